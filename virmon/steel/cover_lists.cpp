@@ -150,7 +150,7 @@ void BuildOneCover(std::int32_t id, std::int32_t c, bool picked) {
     const float member[3] = {picked ? 0.7f : 0.5f, picked ? 1.5f : 0.9f, picked ? 0.7f : 1.0f};
 
     // The base member of a wall cover, under its first girt.
-    const std::vector<ProfileOutlinePart> purlinParts = ProfileOutlinePartsOf(rec.PurlinProfile());
+    PrepareCleatSections(w, rec);
     if (rec.PurlinProfile() >= 1 && w.StoredKind == 1 && rec.BaseProfile() >= 1 && w.PurlinCount >= 1) {
         const std::vector<ProfileOutlinePart> base = ProfileOutlinePartsOf(rec.BaseProfile());
         const double s2 = rec.PurlinFacing() == 0 ? 1 : -1;
@@ -161,7 +161,10 @@ void BuildOneCover(std::int32_t id, std::int32_t c, bool picked) {
                               member[1], member[2]);
     }
 
-    // The purlins, their connections and the tie rods between them.
+    // The purlins, their connections and the tie rods between them. The
+    // purlin's outline is the last one built, whose edge flags the cleats'
+    // prisms take too.
+    const std::vector<ProfileOutlinePart> purlinParts = ProfileOutlinePartsOf(rec.PurlinProfile());
     std::vector<Vec2> section;
     if (!purlinParts.empty()) section = SectionInMetres(purlinParts.front(), rec.PurlinFacing() == 0 ? std::numbers::pi : 0);
     const double web = w.Purlin.WebThickness;

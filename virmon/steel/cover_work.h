@@ -26,10 +26,16 @@ struct CoverWork {
     std::int32_t PurlinCount = 0;
     std::vector<double> pos;                        // pos[i], i = 1..PurlinCount (m)
     std::int32_t SingleBoltEnds = 0;                // working bits; a cleat end may clear bit 1
+    // The cleat angle's section as it comes (A) and as the cleats are
+    // turned (B), looked up once per cover; empty when the list lacks it.
+    std::vector<common::Vec2> CleatA, CleatB;
 };
 
 // The profile-list record of row `index`; an empty record outside the list.
 common::SteelProfileRecord SteelProfileRow(std::int32_t index);
+
+// The cleat sections of the cover, from the profile list.
+void PrepareCleatSections(CoverWork& w, const CoverRecord& rec);
 
 // The end connections of purlin i (cleats or stubs with their bolts, the
 // bolts to a linked cover's purlins, the first girt's bolts to the base

@@ -17,8 +17,6 @@ namespace virmon {
 namespace {
 
 constexpr float kCleat[3] = {1.0f, 0.4f, 0.7f};
-// The angle the cleats and stubs are cut from.
-const char* const kCleatProfile = "L 100x65x8";
 
 Vec3 At(const Vec3& p, const Vec3& d, double t) { return common::Vec3AddScaled(p, d, t); }
 
@@ -75,6 +73,15 @@ struct Connection {
 
 }  // namespace
 
+void PrepareCleatSections(CoverWork& w, const CoverRecord& rec) {
+    // The angle the cleats and stubs are cut from; none when the list lacks it.
+    const std::vector<ProfileOutlinePart> parts = ProfileOutlineParts("L 100x65x8");
+    if (parts.empty()) return;
+    const bool negativeWall = w.WorkingKind == 1 && rec.NormalOffset() < 0;
+    w.CleatA = SectionInMetres(parts.front());
+    w.CleatB = SectionInMetres(parts.front(), (negativeWall ? -std::numbers::pi : 0) + std::numbers::pi);
+}
+
 void DrawPurlinConnections(CoverWork& w, const CoverRecord& rec, std::int32_t i) {
     Connection c{w, rec, {}, {}, w.v, 0, 0, 0};
     const bool negativeWall = w.WorkingKind == 1 && rec.NormalOffset() < 0;
@@ -93,12 +100,8 @@ void DrawPurlinConnections(CoverWork& w, const CoverRecord& rec, std::int32_t i)
         c.wAxis = common::Vec3Negate(c.wAxis);
         c.hd = -c.hd;
     }
-    // The cleat section; none when the profile list lacks the angle.
-    const std::vector<ProfileOutlinePart> parts = ProfileOutlineParts(kCleatProfile);
-    if (!parts.empty()) {
-        c.A = SectionInMetres(parts.front());
-        c.B = SectionInMetres(parts.front(), (negativeWall ? -std::numbers::pi : 0) + std::numbers::pi);
-    }
+    c.A = w.CleatA;
+    c.B = w.CleatB;
     const double at = w.pos[static_cast<std::size_t>(i)];
     const std::int32_t stubs = rec.StubEnds();
 

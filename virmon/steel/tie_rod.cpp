@@ -24,7 +24,7 @@ const Rgb kAxis{0.6, 0.6, 0.6};
 
 // Points k = 0..sides on radius r at angles k * 2 pi / sides (the last
 // repeating the first).
-std::vector<Vec2> Ring(int sides, double r) {
+std::vector<Vec2> MakeRing(int sides, double r) {
     std::vector<Vec2> out;
     for (int k = 0; k <= sides; ++k) {
         const double a = k * 2 * std::numbers::pi / sides;
@@ -32,10 +32,19 @@ std::vector<Vec2> Ring(int sides, double r) {
     }
     return out;
 }
+// The rod's decagon and the nut's hexagon.
+const std::vector<Vec2>& RodRing() {
+    static const std::vector<Vec2> ring = MakeRing(10, kRadius);
+    return ring;
+}
+const std::vector<Vec2>& NutRing() {
+    static const std::vector<Vec2> ring = MakeRing(6, 2 * kRadius);
+    return ring;
+}
 
 // One shaft segment from X to Y along d; returns its base shade.
 double Shaft(const Vec3& X, const Vec3& Y, const Vec3& d, std::vector<Vec3>& first, std::vector<Vec3>& second) {
-    const std::vector<Vec2> rod = Ring(10, kRadius);
+    const std::vector<Vec2>& rod = RodRing();
     first = common::PlaceProfileAlong(rod, X, d);
     second = common::PlaceProfileAlong(rod, Y, d);
     const double b = std::fabs(d.z) > 0.7 ? 0.6 : 0.3;
@@ -59,7 +68,7 @@ void Cap(const std::vector<Vec3>& ring, double b) {
 
 // A nut with its inner face at C and its outer face at C + height * e.
 void Nut(const Vec3& C, const Vec3& e, const Vec3& d) {
-    const std::vector<Vec2> hex = Ring(6, 2 * kRadius);
+    const std::vector<Vec2>& hex = NutRing();
     const Vec3 outer = common::Vec3AddScaled(C, e, kNutHeight);
     const std::vector<Vec3> I = common::PlaceProfileAlong(hex, C, d), O = common::PlaceProfileAlong(hex, outer, d);
     GlCalls& gl = Gl();
@@ -83,7 +92,7 @@ void Nut(const Vec3& C, const Vec3& e, const Vec3& d) {
         SteelVertex(I[k]), SteelVertex(O[k]);
         gl.End();
     }
-    const std::vector<Vec3> ring = common::PlaceProfileAlong(Ring(10, kRadius), outer, d);
+    const std::vector<Vec3> ring = common::PlaceProfileAlong(RodRing(), outer, d);
     gl.LineWidth(1.8f);
     SteelColour(kNut, 0.4);
     gl.Begin(glc::Lines);
