@@ -207,4 +207,14 @@ TEST_F(BracedPanels, AProfileNotInTheListDrawsNoDiagonalsButTheBoltsAndPlates) {
     EXPECT_LT(lo, hi);
 }
 
+TEST_F(BracedPanels, APanelWhoseCornersCoincideDrawsNoMemberAndNoNaN) {
+    for (const int kind : {0, 1}) {
+        model::SteelDetailEntry& e = Panel(1, kind);
+        for (int i = 1; i <= 12; ++i) e.Reals[i] = 2.0f;
+        e.V15 = e.V16 = e.V17 = e.V18 = 0;
+        const Blocks b = Build(1);  // finite, as Build checks
+        EXPECT_EQ(Pieces(b), 0) << kind;
+    }
+}
+
 }  // namespace
