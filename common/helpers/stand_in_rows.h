@@ -26,8 +26,6 @@
     /* Subsystem 40: infill walls, shells and 3D DXF faces */                                                    \
     /* Subsystem 41: masonry walls */                                                                            \
     /* Subsystem 42: steel 3D model */                                                                           \
-    X(BuildSteelConnectionLists, 42, V, "Çelik birleşim 3B çizimi", "The steel connections in 3D")               \
-    X(BuildSteelDetailLists, 42, V, "Çelik detay 3B çizimi", "The steel details in 3D")                          \
     /* Subsystem 43: existing-building capacity */                                                               \
     X(BalancedCapacityReport, 43, V, "Dengelenmiş kapasite performansı", "The balanced-capacity performance")   \
     X(StoreyCapacityRow, 43, V, "Kat kapasite satırları", "The storey capacity rows")                             \

@@ -340,8 +340,8 @@ struct BuildingSpec {
     bool steelColumns = false;
     // Steel parts for the 3D view: steel beams with end plates, outline
     // plates, profile pieces and bolts, the steel columns of steelColumns
-    // with base and cap plates, anchor rods and a bracket, and a truss with
-    // gusset plates (tools/demo/demo_steel_parts.cpp).
+    // with base and cap plates, anchor rods and a bracket, a truss with
+    // gusset plates, covers and braced panels (tools/demo/demo_steel_parts.cpp).
     bool steelParts = false;
     // Members with a behaviour factor of their own, allowed by the options
     // (tools/demo/demo_member_factors.cpp).

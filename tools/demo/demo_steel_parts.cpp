@@ -16,7 +16,21 @@
 //    "HE 160 A", posts and diagonals of "UPN 100" (diagonals cut at 45
 //    degrees, one post rolled a quarter turn, one with an eccentricity),
 //    a brace of an angle that the profile list does not hold, and gusset
-//    plates of 4, 6 (concave) and 5 corners with bolts, one turned.
+//    plates of 4, 6 (concave) and 5 corners with bolts, one turned;
+//  - a gable over the first Y bay at the top storey's level: a roof cover
+//    from the front eave to the ridge (purlins of "UPN 140" on cleats with
+//    two bolts at each end, two tie-rod lines, two X braces of "UPN 80"
+//    over purlins 1-3 and 3-5, a square and a concave plate, a brace band
+//    past its purlins), and a cover linked to it from the ridge down to the
+//    back eave (a ridge purlin, one tie-rod line, stubs at the start with
+//    their bolts and a bolt to the linked cover's purlins, one bolt at the
+//    end cleats, its purlin count from the spacing);
+//  - a wall cover on the front X line of the top storey with a base member
+//    of "UPN 160" (the first girt bolted to it, one bolt column at the
+//    start) and its cladding on the other face;
+//  - two braced panels of "UPN 100" on the top storey's back X line: X
+//    bracing with plates on the near face (one concave, one of two points
+//    that is not drawn), and chevron bracing on the far face.
 //
 // Profile numbers are rows of the program folder's "ZOVprofil.lst".
 
@@ -31,6 +45,7 @@ namespace demo {
 namespace {
 
 constexpr int Ipe300 = 11;
+constexpr int Upn80 = 67, Upn100 = 68, Upn140 = 70, Upn160 = 71;
 
 struct PartValues {
     std::string name;
@@ -247,6 +262,142 @@ void AddTruss(const DemoBuilding& b) {
     plate(4, static_cast<float>(length), {{-100, -100}, {100, -100}, {100, 300}, {-100, 300}}, {{0, 0}, {0, 200}}, 0, 1);
 }
 
+// ---- Covers ----
+
+model::SteelShellEntry& NewCover(const std::string& name, int storey, const float (&p)[12]) {
+    model::ProjectModel& m = model::Model;
+    const int k = ++m.SteelShellCount;
+    model::SteelShellEntry& c = m.SteelShellTable[k];
+    c.Name = name;
+    c.StoreyIndex = static_cast<int16_t>(storey);
+    c.V33 = p[0], c.V34 = p[1], c.LevelValue = p[2];
+    c.V36 = p[3], c.V37 = p[4], c.V38 = p[5];
+    c.V39 = p[6], c.V40 = p[7], c.V41 = p[8];
+    c.V42 = p[9], c.V43 = p[10], c.V44 = p[11];
+    c.V3 = Upn140;
+    return c;
+}
+
+void Positions(model::SteelShellEntry& c, const std::vector<float>& at) {
+    c.ValueCount = static_cast<int16_t>(at.size());
+    for (std::size_t i = 0; i < at.size(); ++i) c.Values[static_cast<long>(i + 1)] = at[i];
+}
+
+void AddCovers(const DemoBuilding& b) {
+    const BuildingSpec& s = b.spec;
+    const int top = s.storeys;
+    const float level = static_cast<float>(b.storeys[top].level);
+    const float below = static_cast<float>(b.storeys[top - 1].level);
+    const float X = static_cast<float>(s.baysX * s.spanX), half = static_cast<float>(s.spanY / 2);
+    const float ridge = level + 1.0f;
+
+    // The front slope, eave to ridge.
+    model::SteelShellEntry& a = NewCover("ROOF FRONT", top, {0, 0, level, X, 0, level, 0, half, ridge, X, half, ridge});
+    Positions(a, {0.15f, 0.65f, 1.15f, 1.65f, 2.15f});
+    a.V9 = 0;          // a roof
+    a.V10 = 2;         // two tie-rod lines
+    a.V15 = a.V16 = 0.1f;
+    a.V27 = 0;         // the cleat bolts 40 mm from the side edges
+    a.V31 = 10;        // plates 10 mm
+    a.RowCountC = 3;
+    for (int k = 1; k <= 3; ++k) {
+        model::SteelShellRowC& brace = a.RowsC[k];
+        brace.V1 = Upn80;
+        brace.V2 = k == 3 ? 9.0f : static_cast<float>(1 + 2 * k);  // the third band reaches past the purlins
+        brace.V3 = 16;
+        brace.V4 = 2;
+        brace.V5 = brace.V8 = 0.05f;
+        brace.V6 = brace.V7 = 0.06f;
+        brace.V9 = brace.V10 = 0.05f;
+        brace.V11 = brace.V12 = 0.05f;
+    }
+    a.RowCountD = 2;
+    model::PointRow& square = a.RowsD[1];
+    square.PointCount = 4;
+    square.Points[1] = {0.0f, 0.2f}, square.Points[2] = {0.4f, 0.2f};
+    square.Points[3] = {0.4f, 0.6f}, square.Points[4] = {0.0f, 0.6f};
+    model::PointRow& concave = a.RowsD[2];
+    concave.PointCount = 6;
+    const float x1 = X - 0.5f;
+    concave.Points[1] = {x1, 0.1f}, concave.Points[2] = {X, 0.1f}, concave.Points[3] = {X, 0.7f};
+    concave.Points[4] = {x1 + 0.3f, 0.7f}, concave.Points[5] = {x1 + 0.3f, 0.3f}, concave.Points[6] = {x1, 0.3f};
+
+    // The back slope, ridge to eave, meeting the front one at its first edge.
+    const int front = model::Model.SteelShellCount;
+    model::SteelShellEntry& r = NewCover("ROOF BACK", top, {0, half, ridge, X, half, ridge, 0, 2 * half, level, X,
+                                                            2 * half, level});
+    r.V9 = 2;          // its first edge meets another cover
+    r.V10 = 1;         // one tie-rod line
+    r.V2 = 1.5f;       // the count from the spacing: no positions
+    r.ValueCount = 0;
+    r.V24 = 2;         // one bolt at the end cleats
+    r.V47 = 1;         // stubs at the start
+    r.V48 = static_cast<float>(front);
+    r.V49 = -0.3f;     // the stub depth, and a bolt to the linked purlins
+    r.V50 = 0.1f;
+    r.V15 = r.V16 = 0.1f;
+
+    // The wall of the top storey on the front line, with its base member.
+    model::SteelShellEntry& w = NewCover("WALL FRONT", top, {0, 0, below, X, 0, below, 0, 0, level, X, 0, level});
+    Positions(w, {0.3f, 1.3f, 2.3f});
+    w.V9 = 1;          // a wall
+    w.V4 = Upn160;     // the base member
+    w.V11 = 1;         // cladding on the other face
+    w.V14 = 0.15f;     // the girts 0.15 out of the wall plane
+    w.V24 = 1;         // one bolt column at the start
+    w.V15 = w.V16 = 0.1f;
+}
+
+// ---- Braced panels ----
+
+void AddPanel(int kind, float x0, float x1, float y, float z0, float z1, int storey, float eccentricity) {
+    model::ProjectModel& m = model::Model;
+    model::SteelDetailEntry& p = m.SteelDetailTable[++m.SteelDetailCount];
+    p.V2 = static_cast<uint8_t>(kind);
+    p.V4 = 16;   // bolt diameter, mm
+    p.V5 = 2;    // bolts per group
+    p.V12 = 10;  // plate thickness, mm
+    p.V14 = Upn100;
+    p.V15 = p.V16 = 0.15f;  // offsets at the bottom and top
+    p.V17 = p.V18 = 0.2f;   // at the left and right
+    p.V19 = eccentricity;
+    p.V20 = static_cast<int16_t>(storey);
+    const float c[12] = {x0, y, z0, x1, y, z0, x0, y, z1, x1, y, z1};
+    for (int i = 0; i < 12; ++i) p.Reals[i + 1] = c[i];
+    const float trims[8] = {0.1f, 0.06f, 0.06f, 0.1f, 0.1f, 0.1f, 0, 0};
+    for (int i = 0; i < 8; ++i) p.Reals[13 + i] = trims[i];
+    // Gusset plates at the lower corners (panel axes from corner 1).
+    const float w = x1 - x0;
+    p.RowCountE = kind == 1 ? 1 : 3;
+    model::PointRow& g1 = p.RowsE[1];
+    g1.PointCount = 4;
+    g1.Points[1] = {0.05f, 0.05f}, g1.Points[2] = {0.5f, 0.05f}, g1.Points[3] = {0.5f, 0.35f}, g1.Points[4] = {0.05f, 0.4f};
+    if (kind == 1) {
+        g1.Points[1] = {w / 2 - 0.3f, 0.05f}, g1.Points[2] = {w / 2 + 0.3f, 0.05f};
+        g1.Points[3] = {w / 2 + 0.3f, 0.3f}, g1.Points[4] = {w / 2 - 0.3f, 0.3f};
+        return;
+    }
+    model::PointRow& g2 = p.RowsE[2];
+    g2.PointCount = 6;
+    g2.Points[1] = {w - 0.5f, 0.05f}, g2.Points[2] = {w - 0.05f, 0.05f}, g2.Points[3] = {w - 0.05f, 0.45f};
+    g2.Points[4] = {w - 0.2f, 0.45f}, g2.Points[5] = {w - 0.2f, 0.2f}, g2.Points[6] = {w - 0.5f, 0.2f};
+    model::PointRow& g3 = p.RowsE[3];
+    g3.PointCount = 2;
+    g3.Points[1] = {0.1f, 0.1f}, g3.Points[2] = {0.2f, 0.2f};
+}
+
+void AddBracedPanels(const DemoBuilding& b) {
+    const BuildingSpec& s = b.spec;
+    const int top = s.storeys;
+    if (top < 1 || s.baysX < 2) return;
+    const float z0 = static_cast<float>(b.storeys[top - 1].level), z1 = static_cast<float>(b.storeys[top].level);
+    const float y = static_cast<float>(s.baysY * s.spanY);
+    const float sx = static_cast<float>(s.spanX);
+    AddPanel(0, 0, sx, y, z0, z1, top, 0.05f);
+    AddPanel(1, static_cast<float>((s.baysX - 1) * s.spanX), static_cast<float>(s.baysX * s.spanX), y, z0, z1, top,
+             -0.05f);
+}
+
 }  // namespace
 
 void AddSteelParts(const DemoBuilding& b) {
@@ -254,6 +405,8 @@ void AddSteelParts(const DemoBuilding& b) {
     AddBeams(b);
     AddColumnParts(b);
     AddTruss(b);
+    AddCovers(b);
+    AddBracedPanels(b);
 }
 
 }  // namespace demo

@@ -117,7 +117,8 @@
 // --steel-columns makes a column line of steel on a position without concrete
 // over a single footing and encases a steel profile in a top-storey column;
 // --steel-parts adds steel beams and columns with end plates, profile pieces
-// and bolts, and a truss with gusset plates, for the 3D view;
+// and bolts, a truss with gusset plates, covers and braced panels, for the
+// 3D view;
 // --member-factors gives a beam and a column behaviour factors of their own
 // (and the option that allows them); --column-on-beam stands a column on an
 // inner X beam of the top storey with a moment factor of 1.3.

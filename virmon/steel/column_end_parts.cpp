@@ -23,6 +23,17 @@ namespace virmon {
 
 namespace {
 
+// A column's own bolts and a beam's end bolts share their owner codes (the
+// column's row, the beam's row). A bolt of end 1 or 2 of a beam row whose
+// end has steel parts is the beam's, drawn at that beam end: it is not
+// drawn again at the column of the same row.
+bool DrawnAtBeamEnd(const BoltRecord& bolt, std::int32_t row) {
+    if (bolt.BoltEnd() != 1 && bolt.BoltEnd() != 2) return false;
+    if (row < 1 || row > 30001) return false;
+    const model::BeamEntry& beam = model::Model.BeamTable[row];
+    return (bolt.BoltEnd() == 1 ? beam.V27 : beam.V28) >= 1;
+}
+
 constexpr double kDegree = 57.2957795130823;
 constexpr std::size_t kPartsPerEnd = 100;
 const Rgb kSteel{0.9, 0.6, 0.4};
@@ -210,7 +221,7 @@ void ProfilePiece(const ColumnEnd& c, std::int32_t number, const EndPartRecord& 
             const Vec3 Q = common::OffsetXYZ(Along(c.P, c.N, -bolt.AxialOffsetMm() / 1000.0 - 0.001), Plan(l),
                                              bolt.OffsetAlong2Mm() / 1000.0, bolt.OffsetAlong3Mm() / 1000.0 + z0);
             SteelBoltSolid(c.Column, k, 0, Q, Along(Q, c.N, len));
-        } else if (bolt.BoltKind() == 0) {
+        } else if (bolt.BoltKind() == 0 && !DrawnAtBeamEnd(bolt, c.Column)) {
             const Vec3 Q = common::OffsetXYZ(Along(c.P, l, bolt.AxialOffsetMm() / 1000.0 + 0.001), Plan(d),
                                              -bolt.OffsetAlong2Mm() / 1000.0, bolt.OffsetAlong3Mm() / 1000.0 + z0);
             SteelBoltSolid(c.Column, k, 0, Q, Along(Q, l, -len));

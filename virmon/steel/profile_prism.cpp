@@ -1,6 +1,9 @@
 #include "virmon/steel/profile_prism.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "common/helpers/vectors.h"
 
 #include "common/helpers/steel_profile_state.h"
 #include "virmon/steel/steel_faces.h"
@@ -41,6 +44,31 @@ void DrawProfilePrism(int n, const std::vector<Vec2>& outline, const std::vector
         for (int i = 1; i < n; ++i) SteelVertex(at(*face, i)), SteelVertex(at(*face, i + 1));
         gl.End();
     }
+}
+
+std::vector<Vec2> SectionInMetres(const ProfileOutlinePart& part, double turn) {
+    std::vector<Vec2> out;
+    out.reserve(part.Points.size());
+    const double c = std::cos(turn), s = std::sin(turn);
+    for (const Vec2& p : part.Points) {
+        const double x = turn == 0 ? p.x : p.x * c - p.y * s, y = turn == 0 ? p.y : p.x * s + p.y * c;
+        out.push_back(Vec2{static_cast<float>(-x / 100), static_cast<float>(y / 100)});
+    }
+    return out;
+}
+
+std::vector<Vec3> PlaceSection(const std::vector<Vec2>& section, const Vec3& origin, const Vec3& a1, const Vec3& a2,
+                               const Vec3& along) {
+    return common::ProjectPolygonOnPlane(common::Profile2DTo3D(section, origin, a1, a2), along,
+                                         common::PlaneFromNormalPoint(along, origin));
+}
+
+void DrawSectionMember(const std::vector<Vec2>& section, const Vec3& P, const Vec3& Q, const Vec3& a1, const Vec3& a2,
+                       const Vec3& along, float r, float g, float b) {
+    // Two coinciding ends give no member (and no direction to place it by).
+    if (section.size() < 2 || common::Vec3Distance(P, Q) <= 0) return;
+    DrawProfilePrism(static_cast<int>(section.size()), section, PlaceSection(section, P, a1, a2, along),
+                     PlaceSection(section, Q, a1, a2, along), r, g, b);
 }
 
 }  // namespace virmon

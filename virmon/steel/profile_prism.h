@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/helpers/vec_types.h"
+#include "virmon/steel/steel_faces.h"
 
 namespace virmon {
 
@@ -17,5 +18,20 @@ namespace virmon {
 // it. Colour components above 1 go to GL as they are.
 void DrawProfilePrism(int n, const std::vector<common::Vec2>& outline, const std::vector<common::Vec3>& A,
                       const std::vector<common::Vec3>& B, float r, float g, float b);
+
+// The section of an outline part in metres, turned by `turn` (radians,
+// about the origin) first: point (x, y) cm becomes (-x/100, y/100).
+std::vector<common::Vec2> SectionInMetres(const ProfileOutlinePart& part, double turn = 0);
+
+// The section placed at `origin` on the axes (a1, a2) and projected along
+// `along` onto the plane with normal `along` through the origin.
+std::vector<common::Vec3> PlaceSection(const std::vector<common::Vec2>& section, const common::Vec3& origin,
+                                       const common::Vec3& a1, const common::Vec3& a2, const common::Vec3& along);
+
+// A member of the section from P to Q: the section placed at both ends on
+// the same axes, each copy on its own end plane of normal `along`.
+void DrawSectionMember(const std::vector<common::Vec2>& section, const common::Vec3& P, const common::Vec3& Q,
+                       const common::Vec3& a1, const common::Vec3& a2, const common::Vec3& along, float r, float g,
+                       float b);
 
 }  // namespace virmon

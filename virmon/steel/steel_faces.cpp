@@ -83,7 +83,12 @@ std::vector<ProfileOutlinePart> ProfileOutlineParts(const std::string& name) {
     std::string key = name;
     std::int32_t index = 0, found = 0;
     common::FindSteelProfile(key, index, found);
-    if (found == 0 || index < 1 || index > 5000) return {};
+    if (found == 0) return {};
+    return ProfileOutlinePartsOf(index);
+}
+
+std::vector<ProfileOutlinePart> ProfileOutlinePartsOf(std::int32_t index) {
+    if (index < 1 || index > 5000 || common::SteelProfiles.SteelProfileTable[index].ProfileKind == 0) return {};
     common::SteelProfileOutline(index, 0);
     const auto& sp = common::SteelProfiles;
     const auto& wp = common::WorkPolygon;

@@ -47,5 +47,8 @@ struct ProfileOutlinePart {
 // one part, or up to four of a built-up profile. None when the name finds
 // no profile, so that nothing is drawn from an earlier outline.
 std::vector<ProfileOutlinePart> ProfileOutlineParts(const std::string& name);
+// The same for row `index` of the profile list; none for a row outside the
+// list or without a profile kind.
+std::vector<ProfileOutlinePart> ProfileOutlinePartsOf(std::int32_t index);
 
 }  // namespace virmon

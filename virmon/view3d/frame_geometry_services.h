@@ -7,9 +7,9 @@
 // member's list under the list id passed in `counter`, highlighted while
 // Scene.HighlightBuild is set.
 //
-// The polygon areas and the steel covers and details are stand-ins of the
-// registry: they draw nothing and compile no list. The steel trusses are
-// built in virmon/steel/truss_lists.h.
+// The polygon areas are a stand-in of the registry: they draw nothing and
+// compile no list. The steel trusses, covers and braced panels are built in
+// virmon/steel/ (truss_lists.h, cover_lists.h, braced_panels.h).
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +44,6 @@ void BuildMatFoundationList(std::int32_t& counter, std::int32_t number);
 void BuildWallList(std::int32_t& counter, std::int32_t number);
 void BuildPileList(std::int32_t& counter, std::int32_t number);
 void BuildPolygonAreaList(std::int32_t& counter);
-void BuildSteelConnectionLists(std::int32_t& counter, std::int32_t number);
-void BuildSteelDetailLists(std::int32_t& counter, std::int32_t number);
 
 // The profile of the steel beam or column last drawn, left for the steel
 // parts of its ends.

@@ -7,6 +7,8 @@
 
 #include "common/helpers/vectors_state.h"
 #include "model/project/project_model.h"
+#include "virmon/steel/braced_panels.h"
+#include "virmon/steel/cover_lists.h"
 #include "virmon/steel/steel_part_index.h"
 #include "virmon/steel/truss_lists.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -55,7 +57,7 @@ void BuildScene(std::int32_t& counter) {
         if (View3D.StoreyLimitedView == 0 || Model.CurrentStorey > 0) BuildBeamSecondList(counter, 0);
         BuildWallList(counter, 0);
     }
-    BuildSteelConnectionLists(counter, 0);
+    BuildCoverLists(counter, 0);
     BuildSteelDetailLists(counter, 0);
     // Lists past the new count belong to an earlier scene.
     if (Scene.Lists.size() > static_cast<std::size_t>(counter) + 1) Scene.Lists.resize(static_cast<std::size_t>(counter) + 1);

@@ -9,6 +9,8 @@
 #include <GL/glu.h>
 
 #include "platform/gl/host_view.h"
+#include "virmon/steel/braced_panels.h"
+#include "virmon/steel/cover_lists.h"
 #include "virmon/steel/truss_lists.h"
 #include "virmon/steel/truss_plate_lists.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -196,7 +198,7 @@ void CXXX::DecodePickId(std::int32_t& listId, std::int32_t code, std::int32_t& k
             case PickKind::Pile: BuildPileList(id, r.Row); break;
             case PickKind::TrussMember: BuildTrussMemberLists(id, r.Row, r.Sub); break;
             case PickKind::TrussPlate: BuildTrussPlateLists(id, r.Row, r.Sub); break;
-            case PickKind::SteelCover: BuildSteelConnectionLists(id, r.Row); break;
+            case PickKind::SteelCover: BuildCoverLists(id, r.Row); break;
             case PickKind::BracedMember: BuildSteelDetailLists(id, r.Row); break;
             default: break;
         }

@@ -1,6 +1,7 @@
 // The steel parts of the demo project: the flag puts end parts, bolts,
-// plate shapes and a truss with gusset plates into the project text, read
-// back as written, and changes nothing else the generator writes.
+// plate shapes, a truss with gusset plates, covers and braced panels into
+// the project text, read back as written, and changes nothing else the
+// generator writes.
 
 #include <gtest/gtest.h>
 
@@ -85,13 +86,52 @@ TEST_F(DemoSteelParts, TheTablesReadBackAsWritten) {
     for (int c = 1; c <= Model.ColumnCount; ++c) columnsWithParts += Model.ColumnTable[c].V18 + Model.ColumnTable[c].V19 > 0;
     EXPECT_EQ(steelBeams, 2);
     EXPECT_EQ(columnsWithParts, 2);
+    // The gable's two covers and the wall, with their purlins, braces and plates.
+    ASSERT_EQ(Model.SteelShellCount, 3);
+    const SteelShellEntry& front = Model.SteelShellTable[1];
+    EXPECT_EQ(front.ValueCount, 5);
+    EXPECT_FLOAT_EQ(front.Values[5], 2.15f);
+    EXPECT_EQ(front.V10, 2);
+    EXPECT_EQ(front.RowCountC, 3);
+    EXPECT_FLOAT_EQ(front.RowsC[3].V2, 9.0f);
+    EXPECT_EQ(front.RowsC[1].V3, 16);
+    EXPECT_EQ(front.RowCountD, 2);
+    EXPECT_EQ(front.RowsD[2].PointCount, 6);
+    EXPECT_EQ(front.V31, 10);
+    EXPECT_EQ(front.StoreyIndex, spec.storeys);
+    const SteelShellEntry& back = Model.SteelShellTable[2];
+    EXPECT_EQ(back.V9, 2);
+    EXPECT_EQ(back.ValueCount, 0);
+    EXPECT_FLOAT_EQ(back.V2, 1.5f);
+    EXPECT_EQ(back.V47, 1);
+    EXPECT_FLOAT_EQ(back.V48, 1.0f);
+    EXPECT_FLOAT_EQ(back.V49, -0.3f);
+    const SteelShellEntry& wall = Model.SteelShellTable[3];
+    EXPECT_EQ(wall.V9, 1);
+    EXPECT_EQ(wall.V4, 71);
+    EXPECT_EQ(wall.V11, 1);
+    EXPECT_EQ(wall.V24, 1);
+    // The braced panels: X bracing with three plates, chevron with one.
+    ASSERT_EQ(Model.SteelDetailCount, 2);
+    const SteelDetailEntry& x = Model.SteelDetailTable[1];
+    EXPECT_EQ(x.V2, 0);
+    EXPECT_EQ(x.RowCountE, 3);
+    EXPECT_EQ(x.RowsE[3].PointCount, 2);
+    EXPECT_EQ(x.V14, 68);
+    EXPECT_FLOAT_EQ(x.V19, 0.05f);
+    EXPECT_EQ(x.V20, spec.storeys);
+    EXPECT_FLOAT_EQ(x.Reals[13], 0.1f);
+    const SteelDetailEntry& chevron = Model.SteelDetailTable[2];
+    EXPECT_EQ(chevron.V2, 1);
+    EXPECT_EQ(chevron.RowCountE, 1);
+    EXPECT_FLOAT_EQ(chevron.V19, -0.05f);
 }
 
 TEST_F(DemoSteelParts, WithoutTheFlagNothingChangesButTheProjectText) {
     BuildingSpec plain;
     plain.steelColumns = true;
     GenerateAndRead(plain, "plain");
-    EXPECT_EQ(Model.SteelMemberCount + Model.SteelFrameCount, 0);
+    EXPECT_EQ(Model.SteelMemberCount + Model.SteelFrameCount + Model.SteelShellCount + Model.SteelDetailCount, 0);
     rt::CloseAll();
     BuildingSpec flagged = plain;
     flagged.steelParts = true;

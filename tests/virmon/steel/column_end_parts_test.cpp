@@ -177,4 +177,23 @@ TEST_F(ColumnEndParts, AMarkedColumnDrawsItsPartsBrighterAndOtherOwnersAreSkippe
     for (const auto& v : head[1].Vertices) EXPECT_NEAR(v[1], 2.98, 1e-6);
 }
 
+TEST_F(ColumnEndParts, AColumnsOwnBoltsLeaveOutTheEndBoltsOfTheBeamOfTheSameRow) {
+    Part("UPN 100", 0);  // a profile piece at the foot
+    // Three bolts owned by row 1: one of no member end, and two of end 1
+    // and end 2, which beam row 1 claims where its end has steel parts.
+    for (const int end : {0, 1, 2}) {
+        model::SteelItemEntry& b = Model.SteelItemTable[++Model.SteelItemCount];
+        b.V1 = 1, b.V2 = 12, b.V5 = static_cast<std::uint8_t>(end), b.V7 = 20, b.V8 = 40;
+    }
+    struct Case {
+        int beamEnd1, beamEnd2;
+        std::size_t bolts;
+    };
+    for (const Case c : {Case{0, 0, 3}, Case{5, 0, 2}, Case{5, 5, 1}, Case{0, 5, 2}}) {
+        Model.BeamTable[1].V27 = c.beamEnd1;
+        Model.BeamTable[1].V28 = c.beamEnd2;
+        EXPECT_EQ(BoltHeads(Draw()).size(), c.bolts) << c.beamEnd1 << " " << c.beamEnd2;
+    }
+}
+
 }  // namespace

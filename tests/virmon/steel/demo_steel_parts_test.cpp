@@ -3,7 +3,9 @@
 // plates as lists of their own (the brace of an angle the list does not
 // hold empty), the steel beams' end plates, seats and bolts, and the steel
 // columns' base plate with its anchor rods and the head's cap plate,
-// shaped plate and bracket.
+// shaped plate and bracket; the covers of the gable and the wall with
+// their purlins, ridge purlin, base member, tie rods, bolts, bracing and
+// plates; the braced panels.
 
 #include "tests/virmon/steel/steel_fixture.h"
 
@@ -11,9 +13,13 @@
 #include <map>
 
 #include "common/helpers/stand_ins.h"
+#include "common/helpers/vectors.h"
 #include "model/libraries/profile_lists.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
+#include "tests/virmon/steel/cover_fixture.h"
+#include "virmon/steel/braced_panels.h"
+#include "virmon/steel/cover_lists.h"
 #include "virmon/steel/steel_records.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/view_driver.h"
@@ -23,10 +29,10 @@ namespace {
 using namespace virmon;
 using model::Model;
 
-class DemoSteelParts : public SteelPartsTest {
+class DemoSteelParts : public CoverListsTest {
 protected:
     void SetUp() override {
-        SteelPartsTest::SetUp();
+        CoverListsTest::SetUp();
         ASSERT_TRUE(testing_support::OpenDemoProject(folder, {"--steel-parts"}));
         common::SteelProfiles = common::SteelProfileState{};
         model::ReadProfileLists();
@@ -61,7 +67,7 @@ TEST_F(DemoSteelParts, TheTrussIsBuiltMemberByMemberAndPlateByPlate) {
     common::StandInCalls.clear();
     std::int32_t counter = 1;
     BuildScene(counter);
-    // A project without covers and details tells of no missing steel part.
+    // No steel part of the project is missing.
     for (const common::StandInCall& c : common::StandInCalls)
         EXPECT_NE(common::FindStandIn(c.Name)->Subsystem, 42) << c.Name;
     std::map<PickKind, int> kinds;
@@ -136,6 +142,95 @@ TEST_F(DemoSteelParts, TheSteelColumnsShowTheirBasePlateAnchorRodsAndHeadParts) 
     // plate bolts, the bracket's own bolt and the column's bolt.
     EXPECT_EQ(bolts, (std::vector<int>{4, 6}));
     EXPECT_EQ(beds, (std::vector<int>{1, 0}));
+}
+
+TEST_F(DemoSteelParts, TheGableAndTheWallShowTheirPurlinsConnectionsBracingAndPlates) {
+    ASSERT_EQ(CoverCount(), 3);
+    const CoverRecord front = Cover(1), back = Cover(2), wall = Cover(3);
+    EXPECT_EQ(front.StoredKind(), 0);
+    EXPECT_EQ(front.SagRodLines(), 2);
+    EXPECT_EQ(front.BraceCount(), 3);
+    EXPECT_EQ(front.PlateCount(), 2);
+    EXPECT_EQ(back.StoredKind(), 2);
+    EXPECT_EQ(back.LinkedCoverAtStart(), 1.0f);
+    EXPECT_FLOAT_EQ(back.LinkValueAtStart(), -0.3f);
+    EXPECT_EQ(back.StubEnds(), 1);
+    EXPECT_EQ(back.SingleBoltEnds(), 2);
+    EXPECT_EQ(wall.StoredKind(), 1);
+    EXPECT_EQ(wall.CladdingSide(), 1);
+    EXPECT_GT(wall.BaseProfile(), 0);
+    Scene.View3DOptions |= OptCoveringDrawing;
+
+    // The front slope: five purlins on cleats with two bolts at each end
+    // (no cleat angle in the profile list: the bolts alone), eight tie rods
+    // of two lines, two braces of three pieces with 14 bolts each (the
+    // third band reaches past the purlins), two plates and four strips.
+    Blocks b = Build(1);
+    EXPECT_EQ(Purlins(b), 5);
+    EXPECT_EQ(Cleats(b), 0);
+    EXPECT_EQ(RodAxes(b).size(), 8u);
+    EXPECT_EQ(Braces(b), 6);
+    EXPECT_EQ(BoltHeads(b).size(), 5u * 4 + 2 * 14);
+    EXPECT_EQ(Strips(b), 4);
+    int plates = 0;
+    for (const auto& k : b) plates += k.Mode == glc::Quads && Hue(k, 1.0, 0.7, 0.4);
+    EXPECT_EQ(plates, 2);
+
+    // The back slope: its count from the 1.5 m spacing, a ridge purlin, one
+    // tie-rod line; per purlin two stub bolts and a bolt to the front
+    // slope's purlin at the start, one bolt at the end; strips from the ridge.
+    const double L = common::Vec3Distance(back.P1(), back.P3());
+    const int n = static_cast<int>(std::ceil(L / 1.5)) + 1;
+    EXPECT_EQ(CoverPurlinCount(2), n);
+    b = Build(2);
+    EXPECT_EQ(Purlins(b), n + 1);
+    EXPECT_EQ(static_cast<int>(RodAxes(b).size()), n);
+    EXPECT_EQ(static_cast<int>(BoltHeads(b).size()), n * (2 + 1 + 1));
+    EXPECT_EQ(Strips(b), n);
+
+    // The wall: three girts and the base member; the first girt bolted to
+    // it (one bolt column at the start, two at the end), the others on
+    // cleats (one bolt at the start, two at the end).
+    b = Build(3);
+    EXPECT_EQ(Purlins(b), 3 + 1);
+    EXPECT_EQ(BoltHeads(b).size(), (2u + 4) + 2 * (1 + 2));
+    EXPECT_EQ(Strips(b), 2);
+}
+
+TEST_F(DemoSteelParts, TheBracedPanelsShowTheirDiagonalsBoltsAndPlates) {
+    ASSERT_EQ(BracedPanelCount(), 2);
+    EXPECT_EQ(BracedPanel(1).BracingKind(), 0);
+    EXPECT_EQ(BracedPanel(2).BracingKind(), 1);
+    EXPECT_EQ(BracedPanel(1).PlateCount(), 3);
+    EXPECT_EQ(BracedPanel(1).Storey(), Model.StoreyCount);
+    EXPECT_FLOAT_EQ(BracedPanel(1).Trim(2), 0.06f);
+    struct Case {
+        int panel, pieces, bolts, plates;
+    };
+    // X bracing: three pieces, six rows of two and the crossing bolt, two
+    // plates (the one of two points is left out); chevron: two pieces, four
+    // rows of two, one plate.
+    for (const Case c : {Case{1, 3, 13, 2}, Case{2, 2, 8, 1}}) {
+        ScopedGlRecorder rec;
+        std::int32_t id = 90;
+        BuildSteelDetailLists(id, c.panel);
+        const Blocks b = rec.Recorder.Blocks();
+        EXPECT_TRUE(AllFinite(rec.Recorder));
+        EXPECT_EQ(Braces(b), c.pieces) << c.panel;
+        EXPECT_EQ(static_cast<int>(BoltHeads(b).size()), c.bolts) << c.panel;
+        int plates = 0;
+        for (const auto& k : b) plates += k.Mode == glc::Quads && Hue(k, 1.0, 0.7, 0.4);
+        EXPECT_EQ(plates, c.plates) << c.panel;
+    }
+    // In the scene: a list each, after every other list.
+    ScopedGlRecorder rec;
+    std::int32_t counter = 1;
+    BuildScene(counter);
+    EXPECT_EQ(ListRecordOf(counter).Kind, PickKind::BracedMember);
+    EXPECT_EQ(ListRecordOf(counter).Row, 2);
+    EXPECT_EQ(ListRecordOf(counter - 1).Row, 1);
+    EXPECT_EQ(ListRecordOf(counter - 2).Kind, PickKind::SteelCover);
+    EXPECT_EQ(ListRecordOf(counter - 2).Row, 3);
 }
 
 }  // namespace

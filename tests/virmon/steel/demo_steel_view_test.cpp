@@ -1,7 +1,7 @@
-// The 3D view window on the demo's steel parts: a pick of a truss member
-// or gusset plate names it, its highlight compiles that list again in the
-// highlight colour, which shows along that member only and goes with a
-// plain compile.
+// The 3D view window on the demo's steel parts: a pick of a truss member,
+// gusset plate, cover or braced panel names it, its highlight compiles that
+// list again in the highlight colour, which shows on that item only and
+// goes with a plain compile.
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,14 @@ protected:
         }
         return 0;
     }
+    // The list of a cover or braced panel, 0 none.
+    std::int32_t ListOfRow(PickKind kind, std::int32_t row) const {
+        for (std::int32_t id = 1; id <= Driver()->ListCount(); ++id) {
+            const ListRecord r = ListRecordOf(id);
+            if (r.Kind == kind && r.Row == row) return id;
+        }
+        return 0;
+    }
     QImage Frame() {
         host->RequestRedraw();
         Pump(200);
@@ -159,6 +167,59 @@ TEST_F(DemoSteelView, APickOfAGussetPlateNamesIt) {
     EXPECT_EQ(kind, static_cast<int>(PickKind::TrussPlate));
     EXPECT_EQ(row, 1);
     Pick(id, 1, kind, row);
+}
+
+TEST_F(DemoSteelView, APickedCoverAndBracedPanelTakeTheirHighlightColoursAndLoseThem) {
+    const std::int32_t cover = ListOfRow(PickKind::SteelCover, 1), panel = ListOfRow(PickKind::BracedMember, 1);
+    ASSERT_GT(cover, 0);
+    ASSERT_GT(panel, 0);
+    std::int32_t kind = 0, row = 0;
+    // Each highlighted once and compiled plain again (from then on their
+    // batches are drawn list by list): the frame the others compare with.
+    for (const std::int32_t id : {cover, panel}) {
+        Pick(id, 2, kind, row);
+        Pick(id, 1, kind, row);
+    }
+    EXPECT_EQ(Pick(cover, 1, kind, row), "Cover 1");
+    EXPECT_EQ(Pick(panel, 1, kind, row), "Braced 1");
+    Frame();
+    const QImage plain = Frame();
+    // Pixels whose blue fell (the cover's purlins: 0.5, 0.9, 1 to 0.7, 1.5,
+    // 0.7) or rose against their red (the panel's diagonals: 0.8, 1, 0.6 to
+    // 0.9, 1.1, 0.9), and their horizontal extent.
+    auto changed = [](const QImage& from, const QImage& to, bool fell, int& left, int& right) {
+        int n = 0;
+        left = from.width(), right = 0;
+        for (int y = 0; y < from.height(); ++y)
+            for (int x = 0; x < from.width(); ++x) {
+                const QColor a = from.pixelColor(x, y), b = to.pixelColor(x, y);
+                const bool hit = fell ? b.blue() < a.blue() - 20 && b.green() >= a.green() - 3
+                                      : b.blue() > a.blue() + 20 && b.blue() > b.red() - a.red() + a.blue();
+                if (hit) ++n, left = std::min(left, x), right = std::max(right, x);
+            }
+        return n;
+    };
+    EXPECT_EQ(Pick(cover, 2, kind, row), "Cover 1");
+    EXPECT_EQ(kind, static_cast<int>(PickKind::SteelCover));
+    EXPECT_EQ(row, 1);
+    const QImage litCover = Frame();
+    int x0 = 0, x1 = 0;
+    EXPECT_GT(changed(plain, litCover, true, x0, x1), 50);
+    EXPECT_EQ(changed(plain, litCover, false, x0, x1), 0);
+    Pick(cover, 1, kind, row);
+    EXPECT_EQ(changed(plain, Frame(), true, x0, x1), 0);
+
+    EXPECT_EQ(Pick(panel, 2, kind, row), "Braced 1");
+    EXPECT_EQ(kind, static_cast<int>(PickKind::BracedMember));
+    const QImage litPanel = Frame();
+    const char* out = std::getenv("ZOV_STEEL_COVER_SNAPSHOT");
+    EXPECT_TRUE(litPanel.save(QString::fromStdString(out ? out : folder.File("covers.png"))));
+    EXPECT_GT(changed(plain, litPanel, false, x0, x1), 20);
+    // The panel is one bay of three wide.
+    EXPECT_LT(x1 - x0, litPanel.width() / 2);
+    EXPECT_EQ(changed(plain, litPanel, true, x0, x1), 0);
+    Pick(panel, 1, kind, row);
+    EXPECT_EQ(changed(plain, Frame(), false, x0, x1), 0);
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+// The braced panels of the 3D view: one list per panel recorded as itself
+// (all 501), the storey filter, X and chevron bracing with their pieces
+// and bolts, the plate side chosen by the eccentricity, a sloped panel's
+// normal turned up, and the highlight on the diagonals only.
+
+#include "tests/virmon/steel/steel_fixture.h"
+
+#include "virmon/steel/braced_panels.h"
+#include "virmon/steel/steel_records.h"
+#include "virmon/view3d/pick_labels.h"
+
+namespace {
+
+using namespace virmon;
+using model::Model;
+
+class BracedPanels : public SteelPartsTest {
+protected:
+    void SetUp() override {
+        SteelPartsTest::SetUp();
+        BracedPanelListIds = BracedPanelListIdState{};
+    }
+    // Panel p: a vertical bay on y = 0 from x 0 to 4 and level 3 to 6 of
+    // storey 2, diagonals of "UPN 100", plates 10 mm.
+    static model::SteelDetailEntry& Panel(int p, int kind = 0) {
+        Model.SteelDetailCount = std::max(Model.SteelDetailCount, p);
+        model::SteelDetailEntry& e = Model.SteelDetailTable[p];
+        e = model::SteelDetailEntry{};
+        e.V2 = static_cast<std::uint8_t>(kind);
+        e.V4 = 16, e.V5 = 2, e.V12 = 10, e.V14 = 2, e.V20 = 2;
+        const float c[12] = {0, 0, 3, 4, 0, 3, 0, 0, 6, 4, 0, 6};
+        for (int i = 0; i < 12; ++i) e.Reals[i + 1] = c[i];
+        return e;
+    }
+    static void Gusset(model::SteelDetailEntry& e, int j, int points) {
+        e.RowCountE = static_cast<std::int16_t>(std::max<int>(e.RowCountE, j));
+        model::PointRow& g = e.RowsE[j];
+        g.PointCount = static_cast<std::int16_t>(points);
+        for (int i = 1; i <= points; ++i) {
+            const double a = 2 * 3.14159265358979 * i / points;
+            g.Points[i] = {static_cast<float>(0.5 + 0.3 * std::cos(a)), static_cast<float>(0.5 + 0.3 * std::sin(a))};
+        }
+    }
+    static Blocks Build(int p) {
+        ScopedGlRecorder rec;
+        std::int32_t id = 80;
+        BuildSteelDetailLists(id, p);
+        EXPECT_TRUE(AllFinite(rec.Recorder));
+        return rec.Recorder.Blocks();
+    }
+    static bool Hue(const RecordingGlCalls::Block& b, double r, double g, double bl) {
+        return !b.Colours.empty() && b.Colours[0][0] > 0 && std::abs(GreenRatio(b) - g / r) < 1e-4 &&
+               std::abs(BlueRatio(b) - bl / r) < 1e-4;
+    }
+    static int Pieces(const Blocks& b, double r = 0.8, double g = 1.0, double bl = 0.6) {
+        int n = 0;
+        for (const auto& k : b) n += k.Mode == glc::Quads && k.Vertices.size() >= 8 && Hue(k, r, g, bl);
+        return n;
+    }
+    static std::pair<double, double> PlateSpan(const Blocks& b, int axis) {
+        double lo = 1e9, hi = -1e9;
+        for (const auto& k : b)
+            if (k.Mode == glc::Quads && Hue(k, 1.0, 0.7, 0.4))
+                for (const auto& v : k.Vertices) lo = std::min(lo, v[axis]), hi = std::max(hi, v[axis]);
+        return {lo, hi};
+    }
+};
+
+TEST_F(BracedPanels, EveryOneOf501PanelsIsAListOfItsOwnAndRebuildsUnderItsId) {
+    std::int32_t counter = 5;
+    BuildSteelDetailLists(counter, 0);
+    EXPECT_EQ(counter, 5);  // no panels, no list
+    for (int p = 1; p <= 501; ++p) Panel(p);
+    {
+        ScopedGlRecorder rec;
+        BuildSteelDetailLists(counter, 0);
+    }
+    EXPECT_EQ(counter, 5 + 501);
+    for (int p = 1; p <= 501; ++p) {
+        const ListRecord r = ListRecordOf(5 + p);
+        ASSERT_EQ(r.Kind, PickKind::BracedMember) << p;
+        EXPECT_EQ(r.Row, p);
+    }
+    const ListRecord r = ListRecordOf(5 + 250);
+    EXPECT_EQ(MemberPickLabel(r.Kind, r.Row, r.Sub, false), "Braced 250");
+    EXPECT_FLOAT_EQ(r.Radius, 5.0f);  // corner 1 to corner 4
+    EXPECT_FLOAT_EQ(r.CentreX, 2.0f);
+    EXPECT_FLOAT_EQ(r.CentreY, 4.5f);
+    ScopedGlRecorder rec;
+    std::int32_t id = 1;
+    Scene.HighlightBuild = 1;
+    BuildSteelDetailLists(id, 250);
+    Scene.HighlightBuild = 0;
+    EXPECT_EQ(id, 1);
+    int lists = 0;
+    for (const GlCall& c : rec.Recorder.Calls)
+        if (c.Name == "NewList") {
+            EXPECT_EQ(c.Ints[0], 255);
+            ++lists;
+        }
+    EXPECT_EQ(lists, 1);
+    // Only the diagonals take the highlight colour.
+    const Blocks b = rec.Recorder.Blocks();
+    EXPECT_EQ(Pieces(b, 0.9, 1.1, 0.9), 3);
+    EXPECT_EQ(Pieces(b), 0);
+    EXPECT_EQ(BoltHeads(b).size(), 4u * 2 + 2 * 2 + 1);
+}
+
+TEST_F(BracedPanels, TheStoreyFilterTakesTheStoreyAloneOrTheStoreysUpToIt) {
+    for (int p = 1; p <= 3; ++p) Panel(p).V20 = static_cast<std::int16_t>(p);
+    struct Case {
+        int limited, only, current;
+        std::vector<int> drawn;
+    };
+    const Case cases[] = {
+        {0, 0, 2, {1, 2, 3}},
+        {1, 0, 2, {1, 2}},
+        {1, 1, 2, {2}},
+        {1, 1, 0, {1}},  // a current storey of 0 refers to storey 1
+    };
+    for (const Case& c : cases) {
+        View3D.StoreyLimitedView = c.limited;
+        Scene.OnlySelectedStorey = c.only;
+        Scene.BuildStorey = c.current >= 1 ? c.current : 1;
+        std::int32_t counter = 0;
+        ScopedGlRecorder rec;
+        BuildSteelDetailLists(counter, 0);
+        std::vector<int> drawn;
+        for (std::int32_t id = 1; id <= counter; ++id) drawn.push_back(ListRecordOf(id).Row);
+        EXPECT_EQ(drawn, c.drawn) << c.limited << c.only << c.current;
+    }
+    // A panel the filter leaves out is not compiled on its own either.
+    View3D.StoreyLimitedView = 1;
+    Scene.OnlySelectedStorey = 1;
+    Scene.BuildStorey = 2;
+    EXPECT_TRUE(Build(3).empty());
+}
+
+TEST_F(BracedPanels, XBracingHasThreePiecesChevronTwoPerPartWithTheirBolts) {
+    struct Case {
+        int kind, bolts, pieces, heads;
+    };
+    // X: four rows on diagonal 1, two on diagonal 2, the crossing bolt;
+    // chevron: two rows on each diagonal; no bolt rows with 0 per group.
+    for (const Case c : {Case{0, 2, 3, 6 * 2 + 1}, Case{0, 0, 3, 1}, Case{1, 2, 2, 4 * 2}, Case{1, 0, 2, 0}}) {
+        Panel(1, c.kind).V5 = static_cast<std::uint8_t>(c.bolts);
+        const Blocks b = Build(1);
+        EXPECT_EQ(Pieces(b), c.pieces) << c.kind << " " << c.bolts;
+        EXPECT_EQ(static_cast<int>(BoltHeads(b).size()), c.heads) << c.kind << " " << c.bolts;
+    }
+}
+
+TEST_F(BracedPanels, TheEccentricityChoosesThePlatesSideOfAVerticalPanel) {
+    // The normal of corners 1, 2, 3 here is +y; t = 10 mm.
+    struct Case {
+        float eccentricity;
+        double lo, hi;  // plan y of the plate
+    };
+    for (const Case c : {Case{0.05f, 0.04, 0.05}, Case{-0.05f, -0.05, -0.04}}) {
+        model::SteelDetailEntry& e = Panel(1);
+        e.V19 = c.eccentricity;
+        Gusset(e, 1, 4);
+        const auto [lo, hi] = PlateSpan(Build(1), 2);
+        EXPECT_NEAR(lo, c.lo, 1e-5) << c.eccentricity;
+        EXPECT_NEAR(hi, c.hi, 1e-5) << c.eccentricity;
+    }
+}
+
+TEST_F(BracedPanels, ASlopedPanelFacingDownIsTurnedUpWithItsPlatesUnderIt) {
+    model::SteelDetailEntry& e = Panel(1);
+    // Corners 1 and 2 along x at level 3, corners 3 and 4 at y 4 and level 4:
+    // (v x u) points down, and is turned up.
+    const float c[12] = {0, 0, 3, 4, 0, 3, 0, 4, 4, 4, 4, 4};
+    for (int i = 0; i < 12; ++i) e.Reals[i + 1] = c[i];
+    Gusset(e, 1, 4);
+    const Blocks b = Build(1);
+    // The plate's corner 1 lies on the panel plane at corner 1, the back
+    // face 10 mm under it along the upturned normal (0, -0.243, 0.970).
+    double lowest = 1e9;
+    for (const auto& k : b)
+        if (k.Mode == glc::Quads && Hue(k, 1.0, 0.7, 0.4))
+            for (const auto& v : k.Vertices) lowest = std::min(lowest, v[1] - 3 - v[2] / 4);
+    EXPECT_NEAR(lowest, -0.01 / 0.970, 1e-4);
+}
+
+TEST_F(BracedPanels, PlatesOfFewerThanThreePointsOrNoneAreNotDrawn) {
+    struct Case {
+        int count, points;
+        bool drawn;
+    };
+    for (const Case c : {Case{0, 4, false}, Case{1, 2, false}, Case{1, 3, true}, Case{1, 10, true}}) {
+        model::SteelDetailEntry& e = Panel(1);
+        if (c.count > 0) Gusset(e, 1, c.points);
+        const auto [lo, hi] = PlateSpan(Build(1), 0);
+        EXPECT_EQ(lo <= hi, c.drawn) << c.count << " " << c.points;
+    }
+}
+
+TEST_F(BracedPanels, AProfileNotInTheListDrawsNoDiagonalsButTheBoltsAndPlates) {
+    model::SteelDetailEntry& e = Panel(1);
+    e.V14 = 7;
+    Gusset(e, 1, 4);
+    const Blocks b = Build(1);
+    EXPECT_EQ(Pieces(b), 0);
+    EXPECT_EQ(static_cast<int>(BoltHeads(b).size()), 13);
+    const auto [lo, hi] = PlateSpan(b, 0);
+    EXPECT_LT(lo, hi);
+}
+
+TEST_F(BracedPanels, APanelWhoseCornersCoincideDrawsNoMemberAndNoNaN) {
+    for (const int kind : {0, 1}) {
+        model::SteelDetailEntry& e = Panel(1, kind);
+        for (int i = 1; i <= 12; ++i) e.Reals[i] = 2.0f;
+        e.V15 = e.V16 = e.V17 = e.V18 = 0;
+        const Blocks b = Build(1);  // finite, as Build checks
+        EXPECT_EQ(Pieces(b), 0) << kind;
+    }
+}
+
+}  // namespace
