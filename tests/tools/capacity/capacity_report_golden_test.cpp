@@ -6,8 +6,9 @@
 // (the balanced-capacity section with its base shear lines, the storey
 // capacity table and the comparison of the existing with the retrofitted
 // building) and an existing-bar run under TDY75 on two blocks over a
-// basement (the block tables, the basement rows' dashes and the verdict
-// of the linear performance).
+// basement (the block tables and the verdict of the linear performance);
+// and a retrofit project with new members under a strong ground motion,
+// whose existing building is insufficient where the retrofitted one is not.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ struct ReportCase {
     bool blocks;
     int mode;
     int english;
+    bool newMembers = false;  // a beam line, two columns and a panel of material 0
+    double zone = 0;          // the ground acceleration A0 (0 the demo's)
 };
 
 class CapacityReportGolden : public StartupFixture, public ::testing::WithParamInterface<ReportCase> {
@@ -44,6 +47,8 @@ protected:
         spec.capacityRun = true;
         spec.seismicCode = GetParam().seismicCode;
         if (GetParam().blocks) spec.twoBlocks = spec.basement = true;
+        spec.newMembers = GetParam().newMembers;
+        if (GetParam().zone > 0) spec.zoneCoefficient = GetParam().zone;
         return spec;
     }
     void SetUp() override {
@@ -85,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                          ::testing::Values(ReportCase{"report_retrofit_tdy2007_tr", 5, false, 2, 0},
                                            ReportCase{"report_retrofit_tdy2007_en", 5, false, 2, 1},
                                            ReportCase{"report_existing_tdy75_blocks_tr", 0, true, 1, 0},
-                                           ReportCase{"report_existing_tdy75_blocks_en", 0, true, 1, 1}),
+                                           ReportCase{"report_existing_tdy75_blocks_en", 0, true, 1, 1},
+                                           ReportCase{"report_retrofit_new_members_en", 5, false, 2, 1, true, 1.6}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

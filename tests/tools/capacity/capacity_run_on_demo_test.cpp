@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -139,6 +140,29 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     ExpectFileHolds(model::CapacityColumnFileNo, columns);
     ExpectFileHolds(model::CapacityBeamFileNo, beams);
     ExpectFileHolds(model::ColumnCapacityFileNo, curves);
+}
+
+// With the Y basement top raised to the second storey row, that row lies
+// below the lowest loaded row of Y: its Y group in the storey capacity table
+// shows dashes while its X group keeps its values.
+TEST_F(CapacityRunOnDemoTest, ARowBelowTheLowestLoadedRowOfADirectionShowsDashes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GE(SeismicResults.DiaphragmCount, 3);
+    Model.Setting7_6 = static_cast<float>(SeismicResults.DiaphragmLevel[2]);
+    ShowCapacityReport(1);
+    const std::string lead = "   \xA1" + common::StoreyRowLabel(2, 6) + "\xA1";
+    const std::string dashes = "     -     \xA1        -       \xA1     -     \xA1";
+    int rows = 0;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string line = window->ZovList1.LineAt(i).Text;
+        if (line.rfind(lead, 0) != 0) continue;
+        ++rows;
+        EXPECT_EQ(line.substr(line.size() - dashes.size()), dashes) << line;
+        EXPECT_EQ(line.find('-'), line.size() - dashes.size() + 5) << line;
+    }
+    EXPECT_EQ(rows, 1);
+    EXPECT_GT(StoreyCollapse.StoreyCapacityX[2], 0.0);
 }
 
 TEST_F(CapacityRunOnDemoTest, TheLapLengthFactorLowersTheExistingColumnsOfARetrofitProject) {
