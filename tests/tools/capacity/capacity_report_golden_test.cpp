@@ -7,8 +7,9 @@
 // capacity table and the comparison of the existing with the retrofitted
 // building) and an existing-bar run under TDY75 on two blocks over a
 // basement (the block tables and the verdict of the linear performance);
-// and a retrofit project with new members under a strong ground motion,
-// whose existing building is insufficient where the retrofitted one is not.
+// a retrofit project with new members under a strong ground motion, whose
+// existing building is insufficient; and the nonlinear capacity run of a
+// nonlinear assessment (its caption, performance lines and comparison table).
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ struct ReportCase {
     int english;
     bool newMembers = false;  // a beam line, two columns and a panel of material 0
     double zone = 0;          // the ground acceleration A0 (0 the demo's)
+    bool nonlinear = false;   // a nonlinear assessment with its capacity run records
 };
 
 class CapacityReportGolden : public StartupFixture, public ::testing::WithParamInterface<ReportCase> {
@@ -49,6 +51,7 @@ protected:
         if (GetParam().blocks) spec.twoBlocks = spec.basement = true;
         spec.newMembers = GetParam().newMembers;
         if (GetParam().zone > 0) spec.zoneCoefficient = GetParam().zone;
+        spec.nonlinear = GetParam().nonlinear;
         return spec;
     }
     void SetUp() override {
@@ -91,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                                            ReportCase{"report_retrofit_tdy2007_en", 5, false, 2, 1},
                                            ReportCase{"report_existing_tdy75_blocks_tr", 0, true, 1, 0},
                                            ReportCase{"report_existing_tdy75_blocks_en", 0, true, 1, 1},
-                                           ReportCase{"report_retrofit_new_members_en", 5, false, 2, 1, true, 1.6}),
+                                           ReportCase{"report_retrofit_new_members_en", 5, false, 2, 1, true, 1.6},
+                                           ReportCase{"report_nonlinear_tdy2007_tr", 5, false, 1, 0, false, 0, true}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
