@@ -10,8 +10,10 @@
 
 #include "bench/gui_benchmarks.h"
 #include "bench/largest_building.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -66,6 +68,9 @@ BENCHMARK(BM_BalanceJointCapacities)->Unit(benchmark::kMillisecond);
 
 void BM_CapacityReport(benchmark::State& state) {
     OpenProject project;
+    // The storey rows and blocks the joint and storey sections work on.
+    ReadSeismicResults();
+    DiaphragmBlockPass();
     // The silent run of a retrofit project (mode 1 leaves out the joint and
     // storey sections of a building that is not one).
     for (auto _ : state) virmon::ShowCapacityReport(-2);
