@@ -1,14 +1,19 @@
 // The capacity run of an existing building over the largest generated
 // building (99 storeys of 10 x 12 bays, its second record set written): the
-// whole run with the column curves, and the joint balancing alone on the
-// records, curves and column groups the run read once.
+// whole run with the column curves, the joint balancing alone on the
+// records, curves and column groups the run read once, and the whole
+// capacity report (the run, the joint and storey capacities, the balanced
+// performance with its storey rows, the heading and the column, wall and
+// beam schedules).
 
 #include <benchmark/benchmark.h>
 
 #include "bench/gui_benchmarks.h"
 #include "bench/largest_building.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -60,6 +65,20 @@ void BM_BalanceJointCapacities(benchmark::State& state) {
     state.counters["passes"] = virmon::Capacity.CapacityIterationCount;
 }
 BENCHMARK(BM_BalanceJointCapacities)->Unit(benchmark::kMillisecond);
+
+void BM_CapacityReport(benchmark::State& state) {
+    OpenProject project;
+    // The storey rows and blocks the joint and storey sections work on.
+    ReadSeismicResults();
+    DiaphragmBlockPass();
+    // The silent run of a retrofit project (mode 1 leaves out the joint and
+    // storey sections of a building that is not one).
+    for (auto _ : state) virmon::ShowCapacityReport(-2);
+    state.counters["columns"] = Model.ColumnTotal;
+    state.counters["beams"] = Model.BeamTotal;
+    state.counters["scheduled"] = virmon::Capacity.LastScheduledBeam;
+}
+BENCHMARK(BM_CapacityReport)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

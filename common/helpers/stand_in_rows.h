@@ -27,11 +27,7 @@
     /* Subsystem 41: masonry walls */                                                                            \
     /* Subsystem 42: steel 3D model */                                                                           \
     /* Subsystem 43: existing-building capacity */                                                               \
-    X(BalancedCapacityReport, 43, V, "Dengelenmiş kapasite performansı", "The balanced-capacity performance")   \
-    X(StoreyCapacityRow, 43, V, "Kat kapasite satırları", "The storey capacity rows")                             \
-    X(ReportCapacityHeading, 43, V, "Kapasite raporu başlığı", "The capacity report heading")                     \
     X(ReportCapacityRatios, 43, V, "Kapasite oranları", "The capacity ratios")                                   \
-    X(StackCopyCapacityUpdate, 43, V, "Kopyalanan kolonun kapasitesi", "The capacity of a copied column")          \
     /* Subsystem 44: risky-building detection */                                                                 \
     X(CheckColumnRiskLimits, 44, V, "Kolon risk sınır kontrolu", "The column risk limit check")                  \
     X(CheckShearWallRiskLimits, 44, V, "Perde risk sınır kontrolu", "The shear-wall risk limit check")           \

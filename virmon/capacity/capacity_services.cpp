@@ -13,6 +13,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_report_heading.h"
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/member_capacity_run.h"
 #include "virmon/capacity/nonlinear_capacity.h"
@@ -122,7 +123,7 @@ void ShowCapacityReport(int32_t argument) {
     for (std::size_t c = 1; c < Capacity.ColumnEndCapacities.size(); ++c)
         Capacity.ColumnEndCapacities[c].Set(CR::JointFlag, std::uint8_t{0});
     if (in.ExistingBuildingOption == 1) JointFlagPass();
-    common::ReachStandIn(common::StandIn::ReportCapacityHeading, mode);
+    ReportCapacityHeading(mode);
     if (nonlinearRun) LoadCapacityFromNonlinearRun(mode);
     if (in.NewSeismicCode == 1) {
         gui::SetScreenMousePointer(gui::vbDefault);

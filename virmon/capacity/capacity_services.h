@@ -29,6 +29,8 @@ struct CapacityState {
     // files whose second record set is not there (1 ".BEA", 2 ".COL", 4 ".SW2").
     int32_t MissingNonlinearSets = 0;
     int32_t ReportRuns = 0;
+    // The first beam of the last chain the beam capacity schedule listed.
+    int32_t LastScheduledBeam = 0;
 };
 
 extern CapacityState Capacity;

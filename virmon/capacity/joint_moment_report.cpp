@@ -8,12 +8,12 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/errors.h"
+#include "virmon/capacity/balanced_capacity_report.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/joint_moment_tables.h"
@@ -249,28 +249,6 @@ void StageJointTable(ZovMain* w, std::int32_t reportFlag) {
     }
 }
 
-// The building's lateral plastic capacities and their ratios to the base
-// shears; the seismic report keeps the ratios of a design-bar run.
-void PlasticCapacityRatios(std::int32_t mode, std::int32_t reportFlag, const StoreyLoading& x, const StoreyLoading& y) {
-    const JointReportState& J = JointReport;
-    const std::size_t rows = J.StoreyColumnMoments.size();
-    auto capacity = [&](const StoreyLoading& l, int k1, int k2, const std::vector<float>& soft) {
-        const std::size_t f = Row(l.lowest, rows);
-        const double m1 = J.StoreyColumnMoments[f][static_cast<std::size_t>(k1)] + J.ArrangedBeamSums[k1];
-        const double m2 = J.StoreyColumnMoments[f][static_cast<std::size_t>(k2)] + J.ArrangedBeamSums[k2];
-        const int k = m1 > m2 ? k2 : k1;
-        const double M = J.StoreyColumnMoments[f][static_cast<std::size_t>(k)] + J.ArrangedBeamSums[k];
-        double P = l.Mot > 0 ? l.Vt * M / l.Mot : 0;
-        if (static_cast<float>(P) > soft[f]) P = soft[f];
-        return l.Vt > 0 ? P / l.Vt : 1.0;
-    };
-    const double rx = capacity(x, 1, 2, J.SoftStoreyCapacityX), ry = capacity(y, 3, 4, J.SoftStoreyCapacityY);
-    if (mode == 0 && reportFlag == -1) {
-        DesignRuns.JointCapacityRatioX = std::max(rx, 1.4);
-        DesignRuns.JointCapacityRatioY = std::max(ry, 1.4);
-    }
-}
-
 }  // namespace
 
 void ResetJointStoreyTables() {
@@ -309,8 +287,13 @@ void ReportJointMomentCapacity(std::int32_t mode, std::int32_t reportFlag) {
     for (long j = 1; j <= jc.LastJoint(); ++j)
         if (jc[j][0] > 0) ++J.LabelledJointCount;
     if (J.LabelledJointCount > 0) StageJointTable(w, reportFlag);
-    PlasticCapacityRatios(mode, reportFlag, x, y);
-    if (reportFlag != -1) common::ReachStandIn(common::StandIn::BalancedCapacityReport, mode);
+    const BalancedCapacitySums sums = PlasticCapacities(x.Vt, x.Mot, x.lowest, y.Vt, y.Mot, y.lowest);
+    // The seismic report keeps the ratios of a design-bar run, at least 1.4.
+    if (mode == 0 && reportFlag == -1) {
+        DesignRuns.JointCapacityRatioX = std::max(static_cast<double>(BalancedCapacity.LinearPerformanceRatioX), 1.4);
+        DesignRuns.JointCapacityRatioY = std::max(static_cast<double>(BalancedCapacity.LinearPerformanceRatioY), 1.4);
+    }
+    ReportBalancedCapacity(mode, reportFlag, sums);
 }
 
 }  // namespace virmon

@@ -5,7 +5,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -40,7 +39,13 @@ void Add(const std::string& line, std::uint8_t colour = 0) {
     if (ZovMain* w = MainWindow()) w->ZovList1.AddItem(line, colour);
 }
 
-void SizeTables() {
+std::int32_t BlockOf(std::int32_t row) {
+    return model::DiaphragmBlocks.BlockOf.InRange(row) ? model::DiaphragmBlocks.BlockOf[row] : 0;
+}
+
+}  // namespace
+
+void SizeStoreyCollapseTables() {
     const std::size_t rows = static_cast<std::size_t>(std::max(model::SeismicResults.DiaphragmCount, 0)) + 1;
     StoreyCollapseState& s = StoreyCollapse;
     if (s.StoreyLoadShear.size() != rows) s.StoreyLoadShear.assign(rows, {});
@@ -49,12 +54,6 @@ void SizeTables() {
     if (s.ExistingCapacityX.size() != rows) s.ExistingCapacityX.assign(rows, 0.0);
     if (s.ExistingCapacityY.size() != rows) s.ExistingCapacityY.assign(rows, 0.0);
 }
-
-std::int32_t BlockOf(std::int32_t row) {
-    return model::DiaphragmBlocks.BlockOf.InRange(row) ? model::DiaphragmBlocks.BlockOf[row] : 0;
-}
-
-}  // namespace
 
 std::int32_t BaseRowOf(std::int32_t j, std::int32_t h) {
     const model::SeismicResultsState& s = model::SeismicResults;
@@ -66,7 +65,7 @@ std::int32_t BaseRowOf(std::int32_t j, std::int32_t h) {
 
 void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_t p, std::int32_t q, std::int32_t& a,
                               std::int32_t& b) {
-    SizeTables();
+    SizeStoreyCollapseTables();
     const model::SeismicResultsState& s = model::SeismicResults;
     const CapacityInputs& in = CapacityRun.In;
     StoreyCollapseState& st = StoreyCollapse;
@@ -155,10 +154,7 @@ void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_
 
 void ReportStoreyCapacity(std::int32_t mode) {
     if (model::BuildingClass.MasonryClass > 0) return;
-    SizeTables();
-    // The retrofitted storey capacities come from the storey capacity rows
-    // of the balanced-capacity section.
-    common::ReachStandIn(common::StandIn::StoreyCapacityRow, mode);
+    SizeStoreyCollapseTables();
     const model::SeismicResultsState& s = model::SeismicResults;
     const float base = model::LowerBasementLevel();
     const std::int32_t blocks = model::DiaphragmBlocks.BlockCount;

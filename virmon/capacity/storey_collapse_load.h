@@ -27,7 +27,11 @@ extern StoreyCollapseState StoreyCollapse;
 // and the retrofitted building are insufficient.
 void ReportStoreyCollapseLoad(std::int32_t mode, std::int32_t block, std::int32_t p, std::int32_t q, std::int32_t& a,
                               std::int32_t& b);
-// The comparison table per block.
+// Sizes the storey tables for the storey rows of the project (kept when
+// they have the size already).
+void SizeStoreyCollapseTables();
+// The comparison table per block; the retrofitted capacities are those the
+// storey capacity rows of the balanced-capacity section left.
 void ReportStoreyCapacity(std::int32_t mode);
 // The base row of storey row h in block j: the row below it, raised to the
 // highest row of the block that links to h.

@@ -1,7 +1,6 @@
 #pragma once
 // What the stack copy asks of other subsystems: the capacity update of a
-// copied column (not built yet: a stand-in of the registry, which also notes
-// its call in StackCopyCalls), the recheck of its existing bars (noted in
+// copied column (noted in StackCopyCalls), the recheck of its existing bars (noted in
 // StackCopyCalls), its joint and shear checks, and the note that member
 // capacities changed.
 
@@ -13,7 +12,8 @@ namespace virmon {
 
 extern std::vector<std::string> StackCopyCalls;
 
-// The column's wall capacities stored again when the capacity option is on.
+// The base capacities of a wall-like column stored again in its ".SMX"
+// record when the project's code keeps them (TBDY2018, IBC2015, ASCE7).
 void StackCopyCapacityUpdate(std::int32_t column);
 // The existing-bar recheck (noted in StackCopyCalls) and the joint and shear
 // checks of `column` after a copy.

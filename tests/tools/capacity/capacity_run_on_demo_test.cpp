@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -117,10 +119,19 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     const auto& jb = JointMoments.JointBeamMomentTable;
     for (long j = 1; j <= jb.LastJoint(); ++j)
         for (std::size_t k = 1; k <= 4; ++k) EXPECT_LE(jb[j][k], jb[j][k + 4] + 1e-3f) << j << " " << k;
-    // The joint table was staged in the hidden list.
+    // The joint table staged in the hidden list reached the report list after the schedules.
     EXPECT_GT(JointReport.LabelledJointCount, 0);
-    EXPECT_GT(window->List1.ListCount(), JointReport.LabelledJointCount);
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::ReportCapacityHeading));
+    EXPECT_EQ(window->List1.ListCount(), 0);
+    std::int32_t title = -1, beamTitle = -1;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string line = window->ZovList1.LineAt(i).Text;
+        if (line == common::LangText("KOLON UÇLARINDA KİRİŞ-KOLON MOMENT KAPASİTE KONTROLU", "COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK")) title = i;
+        if (line == common::LangText("KİRİŞLERİN KAPASİTE TABLOSU", "BEAMS CAPACITY SCHEDULE")) beamTitle = i;
+    }
+    ASSERT_GT(beamTitle, 0);
+    EXPECT_GT(title, beamTitle);
+    EXPECT_EQ(window->ZovList1.LineAt(title).Fcolor, 12);
+    EXPECT_FALSE(common::StandInCalled("ReportCapacityHeading"));
 
     const std::vector<CR> columns = Capacity.ColumnEndCapacities;
     const std::vector<BR> beams = Capacity.BeamEndCapacities;
@@ -129,6 +140,29 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     ExpectFileHolds(model::CapacityColumnFileNo, columns);
     ExpectFileHolds(model::CapacityBeamFileNo, beams);
     ExpectFileHolds(model::ColumnCapacityFileNo, curves);
+}
+
+// With the Y basement top raised to the second storey row, that row lies
+// below the lowest loaded row of Y: its Y group in the storey capacity table
+// shows dashes while its X group keeps its values.
+TEST_F(CapacityRunOnDemoTest, ARowBelowTheLowestLoadedRowOfADirectionShowsDashes) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GE(SeismicResults.DiaphragmCount, 3);
+    Model.Setting7_6 = static_cast<float>(SeismicResults.DiaphragmLevel[2]);
+    ShowCapacityReport(1);
+    const std::string lead = "   \xA1" + common::StoreyRowLabel(2, 6) + "\xA1";
+    const std::string dashes = "     -     \xA1        -       \xA1     -     \xA1";
+    int rows = 0;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string line = window->ZovList1.LineAt(i).Text;
+        if (line.rfind(lead, 0) != 0) continue;
+        ++rows;
+        EXPECT_EQ(line.substr(line.size() - dashes.size()), dashes) << line;
+        EXPECT_EQ(line.find('-'), line.size() - dashes.size() + 5) << line;
+    }
+    EXPECT_EQ(rows, 1);
+    EXPECT_GT(StoreyCollapse.StoreyCapacityX[2], 0.0);
 }
 
 TEST_F(CapacityRunOnDemoTest, TheLapLengthFactorLowersTheExistingColumnsOfARetrofitProject) {

@@ -1,0 +1,302 @@
+#include "virmon/capacity/balanced_capacity_report.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "model/passes/basement_levels.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/results/records.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/errors.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/joint_moment_tables.h"
+#include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/detail_pictures.h"
+
+namespace virmon {
+
+BalancedCapacityState BalancedCapacity;
+
+namespace {
+
+using V = model::VerticalMemberRecord;
+
+const char* const Fmt = "#####0.0#";
+
+std::string Rule(int n) { return std::string(static_cast<std::size_t>(n), '\xC4'); }
+
+// "   " lead, six "Ä", then `tee` and a field of each width, closed by `right`.
+std::string Framed(const char* lead, const char* tee, const char* right) {
+    std::string s = std::string("   ") + lead + Rule(6);
+    for (const int w : {11, 16, 11, 11, 16, 11}) s += tee + Rule(w);
+    return s + right;
+}
+
+void Add(const std::string& line, std::uint8_t colour = 0) {
+    if (ZovMain* w = MainWindow()) w->ZovList1.AddItem(line, colour);
+}
+
+std::int32_t BlockOf(std::int32_t row) {
+    return model::DiaphragmBlocks.BlockOf.InRange(row) ? model::DiaphragmBlocks.BlockOf[row] : 0;
+}
+
+std::size_t Row(std::int32_t r, std::size_t rows) {
+    if (r < 0 || static_cast<std::size_t>(r) >= rows) rt::Raise(rt::ErrSubscript);
+    return static_cast<std::size_t>(r);
+}
+
+std::string F(double v) { return common::FormatNum(v, Fmt); }
+
+// The balanced beam sums at the top joints of each storey row's columns.
+void GatherRowBeamMoments() {
+    const std::size_t rows = static_cast<std::size_t>(std::max(model::SeismicResults.DiaphragmCount, 0)) + 1;
+    std::vector<std::array<double, 5>>& sums = BalancedCapacity.RowBeamMoments;
+    sums.assign(rows, {});
+    const auto& jb = JointMoments.JointBeamMomentTable;
+    for (std::size_t c = 1; c < CapacityRun.Columns.size(); ++c) {
+        const V& rec = CapacityRun.Columns[c];
+        const std::size_t r = Row(rec.Get(V::DiaphragmRow), rows);
+        const std::int32_t J = rec.Get(V::TopJoint);
+        for (std::size_t k = 1; k <= 4; ++k) sums[r][k] += jb[J][k];
+    }
+}
+
+void BaseShearLines(std::int32_t mode, std::int32_t reportFlag, const BalancedCapacitySums& s) {
+    const CapacityInputs& in = CapacityRun.In;
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    double SX = 0, SY = 0;
+    for (std::int32_t k = std::max(s.fX, 0); k <= sr.DiaphragmCount; ++k) SX += sr.DesignForceXSingle[k];
+    for (std::int32_t k = std::max(s.fY, 0); k <= sr.DiaphragmCount; ++k) SY += sr.DesignForceYSingle[k];
+    if (!(in.ExistingBuildingOption == 1 && in.SeismicCode >= 1) || reportFlag != 0) return;
+    const bool nonlinear = mode == 1 && in.NonlinearAssessment == 1;
+    const double M = common::NumberText.MomentUnitFactor;
+    const std::string& unit = model::Options.ForceUnitText;
+    // A zero behaviour factor leaves the factor undefined: it shows "-".
+    auto lambda = [&](double loadFactor, double behaviour) {
+        if (nonlinear) return common::FormatNum(1.0, "0.0#");
+        return behaviour != 0 ? common::FormatNum(loadFactor / behaviour, "0.0#") : std::string("-");
+    };
+    Add("   Vtx=\xE8.Ao.I.S(t).W=" + common::FormatNum(Capacity.CapacityLoadFactorX * M * SX, "#####0.##") + unit +
+        " (\xE8=" + lambda(Capacity.CapacityLoadFactorX, in.BehaviourFactorX) + ")");
+    Add("   Vty=\xE8.Ao.I.S(t).W=" + common::FormatNum(Capacity.CapacityLoadFactorY * M * SY, "#####0.##") + unit +
+        " (\xE8=" + lambda(Capacity.CapacityLoadFactorY, in.BehaviourFactorY) + ")");
+    Add("");
+}
+
+void StoreyCapacityTables(std::int32_t mode) {
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    const float base = model::LowerBasementLevel();
+    const std::int32_t blocks = model::DiaphragmBlocks.BlockCount;
+    GatherRowBeamMoments();
+    for (std::int32_t b = 1; b <= blocks; ++b) {
+        if (blocks >= 2)
+            Add("   " + std::to_string(b) +
+                common::LangText(". Blok Kat Kapasite kontrolu", ". Building Block Story Capacity Check"));
+        Add(common::LangText("          ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ X YÖNÜ ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ Y YÖNÜ ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿",
+                             "          ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ X dir. ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ Y dir. ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿"));
+        Add("   Ú" + Rule(6) + "Å" + Rule(11) + "Â" + Rule(16) + "Â" + Rule(11) + "Å" + Rule(11) + "Â" + Rule(16) + "Â" +
+            Rule(11) + "´");
+        Add(common::LangText("   ¡  Kat ¡   Kolon   ¡     Kiriş      ¡ Kapasite  ¡   Kolon   ¡     Kiriş      ¡ Kapasite  ¡",
+                             "   ¡Story ¡  Column   ¡      Beam      ¡ Capacity  ¡  Column   ¡      Beam      ¡ Capacity  ¡"));
+        Add("   ¡   no ¡    äMc    ¡(Mci È Mbi) äMbi¡    Vr     ¡    äMc    ¡(Mci È Mbi) äMbi¡    Vr     ¡");
+        Add(Framed("Ã", "Å", "´"));
+        for (std::int32_t f = sr.DiaphragmCount; f >= 1; --f) {
+            if (BlockOf(f) != b) continue;
+            const std::int32_t q = BaseRowOf(b, f);
+            if (sr.DiaphragmLevel[f] > base + 0.5) StoreyCapacityRow(mode, b, f, q);
+        }
+        Add(Framed("À", "Á", "Ù"));
+        if (blocks >= 2) Add("");
+    }
+}
+
+void Verdict(const BalancedCapacitySums& s) {
+    bool failed = false;
+    auto line = [&](const char* lead, double Vt, const char* capacity, double P) {
+        const bool fails = Vt > P;
+        failed = failed || fails;
+        Add(std::string(lead) + common::FormatNum(Vt, "#####0.##") + (fails ? " > " : " < ") + capacity +
+            common::FormatNum(P, "#####0.##") +
+            common::LangText(" Yapının en büyük moment kapasite noktasındaki kesme kapasitesi,",
+                             " Shear capacity of the structure at the maximum moment capacity point,") +
+            (fails ? common::LangText(" yetersizdir. ñ", "Increase. ñ") : common::LangText(" yeterlidir. ò", "sufficient. ò")));
+    };
+    line("    Vex=", s.VtX, "Vrx=", s.Px);
+    line("    Vey=", s.VtY, "Vry=", s.Py);
+    Add(failed ? common::LangText("    Yapı her iki doğrultuda lineer performansı sağlamamıştır.  ñ",
+                                  "     The structure did not provide linear performance in both directions.  ñ")
+               : common::LangText("    Yapı her iki doğrultuda lineer performansı sağlamıştır.  ò",
+                                  "     The structure provided linear performance in both directions.  ò"));
+    Add("");
+    Add("");
+    Add(common::LangText("    Yapı lineer performans hesabı, TDY75 deprem yönetmeliğine göre hesaplanmış bir yapının mevcut donatı kapasiteleri",
+                         "    Building linear performance calculation is for determining the accuracy of calculations based on the existing "));
+    Add(common::LangText("    esas alınarak hesapların doğruluğunun bulunması içindir.",
+                         "    reinforcement capacities of a structure calculated according to the TDY75 earthquake regulation."));
+    Add("");
+    Add("");
+    if (ZovMain* w = MainWindow()) {
+        for (std::int32_t i = 0; i < w->List1.ListCount(); ++i)
+            w->ZovList1.AddItem(w->List1.List(i), i == 0 ? 12 : 0);
+        w->List1.Clear();
+    }
+}
+
+}  // namespace
+
+BalancedCapacitySums PlasticCapacities(double VtX, double MotX, std::int32_t fX, double VtY, double MotY,
+                                       std::int32_t fY) {
+    const JointReportState& J = JointReport;
+    const std::size_t rows = J.StoreyColumnMoments.size();
+    BalancedCapacitySums s;
+    s.VtX = VtX, s.MotX = MotX, s.fX = fX, s.VtY = VtY, s.MotY = MotY, s.fY = fY;
+    // The side with the smaller sum governs; the negative side on a tie.
+    auto side = [&](std::int32_t lowest, int k1, int k2, const std::vector<float>& soft, double Vt, double Mot,
+                    double& Mc, double& Mb) {
+        const std::size_t f = Row(lowest, rows);
+        const double m1 = J.StoreyColumnMoments[f][static_cast<std::size_t>(k1)] + J.ArrangedBeamSums[k1];
+        const double m2 = J.StoreyColumnMoments[f][static_cast<std::size_t>(k2)] + J.ArrangedBeamSums[k2];
+        const int k = m1 > m2 ? k2 : k1;
+        Mc = J.StoreyColumnMoments[f][static_cast<std::size_t>(k)];
+        Mb = J.ArrangedBeamSums[k];
+        double P = Mot > 0 ? Vt * (Mc + Mb) / Mot : 0;
+        if (static_cast<float>(P) > soft[f]) P = soft[f];
+        return P;
+    };
+    s.Px = side(fX, 1, 2, J.SoftStoreyCapacityX, VtX, MotX, s.McX, s.MbX);
+    s.Py = side(fY, 3, 4, J.SoftStoreyCapacityY, VtY, MotY, s.McY, s.MbY);
+    BalancedCapacityState& st = BalancedCapacity;
+    st.LinearPerformanceRatioX = static_cast<float>(VtX > 0 ? s.Px / VtX : 1.0);
+    st.LinearPerformanceRatioY = static_cast<float>(VtY > 0 ? s.Py / VtY : 1.0);
+    st.Last = s;
+    return s;
+}
+
+void ReportBalancedCapacity(std::int32_t mode, std::int32_t reportFlag, const BalancedCapacitySums& s) {
+    if (reportFlag == -1 || model::BuildingClass.MasonryClass != 0) return;
+    ++BalancedCapacity.SectionRuns;
+    const double M = common::NumberText.MomentUnitFactor;
+    const double Fu = model::Options.ForceUnitFactor;
+    const std::string& mu = model::Options.MomentUnitText;
+    const std::string& fu = model::Options.ForceUnitText;
+    const JointReportState& J = JointReport;
+    Add(common::LangText("   KİRİŞ VE KOLON DENGELENMİŞ MOMENT KAPASİTELERİNE GÖRE YAPI DEPREM LINEER PERFORMANSI",
+                         "   EARTHQUAKE LINEAR PERFORMANCE OF BUILDINGS ACCORDING TO BALANCED MOMENT CAPACITIES OF BEAM AND COLUMN"),
+        12);
+    auto pair = [&](const std::string& label, double x, double y) {
+        Add(label + " Mrx=" + F(M * x) + mu + "   Mry=" + F(M * y) + mu);
+    };
+    pair(common::LangText("   KOLON TABAN KAPASİTE MOMENTLERİ TOPLAMI            :",
+                          "   TOTAL COLUMN BASE CAPACITY MOMENT                  :"),
+         s.McX, s.McY);
+    pair(common::LangText("   KOLONLARA BAĞLI KİRİŞ KAPASİTE MOMENTLERİ TOPLAMI  :",
+                          "   TOTAL BEAM CAPACITY MOMENT                         :"),
+         J.BeamCapacityTotalX, J.BeamCapacityTotalY);
+    pair(common::LangText("   äMc<äMb > Mb=Mc KİRİŞ KAPASİTE MOMENTLERİ TOPLAMI  :",
+                          "   äMc<äMb > Mb=Mc ARRANGEMENT BEAM CAPACITY MOMENT   :"),
+         s.MbX, s.MbY);
+    Add(common::LangText("   X YÖNÜ YATAY YÜK PLASTİK KAPASİTESİ   :", "   X DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY  :") +
+        " Px=" + F(Fu * s.VtX) + " × ( " + F(Fu * s.McX) + " + " + F(Fu * s.MbX) + " ) / " + F(M * s.MotX) + " = " +
+        F(Fu * s.Px) + fu);
+    Add(common::LangText("   Y YÖNÜ YATAY YÜK PLASTİK KAPASİTESİ   :", "   Y DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY  :") +
+        " Py=" + F(Fu * s.VtY) + " × ( " + F(Fu * s.McY) + " + " + F(Fu * s.MbY) + " ) / " + F(M * s.MotY) + " = " +
+        F(Fu * s.Py) + fu);
+    const std::size_t rows = J.SoftStoreyCapacityX.size();
+    Add(common::LangText("   ZAYIF KAT YATAY YÜK PLASTİK KAPASİTESİ:", "   SOFT STORY HORIZONTAL LOAD PLASTIC CAPACITY   :") +
+        " Px=" + F(Fu * J.SoftStoreyCapacityX[Row(s.fX, rows)]) + fu + ", " +
+        "Py=" + F(Fu * J.SoftStoreyCapacityY[Row(s.fY, rows)]) + fu);
+    if (mode == 0)
+        Add(common::LangText("   Analiz sonuçlarındaki donatılara göre kapasite kontrol",
+                             "   Capacity check for Design Results                     "));
+    else if (mode == 1)
+        Add(common::LangText("   Mevcut donatılara göre kapasite kontrol", "   Capacity check for Existing R/C bars   "));
+    else
+        Add(common::LangText("   Güçlendirme Projesi: E1: Yeni donatılar, E2-E9: Mevcut donatılara göre kapasite kontrol",
+                             "   Retrofit Project: Capacity check for E1: New R/C bars, E2-E9: Existing R/C bars        "));
+    Add("");
+    if (ZovMain* w = MainWindow()) w->ZovList1.AddItem("", 0, DetailPicture("Picture1", 38), 20);
+    for (int i = 0; i < 7; ++i) Add("");
+    // The storey loads the rows take from here on.
+    model::SeismicResultsState& sr = model::SeismicResults;
+    for (std::int32_t j = 1; j <= sr.DiaphragmCount; ++j) {
+        sr.DesignForceXSingle[j] = static_cast<float>(sr.DesignForceX[j]);
+        sr.DesignForceYSingle[j] = static_cast<float>(sr.DesignForceY[j]);
+    }
+    if (J.FramedBeamCount == 0) return;
+    BaseShearLines(mode, reportFlag, s);
+    StoreyCapacityTables(mode);
+    Add(common::LangText("   (Mci È Mbi) >> äMbi Kiriş Plastik Mafsal Kontrolu",
+                         "   (Mci È Mbi) >> äMbi Beam Plastic Hinge Check     "));
+    Add("");
+    if (CapacityRun.In.SeismicCode < 1) Verdict(s);
+}
+
+void StoreyCapacityRow(std::int32_t /*mode*/, std::int32_t block, std::int32_t p, std::int32_t q) {
+    SizeStoreyCollapseTables();
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const CapacityInputs& in = CapacityRun.In;
+    const JointReportState& J = JointReport;
+    const std::int32_t rows = s.DiaphragmCount;
+    double SFX = 0, MFX = 0, SFY = 0, MFY = 0;
+    std::int32_t gX = rows, gY = rows;
+    const double levelQ = q >= 0 && q <= rows ? s.DiaphragmLevel[q] : 0;
+    for (std::int32_t i = q + 1; i <= rows; ++i) {
+        if (BlockOf(i) != block) continue;
+        if (s.DiaphragmLevel[i] > in.BasementTopLevelX + 0.5) {
+            SFX += s.DesignForceXSingle[i];
+            MFX += s.DesignForceXSingle[i] * (s.DiaphragmLevel[i] - levelQ);
+            gX = std::min(gX, i);
+        }
+        if (s.DiaphragmLevel[i] > in.BasementTopLevelY + 0.5) {
+            SFY += s.DesignForceYSingle[i];
+            MFY += s.DesignForceYSingle[i] * (s.DiaphragmLevel[i] - levelQ);
+            gY = std::min(gY, i);
+        }
+    }
+    if (BalancedCapacity.RowBeamMoments.size() != static_cast<std::size_t>(rows) + 1) GatherRowBeamMoments();
+    const auto& rb = BalancedCapacity.RowBeamMoments;
+    const std::size_t n = J.StoreyColumnMoments.size();
+    struct Group {
+        double Mc = 0, Mb = 0, Vr = 0;
+    };
+    auto group = [&](std::int32_t g, int k1, double SF, double MF, const std::vector<float>& soft) {
+        double mb1 = 0, mb2 = 0;
+        for (std::int32_t r = std::max(g, 0); r <= rows; ++r) {
+            if (BlockOf(r) != block) continue;
+            mb1 += rb[static_cast<std::size_t>(r)][static_cast<std::size_t>(k1)];
+            mb2 += rb[static_cast<std::size_t>(r)][static_cast<std::size_t>(k1 + 1)];
+        }
+        const std::size_t gi = Row(g, n);
+        const double c1 = J.StoreyColumnMoments[gi][static_cast<std::size_t>(k1)];
+        const double c2 = J.StoreyColumnMoments[gi][static_cast<std::size_t>(k1 + 1)];
+        const double s1 = c1 + mb1, s2 = c2 + mb2;
+        Group v;
+        v.Mc = s1 > s2 ? c2 : c1;
+        v.Mb = s1 > s2 ? mb2 : mb1;
+        v.Vr = MF > 0 ? SF * std::min(s1, s2) / MF : 0;
+        if (static_cast<float>(v.Vr) > soft[gi]) v.Vr = soft[gi];
+        return v;
+    };
+    const Group x = group(gX, 1, SFX, MFX, J.SoftStoreyCapacityX);
+    const Group y = group(gY, 3, SFY, MFY, J.SoftStoreyCapacityY);
+    StoreyCollapse.StoreyCapacityX[static_cast<std::size_t>(p)] = x.Vr;
+    StoreyCollapse.StoreyCapacityY[static_cast<std::size_t>(p)] = y.Vr;
+    const double M = common::NumberText.MomentUnitFactor;
+    const double Fu = model::Options.ForceUnitFactor;
+    auto text = [&](std::int32_t g, const Group& v) {
+        if (p < g) return std::string("     -     ¡        -       ¡     -     ¡");
+        return common::FieldNum(M * v.Mc, 10, 2) + " ¡ " + common::FieldNum(M * v.Mb, 10, 2) + "     ¡" +
+               common::FieldNum(Fu * v.Vr, 10, 2) + " ¡";
+    };
+    Add("   ¡" + common::StoreyRowLabel(p, 6) + "¡" + text(gX, x) + text(gY, y));
+}
+
+}  // namespace virmon
