@@ -38,9 +38,6 @@
     X(ReportCapacityRatios, 43, V, "Kapasite oranları", "The capacity ratios")                                   \
     X(StackCopyCapacityUpdate, 43, V, "Kopyalanan kolonun kapasitesi", "The capacity of a copied column")          \
     /* Subsystem 44: risky-building detection */                                                                 \
-    X(CheckColumnRiskLimits, 44, V, "Kolon risk sınır kontrolu", "The column risk limit check")                  \
-    X(CheckShearWallRiskLimits, 44, V, "Perde risk sınır kontrolu", "The shear-wall risk limit check")           \
-    X(WriteWallClassTables, 44, V, "Perde sınıf ve sınır tabloları", "The shear-wall class and limit tables")     \
     X(FreeEdgeSlabArea, 44, V, "Çıkma döşeme alanları", "The cantilever slab areas")                            \
     /* Subsystem 45: linear performance assessment */                                                            \
     X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/number_text_state.h"
 #include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -51,6 +52,7 @@ RiskyReportInputs RiskyReportInputsOfProject() {
     in.StressUnit = model::Options.StressUnitFactor;
     in.StressUnitText = model::Options.StressUnitText.empty() ? "(kg/cm²)" : model::Options.StressUnitText;
     in.ForceUnit = model::Options.ForceUnitFactor;
+    in.MomentUnit = common::NumberText.MomentUnitFactor;
     in.ForceUnitText = model::Options.ForceUnitText.empty() ? " (t)" : model::Options.ForceUnitText;
     in.BasePath = model::Paths.ProjectBasePath;
     in.ScreenWidth = gui::Application::ScreenWidthPx();

@@ -45,6 +45,7 @@ struct RiskyReportInputs {
     float StressUnit = 1;
     std::string StressUnitText;
     float ForceUnit = 1;
+    float MomentUnit = 1;
     std::string ForceUnitText;
     std::string BasePath;
     std::int32_t ScreenWidth = 1920;
@@ -173,5 +174,10 @@ RiskLimits WallLikeRiskLimits(std::int32_t riskClass, double axialRatio, double 
 // The participation rule of a wall-like column's row: true when its m limit becomes 100.
 bool ParticipationRuleHolds(double storeyDrift, bool orientationMatches, double participation, std::int32_t ruleYear,
                             double veOverVr);
+// A wall panel's limits of one row: the wall-like limit rule, then the
+// participation rule for the rows along the wall.
+RiskLimits WallRiskRowLimits(std::int32_t riskClass, double axialRatio, double tau, std::int32_t boundaryZone,
+                             std::int32_t orientation, bool alongX, double veOverVr, double storeyDrift,
+                             double participation, std::int32_t ruleYear);
 
 }  // namespace virmon

@@ -1,18 +1,21 @@
 // The risky-building report: its rules worked by hand (storey shear limit,
 // column and wall classes and limits, the ".DRP" ratios, the axis cells),
-// the results of a pass from hand-set sums, and the whole report of the
-// demo's risky-building variant under TDY2007 and TBDY2018 in both languages
+// the results of a pass from hand-set sums, the balanced plastic shear of
+// the demo's columns, and the whole report of the demo's risky-building variant under TDY2007 and TBDY2018 in both languages
 // against golden files reviewed by hand (tests/fixtures/risk).
 // ZOV_UPDATE_GOLDEN=1 rewrites them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -29,7 +32,9 @@
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "virmon/checks/strong_column_joint.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
@@ -307,6 +312,7 @@ protected:
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
         RiskyReport = RiskyReportState{};
         RiskyResults = RiskyResultState{};
+        JointData = StrongColumnJointState{};  // the joint lists of this project
         common::StandInCalls.clear();
         return true;
     }
@@ -337,11 +343,11 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
     EXPECT_DOUBLE_EQ(RiskyReport.WallParticipationX, std::string(GetParam().code) == "TBDY2018" ? RiskyReport.WallParticipationX : 0.45);
     EXPECT_GT(RiskyReport.StoreyAreaTable[1][0], 0.0);  // the ".MASS" floor area
     EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
-    // The member checks are not built: they are reached, and no verdict is stated.
-    EXPECT_TRUE(common::StandInCalled("CheckColumnRiskLimits"));
+    // The member checks judge every pass: each states its verdict.
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+    if (std::string(GetParam().code) == "TBDY2018") EXPECT_NE(RiskyResults.BuildingRiskResult, 0);
     // The capacity run's column records of the report's call are written.
     EXPECT_TRUE(rt::FileExists(model::ResultPath(model::Paths.ProjectBasePath, ".CAP")));
-    EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
@@ -397,6 +403,114 @@ TEST_F(RiskyBuildingResult, AStoreyWithoutVerdictLeavesTheResultOpen) {
     EXPECT_TRUE(lines.lines.empty());
     EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
     EXPECT_EQ(StoredResult(), 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST(BalancedPlasticRule, EndMomentsWorkedByHand) {
+    // Beams 10, columns 30 and share 0.4: 4 t·m, under the own 6.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(10, 30, 0.4, 6, 1.2), 4.0);
+    // The share capped by the column's own capacity.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(-20, 30, 0.6, -5, 1.0), 5.0);
+    // A weak column: 1.2 x 30 > 30 gives the own capacity whatever the share.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(30, 30, 0.1, 7, 1.2), 7.0);
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(30, 30, 0.1, 7, 1.0), 3.0);
+    // No beams or no share: the own capacity.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(0, 30, 0.5, 7, 1.0), 7.0);
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(10, 30, 0, 7, 1.0), 7.0);
+}
+
+// The balanced plastic shear of the demo's columns, through the real readers.
+class BalancedPlasticShearOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open("TBDY2018", 1, 0));
+        BalancedTable = BalancedTableState{};
+        WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);  // the capacity records
+    }
+    void TearDown() override {
+        BalancedTable = BalancedTableState{};
+        Close();
+    }
+    // The first column away from the walls whose neighbour in `field` is `present`.
+    std::int32_t Column(model::I16 field, bool present) {
+        model::VerticalMemberRecord r;
+        for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c) {
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(model::VerticalMemberRecord::PanelLink) > 0 || model::PreparedMembers.Columns[c].PanelBeamCount != 0) continue;
+            if ((r.Get(field) > 0) == present) return c;
+        }
+        return 0;
+    }
+    ReportLineList lines;
+};
+
+TEST_F(BalancedPlasticShearOnDemo, TopAndLowestColumnsTakeTheirOwnCapacityAtTheirFreeEnd) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t top = Column(VM::MemberAbove, false);
+    ASSERT_GT(top, 0);
+    std::array<double, 5> ve{};
+    double spare1 = 9, spare2 = 9;
+    ReportColumnPlasticShear(top, ve, spare1, spare2, 0, nullptr);
+    const ColumnPlasticShearValues& v = LastColumnPlasticShear();
+    ASSERT_FALSE(v.Skipped);
+    EXPECT_EQ(spare1, 0);
+    EXPECT_EQ(spare2, 0);
+    EXPECT_GT(v.Top.BeamCount, 0);
+    EXPECT_GE(v.Lnx, 0.6);
+    for (std::size_t d = 0; d < 4; ++d) {
+        EXPECT_DOUBLE_EQ(v.Mu[d], std::fabs(v.Top.Own[d])) << d;  // no column above: no share
+        EXPECT_EQ(v.Top.Above[d], 0.0);
+        EXPECT_FLOAT_EQ(v.Ve[d], static_cast<float>((v.Mu[d] + v.Ma[d]) / (d < 2 ? v.Lnx : v.Lny)));
+        // The risky-building rules cap it by the analysis shear at R = 2.
+        EXPECT_DOUBLE_EQ(ve[d + 1], std::min<double>(v.Ve[d], d < 2 ? v.Ve2x : v.Ve2y)) << d;
+        EXPECT_GT(ve[d + 1], 0.0);
+    }
+    EXPECT_GT(v.Top.Own[0], 0.0);
+    EXPECT_GT(v.Ve2x, 0.0);
+
+    const std::int32_t lowest = Column(VM::MemberBelow, false);
+    ASSERT_GT(lowest, 0);
+    ReportColumnPlasticShear(lowest, ve, spare1, spare2, 0, nullptr);
+    const ColumnPlasticShearValues& w = LastColumnPlasticShear();
+    for (std::size_t d = 0; d < 4; ++d) {
+        EXPECT_DOUBLE_EQ(w.Ma[d], std::fabs(w.Top.Own[d])) << d;
+        EXPECT_EQ(w.Below[d], 0.0);
+    }
+}
+
+TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t a = Column(VM::MemberAbove, true), b = Column(VM::MemberBelow, true);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    ReportLineList table;
+    std::array<double, 5> ve{};
+    double s1 = 0, s2 = 0;
+    ReportColumnPlasticShear(a, ve, s1, s2, 0, &table);
+    EXPECT_TRUE(table.lines.empty());  // flag 0 writes nothing
+    EXPECT_EQ(BalancedTable.BalancedTableStarted, 0);
+    BalancedTable.BalancedTableLastColumn = b;
+    ReportColumnPlasticShear(a, ve, s1, s2, 1, &table);
+    EXPECT_EQ(BalancedTable.BalancedTableStarted, 1);
+    ASSERT_GE(table.lines.size(), 13u);
+    EXPECT_EQ(table.lines[0].first.rfind(" COLUMN SHEAR FORCE ACCORDING TO COLUMN-BEAM BALANCED PLASTIC CAPACITY", 0), 0u);
+    EXPECT_EQ(table.lines[0].second, 12);
+    const std::size_t head = table.lines.size() - 7;
+    EXPECT_EQ(table.lines[head - 1].first.substr(0, 1), "\xC3");  // the separator under the table head
+    for (std::size_t k = head; k < table.lines.size(); ++k) EXPECT_EQ(table.lines[k].first.size(), 103u) << k;
+    const ColumnPlasticShearValues& v = LastColumnPlasticShear();
+    EXPECT_EQ(table.lines[head + 5].first.substr(11, 9), "Ve=" + common::FieldNum(v.Ve[0], 6, 2));
+    EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC3");  // not the last column: a separator
+    // A later column writes only its rows; the last one closes the table.
+    const std::size_t before = table.lines.size();
+    ReportColumnPlasticShear(b, ve, s1, s2, 1, &table);
+    EXPECT_EQ(table.lines.size(), before + 7);
+    EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC0");
 }
 
 }  // namespace
