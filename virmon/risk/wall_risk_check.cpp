@@ -81,6 +81,7 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
         VR& bars = model::WorkBuffers.Rebar[0];
         BR line;
         VM endColumn;
+        const WallStacksKept stacks;  // each wall stack walked once for the heights and lengths
         for (std::int32_t p : RiskMembers.Panels[st]) {
             const std::int32_t b = RiskMembers.PanelBeam[static_cast<std::size_t>(p)];
             const model::BeamEntry& e = Model.BeamTable[b];

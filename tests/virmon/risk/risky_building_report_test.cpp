@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
 #include "model/libraries/load_use.h"
@@ -345,7 +347,9 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
     EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
     // The member checks judge every pass: each states its verdict.
     EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
-    if (std::string(GetParam().code) == "TBDY2018") EXPECT_NE(RiskyResults.BuildingRiskResult, 0);
+    if (std::string(GetParam().code) == "TBDY2018") {
+        EXPECT_EQ(RiskyResults.BuildingRiskResult, 2);  // its first storey is risky
+    }
     // The capacity run's column records of the report's call are written.
     EXPECT_TRUE(rt::FileExists(model::ResultPath(model::Paths.ProjectBasePath, ".CAP")));
 }
@@ -511,6 +515,60 @@ TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
     ReportColumnPlasticShear(b, ve, s1, s2, 1, &table);
     EXPECT_EQ(table.lines.size(), before + 7);
     EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC0");
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The column check on the demo (2019 rules): the wall-like column of the
+// second storey takes its own shear demand from its own forces, whatever
+// column was checked before it, and has no critical height (Hw/Lw 0, class B).
+class ColumnRiskCheckOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TBDY2018", 1, 0)); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(ColumnRiskCheckOnDemo, AWallLikeColumnTakesItsOwnShearDemand) {
+    using VM = model::VerticalMemberRecord;
+    ReportLineList report;
+    const RiskyReportInputs in = RiskyReportInputsOfProject();
+    WriteRiskyBuildingReport(report, in, nullptr);
+    // The wall-like column of the second storey: the one whose detail line says so.
+    auto rowOf = [&](std::int32_t c) -> std::size_t {
+        const std::string label = "¡" + common::ElementLetter("S") +
+                                  (common::ElementName(model::Model.ColumnTable[c].Number, model::Model.ColumnDivisor) + "      ").substr(0, 6) +
+                                  "¡-X¡";
+        for (std::size_t i = 0; i + 4 < report.lines.size(); ++i)
+            if (report.lines[i].first.rfind(label, 0) == 0) return i;
+        return 0;
+    };
+    std::int32_t wall = 0;
+    std::size_t row = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && wall == 0; ++c) {
+        if (model::MemberStorey(model::Model.ColumnTable[c].Number, model::Model.ColumnDivisor) != 2) continue;
+        const std::size_t i = rowOf(c);
+        if (i > 0 && report.lines[i + 4].first.find("S.WALL") != std::string::npos) {
+            wall = c;
+            row = i;
+        }
+    }
+    ASSERT_GT(wall, 0) << "the demo has a wall-like column on its second storey";
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, wall, r);
+    const double n = in.LiveLoadFactor, k = in.Rx / 2.0;
+    const double ve = std::fabs(r.Get(VM::ShearX, 1) + n * r.Get(VM::ShearX, 2)) + std::fabs(r.Get(VM::ShearX, 9)) * k;
+    const std::string& l = report.lines[row].first;
+    EXPECT_EQ(l.substr(21, common::FormatNum(ve, "######0.00").size() + 1), common::FormatNum(ve, "######0.00") + "/") << l;
+    EXPECT_EQ(l.substr(42, 1), "B") << l;  // no critical height: Hw/Lw 0
+    EXPECT_NE(report.lines[row + 4].first.find(" Hw/Lw= 0.00 "), std::string::npos);
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+    EXPECT_EQ(RiskyResults.BuildingRiskResult, 2);  // the demo's first storey is risky
+    EXPECT_EQ(RiskyReport.StoreyRiskFlags[1], 1);
+    EXPECT_EQ(RiskyReport.StoreyRiskFlags[2], 0);
 }
 
 }  // namespace
