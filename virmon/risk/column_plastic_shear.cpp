@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -41,6 +42,26 @@ using BR = model::BeamRecord;
 using KR = model::BeamRebarRecord;
 
 ColumnPlasticShearValues Last;
+
+// The column capacities of a report's run: each column is asked for up to
+// four times (as the column, the column above and the column below), and
+// nothing a run does changes its bars or forces.
+struct KeptCapacity {
+    bool Ready = false;
+    std::array<double, 4> Values{};
+};
+std::vector<KeptCapacity> KeptCapacities;
+
+void CapacitiesOf(std::int32_t column, std::int32_t mode, std::array<double, 4>& out) {
+    const bool keep = mode == 1 && column >= 1 && static_cast<std::size_t>(column) < KeptCapacities.size();
+    if (keep && KeptCapacities[static_cast<std::size_t>(column)].Ready) {
+        out = KeptCapacities[static_cast<std::size_t>(column)].Values;
+        return;
+    }
+    double rx = 0, ry = 0;
+    JointColumnCapacities(-column, out[0], out[1], out[2], out[3], rx, ry, mode);
+    if (keep) KeptCapacities[static_cast<std::size_t>(column)] = {true, out};
+}
 
 // The eight bar groups of a beam's reinforcement record by what they hold:
 // 1 the straight bottom bars, 2 the top bars running through, 3 and 4 the
@@ -311,11 +332,8 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
     }
     joint.BeamCount = static_cast<std::int32_t>(entries.size());
 
-    double rx = 0, ry = 0;
-    auto& a = joint.Above;
-    if (above >= 1) JointColumnCapacities(-above, a[0], a[1], a[2], a[3], rx, ry, mode);
-    auto& o = joint.Own;
-    JointColumnCapacities(-column, o[0], o[1], o[2], o[3], rx, ry, mode);
+    if (above >= 1) CapacitiesOf(above, mode, joint.Above);
+    CapacitiesOf(column, mode, joint.Own);
 
     const double c = angle / 57.2957795130823;
     for (const Entry& e : entries) {
@@ -413,6 +431,11 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
 }
 
 const ColumnPlasticShearValues& LastColumnPlasticShear() { return Last; }
+
+void KeepBalancedCapacities(bool keep) {
+    KeptCapacities.clear();
+    if (keep) KeptCapacities.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1, KeptCapacity{});
+}
 
 double BalancedEndMoment(double beams, double columns, double share, double own, double k) {
     if (k * std::fabs(beams) <= columns && share != 0 && beams != 0) return std::min(std::fabs(beams) * share, std::fabs(own));

@@ -16,6 +16,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/capacity/column_capacity_records.h"
+#include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "virmon/risk/risky_building_members.h"
 #include "virmon/seismic/report_lines.h"
@@ -124,6 +125,10 @@ void WriteRiskyBuildingReport(ReportLines& out, const RiskyReportInputs& in, Zov
     g.StoreyRiskTable = {};
     PrepareCapacityTables();
     IndexRiskMembers();
+    struct KeptCapacitiesOfRun {
+        KeptCapacitiesOfRun() { KeepBalancedCapacities(true); }
+        ~KeptCapacitiesOfRun() { KeepBalancedCapacities(false); }
+    } kept;
 
     out.Clear();
     const std::string year = r.RiskRuleYear == 2019 ? "2019 " : "2013 ";
