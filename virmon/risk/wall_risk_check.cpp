@@ -64,6 +64,36 @@ void ReadPanel(std::int32_t p, std::int32_t beam, VM& wall, VR& bars, BR& line) 
 
 }  // namespace
 
+void PanelPlanSize(std::int32_t axisId, double thickness, double axisLength, double e1, double e2, double& bx, double& by,
+                   std::int32_t& orientation) {
+    if (axisId < 2001) {
+        bx = thickness;
+        by = (e1 + axisLength + e2) * 100;
+        orientation = 2;
+    } else {
+        bx = (axisLength + e1 + e2) * 100;
+        by = thickness;
+        orientation = 1;
+    }
+}
+
+WallPanelShear WallPanelShearCapacity(double bx, double by, double ac, double diameter, double spacing, double spacing2,
+                                      double fctm, double fywm, double dataLevel) {
+    WallPanelShear w;
+    const double vc = 0.65 * fctm * ac / 1000;
+    w.Diameter = diameter < 6 ? 6 : diameter;
+    w.Spacing = spacing != 0 ? spacing : spacing2 != 0 ? spacing2 : 20;
+    if (bx > by) w.LegsY = std::floor(bx / (2.5 * w.Diameter)) + 1;
+    else w.LegsX = std::floor(by / (2.5 * w.Diameter)) + 1;
+    w.AshX = w.LegsX * 0.00785 * w.Diameter * w.Diameter;
+    w.AshY = w.LegsY * 0.00785 * w.Diameter * w.Diameter;
+    w.VrX = (vc + w.AshX * bx * fywm / w.Spacing / 1000) * dataLevel;
+    w.VrY = (vc + fywm * w.AshY * by / w.Spacing / 1000) * dataLevel;
+    return w;
+}
+
+double WallShearFactor(float ce, double r) { return ce <= static_cast<float>(r / 2.0) ? ce : r / 2.0; }
+
 RiskLimits WallRiskRowLimits(std::int32_t cls, double nu, double tau, std::int32_t boundary, std::int32_t orientation,
                              bool alongX, double veOverVr, double storeyDrift, double participation, std::int32_t ruleYear) {
     RiskLimits l = WallLikeRiskLimits(cls, nu, tau, boundary);
@@ -106,14 +136,7 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             const double e1 = line.Get(BR::StartSupportOuter), e2 = line.Get(BR::EndSupportOuter);
             double bx = 0, by = 0;
             std::int32_t orientation = 1;
-            if (e.LineAxis < 2001) {
-                bx = thickness;
-                by = (e1 + axis + e2) * 100;
-                orientation = 2;
-            } else {
-                bx = (axis + e1 + e2) * 100;
-                by = thickness;
-            }
+            PanelPlanSize(e.LineAxis, thickness, axis, e1, e2, bx, by, orientation);
             const double ac = bx * by - thickness * RiskMembers.PanelOpeningWidth[static_cast<std::size_t>(b)];
 
             int kind = 0;
@@ -125,23 +148,15 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             const bool defined = ac > 0 && fcm > 0;
 
             // Shear capacity.
-            const double vc = 0.65 * fctm * ac / 1000;
-            double phi = bars.Get(VR::TieDiameter);
-            if (phi < 6) phi = 6;
-            double s = bars.Get(VR::TieSpacing);
-            if (s == 0) s = bars.Get(VR::TieSpacingConfined);
-            if (s == 0) s = 20;
-            double legsX = 2, legsY = 2;
-            if (bx > by) legsY = std::floor(bx / (2.5 * phi)) + 1;
-            else legsX = std::floor(by / (2.5 * phi)) + 1;
-            const double ashX = legsX * 0.00785 * phi * phi, ashY = legsY * 0.00785 * phi * phi;
-            const double vsX = ashX * bx * fywm / s / 1000, vsY = fywm * ashY * by / s / 1000;
-            const double vrX = (vc + vsX) * in.DataLevelFactor, vrY = (vc + vsY) * in.DataLevelFactor;
+            const WallPanelShear shear = WallPanelShearCapacity(bx, by, ac, bars.Get(VR::TieDiameter), bars.Get(VR::TieSpacing),
+                                                                bars.Get(VR::TieSpacingConfined), fctm, fywm, in.DataLevelFactor);
+            const double phi = shear.Diameter, s = shear.Spacing;
+            const double legsX = shear.LegsX, legsY = shear.LegsY, ashX = shear.AshX, ashY = shear.AshY;
+            const double vrX = shear.VrX, vrY = shear.VrY;
 
             // Shear demand.
             const float ceX = RiskyResults.CeX, ceY = RiskyResults.CeY;
-            const double kX = ceX <= static_cast<float>(in.Rx / 2.0) ? ceX : in.Rx / 2.0;
-            const double kY = ceY <= static_cast<float>(in.Ry / 2.0) ? ceY : in.Ry / 2.0;
+            const double kX = WallShearFactor(ceX, in.Rx), kY = WallShearFactor(ceY, in.Ry);
             const double n = in.LiveLoadFactor;
             std::array<double, 5> v{};
             const double gx = std::fabs(wall.Get(VM::ShearX, 1) + n * wall.Get(VM::ShearX, 2));
