@@ -29,9 +29,6 @@
     /* Subsystem 43: existing-building capacity */                                                               \
     X(ReportCapacityRatios, 43, V, "Kapasite oranları", "The capacity ratios")                                   \
     /* Subsystem 44: risky-building detection */                                                                 \
-    X(CheckColumnRiskLimits, 44, V, "Kolon risk sınır kontrolu", "The column risk limit check")                  \
-    X(CheckShearWallRiskLimits, 44, V, "Perde risk sınır kontrolu", "The shear-wall risk limit check")           \
-    X(WriteWallClassTables, 44, V, "Perde sınıf ve sınır tabloları", "The shear-wall class and limit tables")     \
     X(FreeEdgeSlabArea, 44, V, "Çıkma döşeme alanları", "The cantilever slab areas")                            \
     /* Subsystem 45: linear performance assessment */                                                            \
     X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \

@@ -253,7 +253,7 @@ constexpr NamedSetting Rows[] = {
     {"SlabEditorAutoOpen", 1, "slab sheet: 1 opens the slab editor below the sheet by itself (screens 861 pixels high or more); the sheet turns it off for the run when the first opening took more than 1.5 s"},
 
     // Strong-column, shear and joint checks.
-    {"BeamYieldOption", 0, "strong-column joint data, joint shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},
+    {"BeamYieldOption", 0, "strong-column joint data, joint shear, balanced plastic column shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},
     {"WallShearAreaOption", 0, "wall shear check: 1 a polygon wall takes its stored shear areas (when they exceed 0.7 of its area) and a rectangle 5/6 of its area, 0 the whole area"},
     {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
     {"JointWidthOption", 0, "joint shear: 1 makes the joint width of the TDY rule take that of the EC rule, 2 makes a group of several beams take its largest TDY-rule width"},
@@ -307,6 +307,8 @@ constexpr NamedSetting Rows[] = {
 
     // Risky-building report.
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
+    {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},
+    {"LimitVeByAnalysisShear", 0, "balanced plastic column shear: 1 limits Ve by the analysis shear with the earthquake part at R = 2"},
 
     // Printing program's chapters.
     {"MaxBarLength", 1200, "the detailing options chapter, general group: mill length of bars, cm"},

@@ -4,7 +4,9 @@
 // two walls of the wall table on the first storey above the base (a framed
 // brick wall with a window and a 4 cm partition), a glass partition on an
 // inner beam, the report summary line of the shear-wall ratios that the
-// risky-building report reads from ".DRP" and the columns' heights.
+// risky-building report reads from ".DRP", the columns' and wall panels'
+// heights, and on every storey columns that take the other branches of the
+// limit check (a moment over its limit, classes B and C).
 
 #include <string>
 
@@ -87,15 +89,73 @@ void AddRiskyBuilding(const DemoBuilding& b) {
 void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath) {
     // The report summary's line of the shear-wall base shear ratios.
     WriteBytes(basePath + ".DRP", std::string("Shear wall base shear ratio Csx=0.45  Csy=0.52\r\n"));
-    // The columns' heights, over which the report takes their drift ratios.
     using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    auto height = [&](int s) {
+        return static_cast<float>(b.storeys[static_cast<std::size_t>(s)].level - b.storeys[static_cast<std::size_t>(s) - 1].level);
+    };
+    // The columns' heights, over which the report takes their drift ratios;
+    // on every storey three columns that the limit check judges otherwise
+    // than the rest: the second plan node's with ten times its earthquake
+    // end moments and 5 t·m more (over its moment limit), the same for the
+    // fourth node's on the first storey (which carries most of the storey's
+    // shear, so that storey is risky), and the bars of the third and fourth
+    // below.
     RecordPatch<VM> col(basePath + ".COL");
     for (int k = 1; k <= b.ColumnCount() && static_cast<std::size_t>(k) <= col.Count(); ++k) {
-        const int s = b.columns[static_cast<std::size_t>(k)].storey;
-        col[static_cast<std::size_t>(k)].Set(VM::Height, static_cast<float>(b.storeys[static_cast<std::size_t>(s)].level -
-                                                                          b.storeys[static_cast<std::size_t>(s) - 1].level));
+        const Column& c = b.columns[static_cast<std::size_t>(k)];
+        VM& r = col[static_cast<std::size_t>(k)];
+        r.Set(VM::Height, height(c.storey));
+        if (c.node == 2 || (c.node == 4 && c.storey == 1)) {
+            for (const rt::LoadCaseField& a : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+                for (int e = 9; e <= 12; ++e) r.Set(a, e, r.Get(a, e) * 10 + (e % 2 == 0 ? 5.0f : -5.0f));
+        }
+        if (c.node == 4) {
+            // Earthquake shears that the balanced plastic shear is not capped below.
+            for (const rt::LoadCaseField& a : {VM::ShearX, VM::ShearY})
+                for (int e = 9; e <= 12; ++e) r.Set(a, e, 20.0f);
+        }
     }
     col.Write();
+    // The third node's columns: no confined end zones, so not ductile (class
+    // B). The fourth's: heavy bars, thin sparse ties and no end zone, so that
+    // their capacity shear passes their shear capacity (class C).
+    RecordPatch<VR> bars(basePath + ".SMX");
+    for (int k = 1; k <= b.ColumnCount() && static_cast<std::size_t>(k) <= bars.Count(); ++k) {
+        const Column& c = b.columns[static_cast<std::size_t>(k)];
+        VR& r = bars[static_cast<std::size_t>(k)];
+        if (c.node == 3) r.Set(VR::TieSpacingConfined, std::int16_t{0});
+        if (c.node == 4) {
+            r.Set(VR::TieDiameter, std::int16_t{6});
+            r.Set(VR::TieSpacing, std::int16_t{45});
+            r.Set(VR::TieSpacingConfined, std::int16_t{0});
+            r.Set(VR::MainBarCount, std::int16_t{5});
+            r.Set(VR::MainBarDiameter, std::int16_t{26});
+        }
+    }
+    bars.Write();
+    // The wall panels' heights, over which the report takes their drift
+    // ratios; the first panel of the first storey with twenty times its
+    // earthquake shears and moments, and 400 t·m more of the latter: its
+    // shear demand passes its capacity
+    // (so the participation rule does not lift its moment limit), its moment
+    // ratio passes its limit and it carries most of the storey's shear, so
+    // that the first storey is risky.
+    RecordPatch<VM> panels(basePath + ".SWL");
+    bool raised = false;
+    for (std::size_t k = 1; k <= panels.Count(); ++k) {
+        VM& r = panels[k];
+        const int s = r.Get(VM::BottomStorey) + 1;
+        if (s >= 1 && s <= b.spec.storeys) r.Set(VM::Height, height(s));
+        if (s == 1 && !raised) {
+            raised = true;
+            for (const rt::LoadCaseField& a : {VM::ShearX, VM::ShearY})
+                for (int e = 9; e <= 12; ++e) r.Set(a, e, r.Get(a, e) * 20);
+            for (const rt::LoadCaseField& a : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+                for (int e = 9; e <= 12; ++e) r.Set(a, e, r.Get(a, e) * 20 + (e % 2 == 0 ? 400.0f : -400.0f));
+        }
+    }
+    panels.Write();
 }
 
 }  // namespace demo

@@ -6,18 +6,6 @@
 
 namespace virmon {
 
-void CheckColumnRiskLimits(ReportLines&, const RiskyReportInputs&) {
-    common::ReachStandIn(common::StandIn::CheckColumnRiskLimits);
-}
-
-void CheckShearWallRiskLimits(ReportLines&, const RiskyReportInputs&) {
-    common::ReachStandIn(common::StandIn::CheckShearWallRiskLimits);
-}
-
-void WriteWallClassTables(ReportLines&, std::int32_t part) {
-    common::ReachStandIn(common::StandIn::WriteWallClassTables, part);
-}
-
 void WriteMasonryPerformance(ReportLines& out) {
     out.AddItem("YIGMA YAPILARIN PERFORMANS HESABI", 12);
     WriteMasonryReports(out, 2, 10);

@@ -1,10 +1,9 @@
 #pragma once
 // What the risky-building report calls of the member checks, the masonry
-// reports and the capacity run. The column and shear-wall limit checks, the
-// shear-wall limit tables, the masonry storey capacity report and the marking of the balanced-capacity columns are
-// stand-ins of the registry until they are built: a pass whose member
-// checks did not run states no verdict (RiskyReport.MembersChecked stays
-// false).
+// reports and the capacity run. The masonry storey capacity report and the
+// marking of the balanced-capacity columns are stand-ins of the registry
+// until they are built. A pass whose member checks did not run states no
+// verdict (RiskyReport.MembersChecked stays false).
 
 #include <cstdint>
 
@@ -15,6 +14,8 @@ struct RiskyReportInputs;
 
 // The columns, then the shear walls of RiskyReport.CheckedStorey against
 // their limits: the rows of the pass's check table and its counts and sums.
+// The column check opens the table (when the storey has reinforced-concrete
+// members), the wall check closes it.
 void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in);
 void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in);
 // The printed shear-wall classification and limit tables (2013 rules).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/number_text_state.h"
 #include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -15,6 +16,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/capacity/column_capacity_records.h"
+#include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "virmon/risk/risky_building_members.h"
 #include "virmon/seismic/report_lines.h"
@@ -51,6 +53,7 @@ RiskyReportInputs RiskyReportInputsOfProject() {
     in.StressUnit = model::Options.StressUnitFactor;
     in.StressUnitText = model::Options.StressUnitText.empty() ? "(kg/cm²)" : model::Options.StressUnitText;
     in.ForceUnit = model::Options.ForceUnitFactor;
+    in.MomentUnit = common::NumberText.MomentUnitFactor;
     in.ForceUnitText = model::Options.ForceUnitText.empty() ? " (t)" : model::Options.ForceUnitText;
     in.BasePath = model::Paths.ProjectBasePath;
     in.ScreenWidth = gui::Application::ScreenWidthPx();
@@ -122,6 +125,10 @@ void WriteRiskyBuildingReport(ReportLines& out, const RiskyReportInputs& in, Zov
     g.StoreyRiskTable = {};
     PrepareCapacityTables();
     IndexRiskMembers();
+    struct KeptCapacitiesOfRun {
+        KeptCapacitiesOfRun() { KeepBalancedCapacities(true); }
+        ~KeptCapacitiesOfRun() { KeepBalancedCapacities(false); }
+    } kept;
 
     out.Clear();
     const std::string year = r.RiskRuleYear == 2019 ? "2019 " : "2013 ";

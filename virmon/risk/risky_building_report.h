@@ -45,6 +45,7 @@ struct RiskyReportInputs {
     float StressUnit = 1;
     std::string StressUnitText;
     float ForceUnit = 1;
+    float MomentUnit = 1;
     std::string ForceUnitText;
     std::string BasePath;
     std::int32_t ScreenWidth = 1920;
@@ -173,5 +174,25 @@ RiskLimits WallLikeRiskLimits(std::int32_t riskClass, double axialRatio, double 
 // The participation rule of a wall-like column's row: true when its m limit becomes 100.
 bool ParticipationRuleHolds(double storeyDrift, bool orientationMatches, double participation, std::int32_t ruleYear,
                             double veOverVr);
+// A wall panel's plan sizes (cm) from its thickness (cm), its axis length
+// and the lengths added at its ends (m): across a first-family axis (ids up
+// to 2000) it runs along Y (orientation 2), else along X (1).
+void PanelPlanSize(std::int32_t axisId, double thickness, double axisLength, double e1, double e2, double& bx, double& by,
+                   std::int32_t& orientation);
+// A wall panel's web bars and shear capacities (t) in X and Y.
+struct WallPanelShear {
+    double Diameter = 6, Spacing = 20;  // as taken: at least 6 mm; the second spacing, else 20 cm, for 0
+    double LegsX = 2, LegsY = 2, AshX = 0, AshY = 0, VrX = 0, VrY = 0;
+};
+WallPanelShear WallPanelShearCapacity(double bx, double by, double ac, double diameter, double spacing, double spacing2,
+                                      double fctm, double fywm, double dataLevel);
+// The earthquake factor of a wall panel's shear demand: Ce, at most R / 2
+// (compared in single precision).
+double WallShearFactor(float ce, double r);
+// A wall panel's limits of one row: the wall-like limit rule, then the
+// participation rule for the rows along the wall.
+RiskLimits WallRiskRowLimits(std::int32_t riskClass, double axialRatio, double tau, std::int32_t boundaryZone,
+                             std::int32_t orientation, bool alongX, double veOverVr, double storeyDrift,
+                             double participation, std::int32_t ruleYear);
 
 }  // namespace virmon

@@ -95,9 +95,15 @@ void OpenLaterFiles(ZovMain& w, const std::string& base) {
 void ReadRiskState() {
     if (!(Model.OptionBit1 == 1 && Options.SeismicCodeIndex() > 0)) return;
     VerticalRebarRecord r;
-    if (Model.ColumnTotal > 0 && BuildingClass.WallDirections == 0) {
+    const bool columnsOnly = Model.ColumnTotal > 0 && BuildingClass.WallDirections == 0;
+    if (columnsOnly) {
         rt::Get(VerticalRebarFileNo, 1, r);
         Ductility.AssessmentMethod = rt::CByte(rt::Int(AssessmentValueOf(r.Get(VerticalRebarRecord::BuildingValue)) / 100.0));
+    }
+    // The risky-building report keeps its result in the first column
+    // record whenever the building has more than one column, walls or not.
+    if (columnsOnly || Model.ColumnTotal > 1) {
+        rt::Get(VerticalRebarFileNo, 1, r);
         Startup.RiskReportState = r.Get(VerticalRebarRecord::RiskReportState);
     } else if (ResultFiles.PanelRecordCount > 0 && BuildingClass.WallDirections > 0) {
         rt::Get(PanelRebarFileNo, 1, r);

@@ -130,16 +130,16 @@ public:
 TEST_F(StandInsTest, TheViewerShowsItOnTheStatusLineAndAHeadlessRunOnStandardError) {
     // Without a window: standard error.
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::CheckColumnRiskLimits);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Kolon risk sınır kontrolu henüz hazır değil\n"));
+    ReachStandIn(StandIn::FreeEdgeSlabArea);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Çıkma döşeme alanları henüz hazır değil\n"));
     // In the viewer: the status line only.
     StatusLine port;
     SetMainWindowPort(&port);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::CheckColumnRiskLimits);
+    ReachStandIn(StandIn::FreeEdgeSlabArea);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(port.shown, (std::vector<std::string>{"Kolon risk sınır kontrolu henüz hazır değil"}));
+    EXPECT_EQ(port.shown, (std::vector<std::string>{"Çıkma döşeme alanları henüz hazır değil"}));
     // A headless viewer: both.
     setenv("ZOV_COMMANDS", "3", 1);
     BeginStandInAction();

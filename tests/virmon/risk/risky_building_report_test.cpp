@@ -1,18 +1,23 @@
 // The risky-building report: its rules worked by hand (storey shear limit,
 // column and wall classes and limits, the ".DRP" ratios, the axis cells),
-// the results of a pass from hand-set sums, and the whole report of the
-// demo's risky-building variant under TDY2007 and TBDY2018 in both languages
+// the results of a pass from hand-set sums, the balanced plastic shear of
+// the demo's columns, and the whole report of the demo's risky-building variant under TDY2007 and TBDY2018 in both languages
 // against golden files reviewed by hand (tests/fixtures/risk).
 // ZOV_UPDATE_GOLDEN=1 rewrites them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -29,7 +34,9 @@
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "virmon/checks/strong_column_joint.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
@@ -307,6 +314,7 @@ protected:
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
         RiskyReport = RiskyReportState{};
         RiskyResults = RiskyResultState{};
+        JointData = StrongColumnJointState{};  // the joint lists of this project
         common::StandInCalls.clear();
         return true;
     }
@@ -337,11 +345,13 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
     EXPECT_DOUBLE_EQ(RiskyReport.WallParticipationX, std::string(GetParam().code) == "TBDY2018" ? RiskyReport.WallParticipationX : 0.45);
     EXPECT_GT(RiskyReport.StoreyAreaTable[1][0], 0.0);  // the ".MASS" floor area
     EXPECT_EQ(RiskyResults.RiskCheckRunFlag, 0);
-    // The member checks are not built: they are reached, and no verdict is stated.
-    EXPECT_TRUE(common::StandInCalled("CheckColumnRiskLimits"));
+    // The member checks judge every pass: each states its verdict.
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+    if (std::string(GetParam().code) == "TBDY2018") {
+        EXPECT_EQ(RiskyResults.BuildingRiskResult, 2);  // its first storey is risky
+    }
     // The capacity run's column records of the report's call are written.
     EXPECT_TRUE(rt::FileExists(model::ResultPath(model::Paths.ProjectBasePath, ".CAP")));
-    EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
@@ -397,6 +407,168 @@ TEST_F(RiskyBuildingResult, AStoreyWithoutVerdictLeavesTheResultOpen) {
     EXPECT_TRUE(lines.lines.empty());
     EXPECT_EQ(RiskyResults.BuildingRiskResult, 0);
     EXPECT_EQ(StoredResult(), 0);
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST(BalancedPlasticRule, EndMomentsWorkedByHand) {
+    // Beams 10, columns 30 and share 0.4: 4 t·m, under the own 6.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(10, 30, 0.4, 6, 1.2), 4.0);
+    // The share capped by the column's own capacity.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(-20, 30, 0.6, -5, 1.0), 5.0);
+    // A weak column: 1.2 x 30 > 30 gives the own capacity whatever the share.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(30, 30, 0.1, 7, 1.2), 7.0);
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(30, 30, 0.1, 7, 1.0), 3.0);
+    // No beams or no share: the own capacity.
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(0, 30, 0.5, 7, 1.0), 7.0);
+    EXPECT_DOUBLE_EQ(BalancedEndMoment(10, 30, 0, 7, 1.0), 7.0);
+}
+
+// The balanced plastic shear of the demo's columns, through the real readers.
+class BalancedPlasticShearOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open("TBDY2018", 1, 0));
+        BalancedTable = BalancedTableState{};
+        WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);  // the capacity records
+    }
+    void TearDown() override {
+        BalancedTable = BalancedTableState{};
+        Close();
+    }
+    // The first column away from the walls whose neighbour in `field` is `present`.
+    std::int32_t Column(model::I16 field, bool present) {
+        model::VerticalMemberRecord r;
+        for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c) {
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(model::VerticalMemberRecord::PanelLink) > 0 || model::PreparedMembers.Columns[c].PanelBeamCount != 0) continue;
+            if ((r.Get(field) > 0) == present) return c;
+        }
+        return 0;
+    }
+    ReportLineList lines;
+};
+
+TEST_F(BalancedPlasticShearOnDemo, TopAndLowestColumnsTakeTheirOwnCapacityAtTheirFreeEnd) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t top = Column(VM::MemberAbove, false);
+    ASSERT_GT(top, 0);
+    std::array<double, 5> ve{};
+    double spare1 = 9, spare2 = 9;
+    ReportColumnPlasticShear(top, ve, spare1, spare2, 0, nullptr);
+    const ColumnPlasticShearValues& v = LastColumnPlasticShear();
+    ASSERT_FALSE(v.Skipped);
+    EXPECT_EQ(spare1, 0);
+    EXPECT_EQ(spare2, 0);
+    EXPECT_GT(v.Top.BeamCount, 0);
+    EXPECT_GE(v.Lnx, 0.6);
+    for (std::size_t d = 0; d < 4; ++d) {
+        EXPECT_DOUBLE_EQ(v.Mu[d], std::fabs(v.Top.Own[d])) << d;  // no column above: no share
+        EXPECT_EQ(v.Top.Above[d], 0.0);
+        EXPECT_FLOAT_EQ(v.Ve[d], static_cast<float>((v.Mu[d] + v.Ma[d]) / (d < 2 ? v.Lnx : v.Lny)));
+        // The risky-building rules cap it by the analysis shear at R = 2.
+        EXPECT_DOUBLE_EQ(ve[d + 1], std::min<double>(v.Ve[d], d < 2 ? v.Ve2x : v.Ve2y)) << d;
+        EXPECT_GT(ve[d + 1], 0.0);
+    }
+    EXPECT_GT(v.Top.Own[0], 0.0);
+    EXPECT_GT(v.Ve2x, 0.0);
+
+    const std::int32_t lowest = Column(VM::MemberBelow, false);
+    ASSERT_GT(lowest, 0);
+    ReportColumnPlasticShear(lowest, ve, spare1, spare2, 0, nullptr);
+    const ColumnPlasticShearValues& w = LastColumnPlasticShear();
+    for (std::size_t d = 0; d < 4; ++d) {
+        EXPECT_DOUBLE_EQ(w.Ma[d], std::fabs(w.Top.Own[d])) << d;
+        EXPECT_EQ(w.Below[d], 0.0);
+    }
+}
+
+TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t a = Column(VM::MemberAbove, true), b = Column(VM::MemberBelow, true);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    ReportLineList table;
+    std::array<double, 5> ve{};
+    double s1 = 0, s2 = 0;
+    ReportColumnPlasticShear(a, ve, s1, s2, 0, &table);
+    EXPECT_TRUE(table.lines.empty());  // flag 0 writes nothing
+    EXPECT_EQ(BalancedTable.BalancedTableStarted, 0);
+    BalancedTable.BalancedTableLastColumn = b;
+    ReportColumnPlasticShear(a, ve, s1, s2, 1, &table);
+    EXPECT_EQ(BalancedTable.BalancedTableStarted, 1);
+    ASSERT_GE(table.lines.size(), 13u);
+    EXPECT_EQ(table.lines[0].first.rfind(" COLUMN SHEAR FORCE ACCORDING TO COLUMN-BEAM BALANCED PLASTIC CAPACITY", 0), 0u);
+    EXPECT_EQ(table.lines[0].second, 12);
+    const std::size_t head = table.lines.size() - 7;
+    EXPECT_EQ(table.lines[head - 1].first.substr(0, 1), "\xC3");  // the separator under the table head
+    for (std::size_t k = head; k < table.lines.size(); ++k) EXPECT_EQ(table.lines[k].first.size(), 103u) << k;
+    const ColumnPlasticShearValues& v = LastColumnPlasticShear();
+    EXPECT_EQ(table.lines[head + 5].first.substr(11, 9), "Ve=" + common::FieldNum(v.Ve[0], 6, 2));
+    EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC3");  // not the last column: a separator
+    // A later column writes only its rows; the last one closes the table.
+    const std::size_t before = table.lines.size();
+    ReportColumnPlasticShear(b, ve, s1, s2, 1, &table);
+    EXPECT_EQ(table.lines.size(), before + 7);
+    EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC0");
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The column check on the demo (2019 rules): the wall-like column of the
+// second storey takes its own shear demand from its own forces, whatever
+// column was checked before it, and has no critical height (Hw/Lw 0, class B).
+class ColumnRiskCheckOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TBDY2018", 1, 0)); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(ColumnRiskCheckOnDemo, AWallLikeColumnTakesItsOwnShearDemand) {
+    using VM = model::VerticalMemberRecord;
+    ReportLineList report;
+    const RiskyReportInputs in = RiskyReportInputsOfProject();
+    WriteRiskyBuildingReport(report, in, nullptr);
+    // The wall-like column of the second storey: the one whose detail line says so.
+    auto rowOf = [&](std::int32_t c) -> std::size_t {
+        const std::string label = "¡" + common::ElementLetter("S") +
+                                  (common::ElementName(model::Model.ColumnTable[c].Number, model::Model.ColumnDivisor) + "      ").substr(0, 6) +
+                                  "¡-X¡";
+        for (std::size_t i = 0; i + 4 < report.lines.size(); ++i)
+            if (report.lines[i].first.rfind(label, 0) == 0) return i;
+        return 0;
+    };
+    std::int32_t wall = 0;
+    std::size_t row = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && wall == 0; ++c) {
+        if (model::MemberStorey(model::Model.ColumnTable[c].Number, model::Model.ColumnDivisor) != 2) continue;
+        const std::size_t i = rowOf(c);
+        if (i > 0 && report.lines[i + 4].first.find("S.WALL") != std::string::npos) {
+            wall = c;
+            row = i;
+        }
+    }
+    ASSERT_GT(wall, 0) << "the demo has a wall-like column on its second storey";
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, wall, r);
+    const double n = in.LiveLoadFactor, k = in.Rx / 2.0;
+    const double ve = std::fabs(r.Get(VM::ShearX, 1) + n * r.Get(VM::ShearX, 2)) + std::fabs(r.Get(VM::ShearX, 9)) * k;
+    const std::string& l = report.lines[row].first;
+    EXPECT_EQ(l.substr(21, common::FormatNum(ve, "######0.00").size() + 1), common::FormatNum(ve, "######0.00") + "/") << l;
+    EXPECT_EQ(l.substr(42, 1), "B") << l;  // no critical height: Hw/Lw 0
+    EXPECT_NE(report.lines[row + 4].first.find(" Hw/Lw= 0.00 "), std::string::npos);
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+    EXPECT_EQ(RiskyResults.BuildingRiskResult, 2);  // the demo's first storey is risky
+    EXPECT_EQ(RiskyReport.StoreyRiskFlags[1], 1);
+    EXPECT_EQ(RiskyReport.StoreyRiskFlags[2], 0);
 }
 
 }  // namespace

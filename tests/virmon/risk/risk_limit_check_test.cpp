@@ -1,0 +1,226 @@
+// The limit check table of the risky-building report: its rows worked by
+// hand (m over and under its limit, the participation text, the blanked m
+// cell of the 2013 second pass, a member without section), the wall limits
+// of a row with the participation rule, the printed wall tables, and the
+// closing that removes only what the table wrote.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "virmon/risk/risky_building_check_table.h"
+#include "virmon/risk/risky_building_checks.h"
+#include "virmon/risk/risky_building_report.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon {
+namespace {
+
+class RiskCheckTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RiskyReport = RiskyReportState{};
+        RiskCheckTable = RiskCheckTableState{};
+        common::Language = common::LanguageState{};
+        RiskyReport.RiskRuleYear = 2013;
+        RiskyReport.RiskCheckPass = 1;
+        row.Member = "¡S101   ";
+        row.Row = 2;
+        row.N = 100;
+        row.Ve = 10;
+        row.Vr = 20;
+        row.Class = 2;
+        row.Nu = 0.25;
+        row.Tau = 0.5;
+        row.Moment = 6;
+        row.Capacity = 2;
+        row.M = 3;
+        row.Limits = {2.5, 0.01};
+        row.Drift = 0.004;
+    }
+    void TearDown() override {
+        RiskyReport = RiskyReportState{};
+        RiskCheckTable = RiskCheckTableState{};
+        common::Language = common::LanguageState{};
+    }
+    RiskyReportInputs in;
+    RiskRow row;
+};
+
+TEST_F(RiskCheckTableTest, ARowOverItsMomentLimitAndUnderItsDriftLimit) {
+    const std::string s = RiskRowText(row, in);
+    EXPECT_EQ(s.size(), 112u);
+    EXPECT_EQ(s,
+              "¡S101   ¡+X¡  100.00¡10.00/20.00=0.50    ¡B¡   0.250 ¡    0.500 ¡6.00/2.00=3.00      > 2.50 ñ¡0.004<0.0100    ò¡");
+    // Exactly at the limits is over them.
+    row.M = 2.5;
+    row.Drift = 0.01;
+    const std::string at = RiskRowText(row, in);
+    EXPECT_NE(at.find("=2.50      > 2.50 ñ"), std::string::npos) << at;
+    EXPECT_NE(at.find("¡0.01>0.0100     ñ¡"), std::string::npos) << at;
+}
+
+TEST_F(RiskCheckTableTest, SpecialMomentCells) {
+    row.Limits.MomentLimit = 100.0;
+    std::string s = RiskRowText(row, in);
+    EXPECT_NE(s.find("¡ às > 0.5, (ë/h) <0.0075   ò¡"), std::string::npos) << s;
+    RiskyReport.RiskRuleYear = 2019;
+    s = RiskRowText(row, in);
+    EXPECT_NE(s.find("¡ às > 0.4, (ë/h) <0.0075   ò¡"), std::string::npos) << s;
+    // The 2013 second pass blanks every m cell.
+    RiskyReport.RiskRuleYear = 2013;
+    RiskyReport.RiskCheckPass = 2;
+    row.Limits.MomentLimit = 2.5;
+    s = RiskRowText(row, in);
+    EXPECT_NE(s.find("¡" + std::string(13, ' ') + "Ä" + std::string(14, ' ') + "¡"), std::string::npos) << s;
+    EXPECT_EQ(s.size(), 112u);
+}
+
+TEST_F(RiskCheckTableTest, AMemberWithoutSectionShowsDashesAndNoMarks) {
+    row.Defined = false;
+    const std::string s = RiskRowText(row, in);
+    EXPECT_EQ(s.size(), 112u);
+    EXPECT_NE(s.find("¡       - ¡        - ¡"), std::string::npos) << s;
+    EXPECT_EQ(s.find("ñ"), std::string::npos);
+    EXPECT_EQ(s.find("ò"), std::string::npos);
+}
+
+TEST_F(RiskCheckTableTest, TheTitlesAndTheHeading) {
+    ReportLineList lines;
+    common::Language.EnglishFlag = 1;
+    RiskyReport.RiskRuleYear = 2013;
+    RiskyReport.RiskCheckPass = 2;
+    RiskyReport.LargestDriftStorey = 3;
+    RiskyReport.LargestDrift = 0.0123456f;
+    OpenRiskCheckTable(lines, in);
+    ASSERT_EQ(lines.lines.size(), 5u);
+    EXPECT_EQ(lines.lines[0].first, "LARGEST STOREY DRIFT COLUMN and SHEAR WALL RISKY LIMITATION CHECK   ( 3. story  ë/h=0.012346)");
+    EXPECT_EQ(lines.lines[0].second, 12);
+    EXPECT_EQ(lines.lines[1].first, "The story drift limit values are checked just in Largest story drift.");
+    for (std::size_t k = 2; k < 5; ++k) EXPECT_EQ(lines.lines[k].first.size(), 112u) << k;
+    lines.Clear();
+    RiskyReport.RiskRuleYear = 2019;
+    RiskyReport.CheckedStorey = 4;
+    common::Language.EnglishFlag = 0;
+    OpenRiskCheckTable(lines, in);
+    EXPECT_EQ(lines.lines[0].first, "4. KAT, KOLON ve PERDELERİN RİSK SINIR KONTROLU");
+    EXPECT_EQ(lines.lines.size(), 4u);
+}
+
+TEST_F(RiskCheckTableTest, TheClosingRemovesOnlyWhatTheTableWrote) {
+    ReportLineList lines;
+    lines.AddItem("a line of an earlier section");
+    CloseRiskCheckTable(lines);  // no table opened: the line stays, nothing is added
+    ASSERT_EQ(lines.lines.size(), 1u);
+    EXPECT_EQ(lines.lines[0].first, "a line of an earlier section");
+
+    OpenRiskCheckTable(lines, in);
+    const std::size_t opened = lines.lines.size();
+    CloseRiskCheckTable(lines);  // a table without members: its rule under the heading becomes the bottom rule
+    ASSERT_EQ(lines.lines.size(), opened + 1);
+    EXPECT_EQ(lines.lines[opened - 1].first, RiskBottomRule());
+    EXPECT_EQ(lines.lines[opened].first, "");
+    EXPECT_EQ(lines.lines[0].first, "a line of an earlier section");
+}
+
+TEST_F(RiskCheckTableTest, JacketNotesAndDetailParts) {
+    common::Language.EnglishFlag = 1;
+    const std::string note = RiskNoteRow("¡S101   ", 1, "Due to the article, jacketed column reinforcements will be neglected.");
+    EXPECT_EQ(note.size(), 112u);
+    EXPECT_EQ(note.substr(0, 14), "¡S101   ¡-X¡  ");
+    EXPECT_EQ(note.back(), '\xA1');
+    EXPECT_EQ(RiskPairBarText(4, 16, 0, 12), "2×4\xF8" "16");
+    EXPECT_EQ(RiskPairBarText(4, 16, 2, 12), "2×4\xF8" "16 + 2×2\xF8" "12");
+    const std::string middle = RiskDetailMiddle(4, 3, 2.01, 1.5, true, 2.5);
+    EXPECT_EQ(middle, " X tie: 4¡  Y tie: 3¡Ash= 2.01/ 1.50 Hw/Lw= 2.50 ¡");
+    EXPECT_EQ(RiskDetailMiddle(2, 2, 1, 1, false, 0).size(), middle.size());
+}
+
+TEST(WallRiskLimits, TheRowLimitsWorkedByHand) {
+    struct Case {
+        int cls;
+        double nu, tau;
+        int zone;
+        double m, d;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0.05, 0.5, 1, 6.0, 0.03},
+                                           {1, 0.05, 1.1, 1, 4.75, 0.0225},
+                                           {1, 0.05, 1.5, 1, 3.5, 0.015},
+                                           {1, 0.175, 0.9, 0, 3.0, 0.0125},
+                                           {1, 0.25, 0.5, 0, 2.0, 0.010},
+                                           {1, 0.1, 0.5, 0, 4.0, 0.015},
+                                           {2, 0.4, 1.1, 1, 3.0, 0.015},
+                                           {2, 0.4, 0.9, 0, 4.0, 0.02},
+                                           {2, 0.4, 1.3, 0, 2.0, 0.01}}) {
+        // A wall along Y judged in an X row: the participation rule never applies.
+        const RiskLimits l = WallRiskRowLimits(c.cls, c.nu, c.tau, c.zone, 2, true, 0.5, 0.001, 0.9, 2013);
+        EXPECT_NEAR(l.MomentLimit, c.m, 1e-9) << c.cls << " " << c.nu << " " << c.tau;
+        EXPECT_NEAR(l.DriftLimit, c.d, 1e-9) << c.cls << " " << c.nu << " " << c.tau;
+    }
+    // A wall along X, X drift 0.005, participation 0.55: 2013 lifts its X rows even above Ve/Vr 1.
+    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 1.4, 0.005, 0.55, 2013).MomentLimit, 100.0);
+    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, false, 1.4, 0.005, 0.55, 2013).MomentLimit, 4.0);
+    // 2019: 0.45 only below Ve/Vr 1; 0.40 exactly keeps the limits; a drift of 0.0075 never lifts.
+    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.005, 0.45, 2019).MomentLimit, 100.0);
+    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 1.0, 0.005, 0.45, 2019).MomentLimit, 4.0);
+    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.005, 0.40, 2019).MomentLimit, 4.0);
+    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.0075, 0.9, 2013).MomentLimit, 4.0);
+    const RiskLimits lifted = WallRiskRowLimits(1, 0.05, 0.5, 1, 2, false, 0.5, 0.005, 0.6, 2013);
+    EXPECT_EQ(lifted.MomentLimit, 100.0);
+    EXPECT_NEAR(lifted.DriftLimit, 0.03, 1e-12);  // the drift limit never changes
+}
+
+TEST(WallPanelShear, SizesLegsAndFactorsWorkedByHand) {
+    double bx = 0, by = 0;
+    std::int32_t orientation = 0;
+    PanelPlanSize(2003, 25, 4.0, 0.15, 0.10, bx, by, orientation);
+    EXPECT_NEAR(bx, 425, 1e-9);
+    EXPECT_EQ(by, 25);
+    EXPECT_EQ(orientation, 1);
+    PanelPlanSize(1003, 25, 4.0, 0.15, 0.10, bx, by, orientation);
+    EXPECT_EQ(bx, 25);
+    EXPECT_NEAR(by, 425, 1e-9);
+    EXPECT_EQ(orientation, 2);
+    // bx 25, by 300, phi 8: legs Y 2, legs X Int(300 / 20) + 1 = 16; and the other way round.
+    WallPanelShear w = WallPanelShearCapacity(25, 300, 7500, 8, 20, 0, 17.5, 4200, 1.0);
+    EXPECT_EQ(w.LegsY, 2);
+    EXPECT_EQ(w.LegsX, 16);
+    EXPECT_NEAR(w.AshX, 16 * 0.00785 * 64, 1e-12);
+    // Vc = 0.65 17.5 7500 / 1000 = 85.3125; VsX = AshX 25 4200 / 20 / 1000.
+    EXPECT_NEAR(w.VrX, 85.3125 + w.AshX * 25 * 4200 / 20 / 1000, 1e-9);
+    w = WallPanelShearCapacity(300, 25, 7500, 8, 20, 0, 17.5, 4200, 0.9);
+    EXPECT_EQ(w.LegsX, 2);
+    EXPECT_EQ(w.LegsY, 16);
+    EXPECT_NEAR(w.VrY, (85.3125 + 4200 * w.AshY * 25 / 20 / 1000) * 0.9, 1e-9);
+    // phi 0 reads as 6; a first spacing of 0 takes the second, both 0 give 20.
+    EXPECT_EQ(WallPanelShearCapacity(300, 25, 7500, 0, 0, 15, 17.5, 4200, 1).Diameter, 6);
+    EXPECT_EQ(WallPanelShearCapacity(300, 25, 7500, 0, 0, 15, 17.5, 4200, 1).Spacing, 15);
+    EXPECT_EQ(WallPanelShearCapacity(300, 25, 7500, 0, 0, 0, 17.5, 4200, 1).Spacing, 20);
+    // CeX 2.5 with Rx 4 gives 2.0; 1.5 gives 1.5.
+    EXPECT_DOUBLE_EQ(WallShearFactor(2.5f, 4), 2.0);
+    EXPECT_DOUBLE_EQ(WallShearFactor(1.5f, 4), 1.5);
+}
+
+TEST(WallRiskLimits, ThePrintedWallTables) {
+    ReportLineList lines;
+    WriteWallClassTables(lines, 1);
+    ASSERT_EQ(lines.lines.size(), 8u);
+    EXPECT_EQ(lines.lines[0].first, "PERDE SINIFLANDIRMA TABLOSU");
+    EXPECT_EQ(lines.lines[1].first, "Ú" + std::string(16, '\xC4') + "Â" + std::string(13, '\xC4') + "Â" + std::string(13, '\xC4') + "¿");
+    EXPECT_EQ(lines.lines[4].first, "¡  2.0 Ë Hw/lw   ¡      A      ¡      B      ¡");
+    EXPECT_EQ(lines.lines[7].first, "");
+    lines.Clear();
+    WriteWallClassTables(lines, 2);
+    // A: title, fifteen lines and an empty one; B: title, six lines and an empty one.
+    ASSERT_EQ(lines.lines.size(), 25u);
+    EXPECT_EQ(lines.lines[0].first, "A grubu perdeler için m sınır ve (ë/h) sınır değerleri");
+    for (std::size_t k = 1; k <= 15; ++k) EXPECT_EQ(lines.lines[k].first.size(), lines.lines[1].first.size()) << k;
+    EXPECT_EQ(lines.lines[17].first, "B grubu perdeler için m sınır ve (ë/h) sınır değerleri");
+    EXPECT_EQ(lines.lines[21].first, "¡     Ë 0.9      ¡     4.0     ¡   0.020     ¡");
+    EXPECT_EQ(lines.lines[24].first, "");
+}
+
+}  // namespace
+}  // namespace virmon

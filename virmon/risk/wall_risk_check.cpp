@@ -1,0 +1,311 @@
+// The shear-wall check of a pass of the risky-building report: every wall
+// panel of the storey examined, its section, shear capacity and demand, its
+// class, and per earthquake row its moment ratio and drift ratio against
+// the limits of its class, written after the columns into the pass's check
+// table; and the printed wall classification and limit tables.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+#include "virmon/building/report_list.h"
+#include "virmon/displacements/joint_displacements.h"
+#include "virmon/risk/panel_capacity_terms.h"
+#include "virmon/risk/risky_building_check_table.h"
+#include "virmon/risk/risky_building_checks.h"
+#include "virmon/risk/risky_building_members.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/sheets/report_fields.h"
+#include "virmon/wall/shear_wall_seismic.h"
+
+namespace virmon {
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using BR = model::BeamRecord;
+using model::Model;
+
+bool Masonry() { return common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8; }
+
+std::string Whole(double v) { return rt::LTrim(rt::Str(rt::CLng(v))); }
+
+// The height of column c from its storey's level down to the level it stands
+// on (m), 1.0 below 0.2 and for a missing column.
+double ColumnHeight(std::int32_t c) {
+    if (c < 1 || c > Model.ColumnTotal) return 1.0;
+    const std::int32_t s = std::clamp(model::MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor), 0, 100);
+    const std::int32_t b = std::clamp<std::int32_t>(model::PreparedMembers.Columns[c].BottomStorey, 0, 100);
+    const double h = Model.StoreyTable[s].Level - Model.StoreyTable[b].Level;
+    return h < 0.2 ? 1.0 : h;
+}
+
+void ReadPanel(std::int32_t p, std::int32_t beam, VM& wall, VR& bars, BR& line) {
+    rt::Get(model::PanelFileNo, p, wall);
+    if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, p, bars);
+    else bars = VR{};
+    rt::Get(model::BeamFileNo, beam, line);
+}
+
+}  // namespace
+
+void PanelPlanSize(std::int32_t axisId, double thickness, double axisLength, double e1, double e2, double& bx, double& by,
+                   std::int32_t& orientation) {
+    if (axisId < 2001) {
+        bx = thickness;
+        by = (e1 + axisLength + e2) * 100;
+        orientation = 2;
+    } else {
+        bx = (axisLength + e1 + e2) * 100;
+        by = thickness;
+        orientation = 1;
+    }
+}
+
+WallPanelShear WallPanelShearCapacity(double bx, double by, double ac, double diameter, double spacing, double spacing2,
+                                      double fctm, double fywm, double dataLevel) {
+    WallPanelShear w;
+    const double vc = 0.65 * fctm * ac / 1000;
+    w.Diameter = diameter < 6 ? 6 : diameter;
+    w.Spacing = spacing != 0 ? spacing : spacing2 != 0 ? spacing2 : 20;
+    if (bx > by) w.LegsY = std::floor(bx / (2.5 * w.Diameter)) + 1;
+    else w.LegsX = std::floor(by / (2.5 * w.Diameter)) + 1;
+    w.AshX = w.LegsX * 0.00785 * w.Diameter * w.Diameter;
+    w.AshY = w.LegsY * 0.00785 * w.Diameter * w.Diameter;
+    w.VrX = (vc + w.AshX * bx * fywm / w.Spacing / 1000) * dataLevel;
+    w.VrY = (vc + fywm * w.AshY * by / w.Spacing / 1000) * dataLevel;
+    return w;
+}
+
+double WallShearFactor(float ce, double r) { return ce <= static_cast<float>(r / 2.0) ? ce : r / 2.0; }
+
+RiskLimits WallRiskRowLimits(std::int32_t cls, double nu, double tau, std::int32_t boundary, std::int32_t orientation,
+                             bool alongX, double veOverVr, double storeyDrift, double participation, std::int32_t ruleYear) {
+    RiskLimits l = WallLikeRiskLimits(cls, nu, tau, boundary);
+    const bool matches = (orientation == 1 && alongX) || (orientation == 2 && !alongX);
+    if (ParticipationRuleHolds(storeyDrift, matches, participation, ruleYear, veOverVr)) l.MomentLimit = 100.0;
+    return l;
+}
+
+void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
+    RiskyReportState& r = RiskyReport;
+    const std::int32_t t = r.CheckedStorey;
+    const std::size_t st = static_cast<std::size_t>(std::clamp(t, 0, RiskStoreyRows - 1));
+    if (RiskCheckTable.Opened && rt::Files.IsOpen(model::PanelFileNo) && rt::Files.IsOpen(model::BeamFileNo)) {
+        VM wall;
+        VR& bars = model::WorkBuffers.Rebar[0];
+        BR line;
+        VM endColumn;
+        const WallStacksKept stacks;  // each wall stack walked once for the heights and lengths
+        for (std::int32_t p : RiskMembers.Panels[st]) {
+            const std::int32_t b = RiskMembers.PanelBeam[static_cast<std::size_t>(p)];
+            const model::BeamEntry& e = Model.BeamTable[b];
+            common::SetElementMaterial(e.MaterialNumber);
+            if (Masonry()) continue;
+
+            // The wall's height and length.
+            double momentRatio = 1, shearFactor = 1, aspect = 1;
+            std::int32_t caseX = 9, caseY = 11;
+            DrawShearWallSeismicDesign(p, 2, momentRatio, shearFactor, caseX, caseY, aspect);
+            double hw = ShearWallSeismic.DesignShear, lw = ShearWallSeismic.WallLength;
+            common::SetElementMaterial(e.MaterialNumber);
+            ReadPanel(p, b, wall, bars, line);
+
+            const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+            const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+            const double axis = std::hypot(x2 - x1, y2 - y1);
+            const std::int32_t c1 = line.Get(BR::StartColumn), c2 = line.Get(BR::EndColumn);
+            if (lw == 0) lw = axis;
+            if (hw == 0) hw = (ColumnHeight(c1) + ColumnHeight(c2)) / 2;
+            const double thickness = e.Width;
+            const double e1 = line.Get(BR::StartSupportOuter), e2 = line.Get(BR::EndSupportOuter);
+            double bx = 0, by = 0;
+            std::int32_t orientation = 1;
+            PanelPlanSize(e.LineAxis, thickness, axis, e1, e2, bx, by, orientation);
+            const double ac = bx * by - thickness * RiskMembers.PanelOpeningWidth[static_cast<std::size_t>(b)];
+
+            int kind = 0;
+            model::UseExistingRebar(kind, b, 0);
+            const double fcm = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+            const double fctm = 1.106 * std::sqrt(std::max(0.0, fcm));
+            const double fywm = common::SteelStrength(common::Materials.CurrentStirrupClass);
+            const double height = wall.Get(VM::Height);
+            const bool defined = ac > 0 && fcm > 0;
+
+            // Shear capacity.
+            const WallPanelShear shear = WallPanelShearCapacity(bx, by, ac, bars.Get(VR::TieDiameter), bars.Get(VR::TieSpacing),
+                                                                bars.Get(VR::TieSpacingConfined), fctm, fywm, in.DataLevelFactor);
+            const double phi = shear.Diameter, s = shear.Spacing;
+            const double legsX = shear.LegsX, legsY = shear.LegsY, ashX = shear.AshX, ashY = shear.AshY;
+            const double vrX = shear.VrX, vrY = shear.VrY;
+
+            // Shear demand.
+            const float ceX = RiskyResults.CeX, ceY = RiskyResults.CeY;
+            const double kX = WallShearFactor(ceX, in.Rx), kY = WallShearFactor(ceY, in.Ry);
+            const double n = in.LiveLoadFactor;
+            std::array<double, 5> v{};
+            const double gx = std::fabs(wall.Get(VM::ShearX, 1) + n * wall.Get(VM::ShearX, 2));
+            const double gy = std::fabs(wall.Get(VM::ShearY, 1) + n * wall.Get(VM::ShearY, 2));
+            v[1] = gx + std::fabs(wall.Get(VM::ShearX, 9)) * kX;
+            v[2] = gx + std::fabs(wall.Get(VM::ShearX, 10)) * kX;
+            v[3] = gy + std::fabs(wall.Get(VM::ShearY, 11)) * kY;
+            v[4] = gy + std::fabs(wall.Get(VM::ShearY, 12)) * kY;
+            const double veX = v[1] > v[2] ? v[1] : v[2], veY = v[3] > v[4] ? v[3] : v[4];
+            auto ratio = [](double a, double d) { return d != 0 ? a / d : 0.0; };
+
+            // Class.
+            const double governing = orientation == 1 ? ratio(veX, vrX) : ratio(veY, vrY);
+            const double hwLw = lw != 0 ? hw / lw : 0.0;
+            const std::int32_t cls = WallLikeRiskClass(hwLw, governing);
+            const std::int32_t n1 = bars.Get(VR::MainBarCount), d1 = bars.Get(VR::MainBarDiameter);
+            const std::int32_t n2 = bars.Get(VR::WebBarCount), d2 = bars.Get(VR::WebBarCode);
+            const std::int32_t boundary = (n1 > 0 && d1 > 0) || (c1 > 0 && c2 > 0) ? 1 : 0;
+
+            // Rows.
+            const double n0 = wall.Get(VM::AxialForce, 1) + n * wall.Get(VM::AxialForce, 2);
+            const double x = wall.Get(VM::PlanX), y = wall.Get(VM::PlanY);
+            const std::int32_t top = wall.Get(VM::DiaphragmRow), bottom = wall.Get(VM::SecondDiaphragmRow);
+            const std::size_t storey = static_cast<std::size_t>(std::clamp(model::MemberStorey(e.Number, Model.BeamDivisor), 0, RiskStoreyRows - 1));
+            const PanelCapacityEntry capacity =
+                static_cast<std::size_t>(p) < PanelCapacityTable.size() ? PanelCapacityTable[static_cast<std::size_t>(p)] : PanelCapacityEntry{};
+            bool overM = false, overD = false;
+            const std::string name = common::ElementName(e.Number, Model.BeamDivisor);
+            for (std::int32_t row = 1; row <= 4; ++row) {
+                const bool alongX = row <= 2;
+                const double sigma = row == 1 || row == 3 ? -1 : 1;
+                const double ce = alongX ? ceX : ceY;
+                const int quake = 8 + row;
+                RiskRow w;
+                w.Row = row;
+                if (row == 1) w.Member = "¡" + common::ElementLetter("P") + (name + "      ").substr(0, 6);
+                else if (row == 2) w.Member = "¡" + ((Whole(bx) + "×" + Whole(by)) + "       ").substr(0, 7);
+                else w.Member = "¡       ";
+                w.Class = cls;
+                w.N = n0 + sigma * (ce / 6) * wall.Get(VM::AxialForce, quake);
+                w.Nu = defined ? w.N * 1000 / (ac * fcm) : 0.0;
+                w.Ve = v[static_cast<std::size_t>(row)];
+                w.Vr = alongX ? vrX : vrY;
+                w.Tau = defined ? w.Ve * 1000 / (ac * fctm) : 0.0;
+                w.Limits = WallRiskRowLimits(cls, w.Nu, w.Tau, boundary, orientation, alongX, ratio(w.Ve, w.Vr),
+                                             r.StoreyDriftRatio[storey][alongX ? 0 : 1],
+                                             alongX ? r.WallParticipationX : r.WallParticipationY, r.RiskRuleYear);
+                double couple[2] = {0, 0};
+                const std::int32_t ends[2] = {c1, c2};
+                for (int k = 0; k < 2; ++k) {
+                    if (ends[k] <= 0 || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
+                    rt::Get(model::ColumnFileNo, ends[k], endColumn);
+                    const double arm = alongX ? endColumn.Get(VM::PlanX) - x : endColumn.Get(VM::PlanY) - y;
+                    couple[k] = arm * sigma * endColumn.Get(VM::AxialForce, quake) * ce;
+                }
+                const model::CaseArray m1a = alongX ? VM::TopMomentX : VM::TopMomentY;
+                const model::CaseArray m2a = alongX ? VM::BottomMomentX : VM::BottomMomentY;
+                const double m1 = sigma * ce * wall.Get(m1a, quake) + (wall.Get(m1a, 1) + n * wall.Get(m1a, 2));
+                const double m2 = sigma * ce * wall.Get(m2a, quake) + (wall.Get(m2a, 1) + n * wall.Get(m2a, 2));
+                const double m = std::fabs(m2) >= std::fabs(m1) ? std::fabs(m2) : std::fabs(m1);
+                w.Moment = std::fabs(couple[0] + couple[1]) + m;
+                double mr = capacity.Term[row - 1];
+                if (mr == 0) mr = w.Moment > 0 ? w.Moment / 10 : 1.0;
+                w.Capacity = mr;
+                w.M = w.Moment / mr;
+                const double da = alongX ? JointDisplacementX(x, y, top, row + 8) : JointDisplacementY(x, y, top, row + 8);
+                const double db = alongX ? JointDisplacementX(x, y, bottom, row + 8) : JointDisplacementY(x, y, bottom, row + 8);
+                w.Drift = height > 0 ? std::fabs(da - db) * ce / height : 0.0;
+                w.Defined = defined;
+                w.DriftDefined = height > 0;
+                out.AddItem(RiskRowText(w, in));
+                if (!defined) continue;  // no section or strength: no verdict
+                const bool rowOverM = w.M >= w.Limits.MomentLimit;
+            const bool rowOverD = w.DriftDefined && w.Drift >= w.Limits.DriftLimit;
+                overM = overM || rowOverM;
+                overD = overD || rowOverD;
+                const std::size_t kk = static_cast<std::size_t>(row);
+                r.ShearSumAll[kk] += static_cast<float>(w.Ve);
+                if (rowOverM || rowOverD) r.ShearSumOverLimit[kk] += static_cast<float>(w.Ve);
+                if (rowOverD) r.ShearSumOverDrift[kk] += static_cast<float>(w.Ve);
+            }
+            if (overM) ++r.MembersOverMomentLimit;
+            if (overD) ++r.MembersOverDriftLimit;
+
+            // Detail line.
+            std::string first = common::LangText("¡Kor.%", "¡Cor.%") +
+                                (common::FormatNum(model::ExistingRebar.CorrosionPercent, "##0") + "  ").substr(0, 2) + "¡" + "E" +
+                                Whole(e.MaterialNumber + 1) + RiskStirrupText(static_cast<std::int32_t>(phi), static_cast<std::int32_t>(s));
+            if (c1 > 0 && c2 > 0) {
+                auto label = [](std::int32_t c) {
+                    return common::ElementLetter("S") + common::ElementName(Model.ColumnTable[std::clamp(c, 1, 15001)].Number, Model.ColumnDivisor);
+                };
+                first += common::LangText(" BK:", " ZC:") + label(c1) + "/" + label(c2);
+            } else {
+                first += common::LangText(" Başlık yok", " EndZone not");
+            }
+            std::string zone;
+            if (n1 > 0 && d1 > 0) zone = "2×" + Whole(n1) + "\xF8" + Whole(d1);
+            if (n2 > 0) zone += (zone.empty() ? "" : " + ") + std::string("2×") + Whole(n2) + "\xF8" + Whole(d2);
+            out.AddItem((first + std::string(41, ' ')).substr(0, 41) + "¡ ¡" + RiskDetailMiddle(legsX, legsY, ashX, ashY, true, hwLw) +
+                        FitText(zone, 17) + "¡");
+            out.AddItem(RiskSeparatorRule());
+        }
+    }
+    // The table's members are judged: the conclusion states its verdict.
+    r.MembersChecked = RiskCheckTable.Opened;
+    CloseRiskCheckTable(out);
+}
+
+void WriteWallClassTables(ReportLines& out, std::int32_t part) {
+    if (part == 1) {
+        const std::initializer_list<int> cells = {16, 13, 13};
+        out.AddItem("PERDE SINIFLANDIRMA TABLOSU");
+        out.AddItem(TopRule("", cells));
+        out.AddItem("¡    Hw/lw       ¡ Ve/Vr < 1.0 ¡ 1.0 Ë Ve/Vr ¡");
+        out.AddItem(SeparatorRule("", cells));
+        out.AddItem("¡  2.0 Ë Hw/lw   ¡      A      ¡      B      ¡");
+        out.AddItem("¡  Hw/lw < 2.0   ¡      B      ¡      B      ¡");
+        out.AddItem(BottomRule("", cells));
+        out.AddItem("");
+        return;
+    }
+    const std::initializer_list<int> a = {16, 15, 16, 13, 13};
+    out.AddItem("A grubu perdeler için m sınır ve (ë/h) sınır değerleri");
+    out.AddItem(TopRule("", a));
+    out.AddItem("¡  Nk/(fcm•Ac)   ¡ Vc/(bw•d•fcm) ¡ Başlık bölgesi ¡  m sınır    ¡ (ë/h) sınır ¡");
+    out.AddItem(SeparatorRule("", a));
+    out.AddItem("¡                ¡    Ë 0.9      ¡      Var       ¡     6.0     ¡    0.030    ¡");
+    out.AddItem("¡                ¡               ¡      Yok       ¡     4.0     ¡    0.015    ¡");
+    out.AddItem("¡     Ë 0.1      ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
+    out.AddItem("¡                ¡    È 1.3      ¡      Var       ¡     3.5     ¡    0.015    ¡");
+    out.AddItem("¡                ¡               ¡      Yok       ¡     2.0     ¡    0.0075   ¡");
+    out.AddItem(SeparatorRule("", a));
+    out.AddItem("¡                ¡    Ë 0.9      ¡      Var       ¡     3.5     ¡    0.020    ¡");
+    out.AddItem("¡                ¡               ¡      Yok       ¡     2.0     ¡    0.010    ¡");
+    out.AddItem("¡     È 0.25     ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
+    out.AddItem("¡                ¡    È 1.3      ¡      Var       ¡     2.0     ¡    0.010    ¡");
+    out.AddItem("¡                ¡               ¡      Yok       ¡     1.5     ¡    0.005    ¡");
+    out.AddItem(BottomRule("", a));
+    out.AddItem("");
+    const std::initializer_list<int> bCells = {16, 13, 13};
+    out.AddItem("B grubu perdeler için m sınır ve (ë/h) sınır değerleri");
+    out.AddItem(TopRule("", bCells));
+    out.AddItem("¡ Vc/(bw•d•fcm)  ¡  m sınır    ¡ (ë/h) sınır ¡");
+    out.AddItem(SeparatorRule("", bCells));
+    out.AddItem("¡     Ë 0.9      ¡     4.0     ¡   0.020     ¡");
+    out.AddItem("¡     È 1.3      ¡     2.0     ¡   0.010     ¡");
+    out.AddItem(BottomRule("", bCells));
+    out.AddItem("");
+}
+
+}  // namespace virmon
