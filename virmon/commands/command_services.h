@@ -26,8 +26,8 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(DrawPushoverCurve) X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck)               \
-    X(DrawColumnPlasticHingeCheck) X(ProcessPerformanceDisplacements)                             \
+    X(DrawPushoverCurve)                                                                          \
+    X(ProcessPerformanceDisplacements)                                                            \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)
 
 // The size optimisation of a column and the section analysis of its design
