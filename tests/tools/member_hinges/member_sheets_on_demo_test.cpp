@@ -103,6 +103,14 @@ TEST_F(MemberHingesOnDemo, ColumnCommandDrawsThePlasticHingeCheck) {
     EXPECT_GT(Count(1, gui::QBColor(9)), 50);
     testing_support::ExpectGoldenFile(Golden("column_hinge_sheet.txt"), Lines(texts));
     Save("command74_column_hinges");
+
+    // A column above the basement carries the storeys' seismic shears: its
+    // shear ratios reduce the concrete limits.
+    gui::DrawRecorder upper;
+    const std::vector<std::string> above = Draw(3, d.ColumnIndex(2, 1), 74, 1, upper);
+    ASSERT_TRUE(Has(above, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
+    testing_support::ExpectGoldenFile(Golden("column_hinge_sheet_upper.txt"), Lines(above));
+    Save("command74_column_hinges_upper");
 }
 
 TEST_F(MemberHingesOnDemo, HingeCommandDrawsTheBeamCheck) {
