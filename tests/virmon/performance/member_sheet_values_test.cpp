@@ -21,6 +21,7 @@
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/picture.h"
 #include "virmon/performance/column_capacity_curve.h"
+#include "virmon/performance/column_capacity_diagram.h"
 #include "virmon/performance/column_hinge_sheet.h"
 #include "virmon/performance/confinement_inputs.h"
 #include "virmon/performance/material_panels.h"
@@ -318,6 +319,29 @@ TEST_F(MemberSheetValues, TheLargestPeakLandsOnTheUltimatePoint) {
     EXPECT_NEAR(path.back().coords[3], 190, 0.6);
     virmon::SheetHost = virmon::SheetHostState{};
     s = model::SeismicResultsState{};
+}
+
+TEST_F(MemberSheetValues, AnEmptyCapacityRecordLeavesTheDiagramBoxEmpty) {
+    gui::Picture p(1000, 700);
+    p.SetScaleMode(gui::vbPixels);
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::SheetHost.ResultPictures[0] = &p;
+    const virmon::NonlinearDiagramValues v = virmon::NonlinearDiagramValuesOf({}, {});
+    EXPECT_EQ(v.MaxMomentX, 0);
+    EXPECT_EQ(v.AxialRange, 0);
+    gui::DrawRecorder rec;
+    p.AttachRecorder(&rec);
+    virmon::DrawNonlinearCapacityDiagram(1, 10, 300, 400, 690, v);
+    p.AttachRecorder(nullptr);
+    EXPECT_TRUE(rec.Records().empty()) << rec.Dump();
+    // With a curve whose moments are all negative the largest stays 0: empty too.
+    for (int q = 0; q <= 9; ++q) {
+        virmon::ColumnCurves.ColumnCapacityBuffer.Set(model::ColumnCapacityRecord::CurveAxialForce(10 + q), 100.0f - 10 * q);
+        virmon::ColumnCurves.ColumnCapacityBuffer.Set(model::ColumnCapacityRecord::CurveMoment(10 + q), -1.0f);
+    }
+    EXPECT_EQ(virmon::NonlinearDiagramValuesOf({}, {}).MaxMomentX, 0);
+    EXPECT_EQ(virmon::NonlinearDiagramValuesOf({}, {}).AxialRange, 90);
+    virmon::SheetHost = virmon::SheetHostState{};
 }
 
 }  // namespace
