@@ -41,9 +41,6 @@
     X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
     /* Subsystem 46: nonlinear performance */                                                                    \
     X(DrawPushoverCurve, 46, V, "İtme eğrisi", "The pushover curve")                                             \
-    X(DrawBeamPlasticHingeCheck, 46, V, "Kiriş plastik mafsal kontrolü", "The beam plastic-hinge check")         \
-    X(DrawPanelPlasticHingeCheck, 46, V, "Panel plastik mafsal kontrolü", "The panel plastic-hinge check")       \
-    X(DrawColumnPlasticHingeCheck, 46, V, "Kolon plastik mafsal kontrolü", "The column plastic-hinge check")     \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
     X(ReportNonlinearPlasticPerformance, 47, V, "Doğrusal olmayan plastik mafsal performansı", "The nonlinear plastic-hinge performance") \

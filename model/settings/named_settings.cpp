@@ -304,6 +304,7 @@ constexpr NamedSetting Rows[] = {
     {"MasonryWallModelBits", 0, "capacity report heading: bit 0 the wall piece model, bit 1 the hole height, bit 2 the 1.2 A / Hw stiffness of masonry walls"},
 
     // Section analyses of the performance checks.
+    {"PlainBarOption", 0, "nonlinear member checks: 1 or more raises the steel strains of members whose steel is below 3200 kg/cm2 by half"},
 
     // Risky-building report.
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},

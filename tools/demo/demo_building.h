@@ -114,6 +114,10 @@ struct BuildingSpec {
     // in ".COL" and ".SWL", and the second record set of a nonlinear capacity
     // analysis after the ordinary records of ".BEA" and ".COL" and in ".SW2".
     bool capacityRun = false;
+    // On top of the capacity run, a nonlinear assessment by plastic rotations:
+    // the hinge data and plastic rotations of the member checks
+    // (tools/demo/demo_member_hinges.cpp).
+    bool memberHinges = false;
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;

@@ -141,6 +141,11 @@ void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath)
 // filled model, and the report summary file.
 void AddRiskyBuilding(const DemoBuilding& b);
 void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath);
+// The plastic-hinge results of BuildingSpec::memberHinges: assessment method
+// 3 and the rotation of direction d (1..4) of the member ends (rad).
+inline constexpr int MemberHingeMethod = 3;
+inline constexpr double MemberHingeRotation(int d) { return d == 1 ? 0.0 : d == 2 ? 0.002 : d == 3 ? 0.01 : 0.04; }
+void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The stage files of BuildingSpec::constructionStages.

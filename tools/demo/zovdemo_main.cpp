@@ -135,6 +135,9 @@
 // --capacity-run writes the existing-building variant ready for its capacity
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
+// --member-hinges writes that run (as --capacity-run, with the capacity
+// curves and the ZUR library) as a nonlinear assessment by plastic rotations,
+// with the beam and column ends' hinge data and plastic rotations.
 // --risky-building writes an existing building under the risky-building rules
 // (with --infill-walls): walls of the wall table with a window, a glass
 // partition, the wall-effect switch and the report summary's wall ratios.
@@ -179,7 +182,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--capacity-run] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
+                 "       [--capacity-run] [--member-hinges] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
 
@@ -530,6 +533,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--capacity-run") {
             spec.existing = spec.capacityRun = true;
+            continue;
+        }
+        if (a == "--member-hinges") {
+            spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = true;
+            spec.capacityCurves = spec.rebarLibraries = true;
             continue;
         }
         if (a == "--assessed") {

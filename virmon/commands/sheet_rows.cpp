@@ -1,6 +1,7 @@
 // Rows 59 and 69 to 94: print copies, colours, capacity sheets, the member
 // force list, page move, quantities, irregularity report and edge walls.
 
+#include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "virmon/building/reports.h"
 #include "virmon/columns/buckling_report.h"
@@ -11,7 +12,10 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "common/ui/run_program.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
 #include "virmon/beam/member_results.h"
 #include "virmon/beam/panel_list.h"
@@ -21,6 +25,12 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/print_copy.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/beam_hinge_sheet.h"
+#include "virmon/performance/column_capacity_curve.h"
+#include "virmon/performance/column_hinge_sheet.h"
+#include "virmon/performance/performance_inputs.h"
+#include "virmon/performance/panel_hinge_sheet.h"
+#include "virmon/performance/performance_services.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/report/diaphragm_stress_report.h"
 #include "virmon/infill/brick_wall_window.h"
@@ -38,6 +48,14 @@ namespace {
 
 bool IsPanel(int32_t beam) {
     return beam >= 1 && beam <= Model.BeamTable.UBound() && Model.BeamTable[beam].V15 != 0;
+}
+
+// The wall panel that the beam record of beam `beam` names; 0 a plain beam.
+std::int32_t PanelOfBeamRecord(std::int32_t beam) {
+    if (beam < 1 || !rt::Files.IsOpen(model::BeamFileNo)) return 0;
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, beam, r);
+    return r.Get(model::BeamRecord::PanelRecord);
 }
 
 void HideForce() {
@@ -90,14 +108,16 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             if (ToolWindows.ToolKir != 0) HideToolWindow(ToolWindowId::ToolKir);
             HideForce();
             if (ToolWindows.Kold == 2) HideToolWindow(ToolWindowId::Kold);
-            if (IsPanel(m)) DrawPanelPlasticHingeCheck(m); else DrawBeamPlasticHingeCheck(m);
+            if (PanelOfBeamRecord(m) != 0) DrawPanelPlasticHingeCheck(m); else DrawBeamPlasticHingeCheck(m);
             break;
         case 74:
             OpenResultSheet(w, 1, 6);
             if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
             if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
             HideOgl(w);
-            DrawColumnPlasticHingeCheck(m);
+            if (PerformanceInputs.PlasticHingeMode != 0) DrawColumnPlasticHingeCheck(m);
+            else if (common::Materials.SeismicCodeIndex == 6 || common::Materials.SeismicCodeIndex == 8) ReportColumnPlasticHinge(m);
+            else DrawColumnCapacityCurve(m);
             break;
         case 75:
             CloseDisplacementView();

@@ -35,12 +35,15 @@ void NoCapacity(double& mcr, double& my, double& mu, double& phiCr, double& phiY
 
 }  // namespace
 
+SteelLaw SteelLawParameters(double fy) {
+    return {SteelParameter(fy, 0.0011, 0.0021), SteelParameter(fy, 0.011, 0.008), SteelParameter(fy, 0.16, 0.1),
+            SteelParameter(fy, 2750, 5500)};
+}
+
 double SteelStressStrainModel(double strain, double fy) {
     const double e = std::fabs(strain);
-    const double ey = SteelParameter(fy, 0.0011, 0.0021);
-    const double esh = SteelParameter(fy, 0.011, 0.008);
-    const double esu = SteelParameter(fy, 0.16, 0.1);
-    const double fsu = SteelParameter(fy, 2750, 5500);
+    const SteelLaw law = SteelLawParameters(fy);
+    const double ey = law.YieldStrain, esh = law.HardeningStrain, esu = law.UltimateStrain, fsu = law.UltimateStress;
     double stress;
     if (e <= ey) {
         stress = std::min(SteelModulus * e, fy);

@@ -9,6 +9,13 @@
 
 namespace virmon {
 
+// The four parameters of the steel law for yield strength fy: the values
+// of fy 2200 and 4200, straight between them.
+struct SteelLaw {
+    double YieldStrain = 0, HardeningStrain = 0, UltimateStrain = 0, UltimateStress = 0;
+};
+SteelLaw SteelLawParameters(double fy);
+
 // Stress (kg/cm², the sign of the strain) of reinforcing steel of yield
 // strength fy: elastic (Es = 2000000) up to the yield strain, a plateau,
 // then the hardening parabola up to fsu (continued past the ultimate strain).

@@ -15,6 +15,7 @@
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/plan/plan_services.h"
 #include "model/results/ductility.h"
@@ -55,6 +56,8 @@ void RunPerformanceReports(StartContext& c) {
     const int code = Options.SeismicCodeIndex();
     if (!((Model.OptionBit1 == 1 && code > 0) || (Model.Nonlinear > 0 && Model.OptionFlag2B == 0))) return;
     DecodePerformanceTarget();
+    // The plastic-hinge mode follows the assessment method just decoded.
+    LoadPerformanceInputs();
     if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && SeismicReportRuns.PushoverStepsX > 0 &&
         SeismicReportRuns.PushoverStepsY > 0 && Model.Nonlinear == 1) {
         ReportNonlinearPlasticPerformance(1);

@@ -91,7 +91,6 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         int index;
         const char* routine;
     } rows[] = {
-        {73, "DrawBeamPlasticHingeCheck"},
         {75, "DrawPushoverCurve"},
     };
     for (const auto& row : rows) {

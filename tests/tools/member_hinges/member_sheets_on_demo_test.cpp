@@ -1,0 +1,210 @@
+// The plastic-hinge member sheets on the demo's nonlinear assessment by
+// plastic rotations, started as the program starts: the column command (74)
+// draws the column plastic-hinge check with its capacity diagrams, the
+// plastic-hinge command (73) the beam check with its moment-curvature
+// diagrams and material panels; outside the plastic-hinge mode the column
+// command draws the linear capacity curve. The drawn texts are compared with
+// golden files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/helpers/materials_state.h"
+#include "common/helpers/stand_ins.h"
+#include "model/project/project_model.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/snapshot.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/commands/headless_commands.h"
+#include "virmon/commands/run_command.h"
+#include "virmon/performance/beam_hinge_sheet.h"
+#include "virmon/performance/performance_inputs.h"
+#include "virmon/report/report_window.h"
+
+namespace virmon::test {
+namespace {
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + name; }
+
+std::string Lines(const std::vector<std::string>& texts) {
+    std::string s;
+    for (const std::string& t : texts) s += t + "\n";
+    return s;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+class SheetsOnDemo : public StartupFixture {
+protected:
+    void Save(const std::string& name) {
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
+            CloseReportWindow();
+            gui::WriteAllWindowsSnapshot(std::string(d) + "/" + name + ".png");
+        }
+    }
+    // The texts command `command` draws on result picture `picture` for
+    // member `number` of kind `kind`.
+    std::vector<std::string> Draw(int kind, int number, int command, int picture, gui::DrawRecorder& rec) {
+        OpenMember(kind, number);
+        window->EKR[picture].Surface().AttachRecorder(&rec);
+        RunCommand(static_cast<std::int16_t>(command));
+        window->EKR[picture].Surface().AttachRecorder(nullptr);
+        return rec.Texts();
+    }
+    int Count(int picture, gui::Color c) const {
+        const gui::Picture& p = window->EKR[picture].Surface();
+        int n = 0;
+        for (int y = 0; y < p.PixelHeight(); ++y)
+            for (int x = 0; x < p.PixelWidth(); ++x)
+                if (p.GetPixel(x, y) == c) ++n;
+        return n;
+    }
+};
+
+class MemberHingesOnDemo : public SheetsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = s.memberHinges = s.nonlinear = true;
+        s.capacityCurves = s.rebarLibraries = true;
+        return s;
+    }
+};
+
+TEST_F(MemberHingesOnDemo, ColumnCommandDrawsThePlasticHingeCheck) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(PerformanceInputs.PlasticHingeMode, 1);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    // A column of the ground storey, wrapped with two layers of ZUR.
+    const int column = d.ColumnIndex(1, 1);
+    common::StandInCalls.clear();
+    gui::DrawRecorder rec;
+    const std::vector<std::string> texts = Draw(3, column, 74, 1, rec);
+    EXPECT_TRUE(common::StandInCalls.empty());
+    ASSERT_TRUE(Has(texts, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU")) << rec.Dump();
+    // The rotations of the four directions (top end, X): 0, 2, 10 and 40 per mille.
+    for (const char* theta : {"     0.000", "     2.000", "    10.000", "    40.000"}) EXPECT_TRUE(Has(texts, theta)) << theta;
+    // The end-fixity ratios of the first block: 0.25 X top, 0.75 X bottom.
+    EXPECT_TRUE(Has(texts, "Vxi =0.250"));
+    EXPECT_TRUE(Has(texts, "Vxj =0.750"));
+    // The elastic-modulus percentage of the second set on the diagrams.
+    EXPECT_TRUE(Has(texts, "Ec=0.6500"));
+    EXPECT_TRUE(Has(texts, "NONLINEER ANALIZ KOLON KAPASITE DIYAGRAMI"));
+    // The capacity bands and curves are drawn.
+    EXPECT_GT(Count(1, gui::Color{0xFF8080}), 100);
+    EXPECT_GT(Count(1, gui::QBColor(9)), 50);
+    testing_support::ExpectGoldenFile(Golden("column_hinge_sheet.txt"), Lines(texts));
+    Save("command74_column_hinges");
+
+    // A column above the basement carries the storeys' seismic shears: its
+    // shear ratios reduce the concrete limits.
+    gui::DrawRecorder upper;
+    const std::vector<std::string> above = Draw(3, d.ColumnIndex(2, 1), 74, 1, upper);
+    ASSERT_TRUE(Has(above, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
+    testing_support::ExpectGoldenFile(Golden("column_hinge_sheet_upper.txt"), Lines(above));
+    Save("command74_column_hinges_upper");
+}
+
+TEST_F(MemberHingesOnDemo, HingeCommandDrawsTheBeamCheck) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int beam = d.XBeam(2, 1, 1);
+    common::StandInCalls.clear();
+    gui::DrawRecorder rec;
+    const std::vector<std::string> texts = Draw(2, beam, 73, 2, rec);
+    EXPECT_TRUE(common::StandInCalls.empty());
+    ASSERT_TRUE(Has(texts, " KIRISI PLASTIK MAFSAL MOMENT ve DONME KONTROLU")) << rec.Dump();
+    // In the plastic-hinge mode the hinge data come from the second set.
+    EXPECT_TRUE(Has(texts, "Myi=11.5 / 9.5"));
+    EXPECT_TRUE(Has(texts, "Myj=13.25 / 10.75"));
+    EXPECT_TRUE(Has(texts, "Vi=0.3000"));
+    EXPECT_TRUE(Has(texts, "Vj=0.4000"));
+    // The steel panel of the existing building's S220 and its concrete of 160.
+    EXPECT_TRUE(Has(texts, "fyk=220.0 Mpa"));
+    EXPECT_TRUE(Has(texts, "fsu=275.0 Mpa"));
+    EXPECT_TRUE(Has(texts, "fck=16.0 Mpa"));
+    // The rows: phi_t = theta / (h / 200) + phi_y of the bending sense; the
+    // beam is 50 cm deep, so +X at end i (sagging) gives 2 / 0.25 + 2.434.
+    EXPECT_TRUE(Has(texts, "    10.434"));
+    const BeamHingeSheetValues& v = BeamHingeSheet;
+    EXPECT_GT(v.EndI.Hog.My, 0);
+    EXPECT_GT(v.EndI.Sag.My, 0);
+    EXPECT_GT(v.EndI.Hog.PhiU, v.EndI.Hog.PhiY);
+    // The moment-curvature branches and the panels' curves are drawn.
+    EXPECT_GT(Count(2, gui::QBColor(12)), 50);
+    EXPECT_GT(Count(2, gui::Color{0x8000}), 50);
+    testing_support::ExpectGoldenFile(Golden("beam_hinge_sheet.txt"), Lines(texts));
+    Save("command73_beam_hinges");
+}
+
+TEST_F(MemberHingesOnDemo, HingeCommandOnAWallPanelDrawsThePanelCheck) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    int member = 0;
+    for (int k = 1; k <= d.BeamCount() && member == 0; ++k)
+        if (d.beams[static_cast<std::size_t>(k)].panel != 0 && d.beams[static_cast<std::size_t>(k)].storey == 2) member = k;
+    ASSERT_GT(member, 0);
+    common::StandInCalls.clear();
+    gui::DrawRecorder rec;
+    const std::vector<std::string> texts = Draw(2, member, 73, 2, rec);
+    EXPECT_TRUE(common::StandInCalls.empty());
+    ASSERT_TRUE(Has(texts, " PANELI PLASTIK MAFSAL MOMENT KONTROLU")) << rec.Dump();
+    EXPECT_FALSE(Has(texts, "KIRISI"));
+    EXPECT_TRUE(Has(texts, "PLASTIK MAFSAL MOMENT KAPASITESI"));
+    EXPECT_TRUE(Has(texts, "+My= ( "));
+    // The rotation check of the plastic-hinge mode with the fixity ratios of ".SWL".
+    EXPECT_TRUE(Has(texts, " PANELI  PLASTIK MAFSAL DONME KONTROLU"));
+    EXPECT_TRUE(Has(texts, "Vxi =0.200"));
+    EXPECT_TRUE(Has(texts, "Vyj =0.800"));
+    // d = 4: a quarter of 40 per mille at the top.
+    EXPECT_TRUE(Has(texts, "    10.000"));
+    testing_support::ExpectGoldenFile(Golden("panel_hinge_sheet.txt"), Lines(texts));
+    Save("command73_panel_hinges");
+}
+
+class CapacityCurvesOnDemo : public SheetsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.capacityCurves = true;
+        return s;
+    }
+};
+
+TEST_F(CapacityCurvesOnDemo, ColumnCommandDrawsTheLinearCapacityCurve) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(PerformanceInputs.PlasticHingeMode, 0);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(2, 1);
+    common::StandInCalls.clear();
+    gui::DrawRecorder rec;
+    std::vector<std::string> texts = Draw(3, column, 74, 1, rec);
+    EXPECT_TRUE(common::StandInCalls.empty());
+    ASSERT_TRUE(Has(texts, " KOLONU KAPASITE MOMENTI")) << rec.Dump();
+    EXPECT_TRUE(Has(texts, "X YONU KAPASITE EGRISI"));
+    EXPECT_TRUE(Has(texts, "Y YONU KAPASITE EGRISI"));
+    // The demo's steel is of a standard class: the fitted polynomial.
+    EXPECT_TRUE(Has(texts, "Mr(N)="));
+    EXPECT_GT(Count(1, gui::Color{0xFFAAAA}), 20);
+    EXPECT_GT(Count(1, gui::QBColor(9)), 50);
+    testing_support::ExpectGoldenFile(Golden("column_capacity_curve.txt"), Lines(texts));
+    Save("command74_capacity_curve");
+
+    // Under TBDY2018 the command shows the linear column sheet instead.
+    common::Materials.SeismicCodeIndex = 6;
+    gui::DrawRecorder other;
+    texts = Draw(3, column, 74, 1, other);
+    EXPECT_FALSE(Has(texts, " KOLONU KAPASITE MOMENTI"));
+    EXPECT_FALSE(Has(texts, "PLASTIK MAFSAL MOMENT KONTROLU"));
+}
+
+}  // namespace
+}  // namespace virmon::test
