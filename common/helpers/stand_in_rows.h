@@ -51,6 +51,7 @@
     X(ReportLinearPerformanceRatios, 45, V, "Doğrusal performans oranları", "The linear performance ratios")     \
     X(ReportColumnPlasticHinge, 45, V, "Kolon plastik mafsal şekil değiştirme kapasitesi", "The column plastic-hinge strain capacity") \
     X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
+    X(ReportColumnShearDuctility, 45, V, "Kolon ve panel kesme süneklik kontrolu", "The column and panel shear ductility check") \
     /* Subsystem 46: nonlinear performance */                                                                    \
     X(DrawPushoverCurve, 46, V, "İtme eğrisi", "The pushover curve")                                             \
     X(DrawBeamPlasticHingeCheck, 46, V, "Kiriş plastik mafsal kontrolü", "The beam plastic-hinge check")         \

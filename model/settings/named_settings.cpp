@@ -301,6 +301,10 @@ constexpr NamedSetting Rows[] = {
 
     // Section analyses of the performance checks.
 
+    // Performance shear ductility and brittle-member checks.
+    {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
+    {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
+
     // Risky-building report.
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
 

@@ -114,6 +114,11 @@ struct BuildingSpec {
     // in ".COL" and ".SWL", and the second record set of a nonlinear capacity
     // analysis after the ordinary records of ".BEA" and ".COL" and in ".SW2".
     bool capacityRun = false;
+    // The outside performance analysis's result files "_DD1.PERF" to
+    // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
+    // ("failed", "old-version", "damaged") replaces the level-2 file.
+    bool performResults = false;
+    std::string performVariant;
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;

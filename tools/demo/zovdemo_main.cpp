@@ -131,6 +131,9 @@
 // record 1); --existing alone leaves the building unassessed.
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
+// --perform-results whole|failed|old-version|damaged writes the outside
+// performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than
+// whole replaces the level-2 file by a failed, version-5 or damaged one.
 // --capacity-run writes the existing-building variant ready for its capacity
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
@@ -178,7 +181,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--capacity-run] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
+                 "       [--capacity-run] [--perform-results whole|failed|old-version|damaged] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
 
@@ -570,6 +573,12 @@ int main(int argc, char** argv) {
             if (spec.analysisMethod < 0) return Usage();
         }
         else if (a == "--masonry-walls") { masonryWalls = v; }
+        else if (a == "--perform-results") {
+            const std::string variant = v;
+            if (variant != "whole" && variant != "failed" && variant != "old-version" && variant != "damaged") return Usage();
+            spec.performResults = true;
+            spec.performVariant = variant == "whole" ? std::string() : variant;
+        }
         else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();
     }
