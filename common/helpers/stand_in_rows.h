@@ -53,7 +53,6 @@
     X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
     X(ReportColumnShearDuctility, 45, V, "Kolon ve panel kesme süneklik kontrolu", "The column and panel shear ductility check") \
     /* Subsystem 46: nonlinear performance */                                                                    \
-    X(DrawPushoverCurve, 46, V, "İtme eğrisi", "The pushover curve")                                             \
     X(DrawBeamPlasticHingeCheck, 46, V, "Kiriş plastik mafsal kontrolü", "The beam plastic-hinge check")         \
     X(DrawPanelPlasticHingeCheck, 46, V, "Panel plastik mafsal kontrolü", "The panel plastic-hinge check")       \
     X(DrawColumnPlasticHingeCheck, 46, V, "Kolon plastik mafsal kontrolü", "The column plastic-hinge check")     \

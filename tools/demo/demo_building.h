@@ -118,6 +118,8 @@ struct BuildingSpec {
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged") replaces the level-2 file.
     bool performResults = false;
+    // The pushover history marks its performance point (state 0) at step 5.
+    bool pushoverPoint = false;
     std::string performVariant;
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.

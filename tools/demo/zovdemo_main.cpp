@@ -131,6 +131,7 @@
 // record 1); --existing alone leaves the building unassessed.
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
+// --pushover-point marks the performance point of the pushover history at step 5.
 // --perform-results whole|failed|old-version|damaged writes the outside
 // performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than
 // whole replaces the level-2 file by a failed, version-5 or damaged one.
@@ -181,7 +182,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--capacity-run] [--perform-results whole|failed|old-version|damaged] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
+                 "       [--capacity-run] [--perform-results whole|failed|old-version|damaged] [--pushover-point] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
 
@@ -528,6 +529,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--hogging-line") {
             spec.hoggingLine = true;
+            continue;
+        }
+        if (a == "--pushover-point") {
+            spec.pushoverPoint = true;
             continue;
         }
         if (a == "--capacity-run") {

@@ -26,7 +26,7 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(DrawPushoverCurve) X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck)               \
+    X(DrawBeamPlasticHingeCheck) X(DrawPanelPlasticHingeCheck)               \
     X(DrawColumnPlasticHingeCheck) X(ProcessPerformanceDisplacements)                             \
     X(ProcessEncodedMemberList) X(MarkPerformanceMembers) X(ListMasonryWalls)
 

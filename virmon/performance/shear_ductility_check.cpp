@@ -210,18 +210,6 @@ bool CheckBeam(ReportLines& out, const ShearDuctilityInputs& in, bool nl, std::i
 
 }  // namespace
 
-void ShearLoadFactors(double packed, double& n, double& k) {
-    if (packed >= 1000) {
-        const auto v = static_cast<std::int64_t>(packed + 0.5);
-        n = static_cast<double>(v / 1000000) / 100;
-        k = static_cast<double>((v / 1000) % 1000) / 100;
-    } else {
-        n = packed;
-        k = 1;
-    }
-    n = std::max(n, 0.3);
-}
-
 ShearDuctilityInputs LoadShearDuctilityInputs() {
     const model::ProjectModel& m = model::Model;
     ShearDuctilityInputs in;
@@ -231,7 +219,9 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.BehaviourFactorY = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : in.BehaviourFactorX;
     in.AnalysisOptionBit1 = m.OptionBit1;
     in.AnalysisOptionBit2 = m.OptionBit2;
-    ShearLoadFactors(m.LiveLoadFactor, in.LiveLoadFactor, in.SecondLoadFactor);
+    // The first two of the project's packed load factors.
+    in.LiveLoadFactor = m.PackedFactor1;
+    in.SecondLoadFactor = m.PackedFactor2;
     in.FaceMomentOption = static_cast<std::int32_t>(model::NamedSettingValue("ShearDuctilityFaceMoments"));
     in.BuildingDataLevelFactor = m.Setting7_7 < 0.75 ? 1.0 : m.Setting7_7;
     in.BeamCorrosionRatio = model::NamedSettingValue("CapacityBeamRebarLossPercent");

@@ -32,11 +32,6 @@ struct ShearDuctilityInputs {
 // Loads the inputs from the project model, the options and the named settings.
 ShearDuctilityInputs LoadShearDuctilityInputs();
 
-// The live-load factor n and the second load factor k of the packed
-// project value (hundredths, three factors: 100100100 gives 1, 1, 1); a
-// plain factor (below 1000) is n itself with k = 1. n is at least 0.3.
-void ShearLoadFactors(double packed, double& n, double& k);
-
 // The whole check: mode 1 the nonlinear run, 2 the linear run. Writes the
 // beam table, the column and panel table, and the brittle count.
 void ReportBeamShearDuctility(ReportLines& out, std::int32_t mode);

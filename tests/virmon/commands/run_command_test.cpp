@@ -38,6 +38,7 @@
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/performance/pushover_window.h"
 
 using namespace model;
 
@@ -92,7 +93,6 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         const char* routine;
     } rows[] = {
         {73, "DrawBeamPlasticHingeCheck"},
-        {75, "DrawPushoverCurve"},
     };
     for (const auto& row : rows) {
         StandInCalls.clear();
@@ -101,6 +101,16 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         EXPECT_EQ(Commands.LastCommand, row.index);
         EXPECT_TRUE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
     }
+}
+
+TEST_F(RunCommandTest, CommandSeventyFiveShowsThePushoverWindowOfX) {
+    w->Command[75].SetEnabled(true);
+    w->Command[75].RaiseClick();
+    EXPECT_EQ(Commands.LastCommand, 75);
+    EXPECT_EQ(MainState.CombinationCode, 9);
+    ASSERT_NE(OpenPushoverWindow(), nullptr);
+    EXPECT_TRUE(OpenPushoverWindow()->Option1[0].Value());
+    ClosePushoverWindow();
 }
 
 TEST_F(RunCommandTest, CommandEightyTwoOpensNoWallWindowForAMemberWithoutAWall) {

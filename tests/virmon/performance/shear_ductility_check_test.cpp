@@ -2,7 +2,8 @@
 // ready for its capacity run (its capacity tables from the real run, its
 // second record set for the nonlinear run), against golden files reviewed by
 // hand (tests/fixtures/performance); the brittle list and flags it leaves,
-// and the packed load factors. ZOV_UPDATE_GOLDEN=1 rewrites the goldens.
+// and the project values that reach the demand. ZOV_UPDATE_GOLDEN=1 rewrites
+// the goldens.
 
 #include "virmon/performance/shear_ductility_check.h"
 
@@ -34,19 +35,6 @@
 
 namespace virmon {
 namespace {
-
-TEST(ShearLoadFactors, PackedHundredthsAndPlainFactors) {
-    struct Case {
-        double packed, n, k;
-    };
-    for (const Case& c : {Case{100100100, 1, 1}, Case{30090100, 0.3, 0.9}, Case{120085100, 1.2, 0.85},
-                          Case{0.5, 0.5, 1}, Case{0, 0.3, 1}, Case{10100100, 0.3, 1}}) {
-        double n = 0, k = 0;
-        ShearLoadFactors(c.packed, n, k);
-        EXPECT_DOUBLE_EQ(n, c.n) << c.packed;
-        EXPECT_DOUBLE_EQ(k, c.k) << c.packed;
-    }
-}
 
 TEST(BrittleMemberList, StopsAtItsBoundButFlagsStillSet) {
     BrittleMembers = BrittleMemberState{};
@@ -178,6 +166,19 @@ TEST_P(ShearDuctilityDemo, TheBrittleListNamesTheBrittleBeamsOfTheProjectMateria
     ReportBeamShearDuctility(again, GetParam().mode);
     EXPECT_EQ(BrittleMembers.BrittleMemberCount, count);
     EXPECT_EQ(again.Text(), lines.Text());
+}
+
+TEST_P(ShearDuctilityDemo, TheProjectsLoadFactorsAndDataLevelReachTheCheck) {
+    const ShearDuctilityInputs in = LoadShearDuctilityInputs();
+    EXPECT_FLOAT_EQ(static_cast<float>(in.LiveLoadFactor), model::Model.PackedFactor1);
+    EXPECT_FLOAT_EQ(static_cast<float>(in.BuildingDataLevelFactor), model::Model.Setting7_7);
+    EXPECT_EQ(in.AnalysisOptionBit1, 1);  // the existing building: the load factors apply
+    ReportLineList before;
+    ReportBeamShearDuctility(before, GetParam().mode);
+    model::Model.PackedFactor1 = 3;  // three times the live load in every gravity term
+    ReportLineList after;
+    ReportBeamShearDuctility(after, GetParam().mode);
+    EXPECT_NE(before.Text(), after.Text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, ShearDuctilityDemo,
