@@ -303,6 +303,7 @@ constexpr NamedSetting Rows[] = {
 
     // Performance shear ductility and brittle-member checks.
     {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
+    {"PerformanceTolerance", 0.02, "building performance results: the tolerance share of the performance checks (at most 0.02)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
 
     // Risky-building report.
