@@ -120,7 +120,7 @@ struct BuildingSpec {
     bool performResults = false;
     // The pushover history marks its performance point (state 0) at step 5.
     bool pushoverPoint = false;
-    std::string performVariant;
+    std::string performVariant = "";
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;
