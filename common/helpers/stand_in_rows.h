@@ -39,8 +39,8 @@
     X(ReportLinearPerformanceRatios, 45, V, "Doğrusal performans oranları", "The linear performance ratios")     \
     X(ReportColumnPlasticHinge, 45, V, "Kolon plastik mafsal şekil değiştirme kapasitesi", "The column plastic-hinge strain capacity") \
     X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
+    X(ReportColumnShearDuctility, 45, V, "Kolon ve panel kesme süneklik kontrolu", "The column and panel shear ductility check") \
     /* Subsystem 46: nonlinear performance */                                                                    \
-    X(DrawPushoverCurve, 46, V, "İtme eğrisi", "The pushover curve")                                             \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
     X(ReportNonlinearPlasticPerformance, 47, V, "Doğrusal olmayan plastik mafsal performansı", "The nonlinear plastic-hinge performance") \

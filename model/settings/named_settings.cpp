@@ -306,6 +306,11 @@ constexpr NamedSetting Rows[] = {
     // Section analyses of the performance checks.
     {"PlainBarOption", 0, "nonlinear member checks: 1 or more raises the steel strains of members whose steel is below 3200 kg/cm2 by half"},
 
+    // Performance shear ductility and brittle-member checks.
+    {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
+    {"PerformanceTolerance", 0.02, "building performance results: the tolerance share of the performance checks (at most 0.02)"},
+    {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
+
     // Risky-building report.
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
     {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},

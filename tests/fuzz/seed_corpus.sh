@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 bin=${1:?usage: seed_corpus.sh <folder of zovdemo>}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$bin/zovdemo" --program "$work/prog" --data "$work/data" --storeys 2 --bays-x 2 --bays-y 1 --name P.ZO4 >/dev/null
+"$bin/zovdemo" --program "$work/prog" --data "$work/data" --storeys 2 --bays-x 2 --bays-y 1 --name P.ZO4 --perform-results whole >/dev/null
 p=$work/prog d=$work/data c=$here/corpus
 rs=$'\x1e'   # the targets' file separator
 seed() {   # seed <target> <name> <file>...: the files joined by the separator
@@ -34,6 +34,7 @@ seed storey_stiffness_file ssm "$d/P.SSM"
 seed mode_period_file tp1 "$d/P.TP1"
 seed working_folder working "$p/WORKING.DIR" "$d/WORKING"
 seed stroke_font fon "$p/ROMANS.FON"
+seed perform_result_file dd1 "$d/P_DD1.PERF"
 seed member_loads loa "$d/P.LOA"
 seed soil_records zem "$d/P.ZEM"
 seed report_heading txt "$p/ZOV4.TXT"

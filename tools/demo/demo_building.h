@@ -118,6 +118,13 @@ struct BuildingSpec {
     // the hinge data and plastic rotations of the member checks
     // (tools/demo/demo_member_hinges.cpp).
     bool memberHinges = false;
+    // The outside performance analysis's result files "_DD1.PERF" to
+    // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
+    // ("failed", "old-version", "damaged") replaces the level-2 file.
+    bool performResults = false;
+    // The pushover history marks its performance point (state 0) at step 5.
+    bool pushoverPoint = false;
+    std::string performVariant = "";
     // Horizontal column loads of the earthquake case on a column of the
     // first storey above the base.
     bool seismicLoads = false;

@@ -137,6 +137,10 @@ inline constexpr float CapacityDataLevel = 0.9f;
 inline constexpr float CapacityRunSetFactor = 1.25f;
 void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
+// The outside performance analysis's result file of a ground-motion level
+// (variant "" whole, "failed", "old-version", "damaged"), and the three levels.
+std::string PerformResultFileBytes(const DemoBuilding& b, int level, const std::string& variant);
+void WritePerformResults(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::riskyBuilding: the assessment bits, walls and openings in the
 // filled model, and the report summary file.
 void AddRiskyBuilding(const DemoBuilding& b);

@@ -132,6 +132,10 @@
 // record 1); --existing alone leaves the building unassessed.
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
+// --pushover-point marks the performance point of the pushover history at step 5.
+// --perform-results whole|failed|old-version|damaged writes the outside
+// performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than
+// whole replaces the level-2 file by a failed, version-5 or damaged one.
 // --capacity-run writes the existing-building variant ready for its capacity
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
@@ -182,7 +186,8 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--capacity-run] [--member-hinges] [--masonry-walls masonry|mixed[,existing|,risky]]\n");
+                 "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
 
@@ -531,6 +536,10 @@ int main(int argc, char** argv) {
             spec.hoggingLine = true;
             continue;
         }
+        if (a == "--pushover-point") {
+            spec.pushoverPoint = true;
+            continue;
+        }
         if (a == "--capacity-run") {
             spec.existing = spec.capacityRun = true;
             continue;
@@ -579,6 +588,12 @@ int main(int argc, char** argv) {
             if (spec.analysisMethod < 0) return Usage();
         }
         else if (a == "--masonry-walls") { masonryWalls = v; }
+        else if (a == "--perform-results") {
+            const std::string variant = v;
+            if (variant != "whole" && variant != "failed" && variant != "old-version" && variant != "damaged") return Usage();
+            spec.performResults = true;
+            spec.performVariant = variant == "whole" ? std::string() : variant;
+        }
         else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();
     }

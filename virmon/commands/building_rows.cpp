@@ -38,6 +38,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/slab/options_reload.h"
+#include "virmon/performance/pushover_window.h"
 
 using namespace model;
 
@@ -223,6 +224,8 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             } else {
                 CloseDisplacementView();
                 LoadJointDisplacements();
+                if (PushoverWindow.PushoverWindowShown == 1.0)
+                    DrawPushoverCurve(MainState.CombinationCode == 9 || MainState.CombinationCode == 10 ? 1 : 2);
                 StepAnimation(1);
             }
             break;

@@ -39,6 +39,7 @@
 #include "virmon/wall/basement_wall_sheet.h"
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/panel_capacity_check.h"
+#include "virmon/performance/pushover_window.h"
 
 using namespace model;
 

@@ -92,6 +92,14 @@ std::string PushoverEndCell(bool immediateOccupancy, bool performance) {
     return cell;
 }
 
+double DesignBaseShear(int direction) {
+    const model::SeismicResultsState& s = model::SeismicResults;
+    double sum = 0;
+    for (int r = 1; r <= std::clamp(s.DiaphragmCount, 0, model::MaxDiaphragmRows); ++r)
+        sum += direction == 1 ? s.DesignForceX[r] : s.DesignForceY[r];
+    return sum;
+}
+
 PushoverReportInputs PushoverReportInputsOfProject() {
     const model::SeismicResultsState& s = model::SeismicResults;
     PushoverReportInputs in;
@@ -106,10 +114,8 @@ PushoverReportInputs PushoverReportInputsOfProject() {
     in.Y = &s.PushoverY;
     in.MarkX = model::PushoverPerformanceStep(s.PushoverX, model::Model.Setting11_6Tens);
     in.MarkY = model::PushoverPerformanceStep(s.PushoverY, model::Model.Setting11_6Tens);
-    for (int r = 1; r <= std::clamp(s.DiaphragmCount, 0, model::MaxDiaphragmRows); ++r) {
-        in.SumFx += s.DesignForceX[r];
-        in.SumFy += s.DesignForceY[r];
-    }
+    in.SumFx = DesignBaseShear(1);
+    in.SumFy = DesignBaseShear(2);
     in.Demand = [](int direction, double& sa, double& sd) {
         const PushoverPlotInputs p = PushoverInputsOf(direction);
         const engineering::PerformancePoint pp =

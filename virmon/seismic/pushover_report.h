@@ -33,6 +33,10 @@ struct PushoverReportInputs {
 
 PushoverReportInputs PushoverReportInputsOfProject();
 
+// The design base shear of direction 1 (X) or 2 (Y): the storeys' seismic
+// design forces summed.
+double DesignBaseShear(int direction);
+
 void AnalyticalPerformanceLevelReport(ReportLines& out, const PushoverReportInputs& in);
 
 // Draws the base shear over the displacement of the steps of `list` on a

@@ -38,6 +38,7 @@
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/performance/pushover_window.h"
 
 using namespace model;
 
@@ -85,12 +86,14 @@ TEST_F(RunCommandTest, BackFromTheCombinationSheetRegistersTheCaseNotes) {
     EXPECT_EQ(SheetMouse.NoteAreasX[12], 110);
 }
 
-TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
-    // A row of each group, by its button: the routine it calls.
+TEST_F(RunCommandTest, TheHingeAndPushoverButtonsReachNoStandIn) {
+    // The rows that waited on the plastic-hinge sheets and the pushover
+    // window run the built routines now.
     const struct {
         int index;
         const char* routine;
     } rows[] = {
+        {73, "DrawBeamPlasticHingeCheck"},
         {75, "DrawPushoverCurve"},
     };
     for (const auto& row : rows) {
@@ -98,8 +101,19 @@ TEST_F(RunCommandTest, EveryButtonReachesItsRow) {
         w->Command[row.index].SetEnabled(true);
         w->Command[row.index].RaiseClick();
         EXPECT_EQ(Commands.LastCommand, row.index);
-        EXPECT_TRUE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
+        EXPECT_FALSE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
     }
+    ClosePushoverWindow();
+}
+
+TEST_F(RunCommandTest, CommandSeventyFiveShowsThePushoverWindowOfX) {
+    w->Command[75].SetEnabled(true);
+    w->Command[75].RaiseClick();
+    EXPECT_EQ(Commands.LastCommand, 75);
+    EXPECT_EQ(MainState.CombinationCode, 9);
+    ASSERT_NE(OpenPushoverWindow(), nullptr);
+    EXPECT_TRUE(OpenPushoverWindow()->Option1[0].Value());
+    ClosePushoverWindow();
 }
 
 TEST_F(RunCommandTest, CommandEightyTwoOpensNoWallWindowForAMemberWithoutAWall) {

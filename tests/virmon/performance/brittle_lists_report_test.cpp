@@ -1,0 +1,156 @@
+// The brittle and damaged member lists on the demo's existing building: the
+// marks of the brittle columns (shear, joint, axial), brittle beams and
+// panels, repeated beam numbers, the wrapping of a long group, the damaged
+// members with their degrees and ZUR, and the list button's state; against
+// golden files reviewed by hand (tests/fixtures/performance).
+
+#include "virmon/performance/brittle_lists_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/performance/brittle_lists_state.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon {
+namespace {
+
+class BrittleListsDemo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        using namespace model;
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--capacity-run"}));
+        ResultFiles = ResultFileState{};
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        BrittleMembers = BrittleMemberState{};
+        PlanMembers = PlanMemberValueState{};
+        MainEvents = MainEventState{};
+        common::Language = common::LanguageState{};
+        BarLibraries.ZurTable[1].Name = "DEMO ZUR 300";
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        BrittleMembers = BrittleMemberState{};
+        PlanMembers = PlanMemberValueState{};
+        MainEvents = MainEventState{};
+        common::Language = common::LanguageState{};
+        model::BarLibraries = model::BarLibraryState{};
+    }
+    // Brittle members of each kind and mark, a repeated beam number, damaged
+    // members of each degree (one above 3) and a ZUR-wrapped one.
+    void MarkMembers() {
+        model::ProjectModel& m = model::Model;
+        ASSERT_GE(m.ColumnTotal, 6);
+        ASSERT_GE(m.BeamCount, 4);
+        MarkColumnBrittle(1);
+        m.ColumnTable[1].PerformanceMark = 12;  // brittle and a failed joint: ¹
+        m.ColumnTable[2].PerformanceMark = 12;  // the joint alone: ²
+        BrittleMembers.ColumnAxialFlags.assign(static_cast<std::size_t>(m.ColumnTotal) + 1, 0);
+        BrittleMembers.ColumnAxialFlags[3] = 1;  // the axial check alone: ³
+        // The first plain beams of the table (its first entries are panel segments).
+        std::int32_t b = 0, panel = 0;
+        for (std::int32_t e = 1; e < m.BeamCount && b == 0; ++e) {
+            model::BeamRecord r;
+            rt::Get(model::BeamFileNo, e, r);
+            if (r.Get(model::BeamRecord::PanelRecord) > 0 && panel == 0) panel = e;
+            if (r.Get(model::BeamRecord::PanelRecord) == 0) b = e;
+        }
+        ASSERT_GT(b, 0);
+        ASSERT_GT(panel, 0);
+        m.BeamTable[panel].PerformanceMark = 11;  // a brittle panel
+        m.BeamTable[b].PerformanceMark = 11;
+        m.BeamTable[b + 1].PerformanceMark = 11;
+        m.BeamTable[b + 1].Number = m.BeamTable[b].Number;  // a second piece of the same beam
+        m.BeamTable[m.BeamCount + 1].PerformanceMark = 11;  // a further line member, when there is one
+        PlanMembers.Columns[4].DamageLevel = 1;
+        PlanMembers.Columns[5].DamageLevel = 7;
+        m.ColumnTable[5].PerformanceCode = 101;  // carries ZUR
+        PlanMembers.Beams[panel].DamageLevel = 2;
+        PlanMembers.Beams[b].DamageLevel = 3;
+        PlanMembers.Beams[b + 1].DamageLevel = 3;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(BrittleListsDemo, BothListsMatchTheGoldenFilesInBothLanguages) {
+    MarkMembers();
+    for (int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        MainEvents.ListButtonAction = 0;
+        ReportLineList lines;
+        ReportBrittleMembersToRetrofit(lines, 3);
+        testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/brittle_lists_" +
+                                              (english ? "en" : "tr") + ".txt",
+                                          lines.Text());
+        for (const auto& [text, colour] : lines.lines) {
+            if (text.rfind("¡", 0) == 0) {
+                EXPECT_EQ(text.size(), 108u) << text;
+            }
+        }
+        // Not every damaged member carries ZUR: the button is armed for the ZUR marking.
+        EXPECT_EQ(MainEvents.ListButtonAction, 5);
+    }
+    EXPECT_EQ(PlanMembers.Columns[5].DamageLevel, 3);
+}
+
+TEST_F(BrittleListsDemo, ACountOfZeroLeavesTheBrittleListOutAndNoDamageWritesNothing) {
+    MarkMembers();
+    ReportLineList lines;
+    ReportBrittleMembersToRetrofit(lines, 0);
+    EXPECT_EQ(lines.Text().find("Gevrek Elemanlar"), std::string::npos);
+    EXPECT_NE(lines.Text().find("hasar almış"), std::string::npos);
+    PlanMembers = PlanMemberValueState{};
+    ReportLineList none;
+    MainEvents.ListButtonAction = 4;
+    ReportBrittleMembersToRetrofit(none, 0);
+    EXPECT_EQ(none.Count(), 0);
+    EXPECT_EQ(MainEvents.ListButtonAction, 4);
+}
+
+TEST_F(BrittleListsDemo, EveryDamagedMemberWithZurDisarmsTheButton) {
+    model::ProjectModel& m = model::Model;
+    PlanMembers.Columns[4].DamageLevel = 2;
+    m.ColumnTable[4].PerformanceCode = 203;
+    MainEvents.ListButtonAction = 5;
+    ReportLineList lines;
+    ReportBrittleMembersToRetrofit(lines, 0);
+    EXPECT_NE(lines.Text().find("HASARLI ELEMANLARDA ZUR ILE GUCLENDIRME YAPILMISTIR."), std::string::npos);
+    EXPECT_EQ(MainEvents.ListButtonAction, 0);
+}
+
+TEST_F(BrittleListsDemo, ALongGroupWrapsWithBlankLabels) {
+    model::ProjectModel& m = model::Model;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) MarkColumnBrittle(c);
+    ReportLineList lines;
+    ReportBrittleMembersToRetrofit(lines, 1);
+    int columnLines = 0, continuation = 0;
+    for (const auto& [text, colour] : lines.lines) {
+        if (text.rfind("¡Kolon ¡", 0) == 0) ++columnLines;
+        if (text.rfind("¡      ¡S", 0) == 0) ++continuation;
+        if (text.rfind("¡", 0) == 0) {
+            // Every text fits: the group's texts plus 8 stay within the width.
+            EXPECT_EQ(text.size(), 108u);
+            EXPECT_EQ(text.back(), '\xA1');
+        }
+    }
+    EXPECT_EQ(columnLines, 1);
+    EXPECT_GE(continuation, m.ColumnTotal > 20 ? 1 : 0);
+}
+
+}  // namespace
+}  // namespace virmon

@@ -1,0 +1,139 @@
+// The building performance block on the cases worked by hand: every case,
+// the target lines of each ground-motion level, the note of each failing
+// limit, both sufficiency checks, the member note for a column and for a
+// panel, and the values handed back; the project values through the demo.
+
+#include "virmon/performance/building_performance_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/plan/plan_view.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon {
+namespace {
+
+class BuildingPerformanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::Language = common::LanguageState{};
+        common::Language.EnglishFlag = 1;
+        PlanView.BuildingPerformanceText.clear();
+        in.GroundMotionLevel = 3;
+        in.PerformanceTolerance = 0.02f;
+        model::ResetProjectModel();
+        model::Model.ColumnTable[4].Number = 12;
+        model::Model.BeamTable[7].Number = 305;
+    }
+    void TearDown() override { common::Language = common::LanguageState{}; }
+    std::vector<std::string> Run() {
+        ReportLineList out;
+        ReportBuildingPerformance(out, in, s);
+        std::vector<std::string> v;
+        for (const auto& [t, c] : out.lines) v.push_back(t);
+        return v;
+    }
+    BuildingPerformanceInputs in;
+    BuildingPerformanceShares s;
+};
+
+TEST_F(BuildingPerformanceTest, NoDamageAtLevelThreeIsLimitedDamage) {
+    s.WorstColumnCode = 1;
+    const auto l = Run();
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[0], " BUILDING PERFORMANCE RESULTS AT DD3 GROUND MOTION LEVEL:");
+    EXPECT_EQ(l[1], " Limited Damage performance achieved ò");
+    EXPECT_EQ(l[2], " Beam Obvious Damage ratio=%0.0<=%20 Uninterrupted use ò");
+    EXPECT_EQ(l[3], " Limited damage zone case, sufficiency check:");
+    EXPECT_EQ(l[4], " Beam Damage ratio=LS=%0.0<=%20 ò");
+    EXPECT_EQ(l[5], " Colums Damage Ratio=(IO+CP+CC)=%0.0=0 ò");
+    EXPECT_EQ(s.PerformanceCase, 1);
+    EXPECT_EQ(PlanView.BuildingPerformanceText, " Limited Uninterrupted use");
+}
+
+TEST_F(BuildingPerformanceTest, AWorstColumnAloneGivesControlledDamageAndNamesIt) {
+    s.WorstColumnCode = 3;
+    s.WorstColumnMember = 4;
+    auto l = Run();
+    EXPECT_EQ(s.PerformanceCase, 2);
+    EXPECT_EQ(l[1], " Controlled damage performans zone, Limited Damage performance could not be achieved ñ");
+    EXPECT_EQ(l.back(), " Found columns over Limited damage level  (C12)");
+    // A panel: the word and the letter change.
+    s = BuildingPerformanceShares{};
+    s.WorstColumnCode = 3;
+    s.WorstColumnMember = 50007;
+    l = Run();
+    EXPECT_EQ(l.back(), " Found panels over Limited damage level  (P305)");
+}
+
+TEST_F(BuildingPerformanceTest, TheBeamLimitOfLimitedDamageFollowsTheCodeGroup) {
+    s.WorstColumnCode = 1;
+    s.BeamShareBH = 0.15;
+    Run();
+    EXPECT_EQ(s.PerformanceCase, 2);
+    in.SeismicCodeGroupFlag = 1;
+    const auto l = Run();
+    EXPECT_EQ(s.PerformanceCase, 1);
+    EXPECT_EQ(l[2], " Beam Obvious Damage ratio=%15.0<=%20 Uninterrupted use ò");
+}
+
+TEST_F(BuildingPerformanceTest, CollapsePreventionAtLevelThreeHandsTheColumnSumBack) {
+    s.WorstColumnCode = 1;
+    s.BeamShareGB = 0.1;
+    s.ColumnShareBH = 0.1;
+    s.ColumnShareIH = 0.05;
+    in.AnalysisOptionBit1 = 1;
+    const auto l = Run();
+    EXPECT_EQ(s.PerformanceCase, 3);
+    EXPECT_DOUBLE_EQ(s.ColumnShareGB, 0.15000000000000002);
+    EXPECT_EQ(l[2], " Column Vc ratio=%15.0>%0 ñ");
+    EXPECT_EQ(l[3], " Collapse case, shall need Resistance. Limited damage performans zone ñ  ");
+    EXPECT_EQ(l[6], " Beam Damage ratio=LS=%10.0<=%20 ò");
+    EXPECT_EQ(l[7], " Colums Damage Ratio=(IO+CP+CC)=%15.0>%0 ñ");
+}
+
+TEST_F(BuildingPerformanceTest, CollapseAndTheControlledDamageCheckAtLevelTwo) {
+    in.GroundMotionLevel = 2;
+    s.WorstColumnCode = 4;
+    s.BeamShareGB = 0.25;
+    s.ColumnShareIH = 0.1;
+    s.PlasticColumnShare = 0.35;
+    const auto l = Run();
+    EXPECT_EQ(s.PerformanceCase, 4);
+    EXPECT_EQ(l[1], " Collaps Case Controlled Damage performance could not be achieved ñ");
+    EXPECT_EQ(l[2], " Beams Collapse Prevention Damage Ratio=%25.0>%20 Collapse prevention ñ      ");
+    EXPECT_EQ(l[4], " Controlled damage zone case, sufficiency check:");
+    EXPECT_EQ(l[5], " Beam Damage ratio=(LS=%0.0<=%35 ò),(CC=%25>%0 ñ)");
+    EXPECT_EQ(l[6], " Colums Damage Ratio=(LS=%10.0<=%20 ò),(CC=%0 ò)");
+    EXPECT_EQ(l[8], " Plastic Column Vc ratio=(IO+LS+CP=%35.0>%30 ñ");
+}
+
+TEST_F(BuildingPerformanceTest, LevelFourHasAnEmptyTargetLine) {
+    in.GroundMotionLevel = 4;
+    s.WorstColumnCode = 1;
+    const auto l = Run();
+    EXPECT_EQ(l[1], "");
+    EXPECT_EQ(l[3], " Controlled damage zone case, sufficiency check:");
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(Run()[0], " DD4 YER HAREKETI DUZEYINDE, BINA PERFORMANS SONUCU:");
+}
+
+TEST(BuildingPerformanceInputs, TheDemoProjectValuesReachTheBlock) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--capacity-run", "--code", "TBDY2018"}));
+    const BuildingPerformanceInputs in = BuildingPerformanceInputsOfProject();
+    EXPECT_EQ(in.SeismicCodeGroupFlag, 1);
+    EXPECT_EQ(in.SeismicCodeIndex, 6);
+    EXPECT_EQ(in.AnalysisOptionBit1, 1);
+    EXPECT_EQ(in.GroundMotionLevel, model::Model.Setting11_6Tens);
+    EXPECT_FLOAT_EQ(in.PerformanceTolerance, 0.02f);
+}
+
+}  // namespace
+}  // namespace virmon

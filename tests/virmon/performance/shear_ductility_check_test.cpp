@@ -1,0 +1,191 @@
+// The shear ductility check of the beams on the demo's existing building
+// ready for its capacity run (its capacity tables from the real run, its
+// second record set for the nonlinear run), against golden files reviewed by
+// hand (tests/fixtures/performance); the brittle list and flags it leaves,
+// and the project values that reach the demand. ZOV_UPDATE_GOLDEN=1 rewrites
+// the goldens.
+
+#include "virmon/performance/shear_ductility_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "model/libraries/load_use.h"
+#include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/helper_copies.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/member_capacity_run.h"
+#include "virmon/performance/brittle_lists_state.h"
+#include "virmon/performance/performance_inputs.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/startup/project_values.h"
+
+namespace virmon {
+namespace {
+
+TEST(BrittleMemberList, StopsAtItsBoundButFlagsStillSet) {
+    BrittleMembers = BrittleMemberState{};
+    for (int i = 1; i <= MaxBrittleMembers; ++i) EXPECT_TRUE(AddBrittleMember(100000 + i, 0));
+    EXPECT_FALSE(AddBrittleMember(100000 + 2000, 0));
+    EXPECT_EQ(BrittleMembers.BrittleMemberCount, MaxBrittleMembers);
+    MarkBeamBrittle(2000);
+    EXPECT_TRUE(BeamBrittle(2000));
+    EXPECT_FALSE(BeamBrittle(1999));
+    EXPECT_FALSE(ColumnBrittle(0));
+    BrittleMembers = BrittleMemberState{};
+}
+
+struct DuctilityCase {
+    const char* name;
+    const char* code;  // nullptr: the demo's own seismic code
+    int english;
+    int mode;
+};
+
+class ShearDuctilityDemo : public ::testing::TestWithParam<DuctilityCase> {
+protected:
+    void SetUp() override {
+        using namespace model;
+        rt::Files.CloseAll();
+        std::vector<std::string> args = {"--capacity-run"};
+        if (GetParam().code != nullptr) args.insert(args.end(), {"--code", GetParam().code});
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, args));
+        ReadLoadUse();
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        OpenWallMemberFiles(Paths.ProjectBasePath, SeismicResults.DiaphragmCount);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
+        RefreshHelperCopies();
+        LoadProjectValues();
+        LoadPerformanceInputs();
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(GetParam().english);
+        Capacity = CapacityState{};
+        BrittleMembers = BrittleMemberState{};
+        common::StandInCalls.clear();
+        WriteCapacityFiles(GetParam().mode == 1 ? 1 : 0);
+        OverloadFirstBeam();
+    }
+    // The demo's beams are all ductile: the first checked beam gets a hundred
+    // times its capacity end moments and earthquake shears (the linear
+    // demand and its analysis cap) and the earthquake shears of its nonlinear
+    // records (the nonlinear demand), so that it turns brittle.
+    void OverloadFirstBeam() {
+        using B = model::BeamRecord;
+        using G = model::BeamEndCapacityRecord;
+        const model::ProjectModel& m = model::Model;
+        for (std::int32_t e = 1; e <= m.BeamCount; ++e) {
+            B r;
+            rt::Get(model::BeamFileNo, e, r);
+            G& cap = Capacity.BeamEndCapacities[static_cast<std::size_t>(e)];
+            if (r.Get(B::PanelRecord) > 0 || cap.Get(G::SpanLength) <= 0 || r.Get(B::StartColumn) == 0) continue;
+            for (int c = 1; c <= 4; ++c) {
+                cap.Set(model::CapacityValue(G::CapacityMomentLeft, c), 100 * cap.Get(model::CapacityValue(G::CapacityMomentLeft, c)));
+                cap.Set(model::CapacityValue(G::CapacityMomentRight, c), 100 * cap.Get(model::CapacityValue(G::CapacityMomentRight, c)));
+            }
+            const std::int32_t f = cap.Get(G::ChainLastBeam) >= e ? cap.Get(G::ChainLastBeam) : e;
+            for (const std::int32_t k : {e, f, e + m.BeamTotal, f + m.BeamTotal}) {
+                B rec;
+                rt::Get(model::BeamFileNo, k, rec);
+                for (int c = 9; c <= 12; ++c) {
+                    rec.Set(B::LeftShear, c, 100 * rec.Get(B::LeftShear, c));
+                    rec.Set(B::RightShear, c, 100 * rec.Get(B::RightShear, c));
+                }
+                rt::Put(model::BeamFileNo, k, rec);
+            }
+            overloaded = e;
+            return;
+        }
+    }
+    std::int32_t overloaded = 0;
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        Capacity = CapacityState{};
+        BrittleMembers = BrittleMemberState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_P(ShearDuctilityDemo, ReportMatchesTheGoldenFile) {
+    ASSERT_GT(Capacity.BeamEndCapacities.size(), 1u);
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, GetParam().mode);
+    testing_support::ExpectGoldenFile(
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt", lines.Text());
+    // The overloaded beam is brittle and counted once.
+    ASSERT_GT(overloaded, 0);
+    EXPECT_TRUE(BeamBrittle(overloaded));
+    EXPECT_NE(lines.Text().find(common::LangText(" adet gevrek eleman bulunmuştur.", " brittle element was found.")),
+              std::string::npos);
+    // The column and panel table of the same call is not built yet.
+    EXPECT_TRUE(common::StandInCalled("ReportColumnShearDuctility"));
+}
+
+TEST_P(ShearDuctilityDemo, TheBrittleListNamesTheBrittleBeamsOfTheProjectMaterials) {
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, GetParam().mode);
+    const BrittleMemberState& s = BrittleMembers;
+    ASSERT_EQ(s.BeamFlags.size(), static_cast<std::size_t>(model::Model.BeamTotal) + 1);
+    for (std::int32_t i = 1; i <= s.BrittleMemberCount; ++i) {
+        const std::int32_t code = s.BrittleMemberList[i];
+        EXPECT_EQ(code / 100000, 1) << i;
+        const std::int32_t e = code % 100000;
+        EXPECT_TRUE(BeamBrittle(e)) << e;
+        EXPECT_EQ(model::Model.BeamTable[e].MaterialNumber, 0) << e;
+    }
+    // Every brittle beam of the project's materials is listed.
+    for (std::int32_t e = 1; e <= model::Model.BeamCount; ++e) {
+        if (!BeamBrittle(e) || model::Model.BeamTable[e].MaterialNumber != 0) continue;
+        bool listed = false;
+        for (std::int32_t i = 1; i <= s.BrittleMemberCount; ++i) listed = listed || s.BrittleMemberList[i] == 100000 + e;
+        EXPECT_TRUE(listed) << e;
+    }
+    // A second call rebuilds the same list from nothing.
+    const std::int32_t count = s.BrittleMemberCount;
+    ReportLineList again;
+    ReportBeamShearDuctility(again, GetParam().mode);
+    EXPECT_EQ(BrittleMembers.BrittleMemberCount, count);
+    EXPECT_EQ(again.Text(), lines.Text());
+}
+
+TEST_P(ShearDuctilityDemo, TheProjectsLoadFactorsAndDataLevelReachTheCheck) {
+    const ShearDuctilityInputs in = LoadShearDuctilityInputs();
+    EXPECT_FLOAT_EQ(static_cast<float>(in.LiveLoadFactor), model::Model.PackedFactor1);
+    EXPECT_FLOAT_EQ(static_cast<float>(in.BuildingDataLevelFactor), model::Model.Setting7_7);
+    EXPECT_EQ(in.AnalysisOptionBit1, 1);  // the existing building: the load factors apply
+    ReportLineList before;
+    ReportBeamShearDuctility(before, GetParam().mode);
+    model::Model.PackedFactor1 = 3;  // three times the live load in every gravity term
+    ReportLineList after;
+    ReportBeamShearDuctility(after, GetParam().mode);
+    EXPECT_NE(before.Text(), after.Text());
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ShearDuctilityDemo,
+                         ::testing::Values(DuctilityCase{"beam_shear_ductility_linear_tr", nullptr, 0, 2},
+                                           DuctilityCase{"beam_shear_ductility_linear_tbdy_en", "TBDY2018", 1, 2},
+                                           DuctilityCase{"beam_shear_ductility_nonlinear_tbdy_tr", "TBDY2018", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace virmon
