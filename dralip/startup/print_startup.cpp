@@ -1,5 +1,6 @@
 // The printing program's start-up.
 
+#include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
@@ -164,6 +165,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         engineering::LoadSlabLinks();
         SetStartFlags();
         foundation::ReadFoundationSettings();
+        capacity::LoadCapacitySettings();
         LoadProjectValues();
         Engine.OutputBasePath = model::Paths.ProjectBasePath;
         Engine.ProjectTitle = model::Model.ProjectTitle;
