@@ -1,5 +1,6 @@
 // The printing program's start-up.
 
+#include "dralip/chapters/capacity/capacity_chapters.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
@@ -176,6 +177,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         foundation::RegisterFoundationChapters();
         combined::RegisterCombinedChapters();
         combined::RegisterPanelFoundationChapters();
+        capacity::RegisterCapacityChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

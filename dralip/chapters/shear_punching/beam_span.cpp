@@ -6,6 +6,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
+#include "dralip/chapters/capacity/member_strengths.h"
 #include "engineering/capacity/rect_moment_capacity.h"
 #include "engineering/capacity/span_support_steel.h"
 #include "model/project/project_model.h"
@@ -163,7 +164,7 @@ void BeamSpanRebarAreas(std::int32_t beam, std::int32_t existing, double& bottom
 
 void RectMomentCapacity(double width, double height, double steelArea, double& capacity, std::int32_t characteristic) {
     const common::MaterialState& m = common::Materials;
-    BeamSpanState& s = BeamSpan;
+    capacity::MemberStrengthValues& s = capacity::MemberStrengths;
     s.MemberFck = common::ConcreteStrength(m.CurrentConcreteClass);
     s.MemberFyk = common::SteelStrength(m.CurrentSteelClass);
     const engineering::RectSection section{width, height, steelArea};

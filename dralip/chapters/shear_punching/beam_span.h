@@ -29,7 +29,7 @@ struct BeamSpanExtent {
 // pieces walked into WorkBuffers.Beam[1], the neighbours into Beam[2].
 void BeamSpanChain(std::int32_t beam, BeamSpanExtent& span, std::int32_t joinByNumber);
 
-// Left set by BeamSpanRebarAreas and RectMomentCapacity for their callers.
+// Left set by BeamSpanRebarAreas for its callers.
 struct BeamSpanState {
     std::int32_t SpanFirstBeam = 0, SpanLastBeam = 0;
     // 1..6 (cm²): top at the start, bottom at the start, bottom in the span,
@@ -37,9 +37,6 @@ struct BeamSpanState {
     float SpanBarAreas[7] = {};
     // 1..4 (mm): largest top and bottom bar at the start, at the far end.
     float SpanMaxBarDia[5] = {};
-    // Strengths (kgf/cm²) of the member in work: class strengths, and the
-    // design strengths of the last ultimate-design capacity.
-    float MemberFck = 0, MemberFyk = 0, MemberFcd = 0, MemberFyd = 0;
 };
 extern BeamSpanState BeamSpan;
 
@@ -58,8 +55,9 @@ void BeamSpanRebarAreas(std::int32_t beam, std::int32_t existing, double& bottom
 // Moment capacity (t·m) of a singly reinforced rectangle width × height (cm)
 // with steelArea (cm²), for the classes of the member in work
 // (common::SetElementMaterial); characteristic not 0 takes the class
-// strengths unreduced in ultimate design. A section without width, depth or
-// steel has no capacity (0).
+// strengths unreduced in ultimate design. Leaves the strengths in
+// capacity::MemberStrengths (the design strengths in ultimate design only).
+// A section without width, depth or steel has no capacity (0).
 void RectMomentCapacity(double width, double height, double steelArea, double& capacity, std::int32_t characteristic);
 
 }  // namespace dralip::shear_punching

@@ -12,6 +12,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
+#include "dralip/chapters/capacity/member_strengths.h"
 #include "dralip/chapters/capacity/neighbour_bar_share.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "model/project/project_model.h"
@@ -368,8 +369,8 @@ TEST_F(BeamSpanTest, RectangleCapacityByHand) {
         shear_punching::RectMomentCapacity(c.width, c.height, c.steel, capacity, c.characteristic);
         EXPECT_NEAR(capacity, c.expected, 1e-6) << c.width << " " << c.height << " " << c.steel << " " << c.characteristic;
     }
-    EXPECT_FLOAT_EQ(shear_punching::BeamSpan.MemberFck, static_cast<float>(fck));
-    EXPECT_FLOAT_EQ(shear_punching::BeamSpan.MemberFyk, static_cast<float>(fyk));
+    EXPECT_FLOAT_EQ(capacity::MemberStrengths.MemberFck, static_cast<float>(fck));
+    EXPECT_FLOAT_EQ(capacity::MemberStrengths.MemberFyk, static_cast<float>(fyk));
     // 30 × 50 with 10 cm² of S420 in C25: ρ = 10 / (30·47), 15.59 t·m.
     if (fck == 250 && fyk == 4200) {
         double capacity = 0;
@@ -382,13 +383,13 @@ TEST_F(BeamSpanTest, RectangleCapacityByHand) {
 TEST_F(BeamSpanTest, RectangleCapacityUnderWorkingStress) {
     common::MaterialState& m = common::Materials;
     m.DesignMethod = 0;
-    shear_punching::BeamSpan.MemberFyd = 123;
+    capacity::MemberStrengths.MemberFyd = 123;
     const double fs = common::SteelStrength(m.CurrentSteelClass);
     double capacity = 0;
     shear_punching::RectMomentCapacity(30, 50, 10, capacity, 0);
     const double x = 15.0 * 10 / 30 * (std::sqrt(1 + 30.0 * 47 / 75) - 1);
     EXPECT_NEAR(capacity, 10 * fs * (47 - x / 3) / 100000, 1e-9);
-    EXPECT_EQ(shear_punching::BeamSpan.MemberFyd, 123);
+    EXPECT_EQ(capacity::MemberStrengths.MemberFyd, 123);
 }
 
 }  // namespace
