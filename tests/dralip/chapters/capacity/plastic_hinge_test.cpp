@@ -18,6 +18,7 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/engine/selection_dialog.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/hinge_result_fields.h"
@@ -159,6 +160,17 @@ TEST_F(PlasticHingeTest, LongMemberNumbersAreCut) {
     const std::string text = Text();
     EXPECT_NE(text.find(" \xA1 K12345 \xA1 "), std::string::npos);
     EXPECT_EQ(text.find("K123456"), std::string::npos);
+}
+
+// The box is ticked by default after a nonlinear analysis only.
+TEST_F(PlasticHingeTest, BoxIsTickedForANonlinearAnalysisOnly) {
+    ASSERT_NE(model::Model.Nonlinear, 0);
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.Check1[7], 1);
+    model::Model.Nonlinear = 0;
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.Check1[7], 0);
+    EXPECT_EQ(Choices.Check1[8], 1);
 }
 
 // The general tab's box 7 reaches the chapter, not a stand-in.
