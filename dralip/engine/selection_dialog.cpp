@@ -477,6 +477,9 @@ void PRNSEC::Form_Load() {
     Button1.SetVisible(Engine.PdfPrinterState == 1 || Engine.PdfPrinterState == 2);
     Check3[19].SetEnabled(false);
     Check3[19].SetValue(gui::vbUnchecked);
+    // The plastic hinge list is there for a nonlinear analysis only.
+    Check1[7].SetEnabled(model::Model.Nonlinear != 0);
+    Check1[7].SetValue(model::Model.Nonlinear != 0 ? gui::vbChecked : gui::vbUnchecked);
     Loading = false;
 }
 
@@ -643,6 +646,7 @@ void PRNSEC::PrintClick(bool pdf) {
 void SetDefaultChoices() {
     Choices = ChapterChoices{};
     for (int i = 0; i <= 10; ++i) Choices.Check1[i] = 1;
+    Choices.Check1[7] = model::Model.Nonlinear != 0 ? 1 : 0;  // the plastic hinge list
     for (int i = 0; i <= 26; ++i) Choices.Check2[i] = 1;
     // Box 19 (stairs) is enabled only for a project with stair models, 20 and 21 never.
     for (int i = 0; i <= 18; ++i) Choices.Check3[i] = 1;

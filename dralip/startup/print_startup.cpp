@@ -1,5 +1,7 @@
 // The printing program's start-up.
 
+#include "dralip/chapters/capacity/capacity_chapters.h"
+#include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
@@ -164,6 +166,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         engineering::LoadSlabLinks();
         SetStartFlags();
         foundation::ReadFoundationSettings();
+        capacity::LoadCapacitySettings();
         LoadProjectValues();
         Engine.OutputBasePath = model::Paths.ProjectBasePath;
         Engine.ProjectTitle = model::Model.ProjectTitle;
@@ -174,6 +177,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         foundation::RegisterFoundationChapters();
         combined::RegisterCombinedChapters();
         combined::RegisterPanelFoundationChapters();
+        capacity::RegisterCapacityChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

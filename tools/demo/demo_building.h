@@ -105,6 +105,11 @@ struct BuildingSpec {
     // With nonlinear: the plastic-hinge formation steps of the beam ends and
     // of the first storey's column bottoms (tools/demo/demo_hinge_steps.cpp).
     bool hingeSteps = false;
+    // With nonlinear: the plastic hinges the pushover found, as the printed
+    // hinge list reads them: force parameters, stiffness reductions and
+    // yield moments of the beam and column ends
+    // (tools/demo/demo_hinge_results.cpp).
+    bool hingeResults = false;
     // The dead load analysed in construction stages, one a storey: ".SQCd",
     // ".SQCb", ".SQCc" (tools/demo/demo_construction_stages.cpp).
     bool constructionStages = false;

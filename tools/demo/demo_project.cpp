@@ -261,6 +261,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         if (spec.hingeSteps) WriteHingeSteps(b, r.basePath);
+        if (spec.hingeResults) WriteHingeResults(b, r.basePath);
         if (spec.constructionStages) WriteConstructionStages(b, r.basePath);
         if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);

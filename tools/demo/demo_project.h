@@ -152,6 +152,8 @@ inline constexpr double MemberHingeRotation(int d) { return d == 1 ? 0.0 : d == 
 void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
+// The hinge results of BuildingSpec::hingeResults in ".BEA" and ".COL".
+void WriteHingeResults(const DemoBuilding& b, const std::string& basePath);
 // The stage files of BuildingSpec::constructionStages.
 void WriteConstructionStages(const DemoBuilding& b, const std::string& basePath);
 

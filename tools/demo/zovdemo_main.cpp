@@ -147,6 +147,8 @@
 // partition, the wall-effect switch and the report summary's wall ratios.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
+// --hinge-results writes a nonlinear run with the plastic hinges the pushover
+// found (force parameters, stiffness reductions, yield moments).
 // --loaded-columns loads the columns of the first storey above the basement
 // beyond their least steel and stands the first of them on a beam.
 // --beam-torsion writes beam end torsions and stirrups that take the beam
@@ -171,7 +173,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--ground-outline] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
@@ -362,6 +364,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--hinge-steps") {
             spec.nonlinear = spec.hingeSteps = true;
+            continue;
+        }
+        if (a == "--hinge-results") {
+            spec.nonlinear = spec.hingeResults = true;
             continue;
         }
         if (a == "--construction-stages") {

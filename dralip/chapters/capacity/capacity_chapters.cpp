@@ -1,0 +1,12 @@
+#include "dralip/chapters/capacity/capacity_chapters.h"
+
+#include "dralip/chapters/capacity/plastic_hinge_chapter.h"
+#include "dralip/engine/chapter_registry.h"
+
+namespace dralip::capacity {
+
+void RegisterCapacityChapters() {
+    RegisterChapter("PrintBeamPlasticHinges", [](double) { PrintPlasticHingeResults(); });
+}
+
+}  // namespace dralip::capacity

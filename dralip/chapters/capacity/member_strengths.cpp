@@ -1,0 +1,7 @@
+#include "dralip/chapters/capacity/member_strengths.h"
+
+namespace dralip::capacity {
+
+MemberStrengthValues MemberStrengths;
+
+}  // namespace dralip::capacity

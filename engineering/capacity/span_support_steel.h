@@ -1,0 +1,54 @@
+#pragma once
+// The steel that acts at the two supports of a beam span, for the capacity
+// checks of both programs: the bars of the span's first and last piece and
+// of the beams beyond its two ends that reach over the supports, summed.
+// The span itself (its first and last piece) is found by the caller.
+// Reads ".BEA" into WorkBuffers.Beam[0] and ".KMX" (with ".MED" for the
+// existing bars) into WorkBuffers.BeamRebar[0] (the span's pieces, the last
+// piece left there) and BeamRebar[1] (the neighbours).
+
+#include <cstdint>
+
+namespace engineering {
+
+// n bars of d mm: n·d²/127.3 cm².
+inline double BeamBarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+
+// Difference (cm) between the top faces of two beams at the joint they
+// share; 50 when either is 0. Reads both ".BEA" records.
+double BeamDepthOf(std::int32_t beamA, std::int32_t beamB);
+// Difference (cm) between the bottom faces (top less depth, less the haunch
+// depth at a haunched end) of two beams at their shared joint; 50 when
+// either is 0.
+double BeamPairJoint(std::int32_t beamA, std::int32_t beamB);
+
+// Shares (0..1) of a neighbour's support bars that count for `beam` at the
+// support they share (side 1 the start of `beam`, 2 its end): 0 when the
+// tops (bottoms) of the two beams lie more than 5 cm apart; a wide
+// neighbour (over 1.5 times the width) gives only the bars `beam` still
+// needs, at least the width ratio. option 0 leaves out the wide-neighbour
+// rule and takes the end levels as equal. Reads ".BEA" and ".KMX".
+void NeighbourBarShares(std::int32_t beam, std::int32_t neighbour, std::int32_t side, std::int32_t option,
+                        double& topShare, double& bottomShare);
+
+struct SpanSupportSteel {
+    double BottomAtStart = 0, TopAtStart = 0, BottomAtEnd = 0, TopAtEnd = 0;  // cm²
+    // Elements 1..6 (cm²): top at the start, bottom at the start, bottom in
+    // the span, top at the end, bottom at the end, top in the span.
+    float EndBarAreas[7] = {};
+    // Elements 1..4 (mm): largest top and bottom bar at the start, largest
+    // top and bottom bar at the end.
+    float EndBarDiameters[5] = {};
+    std::int32_t StartNeighbour = 0, EndNeighbour = 0;  // the pieces beyond the two ends, 0 none
+};
+
+// The support steel of the span first..last that `beam` belongs to (all
+// beam-table indices in the table). existing: the bars found in the members
+// (".MED") in place of the designed ones, counts read as counts even for a
+// slab-section member (whose designed counts are spacings over the width of
+// `beam`). model::ExistingRebar.CorrosionPercent is left as the first piece
+// has it (0 with the designed bars). neighbourOption: as NeighbourBarShares.
+SpanSupportSteel SupportSteelOfSpan(std::int32_t beam, std::int32_t first, std::int32_t last, bool existing,
+                                    std::int32_t neighbourOption);
+
+}  // namespace engineering
