@@ -61,7 +61,6 @@
     X(ReportNonlinearPlasticPerformance, 47, V, "Doğrusal olmayan plastik mafsal performansı", "The nonlinear plastic-hinge performance") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
-    X(PrintColumnConfinementCheck, 60, C, "KOLON SARILMA BÖLGESİ KONTROLÜ", "COLUMN CONFINEMENT ZONE CHECK")      \
     X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \
     X(PrintFootingPunching, 61, C, "TEMEL ZIMBALAMA HESAP SONUÇLARI", "FOUNDATION PUNCHING DESIGN")             \
     X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
