@@ -20,16 +20,16 @@ QImage ConfinementRulePicture(int options) {
     p.drawRect(1, 1, image.width() - 3, image.height() - 3);
     const bool english = common::Language.EnglishFlag != 0;
     p.drawText(12, 24, english ? u"Rectangular columns: Ash \u2265 Asw"_qs : u"Dikdörtgen kolonlar: Ash \u2265 Asw"_qs);
-    p.drawText(300, 24, english ? u"Circular columns: \u03C1s \u2265 \u03C1"_qs : u"Dairesel kolonlar: \u03C1s \u2265 \u03C1"_qs);
+    p.drawText(12, 124, english ? u"Circular columns: \u03C1s \u2265 \u03C1"_qs : u"Dairesel kolonlar: \u03C1s \u2265 \u03C1"_qs);
     struct Rule {
         int bit, x, y;
         QString text;
     };
     const Rule rules[4] = {
-        {1, 12, 70, u"Asw1 = 0.30\u00B7s\u00B7bk\u00B7[(Ac/Ack) \u2212 1]\u00B7fck/fywk"_qs},
-        {4, 12, 120, u"Asw2 = 0.075\u00B7s\u00B7bk\u00B7fck/fywk"_qs},
-        {2, 300, 70, u"\u03C11 = 0.45\u00B7[(Ac/Ack) \u2212 1]\u00B7fck/fywk"_qs},
-        {8, 300, 120, u"\u03C12 = 0.12\u00B7fck/fywk"_qs},
+        {1, 24, 52, u"Asw1 = 0.30\u00B7s\u00B7bk\u00B7[(Ac/Ack) \u2212 1]\u00B7fck/fywk"_qs},
+        {4, 24, 80, u"Asw2 = 0.075\u00B7s\u00B7bk\u00B7fck/fywk"_qs},
+        {2, 24, 152, u"\u03C11 = 0.45\u00B7[(Ac/Ack) \u2212 1]\u00B7fck/fywk"_qs},
+        {8, 24, 180, u"\u03C12 = 0.12\u00B7fck/fywk"_qs},
     };
     for (const Rule& r : rules) {
         const bool on = (options & r.bit) != 0;
@@ -45,8 +45,8 @@ QImage ConfinementRulePicture(int options) {
         }
         p.setPen(QPen(Qt::black, 1));
     }
-    p.drawText(12, 175, english ? u"Nd < 0.2\u00B7Ac\u00B7fck:  2/3 of the requirement"_qs
-                                : u"Nd < 0.2\u00B7Ac\u00B7fck:  gereksinimin 2/3'\u00FC"_qs);
+    p.drawText(330, 180, english ? u"Nd < 0.2\u00B7Ac\u00B7fck: \u00D7 2/3"_qs
+                                : u"Nd < 0.2\u00B7Ac\u00B7fck: \u00D7 2/3"_qs);
     return image;
 }
 
