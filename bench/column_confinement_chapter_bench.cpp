@@ -25,7 +25,10 @@ const std::vector<bench::ChapterFile> Files{
 void BM_ColumnConfinementChapter(benchmark::State& state) {
     rt::Files.CloseAll();
     bench::ChapterProject& project = bench::ChapterProjectOf("column-confinement", bench::LargestBuilding, static_cast<int>(state.range(0)));
+    // The generated building's options: cover 3 cm, tie legs 25 tie diameters apart.
     dralip::joints::LoadJointSettings();
+    dralip::joints::JointSettings.ColumnCover = 3;
+    dralip::joints::JointSettings.TieLegFactor = 25;
     // Every rule in force, so that both tables are written.
     dralip::joints::JointSettings.ConfinementOptions = 31;
     bench::WriteChapterRepeatedly(state, project, Files, [] { dralip::joints::PrintColumnConfinementCheck(); });

@@ -32,8 +32,9 @@ void SectionTieLegs(const SectionTieInputs& in, SectionTieValues& out) {
         const double s = bShort ? b : h, l = bShort ? h : b;
         double ls = 2, ll = 2;
         if (out.WallFlag == 0 && !in.Existing) {
+            // No leg spacing (a factor of 0) counts no inner legs rather than dividing by it.
             auto legs = [&](double x) {
-                if (x < maxSpacing) return 2.0;
+                if (x < maxSpacing || !(m > 0)) return 2.0;
                 const double v = std::floor((x - 2 * in.Cover + 3) / m) + 2;
                 return v < 2 ? 2.0 : v;
             };
@@ -50,7 +51,7 @@ void SectionTieLegs(const SectionTieInputs& in, SectionTieValues& out) {
             }
         } else {
             ls = std::floor(s / 20) + 2;
-            ll = std::max(std::floor(l / m) + 1, 4.0);
+            ll = m > 0 ? std::max(std::floor(l / m) + 1, 4.0) : 4.0;
         }
         out.LegsB = bShort ? ll : ls;  // the count over side h
         out.LegsH = bShort ? ls : ll;  // the count over side b

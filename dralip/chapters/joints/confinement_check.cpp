@@ -82,6 +82,7 @@ bool Eligible(std::int32_t column, const VM& col) {
 }
 
 void PlaceRulePicture() {
+    if (Engine.OutputMode == OutputTextFile) return;
     const QImage picture = ConfinementRulePicture(JointSettings.ConfinementOptions);
     if (Engine.OutputMode == OutputPrinter) {
         print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + 30, Engine.PageOffsetY + Engine.LineY + 4, 150.0, 57.0);
