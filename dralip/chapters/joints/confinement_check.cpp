@@ -10,6 +10,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/joints/column_shear_strength.h"
 #include "dralip/chapters/joints/column_shear_table.h"
 #include "dralip/chapters/joints/confinement_picture.h"
 #include "dralip/chapters/joints/joint_settings.h"
@@ -141,17 +142,8 @@ ConfinementRows ColumnConfinementRows(int column) {
     double s = bars.Get(VR::TieSpacingConfined);
     if (s == 0) s = bars.Get(VR::TieSpacing);
     if (s == 0) s = 15;
-    const int code = bars.Get(VR::TieLegCode);
-    int nX = 0, nY = 0;
-    if (bars.Get(VR::TiePattern) == 3) {
-        nX = nY = code;
-    } else {
-        nX = code / 10;
-        nY = code - 10 * nX;
-        const int orientation = bars.Get(VR::LayoutSide);
-        if (orientation == 2 || (orientation == 0 && e.SizeX < e.SizeY)) std::swap(nX, nY);
-    }
-    const int legsX = 2 * nX + 2 + bars.Get(VR::ExtraLegsX), legsY = 2 * nY + 2 + bars.Get(VR::ExtraLegsY);
+    int legsX = 0, legsY = 0;
+    RecordedTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
     const double Nd = std::max(std::fabs(bars.Get(VR::CaseAxialForceX(2))), std::fabs(bars.Get(VR::CaseAxialForceY(2))));
     const double c = std::max(JointSettings.ColumnCover - 1.5, 1.0);
     const double Asp = phi * phi * 0.00785;
