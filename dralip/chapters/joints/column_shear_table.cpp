@@ -177,7 +177,7 @@ void PrintColumnShearTable() {
         const double Vdx = ColumnDesignShear(vx), Vdy = ColumnDesignShear(vy);
         common::SetElementMaterial(e.MaterialNumber);
         const common::MaterialState& mat = common::Materials;
-        if (e.MaterialNumber != 0 && mat.MaterialTable[e.MaterialNumber].SteelClass > 5) continue;
+        if (e.MaterialNumber != 0 && (e.MaterialNumber > 10 || mat.MaterialTable[e.MaterialNumber].SteelClass > 5)) continue;
         const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
         const double fyk = common::SteelStrength(mat.CurrentSteelClass);
         const double fywk = common::SteelStrength(mat.CurrentStirrupClass);
