@@ -2,10 +2,15 @@
 // member chapters tab on the demo project, to the text file and the graphic
 // page file, checked against golden files reviewed by hand.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/joints/confinement_check.h"
+#include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/stand_in_chapters.h"
@@ -76,6 +81,16 @@ TEST_F(GoldenConfinementTest, TheDispatcherReachesTheChapter) {
     ClearStandInChapterCalls();
     Print("DISPATCH.PRN");
     EXPECT_FALSE(StandInChapterCalled("PrintColumnConfinementCheck"));
+    // The combined chapters tab (graphic pages only) reaches it too, and
+    // keeps its start page in its own index entry.
+    std::vector<std::string> calls;
+    ChapterCallObserver = [&](std::string_view name, double) { calls.emplace_back(name); };
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
+    ChapterCallObserver = nullptr;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "PrintColumnConfinementCheck"), calls.end());
+    EXPECT_FALSE(StandInChapterCalled("PrintColumnConfinementCheck"));
+    EXPECT_GT(ChapterIndexList[43].StartPage, 0);
 }
 
 // The start-up registers the chapter under the name the dispatchers call.
