@@ -46,7 +46,6 @@
     X(ReportNonlinearPlasticPerformance, 47, V, "Doğrusal olmayan plastik mafsal performansı", "The nonlinear plastic-hinge performance") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
-    X(PrintColumnConfinementCheck, 60, C, "KOLON SARILMA BÖLGESİ KONTROLÜ", "COLUMN CONFINEMENT ZONE CHECK")      \
     X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \
     X(PrintFootingPunching, 61, C, "TEMEL ZIMBALAMA HESAP SONUÇLARI", "FOUNDATION PUNCHING DESIGN")             \
     X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
@@ -69,7 +68,6 @@
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
-    X(SlabDeflection, 59, P, "Döşeme sehimi", "The slab deflection")                                             \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")
 

@@ -203,7 +203,7 @@ void PrintMemberChapters() {
     if (Ticked(c[15])) {
         RunChapter("PrintColumnConfinementCheck");
         if (HighDuctilityChecks() > 0 || SeismicCodeIndex() > 5) RunChapter("PrintColumnShearCheck");
-        if (WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunChapter("PrintWallShearCheck");
+        if (StartFlags.WallColumnsFound != 0 || WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunChapter("PrintWallShearCheck");
         AfterChapter();
     }
     if (Ticked(c[16])) {
@@ -248,7 +248,7 @@ void PrintCombinedChapters() {
     if (Ticked(c[8])) {
         RunChapter("PrintColumnConfinementCheck");
         if (HighDuctilityChecks() > 0) RunChapter("PrintColumnShearCheck");
-        if (WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunChapter("PrintWallShearCheck");
+        if (StartFlags.WallColumnsFound != 0 || WallShearFlag(1) != 0 || WallShearFlag(2) != 0) RunChapter("PrintWallShearCheck");
     }
     if (Ticked(c[9])) {
         RunChapter("PrintBeamShearTorsion");

@@ -17,6 +17,9 @@ struct StartFlagState {
     // 1: the seismic code is one of the design spectrum codes (6, 8, 9);
     // 2: the seismic analysis ran in two stages.
     int TwoStageSeismicFlags[3] = {0, 0, 0};
+    // 1 once a column chapter met a column it checks as a shear wall (the
+    // shear-wall shear chapter then follows the column chapters of its box).
+    int WallColumnsFound = 0;
 };
 extern StartFlagState StartFlags;
 

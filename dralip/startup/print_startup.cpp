@@ -3,6 +3,7 @@
 #include "dralip/chapters/capacity/capacity_chapters.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
+#include "dralip/chapters/joints/joint_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
@@ -174,6 +175,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         OpenOutputIndex();
         slab_beam::RegisterSlabBeamChapters();
         column_wall::RegisterColumnWallChapters();
+        joints::RegisterJointChapters();
         foundation::RegisterFoundationChapters();
         combined::RegisterCombinedChapters();
         combined::RegisterPanelFoundationChapters();

@@ -130,6 +130,7 @@ void LoadMemberChapterValues() {
 
     StartFlags.WallShearFlags[1] = model::NamedSettingWhole("WallShearCheckFlag1");
     StartFlags.WallShearFlags[2] = model::NamedSettingWhole("WallShearCheckFlag2");
+    StartFlags.WallColumnsFound = 0;
 }
 
 }  // namespace

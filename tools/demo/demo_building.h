@@ -268,6 +268,9 @@ struct BuildingSpec {
     // Column ties: web bars on all four faces, inner hoops or a diamond tie,
     // cross-tie counts and confinement demands (tools/demo/demo_column_ties.cpp).
     bool columnTies = false;
+    // Columns that fail the shear strength and work-joint checks, lack tie
+    // data or reach the shear limit (tools/demo/demo_column_shear_checks.cpp).
+    bool columnShearChecks = false;
     // The welded-mesh library "HASIR.LIB" and the ZUR library "ZUR.LIB" in
     // the program folder, and a project bar table that offers every mesh
     // (tools/demo/demo_rebar_libraries.cpp).

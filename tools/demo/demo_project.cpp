@@ -244,6 +244,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.hoggingLine) WriteHoggingLine(b, r.basePath);
         if (spec.panelEndColumns) WritePanelEndColumns(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
+        if (spec.columnShearChecks) WriteColumnShearChecks(b, r.basePath);
         if (spec.rebarOptions && !optionsFile.empty())
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);

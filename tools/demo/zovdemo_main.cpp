@@ -60,6 +60,8 @@
 // storey level: the column under that joint is a short column.
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
 // cross-tie counts and confinement demands.
+// --column-shear-checks gives three columns a shear their ties and work
+// joint cannot take, no tie data, and ties that reach the shear limit.
 // --polygon-shapes turns the top storey's last three columns into L, T and U
 // polygon-section shear walls 25 cm thick.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
@@ -179,7 +181,7 @@ int Usage() {
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties]\n"
+                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
@@ -243,6 +245,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--column-ties") {
             spec.columnTies = true;
+            continue;
+        }
+        if (a == "--column-shear-checks") {
+            spec.columnShearChecks = true;
             continue;
         }
         if (a == "--first-stage") {

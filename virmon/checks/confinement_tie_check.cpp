@@ -12,6 +12,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "engineering/design/confinement_requirement.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -58,8 +59,9 @@ struct Requirement {
 };
 Requirement RectRequirement(double s2, double bk, double Ac, double Ack, double fck, double fywk, double f, double kN) {
     Requirement r;
-    r.Asw1 = s2 * 0.3 * bk * (Ac / Ack - 1) * fck / fywk * f;
-    r.Asw2 = s2 * 0.075 * bk * fck / fywk * f;
+    const engineering::TieAreaRules rules = engineering::ConfinementTieAreas(s2, bk, Ac, Ack, fck, fywk, f);
+    r.Asw1 = rules.Asw1;
+    r.Asw2 = rules.Asw2;
     r.A = std::max(r.Asw1, r.Asw2) * kN;
     return r;
 }
@@ -115,7 +117,8 @@ void ConfinementTieCheck(std::int32_t column, std::int32_t mode, bool fromCheck)
         const double kN = 0.2 * Ac * fck > Nd * 1000 ? 0.66 : 1.0;
         auto ratio = [&](double d, double spacing) { return (width - cc) * Pi * LegArea(d) / Ack / spacing; };
         const double rho = ratio(phi, s2);
-        const double rho1 = (Ac / Ack - 1) * 0.45 * fck / fywk, rho2 = 0.12 * fck / fywk;
+        const engineering::SpiralRatioRules spiral = engineering::ConfinementSpiralRatios(Ac, Ack, fck, fywk);
+        const double rho1 = spiral.Rho1, rho2 = spiral.Rho2;
         const double rhoMin = std::max(rho1, rho2) * kN;
         insufficient = rho < rhoMin;
         if (draw) {

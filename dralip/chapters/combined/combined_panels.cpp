@@ -11,6 +11,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/panel_footing_block.h"
+#include "dralip/chapters/layout/dimension_lines.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/line_writer.h"
@@ -346,17 +347,17 @@ void DrawPanelPicture(const PanelBlock& b, double y0) {
     }
     PrintLineSegment(o, y0 - 4, o, yB + 4, 4, -1, 1, 3);
     PrintLineSegment(t, y0 - 4, t, yB + 4, 4, -1, 1, 3);
-    PrintHorizontalDimension("L=" + common::FormatNum(L, "###.00"), x0, yB + 10, L * f);
+    layout::DrawHorizontalDimension("L=" + common::FormatNum(L, "###.00"), x0, yB + 10, L * f);
     const auto column = [&](std::int32_t c) {
         return common::ElementLetter("S") + (c >= 1 && c <= decltype(Model.ColumnTable)::Upper ? Whole(Model.ColumnTable[c].Number) : "");
     };
     const std::int32_t c1 = b.Beam.Get(BeamRecord::StartColumn), c2 = b.Beam.Get(BeamRecord::EndColumn);
     if (c1 > 0) PrintSmallTextAt(column(c1), xLi + 1, (yB + y0) / 2);
     if (c2 > 0) PrintSmallTextAt(column(c2), xRi - 5, (yB + y0) / 2);
-    PrintHorizontalDimension(common::FormatNum(e1, "###.##"), xL, yB + 8, x0 - xL);
-    PrintHorizontalDimension(common::FormatNum(e2, "###.##"), x0, yB + 8, xLi - x0);
-    PrintHorizontalDimension(common::FormatNum(e3, "###.##"), xRi, yB + 8, xR - xRi);
-    PrintHorizontalDimension(common::FormatNum(e4, "###.##"), xR, yB + 8, xO - xR);
+    layout::DrawHorizontalDimension(common::FormatNum(e1, "###.##"), xL, yB + 8, x0 - xL);
+    layout::DrawHorizontalDimension(common::FormatNum(e2, "###.##"), x0, yB + 8, xLi - x0);
+    layout::DrawHorizontalDimension(common::FormatNum(e3, "###.##"), xRi, yB + 8, xR - xRi);
+    layout::DrawHorizontalDimension(common::FormatNum(e4, "###.##"), xR, yB + 8, xO - xR);
     const auto node = [](double v) { return v >= 0 ? " " + Shortest(v) : Shortest(v); };
     PrintSmallTextAt(node(b.Beam.Get(BeamRecord::StartNode)), o + 1, y0 - 1);
     PrintSmallTextAt(node(b.Member.Get(VM::TopJoint)), o + 1, yB + 2);
@@ -366,7 +367,7 @@ void DrawPanelPicture(const PanelBlock& b, double y0) {
     PrintSmallTextAt(node(b.Member.Get(VM::WallSecondJoint)), xm + 1, yB - 1);
     for (const auto& [px, py] : {std::pair{o, y0}, std::pair{t, y0}, std::pair{o, yB}, std::pair{t, yB}, std::pair{xm, y0}, std::pair{xm, yB}})
         PrintCircle(px, py, 0.5, 4, -1, 1, 0);
-    PrintHorizontalDimension(common::FormatNum(L - (e2 - e1) / 2 - (e3 - e4) / 2, "###.00"), o, yB + 4, t - o);
+    layout::DrawHorizontalDimension(common::FormatNum(L - (e2 - e1) / 2 - (e3 - e4) / 2, "###.00"), o, yB + 4, t - o);
     for (const PanelOpening& w : b.Openings) {
         const double ww = f * w.Width / 100, hh = f * w.Height / 100, gx = x0 + f * w.Offset / 100, gy = yB - f * w.Sill / 100;
         PrintLineSegment(gx, gy, gx + ww, gy, 7, -1, 1, 0);
@@ -375,8 +376,8 @@ void DrawPanelPicture(const PanelBlock& b, double y0) {
         PrintLineSegment(gx, gy, gx, gy - hh, 7, -1, 1, 0);
         PrintLineSegment(gx, gy - hh, gx + ww, gy, 7, -1, 1, 0);
         PrintLineSegment(gx, gy, gx + ww, gy - hh, 7, -1, 1, 0);
-        PrintHorizontalDimension(common::FormatNum(w.Width / 100.0, "###.00"), gx, gy + 4, ww);
-        PrintVerticalDimension(common::FormatNum(w.Height / 100.0, "###.00"), gx + ww - 4, gy, hh);
+        layout::DrawHorizontalDimension(common::FormatNum(w.Width / 100.0, "###.00"), gx, gy + 4, ww);
+        layout::DrawVerticalDimension(common::FormatNum(w.Height / 100.0, "###.00"), gx + ww - 4, gy, hh);
     }
 }
 

@@ -138,14 +138,17 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
         shear = rt::Left("Vd=" + f(vd * k) + "  Vc=" + f(vc * k) + "  Vw=" + f(vw * k) + "  Asw=" + f(asw) + "cm²/m" + std::string(43, ' '), 43);
     }
     double deflection = result.Get(F::Deflection), limit = result.Get(F::DeflectionLimit);
+    bool estimated = true;
     if (deflection > 0 && limit > 0) {
         deflection *= 1000, limit *= 1000;
     } else {
-        deflection = limit = 0;
-        slab_beam::SlabDeflection(s, deflection, limit);
+        estimated = slab_beam::SlabDeflection(s, result, deflection, limit);
     }
-    block.Add(shear + "f=" + common::FormatNum(deflection, "###0.0mm") + (deflection > limit ? ">" : "<") + "fmax=" +
-              common::FormatNum(limit, "###0.0mm"));
+    if (estimated)
+        block.Add(shear + "f=" + common::FormatNum(deflection, "###0.0mm") + (deflection > limit ? ">" : "<") + "fmax=" +
+                  common::FormatNum(limit, "###0.0mm"));
+    else
+        block.Add(shear + "f=-");
     // Lines 10 to 13.
     const double fck = common::ConcreteStrength(concreteClass);
     std::string warning;

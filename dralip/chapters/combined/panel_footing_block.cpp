@@ -52,20 +52,6 @@ double BeamTopLevel(std::int32_t beam) {
     return (e.StartLevel + e.EndLevel) / 200.0 + (s >= 0 && s <= 99 ? static_cast<double>(model::Model.StoreyTable[s].Level) : 0.0);
 }
 
-void PrintHorizontalDimension(const std::string& text, double x, double y, double length) {
-    PrintLineSegment(x, y - 0.5, x, y + 0.5, 4, -1, 1, 0);
-    PrintLineSegment(x + length, y - 0.5, x + length, y + 0.5, 4, -1, 1, 0);
-    PrintLineSegment(x - 1, y, x + length + 1, y, 4, -1, 1, 0);
-    PrintSmallTextAt(text, x + length / 2 - 1, y - 0.3);
-}
-
-void PrintVerticalDimension(const std::string& text, double x, double y, double length) {
-    PrintLineSegment(x - 0.5, y, x + 0.5, y, 4, -1, 1, 0);
-    PrintLineSegment(x - 0.5, y - length, x + 0.5, y - length, 4, -1, 1, 0);
-    PrintLineSegment(x, y + 1, x, y - length - 1, 4, -1, 1, 0);
-    PrintSmallTextAt(text, x - 1, y - length / 2 + 0.3);
-}
-
 void PrintTitleAndBlock(const std::string& title, const std::vector<std::string>& lines, const std::vector<int>& bold, double gap) {
     Engine.LineY += 3;
     BlockTitleY = Engine.LineY;

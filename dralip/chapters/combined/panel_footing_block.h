@@ -35,12 +35,6 @@ struct PictureOriginState {
 };
 extern PictureOriginState PictureOrigin;
 
-// A dimension: ticks at x and x + length (red), the line 1 mm beyond both,
-// the text above its middle.
-void PrintHorizontalDimension(const std::string& text, double x, double y, double length);
-// The same upwards from (x, y) over `length`.
-void PrintVerticalDimension(const std::string& text, double x, double y, double length);
-
 // The line of the title of the last block printed.
 extern double BlockTitleY;
 

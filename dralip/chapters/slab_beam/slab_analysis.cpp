@@ -235,12 +235,12 @@ void PrintSlabAnalysis() {
             if (IsTwoWaySlab(s)) continue;
             f.BreakTest(15);
             double deflection = r.Get(SlabResultRecord::Deflection), limit = r.Get(SlabResultRecord::DeflectionLimit);
+            bool estimated = true;
             if (!(deflection < 0) && limit > 0) {
                 deflection = static_cast<float>(deflection * 1000);
                 limit = static_cast<float>(limit * 1000);
             } else {
-                deflection = limit = 0;
-                SlabDeflection(s, deflection, limit);
+                estimated = SlabDeflection(s, r, deflection, limit);
             }
             const float g = SlabDeadLoad(s), q = SlabLiveLoad(s);
             const double longTerm = g + q > 0 ? static_cast<float>(deflection * (2 * g / (g + q) + 1)) : deflection;
@@ -257,7 +257,11 @@ void PrintSlabAnalysis() {
             for (int j = 1; j <= 3; ++j) y += FieldNum(static_cast<float>(r.Get(SlabResultRecord::LeftMomentY(j)) * k), 8, 2) + V;
             y += FieldNum(static_cast<float>(r.Get(SlabResultRecord::SpanMomentY) * k), 8, 2) + V;
             for (int j = 1; j <= 3; ++j) y += FieldNum(static_cast<float>(r.Get(SlabResultRecord::RightMomentY(j)) * k), 8, 2) + V;
-            if (deflectionShown) {
+            if (deflectionShown && !estimated) {
+                // A section without stiffness gives no estimate.
+                x += "      - " + std::string(10, ' ') + V;
+                y += "      - " + std::string(10, ' ') + V;
+            } else if (deflectionShown) {
                 x += FieldNum(deflection, 7, 2) + (over ? " >" : " <") + FieldNum(limit, 6, 2) + (over ? " ñ" : " ò") + " ¡";
                 y += FieldNum(longTerm, 7, 2) + std::string(11, ' ') + V;
             } else {

@@ -4,6 +4,7 @@
 
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/combined/slab_sketch.h"
+#include "dralip/chapters/layout/slab_deflection.h"
 #include "engineering/design/slab_minimum_thickness.h"
 #include "model/settings/options_file.h"
 
@@ -25,9 +26,8 @@ double MinimumSlabThickness(int slab, const model::SlabResultRecord& r) {
     return engineering::SlabMinimumThickness(slab, r, rules);
 }
 
-void SlabDeflection(int slab, double& deflection, double& limit) {
-    if (Services.SlabDeflection) return Services.SlabDeflection(slab, deflection, limit);
-    common::ReachStandIn(common::StandIn::SlabDeflection, slab);
+bool SlabDeflection(int slab, const model::SlabResultRecord& r, double& deflection, double& limit) {
+    return layout::SlabDeflectionEstimate(slab, r, deflection, limit);
 }
 
 void PrecastPanelReport(int groupCount, const std::vector<std::array<float, 6>>& groups,

@@ -36,9 +36,6 @@ struct SlabBeamServices {
     // 0: a slab on strip members never counts as beamless in the least
     // thickness rule.
     int SlabBeamlessOption = 1;
-    // A slab's immediate deflection and its limit (mm) worked out from its
-    // result record; unset: both 0.
-    std::function<void(int slab, double& deflection, double& limit)> SlabDeflection;
     // A slab's characteristic crack width (mm); unset: 0.
     std::function<double(int slab)> SlabCrackWidth;
     double CrackWidthLimit = 0;   // mm; 0: crack widths are not checked
@@ -81,7 +78,9 @@ extern SlabBeamServices Services;
 
 // The hook of Services when it is set, else the stand-in (0, or nothing printed).
 double WallUnitWeight(int thickness, int typeCode);
-void SlabDeflection(int slab, double& deflection, double& limit);
+// A slab's immediate deflection and its limit (mm) estimated from its result
+// record `r`; false, with both 0, when its section gives no stiffness.
+bool SlabDeflection(int slab, const model::SlabResultRecord& r, double& deflection, double& limit);
 void PrecastPanelReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                         const std::vector<std::int16_t>& slabGroups);
 

@@ -1,0 +1,22 @@
+#pragma once
+// The option values the joint and column shear chapters read, loaded once
+// by the start-up; tests reset them with `JointSettings = JointSettingValues{}`
+// and load them again with LoadJointSettings().
+
+namespace dralip::joints {
+
+struct JointSettingValues {
+    // Confinement rules in force: 1 Asw1, 2 rho1, 4 Asw2, 8 rho2; 16 polygon
+    // columns checked as rectangles. 0 leaves the confinement table out.
+    int ConfinementOptions = 0;
+    double ColumnCover = 0;          // cm
+    double FrictionCoefficient = 0;  // mu of the work joints
+    double TieSpacingLimit = 25;     // cm, the largest tie spacing (at least 25)
+    double TieLegFactor = 0;         // tie-leg spacing as a multiple of the tie diameter
+};
+
+extern JointSettingValues JointSettings;
+
+void LoadJointSettings();
+
+}  // namespace dralip::joints
