@@ -209,10 +209,14 @@ void PanelBeamLengths(std::int32_t member, float memberTop, std::int32_t topJoin
         const double span = length - e.V35 - e.V36;
         // Openings under the panel beam near the member, or nearly as wide as
         // its span, leave the member free over the opening's height.
-        if (static_cast<std::size_t>(l.beam) < JointData.PanelBeamOpenings.size())
-            for (const std::int32_t w : JointData.PanelBeamOpenings[static_cast<std::size_t>(l.beam)]) {
+        const std::vector<std::int32_t>* openings =
+            static_cast<std::size_t>(l.beam) < JointData.PanelBeamOpenings.size()
+                ? &JointData.PanelBeamOpenings[static_cast<std::size_t>(l.beam)]
+                : nullptr;
+        if (openings != nullptr && !openings->empty()) {
+            rt::Get(model::BeamFileNo, l.beam, rec);
+            for (const std::int32_t w : *openings) {
                 const model::OpeningEntry& o = m.OpeningTable[w];
-                rt::Get(model::BeamFileNo, l.beam, rec);
                 double distance = 10.0;
                 if (member == rec.Get(BR::StartColumn)) distance = o.V3 / 100.0 - e.V35;
                 else if (member == rec.Get(BR::EndColumn)) distance = length - (o.V3 + o.V4) / 100.0 - e.V36;
@@ -221,6 +225,7 @@ void PanelBeamLengths(std::int32_t member, float memberTop, std::int32_t topJoin
                     limit = static_cast<float>(o.V6 / 100.0);
                 }
             }
+        }
         std::int32_t compared = keptStorey;
         if (hasLinked) {
             compared = inTable(candidate) ? m.BeamTable[candidate].Number / divisor : m.BeamTable[linked].Number / divisor;
