@@ -410,8 +410,6 @@ constexpr NamedSetting Rows[] = {
     {"PanelMaxEndBarSpacing", 20, "panel reinforcement check: widest end-zone bar spacing of a retrofit panel's default end bars (cm)"},
     {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},
     {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
-    {"PanelRibSpacing", 0, "retrofit panel shear check: shear rib spacing along a column (cm; 0 reads as 30)"},
-    {"PanelRodDiameter", 0, "retrofit panel shear check: anchor rod diameter (mm; 0 reads as 16)"},
     {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
     {"WallDesignShearLinesOption", 1, "wall seismic moment sheet: not 0 writes the design-shear lines"},
     {"PanelShearAxisOptions", 0, "panel shear check: bit value 2 takes 0.3 of the other direction's earthquake shear for a panel inclined more than 5 degrees, bit value 128 for every panel"},

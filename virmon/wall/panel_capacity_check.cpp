@@ -92,7 +92,9 @@ void DrawPanelCapacityCheck(std::int32_t panel) {
     VR rec;
     rt::Get(model::PanelRebarFileNo, w, rec);
     common::SetElementMaterial(e.MaterialNumber);
-    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    // The class table's strength (not the working-stress allowable of
+    // ConcreteStrength): the stored strengths are fck or fck / factor.
+    const double fck = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
 
     // 4. The concrete strengths the checks used and the shear-area flag.
     if (mat.CurrentSteelClass != 6) {

@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
@@ -136,10 +137,12 @@ void DrawPanelRetrofitShearCheck(std::int32_t panel) {
     }
 
     // 9, 10, 11. Rib and rod capacities.
-    double ribSpacing = model::NamedSettingValue("PanelRibSpacing");
-    double rodDiameter = model::NamedSettingValue("PanelRodDiameter");
-    if (ribSpacing == 0) ribSpacing = 30;
-    if (rodDiameter == 0) rodDiameter = 16;
+    // The rib spacing along a column and the rod diameter are the panel rod
+    // settings ("ROTARA", "ROTCAP"), which the design run's rods use too.
+    auto& settings = model::Settings;
+    if (settings.ROTARA == 0) settings.ROTARA = 30;
+    if (settings.ROTCAP == 0) settings.ROTCAP = 16;
+    const double ribSpacing = settings.ROTARA, rodDiameter = settings.ROTCAP;
     const double t = e.Width;
     s.Vc1 = t * 5 * s.Fcd / 1000;
     s.Vc2 = s.Fctd * 0.85 * t * 25 / 1000;

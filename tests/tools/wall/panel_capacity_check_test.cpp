@@ -101,7 +101,7 @@ TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
     R r;
     rt::Get(PanelRebarFileNo, w, r);
     common::SetElementMaterial(Model.BeamTable[b].MaterialNumber);
-    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    const double fck = common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
     if (s.Flags <= 0) {
         EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), static_cast<float>(fck / common::MaterialFactor(3)));
         EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), static_cast<float>(fck / common::MaterialFactor(3)));
@@ -146,7 +146,7 @@ TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
     EXPECT_NE(PanelCapacitySheet.Flags & 4, 0);
     rt::Get(PanelRebarFileNo, w, r);
     common::SetElementMaterial(Model.BeamTable[ownBeam].MaterialNumber);
-    const float ownFck = static_cast<float>(common::ConcreteStrength(common::Materials.CurrentConcreteClass));
+    const float ownFck = common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
     EXPECT_NE(r.Get(R::CheckFlags) & 8, 0) << "the shear-area flag";
     EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), ownFck);
     EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), ownFck);
@@ -158,6 +158,18 @@ TEST_F(PanelCapacityCheckTest, SheetLinesCapacitiesAndWriteBack) {
         const bool flag = i >= R::CheckFlags.offset && i < R::CheckFlags.offset + 2;
         EXPECT_TRUE(strength || flag) << "byte " << i;
     }
+    // Under working-stress design the stored strength is still the class's
+    // fck, not the allowable stress the design routines work with.
+    const std::int16_t method = mat.DesignMethod;
+    mat.DesignMethod = 2;
+    rt::Put(PanelRebarFileNo, w, ownBefore);
+    Run(ownBeam);
+    const float allowable = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    mat.DesignMethod = method;
+    rt::Get(PanelRebarFileNo, w, r);
+    ASSERT_NE(allowable, ownFck);
+    EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), ownFck);
+    EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), ownFck);
     rt::Put(PanelFileNo, w, wall);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/tools/panel_capacity_check.txt", text);
 }

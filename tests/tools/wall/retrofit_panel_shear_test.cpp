@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "support/golden_file.h"
@@ -95,6 +96,26 @@ TEST_F(RetrofitPanelShearTest, SheetLinesAndTheFourCounts) {
         if (after[i] == before[i]) continue;
         EXPECT_TRUE(i >= K::ColumnRibCount.offset && i < K::BeamRodCount.offset + 2) << "byte " << i;
     }
+}
+
+// The rib spacing and the rod diameter are the panel rod settings the
+// design run's rods use ("ROTARA", "ROTCAP"), not values of the sheet's own.
+TEST_F(RetrofitPanelShearTest, TheRodSettingsGiveTheRibSpacingAndTheRodDiameter) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    const model::ViewerSettings saved = model::Settings;
+    model::Settings.ROTARA = 40;
+    model::Settings.ROTCAP = 25;
+    const std::vector<std::string> texts = Run(b);
+    model::Settings = saved;
+    const RetrofitPanelShearState& s = RetrofitPanelShear;
+    ASSERT_FALSE(s.NotWorkedOut);
+    EXPECT_EQ(s.ColumnRibs, static_cast<std::int32_t>((s.H - 0.5) / 0.4));
+    const auto rod = std::find_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("Vr=", 0) == 0; });
+    ASSERT_NE(rod, texts.end());
+    EXPECT_NE(rod->find("\xF8" "25  l="), std::string::npos) << *rod;
 }
 
 TEST_F(RetrofitPanelShearTest, ZeroPanelLengthWritesNothing) {
