@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/load_case_names.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
@@ -199,7 +200,7 @@ namespace beam {
 
 void BeamResults(std::int32_t member, std::int16_t mode) {
     if (member == 0) return;
-    // The panel sheet shows the panel's load-case table again.
+    // A strip another sheet left stays hidden until this member's table is built.
     HideLoadCaseStrip();
     BeamSheetState& s = BeamSheet;
     MainState.CurrentMemberKind = 2;
@@ -233,6 +234,9 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     }
 
     if (p) PrintOnPicture(BeamSheetTitle(member));
+    // The member's load-case table and its strip over the sheet: the table
+    // panel below ends where the strip ends.
+    common::LoadCaseNames();
     s.SlabReduction = SlabReductionOf(s.Beam);
     const double e = TablePanelEdge(member);
     if (p) {

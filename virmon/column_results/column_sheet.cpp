@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/load_case_names.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
@@ -348,6 +349,8 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
         LoadColumnBars(column, s.BarSummary);
     }
 
+    // The member's load-case table (and its strip over the sheet).
+    common::LoadCaseNames();
     DrawDesignTable(column, col, bars);
     if (ConcreteKind(common::Materials.CurrentSteelClass)) MinEccentricityText();
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +19,8 @@
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
+#include "virmon/column_results/column_sheet.h"
+#include "common/helpers/load_case_names.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/report/report_window.h"
 #include <iostream>
@@ -45,6 +48,39 @@ protected:
         }
     }
 };
+
+// The beam and column sheets show the member's load-case table over the
+// sheet, and the beam's table panel ends where that strip ends.
+TEST_F(BeamSheetOnDemo, TheBeamAndColumnSheetsShowTheMembersLoadCaseStrip) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t beam = d.XBeam(2, 1, d.spec.baysY);
+    common::ResPrn& strip = window->ResPrn1;
+    EXPECT_FALSE(strip.Visible());
+    gui::DrawRecorder rec;
+    window->EKR[0].Surface().AttachRecorder(&rec);
+    beam::BeamResults(beam, 0);
+    window->EKR[0].Surface().AttachRecorder(nullptr);
+    SavePictures("strip_beam");
+    ASSERT_TRUE(strip.Visible());
+    EXPECT_NEAR(strip.Left(), 5, 1);
+    EXPECT_NEAR(strip.Top(), common::LoadCaseTable.StripTop, 1);
+    EXPECT_GT(common::LoadCaseTable.RowCount, 0);
+    // The table panel's frame runs from x = 5 to the strip's right edge less one.
+    const double edge = strip.Left() + strip.Width() - 1;
+    const auto& drawn = rec.Records();
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const gui::DrawRecord& l) {
+        return l.coords.size() >= 4 && l.coords[0] == 5 && l.coords[1] == 300 && std::fabs(l.coords[2] - edge) < 1.5;
+    })) << "edge " << edge;
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(window.get(), std::string(d) + "/strip_beam_window.png");
+
+    column_results::ColumnResults(1, 0);
+    SavePictures("strip_column");
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteSnapshot(window.get(), std::string(d) + "/strip_column_window.png");
+    ASSERT_TRUE(strip.Visible());
+    EXPECT_GT(common::LoadCaseTable.RowCount, 0);
+    EXPECT_EQ(MainState.CurrentMemberKind, 3);
+}
 
 TEST_F(BeamSheetOnDemo, SupportCellsShowTheirCombinationWhileTheBeamsSheetIsShown) {
     ASSERT_EQ(Start(), StartOutcome::Started);

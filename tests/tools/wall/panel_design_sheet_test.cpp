@@ -260,13 +260,14 @@ TEST_F(PanelDesignSheetTest, TheLoadCaseStripIsShownOverTheSheet) {
             if ((img.pixel(x, y) & 0xFFFFFF) == 0x000010u) ++back;
     EXPECT_GT(back, 1000);
     if (const char* png = std::getenv("ZOV_SHEET_SNAPSHOT")) img.save(QString::fromStdString(std::string(png) + "strip.png"));
-    // A beam sheet, which shows no table of its own yet, takes the panel's away.
+    // A beam sheet shows the beam's own table in the strip.
     std::int32_t beam = 0;
     for (std::int32_t b = 1; b <= Model.BeamCount && beam == 0; ++b)
         if (Model.BeamTable[b].V15 == 0 && RecordOf(b) < 1) beam = b;
     ASSERT_GE(beam, 1);
     Draw(beam);
-    EXPECT_FALSE(strip.Visible());
+    EXPECT_TRUE(strip.Visible());
+    EXPECT_EQ(MainState.CurrentMemberNumber, beam);
 }
 
 TEST_F(PanelDesignSheetTest, MasonryCoatsFromTheCoatCodeWithThePatternBrushes) {
