@@ -84,7 +84,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamCrackWidthMethod", 0, "beam crack width: 0 crack spacing, other values bar spacing"},
     {"BeamRectangularBeamOption", 0, "beam section and deflection sheets: bit 1 no slab flanges"},
     {"BeamAnalysisOptionBits", 0, "beam deflection: bit 4 the cracked-section analysis"},
-    {"BeamConcreteUnitWeight", 2.5, "beam deflection: concrete unit weight (t/m3)"},
     {"BeamBentBarSwitch", 1, "beam reinforcement detail: 1 the seismic bent-bar rules apply"},
     {"BeamBentBarMiddleDivisor", 3, "beam reinforcement detail: middle part of a bent bar, clear span divisor"},
     {"BeamClearSpanOption", 0, "beam loads sheet: 1 the dead load covers the whole axis"},
@@ -206,7 +205,6 @@ constexpr NamedSetting Rows[] = {
     {"SlabFlangeBarGroup", 1, "top-slab distribution bars of ribbed slabs: the bar group"},
     {"SlabMinFlangeDiameter", 6, "top-slab distribution bars of ribbed slabs (mm)"},
     {"SlabRibStirrupMaxSpacing", 20, "rib stirrups, slab editor (cm)"},
-    {"SlabConcreteUnitWeight", 2.5, "precast panel top slabs, panel casting load, size tool (t/m3)"},
     {"SlabLightConcreteUnitWeight", 1.8, "panel casting load: lightweight concrete filler (t/m3)"},
     {"SlabClayBlockUnitWeight", 1.0, "panel casting load: clay block filler (t/m3)"},
     {"SlabMinRatioPlain", 0.003, "section design and slab meshes: the minimum ratio of one-way slabs"},
@@ -427,7 +425,6 @@ constexpr NamedSetting Rows[] = {
     {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},
 
     // Foundation results.
-    {"FoundationConcreteUnitWeight", 2.5, "foundation totals: self-weight of the foundations (t/m3)"},
     {"SoilFrictionAngle", 30, "foundation totals: the passive earth pressure coefficient (degrees)"},
     {"SoilUnitWeight", 1.8, "foundation totals: the passive earth pressure (t/m3)"},
     {"MatFeaOption", 0, "foundations check: 1 when the mats are solved by the finite-element mat analysis"},
@@ -460,7 +457,6 @@ constexpr NamedSetting Rows[] = {
     // Masonry walls.
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
     {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
-    {"MasonryConcreteUnitWeight", 2.5, "masonry concrete strengthening: the concrete unit weight (t/m3) of the jacket and the tie band when options line 20 value 4 is 0"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -82,11 +82,11 @@ void FoundationBands(std::int32_t member, const float clearTop[3], float clearBo
     using FR = model::FoundationRecord;
     FR& f = model::WorkBuffers.Foundation[0];
     const auto& m = model::Model;
-    for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount; ++k) {
+    const auto& footings = JointData.FoundationsOfMember;
+    if (member < 1 || static_cast<std::size_t>(member) >= footings.size()) return;
+    for (const std::int32_t k : footings[static_cast<std::size_t>(member)]) {
         rt::Get(model::FoundationFileNo, k, f);
         const std::int32_t kind = f.Get(FR::FoundationKind), row = f.Get(FR::FoundationNumber);
-        if (kind != model::ContinuousFootingKind && kind != model::TieBeamKind) continue;
-        if (f.Get(FR::ColumnA) != member && f.Get(FR::ColumnB) != member) continue;
         std::int32_t axis = 0;
         float level = 0, depth = 0;
         if (kind == model::ContinuousFootingKind) {
@@ -137,12 +137,9 @@ bool InsideByCrossings(double x, double y, const double px[], const double py[],
 // raise its clear bottoms and band bottoms to their level.
 void GroundSlabBands(const VM& col, float clearBottom[3], float bandBottom[3]) {
     const auto& m = model::Model;
-    const std::int32_t divisor = m.SlabDivisor > 0 ? m.SlabDivisor : 100;
     const double x = col.Get(VM::PlanX), y = col.Get(VM::PlanY);
-    for (std::int32_t i = 1; i <= std::min<std::int32_t>(m.FloorCount, 15001); ++i) {
+    for (const std::int32_t i : JointData.GroundSlabs) {
         const model::FloorEntry& f = m.FloorTable[i];
-        if (f.Number == 0) break;
-        if (f.Number >= divisor) continue;
         const std::int32_t a[4][2] = {{f.V9, f.V11}, {f.V10, f.V11}, {f.V10, f.V12}, {f.V9, f.V12}};
         double px[4], py[4];
         for (int c = 0; c < 4; ++c) {

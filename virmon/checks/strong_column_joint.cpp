@@ -207,6 +207,32 @@ void BuildJointLists() {
         if (o.V1 == 0) break;
         if (o.V2 == 2 && o.V1 >= 1 && o.V1 <= n) JointData.PanelBeamOpenings[static_cast<std::size_t>(o.V1)].push_back(k);
     }
+    // One pass over the foundation file for the footings and tie beams of each member.
+    auto& footings = JointData.FoundationsOfMember;
+    footings.assign(static_cast<std::size_t>(std::max(m.ColumnTotal, 0)) + 1, {});
+    if (rt::Files.IsOpen(model::FoundationFileNo)) {
+        using FR = model::FoundationRecord;
+        FR f;
+        for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount; ++k) {
+            rt::Get(model::FoundationFileNo, k, f);
+            const std::int32_t kind = f.Get(FR::FoundationKind);
+            if (kind != model::ContinuousFootingKind && kind != model::TieBeamKind) continue;
+            const std::int32_t a = f.Get(FR::ColumnA), b = f.Get(FR::ColumnB);
+            for (const std::int32_t c : {a, b}) {
+                if (c < 1) continue;
+                if (static_cast<std::size_t>(c) >= footings.size()) footings.resize(static_cast<std::size_t>(c) + 1);
+                if (footings[static_cast<std::size_t>(c)].empty() || footings[static_cast<std::size_t>(c)].back() != k)
+                    footings[static_cast<std::size_t>(c)].push_back(k);
+            }
+        }
+    }
+    JointData.GroundSlabs.clear();
+    const std::int32_t slabDivisor = m.SlabDivisor > 0 ? m.SlabDivisor : 100;
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(m.FloorCount, 15001); ++i) {
+        const model::FloorEntry& f = m.FloorTable[i];
+        if (f.Number == 0) break;
+        if (f.Number < slabDivisor) JointData.GroundSlabs.push_back(i);
+    }
     JointData.ListsReady = true;
 }
 

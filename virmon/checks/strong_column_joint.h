@@ -55,6 +55,11 @@ struct StrongColumnJointState {
     // wall-panel beams (window kind 2), each list in table order.
     std::vector<std::vector<std::int32_t>> WallsOfStorey;
     std::vector<std::vector<std::int32_t>> PanelBeamOpenings;
+    // By vertical member, the foundation records of the continuous footings
+    // and tie beams that name it as one of their two columns, in file order;
+    // and the floor slabs of storey 0, in table order.
+    std::vector<std::vector<std::int32_t>> FoundationsOfMember;
+    std::vector<std::int32_t> GroundSlabs;
     // While the index is kept (the building run), the beam records read and
     // the member capacities worked out are kept too: a run reads each once.
     struct KeptCapacities {

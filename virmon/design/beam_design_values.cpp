@@ -147,7 +147,7 @@ void LoadBeamCheckValues() {
     d.CrackWidthMethod = model::NamedSettingWhole("BeamCrackWidthMethod");
     d.RectangularBeamOption = model::NamedSettingWhole("BeamRectangularBeamOption");
     d.AnalysisOptionBits = model::NamedSettingWhole("BeamAnalysisOptionBits");
-    d.ConcreteUnitWeight = model::NamedSettingValue("BeamConcreteUnitWeight");
+    d.ConcreteUnitWeight = model::Options.ConcreteUnitWeight();
     d.ConcreteCover = BeamCoverOption();
 
     RebarDetail.BentBarSwitch = model::NamedSettingValue("BeamBentBarSwitch");

@@ -69,7 +69,7 @@ void LoadSlabOptions() {
     o.FlangeBarGroup = model::NamedSettingWhole("SlabFlangeBarGroup");
     o.MinFlangeDiameter = model::NamedSettingValue("SlabMinFlangeDiameter");
     o.RibStirrupMaxSpacing = model::NamedSettingValue("SlabRibStirrupMaxSpacing");
-    o.ConcreteUnitWeight = model::NamedSettingValue("SlabConcreteUnitWeight");
+    o.ConcreteUnitWeight = model::Options.ConcreteUnitWeight();
 
     SlabSpans.LengthDivisor = model::NamedSettingValue("SlabSpanLengthDivisor");
     SlabSpans.SpanOption = model::NamedSettingValue("SlabSpanOption");

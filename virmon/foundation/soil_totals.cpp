@@ -113,7 +113,7 @@ double PassiveLayerForce(double k, double soilUnitWeight, double depth, double h
 void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, float& slidingWeight, float& passiveX,
                       float& passiveY) {
     totalArea = 0;
-    const double gammaC = model::NamedSettingValue("FoundationConcreteUnitWeight");
+    const double gammaC = model::Options.ConcreteUnitWeight();
     std::array<Extent, ExtentRows> extents{};
     double area = 0, selfWeight = 0, added = 0, sumG = 0, sumQ = 0, sumDx = 0, sumDy = 0, hMax = 0.8;
 

@@ -476,9 +476,10 @@ void StoreyRiskVerdict(Run& run) {
         if (d < 0 || d > 99) continue;
         for (int c = 1; c <= 4; ++c) table[c][d] += Model.BehaviourFactorX / ra * shares[c][r];
     }
-    // The stored result.
-    const std::int32_t cls = maxRatio <= 0.35f ? 1 : 2;
+    // The stored result: only an assessment of the risky-building rules gives the building its class.
     if (run.Existing && run.Risk && model::ResultFiles.PanelRecordCount >= 1) {
+        const std::int32_t cls = maxRatio <= 0.35f ? 1 : 2;
+        MasonryAssessment.BuildingRiskClass = cls;
         if (rt::Files.IsOpen(model::PanelRebarFileNo)) {
             model::VerticalRebarRecord rec;
             rt::Get(model::PanelRebarFileNo, 1, rec);
@@ -493,7 +494,6 @@ void StoreyRiskVerdict(Run& run) {
             rt::Put(model::VerticalRebarFileNo, 1, rec);
         }
     }
-    MasonryAssessment.BuildingRiskClass = cls;
 }
 
 }  // namespace virmon::masonry_assessment

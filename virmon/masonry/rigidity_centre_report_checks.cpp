@@ -19,6 +19,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/section_tie_legs.h"
 #include "virmon/masonry/assessment_values.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
@@ -34,8 +35,6 @@ using model::BeamRecord;
 using model::Model;
 using VM = model::VerticalMemberRecord;
 
-constexpr double Pi = 3.14159265358979323846;
-
 // The knowledge level factor of an existing building (below 0.75 read as 1).
 double KnowledgeLevel() { return Model.Setting7_7 < 0.75f ? 1.0 : Model.Setting7_7; }
 
@@ -48,10 +47,11 @@ double AssessmentLiveShare() {
 
 bool MasonryKind6(std::int32_t c) { return Model.MaterialTable[c].SteelClass == 6.0f; }
 
-// The cracking stress of material class c from the masonry class table,
-// when the class's strength and modulus are the table's; 0 otherwise.
+// The cracking stress of material class c (1 to 5) from the masonry class
+// table, when the class's strength and modulus are the table's; 0 otherwise.
+// The parameter line lists classes up to 5, the walls take it below 5.
 double TabulatedCrackStress(std::int32_t c) {
-    if (c < 1 || c > 4) return 0;
+    if (c < 1 || c > 5) return 0;
     const model::MaterialEntry& e = Model.MaterialTable[c];
     const auto& row = Model.MasonryTable[c];
     if (e.ElasticModulus == row[1] && e.MaterialConcreteStrength == row[2] && row[3] > 0) return row[3];
@@ -186,16 +186,15 @@ void ShearCapacityCheck(Run& run) {
         const double kappa = run.Mode == 0 || e.MaterialNumber == 0 ? 1.0 : kappaExisting;
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
         const std::int32_t shape = w >= 1 && w <= decltype(Model.NodeTable)::UBound() ? Model.NodeTable[w].Kind : 0;
-        double ab = 0;
+        // The section area of the column's shear section (a polygon's from its outline).
+        double ab = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
+        std::int32_t wallFlag = 0;
+        SectionTieLegs(c, w, ab, legsB, legsH, sideB, sideH, wallFlag);
         std::string section = "Poligon";
-        if (shape == 1) {
-            ab = static_cast<double>(e.SizeX) * e.SizeY;
+        if (shape == 1)
             section = FormatNum(static_cast<double>(e.SizeX), "####") + "×" + FormatNum(static_cast<double>(e.SizeY), "####");
-        } else if (shape == 2) {
-            const double D = e.SizeX, d = e.SizeY > 0 && e.SizeY + 5 < e.SizeX ? e.SizeY : 0;
-            ab = Pi / 4 * (D * D - d * d);
+        else if (shape == 2)
             section = "R=" + FormatNum(static_cast<double>(e.SizeX), "####");
-        }
         if (secondRecords) {
             VM second;
             rt::Get(model::ColumnFileNo, Model.ColumnCount + c, second);

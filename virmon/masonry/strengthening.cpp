@@ -18,12 +18,6 @@ namespace virmon {
 
 namespace {
 
-// The project's concrete unit weight (t/m3), options line 20 value 4.
-double ConcreteUnitWeight() {
-    const double g = model::Options.Value[20][4];
-    return g != 0 ? g : model::NamedSettingValue("MasonryConcreteUnitWeight");
-}
-
 bool MasonryKind(std::int32_t materialClass) {
     const int kind = static_cast<int>(model::Model.MaterialTable[materialClass].SteelClass);
     return kind == 6 || kind == 8;
@@ -39,7 +33,7 @@ bool ApplyConcreteJacket(std::int32_t row, std::int32_t required) {
     const std::int32_t materialClass = e.MaterialNumber;
     common::SetElementMaterial(materialClass);
     if (!MasonryKind(materialClass) || required < 1) return false;
-    const double gc = ConcreteUnitWeight();
+    const double gc = model::Options.ConcreteUnitWeight();
     // The wall's line member: width, height, the depth of the concrete beam
     // over the wall (V4), the line load in hundredths (V9), the side sign (V10).
     const double b = e.Width, h = e.Depth, d = e.V4;

@@ -87,8 +87,7 @@ InfillWallInputs InfillWallInputsOfProject() {
     using BR = model::BeamRecord;
     const model::ProjectModel& m = model::Model;
     InfillWallInputs in;
-    const double concrete = model::Options.Value[20][4];
-    if (concrete != 0) in.ConcreteUnitWeight = concrete;
+    in.ConcreteUnitWeight = model::Options.ConcreteUnitWeight();
     in.LibraryUnitWeight = SeismicValues.LibraryUnitWeight;
     const auto length = [](int axis, int a, int b) {
         return common::Hypot(common::AxisCrossX(axis, a) - common::AxisCrossX(axis, b),

@@ -20,10 +20,7 @@ namespace dralip {
 
 AnalysisOptionInputs AnalysisInputs;
 
-double ConcreteDensity() {
-    const double d = model::Options.Value[20][4];
-    return d == 0 ? 2.5 : d;
-}
+double ConcreteDensity() { return model::Options.ConcreteUnitWeight(); }
 
 namespace {
 

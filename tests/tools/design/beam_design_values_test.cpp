@@ -28,6 +28,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/panel_choice.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/design/panel_report.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/pickers/combination_picker.h"
@@ -190,6 +191,10 @@ const std::int32_t Beam = InnerBeam(Plain);
 
 const std::vector<ValueRow>& Rows() {
     static const std::vector<ValueRow> rows = {
+        {"option 20.4 concrete unit weight of the deflection check",
+         [](demo::BuildingSpec& s) { s.optionValues = "20.4=2.4"; },
+         [] { return Text(DeflectionCheck.Options.ConcreteUnitWeight) + " " + Text(SlabDesign.Options.ConcreteUnitWeight); },
+         "2.4 2.4", nullptr, ""},
         {"option 10.1 cover of the section design",
          [](demo::BuildingSpec& s) { s.optionValues = "10.1=5"; },
          [] { return Text(engineering::SectionDesign.BeamCover); }, "5",
@@ -409,7 +414,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamCrackWidthMethod", [] { return DeflectionCheck.Options.CrackWidthMethod; }},
         {"BeamRectangularBeamOption", [] { return DeflectionCheck.Options.RectangularBeamOption; }},
         {"BeamAnalysisOptionBits", [] { return DeflectionCheck.Options.AnalysisOptionBits; }},
-        {"BeamConcreteUnitWeight", [] { return DeflectionCheck.Options.ConcreteUnitWeight; }},
         {"BeamBentBarSwitch", [] { return RebarDetail.BentBarSwitch; }},
         {"BeamBentBarMiddleDivisor", [] { return RebarDetail.BentBarMiddleDivisor; }},
         {"BeamClearSpanOption", [] { return LoadSheet.ClearSpanOption; }},
@@ -465,7 +469,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 87u);
+    EXPECT_EQ(groupRows, 86u);
 }
 
 }  // namespace

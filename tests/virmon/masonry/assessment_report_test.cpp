@@ -187,6 +187,15 @@ TEST_F(AssessmentTest, TheMinimumSizeCheckLeavesAPierExactlyAtTheLeastLengthIn) 
     EXPECT_EQ(MasonryAssessment.WallK[static_cast<std::size_t>(later)][2], 0);
 }
 
+// Only an assessment under the risky-building rules gives the building its
+// risk class; the design path leaves the last verdict as it stands.
+TEST_F(AssessmentTest, TheDesignPathLeavesTheBuildingRiskClassAlone) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    MasonryAssessment.BuildingRiskClass = 0;
+    MasonryWallAssessmentLines(1);
+    EXPECT_EQ(MasonryAssessment.BuildingRiskClass, 0);
+}
+
 TEST_F(AssessmentTest, TheRiskVerdictGoesIntoTheStoreyTableAndTheWallPanelRecord) {
     Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
     ASSERT_TRUE(rt::Files.IsOpen(model::PanelRebarFileNo));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -140,6 +141,24 @@ TEST_F(MasonryReportTest, TheMixedBuildingInKilonewtonsMatchesItsGoldenFile) {
     common::Language.EnglishFlag = 1;
     EXPECT_FALSE(model::BuildingClass.MasonryClass & 2);
     testing_support::ExpectGoldenFile(Golden("rigidity_centre_mixed_en.txt"), Text(MasonryRigidityCentreLines(0)));
+}
+
+// The crack stress line lists every masonry class up to 5 whose values are
+// the class table's; the walls take the tabulated stress only below class 5.
+TEST_F(MasonryReportTest, TheCrackStressLineListsAFifthMasonryClassOfTheTable) {
+    Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1"});
+    common::Language.EnglishFlag = 1;
+    Model.MaterialTable[5] = {10, 6, 12000, 1.8f, 0, 0};
+    Model.MasonryTable[5][1] = 12000;
+    Model.MasonryTable[5][2] = 10;
+    Model.MasonryTable[5][3] = 0.9f;
+    Model.MaterialCount = std::max<std::int32_t>(Model.MaterialCount, 5);
+    std::string crack;
+    for (const MasonryReportLine& l : MasonryRigidityCentreLines(0))
+        if (l.Text.find("Masonry wall crack allowable stress") != std::string::npos) crack = l.Text;
+    ASSERT_FALSE(crack.empty());
+    EXPECT_NE(crack.find("1.20 (E4)"), std::string::npos) << crack;
+    EXPECT_NE(crack.find("0.90 (E6)"), std::string::npos) << crack;
 }
 
 TEST_F(MasonryReportTest, WithoutMasonryWallsOnlyTheTitleAndTheChecksAreLeft) {

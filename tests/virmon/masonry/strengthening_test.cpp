@@ -58,8 +58,7 @@ protected:
         ASSERT_EQ(static_cast<int>(model::Model.MaterialTable[e.MaterialNumber].SteelClass), 6);
         unitWeight = model::Model.MaterialTable[e.MaterialNumber].V4;
         ASSERT_GT(unitWeight, 0);
-        const double options = model::Options.Value[20][4];
-        concrete = options != 0 ? options : model::NamedSettingValue("MasonryConcreteUnitWeight");
+        concrete = model::Options.ConcreteUnitWeight();
     }
     void TearDown() override {
         rt::CloseAll();
