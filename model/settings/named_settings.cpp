@@ -301,6 +301,8 @@ constexpr NamedSetting Rows[] = {
     {"CapacityModelOptionBits", 0, "capacity report heading: bit value 4 marks the members analysed with cracked sections (as the project's option bit)"},
     {"CapacitySpectrumFactor", 1, "capacity report heading: the spectrum factor of the seismic data, times ExistingSpectrumMultiplier the design spectrum multiplier"},
     {"ExistingSpectrumMultiplier", 1, "capacity report heading: the design spectrum multiplier of the existing-building data"},
+    {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
+    {"CapacityDamageShareTolerance", 0.02, "building performance decision: the share that may lie in a zone a level otherwise wants empty (above 0.02 taken as 0.02)"},
     {"MasonryWallModelBits", 0, "capacity report heading: bit 0 the wall piece model, bit 1 the hole height, bit 2 the 1.2 A / Hw stiffness of masonry walls"},
 
     // Section analyses of the performance checks.
