@@ -15,6 +15,7 @@
 #include "virmon/capacity/building_performance_decision.h"
 #include "virmon/capacity/damage_share_report.h"
 #include "virmon/capacity/column_ratio_table.h"
+#include "virmon/capacity/wall_ratio_rows.h"
 #include "virmon/performance/brittle_lists_report.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -132,7 +133,7 @@ void ReportCapacityRatios(ReportLines& out, std::int32_t mode) {
     if ((masonry & 2) == 0) {
         ClearTallies();
         ReportColumnCapacityRatios(out);
-        common::ReachStandIn(common::StandIn::ReportWallCapacityRatios, mode);
+        ReportWallCapacityRatios(out);
         CloseColumnCapacityRatios(out);
         ReportBeamCapacityRatios(out);
     }

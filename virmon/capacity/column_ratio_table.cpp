@@ -226,12 +226,7 @@ std::string FirstCell(const Column& k, int c, const CR& cap) {
         case 3:
             return (cap.Get(CR::ConfinementFlag) > 0 ? LangText("¡Sargıò ", "¡Conf.ò ") : LangText("¡Sargıñ ", "¡Conf.ñ ")) + "¡-Y¡";
         default: {
-            std::string s = "¡     ";
-            if (!r.NonlinearRun) {
-                const long row = std::clamp<long>(k.row, 0, 100);
-                const int d = std::max(r.StoreyDriftCodeX[row], r.StoreyDriftCodeY[row]);
-                s = LangText("¡KO:", "¡SD:") + common::DamageCodeText(d == 1 ? "MH" : d == 2 ? "BH" : d == 3 ? "IH" : "GB");
-            }
+            const std::string s = r.NonlinearRun ? std::string("¡     ") : RatioDriftCell(k.row);
             return s + (k.wallLike ? "/P" : "  ") + "¡+Y¡";
         }
     }
@@ -239,14 +234,7 @@ std::string FirstCell(const Column& k, int c, const CR& cap) {
 
 std::string Dash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
 
-void CorrosionLine(ReportLines& out, const Column& k) {
-    std::string s = LangText("¡Korozyon  ¡   %", "¡Corrosion ¡   %") + (common::FormatNum(k.corrosion, "##0") + "    ").substr(0, 4);
-    if (!k.wallLike) s += "¡        ¡  ¡        ¡         ¡          ¡  r=Md/Mr¡";
-    else
-        s += "¡        ¡  ¡        ¡         ¡Hw/Lw=" + (common::FormatNum(k.aspect, "#0.00") + "    ").substr(0, 4) + "¡" +
-             (k.aspect < 2 ? "> r=Vd/Vr" : "> r=Md/Mr") + "¡";
-    out.AddItem(s + "         ¡     ¡    ¡    ¡    ¡     ¡");
-}
+void CorrosionLine(ReportLines& out, const Column& k) { out.AddItem(RatioCorrosionLine(k.corrosion, k.wallLike, k.aspect)); }
 
 bool TableOpen = false;
 
@@ -295,7 +283,6 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
     k.VEX = Larger(rec, V::ShearX, 9);
     k.VEY = Larger(rec, V::ShearY, 11);
     CR& cap = Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)];
-    const double F = model::Options.ForceUnitFactor, M = common::NumberText.MomentUnitFactor;
     double largest = 0;
     int code = 0;
     bool collapse = false;
@@ -400,11 +387,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
 
         std::string line = FirstCell(k, cs, cap);
         if (k.defined) {
-            line += FieldNum(Ve * F, 8, 2) + "¡" + FieldNum(shownVr * F, 8, 2) + "¡" + (brittle ? r.BrittleCode : r.DuctileCode) + "¡" +
-                    FieldNum(N * F, 8, 2) + "¡" + FieldNum(axial, 8, 3) + " ¡ " + FieldNum(shearRatio, 8, 3) + " ¡" +
-                    FieldNum(Md * F, 9, 2) + "¡" + FieldNum(MrE * M, 9, 2) + "¡" + FieldNum(ratio, 5, 2) + "¡" + FieldNum(io, 4, 2) + "¡" +
-                    FieldNum(ls, 4, 2) + "¡" + FieldNum(cp, 4, 2) + "¡  " +
-                    common::DamageCodeText(zone == 1 ? "MH" : zone == 2 ? "BH" : zone == 3 ? "IH" : "GB") + " ¡";
+            line += RatioRowValues(Ve, shownVr, brittle, N, axial, shearRatio, Md, MrE, ratio, io, ls, cp, zone);
         } else {
             // No section, strength or clear height: nothing to judge.
             line += Dash(8) + "¡" + Dash(8) + "¡  ¡" + Dash(8) + "¡" + Dash(8) + " ¡ " + Dash(8) + " ¡" + Dash(9) + "¡" + Dash(9) + "¡" +
@@ -442,16 +425,13 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
     ++r.RatioMemberCount;
     r.RatioSumOfMaxima += largest;
     CorrosionLine(out, k);
-    if (last) {
-        out.AddItem(Rule("À", "Á", "Ù", "Á", "Á"));
-        TableOpen = false;
-    } else {
-        out.AddItem(Rule("Ã", "Å", "´", "Å", "Å"));
-    }
+    out.AddItem(RatioMemberRule(last));
 
     model::Model.ColumnTable[c].PerformanceMark = static_cast<std::uint8_t>(code);
-    cap.Set(CR::DamageCode, static_cast<std::uint8_t>(code));
-    if (mode == 2 || r.NonlinearRun) rt::Put(model::CapacityColumnFileNo, c, cap);
+    if (mode == 2 || r.NonlinearRun) {
+        cap.Set(CR::DamageCode, static_cast<std::uint8_t>(code));
+        rt::Put(model::CapacityColumnFileNo, c, cap);
+    }
     V stored;
     rt::Get(model::ColumnFileNo, c, stored);
     stored.Set(V::MemberPerformance, static_cast<std::int16_t>(code));
@@ -460,6 +440,38 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
 }
 
 }  // namespace
+
+std::string RatioRowValues(double Ve, double Vr, bool brittle, double N, double axial, double shear, double Md, double Mr, double r,
+                           double io, double ls, double cp, int zone) {
+    const CapacityRatioState& s = CapacityRatios;
+    const double F = model::Options.ForceUnitFactor, M = common::NumberText.MomentUnitFactor;
+    return FieldNum(Ve * F, 8, 2) + "¡" + FieldNum(Vr * F, 8, 2) + "¡" + (brittle ? s.BrittleCode : s.DuctileCode) + "¡" + FieldNum(N * F, 8, 2) +
+           "¡" + FieldNum(axial, 8, 3) + " ¡ " + FieldNum(shear, 8, 3) + " ¡" + FieldNum(Md * F, 9, 2) + "¡" + FieldNum(Mr * M, 9, 2) + "¡" +
+           FieldNum(r, 5, 2) + "¡" + FieldNum(io, 4, 2) + "¡" + FieldNum(ls, 4, 2) + "¡" + FieldNum(cp, 4, 2) + "¡  " +
+           common::DamageCodeText(zone == 1 ? "MH" : zone == 2 ? "BH" : zone == 3 ? "IH" : "GB") + " ¡";
+}
+
+std::string RatioCorrosionLine(double corrosion, bool wallLike, double aspect) {
+    std::string s = LangText("¡Korozyon  ¡   %", "¡Corrosion ¡   %") + (common::FormatNum(corrosion, "##0") + "    ").substr(0, 4);
+    if (!wallLike) s += "¡        ¡  ¡        ¡         ¡          ¡  r=Md/Mr¡";
+    else
+        s += "¡        ¡  ¡        ¡         ¡Hw/Lw=" + (common::FormatNum(aspect, "#0.00") + "    ").substr(0, 4) + "¡" +
+             (aspect < 2 ? "> r=Vd/Vr" : "> r=Md/Mr") + "¡";
+    return s + "         ¡     ¡    ¡    ¡    ¡     ¡";
+}
+
+std::string RatioMemberRule(bool last) {
+    if (!last) return Rule("Ã", "Å", "´", "Å", "Å");
+    TableOpen = false;
+    return Rule("À", "Á", "Ù", "Á", "Á");
+}
+
+std::string RatioDriftCell(std::int32_t row) {
+    const CapacityRatioState& r = CapacityRatios;
+    const long at = std::clamp<long>(row, 0, 100);
+    const int d = std::max(r.StoreyDriftCodeX[at], r.StoreyDriftCodeY[at]);
+    return LangText("¡KO:", "¡SD:") + common::DamageCodeText(d == 1 ? "MH" : d == 2 ? "BH" : d == 3 ? "IH" : "GB");
+}
 
 int RatioDamageZone(double r, double io, double ls, double cp, int drift) {
     if (r >= 0 && r <= io && drift <= 1) return 1;

@@ -7,6 +7,7 @@
 // CapacityRatios and stores every column's damage code.
 
 #include <cstdint>
+#include <string>
 
 namespace virmon {
 
@@ -16,6 +17,15 @@ class ReportLines;
 // 0 <= r <= IO and D <= 1, 2 when 0 <= r <= LS and D <= 2, 3 when
 // 0 <= r <= CP and D <= 3, else 4.
 int RatioDamageZone(double r, double io, double ls, double cp, int drift);
+
+// The cells of a case row from Ve to the zone (forces and moments in the
+// report's units), the member's corrosion line, the rule after a member
+// (the closing rule after the last) and the drift cell of the fourth row.
+std::string RatioRowValues(double Ve, double Vr, bool brittle, double N, double axial, double shear, double Md, double Mr, double r,
+                           double io, double ls, double cp, int zone);
+std::string RatioCorrosionLine(double corrosion, bool wallLike, double aspect);
+std::string RatioMemberRule(bool last);
+std::string RatioDriftCell(std::int32_t row);
 
 // The table's title, legend and head, then one block of rows per column.
 void ReportColumnCapacityRatios(ReportLines& out);
