@@ -303,6 +303,8 @@ constexpr NamedSetting Rows[] = {
     {"ExistingSpectrumMultiplier", 1, "capacity report heading: the design spectrum multiplier of the existing-building data"},
     {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
     {"CapacityDamageShareTolerance", 0.02, "building performance decision: the share that may lie in a zone a level otherwise wants empty (above 0.02 taken as 0.02)"},
+    {"CapacityChecksOption", 1, "capacity ratio run: 0 leaves out the average stress, column shear and shear wall checks"},
+    {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
     {"MasonryWallModelBits", 0, "capacity report heading: bit 0 the wall piece model, bit 1 the hole height, bit 2 the 1.2 A / Hw stiffness of masonry walls"},
 
     // Section analyses of the performance checks.

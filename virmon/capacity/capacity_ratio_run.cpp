@@ -6,13 +6,13 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/results/seismic_results.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/beam_ratio_table.h"
 #include "virmon/capacity/building_performance_decision.h"
+#include "virmon/capacity/capacity_ratio_checks.h"
 #include "virmon/capacity/damage_share_report.h"
 #include "virmon/capacity/column_ratio_table.h"
 #include "virmon/capacity/wall_ratio_rows.h"
@@ -144,7 +144,7 @@ void ReportCapacityRatios(ReportLines& out, std::int32_t mode) {
         ReportDamageShares(out);
         ReportBuildingPerformance(out);
     }
-    common::ReachStandIn(common::StandIn::ReportCapacityChecks, mode);
+    ReportCapacityChecks(out, mode);
 }
 
 }  // namespace virmon
