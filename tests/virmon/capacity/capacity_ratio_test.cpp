@@ -119,6 +119,16 @@ TEST_F(StoreyDriftCodesTest, TheCheckListsRowsTopDownWithTheirCodes) {
     EXPECT_NE(out.lines[7].first.find("   3.00 "), std::string::npos) << out.lines[7].first;
 }
 
+TEST(RatioTableRows, TheCorrosionLineNamesTheRatioOfAWallLikeMember) {
+    EXPECT_NE(RatioCorrosionLine(10, true, 1.99).find("Hw/Lw=1.99¡> r=Vd/Vr¡"), std::string::npos);
+    EXPECT_NE(RatioCorrosionLine(10, true, 2.0).find("Hw/Lw=2.00¡> r=Md/Mr¡"), std::string::npos);
+    const std::string column = RatioCorrosionLine(5, false, 0);
+    EXPECT_NE(column.find("   %5   ¡"), std::string::npos) << column;
+    EXPECT_NE(column.find("  r=Md/Mr¡"), std::string::npos) << column;
+    // Every line of the table is as wide as its head.
+    EXPECT_EQ(column.size(), RatioMemberRule(false).size());
+}
+
 TEST(RatioDamageZone, LimitsAndDriftCodes) {
     EXPECT_EQ(RatioDamageZone(2.0, 2, 4, 6, 1), 1);    // r at IO stays in zone 1
     EXPECT_EQ(RatioDamageZone(2.01, 2, 4, 6, 1), 2);
