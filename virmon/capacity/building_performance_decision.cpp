@@ -29,7 +29,7 @@ std::string PctUpTo1(double share) { return "%" + common::FormatNum(100 * share,
 bool Above(double share, float limit) { return static_cast<float>(share) > limit; }
 
 // The share that may lie in a zone a level otherwise wants empty.
-float Tolerance() { return std::min(static_cast<float>(model::NamedSettingValue("CapacityDamageShareTolerance")), 0.02f); }
+float Tolerance() { return std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f); }
 
 std::string Brittle() {
     return LangText("     (Gevrek hasar gören elemanların güçlendirilmesi koşulu ile)", "     (Brittle members must retrofitting)                        ");
