@@ -79,7 +79,7 @@ void StoreChainCode(std::int32_t first, std::int32_t last, int code, bool toFile
         if (toFile) {
             BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(j)];
             e.Set(BR::DamageCode, static_cast<std::uint8_t>(code));
-            rt::Put(model::CapacityBeamFileNo, j, e);
+            if (rt::Files.IsOpen(model::CapacityBeamFileNo)) rt::Put(model::CapacityBeamFileNo, j, e);
         }
     }
 }

@@ -430,7 +430,7 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
     model::Model.ColumnTable[c].PerformanceMark = static_cast<std::uint8_t>(code);
     if (mode == 2 || r.NonlinearRun) {
         cap.Set(CR::DamageCode, static_cast<std::uint8_t>(code));
-        rt::Put(model::CapacityColumnFileNo, c, cap);
+        if (rt::Files.IsOpen(model::CapacityColumnFileNo)) rt::Put(model::CapacityColumnFileNo, c, cap);
     }
     V stored;
     rt::Get(model::ColumnFileNo, c, stored);

@@ -310,7 +310,7 @@ void ReportWallCapacityRatios(ReportLines& out) {
         model::Model.BeamTable[beam].PerformanceMark = static_cast<std::uint8_t>(code);
         if (mode == 2 || r.NonlinearRun) {
             cap.Set(WR::DamageCode, static_cast<std::uint8_t>(code));
-            rt::Put(model::CapacityWallFileNo, w, cap);
+            if (rt::Files.IsOpen(model::CapacityWallFileNo)) rt::Put(model::CapacityWallFileNo, w, cap);
         }
         B stored;
         rt::Get(model::BeamFileNo, beam, stored);
