@@ -4,7 +4,9 @@
 // records, curves and column groups the run read once, and the whole
 // capacity report (the run, the joint and storey capacities, the balanced
 // performance with its storey rows, the heading and the column, wall and
-// beam schedules).
+// beam schedules, and the capacity ratio run), and the ratio run alone
+// (the column, wall and beam r tables, the damage shares, the performance
+// decision and the closing checks).
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +18,11 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_ratio_run.h"
+#include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/member_capacity_run.h"
+#include "virmon/seismic/report_lines.h"
 
 using namespace model;
 
@@ -79,6 +84,22 @@ void BM_CapacityReport(benchmark::State& state) {
     state.counters["scheduled"] = virmon::Capacity.LastScheduledBeam;
 }
 BENCHMARK(BM_CapacityReport)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_CapacityRatios(benchmark::State& state) {
+    OpenProject project;
+    ReadSeismicResults();
+    DiaphragmBlockPass();
+    virmon::ShowCapacityReport(-2);
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        virmon::ReportLineList out;
+        virmon::ReportCapacityRatios(out, 1);
+        lines = out.lines.size();
+    }
+    state.counters["members"] = virmon::CapacityRatios.RatioMemberCount;
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_CapacityRatios)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -27,7 +27,6 @@
     /* Subsystem 41: masonry walls */                                                                            \
     /* Subsystem 42: steel 3D model */                                                                           \
     /* Subsystem 43: existing-building capacity */                                                               \
-    X(ReportCapacityRatios, 43, V, "Kapasite oranları", "The capacity ratios")                                   \
     /* Subsystem 44: risky-building detection */                                                                 \
     X(FreeEdgeSlabArea, 44, V, "Çıkma döşeme alanları", "The cantilever slab areas")                            \
     /* Subsystem 45: linear performance assessment */                                                            \

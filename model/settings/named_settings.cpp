@@ -299,6 +299,9 @@ constexpr NamedSetting Rows[] = {
     {"CapacityModelOptionBits", 0, "capacity report heading: bit value 4 marks the members analysed with cracked sections (as the project's option bit)"},
     {"CapacitySpectrumFactor", 1, "capacity report heading: the spectrum factor of the seismic data, times ExistingSpectrumMultiplier the design spectrum multiplier"},
     {"ExistingSpectrumMultiplier", 1, "capacity report heading: the design spectrum multiplier of the existing-building data"},
+    {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
+    {"CapacityChecksOption", 1, "capacity ratio run: 0 leaves out the average stress, column shear and shear wall checks"},
+    {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
     {"MasonryWallModelBits", 0, "capacity report heading: bit 0 the wall piece model, bit 1 the hole height, bit 2 the 1.2 A / Hw stiffness of masonry walls"},
 
     // Section analyses of the performance checks.
@@ -306,7 +309,7 @@ constexpr NamedSetting Rows[] = {
 
     // Performance shear ductility and brittle-member checks.
     {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
-    {"PerformanceTolerance", 0.02, "building performance results: the tolerance share of the performance checks (at most 0.02)"},
+    {"PerformanceTolerance", 0.02, "building performance results and the capacity ratio run's performance decision: the tolerance share of the performance checks (at most 0.02)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
 
     // Risky-building report.

@@ -119,6 +119,9 @@ struct BuildingSpec {
     // in ".COL" and ".SWL", and the second record set of a nonlinear capacity
     // analysis after the ordinary records of ".BEA" and ".COL" and in ".SW2".
     bool capacityRun = false;
+    // On top of the capacity run, members in every damage zone of the
+    // capacity ratio tables (tools/demo/demo_capacity_damage.cpp).
+    bool capacityDamage = false;
     // On top of the capacity run, a nonlinear assessment by plastic rotations:
     // the hinge data and plastic rotations of the member checks
     // (tools/demo/demo_member_hinges.cpp).

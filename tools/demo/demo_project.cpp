@@ -266,6 +266,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.constructionStages) WriteConstructionStages(b, r.basePath);
         if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
+        if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");

@@ -137,6 +137,8 @@ inline constexpr float CapacityDataLevel = 0.9f;
 inline constexpr float CapacityRunSetFactor = 1.25f;
 void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::capacityDamage: the member forces that reach every damage zone.
+void WriteCapacityDamage(const DemoBuilding& b, const std::string& basePath);
 // The outside performance analysis's result file of a ground-motion level
 // (variant "" whole, "failed", "old-version", "damaged"), and the three levels.
 std::string PerformResultFileBytes(const DemoBuilding& b, int level, const std::string& variant);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/helpers/stand_ins.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
@@ -13,6 +12,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_ratio_run.h"
 #include "virmon/capacity/capacity_report_heading.h"
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/member_capacity_run.h"
@@ -21,6 +21,7 @@
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/seismic/report_lines.h"
 
 namespace virmon {
 
@@ -129,7 +130,13 @@ void ShowCapacityReport(int32_t argument) {
         gui::SetScreenMousePointer(gui::vbDefault);
         return;
     }
-    common::ReachStandIn(common::StandIn::ReportCapacityRatios, mode);
+    if (w != nullptr) {
+        ZovListLines out(w->ZovList1);
+        ReportCapacityRatios(out, mode);
+    } else {
+        ReportLineList out;
+        ReportCapacityRatios(out, mode);
+    }
     if (w != nullptr) {
         if (argument >= 0) w->ZovList1.Refresh();
         else if (argument == -2 && w->ZovList1.Visible()) w->ZovList1.SetVisible(false);

@@ -9,7 +9,9 @@
 // basement (the block tables and the verdict of the linear performance);
 // a retrofit project with new members under a strong ground motion, whose
 // existing building is insufficient; and the nonlinear capacity run of a
-// nonlinear assessment (its caption, performance lines and comparison table).
+// nonlinear assessment (its caption, performance lines and comparison table);
+// and an existing-bar run whose members reach every damage zone of the
+// ratio tables (their rows, the damage shares and the performance level).
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,7 @@ struct ReportCase {
     bool newMembers = false;  // a beam line, two columns and a panel of material 0
     double zone = 0;          // the ground acceleration A0 (0 the demo's)
     bool nonlinear = false;   // a nonlinear assessment with its capacity run records
+    bool damage = false;      // members in every damage zone of the ratio tables
 };
 
 class CapacityReportGolden : public StartupFixture, public ::testing::WithParamInterface<ReportCase> {
@@ -52,6 +55,7 @@ protected:
         spec.newMembers = GetParam().newMembers;
         if (GetParam().zone > 0) spec.zoneCoefficient = GetParam().zone;
         spec.nonlinear = GetParam().nonlinear;
+        spec.capacityDamage = GetParam().damage;
         return spec;
     }
     void SetUp() override {
@@ -95,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                                            ReportCase{"report_existing_tdy75_blocks_tr", 0, true, 1, 0},
                                            ReportCase{"report_existing_tdy75_blocks_en", 0, true, 1, 1},
                                            ReportCase{"report_retrofit_new_members_en", 5, false, 2, 1, true, 1.6},
-                                           ReportCase{"report_nonlinear_tdy2007_tr", 5, false, 1, 0, false, 0, true}),
+                                           ReportCase{"report_nonlinear_tdy2007_tr", 5, false, 1, 0, false, 0, true},
+                                           ReportCase{"report_capacity_damage_en", 5, false, 1, 1, false, 0, false, true}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

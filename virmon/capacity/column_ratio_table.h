@@ -1,0 +1,36 @@
+#pragma once
+// The column rows of the capacity ratio run's first table, "COLUMNS r
+// CAPACITY RATIO": for every column and each of the four seismic cases the
+// design shear against the shear capacity, the axial force and stress
+// ratios, the demand moment against the moment capacity, r with its three
+// damage limits and the damage zone. Fills the per-storey tallies of
+// CapacityRatios and stores every column's damage code.
+
+#include <cstdint>
+#include <string>
+
+namespace virmon {
+
+class ReportLines;
+
+// The damage zone of r against the limits and a storey drift code D: 1 when
+// 0 <= r <= IO and D <= 1, 2 when 0 <= r <= LS and D <= 2, 3 when
+// 0 <= r <= CP and D <= 3, else 4.
+int RatioDamageZone(double r, double io, double ls, double cp, int drift);
+
+// The cells of a case row from Ve to the zone (forces and moments in the
+// report's units), the member's corrosion line, the rule after a member
+// (the closing rule after the last) and the drift cell of the fourth row.
+std::string RatioRowValues(double Ve, double Vr, bool brittle, double N, double axial, double shear, double Md, double Mr, double r,
+                           double io, double ls, double cp, int zone);
+std::string RatioCorrosionLine(double corrosion, bool wallLike, double aspect);
+std::string RatioMemberRule(bool last);
+std::string RatioDriftCell(std::int32_t row);
+
+// The table's title, legend and head, then one block of rows per column.
+void ReportColumnCapacityRatios(ReportLines& out);
+// After the column and wall rows: the closing rule when the last block left
+// the table open, and the empty line.
+void CloseColumnCapacityRatios(ReportLines& out);
+
+}  // namespace virmon
