@@ -7,6 +7,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include <QImage>
+#include <QString>
 #include <fstream>
 
 #include "common/helpers/materials.h"
@@ -158,6 +162,7 @@ TEST_F(ColumnHingeStrainOnDemo, TheSheetByPixelProbes) {
     std::int32_t column = c;
     virmon::ReportColumnPlasticHinge(column);
     EXPECT_TRUE(common::StandInCalls.empty());
+    if (const char* shot = std::getenv("ZOV_SHEET_SHOT")) p.Image().save(QString::fromUtf8(shot));
     // A table box's fill away from its texts, and the rule line at y 88.
     EXPECT_EQ(p.GetPixel(480, 150), gui::RGB(0, 55, 111));
     EXPECT_EQ(p.GetPixel(100, 88), gui::RGB(0, 118, 157));

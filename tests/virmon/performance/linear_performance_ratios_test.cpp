@@ -67,6 +67,7 @@ protected:
     void SetUp() override {
         std::vector<std::string> args = {"--code", "TBDY2018"};
         if (std::string(GetParam().variant) == "existing") args.push_back("--existing");
+        if (std::string(GetParam().variant) == "two-storeys") args.insert(args.end(), {"--storeys", "2"});
         ASSERT_TRUE(Open(args, GetParam().english));
     }
     void TearDown() override { Close(); }
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Demo, EkoReportGolden,
                                            EkoCase{"eko_existing_en", "existing", 1, 0},
                                            EkoCase{"eko_new_en", "new", 1, 0},
                                            EkoCase{"eko_stage1_en", "new", 1, 1},
-                                           EkoCase{"eko_tall_tr", "existing", 0, 1, 1}),
+                                           EkoCase{"eko_tall_tr", "existing", 0, 1, 1},
+                                           EkoCase{"eko_two_storeys_en", "two-storeys", 1, 0}),
                          [](const ::testing::TestParamInfo<EkoCase>& i) { return std::string(i.param.name); });
 
 class EkoReportOnDemo : public ::testing::Test, public perftest::LinearDemo {
