@@ -129,6 +129,19 @@ HingeEndResult EndResult(std::int32_t set, double N, std::int32_t bend, double w
     return e;
 }
 
+// The arrangement value of the column's ".MED" record; 0 without one.
+std::int32_t MedArrangement(std::int32_t column) {
+    const model::ExistingRebarState& e = model::ExistingRebar;
+    if (!rt::Files.IsOpen(model::ExistingRebarFileNo) || column < 1 ||
+        static_cast<std::size_t>(column) >= e.VerticalLink.size())
+        return 0;
+    const std::int32_t record = e.VerticalLink[static_cast<std::size_t>(column)];
+    if (record < 1) return 0;
+    model::MedRecord r;
+    rt::Get(model::ExistingRebarFileNo, record, r);
+    return r.Get(model::MedRecord::Data(5));
+}
+
 }  // namespace
 
 void HingeTieLegs(int shape, int code, int setting, double d1, double d2, int extra1, int extra2, int& legs1,
@@ -205,8 +218,11 @@ ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
     const VM& own = cc.CompanionColumnRecord;
     double ix = 0, iy = 0;
     if (su.Shape == 1) {
-        rebar.Set(VR::CaseSteelAreaX(1), 1.0f);
-        rebar.Set(VR::CaseSteelAreaY(1), 0.0f);
+        // The bar arrangement of the column's existing-bar record: 1 sets
+        // the second switch, anything else the first.
+        const bool second = MedArrangement(column) == 1;
+        rebar.Set(VR::CaseSteelAreaX(1), second ? 0.0f : 1.0f);
+        rebar.Set(VR::CaseSteelAreaY(1), second ? 1.0f : 0.0f);
         ColumnSectionCapacity(column, 0, own, rebar);
         common::PolygonExtents();
         ix = su.D1 * su.D1 * su.D1 * su.D2 / 12;
