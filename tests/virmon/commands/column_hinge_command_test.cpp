@@ -31,6 +31,15 @@ protected:
         w.reset();
         virmon::CloseViewerRun();
         Close();
+        // The project's values go with it.
+        model::Options = model::OptionsState{};
+        model::Paths = model::ProjectPaths{};
+        model::ResultFiles = model::ResultFileState{};
+        model::SeismicResults = model::SeismicResultsState{};
+        common::Materials = common::MaterialState{};
+        virmon::PerformanceInputs = virmon::PerformanceInputState{};
+        virmon::SheetHost = virmon::SheetHostState{};
+        model::ResetProjectModel();
     }
     std::unique_ptr<virmon::ZovMain> w;
 };
