@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/design/member_section_state.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "virmon/checks/section_moment_capacity.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/risk/section_model.h"
 #include "common/helpers/stand_ins.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -28,6 +35,15 @@ protected:
     bool Open(std::vector<std::string> args, int english) {
         using namespace model;
         rt::Files.CloseAll();
+        // The work state of the routines a project's reports run: nothing
+        // of an earlier project's members may reach this one.
+        model::ExistingRebar = model::ExistingRebarState{};
+        model::WorkBuffers = model::RecordWorkBuffers{};
+        virmon::CapacityWork = virmon::CapacityWorkState{};
+        virmon::ColumnBars = virmon::ColumnBarState{};
+        virmon::RiskSection = virmon::RiskSectionState{};
+        engineering::MemberSection = engineering::MemberSectionState{};
+        common::Materials = common::MaterialState{};
         if (!testing_support::OpenDemoProject(dir, args)) return false;
         ReadLoadUse();
         ReadSeismicResults();

@@ -113,6 +113,15 @@ TEST_F(EkoReportOnDemo, AHeightClassOneBuildingTurnsStageZeroIntoStageOne) {
     EXPECT_EQ(lines.Text().find("STORY EKO CONTROL"), std::string::npos);
 }
 
+TEST_F(EkoReportOnDemo, ASecondRunWritesTheSameReport) {
+    const virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
+    virmon::ReportLineList first, second;
+    std::int32_t stage = 0;
+    virmon::WriteLinearPerformanceRatios(first, in, stage);
+    virmon::WriteLinearPerformanceRatios(second, in, stage);
+    EXPECT_EQ(first.Text(), second.Text());
+}
+
 TEST_F(EkoReportOnDemo, MasonryAndThinMixedBuildingsWriteNothing) {
     virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
     for (int cls : {2, 1}) {
