@@ -316,6 +316,7 @@ constexpr NamedSetting Rows[] = {
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
     {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},
     {"LimitVeByAnalysisShear", 0, "balanced plastic column shear: 1 limits Ve by the analysis shear with the earthquake part at R = 2"},
+    {"ProjectBeamCorrosion", 0, "linear impact/capacity ratio control: the project's corrosion percentage of existing beam bars"},
 
     // Printing program's chapters.
     {"MaxBarLength", 1200, "the detailing options chapter, general group: mill length of bars, cm"},

@@ -387,6 +387,9 @@ struct BuildingSpec {
     // of both kinds, openings and the report summary's shear-wall ratios
     // (tools/demo/demo_risky_building.cpp; implies infillWalls).
     bool riskyBuilding = false;
+    // A balcony slab cantilevering beyond the first storey's last Y axis
+    // (tools/demo/demo_cantilever_slab.cpp).
+    bool cantileverSlab = false;
     // The columns of the first storey above the basement loaded beyond their
     // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
     bool loadedColumns = false;

@@ -147,6 +147,9 @@ void WritePerformResults(const DemoBuilding& b, const std::string& basePath);
 // filled model, and the report summary file.
 void AddRiskyBuilding(const DemoBuilding& b);
 void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::cantileverSlab: the balcony slab, its axis and its ".FLO" record.
+void AddCantileverSlab(const DemoBuilding& b);
+void WriteCantileverSlabFiles(const DemoBuilding& b, const std::string& basePath);
 // The plastic-hinge results of BuildingSpec::memberHinges: assessment method
 // 3 and the rotation of direction d (1..4) of the member ends (rad).
 inline constexpr int MemberHingeMethod = 3;

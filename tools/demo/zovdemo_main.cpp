@@ -147,6 +147,7 @@
 // --risky-building writes an existing building under the risky-building rules
 // (with --infill-walls): walls of the wall table with a window, a glass
 // partition, the wall-effect switch and the report summary's wall ratios.
+// --cantilever-slab adds a balcony slab beyond the first storey's last Y axis.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --hinge-results writes a nonlinear run with the plastic hinges the pushover
@@ -189,7 +190,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
@@ -563,6 +564,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--assessed") {
             spec.existing = spec.assessed = true;
+            continue;
+        }
+        if (a == "--cantilever-slab") {
+            spec.cantileverSlab = true;
             continue;
         }
         if (a == "--risky-building") {

@@ -26,13 +26,4 @@ void PrepareExternalPerformanceRun() {
     common::ReachStandIn(common::StandIn::PrepareExternalPerformanceRun);
 }
 
-void ReportLinearPerformanceRatios(int32_t mode) {
-    ++PerformanceReports.RatioRuns;
-    common::ReachStandIn(common::StandIn::ReportLinearPerformanceRatios, mode);
-}
-
-void ReportColumnPlasticHinge(int32_t& column) {
-    common::ReachStandIn(common::StandIn::ReportColumnPlasticHinge, column);
-}
-
 }  // namespace virmon

@@ -24,8 +24,10 @@ void ReportNonlinearPlasticPerformance(int32_t mode);
 void ReportExternalPerformance();
 // Prepares the outside performance program's run.
 void PrepareExternalPerformanceRun();
-// The linear impact/capacity ratio report (1: the tall buildings' second stage).
-void ReportLinearPerformanceRatios(int32_t mode);
+// The linear impact/capacity ratio report into the main window's report list
+// (stage 1: the tall buildings' second stage); stage 0 turns to 1 in the
+// caller's variable when the building's height class is 1.
+void ReportLinearPerformanceRatios(int32_t& stage);
 // The linear assessment's column plastic-hinge strain capacity sheet of a
 // column (its column-table index) on the current sheet picture.
 void ReportColumnPlasticHinge(int32_t& column);

@@ -762,7 +762,8 @@ void ReportWindow::TallBuildingCheck() {
         w->ZovList1.SetVisible(true);
         w->Command[5].SetEnabled(true);
     }
-    ReportLinearPerformanceRatios(1);
+    std::int32_t stage = 1;
+    ReportLinearPerformanceRatios(stage);
     if (w) w->ZovList1.Refresh();
 }
 

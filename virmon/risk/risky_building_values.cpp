@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "common/helpers/materials.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -34,11 +33,6 @@ void AddMember(std::int32_t s, double n, double ac, double fcm) {
 }
 
 }  // namespace
-
-float FreeEdgeSlabArea(std::int32_t storey) {
-    common::ReachStandIn(common::StandIn::FreeEdgeSlabArea, storey);
-    return 0;
-}
 
 void ComputeRiskStoreyValues(const RiskyReportInputs& in) {
     RiskyReportState& r = RiskyReport;

@@ -130,16 +130,16 @@ public:
 TEST_F(StandInsTest, TheViewerShowsItOnTheStatusLineAndAHeadlessRunOnStandardError) {
     // Without a window: standard error.
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::FreeEdgeSlabArea);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Çıkma döşeme alanları henüz hazır değil\n"));
+    ReachStandIn(StandIn::BuildPolygonAreaList);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon alanların 3B çizimi henüz hazır değil\n"));
     // In the viewer: the status line only.
     StatusLine port;
     SetMainWindowPort(&port);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::FreeEdgeSlabArea);
+    ReachStandIn(StandIn::BuildPolygonAreaList);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(port.shown, (std::vector<std::string>{"Çıkma döşeme alanları henüz hazır değil"}));
+    EXPECT_EQ(port.shown, (std::vector<std::string>{"Poligon alanların 3B çizimi henüz hazır değil"}));
     // A headless viewer: both.
     setenv("ZOV_COMMANDS", "3", 1);
     BeginStandInAction();

@@ -1,0 +1,193 @@
+// The column plastic-hinge strains of the linear assessment: the tie legs,
+// hinge lengths and yield rotations worked by hand, the evaluation of the
+// demo's columns from their ".DIS" displacements through the real readers,
+// and the capacity sheet by pixel probes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QImage>
+#include <QString>
+#include <fstream>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/stand_ins.h"
+#include "linear_demo_fixture.h"
+#include "model/project/working_folder.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
+#include "platform/rt/filesys.h"
+#include "virmon/performance/capacity_curves.h"
+#include "virmon/performance/column_hinge_strain_evaluation.h"
+#include "virmon/performance/column_hinge_strain_sheet.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/sheets/sheet_host.h"
+
+namespace {
+
+using virmon::HingeDirectionResult;
+
+TEST(ColumnHingeStrainRules, TieLegsByOrientationAndShape) {
+    struct Case {
+        int shape, code, setting;
+        double d1, d2;
+        int extra1, extra2, l1, l2;
+    } cases[] = {
+        {1, 21, 0, 30, 50, 0, 0, 6, 4},   // d1 < d2: L1 from the tens digit
+        {1, 21, 0, 50, 30, 0, 0, 4, 6},   // d1 > d2: L1 from the units digit
+        {1, 21, 2, 50, 30, 0, 0, 6, 4},   // setting 2 as d1 < d2
+        {1, 21, 1, 40, 40, 1, 0, 5, 6},   // square, setting 1: as d1 > d2
+        {1, 21, 0, 40, 40, 1, 2, 3, 4},   // square, setting 0: the code ignored
+        {2, 21, 0, 40, 40, 1, 2, 3, 4},   // a circle: extra legs + 2
+    };
+    for (const Case& c : cases) {
+        int l1 = -1, l2 = -1;
+        virmon::HingeTieLegs(c.shape, c.code, c.setting, c.d1, c.d2, c.extra1, c.extra2, l1, l2);
+        EXPECT_EQ(l1, c.l1) << c.shape << " " << c.code << " " << c.setting << " " << c.d1 << "x" << c.d2;
+        EXPECT_EQ(l2, c.l2) << c.shape << " " << c.code << " " << c.setting << " " << c.d1 << "x" << c.d2;
+    }
+    EXPECT_DOUBLE_EQ(virmon::HingeLength(60), 0.3);
+    EXPECT_DOUBLE_EQ(virmon::HingeLength(400), 2.0);
+    EXPECT_DOUBLE_EQ(virmon::HingeLength(450), 2.0);
+}
+
+TEST(ColumnHingeStrainRules, YieldRotationsWorkedByHand) {
+    const double Lc = 2.5, EIx = 3000, EIy = 2000;
+    // A zero partner: the ratio term is 0; a zero capacity leaves 0.
+    std::array<double, 5> M{0, 10, 0, 6, -3};
+    std::array<double, 5> t = virmon::HingeYieldRotations(Lc, M, EIx, EIy, 0, 0);
+    EXPECT_NEAR(t[1], 2.5 * 10 / 9000, 1e-12);
+    EXPECT_EQ(t[2], 0);
+    EXPECT_NEAR(t[3], 2.5 * 6 / 6000 * (1 + 0.25), 1e-12);
+    EXPECT_NEAR(t[4], 2.5 * -3 / 6000 * (1 + 1.0), 1e-12);
+    // Marked in both directions: the shear span replaces the X ends only.
+    t = virmon::HingeYieldRotations(Lc, M, EIx, EIy, 3, 4.0);
+    EXPECT_NEAR(t[1], 4.0 * 10 / 9000, 1e-12);
+    EXPECT_EQ(t[2], 0);
+    EXPECT_NEAR(t[3], 2.5 * 6 / 6000 * 1.25, 1e-12);
+    // Marked in Y: the Y ends.
+    t = virmon::HingeYieldRotations(Lc, M, EIx, EIy, 2, 4.0);
+    EXPECT_NEAR(t[3], 4.0 * 6 / 6000, 1e-12);
+    EXPECT_NEAR(t[4], 4.0 * -3 / 6000, 1e-12);
+    // No stiffness: no yield rotation, never a division by zero.
+    t = virmon::HingeYieldRotations(Lc, M, 0, 0, 0, 0);
+    for (double v : t) EXPECT_EQ(v, 0);
+}
+
+class ColumnHingeStrainOnDemo : public ::testing::Test, public perftest::LinearDemo {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Open({"--capacity-curves", "--code", "TBDY2018"}, 1));
+        virmon::ColumnCurves = virmon::ColumnCurveState{};
+    }
+    void TearDown() override { Close(); }
+    // The first column with a joint at its top and its bottom.
+    static std::int32_t FramedColumn() {
+        for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c) {
+            model::VerticalMemberRecord r;
+            rt::Get(model::ColumnFileNo, c, r);
+            if (r.Get(model::VerticalMemberRecord::TopJoint) >= 1 && r.Get(model::VerticalMemberRecord::BottomJoint) >= 1)
+                return c;
+        }
+        return 0;
+    }
+};
+
+TEST_F(ColumnHingeStrainOnDemo, EveryEndIsEvaluatedFromTheDisplacements) {
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    const virmon::ColumnHingeStrainSetup su = virmon::PrepareColumnHingeStrains(c);
+    EXPECT_EQ(su.Shape, 1);
+    EXPECT_GT(su.Ix, 0);
+    EXPECT_GT(su.E, 0);
+    EXPECT_NEAR(su.Lp1, su.D1 / 200, 1e-12);
+    const std::array<HingeDirectionResult, 5> rows = virmon::EvaluateColumnHingeStrains(su);
+    double sumTheta = 0;
+    for (int d = 1; d <= 4; ++d)
+        for (int e = 0; e < 4; ++e) {
+            const virmon::HingeEndResult& r = rows[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(e)];
+            ASSERT_TRUE(r.Valid) << d << " " << e;
+            const double lp = e < 2 ? su.Lp1 : su.Lp2;
+            EXPECT_NEAR(r.PhiT, r.ThetaP / lp + r.PhiY, 1e-9);
+            EXPECT_TRUE(std::isfinite(r.Es) && std::isfinite(r.Ec));
+            EXPECT_FALSE(r.SteelCode.empty());
+            EXPECT_FALSE(r.ConcreteCode.empty());
+            sumTheta += std::fabs(r.ThetaP);
+        }
+    EXPECT_GT(sumTheta, 0);
+    // Without ".DIS" the chord rotations are 0: each plastic rotation is
+    // minus the yield rotation, so the rotations change; the file is not created.
+    const std::string dis = model::Paths.ProjectBasePath + ".DIS";
+    ASSERT_EQ(std::rename(dis.c_str(), (dis + ".away").c_str()), 0);
+    const std::array<HingeDirectionResult, 5> bare = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    EXPECT_FALSE(rt::FileExists(dis));
+    bool changed = false;
+    for (int d = 1; d <= 4; ++d)
+        for (int e = 0; e < 4; ++e) {
+            const double t = bare[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(e)].ThetaP;
+            EXPECT_LE(t, 1e-12);
+            changed = changed || std::fabs(t - rows[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(e)].ThetaP) > 1e-9;
+        }
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(ColumnHingeStrainOnDemo, AColumnWithoutClearLengthGivesNoResult) {
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    // Beam depths at the top as deep as the storey: Lc <= 0.
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, c, r);
+    r.Set(model::VerticalMemberRecord::RigidZoneX, std::int16_t{2000});
+    r.Set(model::VerticalMemberRecord::RigidZoneY, std::int16_t{2000});
+    rt::Put(model::ColumnFileNo, c, r);
+    const auto rows = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    for (int d = 1; d <= 4; ++d)
+        for (const virmon::HingeEndResult& e : rows[static_cast<std::size_t>(d)].Ends) EXPECT_FALSE(e.Valid);
+}
+
+TEST_F(ColumnHingeStrainOnDemo, TheSheetByPixelProbes) {
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    gui::Picture p(1300, 800);
+    p.SetScaleMode(gui::vbPixels);
+    p.SetBackColor(gui::QBColor(0));
+    p.Cls();
+    virmon::SheetHost = virmon::SheetHostState{};
+    virmon::SheetHost.ResultPictures[0] = &p;
+    virmon::SheetHost.DrawAreaWidth = 1295;
+    virmon::SheetHost.DrawAreaHeight = 795;
+    std::int32_t column = c;
+    virmon::ReportColumnPlasticHinge(column);
+    EXPECT_TRUE(common::StandInCalls.empty());
+    if (const char* shot = std::getenv("ZOV_SHEET_SHOT")) p.Image().save(QString::fromUtf8(shot));
+    // A table box's fill away from its texts, and the rule line at y 88.
+    EXPECT_EQ(p.GetPixel(480, 150), gui::RGB(0, 55, 111));
+    EXPECT_EQ(p.GetPixel(100, 88), gui::RGB(0, 118, 157));
+    EXPECT_EQ(p.GetPixel(485 + 85, 100), gui::RGB(0, 118, 157));  // the Y tables' rules start at 485
+    // The panels: s = min((1295 - 240) / 2, 795 - 320) = 475; panel 1 from
+    // x 10 to 485, y 300 to 775. The curve's largest moment lies near the
+    // middle of the force range: its fill right of the axis at x0 + 5.
+    const double s = 475, top = 795 - s - 20;
+    bool fill = false;
+    for (int y = static_cast<int>(top) + 20; y < 775 - 20 && !fill; ++y) fill = p.GetPixel(10 + 40 + 5, y) == gui::RGB(255, 224, 224);
+    EXPECT_TRUE(fill);
+    bool fill2 = false;
+    for (int y = static_cast<int>(top) + 20; y < 775 - 20 && !fill2; ++y)
+        fill2 = p.GetPixel(static_cast<int>(s) + 30 + 40 + 5, y) == gui::RGB(255, 224, 224);
+    EXPECT_TRUE(fill2);
+    virmon::SheetHost = virmon::SheetHostState{};
+}
+
+TEST_F(ColumnHingeStrainOnDemo, AnEmptyCapacityRecordDrawsNoCurve) {
+    gui::Picture p(600, 600);
+    p.SetScaleMode(gui::vbPixels);
+    virmon::ColumnCurves = virmon::ColumnCurveState{};
+    virmon::DrawHingeCapacityDiagram(p, 1, 10, 10, 500, 500);
+    for (int x = 10; x < 500; x += 7)
+        for (int y = 10; y < 500; y += 7) ASSERT_NE(p.GetPixel(x, y), gui::RGB(255, 224, 224));
+}
+
+}  // namespace

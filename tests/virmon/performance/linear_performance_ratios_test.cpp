@@ -1,0 +1,137 @@
+// The impact/capacity ratio (EKO) control: its rule lines, cells and
+// demands worked by hand, and the whole report of the demo's existing
+// building in both languages and both stages against golden files reviewed
+// by hand (tests/fixtures/performance). ZOV_UPDATE_GOLDEN=1 rewrites them.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "common/helpers/language_state.h"
+#include "linear_demo_fixture.h"
+#include "support/golden_file.h"
+#include "virmon/performance/eko_column_ratios.h"
+#include "virmon/performance/linear_performance_ratios.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace {
+
+TEST(EkoRules, RuleLinesPutTheirJunctionsUnderTheSeparators) {
+    const std::string head = "   \xA1 ab \xA1 cde \xA1";
+    const std::string top = virmon::EkoRuleLine(head, "\xDA", "\xC2", "\xBF");
+    ASSERT_EQ(top.size(), head.size());
+    EXPECT_EQ(top, "   \xDA\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xBF");
+}
+
+TEST(EkoRules, CellsAndTheStageOneFlag) {
+    EXPECT_EQ(virmon::EkoCell(12.5, 10, 1.25, 1, 0), "12.5/10.0      =1.25  ");
+    EXPECT_EQ(virmon::EkoCell(15, 10, 1.5, 1, 1), "15.0/10.0      =1.5   " + std::string("      "));
+    EXPECT_EQ(virmon::EkoCell(15.1, 10, 1.51, 1, 1), "15.1/10.0      =1.51  " + std::string(">1.5 \xF1"));
+    EXPECT_EQ(virmon::EkoRatio(5, 0), 0);
+}
+
+TEST(EkoRules, DemandsTakeTheStrictlyLargestAndItsAxialForce) {
+    // Mgq 2, Me 1, -3, 3, 0 at R 2: |2 - 6| = 4 at case 10 first, |2 + 6| = 8 at case 10.
+    EXPECT_DOUBLE_EQ(virmon::EkoDemand(2, {1, -3, 3, 0}, 2), 8);
+    double m1[23] = {}, m2[23] = {}, v[23] = {}, n[23] = {};
+    m1[1] = 1;
+    m1[2] = 1;
+    n[1] = 10;
+    n[2] = 5;
+    m1[9] = 3;   // end 1: |2 ± 3|, 5 at case 9
+    m2[11] = 5;  // end 2: |0 ± 5|, not strictly larger than 5 at case 11
+    m2[12] = 6;  // 6 at case 12
+    n[9] = 4;
+    n[12] = -8;
+    v[9] = 10;   // the face: 3 - 10 x 0 stays 3 with a = 0
+    virmon::EkoMemberDemand d = virmon::EkoVerticalDemand(m1, m2, v, n, 0, 1, 0.25);
+    EXPECT_DOUBLE_EQ(d.Md, 6);
+    EXPECT_DOUBLE_EQ(d.Nd, 15 - 2);
+    // With a = 0.1 the end-1 face of case 9 is 3 - 1 = 2: |2 + 2| = 4 < 6.
+    d = virmon::EkoVerticalDemand(m1, m2, v, n, 0.1, 1, 0.25);
+    EXPECT_DOUBLE_EQ(d.Md, 6);
+}
+
+struct EkoCase {
+    const char* name;
+    const char* variant;
+    int english;
+    int stage;
+    int heightClassOne = 0;  // the demo taken as a tall building (BYS 1)
+};
+
+class EkoReportGolden : public ::testing::TestWithParam<EkoCase>, public perftest::LinearDemo {
+protected:
+    void SetUp() override {
+        std::vector<std::string> args = {"--code", "TBDY2018"};
+        if (std::string(GetParam().variant) == "existing") args.push_back("--existing");
+        if (std::string(GetParam().variant) == "two-storeys") args.insert(args.end(), {"--storeys", "2"});
+        ASSERT_TRUE(Open(args, GetParam().english));
+    }
+    void TearDown() override { Close(); }
+};
+
+TEST_P(EkoReportGolden, ReportMatchesTheGoldenFile) {
+    virmon::ReportLineList lines;
+    virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
+    if (GetParam().heightClassOne) in.HeightClass = 1;
+    std::int32_t stage = GetParam().stage;
+    virmon::WriteLinearPerformanceRatios(lines, in, stage);
+    EXPECT_EQ(stage, GetParam().heightClassOne ? 1 : GetParam().stage);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt",
+                                      lines.Text());
+    EXPECT_TRUE(common::StandInCalls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, EkoReportGolden,
+                         ::testing::Values(EkoCase{"eko_existing_tr", "existing", 0, 0},
+                                           EkoCase{"eko_existing_en", "existing", 1, 0},
+                                           EkoCase{"eko_new_en", "new", 1, 0},
+                                           EkoCase{"eko_stage1_en", "new", 1, 1},
+                                           EkoCase{"eko_tall_tr", "existing", 0, 1, 1},
+                                           EkoCase{"eko_two_storeys_en", "two-storeys", 1, 0}),
+                         [](const ::testing::TestParamInfo<EkoCase>& i) { return std::string(i.param.name); });
+
+class EkoReportOnDemo : public ::testing::Test, public perftest::LinearDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open({"--code", "TBDY2018", "--existing"}, 1)); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(EkoReportOnDemo, AHeightClassOneBuildingTurnsStageZeroIntoStageOne) {
+    virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
+    in.HeightClass = 1;
+    virmon::ReportLineList lines;
+    std::int32_t stage = 0;
+    virmon::WriteLinearPerformanceRatios(lines, in, stage);
+    EXPECT_EQ(stage, 1);
+    ASSERT_GE(lines.lines.size(), 2u);
+    EXPECT_NE(lines.lines[1].first.find("(BYS=1)"), std::string::npos);
+    EXPECT_NE(lines.lines.back().first.find("TBDY 2018-13.5.5.2a"), std::string::npos);
+    EXPECT_EQ(lines.Text().find("STORY EKO CONTROL"), std::string::npos);
+}
+
+TEST_F(EkoReportOnDemo, ASecondRunWritesTheSameReport) {
+    const virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
+    virmon::ReportLineList first, second;
+    std::int32_t stage = 0;
+    virmon::WriteLinearPerformanceRatios(first, in, stage);
+    virmon::WriteLinearPerformanceRatios(second, in, stage);
+    EXPECT_EQ(first.Text(), second.Text());
+}
+
+TEST_F(EkoReportOnDemo, MasonryAndThinMixedBuildingsWriteNothing) {
+    virmon::LinearRatioInputs in = virmon::LinearRatioInputsOfProject();
+    for (int cls : {2, 1}) {
+        in.BuildingTypeClass = cls;
+        if (cls == 1) in.BeamCount = in.PanelCount;
+        virmon::ReportLineList lines;
+        std::int32_t stage = 0;
+        virmon::WriteLinearPerformanceRatios(lines, in, stage);
+        EXPECT_TRUE(lines.lines.empty()) << cls;
+    }
+}
+
+}  // namespace
