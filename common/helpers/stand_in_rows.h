@@ -32,14 +32,9 @@
     X(FreeEdgeSlabArea, 44, V, "Çıkma döşeme alanları", "The cantilever slab areas")                            \
     /* Subsystem 45: linear performance assessment */                                                            \
     X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \
-    X(ProcessEncodedMemberList, 45, V, "Performans eleman listesi", "The performance member list")               \
-    X(MarkPerformanceMembers, 45, V, "Performans elemanları", "The performance members")                         \
     X(ReportExternalPerformance, 45, V, "Dış performans raporu", "The outside performance report")               \
-    X(PrepareExternalPerformanceRun, 45, V, "Dış performans analizi", "The outside performance analysis")        \
     X(ReportLinearPerformanceRatios, 45, V, "Doğrusal performans oranları", "The linear performance ratios")     \
     X(ReportColumnPlasticHinge, 45, V, "Kolon plastik mafsal şekil değiştirme kapasitesi", "The column plastic-hinge strain capacity") \
-    X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
-    X(ReportColumnShearDuctility, 45, V, "Kolon ve panel kesme süneklik kontrolu", "The column and panel shear ductility check") \
     /* Subsystem 46: nonlinear performance */                                                                    \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \

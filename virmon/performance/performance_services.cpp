@@ -21,11 +21,6 @@ void ReportExternalPerformance() {
     common::ReachStandIn(common::StandIn::ReportExternalPerformance);
 }
 
-void PrepareExternalPerformanceRun() {
-    ++PerformanceReports.ExternalPrepared;
-    common::ReachStandIn(common::StandIn::PrepareExternalPerformanceRun);
-}
-
 void ReportLinearPerformanceRatios(int32_t mode) {
     ++PerformanceReports.RatioRuns;
     common::ReachStandIn(common::StandIn::ReportLinearPerformanceRatios, mode);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/helpers/lang_text.h"
@@ -60,7 +61,8 @@ protected:
     void SetUp() override {
         using namespace model;
         rt::Files.CloseAll();
-        std::vector<std::string> args = {"--capacity-run"};
+        // The first storey above the basement holds frame columns.
+        std::vector<std::string> args = {"--capacity-run", "--frame-columns"};
         if (GetParam().code != nullptr) args.insert(args.end(), {"--code", GetParam().code});
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, args));
         ReadLoadUse();
@@ -73,6 +75,9 @@ protected:
         OpenPanelFiles(Paths.ProjectBasePath);
         OpenDesignFiles(Paths.ProjectBasePath);
         OpenWallMemberFiles(Paths.ProjectBasePath, SeismicResults.DiaphragmCount);
+        // The panels' second record set of the nonlinear run.
+        if (!rt::Files.IsOpen(Panel2FileNo))
+            rt::Open(Panel2FileNo, ResultPath(Paths.ProjectBasePath, ".SW2"), rt::OpenMode::Random, VerticalMemberRecord::Size);
         DiaphragmBlockPass();
         PrepareElementRecords();
         RefreshHelperCopies();
@@ -84,7 +89,43 @@ protected:
         common::StandInCalls.clear();
         WriteCapacityFiles(GetParam().mode == 1 ? 1 : 0);
         OverloadFirstBeam();
+        OverloadFirstColumn();
     }
+    // The demo's columns are all ductile too: the first frame column that
+    // does not stand on a beam gets a hundred times its earthquake shears
+    // and moments in both record sets (the nonlinear demand; the linear
+    // analysis cap) and its capacity curves (the capacity shear where its
+    // load path, as far reaching, crosses them); it is of the project's
+    // materials, so that the brittle list names it, and wall-like.
+    void OverloadFirstColumn() {
+        using VM = model::VerticalMemberRecord;
+        std::int32_t c = 0;
+        for (std::int32_t k = 1; k <= model::Model.ColumnTotal && c == 0; ++k) {
+            VM rec;
+            rt::Get(model::ColumnFileNo, k, rec);
+            if (rec.Get(VM::TopMomentX, 1) != 0 && rec.Get(VM::OverBeamSupport) == 0) c = k;
+        }
+        ASSERT_GT(c, 0);
+        for (const std::int32_t k : {c, c + model::Model.ColumnTotal}) {
+            VM rec;
+            rt::Get(model::ColumnFileNo, k, rec);
+            for (const rt::LoadCaseField f : {VM::ShearX, VM::ShearY, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY,
+                                              VM::BottomMomentY})
+                for (int e = 9; e <= 12; ++e) rec.Set(f, e, 100 * rec.Get(f, e));
+            rt::Put(model::ColumnFileNo, k, rec);
+        }
+        using CR = model::ColumnCapacityRecord;
+        CR cap;
+        rt::Get(model::ColumnCapacityFileNo, c, cap);
+        for (int i = 0; i < 30; ++i) cap.Set(CR::CurveMoment(i), 100 * cap.Get(CR::CurveMoment(i)));
+        rt::Put(model::ColumnCapacityFileNo, c, cap);
+        model::Model.ColumnTable[c].MaterialNumber = 0;
+        // Its beams would cap its capacity shear far below its resistance:
+        // as a wall-like column its demand is its analysis shear.
+        model::PreparedMembers.Columns[c].WallDirection = 3;
+        overloadedColumn = c;
+    }
+    std::int32_t overloadedColumn = 0;
     // The demo's beams are all ductile: the first checked beam gets a hundred
     // times its capacity end moments and earthquake shears (the linear
     // demand and its analysis cap) and the earthquake shears of its nonlinear
@@ -137,8 +178,10 @@ TEST_P(ShearDuctilityDemo, ReportMatchesTheGoldenFile) {
     EXPECT_TRUE(BeamBrittle(overloaded));
     EXPECT_NE(lines.Text().find(common::LangText(" adet gevrek eleman bulunmuştur.", " brittle element was found.")),
               std::string::npos);
-    // The column and panel table of the same call is not built yet.
-    EXPECT_TRUE(common::StandInCalled("ReportColumnShearDuctility"));
+    // The column and panel table follows in the same call; the overloaded
+    // column is brittle.
+    EXPECT_NE(lines.Text().find(common::LangText("KOLONLARIN KESME DAYANIM", "COLUMNS SHEAR STRENGTH")), std::string::npos);
+    EXPECT_TRUE(ColumnBrittle(overloadedColumn));
 }
 
 TEST_P(ShearDuctilityDemo, TheBrittleListNamesTheBrittleBeamsOfTheProjectMaterials) {
@@ -146,13 +189,27 @@ TEST_P(ShearDuctilityDemo, TheBrittleListNamesTheBrittleBeamsOfTheProjectMateria
     ReportBeamShearDuctility(lines, GetParam().mode);
     const BrittleMemberState& s = BrittleMembers;
     ASSERT_EQ(s.BeamFlags.size(), static_cast<std::size_t>(model::Model.BeamTotal) + 1);
+    int kinds[4] = {};
     for (std::int32_t i = 1; i <= s.BrittleMemberCount; ++i) {
         const std::int32_t code = s.BrittleMemberList[i];
-        EXPECT_EQ(code / 100000, 1) << i;
-        const std::int32_t e = code % 100000;
-        EXPECT_TRUE(BeamBrittle(e)) << e;
-        EXPECT_EQ(model::Model.BeamTable[e].MaterialNumber, 0) << e;
+        const std::int32_t kind = code / 100000, e = code % 100000;
+        ASSERT_TRUE(kind >= 1 && kind <= 3) << code;
+        ++kinds[kind];
+        if (kind == 1) {
+            EXPECT_TRUE(BeamBrittle(e)) << e;
+            EXPECT_EQ(model::Model.BeamTable[e].MaterialNumber, 0) << e;
+        } else if (kind == 2) {
+            EXPECT_TRUE(ColumnBrittle(e)) << e;
+            EXPECT_EQ(model::Model.ColumnTable[e].MaterialNumber, 0) << e;
+            // The stirrup area per leg and cm the column would need.
+            EXPECT_GT(s.BrittleMemberValue[i], 0.0f) << e;
+        } else {
+            model::VerticalMemberRecord panel;
+            rt::Get(model::PanelFileNo, e, panel);
+            EXPECT_TRUE(BeamBrittle(panel.Get(model::VerticalMemberRecord::PanelLink))) << e;
+        }
     }
+    EXPECT_GE(kinds[2], 1);
     // Every brittle beam of the project's materials is listed.
     for (std::int32_t e = 1; e <= model::Model.BeamCount; ++e) {
         if (!BeamBrittle(e) || model::Model.BeamTable[e].MaterialNumber != 0) continue;
@@ -185,6 +242,69 @@ INSTANTIATE_TEST_SUITE_P(Demo, ShearDuctilityDemo,
                          ::testing::Values(DuctilityCase{"beam_shear_ductility_linear_tr", nullptr, 0, 2},
                                            DuctilityCase{"beam_shear_ductility_linear_tbdy_en", "TBDY2018", 1, 2},
                                            DuctilityCase{"beam_shear_ductility_nonlinear_tbdy_tr", "TBDY2018", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In the nonlinear run a jacketed column (its record names its jacket)
+// whose demand exceeds its resistance hands the excess shear of
+// the second record set to its jacket, when the project's option bit value
+// 2 allows it; without it the records stay and the demand is cut.
+class JacketTransferDemo : public ShearDuctilityDemo {
+protected:
+    using VM = model::VerticalMemberRecord;
+    void Link(bool allowed) {
+        const std::int32_t c = overloadedColumn;
+        // The column names its jacket (a jacket's own polygon section never
+        // hands shear on).
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        r.Set(VM::LinkedMember, static_cast<std::int16_t>(Jacket()));
+        rt::Put(model::ColumnFileNo, c, r);
+        model::Model.OptionBits = allowed ? 19 : 17;
+    }
+    // The next frame column jackets the overloaded one.
+    std::int32_t Jacket() const { return overloadedColumn + 1; }
+    float SecondSetShear(std::int32_t column, int c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, column + model::Model.ColumnTotal, r);
+        return r.Get(c <= 10 ? VM::ShearX : VM::ShearY, c);
+    }
+};
+
+TEST_P(JacketTransferDemo, TheExcessShearMovesToTheJacketOnce) {
+    Link(true);
+    const std::int32_t c = overloadedColumn;
+    float own[13] = {}, other[13] = {};
+    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(c, e), other[e] = SecondSetShear(Jacket(), e);
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, 1);
+    for (int e = 9; e <= 12; ++e) {
+        const float moved = SecondSetShear(c, e), taken = SecondSetShear(Jacket(), e);
+        EXPECT_LT(std::abs(moved), std::abs(own[e]) / 5) << e;
+        EXPECT_NEAR(moved + taken, own[e] + other[e], 1e-4 * std::abs(own[e])) << e;
+    }
+    // The column carries what is left: not brittle.
+    EXPECT_FALSE(ColumnBrittle(c));
+    // A second call finds the reduced shears and moves nothing again.
+    float after[13] = {};
+    for (int e = 9; e <= 12; ++e) after[e] = SecondSetShear(c, e);
+    ReportLineList again;
+    ReportBeamShearDuctility(again, 1);
+    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(c, e), after[e]) << e;
+}
+
+TEST_P(JacketTransferDemo, WithoutTheOptionBitTheRecordsStayAndTheDemandIsCut) {
+    Link(false);
+    const std::int32_t c = overloadedColumn;
+    float own[13] = {};
+    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(c, e);
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, 1);
+    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(c, e), own[e]) << e;
+    EXPECT_FALSE(ColumnBrittle(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, JacketTransferDemo,
+                         ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
