@@ -33,29 +33,33 @@ bool PassedOver(std::int32_t m) {
 void MarkBalancedCapacityColumns(ReportLines& out) {
     model::ProjectModel& pm = model::Model;
     BalancedTable.BalancedTableStarted = 0;
-    const std::vector<std::int32_t> order = ColumnsByNumber();
-    VM rec;
-    for (const std::int32_t c : order) {
-        rt::Get(model::ColumnFileNo, c, rec);
-        common::SetElementMaterial(pm.ColumnTable[c].MaterialNumber);
-        if (common::Materials.CurrentSteelClass <= 5 && rec.Get(VM::PanelLink) <= 0) BalancedTable.BalancedTableLastColumn = c;
-    }
     const bool wallSides = model::NamedSettingValue("BalancedColumnWallSides") == 1;
-    for (const std::int32_t c : order) {
+    // The columns the table lists, in member order; the table closes after
+    // the last of them (a wall-like column at the end would leave it open).
+    std::vector<std::int32_t> listed;
+    VM rec;
+    for (const std::int32_t c : ColumnsByNumber()) {
         model::ColumnEntry& e = pm.ColumnTable[c];
         if (e.Number == 0) break;
+        rt::Get(model::ColumnFileNo, c, rec);
         common::SetElementMaterial(e.MaterialNumber);
-        if (PassedOver(e.MaterialNumber)) continue;
+        if (common::Materials.CurrentSteelClass > 5 || rec.Get(VM::PanelLink) > 0 || PassedOver(e.MaterialNumber)) continue;
         std::int16_t& wall = model::PreparedMembers.Columns[c].WallDirection;
         if (wallSides && ColumnSectionKindOf(c) == 1) {
             if (e.SizeX >= 5 * e.SizeY) wall = 1;
             else if (e.SizeY >= 5 * e.SizeX) wall = 2;
         }
-        if (wall > 0) continue;
+        if (wall <= 0) listed.push_back(c);
+    }
+    if (listed.empty()) return;
+    BalancedTable.BalancedTableLastColumn = listed.back();
+    for (const std::int32_t c : listed) {
         std::array<double, 5> ve{};
         double spare1 = 0, spare2 = 0;
         ReportColumnPlasticShear(c, ve, spare1, spare2, 1, &out);
     }
+    // The title flag and the last column belong to this pass only.
+    BalancedTable = BalancedTableState{};
 }
 
 }  // namespace virmon

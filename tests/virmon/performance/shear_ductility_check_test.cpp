@@ -9,14 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
+#include "common/helpers/member_labels.h"
+#include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
+#include "model/settings/options_file.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -29,8 +34,12 @@
 #include "support/temp_folder.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/member_capacity_run.h"
+#include "virmon/performance/balanced_capacity_columns.h"
+#include "virmon/performance/brittle_lists_report.h"
 #include "virmon/performance/brittle_lists_state.h"
+#include "virmon/performance/brittle_member_actions.h"
 #include "virmon/performance/performance_inputs.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
 
@@ -306,6 +315,148 @@ TEST_P(JacketTransferDemo, WithoutTheOptionBitTheRecordsStayAndTheDemandIsCut) {
 INSTANTIATE_TEST_SUITE_P(Demo, JacketTransferDemo,
                          ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The tie of a brittle member: the column bar group 8, 10, 12, 14, 16, 20 mm
+// (14 mm the first of 14 mm or more), the smallest tie 8 mm unless a case
+// says otherwise.
+TEST(ChooseTie, ThinnestTieAndWidestSpacingThatCoverTheNeed) {
+    struct Case {
+        double required, current;
+        int plasticHinge;
+        double minTie;
+        std::vector<float> group;
+        std::int32_t d, s;
+    };
+    const std::vector<float> bars = {8, 10, 12, 14, 16, 20};
+    const Case cases[] = {
+        {0, 0, 0, 8, bars, 8, 20},          // no need: the first row at 20 cm
+        {0.03, 0, 0, 8, bars, 8, 15},       // 8 mm: 20 too wide, 15 enough
+        {0.06, 0, 0, 8, bars, 10, 10},      // 8 mm reaches no spacing; 10 mm at 10
+        {0.06, 12, 0, 8, bars, 12, 18},     // never thinner than the tie it has: 12 mm from 20 down by 1
+        {0.06, 12, 1, 8, bars, 10, 10},     // the plastic-hinge checks allow thinner ties
+        {0, 0, 0, 10, bars, 10, 20},        // the smallest tie of the options
+        {0.2, 0, 0, 8, bars, 14, 5},        // nothing covers it: the last row at 5 cm
+        {0.2, 0, 0, 8, {8, 10, 12}, 12, 5}, // no bar of 14 mm: the whole group, never a 0 mm tie
+    };
+    for (const Case& c : cases) {
+        model::BarLibraries = model::BarLibraryState{};
+        for (std::size_t i = 0; i < c.group.size(); ++i) model::BarLibraries.BarTable[3][static_cast<int>(i) + 1] = c.group[i];
+        model::BarLibraries.BarGroupCount[3] = static_cast<std::int32_t>(c.group.size());
+        model::Options.Value[12][10] = c.minTie;
+        PerformanceInputs.PlasticHingeMode = c.plasticHinge;
+        std::int32_t d = -1, s = -1;
+        ChooseTie(c.required, c.current, d, s);
+        EXPECT_EQ(d, c.d) << c.required << " " << c.current;
+        EXPECT_EQ(s, c.s) << c.required << " " << c.current;
+    }
+    model::BarLibraries = model::BarLibraryState{};
+    model::Options = model::OptionsState{};
+    PerformanceInputs = PerformanceInputState{};
+}
+
+using BrittleActionsDemo = ShearDuctilityDemo;
+
+// After the check the brittle column of the project's materials gets its
+// tie in ".SMX"; a wall in the list gets its tie in ".SWX"; a beam in the
+// list is passed over.
+TEST_P(BrittleActionsDemo, TheListedColumnsAndWallsGetTheirTies) {
+    using VR = model::VerticalRebarRecord;
+    model::LoadBarTables();  // the demo's bar table: the column group the ties come from
+    ASSERT_GT(model::BarLibraries.BarGroupCount[3], 0);
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, GetParam().mode);
+    std::int32_t at = 0;
+    for (std::int32_t i = 1; i <= BrittleMembers.BrittleMemberCount; ++i)
+        if (BrittleMembers.BrittleMemberList[i] == 200000 + overloadedColumn) at = i;
+    ASSERT_GT(at, 0);
+    ASSERT_TRUE(AddBrittleMember(300000 + 1, 0.01f));
+    VR column, wall;
+    rt::Get(model::VerticalRebarFileNo, overloadedColumn, column);
+    rt::Get(model::PanelRebarFileNo, 1, wall);
+    std::int32_t dc = 0, sc = 0, dw = 0, sw = 0;
+    ChooseTie(BrittleMembers.BrittleMemberValue[at], column.Get(VR::TieDiameter), dc, sc);
+    ChooseTie(0.01, wall.Get(VR::TieDiameter), dw, sw);
+    model::BeamRebarRecord beamBefore;
+    rt::Get(model::BeamRebarFileNo, overloaded, beamBefore);
+    ProcessEncodedMemberList();
+    rt::Get(model::VerticalRebarFileNo, overloadedColumn, column);
+    rt::Get(model::PanelRebarFileNo, 1, wall);
+    EXPECT_GT(dc, 0);
+    EXPECT_EQ(column.Get(VR::TieDiameter), dc);
+    EXPECT_EQ(column.Get(VR::TieSpacing), sc);
+    EXPECT_EQ(wall.Get(VR::TieDiameter), dw);
+    EXPECT_EQ(wall.Get(VR::TieSpacing), sw);
+    model::BeamRebarRecord beamAfter;
+    rt::Get(model::BeamRebarFileNo, overloaded, beamAfter);
+    EXPECT_TRUE(std::equal(beamAfter.data(), beamAfter.data() + model::BeamRebarRecord::Size, beamBefore.data()));
+    model::BarLibraries = model::BarLibraryState{};
+}
+
+// The damaged members get the ZUR product of the damaged members: a column
+// one layer in ".SMX", a beam its ZUR code on its first piece; a jacketed
+// column none. Without the library's column confinement use nothing moves.
+TEST_P(BrittleActionsDemo, DamagedMembersGetTheirZurWhenTheLibraryAllowsIt) {
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = overloadedColumn, jacketed = overloadedColumn + 1;
+    VM r;
+    rt::Get(model::ColumnFileNo, jacketed, r);
+    r.Set(VM::LinkedMember, static_cast<std::int16_t>(c));
+    rt::Put(model::ColumnFileNo, jacketed, r);
+    PlanMembers = PlanMemberValueState{};
+    PlanMembers.Columns[c].DamageLevel = 2;
+    PlanMembers.Columns[jacketed].DamageLevel = 3;
+    std::int32_t piece = 0;  // a beam of two pieces, if the demo has one
+    for (std::int32_t e = 2; e <= m.BeamTotal && piece == 0; ++e)
+        if (m.BeamTable[e].Number == m.BeamTable[e - 1].Number) piece = e;
+    PlanMembers.Beams[1].DamageLevel = 1;
+    if (piece > 0) PlanMembers.Beams[piece].DamageLevel = 1;
+    model::BarLibraries.ZurCount = 1;
+    model::BarLibraries.ZurUsageMask = 2;  // panels and walls only
+    MarkPerformanceMembers();
+    EXPECT_EQ(m.ColumnTable[c].PerformanceCode, 0.0f);
+    model::BarLibraries.ZurUsageMask = 1;
+    MarkPerformanceMembers();
+    const float code = static_cast<float>(DamagedMemberZur() + 100);
+    EXPECT_EQ(m.ColumnTable[c].PerformanceCode, code);
+    EXPECT_EQ(m.ColumnTable[jacketed].PerformanceCode, 0.0f);
+    EXPECT_EQ(m.BeamTable[1].PerformanceCode, code);
+    if (piece > 0) {
+        EXPECT_EQ(m.BeamTable[piece].PerformanceCode, 0.0f);
+    }
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    EXPECT_EQ(bars.Get(VR::ZurLayers), 1);
+    EXPECT_EQ(bars.Get(VR::ZurProduct), DamagedMemberZur());
+    PlanMembers = PlanMemberValueState{};
+    model::BarLibraries = model::BarLibraryState{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, BrittleActionsDemo, ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The balanced-capacity column table leaves out the wall-like columns, and
+// takes a rectangle with one side five times the other as wall-like first.
+TEST_P(BrittleActionsDemo, TheBalancedCapacityTableLeavesOutWallLikeColumns) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = overloadedColumn + 1;
+    ReportLineList before;
+    MarkBalancedCapacityColumns(before);
+    ASSERT_GT(before.Count(), 0);
+    const std::string name = common::ElementLetter("S") + common::ElementName(m.ColumnTable[c].Number, m.ColumnDivisor);
+    EXPECT_NE(before.Text().find("\xA1" + name), std::string::npos) << name;
+    EXPECT_EQ(before.lines.back().first.rfind("À", 0), 0u);
+    // The wall-like column of the check fixture is left out.
+    const std::string wallLike = common::ElementLetter("S") + common::ElementName(m.ColumnTable[overloadedColumn].Number, m.ColumnDivisor);
+    EXPECT_EQ(before.Text().find("\xA1" + wallLike + " "), std::string::npos) << wallLike;
+    model::PreparedMembers.Columns[c].WallDirection = 0;
+    m.ColumnTable[c].SizeX = static_cast<std::int16_t>(5 * m.ColumnTable[c].SizeY);
+    ReportLineList after;
+    MarkBalancedCapacityColumns(after);
+    EXPECT_EQ(model::PreparedMembers.Columns[c].WallDirection, 1);
+    EXPECT_EQ(after.Text().find("\xA1" + name + " "), std::string::npos) << name;
+}
 
 }  // namespace
 }  // namespace virmon

@@ -14,6 +14,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
@@ -284,7 +285,12 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     // the window stays and so does the member in work.
     w = open();
     const int prepared = virmon::PerformanceReports.ExternalPrepared;
-    w->CommandClick(8);
+    {
+        // The arming saves the project, which was read only in part here: the save says so.
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbOK);
+        w->CommandClick(8);
+    }
     EXPECT_EQ(virmon::PerformanceReports.ExternalPrepared, prepared + 1);
     EXPECT_NE(virmon::OpenReportWindow(), nullptr);
     EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 7);
