@@ -38,6 +38,7 @@
 #include "virmon/performance/brittle_lists_report.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/brittle_member_actions.h"
+#include "virmon/performance/concrete_damage_limits.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/seismic/report_lines.h"
@@ -457,6 +458,52 @@ TEST_P(BrittleActionsDemo, TheBalancedCapacityTableLeavesOutWallLikeColumns) {
     EXPECT_EQ(model::PreparedMembers.Columns[c].WallDirection, 1);
     EXPECT_EQ(after.Text().find("\xA1" + name + " "), std::string::npos) << name;
 }
+
+TEST(ConcreteDamageFactor, TheRuleAtItsEdges) {
+    struct Case {
+        double r, cb;
+        const char* marker;
+    };
+    for (const Case c : {Case{0, 1, "  < 0.65"}, Case{0.65, 1, "  < 0.65"}, Case{0.975, 0.75, "  > 0.65"},
+                         Case{1.30, 0.5, "  > 0.65"}, Case{1.3001, 0.5, "  > 1.30"}, Case{4, 0.5, "  > 1.30"}}) {
+        std::string marker;
+        EXPECT_NEAR(ConcreteDamageFactor(c.r, marker), c.cb, 1e-9) << c.r;
+        EXPECT_EQ(marker, c.marker) << c.r;
+    }
+}
+
+using ConcreteDamageDemo = ShearDuctilityDemo;
+
+// Every group's table, from the first or the second result set, against
+// the golden files; outside the 2018-generation codes nothing.
+TEST_P(ConcreteDamageDemo, TablesMatchTheGoldenFile) {
+    ConcreteDamageInputs in = LoadConcreteDamageInputs();
+    in.PerformanceCheckOptions = 7;
+    ReportLineList lines;
+    WriteConcreteDamageLimits(lines, in, GetParam().mode == 1 ? 1 : 0);
+    if (GetParam().code == nullptr) {
+        EXPECT_TRUE(lines.lines.empty());
+        return;
+    }
+    testing_support::ExpectGoldenFile(
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt", lines.Text());
+    // The beams once each, the panels never in the beam table; the
+    // overloaded column's earthquake shear lowers its factor to 0.5.
+    const std::string text = lines.Text();
+    EXPECT_NE(text.find("  > 1.30"), std::string::npos);
+    // Only the columns' group: no beam table, no panel rows.
+    in.PerformanceCheckOptions = 1;
+    ReportLineList columns;
+    WriteConcreteDamageLimits(columns, in, 0);
+    EXPECT_EQ(columns.Text().find("\xA1" + common::ElementLetter("P")), std::string::npos);
+    EXPECT_EQ(columns.Text().find(common::LangText("KİRİŞLERİN KESME", "OF THE BEAMS")), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageDemo,
+                         ::testing::Values(DuctilityCase{"concrete_damage_linear_tbdy_tr", "TBDY2018", 0, 2},
+                                           DuctilityCase{"concrete_damage_nonlinear_tbdy_en", "TBDY2018", 1, 1},
+                                           DuctilityCase{"concrete_damage_tdy2007", nullptr, 0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace virmon
