@@ -138,9 +138,9 @@ std::string RowEnd(bool nl, double fc, double Ac, float Vmax, bool& ductile, boo
     return row;
 }
 
-class ColumnTable {
+class ColumnPanelRows {
 public:
-    ColumnTable(ReportLines& out, const ShearDuctilityInputs& in, bool nl) : out_(out), in_(in), nl_(nl) {
+    ColumnPanelRows(ReportLines& out, const ShearDuctilityInputs& in, bool nl) : out_(out), in_(in), nl_(nl) {
         n_ = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
     }
 
@@ -166,6 +166,18 @@ public:
         double Ac = 0, nX = 0, nY = 0, bX = 0, bY = 0;
         std::int32_t wallFlag = 0;
         SectionTieLegs(c, k, Ac, nX, nY, bX, bY, wallFlag);
+        // A polygon's ZUR widths: half the steps of the outline it left in
+        // the work polygon, taken before the clear heights build outlines.
+        double polygonX = 0, polygonY = 0;
+        if (kind == 3) {
+            const common::WorkPolygonState& w = common::WorkPolygon;
+            for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {
+                polygonX += std::abs(static_cast<double>(w.WorkPolygonX[i + 1]) - w.WorkPolygonX[i]);
+                polygonY += std::abs(static_cast<double>(w.WorkPolygonY[i + 1]) - w.WorkPolygonY[i]);
+            }
+            polygonX /= 2;
+            polygonY /= 2;
+        }
         const std::int32_t wallBits = model::PreparedMembers.Columns[c].WallDirection;
         const std::int32_t storey = model::MemberStorey(e.Number, in_.ColumnDivisor);
         double H = storey >= 1 && storey <= 99 ? pm.StoreyTable[storey].Level - pm.StoreyTable[storey - 1].Level : 0;
@@ -180,13 +192,8 @@ public:
         double rho = 1, wX = 0, wY = 0;
         model::ExistingRebar.CorrosionPercent = 0;
         if (kind == 3) {
-            const common::WorkPolygonState& w = common::WorkPolygon;
-            for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i) {
-                wX += std::abs(static_cast<double>(w.WorkPolygonX[i + 1]) - w.WorkPolygonX[i]);
-                wY += std::abs(static_cast<double>(w.WorkPolygonY[i + 1]) - w.WorkPolygonY[i]);
-            }
-            wX /= 2;
-            wY /= 2;
+            wX = polygonX;
+            wY = polygonY;
             if (nl || m != 0) {
                 int existing = 2;
                 model::UseExistingRebar(existing, c - in_.PolygonColumnOffset, 0);
@@ -444,7 +451,7 @@ double WriteColumnShearDuctilityTable(ReportLines& out, const ShearDuctilityInpu
     out.AddItem(LangText(Pick(TitlesTrLinear, TitlesTrNonlinear, nl), Pick(TitlesEnLinear, TitlesEnNonlinear, nl)));
     out.AddItem(Pick(UnderLinear, UnderNonlinear, nl));
     const model::ProjectModel& pm = model::Model;
-    ColumnTable table(out, in, nl);
+    ColumnPanelRows table(out, in, nl);
     if (in.ColumnSetOffset != 0)
         for (const std::int32_t c : ColumnsByNumber()) table.Column(c);
     if (in.PanelCount != 0) {
