@@ -293,6 +293,11 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     }
     EXPECT_EQ(virmon::PerformanceReports.ExternalPrepared, prepared + 1);
     EXPECT_NE(virmon::OpenReportWindow(), nullptr);
+    // The button is now the run button, white on blue.
+    EXPECT_NE(w->Command[8].Caption().find("ZOV-PERFORM"), std::string::npos);
+    EXPECT_NE(w->Command[8].Caption().find("\r("), std::string::npos);
+    EXPECT_EQ(w->Command[8].BackColor(), 0xA55800);
+    EXPECT_EQ(w->Command[8].ForeColor(), 0xFFFFFF);
     EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 7);
     // The performance report without seismic values does nothing.
     w->CommandClick(4);
