@@ -40,6 +40,7 @@
 #include "virmon/performance/brittle_member_actions.h"
 #include "virmon/performance/concrete_damage_limits.h"
 #include "virmon/performance/performance_inputs.h"
+#include "virmon/performance/plastic_rotation_limits.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
@@ -64,6 +65,7 @@ struct DuctilityCase {
     const char* code;  // nullptr: the demo's own seismic code
     int english;
     int mode;
+    bool hinges = false;  // the nonlinear assessment by plastic rotations, in place of frame columns
 };
 
 class ShearDuctilityDemo : public ::testing::TestWithParam<DuctilityCase> {
@@ -73,6 +75,7 @@ protected:
         rt::Files.CloseAll();
         // The first storey above the basement holds frame columns.
         std::vector<std::string> args = {"--capacity-run", "--frame-columns"};
+        if (GetParam().hinges) args = {"--member-hinges"};
         if (GetParam().code != nullptr) args.insert(args.end(), {"--code", GetParam().code});
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, args));
         ReadLoadUse();
@@ -115,7 +118,7 @@ protected:
             rt::Get(model::ColumnFileNo, k, rec);
             if (rec.Get(VM::TopMomentX, 1) != 0 && rec.Get(VM::OverBeamSupport) == 0) c = k;
         }
-        ASSERT_GT(c, 0);
+        if (c == 0) return;  // a variant without frame columns
         for (const std::int32_t k : {c, c + model::Model.ColumnTotal}) {
             VM rec;
             rt::Get(model::ColumnFileNo, k, rec);
@@ -503,6 +506,50 @@ INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageDemo,
                          ::testing::Values(DuctilityCase{"concrete_damage_linear_tbdy_tr", "TBDY2018", 0, 2},
                                            DuctilityCase{"concrete_damage_nonlinear_tbdy_en", "TBDY2018", 1, 1},
                                            DuctilityCase{"concrete_damage_tdy2007", nullptr, 0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlasticRotationCapacity, TheFormulaAndAShearSpanOfZero) {
+    // 2/3·(0.09·0.25·(1 − 0.5·0.25/1.5) + 4.5·0.1·0.02)
+    EXPECT_NEAR(PlasticRotationCapacity(0.1, 0.01, 0.25, 1.5, 0.02), 2.0 / 3.0 * (0.09 * 0.25 * (1 - 0.125 / 1.5) + 0.009), 1e-12);
+    EXPECT_EQ(PlasticRotationCapacity(0.1, 0.01, 0.25, 0, 0.02), 0.0);
+}
+
+using PlasticRotationDemo = ShearDuctilityDemo;
+
+// The plastic rotations of the demo's nonlinear assessment against their
+// capacities; the first checked beam's end i gets a rotation of 1 rad in the
+// first direction, which fails and brings the closing message.
+TEST_P(PlasticRotationDemo, TablesMatchTheGoldenFileAndAFailureIsReported) {
+    PlasticRotationInputs in = LoadPlasticRotationInputs();
+    in.PerformanceCheckOptions = 0;
+    PlasticRotationExceeded = 0;
+    ReportLineList none;
+    WritePlasticRotationLimits(none, in);
+    EXPECT_TRUE(none.lines.empty());
+    in.PerformanceCheckOptions = 8;
+    using B = model::BeamRecord;
+    B second;
+    rt::Get(model::BeamFileNo, overloaded + model::Model.BeamTotal, second);
+    second.Set(B::LeftMoment, 13, 1.0f);
+    rt::Put(model::BeamFileNo, overloaded + model::Model.BeamTotal, second);
+    ReportLineList lines;
+    WritePlasticRotationLimits(lines, in);
+    testing_support::ExpectGoldenFile(
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt", lines.Text());
+    EXPECT_EQ(PlasticRotationExceeded, 1);
+    EXPECT_EQ(lines.lines.back().first, common::LangText("PLASTİK DÖNME ÜST SINIRI AŞILMIŞTIR.", "PLASTIC ROTATING UPPER LIMIT HAS BEEN INSTALLED."));
+    for (const auto& [text, colour] : lines.lines) {
+        const bool tableLine = text.rfind("\xA1", 0) == 0 || text.rfind("\xDA", 0) == 0 || text.rfind("\xC3", 0) == 0 ||
+                               text.rfind("\xC0", 0) == 0;
+        if (tableLine) {
+            EXPECT_EQ(text.size(), 109u) << text;
+        }
+    }
+    PlasticRotationExceeded = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PlasticRotationDemo,
+                         ::testing::Values(DuctilityCase{"plastic_rotation_limits_en", "TBDY2018", 1, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
