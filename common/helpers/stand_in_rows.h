@@ -30,12 +30,7 @@
     /* Subsystem 44: risky-building detection */                                                                 \
     /* Subsystem 45: linear performance assessment */                                                            \
     X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \
-    X(ProcessEncodedMemberList, 45, V, "Performans eleman listesi", "The performance member list")               \
-    X(MarkPerformanceMembers, 45, V, "Performans elemanları", "The performance members")                         \
     X(ReportExternalPerformance, 45, V, "Dış performans raporu", "The outside performance report")               \
-    X(PrepareExternalPerformanceRun, 45, V, "Dış performans analizi", "The outside performance analysis")        \
-    X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
-    X(ReportColumnShearDuctility, 45, V, "Kolon ve panel kesme süneklik kontrolu", "The column and panel shear ductility check") \
     /* Subsystem 46: nonlinear performance */                                                                    \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \

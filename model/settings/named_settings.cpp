@@ -311,6 +311,8 @@ constexpr NamedSetting Rows[] = {
     {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
     {"PerformanceTolerance", 0.02, "building performance results and the capacity ratio run's performance decision: the tolerance share of the performance checks (at most 0.02)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
+    {"BalancedColumnWallSides", 1, "balanced-capacity column table: 1 takes a rectangular column with one side at least five times the other as a wall in that direction"},
+    {"PerformanceCheckOptions", 1, "concrete damage limit reduction: the member groups whose tables are written and whose limits Cb reduces (bit value 1 columns, 2 shear-wall panels, 4 beams; 1 when the options leave it out); bit value 8 the plastic-rotation upper-limit report"},
 
     // Risky-building report.
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},

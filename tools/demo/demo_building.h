@@ -393,6 +393,9 @@ struct BuildingSpec {
     // The columns of the first storey above the basement loaded beyond their
     // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
     bool loadedColumns = false;
+    // Those columns with the gravity end moments of frame columns as well
+    // (tools/demo/demo_frame_columns.cpp; implies loadedColumns).
+    bool frameColumns = false;
     // Beam end torsions and stirrups that take the beam shear and torsion
     // check through its rules (tools/demo/demo_beam_torsion.cpp).
     bool beamTorsion = false;

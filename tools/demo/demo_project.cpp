@@ -9,6 +9,7 @@
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_polygon_shapes.h"
+#include "tools/demo/demo_frame_columns.h"
 #include "tools/demo/demo_loaded_columns.h"
 #include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_seismic_rows.h"
@@ -202,6 +203,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteColumnDesigns(b, r.basePath);
         if (spec.columnTies) WriteColumnTies(b, r.basePath);
         if (spec.loadedColumns) WriteLoadedColumns(b, r.basePath);
+        if (spec.frameColumns) WriteFrameColumnGravity(b, r.basePath);
         if (spec.combinedMembers) WriteFoundationDesigns(b, r.basePath);
         if (spec.shellSheets) WriteShellSheetDesigns(b, r.basePath);
         WriteBeamCheckResults(b, r.basePath);

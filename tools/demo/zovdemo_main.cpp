@@ -152,6 +152,8 @@
 // formation steps of the beam ends and the first storey's column bottoms.
 // --hinge-results writes a nonlinear run with the plastic hinges the pushover
 // found (force parameters, stiffness reductions, yield moments).
+// --frame-columns loads them (as --loaded-columns) and gives them the
+// gravity end moments of frame columns too.
 // --loaded-columns loads the columns of the first storey above the basement
 // beyond their least steel and stands the first of them on a beam.
 // --beam-torsion writes beam end torsions and stirrups that take the beam
@@ -191,6 +193,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
@@ -580,6 +583,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--loaded-columns") {
             spec.loadedColumns = true;
+            continue;
+        }
+        if (a == "--frame-columns") {
+            spec.loadedColumns = spec.frameColumns = true;
             continue;
         }
         if (a == "--beam-torsion") {

@@ -26,7 +26,7 @@ using common::StandInCalled;
 using common::StandInCalls;
 
 #define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(ProcessPerformanceDisplacements) X(ProcessEncodedMemberList) X(MarkPerformanceMembers)
+    X(ProcessPerformanceDisplacements)
 
 // The size optimisation of a column and the section analysis of its design
 // case (case x 10 + direction 3 or 4) (virmon/column_results).

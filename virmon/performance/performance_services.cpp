@@ -21,9 +21,4 @@ void ReportExternalPerformance() {
     common::ReachStandIn(common::StandIn::ReportExternalPerformance);
 }
 
-void PrepareExternalPerformanceRun() {
-    ++PerformanceReports.ExternalPrepared;
-    common::ReachStandIn(common::StandIn::PrepareExternalPerformanceRun);
-}
-
 }  // namespace virmon

@@ -5,6 +5,7 @@
 // Tests reset the state with `PerformanceReports = PerformanceReportState{}`.
 
 #include <cstdint>
+#include <string>
 
 namespace virmon {
 
@@ -22,8 +23,13 @@ void ReportLinearPlasticPerformance(int32_t mode);
 void ReportNonlinearPlasticPerformance(int32_t mode);
 // The report of the outside performance program's results.
 void ReportExternalPerformance();
-// Prepares the outside performance program's run.
+// Arms the project for the outside performance program's run (saved with
+// its performance state, the result files open again) and makes button 8 of
+// an open report window its run button.
 void PrepareExternalPerformanceRun();
+// That button's caption: the levels the run covers by SDS of DD2 and the
+// importance factor.
+std::string OutsidePerformanceRunCaption(double sdsDD2, double importance);
 // The linear impact/capacity ratio report into the main window's report list
 // (stage 1: the tall buildings' second stage); stage 0 turns to 1 in the
 // caller's variable when the building's height class is 1.

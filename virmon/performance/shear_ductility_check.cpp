@@ -10,7 +10,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
+#include "platform/rt/convert.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -234,6 +234,13 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PanelCount = model::ResultFiles.PanelRecordCount;
     in.ColumnSetOffset = m.ColumnTotal;
     in.BeamDivisor = m.BeamDivisor;
+    in.ColumnDivisor = m.ColumnDivisor;
+    in.PolygonColumnOffset = m.ColumnCount;
+    in.ColumnCorrosionRatio = model::NamedSettingValue("ColumnRebarLossPercent");
+    in.WallCorrosionRatio = model::NamedSettingValue("WallRebarLossPercent");
+    in.TieOptionFlags = rt::CLng(m.OptionBits);
+    in.BasementLevelX = m.SeismicLoadLevel;
+    in.BasementLevelY = m.Setting7_6;
     return in;
 }
 
@@ -282,8 +289,7 @@ void ReportBeamShearDuctility(ReportLines& out, std::int32_t mode) {
     BrittleMembers.BeamFlags.assign(static_cast<std::size_t>(std::max(in.LineMemberCount, 0)) + 1, 0);
     BrittleMembers.ColumnFlags.assign(static_cast<std::size_t>(std::max(in.ColumnSetOffset, 0)) + 1, 0);
     double brittleCount = WriteBeamShearDuctilityTable(out, in, nl);
-    // The column and panel table follows the beams in the same call.
-    common::ReachStandIn(common::StandIn::ReportColumnShearDuctility, mode);
+    brittleCount += WriteColumnShearDuctilityTable(out, in, nl);
     if (brittleCount == 0) {
         out.AddItem(LangText("Gevrek eleman bulunmamıştır.", "Brittle element not found"));
     } else {

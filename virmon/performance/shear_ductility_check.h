@@ -27,6 +27,12 @@ struct ShearDuctilityInputs {
     double ForceUnitFactor = 1, MomentUnitFactor = 1;
     std::int32_t BeamCount = 0, LineMemberCount = 0, PanelCount = 0, ColumnSetOffset = 0;
     std::int32_t BeamDivisor = 100;
+    // The columns and panels.
+    std::int32_t ColumnDivisor = 100;
+    std::int32_t PolygonColumnOffset = 0;  // column-table index before the first polygon column
+    double ColumnCorrosionRatio = 0, WallCorrosionRatio = 0;  // per cent
+    std::int32_t TieOptionFlags = 0;
+    double BasementLevelX = 0, BasementLevelY = 0;  // m
 };
 
 // Loads the inputs from the project model, the options and the named settings.
@@ -39,5 +45,10 @@ void ReportBeamShearDuctility(ReportLines& out, std::int32_t mode);
 // The beam table alone, with the inputs given (the check's own first half);
 // returns the brittle beams counted.
 double WriteBeamShearDuctilityTable(ReportLines& out, const ShearDuctilityInputs& in, bool nonlinear);
+
+// The column and panel table that follows it; returns the brittle columns
+// and panels counted. In the nonlinear run a jacketed column hands the shear
+// it cannot carry to its jacket column in the second ".COL" record set.
+double WriteColumnShearDuctilityTable(ReportLines& out, const ShearDuctilityInputs& in, bool nonlinear);
 
 }  // namespace virmon

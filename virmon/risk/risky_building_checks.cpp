@@ -1,6 +1,5 @@
 #include "virmon/risk/risky_building_checks.h"
 
-#include "common/helpers/stand_ins.h"
 #include "virmon/masonry/masonry_report_output.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -11,7 +10,5 @@ void WriteMasonryPerformance(ReportLines& out) {
     WriteMasonryReports(out, 2, 10);
     out.AddItem("");
 }
-
-void MarkBalancedCapacityColumns() { common::ReachStandIn(common::StandIn::MarkBalancedCapacityColumns); }
 
 }  // namespace virmon

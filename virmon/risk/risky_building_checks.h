@@ -1,8 +1,6 @@
 #pragma once
 // What the risky-building report calls of the member checks, the masonry
-// reports and the capacity run. The masonry storey capacity report and the
-// marking of the balanced-capacity columns are stand-ins of the registry
-// until they are built. A pass whose member checks did not run states no
+// reports and the capacity run. A pass whose member checks did not run states no
 // verdict (RiskyReport.MembersChecked stays false).
 
 #include <cstdint>
@@ -23,7 +21,5 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in);
 void WriteWallClassTables(ReportLines& out, std::int32_t part);
 // The masonry performance calculation: its heading and the masonry reports.
 void WriteMasonryPerformance(ReportLines& out);
-// The columns of the balanced-capacity report (2019 rules).
-void MarkBalancedCapacityColumns();
 
 }  // namespace virmon

@@ -16,6 +16,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "virmon/building/report_list.h"
+#include "virmon/performance/balanced_capacity_columns.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "virmon/risk/risky_building_report.h"
@@ -187,7 +188,7 @@ void WriteStoreyRiskStatus(ReportLines& out, const RiskyReportInputs& in) {
         record.Set(model::VerticalRebarRecord::RiskReportState, RiskyResults.BuildingRiskResult);
         rt::Put(model::VerticalRebarFileNo, 1, record);
     }
-    MarkBalancedCapacityColumns();
+    MarkBalancedCapacityColumns(out);
 }
 
 void WriteStoreyShearLimitTable(ReportLines& out) {

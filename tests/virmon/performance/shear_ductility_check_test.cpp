@@ -9,13 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
+#include "common/helpers/member_labels.h"
+#include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
+#include "model/settings/options_file.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -28,8 +34,14 @@
 #include "support/temp_folder.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/member_capacity_run.h"
+#include "virmon/performance/balanced_capacity_columns.h"
+#include "virmon/performance/brittle_lists_report.h"
 #include "virmon/performance/brittle_lists_state.h"
+#include "virmon/performance/brittle_member_actions.h"
+#include "virmon/performance/concrete_damage_limits.h"
 #include "virmon/performance/performance_inputs.h"
+#include "virmon/performance/plastic_rotation_limits.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
 
@@ -53,6 +65,7 @@ struct DuctilityCase {
     const char* code;  // nullptr: the demo's own seismic code
     int english;
     int mode;
+    bool hinges = false;  // the nonlinear assessment by plastic rotations, in place of frame columns
 };
 
 class ShearDuctilityDemo : public ::testing::TestWithParam<DuctilityCase> {
@@ -60,7 +73,9 @@ protected:
     void SetUp() override {
         using namespace model;
         rt::Files.CloseAll();
-        std::vector<std::string> args = {"--capacity-run"};
+        // The first storey above the basement holds frame columns.
+        std::vector<std::string> args = {"--capacity-run", "--frame-columns"};
+        if (GetParam().hinges) args = {"--member-hinges"};
         if (GetParam().code != nullptr) args.insert(args.end(), {"--code", GetParam().code});
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, args));
         ReadLoadUse();
@@ -73,6 +88,9 @@ protected:
         OpenPanelFiles(Paths.ProjectBasePath);
         OpenDesignFiles(Paths.ProjectBasePath);
         OpenWallMemberFiles(Paths.ProjectBasePath, SeismicResults.DiaphragmCount);
+        // The panels' second record set of the nonlinear run.
+        if (!rt::Files.IsOpen(Panel2FileNo))
+            rt::Open(Panel2FileNo, ResultPath(Paths.ProjectBasePath, ".SW2"), rt::OpenMode::Random, VerticalMemberRecord::Size);
         DiaphragmBlockPass();
         PrepareElementRecords();
         RefreshHelperCopies();
@@ -84,7 +102,43 @@ protected:
         common::StandInCalls.clear();
         WriteCapacityFiles(GetParam().mode == 1 ? 1 : 0);
         OverloadFirstBeam();
+        OverloadFirstColumn();
     }
+    // The demo's columns are all ductile too: the first frame column that
+    // does not stand on a beam gets a hundred times its earthquake shears
+    // and moments in both record sets (the nonlinear demand; the linear
+    // analysis cap) and its capacity curves (the capacity shear where its
+    // load path, as far reaching, crosses them); it is of the project's
+    // materials, so that the brittle list names it, and wall-like.
+    void OverloadFirstColumn() {
+        using VM = model::VerticalMemberRecord;
+        std::int32_t c = 0;
+        for (std::int32_t k = 1; k <= model::Model.ColumnTotal && c == 0; ++k) {
+            VM rec;
+            rt::Get(model::ColumnFileNo, k, rec);
+            if (rec.Get(VM::TopMomentX, 1) != 0 && rec.Get(VM::OverBeamSupport) == 0) c = k;
+        }
+        if (c == 0) return;  // a variant without frame columns
+        for (const std::int32_t k : {c, c + model::Model.ColumnTotal}) {
+            VM rec;
+            rt::Get(model::ColumnFileNo, k, rec);
+            for (const rt::LoadCaseField f : {VM::ShearX, VM::ShearY, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY,
+                                              VM::BottomMomentY})
+                for (int e = 9; e <= 12; ++e) rec.Set(f, e, 100 * rec.Get(f, e));
+            rt::Put(model::ColumnFileNo, k, rec);
+        }
+        using CR = model::ColumnCapacityRecord;
+        CR cap;
+        rt::Get(model::ColumnCapacityFileNo, c, cap);
+        for (int i = 0; i < 30; ++i) cap.Set(CR::CurveMoment(i), 100 * cap.Get(CR::CurveMoment(i)));
+        rt::Put(model::ColumnCapacityFileNo, c, cap);
+        model::Model.ColumnTable[c].MaterialNumber = 0;
+        // Its beams would cap its capacity shear far below its resistance:
+        // as a wall-like column its demand is its analysis shear.
+        model::PreparedMembers.Columns[c].WallDirection = 3;
+        overloadedColumn = c;
+    }
+    std::int32_t overloadedColumn = 0;
     // The demo's beams are all ductile: the first checked beam gets a hundred
     // times its capacity end moments and earthquake shears (the linear
     // demand and its analysis cap) and the earthquake shears of its nonlinear
@@ -137,8 +191,10 @@ TEST_P(ShearDuctilityDemo, ReportMatchesTheGoldenFile) {
     EXPECT_TRUE(BeamBrittle(overloaded));
     EXPECT_NE(lines.Text().find(common::LangText(" adet gevrek eleman bulunmuştur.", " brittle element was found.")),
               std::string::npos);
-    // The column and panel table of the same call is not built yet.
-    EXPECT_TRUE(common::StandInCalled("ReportColumnShearDuctility"));
+    // The column and panel table follows in the same call; the overloaded
+    // column is brittle.
+    EXPECT_NE(lines.Text().find(common::LangText("KOLONLARIN KESME DAYANIM", "COLUMNS SHEAR STRENGTH")), std::string::npos);
+    EXPECT_TRUE(ColumnBrittle(overloadedColumn));
 }
 
 TEST_P(ShearDuctilityDemo, TheBrittleListNamesTheBrittleBeamsOfTheProjectMaterials) {
@@ -146,13 +202,27 @@ TEST_P(ShearDuctilityDemo, TheBrittleListNamesTheBrittleBeamsOfTheProjectMateria
     ReportBeamShearDuctility(lines, GetParam().mode);
     const BrittleMemberState& s = BrittleMembers;
     ASSERT_EQ(s.BeamFlags.size(), static_cast<std::size_t>(model::Model.BeamTotal) + 1);
+    int kinds[4] = {};
     for (std::int32_t i = 1; i <= s.BrittleMemberCount; ++i) {
         const std::int32_t code = s.BrittleMemberList[i];
-        EXPECT_EQ(code / 100000, 1) << i;
-        const std::int32_t e = code % 100000;
-        EXPECT_TRUE(BeamBrittle(e)) << e;
-        EXPECT_EQ(model::Model.BeamTable[e].MaterialNumber, 0) << e;
+        const std::int32_t kind = code / 100000, e = code % 100000;
+        ASSERT_TRUE(kind >= 1 && kind <= 3) << code;
+        ++kinds[kind];
+        if (kind == 1) {
+            EXPECT_TRUE(BeamBrittle(e)) << e;
+            EXPECT_EQ(model::Model.BeamTable[e].MaterialNumber, 0) << e;
+        } else if (kind == 2) {
+            EXPECT_TRUE(ColumnBrittle(e)) << e;
+            EXPECT_EQ(model::Model.ColumnTable[e].MaterialNumber, 0) << e;
+            // The stirrup area per leg and cm the column would need.
+            EXPECT_GT(s.BrittleMemberValue[i], 0.0f) << e;
+        } else {
+            model::VerticalMemberRecord panel;
+            rt::Get(model::PanelFileNo, e, panel);
+            EXPECT_TRUE(BeamBrittle(panel.Get(model::VerticalMemberRecord::PanelLink))) << e;
+        }
     }
+    EXPECT_GE(kinds[2], 1);
     // Every brittle beam of the project's materials is listed.
     for (std::int32_t e = 1; e <= model::Model.BeamCount; ++e) {
         if (!BeamBrittle(e) || model::Model.BeamTable[e].MaterialNumber != 0) continue;
@@ -185,6 +255,301 @@ INSTANTIATE_TEST_SUITE_P(Demo, ShearDuctilityDemo,
                          ::testing::Values(DuctilityCase{"beam_shear_ductility_linear_tr", nullptr, 0, 2},
                                            DuctilityCase{"beam_shear_ductility_linear_tbdy_en", "TBDY2018", 1, 2},
                                            DuctilityCase{"beam_shear_ductility_nonlinear_tbdy_tr", "TBDY2018", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In the nonlinear run a jacketed column (its record names its jacket)
+// whose demand exceeds its resistance hands the excess shear of
+// the second record set to its jacket, when the project's option bit value
+// 2 allows it; without it the records stay and the demand is cut.
+class JacketTransferDemo : public ShearDuctilityDemo {
+protected:
+    using VM = model::VerticalMemberRecord;
+    void Link(bool allowed) {
+        const std::int32_t c = overloadedColumn;
+        // The column names its jacket (a jacket's own polygon section never
+        // hands shear on).
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        r.Set(VM::LinkedMember, static_cast<std::int16_t>(Jacket()));
+        rt::Put(model::ColumnFileNo, c, r);
+        model::Model.OptionBits = allowed ? 19 : 17;
+    }
+    // The next frame column jackets the overloaded one.
+    std::int32_t Jacket() const { return overloadedColumn + 1; }
+    float SecondSetShear(std::int32_t column, int c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, column + model::Model.ColumnTotal, r);
+        return r.Get(c <= 10 ? VM::ShearX : VM::ShearY, c);
+    }
+};
+
+TEST_P(JacketTransferDemo, TheExcessShearMovesToTheJacketOnce) {
+    Link(true);
+    const std::int32_t c = overloadedColumn;
+    float own[13] = {}, other[13] = {};
+    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(c, e), other[e] = SecondSetShear(Jacket(), e);
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, 1);
+    for (int e = 9; e <= 12; ++e) {
+        const float moved = SecondSetShear(c, e), taken = SecondSetShear(Jacket(), e);
+        EXPECT_LT(std::abs(moved), std::abs(own[e]) / 5) << e;
+        EXPECT_NEAR(moved + taken, own[e] + other[e], 1e-4 * std::abs(own[e])) << e;
+    }
+    // The column carries what is left: not brittle.
+    EXPECT_FALSE(ColumnBrittle(c));
+    // A second call finds the reduced shears and moves nothing again.
+    float after[13] = {};
+    for (int e = 9; e <= 12; ++e) after[e] = SecondSetShear(c, e);
+    ReportLineList again;
+    ReportBeamShearDuctility(again, 1);
+    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(c, e), after[e]) << e;
+}
+
+TEST_P(JacketTransferDemo, WithoutTheOptionBitTheRecordsStayAndTheDemandIsCut) {
+    Link(false);
+    const std::int32_t c = overloadedColumn;
+    float own[13] = {};
+    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(c, e);
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, 1);
+    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(c, e), own[e]) << e;
+    EXPECT_FALSE(ColumnBrittle(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, JacketTransferDemo,
+                         ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The tie of a brittle member: the column bar group 8, 10, 12, 14, 16, 20 mm
+// (14 mm the first of 14 mm or more), the smallest tie 8 mm unless a case
+// says otherwise.
+TEST(ChooseTie, ThinnestTieAndWidestSpacingThatCoverTheNeed) {
+    struct Case {
+        double required, current;
+        int plasticHinge;
+        double minTie;
+        std::vector<float> group;
+        std::int32_t d, s;
+    };
+    const std::vector<float> bars = {8, 10, 12, 14, 16, 20};
+    const Case cases[] = {
+        {0, 0, 0, 8, bars, 8, 20},          // no need: the first row at 20 cm
+        {0.03, 0, 0, 8, bars, 8, 15},       // 8 mm: 20 too wide, 15 enough
+        {0.06, 0, 0, 8, bars, 10, 10},      // 8 mm reaches no spacing; 10 mm at 10
+        {0.06, 12, 0, 8, bars, 12, 18},     // never thinner than the tie it has: 12 mm from 20 down by 1
+        {0.06, 12, 1, 8, bars, 10, 10},     // the plastic-hinge checks allow thinner ties
+        {0, 0, 0, 10, bars, 10, 20},        // the smallest tie of the options
+        {0.2, 0, 0, 8, bars, 14, 5},        // nothing covers it: the last row at 5 cm
+        {0.2, 0, 0, 8, {8, 10, 12}, 12, 5}, // no bar of 14 mm: the whole group, never a 0 mm tie
+    };
+    for (const Case& c : cases) {
+        model::BarLibraries = model::BarLibraryState{};
+        for (std::size_t i = 0; i < c.group.size(); ++i) model::BarLibraries.BarTable[3][static_cast<int>(i) + 1] = c.group[i];
+        model::BarLibraries.BarGroupCount[3] = static_cast<std::int32_t>(c.group.size());
+        model::Options.Value[12][10] = c.minTie;
+        PerformanceInputs.PlasticHingeMode = c.plasticHinge;
+        std::int32_t d = -1, s = -1;
+        ChooseTie(c.required, c.current, d, s);
+        EXPECT_EQ(d, c.d) << c.required << " " << c.current;
+        EXPECT_EQ(s, c.s) << c.required << " " << c.current;
+    }
+    model::BarLibraries = model::BarLibraryState{};
+    model::Options = model::OptionsState{};
+    PerformanceInputs = PerformanceInputState{};
+}
+
+using BrittleActionsDemo = ShearDuctilityDemo;
+
+// After the check the brittle column of the project's materials gets its
+// tie in ".SMX"; a wall in the list gets its tie in ".SWX"; a beam in the
+// list is passed over.
+TEST_P(BrittleActionsDemo, TheListedColumnsAndWallsGetTheirTies) {
+    using VR = model::VerticalRebarRecord;
+    model::LoadBarTables();  // the demo's bar table: the column group the ties come from
+    ASSERT_GT(model::BarLibraries.BarGroupCount[3], 0);
+    ReportLineList lines;
+    ReportBeamShearDuctility(lines, GetParam().mode);
+    std::int32_t at = 0;
+    for (std::int32_t i = 1; i <= BrittleMembers.BrittleMemberCount; ++i)
+        if (BrittleMembers.BrittleMemberList[i] == 200000 + overloadedColumn) at = i;
+    ASSERT_GT(at, 0);
+    ASSERT_TRUE(AddBrittleMember(300000 + 1, 0.01f));
+    VR column, wall;
+    rt::Get(model::VerticalRebarFileNo, overloadedColumn, column);
+    rt::Get(model::PanelRebarFileNo, 1, wall);
+    std::int32_t dc = 0, sc = 0, dw = 0, sw = 0;
+    ChooseTie(BrittleMembers.BrittleMemberValue[at], column.Get(VR::TieDiameter), dc, sc);
+    ChooseTie(0.01, wall.Get(VR::TieDiameter), dw, sw);
+    model::BeamRebarRecord beamBefore;
+    rt::Get(model::BeamRebarFileNo, overloaded, beamBefore);
+    ProcessEncodedMemberList();
+    rt::Get(model::VerticalRebarFileNo, overloadedColumn, column);
+    rt::Get(model::PanelRebarFileNo, 1, wall);
+    EXPECT_GT(dc, 0);
+    EXPECT_EQ(column.Get(VR::TieDiameter), dc);
+    EXPECT_EQ(column.Get(VR::TieSpacing), sc);
+    EXPECT_EQ(wall.Get(VR::TieDiameter), dw);
+    EXPECT_EQ(wall.Get(VR::TieSpacing), sw);
+    model::BeamRebarRecord beamAfter;
+    rt::Get(model::BeamRebarFileNo, overloaded, beamAfter);
+    EXPECT_TRUE(std::equal(beamAfter.data(), beamAfter.data() + model::BeamRebarRecord::Size, beamBefore.data()));
+    model::BarLibraries = model::BarLibraryState{};
+}
+
+// The damaged members get the ZUR product of the damaged members: a column
+// one layer in ".SMX", a beam its ZUR code on its first piece; a jacketed
+// column none. Without the library's column confinement use nothing moves.
+TEST_P(BrittleActionsDemo, DamagedMembersGetTheirZurWhenTheLibraryAllowsIt) {
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = overloadedColumn, jacketed = overloadedColumn + 1;
+    VM r;
+    rt::Get(model::ColumnFileNo, jacketed, r);
+    r.Set(VM::LinkedMember, static_cast<std::int16_t>(c));
+    rt::Put(model::ColumnFileNo, jacketed, r);
+    PlanMembers = PlanMemberValueState{};
+    PlanMembers.Columns[c].DamageLevel = 2;
+    PlanMembers.Columns[jacketed].DamageLevel = 3;
+    std::int32_t piece = 0;  // a beam of two pieces, if the demo has one
+    for (std::int32_t e = 2; e <= m.BeamTotal && piece == 0; ++e)
+        if (m.BeamTable[e].Number == m.BeamTable[e - 1].Number) piece = e;
+    PlanMembers.Beams[1].DamageLevel = 1;
+    if (piece > 0) PlanMembers.Beams[piece].DamageLevel = 1;
+    model::BarLibraries.ZurCount = 1;
+    model::BarLibraries.ZurUsageMask = 2;  // panels and walls only
+    MarkPerformanceMembers();
+    EXPECT_EQ(m.ColumnTable[c].PerformanceCode, 0.0f);
+    model::BarLibraries.ZurUsageMask = 1;
+    MarkPerformanceMembers();
+    const float code = static_cast<float>(DamagedMemberZur() + 100);
+    EXPECT_EQ(m.ColumnTable[c].PerformanceCode, code);
+    EXPECT_EQ(m.ColumnTable[jacketed].PerformanceCode, 0.0f);
+    EXPECT_EQ(m.BeamTable[1].PerformanceCode, code);
+    if (piece > 0) {
+        EXPECT_EQ(m.BeamTable[piece].PerformanceCode, 0.0f);
+    }
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    EXPECT_EQ(bars.Get(VR::ZurLayers), 1);
+    EXPECT_EQ(bars.Get(VR::ZurProduct), DamagedMemberZur());
+    PlanMembers = PlanMemberValueState{};
+    model::BarLibraries = model::BarLibraryState{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, BrittleActionsDemo, ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The balanced-capacity column table leaves out the wall-like columns, and
+// takes a rectangle with one side five times the other as wall-like first.
+TEST_P(BrittleActionsDemo, TheBalancedCapacityTableLeavesOutWallLikeColumns) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = overloadedColumn + 1;
+    ReportLineList before;
+    MarkBalancedCapacityColumns(before);
+    ASSERT_GT(before.Count(), 0);
+    const std::string name = common::ElementLetter("S") + common::ElementName(m.ColumnTable[c].Number, m.ColumnDivisor);
+    EXPECT_NE(before.Text().find("\xA1" + name), std::string::npos) << name;
+    EXPECT_EQ(before.lines.back().first.rfind("À", 0), 0u);
+    // The wall-like column of the check fixture is left out.
+    const std::string wallLike = common::ElementLetter("S") + common::ElementName(m.ColumnTable[overloadedColumn].Number, m.ColumnDivisor);
+    EXPECT_EQ(before.Text().find("\xA1" + wallLike + " "), std::string::npos) << wallLike;
+    model::PreparedMembers.Columns[c].WallDirection = 0;
+    m.ColumnTable[c].SizeX = static_cast<std::int16_t>(5 * m.ColumnTable[c].SizeY);
+    ReportLineList after;
+    MarkBalancedCapacityColumns(after);
+    EXPECT_EQ(model::PreparedMembers.Columns[c].WallDirection, 1);
+    EXPECT_EQ(after.Text().find("\xA1" + name + " "), std::string::npos) << name;
+}
+
+TEST(ConcreteDamageFactor, TheRuleAtItsEdges) {
+    struct Case {
+        double r, cb;
+        const char* marker;
+    };
+    for (const Case c : {Case{0, 1, "  < 0.65"}, Case{0.65, 1, "  < 0.65"}, Case{0.975, 0.75, "  > 0.65"},
+                         Case{1.30, 0.5, "  > 0.65"}, Case{1.3001, 0.5, "  > 1.30"}, Case{4, 0.5, "  > 1.30"}}) {
+        std::string marker;
+        EXPECT_NEAR(ConcreteDamageFactor(c.r, marker), c.cb, 1e-9) << c.r;
+        EXPECT_EQ(marker, c.marker) << c.r;
+    }
+}
+
+using ConcreteDamageDemo = ShearDuctilityDemo;
+
+// Every group's table, from the first or the second result set, against
+// the golden files; outside the 2018-generation codes nothing.
+TEST_P(ConcreteDamageDemo, TablesMatchTheGoldenFile) {
+    ConcreteDamageInputs in = LoadConcreteDamageInputs();
+    in.PerformanceCheckOptions = 7;
+    ReportLineList lines;
+    WriteConcreteDamageLimits(lines, in, GetParam().mode == 1 ? 1 : 0);
+    if (GetParam().code == nullptr) {
+        EXPECT_TRUE(lines.lines.empty());
+        return;
+    }
+    testing_support::ExpectGoldenFile(
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt", lines.Text());
+    // The beams once each, the panels never in the beam table; the
+    // overloaded column's earthquake shear lowers its factor to 0.5.
+    const std::string text = lines.Text();
+    EXPECT_NE(text.find("  > 1.30"), std::string::npos);
+    // Only the columns' group: no beam table, no panel rows.
+    in.PerformanceCheckOptions = 1;
+    ReportLineList columns;
+    WriteConcreteDamageLimits(columns, in, 0);
+    EXPECT_EQ(columns.Text().find("\xA1" + common::ElementLetter("P")), std::string::npos);
+    EXPECT_EQ(columns.Text().find(common::LangText("KİRİŞLERİN KESME", "OF THE BEAMS")), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageDemo,
+                         ::testing::Values(DuctilityCase{"concrete_damage_linear_tbdy_tr", "TBDY2018", 0, 2},
+                                           DuctilityCase{"concrete_damage_nonlinear_tbdy_en", "TBDY2018", 1, 1},
+                                           DuctilityCase{"concrete_damage_tdy2007", nullptr, 0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlasticRotationCapacity, TheFormulaAndAShearSpanOfZero) {
+    // 2/3·(0.09·0.25·(1 − 0.5·0.25/1.5) + 4.5·0.1·0.02)
+    EXPECT_NEAR(PlasticRotationCapacity(0.1, 0.01, 0.25, 1.5, 0.02), 2.0 / 3.0 * (0.09 * 0.25 * (1 - 0.125 / 1.5) + 0.009), 1e-12);
+    EXPECT_EQ(PlasticRotationCapacity(0.1, 0.01, 0.25, 0, 0.02), 0.0);
+}
+
+using PlasticRotationDemo = ShearDuctilityDemo;
+
+// The plastic rotations of the demo's nonlinear assessment against their
+// capacities; the first checked beam's end i gets a rotation of 1 rad in the
+// first direction, which fails and brings the closing message.
+TEST_P(PlasticRotationDemo, TablesMatchTheGoldenFileAndAFailureIsReported) {
+    PlasticRotationInputs in = LoadPlasticRotationInputs();
+    in.PerformanceCheckOptions = 0;
+    PlasticRotationExceeded = 0;
+    ReportLineList none;
+    WritePlasticRotationLimits(none, in);
+    EXPECT_TRUE(none.lines.empty());
+    in.PerformanceCheckOptions = 8;
+    using B = model::BeamRecord;
+    B second;
+    rt::Get(model::BeamFileNo, overloaded + model::Model.BeamTotal, second);
+    second.Set(B::LeftMoment, 13, 1.0f);
+    rt::Put(model::BeamFileNo, overloaded + model::Model.BeamTotal, second);
+    ReportLineList lines;
+    WritePlasticRotationLimits(lines, in);
+    testing_support::ExpectGoldenFile(
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt", lines.Text());
+    EXPECT_EQ(PlasticRotationExceeded, 1);
+    EXPECT_EQ(lines.lines.back().first, common::LangText("PLASTİK DÖNME ÜST SINIRI AŞILMIŞTIR.", "PLASTIC ROTATING UPPER LIMIT HAS BEEN INSTALLED."));
+    for (const auto& [text, colour] : lines.lines) {
+        const bool tableLine = text.rfind("\xA1", 0) == 0 || text.rfind("\xDA", 0) == 0 || text.rfind("\xC3", 0) == 0 ||
+                               text.rfind("\xC0", 0) == 0;
+        if (tableLine) {
+            EXPECT_EQ(text.size(), 109u) << text;
+        }
+    }
+    PlasticRotationExceeded = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, PlasticRotationDemo,
+                         ::testing::Values(DuctilityCase{"plastic_rotation_limits_en", "TBDY2018", 1, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
@@ -284,9 +285,19 @@ TEST_F(StrongColumnRecords, ButtonsRunTheirReportsAndKeepTheMemberWhereTheyDoNot
     // the window stays and so does the member in work.
     w = open();
     const int prepared = virmon::PerformanceReports.ExternalPrepared;
-    w->CommandClick(8);
+    {
+        // The arming saves the project, which was read only in part here: the save says so.
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbOK);
+        w->CommandClick(8);
+    }
     EXPECT_EQ(virmon::PerformanceReports.ExternalPrepared, prepared + 1);
     EXPECT_NE(virmon::OpenReportWindow(), nullptr);
+    // The button is now the run button, white on blue.
+    EXPECT_NE(w->Command[8].Caption().find("ZOV-PERFORM"), std::string::npos);
+    EXPECT_NE(w->Command[8].Caption().find("\r("), std::string::npos);
+    EXPECT_EQ(w->Command[8].BackColor(), 0xA55800);
+    EXPECT_EQ(w->Command[8].ForeColor(), 0xFFFFFF);
     EXPECT_EQ(virmon::MainState.CurrentMemberNumber, 7);
     // The performance report without seismic values does nothing.
     w->CommandClick(4);

@@ -384,16 +384,26 @@ TEST_F(RiskyBuildingResult, TwoRiskyStoreysStoreRiskyAndNoneStoresNotRisky) {
     EXPECT_EQ(StoredResult(), 2);
     EXPECT_EQ(PlanView.RiskyBuildingResult, 2);
     EXPECT_EQ(Startup.RiskReportState, 2);
-    EXPECT_TRUE(common::StandInCalled("MarkBalancedCapacityColumns"));
     ASSERT_GE(lines.lines.size(), 6u);
     EXPECT_EQ(lines.lines[4].first, "¡     1     ¡ Story including Risky     ñ          ¡");
-    EXPECT_EQ(lines.lines[lines.lines.size() - 3].first, "BUILDING INCLUDING RISKY  ñ");
+    // The verdict and two empty lines, then the balanced-capacity column
+    // table, closed after its last column.
+    const auto verdictThenTable = [&lines](const std::string& verdict) {
+        std::size_t at = 0;
+        while (at < lines.lines.size() && lines.lines[at].first != verdict) ++at;
+        ASSERT_LT(at + 3, lines.lines.size()) << verdict;
+        EXPECT_EQ(lines.lines[at + 1].first, "");
+        EXPECT_EQ(lines.lines[at + 2].first, "");
+        EXPECT_NE(lines.lines[at + 3].first.find("COLUMN-BEAM BALANCED PLASTIC CAPACITY"), std::string::npos);
+        EXPECT_EQ(lines.lines.back().first.rfind("À", 0), 0u);
+    };
+    verdictThenTable("BUILDING INCLUDING RISKY  ñ");
 
     RiskyReport.StoreyRiskFlags = std::vector<std::int32_t>(RiskStoreyRows);
     lines.Clear();
     WriteStoreyRiskStatus(lines, in);
     EXPECT_EQ(StoredResult(), 1);
-    EXPECT_EQ(lines.lines[lines.lines.size() - 3].first, "BUILDING NOT INCLUDING RISKY  ò");
+    verdictThenTable("BUILDING NOT INCLUDING RISKY  ò");
     PlanView = PlanViewState{};
     Startup.RiskReportState = 0;
 }

@@ -1,0 +1,84 @@
+// Arming the demo's existing building for the outside performance analysis:
+// the performance state reaches the project text and ".SMX" record 1
+// through the real save and readers, the pending save mode comes back, the
+// result files are open again, and the run button names the levels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/project/project_text.h"
+#include "model/results/ductility.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/performance/performance_inputs.h"
+#include "virmon/performance/performance_services.h"
+
+namespace virmon {
+namespace {
+
+TEST(OutsidePerformanceRunCaption, NamesTheLevelsTheRunCovers) {
+    common::Language = common::LanguageState{};
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        double sds, importance;
+        const char* levels;
+    };
+    for (const Case c : {Case{0.75, 1.5, "(DD1, DD3)"}, Case{0.6, 1.5, "(DD2)"}, Case{0.9, 1.4, "(DD2)"},
+                         Case{0.75, 1.41, "(DD1, DD3)"}})
+        EXPECT_EQ(OutsidePerformanceRunCaption(c.sds, c.importance), std::string("RUN ZOV-PERFORM ANALYSIS\r") + c.levels)
+            << c.sds << " " << c.importance;
+    common::Language = common::LanguageState{};
+}
+
+class OutsidePerformanceArming : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--assessed"}));
+        model::ResultFileContext context;
+        context.BasePath = model::Paths.ProjectBasePath;
+        model::ResultFiles = model::ResultFileState{};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::VerticalRebarRecord r;
+        rt::Get(model::VerticalRebarFileNo, 1, r);
+        model::DecodePerformanceTargetValue(r.Get(model::VerticalRebarRecord::BuildingValue));
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        model::SaveState = model::ProjectSaveState{};
+        model::Ductility = model::DuctilityState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(OutsidePerformanceArming, ThePerformanceStateIsSavedAndTheFilesAreOpenAgain) {
+    const int level = model::Ductility.PerformanceLevel;
+    ASSERT_GE(level, 1);
+    ASSERT_EQ(model::Model.OptionFlag2B, 0);
+    model::SaveState.ProjectModified = 1;  // a pending edit
+    PrepareExternalPerformanceRun();
+    EXPECT_EQ(model::SaveState.ProjectModified, 1);
+    ASSERT_TRUE(rt::Files.IsOpen(model::ColumnFileNo));
+    ASSERT_TRUE(rt::Files.IsOpen(model::VerticalRebarFileNo));
+    model::VerticalRebarRecord r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::BuildingValue), 200 + level);
+    EXPECT_EQ(model::Ductility.AssessmentMethod, 2);
+    EXPECT_EQ(PerformanceInputs.PlasticHingeMode, 1);
+    // The project text read afresh holds the performance mode and the outside-analysis bit.
+    model::ResetProjectModel();
+    model::ReadProjectText(model::Paths.ProjectPath);
+    EXPECT_EQ(model::Model.OptionFlag2B, 1);
+    EXPECT_EQ(model::Model.Nonlinear, 1);
+}
+
+}  // namespace
+}  // namespace virmon

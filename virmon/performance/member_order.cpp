@@ -1,0 +1,45 @@
+#include "virmon/performance/member_order.h"
+
+#include <algorithm>
+
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace virmon {
+
+namespace {
+
+std::vector<std::int32_t> OrderedBy(const std::vector<std::int32_t>& key) {
+    const std::int32_t n = static_cast<std::int32_t>(key.size()) - 1;
+    std::vector<std::int32_t> order(static_cast<std::size_t>(std::max(n, 0)));
+    for (std::int32_t i = 0; i < n; ++i) order[static_cast<std::size_t>(i)] = i + 1;
+    std::stable_sort(order.begin(), order.end(), [&key](std::int32_t a, std::int32_t b) {
+        return key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
+    });
+    return order;
+}
+
+}  // namespace
+
+std::vector<std::int32_t> ColumnsByNumber() {
+    const model::ProjectModel& m = model::Model;
+    std::vector<std::int32_t> key(static_cast<std::size_t>(std::max(m.ColumnTotal, 0)) + 1, 0);
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) key[static_cast<std::size_t>(c)] = m.ColumnTable[c].Number;
+    return OrderedBy(key);
+}
+
+std::vector<std::int32_t> PanelsByBeamNumber(std::int32_t count) {
+    const model::ProjectModel& m = model::Model;
+    std::vector<std::int32_t> key(static_cast<std::size_t>(std::max(count, 0)) + 1, 0);
+    model::VerticalMemberRecord r;
+    for (std::int32_t h = 1; h <= count; ++h) {
+        rt::Get(model::PanelFileNo, h, r);
+        const std::int32_t l = r.Get(model::VerticalMemberRecord::PanelLink);
+        key[static_cast<std::size_t>(h)] = l >= 1 && l <= m.BeamTotal ? m.BeamTable[l].Number : 0;
+    }
+    return OrderedBy(key);
+}
+
+}  // namespace virmon
