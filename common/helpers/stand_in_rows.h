@@ -40,10 +40,14 @@
     X(ReportColumnPlasticHinge, 45, V, "Kolon plastik mafsal şekil değiştirme kapasitesi", "The column plastic-hinge strain capacity") \
     X(MarkBalancedCapacityColumns, 45, V, "Dengeli kapasite kolonları", "The balanced-capacity columns")         \
     X(ReportColumnShearDuctility, 45, V, "Kolon ve panel kesme süneklik kontrolu", "The column and panel shear ductility check") \
+    X(ReportConcreteDamageLimits, 45, V, "Beton hasar üst sınırı azaltma tabloları", "The concrete damage limit reduction tables") \
+    X(ShowBrittleColumnOptions, 45, V, "Gevrek kolon seçenekleri", "The brittle-column options") \
     /* Subsystem 46: nonlinear performance */                                                                    \
+    X(ReportPlasticRotationLimits, 46, V, "Plastik dönme üst sınırı kontrolu", "The plastic rotation upper limit check") \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
-    X(ReportNonlinearPlasticPerformance, 47, V, "Doğrusal olmayan plastik mafsal performansı", "The nonlinear plastic-hinge performance") \
+    X(ReportPanelHingeTable, 47, V, "Perde panellerinin plastik mafsal şekil değiştirme kapasiteleri", "The shear-wall panel plastic-hinge strain capacities") \
+    X(ReportZurColumnRetrofit, 47, V, "ZUR ile kolon güçlendirme tablosu", "The ZUR column retrofit table") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
     X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \

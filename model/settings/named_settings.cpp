@@ -311,6 +311,11 @@ constexpr NamedSetting Rows[] = {
     {"PerformanceTolerance", 0.02, "building performance results: the tolerance share of the performance checks (at most 0.02)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
 
+    // Plastic-hinge performance reports.
+    {"MultiModeAnalysis", -1, "plastic-hinge performance report heading: 0 a single-mode, above 0 a multi-mode nonlinear analysis, below 0 not stated"},
+    {"OtherDirectionCombination", 0, "plastic-hinge performance report heading: 1 or more when 30 % of the other earthquake direction was added"},
+    {"ShearRatioReduction", 0, "plastic-hinge performance tables: bit value 1 columns, 2 shear-wall panels, 4 beams take the shear-ratio reduction of the concrete strain limits"},
+
     // Risky-building report.
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
     {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},
