@@ -29,6 +29,7 @@
 #include "virmon/performance/hinge_performance_columns.h"
 #include "virmon/performance/hinge_performance_decision.h"
 #include "virmon/performance/hinge_performance_heading.h"
+#include "virmon/performance/hinge_performance_panels.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/hinge_performance_storeys.h"
 #include "virmon/performance/performance_inputs.h"
@@ -204,7 +205,7 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
 
     ReportBeamHingeTable(out);
     ReportColumnHingeRows(out);
-    if (model::ResultFiles.PanelRecordCount > 0) common::ReachStandIn(common::StandIn::ReportPanelHingeTable, mode);
+    ReportPanelHingeRows(out);
     ReportVerticalHingeTableEnd(out);
 
     if (model::BarLibraries.ZurCount >= 1 && HingeReport.ZurMemberCount >= 1) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include <cstdlib>
 #include <string>
 
@@ -27,6 +30,7 @@
 #include "virmon/performance/hinge_performance_report.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/performance_services.h"
+#include "virmon/report/report_window.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
@@ -115,7 +119,7 @@ TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
                                           out.Text());
         // The parts of other subsystems that are not built yet are reached where they belong.
         EXPECT_TRUE(common::StandInCalled("ReportPlasticRotationLimits"));
-        EXPECT_TRUE(common::StandInCalled("ReportPanelHingeTable"));
+        EXPECT_TRUE(common::StandInCalled("ShowBrittleColumnOptions"));
     }
 }
 
@@ -184,6 +188,39 @@ TEST_F(HingePerformanceOnDemo, AnInteractiveRunShowsItsErrorASilentOneHandsItOn)
     EXPECT_NO_THROW(ReportNonlinearPlasticPerformance(0));
     ASSERT_EQ(responder.Asked().size(), 1u);
     EXPECT_THROW(ReportNonlinearPlasticPerformance(1), rt::VbError);
+}
+
+TEST_F(HingePerformanceOnDemo, ReportWindowButtonListsThePushoverChartsAndRunsTheReport) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PerformanceReports = PerformanceReportState{};
+    ReportWindow& r = LoadedReportWindow();
+    r.CommandClick(5);
+    EXPECT_EQ(PerformanceReports.NonlinearRuns, 1);
+    EXPECT_EQ(OpenReportWindow(), nullptr);
+    common::ZovList& list = window->ZovList1;
+    EXPECT_TRUE(list.Visible());
+    EXPECT_EQ(list.Caption(), common::LangText("NONLINEER ANALIZ-PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+                                               "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    // The charts the window left were listed and the work pictures emptied.
+    EXPECT_TRUE(window->EKR[3].PictureImage().isNull());
+    EXPECT_TRUE(window->EKR[4].PictureImage().isNull());
+    EXPECT_EQ(StoredWord(), 304);
+}
+
+TEST_F(HingePerformanceOnDemo, WorkPicturesAreListedRecolouredAndEmptied) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    QImage chart(120, 40, QImage::Format_RGB32);
+    chart.fill(QColor(255, 255, 255));
+    window->EKR[3].SetPicture(chart);
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    ASSERT_FALSE(out.pictures.empty());
+    EXPECT_EQ(out.pictures.front(), std::make_pair(120, 40));
+    EXPECT_TRUE(window->EKR[3].PictureImage().isNull());
+    // Without a picture nothing is listed for the work picture: only the pushover curves.
+    ReportLineList again;
+    RunNonlinearPlasticReport(again, 1);
+    EXPECT_EQ(again.pictures.size() + 1, out.pictures.size());
 }
 
 }  // namespace
