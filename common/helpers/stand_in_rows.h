@@ -46,7 +46,6 @@
     X(ReportPlasticRotationLimits, 46, V, "Plastik dönme üst sınırı kontrolu", "The plastic rotation upper limit check") \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
-    X(ReportZurColumnRetrofit, 47, V, "ZUR ile kolon güçlendirme tablosu", "The ZUR column retrofit table") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
     X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \

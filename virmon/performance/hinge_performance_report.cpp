@@ -32,6 +32,7 @@
 #include "virmon/performance/hinge_performance_panels.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/hinge_performance_storeys.h"
+#include "virmon/performance/hinge_performance_zur.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/performance/shear_ductility_check.h"
@@ -211,7 +212,7 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     if (model::BarLibraries.ZurCount >= 1 && HingeReport.ZurMemberCount >= 1) {
         out.AddItem("");
         out.AddItem("");
-        common::ReachStandIn(common::StandIn::ReportZurColumnRetrofit);
+        ReportZurColumnRetrofit(out);
     }
     ReportBrittleMembersToRetrofit(out, HingeReport.BrittleMemberCount);
     const HingeStoreyInputs storeys = HingeStoreyInputsOfProject(false);
