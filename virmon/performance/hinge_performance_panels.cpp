@@ -157,7 +157,8 @@ void ReportPanelHingeRows(ReportLines& out) {
         VM wall;
         rt::Get(model::PanelFileNo, u, wall);
         VR& web = model::WorkBuffers.Rebar[0];
-        rt::Get(model::PanelRebarFileNo, u, web);
+        web = VR{};
+        if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, u, web);
         const std::int32_t bi = wall.Get(VM::PanelLink);
         if (bi < 1 || bi > m.BeamTotal) continue;
         model::BeamEntry& entry = model::Model.BeamTable[bi];
@@ -183,8 +184,10 @@ void ReportPanelHingeRows(ReportLines& out) {
         SetRectSectionOutline(b, h, 0);
         common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
         RiskSection.SectionCentreX = RiskSection.SectionCentreY = 0;
+        // A project whose nonlinear run left no panel records (no ".SW2")
+        // gives its panels no earthquake forces or rotations.
         VM seismic;
-        rt::Get(model::Panel2FileNo, u, seismic);
+        if (rt::Files.IsOpen(model::Panel2FileNo)) rt::Get(model::Panel2FileNo, u, seismic);
         HingeEndTable hinge{};
         PanelHingeEndResults(wall, seismic, n, hinge);
         double As = 0;

@@ -209,7 +209,7 @@ void ReportZurColumnRetrofit(ReportLines& out) {
         VM wall;
         rt::Get(model::PanelFileNo, j, wall);
         VR web;
-        rt::Get(model::PanelRebarFileNo, j, web);
+        if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, j, web);
         const std::int32_t bi = wall.Get(VM::PanelLink);
         if (bi < 1 || bi > m.BeamTotal) continue;
         const model::BeamEntry& e = m.BeamTable[bi];
