@@ -32,8 +32,6 @@ struct OpenProject {
         static const bench::WrittenProject project("hinge-performance", HingeLargest());
         bench::FillModel(HingeLargest());
         bench::OpenResultFilesOf(project.folder / "DEMO");
-        // The start-up opens the column capacity file of the result set.
-        OpenColumnCapacityFile(project.folder / "DEMO");
         ReadSeismicResults();
         virmon::Capacity = virmon::CapacityState{};
     }
