@@ -314,6 +314,11 @@ constexpr NamedSetting Rows[] = {
     {"BalancedColumnWallSides", 1, "balanced-capacity column table: 1 takes a rectangular column with one side at least five times the other as a wall in that direction"},
     {"PerformanceCheckOptions", 1, "concrete damage limit reduction: the member groups whose tables are written and whose limits Cb reduces (bit value 1 columns, 2 shear-wall panels, 4 beams; 1 when the options leave it out); bit value 8 the plastic-rotation upper-limit report"},
 
+    // Plastic-hinge performance reports.
+    {"MultiModeAnalysis", -1, "plastic-hinge performance report heading: 0 a single-mode, above 0 a multi-mode nonlinear analysis, below 0 not stated"},
+    {"OtherDirectionCombination", 0, "plastic-hinge performance report heading: 1 or more when 30 % of the other earthquake direction was added"},
+    {"ShearRatioReduction", 0, "plastic-hinge performance tables: bit value 1 columns, 2 shear-wall panels, 4 beams take the shear-ratio reduction of the concrete strain limits"},
+
     // Risky-building report.
     {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
     {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},

@@ -126,6 +126,10 @@ struct BuildingSpec {
     // the hinge data and plastic rotations of the member checks
     // (tools/demo/demo_member_hinges.cpp).
     bool memberHinges = false;
+    // On top of the plastic-hinge results, a project whose plastic-hinge
+    // performance report has not run yet (no assessment stored), so that the
+    // start-up runs it (tools/demo/demo_hinge_performance.cpp).
+    bool hingePerformance = false;
     // The outside performance analysis's result files "_DD1.PERF" to
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged") replaces the level-2 file.

@@ -272,6 +272,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
+        if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {

@@ -155,6 +155,8 @@ void WriteCantileverSlabFiles(const DemoBuilding& b, const std::string& basePath
 inline constexpr int MemberHingeMethod = 3;
 inline constexpr double MemberHingeRotation(int d) { return d == 1 ? 0.0 : d == 2 ? 0.002 : d == 3 ? 0.01 : 0.04; }
 void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::hingePerformance: no assessment stored in ".SMX" record 1.
+void WriteHingePerformance(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The hinge results of BuildingSpec::hingeResults in ".BEA" and ".COL".

@@ -144,6 +144,9 @@
 // --member-hinges writes that run (as --capacity-run, with the capacity
 // curves and the ZUR library) as a nonlinear assessment by plastic rotations,
 // with the beam and column ends' hinge data and plastic rotations.
+// --hinge-performance writes that assessment (as --member-hinges, with the
+// pushover's performance point) before its plastic-hinge performance report
+// has run: no assessment is stored, so the start-up runs the report.
 // --risky-building writes an existing building under the risky-building rules
 // (with --infill-walls): walls of the wall table with a window, a glass
 // partition, the wall-effect switch and the report summary's wall ratios.
@@ -195,6 +198,8 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
 }
@@ -563,6 +568,11 @@ int main(int argc, char** argv) {
         if (a == "--member-hinges") {
             spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = true;
             spec.capacityCurves = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--hinge-performance") {
+            spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = true;
+            spec.capacityCurves = spec.rebarLibraries = spec.pushoverPoint = spec.hingePerformance = true;
             continue;
         }
         if (a == "--assessed") {

@@ -11,10 +11,6 @@ void ReportLinearPlasticPerformance(int32_t mode) {
     common::ReachStandIn(common::StandIn::ReportLinearPlasticPerformance, mode);
 }
 
-void ReportNonlinearPlasticPerformance(int32_t mode) {
-    ++PerformanceReports.NonlinearRuns;
-    common::ReachStandIn(common::StandIn::ReportNonlinearPlasticPerformance, mode);
-}
 
 void ReportExternalPerformance() {
     ++PerformanceReports.ExternalRuns;

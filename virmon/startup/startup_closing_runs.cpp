@@ -18,6 +18,7 @@
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 #include "model/results/ductility.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
@@ -56,10 +57,16 @@ void RunPerformanceReports(StartContext& c) {
     const int code = Options.SeismicCodeIndex();
     if (!((Model.OptionBit1 == 1 && code > 0) || (Model.Nonlinear > 0 && Model.OptionFlag2B == 0))) return;
     DecodePerformanceTarget();
+    // The plan legend shows the stored performance from the start.
+    PlanView.BuildingPerformanceText = Ductility.PerformanceTargetText;
     // The plastic-hinge mode follows the assessment method just decoded.
     LoadPerformanceInputs();
-    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && SeismicReportRuns.PushoverStepsX > 0 &&
-        SeismicReportRuns.PushoverStepsY > 0 && Model.Nonlinear == 1) {
+    // The pushover reached its performance point in both directions (the
+    // steps the seismic results read from the history; the step counts of
+    // the seismic report are not known yet at this point).
+    const bool pointsReached = PushoverPerformanceStep(SeismicResults.PushoverX, Model.Setting11_6Tens) > 0 &&
+                               PushoverPerformanceStep(SeismicResults.PushoverY, Model.Setting11_6Tens) > 0;
+    if (Ductility.AssessmentMethod * Ductility.PerformanceLevel == 0 && pointsReached && Model.Nonlinear == 1) {
         ReportNonlinearPlasticPerformance(1);
         c.ReportShown = true;
     }

@@ -1,0 +1,227 @@
+// The nonlinear plastic-hinge performance report on the demo's nonlinear
+// assessment before its report has run: the start-up runs it silently and
+// stores the level, which comes back at the next start with the members'
+// damage marks; the report's text in both languages against golden files;
+// a second run gives the same text and counts; a silent run leaves the
+// report list where it was, an interactive one places it over the plan; an
+// error of an interactive run is shown and the viewer goes on.
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "model/project/project_model.h"
+#include "model/results/ductility.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/performance/hinge_performance_report.h"
+#include "virmon/performance/hinge_performance_state.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/report/report_window.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon::test {
+namespace {
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + name; }
+
+class HingePerformanceOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = s.memberHinges = s.nonlinear = true;
+        s.capacityCurves = s.rebarLibraries = true;
+        s.pushoverPoint = s.hingePerformance = true;
+        return s;
+    }
+    static std::int32_t StoredWord() {
+        VerticalRebarRecord r;
+        rt::Get(VerticalRebarFileNo, 1, r);
+        return r.Get(VerticalRebarRecord::BuildingValue);
+    }
+    static std::int16_t BeamMark(std::int32_t b) {
+        BeamRecord r;
+        rt::Get(BeamFileNo, b, r);
+        return r.Get(BeamRecord::MemberPerformance);
+    }
+    static std::int16_t ColumnMark(std::int32_t c) {
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, c, r);
+        return r.Get(VerticalMemberRecord::MemberPerformance);
+    }
+};
+
+TEST_F(HingePerformanceOnDemo, StartUpRunsTheReportAndItsResultsComeBack) {
+    PerformanceReports = PerformanceReportState{};
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // The start-up found no assessment stored and ran the report silently.
+    EXPECT_EQ(PerformanceReports.NonlinearRuns, 1);
+    EXPECT_NE(window->ZovList1.Caption(), common::LangText("NONLINEER ANALIZ-PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+                                                          "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    EXPECT_EQ(Ductility.AssessmentMethod, 3);
+    EXPECT_EQ(Ductility.PerformanceLevel, 4);
+    EXPECT_EQ(StoredWord(), 304);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int beam = d.XBeam(2, 1, 1), column = d.ColumnIndex(1, 1);
+    const std::int16_t beamMark = BeamMark(beam), columnMark = ColumnMark(column);
+    // Every direction's rotations reach the collapse zone at some end.
+    EXPECT_EQ(beamMark, 4);
+    EXPECT_GE(columnMark, 1);
+    EXPECT_EQ(Model.BeamTable[beam].PerformanceMark, beamMark);
+    EXPECT_EQ(Model.ColumnTable[column].PerformanceMark, columnMark);
+    EXPECT_EQ(PlanView.BuildingPerformanceText,
+              common::LangText("Göçme durumu", "Collaps Case") +
+                  common::LangText("(Nonlineer plastik dönme ve şekil değiştirme kapasitesi)",
+                                   "(Nonlinear plastic rotate chord capacity)"));
+
+    // The next start finds the level stored: no second run; the marks and
+    // the legend text come back from the files.
+    window.reset();
+    CloseViewerRun();
+    ResetStates();
+    Startup.ExeFolder = program;
+    PerformanceReports = PerformanceReportState{};
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(PerformanceReports.NonlinearRuns, 0);
+    EXPECT_EQ(Ductility.AssessmentMethod, 3);
+    EXPECT_EQ(Ductility.PerformanceLevel, 4);
+    EXPECT_EQ(Model.BeamTable[beam].PerformanceMark, beamMark);
+    EXPECT_EQ(Model.ColumnTable[column].PerformanceMark, columnMark);
+    EXPECT_EQ(PlanView.BuildingPerformanceText,
+              common::LangText("Göçme durumu", "Collaps Case") +
+                  common::LangText("(Nonlineer plastik dönme ve şekil değiştirme kapasitesi)",
+                                   "(Nonlinear plastic rotate chord capacity)"));
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+        gui::WriteAllWindowsSnapshot(std::string(dir) + "/hinge_performance_plan.png");
+}
+
+TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        common::StandInCalls.clear();
+        ReportLineList out;
+        EXPECT_EQ(RunNonlinearPlasticReport(out, 1), 4);
+        testing_support::ExpectGoldenFile(Golden(english ? "hinge_performance_nonlinear_en.txt" : "hinge_performance_nonlinear_tr.txt"),
+                                          out.Text());
+        // The parts of other subsystems that are not built yet are reached where they belong.
+        EXPECT_TRUE(common::StandInCalled("ReportPlasticRotationLimits"));
+        EXPECT_TRUE(common::StandInCalled("ShowBrittleColumnOptions"));
+    }
+}
+
+TEST_F(HingePerformanceOnDemo, SecondRunGivesTheSameListAndCounts) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ReportLineList first, second;
+    RunNonlinearPlasticReport(first, 1);
+    const HingeReportState counts = HingeReport;
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int16_t mark = BeamMark(d.XBeam(2, 1, 1));
+    RunNonlinearPlasticReport(second, 1);
+    EXPECT_EQ(first.Text(), second.Text());
+    EXPECT_EQ(HingeReport.BeamDamageCount, counts.BeamDamageCount);
+    EXPECT_EQ(HingeReport.BeamDirectionCount, counts.BeamDirectionCount);
+    EXPECT_EQ(HingeReport.VerticalShearSum, counts.VerticalShearSum);
+    EXPECT_EQ(HingeReport.BrittleMemberCount, counts.BrittleMemberCount);
+    EXPECT_EQ(HingeReport.ZurMemberCount, counts.ZurMemberCount);
+    EXPECT_EQ(BeamMark(d.XBeam(2, 1, 1)), mark);
+    // The beams counted per storey row and direction add up to the listed beams' rows.
+    int counted = 0;
+    for (int k = 1; k <= 4; ++k)
+        for (const auto& row : HingeReport.BeamDamageCount[static_cast<std::size_t>(k)]) counted += row[1];
+    int xBeams = 0, yBeams = 0;
+    for (const auto& row : HingeReport.BeamDirectionCount) {
+        xBeams += row[1];
+        yBeams += row[2];
+    }
+    EXPECT_EQ(counted, xBeams + yBeams);
+}
+
+TEST_F(HingePerformanceOnDemo, SilentRunLeavesTheListWhereItWasInteractiveRunPlacesIt) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::ZovList& list = window->ZovList1;
+    list.Move(5, 6, 70, 80);
+    list.SetCaption("before");
+    list.SetVisible(false);
+    window->Command[5].SetEnabled(false);
+    ReportNonlinearPlasticPerformance(1);
+    EXPECT_EQ(list.Caption(), "before");
+    EXPECT_EQ(list.Left(), 5);
+    EXPECT_EQ(list.Top(), 6);
+    EXPECT_EQ(list.Width(), 70);
+    EXPECT_EQ(list.Height(), 80);
+    EXPECT_FALSE(list.Visible());
+    EXPECT_FALSE(window->Command[5].Enabled());
+    const int lines = list.ListCount();
+    EXPECT_GT(lines, 100);
+
+    ReportNonlinearPlasticPerformance(0);
+    EXPECT_EQ(list.Caption(), common::LangText("NONLINEER ANALIZ-PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+                                               "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    EXPECT_EQ(list.Left(), window->SCR.Left() + 2);
+    EXPECT_EQ(list.Top(), window->SCR.Top());
+    EXPECT_EQ(list.Width(), window->SCR.Width());
+    EXPECT_EQ(list.Height(), window->SCR.Height() - 2);
+    EXPECT_TRUE(list.Visible());
+    EXPECT_TRUE(window->Command[5].Enabled());
+    EXPECT_EQ(list.FontSize(), MainState.ScreenWidthPx < 1000 ? 8.0f : 11.0f);
+}
+
+TEST_F(HingePerformanceOnDemo, AnInteractiveRunShowsItsErrorASilentOneHandsItOn) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    rt::Close(BeamFileNo);
+    gui::DialogResponder responder;
+    responder.AnswerMsgBox(gui::vbOK);
+    EXPECT_NO_THROW(ReportNonlinearPlasticPerformance(0));
+    ASSERT_EQ(responder.Asked().size(), 1u);
+    EXPECT_THROW(ReportNonlinearPlasticPerformance(1), rt::VbError);
+}
+
+TEST_F(HingePerformanceOnDemo, ReportWindowButtonListsThePushoverChartsAndRunsTheReport) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PerformanceReports = PerformanceReportState{};
+    ReportWindow& r = LoadedReportWindow();
+    r.CommandClick(5);
+    EXPECT_EQ(PerformanceReports.NonlinearRuns, 1);
+    EXPECT_EQ(OpenReportWindow(), nullptr);
+    common::ZovList& list = window->ZovList1;
+    EXPECT_TRUE(list.Visible());
+    EXPECT_EQ(list.Caption(), common::LangText("NONLINEER ANALIZ-PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+                                               "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    // The charts the window left were listed and the work pictures emptied.
+    EXPECT_TRUE(window->EKR[3].PictureImage().isNull());
+    EXPECT_TRUE(window->EKR[4].PictureImage().isNull());
+    EXPECT_EQ(StoredWord(), 304);
+}
+
+TEST_F(HingePerformanceOnDemo, WorkPicturesAreListedRecolouredAndEmptied) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    QImage chart(120, 40, QImage::Format_RGB32);
+    chart.fill(QColor(255, 255, 255));
+    window->EKR[3].SetPicture(chart);
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    ASSERT_FALSE(out.pictures.empty());
+    EXPECT_EQ(out.pictures.front(), std::make_pair(120, 40));
+    EXPECT_TRUE(window->EKR[3].PictureImage().isNull());
+    // Without a picture nothing is listed for the work picture: only the pushover curves.
+    ReportLineList again;
+    RunNonlinearPlasticReport(again, 1);
+    EXPECT_EQ(again.pictures.size() + 1, out.pictures.size());
+}
+
+}  // namespace
+}  // namespace virmon::test

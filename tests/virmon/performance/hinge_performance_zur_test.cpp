@@ -1,0 +1,62 @@
+// The ZUR wrap values of the retrofit table on the cases worked by hand:
+// square, circular and elongated columns, the strain limit, the wall mark,
+// a panel, and sections without a defined ratio.
+
+#include "virmon/performance/hinge_performance_zur.h"
+
+#include <gtest/gtest.h>
+
+namespace virmon {
+namespace {
+
+// One layer of a product 0.166 mm thick, 230000 MPa, elongation 0.021.
+constexpr double Tf = 0.166, Ef = 230000, Efu = 0.021;
+
+TEST(ZurWrapTest, SquareColumn) {
+    const ZurWrapValues v = ColumnZurWrap(1, 40, 40, 1, Tf, Ef, Efu, 150, 150, 0);
+    ASSERT_TRUE(v.Defined);
+    EXPECT_NEAR(v.StrainLimit, 0.004, 1e-9);
+    EXPECT_NEAR(v.ShapeFactor, 0.3983, 5e-5);
+    EXPECT_NEAR(v.Ratio, 0.01660, 5e-6);
+    EXPECT_NEAR(v.Pressure, 30.42, 5e-3);
+    EXPECT_NEAR(v.Fcc, 223.00, 5e-3);
+    EXPECT_NEAR(v.Vf, 12.22, 5e-3);
+}
+
+TEST(ZurWrapTest, CircularColumnIsCappedAtTwiceTheProjectStrength) {
+    const ZurWrapValues v = ColumnZurWrap(2, 50, 50, 2, Tf, Ef, Efu, 150, 150, 0);
+    EXPECT_NEAR(v.ShapeFactor, 1.0, 1e-12);
+    EXPECT_NEAR(v.Ratio, 0.02656, 5e-6);
+    EXPECT_NEAR(v.Pressure, 122.18, 5e-3);
+    EXPECT_NEAR(v.Fcc, 300.00, 1e-9);
+    EXPECT_NEAR(v.Vf, 30.54, 5e-3);
+}
+
+TEST(ZurWrapTest, ElongatedColumnKeepsItsStrength) {
+    const ZurWrapValues v = ColumnZurWrap(1, 30, 100, 1, Tf, Ef, Efu, 150, 150, 0);
+    EXPECT_NEAR(v.ShapeFactor, 0.1, 1e-12);
+    EXPECT_NEAR(v.Fcc, 150, 1e-12);
+    EXPECT_NEAR(v.Vf, 30.54, 5e-3);
+    // Exactly three times keeps the confinement gain.
+    EXPECT_GT(ColumnZurWrap(1, 90, 30, 1, Tf, Ef, Efu, 150, 150, 0).Fcc, 150);
+}
+
+TEST(ZurWrapTest, StrainLimitAndWallMark) {
+    EXPECT_NEAR(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, 0.006, 150, 150, 0).StrainLimit, 0.003, 1e-12);
+    EXPECT_NEAR(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, 0.008, 150, 150, 0).StrainLimit, 0.004, 1e-9);
+    EXPECT_EQ(ColumnZurWrap(1, 40, 40, 1, Tf, Ef, Efu, 150, 150, 1).Fcc, 0);
+}
+
+TEST(ZurWrapTest, PanelAndSectionsWithoutRatio) {
+    const ZurWrapValues p = PanelZurWrap(300, 25, 1, Tf, Ef, Efu);
+    ASSERT_TRUE(p.Defined);
+    EXPECT_NEAR(p.ShapeFactor, 0.1, 1e-12);
+    EXPECT_NEAR(p.Vf, 91.63, 5e-3);
+    EXPECT_EQ(p.Fcc, 0);
+    // A panel 2 cm thick and a column without size divide by nothing.
+    EXPECT_FALSE(PanelZurWrap(300, 2, 1, Tf, Ef, Efu).Defined);
+    EXPECT_FALSE(ColumnZurWrap(1, 0, 40, 1, Tf, Ef, Efu, 150, 150, 0).Defined);
+}
+
+}  // namespace
+}  // namespace virmon

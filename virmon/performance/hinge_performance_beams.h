@@ -1,0 +1,20 @@
+#pragma once
+// The beam table of the nonlinear plastic-hinge performance report: for
+// every beam, at both ends and in the four earthquake directions, the bars,
+// the plastic rotation of the analysis, the yield and total curvature, the
+// neutral-axis depth, the steel and concrete strains with their damage
+// zones and the end's damage category. Writes each beam's worst category
+// into the ".BEA" records of its pieces and their beam-table rows, and
+// counts the beams per storey row, direction and category (HingeReport).
+
+namespace virmon {
+
+class ReportLines;
+
+void ReportBeamHingeTable(ReportLines& out);
+
+// The shear factor of the concrete strain limits at a shear stress ratio r:
+// 1 up to 0.65, falling linearly to 0.5 at 1.3, 0.5 above.
+double HingeShearFactor(double r);
+
+}  // namespace virmon

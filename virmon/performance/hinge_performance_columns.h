@@ -1,0 +1,21 @@
+#pragma once
+// The column rows of the vertical-member table of the nonlinear plastic-hinge
+// performance report: for every column, per earthquake direction and end
+// section (X top, X bottom, Y top, Y bottom), the axial force, the moment
+// demand and capacity, the plastic, yield and total curvature, the
+// neutral-axis depth, the strains with their damage zones and the section's
+// category, with notes on the section, bars, ZUR wrap and worst categories.
+// Adds each column's seismic shear to the storey sums, writes its damage mark
+// back and keeps the report's brittle, wrapped and worst-column counts
+// (HingeReport).
+
+namespace virmon {
+
+class ReportLines;
+
+// The table's title and heading, then the column rows.
+void ReportColumnHingeRows(ReportLines& out);
+// The closing line of the vertical-member table.
+void ReportVerticalHingeTableEnd(ReportLines& out);
+
+}  // namespace virmon

@@ -1,0 +1,28 @@
+#pragma once
+// The shear-wall panel rows of the vertical-member table of the nonlinear
+// plastic-hinge performance report, and the panel's end-section forces and
+// capacities with its two end columns.
+
+#include <array>
+#include <cstdint>
+
+#include "model/results/records.h"
+
+namespace virmon {
+
+class ReportLines;
+
+// [end section 1..4: X top, X bottom, Y top, Y bottom][1 Nd (t), 2 Md (t·m),
+// 3 Mr (t·m)][direction 1..4]; index 0 unused.
+using HingeEndTable = std::array<std::array<std::array<double, 5>, 4>, 5>;
+
+// The end results of the panel of wall record `wall` with its earthquake
+// forces in `seismic`, on the section in work (SetRectSectionOutline first);
+// n the live-load factor. Returns the panel's beam-table index.
+std::int32_t PanelHingeEndResults(const model::VerticalMemberRecord& wall, const model::VerticalMemberRecord& seismic,
+                                  double n, HingeEndTable& results);
+
+// The panel rows, after the column rows.
+void ReportPanelHingeRows(ReportLines& out);
+
+}  // namespace virmon
