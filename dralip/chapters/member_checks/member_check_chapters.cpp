@@ -1,0 +1,12 @@
+#include "dralip/chapters/member_checks/member_check_chapters.h"
+
+#include "dralip/chapters/member_checks/beam_shear_torsion.h"
+#include "dralip/engine/chapter_registry.h"
+
+namespace dralip::member_checks {
+
+void RegisterMemberCheckChapters() {
+    RegisterChapter("PrintBeamShearTorsion", [](double) { PrintBeamShearTorsion(); });
+}
+
+}  // namespace dralip::member_checks
