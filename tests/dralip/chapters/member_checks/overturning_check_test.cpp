@@ -2,6 +2,7 @@
 // moments against the moment of the storey weights and the foundations'
 // own weight about the plan edge, against golden files reviewed by hand.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "dralip/chapters/member_checks/overturning_check.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/dispatchers.h"
+#include "dralip/engine/headless_job.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
@@ -66,6 +68,27 @@ TEST_F(FoundationOverturningTest, TurkishTextFile) {
     ExpectGoldenFile(path, "member_checks", "overturning_foundations_tr.PRN");
 }
 
+
+// The printed page (a PDF of the general tab, whose default boxes hold the
+// check): both tables and the verdict lines on one page.
+TEST_F(OverturningTest, PrintedPageHoldsBothTablesAndTheVerdict) {
+    const std::string pdf = dir.File("general.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 60 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
+                .find("DEPREM YAPI DEVRILME KONTROLU") != std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("moment noktas"), std::string::npos) << text;
+    EXPECT_NE(text.find("devrilme kontrolu=3436.281/230.775=14.89 > 1.5"), std::string::npos) << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE")) {
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 100 -gray -png -singlefile '" + pdf + "' '" +
+                      keep + "'");
+    }
+}
 }  // namespace
 }  // namespace dralip::test
 namespace dralip::test {
