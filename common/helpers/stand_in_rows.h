@@ -44,9 +44,7 @@
     X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
     X(PrintBeamShearCheck, 61, C, "KİRİŞ KESME KONTROLÜ", "BEAM SHEAR CHECK")                                    \
     X(PrintExistingBeamRebars, 62, C, "MEVCUT DONATILAR", "EXISTING REINFORCEMENT")                              \
-    X(PrintBeamShearTorsion, 63, C, "KİRİŞ KESME ve BURULMA", "BEAM SHEAR and TORSION")                          \
     X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
-    X(PrintSeismicTurnOver, 63, C, "DEPREM DEVRİLME KONTROLÜ", "SEISMIC OVERTURNING CHECK")                      \
     X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
     X(HangerRebarShearChapter, 64, C, "KİRİŞ ASKI DONATISI KONTROLÜ", "BEAM HANGER REBAR CHECK")                 \

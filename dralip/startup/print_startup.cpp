@@ -1,6 +1,7 @@
 // The printing program's start-up.
 
 #include "dralip/chapters/capacity/capacity_chapters.h"
+#include "dralip/chapters/member_checks/member_check_chapters.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/joints/joint_chapters.h"
@@ -180,6 +181,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         combined::RegisterCombinedChapters();
         combined::RegisterPanelFoundationChapters();
         capacity::RegisterCapacityChapters();
+        member_checks::RegisterMemberCheckChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -415,6 +415,10 @@ constexpr NamedSetting Rows[] = {
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
     {"ProjectFlagsBit0", 0, "printed structural system checks: bit 0 of the flags value beside the finite-element option"},
 
+    // Printed member check chapters (beam shear and torsion, overturning, deflection).
+    {"BritishLoadFactorsOff", 0, "beam shear and torsion chapter, BS 8110 path: not 0 when the design-code material factors are off (the end shears then take the load factors 1 and 1)"},
+    {"RebarAreaUnitOption", 0, "beam shear and torsion chapter, BS 8110 path: the area unit option (0 cm2, else mm2)"},
+
     // Shear-wall panels.
     {"PanelMaxEndBarSpacing", 20, "panel reinforcement check: widest end-zone bar spacing of a retrofit panel's default end bars (cm)"},
     {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},

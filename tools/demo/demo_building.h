@@ -403,6 +403,9 @@ struct BuildingSpec {
     // Beam end torsions and stirrups that take the beam shear and torsion
     // check through its rules (tools/demo/demo_beam_torsion.cpp).
     bool beamTorsion = false;
+    // Beam end shears and stirrups that take the printed beam shear and
+    // torsion chapter through its rules (tools/demo/demo_shear_torsion_rows.cpp).
+    bool shearTorsionRows = false;
     // Masonry walls cut into piers by their openings: 1 a masonry building,
     // 2 a mixed one (tools/demo/demo_masonry_walls.cpp); with
     // masonryAssessment 1 an existing building, 2 one assessed by the

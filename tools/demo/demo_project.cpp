@@ -269,6 +269,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.hingeResults) WriteHingeResults(b, r.basePath);
         if (spec.constructionStages) WriteConstructionStages(b, r.basePath);
         if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
+        if (spec.shearTorsionRows) WriteShearTorsionRows(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);

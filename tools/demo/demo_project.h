@@ -168,6 +168,8 @@ void WriteConstructionStages(const DemoBuilding& b, const std::string& basePath)
 // the filled model, the records in the written ".BEA" and ".KMX".
 void AddBeamTorsionMembers(const DemoBuilding& b);
 void WriteBeamTorsionResults(const DemoBuilding& b, const std::string& basePath);
+// The end shears and stirrups of BuildingSpec::shearTorsionRows in ".BEA" and ".KMX".
+void WriteShearTorsionRows(const DemoBuilding& b, const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

@@ -161,6 +161,8 @@
 // beyond their least steel and stands the first of them on a beam.
 // --beam-torsion writes beam end torsions and stirrups that take the beam
 // shear and torsion check through its rules.
+// --shear-torsion-rows writes beam end shears and stirrups that take the printed
+// beam shear and torsion chapter through the rest of its rules.
 // --masonry-walls masonry|mixed[,existing|,risky] puts a wall on every beam:
 // masonry walls of two masonry kinds with windows, doors and jackets, cut into
 // piers by the masonry reports, in a masonry or a mixed building, with the
@@ -197,6 +199,7 @@ int Usage() {
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion] [--shear-torsion-rows]\n"
                  "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
@@ -601,6 +604,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-torsion") {
             spec.beamTorsion = true;
+            continue;
+        }
+        if (a == "--shear-torsion-rows") {
+            spec.shearTorsionRows = true;
             continue;
         }
         if (a == "--plain") {

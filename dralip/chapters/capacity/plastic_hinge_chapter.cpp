@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
@@ -178,7 +179,7 @@ void OrderByFirstHinge(std::vector<HingeListEntry>& list) {
 
 void PrintPlasticHingeResults() {
     PrintPageHeader(0);
-    if (Engine.OutputMode != OutputTextFile) ChapterIndexList[PlasticHingeChapter].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
+    column_wall::StartChapterEntry(PlasticHingeChapter, "NONLINEER ANALİZ PLASTİK MAFSAL SONUÇLARI", "NONLINEAR ANALYSIS PLASTIC HINGE RESULTS");
     Title(common::LangText("   NONLINEER ANALİZ KİRİŞ PLASTİK MAFSAL SONUÇLARI", "   NONLINEAR ANALYSIS BEAM PLASTIC HINGE RESULTS  "));
     Engine.LineY += 3;
     PlaceFigure();

@@ -117,6 +117,7 @@ TEST_F(PlasticHingeTest, GraphicPageFile) {
     testing_support::WriteFile(path, PrintGraphic(Chapter));
     ExpectGoldenFile(path, "capacity", "hinges_tr.GPR");
     EXPECT_EQ(ChapterIndexList[capacity::PlasticHingeChapter].StartPage, Engine.PageCounter > 0 ? 1 : 0);
+    EXPECT_EQ(ChapterIndexList[capacity::PlasticHingeChapter].Title.rfind("NONLINEER ANAL\xDDZ PLAST\xDDK MAFSAL SONU\xC7LARI", 0), 0u);
 }
 
 // Every beam row but the wall panels is listed, and every column; the

@@ -1,0 +1,417 @@
+#include "dralip/chapters/member_checks/shear_torsion_row.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/member_checks/beam_end_depth.h"
+#include "dralip/chapters/member_checks/beam_flanges.h"
+#include "dralip/chapters/member_checks/beam_run.h"
+#include "dralip/engine/number_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::member_checks {
+
+namespace {
+
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+using model::Model;
+
+constexpr int AciCode = 3, BritishCode = 5;
+// Load cases of the record arrays (stored from 1): dead, live, earthquake.
+constexpr int Dead = 1, Live = 2;
+constexpr int Combinations = 14;
+// Spacing (cm) read for a stirrup spacing of 0 outside the British path.
+constexpr double MissingSpacing = 25;
+// Least clear span, m (TS500 and ACI paths; British path).
+constexpr double LeastSpan = 0.2, LeastBritishSpan = 0.1;
+
+struct Values {
+    int Code = 0;
+    double Cover = 0;                 // cm
+    double SlabCover = 0;             // cm
+    double DeadFactor = 0, LiveFactor = 0;
+    double BritishDeadFactor = 0, BritishLiveFactor = 0;
+    double Phi = 1;
+    double ForceFactor = 1, StressFactor = 1;
+    double AreaFactor = 1;
+    bool SectionsFromAxes = false;
+};
+Values In;
+
+const model::BeamEntry& Entry(std::int32_t j) { return Model.BeamTable[j]; }
+
+double Hypot(double x, double y) { return std::hypot(x, y); }
+
+// The depth over which the bars act: 5 cm less above 80 cm, the beam cover
+// less above 20 cm, the slab cover less below.
+double EffectiveDepth(double h) {
+    if (h > 80) return h - 5;
+    if (h > 20) return h - In.Cover;
+    return h - In.SlabCover;
+}
+
+// x²·y/3 of a rectangle, x its smaller side; 0 for one of no size.
+double RectangleModulus(double a, double b) {
+    if (a <= 0 || b <= 0) return 0;
+    const double x = std::min(a, b), y = std::max(a, b);
+    return x * x * y / 3;
+}
+
+// The end depths with the haunch of the run's ends.
+double StartDepth(std::int32_t F) { return Entry(F).Depth + (Entry(F).V10 >= 1 ? Entry(F).V9 : 0); }
+double EndDepth(std::int32_t E) { return Entry(E).Depth + (Entry(E).V11 >= 1 ? Entry(E).V9 : 0); }
+
+std::string FirstCell(std::int32_t beam) {
+    const std::string s = "\xA1" + common::ElementLetter("K") + column_wall::MemberLabel(Entry(beam).Number, Model.BeamDivisor) +
+                          common::Blanks(8);
+    return s.substr(0, 8) + "\xA1";
+}
+
+std::string Cell(double value, int width, int decimals) { return FieldNum(value, width, decimals) + "\xA1"; }
+
+std::string Mark(bool passed) { return passed ? " \xF2" : " \xF1"; }
+
+// Section values shared by the paths.
+struct Section {
+    double b = 0, h = 0, c = 0;
+    double fck = 0, fctd = 0, fywd = 0, rootFc = 0;
+    double Aoh = 0, Ph = 0, Ae = 0;
+    double VcrL = 0, VcrR = 0, VcL = 0, VcR = 0;
+    double Asw = 0, s1 = 0, s2 = 0;
+    std::int16_t sets = 0, ds = 0;
+    double aL = 0, aR = 0, xL = 0, xR = 0, Lw = 0;
+};
+
+void BritishRow(std::int32_t beam, ShearTorsionRow& row, Section& S) {
+    const BeamRunSpanValues span = BeamRunSpan(beam, 0);
+    const std::int32_t F = BeamRun.RunFirstBeam, E = BeamRun.RunLastBeam;
+    const double LnB = std::max(span.ClearSpan, LeastBritishSpan);
+    S.aL = span.StartHalfSupport;
+    S.aR = span.EndHalfSupport;
+    S.Lw = LnB;
+    if (In.SectionsFromAxes) {
+        S.xL += S.aL;
+        S.xR += S.aR;
+        S.Lw = LnB + S.aL + S.aR;
+    }
+    const double gG = In.BritishDeadFactor, gQ = In.BritishLiveFactor;
+    const double VfL = std::fabs(gG * span.StartShearG + gQ * span.StartShearQ), VsL = std::fabs(span.StartShearG + span.StartShearQ);
+    const double VfR = std::fabs(gG * span.EndShearG + gQ * span.EndShearQ), VsR = std::fabs(span.EndShearG + span.EndShearQ);
+    double wf = 0, ws = 0;
+    const double Ms = span.StartMomentGQ, Me = span.EndMomentGQ;
+    if (Ms >= 0 && Me > 0) {
+        wf = (VfL - VfR) / S.Lw;
+        ws = (VsL - VsR) / S.Lw;
+    } else if (Ms < 0 && Me <= 0) {
+        wf = (VfR - VfL) / S.Lw;
+        ws = (VsR - VsL) / S.Lw;
+    } else {
+        wf = (VfL + VfR) / S.Lw;
+        ws = (VsL + VsR) / S.Lw;
+    }
+    double fL = VfL, sL = VsL, fR = VfR, sR = VsR;
+    if (S.aL > 0) {
+        fL = std::fabs(VfL - wf * S.xL);
+        sL = std::fabs(VsL - ws * S.xL);
+    }
+    if (S.aR > 0) {
+        fR = std::fabs(VfR - wf * S.xR);
+        sR = std::fabs(VsR - ws * S.xR);
+    }
+    const double VL = 1000 * std::max(fL, span.StartSeismicShear + sL);
+    const double VR = 1000 * std::max(fR, span.EndSeismicShear + sR);
+    const double dLb = EffectiveDepth(StartDepth(F)), dRb = EffectiveDepth(EndDepth(E));
+
+    K rf, re;
+    rt::Get(model::BeamRebarFileNo, F, rf);
+    rt::Get(model::BeamRebarFileNo, E, re);
+    const common::MaterialState& mat = common::Materials;
+    const double fc = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+    const double kf = fc > 250 ? std::pow(fc / 250, 0.33) : 1;
+    const auto concreteStress = [&](double As, double dd) {
+        if (S.b <= 0 || dd <= 0) return 0.0;
+        const double p = std::min(100 * As / (S.b * dd), 3.0);
+        const double r = std::max(40 / dd, 1.0);
+        return 0.79 * std::pow(std::max(p, 0.0), 0.33) * kf * 10 * std::pow(r, 0.25) / 1.25;
+    };
+    const double vcL = concreteStress(rf.Get(K::AsTopLeft), dLb), vcR = concreteStress(re.Get(K::AsTopRight), dRb);
+    const double vL = S.b * dLb > 0 ? VL / (S.b * dLb) : 0, vR = S.b * dRb > 0 ? VR / (S.b * dRb) : 0;
+    double fyv = mat.SteelMaterialFactor != 0 ? mat.SteelClassStrength[std::clamp(mat.CurrentStirrupClass, 0, 10)] / mat.SteelMaterialFactor : 0;
+    fyv = std::min(fyv, 4600.0);
+    const auto required = [&](double v, double vc) {
+        if (fyv <= 0) return 0.0;
+        return v < vc + 4 ? 4 * S.b / 0.87 / fyv : S.b * (v - vc) / 0.87 / fyv;
+    };
+    const double needL = required(vL, vcL), needR = required(vR, vcR);
+
+    K own;
+    rt::Get(model::BeamRebarFileNo, beam, own);
+    const double s1 = own.Get(K::StirrupSpacing), s2 = own.Get(K::StirrupSpacing2);
+    const double s = s2 > 0 && s2 < s1 ? s2 : s1;
+    const double ds = own.Get(K::StirrupDiameter);
+    const double Asw = 2.0 * own.Get(K::StirrupSets) * 0.00785 * ds * ds;
+    // No spacing: no stirrup counts.
+    const double provided = s > 0 ? Asw / s : 0;
+    row.ProvidedSteel = provided;
+    row.RequiredSteel = std::max(needL, needR);
+    row.Passed = provided > needL && provided > needR;
+    const double sf = In.StressFactor, fa = In.AreaFactor;
+    row.Text = FirstCell(beam) + Cell(sf * vL, 7, 3) + Cell(sf * vcL, 7, 3) + Cell(fa * needL, 7, 3) + Cell(sf * vR, 7, 3) +
+               Cell(sf * vcR, 7, 3) + Cell(fa * needR, 7, 3) + Cell(fa * fa * Asw, 7, 1) + Cell(fa * s, 6, 0) +
+               FieldNum(fa * provided, 6, 3) + " \xA1  " + Mark(row.Passed) + " \xA1";
+}
+
+}  // namespace
+
+void LoadShearTorsionValues() {
+    const model::OptionsState& o = model::Options;
+    In = Values{};
+    In.Code = o.DesignCodeIndex();
+    In.Cover = o.Value[10][1];
+    In.SlabCover = model::NamedSettingValue("SlabCover");
+    In.DeadFactor = model::CodeTables.DesignDeadFactor;
+    In.LiveFactor = model::CodeTables.DesignLiveFactor;
+    const bool britishFactorsOff = model::NamedSettingValue("BritishLoadFactorsOff") != 0;
+    In.BritishDeadFactor = britishFactorsOff ? 1 : In.DeadFactor;
+    In.BritishLiveFactor = britishFactorsOff ? 1 : In.LiveFactor;
+    In.Phi = common::Materials.PhiFactors[std::clamp(model::CodeTables.ShearFactorIndex, 0, 10)];
+    In.ForceFactor = o.ForceUnitFactor;
+    In.StressFactor = o.StressUnitFactor;
+    In.AreaFactor = model::NamedSettingValue("RebarAreaUnitOption") != 0 ? 10 : 1;
+    In.SectionsFromAxes = o.Value[2][1] == 1;
+}
+
+ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
+    ShearTorsionRow row;
+    if (!Model.BeamTable.InRange(beam)) return row;
+    const bool aci = In.Code == AciCode, british = In.Code == BritishCode;
+    B own;
+    rt::Get(model::BeamFileNo, beam, own);
+
+    // The run and its clear span.
+    std::int32_t F = beam, E = beam;
+    double eF = 0, eE = 0;
+    BeamRunEnds(beam, F, E, eF, eE);
+    row.First = F;
+    row.Last = E;
+    const model::BeamEntry& e = Entry(beam);
+    const double x0 = common::AxisCrossX(e.LineAxis, Entry(F).StartAxis), y0 = common::AxisCrossY(e.LineAxis, Entry(F).StartAxis);
+    const double x1 = common::AxisCrossX(e.LineAxis, Entry(E).EndAxis), y1 = common::AxisCrossY(e.LineAxis, Entry(E).EndAxis);
+    const double Ln = std::max(Hypot(x1 - x0, y1 - y0) - eF - eE, LeastSpan);
+    row.ClearSpan = Ln;
+
+    Section S;
+    S.b = e.Width;
+    S.h = e.Depth;
+    S.c = In.Cover;
+    // Torsion modulus of the web and the slab flanges beside it.
+    const BeamFlanges flanges = BeamFlangeData(beam, e.LineAxis / 1000, Ln, own.Get(B::LeftSlab), own.Get(B::RightSlab),
+                                               own.Get(B::EndCondition));
+    const double Sx = RectangleModulus(S.b, S.h) + RectangleModulus(flanges.Side1.Width, flanges.Side1.Thickness) +
+                      RectangleModulus(flanges.Side2.Width, flanges.Side2.Thickness);
+    row.TorsionModulus = Sx;
+
+    // Materials.
+    common::SetElementMaterial(e.MaterialNumber);
+    const common::MaterialState& mat = common::Materials;
+    if (aci) {
+        const double fc = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+        S.rootFc = std::sqrt(std::max(fc, 0.0));
+        S.fywd = common::SteelStrength(mat.CurrentStirrupClass);
+    } else {
+        S.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+        const double factor = common::MaterialFactor(5);
+        S.fctd = factor != 0 ? 1.106 * std::sqrt(std::max(S.fck, 0.0)) / factor : 0;
+        S.fywd = mat.SteelMaterialFactor != 0 ? common::SteelStrength(mat.CurrentStirrupClass) / mat.SteelMaterialFactor : 0;
+    }
+
+    // Depths at the run's ends; a beam carried by a beam keeps the overlap.
+    B rF, rE;
+    rt::Get(model::BeamFileNo, F, rF);
+    rt::Get(model::BeamFileNo, E, rE);
+    double d = S.h - S.c;
+    double dL = StartDepth(F) - S.c, dR = EndDepth(E) - S.c;
+    model::WorkBuffers.Beam[0] = rF;
+    model::WorkBuffers.Beam[1] = rE;
+    BeamRun.RunFirstBeam = F;
+    BeamRun.RunLastBeam = E;
+    BeamEndSupportDepth(beam, dL, dR);
+    if (d > dL) d = dL;
+    else if (d > dR) d = dR;
+    row.d = d;
+    row.dL = dL;
+    row.dR = dR;
+
+    // Capacities.
+    S.Aoh = (S.b - 2 * S.c) * (S.h - 2 * S.c);
+    S.Ph = 2 * ((S.b - 2 * S.c) + (S.h - 2 * S.c));
+    double Vc = 0;
+    if (aci) {
+        Vc = 0.5376 * S.rootFc * S.b * d / 1000;
+        S.VcL = 0.5376 * S.rootFc * S.b * dL / 1000;
+        S.VcR = 0.5376 * S.rootFc * S.b * dR / 1000;
+        row.Vcr = Vc;
+        S.Ae = 0.85 * S.Aoh;
+    } else {
+        row.Vcr = 0.65 * S.fctd * S.b * d / 1000;
+        Vc = 0.8 * row.Vcr;
+        S.VcrL = 0.65 * S.fctd * S.b * dL / 1000;
+        S.VcrR = 0.65 * S.fctd * S.b * dR / 1000;
+        S.VcL = 0.8 * S.VcrL;
+        S.VcR = 0.8 * S.VcrR;
+        row.Tcr = 1.35 * S.fctd * Sx / 100000;
+        S.Ae = S.Aoh;
+    }
+    K bars;
+    rt::Get(model::BeamRebarFileNo, beam, bars);
+    S.sets = bars.Get(K::StirrupSets);
+    S.ds = bars.Get(K::StirrupDiameter);
+    S.s1 = bars.Get(K::StirrupSpacing);
+    S.s2 = bars.Get(K::StirrupSpacing2);
+    if (!british && S.s1 == 0) S.s1 = MissingSpacing;
+    S.Asw = 2.0 * S.sets * S.ds * S.ds / 127.3;
+    row.Vw = S.s1 > 0 ? S.Asw / S.s1 * S.fywd * d / 1000 : 0;
+    if (S.s2 > 0) {
+        row.Vw = S.Asw / S.s2 * S.fywd * std::min(dL, dR) / 1000;
+        Vc = std::min(S.VcL, S.VcR);
+    }
+    row.Vc = Vc;
+    row.Vr = Vc + row.Vw;
+    if (aci) {
+        row.Vr *= In.Phi;
+        row.Tcr = S.b * d > 0 ? In.Phi * (Vc / (S.b * d) + 2 * S.rootFc / 1000) : 0;
+    }
+
+    // Critical sections.
+    S.aL = (static_cast<double>(rF.Get(B::StartSupportOuter)) + rF.Get(B::StartSupportInner)) / 2;
+    S.aR = (static_cast<double>(rE.Get(B::EndSupportInner)) + rE.Get(B::EndSupportOuter)) / 2;
+    const std::int16_t supportCase = rF.Get(B::EndCondition);
+    S.xL = S.aL;
+    S.xR = S.aR;
+    if (rF.Get(B::StartColumn) > 0 || (aci && supportCase != 3)) S.xL += std::min(dL / 100, Ln / 3);
+    if (rE.Get(B::EndColumn) > 0 || (aci && supportCase != 4)) S.xR += std::min(dR / 100, Ln / 3);
+    S.Lw = Ln;
+    if (british) {
+        BritishRow(beam, row, S);
+        return row;
+    }
+    if (In.SectionsFromAxes && S.aL + S.aR > 0) {
+        // Shears at the support axes: the sections lie a support further in
+        // and the load spreads over the span between the axes.
+        S.xL += S.aL;
+        S.xR += S.aR;
+        S.Lw = Ln + S.aL + S.aR;
+    }
+
+    // The fourteen combinations at the two ends.
+    const auto Vs = [&](int k) { return static_cast<double>(rF.Get(B::LeftShear, k + 1)); };
+    const auto Ve = [&](int k) { return static_cast<double>(rE.Get(B::RightShear, k + 1)); };
+    const auto Ts = [&](int k) { return static_cast<double>(rF.Get(B::LeftTorsion, k + 1)); };
+    const auto Te = [&](int k) { return static_cast<double>(rE.Get(B::RightTorsion, k + 1)); };
+    std::array<double, Combinations + 1> VL{}, VR{}, TL{}, TR{}, TrL{}, TrR{};
+    const double gG = In.DeadFactor, gQ = In.LiveFactor;
+    const auto reduce = [&](int k, double w) {
+        if (VL[k] - w * S.xL > 0) VL[k] -= w * S.xL;
+        if (VR[k] - w * S.xR > 0) VR[k] -= w * S.xR;
+    };
+    for (int k = 1; k <= 6; ++k) {
+        const double sL = gG * Vs(0) + gQ * Vs(k), sR = gG * Ve(0) + gQ * Ve(k);
+        VL[k] = std::fabs(sL);
+        VR[k] = std::fabs(sR);
+        TL[k] = std::fabs(gG * Ts(0) + gQ * Ts(k));
+        TR[k] = std::fabs(gG * Te(0) + gQ * Te(k));
+        reduce(k, std::max(0.0, (sL - sR) / S.Lw));
+    }
+    const double wGQ = std::max(0.0, ((Vs(0) + Vs(1)) - (Ve(0) + Ve(1))) / S.Lw);
+    for (int q = 8; q <= 11; ++q) {
+        const int k = 7 + 2 * (q - 8);
+        for (const int sign : {1, -1}) {
+            const int j = sign > 0 ? k : k + 1;
+            VL[j] = std::fabs(Vs(0) + Vs(1) + sign * Vs(q));
+            VR[j] = std::fabs(Ve(0) + Ve(1) + sign * Ve(q));
+            TL[j] = std::fabs(Ts(0) + Ts(1) + sign * Ts(q));
+            TR[j] = std::fabs(Te(0) + Te(1) + sign * Te(q));
+            reduce(j, wGQ);
+        }
+    }
+
+    // Combined check of each combination.
+    int kL = 0, kR = 0;
+    double maxL = 0, maxR = 0;
+    for (int k = 1; k <= Combinations; ++k) {
+        if (aci) {
+            const double torsion = S.Aoh > 0 ? 100 * S.Ph / (1.7 * S.Aoh * S.Aoh) : 0;
+            const double vl = S.b * dL > 0 ? VL[k] / (S.b * dL) : 0, vr = S.b * dR > 0 ? VR[k] / (S.b * dR) : 0;
+            TrL[k] = std::sqrt(vl * vl + std::pow(TL[k] * torsion, 2));
+            TrR[k] = std::sqrt(vr * vr + std::pow(TR[k] * torsion, 2));
+        } else {
+            TrL[k] = TrR[k] = 0;
+            if (S.VcrL > 0) TrL[k] += std::pow(VL[k] / S.VcrL, 2);
+            if (S.VcrR > 0) TrR[k] += std::pow(VR[k] / S.VcrR, 2);
+            if (row.Tcr > 0) {
+                TrL[k] += std::pow(TL[k] / row.Tcr, 2);
+                TrR[k] += std::pow(TR[k] / row.Tcr, 2);
+            }
+        }
+        if (TrL[k] > maxL) {
+            maxL = TrL[k];
+            kL = k;
+        }
+        if (TrR[k] > maxR) {
+            maxR = TrR[k];
+            kR = k;
+        }
+        row.Vmax = std::max({row.Vmax, VL[k], VR[k]});
+    }
+    if (maxL > maxR) {
+        row.Vd = VL[kL];
+        row.Td = TL[kL];
+        row.Tr = TrL[kL];
+    } else if (kR > 0) {
+        row.Vd = VR[kR];
+        row.Td = TR[kR];
+        row.Tr = TrR[kR];
+    }
+
+    // Stirrups required at the governing end and provided.
+    const double nl = S.sets < 1 ? 2 : 2.0 * S.sets;
+    const auto shearSteel = [&](double V, double VcEnd, double dEnd) {
+        if (V < VcEnd || nl * dEnd * S.fywd <= 0) return 0.0;
+        return (V - VcEnd) * 1000 / (nl * dEnd * S.fywd);
+    };
+    const auto torsionSteel = [&](double T) { return S.Ae * S.fywd > 0 ? T * 100000 / (2 * S.Ae * S.fywd) : 0.0; };
+    const double AovL = kL > 0 ? shearSteel(VL[kL], S.VcL, dL) : 0, AotL = kL > 0 ? torsionSteel(TL[kL]) : 0;
+    const double AovR = kR > 0 ? shearSteel(VR[kR], S.VcR, dR) : 0, AotR = kR > 0 ? torsionSteel(TR[kR]) : 0;
+    if (AovL + AotL > AovR + AotR) {
+        row.ShearSteel = AovL;
+        row.TorsionSteel = AotL;
+    } else {
+        row.ShearSteel = AovR;
+        row.TorsionSteel = AotR;
+    }
+    row.RequiredSteel = row.ShearSteel + row.TorsionSteel;
+    row.ProvidedSteel = S.s2 > 0 ? S.Asw / S.s2 : S.Asw / S.s1;
+    row.Passed = row.RequiredSteel <= row.ProvidedSteel && row.Vmax <= row.Vr;
+
+    const double ff = In.ForceFactor;
+    row.Text = FirstCell(beam) + Cell(ff * row.Vcr, 7, 2) + Cell(ff * row.Vw, 7, 2) + Cell(ff * row.Vr, 7, 2) +
+               Cell(ff * std::fabs(row.Vd), 7, 2) + Cell(ff * std::fabs(row.Td), 7, 4) + Cell(aci ? row.Tcr : ff * row.Tcr, 7, 4) +
+               Cell(row.Tr, 7, 4) + Cell(row.ShearSteel, 6, 4) + Cell(row.TorsionSteel, 6, 4) + Cell(row.RequiredSteel, 6, 4) +
+               FieldNum(row.ProvidedSteel, 7, 4) + " \xA1  " + Mark(row.Passed) + " \xA1";
+    return row;
+}
+
+}  // namespace dralip::member_checks

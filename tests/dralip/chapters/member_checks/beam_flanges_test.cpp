@@ -1,0 +1,103 @@
+// The slab flanges of a beam section and the inertia of the T-section, on
+// the demo building's storey 2 beam between two slabs, the slabs' values
+// set case by case.
+
+#include <vector>
+
+#include "../../print_fixture.h"
+#include "dralip/chapters/member_checks/beam_flanges.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using member_checks::BeamFlanges;
+
+class BeamFlangesTest : public PrintFixture {
+protected:
+    // The storey 2 beam of the middle X line between its two slabs.
+    static constexpr std::int32_t Beam = 22;
+    std::int32_t slab1 = 0, slab2 = 0;
+    void SetUp() override {
+        PrintFixture::SetUp();
+        if (HasFatalFailure()) return;
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, Beam, r);
+        slab1 = r.Get(model::BeamRecord::LeftSlab);
+        slab2 = r.Get(model::BeamRecord::RightSlab);
+        ASSERT_GT(slab1, 0);
+        ASSERT_GT(slab2, 0);
+        for (const std::int32_t s : {slab1, slab2}) {
+            model::FloorEntry& f = model::Model.FloorTable[s];
+            f.V2 = 12;
+            f.V7 = f.V8 = 0;
+        }
+    }
+};
+
+struct FlangeCase {
+    const char* what;
+    std::int32_t endCondition;
+    double span;
+    int rib;  // top plate of a ribbed slab on side 1, cm; 0 a solid slab
+    double width1;
+};
+
+// b = min(10·span·k, slab width / 2, 6·t): 5 m with both ends continuous
+// gives 30 cm, a cantilever 72 cm (6·12), a ribbed slab's 4 cm top plate
+// counts 5 cm and 30 cm whatever the span.
+TEST_F(BeamFlangesTest, OverhangByTheT_SectionRules) {
+    const std::vector<FlangeCase> cases = {
+        {"continuous", 0, 5, 0, 30},
+        {"one end continuous", 1, 5, 0, 40},
+        {"cantilever", 3, 5, 0, 72},
+        {"simply supported", 5, 5, 0, 50},
+        {"ribbed", 0, 5, 4, 30},
+        {"ribbed, long span", 5, 20, 4, 30},
+    };
+    const std::int16_t direction = model::Model.BeamTable[Beam].LineAxis / 1000;
+    for (const FlangeCase& c : cases) {
+        model::FloorEntry& f = model::Model.FloorTable[slab1];
+        f.V7 = f.V8 = static_cast<std::int16_t>(c.rib > 0 ? 10 : 0);
+        f.V13 = static_cast<std::int16_t>(c.rib > 0 ? 3200 + c.rib : 0);
+        const BeamFlanges b = member_checks::BeamFlangeData(Beam, direction, c.span, slab1, slab2, c.endCondition);
+        EXPECT_DOUBLE_EQ(b.Side1.Width, c.width1) << c.what;
+        EXPECT_DOUBLE_EQ(b.Side1.Thickness, c.rib > 0 ? 5 : 12) << c.what;
+    }
+}
+
+// A slab as thick as the beam is deep gives no flange; a missing slab none.
+TEST_F(BeamFlangesTest, NoFlange) {
+    model::Model.FloorTable[slab1].V2 = model::Model.BeamTable[Beam].Depth;
+    const BeamFlanges b = member_checks::BeamFlangeData(Beam, 1, 5, slab1, 0, 0);
+    EXPECT_EQ(b.Side1.Width, 0);
+    EXPECT_EQ(b.Side1.Thickness, 0);
+    EXPECT_EQ(b.Side2.Width, 0);
+}
+
+// A web 30 deep and 20 wide alone: 20·30³/12 = 45000 cm⁴; a panel row
+// counts its web alone whatever the flanges; a flange on the web's top.
+TEST_F(BeamFlangesTest, SectionInertia) {
+    model::BeamEntry& e = model::Model.BeamTable[Beam];
+    e.Width = 20;
+    BeamFlanges none;
+    double centroid = 0;
+    EXPECT_NEAR(member_checks::TSectionInertia(Beam, 30, 0, none, centroid), 0.00045, 1e-12);
+    EXPECT_DOUBLE_EQ(centroid, -15);
+    BeamFlanges wide;
+    wide.Side1 = {100, 10, 5};  // its top above the web's: lowered to it
+    const double I = member_checks::TSectionInertia(Beam, 30, 0, wide, centroid);
+    EXPECT_EQ(wide.Side1.Level, 0);
+    // A = 600 + 1000, ȳ = (−15·600 − 5·1000)/1600 = −8.75.
+    EXPECT_NEAR(centroid, -8.75, 1e-9);
+    const double expected = (45000 + 100 * 1000.0 / 12 + 600 * 6.25 * 6.25 + 1000 * 3.75 * 3.75) * 1e-8;
+    EXPECT_NEAR(I, expected, 1e-12);
+    e.V15 = 1;
+    EXPECT_NEAR(member_checks::TSectionInertia(Beam, 30, 0, wide, centroid), 0.00045, 1e-12);
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,178 @@
+// The seismic overturning check on the demo building: the storey seismic
+// moments against the moment of the storey weights and the foundations'
+// own weight about the plan edge, against golden files reviewed by hand.
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../golden_files.h"
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/member_checks/member_check_chapters.h"
+#include "dralip/chapters/member_checks/overturning_check.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/dispatchers.h"
+#include "dralip/engine/headless_job.h"
+#include "dralip/engine/selection_dialog.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+class OverturningTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        member_checks::RegisterMemberCheckChapters();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintSeismicTurnOver")); }
+    std::string Text() { return PrintText(Chapter); }
+};
+
+class FoundationOverturningTest : public OverturningTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationChapters = true;
+        return s;
+    }
+};
+
+TEST_F(OverturningTest, TurkishTextFile) {
+    const std::string path = dir.File("overturning_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "overturning_tr.PRN");
+}
+
+TEST_F(FoundationOverturningTest, EnglishKilonewtonTextFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = 10;
+    common::NumberText.MomentUnitFactor = 10;
+    model::Options.MomentUnitText = "(kNm)";
+    const std::string path = dir.File("overturning_en_kn.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "overturning_en_kn.PRN");
+}
+
+TEST_F(FoundationOverturningTest, TurkishTextFile) {
+    const std::string path = dir.File("overturning_foundations_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "overturning_foundations_tr.PRN");
+}
+
+
+// The printed page (a PDF of the general tab, whose default boxes hold the
+// check): both tables and the verdict lines on one page.
+TEST_F(OverturningTest, PrintedPageHoldsBothTablesAndTheVerdict) {
+    const std::string pdf = dir.File("general.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 60 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
+                .find("DEPREM YAPI DEVRILME KONTROLU") != std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("moment noktas"), std::string::npos) << text;
+    EXPECT_NE(text.find("devrilme kontrolu=3436.281/230.775=14.89 > 1.5"), std::string::npos) << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE")) {
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 100 -gray -png -singlefile '" + pdf + "' '" +
+                      keep + "'");
+    }
+}
+}  // namespace
+}  // namespace dralip::test
+namespace dralip::test {
+namespace {
+
+// The sums and the verdict, worked from the tables' own rows.
+TEST_F(OverturningTest, SumsAndVerdict) {
+    const std::string text = Text();
+    const model::SeismicResultsState& s = model::SeismicResults;
+    double Mx0 = 0;
+    for (int i = 1; i <= common::NumberText.SeismicStoreyCount; ++i) Mx0 += s.DiaphragmLevel[i] * s.DesignForceX[i];
+    EXPECT_NEAR(Mx0, 230.775, 0.01);
+    EXPECT_NE(text.find("=3436.281/230.775=14.89 > 1.5  \xF2"), std::string::npos);
+    // Row 0 of the storey rows is the foundation now.
+    EXPECT_GT(s.WeightG[0], 0);
+    EXPECT_EQ(s.WeightQ[0], 0);
+    const member_checks::BuildingBase base = member_checks::BuildingBaseOf();
+    EXPECT_NEAR(s.MassCentreX[0], base.CentreX, 1e-9);
+    // Equal sums on both sides of X: the larger edge.
+    EXPECT_NE(text.find("X=15.0m"), std::string::npos);
+}
+
+struct RatioCase {
+    double scale;         // of the storey seismic forces
+    const char* verdict;  // of the X line; nullptr: no verdict lines
+};
+
+// Seismic forces scaled so that the X ratio lies a hair above 1.5, a hair
+// below it, and none at all.
+TEST_F(OverturningTest, RatioOfOneAndAHalf) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    const model::SeismicResultsState kept = s;
+    const member_checks::OverturningSums sums = [&] {
+        member_checks::OverturningSums r;
+        PrintText([&] { r = member_checks::PrintOverturningCheck(); });
+        return r;
+    }();
+    const double exact = sums.ResistingX / sums.SeismicMomentX / 1.5;
+    for (const RatioCase& c : std::vector<RatioCase>{{exact * (1 - 1e-9), " > 1.5  \xF2"}, {exact * (1 + 1e-9), " < 1.5  \xF1"}, {0, nullptr}}) {
+        s = kept;
+        for (int i = 1; i <= common::NumberText.SeismicStoreyCount; ++i) {
+            s.DesignForceX[i] *= c.scale;
+            s.DesignForceY[i] *= c.scale;
+        }
+        const std::vector<std::string> lines = Lines(Text());
+        std::string xLine;
+        for (const std::string& l : lines)
+            if (l.find("X y\xF6n\xFC") != std::string::npos) xLine = l;
+        if (!c.verdict) {
+            EXPECT_EQ(xLine, "") << "no verdict without seismic forces";
+            continue;
+        }
+        ASSERT_NE(xLine, "");
+        EXPECT_NE(xLine.find(c.verdict), std::string::npos) << xLine;
+    }
+}
+
+// Without columns and foundations the extents keep ±1000 m and the
+// foundation row stays out.
+TEST_F(OverturningTest, NoColumnsNoFoundations) {
+    model::Model.ColumnCount = 0;
+    model::Model.ContinuousFootingTable[1] = {};
+    model::Model.SingleFootingTable[1] = {};
+    model::Model.SlabFoundationTable[1] = {};
+    const member_checks::BuildingBase base = member_checks::BuildingBaseOf();
+    EXPECT_EQ(base.MinX, 1000);
+    EXPECT_EQ(base.MaxX, -1000);
+    EXPECT_EQ(base.Weight, 0);
+    member_checks::OverturningSums sums;
+    const std::string text = PrintText([&] { sums = member_checks::PrintOverturningCheck(); });
+    EXPECT_EQ(sums.FirstRow, 1);
+    EXPECT_TRUE(sums.PointX == 1000 || sums.PointX == -1000);
+    EXPECT_NE(text.find("X=" + common::FormatNum(sums.PointX, "####0.0##") + "m"), std::string::npos) << text;
+}
+
+// General tab box 9 prints the chapter, not a stand-in.
+TEST_F(OverturningTest, GeneralTabPrintsTheChapter) {
+    RegisterStandInChapters();
+    ClearStandInChapterCalls();
+    for (int i = 0; i <= 10; ++i) Choices.Check1[i] = i == 9 ? 1 : 0;
+    const std::string text = PrintText([] { PrintGeneralChapters(); });
+    EXPECT_FALSE(StandInChapterCalled("PrintSeismicTurnOver"));
+    EXPECT_NE(text.find("DEPREM YAPI DEVRILME KONTROLU"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
