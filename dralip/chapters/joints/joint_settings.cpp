@@ -19,6 +19,8 @@ void LoadJointSettings() {
     // The work-joint friction factor the design run takes (0 reads as 1.4).
     s.FrictionCoefficient = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.FrictionCoefficient == 0) s.FrictionCoefficient = 1.4;
+    s.ColumnRealizationReduction = model::NamedSettingValue("ColumnRebarLossPercent");
+    s.WallRealizationReduction = model::NamedSettingValue("WallRebarLossPercent");
     JointSettings = s;
 }
 

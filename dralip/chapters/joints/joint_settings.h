@@ -13,6 +13,10 @@ struct JointSettingValues {
     double FrictionCoefficient = 0;  // mu of the work joints
     double TieSpacingLimit = 25;     // cm, the largest tie spacing (at least 25)
     double TieLegFactor = 0;         // tie-leg spacing as a multiple of the tie diameter
+    // Per cent of an existing column's (a wall-like column's) bars missing,
+    // taken off in the class-strength capacities.
+    double ColumnRealizationReduction = 0;
+    double WallRealizationReduction = 0;
 };
 
 extern JointSettingValues JointSettings;
