@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engineering/design/column_seismic_pair.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 
@@ -21,6 +22,7 @@ void LoadJointSettings() {
     if (s.FrictionCoefficient == 0) s.FrictionCoefficient = 1.4;
     s.ColumnRealizationReduction = model::NamedSettingValue("ColumnRebarLossPercent");
     s.WallRealizationReduction = model::NamedSettingValue("WallRebarLossPercent");
+    s.Seismic = engineering::SeismicCaseSettingsFromProject();
     JointSettings = s;
 }
 

@@ -3,6 +3,8 @@
 // by the start-up; tests reset them with `JointSettings = JointSettingValues{}`
 // and load them again with LoadJointSettings().
 
+#include "engineering/design/column_design_forces.h"
+
 namespace dralip::joints {
 
 struct JointSettingValues {
@@ -17,6 +19,8 @@ struct JointSettingValues {
     // taken off in the class-strength capacities.
     double ColumnRealizationReduction = 0;
     double WallRealizationReduction = 0;
+    // The seismic combination values the governing seismic pairs take.
+    engineering::SeismicCaseSettings Seismic;
 };
 
 extern JointSettingValues JointSettings;
