@@ -19,6 +19,14 @@ struct JointSettingValues {
     // taken off in the class-strength capacities.
     double ColumnRealizationReduction = 0;
     double WallRealizationReduction = 0;
+    // 0 leaves cantilevers that carry no column out of a joint.
+    int CantileverOption = 0;
+    // 0 lets the larger top bars running through of two continuous beams count.
+    int NeighbourBarOption = 0;
+    // A polygon section this much longer one way acts as a wall the other way.
+    double WallAspectRatio = 0;
+    // 1 when the design multiplied the strong columns by 1/alpha.
+    int StrongColumnAmplified = 0;
     // The seismic combination values the governing seismic pairs take.
     engineering::SeismicCaseSettings Seismic;
 };
