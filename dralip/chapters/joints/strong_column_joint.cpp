@@ -9,6 +9,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/joints/joint_settings.h"
@@ -204,7 +205,7 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     double uX = 0, uY = 0, rX = 0, rY = 0;
     if (above > 0) {
         JointColumnCapacities(above, joint.UpCap[0], joint.UpCap[1], joint.UpCap[2], joint.UpCap[3], uX, uY, characteristic);
-        joint.UpperLabel = common::ElementLetter("S") + common::ElementName(m.ColumnTable[above].Number, ColumnDivisor());
+        joint.UpperLabel = common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[above].Number, ColumnDivisor());
     }
     JointColumnCapacities(column, joint.Cap[0], joint.Cap[1], joint.Cap[2], joint.Cap[3], rX, rY, characteristic);
 
