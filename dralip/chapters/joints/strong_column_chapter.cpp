@@ -160,6 +160,11 @@ StrongColumnRows StrongColumnTableRows(std::int32_t column) {
 void PrintStrongColumnCheck() {
     const model::ProjectModel& m = model::Model;
     if (m.ZoneCoefficient == 0) return;
+    // Each column's capacities are worked out once for the whole chapter.
+    struct Kept {
+        Kept() { BeginKeptCapacities(); }
+        ~Kept() { EndKeptCapacities(); }
+    } kept;
     StrongColumnStoreyRatios();
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);

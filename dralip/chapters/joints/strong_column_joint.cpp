@@ -136,7 +136,48 @@ void PlanShears(const VM& r, double angle, double& vx, double& vy) {
     vy = -s * r.Get(VM::ShearX, 11) + c * r.Get(VM::ShearY, 11);
 }
 
+// The capacities and ratios of column m by JointColumnCapacities, with the
+// extents of its section; kept for the chapter's run when asked so.
+void Capacities(std::int32_t m, std::int32_t characteristic, double (&cap)[4], double& ratioX, double& ratioY,
+                double& extentX, double& extentY) {
+    StrongColumnState& st = StrongColumns;
+    const bool keep = st.KeepCapacities && characteristic == 0 && m >= 1 && static_cast<std::size_t>(m) < st.Kept.size();
+    if (keep && st.Kept[static_cast<std::size_t>(m)].Ready) {
+        const StrongColumnState::KeptCapacities& k = st.Kept[static_cast<std::size_t>(m)];
+        for (int i = 0; i < 4; ++i) cap[i] = k.Cap[i];
+        ratioX = k.RatioX;
+        ratioY = k.RatioY;
+        extentX = k.ExtentX;
+        extentY = k.ExtentY;
+        return;
+    }
+    JointColumnCapacities(m, cap[0], cap[1], cap[2], cap[3], ratioX, ratioY, characteristic);
+    const common::WorkPolygonState& wp = common::WorkPolygon;
+    extentX = wp.PolygonMaxX - wp.PolygonMinX;
+    extentY = wp.PolygonMaxY - wp.PolygonMinY;
+    if (keep) {
+        StrongColumnState::KeptCapacities& k = st.Kept[static_cast<std::size_t>(m)];
+        for (int i = 0; i < 4; ++i) k.Cap[i] = cap[i];
+        k.RatioX = ratioX;
+        k.RatioY = ratioY;
+        k.ExtentX = extentX;
+        k.ExtentY = extentY;
+        k.Ready = true;
+    }
+}
+
 }  // namespace
+
+void BeginKeptCapacities() {
+    StrongColumnState& st = StrongColumns;
+    st.KeepCapacities = true;
+    st.Kept.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1, {});
+}
+
+void EndKeptCapacities() {
+    StrongColumns.KeepCapacities = false;
+    StrongColumns.Kept.clear();
+}
 
 void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, StrongColumnJointResult& joint) {
     StrongColumnState& st = StrongColumns;
@@ -202,12 +243,12 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     }
     joint.BeamCount = k;
 
-    double uX = 0, uY = 0, rX = 0, rY = 0;
+    double uX = 0, uY = 0, rX = 0, rY = 0, extentX = 0, extentY = 0;
     if (above > 0) {
-        JointColumnCapacities(above, joint.UpCap[0], joint.UpCap[1], joint.UpCap[2], joint.UpCap[3], uX, uY, characteristic);
+        Capacities(above, characteristic, joint.UpCap, uX, uY, extentX, extentY);
         joint.UpperLabel = common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[above].Number, ColumnDivisor());
     }
-    JointColumnCapacities(column, joint.Cap[0], joint.Cap[1], joint.Cap[2], joint.Cap[3], rX, rY, characteristic);
+    Capacities(column, characteristic, joint.Cap, rX, rY, extentX, extentY);
 
     const std::int32_t r = st.JointTableRow;
     for (std::int32_t i = 1; i <= k; ++i) {
@@ -246,8 +287,7 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
         if (w == 2) joint.CodeX = ExemptWallWeakDirection;
         if (w == 1) joint.CodeY = ExemptWallWeakDirection;
     } else if (kind == 3) {
-        const common::WorkPolygonState& wp = common::WorkPolygon;
-        const double dx = wp.PolygonMaxX - wp.PolygonMinX, dy = wp.PolygonMaxY - wp.PolygonMinY;
+        const double dx = extentX, dy = extentY;
         const double ratio = JointSettings.WallAspectRatio;
         if (dy + 0.1 >= ratio * dx) joint.CodeX = ExemptWallWeakDirection;
         if (dx + 0.1 >= ratio * dy) joint.CodeY = ExemptWallWeakDirection;

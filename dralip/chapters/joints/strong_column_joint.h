@@ -53,6 +53,17 @@ struct StrongColumnState {
     rt::Table<double, 0, 1111> StrongColumnShearX, StrongColumnShearY;
     std::vector<std::int32_t> StrongColumnFailure;  // by vertical-member index: 1 x fails, 2 y fails
     std::int32_t StrongColumnStoreyOk = 0;
+    // While a chapter runs: each column's design-strength capacities, axial
+    // load ratios and section extents, worked out once (a column is asked for
+    // as itself and as the column above, in the storey pass and in the table).
+    struct KeptCapacities {
+        bool Ready = false;
+        double Cap[4] = {0, 0, 0, 0};
+        double RatioX = 0, RatioY = 0;
+        double ExtentX = 0, ExtentY = 0;
+    };
+    bool KeepCapacities = false;
+    std::vector<KeptCapacities> Kept;
 };
 
 extern StrongColumnState StrongColumns;
@@ -64,6 +75,10 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
 // Every column's check, its failure bits and the storey sums; the verdict
 // against 0.70 of the storey shear.
 void StrongColumnStoreyRatios();
+
+// Keeps each column's capacities from the first ask until EndKeptCapacities.
+void BeginKeptCapacities();
+void EndKeptCapacities();
 
 // The text of an exemption code in the current language; code 2, and code
 // 0 unless the strong columns were amplified and the text is not " ò",
