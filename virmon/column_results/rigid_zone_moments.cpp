@@ -8,6 +8,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "engineering/design/column_seismic_pair.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/numtext.h"
@@ -59,14 +60,7 @@ void DesignMomentMagnifiers(const model::VerticalMemberRecord& col, const model:
 
 namespace {
 
-float FaceMoment(float M, float V, std::int16_t zone) {
-    const float A = static_cast<float>(zone / 100.0);
-    const float limit = static_cast<float>(0.8 * std::fabs(M));
-    const float reduction = std::fabs(V) * A;
-    if (reduction >= limit) return M;
-    const float sign = M > 0 ? 1.0f : (M < 0 ? -1.0f : 0.0f);
-    return M - sign * std::fabs(V) * A;
-}
+float FaceMoment(float M, float V, std::int16_t zone) { return engineering::RigidZoneFaceMoment(M, V, zone); }
 
 // Number of the highest set bit among bits first..last; 0 when none is set.
 std::int32_t HighestBit(std::uint32_t code, int first, int last) {

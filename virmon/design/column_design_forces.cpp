@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/design/column_seismic_pair.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -31,18 +32,7 @@ std::int32_t ColumnStoreyDivisor() {
 }
 
 engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberRecord& rec) {
-    engineering::ColumnCaseForces f;
-    for (int k = 1; k <= 22; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        f.N[i] = rec.Get(C::AxialForce, k);
-        f.StoredTopX[i] = rec.Get(C::TopMomentX, k);
-        f.StoredTopY[i] = rec.Get(C::TopMomentY, k);
-        f.Tx[i] = column_results::RigidZoneMomentX(rec, k);
-        f.Ty[i] = column_results::RigidZoneMomentY(rec, k);
-        f.Bx[i] = rec.Get(C::BottomMomentX, k);
-        f.By[i] = rec.Get(C::BottomMomentY, k);
-    }
-    return f;
+    return engineering::ColumnCaseForcesFromRecord(rec);
 }
 
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,

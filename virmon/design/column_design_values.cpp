@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/design/column_seismic_pair.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -187,19 +188,7 @@ std::vector<engineering::UserCombination> ProjectCombinations() {
     return out;
 }
 
-void LoadSeismicCaseSettings(engineering::SeismicCaseSettings& s) {
-    const model::CodeTableState& c = model::CodeTables;
-    s.DeadFactor = c.MinDeadFactor;
-    s.LiveFactor = c.MinLiveFactor;
-    s.CombinationNumber = c.MinFactorRow;
-    s.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
-    s.VerticalSeismicOption = model::Model.Setting10_9;
-    s.Sds = model::GroundMotionSpectraOf(model::Model).Sds[2];
-    s.OrthogonalEffectMask = static_cast<std::int32_t>(Opt(25, 7));
-    s.LiveReduction = model::NamedSettingValue("ColumnSeismicLiveReduction");
-    s.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
-    s.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
-}
+void LoadSeismicCaseSettings(engineering::SeismicCaseSettings& s) { s = engineering::SeismicCaseSettingsFromProject(); }
 
 void LoadEnvelopeSettings(engineering::EnvelopeSettings& e) {
     e.Combinations = ProjectCombinations();

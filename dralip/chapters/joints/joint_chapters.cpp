@@ -2,12 +2,14 @@
 
 #include "dralip/chapters/joints/confinement_check.h"
 #include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/joints/strong_column_chapter.h"
 #include "dralip/engine/chapter_registry.h"
 
 namespace dralip::joints {
 
 void RegisterJointChapters() {
     LoadJointSettings();
+    RegisterChapter("PrintStrongColumnCheck", [](double) { PrintStrongColumnCheck(); });
     RegisterChapter("PrintColumnConfinementCheck", [](double) { PrintColumnConfinementCheck(); });
 }
 

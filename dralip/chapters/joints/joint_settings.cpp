@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engineering/design/column_seismic_pair.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "platform/rt/filetable.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::joints {
@@ -19,6 +24,19 @@ void LoadJointSettings() {
     // The work-joint friction factor the design run takes (0 reads as 1.4).
     s.FrictionCoefficient = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.FrictionCoefficient == 0) s.FrictionCoefficient = 1.4;
+    s.ColumnRealizationReduction = model::NamedSettingValue("ColumnRebarLossPercent");
+    s.WallRealizationReduction = model::NamedSettingValue("WallRebarLossPercent");
+    s.CantileverOption = model::NamedSettingWhole("BeamYieldOption");
+    s.NeighbourBarOption = model::NamedSettingWhole("JointBarOption");
+    const model::ProjectModel& m = model::Model;
+    s.WallAspectRatio = m.OptionBit1 != 0 && m.OptionBit2 != 0 ? 5.0 : model::Options.EffectiveD;
+    if (m.ColumnTotal >= 1 && rt::Files.IsOpen(model::ColumnFileNo)) {
+        using VM = model::VerticalMemberRecord;
+        VM last;
+        rt::Get(model::ColumnFileNo, m.ColumnTotal, last);
+        s.StrongColumnAmplified = last.Get(VM::StrongColumnCheck1) >= 1 && last.Get(VM::StrongColumnCheck2) >= 1 ? 1 : 0;
+    }
+    s.Seismic = engineering::SeismicCaseSettingsFromProject();
     JointSettings = s;
 }
 

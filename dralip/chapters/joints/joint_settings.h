@@ -3,6 +3,8 @@
 // by the start-up; tests reset them with `JointSettings = JointSettingValues{}`
 // and load them again with LoadJointSettings().
 
+#include "engineering/design/column_design_forces.h"
+
 namespace dralip::joints {
 
 struct JointSettingValues {
@@ -13,6 +15,20 @@ struct JointSettingValues {
     double FrictionCoefficient = 0;  // mu of the work joints
     double TieSpacingLimit = 25;     // cm, the largest tie spacing (at least 25)
     double TieLegFactor = 0;         // tie-leg spacing as a multiple of the tie diameter
+    // Per cent of an existing column's (a wall-like column's) bars missing,
+    // taken off in the class-strength capacities.
+    double ColumnRealizationReduction = 0;
+    double WallRealizationReduction = 0;
+    // 0 leaves cantilevers that carry no column out of a joint.
+    int CantileverOption = 0;
+    // 0 lets the larger top bars running through of two continuous beams count.
+    int NeighbourBarOption = 0;
+    // A polygon section this much longer one way acts as a wall the other way.
+    double WallAspectRatio = 0;
+    // 1 when the design multiplied the strong columns by 1/alpha.
+    int StrongColumnAmplified = 0;
+    // The seismic combination values the governing seismic pairs take.
+    engineering::SeismicCaseSettings Seismic;
 };
 
 extern JointSettingValues JointSettings;

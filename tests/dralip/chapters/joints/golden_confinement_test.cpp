@@ -25,6 +25,9 @@ protected:
     void SetUp() override {
         JointsFixture::SetUp();
         if (HasFatalFailure()) return;
+        // This chapter alone in the job.
+        ClearChapterRegistry();
+        RegisterChapter("PrintColumnConfinementCheck", [](double) { joints::PrintColumnConfinementCheck(); });
         // Every rule in force, polygon columns checked as rectangles.
         joints::JointSettings.ConfinementOptions = 31;
         for (int i = 0; i <= 26; ++i) Choices.Check2[i] = i == 15 ? 1 : 0;

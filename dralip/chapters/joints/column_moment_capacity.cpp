@@ -1,0 +1,263 @@
+#include "dralip/chapters/joints/column_moment_capacity.h"
+
+#include <cmath>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/polygon_section_state.h"
+#include "common/helpers/work_polygon.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/plan/section_workspace.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::joints {
+
+ColumnCapacityWorkState ColumnCapacityWork;
+
+namespace {
+
+constexpr int Steps = 40;
+constexpr int CircleSteps = 20;
+constexpr double SteelModulusStrain = 6000;  // 2000000 x 0.003
+
+// Class strengths and the design strengths of the member in work.
+void TakeStrengths(double& fc, double& fy, double& fcd, double& fyd) {
+    const common::MaterialState& m = common::Materials;
+    fc = common::ConcreteStrength(m.CurrentConcreteClass);
+    fy = common::SteelStrength(m.CurrentSteelClass);
+    fcd = fc / common::MaterialFactor(3);
+    fyd = m.DesignMethod == 1 ? fy / m.CurrentSteelFactor : fy;
+}
+
+double Capped(double s, double fy) { return std::fabs(s) > fy ? std::copysign(fy, s) : s; }
+
+// The share of its bars an existing member of its own material keeps.
+double ExistingBarFactor(std::int32_t column) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if (model::Model.OptionBit1 != 1 || !Columns::InRange(column) || model::Model.ColumnTable[column].MaterialNumber == 0)
+        return 1;
+    bool wallLike = false;
+    if (rt::Files.IsOpen(model::ColumnFileNo)) {
+        model::VerticalMemberRecord rec;
+        rt::Get(model::ColumnFileNo, column, rec);
+        wallLike = rec.Get(model::VerticalMemberRecord::WallDirection) != 0;
+    }
+    const double p = wallLike ? JointSettings.WallRealizationReduction : JointSettings.ColumnRealizationReduction;
+    const double q = model::ExistingRebar.CorrosionPercent;
+    if (p + q <= 0) return 1;
+    return (1 - p / 100) * (1 - q / 100);
+}
+
+// The moment of the curve at force P: the last interval that holds it, 39
+// when none does.
+double CurveMoment(const rt::Table<double, 0, 50>& N, const rt::Table<double, 0, 50>& M, double P, int intervals,
+                   int fallback) {
+    int t = fallback;
+    for (int i = 1; i <= intervals; ++i)
+        if (N[i] >= P && P >= N[i + 1]) t = i;
+    double moment = M[t];
+    if (N[t + 1] != N[t]) moment += (M[t + 1] - M[t]) * (P - N[t]) / (N[t + 1] - N[t]);
+    return moment;
+}
+
+// Compressed circular segment of depth a on a circle of radius r: its area
+// and the distance of its centroid from the centre.
+void CircleZone(double r, double a, double& area, double& lever) {
+    constexpr double pi = 3.14;
+    const auto segment = [r](double d, double& A, double& y) {
+        const double q = std::sqrt(2 * r * d - d * d);
+        const double u = std::atan(q / (r - d));
+        A = r * r * (u - std::sin(2 * u) / 2);
+        const double s = std::sin(u);
+        y = A != 0 ? 2.0 / 3.0 * r * r * r * s * s * s / A : 0;
+    };
+    if (a < r) {
+        segment(a, area, lever);
+    } else if (a == r) {
+        area = pi * r * r / 2;
+        lever = 2.0 / 3.0 * r * r * r / area;
+    } else if (a >= 2 * r) {
+        area = pi * r * r;
+        lever = 0;
+    } else {
+        double D = 0, yD = 0;
+        segment(a - r, D, yD);
+        const double E = pi * r * r / 2, yE = 2.0 / 3.0 * r * r * r / E;
+        area = D + E;
+        lever = (E * yE - D * yD) / (D + E);
+    }
+}
+
+}  // namespace
+
+void MeasureColumnSection() {
+    common::PolygonExtents();
+    float area = 0, inertiaX = 0, inertiaY = 0, product = 0;
+    common::PolygonAreaCentroid(area, inertiaX, inertiaY, product);
+    SectionWorkspace.SectionArea = area;
+    ColumnCapacityWork.SectionInertiaX = inertiaX;
+    ColumnCapacityWork.SectionInertiaY = inertiaY;
+}
+
+void ColumnMomentCapacity(std::int32_t column, std::int32_t mode, double axialForce, double& moment) {
+    ColumnCapacityWorkState& cw = ColumnCapacityWork;
+    SectionWorkspaceState& s = SectionWorkspace;
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const common::PolygonSectionState& p = common::PolygonSections;
+    double fc = 0, fy = 0, fcd = 0, fyd = 0;
+    TakeStrengths(fc, fy, fcd, fyd);
+    cw.CurveStepCount = Steps;
+    const int m = mode < 0 ? -mode : mode;
+    double r = 1;
+    if (mode < 0) {
+        fcd = fc;
+        fyd = fy;
+        r = ExistingBarFactor(column);
+    }
+    cw.DesignConcreteStrength = fcd;
+    cw.DesignSteelStrength = fyd;
+
+    const bool alongY = m == 3 || m == 4;
+    const double ref = alongY ? p.SectionCentroidY : p.SectionCentroidX;
+    const double maxV = alongY ? w.PolygonMaxY : w.PolygonMaxX, minV = alongY ? w.PolygonMinY : w.PolygonMinX;
+    const double k = m == 2 || m == 4 ? -1.0 : 1.0;
+    const double edge = k > 0 ? maxV : minV;
+    const double h = maxV - minV;
+    const double area = s.SectionArea;
+    auto& N = cw.SectionCurveN;
+    auto& M = cw.SectionCurveM;
+    double As = 0;
+
+    if (common::Materials.CurrentSteelClass <= 5) {
+        for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) As += r * s.SectionBarDiameter[i] * s.SectionBarDiameter[i] / 127.38;
+        const bool ultimate = common::Materials.DesignMethod != 0;
+        const double k1 = ultimate ? 0.85 : 1.0;
+        M[1] = 0;
+        N[1] = (ultimate ? 0.85 * fcd : fcd) * area + fyd * As;
+        const double e = k * (edge - ref);
+        for (int i = 1; i <= Steps; ++i) {
+            const double c = 1.2 * h - i * (1.2 * h / Steps) + 0.5;
+            std::int16_t count = 0;
+            double Ac = 0, g = 0;
+            CompressionZoneCut(static_cast<std::int16_t>(m), edge - k * k1 * c, count, Ac, g);
+            const double C = 0.85 * fcd * Ac;
+            double n = C, mm = C * (g - ref) * k;
+            for (std::int32_t j = 1; j <= s.SectionBarCount; ++j) {
+                const double a = r * s.SectionBarDiameter[j] * s.SectionBarDiameter[j] / 127.38;
+                const double z = (s.SectionBarAxisPos[j] - ref) * k;
+                double sigma = ultimate ? ((z - e) / c + 1) * SteelModulusStrain : (z + c - e) * 15 * fcd / c;
+                s.SectionBarStress[j] = sigma;
+                sigma = Capped(sigma, fyd);
+                n += sigma * a;
+                mm += sigma * a * z;
+            }
+            N[i + 1] = n;
+            M[i + 1] = mm;
+        }
+        N[Steps + 1] = -fyd * As;
+        M[Steps + 1] = 0;
+    } else {
+        // A structural-steel section: the straight line between the squash
+        // load and the elastic moment of its weaker side.
+        const double I = alongY ? cw.SectionInertiaY : cw.SectionInertiaX;
+        const double c1 = maxV - ref, c2 = ref - minV;
+        const double W1 = c1 > 0 ? I * 10000 / c1 : 0, W2 = c2 > 0 ? I * 10000 / c2 : 0;
+        const double W = W1 < W2 ? W1 : W2;
+        const double G = area * fcd;
+        for (int i = 1; i <= Steps; ++i) {
+            N[i] = G - (i - 1) * G / 20;
+            M[i] = area != 0 ? (G - std::fabs(N[i])) / area * W : 0;
+        }
+        N[Steps + 1] = -G;
+        M[Steps + 1] = 0;
+    }
+
+    const double P = axialForce;
+    const bool outside = P < 0 ? (P < N[Steps + 1] || std::fabs(P) > fyd * As) : P > N[1];
+    moment = outside ? 0 : CurveMoment(N, M, P, Steps, 39) / 100000;
+}
+
+void CircularColumnCapacity(double radius, std::int32_t barCount, double barDiameter, double axialForce, double& moment,
+                            std::int32_t characteristic) {
+    ColumnCapacityWorkState& cw = ColumnCapacityWork;
+    double fc = 0, fy = 0, fcd = 0, fyd = 0;
+    TakeStrengths(fc, fy, fcd, fyd);
+    cw.CurveStepCount = CircleSteps;
+    if (characteristic == 1) {
+        fcd = fc;
+        fyd = fy;
+    }
+    cw.DesignConcreteStrength = fcd;
+    cw.DesignSteelStrength = fyd;
+    moment = 0;
+    if (barCount <= 0) return;
+    const std::int32_t n = barCount > 10005 ? 10005 : barCount;
+    const bool ultimate = common::Materials.DesignMethod != 0;
+    constexpr double pi = 3.14;
+
+    const double theta = 8 * std::atan(1.0) / n;
+    const double a = barDiameter * barDiameter / 127.38;
+    const double R = radius - JointSettings.ColumnCover;
+    auto& pos = cw.CircleBarPos;
+    pos[1] = -R;
+    for (std::int32_t j = 2; j <= n; ++j) pos[j] = -R * std::cos(theta * (j - 1));
+
+    rt::Table<double, 0, 50> N, M;
+    const double k1 = ultimate ? 0.85 : 1.0;
+    N[1] = (ultimate ? 0.85 * fcd : fcd) * pi * radius * radius + fyd * a * n;
+    M[1] = 0;
+    const double step = 2.05 * radius / 21;
+    for (int w = 1; w <= CircleSteps; ++w) {
+        const double c = 2.05 * radius - w * step;
+        double A = 0, y = 0;
+        CircleZone(radius, k1 * c, A, y);
+        double F = (ultimate ? 0.85 * fcd : fcd) * A;
+        double Mw = y * F;
+        for (std::int32_t j = 1; j <= n; ++j) {
+            double sigma = ultimate ? (1 + (pos[j] - radius) / c) * SteelModulusStrain : (pos[j] + c - radius) * 15 * fcd / c;
+            sigma = Capped(sigma, fyd);
+            F += sigma * a;
+            Mw += sigma * a * pos[j];
+        }
+        N[w + 1] = F < 0 ? 0 : F;
+        M[w + 1] = Mw;
+    }
+    moment = std::fabs(CurveMoment(N, M, axialForce, CircleSteps - 1, 19) / 100000);
+}
+
+void RotateColumnSection(std::int32_t columnNo, double angleOffset) {
+    const auto& nodes = model::Model.NodeTable;
+    const double angle = nodes.InRange(columnNo) ? nodes[columnNo].Angle : 0;
+    const double delta = (angle - angleOffset) / 57.2957795130823;
+    common::WorkPolygonState& w = common::WorkPolygon;
+    SectionWorkspaceState& s = SectionWorkspace;
+    const auto turn = [delta](double x, double y, double& ox, double& oy) {
+        const double phi = common::VectorAngle(0, x, 0, y);
+        const double q = x * x + y * y;
+        const double rho = q > 0 ? std::sqrt(q) : 0;
+        ox = rho * std::cos(phi + delta);
+        oy = rho * std::sin(phi + delta);
+    };
+    // A turn by nothing leaves every point exactly where it is.
+    if (delta != 0) {
+        for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
+            double x = 0, y = 0;
+            turn(w.WorkPolygonX[i], w.WorkPolygonY[i], x, y);
+            w.WorkPolygonX[i] = static_cast<float>(x);
+            w.WorkPolygonY[i] = static_cast<float>(y);
+        }
+        for (std::int32_t j = 1; j <= s.SectionBarCount; ++j) turn(s.SectionBarX[j], s.SectionBarY[j], s.SectionBarX[j], s.SectionBarY[j]);
+    }
+    if (w.WorkPolygonCount >= 1) {
+        w.WorkPolygonX[w.WorkPolygonCount] = w.WorkPolygonX[1];
+        w.WorkPolygonY[w.WorkPolygonCount] = w.WorkPolygonY[1];
+    }
+    common::PolygonExtents();
+}
+
+}  // namespace dralip::joints

@@ -1,0 +1,64 @@
+#include "engineering/design/column_seismic_pair.h"
+
+#include <cmath>
+
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+
+namespace engineering {
+
+namespace {
+using VM = model::VerticalMemberRecord;
+}  // namespace
+
+float RigidZoneFaceMoment(float M, float V, std::int16_t zone) {
+    const float A = static_cast<float>(zone / 100.0);
+    const float limit = static_cast<float>(0.8 * std::fabs(M));
+    const float reduction = std::fabs(V) * A;
+    if (reduction >= limit) return M;
+    const float sign = M > 0 ? 1.0f : (M < 0 ? -1.0f : 0.0f);
+    return M - sign * std::fabs(V) * A;
+}
+
+ColumnCaseForces ColumnCaseForcesFromRecord(const VM& rec) {
+    ColumnCaseForces f;
+    const std::int16_t zoneX = rec.Get(VM::RigidZoneX), zoneY = rec.Get(VM::RigidZoneY);
+    for (int k = 1; k <= 22; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        f.N[i] = rec.Get(VM::AxialForce, k);
+        f.StoredTopX[i] = rec.Get(VM::TopMomentX, k);
+        f.StoredTopY[i] = rec.Get(VM::TopMomentY, k);
+        f.Tx[i] = RigidZoneFaceMoment(rec.Get(VM::TopMomentX, k), rec.Get(VM::ShearX, k), zoneX);
+        f.Ty[i] = RigidZoneFaceMoment(rec.Get(VM::TopMomentY, k), rec.Get(VM::ShearY, k), zoneY);
+        f.Bx[i] = rec.Get(VM::BottomMomentX, k);
+        f.By[i] = rec.Get(VM::BottomMomentY, k);
+    }
+    return f;
+}
+
+SeismicCaseSettings SeismicCaseSettingsFromProject() {
+    const model::CodeTableState& c = model::CodeTables;
+    SeismicCaseSettings s;
+    s.DeadFactor = c.MinDeadFactor;
+    s.LiveFactor = c.MinLiveFactor;
+    s.CombinationNumber = c.MinFactorRow;
+    s.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    s.VerticalSeismicOption = model::Model.Setting10_9;
+    s.Sds = model::GroundMotionSpectraOf(model::Model).Sds[2];
+    s.OrthogonalEffectMask = static_cast<std::int32_t>(model::Options.Value[25][7]);
+    s.LiveReduction = model::NamedSettingValue("ColumnSeismicLiveReduction");
+    s.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
+    s.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
+    return s;
+}
+
+void GoverningSeismicPairs(const VM& rec, const SeismicCaseSettings& s, GoverningPair& x, GoverningPair& y) {
+    const ColumnCaseForces f = ColumnCaseForcesFromRecord(rec);
+    x = GoverningSeismicCase(1, f, s);
+    y = GoverningSeismicCase(2, f, s);
+}
+
+}  // namespace engineering
