@@ -406,6 +406,9 @@ constexpr NamedSetting Rows[] = {
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
     {"ProjectFlagsBit0", 0, "printed structural system checks: bit 0 of the flags value beside the finite-element option"},
 
+    // Shear-wall, beam shear and punching chapters.
+    {"BeamShearFreeEndCheckOption", 0, "beam shear check chapter: 0 leaves out a beam with a free end and a missing support member unless it is of full ductility"},
+
     // Shear-wall panels.
     {"PanelMaxEndBarSpacing", 20, "panel reinforcement check: widest end-zone bar spacing of a retrofit panel's default end bars (cm)"},
     {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},

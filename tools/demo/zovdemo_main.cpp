@@ -155,6 +155,8 @@
 // beyond their least steel and stands the first of them on a beam.
 // --beam-torsion writes beam end torsions and stirrups that take the beam
 // shear and torsion check through its rules.
+// --beam-shear-checks writes beams that take the beam shear check through its
+// rules (cantilevers, a tie beam, missing supports, stirrup kinds, capped Ve).
 // --masonry-walls masonry|mixed[,existing|,risky] puts a wall on every beam:
 // masonry walls of two masonry kinds with windows, doors and jackets, cut into
 // piers by the masonry reports, in a masonry or a mixed building, with the
@@ -189,7 +191,7 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion] [--beam-shear-checks]\n"
                  "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;
@@ -579,6 +581,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-torsion") {
             spec.beamTorsion = true;
+            continue;
+        }
+        if (a == "--beam-shear-checks") {
+            spec.beamShearChecks = true;
             continue;
         }
         if (a == "--plain") {

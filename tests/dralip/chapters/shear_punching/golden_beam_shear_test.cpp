@@ -1,0 +1,110 @@
+// The beam shear check of the member chapters tab on the demo project, to
+// the text file and the graphic page file, checked against golden files
+// reviewed by hand.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "beam_shear_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/shear_punching/beam_shear_check.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/print_paths.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+class GoldenBeamShearTest : public BeamShearFixture {
+protected:
+    void SetUp() override {
+        BeamShearFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (int i = 0; i <= 26; ++i) Choices.Check2[i] = i == 16 ? 1 : 0;
+    }
+    std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
+};
+
+TEST_F(GoldenBeamShearTest, TurkishTextFile) { ExpectGolden(Print("BEAM.PRN"), "beam_shear_tr.PRN"); }
+
+TEST_F(GoldenBeamShearTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Print("BEAM.PRN"), "beam_shear_en.PRN");
+}
+
+// A kN project with the bound of Ve on: the same verdicts, values scaled for
+// printing only, and the bound's note and marks.
+TEST_F(GoldenBeamShearTest, KilonewtonTextFileWithTheBound) {
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[3][1] = 1;
+    model::Options.ForceUnitFactor = 10;
+    model::Options.MomentUnitText = "(kNm)";
+    common::NumberText.MomentUnitFactor = 10;
+    shear_punching::ShearPunchingSettings.ShearCapOption = 1;
+    ExpectGolden(Print("BEAM.PRN"), "beam_shear_kn_en.PRN");
+}
+
+// A TBDY2018 project (overstrength D = 3): the clause in the title, the
+// formula note's code, D in the bound and the strength limit of the new codes.
+class GoldenBeamShearNewCodeTest : public GoldenBeamShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamShearFixture::Spec();
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(GoldenBeamShearNewCodeTest, TextFileWithTheBound) {
+    ASSERT_EQ(SeismicCodeIndex(), 6);
+    ASSERT_EQ(shear_punching::ShearPunchingSettings.OverstrengthD, 3);
+    shear_punching::ShearPunchingSettings.ShearCapOption = 1;
+    ExpectGolden(Print("TBDY.PRN"), "beam_shear_tbdy_tr.PRN");
+}
+
+// ACI 318: the concrete term and limit of the code and its picture.
+TEST_F(GoldenBeamShearTest, AciTextFile) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.DesignCodeIndex = 3;
+    ExpectGolden(Print("ACI.PRN"), "beam_shear_aci_en.PRN");
+}
+
+TEST_F(GoldenBeamShearTest, GraphicPageFile) { ExpectGolden(Print("BEAM.GPR"), "beam_shear_tr.GPR"); }
+
+TEST_F(GoldenBeamShearTest, AciGraphicPageFileLoadsItsPicture) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.DesignCodeIndex = 3;
+    ExpectGolden(Print("ACI.GPR"), "beam_shear_aci_en.GPR");
+}
+
+// The member chapters tab and the combined chapters tab reach the chapter
+// itself, no stand-in, and keep its start page in its index entry.
+TEST_F(GoldenBeamShearTest, TheDispatchersReachTheChapter) {
+    RegisterStandInChapters();
+    ClearStandInChapterCalls();
+    const std::string text = testing_support::ReadFile(Print("DISPATCH.PRN"));
+    EXPECT_NE(text.find("KİRİŞLERİN KESME GÜVENLİK KONTROLU"), std::string::npos);
+    EXPECT_FALSE(StandInChapterCalled("PrintBeamShearCheck"));
+    for (int i = 0; i <= 21; ++i) Choices.Check3[i] = i == 9 ? 1 : 0;
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
+    EXPECT_FALSE(StandInChapterCalled("PrintBeamShearCheck"));
+    EXPECT_GT(ChapterIndexList[26].StartPage, 0);
+}
+
+// Without high ductility the dispatchers leave the chapter out.
+TEST_F(GoldenBeamShearTest, MediumDuctilityLeavesTheChapterOut) {
+    StartFlags.HighDuctilityChecks = 0;
+    const std::string text = testing_support::ReadFile(Print("MEDIUM.PRN"));
+    EXPECT_EQ(text.find("KİRİŞLERİN KESME GÜVENLİK KONTROLU"), std::string::npos);
+}
+
+// The start-up registers the chapter under the name the dispatchers call.
+TEST_F(SlabBeamFixture, StartUpRegistersTheBeamShearChapter) { EXPECT_TRUE(ChapterRegistered("PrintBeamShearCheck")); }
+
+}  // namespace
+}  // namespace dralip::test
