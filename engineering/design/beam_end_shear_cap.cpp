@@ -12,12 +12,11 @@ BeamEndShearCap BeamEndShearCapOf(const double shear[23], double deadFactor, dou
         c.Gravity = std::max(c.Gravity, std::abs(shear[1] + shear[j]));
         c.Factored = std::max(c.Factored, std::abs(deadFactor * shear[1] + liveFactor * shear[j]));
     }
-    double quake = 0;
+    const double G = c.Gravity;
     for (int i : {9, 10})
-        for (int j : {11, 12}) quake = std::max(quake, scaleX * std::abs(shear[i]) + orthogonal * scaleY * std::abs(shear[j]));
+        for (int j : {11, 12}) c.Cap = std::max(c.Cap, G + scaleX * std::abs(shear[i]) + orthogonal * scaleY * std::abs(shear[j]));
     for (int i : {11, 12})
-        for (int j : {9, 10}) quake = std::max(quake, scaleY * std::abs(shear[i]) + orthogonal * scaleX * std::abs(shear[j]));
-    c.Cap = c.Gravity + quake;
+        for (int j : {9, 10}) c.Cap = std::max(c.Cap, G + scaleY * std::abs(shear[i]) + orthogonal * scaleX * std::abs(shear[j]));
     return c;
 }
 

@@ -21,16 +21,16 @@ constexpr int FixedPictureNumber = 9;
 void BeamWithMoments(QPainter& p, int top, const QString& left, const QString& right) {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(220, 220, 220));
-    p.drawRect(6, top - 8, 10, 44);
-    p.drawRect(136, top - 8, 10, 44);
+    p.drawRect(4, top - 8, 8, 40);
+    p.drawRect(104, top - 8, 8, 40);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(16, top + 4, 120, 12);
+    p.drawRect(12, top + 4, 92, 12);
     p.setPen(QPen(Qt::red, 1));
-    p.drawArc(18, top - 6, 22, 22, 30 * 16, 180 * 16);
-    p.drawArc(112, top + 6, 22, 22, 210 * 16, 180 * 16);
+    p.drawArc(14, top - 4, 18, 18, 30 * 16, 180 * 16);
+    p.drawArc(84, top + 6, 18, 18, 210 * 16, 180 * 16);
     p.setPen(QPen(Qt::black, 1));
-    p.drawText(20, top - 9, left);
-    p.drawText(102, top + 38, right);
+    p.drawText(16, top - 1, left);
+    p.drawText(72, top + 31, right);
 }
 
 }  // namespace
@@ -44,17 +44,17 @@ QImage BeamShearPicture(bool aci) {
     f.setPixelSize(9);
     p.setFont(f);
     BeamWithMoments(p, 14, QStringLiteral("Mplu"), QStringLiteral("Mpra"));
-    BeamWithMoments(p, 62, QStringLiteral("Mpla"), QStringLiteral("Mpru"));
+    BeamWithMoments(p, 60, QStringLiteral("Mpla"), QStringLiteral("Mpru"));
     // The clear span between the column faces.
-    p.drawLine(16, 102, 136, 102);
-    p.drawLine(16, 98, 16, 106);
-    p.drawLine(136, 98, 136, 106);
-    p.drawText(70, 100, QStringLiteral("Ln"));
-    p.drawText(152, 26, QStringLiteral("Ve = (Mplu + Mpra) / Ln"));
-    p.drawText(152, 74, QStringLiteral("Ve = (Mpla + Mpru) / Ln"));
+    p.drawLine(12, 100, 104, 100);
+    p.drawLine(12, 96, 12, 104);
+    p.drawLine(104, 96, 104, 104);
+    p.drawText(52, 97, QStringLiteral("Ln"));
+    p.drawText(122, 26, QStringLiteral("Ve = (Mplu + Mpra) / Ln"));
+    p.drawText(122, 72, QStringLiteral("Ve = (Mpla + Mpru) / Ln"));
     if (aci) {
-        p.drawText(152, 88, QStringLiteral("Ve < Vr"));
-        p.drawText(152, 100, u"Ve < 2.2 bw d \u221Afc'"_qs);
+        p.drawText(122, 88, QStringLiteral("Ve < Vr"));
+        p.drawText(122, 100, u"Ve < 2.2 bw d \u221Afc'"_qs);
     }
     return image;
 }

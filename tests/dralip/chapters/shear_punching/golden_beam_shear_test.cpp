@@ -2,7 +2,10 @@
 // the text file and the graphic page file, checked against golden files
 // reviewed by hand.
 
+#include <QImage>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,36 @@ TEST_F(GoldenBeamShearTest, TheDispatchersReachTheChapter) {
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
     EXPECT_FALSE(StandInChapterCalled("PrintBeamShearCheck"));
     EXPECT_GT(ChapterIndexList[26].StartPage, 0);
+}
+
+// The printed page (a PDF of the member chapters tab): the chapter's
+// picture above its table, nothing beside the picture but the note's place.
+TEST_F(GoldenBeamShearTest, PrintedPageHoldsThePictureAndTheTable) {
+    const std::string pdf = dir.File("beams.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 1, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 20 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
+                .find("KESME G") != std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string png = dir.File("beams");
+    CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 254 -gray -png -singlefile '" + pdf +
+                  "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(image.isNull());
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE")) image.save(QString::fromUtf8(keep));
+    // Ink somewhere in a band of the page (mm), 10 pixels a millimetre.
+    const auto ink = [&](double x1, double x2, double y1, double y2) {
+        for (int x = static_cast<int>(x1 * 10); x < static_cast<int>(x2 * 10); x += 2)
+            for (int y = static_cast<int>(y1 * 10); y < static_cast<int>(y2 * 10); y += 2)
+                if (x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(ink(24, 50, 22, 45)) << "the picture";
+    EXPECT_FALSE(ink(120, 190, 22, 40)) << "beside the picture";
+    EXPECT_TRUE(ink(20, 190, 62, 64)) << "the table's top rule";
 }
 
 // Without high ductility the dispatchers leave the chapter out.
