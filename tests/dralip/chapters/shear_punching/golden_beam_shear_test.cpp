@@ -51,6 +51,34 @@ TEST_F(GoldenBeamShearTest, KilonewtonTextFileWithTheBound) {
     ExpectGolden(Print("BEAM.PRN"), "beam_shear_kn_en.PRN");
 }
 
+// The verdict column of a printed table, row by row.
+std::vector<std::string> Verdicts(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t p = 0;
+    while ((p = text.find("\r\n", p)) != std::string::npos) {
+        p += 2;
+        const std::size_t end = text.find("\r\n", p);
+        const std::string line = text.substr(p, end == std::string::npos ? std::string::npos : end - p);
+        if (line.size() > 8 && line[0] == '\xA1' && (line[1] == 'K' || line[1] == 'B'))
+            out.push_back(line.substr(line.size() - 7));
+    }
+    return out;
+}
+
+// A kN project gets the verdicts of the same project in t: the shears are
+// compared in one unit and scaled for printing only.
+TEST_F(GoldenBeamShearTest, KilonewtonProjectKeepsTheVerdicts) {
+    const std::vector<std::string> tonnes = Verdicts(testing_support::ReadFile(Print("T.PRN")));
+    model::Options.Value[3][1] = 1;
+    model::Options.ForceUnitFactor = 10;
+    model::Options.MomentUnitText = "(kNm)";
+    common::NumberText.MomentUnitFactor = 10;
+    const std::vector<std::string> kilonewtons = Verdicts(testing_support::ReadFile(Print("KN.PRN")));
+    ASSERT_GT(tonnes.size(), 10u);
+    EXPECT_EQ(tonnes, kilonewtons);
+    EXPECT_NE(std::find(tonnes.begin(), tonnes.end(), "\xA1  \xF1  \xA1"), tonnes.end());
+}
+
 // A TBDY2018 project (overstrength D = 3): the clause in the title, the
 // formula note's code, D in the bound and the strength limit of the new codes.
 class GoldenBeamShearNewCodeTest : public GoldenBeamShearTest {
