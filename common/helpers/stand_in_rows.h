@@ -42,7 +42,6 @@
     X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \
     X(PrintFootingPunching, 61, C, "TEMEL ZIMBALAMA HESAP SONUÇLARI", "FOUNDATION PUNCHING DESIGN")             \
     X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
-    X(PrintBeamShearCheck, 61, C, "KİRİŞ KESME KONTROLÜ", "BEAM SHEAR CHECK")                                    \
     X(PrintExistingBeamRebars, 62, C, "MEVCUT DONATILAR", "EXISTING REINFORCEMENT")                              \
     X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
     X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \

@@ -10,6 +10,7 @@
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/shear_punching/shear_punching_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/startup/print_startup.h"
@@ -182,6 +183,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         combined::RegisterPanelFoundationChapters();
         capacity::RegisterCapacityChapters();
         member_checks::RegisterMemberCheckChapters();
+        shear_punching::RegisterShearPunchingChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -406,6 +406,11 @@ struct BuildingSpec {
     // Beam end shears and stirrups that take the printed beam shear and
     // torsion chapter through its rules (tools/demo/demo_shear_torsion_rows.cpp).
     bool shearTorsionRows = false;
+    // Beams that take the beam shear check through its rules: cantilevers,
+    // a tie beam without diagonal bars, beams without a support or on one
+    // support, stirrups without a spacing, with a dense zone and too weak,
+    // small earthquake shears that cap Ve (tools/demo/demo_beam_shear_checks.cpp).
+    bool beamShearChecks = false;
     // Masonry walls cut into piers by their openings: 1 a masonry building,
     // 2 a mixed one (tools/demo/demo_masonry_walls.cpp); with
     // masonryAssessment 1 an existing building, 2 one assessed by the

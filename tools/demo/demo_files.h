@@ -55,6 +55,10 @@ void WriteColumnShearChecks(const DemoBuilding& b, const std::string& basePath);
 // diagonal bars and ductility selection in the written result files.
 void AddBeamCheckMembers(const DemoBuilding& b);
 void WriteBeamCheckResults(const DemoBuilding& b, const std::string& basePath);
+// The beams of the beam shear check: the tie beam's flag in the project
+// model, the end kinds, supports, stirrups and shears in the result files.
+void AddBeamShearMembers(const DemoBuilding& b);
+void WriteBeamShearResults(const DemoBuilding& b, const std::string& basePath);
 // The column (index) that carries the outside column loads.
 int OutsideLoadColumn(const DemoBuilding& b);
 

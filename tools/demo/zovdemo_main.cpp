@@ -163,6 +163,8 @@
 // shear and torsion check through its rules.
 // --shear-torsion-rows writes beam end shears and stirrups that take the printed
 // beam shear and torsion chapter through the rest of its rules.
+// --beam-shear-checks writes beams that take the beam shear check through its
+// rules (cantilevers, a tie beam, missing supports, stirrup kinds, capped Ve).
 // --masonry-walls masonry|mixed[,existing|,risky] puts a wall on every beam:
 // masonry walls of two masonry kinds with windows, doors and jackets, cut into
 // piers by the masonry reports, in a masonry or a mixed building, with the
@@ -200,6 +202,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion] [--shear-torsion-rows]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion] [--beam-shear-checks]\n"
                  "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
@@ -608,6 +611,8 @@ int main(int argc, char** argv) {
         }
         if (a == "--shear-torsion-rows") {
             spec.shearTorsionRows = true;
+        if (a == "--beam-shear-checks") {
+            spec.beamShearChecks = true;
             continue;
         }
         if (a == "--plain") {

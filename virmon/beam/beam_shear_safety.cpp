@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "engineering/design/beam_end_shear_cap.h"
 #include "engineering/design/section_design_state.h"
 #include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
@@ -202,13 +203,6 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
     const double VtotL = VgqL + VEL, VtotR = VgqR + VER;
     const double capOption = o.CapacityShearBoundOption;
     if (capOption == 1) {
-        double gL = 0, gR = 0, fL = 0, fR = 0;
-        for (int k = 2; k <= 6; ++k) {
-            gL = std::max(gL, std::abs(a(1) + a(k)));
-            gR = std::max(gR, std::abs(b(1) + b(k)));
-            fL = std::max(fL, std::abs(o.DeadLoadFactor * a(1) + o.LiveLoadFactor * a(k)));
-            fR = std::max(fR, std::abs(o.DeadLoadFactor * b(1) + o.LiveLoadFactor * b(k)));
-        }
         const std::int32_t q = o.OrthogonalCombinationFlags;
         const double cOrth =
             beam <= m.BeamCount && ((q & 128) != 0 || ((q & 1) != 0 && AxisSkew(m.BeamTable[beam].LineAxis) > 5)) ? 0.3 : 0;
@@ -217,16 +211,18 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
             fX = common::MemberBehaviourFactorX(m.BeamTable[beam].BehaviourFactor) / 2;
             fY = common::MemberBehaviourFactorY(m.BeamTable[beam].BehaviourFactor) / 2;
         }
-        auto cap = [&](auto V, double g) {
-            double C = 0;
-            for (int i : {9, 10})
-                for (int j : {11, 12}) C = std::max(C, std::abs(V(i)) * fX + g + fY * cOrth * std::abs(V(j)));
-            for (int i : {11, 12})
-                for (int j : {9, 10}) C = std::max(C, std::abs(V(i)) * fY + g + fX * cOrth * std::abs(V(j)));
-            return C;
-        };
-        v.VcapL = cap(a, gL);
-        v.VcapR = cap(b, gR);
+        double shearL[23] = {}, shearR[23] = {};
+        for (int k = 1; k <= 22; ++k) {
+            shearL[k] = a(k);
+            shearR[k] = b(k);
+        }
+        const engineering::BeamEndShearCap capL =
+            engineering::BeamEndShearCapOf(shearL, o.DeadLoadFactor, o.LiveLoadFactor, fX, fY, cOrth);
+        const engineering::BeamEndShearCap capR =
+            engineering::BeamEndShearCapOf(shearR, o.DeadLoadFactor, o.LiveLoadFactor, fX, fY, cOrth);
+        v.VcapL = capL.Cap;
+        v.VcapR = capR.Cap;
+        const double fL = capL.Factored, fR = capR.Factored;
         if (fL > v.VeL) v.VeL = fL;
         if (fR > v.VeR) v.VeR = fR;
         if (v.VeL > v.VcapL) v.VeL = v.VcapL;

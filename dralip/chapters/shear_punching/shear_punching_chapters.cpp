@@ -1,0 +1,14 @@
+#include "dralip/chapters/shear_punching/shear_punching_chapters.h"
+
+#include "dralip/chapters/shear_punching/beam_shear_check.h"
+#include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "dralip/engine/chapter_registry.h"
+
+namespace dralip::shear_punching {
+
+void RegisterShearPunchingChapters() {
+    LoadShearPunchingSettings();
+    RegisterChapter("PrintBeamShearCheck", [](double) { PrintBeamShearCheck(); });
+}
+
+}  // namespace dralip::shear_punching
