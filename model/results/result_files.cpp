@@ -1,7 +1,6 @@
 #include "model/results/result_files.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "platform/rt/convert.h"
@@ -13,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/results/records.h"
+#include "model/results/wall_direction_file.h"
 
 namespace model {
 

@@ -143,11 +143,6 @@ void OpenBucklingFile(const std::string& basePath);                        // ".
 void OpenPileFile(const std::string& basePath);                            // ".PILE"
 void OpenMc1File(const std::string& basePath);                             // ".1MC"
 void OpenWallMemberFiles(const std::string& basePath, int seismicStoreyCount);  // ".Wmem", ".Wdrc"
-// The four wall-direction tables from ".Wdrc" (file number 61, opened and
-// closed here), storeys 1..seismicStoreyCount of the four directions; a
-// record past the end of a short file reads as zero. The tables are cleared
-// first, so without the file they hold zeros; false then.
-bool ReadWallDirectionTables(const std::string& basePath, int seismicStoreyCount);
 void ReadInsufficientMemberMark(const std::string& basePath, int startMode);    // ".GER" -> SaveState
 // ".GKO", ".GKI", ".GKW"; the printing program keeps ".GKW" on a number of
 // its own (its output file is number 33).

@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
+#include "model/results/wall_direction_file.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
