@@ -7,7 +7,10 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/number_text_state.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/general/storey_loads.h"
 #include "dralip/chapters/wall_effect/soil_storey_loads.h"
+#include "dralip/engine/number_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -91,7 +94,9 @@ TEST_F(SoilStoreyLoadsTest, OnePanelLoadByHand) {
             EXPECT_NEAR(t.SoilStoreyLoadY[s1], R1, 1e-4);
             EXPECT_NEAR(t.SoilStoreyLoadX[s1], 0, 1e-4);
             EXPECT_NEAR(t.SoilLoadCentreX[s1], (x1 + x2) / 2, 1e-4);
-            if (s2 > 0) EXPECT_NEAR(t.SoilStoreyLoadY[s2], R2, 1e-4);
+            if (s2 > 0) {
+                EXPECT_NEAR(t.SoilStoreyLoadY[s2], R2, 1e-4);
+            }
         } else {
             // A Y wall (first family) running in +Y: the share changes sign, Fx = R.
             ASSERT_LT(y1, y2);
@@ -131,6 +136,26 @@ TEST_F(SoilStoreyLoadsTest, GivenLoadsShareOutOverTheLevels) {
     EXPECT_FLOAT_EQ(t.SoilLoadCentreY[1], 4.5f);
     EXPECT_FLOAT_EQ(t.SoilLoadCentreX[1], 7.5f);
     EXPECT_FLOAT_EQ(t.SoilStoreyLoadX[3], m.SoilLoadTable[2].SoilLoadX);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The general building data chapter prints the levels' loads from the wall
+// panels when the project takes them from there.
+TEST_F(SoilStoreyLoadsTest, TheGeneralChapterPrintsThePanelLoads) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintStoreyLoadSections(); });
+    ASSERT_NE(text.find("SOIL STORY LOADS"), std::string::npos);
+    const SoilStoreyLoadTables& t = SoilStoreyLoads;
+    int level = 0;
+    for (int k = 1; k <= common::NumberText.SeismicStoreyCount && level == 0; ++k)
+        if (t.SoilStoreyLoadX[k] != 0 || t.SoilStoreyLoadY[k] != 0) level = k;
+    ASSERT_GT(level, 0);
+    EXPECT_NE(text.find(FieldNum(t.SoilStoreyLoadY[level], 8, 2) + " \xA1 " + FieldNum(t.SoilLoadCentreX[level], 7, 2)), std::string::npos) << text;
 }
 
 }  // namespace
