@@ -114,14 +114,14 @@ QImage CouplingBeamPicture() {
     return image;
 }
 
-void PlaceChapterPicture(const QImage& picture, double widthMm, double heightMm) {
+void PlaceChapterPicture(QImage (*draw)(), double widthMm, double heightMm) {
     if (Engine.OutputMode == OutputPrinter) {
-        print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + 30, Engine.PageOffsetY + Engine.LineY, widthMm, heightMm);
+        print::ProgramPrinter().PaintPicture(draw(), Engine.PageOffsetX + 30, Engine.PageOffsetY + Engine.LineY, widthMm, heightMm);
     } else if (Engine.OutputMode == OutputGraphicFile) {
         Pages.PicturesLoaded += 1;
         LoadPictureSlot(Pages.PicturesLoaded);
         PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
-        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = picture;
+        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = draw();
     }
 }
 

@@ -19,8 +19,9 @@ QImage HangerRebarPicture();
 // wide so that it stays inside the page).
 QImage CouplingBeamPicture();
 
-// The picture at x = 30 mm, y = the line position, at its own size (mm);
-// the line position does not move.
-void PlaceChapterPicture(const QImage& picture, double widthMm, double heightMm);
+// The picture `draw` makes, at x = 30 mm, y = the line position, at the
+// given size (mm); the line position does not move. The text file takes no
+// picture, so nothing is drawn for it.
+void PlaceChapterPicture(QImage (*draw)(), double widthMm, double heightMm);
 
 }  // namespace dralip::wall_effect

@@ -147,7 +147,7 @@ void CouplingBeamShearChapter() {
     if (with > 0) {
         PrintPageHeader(0);
         // 160 mm wide from 30 mm: the drawing stays inside the page.
-        PlaceChapterPicture(CouplingBeamPicture(), 160, 160 * 320 / 696.0);
+        PlaceChapterPicture(CouplingBeamPicture, 160, 160 * 320 / 696.0);
         Engine.LineY += 85;
         double x = Engine.LineX + 10;
         int offset = 0;

@@ -226,7 +226,7 @@ void HangerRebarShearChapter() {
     // 2, 3: page, drawing and formulas.
     PrintPageHeader(0);
     const std::int32_t lines = Pages.LineRecordCount, texts = Pages.TextRecordCount;
-    PlaceChapterPicture(HangerRebarPicture(), 589 / 3.75, 315 / 3.75);
+    PlaceChapterPicture(HangerRebarPicture, 589 / 3.75, 315 / 3.75);
     FormulaBlock();
     Engine.LineY += 90;
     // 4, 5, 6: the table.
