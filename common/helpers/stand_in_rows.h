@@ -46,9 +46,6 @@
     X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
     X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
-    X(HangerRebarShearChapter, 64, C, "KİRİŞ ASKI DONATISI KONTROLÜ", "BEAM HANGER REBAR CHECK")                 \
-    X(CouplingBeamShearChapter, 64, C, "BAĞ KİRİŞİ KESME KONTROLÜ", "COUPLING BEAM SHEAR CHECK")                 \
-    X(PrintWallEffectSeismicReport, 64, C, "DUVAR ETKİLİ DEPREM RAPORU", "SEISMIC REPORT WITH THE WALL EFFECT")   \
     X(PrintBuildingQuantities, 65, C, "BİNA METRAJI", "BUILDING QUANTITIES")                                     \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
     X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \

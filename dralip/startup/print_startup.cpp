@@ -5,6 +5,7 @@
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/joints/joint_chapters.h"
+#include "dralip/chapters/wall_effect/wall_effect_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
@@ -184,6 +185,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         capacity::RegisterCapacityChapters();
         member_checks::RegisterMemberCheckChapters();
         shear_punching::RegisterShearPunchingChapters();
+        wall_effect::RegisterWallEffectChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -1,5 +1,6 @@
 #include "model/results/result_files.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/rt/convert.h"
@@ -11,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/results/records.h"
+#include "model/results/wall_direction_file.h"
 
 namespace model {
 
@@ -238,33 +240,42 @@ void OpenMc1File(const std::string& basePath) {
     }
 }
 
+bool ReadWallDirectionTables(const std::string& basePath, int seismicStoreyCount) {
+    ResultFiles.WallDirectionTable1 = {};
+    ResultFiles.WallDirectionTable2 = {};
+    ResultFiles.WallDirectionTable3 = {};
+    ResultFiles.WallShareTable = {};
+    if (!Exists(basePath, ".Wdrc")) return false;
+    rt::Close(WallDirectionFileNo);
+    OpenRandom(WallDirectionFileNo, basePath, ".Wdrc", 8);
+    const int S = std::clamp(seismicStoreyCount, 0, 1111);
+    WallDirectionRecord r;
+    for (int d = 1; d <= 4; ++d) {
+        for (int s = 1; s <= S; ++s) {
+            const long long first = 6LL * ((d - 1) * S + (s - 1)) + 1;
+            double v[6];
+            for (int k = 0; k < 6; ++k) {
+                rt::Get(WallDirectionFileNo, first + k, r);
+                v[k] = r.Get(WallDirectionRecord::Value);
+            }
+            ResultFiles.WallDirectionTable1[s][d] = v[0];
+            ResultFiles.WallDirectionTable2[s][d] = v[1];
+            ResultFiles.WallDirectionTable3[s][d] = v[2];
+            ResultFiles.WallShareTable[s][3 * d - 2] = v[3];
+            ResultFiles.WallShareTable[s][3 * d - 1] = v[4];
+            ResultFiles.WallShareTable[s][3 * d] = v[5];
+        }
+    }
+    rt::Close(WallDirectionFileNo);
+    return true;
+}
+
 void OpenWallMemberFiles(const std::string& basePath, int seismicStoreyCount) {
     ResultFiles.WallMemberRecordCount = 0;
     const bool wanted = Model.OptionBit2 * Model.OptionBit1 == 1 || Model.Setting8_10 > 0;
     if (!Exists(basePath, ".Wmem") || !wanted) return;
     OpenRandom(WallMemberFileNo, basePath, ".Wmem", 150);
-    if (Exists(basePath, ".Wdrc")) {
-        OpenRandom(WallDirectionFileNo, basePath, ".Wdrc", 8);
-        const int S = seismicStoreyCount;
-        WallDirectionRecord r;
-        for (int d = 1; d <= 4; ++d) {
-            for (int s = 1; s <= S; ++s) {
-                const long long first = 6LL * ((d - 1) * S + (s - 1)) + 1;
-                double v[6];
-                for (int k = 0; k < 6; ++k) {
-                    rt::Get(WallDirectionFileNo, first + k, r);
-                    v[k] = r.Get(WallDirectionRecord::Value);
-                }
-                ResultFiles.WallDirectionTable1[s][d] = v[0];
-                ResultFiles.WallDirectionTable2[s][d] = v[1];
-                ResultFiles.WallDirectionTable3[s][d] = v[2];
-                ResultFiles.WallShareTable[s][3 * d - 2] = v[3];
-                ResultFiles.WallShareTable[s][3 * d - 1] = v[4];
-                ResultFiles.WallShareTable[s][3 * d] = v[5];
-            }
-        }
-        rt::Close(WallDirectionFileNo);
-    }
+    ReadWallDirectionTables(basePath, seismicStoreyCount);
     ResultFiles.WallSeismicCommand = true;
     ResultFiles.WallMemberRecordCount = rt::CLng(static_cast<double>(rt::LOF(WallMemberFileNo)) / 150.0);
 }

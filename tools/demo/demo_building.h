@@ -194,6 +194,16 @@ struct BuildingSpec {
     // wall-effect seismic cases 18 to 21 of the member results and ".DIS"
     // (--infill-wall-analysis; implies infillWalls).
     bool infillWallAnalysis = false;
+    // The member designs took the wall effect: the design flags word of
+    // ".SMX" record 1 holds 1, which asks for the wall-effect seismic report
+    // (--wall-effect-design; implies infillWallAnalysis;
+    // tools/demo/demo_wall_effect_design.cpp).
+    bool wallEffectDesign = false;
+    // Beams resting on beams (at both ends, and lifted at one end) and the
+    // coupling beams with and without diagonal bars of the hanger-bar and
+    // coupling-beam chapters (--beam-shear-chapters;
+    // tools/demo/demo_beam_shear_chapters.cpp).
+    bool beamShearChapters = false;
     // The ground outline around the building for the excavation of the
     // quantity take-off (tools/demo/demo_ground_outline.cpp).
     bool groundOutline = false;

@@ -124,6 +124,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddReportMaterials(b);
         if (spec.specialMembers) AddSpecialMembers(b);
         if (spec.beamDetails) AddBeamDetailMembers(b);
+        if (spec.beamShearChapters) AddBeamShearChapterMembers(b);
         if (spec.isolatedColumns) AddColumnIsolators(b);
         if (!spec.symmetric) AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
@@ -266,6 +267,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.cantileverSlab) WriteCantileverSlabFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
+        if (spec.wallEffectDesign) WriteWallEffectDesignFlag(r.basePath);
+        if (spec.beamShearChapters) WriteBeamShearChapterResults(b, r.basePath);
         if (spec.hingeSteps) WriteHingeSteps(b, r.basePath);
         if (spec.hingeResults) WriteHingeResults(b, r.basePath);
         if (spec.constructionStages) WriteConstructionStages(b, r.basePath);

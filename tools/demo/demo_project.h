@@ -130,6 +130,12 @@ void WritePanelEndColumns(const DemoBuilding& b, const std::string& basePath);
 inline constexpr int AssessedMethod = 1;
 inline constexpr int AssessedLevel = 3;
 void WriteAssessmentValue(const std::string& basePath);
+// BuildingSpec::wallEffectDesign: the design flags word 1 in ".SMX" record 1.
+void WriteWallEffectDesignFlag(const std::string& basePath);
+// BuildingSpec::beamShearChapters: the coupling flags and depth in the model,
+// then the carried beams' ends and the coupling beams' designs in the results.
+void AddBeamShearChapterMembers(const DemoBuilding& b);
+void WriteBeamShearChapterResults(const DemoBuilding& b, const std::string& basePath);
 // The capacity run data of BuildingSpec::capacityRun: the assessment values
 // in the model (data level factor CapacityDataLevel, the joint check bit),
 // then the members' lengths and the second record set in the result files.

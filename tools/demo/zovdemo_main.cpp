@@ -32,7 +32,10 @@
 // a closed projection on cantilever beams on the top storey.
 // --infill-walls puts brick walls on the outer beams and a garden wall on
 // the ground; --infill-wall-analysis adds their wall member records, the
-// wall-direction file and the wall-effect seismic cases 18 to 21.
+// wall-direction file and the wall-effect seismic cases 18 to 21;
+// --wall-effect-design adds the design flag that asks for the wall-effect
+// seismic report. --beam-shear-chapters adds beams resting on beams and
+// coupling beams with and without diagonal bars.
 // --ground-outline gives the building a ground outline (the excavation).
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
 // --frame-diagrams writes each beam's design live case and end releases on the top storey's front X line.
@@ -186,7 +189,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--ground-outline] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -438,6 +441,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--infill-wall-analysis") {
             spec.infillWalls = spec.infillWallAnalysis = true;
+            continue;
+        }
+        if (a == "--beam-shear-chapters") {
+            spec.beamShearChapters = true;
+            continue;
+        }
+        if (a == "--wall-effect-design") {
+            spec.infillWalls = spec.infillWallAnalysis = spec.wallEffectDesign = true;
             continue;
         }
         if (a == "--storey-wall") {

@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/seismic/wall_effect_members.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -27,19 +28,6 @@ using common::FieldNum;
 using common::LangText;
 using B = model::BeamRecord;
 using V = model::VerticalMemberRecord;
-
-// Whether a member's wall-effect cases 18..21 exceed, in any of its arrays,
-// the largest absolute value of its seismic cases 9..12.
-template <class R, std::size_t N>
-bool WallEffectLarger(const R& r, const model::CaseArray (&arrays)[N]) {
-    for (const model::CaseArray& a : arrays) {
-        float m = 0;
-        for (int c = 9; c <= 12; ++c) m = std::max(m, std::fabs(r.Get(a, c)));
-        for (int c = 18; c <= 21; ++c)
-            if (std::fabs(r.Get(a, c)) > m) return true;
-    }
-    return false;
-}
 
 long long Records(int fileNo, long long length) {
     return rt::Files.IsOpen(fileNo) ? rt::LOF(fileNo) / length : 0;
@@ -130,15 +118,8 @@ std::vector<ReportLine> WallEffectReportLines() {
     add("");
 
     // 6: beams whose seismic forces grow with the walls.
-    const model::CaseArray beamArrays[4] = {B::LeftMoment, B::RightMoment, B::LeftShear, B::RightShear};
     const long long beams = Records(model::BeamFileNo, B::Size);
-    long long grown = 0;
-    for (long long j = 1; j <= beams; ++j) {
-        B r;
-        rt::Get(model::BeamFileNo, j, r);
-        if (r.Get(B::PanelRecord) > 0) continue;
-        if (WallEffectLarger(r, beamArrays)) ++grown;
-    }
+    const long long grown = engineering::BeamsWithLargerWallEffect(beams);
     add(LangText("   Deprem moment ve kesme kuvveti kontrolunda; duvar etkili analizde,",
                  "   Seismic moment and shear check with wall effect,                  "),
         4);
@@ -146,20 +127,10 @@ std::vector<ReportLine> WallEffectReportLines() {
         LangText(" kirişinde, duvar etkisi büyük çıkmıştır.", " beam, wall effect larger.               "));
 
     // 7: columns and shear walls together.
-    const model::CaseArray memberArrays[7] = {V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY,
-                                              V::AxialForce, V::ShearX,        V::ShearY};
-    long long members = 0;
-    grown = 0;
-    for (int file : {model::ColumnFileNo, model::PanelFileNo}) {
-        const long long count = Records(file, V::Size);
-        members += count;
-        for (long long j = 1; j <= count; ++j) {
-            V r;
-            rt::Get(file, j, r);
-            if (WallEffectLarger(r, memberArrays)) ++grown;
-        }
-    }
-    add("   " + Decimal(members) + LangText(" adet kolonun, ", " in total columns,") + Decimal(grown) +
+    const long long columns = Records(model::ColumnFileNo, V::Size), panels = Records(model::PanelFileNo, V::Size);
+    const long long members = columns + panels;
+    const long long grownColumns = engineering::ColumnsWithLargerWallEffect(columns, panels);
+    add("   " + Decimal(members) + LangText(" adet kolonun, ", " in total columns,") + Decimal(grownColumns) +
         LangText(" kolonunda, duvar etkisi büyük çıkmıştır.", " columns, wall effect larger.            "));
     return out;
 }

@@ -8,6 +8,7 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/general/load_combinations.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/wall_effect/soil_storey_loads.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
@@ -135,10 +136,21 @@ void PrintSoilLoads() {
     const model::ProjectModel& m = model::Model;
     if (m.SoilLoadsPresent == 0) return;
     StoreySoilLoadTables tables;
-    ComputeStoreySoilLoads(tables);
     bool any = false;
-    for (long s = 1; s <= m.StoreyCount && !any; ++s)
-        any = m.SoilLoadTable[s].SoilLoadX != 0 || m.SoilLoadTable[s].SoilLoadY != 0;
+    if (m.SoilLoadDefault == 1) {
+        // From the soil pressure loads on the wall panels.
+        wall_effect::ComputeSoilStoreyLoads();
+        const wall_effect::SoilStoreyLoadTables& w = wall_effect::SoilStoreyLoads;
+        for (int k = 1; k <= SeismicFloorCount() && k <= 1111; ++k) {
+            tables.Psx[k] = w.SoilStoreyLoadX[k], tables.Psy[k] = w.SoilStoreyLoadY[k];
+            tables.Ex[k] = w.SoilLoadCentreX[k], tables.Ey[k] = w.SoilLoadCentreY[k];
+            any = any || tables.Psx[k] != 0 || tables.Psy[k] != 0;
+        }
+    } else {
+        ComputeStoreySoilLoads(tables);
+        for (long s = 1; s <= m.StoreyCount && !any; ++s)
+            any = m.SoilLoadTable[s].SoilLoadX != 0 || m.SoilLoadTable[s].SoilLoadY != 0;
+    }
     if (!any) return;
     NeedRoom(3.0 * SeismicFloorCount() + 20, false);
     const float factor = model::Options.ForceUnitFactor;
