@@ -31,10 +31,7 @@
     /* Subsystem 45: linear performance assessment */                                                            \
     X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \
     X(ReportExternalPerformance, 45, V, "Dış performans raporu", "The outside performance report")               \
-    X(ReportConcreteDamageLimits, 45, V, "Beton hasar üst sınırı azaltma tabloları", "The concrete damage limit reduction tables") \
-    X(ShowBrittleColumnOptions, 45, V, "Gevrek kolon seçenekleri", "The brittle-column options") \
     /* Subsystem 46: nonlinear performance */                                                                    \
-    X(ReportPlasticRotationLimits, 46, V, "Plastik dönme üst sınırı kontrolu", "The plastic rotation upper limit check") \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \

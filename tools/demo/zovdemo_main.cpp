@@ -202,12 +202,8 @@ int Usage() {
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion] [--shear-torsion-rows]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion] [--beam-shear-checks]\n"
-                 "       [--capacity-run] [--member-hinges] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
-                 "       [--panel-end-columns] [--assessed] [--risky-building] [--loaded-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--shear-torsion-rows] [--beam-shear-checks]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
     return 2;

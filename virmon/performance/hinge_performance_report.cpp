@@ -25,6 +25,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/brittle_lists_report.h"
+#include "virmon/performance/concrete_damage_limits.h"
 #include "virmon/performance/hinge_performance_beams.h"
 #include "virmon/performance/hinge_performance_columns.h"
 #include "virmon/performance/hinge_performance_decision.h"
@@ -33,8 +34,10 @@
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/hinge_performance_storeys.h"
 #include "virmon/performance/hinge_performance_zur.h"
+#include "virmon/performance/linear_performance_options.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
+#include "virmon/performance/plastic_rotation_limits.h"
 #include "virmon/performance/shear_ductility_check.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/mass_participation.h"
@@ -199,9 +202,10 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     }
 
     ReportBeamShearDuctility(out, 1);
-    common::ReachStandIn(common::StandIn::ReportConcreteDamageLimits, 1);
-    std::int32_t rotationLimitExceeded = 0;
-    common::ReachStandIn(common::StandIn::ReportPlasticRotationLimits);
+    ReportConcreteDamageLimits(out, 1);
+    PlasticRotationExceeded = 0;
+    ReportPlasticRotationLimits(out);
+    const std::int32_t rotationLimitExceeded = PlasticRotationExceeded;
     out.AddItem("");
 
     ReportBeamHingeTable(out);
@@ -232,8 +236,10 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
                                                 T3 >= 0.4 || HingeReport.BothEndsShearRatioMax[2] >= 0.3
                                             ? 1
                                             : 0;
-    common::ReachStandIn(common::StandIn::ShowBrittleColumnOptions, columnsKeptOut);
-    ReportLinearPerformanceRatios(1);
+    std::int32_t offer = columnsKeptOut;
+    ShowBrittleColumnOptions(out, BrittleOptionInputsOfProject(), offer);
+    std::int32_t stage = 1;
+    ReportLinearPerformanceRatios(stage);
     out.Finish();
     if (m.OptionBit1 == 1) {
         std::int32_t storey = model::Model.CurrentStorey;
