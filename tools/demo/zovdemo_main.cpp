@@ -618,6 +618,8 @@ int main(int argc, char** argv) {
         }
         if (a == "--shear-torsion-rows") {
             spec.shearTorsionRows = true;
+            continue;
+        }
         if (a == "--beam-shear-checks") {
             spec.beamShearChecks = true;
             continue;
