@@ -117,9 +117,15 @@ TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
         EXPECT_EQ(RunNonlinearPlasticReport(out, 1), 4);
         testing_support::ExpectGoldenFile(Golden(english ? "hinge_performance_nonlinear_en.txt" : "hinge_performance_nonlinear_tr.txt"),
                                           out.Text());
-        // The parts of other subsystems that are not built yet are reached where they belong.
-        EXPECT_TRUE(common::StandInCalled("ReportPlasticRotationLimits"));
-        EXPECT_TRUE(common::StandInCalled("ShowBrittleColumnOptions"));
+        // The rotation limits, the damage limits and the follow-up offer are
+        // the built routines: the building misses the level required of it,
+        // so the ZUR strengthening is offered.
+        EXPECT_FALSE(common::StandInCalled("ReportPlasticRotationLimits"));
+        EXPECT_FALSE(common::StandInCalled("ShowBrittleColumnOptions"));
+        EXPECT_FALSE(common::StandInCalled("ReportConcreteDamageLimits"));
+        if (english) {
+            EXPECT_NE(out.Text().find("STRENGTHEN WITH ZUR IN INSUFFICIENT COLUMNS"), std::string::npos);
+        }
     }
 }
 

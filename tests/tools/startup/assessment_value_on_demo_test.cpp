@@ -109,13 +109,25 @@ protected:
     }
 };
 
-TEST_F(UnassessedExistingDemo, HoldsNoAssessment) {
+// An existing building without a stored assessment starts with none; the
+// start-up's capacity report then assesses it and stores 100 + the level
+// it found (the linear moment-capacity method), read back at the next start.
+TEST_F(UnassessedExistingDemo, TheStartUpAssessesItAndStoresTheLevel) {
+    {
+        VerticalRebarRecord before;
+        rt::Open(VerticalRebarFileNo, data + "/DEMO.SMX", rt::OpenMode::Random, VerticalRebarRecord::Size);
+        rt::Get(VerticalRebarFileNo, 1, before);
+        rt::Close(VerticalRebarFileNo);
+        EXPECT_FALSE(IsAssessmentValue(before.Get(VerticalRebarRecord::BuildingValue)));
+    }
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(Ductility.AssessmentMethod, 0);
     VerticalRebarRecord r;
     rt::Get(VerticalRebarFileNo, 1, r);
-    EXPECT_FALSE(IsAssessmentValue(r.Get(VerticalRebarRecord::BuildingValue)));
-    EXPECT_EQ(Ductility.AssessmentMethod, 0);
+    const std::int32_t stored = r.Get(VerticalRebarRecord::BuildingValue);
+    EXPECT_GE(stored, 101);
+    EXPECT_LE(stored, 104);
 }
 
 // Without an assessment the word is the design flags, read and written whole.
