@@ -30,8 +30,6 @@ using K = model::BeamRebarRecord;
 using model::Model;
 
 constexpr int AciCode = 3, BritishCode = 5;
-// Load cases of the record arrays (stored from 1): dead, live, earthquake.
-constexpr int Dead = 1, Live = 2;
 constexpr int Combinations = 14;
 // Spacing (cm) read for a stirrup spacing of 0 outside the British path.
 constexpr double MissingSpacing = 25;
