@@ -57,7 +57,7 @@ void LoadGeneralChapterValues() {
 
     MaterialTableInputs& t = MaterialInputs;
     t.ShearModulusRatio = static_cast<float>(Option(7, 3));
-    t.ConcreteDensity = static_cast<float>(ConcreteDensity());
+    t.ConcreteDensity = static_cast<float>(model::Options.ConcreteUnitWeight());
     t.PlateConcreteClass = model::NamedSettingValue("SlabPanelConcreteClass");
     t.PlateSteelClass = model::NamedSettingValue("SlabPanelSteelClass");
     // The line of the project's bar table after its diameters.

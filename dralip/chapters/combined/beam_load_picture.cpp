@@ -15,6 +15,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 
 namespace dralip::combined {
@@ -147,7 +148,7 @@ double BeamOwnDeadLoad(std::int32_t beam, double L) {
     double g0 = slab_beam::BeamLineLoad(beam) / 100.0;
     const BeamJointValues j = BeamJoints(beam);
     if (j.J > 0 && L > 0) {
-        const double gj = model::Model.BeamTable[beam].Width * j.J * slab_beam::Services.ConcreteUnitWeight / 20000 / L;
+        const double gj = model::Model.BeamTable[beam].Width * j.J * model::Options.ConcreteUnitWeight() / 20000 / L;
         if (j.Start > 0) g0 += gj * j.Start / 100;
         if (j.End > 0) g0 += gj * j.End / 100;
     }

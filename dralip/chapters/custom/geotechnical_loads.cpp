@@ -205,7 +205,7 @@ bool ProjectHasFoundation() {
 
 FoundationWeight SumFoundationLoads() {
     FoundationWeight w;
-    const double gamma = slab_beam::Services.ConcreteUnitWeight > 0 ? slab_beam::Services.ConcreteUnitWeight : 2.5;
+    const double gamma = model::Options.ConcreteUnitWeight();
     // Continuous footings: the base plate over the footing's width and the
     // web above it, over the height less the plate.
     for (std::int32_t i = 1; i <= decltype(Model.ContinuousFootingTable)::Upper; ++i) {

@@ -78,7 +78,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
     std::vector<Extent> extent(static_cast<std::size_t>(storeys) + 1);
     Extent slabs;
     p.Summary[1][3] = 10.0, p.Summary[1][4] = -10.0;
-    const double gamma = slab_beam::Services.ConcreteUnitWeight > 0 ? slab_beam::Services.ConcreteUnitWeight : 2.5;
+    const double gamma = model::Options.ConcreteUnitWeight();
     double depth = 0.3, wf = 0, wadd = 0, stripArea = 0, footingArea = 0, matArea = 0;
     // Continuous footings.
     for (std::int32_t i = 1; i <= decltype(Model.ContinuousFootingTable)::Upper; ++i) {

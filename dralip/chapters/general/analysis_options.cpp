@@ -20,8 +20,6 @@ namespace dralip {
 
 AnalysisOptionInputs AnalysisInputs;
 
-double ConcreteDensity() { return model::Options.ConcreteUnitWeight(); }
-
 namespace {
 
 int OptionInt(int line, int value) { return static_cast<int>(std::lround(model::Options.Value[line][value])); }
@@ -41,7 +39,7 @@ void PrintLoadsAndSoil() {
                        (o.MomentUnitSwitch() == 0 ? " (t/m³)" : "(kN/m³)") + "..: " +
                        common::FormatNum(m.SubgradeModulus * o.ForceUnitFactor, "#####0.0#")));
     BodyLine(Converted(Text("BETON YOĞUNLUĞU......................(t/m³)..: ", "CONCRETE DENSITY.....................(t/m³)..: ") +
-                       common::FormatNum(ConcreteDensity(), "#####0.0")));
+                       common::FormatNum(model::Options.ConcreteUnitWeight(), "#####0.0")));
     BodyLine(Converted(Text("GENLEŞME ISI FARKI.....................(°C)..: ", "THERMAL EXPANSION DIFFERENCE...(°C)..........: ") +
                        common::FormatNum(m.Setting7_2, "#####0.0")));
 }

@@ -23,9 +23,6 @@ struct AnalysisOptionInputs {
 };
 extern AnalysisOptionInputs AnalysisInputs;
 
-// The concrete unit weight of the options file (t/m3; 2.5 when not given).
-double ConcreteDensity();
-
 // The static analysis method text.
 std::string StaticMethodText(int analysisType, int crackedFlag, float modelKind, float meshWidth);
 // The seismic code name of a code index ("" for an unknown index).

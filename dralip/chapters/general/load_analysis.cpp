@@ -19,6 +19,7 @@
 #include "dralip/engine/printer_fonts.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/strings.h"
 
@@ -143,7 +144,7 @@ void PrintRibbedFloors(const std::vector<RibbedKind>& kinds) {
     w.Line(Text("¡    Dolgu, Yön                     ¡ Dolgu Ebadı ¡Bo/Bt ¡ Do/D ¡     G       ¡",
                 "¡    Fill, Direction                ¡ Fill Size   ¡Bo/Bt ¡ Do/D ¡     G       ¡"));
     w.Line(RibbedTableLines[1]);
-    const double gc = ConcreteDensity();
+    const double gc = model::Options.ConcreteUnitWeight();
     for (const RibbedKind& k : kinds) {
         w.Line(RibbedFloorRow(k, RibbedFloorWeight(k, FillUnitWeight(k), gc)));
         w.Keep();

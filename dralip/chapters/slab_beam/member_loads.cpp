@@ -164,7 +164,7 @@ void PrintBeamLoadTable(const std::vector<MemberLoad>& loads) {
         const model::BeamEntry& b = Model.BeamTable[index];
         const long thickness = b.V17 - 1000 * static_cast<long>(rt::Int(b.V17 / 1000.0));
         const double a1 = w.V3 / 100.0, a2 = w.V4 / 100.0, h = w.V6 / 100.0;
-        const double g = h * (thickness * Services.ConcreteUnitWeight / 100);
+        const double g = h * (thickness * model::Options.ConcreteUnitWeight() / 100);
         f.Line(" ¡" + PadText(BeamText(index), 7) + V + FieldNum(a1, 7, 2) + V + FieldNum(a2, 7, 2) + V +
                FieldNum(g * k, 8, 2) + V + FieldNum(g * k, 8, 2) + V + PadText("  B=" + std::to_string(thickness), 9) + V +
                PadText("  H=" + std::to_string(w.V6), 9) + V + PadText(common::LangText("Beton Duvar", "Concrete Wall"), 12) + V);

@@ -32,7 +32,6 @@ struct SlabBeamServices {
     std::function<double(int thickness, int typeCode)> WallUnitWeight;
     std::vector<UserWallType> UserWallTypes;   // at most 20
     std::string UnknownWallTypeName;           // first name of the second name list
-    double ConcreteUnitWeight = 2.5;           // t/m³
     // 0: a slab on strip members never counts as beamless in the least
     // thickness rule.
     int SlabBeamlessOption = 1;

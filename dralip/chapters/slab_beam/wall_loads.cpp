@@ -129,7 +129,7 @@ void PrintBeamWallTable() {
             }
         if (g < 0) g = (Services.WallUnitWeight ? Services.WallUnitWeight(thickness, type) : 0) + 0.0005;
         double load = g * height;  // 0.01 t/m
-        if (type == 5) load = b.V4 - b.Width * b.Depth * Services.ConcreteUnitWeight / 100;
+        if (type == 5) load = b.V4 - b.Width * b.Depth * model::Options.ConcreteUnitWeight() / 100;
         std::string typeText = WallTypeText(type, thickness);
         if (type == 7) {
             for (const UserWallType& u : Services.UserWallTypes) {

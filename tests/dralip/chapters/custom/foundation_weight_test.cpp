@@ -12,6 +12,7 @@
 #include "dralip/chapters/custom/geotechnical_loads.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::test {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(FoundationWeightTest, PlateAndWebOverTheFootingsLength) {
                                 common::AxisCrossY(e.V5, e.V7) - common::AxisCrossY(e.V5, e.V6)) +
                      (e.V8 + e.V9) / 100.0;
     ASSERT_GT(L, 3);
-    const double gamma = slab_beam::Services.ConcreteUnitWeight;
+    const double gamma = model::Options.ConcreteUnitWeight();
     ASSERT_GT(gamma, 0);
     EXPECT_NEAR(FootingWeight(), L * gamma * (0.40 * (0.80 - 0.25) + 0.25 * 1.20), 1e-9);
 
