@@ -39,7 +39,6 @@ const char* const MiddleRule =
 const char* const BottomRule =
     "ÀÄÄÄÄÄÄÄÁÄÄÁÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÁÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÙ";
 
-std::string Fit(const std::string& s, std::size_t width) { return (s + std::string(width, ' ')).substr(0, width); }
 std::string N(double v) { return FormatNum(v, "####0.0#"); }
 std::string Ratio(double a, double b) { return N(b > 0 ? a / b : 0.0); }
 
@@ -63,8 +62,8 @@ struct EndRow {
 std::string EndLine(const std::string& cell, const char* caseText, bool first, const EndRow& e, const std::string& mark) {
     const double u = model::Options.ForceUnitFactor;
     return cell + "¡" + caseText + (first ? LangText("¡Sol¡", "¡Lft¡") : LangText("¡Sag¡", "¡Rgt¡")) + FieldNum(e.p, 7, 4) + " ¡" +
-           Fit(N(e.Ve * u) + "/" + N(e.Vr * u) + "=" + Ratio(e.Ve, e.Vr), 22) + " ¡" + mark + "¡ " + FieldNum(e.t, 8, 4) + "  ¡" +
-           Fit(N(e.Md * u) + "/" + N(e.Mr * u) + "=" + N(e.r), 23) + "¡" + FieldNum(e.io, 4, 2) + "¡" + FieldNum(e.ls, 4, 2) + "¡" +
+           common::PadRight(N(e.Ve * u) + "/" + N(e.Vr * u) + "=" + Ratio(e.Ve, e.Vr), 22) + " ¡" + mark + "¡ " + FieldNum(e.t, 8, 4) + "  ¡" +
+           common::PadRight(N(e.Md * u) + "/" + N(e.Mr * u) + "=" + N(e.r), 23) + "¡" + FieldNum(e.io, 4, 2) + "¡" + FieldNum(e.ls, 4, 2) + "¡" +
            FieldNum(e.cp, 4, 2) + "¡  " + e.zone + " ¡";
 }
 
@@ -183,7 +182,7 @@ void ReportBeamCapacityRatios(ReportLines& out) {
         const double Vr1 = (Vc1 + Vw) * lambda, Vr2 = (Vc2 + Vw) * lambda;
         const double Vlim = 0.22 * fc * b1 * (h1 - cover) / 1000;
         const std::string name =
-            "¡" + common::ElementLetter(i <= m.BeamCount ? "K" : "M") + Fit(common::ElementName(fe.Number, in.BeamDivisor) + "    ", 6);
+            "¡" + common::ElementLetter(i <= m.BeamCount ? "K" : "M") + common::PadRight(common::ElementName(fe.Number, in.BeamDivisor) + "    ", 6);
         const double zeta = e.Get(BR::ConfinementFlag);
         const bool jointCheck = in.JointCheckInCapacity == 1;
 
@@ -294,9 +293,9 @@ void ReportBeamCapacityRatios(ReportLines& out) {
             rows += 2;
         }
         const std::string mark = lastBrittle ? r.BrittleCode : r.DuctileCode;
-        out.AddItem(LangText("¡Korozyon  %", "¡Corrosion %") + Fit(FormatNum(corrosion, "#0") + "   ", 3) + "¡Vp/Vlim=¡" +
-                    Fit(N(Vp * u) + "/" + N(Vlim * u) + "=" + Ratio(Vp, Vlim) + (lastBrittle ? " ñ" : " ò"), 23) + "¡" + mark +
-                    "¡Vp=äMr /Ln=¡" + Fit(plasticText, 23) + "¡    ¡    ¡    ¡     ¡");
+        out.AddItem(LangText("¡Korozyon  %", "¡Corrosion %") + common::PadRight(FormatNum(corrosion, "#0") + "   ", 3) + "¡Vp/Vlim=¡" +
+                    common::PadRight(N(Vp * u) + "/" + N(Vlim * u) + "=" + Ratio(Vp, Vlim) + (lastBrittle ? " ñ" : " ò"), 23) + "¡" + mark +
+                    "¡Vp=äMr /Ln=¡" + common::PadRight(plasticText, 23) + "¡    ¡    ¡    ¡     ¡");
         const bool closes = i == Capacity.LastScheduledBeam;
         out.AddItem(closes ? BottomRule : MiddleRule);
         open = !closes;

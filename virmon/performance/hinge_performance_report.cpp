@@ -22,6 +22,7 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/member_capacity_run.h"
 #include "virmon/checks/joint_shear_check.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/brittle_lists_report.h"
@@ -53,15 +54,6 @@ namespace {
 
 using B = model::BeamRecord;
 using V = model::VerticalMemberRecord;
-
-// The section kind of column c: polygon columns come after the ordinary
-// ones; the others take the kind of their place in the storey.
-std::int32_t SectionKindOf(std::int32_t c) {
-    const model::ProjectModel& m = model::Model;
-    if (c > m.ColumnCount) return 3;
-    const std::int32_t k = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
-    return m.NodeTable.InRange(k) ? m.NodeTable[k].Kind : 0;
-}
 
 void ResetDamageMarks() {
     const model::ProjectModel& m = model::Model;
@@ -103,7 +95,7 @@ void JointShearMarks() {
         model::WorkBuffers.Vertical[0] = column;
         model::WorkBuffers.Rebar[0] = rebar;
         std::int32_t result = 0;
-        if (check && SectionKindOf(i) < 3 && column.Get(V::PanelLink) == 0) {
+        if (check && ColumnShapeKindOf(i) < 3 && column.Get(V::PanelLink) == 0) {
             result = -2;
             JointShearCheck(i, result);
             if (column.Get(V::LinkedMember) > 0) result = 0;

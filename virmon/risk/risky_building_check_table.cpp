@@ -20,8 +20,6 @@ using common::FormatNum;
 
 constexpr std::initializer_list<int> RowCells = {7, 2, 8, 20, 1, 9, 10, 28, 17};
 
-std::string Fit(const std::string& s, std::size_t n) { return (s + std::string(n, ' ')).substr(0, n); }
-
 const char* const Directions[5] = {"", "¡-X", "¡+X", "¡-Y", "¡+Y"};
 
 }  // namespace
@@ -70,11 +68,11 @@ std::string RiskRowText(const RiskRow& w, const RiskyReportInputs& in) {
     std::string s = w.Member + Directions[std::clamp(w.Row, 1, 4)];
     s += "¡" + FieldNum(w.N * f, 8, 2);
     const double veVr = w.Vr != 0 ? w.Ve / w.Vr : 0;
-    s += "¡" + Fit(FormatNum(w.Ve * f, "######0.00") + "/" + FormatNum(w.Vr * f, "######0.00") + "=" + FormatNum(veVr, "##0.00"), 20);
+    s += "¡" + common::PadRight(FormatNum(w.Ve * f, "######0.00") + "/" + FormatNum(w.Vr * f, "######0.00") + "=" + FormatNum(veVr, "##0.00"), 20);
     s += "¡" + std::string(1, static_cast<char>(64 + w.Class));
     const std::string dash = "-";
-    s += "¡" + (w.Defined ? FieldNum(w.Nu, 8, 3) : Fit(std::string(7, ' ') + dash, 8)) + " ";
-    s += "¡" + (w.Defined ? FieldNum(w.Tau, 9, 3) : Fit(std::string(8, ' ') + dash, 9)) + " ";
+    s += "¡" + (w.Defined ? FieldNum(w.Nu, 8, 3) : common::PadRight(std::string(7, ' ') + dash, 8)) + " ";
+    s += "¡" + (w.Defined ? FieldNum(w.Tau, 9, 3) : common::PadRight(std::string(8, ' ') + dash, 9)) + " ";
     const bool overM = w.Defined && w.M >= w.Limits.MomentLimit;
     const char* mark = !w.Defined ? "  " : overM ? " ñ" : " ò";
     std::string m;
@@ -83,22 +81,22 @@ std::string RiskRowText(const RiskRow& w, const RiskyReportInputs& in) {
     } else if (w.Limits.MomentLimit == 100.0) {
         m = common::PadRight(r.RiskRuleYear == 2019 ? " às > 0.4, (ë/h) <0.0075" : " às > 0.5, (ë/h) <0.0075", 26) + mark;
     } else {
-        m = Fit(FormatNum(w.Moment * mf, "######0.00") + "/" + FormatNum(w.Capacity * mf, "######0.00") + "=" + FormatNum(w.M, "##0.00"), 20) +
+        m = common::PadRight(FormatNum(w.Moment * mf, "######0.00") + "/" + FormatNum(w.Capacity * mf, "######0.00") + "=" + FormatNum(w.M, "##0.00"), 20) +
             (!w.Defined ? " " : overM ? ">" : "<") + FieldNum(w.Limits.MomentLimit, 5, 2) + mark;
     }
     s += "¡" + m;
     const bool driftKnown = w.Defined && w.DriftDefined;
     const bool overD = driftKnown && w.Drift >= w.Limits.DriftLimit;
     const std::string drift = driftKnown ? FormatNum(w.Drift, "#0.0#####") + (overD ? ">" : "<") : dash + " ";
-    s += "¡" + Fit(drift + FieldNum(w.Limits.DriftLimit, 6, 4), 15) + (!driftKnown ? "  " : overD ? " ñ" : " ò");
+    s += "¡" + common::PadRight(drift + FieldNum(w.Limits.DriftLimit, 6, 4), 15) + (!driftKnown ? "  " : overD ? " ñ" : " ò");
     return s + "¡";
 }
 
 std::string RiskNoteRow(const std::string& member, std::int32_t row, const std::string& note) {
-    return Fit(member + Directions[std::clamp(row, 1, 4)] + "¡  " + note, 111) + "¡";
+    return common::PadRight(member + Directions[std::clamp(row, 1, 4)] + "¡  " + note, 111) + "¡";
 }
 
-std::string RiskShortLine(const std::string& line) { return Fit(line.substr(0, 12), 111) + "¡"; }
+std::string RiskShortLine(const std::string& line) { return common::PadRight(line.substr(0, 12), 111) + "¡"; }
 
 std::string RiskPairBarText(std::int32_t n1, std::int32_t d1, std::int32_t n2, std::int32_t d2) {
     std::string s = "2×" + rt::LTrim(rt::Str(n1)) + "\xF8" + rt::LTrim(rt::Str(d1));
