@@ -124,6 +124,13 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr R32 PlanX{18};
     static constexpr R32 PlanY{22};
     static constexpr CaseArray AxialForce{26};     // the packed offset: readers that say 28 count padding
+    // End moments and shears by load case in two sets, each moment array with
+    // the shear of its own set: the X set (TopMomentX, BottomMomentX with
+    // ShearX) holds what acts in X, so the X earthquake (cases 9, 10, 16, 21)
+    // stands there; the Y set the Y earthquake (11, 12, 17, 22). The design
+    // run's X group, the rigid-zone face moments, the shear checks and the
+    // capacity and performance runs all read it so; a design case's companion
+    // moment is the other set's value of the same load cases.
     static constexpr CaseArray TopMomentX{114};
     static constexpr CaseArray BottomMomentX{202};
     static constexpr CaseArray TopMomentY{290};

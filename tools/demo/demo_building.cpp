@@ -385,10 +385,12 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
         const Storey& st = b.storeys[c.storey];
         c.shearX.ex = st.shearX * c.stiffness / st.stiffnessX;
         c.shearY.ey = st.shearY * c.stiffness / st.stiffnessY;
-        c.bottomMomentY.ex = c.shearX.ex * h / 2;
-        c.topMomentY.ex = -c.shearX.ex * h / 2;
-        c.bottomMomentX.ey = c.shearY.ey * h / 2;
-        c.topMomentX.ey = -c.shearY.ey * h / 2;
+        // Each earthquake's end moments go with its shear: the X set (moments 114/202,
+        // shear 466) for the X earthquake, the Y set for the Y earthquake.
+        c.bottomMomentX.ex = c.shearX.ex * h / 2;
+        c.topMomentX.ex = -c.shearX.ex * h / 2;
+        c.bottomMomentY.ey = c.shearY.ey * h / 2;
+        c.topMomentY.ey = -c.shearY.ey * h / 2;
     }
     for (std::size_t t = 1; t < b.walls.size(); ++t) {
         Wall& w = b.walls[t];

@@ -422,7 +422,8 @@ struct BuildingSpec {
     // small earthquake shears that cap Ve (tools/demo/demo_beam_shear_checks.cpp).
     bool beamShearChecks = false;
     // Masonry walls cut into piers by their openings: 1 a masonry building,
-    // 2 a mixed one (tools/demo/demo_masonry_walls.cpp); with
+    // 2 a mixed one, 3 a masonry building of one brick class
+    // (tools/demo/demo_masonry_walls.cpp); with
     // masonryAssessment 1 an existing building, 2 one assessed by the
     // risky-building rules.
     int masonryWalls = 0;

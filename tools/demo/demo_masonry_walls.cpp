@@ -3,7 +3,8 @@
 // Every beam of every storey carries a wall. In the masonry building every
 // wall is masonry, the walls along X of the brick class (kind 6, whose
 // values stand in the masonry class table) and those along Y of the stone
-// class (kind 8), and the columns are masonry piers of the brick class. In
+// class (kind 8), and the columns are masonry piers of the brick class; the
+// brick building is the same with every wall of the brick class. In
 // the mixed building the walls along X are masonry (brick on odd storeys,
 // stone on even ones) and the walls along Y and the columns concrete.
 //
@@ -30,9 +31,10 @@ struct Opening {
     int position, width, sill, height;  // cm
 };
 
-bool MasonryWallOf(const DemoBuilding& b, const Wall& w) { return b.spec.masonryWalls == 1 || w.alongX; }
+bool MasonryWallOf(const DemoBuilding& b, const Wall& w) { return b.spec.masonryWalls != 2 || w.alongX; }
 
 int ClassOf(const DemoBuilding& b, const Wall& w) {
+    if (b.spec.masonryWalls == 3) return MasonryBrickClass;
     if (b.spec.masonryWalls == 1) return w.alongX ? MasonryBrickClass : MasonryStoneClass;
     return w.storey % 2 == 1 ? MasonryBrickClass : MasonryStoneClass;
 }
@@ -46,6 +48,7 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
     std::getline(in, option, ',');
     if (kind == "masonry") spec.masonryWalls = 1;
     else if (kind == "mixed") spec.masonryWalls = 2;
+    else if (kind == "brick") spec.masonryWalls = 3;
     else return false;
     if (option == "existing") spec.masonryAssessment = 1;
     else if (option == "risky") spec.masonryAssessment = 2;
@@ -71,7 +74,7 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
     if (b.spec.masonryAssessment >= 1) m.OptionBits = b.spec.masonryAssessment == 2 ? 3.0f : 1.0f;
     // The storeys' live-load participation.
     for (int s = 1; s <= b.spec.storeys; ++s) m.StoreyTable[s].V3 = static_cast<float>(b.liveLoadFactor);
-    if (b.spec.masonryWalls == 1)
+    if (b.spec.masonryWalls != 2)
         for (int c = 1; c <= b.ColumnCount(); ++c) m.ColumnTable[c].MaterialNumber = MasonryBrickClass;
 
     int free = 1;

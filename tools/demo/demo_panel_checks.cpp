@@ -1,9 +1,7 @@
 // The shear-wall panels' plan geometry and in-plane forces for the panel
 // checks (BuildingSpec::panelChecks, with the panel walls): every column's
-// centre in ".COL", every panel's axis middle in ".SWL", and each panel's
-// in-plane end moments also in the moment arrays of its own direction
-// (those of the first direction for a panel along X), so that the moment
-// capacity of a panel with its end columns has demands of its own.
+// centre in ".COL" and every panel's axis middle in ".SWL" (the panels'
+// in-plane end moments stand in the arrays of their own direction already).
 
 #include <cstddef>
 
@@ -13,15 +11,7 @@
 
 namespace demo {
 
-namespace {
-
 using VM = model::VerticalMemberRecord;
-
-void CopyCases(VM& r, rt::LoadCaseField from, rt::LoadCaseField to) {
-    for (int c = 1; c <= 22; ++c) r.Set(to, c, r.Get(from, c));
-}
-
-}  // namespace
 
 void WritePanelCheckGeometry(const DemoBuilding& b, const std::string& basePath) {
     if (b.WallCount() >= 1) {
@@ -34,13 +24,6 @@ void WritePanelCheckGeometry(const DemoBuilding& b, const std::string& basePath)
             VM& r = panels[static_cast<std::size_t>(t)];
             r.Set(VM::PlanX, static_cast<float>((n1.x + n2.x) / 2));
             r.Set(VM::PlanY, static_cast<float>((n1.y + n2.y) / 2));
-            if (w.alongX) {
-                CopyCases(r, VM::TopMomentY, VM::TopMomentX);
-                CopyCases(r, VM::BottomMomentY, VM::BottomMomentX);
-            } else {
-                CopyCases(r, VM::TopMomentX, VM::TopMomentY);
-                CopyCases(r, VM::BottomMomentX, VM::BottomMomentY);
-            }
         }
         panels.Write();
     }

@@ -104,10 +104,10 @@ void SetColumnDesignStresses(const Column& c, VerticalRebarRecord& r, const int 
     const auto stress = [&](double n, double m) { return static_cast<float>(n * 1000 / area + std::fabs(m) * 1e5 / modulus); };
     for (int g = 1; g <= 3; ++g) {
         const int x = casesX[g - 1], y = casesY[g - 1];
-        r.Set(VR::CaseMinorMomentX(g), static_cast<float>(c.bottomMomentX.Case(x)));
-        r.Set(VR::CaseConcreteValueX(g), stress(c.axial.Case(x), c.bottomMomentY.Case(x)));
-        r.Set(VR::CaseMinorMomentY(g), static_cast<float>(c.bottomMomentY.Case(y)));
-        r.Set(VR::CaseConcreteValueY(g), stress(c.axial.Case(y), c.bottomMomentX.Case(y)));
+        r.Set(VR::CaseMinorMomentX(g), static_cast<float>(c.bottomMomentY.Case(x)));
+        r.Set(VR::CaseConcreteValueX(g), stress(c.axial.Case(x), c.bottomMomentX.Case(x)));
+        r.Set(VR::CaseMinorMomentY(g), static_cast<float>(c.bottomMomentX.Case(y)));
+        r.Set(VR::CaseConcreteValueY(g), stress(c.axial.Case(y), c.bottomMomentY.Case(y)));
     }
 }
 
@@ -144,10 +144,10 @@ void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
         const int casesX[3] = {13, 14, 18}, casesY[3] = {13, 16, 20};
         for (int g = 1; g <= 3; ++g) {
             r.Set(VR::CaseAxialForceX(g), static_cast<float>(c.axial.Case(casesX[g - 1])));
-            r.Set(VR::CaseMajorMomentX(g), static_cast<float>(c.bottomMomentY.Case(casesX[g - 1])));
+            r.Set(VR::CaseMajorMomentX(g), static_cast<float>(c.bottomMomentX.Case(casesX[g - 1])));
             r.Set(VR::CaseSteelAreaX(g), static_cast<float>(area));
             r.Set(VR::CaseAxialForceY(g), static_cast<float>(c.axial.Case(casesY[g - 1])));
-            r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentX.Case(casesY[g - 1])));
+            r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentY.Case(casesY[g - 1])));
             r.Set(VR::CaseSteelAreaY(g), static_cast<float>(area));
         }
         SetColumnDesignStresses(c, r, casesX, casesY);
@@ -184,12 +184,12 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
         SetCases(r, VM::AxialForce, w.axial);
         if (w.alongX) {
             SetCases(r, VM::ShearX, w.shear);
-            SetCases(r, VM::TopMomentY, w.topMoment);
-            SetCases(r, VM::BottomMomentY, w.bottomMoment);
-        } else {
-            SetCases(r, VM::ShearY, w.shear);
             SetCases(r, VM::TopMomentX, w.topMoment);
             SetCases(r, VM::BottomMomentX, w.bottomMoment);
+        } else {
+            SetCases(r, VM::ShearY, w.shear);
+            SetCases(r, VM::TopMomentY, w.topMoment);
+            SetCases(r, VM::BottomMomentY, w.bottomMoment);
         }
         r.Set(VM::PanelLink, I16(w.beam));
         if (w.below == 0) r.Set(VM::FoundationWallFlag, std::uint8_t{1});  // the lowest panel stands on the foundation

@@ -12,7 +12,6 @@ namespace demo {
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-constexpr double Gravity = 9.81;
 
 // Numbers as the analysis program writes them: plain decimal, comma-separated.
 std::string Num(double v) {
@@ -87,8 +86,9 @@ std::vector<Mode> BuildModes(const DemoBuilding& b, const std::vector<SeismicRow
     for (int s = 1; s <= N; ++s) {
         const SeismicRow& row = rows[static_cast<std::size_t>(s)];
         const double w = row.block == 0 ? lx : row.x1 - row.x0;
-        const double m = row.block == 0 ? b.storeys[row.storey].seismicWeight / Gravity
-                                        : b.storeys[row.storey].seismicWeight * row.share / Gravity;
+        // Masses in t, numerically the seismic weight: base shear (t) over them is a fraction of g.
+        const double m = row.block == 0 ? b.storeys[row.storey].seismicWeight
+                                        : b.storeys[row.storey].seismicWeight * row.share;
         dofMass[s - 1] = m;
         dofMass[N + s - 1] = m;
         dofMass[2 * N + s - 1] = m * (w * w + ly * ly) / 12;
@@ -134,8 +134,8 @@ std::vector<Mode> BuildModes(const DemoBuilding& b, const std::vector<SeismicRow
 // direction (1 X, 2 Y), the step number, base shear, roof displacement (m),
 // two unused values, the state (2 marks the target step 14, 0 the performance
 // point of step 5 with BuildingSpec::pushoverPoint, else 1) and two
-// further values. The base shear is in the unit of the ".CQC" masses times g
-// (t / 9.81), so that shear over modal mass is a fraction of g. The curve is
+// further values. The base shear is in t, as the ".CQC" masses, so that
+// shear over modal mass is a fraction of g. The curve is
 // bilinear: elastic up to 2.5 times the design base shear at a roof drift of
 // 0.4 %, then 5 % hardening, pushed to four times the yield displacement.
 void WritePushoverHistory(const DemoBuilding& b, const std::string& base) {
@@ -143,7 +143,7 @@ void WritePushoverHistory(const DemoBuilding& b, const std::string& base) {
     Lines h;
     int line = 0;
     for (int dir = 1; dir <= 2; ++dir) {
-        const double vy = 2.5 * (dir == 1 ? b.baseShearX : b.baseShearY) / Gravity;
+        const double vy = 2.5 * (dir == 1 ? b.baseShearX : b.baseShearY);
         const double uy = 0.004 * (b.storeys[N].level - b.seismicBaseLevel);
         for (int t = 1; t <= steps; ++t) {
             const double ratio = 4.0 * t / steps;  // u / uy

@@ -1,8 +1,7 @@
 // The data the structural-system checks of the printed seismic report read:
 // the shear-wall panels that count in the wall sums (with their plan
-// positions and the edge axes they stand on), their in-plane moments in the
-// arrays of their direction, and a line of walls modelled as wide columns at
-// the back right corner of the plan.
+// positions and the edge axes they stand on) and a line of walls modelled as
+// wide columns at the back right corner of the plan.
 
 #include <string>
 
@@ -21,10 +20,6 @@ using VM = model::VerticalMemberRecord;
 constexpr int WallColumnLength = 150;  // cm, along X
 
 int WallColumnNode(const DemoBuilding& b) { return b.NodeIndex(b.spec.baysX, b.spec.baysY); }
-
-void CopyCases(VM& r, rt::LoadCaseField from, rt::LoadCaseField to) {
-    for (int c = 1; c <= CaseCount; ++c) r.Set(to, c, r.Get(from, c));
-}
 
 }  // namespace
 
@@ -50,14 +45,6 @@ void WriteStructuralWallData(const DemoBuilding& b, const std::string& basePath)
             r.Set(VM::ReachesWallHeight, std::int16_t{1});
             // The front line and the left line are edge axes of the plan.
             r.Set(VM::EdgeWallByte, std::uint8_t(w.alongX ? 11 : 21));
-            // The in-plane moments also in the arrays of the wall's direction.
-            if (w.alongX) {
-                CopyCases(r, VM::TopMomentY, VM::TopMomentX);
-                CopyCases(r, VM::BottomMomentY, VM::BottomMomentX);
-            } else {
-                CopyCases(r, VM::TopMomentX, VM::TopMomentY);
-                CopyCases(r, VM::BottomMomentX, VM::BottomMomentY);
-            }
         }
         panels.Write();
     }
@@ -73,9 +60,6 @@ void WriteStructuralWallData(const DemoBuilding& b, const std::string& basePath)
         r.Set(VM::WallDirection, std::int16_t{1});
         r.Set(VM::ReachesWallHeight, std::int16_t{1});
         r.Set(VM::EdgeWallByte, std::uint8_t{11});  // on the back line, an edge axis in X
-        // Its moments of the X earthquake in the arrays of its direction.
-        CopyCases(r, VM::TopMomentY, VM::TopMomentX);
-        CopyCases(r, VM::BottomMomentY, VM::BottomMomentX);
     }
     columns.Write();
 }

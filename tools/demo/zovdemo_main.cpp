@@ -168,10 +168,11 @@
 // beam shear and torsion chapter through the rest of its rules.
 // --beam-shear-checks writes beams that take the beam shear check through its
 // rules (cantilevers, a tie beam, missing supports, stirrup kinds, capped Ve).
-// --masonry-walls masonry|mixed[,existing|,risky] puts a wall on every beam:
-// masonry walls of two masonry kinds with windows, doors and jackets, cut into
-// piers by the masonry reports, in a masonry or a mixed building, with the
-// existing-building options when asked for.
+// --masonry-walls masonry|brick|mixed[,existing|,risky] puts a wall on every
+// beam: masonry walls of two masonry kinds (one in the brick building) with
+// windows, doors and jackets, cut into piers by the masonry reports, in a
+// masonry or a mixed building, with the existing-building options when asked
+// for.
 
 #include <cstdio>
 #include <cstdlib>
@@ -205,7 +206,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
-                 "       [--masonry-walls masonry|mixed[,existing|,risky]]\n");
+                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
 }
 

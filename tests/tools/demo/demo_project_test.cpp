@@ -267,15 +267,16 @@ TEST_F(DemoProjectTest, ForcesAreInEquilibrium) {
     }
     EXPECT_NEAR(b.storeys[1].shearX, b.baseShearX, 1e-6);
     EXPECT_EQ(b.storeys[1].forceX, 0);  // the basement takes no seismic force
-    // At every joint the X-beam end moments balance the column end moments.
-    // In the analysis sign both ends of a beam turn the same way when
+    // At every joint the X-beam end moments balance the column end moments,
+    // which the X earthquake leaves in the X set with its shear. In the analysis sign both ends of a beam turn the same way when
     // positive (positive stresses the top face at the left end, the bottom
     // face at the right end), so the beam ends at a joint add with one sign.
     for (int n = 1; n <= b.nodesPerStorey; ++n) {
         const int k = b.ColumnIndex(1, n);
         const VerticalMemberRecord& below = cols[static_cast<std::size_t>(k - 1)];
         const VerticalMemberRecord& above = cols[static_cast<std::size_t>(below.Get(VerticalMemberRecord::MemberAbove) - 1)];
-        const double columns = -below.Get(VerticalMemberRecord::TopMomentY, 9) + above.Get(VerticalMemberRecord::BottomMomentY, 9);
+        const double columns = -below.Get(VerticalMemberRecord::TopMomentX, 9) + above.Get(VerticalMemberRecord::BottomMomentX, 9);
+        EXPECT_EQ(below.Get(VerticalMemberRecord::TopMomentY, 9), 0) << n;  // nothing of it in the Y set
         double beamsSum = 0;
         for (const BeamRecord& e : beams) {
             if (b.beams[static_cast<std::size_t>(&e - beams.data() + 1)].alongX == false) continue;

@@ -179,8 +179,8 @@ TEST_F(PerformanceSectionsOnDemoTest, ADemoColumnThroughTheSolversAndItsCurve) {
     EXPECT_NEAR(nOut, record.Get(VM::AxialForce, 1) + 0.5 * record.Get(VM::AxialForce, 2), 1e-4);
 
     // The demand points of the earthquake combinations read the column's own
-    // records from ".COL": the Y earthquake (case 11, combination 3) bends
-    // the column about its first axis.
+    // records from ".COL": the X earthquake (case 9, combination 1) bends
+    // the column in the X set, its first axis.
     // The demo has no second set of column results: one pass, under the
     // newer code group with R = 4 (no scaling of the earthquake axial force).
     PerformanceInputs.SeismicCodeGroupFlag = 1;
@@ -194,16 +194,18 @@ TEST_F(PerformanceSectionsOnDemoTest, ADemoColumnThroughTheSolversAndItsCurve) {
     const double a = p.SeismicCodeGroupFlag == 1 && p.PlasticHingeMode == 0 ? p.BehaviourFactorX / 4.0 : 1.0;
     model::VerticalMemberRecord last;
     rt::Get(ColumnFileNo, p.SeismicCodeGroupFlag == 1 && p.PlasticHingeMode == 0 ? 1 : 1 + p.ColumnSetOffset, last);
-    const double n11 = record.Get(VM::AxialForce, 1) + f * record.Get(VM::AxialForce, 2) + a * last.Get(VM::AxialForce, 11);
-    const double m11 =
-        std::fabs(record.Get(VM::TopMomentX, 1) + f * record.Get(VM::TopMomentX, 2) + last.Get(VM::TopMomentX, 11));
-    ASSERT_GT(m11, 0);
-    EXPECT_NEAR(points[1][1][3], n11, 1e-3);
-    EXPECT_NEAR(points[1][2][3], m11, 1e-4);
+    const double n9 = record.Get(VM::AxialForce, 1) + f * record.Get(VM::AxialForce, 2) + a * last.Get(VM::AxialForce, 9);
+    const double m9 =
+        std::fabs(record.Get(VM::TopMomentX, 1) + f * record.Get(VM::TopMomentX, 2) + last.Get(VM::TopMomentX, 9));
+    ASSERT_GT(m9, 0);
+    EXPECT_NEAR(points[1][1][1], n9, 1e-3);
+    EXPECT_NEAR(points[1][2][1], m9, 1e-4);
+    // The Y earthquake leaves nothing in the X set.
+    EXPECT_EQ(points[1][2][3], 0);
     double cap = 0;
     std::int32_t outside = 0;
-    InterpolateCurve10(1, 1, n11, cap, outside);
-    EXPECT_NEAR(points[1][3][3], cap, 1e-4);
+    InterpolateCurve10(1, 1, n9, cap, outside);
+    EXPECT_NEAR(points[1][3][1], cap, 1e-4);
     EXPECT_GT(cap, 0);
 }
 

@@ -160,14 +160,17 @@ TEST_F(WallGroupRowsBesidePrint, GroupRowAndWallShareAsPrinted) {
         ASSERT_FALSE(row.empty());
         EXPECT_TRUE(RowOf(*text, "P201").empty());
         EXPECT_TRUE(RowOf(*text, "P210").empty());
-        // Mx, ΣMxk, ΣMxr and My, ΣMyk, ΣMyr: the end columns of these
-        // panels carry no moment of their own to the group.
+        // Mx, ΣMxk, ΣMxr and My, ΣMyk, ΣMyr: the group's moment, the end
+        // columns' own earthquake moments not yet counted elsewhere (small
+        // beside the walls') and their sum.
         EXPECT_NEAR(rt::Val(row[2]), hand.x, 0.006);
-        EXPECT_NEAR(rt::Val(row[3]), 0.0, 1e-9);
-        EXPECT_NEAR(rt::Val(row[4]), hand.x, 0.006);
+        EXPECT_GE(rt::Val(row[3]), 0.0);
+        EXPECT_LT(rt::Val(row[3]), 0.01 * hand.x);
+        EXPECT_NEAR(rt::Val(row[4]), rt::Val(row[2]) + rt::Val(row[3]), 0.011);
         EXPECT_NEAR(rt::Val(row[6]), hand.y, 0.006);
-        EXPECT_NEAR(rt::Val(row[7]), 0.0, 1e-9);
-        EXPECT_NEAR(rt::Val(row[8]), hand.y, 0.006);
+        EXPECT_GE(rt::Val(row[7]), 0.0);
+        EXPECT_LT(rt::Val(row[7]), 0.01 * hand.y);
+        EXPECT_NEAR(rt::Val(row[8]), rt::Val(row[6]) + rt::Val(row[7]), 0.011);
         // The group alone carries about 0.3 of the overturning moment, below
         // the 0.4 from which the walls-only check is made.
         const double share = WallShareOf(*text);

@@ -448,11 +448,11 @@ TEST_F(SystemChecksTest, TwoBlocksTakeTheirOwnBasesAndMoments) {
     EXPECT_EQ(r.BaseRowList[0].first, 2);
     EXPECT_EQ(r.BlockBaseRow[1], 2);
     EXPECT_EQ(r.BlockBaseRow[2], 0);
-    // Block 1 prints its walls against its own moment (43.07 / 28.85 > 1/3);
+    // Block 1 prints its walls against its own moment (43.13 / 28.85 > 1/3);
     // block 2 has only its heading lines: the no-wall notice.
     const std::string text = PrintText([] { seismic::StructuralSystemChecks(0); });
     EXPECT_NE(text.find("   1. BLOCK SHEARWALL BASE MOMENT (tm)"), std::string::npos) << text;
-    EXPECT_NE(text.find("    43.07¡ 1.493 ñ¡"), std::string::npos) << text;
+    EXPECT_NE(text.find("    43.13¡ 1.495 ñ¡"), std::string::npos) << text;
     EXPECT_NE(text.find("   2. Block(Diap:0) ShearWall not found."), std::string::npos) << text;
 }
 
