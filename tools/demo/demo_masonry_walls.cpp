@@ -72,6 +72,16 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
     m.MasonryTable[MasonryBrickClass][3] = 1.2f;
     if (m.MaterialCount < MasonryStoneClass) m.MaterialCount = MasonryStoneClass;
     if (b.spec.masonryAssessment >= 1) m.OptionBits = b.spec.masonryAssessment == 2 ? 3.0f : 1.0f;
+    // The brick building stands on a site of low seismicity (a twelfth of
+    // the demo's spectral accelerations), so that its storeys' walls fall
+    // short in different shares.
+    if (b.spec.masonryWalls == 3 && m.SpectralAccelerationS > 0) {
+        const float k = 0.08f;
+        m.SpectralAccelerationS *= k;
+        m.SpectralAcceleration1 *= k;
+        m.Setting11_4 *= k;
+        m.Setting11_5 *= k;
+    }
     // The storeys' live-load participation.
     for (int s = 1; s <= b.spec.storeys; ++s) m.StoreyTable[s].V3 = static_cast<float>(b.liveLoadFactor);
     if (b.spec.masonryWalls != 2)

@@ -75,8 +75,6 @@ bool IsMasonryWall(const MasonryWallSegment& p) {
     return p.BeamNo > 0 && MasonryMaterial(Model.BeamTable[p.BeamNo].MaterialNumber);
 }
 
-namespace {
-
 // The Hd/t limit reduction of the storeys whose diaphragm is flexible.
 void DiaphragmReductionTable(Run& run) {
     if (!(run.Code == 6 || run.Code == 8) || run.DiaphragmMask <= 0) return;
@@ -93,6 +91,8 @@ void DiaphragmReductionTable(Run& run) {
     run.Add("  ÀÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
     run.Add("");
 }
+
+namespace {
 
 // The floor areas of ".MASS": the first of the six values of each line.
 void ReadStoreyAreas(Run& run) {

@@ -49,6 +49,9 @@ bool IsMasonryWall(const MasonryWallSegment& p);
 float MasonryBehaviourFactor(const Run& run);
 
 // The sections, in the report's order.
+// The Hd/t limit reduction of the storeys whose diaphragm is flexible (codes
+// 6 and 8 with a non-zero storey mask), from the top storey down.
+void DiaphragmReductionTable(Run& run);
 void RigidityCentre(Run& run);
 void SeismicForces(Run& run);
 void ShearDistribution(Run& run);

@@ -30,6 +30,7 @@
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
 #include "virmon/masonry/assessment_report.h"
+#include "virmon/masonry/assessment_report_run.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/storey_shear_capacity_report.h"
 #include "virmon/risk/risky_building_report.h"
@@ -238,6 +239,68 @@ TEST_F(AssessmentTest, TheLegendListsTheMasonryStrengthsWithTheKnowledgeFactorOf
         // The stone class (kind 8) is not listed; the brick's own cracking stress is.
         EXPECT_NE(text.find("Masonry wall crack allowable stress  : Ôo=1.20 (E4)"), std::string::npos);
         EXPECT_NE(text.find("Shear strength of concrete           : fctd="), std::string::npos);
+    }
+}
+
+
+// A brick building on a site of low seismicity: its storeys fall short in
+// different shares, so the storey rows take each of their three texts (no
+// wall short, short below 35 %, short above it) and the building is risky
+// from its worst storey.
+TEST_F(AssessmentTest, TheBrickBuildingsStoreysTakeEachRiskText) {
+    for (const int english : {0, 1}) {
+        rt::Files.CloseAll();
+        Open("brick,risky", {"--storeys", "4", "--bays-x", "2", "--bays-y", "1", "--code", "TBDY2018"});
+        ASSERT_TRUE(model::BuildingClass.MasonryClass & 2);
+        ASSERT_FALSE(model::BuildingClass.MasonryClass & 1);
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        const std::string text = Text(MasonryWallAssessmentLines(2));
+        testing_support::ExpectGoldenFile(Golden(english ? "assessment_brick_risk_en.txt" : "assessment_brick_risk_tr.txt"), text);
+        if (english == 0) continue;
+        EXPECT_NE(text.find("ñ Risky story %51>%35"), std::string::npos);
+        EXPECT_NE(text.find("ò Without risk %17<%35"), std::string::npos);
+        EXPECT_NE(text.find("ò Limited Damage"), std::string::npos);
+        EXPECT_EQ(MasonryAssessment.BuildingRiskClass, 2);
+        // Each storey's ratio is the larger of its two directions: nothing short in X.
+        for (std::int32_t d = 1; d <= 4; ++d) EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[7][d], 0.0f) << d;
+        EXPECT_NEAR(RiskyResults.StoreyRiskTable[8][1], 13.02 / 25.46, 1e-3);
+        EXPECT_NEAR(RiskyResults.StoreyRiskTable[8][2], 3.80 / 22.99, 1e-3);
+        EXPECT_FLOAT_EQ(RiskyResults.StoreyRiskTable[8][3], 0.0f);
+    }
+}
+
+
+// The Hd/t limit reduction table: under codes 6 and 8 each storey whose bit
+// the mask sets reads 0.55, the others 1.00, from the top storey down; no
+// table without a marked storey or under another code.
+TEST_F(AssessmentTest, TheDiaphragmReductionTableMarksTheMaskedStoreys) {
+    Open("masonry", {"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    common::Language.EnglishFlag = 1;
+    const struct {
+        int code, mask;
+        std::vector<std::string> factors;  // storeys 3, 2, 1
+    } cases[] = {
+        {6, 0b101, {"0.55", "1.00", "0.55"}},
+        {8, 0b010, {"1.00", "0.55", "1.00"}},
+        {6, 0, {}},
+        {5, 0b111, {}},
+    };
+    for (const auto& c : cases) {
+        masonry_assessment::Run run;
+        run.Code = c.code;
+        run.DiaphragmMask = c.mask;
+        masonry_assessment::DiaphragmReductionTable(run);
+        if (c.factors.empty()) {
+            EXPECT_TRUE(run.Out.empty()) << c.code << " " << c.mask;
+            continue;
+        }
+        ASSERT_EQ(run.Out.size(), 4 + c.factors.size() + 2) << c.code;
+        EXPECT_EQ(run.Out[0].Text, "  Hd/t limit value reduction factor depending on diaphragm rigidity in masonry structure");
+        for (std::size_t k = 0; k < c.factors.size(); ++k) {
+            const std::string& line = run.Out[4 + k].Text;
+            EXPECT_NE(line.find(std::to_string(3 - k)), std::string::npos) << line;
+            EXPECT_NE(line.find(c.factors[k]), std::string::npos) << line;
+        }
     }
 }
 
