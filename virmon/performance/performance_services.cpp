@@ -6,11 +6,6 @@ namespace virmon {
 
 PerformanceReportState PerformanceReports;
 
-void ReportLinearPlasticPerformance(int32_t mode) {
-    ++PerformanceReports.LinearRuns;
-    common::ReachStandIn(common::StandIn::ReportLinearPlasticPerformance, mode);
-}
-
 
 void ReportExternalPerformance() {
     ++PerformanceReports.ExternalRuns;
