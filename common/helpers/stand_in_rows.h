@@ -29,7 +29,6 @@
     /* Subsystem 43: existing-building capacity */                                                               \
     /* Subsystem 44: risky-building detection */                                                                 \
     /* Subsystem 45: linear performance assessment */                                                            \
-    X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \
     /* Subsystem 46: nonlinear performance */                                                                    \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \

@@ -94,6 +94,20 @@ std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5
     return t;
 }
 
+double ColumnStackHalfHeight(std::int32_t c, const VM& first) {
+    double level = StoreyLevel(ColumnStorey(c));
+    VM cur = first;
+    for (int guard = 0; guard < 100; ++guard) {
+        const std::int32_t above = cur.Get(VM::MemberAbove);
+        if (above < 1 || !model::Model.ColumnTable.InRange(above)) break;
+        const bool marked = cur.Get(VM::WallDirection) > 0;
+        rt::Get(model::ColumnFileNo, above, cur);
+        if (marked) level = StoreyLevel(ColumnStorey(above));
+        if (cur.Get(VM::WallDirection) == 0) break;
+    }
+    return (level - StoreyLevel(first.Get(VM::BottomStorey))) / 2;
+}
+
 void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,
                                   const std::array<std::array<std::array<double, 5>, 4>, 5>& hinge, double E, double Ix,
                                   double Iy, double angle, LinearRotationTable& theta, std::array<bool, 5>& noMoment) {
@@ -104,20 +118,7 @@ void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,
     const double zTop = StoreyLevel(ColumnStorey(c)), zBottom = StoreyLevel(first.Get(VM::BottomStorey));
     const std::int32_t wallMark = first.Get(VM::WallDirection);
     const bool endZone = first.Get(VM::PanelLink) >= 1;
-    // The wall height: the level reached by the stack of wall-marked columns.
-    double H = 0;
-    if (wallMark >= 1) {
-        double level = zTop;
-        VM cur = first;
-        for (int guard = 0; guard < 100; ++guard) {
-            const std::int32_t above = cur.Get(VM::MemberAbove);
-            if (above < 1 || !model::Model.ColumnTable.InRange(above)) break;
-            rt::Get(model::ColumnFileNo, above, cur);
-            level = StoreyLevel(ColumnStorey(above));
-            if (cur.Get(VM::WallDirection) == 0) break;
-        }
-        H = (level - zBottom) / 2;
-    }
+    const double H = wallMark >= 1 ? ColumnStackHalfHeight(c, first) : 0;
     for (int k = 1; k <= 4; ++k) {
         double sum = 0;
         for (int lc = 1; lc <= 12; ++lc) sum += std::fabs(first.Get(EndMoments[k], lc));

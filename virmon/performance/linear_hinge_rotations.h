@@ -44,6 +44,12 @@ void LinearChordRotations(const LinearEndMotion& top, const LinearEndMotion& bot
 std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5>& M, double EIx, double EIy,
                                            std::int32_t wallMark, double H);
 
+// Half the height of the stack of wall-marked columns that column c (its
+// first ".COL" record `first`) stands at the foot of: from its bottom level
+// to the top level reached by following the columns above while they carry
+// a wall mark.
+double ColumnStackHalfHeight(std::int32_t c, const model::VerticalMemberRecord& first);
+
 // The linear plastic rotations of column c (index 1..4 by section, per
 // direction 1..4) from its first ".COL" record, the capacities of
 // LoadHingeResults (hinge[section][3][J]), E (t/m²), Ix and Iy (m⁴) and the
