@@ -37,7 +37,7 @@ struct OpenProject {
         static const bench::WrittenProject project("linear-hinge-performance", LinearLargest());
         bench::FillModel(LinearLargest());
         bench::OpenResultFilesOf(project.folder / "DEMO");
-        base = (project.folder / "DEMO").string();
+        base = project.folder / "DEMO";
         ReadSeismicResults();
         virmon::Capacity = virmon::CapacityState{};
     }

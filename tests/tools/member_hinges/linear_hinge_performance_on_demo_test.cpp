@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "common/helpers/lang_text.h"
@@ -18,6 +19,7 @@
 #include "model/results/ductility.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
@@ -57,6 +59,42 @@ protected:
         return r.Get(VerticalMemberRecord::MemberPerformance);
     }
 };
+
+TEST_F(LinearHingePerformanceOnDemo, StartUpRunsTheReportAndItsResultsComeBack) {
+    PerformanceReports = PerformanceReportState{};
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // No capacity file and no assessment stored: the start-up ran the
+    // capacity report and then the linear report silently.
+    EXPECT_EQ(PerformanceReports.LinearRuns, 1);
+    EXPECT_EQ(Ductility.AssessmentMethod, 4);
+    const std::int32_t level = Ductility.PerformanceLevel;
+    EXPECT_GE(level, 1);
+    EXPECT_EQ(StoredWord(), 400 + level);
+    const std::string legend = PlanView.BuildingPerformanceText;
+    EXPECT_NE(legend.find(common::LangText("(Lineer plastik dönme ve şekil değiştirme kapasitesi)",
+                                           "(Linear plastic rotate chord capacity)")),
+              std::string::npos);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    const std::int16_t columnMark = ColumnMark(column);
+    EXPECT_GE(columnMark, 1);
+
+    // The next start finds the level stored: no second run; the marks and
+    // the legend come back from the files.
+    window.reset();
+    CloseViewerRun();
+    ResetStates();
+    Startup.ExeFolder = program;
+    PerformanceReports = PerformanceReportState{};
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(PerformanceReports.LinearRuns, 0);
+    EXPECT_EQ(Ductility.AssessmentMethod, 4);
+    EXPECT_EQ(Ductility.PerformanceLevel, level);
+    EXPECT_EQ(PlanView.BuildingPerformanceText, legend);
+    EXPECT_EQ(Model.ColumnTable[column].PerformanceMark, columnMark & 0xFF);
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+        gui::WriteAllWindowsSnapshot(std::string(dir) + "/linear_hinge_performance_plan.png");
+}
 
 TEST_F(LinearHingePerformanceOnDemo, ReportTextInBothLanguages) {
     ASSERT_EQ(Start(), StartOutcome::Started);
