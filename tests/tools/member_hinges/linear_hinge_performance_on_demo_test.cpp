@@ -19,14 +19,18 @@
 #include "model/results/ductility.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/mainwindow/macro_menu.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/linear_hinge_report.h"
 #include "virmon/performance/performance_services.h"
+#include "virmon/report/report_window.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
@@ -177,6 +181,31 @@ TEST_F(LinearHingePerformanceOnDemo, AMasonryBuildingHandsOverToTheMasonryReport
     EXPECT_NE(text.find(common::LangText("YIGMA YAPILARIN PERFORMANS HESABI", "MASONRY BUILDING PERFORMANCE ANALYSIS")),
               std::string::npos);
     EXPECT_FALSE(rt::Files.IsOpen(ScratchFileNo));
+}
+
+TEST_F(LinearHingePerformanceOnDemo, TheReportWindowAndThePopUpMenuRunTheReport) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PerformanceReports = PerformanceReportState{};
+    ReportWindow& r = LoadedReportWindow();
+    r.CommandClick(4);
+    EXPECT_EQ(PerformanceReports.LinearRuns, 1);
+    EXPECT_EQ(OpenReportWindow(), nullptr);
+    EXPECT_TRUE(window->ZovList1.Visible());
+    EXPECT_EQ(window->ZovList1.Caption(), common::LangText("LINEER ANALIZ-PLASTİK DÖNME ve ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+                                                          "LINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    // The pop-up menu's entry that deletes the ZUR wraps runs it again.
+    ASSERT_TRUE(AnyColumnHasZur());
+    MacroMenuRollOut(*window);
+    int row = 0;
+    for (int i = 1; i <= 20; ++i)
+        if (MainState.PopMenuCodes[i] == 11) row = i;
+    ASSERT_GT(row, 0);
+    gui::DialogResponder dialogs;
+    dialogs.AnswerMsgBox(gui::vbYes);
+    MacroMenuChoice(*window, row);
+    EXPECT_EQ(PerformanceReports.LinearRuns, 2);
+    EXPECT_FALSE(AnyColumnHasZur());
+    EXPECT_EQ(window->ZovList1.ListCount() > 100, true);
 }
 
 }  // namespace
