@@ -193,6 +193,8 @@ TEST_F(LinearHingePerformanceOnDemo, TheReportWindowAndThePopUpMenuRunTheReport)
     EXPECT_TRUE(window->ZovList1.Visible());
     EXPECT_EQ(window->ZovList1.Caption(), common::LangText("LINEER ANALIZ-PLASTİK DÖNME ve ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
                                                           "LINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+        gui::WriteAllWindowsSnapshot(std::string(dir) + "/linear_hinge_performance_list.png");
     // The pop-up menu's entry that deletes the ZUR wraps runs it again.
     ASSERT_TRUE(AnyColumnHasZur());
     MacroMenuRollOut(*window);
