@@ -64,6 +64,30 @@ protected:
     }
 };
 
+// The earthquake displacements grown past limited damage: hinges in the
+// damage zones, damaged beam shares and a decision beyond limited damage.
+class LinearHingePerformanceDamaged : public LinearHingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearHingePerformanceOnDemo::Spec();
+        s.linearHingeDamage = true;
+        return s;
+    }
+};
+
+TEST_F(LinearHingePerformanceDamaged, ReportTextOfADamagedBuilding) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        ReportLineList out;
+        const std::int32_t level = RunLinearPlasticReport(out, 1);
+        EXPECT_GE(level, 2);
+        testing_support::ExpectGoldenFile(
+            Golden(english ? "hinge_performance_linear_damage_en.txt" : "hinge_performance_linear_damage_tr.txt"), out.Text());
+        EXPECT_EQ(StoredWord(), 400 + level);
+    }
+}
+
 TEST_F(LinearHingePerformanceOnDemo, StartUpRunsTheReportAndItsResultsComeBack) {
     PerformanceReports = PerformanceReportState{};
     ASSERT_EQ(Start(), StartOutcome::Started);
