@@ -185,7 +185,9 @@ std::int32_t RunLinearPlasticReport(ReportLines& out, std::int32_t mode) {
         level = LinearPerformanceDecision(out, decision, hr);
     }
     out.AddItem("");
-    PerformanceResultText(4, level);
+    // The level in the code and in the project's status word, which the
+    // brittle-column options read.
+    StoreBuildingPerformance(4, level);
     std::int32_t flag = LinearColumnFlag(hr, decision.Tolerance);
     ShowBrittleColumnOptions(out, BrittleOptionInputsOfProject(), flag);
     if (m.OptionBit1 == 1 && kind < 2 && PerformanceInputs.AnalysisOptionBit2 == 0) {
@@ -193,7 +195,6 @@ std::int32_t RunLinearPlasticReport(ReportLines& out, std::int32_t mode) {
         ReportLinearPerformanceRatios(stage);
     }
     out.Finish();
-    StoreBuildingPerformance(4, level);
     if (kind == 1) MasonryPart(out, w, mode);
     Close(out);
     return level;
