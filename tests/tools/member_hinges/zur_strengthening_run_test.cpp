@@ -118,6 +118,44 @@ TEST_F(ZurStrengtheningOnDemo, TheRunEndsWithTheLinearReportAndHidesTheButton) {
     EXPECT_EQ(r.Get(model::VerticalRebarRecord::ZurLayers), 2);
 }
 
+// The earthquake displacements grown past limited damage: columns beyond the
+// allowed zone get their jackets.
+class ZurStrengtheningOnDamagedDemo : public ZurStrengtheningOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ZurStrengtheningOnDemo::Spec();
+        s.linearHingeDamage = true;
+        return s;
+    }
+};
+
+TEST_F(ZurStrengtheningOnDamagedDemo, DamagedColumnsGetTheirJacketAndTheCodeInTheColumnTable) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // Clear every jacket first, then size.
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        model::VerticalRebarRecord r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        r.Set(model::VerticalRebarRecord::ZurProduct, std::uint8_t{0});
+        r.Set(model::VerticalRebarRecord::ZurLayers, std::uint8_t{0});
+        rt::Put(model::VerticalRebarFileNo, c, r);
+    }
+    PerformanceReports = PerformanceReportState{};
+    ProcessPerformanceDisplacements();
+    EXPECT_EQ(PerformanceReports.LinearRuns, 1);
+    int jacketed = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        model::VerticalRebarRecord r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        const int p = r.Get(model::VerticalRebarRecord::ZurProduct), n = r.Get(model::VerticalRebarRecord::ZurLayers);
+        if (p == 0) continue;
+        ++jacketed;
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 5);
+        EXPECT_EQ(model::Model.ColumnTable[c].PerformanceCode, static_cast<float>(100 * n + p));
+    }
+    EXPECT_GE(jacketed, 1);
+}
+
 TEST_F(ZurStrengtheningOnDemo, AMissingDisplacementFileIsSaidAndSizesNothing) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const std::string dis = model::ResultPath(model::Paths.ProjectBasePath, ".DIS");
