@@ -85,8 +85,27 @@ std::string MaterialCell() {
 
 const PerformanceMemberRecord& MemberOf(const std::vector<PerformanceMemberRecord>& t, std::int32_t i) {
     static const PerformanceMemberRecord none{};
-    // A table entry beyond the file's count shows zeros.
     return i >= 0 && static_cast<std::size_t>(i) < t.size() ? t[static_cast<std::size_t>(i)] : none;
+}
+
+// The members both the file and the project hold; a file whose count
+// differs from the project's is said after the table.
+std::int32_t CommonCount(std::int32_t project, const std::vector<PerformanceMemberRecord>& t) {
+    return std::min<std::int32_t>(project, static_cast<std::int32_t>(t.size()) - 1);
+}
+
+void CountNote(ReportLines& out, std::int32_t project, const std::vector<PerformanceMemberRecord>& t, bool beams) {
+    const std::int32_t file = static_cast<std::int32_t>(t.size()) - 1;
+    if (file == project) return;
+    out.AddItem(beams ? LangText("UYARI: Sonuç dosyası " + std::to_string(file) + " kiriş, proje " + std::to_string(project) +
+                                     " kiriş tutuyor; ikisinde olanlar listelendi.",
+                                 "WARNING: the result file holds " + std::to_string(file) + " beams, the project " +
+                                     std::to_string(project) + "; the beams of both are listed.")
+                      : LangText("UYARI: Sonuç dosyası " + std::to_string(file) + " kolon, proje " + std::to_string(project) +
+                                     " kolon tutuyor; ikisinde olanlar listelendi.",
+                                 "WARNING: the result file holds " + std::to_string(file) + " columns, the project " +
+                                     std::to_string(project) + "; the columns of both are listed."),
+                5);
 }
 
 void BeamTable(ReportLines& out, int n, const common::PerformResults& r) {
@@ -105,10 +124,11 @@ void BeamTable(ReportLines& out, int n, const common::PerformResults& r) {
     const std::string bottom =
         "ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÙ";
     // Whether an entry is listed: not a panel and not a repeat of the one before.
-    std::vector<char> listed(static_cast<std::size_t>(m.BeamTotal) + 2, 0);
+    const std::int32_t count = CommonCount(m.BeamTotal, r.Beams);
+    std::vector<char> listed(static_cast<std::size_t>(std::max(count, 0)) + 2, 0);
     {
         std::int32_t last = 0;
-        for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
+        for (std::int32_t i = 1; i <= count; ++i) {
             const model::BeamEntry& e = m.BeamTable[i];
             model::BeamRecord br;
             rt::Get(model::BeamFileNo, i, br);
@@ -120,9 +140,9 @@ void BeamTable(ReportLines& out, int n, const common::PerformResults& r) {
     }
     // The end-of-table look-ahead, computed once: the last listed entry.
     std::int32_t lastListed = 0;
-    for (std::int32_t i = m.BeamTotal; i >= 1 && lastListed == 0; --i)
+    for (std::int32_t i = count; i >= 1 && lastListed == 0; --i)
         if (listed[static_cast<std::size_t>(i)]) lastListed = i;
-    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
+    for (std::int32_t i = 1; i <= count; ++i) {
         if (!listed[static_cast<std::size_t>(i)]) continue;
         const model::BeamEntry& e = m.BeamTable[i];
         std::int32_t set = e.MaterialNumber;
@@ -150,6 +170,7 @@ void BeamTable(ReportLines& out, int n, const common::PerformResults& r) {
                                 p.DamageLevel2, ke));
         out.AddItem(i == lastListed ? bottom : separator);
     }
+    CountNote(out, m.BeamTotal, r.Beams, true);
 }
 
 void ColumnTable(ReportLines& out, int n, const common::PerformResults& r) {
@@ -167,17 +188,18 @@ void ColumnTable(ReportLines& out, int n, const common::PerformResults& r) {
     out.AddItem(separator);
     const std::string bottom =
         "ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÙ";
+    const std::int32_t count = CommonCount(m.ColumnTotal, r.Columns);
     std::int32_t lastListed = 0;
     {
         std::int32_t last = 0;
-        for (std::int32_t i = 1; i <= m.ColumnTotal; ++i)
+        for (std::int32_t i = 1; i <= count; ++i)
             if (m.ColumnTable[i].Number != last) {
                 lastListed = i;
                 last = m.ColumnTable[i].Number;
             }
     }
     std::int32_t last = 0;
-    for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
+    for (std::int32_t i = 1; i <= count; ++i) {
         const model::ColumnEntry& e = m.ColumnTable[i];
         if (e.Number == last) continue;
         last = e.Number;
@@ -257,6 +279,7 @@ void ColumnTable(ReportLines& out, int n, const common::PerformResults& r) {
                                 p.DamageLevel2, ke2));
         out.AddItem(i == lastListed ? bottom : separator);
     }
+    CountNote(out, m.ColumnTotal, r.Columns, false);
 }
 
 void LevelHeader(ReportLines& out, int n, const SeismicReportInputs& in) {

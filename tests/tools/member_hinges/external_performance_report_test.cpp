@@ -85,6 +85,21 @@ TEST_F(FailedExternalPerformanceOnDemo, AFailedAnalysisEndsTheReportWithItsError
     EXPECT_EQ(dialogs.Asked()[0].prompt, "The analysis stopped");
 }
 
+TEST_F(ExternalPerformanceOnDemo, AFileOfOtherMemberCountsListsWhatBothHoldAndSaysSo) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::int32_t columns = Model.ColumnTotal;
+    ASSERT_GE(columns, 2);
+    Model.ColumnTotal = columns - 1;
+    ReportLineList out;
+    WriteExternalPerformanceReport(out, Paths.ProjectBasePath);
+    Model.ColumnTotal = columns;
+    const std::string text = out.Text();
+    EXPECT_NE(text.find("WARNING: the result file holds " + std::to_string(columns) + " columns, the project " +
+                        std::to_string(columns - 1)),
+              std::string::npos);
+}
+
 TEST_F(ExternalPerformanceOnDemo, WithoutLevelFilesTheListStaysEmpty) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     for (int n = 1; n <= 4; ++n) {
