@@ -29,11 +29,8 @@
     /* Subsystem 43: existing-building capacity */                                                               \
     /* Subsystem 44: risky-building detection */                                                                 \
     /* Subsystem 45: linear performance assessment */                                                            \
-    X(ProcessPerformanceDisplacements, 45, V, "Performans deplasmanları", "The performance displacements")       \
-    X(ReportExternalPerformance, 45, V, "Dış performans raporu", "The outside performance report")               \
     /* Subsystem 46: nonlinear performance */                                                                    \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
-    X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
     X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \

@@ -130,6 +130,9 @@ struct BuildingSpec {
     // performance report has not run yet (no assessment stored), so that the
     // start-up runs it (tools/demo/demo_hinge_performance.cpp).
     bool hingePerformance = false;
+    // A linear assessment whose earthquake displacements in ".DIS" grow past
+    // limited damage (tools/demo/demo_linear_hinge_damage.cpp).
+    bool linearHingeDamage = false;
     // The outside performance analysis's result files "_DD1.PERF" to
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged") replaces the level-2 file.

@@ -279,6 +279,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);
+        if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {

@@ -163,6 +163,8 @@ inline constexpr double MemberHingeRotation(int d) { return d == 1 ? 0.0 : d == 
 void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::hingePerformance: no assessment stored in ".SMX" record 1.
 void WriteHingePerformance(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::linearHingeDamage: the grown earthquake displacements of ".DIS".
+void WriteLinearHingeDamage(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The hinge results of BuildingSpec::hingeResults in ".BEA" and ".COL".

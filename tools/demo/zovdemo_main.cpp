@@ -205,7 +205,7 @@ int Usage() {
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks]\n"
-                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
 }
@@ -582,6 +582,10 @@ int main(int argc, char** argv) {
         if (a == "--member-hinges") {
             spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = true;
             spec.capacityCurves = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--linear-hinge-damage") {
+            spec.existing = spec.capacityRun = spec.capacityCurves = spec.rebarLibraries = spec.linearHingeDamage = true;
             continue;
         }
         if (a == "--hinge-performance") {

@@ -25,8 +25,7 @@ using common::StandInCall;
 using common::StandInCalled;
 using common::StandInCalls;
 
-#define ZOV_COMMAND_STAND_INS(X)                                                                      \
-    X(ProcessPerformanceDisplacements)
+#define ZOV_COMMAND_STAND_INS(X)
 
 // The size optimisation of a column and the section analysis of its design
 // case (case x 10 + direction 3 or 4) (virmon/column_results).

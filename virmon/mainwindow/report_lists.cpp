@@ -24,6 +24,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/brittle_member_actions.h"
+#include "virmon/performance/zur_strengthening_run.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/seismic/behaviour_factor_window.h"
 #include "virmon/seismic/seismic_services.h"

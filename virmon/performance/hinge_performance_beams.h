@@ -1,7 +1,8 @@
 #pragma once
-// The beam table of the nonlinear plastic-hinge performance report: for
+// The beam table of the plastic-hinge performance reports: for
 // every beam, at both ends and in the four earthquake directions, the bars,
-// the plastic rotation of the analysis, the yield and total curvature, the
+// the plastic rotation of the analysis (the linear report: the end rotation
+// and the yield moment), the yield and total curvature, the
 // neutral-axis depth, the steel and concrete strains with their damage
 // zones and the end's damage category. Writes each beam's worst category
 // into the ".BEA" records of its pieces and their beam-table rows, and
@@ -11,7 +12,9 @@ namespace virmon {
 
 class ReportLines;
 
-void ReportBeamHingeTable(ReportLines& out);
+// `linear`: the linear report's table (the end rotations from the joint
+// rotations of ".DIS", open on the scratch file, and the yield moments).
+void ReportBeamHingeTable(ReportLines& out, bool linear = false);
 
 // The shear factor of the concrete strain limits at a shear stress ratio r:
 // 1 up to 0.65, falling linearly to 0.5 at 1.3, 0.5 above.

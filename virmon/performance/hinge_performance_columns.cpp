@@ -32,9 +32,11 @@
 #include "virmon/performance/damage_zones.h"
 #include "virmon/performance/hinge_performance_beams.h"
 #include "virmon/performance/hinge_performance_state.h"
+#include "virmon/performance/linear_hinge_rotations.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/section_solvers.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/risk/section_model.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -102,7 +104,7 @@ void ReportVerticalHingeTableEnd(ReportLines& out) {
     out.AddItem(s + "\xD9");
 }
 
-void ReportColumnHingeRows(ReportLines& out) {
+void ReportColumnHingeRows(ReportLines& out, bool linear) {
     const model::ProjectModel& m = model::Model;
     const PerformanceInputState& pin = PerformanceInputs;
     const common::MaterialState& mat = common::Materials;
@@ -116,15 +118,22 @@ void ReportColumnHingeRows(ReportLines& out) {
     const std::int32_t code = model::Options.SeismicCodeIndex();
 
     out.AddItem("");
-    out.AddItem(LangText("KOLONLARIN PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME KAPASİTELERİ", "COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), 12);
+    out.AddItem(linear ? LangText("KOLONLARIN PLASTİK DÖNME ve ŞEKİL DEĞİŞTİRME KAPASİTELERİ", "COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY")
+                       : LangText("KOLONLARIN PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME KAPASİTELERİ", "COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"),
+                12);
     {
         std::string top = "\xDA" + Rule(14);
         for (const int w : {8, 8, 8, 8, 8, 7, 8, 6, 11, 11}) top += "\xC2" + Rule(w);
         out.AddItem(top + "\xBF");
     }
-    out.AddItem(LangText(
-        "¡ KOLON        ¡        ¡   Nd   ¡   Md   ¡   Mr   ¡ ép×10³ ¡ íy×10³¡ ât×10³ ¡   x  ¡   ês×10³  ¡   êc×10³  ¡",
-        "¡ COLUMN       ¡        ¡   Nd   ¡   Md   ¡   Mr   ¡ ép×10³ ¡ íy×10³¡ ât×10³ ¡   x  ¡   ês×10³  ¡   êc×10³  ¡"));
+    if (linear)
+        out.AddItem(LangText(
+            "¡ KOLON        ¡        ¡   Nd   ¡   Md   ¡   My   ¡ ép×10³ ¡ íy×10³¡ ât×10³ ¡   x  ¡   ês×10³  ¡   êc×10³  ¡",
+            "¡ COLUMN       ¡        ¡   Nd   ¡   Md   ¡   My   ¡ ép×10³ ¡ íy×10³¡ ât×10³ ¡   x  ¡   ês×10³  ¡   êc×10³  ¡"));
+    else
+        out.AddItem(LangText(
+            "¡ KOLON        ¡        ¡   Nd   ¡   Md   ¡   Mr   ¡ ép×10³ ¡ íy×10³¡ ât×10³ ¡   x  ¡   ês×10³  ¡   êc×10³  ¡",
+            "¡ COLUMN       ¡        ¡   Nd   ¡   Md   ¡   Mr   ¡ ép×10³ ¡ íy×10³¡ ât×10³ ¡   x  ¡   ês×10³  ¡   êc×10³  ¡"));
     out.AddItem("¡              ¡        ¡        ¡        ¡        ¡  1/m   ¡  1/m  ¡  1/m   ¡  cm  ¡           ¡           ¡");
     {
         std::string head = "\xC3" + Rule(14) + "\xC5" + Rule(2) + "\xC2" + Rule(5);
@@ -152,7 +161,13 @@ void ReportColumnHingeRows(ReportLines& out) {
         rt::Get(model::VerticalRebarFileNo, c, rebar);
         std::int32_t set = entry.MaterialNumber;
         common::SetElementMaterial(set);
-        if (set == 0) ++hr.RetrofitMemberCount;
+        if (linear) {
+            // Masonry and other non-concrete material classes are not listed.
+            const float steelCode = m.MaterialTable[std::clamp<std::int32_t>(set, 0, 10)].SteelClass;
+            if (steelCode == 6.0f || steelCode == 8.0f) continue;
+        } else if (set == 0) {
+            ++hr.RetrofitMemberCount;
+        }
         const auto passOver = [&]() {
             first.Set(VM::MemberPerformance, std::int16_t{0});
             rt::Put(model::ColumnFileNo, c, first);
@@ -165,12 +180,15 @@ void ReportColumnHingeRows(ReportLines& out) {
 
         // The section.
         int kind = 1;
-        model::UseExistingRebar(kind, c, 0);
+        if (!linear || (RebarOptions.AssessmentPurpose != 2 && set >= 1)) model::UseExistingRebar(kind, c, 0);
         common::PolygonSections.SectionCentroidX = 0;
         common::PolygonSections.SectionCentroidY = 0;
         RiskSection.SectionCentreX = 0;
         RiskSection.SectionCentreY = 0;
         const int shape = ColumnShapeOf(c);
+        const std::int32_t position = model::MemberInStorey(entry.Number, m.ColumnDivisor);
+        const double angleDeg = m.NodeTable.InRange(position) ? m.NodeTable[position].Angle : 0.0;
+        double ix = 0, iy = 0;
         double bx = entry.SizeX, by = entry.SizeY, Ac = 0;
         if (shape == 1) {
             // The existing bars give no layout side: the X faces' layout.
@@ -179,33 +197,52 @@ void ReportColumnHingeRows(ReportLines& out) {
             ColumnSectionCapacity(c, 0, first, rebar);
             common::PolygonExtents();
             Ac = bx * by;
+            ix = bx * bx * bx * by / 12;
+            iy = by * by * by * bx / 12;
         } else if (shape == 2) {
             CircleSectionPoints(c, rebar);
             by = bx;
             common::PolygonExtents();
             Ac = Pi * bx * bx / 4;
+            ix = iy = Pi * std::pow(bx, 4) / 64;
         } else {
             const long k = c - m.ColumnCount;
             common::LoadElementPolygon(k >= 1 && k <= 4001 ? m.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
+            if (linear) common::RotatePolygon(angleDeg * Pi / 180);
             std::string summary;
             LoadColumnBars(c, summary, first.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
             SectionBarsFromColumnBars();
             common::PolygonExtents();
-            float area = 0, iy = 0, ix = 0, ixy = 0;
-            common::PolygonAreaCentroid(area, iy, ix, ixy);
+            float area = 0, second = 0, third = 0, ixy = 0;
+            common::PolygonAreaCentroid(area, second, third, ixy);
             Ac = area;
+            ix = second * 1e4;
+            iy = third * 1e4;
             RiskSection.SectionCentreX = common::PolygonSections.SectionCentroidX;
             RiskSection.SectionCentreY = common::PolygonSections.SectionCentroidY;
         }
         const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-        const ColumnConfinement conf = ColumnConfinementInputs(c, shape, bx, by, rebar, first);
+        // The linear report takes a 30 cm tie spacing when the record has none.
+        VR confinementRecord = rebar;
+        if (linear && rebar.Get(VR::TieSpacingConfined) == 0 && rebar.Get(VR::TieSpacing) == 0)
+            confinementRecord.Set(VR::TieSpacing, std::int16_t{30});
+        const ColumnConfinement conf = ColumnConfinementInputs(c, shape, bx, by, confinementRecord, first);
         // A section without area or hinge length cannot be analysed: passed
         // over as a column without reinforcement.
         if (Ac <= 0 || fc <= 0 || conf.HingeLengthX <= 0 || conf.HingeLengthY <= 0) {
             passOver();
             continue;
         }
-        const double fcc = conf.Fcc, fmax = std::max(fc, fcc), rootFc = std::sqrt(fc);
+        const double fcc = linear && first.Get(VM::WallDirection) >= 1 ? 0.0 : conf.Fcc;
+        const double fmax = std::max(fc, fcc), rootFc = std::sqrt(fc);
+        // The linear report's plastic rotations of the four end sections.
+        LinearRotationTable linearTheta{};
+        std::array<bool, 5> noMoment{};
+        if (linear) {
+            const double E = pin.ConcreteModulusBySet[std::clamp<std::int32_t>(set, 0, 10)] * 10.0;
+            ColumnLinearPlasticRotations(c, first, hinge, E, ix / 1e8, iy / 1e8, shape == 1 ? angleDeg * Pi / 180 : 0.0,
+                                         linearTheta, noMoment);
+        }
         double sumAs = 0;
         const engineering::MemberSectionState& sec = engineering::MemberSection;
         for (std::int32_t i = 1; i <= sec.SectionBarCount; ++i) sumAs += BarArea(1, sec.SectionBars[i].Diameter);
@@ -216,7 +253,7 @@ void ReportColumnHingeRows(ReportLines& out) {
         const bool wrapped = zurProduct != 0 && zurLayers != 0;
         if (wrapped) {
             ++hr.ZurMemberCount;
-            if (!(shape == 1 && (3 * by < bx || 3 * bx < by))) ++hr.RetrofitMemberCount;
+            if (!linear && !(shape == 1 && (3 * by < bx || 3 * bx < by))) ++hr.RetrofitMemberCount;
         }
         const bool linked = first.Get(VM::LinkedMember) != 0;
         const bool endZone = first.Get(VM::PanelLink) >= 1;
@@ -224,8 +261,9 @@ void ReportColumnHingeRows(ReportLines& out) {
         const bool plain = plainOption && mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && !linked;
 
         // The notes of the first cells.
-        const std::string name =
-            "\xA1" + common::ElementLetter("S") + common::ElementName(entry.Number, m.ColumnDivisor).substr(0, 8);
+        const std::string name = linear ? "\xA1" + common::ElementLetter("S") + std::to_string(entry.Number)
+                                        : "\xA1" + common::ElementLetter("S") +
+                                              common::ElementName(entry.Number, m.ColumnDivisor).substr(0, 8);
         std::string notes[5][4];
         notes[1][0] = name;
         notes[1][1] = "¡C" + FormatNum(fc / 10, "###") + "," + common::SteelClassName(mat.CurrentSteelClass) + "/" +
@@ -263,8 +301,8 @@ void ReportColumnHingeRows(ReportLines& out) {
         const std::int32_t storeyRow = std::clamp<std::int32_t>(first.Get(VM::DiaphragmRow), 0, HingeReportRows);
         for (int J = 1; J <= 4; ++J) {
             const double NG = first.Get(VM::AxialForce, 1), NQ = first.Get(VM::AxialForce, 2);
-            const double NE = second.Get(VM::AxialForce, 8 + J);
-            const double Nd = NG + n * NQ + NE;
+            const double NE = (linear ? first : second).Get(VM::AxialForce, 8 + J);
+            const double Nd = linear ? NG + n * NQ + std::fabs(NE) * rx / 4 : NG + n * NQ + NE;
             const double Nc = NG + n * NQ + std::fabs(NE) * rx / 4;
             if (Nc * 1000 / Ac > fmax && !linked) {
                 overload = 2;
@@ -280,16 +318,26 @@ void ReportColumnHingeRows(ReportLines& out) {
                 const double lp = axis == 0 ? conf.HingeLengthX : conf.HingeLengthY;
                 for (int e = 0; e < 2; ++e) {
                     const int s = 2 * axis + e;
-                    plastic[s] = second.Get(moments[s], 12 + J);
+                    plastic[s] = linear ? linearTheta[static_cast<std::size_t>(J)][static_cast<std::size_t>(s + 1)]
+                                        : second.Get(moments[s], 12 + J);
                     phiT[s] = plastic[s] / lp + phiY[axis];
+                    if (linear && noMoment[static_cast<std::size_t>(s + 1)]) phiT[s] = 0;
+                    const double legsX = linear ? conf.LegsCountX : rebar.Get(VR::ExtraLegsX) + 2.0;
+                    const double legsY = linear ? conf.LegsCountY : rebar.Get(VR::ExtraLegsY) + 2.0;
                     st[s] = axis == 0 ? Strains(set, Nd, endCode, by, bx, conf.TieAreaX, conf.TieAreaY, conf.Spacing, phiT[s],
-                                                rebar.Get(VR::ExtraLegsX) + 2.0, fcc)
+                                                legsX, fcc)
                                       : Strains(set, Nd, endCode, bx, by, conf.TieAreaY, conf.TieAreaX, conf.Spacing, phiT[s],
-                                                rebar.Get(VR::ExtraLegsY) + 2.0, fcc);
+                                                legsY, fcc);
                     if (plain) st[s].Es *= 1.5;
                 }
             }
+            if (linear) {
+                // Each axis classifies with the ω of its bottom section.
+                st[0].Omega = st[1].Omega;
+                st[2].Omega = st[3].Omega;
+            }
             for (SectionStrains& e : st) {
+                if (linear) continue;
                 e.Omega = st[3].Omega;
                 if (endZone) {
                     e.Es /= 5;
@@ -298,7 +346,7 @@ void ReportColumnHingeRows(ReportLines& out) {
             }
             const auto shearFactor = [&](const rt::LoadCaseField& arr, double R) {
                 if (!columnShearRule) return 1.0;
-                const double V = std::fabs(n * first.Get(arr, 2) + first.Get(arr, 1) + R * second.Get(arr, 8 + J));
+                const double V = std::fabs(n * first.Get(arr, 2) + first.Get(arr, 1) + R * (linear ? first : second).Get(arr, 8 + J));
                 return HingeShearFactor(V * 1000 / (Ac * rootFc));
             };
             const double k[2] = {shearFactor(VM::ShearX, rx), shearFactor(VM::ShearY, ry)};
@@ -324,7 +372,7 @@ void ReportColumnHingeRows(ReportLines& out) {
                 rows[J][s] = line;
             }
             // The storey sums of the direction.
-            double V = std::fabs(second.Get(J <= 2 ? VM::ShearX : VM::ShearY, 8 + J));
+            double V = std::fabs((linear ? first : second).Get(J <= 2 ? VM::ShearX : VM::ShearY, 8 + J));
             int C = *std::max_element(category, category + 4);
             if (V == 0) C = 1;
             auto& sums = hr.VerticalShearSum[static_cast<std::size_t>(storeyRow)][static_cast<std::size_t>(J)];
@@ -355,6 +403,24 @@ void ReportColumnHingeRows(ReportLines& out) {
         if (c < panels + columns) out.AddItem(MemberSeparator());
 
         // The column's result.
+        if (linear) {
+            std::uint8_t& flags = BrittleMembers.ColumnFlags[static_cast<std::size_t>(c)];
+            if (wrapped) flags = 0;
+            VM stored;
+            rt::Get(model::ColumnFileNo, c, stored);
+            const std::int32_t mark = stored.Get(VM::MemberPerformance) + worst;
+            stored.Set(VM::MemberPerformance, static_cast<std::int16_t>(mark));
+            rt::Put(model::ColumnFileNo, c, stored);
+            entry.PerformanceMark = static_cast<std::uint8_t>(mark & 0xFF);
+            std::uint8_t& axial = BrittleMembers.ColumnAxialFlags[static_cast<std::size_t>(c)];
+            if (flags == 0 && overload == 2 && !linked) axial = 1;
+            if (axial == 1 || (flags & BrittleInShearBit) != 0 || mark >= 10) hr.BrittleMemberCount += 1;
+            if (hr.WorstColumnCategory < worst) {
+                hr.WorstColumnMember = c;
+                hr.WorstColumnCategory = worst;
+            }
+            continue;
+        }
         if (wrapped) overload = 0;
         std::uint8_t& flags = BrittleMembers.ColumnFlags[static_cast<std::size_t>(c)];
         if (endZone) {

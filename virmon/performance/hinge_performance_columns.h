@@ -1,5 +1,5 @@
 #pragma once
-// The column rows of the vertical-member table of the nonlinear plastic-hinge
+// The column rows of the vertical-member table of the plastic-hinge
 // performance report: for every column, per earthquake direction and end
 // section (X top, X bottom, Y top, Y bottom), the axial force, the moment
 // demand and capacity, the plastic, yield and total curvature, the
@@ -14,7 +14,9 @@ namespace virmon {
 class ReportLines;
 
 // The table's title and heading, then the column rows.
-void ReportColumnHingeRows(ReportLines& out);
+// `linear`: the linear report's rows (plastic rotations from ".DIS", open
+// on the scratch file, and the yield moments of the interaction diagram).
+void ReportColumnHingeRows(ReportLines& out, bool linear = false);
 // The closing line of the vertical-member table.
 void ReportVerticalHingeTableEnd(ReportLines& out);
 

@@ -1,10 +1,13 @@
 #include "virmon/performance/hinge_performance_heading.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -127,6 +130,72 @@ void NonlinearHeadingCombination(ReportLines& out) {
     if (model::NamedSettingValue("PlainBarOption") >= 1)
         out.AddItem(LangText("S220 DUZ DONATI BIRIM SEKIL DEGISTIRME TALEBI %50 ARTIRILMISTIR",
                              "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
+}
+
+void LinearHeadingData(ReportLines& out) {
+    const model::ProjectModel& m = model::Model;
+    if (m.OptionBit1 != 1) return;
+    LoadCapacityInputs();
+    const CapacityInputs& in = CapacityRun.In;
+    const SeismicReportInputs s = SeismicReportInputsOfProject();
+    const std::int32_t kind = model::BuildingClass.MasonryClass;
+    if (model::Options.SeismicCodeIndex() > 5 && PerformanceInputs.AnalysisOptionBit2 == 1) {
+        std::string type;
+        if (kind == 0) type = LangText("Betonarme binaların riskli yapı tesbiti", "Risky structure detection in reinforced concrete buildings");
+        else if ((kind & 1) != 0) type = LangText("Karma binaların riskli yapı tesbiti", "Risky structure detection in karma buildings");
+        else if ((kind & 2) != 0) type = LangText("Yığma binaların riskli yapı tesbiti", "Risky structure detection in masonry buildings");
+        Line(out, LangText("YAPI TIPI SINIFI", "STRUCTURE TYPE CLASS"), type);
+    }
+    Line(out, LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(in.KnowledgeLevelFactor, "##0.0##"));
+    Line(out, LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(in.LiveLoadFactor, "0.##"));
+    if ((kind & 2) != 0) {
+        // The first masonry material class and its wall unit code.
+        const common::MaterialState& mat = common::Materials;
+        std::int32_t found = -1;
+        for (std::int32_t i = 0; i <= std::min<std::int32_t>(m.MaterialCount, 10); ++i)
+            if (mat.MaterialTable[i].SteelClass == 6.0f) {
+                found = i;
+                break;
+            }
+        if (found >= 0 && found < 6) {
+            const int unit = found >= 1 ? static_cast<int>(m.MasonryTable[found][5]) : 0;
+            std::string wall;
+            switch (unit <= 1 ? 1 : unit) {
+                case 1: wall = LangText("Düşey delikli tuğla", "Vertical perforated brick"); break;
+                case 2: wall = LangText("Dolu harman tuğlası", "Full Brick"); break;
+                case 3: wall = LangText("Dolu briketli duvar", "Full briquette"); break;
+                case 4: wall = LangText("Gaz beton duvar", "Gas concrete wall"); break;
+                case 5: wall = LangText("Taş duvar", "Stone wall"); break;
+                default: break;
+            }
+            Line(out, LangText("DUVAR TIPI", "WALL TYPE"), wall);
+        }
+    } else {
+        Line(out, LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
+             FormatNum(in.LapLengthCapacityFactor, "0.0#"));
+        Line(out, LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),
+             FormatNum(100 - model::NamedSettingValue("ColumnRebarLossPercent"), "##0"), ": %");
+        Line(out, LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"),
+             FormatNum(100 - model::NamedSettingValue("WallRebarLossPercent"), "##0"), ": %");
+        Line(out, LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "),
+             FormatNum(100 - in.BeamRebarLossPercent, "##0"), ": %");
+        Line(out, LangText("KIRISLERDE RIJIT BOLGELI KAPASITE KONTROLU", "BEAMS CAPACITY CHECK WITH RIGID ZONE  "),
+             YesNo(in.RigidZoneBeamCheck == 1.0));
+    }
+    GroundMotionLines(out, s);
+}
+
+void LinearHeadingPlainBar(ReportLines& out) {
+    out.AddItem("");
+    if (model::NamedSettingValue("PlainBarOption") >= 1)
+        out.AddItem(LangText("S220 DUZ DONATI BIRIM SEKIL DEGISTIRME TALEBI %50 ARTIRILMISTIR",
+                             "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
+}
+
+void LinearHeadingBehaviour(ReportLines& out) {
+    out.AddItem(LangText("YAPI LINEER KAPASİTE HESABINDA R=1 ALINARAK ÇÖZÜM YAPILMIŞTIR.",
+                         "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1              "));
+    out.AddItem("");
 }
 
 void NonlinearHeadingBehaviour(ReportLines& out) {

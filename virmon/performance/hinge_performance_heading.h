@@ -16,4 +16,12 @@ void NonlinearHeadingCombination(ReportLines& out);
 // Nonlinear report: the R=1 line and an empty line.
 void NonlinearHeadingBehaviour(ReportLines& out);
 
+// Linear report: the assessment data (structure type, factors, wall type or
+// the realization ratios, the ground motion level lines).
+void LinearHeadingData(ReportLines& out);
+// Linear report: an empty line and the plain-bar line.
+void LinearHeadingPlainBar(ReportLines& out);
+// Linear report: the R=1 line and an empty line.
+void LinearHeadingBehaviour(ReportLines& out);
+
 }  // namespace virmon

@@ -23,6 +23,8 @@
 #include "virmon/performance/damage_zones.h"
 #include "virmon/performance/hinge_performance_beams.h"
 #include "virmon/performance/hinge_performance_state.h"
+#include "virmon/performance/linear_hinge_rotations.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/section_solvers.h"
 #include "virmon/rebar_edit/bar_area.h"
@@ -137,7 +139,7 @@ std::int32_t PanelHingeEndResults(const VM& wall, const VM& seismic, double n, H
     return bi;
 }
 
-void ReportPanelHingeRows(ReportLines& out) {
+void ReportPanelHingeRows(ReportLines& out, bool linear) {
     const model::ProjectModel& m = model::Model;
     const PerformanceInputState& pin = PerformanceInputs;
     const common::MaterialState& mat = common::Materials;
@@ -153,7 +155,25 @@ void ReportPanelHingeRows(ReportLines& out) {
     const char* const directions[5] = {"", "-X", "+X", "-Y", "+Y"};
     const rt::LoadCaseField moments[4] = {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY};
 
+    // Panels of masonry and other non-concrete classes are not listed by the
+    // linear report; the member separator follows every panel before the
+    // last one listed.
+    const auto skipped = [&](std::int32_t u) {
+        if (!linear) return false;
+        VM w;
+        rt::Get(model::PanelFileNo, u, w);
+        const std::int32_t bi = w.Get(VM::PanelLink);
+        if (bi < 1 || bi > m.BeamTotal) return true;
+        const float code = m.MaterialTable[std::clamp<std::int32_t>(m.BeamTable[bi].MaterialNumber, 0, 10)].SteelClass;
+        return code == 6.0f || code == 8.0f;
+    };
+    std::int32_t lastListed = panels;
+    if (linear)
+        for (lastListed = panels; lastListed >= 1 && skipped(lastListed); --lastListed) {
+        }
+    const double R = rx != 0 ? rx : 1;
     for (std::int32_t u = 1; u <= panels; ++u) {
+        if (skipped(u)) continue;
         VM wall;
         rt::Get(model::PanelFileNo, u, wall);
         VR& web = model::WorkBuffers.Rebar[0];
@@ -164,9 +184,14 @@ void ReportPanelHingeRows(ReportLines& out) {
         model::BeamEntry& entry = model::Model.BeamTable[bi];
         std::int32_t set = entry.MaterialNumber;
         common::SetElementMaterial(set);
-        if (set == 0) ++hr.RetrofitMemberCount;
+        if (set == 0 && !linear) ++hr.RetrofitMemberCount;
         const double fck = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-        const double strength = fck > 0 ? std::sqrt(fck) : 0;
+        double strength = fck > 0 ? std::sqrt(fck) : 0;
+        if (linear) {
+            const double f = common::ConcreteStrength(mat.CurrentConcreteClass);
+            const float gamma = common::MaterialFactor(5);
+            strength = f > 0 && gamma != 0 ? 1.106 * std::sqrt(f) / gamma : 0;
+        }
         const std::uint8_t zurProduct = web.Get(VR::ZurProduct), zurLayers = web.Get(VR::ZurLayers);
         if (zurProduct != 0 && zurLayers != 0) ++hr.ZurMemberCount;
         B beam;
@@ -175,19 +200,20 @@ void ReportPanelHingeRows(ReportLines& out) {
         const double x2 = common::AxisCrossX(entry.LineAxis, entry.EndAxis), y2 = common::AxisCrossY(entry.LineAxis, entry.EndAxis);
         const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
         double ls = (L - beam.Get(B::StartSupportInner) - beam.Get(B::EndSupportInner)) * 100;
-        if (ls <= 0) ls = 10;
+        if (ls <= 0 && !linear) ls = 10;
         const double t = entry.Width;
         const double b = entry.LineAxis > 2000 ? ls : t, h = entry.LineAxis > 2000 ? t : ls;
         const double Ac = b * h;
         int kind = 0;
-        model::UseExistingRebar(kind, bi, 0);
+        if (!linear || (RebarOptions.AssessmentPurpose != 2 && set >= 1)) model::UseExistingRebar(kind, bi, 0);
         SetRectSectionOutline(b, h, 0);
         common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
         RiskSection.SectionCentreX = RiskSection.SectionCentreY = 0;
         // A project whose nonlinear run left no panel records (no ".SW2")
         // gives its panels no earthquake forces or rotations.
         VM seismic;
-        if (rt::Files.IsOpen(model::Panel2FileNo)) rt::Get(model::Panel2FileNo, u, seismic);
+        if (linear) seismic = wall;
+        else if (rt::Files.IsOpen(model::Panel2FileNo)) rt::Get(model::Panel2FileNo, u, seismic);
         HingeEndTable hinge{};
         PanelHingeEndResults(wall, seismic, n, hinge);
         double As = 0;
@@ -199,7 +225,49 @@ void ReportPanelHingeRows(ReportLines& out) {
         const double LpX = std::min(2.0, b / 200), LpY = std::min(2.0, h / 200);
         const bool plain = plainOption && mat.SteelClassStrength[mat.CurrentSteelClass] < 3200;
         // A section without area cannot be analysed: no rows, worst category 0.
-        const bool analysable = Ac > 0 && LpX > 0 && LpY > 0;
+        bool analysable = Ac > 0 && LpX > 0 && LpY > 0;
+
+        // The linear report's rotations: the axis angle, the stiffness, the
+        // joints' motions and the panel's chord rotations, formed as a
+        // column's between its two displaced ends over the panel height.
+        double thetaX[5] = {0, 0, 0, 0, 0}, thetaY[5] = {0, 0, 0, 0, 0};
+        LinearEndMotion topMotion[5], bottomMotion[5];
+        double E = 0, IX = 0, IY = 0, Lw = 0, Hs = 0;
+        if (linear) {
+            const float slope = common::AxisLine(entry.LineAxis).Slope;
+            const double alpha = entry.LineAxis <= 2000 ? std::atan(slope) : -std::atan(slope);
+            E = pin.ConcreteModulusBySet[std::clamp<std::int32_t>(set, 0, 10)] * 10.0;
+            IX = h * b * b * b / 12 / 1e8;
+            IY = b * h * h * h / 12 / 1e8;
+            Lw = L + (beam.Get(B::StartSupportOuter) - beam.Get(B::StartSupportInner)) / 2 +
+                 (beam.Get(B::EndSupportOuter) - beam.Get(B::EndSupportInner)) / 2;
+            const long divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 1000;
+            const auto level = [&](long storey) {
+                return storey >= 0 && storey <= 99 ? static_cast<double>(m.StoreyTable[static_cast<int>(storey)].Level) : 0.0;
+            };
+            const long own = entry.Number / divisor;
+            // The topmost panel of the wall.
+            long top = own;
+            VM cur = wall;
+            for (int guard = 0; guard < 200 && cur.Get(VM::MemberAbove) >= 1 && cur.Get(VM::MemberAbove) <= panels; ++guard) {
+                rt::Get(model::PanelFileNo, cur.Get(VM::MemberAbove), cur);
+                const std::int32_t above = cur.Get(VM::PanelLink);
+                if (above >= 1 && above <= m.BeamTotal) top = m.BeamTable[above].Number / divisor;
+            }
+            Hs = ((level(top) - level(own)) + entry.Depth / 100.0) / 2;
+            const double x = wall.Get(VM::PlanX), y = wall.Get(VM::PlanY);
+            const auto topJoint = static_cast<std::int32_t>(wall.Get(VM::WallFirstJoint));
+            const auto bottomJoint = static_cast<std::int32_t>(wall.Get(VM::WallSecondJoint));
+            const double height = entry.Depth / 100.0;
+            const double zTop = level(own), zBottom = zTop - height;
+            const double Lc = height > 0 ? height : 0.1;
+            for (int J = 1; J <= 4; ++J) {
+                topMotion[J] = LinearJointMotion(topJoint, wall.Get(VM::DiaphragmRow), true, J, x, y, alpha, R);
+                bottomMotion[J] = LinearJointMotion(bottomJoint, wall.Get(VM::SecondDiaphragmRow), true, J, x, y, alpha, R);
+                LinearChordRotations(topMotion[J], bottomMotion[J], x, y, zTop, zBottom, 0, Lc, alpha, thetaX[J], thetaY[J]);
+            }
+            if (E * IX == 0 || E * IY == 0) analysable = false;
+        }
 
         std::string notes[5][4];
         notes[1][0] = "¡P" + std::to_string(entry.Number);
@@ -214,15 +282,40 @@ void ReportPanelHingeRows(ReportLines& out) {
         if (zurProduct > 0 && model::BarLibraries.ZurTable.InRange(zurProduct)) {
             std::string z = model::BarLibraries.ZurTable[zurProduct].Name;
             z.resize(20, ' ');
-            notes[3][2] = "\xA1" + z;
+            notes[3][linear ? 1 : 2] = "\xA1" + z;
         }
         int worst = 0;
         int worstSection[4] = {0, 0, 0, 0};
         std::string rows[5][4];
         const std::int32_t storeyRow = std::clamp<std::int32_t>(beam.Get(B::DiaphragmRowA), 0, HingeReportRows);
         for (int J = 1; J <= 4 && analysable; ++J) {
-            const double N = wall.Get(VM::AxialForce, 1) + n * wall.Get(VM::AxialForce, 2) + seismic.Get(VM::AxialForce, 8 + J);
+            const double NE = seismic.Get(VM::AxialForce, 8 + J);
+            const double N = wall.Get(VM::AxialForce, 1) + n * wall.Get(VM::AxialForce, 2) +
+                             (linear ? std::fabs(NE) * rx / 4 : NE);
             double phiY[2] = {0, 0}, theta[4], phi[4];
+            if (linear) {
+                // The yield rotations from the section capacities with the
+                // sign of the wall's own earthquake moments.
+                double Mc[5] = {0, 0, 0, 0, 0}, thy[5] = {0, 0, 0, 0, 0};
+                for (int k = 1; k <= 4; ++k) {
+                    const double mr = hinge[static_cast<std::size_t>(k)][3][static_cast<std::size_t>(J)];
+                    Mc[k] = wall.Get(moments[k - 1], 8 + J) < 0 ? -mr : mr;
+                }
+                for (int k = 1; k <= 4; ++k) {
+                    const int other = k % 2 == 1 ? k + 1 : k - 1;
+                    const double EI = 3 * E * (k <= 2 ? IX : IY);
+                    thy[k] = Mc[k] != 0 ? Lw * Mc[k] / EI * (1 - 0.5 * Mc[other] / Mc[k]) : 0;
+                }
+                const int first = entry.LineAxis > 2000 ? 1 : 3;
+                for (int k = first; k <= first + 1; ++k) {
+                    const double EI = 3 * E * (k <= 2 ? IX : IY);
+                    if (Mc[k] != 0) thy[k] = Hs * Mc[k] / EI;
+                }
+                theta[0] = thetaX[J] - std::fabs(topMotion[J].A) - std::fabs(thy[1]);
+                theta[1] = thetaX[J] - std::fabs(bottomMotion[J].A) - std::fabs(thy[2]);
+                theta[2] = thetaY[J] - std::fabs(topMotion[J].B) - std::fabs(thy[3]);
+                theta[3] = thetaY[J] - std::fabs(bottomMotion[J].B) - std::fabs(thy[4]);
+            }
             double es[4], ec[4], x[4], omega = 0;
             int endCodes[2] = {J == 1 ? 2 : 1, J == 3 ? 4 : 3};
             for (int axis = 0; axis < 2; ++axis) {
@@ -230,7 +323,7 @@ void ReportPanelHingeRows(ReportLines& out) {
                 const double lp = axis == 0 ? LpX : LpY;
                 for (int e = 0; e < 2; ++e) {
                     const int k = 2 * axis + e;
-                    theta[k] = seismic.Get(moments[k], 12 + J);
+                    if (!linear) theta[k] = seismic.Get(moments[k], 12 + J);
                     phi[k] = theta[k] / lp + phiY[axis];
                     double nn = N, db = axis == 0 ? h : b, dh = axis == 0 ? b : h, ay = Ash, ax = Ash, sp = s,
                            curvature = std::fabs(phi[k]), legs = 2, ke = 0, fcc = 0;
@@ -286,7 +379,7 @@ void ReportPanelHingeRows(ReportLines& out) {
                 }
                 if (J < 4) out.AddItem(Separator(true));
             }
-            if (u < panels) out.AddItem(Separator(false));
+            if (u < lastListed) out.AddItem(Separator(false));
         }
         // The panel's result in its beam record.
         const std::uint8_t flags =
@@ -294,7 +387,7 @@ void ReportPanelHingeRows(ReportLines& out) {
         B stored;
         rt::Get(model::BeamFileNo, bi, stored);
         std::int32_t mark = worst;
-        if ((flags & BrittleInShearBit) != 0 || stored.Get(B::MemberPerformance) > 9) mark += 10;
+        if (!linear && ((flags & BrittleInShearBit) != 0 || stored.Get(B::MemberPerformance) > 9)) mark += 10;
         stored.Set(B::MemberPerformance, static_cast<std::int16_t>(mark));
         rt::Put(model::BeamFileNo, bi, stored);
         entry.PerformanceMark = static_cast<std::uint8_t>(mark);
@@ -302,7 +395,7 @@ void ReportPanelHingeRows(ReportLines& out) {
             hr.WorstColumnCategory = worst;
             hr.WorstColumnMember = 50000 + bi;
         }
-        if (mark > 9) hr.BrittleMemberCount += 1;
+        if (linear ? flags != 0 : mark > 9) hr.BrittleMemberCount += 1;
     }
 }
 

@@ -23,6 +23,8 @@ std::int32_t PanelHingeEndResults(const model::VerticalMemberRecord& wall, const
                                   double n, HingeEndTable& results);
 
 // The panel rows, after the column rows.
-void ReportPanelHingeRows(ReportLines& out);
+// `linear`: the linear report's rows (its own earthquake forces, the
+// rotations from ".DIS", open on the scratch file).
+void ReportPanelHingeRows(ReportLines& out, bool linear = false);
 
 }  // namespace virmon

@@ -84,7 +84,9 @@ void EnsureCapacityFiles() {
     WriteCapacityFiles(2);
 }
 
-void JointShearMarks() {
+}  // namespace
+
+void MarkFailingJointMembers() {
     const model::ProjectModel& m = model::Model;
     const bool check = m.OptionBit16 != 0;
     for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
@@ -117,9 +119,7 @@ void JointShearMarks() {
     }
 }
 
-// The picture a report window left in work picture `k`, recoloured, as a
-// picture line; the work picture is emptied afterwards by the caller.
-void ListWorkPicture(ReportLines& out, ZovMain* w, int k) {
+void ListHingeWorkPicture(ReportLines& out, ZovMain* w, int k) {
     if (w == nullptr) return;
     const QImage& image = w->EKR[k].PictureImage();
     if (image.isNull()) return;
@@ -131,7 +131,7 @@ void ListWorkPicture(ReportLines& out, ZovMain* w, int k) {
     if (failed == 0) out.AddPicture(copy.Image(), 10, true);
 }
 
-void FillColourMap() {
+void FillHingeColourMap() {
     common::ColourMapState& c = common::ColourMap;
     // Entry 1: (224, 224, 255) becomes (254, 254, 254); entry 2: white becomes the report background.
     const int oldColours[3][3] = {{0, 0, 0}, {255, 224, 224}, {255, 255, 255}};  // blue, green, red
@@ -144,7 +144,7 @@ void FillColourMap() {
     c.ColourMapCount = 2;
 }
 
-void PlaceList(ZovMain& w, const std::string& caption) {
+void PlaceHingeReportList(ZovMain& w, const std::string& caption) {
     w.ZovList1.SetCaption(caption);
     w.ZovList1.Move(w.SCR.Left() + 2, w.SCR.Top(), w.SCR.Width(), w.SCR.Height() - 2);
     w.ZovList1.SetFontSize(11);
@@ -152,8 +152,6 @@ void PlaceList(ZovMain& w, const std::string& caption) {
     w.ZovList1.SetVisible(true);
     w.Command[5].SetEnabled(true);
 }
-
-}  // namespace
 
 void PrepareHingeReport() {
     ResetDamageMarks();
@@ -166,11 +164,11 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     LoadPerformanceInputs();
     PrepareHingeReport();
     model::Ductility.AssessmentMethod = 3;
-    if (m.OptionBit1 == 1) JointShearMarks();
+    if (m.OptionBit1 == 1) MarkFailingJointMembers();
     out.Clear();
     ZovMain* w = MainWindow();
     if (mode == 0 && w != nullptr)
-        PlaceList(*w, common::LangText("NONLINEER ANALIZ-PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+        PlaceHingeReportList(*w, common::LangText("NONLINEER ANALIZ-PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
                                        "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
     NonlinearHeadingData(out);
     const SeismicReportInputs seismic = SeismicReportInputsOfProject();
@@ -182,11 +180,11 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     MassParticipationReport(out, seismic);
     NonlinearHeadingBehaviour(out);
 
-    FillColourMap();
+    FillHingeColourMap();
     const PushoverReportInputs pushover = PushoverReportInputsOfProject();
-    ListWorkPicture(out, w, 3);
+    ListHingeWorkPicture(out, w, 3);
     if (pushover.X != nullptr) PushoverCurvePlot(out, 1, *pushover.X);
-    ListWorkPicture(out, w, 4);
+    ListHingeWorkPicture(out, w, 4);
     if (pushover.Y != nullptr) PushoverCurvePlot(out, 2, *pushover.Y);
     if (w != nullptr) {
         w->EKR[3].SetPicture(QImage());

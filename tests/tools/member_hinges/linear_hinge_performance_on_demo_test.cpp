@@ -1,0 +1,238 @@
+// The linear plastic-hinge performance report on the demo's existing
+// building under TBDY2018: the report's text in both languages against
+// golden files, the damage marks and the stored level it leaves, the same
+// list and counts at a second run, the ".DIS" file closed after the run and
+// never created when missing, a silent run that leaves the report list
+// alone, and the masonry hand-over.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/ductility.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "support/golden_file.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/mainwindow/macro_menu.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/performance/hinge_performance_state.h"
+#include "virmon/performance/linear_hinge_report.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/report/report_window.h"
+#include "virmon/seismic/report_lines.h"
+
+namespace virmon::test {
+namespace {
+
+std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + name; }
+
+class LinearHingePerformanceOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = true;
+        s.capacityCurves = s.rebarLibraries = true;
+        s.seismicCode = 6;
+        return s;
+    }
+    static std::int32_t StoredWord() {
+        VerticalRebarRecord r;
+        rt::Get(VerticalRebarFileNo, 1, r);
+        return r.Get(VerticalRebarRecord::BuildingValue);
+    }
+    static std::int16_t BeamMark(std::int32_t b) {
+        BeamRecord r;
+        rt::Get(BeamFileNo, b, r);
+        return r.Get(BeamRecord::MemberPerformance);
+    }
+    static std::int16_t ColumnMark(std::int32_t c) {
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, c, r);
+        return r.Get(VerticalMemberRecord::MemberPerformance);
+    }
+};
+
+// The earthquake displacements grown past limited damage: hinges in the
+// damage zones, damaged beam shares and a decision beyond limited damage.
+class LinearHingePerformanceDamaged : public LinearHingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearHingePerformanceOnDemo::Spec();
+        s.linearHingeDamage = true;
+        return s;
+    }
+};
+
+TEST_F(LinearHingePerformanceDamaged, ReportTextOfADamagedBuilding) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        ReportLineList out;
+        const std::int32_t level = RunLinearPlasticReport(out, 1);
+        EXPECT_GE(level, 2);
+        testing_support::ExpectGoldenFile(
+            Golden(english ? "hinge_performance_linear_damage_en.txt" : "hinge_performance_linear_damage_tr.txt"), out.Text());
+        EXPECT_EQ(StoredWord(), 400 + level);
+    }
+}
+
+TEST_F(LinearHingePerformanceOnDemo, StartUpRunsTheReportAndItsResultsComeBack) {
+    PerformanceReports = PerformanceReportState{};
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // No capacity file and no assessment stored: the start-up ran the
+    // capacity report and then the linear report silently.
+    EXPECT_EQ(PerformanceReports.LinearRuns, 1);
+    EXPECT_EQ(Ductility.AssessmentMethod, 4);
+    const std::int32_t level = Ductility.PerformanceLevel;
+    EXPECT_GE(level, 1);
+    EXPECT_EQ(StoredWord(), 400 + level);
+    const std::string legend = PlanView.BuildingPerformanceText;
+    EXPECT_NE(legend.find(common::LangText("(Lineer plastik dönme ve şekil değiştirme kapasitesi)",
+                                           "(Linear plastic rotate chord capacity)")),
+              std::string::npos);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    const std::int16_t columnMark = ColumnMark(column);
+    EXPECT_GE(columnMark, 1);
+
+    // The next start finds the level stored: no second run; the marks and
+    // the legend come back from the files.
+    window.reset();
+    CloseViewerRun();
+    ResetStates();
+    Startup.ExeFolder = program;
+    PerformanceReports = PerformanceReportState{};
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(PerformanceReports.LinearRuns, 0);
+    EXPECT_EQ(Ductility.AssessmentMethod, 4);
+    EXPECT_EQ(Ductility.PerformanceLevel, level);
+    EXPECT_EQ(PlanView.BuildingPerformanceText, legend);
+    EXPECT_EQ(Model.ColumnTable[column].PerformanceMark, columnMark & 0xFF);
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+        gui::WriteAllWindowsSnapshot(std::string(dir) + "/linear_hinge_performance_plan.png");
+}
+
+TEST_F(LinearHingePerformanceOnDemo, ReportTextInBothLanguages) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        common::StandInCalls.clear();
+        ReportLineList out;
+        const std::int32_t level = RunLinearPlasticReport(out, 1);
+        EXPECT_GE(level, 1);
+        testing_support::ExpectGoldenFile(Golden(english ? "hinge_performance_linear_en.txt" : "hinge_performance_linear_tr.txt"),
+                                          out.Text());
+        EXPECT_FALSE(common::StandInCalled("ReportLinearPlasticPerformance"));
+        // The run's level in the project and in the plan legend.
+        EXPECT_EQ(StoredWord(), 400 + level);
+        EXPECT_EQ(Ductility.AssessmentMethod, 4);
+        EXPECT_EQ(Ductility.PerformanceLevel, level);
+        EXPECT_FALSE(rt::Files.IsOpen(ScratchFileNo));
+    }
+}
+
+TEST_F(LinearHingePerformanceOnDemo, MarksAreWrittenAndASecondRunGivesTheSameListAndCounts) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ReportLineList first, second;
+    RunLinearPlasticReport(first, 1);
+    const HingeReportState counts = HingeReport;
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int beam = d.XBeam(2, 1, 1), column = d.ColumnIndex(1, 1);
+    const std::int16_t beamMark = BeamMark(beam), columnMark = ColumnMark(column);
+    EXPECT_GE(beamMark, 1);
+    EXPECT_GE(columnMark, 1);
+    EXPECT_EQ(Model.BeamTable[beam].PerformanceMark, beamMark);
+    EXPECT_EQ(Model.ColumnTable[column].PerformanceMark, columnMark & 0xFF);
+    RunLinearPlasticReport(second, 1);
+    EXPECT_EQ(first.Text(), second.Text());
+    EXPECT_EQ(HingeReport.BrittleMemberCount, counts.BrittleMemberCount);
+    EXPECT_EQ(HingeReport.WorstColumnCategory, counts.WorstColumnCategory);
+    EXPECT_EQ(HingeReport.BeamDamageRatioMax, counts.BeamDamageRatioMax);
+    EXPECT_EQ(HingeReport.ColumnShearRatioMax, counts.ColumnShearRatioMax);
+    EXPECT_EQ(BeamMark(beam), beamMark);
+    EXPECT_EQ(ColumnMark(column), columnMark);
+}
+
+TEST_F(LinearHingePerformanceOnDemo, AMissingDisplacementFileIsNotCreatedAndGivesNoRotations) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::string dis = ResultPath(Paths.ProjectBasePath, ".DIS");
+    ASSERT_TRUE(rt::FileExists(dis));
+    rt::Kill(dis);
+    ReportLineList out;
+    RunLinearPlasticReport(out, 1);
+    EXPECT_FALSE(rt::FileExists(dis));
+    EXPECT_FALSE(rt::Files.IsOpen(ScratchFileNo));
+    EXPECT_NE(out.Text().find(common::LangText("KOLONLARIN PLASTİK DÖNME ve ŞEKİL DEĞİŞTİRME KAPASİTELERİ",
+                                               "COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY")),
+              std::string::npos);
+}
+
+TEST_F(LinearHingePerformanceOnDemo, ASilentRunLeavesTheListAloneAnInteractiveOnePlacesIt) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::ZovList& list = window->ZovList1;
+    list.SetCaption("before");
+    list.Move(3, 4, 50, 60);
+    ReportLinearPlasticPerformance(1);
+    EXPECT_EQ(list.Caption(), "before");
+    EXPECT_EQ(list.Left(), 3);
+    EXPECT_EQ(list.Width(), 50);
+    ReportLinearPlasticPerformance(0);
+    EXPECT_EQ(list.Caption(), common::LangText("LINEER ANALIZ-PLASTİK DÖNME ve ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+                                               "LINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    EXPECT_EQ(list.Left(), window->SCR.Left() + 2);
+    EXPECT_TRUE(list.Visible());
+}
+
+TEST_F(LinearHingePerformanceOnDemo, AMasonryBuildingHandsOverToTheMasonryReports) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    BuildingClass.MasonryClass = 2;
+    ReportLineList out;
+    EXPECT_EQ(RunLinearPlasticReport(out, 1), 0);
+    const std::string text = out.Text();
+    EXPECT_EQ(text.find("PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    EXPECT_NE(text.find(common::LangText("YIGMA YAPILARIN PERFORMANS HESABI", "MASONRY BUILDING PERFORMANCE ANALYSIS")),
+              std::string::npos);
+    EXPECT_FALSE(rt::Files.IsOpen(ScratchFileNo));
+}
+
+TEST_F(LinearHingePerformanceOnDemo, TheReportWindowAndThePopUpMenuRunTheReport) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PerformanceReports = PerformanceReportState{};
+    ReportWindow& r = LoadedReportWindow();
+    r.CommandClick(4);
+    EXPECT_EQ(PerformanceReports.LinearRuns, 1);
+    EXPECT_EQ(OpenReportWindow(), nullptr);
+    EXPECT_TRUE(window->ZovList1.Visible());
+    EXPECT_EQ(window->ZovList1.Caption(), common::LangText("LINEER ANALIZ-PLASTİK DÖNME ve ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU",
+                                                          "LINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "));
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+        gui::WriteAllWindowsSnapshot(std::string(dir) + "/linear_hinge_performance_list.png");
+    // The pop-up menu's entry that deletes the ZUR wraps runs it again.
+    ASSERT_TRUE(AnyColumnHasZur());
+    MacroMenuRollOut(*window);
+    int row = 0;
+    for (int i = 1; i <= 20; ++i)
+        if (MainState.PopMenuCodes[i] == 11) row = i;
+    ASSERT_GT(row, 0);
+    gui::DialogResponder dialogs;
+    dialogs.AnswerMsgBox(gui::vbYes);
+    MacroMenuChoice(*window, row);
+    EXPECT_EQ(PerformanceReports.LinearRuns, 2);
+    EXPECT_FALSE(AnyColumnHasZur());
+    EXPECT_EQ(window->ZovList1.ListCount() > 100, true);
+}
+
+}  // namespace
+}  // namespace virmon::test

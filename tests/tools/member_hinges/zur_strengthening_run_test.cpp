@@ -1,0 +1,186 @@
+// The ZUR strengthening of insufficient columns: the product order, the
+// jacket sizing of a hand-worked column, the conditions under which a click
+// changes nothing, a missing displacement file that is said and sizes no
+// jacket, and on the demo's existing building the run that ends with the
+// linear performance report again and the button hidden.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/performance/performance_services.h"
+#include "virmon/performance/zur_strengthening_run.h"
+
+namespace virmon::test {
+namespace {
+
+model::ZurEntry Product(const char* name, float tf, float ef, float efu, std::uint8_t flag) {
+    model::ZurEntry z;
+    z.Name = name;
+    z.Thickness = tf;
+    z.Modulus = ef;
+    z.Elongation = efu;
+    z.Strength = 4000;
+    z.Flag = flag;
+    return z;
+}
+
+class ZurLibrary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved = model::BarLibraries;
+        model::BarLibraries.ZurTable[1] = Product("THICK", 0.5f, 230000, 0.021f, 1);
+        model::BarLibraries.ZurTable[2] = Product("THIN A", 0.166f, 230000, 0.021f, 1);
+        model::BarLibraries.ZurTable[3] = Product("THIN B", 0.166f, 230000, 0.021f, 1);
+        model::BarLibraries.ZurCount = 3;
+    }
+    void TearDown() override { model::BarLibraries = saved; }
+    model::BarLibraryState saved;
+};
+
+TEST_F(ZurLibrary, ProductsAreTriedByThicknessEqualOnesInLibraryOrder) {
+    EXPECT_EQ(ZurProductOrder(), (std::vector<std::int32_t>{2, 3, 1}));
+}
+
+TEST_F(ZurLibrary, AHandWorkedSquareColumnTakesTheFewestLayersThenTheThinnestProduct) {
+    // 40 x 40: κa = 1 - 2·38²/(3·1600) = 0.3983, ρ = 0.166·160/1600 = 0.0166,
+    // εf = 0.004, fl = 0.3983·0.5·0.0166·230000·10·0.004 = 30.42 kg/cm²;
+    // εcc = m·0.002·(1 + 15·(30.42/150)^0.75) = m·0.01107: 1 layer 0.0111,
+    // 2 layers 0.0221 > 0.018. The thick product (ρ = 0.05, fl = 91.6)
+    // reaches 0.002·(1 + 15·0.611^0.75) = 0.0228 with one layer, and the
+    // layer count is the outer loop: one layer of it comes first.
+    const double kappa = 1 - (38.0 * 38 + 38.0 * 38) / (3 * 1600.0);
+    const ZurJacket one = SizeZurJacket(kappa, 1600, 160, 150, 10, ZurProductOrder());
+    EXPECT_EQ(one.Product, 1);
+    EXPECT_EQ(one.Layers, 1);
+    model::BarLibraries.ZurTable[1].Flag = 0;
+    const ZurJacket j = SizeZurJacket(kappa, 1600, 160, 150, 10, ZurProductOrder());
+    EXPECT_EQ(j.Product, 2);
+    EXPECT_EQ(j.Layers, 2);
+}
+
+TEST_F(ZurLibrary, AProductNotInUseIsNeverChosenAndNoReachGivesNone) {
+    model::BarLibraries.ZurTable[2].Flag = 0;
+    model::BarLibraries.ZurTable[3].Flag = 0;
+    const double kappa = 1 - (38.0 * 38 + 38.0 * 38) / (3 * 1600.0);
+    EXPECT_EQ(SizeZurJacket(kappa, 1600, 160, 150, 10, ZurProductOrder()).Product, 1);
+    model::BarLibraries.ZurTable[1].Flag = 0;
+    const ZurJacket none = SizeZurJacket(kappa, 1600, 160, 150, 10, ZurProductOrder());
+    EXPECT_EQ(none.Product, 0);
+    EXPECT_EQ(none.Layers, 0);
+    // A section without area or strength sizes nothing.
+    model::BarLibraries.ZurTable[1].Flag = 1;
+    EXPECT_EQ(SizeZurJacket(kappa, 0, 160, 150, 10, ZurProductOrder()).Product, 0);
+}
+
+TEST_F(ZurLibrary, AStressedColumnTakesTheFallbackOfTheStrengthRule) {
+    // κa 0.1 and a short perimeter keep εcc below 0.018 up to 5 layers; with
+    // σ = 61 above 0.4·fc the first pair whose 0.4·fcc passes σ is taken:
+    // the thin products give 0.4·151.8 = 60.7 at one layer, the thick one
+    // (ρ = 0.005, fl = 2.30) 0.4·155.5 = 62.2.
+    const ZurJacket j = SizeZurJacket(0.1, 1600, 16, 150, 61, ZurProductOrder());
+    EXPECT_EQ(j.Product, 1);
+    EXPECT_EQ(j.Layers, 1);
+}
+
+class ZurStrengtheningOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = true;
+        s.capacityCurves = s.rebarLibraries = true;
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(ZurStrengtheningOnDemo, TheRunEndsWithTheLinearReportAndHidesTheButton) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GE(model::BarLibraries.ZurCount, 1);
+    window->ZovListButton.SetVisible(true);
+    PerformanceReports = PerformanceReportState{};
+    ProcessPerformanceDisplacements();
+    EXPECT_EQ(PerformanceReports.LinearRuns, 1);
+    EXPECT_FALSE(window->ZovListButton.Visible());
+    EXPECT_FALSE(rt::Files.IsOpen(model::ScratchFileNo));
+    // The demo's columns stay within the allowed zone: no jacket is changed.
+    model::VerticalRebarRecord r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    EXPECT_EQ(r.Get(model::VerticalRebarRecord::ZurLayers), 2);
+}
+
+// The earthquake displacements grown past limited damage: columns beyond the
+// allowed zone get their jackets.
+class ZurStrengtheningOnDamagedDemo : public ZurStrengtheningOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ZurStrengtheningOnDemo::Spec();
+        s.linearHingeDamage = true;
+        return s;
+    }
+};
+
+TEST_F(ZurStrengtheningOnDamagedDemo, DamagedColumnsGetTheirJacketAndTheCodeInTheColumnTable) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // Clear every jacket first, then size.
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        model::VerticalRebarRecord r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        r.Set(model::VerticalRebarRecord::ZurProduct, std::uint8_t{0});
+        r.Set(model::VerticalRebarRecord::ZurLayers, std::uint8_t{0});
+        rt::Put(model::VerticalRebarFileNo, c, r);
+    }
+    PerformanceReports = PerformanceReportState{};
+    ProcessPerformanceDisplacements();
+    EXPECT_EQ(PerformanceReports.LinearRuns, 1);
+    int jacketed = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        model::VerticalRebarRecord r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        const int p = r.Get(model::VerticalRebarRecord::ZurProduct), n = r.Get(model::VerticalRebarRecord::ZurLayers);
+        if (p == 0) continue;
+        ++jacketed;
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 5);
+        EXPECT_EQ(model::Model.ColumnTable[c].PerformanceCode, static_cast<float>(100 * n + p));
+    }
+    EXPECT_GE(jacketed, 1);
+}
+
+TEST_F(ZurStrengtheningOnDemo, AMissingDisplacementFileIsSaidAndSizesNothing) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::string dis = model::ResultPath(model::Paths.ProjectBasePath, ".DIS");
+    rt::Kill(dis);
+    window->ZovListButton.SetVisible(true);
+    PerformanceReports = PerformanceReportState{};
+    gui::DialogResponder dialogs;
+    dialogs.AnswerMsgBox(gui::vbOK);
+    ProcessPerformanceDisplacements();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_NE(dialogs.Asked()[0].prompt.find(".DIS"), std::string::npos);
+    EXPECT_EQ(PerformanceReports.LinearRuns, 0);
+    EXPECT_TRUE(window->ZovListButton.Visible());
+    EXPECT_FALSE(rt::FileExists(dis));
+}
+
+TEST_F(ZurStrengtheningOnDemo, WithoutTheUsageBitAClickChangesNothing) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    model::BarLibraries.ZurUsageMask &= ~1;
+    window->ZovListButton.SetVisible(true);
+    PerformanceReports = PerformanceReportState{};
+    ProcessPerformanceDisplacements();
+    EXPECT_EQ(PerformanceReports.LinearRuns, 0);
+    EXPECT_TRUE(window->ZovListButton.Visible());
+}
+
+}  // namespace
+}  // namespace virmon::test

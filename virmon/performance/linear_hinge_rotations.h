@@ -1,0 +1,64 @@
+#pragma once
+// The end rotations of the linear plastic-hinge performance report, from the
+// joint and storey displacements of the linear analysis in ".DIS" (open on
+// the scratch file number 29): the scaled motions of a member end, the chord
+// rotations of a vertical member between its displaced ends, and the plastic
+// rotations of a column's four end sections (X top, X bottom, Y top,
+// Y bottom) once its yield rotations are taken off.
+
+#include <array>
+#include <cstdint>
+
+#include "model/results/records.h"
+
+namespace virmon {
+
+// The motions of one end in one earthquake direction, all times the
+// behaviour factor: the joint rotations (rx = u2, ry = u1), the storey
+// translations at the member's plan position (tX, tY), the vertical
+// displacement tZ and the rotations about the section axes (a, b).
+struct LinearEndMotion {
+    double Rx = 0, Ry = 0, TX = 0, TY = 0, TZ = 0, A = 0, B = 0;
+};
+
+// A value of ".DIS" on the scratch file (0 when the file is not open or the
+// record lies past its end).
+double LinearDisValue(long long record);
+
+// The motion of joint `joint` (0: none, all values 0) of storey row `row`
+// (storey terms only when `storeyTerms`) under earthquake direction J 1..4,
+// at plan position (x, y) m with the section angle `angle` (radians).
+LinearEndMotion LinearJointMotion(std::int32_t joint, std::int32_t row, bool storeyTerms, int J, double x, double y,
+                                  double angle, double R);
+
+// The chord rotations about the two section axes e1 = (cos θ, sin θ) and
+// e2 = e1 × z of a member whose top end at level `top` is raised by hb
+// (rotated by the top joint) over chord length Lc.
+void LinearChordRotations(const LinearEndMotion& top, const LinearEndMotion& bottom, double x, double y, double zTop,
+                          double zBottom, double hb, double Lc, double theta, double& chordX, double& chordY);
+
+// The yield rotations of a column's four end sections (index 1..4) from
+// their signed end moments M (t·m), chord length Lc, E·I of the two axes
+// and the wall rule: `wallMark` bit 1 gives the X sections H·M/(3EI), else
+// bit 2 the Y sections. A zero moment or stiffness gives 0.
+std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5>& M, double EIx, double EIy,
+                                           std::int32_t wallMark, double H);
+
+// Half the height of the stack of wall-marked columns that column c (its
+// first ".COL" record `first`) stands at the foot of: from its bottom level
+// to the top level reached by following the columns above while they carry
+// a wall mark.
+double ColumnStackHalfHeight(std::int32_t c, const model::VerticalMemberRecord& first);
+
+// The linear plastic rotations of column c (index 1..4 by section, per
+// direction 1..4) from its first ".COL" record, the capacities of
+// LoadHingeResults (hinge[section][3][J]), E (t/m²), Ix and Iy (m⁴) and the
+// section angle (radians; 0 for circles and polygons). A section without
+// moment (its moments of cases 1..12 below 0.01 in all) gets 0 and is marked
+// in `noMoment`.
+using LinearRotationTable = std::array<std::array<double, 5>, 5>;  // [J][section]
+void ColumnLinearPlasticRotations(std::int32_t c, const model::VerticalMemberRecord& first,
+                                  const std::array<std::array<std::array<double, 5>, 4>, 5>& hinge, double E, double Ix,
+                                  double Iy, double angle, LinearRotationTable& theta, std::array<bool, 5>& noMoment);
+
+}  // namespace virmon
