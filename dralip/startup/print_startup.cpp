@@ -14,6 +14,7 @@
 #include "dralip/chapters/shear_punching/shear_punching_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/office_export/load_names.h"
 #include "dralip/startup/print_startup.h"
 #include "dralip/startup/project_values.h"
 
@@ -165,6 +166,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
         model::ReadLoadUse();
+        office_export::TranslateLoadUseNames();
         OpenResultFiles();
         // The slab links of ".FLO", read once for the least slab thickness.
         engineering::LoadSlabLinks();
