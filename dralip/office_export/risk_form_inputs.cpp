@@ -8,6 +8,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/settings/named_settings.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -58,6 +59,7 @@ void LoadRiskFormInputs() {
     in.SpectralSDS = m.SpectralAccelerationS;
     in.SpectralSD1 = m.SpectralAcceleration1;
     in.MasonryWallStrength = common::ConcreteStrength(6);
+    in.WallCrackStressRatio = static_cast<float>(model::NamedSettingValue("WallCrackStressRatio"));
     in.SoilAllowableStress = m.SoilStress;
     in.ProjectMaterialCount = m.MaterialCount;
     for (int k = 1; k <= 5; ++k) in.MasonryWallKind[k] = m.MasonryTable[k][5];

@@ -12,6 +12,7 @@
 #include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/print_fixture.h"
+#include "tools/demo/demo_masonry_walls.h"
 #include "model/project/working_folder.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
@@ -251,6 +252,42 @@ TEST_F(DemoRiskForms, FormOfTheDemoBuilding) {
     const std::string text = testing_support::ReadFile(base + "_RBTF.RTF");
     EXPECT_EQ(text.find("$$"), std::string::npos);
     EXPECT_NE(text.find(common::FormatNum(in.StoreyLevels[in.StoreyCount], "####0.0#")), std::string::npos);
+    RiskFormFields = {};
+}
+
+}  // namespace
+}  // namespace office_export
+
+namespace office_export {
+namespace {
+
+// A mixed building of the demo (masonry walls on the beams beside the
+// concrete frame) writes its concrete form under "_RBTF1" and its masonry
+// form under "_RBTF".
+class DemoMixedRiskForms : public dralip::test::PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        demo::ParseMasonryWalls("mixed,risky", spec);
+        return spec;
+    }
+};
+
+TEST_F(DemoMixedRiskForms, BothFormsOfAMixedBuilding) {
+    LoadRiskFormInputs();
+    ASSERT_EQ(FormInputs.StructureTypeFlags & 1, 1) << FormInputs.StructureTypeFlags;
+    EXPECT_GT(FormInputs.MasonryWallStrength, 0);
+    EXPECT_FLOAT_EQ(FormInputs.WallCrackStressRatio, 0.25f);
+    dralip::Engine.RiskFormFormat = 1;
+    RiskFormFields = {};
+    WriteRiskForms();
+    EXPECT_EQ(LastFormWrite.path, base + "_RBTF1.RTF");
+    WriteMasonryRiskForms();
+    EXPECT_EQ(LastFormWrite.path, base + "_RBTF.RTF");
+    const std::string masonry = testing_support::ReadFile(base + "_RBTF.RTF");
+    // fem and the crack stress of the project's masonry material.
+    EXPECT_NE(masonry.find("fem=" + common::FormatNum(FormInputs.MasonryWallStrength, "##0.0")), std::string::npos);
+    EXPECT_NE(masonry.find(common::FormatNum(FormInputs.MasonryWallStrength * 0.25f, "##0.00")), std::string::npos);
     RiskFormFields = {};
 }
 
