@@ -8,6 +8,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/printer_fonts.h"
 #include "dralip/office_export/risk_form_document.h"
 #include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/office_export/risk_form_state.h"
@@ -85,6 +86,7 @@ protected:
         model::Paths.ProgramFolder = std::string(ZOV_SOURCE_DIR) + "/data";
         dralip::Engine = dralip::PrintEngineState{};
         dralip::Engine.RiskFormFormat = 1;
+        dralip::FillPrinterFontConversionTable();  // the plain letters of the 2019 result texts
     }
     void TearDown() override {
         RiskFormFields = {};
