@@ -21,9 +21,9 @@ struct Slots {
     void Set(int k, const std::string& value) { s[k] = RtfValue(value); }
 };
 
-void FillMasonry2013(FormSlots& slots) {
+void FillMasonry2013(FormSlots& filled) {
     const RiskFormInputs& in = FormInputs;
-    Slots f{slots};
+    Slots f{filled};
     const int fieldOf[] = {0, 2, 25, -1, -1, 20, 21, 22, 1, 0, 3, 6, -1, 23, -1, -1, 10, 12, -1, 13, 14, 7, 8, 15,
                            16, 17, 18, -1, 24, 30};
     for (int n = 1; n <= 29; ++n)
@@ -83,9 +83,9 @@ std::string FailureModeText(int s) {
     return axial >= collapse ? "Eksenel Gerilme Sınırının Aşılması" : "Kesme Gerilme Sınırının Aşılması";
 }
 
-void FillMasonry2019(FormSlots& slots) {
+void FillMasonry2019(FormSlots& filled) {
     const RiskFormInputs& in = FormInputs;
-    Slots f{slots};
+    Slots f{filled};
     const int s = CheckedStorey(StudyStorey(), 50);
     const auto& a = in.MasonryAssessment;
     const auto num = [](double v, const char* pattern) { return common::FormatNum(v, pattern); };

@@ -37,10 +37,10 @@ std::string RtfValue(std::string_view value) {
     return out;
 }
 
-std::string FillPlaceholders(std::string text, const FormSlots& slots, int lastSlot) {
+std::string FillPlaceholders(std::string text, const FormSlots& filled, int lastSlot) {
     for (int n = 1; n <= lastSlot && n <= FormSlots::Upper; ++n) {
         const std::string token = "$$" + std::to_string(n) + "#";
-        const std::string& value = slots[n];
+        const std::string& value = filled[n];
         for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
             text.replace(at, token.size(), value);
     }
@@ -74,13 +74,13 @@ bool WriteWhole(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-FormOutcome WriteFilledForm(const FormRequest& request, const FormSlots& slots) {
+FormOutcome WriteFilledForm(const FormRequest& request, const FormSlots& filled) {
     std::string text;
     if (!ReadWhole(FormTemplatePath(request.rtfTemplate), text) || text.empty())
         return LastFormWrite.outcome = FormOutcome::NoTemplate;
     const std::string target = request.outputBase + ".RTF";
     const std::string fresh = target + ".new";
-    if (!WriteWhole(fresh, FillPlaceholders(std::move(text), slots, request.lastSlot))) {
+    if (!WriteWhole(fresh, FillPlaceholders(std::move(text), filled, request.lastSlot))) {
         std::remove(fresh.c_str());
         return LastFormWrite.outcome = FormOutcome::WriteFailed;
     }

@@ -25,8 +25,8 @@ using FormSlots = rt::Table<std::string, 0, 70>;
 // becomes a line break of the cell.
 std::string RtfValue(std::string_view value);
 
-// Replaces "$$n#" for n = 1..lastSlot, in this order, by slots[n].
-std::string FillPlaceholders(std::string text, const FormSlots& slots, int lastSlot);
+// Replaces "$$n#" for n = 1..lastSlot, in this order, by the slot n.
+std::string FillPlaceholders(std::string text, const FormSlots& filled, int lastSlot);
 
 // Where the outcome of a form writer is told (tests; the report has none).
 enum class FormOutcome { Written, NoTemplate, WriteFailed, NotWritten };
@@ -56,20 +56,20 @@ struct FormWriteRecord {
 extern FormWriteRecord LastFormWrite;
 
 // The steps of WriteForm without the template parameter.
-FormOutcome WriteFilledForm(const FormRequest& request, const FormSlots& slots);
+FormOutcome WriteFilledForm(const FormRequest& request, const FormSlots& filled);
 bool FormHasRtfRoute(int format);
 
 template <class Fill>
 FormOutcome WriteForm(const FormRequest& request, Fill fill) {
     LastFormWrite = {};
     if (!FormHasRtfRoute(request.format)) return LastFormWrite.outcome = FormOutcome::NotWritten;
-    FormSlots slots;
+    FormSlots filled;
     try {
-        fill(slots);
+        fill(filled);
     } catch (const rt::VbError&) {
         return LastFormWrite.outcome = FormOutcome::NotWritten;
     }
-    return WriteFilledForm(request, slots);
+    return WriteFilledForm(request, filled);
 }
 
 }  // namespace office_export

@@ -22,8 +22,8 @@ struct Slots {
     void Set(int k, const std::string& value) { s[k] = RtfValue(value); }
 };
 
-void Fill2013(FormSlots& slots) {
-    Slots f{slots};
+void Fill2013(FormSlots& filled) {
+    Slots f{filled};
     const int fieldOf[] = {0, 2, 25, -3, -4, 20, 21, 22, 1, 0, 3, 6, -1, 7, 8, 9, -1, 10, 23, 4, 11, 12, 13, 14,
                            5, 15, 16, 17, 18, 19, 24, 30};
     for (int n = 1; n <= 31; ++n)
@@ -38,10 +38,10 @@ std::string Plain(const std::string& text) {
     return dralip::ConvertTurkishChars(text, rowOffset);
 }
 
-void Fill2019(FormSlots& slots) {
+void Fill2019(FormSlots& filled) {
     const RiskFormInputs& in = FormInputs;
     RiskFormFields[15] = rt::Replace(RiskFormFields[15], "\r", " (");
-    Slots f{slots};
+    Slots f{filled};
     const int study = StudyStorey();
     f.Set(1, LongitudeText());
     f.Set(2, LatitudeText());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -216,10 +220,10 @@ TEST_F(RiskFormTest, TextsAreEscapedForTheDocument) {
 }
 
 TEST(RiskFormPlaceholders, EveryTokenIsReplacedAndNoneTouchesALongerOne) {
-    FormSlots slots;
-    slots[1] = "one";
-    slots[10] = "ten";
-    EXPECT_EQ(FillPlaceholders("$$1# $$10# $$1# $$2# $$11#", slots, 11), "one ten one  ");
+    FormSlots filled;
+    filled[1] = "one";
+    filled[10] = "ten";
+    EXPECT_EQ(FillPlaceholders("$$1# $$10# $$1# $$2# $$11#", filled, 11), "one ten one  ");
     for (int id : {103, 104, 107, 108}) {
         model::Paths.ProgramFolder = std::string(ZOV_SOURCE_DIR) + "/data";
         const std::string text = testing_support::ReadFile(FormTemplatePath(id));
@@ -291,6 +295,48 @@ TEST_F(DemoMixedRiskForms, BothFormsOfAMixedBuilding) {
     EXPECT_NE(masonry.find("fem=" + common::FormatNum(FormInputs.MasonryWallStrength, "##0.0")), std::string::npos);
     EXPECT_NE(masonry.find(common::FormatNum(FormInputs.MasonryWallStrength * 0.25f, "##0.00")), std::string::npos);
     RiskFormFields = {};
+}
+
+}  // namespace
+}  // namespace office_export
+
+namespace office_export {
+namespace {
+
+// The written forms read by an RTF reader (unrtf, where it is installed):
+// every row of the form's table is there and the values stand in their
+// cells; the page is drawn beside the build for a look.
+TEST_F(RiskFormTest, RtfReaderReadsTheFormTables) {
+    if (dralip::test::CommandOutput("command -v unrtf").empty()) GTEST_SKIP() << "no RTF reader installed";
+    const struct {
+        int code, structure;
+        bool masonry;
+        int rows;
+        const char* value;
+        const char* picture;
+    } cases[] = {{5, 0, false, 26, "S105</td>", "concrete_2013"},
+                 {6, 0, false, 35, "(S105)</td>", "concrete_2019"},
+                 {5, 2, true, 30, "<td>fem=8.0</td>", "masonry_2013"},
+                 {6, 2, true, 37, "<td>Dolu briketli duvar</td>", "masonry_2019"}};
+    for (const auto& c : cases) {
+        FillBuilding(c.code, c.structure);
+        FormInputs.ProjectBasePath = Base();
+        c.masonry ? WriteMasonryRiskForms() : WriteRiskForms();
+        const std::string html = dralip::test::CommandOutput("unrtf --html '" + Base() + "_RBTF.RTF' 2>/dev/null");
+        int rows = 0;
+        for (size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at + 1)) ++rows;
+        EXPECT_EQ(rows, c.rows) << c.picture;
+        EXPECT_NE(html.find(c.value), std::string::npos) << c.picture;
+        QTextDocument page;
+        page.setHtml(QString::fromStdString(html));
+        page.setTextWidth(900);
+        QImage image(900, static_cast<int>(page.size().height()) + 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        page.drawContents(&painter);
+        painter.end();
+        image.save(QString::fromStdString(std::string(ZOV_BINARY_DIR) + "/" + c.picture + ".png"));
+    }
 }
 
 }  // namespace
