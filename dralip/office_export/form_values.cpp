@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/helpers/number_text.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
@@ -10,7 +11,7 @@
 
 namespace office_export {
 
-int StudyStorey() { return static_cast<int>(std::nearbyint(common::ValDot(FormInputs.StudyStoreyText))); }
+int StudyStorey() { return static_cast<int>(std::nearbyint(common::ValDot(dralip::Choices.StudyStoreyText))); }
 
 int CheckedStorey(int storey, int last) {
     if (storey < 0 || storey > last) rt::Raise(rt::ErrSubscript);

@@ -6,7 +6,8 @@
 
 namespace office_export {
 
-// The storey the 2019 forms study: the study-storey text read as a number (a
+// The storey the 2019 forms study: the study-storey text of the selection
+// dialog read as a number (a
 // comma counts as a decimal point), rounded to the nearest whole number
 // (halves to the even one).
 int StudyStorey();

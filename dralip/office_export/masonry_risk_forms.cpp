@@ -93,7 +93,7 @@ void FillMasonry2019(FormSlots& filled) {
     f.Set(1, LongitudeText());
     f.Set(2, LatitudeText());
     f.Set(3, Field(2));
-    f.Set(4, in.StudyStoreyText);
+    f.Set(4, dralip::Choices.StudyStoreyText);
     f.Set(5, Field(20));
     f.Set(6, Field(0));
     f.Set(7, StudyStoreyAreaText());

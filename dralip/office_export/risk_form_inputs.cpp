@@ -2,7 +2,6 @@
 
 #include "common/helpers/materials.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/print_state.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -46,7 +45,6 @@ void LoadRiskFormInputs() {
     const model::ProjectModel& m = model::Model;
     RiskFormInputs& in = FormInputs;
     in.ProjectBasePath = model::Paths.ProjectBasePath;
-    in.StudyStoreyText = dralip::Choices.StudyStoreyText;
     in.SeismicCodeIndex = dralip::SeismicCodeIndex();
     in.StructureTypeFlags = model::BuildingClass.MasonryClass;
     in.StoreyCount = m.StoreyCount;

@@ -2,7 +2,8 @@
 // What the risk assessment forms are written from: the form field texts that
 // the risk chapters fill, and the building values the form writers and the
 // form's data window read. Both stay while the program runs; tests fill them
-// directly, the start-up through LoadRiskFormInputs.
+// directly, the start-up through LoadRiskFormInputs; the study storey is the
+// selection dialog's (Choices.StudyStoreyText).
 
 #include <cstdint>
 #include <string>
@@ -30,7 +31,6 @@ struct MasonryWallPiece {
 
 struct RiskFormInputs {
     std::string ProjectBasePath;
-    std::string StudyStoreyText = "1";        // the study-storey box of the selection dialog
     std::int32_t SeismicCodeIndex = 0;        // 6: the 2019 rules
     std::int32_t StructureTypeFlags = 0;      // bit 1 mixed, 2 masonry
     std::int32_t StoreyCount = 0;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "common/helpers/language_state.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "platform/gui/fonts.h"
 
@@ -86,7 +87,7 @@ TEST_F(RiskFormWindowTest, StudyStoreyPicker) {
     EXPECT_EQ(w.Row(0, 6)->text(), " 5");
     w.RowFocused(2);
     EXPECT_FALSE(w.StoreyList()->isVisible());
-    EXPECT_EQ(FormInputs.StudyStoreyText, "1");  // the forms keep the dialog's study storey
+    EXPECT_EQ(dralip::Choices.StudyStoreyText, "1");  // the forms keep the dialog's study storey
     w.Load();
     EXPECT_EQ(w.Row(0, 6)->text(), "3. kat");   // a load overwrites the pick
 }

@@ -54,7 +54,8 @@ void FillBuilding(int seismicCode, int structure) {
     in.SoilAllowableStress = 20.0;
     in.StoreyColumnCount[2] = 12;
     in.StoreyWallCount[2] = 2;
-    in.StudyStoreyText = "2,4";
+    dralip::Choices = dralip::ChapterChoices{};
+    dralip::Choices.StudyStoreyText = "2,4";
     // Masonry: walls of storey 2 on both axis families, materials 0, 3, 5.
     in.WallPieces = {{2, 1003, 25, 400}, {2, 2000, 25, 300}, {2, 2001, 20, 500}, {1, 2002, 25, 400}};
     in.ProjectMaterialCount = 3;
@@ -180,7 +181,7 @@ TEST_F(RiskFormTest, FailedFillKeepsTheOldForm) {
     FillBuilding(6, 2);
     FormInputs.ProjectBasePath = Base();
     testing_support::WriteFile(Base() + "_RBTF.RTF", "OLD FORM");
-    FormInputs.StudyStoreyText = "60";  // beyond the rows of the masonry assessment
+    dralip::Choices.StudyStoreyText = "60";  // beyond the rows of the masonry assessment
     WriteMasonryRiskForms();
     EXPECT_EQ(LastFormWrite.outcome, FormOutcome::NotWritten);
     EXPECT_EQ(testing_support::ReadFile(Base() + "_RBTF.RTF"), "OLD FORM");
