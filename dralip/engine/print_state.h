@@ -104,6 +104,7 @@ struct ChapterChoices {
     std::vector<int> LayoutList;    // ticks of the lay-out list (item 0 the foundation)
     int SliderValue = 0;            // left margin of the text file, in blanks
     std::string FirstMemberText = "0";  // first member number of the combined chapters
+    std::string StudyStoreyText = "1";  // study storey of the 2019 risk forms
 };
 
 extern ChapterChoices Choices;

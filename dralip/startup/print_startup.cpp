@@ -14,6 +14,8 @@
 #include "dralip/chapters/shear_punching/shear_punching_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/office_export/load_names.h"
+#include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/startup/print_startup.h"
 #include "dralip/startup/project_values.h"
 
@@ -165,6 +167,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
         model::ReadLoadUse();
+        office_export::TranslateLoadUseNames();
         OpenResultFiles();
         // The slab links of ".FLO", read once for the least slab thickness.
         engineering::LoadSlabLinks();
@@ -172,6 +175,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         foundation::ReadFoundationSettings();
         capacity::LoadCapacitySettings();
         LoadProjectValues();
+        office_export::LoadRiskFormInputs();
         Engine.OutputBasePath = model::Paths.ProjectBasePath;
         Engine.ProjectTitle = model::Model.ProjectTitle;
         Engine.ProjectName = model::Paths.ProjectName;

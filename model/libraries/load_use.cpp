@@ -58,8 +58,9 @@ void ReadLoadUseFile() {
             Due(r);
             r.Input(u.UseRecordCount);
             r.Input(u.SlabTypeRecordCount);
+            r.Input(u.FileLanguage);
             float skip;
-            for (int k = 0; k < 4; ++k) r.Input(skip);
+            for (int k = 0; k < 3; ++k) r.Input(skip);
         });
         Step(path, [&] {
             Due(r);

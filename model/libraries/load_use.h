@@ -53,6 +53,7 @@ struct LoadUseState {
     rt::Table<float, 1, 10> LoadUseValues;
     int32_t UseRecordCount = 0;
     int32_t SlabTypeRecordCount = 0;
+    int32_t FileLanguage = 0;  // language of the file's names: 0 Turkish, 1 English
     float LoadUseValueA = 0;
     float LoadUseValueB = 0;
     float LoadUseValueC = 0;

@@ -68,7 +68,8 @@ DemoResult WriteProgramFolder(const std::string& programFolder, const std::strin
     try {
         std::error_code ec;
         const char* files[] = {"ZOVCARD.OPS", "ZOV4.COD", "FIYAT.BIL", "ISOLATOR.DAT", "LOAD.USE", "ZOVprofil.lst",
-                               "TDY97.SPC", "TDY75.SPC", "ZOV4.TXT", "ZOV4$.TXT"};
+                               "TDY97.SPC", "TDY75.SPC", "ZOV4.TXT", "ZOV4$.TXT", "RBTF103.RTF", "RBTF104.RTF",
+                               "RBTF107.RTF", "RBTF108.RTF"};
         for (const char* name : files) {
             const fs::path from = fs::path(dataSource) / name;
             if (!fs::is_regular_file(from, ec)) return Fail(std::string("data file missing: ") + from.string());

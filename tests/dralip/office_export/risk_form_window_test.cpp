@@ -1,0 +1,96 @@
+#include "dralip/office_export/risk_form_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include <cstdlib>
+
+#include "common/helpers/language_state.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "platform/gui/fonts.h"
+
+namespace office_export {
+namespace {
+
+class RiskFormWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::Language = common::LanguageState{};
+        RiskFormFields = {};
+        FormInputs = RiskFormInputs{};
+        FormInputs.StoreyCount = 6;
+        for (int s = 1; s <= 6; ++s) FormInputs.StoreyLevels[s] = 3.0f * static_cast<float>(s);
+        FormInputs.BasementTopLevel = 3.0f;
+        RiskFormFields[2] = "24.5 x 12.0";
+        RiskFormFields[25] = "6";
+        RiskFormFields[22] = "3. kat";
+        RiskFormFields[6] = "Kapsamlı";
+    }
+    void TearDown() override {
+        RiskFormFields = {};
+        FormInputs = RiskFormInputs{};
+        common::Language = common::LanguageState{};
+    }
+};
+
+TEST_F(RiskFormWindowTest, PagesShowTheFormDataAndEmptyBoxes) {
+    RiskFormWindow w;
+    EXPECT_EQ(w.windowTitle(), "RBTY 2019 ");
+    ASSERT_EQ(w.Pages()->count(), 3);
+    EXPECT_EQ(w.Pages()->tabText(1), "Sayfa 2");
+    EXPECT_EQ(w.Row(0, 0)->text(), "24.5 x 12.0");
+    EXPECT_EQ(w.Row(0, 3)->text(), "3.0");    // 18 m over 6 storeys
+    EXPECT_EQ(w.Row(0, 4)->text(), "18.0");
+    EXPECT_EQ(w.Row(0, 5)->text(), gui::ToQString("Kapsamlı"));
+    EXPECT_EQ(w.Row(0, 8)->text(), "1");      // storey 1 at 3.0 < 3.5
+    EXPECT_EQ(w.Label(0, 2)->text(), gui::ToQString("Bina toplam alanı"));
+    EXPECT_EQ(w.Label(0, 2)->property("unit").toString(), gui::ToQString("m²"));
+    for (int p = 1; p < 3; ++p)
+        for (int r = 0; r < 12; ++r) EXPECT_TRUE(w.Row(p, r)->text().isEmpty());
+    EXPECT_TRUE(w.Label(2, 10)->isHidden());  // page 3 shows 10 rows
+    EXPECT_EQ(w.StoreyList()->count(), 6);
+    EXPECT_EQ(w.StoreyList()->item(4)->text(), " 5");
+    EXPECT_TRUE(w.StoreyList()->isHidden());
+
+    common::Language.EnglishFlag = 1;
+    w.Load();
+    EXPECT_EQ(w.Pages()->tabText(2), "Page 3");
+    EXPECT_EQ(w.Label(0, 1)->text(), "Number of building storyies");
+
+    w.show();
+    w.Pages()->setCurrentIndex(0);
+    w.RowFocused(6);
+    const char* shot = std::getenv("ZOV_SNAPSHOT");
+    w.grab().save(shot != nullptr ? shot : (std::string(ZOV_BINARY_DIR) + "/risk_form_window.png").c_str());
+}
+
+TEST_F(RiskFormWindowTest, StudyStoreyPicker) {
+    RiskFormWindow w;
+    w.show();
+    struct Case {
+        const char* text;
+        int selected;
+    } cases[] = {{"3. kat", 2}, {"-1. kat", -1}, {"9", -1}, {"6", 5}};
+    for (const Case& c : cases) {
+        w.Row(0, 6)->setText(c.text);
+        w.RowFocused(6);
+        EXPECT_TRUE(w.StoreyList()->isVisible()) << c.text;
+        EXPECT_EQ(w.StoreyList()->currentRow(), c.selected) << c.text;
+    }
+    w.StoreyPicked(4);
+    EXPECT_EQ(w.Row(0, 6)->text(), " 5");
+    w.RowFocused(2);
+    EXPECT_FALSE(w.StoreyList()->isVisible());
+    EXPECT_EQ(dralip::Choices.StudyStoreyText, "1");  // the forms keep the dialog's study storey
+    w.Load();
+    EXPECT_EQ(w.Row(0, 6)->text(), "3. kat");   // a load overwrites the pick
+}
+
+}  // namespace
+}  // namespace office_export
