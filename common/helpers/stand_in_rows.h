@@ -53,6 +53,5 @@
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
-    X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")
 
 // clang-format on

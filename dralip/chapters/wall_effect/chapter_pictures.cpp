@@ -114,6 +114,35 @@ QImage CouplingBeamPicture() {
     return image;
 }
 
+QImage PrecastPanelPicture() {
+    QImage image(211, 73, QImage::Format_RGB32);
+    QPainter p;
+    Start(p, image);
+    // The topping over the panel.
+    p.setBrush(QColor(225, 225, 225));
+    p.drawRect(2, 2, 206, 14);
+    // The panel with its six voids and the strands below them.
+    p.setBrush(QColor(245, 245, 245));
+    p.drawPolygon(QPolygon({QPoint(6, 16), QPoint(204, 16), QPoint(202, 70), QPoint(8, 70)}));
+    p.setBrush(Qt::white);
+    for (int k = 0; k < 6; ++k) p.drawEllipse(QRect(14 + 32 * k, 24, 24, 34));
+    p.setBrush(Qt::black);
+    for (int k = 0; k < 7; ++k) p.drawEllipse(QPoint(10 + 32 * k, 64), 2, 2);
+    p.end();
+    return image;
+}
+
+void PlacePictureAt(QImage (*draw)(), double x, double y, double w, double h) {
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(draw(), Engine.PageOffsetX + x, Engine.PageOffsetY + y, w, h);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        Pages.PicturesLoaded += 1;
+        LoadPictureSlot(Pages.PicturesLoaded);
+        PrintLineSegment(x, y, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = draw();
+    }
+}
+
 void PlaceChapterPicture(QImage (*draw)(), double widthMm, double heightMm) {
     if (Engine.OutputMode == OutputPrinter) {
         print::ProgramPrinter().PaintPicture(draw(), Engine.PageOffsetX + 30, Engine.PageOffsetY + Engine.LineY, widthMm, heightMm);
