@@ -24,6 +24,7 @@ double MinimumSlabThickness(int slab, const model::SlabResultRecord& r) {
     if (code != 0 && code != 1) return 0;
     engineering::SlabThicknessRules rules;
     rules.BeamlessOption = Services.SlabBeamlessOption;
+    rules.PrintedChapterRules = true;
     return engineering::SlabMinimumThickness(slab, r, rules);
 }
 

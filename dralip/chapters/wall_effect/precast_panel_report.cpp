@@ -266,24 +266,31 @@ void StrengthLines(Lines& out, const PanelDesign& d) {
     for (const auto& [caption, value] : rows) out.Add(std::string(caption) + FormatNum(value, "##0.000#") + " cm");
 }
 
+// The slabs of each group in slab order, gathered in one pass.
+std::vector<std::vector<int>> GroupSlabs(int groupCount, const std::vector<std::int16_t>& slabGroups) {
+    std::vector<std::vector<int>> slabs(static_cast<std::size_t>(std::max(groupCount, 0)) + 1);
+    const int last = std::min<int>({model::Model.FloorCount, static_cast<int>(slabGroups.size()) - 1,
+                                    decltype(model::Model.FloorTable)::Upper});
+    for (int i = 1; i <= last; ++i) {
+        const int g = slabGroups[static_cast<std::size_t>(i)];
+        if (g >= 1 && g <= groupCount) slabs[static_cast<std::size_t>(g)].push_back(i);
+    }
+    return slabs;
+}
+
 // The slab list of a group: "Plak no: " and the labels, a new line once the
 // line is longer than 100 characters (at most 200 lines).
-std::vector<std::string> SlabList(int group, const std::vector<std::int16_t>& slabGroups, int& first) {
+std::vector<std::string> SlabList(const std::vector<int>& slabs) {
     std::vector<std::string> lines{common::LangText("Plak no: ", "Slab no: ")};
-    bool lineStart = false;
-    first = 0;
-    const auto& floors = model::Model.FloorTable;
-    const int last = std::min<int>(model::Model.FloorCount, static_cast<int>(slabGroups.size()) - 1);
-    for (int i = 1; i <= last && i <= decltype(model::Model.FloorTable)::Upper; ++i) {
-        if (slabGroups[static_cast<std::size_t>(i)] != group) continue;
-        if (first == 0) first = i;
+    bool lineStart = true;
+    for (int i : slabs) {
         if (lines.back().size() > 100 && lines.size() < 200) {
             lines.emplace_back();
             lineStart = true;
         }
-        if (!lineStart && first != i) lines.back() += ",";
+        if (!lineStart) lines.back() += ",";
         lineStart = false;
-        lines.back() += common::ElementLetter("D") + column_wall::MemberLabel(floors[i].Number, model::Model.SlabDivisor);
+        lines.back() += common::ElementLetter("D") + column_wall::MemberLabel(model::Model.FloorTable[i].Number, model::Model.SlabDivisor);
     }
     return lines;
 }
@@ -377,10 +384,12 @@ void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float,
 void PaneltonPrestressReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                              const std::vector<std::int16_t>& slabGroups, std::int32_t firstKind) {
     const int count = std::min<int>(groupCount, static_cast<int>(groups.size()));
+    const std::vector<std::vector<int>> members = GroupSlabs(count, slabGroups);
     for (int g = 1; g <= count; ++g) {
         const std::array<float, 6>& row = groups[static_cast<std::size_t>(g - 1)];
-        int slab = 0;
-        const std::vector<std::string> list = SlabList(g, slabGroups, slab);
+        const std::vector<int>& slabs = members[static_cast<std::size_t>(g)];
+        const int slab = slabs.empty() ? 0 : slabs.front();
+        const std::vector<std::string> list = SlabList(slabs);
         PrintPageHeader(0);
         Engine.LineX = 13;
         const model::SlabSystemItem* item =

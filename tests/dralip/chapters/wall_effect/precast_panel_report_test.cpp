@@ -152,6 +152,38 @@ TEST_F(PrecastPanelReportTest, EveryGroupPageTakesThePanelPicture) {
     EXPECT_EQ(Count(Text(), "GifPicture"), 0);
 }
 
+// Six storeys of six slabs: 36 labels.
+class PrecastPanelListTest : public PrecastPanelReportTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PrecastPanelReportTest::Spec();
+        s.storeys = 6;
+        return s;
+    }
+};
+
+// A list line takes labels while it is not longer than 100 characters; the
+// next label starts a new line without a separator.
+TEST_F(PrecastPanelListTest, TheSlabListBreaksAfterAHundredCharacters) {
+    const slab_beam::PrecastGrouping g = Groups();
+    std::vector<std::int16_t> slabGroups(15001, 0);
+    for (int s = 1; s <= model::Model.FloorCount; ++s) slabGroups[static_cast<std::size_t>(s)] = 1;
+    const std::vector<std::string> lines =
+        Lines(PrintText([&] { PaneltonPrestressReport(1, g.Groups, slabGroups, 7); }));
+    ASSERT_GE(lines.size(), 3u);
+    ASSERT_EQ(lines[1].rfind("Plak no: D101,D102,", 0), 0u) << lines[1];
+    std::size_t labels = 0;
+    for (std::size_t k = 1; k < lines.size() && !lines[k].empty(); ++k) {
+        if (k + 1 < lines.size() && !lines[k + 1].empty()) {
+            EXPECT_GT(lines[k].size(), 100u) << lines[k];
+        }
+        EXPECT_LE(lines[k].size(), 100u + 5u) << lines[k];
+        EXPECT_NE(lines[k].front(), ',');
+        for (char c : lines[k]) labels += c == 'D';
+    }
+    EXPECT_EQ(labels, static_cast<std::size_t>(model::Model.FloorCount));
+}
+
 // The slab design chapter hands its panel slabs to the chapter.
 TEST_F(PrecastPanelReportTest, TheSlabDesignChapterPrintsThePanelPages) {
     const std::string t = PrintText([] { slab_beam::PrintSlabDesign(); });
