@@ -43,7 +43,6 @@
     X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
     X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
-    X(PrintWallDiaphragmShear, 64, C, "PERDE-DİYAFRAM KESME YÜKÜ KONTROLU", "SHEARWALL-DIAPHRAGM SHEAR FORCE CHECK") \
     X(PrintBuildingQuantities, 65, C, "BİNA METRAJI", "BUILDING QUANTITIES")                                     \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
     X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \

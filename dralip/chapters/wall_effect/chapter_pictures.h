@@ -23,6 +23,12 @@ QImage CouplingBeamPicture();
 // and strands under the cast-in-place topping (211 x 73 pixels).
 QImage PrecastPanelPicture();
 
+// A wall of thickness Bi meeting a slab over the contact depth Dj, the
+// shear Vs carried along the contact, the bars Asb crossing it and Asa
+// along it; a beam framing into a wall with its continuing bars Asa, its
+// bent bars Asb and Asb = As - Asd(Md) (768 x 260 pixels).
+QImage WallDiaphragmPicture();
+
 // Screen pixels per millimetre of a picture placed at its own size: 1440
 // twips per inch over 15 twips per pixel.
 inline constexpr double kScreenPixelsPerMm = 1440.0 / 15.0 / 25.4;
