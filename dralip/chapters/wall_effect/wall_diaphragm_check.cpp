@@ -23,6 +23,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/engine/printer_fonts.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -74,7 +75,8 @@ std::string Frame(char left, char tee, char right) {
 void FrameLine(char left, char tee, char right) {
     Engine.LineY += 3;
     double x = Engine.LineX;
-    PrintLine(Frame(left, tee, right), x, Engine.LineY, 8, 0);
+    int offset = 0;
+    PrintLine(ConvertTurkishChars(Frame(left, tee, right), offset), x, Engine.LineY, 8, 0);
 }
 
 // The seismic shears of a vertical member's record: X under the X

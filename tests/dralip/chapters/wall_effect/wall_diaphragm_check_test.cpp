@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "common/helpers/language_state.h"
@@ -17,6 +19,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "wall_effect_fixture.h"
 
@@ -40,6 +43,23 @@ TEST_F(WallDiaphragmCheckTest, EnglishTextFile) {
 
 TEST_F(WallDiaphragmCheckTest, GraphicPageFile) {
     ExpectGolden(Keep(PrintGraphic(PrintWallDiaphragmCheck), "WALLDIA.GPR"), "wall_diaphragm_tr.GPR");
+}
+
+// The printer pages (a PDF file read back by pdftotext): the title, a
+// table row and the face numbers of the sketches.
+TEST_F(WallDiaphragmCheckTest, PrinterPagesInAPdfFile) {
+    const std::string pdf = dir.File("WALLDIA.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PrintWallDiaphragmCheck();
+    print::ProgramPrinter().EndDoc();
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF"))
+        std::filesystem::copy_file(pdf, std::string(keep) + "/wall_diaphragm.pdf", std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("PERDE-DIYAFRAM KESME"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("panel-diyafram deprem kesme yukleri"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null").find("Pages:"), std::string::npos);
+    print::ProgramPrinter().UsePdfFile("/tmp/zov-unused.pdf");
 }
 
 // The blocks without a table: a panel whose slabs are stairs has no
