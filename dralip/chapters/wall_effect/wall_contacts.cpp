@@ -201,7 +201,38 @@ struct Search {
 
 }  // namespace
 
-WallContacts FindWallContacts(std::int32_t member, int kind) {
+BeamContactFacts BeamContactFactsOf(std::int32_t beam) {
+    BeamContactFacts f;
+    BR r;
+    if (!ReadRecord(model::BeamFileNo, beam, r)) return f;
+    f.Read = true;
+    f.StartColumn = r.Get(BR::StartColumn), f.EndColumn = r.Get(BR::EndColumn);
+    f.PreviousSpan = r.Get(BR::PreviousSpan), f.NextSpan = r.Get(BR::NextSpan);
+    f.BordersSlab = r.Get(BR::LeftSlab) + r.Get(BR::RightSlab) != 0;
+    f.Support[0] = r.Get(BR::StartSupportOuter), f.Support[1] = r.Get(BR::StartSupportInner);
+    f.Support[2] = r.Get(BR::EndSupportInner), f.Support[3] = r.Get(BR::EndSupportOuter);
+    const rt::Field<float> xs[4] = {BR::OutlineStoredX1, BR::OutlineStoredX2, BR::OutlineStoredX3, BR::OutlineStoredX4};
+    const rt::Field<float> ys[4] = {BR::OutlineStoredY1, BR::OutlineStoredY2, BR::OutlineStoredY3, BR::OutlineStoredY4};
+    for (int i = 0; i < 4; ++i) f.StoredX[i] = r.Get(xs[i]), f.StoredY[i] = r.Get(ys[i]);
+    return f;
+}
+
+StoreyMemberIndex BuildStoreyMemberIndex() {
+    const model::ProjectModel& m = model::Model;
+    StoreyMemberIndex ix;
+    ix.Slabs.resize(100), ix.Beams.resize(100);
+    for (std::int32_t q = 1; q <= m.FloorCount && m.SlabDivisor > 0; ++q) {
+        const std::int32_t s = m.FloorTable[q].Number / m.SlabDivisor;
+        if (s >= 0 && s < 100) ix.Slabs[static_cast<std::size_t>(s)].push_back(q);
+    }
+    for (std::int32_t q = 1; q <= m.BeamCount && m.BeamDivisor > 0; ++q) {
+        const std::int32_t s = m.BeamTable[q].Number / m.BeamDivisor;
+        if (s >= 0 && s < 100) ix.Beams[static_cast<std::size_t>(s)].push_back(q);
+    }
+    return ix;
+}
+
+WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberIndex* index) {
     const model::ProjectModel& m = model::Model;
     Search s;
     common::WorkPolygonState& w = common::WorkPolygon;
@@ -250,8 +281,18 @@ WallContacts FindWallContacts(std::int32_t member, int kind) {
     for (std::int32_t k = 1; k < s.count; ++k) theta[static_cast<std::size_t>(k)] = DirectionDeg(o[k].x, o[k].y, o[k + 1].x, o[k + 1].y);
     const double h = m.StoreyTable[std::clamp<std::int32_t>(storey, 0, 99)].Level;
 
+    // The candidates of the member's storey, in table order.
+    std::vector<std::int32_t> slabs, beams;
+    if (index != nullptr && storey >= 0 && storey < 100) {
+        slabs = index->Slabs[static_cast<std::size_t>(storey)];
+        beams = index->Beams[static_cast<std::size_t>(storey)];
+    } else {
+        for (std::int32_t q = 1; q <= m.FloorCount; ++q) slabs.push_back(q);
+        for (std::int32_t q = 1; q <= m.BeamCount; ++q) beams.push_back(q);
+    }
+
     // 2. Slabs of the member's storey.
-    for (std::int32_t q = 1; q <= m.FloorCount; ++q) {
+    for (const std::int32_t q : slabs) {
         const model::FloorEntry& f = m.FloorTable[q];
         if (f.V25 == 1 || m.SlabDivisor <= 0 || f.Number / m.SlabDivisor != storey) continue;
         const bool atLevel = std::fabs(h + f.V6 / 100.0 - top) <= 0.5 && std::fabs(h + f.V16 / 100.0 - bottom) <= 0.5;
@@ -306,14 +347,16 @@ WallContacts FindWallContacts(std::int32_t member, int kind) {
 
     // 3. Beams of the member's storey.
     const model::BeamEntry* panel = kind == 1 ? &m.BeamTable[member] : nullptr;
-    for (std::int32_t q = 1; q <= m.BeamCount; ++q) {
+    for (const std::int32_t q : beams) {
         const model::BeamEntry& e = m.BeamTable[q];
         if (m.BeamDivisor <= 0 || e.Number / m.BeamDivisor != storey) continue;
-        BR r;
-        if (!ReadRecord(model::BeamFileNo, q, r)) continue;
-        const std::int32_t sc = r.Get(BR::StartColumn), ec = r.Get(BR::EndColumn);
+        const BeamContactFacts r = index != nullptr && static_cast<std::size_t>(q) < index->BeamFacts.size()
+                                       ? index->BeamFacts[static_cast<std::size_t>(q)]
+                                       : BeamContactFactsOf(q);
+        if (!r.Read) continue;
+        const std::int32_t sc = r.StartColumn, ec = r.EndColumn;
         const bool isPanel = e.V15 != 0;
-        const bool bordersSlab = r.Get(BR::LeftSlab) + r.Get(BR::RightSlab) != 0;
+        const bool bordersSlab = r.BordersSlab;
         bool atStart = false;
         if (kind == 0) {
             if (sc != member && ec != member) continue;
@@ -330,7 +373,7 @@ WallContacts FindWallContacts(std::int32_t member, int kind) {
                 endNb = q, take = true;
             }
             if (!take && q != startNb && q != endNb) continue;
-            atStart = r.Get(BR::PreviousSpan) == member;
+            atStart = r.PreviousSpan == member;
         }
         // 1. Side lines and corners.
         const double b = e.Width, ecc = e.FaceOffset;
@@ -345,17 +388,16 @@ WallContacts FindWallContacts(std::int32_t member, int kind) {
         if (!s.BoxMeets(c, 4)) continue;
         // 3. The ends moved 5 cm towards the side the support reaches further.
         if (!isPanel) {
-            const double v16 = r.Get(BR::StartSupportOuter), v20 = r.Get(BR::StartSupportInner);
-            const double v24 = r.Get(BR::EndSupportInner), v28 = r.Get(BR::EndSupportOuter);
+            const double v16 = r.Support[0], v20 = r.Support[1], v24 = r.Support[2], v28 = r.Support[3];
             const double startShift = v16 > 0.05 && v16 > v20 ? -0.05 : v20 > 0.05 && v20 > v16 ? 0.05 : 0;
             const double endShift = v28 > 0.05 && v28 > v24 ? 0.05 : v24 > 0.05 && v24 > v28 ? -0.05 : 0;
             sa = common::ParallelLine(sa, startShift), ea = common::ParallelLine(ea, endShift);
             c[0] = Cross(sa, l905), c[1] = Cross(sa, l906), c[2] = Cross(ea, l906), c[3] = Cross(ea, l905);
         } else {
-            c[0] = {r.Get(BR::OutlineStoredX1), r.Get(BR::OutlineStoredY1)};
-            c[1] = {r.Get(BR::OutlineStoredX2), r.Get(BR::OutlineStoredY2)};
-            c[2] = {r.Get(BR::OutlineStoredX4), r.Get(BR::OutlineStoredY4)};
-            c[3] = {r.Get(BR::OutlineStoredX3), r.Get(BR::OutlineStoredY3)};
+            c[0] = {r.StoredX[0], r.StoredY[0]};
+            c[1] = {r.StoredX[1], r.StoredY[1]};
+            c[2] = {r.StoredX[3], r.StoredY[3]};
+            c[3] = {r.StoredX[2], r.StoredY[2]};
         }
         c[4] = c[0];
         float cx[6], cy[6];
@@ -400,7 +442,7 @@ WallContacts FindWallContacts(std::int32_t member, int kind) {
         if (kind == 0) {
             code = sc == member ? 1 : ec == member ? 2 : 0;
         } else {
-            code = r.Get(BR::PreviousSpan) == member || q == endNb ? 1 : r.Get(BR::NextSpan) == member || q == startNb ? 2 : 0;
+            code = r.PreviousSpan == member || q == endNb ? 1 : r.NextSpan == member || q == startNb ? 2 : 0;
         }
         s.out.Faces[static_cast<std::size_t>(last)].BeamEnd = code;
     }

@@ -183,9 +183,9 @@ bool IsWallColumn(std::int32_t column) {
     return ReadRecord(model::ColumnFileNo, column, r) && r.Get(VM::WallDirection) > 0;
 }
 
-void PrintWallTransferBlock(std::int32_t member, int kind) {
+void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberIndex* index) {
     const model::ProjectModel& m = model::Model;
-    WallContacts contacts = FindWallContacts(member, kind);
+    WallContacts contacts = FindWallContacts(member, kind, index);
     if (contacts.Degenerate) return;
     std::vector<ContactRecord>& faces = contacts.Faces;
     const common::WorkPolygonState& w = common::WorkPolygon;
@@ -327,8 +327,9 @@ void PrintWallDiaphragmCheck() {
     if (pw > 180) ph *= 180 / pw, pw = 180;
     PlacePictureAt(WallDiaphragmPicture, 17, Engine.LineY, pw, ph);
     Engine.LineY += 63;
+    const StoreyMemberIndex index = BuildStoreyMemberIndex();
     for (std::int32_t c : order)
-        if (IsWallColumn(c)) PrintWallTransferBlock(c, 0);
+        if (IsWallColumn(c)) PrintWallTransferBlock(c, 0, &index);
     BuildMemberOrder(OrderBeams);
     std::vector<std::int32_t> panels;
     for (long k = 1; k <= decltype(Engine.MemberOrderList)::Upper; ++k) {
@@ -336,7 +337,7 @@ void PrintWallDiaphragmCheck() {
         if (b <= 0 || b > decltype(m.BeamTable)::Upper || m.BeamTable[b].Number == 0) break;
         if (QualifyingPanel(b)) panels.push_back(b);
     }
-    for (std::int32_t b : panels) PrintWallTransferBlock(b, 1);
+    for (std::int32_t b : panels) PrintWallTransferBlock(b, 1, &index);
 }
 
 }  // namespace dralip::wall_effect

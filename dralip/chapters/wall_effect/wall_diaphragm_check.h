@@ -13,7 +13,9 @@ void PrintWallDiaphragmCheck();
 
 // One member's block: kind 0 a wall column (a column-table index), 1 a
 // panel (a beam-table index).
-void PrintWallTransferBlock(std::int32_t member, int kind);
+// `index`: the storeys' members (optional, see FindWallContacts).
+struct StoreyMemberIndex;
+void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberIndex* index = nullptr);
 
 // 1 for a column modelled as a wall (its ".COL" record's wall direction).
 bool IsWallColumn(std::int32_t column);
