@@ -14,6 +14,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::wall_effect {
@@ -104,8 +105,8 @@ struct Search {
             f.Edge = k;
             f.x1 = static_cast<float>(a.x), f.y1 = static_cast<float>(a.y);
             f.x2 = static_cast<float>(b.x), f.y2 = static_cast<float>(b.y);
-            f.Dist1 = static_cast<float>(std::round(Along(k, a.x, a.y) * 100) / 100);
-            f.Dist2 = static_cast<float>(std::round(Along(k, b.x, b.y) * 100) / 100);
+            f.Dist1 = static_cast<float>(rt::RoundEven(Along(k, a.x, a.y) * 100) / 100);
+            f.Dist2 = static_cast<float>(rt::RoundEven(Along(k, b.x, b.y) * 100) / 100);
             f.Depth = depth;
             f.Member = member;
             if (out.Faces.size() < 1000) out.Faces.push_back(f), last = static_cast<long>(out.Faces.size()) - 1;
@@ -339,7 +340,7 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
             }
         }
         if (pts.size() < 2) continue;
-        std::int32_t d = static_cast<std::int32_t>(std::round(f.V2));
+        std::int32_t d = static_cast<std::int32_t>(rt::RoundEven(f.V2));
         if (f.V7 > 0 && f.V8 > 0) d = std::max(f.V13 % 100, 5);
         s.MakeFaces(pts, d, q);
         ++s.out.ConnectedSlabs;
@@ -435,7 +436,7 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
         if (found1) pts.push_back(best1);
         if (found2) pts.push_back(best2);
         if (pts.size() < 2) continue;
-        const std::int32_t d = isPanel ? static_cast<std::int32_t>(std::round(e.Depth / 4.0)) : e.Depth;
+        const std::int32_t d = isPanel ? static_cast<std::int32_t>(rt::RoundEven(e.Depth / 4.0)) : e.Depth;
         const long last = s.MakeFaces(pts, d, 10000 + q);
         if (last < 0) continue;
         std::int16_t code = 0;

@@ -28,6 +28,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -158,7 +159,7 @@ void Sketch(const std::vector<P2>& o, const std::vector<ContactRecord>& faces, b
     }
     for (std::size_t f = 0; f < faces.size(); ++f) {
         const ContactRecord& c = faces[f];
-        if (std::lround(c.Depth / 5.0) <= 0) continue;
+        if (rt::RoundEven(c.Depth / 5.0) <= 0) continue;
         const std::size_t e = static_cast<std::size_t>(c.Edge);
         const P2 d0 = ex(o[e]), d1 = ex(o[e + 1]);
         const double dx = d1.x - d0.x, dy = d1.y - d0.y, len = std::hypot(dx, dy);

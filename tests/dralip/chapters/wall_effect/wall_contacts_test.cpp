@@ -33,7 +33,8 @@ protected:
 // column walks and along the panel's inner face (4.68 m from 0.16 to 4.84);
 // the crossing panel at its start column (a panel: no angle test, so the
 // start neighbour) and the next panel of the line (its end neighbour) give
-// faces a quarter of their depth deep, with their end codes.
+// faces a quarter of their depth deep (50 / 4 rounded to even: 12), with
+// their end codes.
 TEST_F(WallContactsTest, APanelBetweenTwoSlabsAndItsNeighbours) {
     const int b = Panel(true);
     ASSERT_EQ(b, 1);
@@ -46,10 +47,10 @@ TEST_F(WallContactsTest, APanelBetweenTwoSlabsAndItsNeighbours) {
         double x1, y1, x2, y2, d1, d2;
     };
     const Want want[] = {
-        {4, 10010, 13, 2, -0.15, 0.16, 0, 0.16, 0.01, 0.16}, {4, 1, 15, 0, 0, 0.16, 0.15, 0.16, 0.16, 0.31},
+        {4, 10010, 12, 2, -0.15, 0.16, 0, 0.16, 0.01, 0.16}, {4, 1, 15, 0, 0, 0.16, 0.15, 0.16, 0.16, 0.31},
         {6, 1, 15, 0, 0.16, 0.15, 4.84, 0.15, 0, 4.68},      {8, 1, 15, 0, 4.84, 0.16, 5, 0.16, 0, 0.16},
         {8, 2, 15, 0, 5, 0.16, 5.16, 0.16, 0.16, 0.32},       {9, 2, 15, 0, 5.16, 0.16, 5.16, 0, 0, 0.16},
-        {9, 10002, 13, 1, 5.16, 0, 5.16, -0.15, 0.16, 0.31},
+        {9, 10002, 12, 1, 5.16, 0, 5.16, -0.15, 0.16, 0.31},
     };
     ASSERT_EQ(c.Faces.size(), std::size(want));
     for (std::size_t i = 0; i < c.Faces.size(); ++i) {

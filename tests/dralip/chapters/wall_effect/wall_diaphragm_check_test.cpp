@@ -62,6 +62,13 @@ TEST_F(WallDiaphragmCheckTest, PrinterPagesInAPdfFile) {
     print::ProgramPrinter().UsePdfFile("/tmp/zov-unused.pdf");
 }
 
+// Box 18 of the combined chapters reaches the chapter by its name.
+TEST_F(WallDiaphragmCheckTest, TheCombinedChaptersBoxReachesIt) {
+    RegisterWallEffectChapters();
+    const std::string t = PrintText([] { RunChapter("PrintWallDiaphragmShear"); });
+    EXPECT_NE(t.find("PERDE-DIYAFRAM KESME"), std::string::npos) << t.substr(0, 300);
+}
+
 // The blocks without a table: a panel whose slabs are stairs has no
 // shear-wall to slab connection; one touching a fill slab (kind 4) beside a
 // connected slab is not checked at the filling edge. D = 1 and a member not
