@@ -2,6 +2,7 @@
 // on the demo project's panels.
 
 #include <iterator>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "dralip/chapters/wall_effect/wall_contacts.h"
@@ -94,6 +95,37 @@ TEST_F(WallContactsTest, StairsFillSlabsAndLowerSlabs) {
     c = FindWallContacts(1, 1);
     EXPECT_EQ(c.ConnectedSlabs, 2);
     EXPECT_EQ(facesOf(c, 1), 3);
+}
+
+// Slab 1 stretched over slab 2 (both to the third X axis): on the end
+// column's face (edge 8, 0.32 m) the two overlap from 0.16 m on. A thicker
+// slab 2 takes the overlap; with equal thickness the face that starts first
+// (slab 1) keeps it, and its two pieces merge into one face.
+TEST_F(WallContactsTest, OverlapsGoToTheDeeperSlabAndPiecesMerge) {
+    model::ProjectModel& m = model::Model;
+    m.FloorTable[1].V10 = m.FloorTable[2].V10;
+    const auto onEdge8 = [](const WallContacts& c) {
+        std::vector<ContactRecord> r;
+        for (const ContactRecord& f : c.Faces)
+            if (f.Edge == 8) r.push_back(f);
+        return r;
+    };
+    m.FloorTable[2].V2 = 20;
+    std::vector<ContactRecord> e8 = onEdge8(FindWallContacts(1, 1));
+    ASSERT_EQ(e8.size(), 2u);
+    EXPECT_EQ(e8[0].Member, 1);
+    EXPECT_NEAR(e8[0].Dist1, 0, 1e-4);
+    EXPECT_NEAR(e8[0].Dist2, 0.16, 1e-4);
+    EXPECT_EQ(e8[1].Member, 2);
+    EXPECT_EQ(e8[1].Depth, 20);
+    EXPECT_NEAR(e8[1].Dist1, 0.16, 1e-4);
+    EXPECT_NEAR(e8[1].Dist2, 0.32, 1e-4);
+    m.FloorTable[2].V2 = m.FloorTable[1].V2;
+    e8 = onEdge8(FindWallContacts(1, 1));
+    ASSERT_EQ(e8.size(), 1u);
+    EXPECT_EQ(e8[0].Member, 1);
+    EXPECT_NEAR(e8[0].Dist1, 0, 1e-4);
+    EXPECT_NEAR(e8[0].Dist2, 0.32, 1e-4);
 }
 
 // A wall with no extent in x gives nothing at all.
