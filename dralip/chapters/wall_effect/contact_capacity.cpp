@@ -8,6 +8,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/slab_beam/slab_design.h"
+#include "dralip/chapters/wall_effect/record_reads.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -34,13 +35,6 @@ void Record(ContactRecord& c, double a) {
         c.AreaForm = 1;
         c.AreaCode = static_cast<std::int32_t>(rt::RoundEven(100 * a));
     }
-}
-
-template <class R>
-bool ReadRecord(int file, std::int32_t n, R& r) {
-    if (n < 1 || !rt::Files.IsOpen(file) || n > rt::LOF(file) / static_cast<long long>(R::Size)) return false;
-    rt::Get(file, n, r);
-    return true;
 }
 
 void SlabFace(ContactRecord& c, std::int32_t k, float& fx, float& fy, std::int32_t& slabEdge) {

@@ -8,6 +8,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "dralip/plan/column_outline_points.h"
 #include "dralip/plan/continuous_footing_outline.h"
+#include "dralip/chapters/wall_effect/record_reads.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -27,13 +28,6 @@ Pt Cross(const common::LineValue& side, std::int32_t axis) {
     double x = 0, y = 0;
     common::CrossLines(side, common::AxisLine(axis), x, y);
     return {static_cast<float>(x), static_cast<float>(y)};
-}
-
-template <class R>
-bool ReadRecord(int file, std::int32_t n, R& r) {
-    if (n < 1 || !rt::Files.IsOpen(file) || n > rt::LOF(file) / static_cast<long long>(R::Size)) return false;
-    rt::Get(file, n, r);
-    return true;
 }
 
 // The outline (m, points 1..m, closed) of end column c, empty when the

@@ -10,6 +10,7 @@
 #include "dralip/chapters/wall_effect/diaphragm_slabs.h"
 #include "dralip/chapters/wall_effect/panel_outline.h"
 #include "dralip/plan/member_outline.h"
+#include "dralip/chapters/wall_effect/record_reads.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -34,13 +35,6 @@ struct ContactPoint {
     std::int32_t edge = 0;
     bool vertex = false;
 };
-
-template <class R>
-bool ReadRecord(int file, std::int32_t n, R& r) {
-    if (n < 1 || !rt::Files.IsOpen(file) || n > rt::LOF(file) / static_cast<long long>(R::Size)) return false;
-    rt::Get(file, n, r);
-    return true;
-}
 
 double Dist(double x1, double y1, double x2, double y2) { return common::Hypot(x1 - x2, y1 - y2); }
 

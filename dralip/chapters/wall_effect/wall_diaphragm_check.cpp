@@ -24,6 +24,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "dralip/chapters/wall_effect/record_reads.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -42,13 +43,6 @@ using BR = model::BeamRecord;
 using common::LangText;
 
 constexpr int ChapterEntry = 49;
-
-template <class R>
-bool ReadRecord(int file, std::int32_t n, R& r) {
-    if (n < 1 || !rt::Files.IsOpen(file) || n > rt::LOF(file) / static_cast<long long>(R::Size)) return false;
-    rt::Get(file, n, r);
-    return true;
-}
 
 void Line(const std::string& text, double step = 3) {
     Engine.LineY += step;
