@@ -130,6 +130,12 @@ protected:
     }
 };
 
+TEST_F(WallColumnDiaphragmTest, TurkishTextFileUnderTheCodeOf2018) {
+    model::Options.Value[22][3] = 6;
+    model::Model.Setting11_1 = 3;
+    ExpectGolden(Keep(Text(), "WALLCOL_TR.PRN"), "wall_diaphragm_2018_tr.PRN");
+}
+
 TEST_F(WallColumnDiaphragmTest, EnglishTextFileUnderTheCodeOf2018) {
     common::Language.EnglishFlag = 1;
     model::Options.Value[22][3] = 6;
