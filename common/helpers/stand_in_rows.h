@@ -50,7 +50,6 @@
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
-    X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")                           \
     X(SlabZoneData, 66, P, "Riskli yapı formunun döşeme ve bölge bilgileri", "The slab and zone data of the risk form") \
     X(OverhangSlabArea, 66, P, "Konsol döşeme alanı", "The overhanging slab area")                             \
     X(ExportPlasticRotationsToExcel, 66, P, "Excel plastik dönmeler", "The plastic rotations workbook")

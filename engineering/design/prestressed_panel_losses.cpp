@@ -47,6 +47,7 @@ PanelTrial FormPanelTrial(const PanelTrialInput& in) {
     t.Skust = t.Ik / t.ytop;
     t.Ik2 = 100 * B * std::pow(htop, 3) / 12 + in.Ay * std::pow(htop + (H - in.Yalt) - t.Ykalt, 2) + in.Iy +
             t.At * std::pow(t.ytop - htop / 2, 2);
+    if (in.SingleCompositeInertia) t.Ik2 = t.Ik;
 
     const double l2 = t.lnet * t.lnet / 8 * B;
     t.Mzati = t.Gpanel * B * in.L * in.L / 8;

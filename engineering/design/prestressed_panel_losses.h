@@ -36,6 +36,10 @@ struct PanelTrialInput {
     double ProjectSteelStrength = 0;     // kg/cm² (4200 for S420)
     double ProjectConcreteStrength = 0;  // kg/cm² (250 for C25)
     double SteelFactor = 1.15, ConcreteFactor = 1.5;
+    // The printed report takes the one composite inertia Ik for the service
+    // stresses at mid-span, the cracking moments and the deflections under
+    // covering and live load; the viewer's sheet takes Ik2 there.
+    bool SingleCompositeInertia = false;
 };
 
 // The values of one trial in the names of the formula sheet.

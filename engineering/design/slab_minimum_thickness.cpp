@@ -101,15 +101,21 @@ double SlabMinimumThickness(std::int32_t slab, const model::SlabResultRecord& r,
             const bool othersCarried = k <= 2 ? m[3] >= 1 && m[4] >= 1 : m[1] >= 1 && m[2] >= 1;
             const std::int32_t extend =
                 links.Neighbour[LinkEdge[k]] + links.Support[LinkEdge[k]] >= 1 && othersCarried ? 1 : 0;
+            if (rules.PrintedChapterRules && extend == 0) {
+                if (N[k] >= 1 && m[k] == 0 && beamless) m[k] = M.BeamCount + 1;
+                continue;
+            }
             StepAcrossSide(N[k], m[k], SideCode[k], extend);
             for (int j = 1; j <= 4; ++j) L[j] = SideLengthSums[j];
             (k <= 2 ? extendedX : extendedY) = true;
-            if (k <= 2) {
-                if (1.2 * E[1] < L[1] && m[3] == 0 && links.Support[EdgeY1] >= 1) m[3] = links.Support[EdgeY1];
-                if (1.2 * E[3] < L[3] && m[4] == 0 && links.Support[EdgeY2] >= 1) m[4] = links.Support[EdgeY2];
-            } else {
-                if (1.2 * E[4] < L[4] && m[1] == 0 && links.Support[EdgeX1] >= 1) m[1] = links.Support[EdgeX1];
-                if (1.2 * E[2] < L[2] && m[2] == 0 && links.Support[EdgeX2] >= 1) m[2] = links.Support[EdgeX2];
+            if (!rules.PrintedChapterRules) {
+                if (k <= 2) {
+                    if (1.2 * E[1] < L[1] && m[3] == 0 && links.Support[EdgeY1] >= 1) m[3] = links.Support[EdgeY1];
+                    if (1.2 * E[3] < L[3] && m[4] == 0 && links.Support[EdgeY2] >= 1) m[4] = links.Support[EdgeY2];
+                } else {
+                    if (1.2 * E[4] < L[4] && m[1] == 0 && links.Support[EdgeX1] >= 1) m[1] = links.Support[EdgeX1];
+                    if (1.2 * E[2] < L[2] && m[2] == 0 && links.Support[EdgeX2] >= 1) m[2] = links.Support[EdgeX2];
+                }
             }
             if (N[k] >= 1 && m[k] == 0 && beamless) m[k] = M.BeamCount + 1;
         }
@@ -175,7 +181,7 @@ double SlabMinimumThickness(std::int32_t slab, const model::SlabResultRecord& r,
     double c4 = N[1] >= 1 ? a4 : SharedEdgeLength(slab, 3);
     double c2 = N[2] >= 1 ? a2 : SharedEdgeLength(slab, 4);
     AddNeighbourEdgeValues(slab, a1, a3, a4, a2, c1, c3, c4, c2);
-    const double sum = a1 + a2 + a3 + a4;
+    const double sum = rules.PrintedChapterRules ? 2 * (c1s + c2s) : a1 + a2 + a3 + a4;
     const double alpha = sum > 0 ? (c1 + c2 + c3 + c4) / sum : 1;
     // 11: the rule of the slab's kind.
     double h = 0;
@@ -196,10 +202,13 @@ double SlabMinimumThickness(std::int32_t slab, const model::SlabResultRecord& r,
             if (m[k] >= 100000) cont[k] = true;
             else if (m[k] >= 1 && m[k] <= M.BeamTotal && M.BeamTable[m[k]].V15 != 0) cont[k] = true;
         }
+        // A free side: no member and no neighbour (the printed chapters: no
+        // neighbour that still carries the slab on).
+        auto free = [&](int k) { return rules.PrintedChapterRules ? m[k] < 1 && !cont[k] : open(k); };
         if (kind == 1) {
-            h = Rule(c1s, open(1) || open(2) ? 10 : cont[1] || cont[2] ? 25 : 20);
+            h = Rule(c1s, free(1) || free(2) ? 10 : cont[1] || cont[2] ? 25 : 20);
         } else if (kind == 2) {
-            h = Rule(c2s, open(3) || open(4) ? 10 : cont[3] || cont[4] ? 25 : 20);
+            h = Rule(c2s, free(3) || free(4) ? 10 : cont[3] || cont[4] ? 25 : 20);
         } else if (kind == 0) {
             const double h1 = Rule(c1s, cont[1] || cont[2] ? 25 : 20);
             const double h2 = Rule(c2s, cont[3] || cont[4] ? 25 : 20);

@@ -15,6 +15,14 @@ namespace engineering {
 struct SlabThicknessRules {
     // 0: a slab on strip members never counts as beamless.
     std::int32_t BeamlessOption = 1;
+    // The printed slab chapters' rules where they differ from the viewer's
+    // sheet: a neighbour across a beamless side is merged only when it goes
+    // on beyond its far side and the two other sides are carried (else the
+    // side stays as it is), a merged neighbour hands on no edge members of
+    // its own, the continuity ratio is over twice the sum of the clear spans,
+    // and a joist slab's side counts as free when it has no edge member and
+    // no neighbour that still carries it on.
+    bool PrintedChapterRules = false;
 };
 
 // `slab`: floor slab table index, `r` its ".FLO" record. Returns cm: 5 when

@@ -241,6 +241,9 @@ struct BuildingSpec {
     // PANELTON catalogue, with the catalogue's real panel sections
     // (tools/demo/demo_panel_slab.cpp).
     bool panelSlab = false;
+    // With panelSlab: two more panel slabs of storey 1, one in its group and
+    // one of a panel too thin for its span.
+    bool precastPanels = false;
     // Two leaning column positions: the tops of their columns stand off in
     // plan from the bottoms (the nodes' top offsets), and every ".COL"
     // record holds its vertical length (tools/demo/demo_inclined_columns.cpp).

@@ -156,6 +156,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.footingPunching) AddFootingPunchingPlacements(b);
         if (spec.panelSlab) AddPanelSlab(b);
+        if (spec.panelSlab && spec.precastPanels) AddPrecastPanelGroups(b);
         if (spec.inclinedColumns) AddInclinedColumns(b);
         if (spec.firstStage) AddFirstStageSystem(b);
         if (spec.slabStrips) AddSlabStrips(b);
@@ -262,6 +263,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.masonryWalls) WriteMasonryPierResults(b, r.basePath);
         if (spec.panelSlab)
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
+        if (spec.panelSlab && spec.precastPanels) WritePrecastPanelGroupFiles(b, r.basePath);
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);

@@ -57,6 +57,10 @@ void WriteSlabCatalogues(const std::string& programFolder);
 // supports in ".FLO" and its panel catalogue in the program folder.
 void AddPanelSlab(const DemoBuilding& b);
 void WritePanelSlabFiles(const DemoBuilding& b, const std::string& basePath, const std::string& programFolder);
+// Two more panel slabs beside it (BuildingSpec::precastPanels): one of its
+// group and one of the too thin PT-10 panel, with their ".FLO" supports.
+void AddPrecastPanelGroups(const DemoBuilding& b);
+void WritePrecastPanelGroupFiles(const DemoBuilding& b, const std::string& basePath);
 void WriteSlabVarietyResults(const DemoBuilding& b, const std::string& basePath);
 // The ".FLO" moments, loads share and deflection and the ".DMX" design of
 // one slab (floor index k) as its entry's kind gives them: one-way or

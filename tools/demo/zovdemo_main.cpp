@@ -89,6 +89,7 @@
 // --masonry makes every wall panel a masonry wall of a masonry building.
 // --panel-slab makes storey 1's first slab a prestressed precast panel slab
 // of a PANELTON catalogue with real panel sections.
+// --precast-panels adds two panel slabs beside it: one of its group, one too thin.
 // --panel-walls gives the shear-wall panels their design forces and heights,
 // a window in a panel and a retrofit panel of its own concrete.
 // --panel-checks adds to them the column centres, panel middles and in-plane
@@ -199,7 +200,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -496,6 +497,7 @@ int main(int argc, char** argv) {
             spec.panelSlab = true;
             continue;
         }
+        if (a == "--precast-panels") { spec.panelSlab = spec.precastPanels = true; continue; }
         if (a == "--british-code") {
             spec.britishCode = true;
             continue;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engineering/design/prestressed_panel_checks.h"
+#include "engineering/design/prestressed_panel_span.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -55,7 +56,7 @@ PanelSlabInput PanelInputOfSlab(std::int32_t slab, std::int32_t mode);
 // support widths (halved less a seat where a slab continues), within 0.10
 // to 0.20 m; spanning both ways the larger span, the smaller as the width
 // and a = 0.10 m.
-void PanelSpanOfRecord(const model::SlabResultRecord& r, std::int32_t spanDirection, engineering::PanelTrialInput& in);
+using engineering::PanelSpanOfRecord;
 
 // The strand table of the libraries, size 1 first.
 void PanelStrands(engineering::PanelStrand (&strands)[6]);

@@ -5,6 +5,7 @@
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/layout/slab_deflection.h"
+#include "dralip/chapters/wall_effect/precast_panel_report.h"
 #include "engineering/design/slab_minimum_thickness.h"
 #include "model/settings/options_file.h"
 
@@ -23,6 +24,7 @@ double MinimumSlabThickness(int slab, const model::SlabResultRecord& r) {
     if (code != 0 && code != 1) return 0;
     engineering::SlabThicknessRules rules;
     rules.BeamlessOption = Services.SlabBeamlessOption;
+    rules.PrintedChapterRules = true;
     return engineering::SlabMinimumThickness(slab, r, rules);
 }
 
@@ -32,8 +34,7 @@ bool SlabDeflection(int slab, const model::SlabResultRecord& r, double& deflecti
 
 void PrecastPanelReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                         const std::vector<std::int16_t>& slabGroups) {
-    if (Services.PrecastPanelReport) return Services.PrecastPanelReport(groupCount, groups, slabGroups);
-    common::ReachStandIn(common::StandIn::PrecastPanelReport, groupCount);
+    wall_effect::PaneltonPrestressReport(groupCount, groups, slabGroups);
 }
 
 bool PointInOutline(const double* xs, const double* ys, int n, double x, double y) {

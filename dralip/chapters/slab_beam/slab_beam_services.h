@@ -64,13 +64,11 @@ struct SlabBeamServices {
     double LongitudinalCover = 3;     // cm
     int RetrofitProject = 0;          // 1: only the new members are reported
     int DrawingCompatibleOption = 1;  // 1: the drawing-compatible report box is offered
-    // The chapters that take over the shell and precast panel slabs after the
-    // slab design table; unset: nothing is printed for them.
+    // The chapters that take over the shell slabs after the slab design
+    // table; unset: nothing is printed for them.
     std::function<void(int count)> PrintDomeDesign;
     std::function<void(int count)> PrintConicalShellDesign;
     std::function<void(int count)> PrintCylindricalShellDesign;
-    std::function<void(int groupCount, const std::vector<std::array<float, 6>>& groups, const std::vector<std::int16_t>& slabGroups)>
-        PrecastPanelReport;
 };
 
 extern SlabBeamServices Services;
@@ -80,6 +78,7 @@ double WallUnitWeight(int thickness, int typeCode);
 // A slab's immediate deflection and its limit (mm) estimated from its result
 // record `r`; false, with both 0, when its section gives no stiffness.
 bool SlabDeflection(int slab, const model::SlabResultRecord& r, double& deflection, double& limit);
+// The precast panel chapter of the groups of panel slabs a chapter formed.
 void PrecastPanelReport(int groupCount, const std::vector<std::array<float, 6>>& groups,
                         const std::vector<std::int16_t>& slabGroups);
 

@@ -114,6 +114,79 @@ QImage CouplingBeamPicture() {
     return image;
 }
 
+QImage PrecastPanelPicture() {
+    QImage image(211, 73, QImage::Format_RGB32);
+    QPainter p;
+    Start(p, image);
+    // The topping over the panel.
+    p.setBrush(QColor(225, 225, 225));
+    p.drawRect(2, 2, 206, 14);
+    // The panel with its six voids and the strands below them.
+    p.setBrush(QColor(245, 245, 245));
+    p.drawPolygon(QPolygon({QPoint(6, 16), QPoint(204, 16), QPoint(202, 70), QPoint(8, 70)}));
+    p.setBrush(Qt::white);
+    for (int k = 0; k < 6; ++k) p.drawEllipse(QRect(14 + 32 * k, 24, 24, 34));
+    p.setBrush(Qt::black);
+    for (int k = 0; k < 7; ++k) p.drawEllipse(QPoint(10 + 32 * k, 64), 2, 2);
+    p.end();
+    return image;
+}
+
+QImage WallDiaphragmPicture() {
+    QImage image(768, 260, QImage::Format_RGB32);
+    QPainter p;
+    Start(p, image);
+    // Left: the wall in plan, the slab beside it, the contact of depth Dj.
+    p.setBrush(QColor(210, 210, 210));
+    p.drawRect(60, 40, 50, 180);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(110, 40, 230, 180);
+    p.drawText(62, 34, QStringLiteral("Bi"));
+    p.drawText(200, 34, QStringLiteral("Dj"));
+    p.setPen(QPen(Qt::red, 3));
+    p.drawLine(110, 60, 110, 200);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawText(118, 130, QStringLiteral("Vs"));
+    p.drawLine(140, 70, 140, 190);
+    p.drawLine(140, 70, 134, 82);
+    p.drawLine(140, 70, 146, 82);
+    p.setPen(QPen(Qt::blue, 2));
+    for (int y = 70; y <= 190; y += 30) p.drawLine(80, y, 320, y);
+    p.drawText(260, 64, QStringLiteral("Asb"));
+    p.setPen(QPen(Qt::darkGreen, 2));
+    p.drawLine(125, 50, 125, 210);
+    p.drawText(128, 225, QStringLiteral("Asa"));
+    // Right: a beam framing into a wall, its continuing and bent bars.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(210, 210, 210));
+    p.drawRect(420, 40, 50, 180);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(470, 100, 250, 60);
+    p.setPen(QPen(Qt::darkGreen, 2));
+    p.drawLine(440, 108, 710, 108);
+    p.drawText(640, 96, QStringLiteral("Asa"));
+    p.setPen(QPen(Qt::blue, 2));
+    p.drawLine(440, 150, 520, 150);
+    p.drawLine(520, 150, 560, 112);
+    p.drawLine(560, 112, 700, 112);
+    p.drawText(530, 178, QStringLiteral("Asb"));
+    p.setPen(QPen(Qt::black, 1));
+    p.drawText(480, 240, QStringLiteral("Asb = As - Asd(Md)"));
+    p.end();
+    return image;
+}
+
+void PlacePictureAt(QImage (*draw)(), double x, double y, double w, double h) {
+    if (Engine.OutputMode == OutputPrinter) {
+        print::ProgramPrinter().PaintPicture(draw(), Engine.PageOffsetX + x, Engine.PageOffsetY + y, w, h);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        Pages.PicturesLoaded += 1;
+        LoadPictureSlot(Pages.PicturesLoaded);
+        PrintLineSegment(x, y, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = draw();
+    }
+}
+
 void PlaceChapterPicture(QImage (*draw)(), double widthMm, double heightMm) {
     if (Engine.OutputMode == OutputPrinter) {
         print::ProgramPrinter().PaintPicture(draw(), Engine.PageOffsetX + 30, Engine.PageOffsetY + Engine.LineY, widthMm, heightMm);

@@ -19,6 +19,25 @@ QImage HangerRebarPicture();
 // wide so that it stays inside the page).
 QImage CouplingBeamPicture();
 
+// The section of a hollow-core prestressed panel with its six oval voids
+// and strands under the cast-in-place topping (211 x 73 pixels).
+QImage PrecastPanelPicture();
+
+// A wall of thickness Bi meeting a slab over the contact depth Dj, the
+// shear Vs carried along the contact, the bars Asb crossing it and Asa
+// along it; a beam framing into a wall with its continuing bars Asa, its
+// bent bars Asb and Asb = As - Asd(Md) (768 x 260 pixels).
+QImage WallDiaphragmPicture();
+
+// Screen pixels per millimetre of a picture placed at its own size: 1440
+// twips per inch over 15 twips per pixel.
+inline constexpr double kScreenPixelsPerMm = 1440.0 / 15.0 / 25.4;
+
+// The picture `draw` makes with its top left corner at (x, y) mm of the
+// page, w x h mm: drawn on the printer, a picture item of the graphic page
+// file, nothing in the text file. The line position does not move.
+void PlacePictureAt(QImage (*draw)(), double x, double y, double w, double h);
+
 // The picture `draw` makes, at x = 30 mm, y = the line position, at the
 // given size (mm); the line position does not move. The text file takes no
 // picture, so nothing is drawn for it.

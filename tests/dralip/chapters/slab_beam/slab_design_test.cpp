@@ -187,14 +187,14 @@ TEST_F(SlabDesignTest, CatalogueSystemBeyondTheLibraryPrintsAsARow) {
     model::LoadUse.SlabSystemLibraries[1].Kind = 1;
     Model.FloorTable[1].V25 = 2, Model.FloorTable[1].V30 = 2501;   // system 25
     Model.FloorTable[2].V25 = 2, Model.FloorTable[2].V30 = 101;    // a precast panel
-    int groups = 0;
-    slab_beam::Services.PrecastPanelReport = [&](int n, const auto&, const auto&) { groups = n; };
     const std::string prn = PrintText([] { slab_beam::PrintSlabDesign(); });
-    slab_beam::Services.PrecastPanelReport = nullptr;
     const auto label = [](long s) { return "S" + (common::ElementName(Model.FloorTable[s].Number, Model.SlabDivisor) + "      ").substr(0, 5) + " X"; };
     EXPECT_NE(prn.find(label(1)), std::string::npos) << prn;
     EXPECT_EQ(prn.find(label(2)), std::string::npos) << prn;
-    EXPECT_EQ(groups, 1);
+    // One group, printed by the precast panel chapter on a page of its own.
+    std::size_t groups = 0;
+    for (std::size_t p = prn.find("PANELTON : "); p != std::string::npos; p = prn.find("PANELTON : ", p + 1)) ++groups;
+    EXPECT_EQ(groups, 1u);
 }
 
 }  // namespace

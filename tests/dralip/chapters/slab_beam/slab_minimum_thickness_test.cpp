@@ -9,6 +9,8 @@
 #include "dralip/chapters/combined/compact_slabs.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/chapters/slab_beam/slab_data.h"
+#include "engineering/design/slab_links.h"
+#include "engineering/design/slab_minimum_thickness.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -65,6 +67,45 @@ TEST_F(SlabMinimumThicknessTest, TheSlabTableMarksAThinSlab) {
     s.V2 = 9;
     prn = PrintText([] { slab_beam::PrintSlabData(); });
     EXPECT_NE(prn.find("   9< 10\xA1"), std::string::npos) << prn;
+}
+
+// Where the printed chapters' rules differ from the viewer's sheet. Slab 8
+// loses its beam on the first X end towards slab 7, whose own first X end
+// has neither beam nor neighbour: the printed rule keeps the side as it is
+// (no merge), so the clear spans are 5 - 0.15 = 4.85 and 3.7 m; continuous
+// 4.85 + 3.7 + 3.7 of 2 x (4.85 + 3.7): αs = 0.7164; ls = 3.7, m = 1.3108:
+// 3700 / (15 + 20 / m) x (1 - αs / 4) = 100.38 mm, 10.0 cm. The viewer's
+// rule merges slab 7 and measures across both slabs.
+TEST_F(SlabMinimumThicknessTest, ABeamlessSideIsMergedOnlyWhenTheNeighbourGoesOn) {
+    model::Options.Value[22][2] = 0;
+    F r = Result(8);
+    r.Set(F::EdgeSupportMember(1), 0);
+    engineering::SlabLinks.Slabs[7].Support[engineering::EdgeX1] = 0;
+    engineering::SlabLinks.Slabs[7].Neighbour[engineering::EdgeX1] = 0;
+    EXPECT_NEAR(slab_beam::MinimumSlabThickness(8, r), 10.0, 1e-9);
+    engineering::SlabThicknessRules viewer;
+    EXPECT_NE(engineering::SlabMinimumThickness(8, r, viewer), 10.0);
+}
+
+// A joist slab spanning in X whose first X end has no beam and whose
+// neighbour there spans the other way: the printed rule takes that side as
+// free (ℓ/10, 4.85 m: 48.5 cm); the viewer's still sees the neighbour (ℓ/25
+// over the continuous second end: 19.4 cm). Ribs 50/12 spanning neither
+// way: hr = 3.8, raised to 5 and then to 8.
+TEST_F(SlabMinimumThicknessTest, JoistSlabRulesOfThePrintedChapters) {
+    model::Options.Value[22][2] = 0;
+    auto& s = model::Model.FloorTable[8];
+    s.V7 = 12, s.V8 = 50, s.V5 = 1, s.V15 = 1;
+    model::Model.FloorTable[7].V5 = 2;
+    F r = Result(8);
+    r.Set(F::EdgeSupportMember(1), 0);
+    EXPECT_NEAR(slab_beam::MinimumSlabThickness(8, r), 48.5, 1e-9);
+    engineering::SlabThicknessRules viewer;
+    EXPECT_NEAR(engineering::SlabMinimumThickness(8, r, viewer), 19.4, 1e-9);
+    s.V5 = 3;
+    EXPECT_NEAR(slab_beam::MinimumSlabThickness(8, r), 8, 1e-9);
+    s.V7 = 10, s.V8 = 120;  // hr = 11
+    EXPECT_NEAR(slab_beam::MinimumSlabThickness(8, r), 11, 1e-9);
 }
 
 }  // namespace

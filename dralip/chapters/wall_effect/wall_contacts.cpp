@@ -1,0 +1,448 @@
+#include "dralip/chapters/wall_effect/wall_contacts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry/axis_lines.h"
+#include "common/geometry/segment_crossing.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "dralip/chapters/wall_effect/diaphragm_slabs.h"
+#include "dralip/chapters/wall_effect/panel_outline.h"
+#include "dralip/plan/member_outline.h"
+#include "dralip/chapters/wall_effect/record_reads.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::wall_effect {
+
+namespace {
+
+using BR = model::BeamRecord;
+using VM = model::VerticalMemberRecord;
+using FR = model::SlabResultRecord;
+
+struct Pt {
+    double x = 0, y = 0;
+};
+
+struct ContactPoint {
+    double x = 0, y = 0;
+    std::int32_t edge = 0;
+    bool vertex = false;
+};
+
+double Dist(double x1, double y1, double x2, double y2) { return common::Hypot(x1 - x2, y1 - y2); }
+
+// Direction in degrees (as the vector routine leaves it) from a to b.
+double DirectionDeg(double ax, double ay, double bx, double by) {
+    common::VectorAngle(ax, bx, ay, by);
+    return common::Axes.LastDirectionDeg;
+}
+
+Pt Cross(const common::LineValue& a, const common::LineValue& b) {
+    double x = 0, y = 0;
+    common::CrossLines(a, b, x, y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+struct Search {
+    std::vector<Pt> o;  // outline points 1..count (o[0] unused)
+    std::int32_t count = 0;
+    double xmax = 0, ymax = 0, xmin = 0, ymin = 0;
+    WallContacts out;
+
+    bool BoxMeets(const Pt* c, int n) const {
+        double bx0 = 1e30, bx1 = -1e30, by0 = 1e30, by1 = -1e30;
+        for (int i = 0; i < n; ++i)
+            bx0 = std::min(bx0, c[i].x), bx1 = std::max(bx1, c[i].x), by0 = std::min(by0, c[i].y), by1 = std::max(by1, c[i].y);
+        return xmax + 0.1 >= bx0 && xmin - 0.1 <= bx1 && ymax + 0.1 >= by0 && ymin - 0.1 <= by1;
+    }
+    double Along(std::int32_t k, double x, double y) const { return Dist(x, y, o[k].x, o[k].y); }
+
+    // Faces from the contact points of one slab or beam; the index of the
+    // last face made, -1 when none.
+    long MakeFaces(std::vector<ContactPoint> p, std::int32_t depth, std::int32_t member) {
+        std::stable_sort(p.begin(), p.end(), [this](const ContactPoint& a, const ContactPoint& b) {
+            if (a.edge != b.edge) return a.edge < b.edge;
+            return Along(a.edge, a.x, a.y) < Along(b.edge, b.x, b.y);
+        });
+        const bool firstOnEdge1 = p.front().edge == 1;
+        const ContactPoint first = p.front();
+        ContactPoint zero = p.back();
+        if (zero.edge == count - 1) {
+            zero.edge = 0;
+        } else {
+            zero = ContactPoint{};
+            zero.edge = 1000;
+        }
+        p.insert(p.begin(), zero);
+        if (firstOnEdge1) {
+            ContactPoint c = first;
+            c.edge = count;
+            p.push_back(c);
+        }
+        long last = -1;
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            const ContactPoint &a = p[i - 1], &b = p[i];
+            const bool linked = a.edge == b.edge || (b.vertex && b.edge == a.edge + 1);
+            if (!linked || Dist(a.x, a.y, b.x, b.y) <= 0.002) continue;
+            std::int32_t k = std::min(a.edge, b.edge);
+            if (k == 0) k = count - 1;
+            if (k == count) k = 1;
+            if (k < 1 || k >= count) continue;
+            ContactRecord f;
+            f.Edge = k;
+            f.x1 = static_cast<float>(a.x), f.y1 = static_cast<float>(a.y);
+            f.x2 = static_cast<float>(b.x), f.y2 = static_cast<float>(b.y);
+            f.Dist1 = static_cast<float>(rt::RoundEven(Along(k, a.x, a.y) * 100) / 100);
+            f.Dist2 = static_cast<float>(rt::RoundEven(Along(k, b.x, b.y) * 100) / 100);
+            f.Depth = depth;
+            f.Member = member;
+            if (out.Faces.size() < 1000) out.Faces.push_back(f), last = static_cast<long>(out.Faces.size()) - 1;
+        }
+        return last;
+    }
+
+    // The overlaps of the faces on one edge go to the deepest face.
+    void SplitEdge(std::int32_t k, std::vector<ContactRecord>& kept) {
+        std::vector<ContactRecord> work;
+        for (const ContactRecord& f : out.Faces)
+            if (f.Edge == k && std::fabs(f.Dist2 - f.Dist1) >= 0.01 && work.size() < 100) work.push_back(f);
+        if (work.size() <= 1) {
+            kept.insert(kept.end(), work.begin(), work.end());
+            return;
+        }
+        std::stable_sort(work.begin(), work.end(), [](const ContactRecord& a, const ContactRecord& b) {
+            return a.Dist1 != b.Dist1 ? a.Dist1 < b.Dist1 : a.Depth > b.Depth;
+        });
+        struct Break {
+            double dist, x, y;
+        };
+        std::vector<Break> bp;
+        const auto add = [&bp](double d, double x, double y) {
+            for (const Break& b : bp)
+                if (std::fabs(b.dist - d) < 0.01) return;
+            bp.push_back({d, x, y});
+        };
+        for (const ContactRecord& f : work) add(f.Dist1, f.x1, f.y1), add(f.Dist2, f.x2, f.y2);
+        std::stable_sort(bp.begin(), bp.end(), [](const Break& a, const Break& b) { return a.dist < b.dist; });
+        const std::size_t places = work.size();
+        std::vector<bool> received(places, false), removed(places, false);
+        for (std::size_t j = 0; j + 1 < bp.size(); ++j) {
+            long best = -1;
+            for (std::size_t i = 0; i < work.size() && i < places; ++i) {
+                const ContactRecord& f = work[i];
+                if (f.Dist1 <= bp[j].dist && bp[j].dist < f.Dist2 && (best < 0 || f.Depth > work[static_cast<std::size_t>(best)].Depth))
+                    best = static_cast<long>(i);
+            }
+            if (best < 0) continue;
+            ContactRecord piece = work[static_cast<std::size_t>(best)];
+            piece.x1 = static_cast<float>(bp[j].x), piece.y1 = static_cast<float>(bp[j].y);
+            piece.x2 = static_cast<float>(bp[j + 1].x), piece.y2 = static_cast<float>(bp[j + 1].y);
+            piece.Dist1 = static_cast<float>(bp[j].dist), piece.Dist2 = static_cast<float>(bp[j + 1].dist);
+            const bool shortPiece = piece.Dist2 - piece.Dist1 < 0.02;
+            if (j < places) {
+                pending.push_back({j, piece, shortPiece});
+            } else {
+                pending.push_back({work.size(), piece, shortPiece});
+                work.push_back(piece);
+                removed.push_back(false);
+                received.push_back(true);
+            }
+        }
+        for (const Pending& q : pending) {
+            if (q.place < places) work[q.place] = q.piece, received[q.place] = true;
+            if (q.shortPiece) removed[q.place] = true;
+        }
+        pending.clear();
+        const std::size_t intervals = bp.size() - 1;
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            if (i < places && intervals < places && !received[i]) removed[i] = true;
+            if (!removed[i]) kept.push_back(work[i]);
+        }
+    }
+    struct Pending {
+        std::size_t place;
+        ContactRecord piece;
+        bool shortPiece;
+    };
+    std::vector<Pending> pending;
+
+    void Finish() {
+        std::vector<ContactRecord> kept;
+        for (std::int32_t k = 1; k < count; ++k) SplitEdge(k, kept);
+        std::stable_sort(kept.begin(), kept.end(), [this](const ContactRecord& a, const ContactRecord& b) {
+            if (a.Edge != b.Edge) return a.Edge < b.Edge;
+            return Along(a.Edge, a.x1, a.y1) < Along(b.Edge, b.x1, b.y1);
+        });
+        std::vector<bool> gone(kept.size(), false);
+        for (std::size_t f = 0; f + 1 < kept.size(); ++f) {
+            ContactRecord &a = kept[f], &b = kept[f + 1];
+            if (a.Edge == b.Edge && a.Member == b.Member && b.Depth >= a.Depth && a.Dist1 <= b.Dist1 && a.Dist2 <= b.Dist2) {
+                gone[f] = true;
+                b.x1 = a.x1, b.y1 = a.y1, b.Dist1 = a.Dist1;
+            }
+        }
+        out.Faces.clear();
+        for (std::size_t f = 0; f < kept.size(); ++f)
+            if (!gone[f]) out.Faces.push_back(kept[f]);
+    }
+};
+
+}  // namespace
+
+BeamContactFacts BeamContactFactsOf(std::int32_t beam) {
+    BeamContactFacts f;
+    BR r;
+    if (!ReadRecord(model::BeamFileNo, beam, r)) return f;
+    f.Read = true;
+    f.StartColumn = r.Get(BR::StartColumn), f.EndColumn = r.Get(BR::EndColumn);
+    f.PreviousSpan = r.Get(BR::PreviousSpan), f.NextSpan = r.Get(BR::NextSpan);
+    f.BordersSlab = r.Get(BR::LeftSlab) + r.Get(BR::RightSlab) != 0;
+    f.Support[0] = r.Get(BR::StartSupportOuter), f.Support[1] = r.Get(BR::StartSupportInner);
+    f.Support[2] = r.Get(BR::EndSupportInner), f.Support[3] = r.Get(BR::EndSupportOuter);
+    const rt::Field<float> xs[4] = {BR::OutlineStoredX1, BR::OutlineStoredX2, BR::OutlineStoredX3, BR::OutlineStoredX4};
+    const rt::Field<float> ys[4] = {BR::OutlineStoredY1, BR::OutlineStoredY2, BR::OutlineStoredY3, BR::OutlineStoredY4};
+    for (int i = 0; i < 4; ++i) f.StoredX[i] = r.Get(xs[i]), f.StoredY[i] = r.Get(ys[i]);
+    return f;
+}
+
+StoreyMemberIndex BuildStoreyMemberIndex() {
+    const model::ProjectModel& m = model::Model;
+    StoreyMemberIndex ix;
+    ix.Slabs.resize(100), ix.Beams.resize(100);
+    for (std::int32_t q = 1; q <= m.FloorCount && m.SlabDivisor > 0; ++q) {
+        const std::int32_t s = m.FloorTable[q].Number / m.SlabDivisor;
+        if (s >= 0 && s < 100) ix.Slabs[static_cast<std::size_t>(s)].push_back(q);
+    }
+    for (std::int32_t q = 1; q <= m.BeamCount && m.BeamDivisor > 0; ++q) {
+        const std::int32_t s = m.BeamTable[q].Number / m.BeamDivisor;
+        if (s >= 0 && s < 100) ix.Beams[static_cast<std::size_t>(s)].push_back(q);
+    }
+    return ix;
+}
+
+WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberIndex* index) {
+    const model::ProjectModel& m = model::Model;
+    Search s;
+    common::WorkPolygonState& w = common::WorkPolygon;
+    std::int32_t storey = 0, threshold = 0, c1 = 0, c2 = 0, startNb = 0, endNb = 0;
+    double top = 0, bottom = 0;
+    if (kind == 0) {
+        VM col;
+        ReadRecord(model::ColumnFileNo, member, col);
+        const std::int32_t number = m.ColumnTable[member].Number;
+        storey = m.ColumnDivisor > 0 ? number / m.ColumnDivisor : 0;
+        const std::int32_t n = number - storey * m.ColumnDivisor;
+        w.WorkPolygonCount = 0;
+        BuildColumnOutline(n, member, 1, 37);
+        const double x0 = common::AxisCrossX(m.NodeTable[n].XAxisId, m.NodeTable[n].YAxisId);
+        const double y0 = common::AxisCrossY(m.NodeTable[n].XAxisId, m.NodeTable[n].YAxisId);
+        for (std::int32_t k = 1; k <= w.WorkPolygonCount; ++k) {
+            w.WorkPolygonX[k] = static_cast<float>(w.WorkPolygonX[k] / 100.0 + x0);
+            w.WorkPolygonY[k] = static_cast<float>(w.WorkPolygonY[k] / 100.0 + y0);
+        }
+        top = bottom = m.StoreyTable[std::clamp<std::int32_t>(storey, 0, 99)].Level;
+        threshold = col.Get(VM::DiaphragmRow);
+    } else {
+        BR r;
+        ReadRecord(model::BeamFileNo, member, r);
+        threshold = r.Get(BR::DiaphragmRowA);
+        c1 = r.Get(BR::StartColumn), c2 = r.Get(BR::EndColumn);
+        startNb = r.Get(BR::PreviousSpan), endNb = r.Get(BR::NextSpan);
+        PanelOutline(member);
+        const model::BeamEntry& e = m.BeamTable[member];
+        storey = m.BeamDivisor > 0 ? e.Number / m.BeamDivisor : 0;
+        const double h = m.StoreyTable[std::clamp<std::int32_t>(storey, 0, 99)].Level;
+        const double l1 = h + e.StartLevel / 100.0, l2 = h + e.EndLevel / 100.0;
+        top = std::max(l1, l2), bottom = std::min(l1, l2);
+    }
+    common::PolygonExtents();
+    s.xmax = w.PolygonMaxX, s.ymax = w.PolygonMaxY, s.xmin = w.PolygonMinX, s.ymin = w.PolygonMinY;
+    if (s.xmax == s.xmin || s.ymax == s.ymin || w.WorkPolygonCount < 2) {
+        s.out.Degenerate = true;
+        return s.out;
+    }
+    s.count = std::min<std::int32_t>(w.WorkPolygonCount, 500);
+    s.o.resize(static_cast<std::size_t>(s.count) + 1);
+    for (std::int32_t k = 1; k <= s.count; ++k) s.o[static_cast<std::size_t>(k)] = {w.WorkPolygonX[k], w.WorkPolygonY[k]};
+    const auto& o = s.o;
+    std::vector<double> theta(static_cast<std::size_t>(s.count) + 1, 0);
+    for (std::int32_t k = 1; k < s.count; ++k) theta[static_cast<std::size_t>(k)] = DirectionDeg(o[k].x, o[k].y, o[k + 1].x, o[k + 1].y);
+    const double h = m.StoreyTable[std::clamp<std::int32_t>(storey, 0, 99)].Level;
+
+    // The candidates of the member's storey, in table order.
+    std::vector<std::int32_t> slabs, beams;
+    if (index != nullptr && storey >= 0 && storey < 100) {
+        slabs = index->Slabs[static_cast<std::size_t>(storey)];
+        beams = index->Beams[static_cast<std::size_t>(storey)];
+    } else {
+        for (std::int32_t q = 1; q <= m.FloorCount; ++q) slabs.push_back(q);
+        for (std::int32_t q = 1; q <= m.BeamCount; ++q) beams.push_back(q);
+    }
+
+    // 2. Slabs of the member's storey.
+    for (const std::int32_t q : slabs) {
+        const model::FloorEntry& f = m.FloorTable[q];
+        if (f.V25 == 1 || m.SlabDivisor <= 0 || f.Number / m.SlabDivisor != storey) continue;
+        const bool atLevel = std::fabs(h + f.V6 / 100.0 - top) <= 0.5 && std::fabs(h + f.V16 / 100.0 - bottom) <= 0.5;
+        if (!atLevel) {
+            const long row = threshold;
+            const double area = row >= 0 && row <= 1111 ? model::SeismicResults.StoreyArea[row] : 0;
+            if (SlabDiaphragmAreaReached(q, area) != 1) continue;
+        }
+        const common::LineValue a1 = common::AxisLine(f.V9), a2 = common::AxisLine(f.V10);
+        const common::LineValue b1 = common::AxisLine(f.V11), b2 = common::AxisLine(f.V12);
+        Pt c[5] = {Cross(a1, b1), Cross(a2, b1), Cross(a2, b2), Cross(a1, b2), Cross(a1, b1)};
+        if (!s.BoxMeets(c, 4)) continue;
+        double sh[4] = {0, 0, 0, 0};
+        if (kind == 1) {
+            FR r;
+            if (ReadRecord(model::SlabResultFileNo, q, r)) {
+                sh[0] = (r.Get(FR::EdgeValue(1)) - r.Get(FR::EdgeHalfWidthX1Start)) / 2.0;
+                sh[1] = (r.Get(FR::EdgeHalfWidthX2End) - r.Get(FR::EdgeValue(2))) / 2.0;
+                sh[2] = (r.Get(FR::EdgeValue(3)) - r.Get(FR::EdgeHalfWidthY1Start)) / 2.0;
+                sh[3] = (r.Get(FR::EdgeHalfWidthY2End) - r.Get(FR::EdgeValue(4))) / 2.0;
+            }
+            for (double& v : sh) v = std::clamp(v, -0.1, 0.1);
+        }
+        const common::LineValue s1 = common::ParallelLine(a1, sh[0]), s2 = common::ParallelLine(a2, sh[1]);
+        const common::LineValue s3 = common::ParallelLine(b1, sh[2]), s4 = common::ParallelLine(b2, sh[3]);
+        c[0] = Cross(s1, s3), c[1] = Cross(s2, s3), c[2] = Cross(s2, s4), c[3] = Cross(s1, s4), c[4] = c[0];
+        if (f.V25 == 4) {
+            s.out.FillSlab = true;
+            continue;
+        }
+        float cx[6], cy[6];
+        for (int i = 0; i < 5; ++i) cx[i + 1] = static_cast<float>(c[i].x), cy[i + 1] = static_cast<float>(c[i].y);
+        std::vector<ContactPoint> pts;
+        for (std::int32_t k = 1; k < s.count && pts.size() < 100; ++k) {
+            if (PointInPolygon(o[k].x, o[k].y, cx, cy, 5, 0) == 1) pts.push_back({o[k].x, o[k].y, k, true});
+            for (int j = 0; j < 4 && pts.size() < 100; ++j) {
+                double X = 0, Y = 0, nd = 0;
+                std::int32_t state = 0, nearEnd = 0;
+                common::SegmentIntersection(c[j].x, c[j].y, c[j + 1].x, c[j + 1].y, o[k].x, o[k].y, o[k + 1].x, o[k + 1].y, X,
+                                            Y, state, nearEnd, nd, 1);
+                if (state != 2) continue;
+                const double side = DirectionDeg(c[j].x, c[j].y, c[j + 1].x, c[j + 1].y);
+                if (common::AngleDiff90(side, theta[static_cast<std::size_t>(k)]) > 10) pts.push_back({X, Y, k, false});
+            }
+        }
+        if (pts.size() < 2) continue;
+        std::int32_t d = static_cast<std::int32_t>(rt::RoundEven(f.V2));
+        if (f.V7 > 0 && f.V8 > 0) d = std::max(f.V13 % 100, 5);
+        s.MakeFaces(pts, d, q);
+        ++s.out.ConnectedSlabs;
+    }
+
+    // 3. Beams of the member's storey.
+    const model::BeamEntry* panel = kind == 1 ? &m.BeamTable[member] : nullptr;
+    for (const std::int32_t q : beams) {
+        const model::BeamEntry& e = m.BeamTable[q];
+        if (m.BeamDivisor <= 0 || e.Number / m.BeamDivisor != storey) continue;
+        const BeamContactFacts r = index != nullptr && static_cast<std::size_t>(q) < index->BeamFacts.size()
+                                       ? index->BeamFacts[static_cast<std::size_t>(q)]
+                                       : BeamContactFactsOf(q);
+        if (!r.Read) continue;
+        const std::int32_t sc = r.StartColumn, ec = r.EndColumn;
+        const bool isPanel = e.V15 != 0;
+        const bool bordersSlab = r.BordersSlab;
+        bool atStart = false;
+        if (kind == 0) {
+            if (sc != member && ec != member) continue;
+            if (!isPanel && sc == member && ec == member && !bordersSlab) continue;
+            if (!bordersSlab && (isPanel || (sc == member ? ec : sc) == 0)) continue;
+            atStart = sc == member;
+        } else {
+            if (q == member) continue;
+            const double angle = isPanel ? 0 : common::AngleDeg(panel->LineAxis, e.LineAxis);
+            bool take = false;
+            if (angle < 15 && c1 > 0 && (sc == c1 || ec == c1)) {
+                startNb = q, take = true;
+            } else if (angle < 15 && c2 > 0 && (sc == c2 || ec == c2)) {
+                endNb = q, take = true;
+            }
+            if (!take && q != startNb && q != endNb) continue;
+            atStart = r.PreviousSpan == member;
+        }
+        // 1. Side lines and corners.
+        const double b = e.Width, ecc = e.FaceOffset;
+        double off1 = -b / 200, off2 = b / 200;
+        if (ecc < 0) off1 = ecc / 1000, off2 = ecc / 1000 + b / 100;
+        if (ecc > 0) off1 = ecc / 1000 - b / 100, off2 = ecc / 1000;
+        const common::LineValue axis = common::AxisLine(e.LineAxis);
+        const common::LineValue l905 = common::ParallelLine(axis, off1), l906 = common::ParallelLine(axis, off2);
+        common::LineValue sa = common::AxisLine(e.StartAxis), ea = common::AxisLine(e.EndAxis);
+        Pt c[5] = {Cross(sa, l905), Cross(sa, l906), Cross(ea, l906), Cross(ea, l905), {}};
+        c[4] = c[0];
+        if (!s.BoxMeets(c, 4)) continue;
+        // 3. The ends moved 5 cm towards the side the support reaches further.
+        if (!isPanel) {
+            const double v16 = r.Support[0], v20 = r.Support[1], v24 = r.Support[2], v28 = r.Support[3];
+            const double startShift = v16 > 0.05 && v16 > v20 ? -0.05 : v20 > 0.05 && v20 > v16 ? 0.05 : 0;
+            const double endShift = v28 > 0.05 && v28 > v24 ? 0.05 : v24 > 0.05 && v24 > v28 ? -0.05 : 0;
+            sa = common::ParallelLine(sa, startShift), ea = common::ParallelLine(ea, endShift);
+            c[0] = Cross(sa, l905), c[1] = Cross(sa, l906), c[2] = Cross(ea, l906), c[3] = Cross(ea, l905);
+        } else {
+            c[0] = {r.StoredX[0], r.StoredY[0]};
+            c[1] = {r.StoredX[1], r.StoredY[1]};
+            c[2] = {r.StoredX[3], r.StoredY[3]};
+            c[3] = {r.StoredX[2], r.StoredY[2]};
+        }
+        c[4] = c[0];
+        float cx[6], cy[6];
+        for (int i = 0; i < 5; ++i) cx[i + 1] = static_cast<float>(c[i].x), cy[i + 1] = static_cast<float>(c[i].y);
+        // 4. Vertices inside the beam and the crossings of its two sides
+        // nearest its far end.
+        std::vector<ContactPoint> vertices;
+        const double sideDir = DirectionDeg(c[0].x, c[0].y, c[3].x, c[3].y);
+        const Pt far1 = atStart ? c[3] : c[0], far2 = atStart ? c[2] : c[1];
+        ContactPoint best1, best2;
+        double d1 = 1000, d2 = 1000;
+        bool found1 = false, found2 = false;
+        for (std::int32_t k = 1; k < s.count; ++k) {
+            if (PointInPolygon(o[k].x, o[k].y, cx, cy, 5, 0) == 1 && vertices.size() < 100) vertices.push_back({o[k].x, o[k].y, k, true});
+            if (common::AngleDiff90(sideDir, theta[static_cast<std::size_t>(k)]) <= 5) continue;
+            const auto tryside = [&](const Pt& p1, const Pt& p2, const Pt& far, ContactPoint& best, double& bd, bool& found) {
+                double X = 0, Y = 0, nd = 0;
+                std::int32_t state = 0, nearEnd = 0;
+                common::SegmentIntersection(p1.x, p1.y, p2.x, p2.y, o[k].x, o[k].y, o[k + 1].x, o[k + 1].y, X, Y, state, nearEnd, nd, 1);
+                if (state != 2) return;
+                const double dd = Dist(X, Y, far.x, far.y);
+                if (dd < bd) bd = dd, best = {X, Y, k, false}, found = true;
+            };
+            tryside(c[0], c[3], far1, best1, d1, found1);
+            tryside(c[1], c[2], far2, best2, d2, found2);
+        }
+        // 5. Vertex points dropped where both sides cross one edge, or two
+        // vertices lie along the outline's last edge.
+        if (found1 && found2 && best1.edge == best2.edge) vertices.clear();
+        if (vertices.size() == 2 && found1 && found2) {
+            const double vd = DirectionDeg(vertices[0].x, vertices[0].y, vertices[1].x, vertices[1].y);
+            if (common::AngleDiff90(vd, theta[static_cast<std::size_t>(s.count - 1)]) < 5) vertices.clear();
+        }
+        std::vector<ContactPoint> pts = vertices;
+        if (found1) pts.push_back(best1);
+        if (found2) pts.push_back(best2);
+        if (pts.size() < 2) continue;
+        const std::int32_t d = isPanel ? static_cast<std::int32_t>(rt::RoundEven(e.Depth / 4.0)) : e.Depth;
+        const long last = s.MakeFaces(pts, d, 10000 + q);
+        if (last < 0) continue;
+        std::int16_t code = 0;
+        if (kind == 0) {
+            code = sc == member ? 1 : ec == member ? 2 : 0;
+        } else {
+            code = r.PreviousSpan == member || q == endNb ? 1 : r.NextSpan == member || q == startNb ? 2 : 0;
+        }
+        s.out.Faces[static_cast<std::size_t>(last)].BeamEnd = code;
+    }
+    s.Finish();
+    return s.out;
+}
+
+}  // namespace dralip::wall_effect

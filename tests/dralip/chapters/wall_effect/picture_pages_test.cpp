@@ -1,0 +1,176 @@
+// The storey wall picture page and the building view page: nothing in the
+// text file, the caption and picture item in the graphic page file, the
+// scaled rectangle on the printer (recorded), a missing file and a picture
+// the decoder rejects.
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/wall_effect/chapter_pictures.h"
+#include "dralip/chapters/wall_effect/picture_pages.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
+#include "platform/print/printer.h"
+#include "platform/print/recording_sink.h"
+#include "wall_effect_fixture.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace wall_effect;
+
+class PicturePagesTest : public SlabBeamFixture {
+protected:
+    void TearDown() override {
+        print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
+        SlabBeamFixture::TearDown();
+    }
+    // A storey picture file of a w x h pixel picture.
+    void WriteStoreyPicture(int storey, int w, int h) {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < w; x += 7) image.setPixel(x, h / 2, qRgb(0, 0, 255));
+        testing_support::WriteFile(base + "_Kat" + std::to_string(storey) + ".SGL", PictureToText(image) + "\r\n");
+    }
+    // The printer output recorded while `run` prints.
+    std::vector<print::PrintRecord> Printed(const std::function<void()>& run) {
+        auto sink = std::make_unique<print::RecordingSink>();
+        print::RecordingSink* recorder = sink.get();
+        print::ProgramPrinter().UseSink(std::move(sink));
+        Engine.OutputMode = OutputPrinter;
+        run();
+        // The pictures the page procedures place (x = 20 or 17 mm), not the
+        // page strip of the headers.
+        std::vector<print::PrintRecord> placed;
+        for (const print::PrintRecord& r : recorder->OfKind(gui::DrawKind::Blit))
+            if (r.coords[0] >= 17 + Engine.PageOffsetX - 0.01) placed.push_back(r);
+        return placed;
+    }
+    static double Px(double mm) { return mm * kScreenPixelsPerMm; }
+};
+
+TEST_F(PicturePagesTest, TheTextFileTakesNeitherPage) {
+    WriteStoreyPicture(1, 200, 100);
+    const std::string t = PrintText([] {
+        StoryWallPicturePage(1);
+        PrintBuildingViewPage();
+    });
+    EXPECT_TRUE(t.empty()) << t;
+}
+
+// The graphic page file: the caption at the left position + 15 and one
+// picture item; a storey without a file takes no picture number.
+TEST_F(PicturePagesTest, TheGraphicPageTakesTheCaptionAndOnePicture) {
+    WriteStoreyPicture(2, 300, 150);
+    std::int32_t before = 0, after = 0;
+    const std::string gpr = PrintGraphic([&] {
+        PrintPageHeader(0);
+        before = Pages.PicturesLoaded;
+        StoryWallPicturePage(1);  // no file
+        EXPECT_EQ(Pages.PicturesLoaded, before);
+        StoryWallPicturePage(2);
+        after = Pages.PicturesLoaded;
+    });
+    EXPECT_EQ(after, before + 1);
+    EXPECT_EQ(Count(gpr, "2. KAT DUVARLARI"), 1);
+    EXPECT_EQ(Count(gpr, "1. KAT DUVARLARI"), 0);
+    EXPECT_NE(gpr.find("//GifPicture//#" + std::to_string(after)), std::string::npos);
+}
+
+// The Part's cases: a picture 300 mm high is drawn 260 mm high and moves
+// the line 305 mm, which starts a new page; a small one prints at its
+// screen size; a page 170 mm wide keeps the width limit at 160 mm.
+TEST_F(PicturePagesTest, ThePrinterScalesThePictureIntoThePage) {
+    struct Case {
+        int w, h;                 // pixels
+        double pageWidth;         // mm
+        double drawnW, drawnH;    // mm
+    };
+    const Case cases[] = {
+        {static_cast<int>(Px(100)), static_cast<int>(Px(300)), 198, 0, 260},
+        {static_cast<int>(Px(120)), static_cast<int>(Px(80)), 198, 0, 0},
+        {static_cast<int>(Px(200)), static_cast<int>(Px(50)), 170, 160, 0},
+    };
+    for (const Case& c : cases) {
+        WriteStoreyPicture(3, c.w, c.h);
+        Engine.PageWidthMm = c.pageWidth;
+        std::int32_t pages = 0;
+        double yAfter = 0;
+        const auto blits = Printed([&] {
+            PrintPageHeader(1);
+            Engine.LineY = 20;
+            pages = Engine.PageCounter;
+            StoryWallPicturePage(3);
+            yAfter = Engine.LineY;
+        });
+        ASSERT_FALSE(blits.empty());
+        const print::PrintRecord& r = blits.back();
+        const double w = c.w / kScreenPixelsPerMm, h = c.h / kScreenPixelsPerMm;
+        const double drawnW = c.drawnW > 0 ? c.drawnW : c.drawnH > 0 ? w * c.drawnH / h : w;
+        const double drawnH = c.drawnH > 0 ? c.drawnH : c.drawnW > 0 ? h * c.drawnW / w : h;
+        EXPECT_NEAR(r.coords[2], drawnW, 0.01) << c.w;
+        EXPECT_NEAR(r.coords[3], drawnH, 0.01) << c.w;
+        if (h > 200) {
+            // Too high for the rest of the page: a page before it; 305 mm
+            // further down, a page after it.
+            EXPECT_EQ(Engine.PageCounter, pages + 2);
+        } else {
+            EXPECT_NEAR(r.coords[1], 20 + 3 + 5 + Engine.PageOffsetY, 0.01);
+            EXPECT_NEAR(yAfter, 20 + 3 + h + 5, 1e-9);
+        }
+    }
+}
+
+// A line the decoder rejects prints the caption alone, never the picture an
+// earlier storey left.
+TEST_F(PicturePagesTest, ARejectedPicturePrintsItsCaptionWithoutAPicture) {
+    WriteStoreyPicture(1, 200, 100);
+    testing_support::WriteFile(base + "_Kat2.SGL", "too short\r\n");
+    const auto blits = Printed([&] {
+        PrintPageHeader(1);
+        StoryWallPicturePage(1);
+        StoryWallPicturePage(2);
+    });
+    const std::string gpr = PrintGraphic([] {
+        PrintPageHeader(0);
+        StoryWallPicturePage(2);
+    });
+    EXPECT_EQ(Count(gpr, "2. KAT DUVARLARI"), 1);
+    EXPECT_EQ(Count(gpr, "//GifPicture//#"), Count(PrintGraphic([] { PrintPageHeader(0); }), "//GifPicture//#"));
+    // Storey 1's picture is drawn once, storey 2 draws none.
+    int pictures = 0;
+    for (const auto& b : blits) pictures += std::abs(b.coords[2] - 200 / kScreenPixelsPerMm) < 0.01;
+    EXPECT_EQ(pictures, 1);
+}
+
+// The building view: no page without a view; with one, the title and the
+// view at most 180 mm wide.
+TEST_F(PicturePagesTest, TheBuildingViewPageAndItsWidthLimit) {
+    PRNSEC& d = SelectionDialog();
+    d.CIZ3D.SetVisible(false);
+    EXPECT_TRUE(Printed([] { PrintBuildingViewPage(); }).empty());
+    d.CIZ3D.SetVisible(true);
+    d.CIZ3D.Move(0, 0, 15 * static_cast<int>(Px(250)), 15 * static_cast<int>(Px(100)));
+    const QImage view = BuildingViewPicture();
+    ASSERT_FALSE(view.isNull());
+    const auto blits = Printed([] { PrintBuildingViewPage(); });
+    ASSERT_FALSE(blits.empty());
+    const double w = view.width() / kScreenPixelsPerMm, h = view.height() / kScreenPixelsPerMm;
+    const double r = w > 180 ? 180 / w : 1;
+    EXPECT_NEAR(blits.back().coords[2], r * w, 0.01);
+    EXPECT_NEAR(blits.back().coords[3], r * h, 0.01);
+    const std::string gpr = PrintGraphic([] { PrintBuildingViewPage(); });
+    EXPECT_NE(gpr.find("YAPI 3D G"), std::string::npos);
+    d.CIZ3D.SetVisible(false);
+}
+
+}  // namespace
+}  // namespace dralip::test
