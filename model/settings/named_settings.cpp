@@ -474,6 +474,9 @@ constexpr NamedSetting Rows[] = {
     // Masonry walls.
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
     {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
+    // Printed quantity take-off.
+    {"QuantityBeamTieSpacing", 0, "printed quantity take-off, beam rebar table: spacing (cm) of the tie bars across the web bars, below 1 none"},
+    {"QuantityBeamTieOptionWord", 0, "printed quantity take-off, beam rebar table: bit 1 leaves out the tie bars of beams without columns"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };
