@@ -194,7 +194,7 @@ void FillRebarQuantitySheet(office::Workbook& book) {
     book.SetFormula(row, 3, Amount(concreteTotal, "#######0.0"));
     book.SetFormula(row, 4, Amount(formworkTotal, "#######0.0"));
 
-    // The wall kinds in use, thinnest first.
+    // The wall kinds in use, thinnest first; column 2 stays empty.
     const auto& walls = Quantity.StoreyWallQuantity;
     std::vector<int> kinds;
     for (int k = 1; k <= 10 && walls[k][0] != 0; ++k) kinds.push_back(k);
@@ -212,17 +212,17 @@ void FillRebarQuantitySheet(office::Workbook& book) {
         if (t <= 3) head = LangText("Cam bölme", "Plate glass");
         else if (t >= 6) head = rt::Trim(rt::Str(t)) + "cm " + LangText("duvar", "wall");
         else head = LangText("Hafif panel", "Light panel");
-        book.SetFormula(row, static_cast<int>(i) + 2, head);
+        book.SetFormula(row, static_cast<int>(i) + 3, head);
     }
-    book.SetFormula(row, static_cast<int>(kinds.size()) + 2, LangText("Sıva alanı", "Mortar Area"));
+    book.SetFormula(row, static_cast<int>(kinds.size()) + 3, LangText("Sıva alanı", "Mortar Area"));
     // The levels of the printed wall table: storeys 1.. and the roof.
     for (std::int32_t s = 1; s <= storeys + 1; ++s) {
         ++row;
         const std::string name = s <= storeys ? quantity::StoreyNameOf(s) : LangText("ÇATI", "ROOF");
         book.SetFormula(row, 1, StoreyLabel(s, name));
         for (std::size_t i = 0; i < kinds.size(); ++i)
-            book.SetFormula(row, static_cast<int>(i) + 2, Amount(walls[kinds[i]][s], "#######0.0"));
-        book.SetFormula(row, static_cast<int>(kinds.size()) + 2, Amount(walls[11][s], "#######0.0"));
+            book.SetFormula(row, static_cast<int>(i) + 3, Amount(walls[kinds[i]][s], "#######0.0"));
+        book.SetFormula(row, static_cast<int>(kinds.size()) + 3, Amount(walls[11][s], "#######0.0"));
     }
 }
 
