@@ -11,6 +11,7 @@
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/office_export/rebar_quantity_export.h"
@@ -29,6 +30,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.beamDetails = true;
+        s.quantityMembers = true;
         return s;
     }
     void SetUp() override {
@@ -58,6 +60,62 @@ TEST_F(QuantityTakeOffTest, EnglishGraphicPages) {
     const std::string path = dir.File("quantity_en.GPR");
     testing_support::WriteFile(path, PrintGraphic(Chapter));
     ExpectGoldenFile(path, "quantity", "quantity_en.GPR");
+}
+
+// The summaries hold what the member tables added, and a second print of the
+// chapter gives the same totals.
+TEST_F(QuantityTakeOffTest, SummariesEqualTheTablesAndRepeat) {
+    const std::string first = PrintText(Chapter);
+    const auto concrete = Quantity.StoreyConcreteVolume;
+    const auto steel = Quantity.StoreyRebarWeight;
+    const std::int32_t items = Quantity.RebarItemCount;
+    EXPECT_EQ(PrintText(Chapter), first);
+    EXPECT_EQ(Quantity.RebarItemCount, items);
+    for (std::int32_t st = 1; st <= model::Model.StoreyCount; ++st) {
+        EXPECT_EQ(Quantity.StoreyConcreteVolume[2][st], concrete[2][st]);
+        double bars = 0;
+        for (int s = 0; s <= 15; ++s) bars += steel[2][st][s];
+        // The recorded beam items of the storey weigh what the summary shows.
+        double items = 0;
+        for (std::int32_t k = 1; k <= Quantity.RebarItemCount; ++k) {
+            const quantity::RebarItem& r = Quantity.RebarItemList[static_cast<std::size_t>(k)];
+            if (r.Kind == 2 && model::Model.BeamTable[r.Member].Number / model::Model.BeamDivisor == st)
+                items += r.Count * (r.Diameter * r.Diameter / 162.2) * (r.Length / 100.0);
+        }
+        EXPECT_NEAR(bars, items, 0.01 * items + 0.5) << st;
+    }
+}
+
+// The opening below a beam deepens its row; the cantilever end adds its face.
+TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
+    const std::string text = PrintText(Chapter);
+    const std::string top = std::to_string(model::Model.StoreyCount);
+    // The deepened beam: H 50 + 30 shown as 80, F = (50 + 35 + 30) × 4.70 / 100
+    // + 0.30 × 2 × 4.70 = 8.23 m², C = 0.80 × 0.30 × 4.70 = 1.13 m³.
+    EXPECT_NE(text.find("\xA1K" + top + "03  \xA1   30\xA1   80\xA1   50\xA1   35\xA1  4.70\xA1     8.23\xA1     1.13\xA1"),
+              std::string::npos);
+}
+
+// With the material filter on, a beam of a material of its own has no row.
+TEST_F(QuantityTakeOffTest, MaterialFilterLeavesOutItsBeams) {
+    long first = 1;
+    while (model::Model.BeamTable[first].V15 != 0) ++first;
+    model::BeamEntry& e = model::Model.BeamTable[first];
+    e.MaterialNumber = 2;
+    const std::string label = "\xA1K" + column_wall::MemberLabel(e.Number, model::Model.BeamDivisor) + "  \xA1";
+    model::Model.OptionBit1 = 0;
+    EXPECT_NE(PrintText(Chapter).find(label), std::string::npos) << label;
+    model::Model.OptionBit1 = 1;
+    EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
+}
+
+// The sections not built yet are stand-ins the chapter reaches.
+TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
+    common::StandInCalls.clear();
+    PrintText(Chapter);
+    for (const char* name : {"PrintFoundationQuantities", "PrintSlabQuantities", "PrintColumnQuantities",
+                             "PrintBuildingWallQuantity", "PrintAreaRatioTable"})
+        EXPECT_TRUE(common::StandInCalled(name)) << name;
 }
 
 }  // namespace
