@@ -13,6 +13,7 @@
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/office_export/rebar_quantity_export.h"
 #include "dralip/quantity/quantity_state.h"
@@ -92,6 +93,9 @@ TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
     const std::string top = std::to_string(model::Model.StoreyCount);
     // The deepened beam: H 50 + 30 shown as 80, F = (50 + 35 + 30) × 4.70 / 100
     // + 0.30 × 2 × 4.70 = 8.23 m², C = 0.80 × 0.30 × 4.70 = 1.13 m³.
+    // The cantilever end adds its face: 5.41 + 0.30 × 0.50 = 5.56 m².
+    EXPECT_NE(text.find("\xA1K" + top + "09  \xA1   30\xA1   50\xA1   35\xA1   50\xA1  4.70\xA1     5.56\xA1"),
+              std::string::npos);
     EXPECT_NE(text.find("\xA1K" + top + "03  \xA1   30\xA1   80\xA1   50\xA1   35\xA1  4.70\xA1     8.23\xA1     1.13\xA1"),
               std::string::npos);
 }
@@ -107,6 +111,26 @@ TEST_F(QuantityTakeOffTest, MaterialFilterLeavesOutItsBeams) {
     EXPECT_NE(PrintText(Chapter).find(label), std::string::npos) << label;
     model::Model.OptionBit1 = 1;
     EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
+}
+
+// The printed page of the general tab (whose default boxes hold the chapter):
+// the beam table with its frame and totals.
+TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheBeamTable) {
+    const std::string pdf = dir.File("general.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 40 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
+                .find("BETON KE") != std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                           " '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("28.90"), std::string::npos) << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE"))
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 100 -gray -png -singlefile '" +
+                      pdf + "' '" + keep + "'");
 }
 
 // The sections not built yet are stand-ins the chapter reaches.
