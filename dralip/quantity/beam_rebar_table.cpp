@@ -165,16 +165,21 @@ void PrintBeamRebarTable(std::int32_t s) {
         const bool same = e.Number == previous;
         previous = e.Number;
         if (same) continue;
+        if (e.Number / divisor != s || FilteredOut(e.MaterialNumber)) continue;
         rt::Get(model::BeamFileNo, b, r);
-        if (r.Get(BeamRecord::PanelRecord) > 0 || e.Number / divisor != s || FilteredOut(e.MaterialNumber)) continue;
+        if (r.Get(BeamRecord::PanelRecord) > 0) continue;
         shear_punching::BeamSpanExtent span;
         shear_punching::BeamSpanChain(b, span, 0);
         Quantity.RebarItemKind = KindBeam;
         Quantity.RebarItemMember = b;
-        rt::Get(model::BeamFileNo, span.First, first);
-        rt::Get(model::BeamFileNo, span.Last, last);
+        // Each record read once: the listed span is mostly the first.
+        if (span.First == b) first = r;
+        else rt::Get(model::BeamFileNo, span.First, first);
+        if (span.Last == span.First) last = first;
+        else rt::Get(model::BeamFileNo, span.Last, last);
         rt::Get(model::BeamRebarFileNo, span.First, kf);
-        rt::Get(model::BeamRebarFileNo, span.Last, kl);
+        if (span.Last == span.First) kl = kf;
+        else rt::Get(model::BeamRebarFileNo, span.Last, kl);
         BeamBarInput in;
         in.L = span.Length;
         in.Ln = span.Clear;
