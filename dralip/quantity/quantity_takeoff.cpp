@@ -10,6 +10,7 @@
 #include "dralip/quantity/building_summaries.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "dralip/quantity/wall_quantity_table.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
@@ -91,7 +92,7 @@ void PrintQuantityTakeOff() {
         ReachStandIn(StandIn::PrintColumnQuantities, st);
     }
     PrintConcreteSummary(foundation);
-    ReachStandIn(StandIn::PrintBuildingWallQuantity);
+    PrintBuildingWallQuantity();
     PrintRebarSummary();
     ReachStandIn(StandIn::PrintAreaRatioTable);
     office_export::ExportRebarQuantitiesToSpreadsheet();

@@ -138,7 +138,7 @@ TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
     common::StandInCalls.clear();
     PrintText(Chapter);
     for (const char* name : {"PrintFoundationQuantities", "PrintSlabQuantities", "PrintColumnQuantities",
-                             "PrintBuildingWallQuantity", "PrintAreaRatioTable"})
+                             "PrintAreaRatioTable"})
         EXPECT_TRUE(common::StandInCalled(name)) << name;
 }
 
