@@ -46,7 +46,6 @@
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(PrintSlabQuantities, 65, C, "Döşeme kalıp, beton ve donatı metrajı", "The slab formwork, concrete and rebar quantities") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
-    X(PrintAreaRatioTable, 65, C, "Kolon ve perde alan oranı", "The column and shear-wall area ratio") \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
     X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \
     X(BuildingMomentCapacityPerformance, 68, C, "BİNA MOMENT KAPASİTESİ PERFORMANSI", "BUILDING MOMENT CAPACITY PERFORMANCE") \

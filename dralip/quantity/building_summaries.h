@@ -13,6 +13,9 @@ void PrintConcreteSummary(FoundationTotals& foundation);
 // The rebar summary (one or two tables) and its note.
 void PrintRebarSummary();
 
+// The column and shear-wall area ratio of every diaphragm.
+void PrintAreaRatioTable();
+
 // The slots 0..15 the rebar summary shows: 0 not shown, 1 first table, 2
 // second table.
 void RebarSummaryColumns(int (&table)[16]);

@@ -94,7 +94,7 @@ void PrintQuantityTakeOff() {
     PrintConcreteSummary(foundation);
     PrintBuildingWallQuantity();
     PrintRebarSummary();
-    ReachStandIn(StandIn::PrintAreaRatioTable);
+    PrintAreaRatioTable();
     office_export::ExportRebarQuantitiesToSpreadsheet();
 }
 

@@ -137,8 +137,7 @@ TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheBeamTable) {
 TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
     common::StandInCalls.clear();
     PrintText(Chapter);
-    for (const char* name : {"PrintFoundationQuantities", "PrintSlabQuantities", "PrintColumnQuantities",
-                             "PrintAreaRatioTable"})
+    for (const char* name : {"PrintFoundationQuantities", "PrintSlabQuantities", "PrintColumnQuantities"})
         EXPECT_TRUE(common::StandInCalled(name)) << name;
 }
 
