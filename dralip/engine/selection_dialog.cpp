@@ -207,7 +207,7 @@ void PRNSEC::MakeControls() {
     for (int i = 0; i <= 10; ++i) SetCaptionPair(Check1.At(i, TabPage[0]), Check1Captions[i]);
     LayOutBoxes(Check1, TabPage[0], 0, 10, 11, 4800);
     MetExcell.SetContainer(TabPage[0]);
-    MetExcell.Move(4920, 3120, 2400, 285);
+    MetExcell.Move(2700, 3120, 1900, 285);  // beside the chapter's caption
     MetExcell.SetFontSize(7);
     SetCaptionPair(MetExcell, {"Excell Metraj", "BOQ Excell"});
     Button2.SetContainer(TabPage[0]);
