@@ -9,6 +9,7 @@
 #include "dralip/quantity/beam_quantity_tables.h"
 #include "dralip/quantity/building_summaries.h"
 #include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/slab_quantity_tables.h"
 #include "dralip/quantity/storey_member_order.h"
 #include "dralip/quantity/wall_quantity_table.h"
 #include "model/project/project_model.h"
@@ -82,12 +83,12 @@ void PrintQuantityTakeOff() {
     const std::int32_t storeys = std::min<std::int32_t>(model::Model.StoreyCount, QuantityStoreyLimit);
     const bool beams = model::Model.BeamTotal > 0;
     for (std::int32_t st = 1; st <= storeys; ++st) {
-        ReachStandIn(StandIn::PrintSlabQuantities, st);
+        PrintSlabFormworkConcrete(st);
         if (beams) PrintBeamFormworkTable(st);
         ReachStandIn(StandIn::PrintColumnQuantities, st);
     }
     for (std::int32_t st = 1; st <= storeys; ++st) {
-        ReachStandIn(StandIn::PrintSlabQuantities, st);
+        ReachStandIn(StandIn::PrintSlabRebarQuantities, st);
         if (beams) PrintBeamRebarTable(st);
         ReachStandIn(StandIn::PrintColumnQuantities, st);
     }

@@ -1,6 +1,10 @@
-// The beams the quantity take-off treats apart, put into a demo project on
+// The members the quantity take-off treats apart, put into a demo project on
 // request (BuildingSpec::quantityMembers): an opening below a top-storey
-// beam, so that its section is deeper, and a free end of another.
+// beam, so that its section is deeper, and a free end of another; on the
+// first storey a one-way ribbed slab with hollow blocks, a waffle slab with
+// pans, a void slab with gas-concrete blocks, a dome, a vault and a cone, all
+// with their edges set back 12.5 cm from the axes; on the second storey a
+// slab with a free edge.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +14,7 @@
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_project.h"
+#include "tools/demo/record_patch.h"
 
 namespace demo {
 
@@ -20,6 +25,29 @@ int DeepenedBeam(const DemoBuilding& b) { return b.XBeam(b.spec.storeys, 2, 0); 
 // The last X beam of the top storey's back line loses its end support.
 int CantileverBeam(const DemoBuilding& b) { return b.XBeam(b.spec.storeys, b.spec.baysX - 1, b.spec.baysY); }
 
+// The slabs of the first storey and their kind, thickness, ribs, fill code,
+// slab system and catalogue code.
+struct QuantitySlab {
+    int i, j;
+    std::int16_t kind;
+    float d;
+    std::int16_t ribWidth, ribSpacing, fillCode;
+    std::uint8_t system;
+    std::int32_t catalogue;
+};
+constexpr QuantitySlab QuantitySlabs[] = {
+    {0, 0, 1, 32, 10, 50, 107, 0, 0},   // one-way ribs in X, hollow blocks, 7 cm topping
+    {1, 0, 0, 30, 10, 50, 305, 0, 0},   // waffle, pans, 5 cm topping
+    {2, 0, 2, 35, 15, 60, 208, 2, 412}, // void slab, ribs in Y, gas-concrete blocks
+    {0, 1, 3, 12, 0, 0, 0, 0, 0},       // dome, rise not given (60 %)
+    {1, 1, 5, 12, 0, 100, 0, 0, 0},     // vault spanning X, a half cylinder
+    {2, 1, 4, 12, 0, 50, 0, 0, 0},      // cone, rise 50 %
+};
+constexpr float SetBack = 0.125f;  // m
+
+// The second storey's last slab has no support and no neighbour on edge 2.
+int FreeEdgeSlab(const DemoBuilding& b) { return b.FloorIndex(2, b.spec.baysX - 1, b.spec.baysY - 1); }
+
 }  // namespace
 
 void AddQuantityMembers(const DemoBuilding& b) {
@@ -29,6 +57,17 @@ void AddQuantityMembers(const DemoBuilding& b) {
     if (free > 20000) return;
     // Kind 1 (on a beam), placed below it (code 2), 30 cm deep.
     m.OpeningTable[free] = {static_cast<std::int16_t>(DeepenedBeam(b)), 1, 100, 150, 0, 30, 2};
+    if (b.spec.baysX < 3 || b.spec.baysY < 2) return;
+    for (const QuantitySlab& q : QuantitySlabs) {
+        model::FloorEntry& e = m.FloorTable[b.FloorIndex(1, q.i, q.j)];
+        e.V5 = q.kind;
+        e.V2 = q.d;
+        e.V7 = q.ribWidth;
+        e.V8 = q.ribSpacing;
+        e.V13 = q.fillCode;
+        e.V25 = q.system;
+        e.V30 = q.catalogue;
+    }
 }
 
 void WriteQuantityMemberResults(const DemoBuilding& b, const std::string& basePath) {
@@ -44,6 +83,20 @@ void WriteQuantityMemberResults(const DemoBuilding& b, const std::string& basePa
     r.Set(BeamRecord::EndCrossBeam2, std::int16_t{0});
     rt::Put(f, row, r);
     rt::Close(f);
+    if (b.spec.baysX < 3 || b.spec.baysY < 2) return;
+    using R = model::SlabResultRecord;
+    RecordPatch<R> flo(basePath + ".FLO");
+    for (const QuantitySlab& q : QuantitySlabs) {
+        const auto k = static_cast<std::size_t>(b.FloorIndex(1, q.i, q.j));
+        if (k < 1 || k > flo.Count()) continue;
+        for (int edge = 1; edge <= 4; ++edge) flo[k].Set(R::EdgeValue(edge), SetBack);
+    }
+    const auto k = static_cast<std::size_t>(FreeEdgeSlab(b));
+    if (k >= 1 && k <= flo.Count()) {
+        flo[k].Set(R::EdgeSupportMember(2), std::int32_t{0});
+        flo[k].Set(R::EdgeNeighbourSlab(2), std::int16_t{0});
+    }
+    flo.Write();
 }
 
 }  // namespace demo

@@ -114,8 +114,8 @@ TEST_F(QuantityTakeOffTest, MaterialFilterLeavesOutItsBeams) {
 }
 
 // The printed page of the general tab (whose default boxes hold the chapter):
-// the beam table with its frame and totals.
-TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheBeamTable) {
+// the slab and beam tables with their frames and totals.
+TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheSlabAndBeamTables) {
     const std::string pdf = dir.File("general.pdf");
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
@@ -127,17 +127,45 @@ TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheBeamTable) {
     ASSERT_GT(page, 0);
     const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
                                            " '" + pdf + "' - 2>/dev/null");
-    EXPECT_NE(text.find("28.90"), std::string::npos) << text;
+    EXPECT_NE(text.find("183.17"), std::string::npos) << text;
+    EXPECT_NE(text.find("24.84"), std::string::npos) << text;
     if (const char* keep = std::getenv("ZOV_KEEP_PAGE"))
         CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 100 -gray -png -singlefile '" +
                       pdf + "' '" + keep + "'");
+}
+
+// The storey-1 slabs of the demo: the waffle pans' rib sides are in the
+// storey's formwork but in no row, the shells' rise stays as the project
+// gives it, and a slab of its own material leaves the table with the filter.
+TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
+    const std::int32_t divisor = model::Model.SlabDivisor;
+    std::int32_t dome = 0, plain = 0;
+    for (std::int32_t e = 1; e <= model::Model.FloorCount; ++e) {
+        const model::FloorEntry& f = model::Model.FloorTable[e];
+        if (f.Number / divisor == 1 && f.V5 == 3) dome = e;
+        if (f.Number / divisor == 2 && plain == 0) plain = e;
+    }
+    ASSERT_GT(dome, 0);
+    ASSERT_GT(plain, 0);
+    ASSERT_EQ(model::Model.FloorTable[dome].V8, 0);
+    const std::string text = PrintText(Chapter);
+    EXPECT_EQ(model::Model.FloorTable[dome].V8, 0);
+    // Rows 17.81 (three), 41.09, 27.98 and 32.16; the pans add 28.50.
+    EXPECT_NEAR(Quantity.StoreyFormworkArea[quantity::KindSlab][1], 3 * 17.8125 + 41.094 + 27.98 + 32.16 + 28.5, 0.02);
+    EXPECT_NEAR(Quantity.StoreyRibbedFillVolume[1], 3.5625 + 3.6070, 0.001);
+    EXPECT_NE(text.find("183.17     19.50       7.17"), std::string::npos);
+    const std::string label = "\xA1" "D" + column_wall::MemberLabel(model::Model.FloorTable[plain].Number, divisor);
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+    model::Model.FloorTable[plain].V24 = 2;
+    model::Model.OptionBit1 = 1;
+    EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
 }
 
 // The sections not built yet are stand-ins the chapter reaches.
 TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
     common::StandInCalls.clear();
     PrintText(Chapter);
-    for (const char* name : {"PrintFoundationQuantities", "PrintSlabQuantities", "PrintColumnQuantities"})
+    for (const char* name : {"PrintFoundationQuantities", "PrintSlabRebarQuantities", "PrintColumnQuantities"})
         EXPECT_TRUE(common::StandInCalled(name)) << name;
 }
 
