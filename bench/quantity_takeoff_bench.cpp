@@ -1,7 +1,7 @@
 // The printed quantity take-off written to the text file on the largest
 // generated building and on one of half its storeys: the member order is
 // sorted once per kind and run and the framing beams summed from one index,
-// so the time grows with the beams, not with their square.
+// so the time grows with the beams and slabs, not with their square.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,7 @@
 namespace {
 
 const std::vector<bench::ChapterFile> Files{
+    {model::SlabResultFileNo, ".FLO", 200},
     {model::BeamFileNo, ".BEA", model::BeamRecordLength},
     {model::BeamRebarFileNo, ".KMX", 300},
 };
@@ -31,6 +32,7 @@ void BM_QuantityTakeOff(benchmark::State& state) {
     for (int s = 0; s <= 99; ++s) common::MemberLabels.StoreyName[s] = std::to_string(s);
     bench::WriteChapterRepeatedly(state, project, Files, [] { dralip::quantity::PrintQuantityTakeOff(); });
     state.counters["beams"] = model::Model.BeamTotal;
+    state.counters["slabs"] = model::Model.FloorCount;
     state.counters["items"] = dralip::quantity::Quantity.RebarItemCount;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(project.OutputFile()));
 }
