@@ -88,7 +88,7 @@ void PrintQuantityTakeOff() {
         ReachStandIn(StandIn::PrintColumnQuantities, st);
     }
     for (std::int32_t st = 1; st <= storeys; ++st) {
-        ReachStandIn(StandIn::PrintSlabRebarQuantities, st);
+        PrintSlabRebarTable(st);
         if (beams) PrintBeamRebarTable(st);
         ReachStandIn(StandIn::PrintColumnQuantities, st);
     }

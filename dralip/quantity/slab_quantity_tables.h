@@ -13,6 +13,23 @@ namespace dralip::quantity {
 
 // The formwork and concrete table of storey s, with its totals row.
 void PrintSlabFormworkConcrete(std::int32_t storey);
+// The rebar table of storey s.
+void PrintSlabRebarTable(std::int32_t storey);
+
+// The count factor of welded mesh over a length L (m): the sheets' laps.
+double WeldedMeshFactor(double L);
+
+// A support bar of a slab edge (lengths in m): the edge's clear span c and
+// span L in the bar's direction, its inner and outer allowance, the
+// extension e into the neighbouring slab, the slab depth h and the two
+// detailing options.
+struct SlabSupportBar {
+    bool Supported = true;
+    double c = 0, L = 0, Inner = 0, Outer = 0, e = 0, h = 0;
+    bool Symmetric = false;
+    double EndAllowance = 0;
+};
+double SlabSupportBarLength(const SlabSupportBar& bar);
 
 // The values of one slab row that the outline does not give.
 struct SlabRowInput {

@@ -4,7 +4,9 @@
 // first storey a one-way ribbed slab with hollow blocks, a waffle slab with
 // pans, a void slab with gas-concrete blocks, a dome, a vault and a cone, all
 // with their edges set back 12.5 cm from the axes; on the second storey a
-// slab with a free edge.
+// slab with a free edge, support bars over an outer beam, over a beam between
+// two slabs and over the free edge, a welded-mesh slab and a part of a slab
+// group.
 
 #include <cstdint>
 #include <string>
@@ -47,6 +49,8 @@ constexpr float SetBack = 0.125f;  // m
 
 // The second storey's last slab has no support and no neighbour on edge 2.
 int FreeEdgeSlab(const DemoBuilding& b) { return b.FloorIndex(2, b.spec.baysX - 1, b.spec.baysY - 1); }
+// The second storey's first slab of the back row is the first part of slab group 1.
+int GroupPartSlab(const DemoBuilding& b) { return b.FloorIndex(2, 0, b.spec.baysY - 1); }
 
 }  // namespace
 
@@ -96,7 +100,24 @@ void WriteQuantityMemberResults(const DemoBuilding& b, const std::string& basePa
         flo[k].Set(R::EdgeSupportMember(2), std::int32_t{0});
         flo[k].Set(R::EdgeNeighbourSlab(2), std::int16_t{0});
     }
+    flo[static_cast<std::size_t>(GroupPartSlab(b))].Set(R::GroupCode, std::int16_t{11});
     flo.Write();
+    using D = model::SlabDesignRecord;
+    RecordPatch<D> dmx(basePath + ".DMX");
+    const auto slab = [&](int i, int j) -> D& { return dmx[static_cast<std::size_t>(b.FloorIndex(2, i, j))]; };
+    // Over the outer beam of the first slab, over the beam between the
+    // second and third, and over the free edge of the last.
+    slab(0, 0).Set(D::XLeftAddCode, std::int16_t{10});
+    slab(0, 0).Set(D::XLeftAddSpacing, std::int16_t{20});
+    slab(1, 0).Set(D::AsxRight, 1.5f);
+    slab(1, 0).Set(D::XRightAddCode, std::int16_t{10});
+    slab(1, 0).Set(D::XRightAddSpacing, std::int16_t{20});
+    slab(b.spec.baysX - 1, b.spec.baysY - 1).Set(D::XRightAddCode, std::int16_t{12});
+    slab(b.spec.baysX - 1, b.spec.baysY - 1).Set(D::XRightAddSpacing, std::int16_t{25});
+    // Welded mesh of one 5 mm wire each 15 cm in X.
+    slab(2, 0).Set(D::XStraightCode, std::int16_t{1050});
+    slab(2, 0).Set(D::XStraightSpacing, std::int16_t{15});
+    dmx.Write();
 }
 
 }  // namespace demo

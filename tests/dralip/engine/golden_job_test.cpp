@@ -84,7 +84,7 @@ TEST_F(GoldenJobTest, GraphicPageFileWithItsChapterIndex) {
     ExpectGolden(path, "general.GPR");
     ExpectGolden(dir.File("out/REPORT.IDX"), "general.IDX");
     EXPECT_EQ(ChapterIndexList[HeadingChapter].StartPage, 1);
-    EXPECT_EQ(ChapterIndexList[TotalPagesEntry].StartPage, 8);
+    EXPECT_EQ(ChapterIndexList[TotalPagesEntry].StartPage, 9);
     // The file ends with the end record of the job.
     const std::string gpr = ReadFile(path);
     EXPECT_EQ(gpr.substr(gpr.size() - 7), "0,0,0\r\n");
@@ -107,7 +107,7 @@ TEST_F(GoldenJobTest, PdfOpensInPopplerWithTheHeaderAndTheHeading) {
     PrintGeneral(path);
     ASSERT_TRUE(fs::exists(path));
     const std::string info = Shell("pdfinfo '" + path + "' 2>&1");
-    EXPECT_NE(info.find("Pages:           8"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           9"), std::string::npos) << info;
     const std::string text = Shell("pdftotext -layout '" + path + "' - 2>&1");
     EXPECT_NE(text.find("F\xC4\xB0RMA : ZOV TEST"), std::string::npos) << text;
     EXPECT_NE(text.find("SAYFA: 3"), std::string::npos) << text;
@@ -161,7 +161,7 @@ TEST_F(GoldenJobTest, ThePrinterDocumentEndsOnceAtTheEndOfTheJob) {
     int ends = 0;
     for (const std::string& e : recorder->Events()) ends += e == "end";
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(recorder->PageCount(), 8);
+    EXPECT_EQ(recorder->PageCount(), 9);
     print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
 }
 

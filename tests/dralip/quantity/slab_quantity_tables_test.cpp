@@ -153,6 +153,38 @@ TEST(SlabRowQuantities, RibbedWaffleAndVoidSlabs) {
     EXPECT_NEAR(shell.Filler, 5.75 * 4.75 * (50.0 / 60) * 0.25, 1e-6);
 }
 
+TEST(SlabRebarLengths, SupportBarsAndMeshFactor) {
+    struct Case {
+        const char* what;
+        bool supported;
+        double e;
+        bool symmetric;
+        double endAllowance;
+        double length;
+    };
+    // c 4.8 m, L 5 m, inner 0.1, outer 0.15, h 0.15 m.
+    const Case cases[] = {
+        {"outer beam", true, 0, false, 0, 1.2 + 0.1 + 0.15 + 0.15},
+        {"between slabs", true, 0.9, false, 0, 1.3 + 0.9},
+        {"between slabs, equal legs", true, 0.9, true, 0, 1.3 + 1.3},
+        {"equal legs need a neighbour", true, 0, true, 0, 1.3 + 0.3},
+        {"end allowance once", true, 0, false, 0.5, 1.3 + 0.3 + 0.35},
+        {"end allowance twice", true, 0.9, false, 0.5, 2.2 + 0.7},
+        {"free edge", false, 0, false, 0.5, 5 + 0.4 + 0.15},
+        {"free edge into a neighbour", false, 0.9, false, 0.5, 5 + 0.9 + 0.4},
+    };
+    for (const Case& c : cases) {
+        quantity::SlabSupportBar b;
+        b.Supported = c.supported;
+        b.c = 4.8, b.L = 5, b.Inner = 0.1, b.Outer = 0.15, b.h = 0.15, b.e = c.e;
+        b.Symmetric = c.symmetric, b.EndAllowance = c.endAllowance;
+        EXPECT_NEAR(quantity::SlabSupportBarLength(b), c.length, 1e-9) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(2.0), 1.25);
+    EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(5.0), 1.3);
+    EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(2.15), (2 * 0.5 + 2.15) / 2.15);
+}
+
 TEST(SlabRowQuantities, VoidFormerBottomPlate) {
     const model::LoadUseState saved = model::LoadUse;
     model::LoadUse.SlabSystemLibraries[4].Kind = 2;
