@@ -45,7 +45,6 @@
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(JoistSlabBars, 65, C, "Dişli döşemelerin nervür, tabla, etriye, montaj ve gövde donatısı metrajı", "The rib, topping, stirrup, montage and web bar quantities of joist slabs") \
-    X(SlabDistributionWidths, 65, C, "Döşeme grubu parçalarının donatı dağıtım genişlikleri", "The bar distribution widths of the parts of a slab group") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
     X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \

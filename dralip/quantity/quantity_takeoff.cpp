@@ -44,6 +44,7 @@ void ResetChapterState() {
     q.DiaphragmWallArea = {};
     ResetStoreyMemberOrder();
     ResetFramingIndex();
+    ResetSlabGroupIndex();
 }
 
 }  // namespace

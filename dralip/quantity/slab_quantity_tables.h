@@ -4,9 +4,14 @@
 // quantities of the shell kinds and of ribbed, waffle and void slabs.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
 
 namespace model {
 struct FloorEntry;
+struct SlabResultRecord;
 }
 
 namespace dralip::quantity {
@@ -15,6 +20,20 @@ namespace dralip::quantity {
 void PrintSlabFormworkConcrete(std::int32_t storey);
 // The rebar table of storey s.
 void PrintSlabRebarTable(std::int32_t storey);
+
+// The widths (m) over which the X bars (W1) and the Y bars (W2) of slab s,
+// a part of a slab group, are spread; r is the slab's result record. The
+// slabs of every group are indexed at the first call of a chapter run
+// (ResetSlabGroupIndex forgets them).
+void SlabDistributionWidths(std::int32_t s, const model::SlabResultRecord& r, double& W1, double& W2);
+void ResetSlabGroupIndex();
+// The line through two points in the family asked, or in the other when the
+// points lie square to it; false (line untouched) when they coincide.
+bool LineThroughPointsOfFamily(common::LineValue& line, bool yFamily, double x1, double y1, double x2, double y2);
+// The length of the stretch p0..p1 left when the spans are cut from it in
+// their order (a stretch is never removed while it is the only one; a span
+// apart from a stretch leaves it as it is).
+double CutPieces(double p0, double p1, const std::vector<std::pair<double, double>>& spans);
 
 // The count factor of welded mesh over a length L (m): the sheets' laps.
 double WeldedMeshFactor(double L);

@@ -227,13 +227,9 @@ void PrintSlabRebarTable(std::int32_t s) {
             common::ReachStandIn(common::StandIn::JoistSlabBars, e);
         } else {
             double spanX = Ly - dY, spanY = Lx - dX;
-            bool counted = true;
-            if (group - 10 * (group / 10) != 0) {
-                common::ReachStandIn(common::StandIn::SlabDistributionWidths, e);
-                counted = false;
-            }
-            for (Bar* b : xBars) b->Count = counted && b->Spacing > 0 ? std::floor(spanX * 100 / b->Spacing) + 1 : 0;
-            for (Bar* b : yBars) b->Count = counted && b->Spacing > 0 ? std::floor(spanY * 100 / b->Spacing) + 1 : 0;
+            if (group - 10 * (group / 10) != 0) SlabDistributionWidths(e, r, spanX, spanY);
+            for (Bar* b : xBars) b->Count = b->Spacing > 0 ? std::floor(spanX * 100 / b->Spacing) + 1 : 0;
+            for (Bar* b : yBars) b->Count = b->Spacing > 0 ? std::floor(spanY * 100 / b->Spacing) + 1 : 0;
         }
         // Welded mesh.
         if (xSpan.Code > 100) xSpan.Count *= WeldedMeshFactor(Lx);

@@ -5,8 +5,8 @@
 // pans, a void slab with gas-concrete blocks, a dome, a vault and a cone, all
 // with their edges set back 12.5 cm from the axes; on the second storey a
 // slab with a free edge, support bars over an outer beam, over a beam between
-// two slabs and over the free edge, a welded-mesh slab and a part of a slab
-// group.
+// two slabs and over the free edge, a welded-mesh slab and the two parts of a
+// slab group side by side.
 
 #include <cstdint>
 #include <string>
@@ -49,7 +49,7 @@ constexpr float SetBack = 0.125f;  // m
 
 // The second storey's last slab has no support and no neighbour on edge 2.
 int FreeEdgeSlab(const DemoBuilding& b) { return b.FloorIndex(2, b.spec.baysX - 1, b.spec.baysY - 1); }
-// The second storey's first slab of the back row is the first part of slab group 1.
+// The second storey's first two slabs of the back row are the parts of slab group 1.
 int GroupPartSlab(const DemoBuilding& b) { return b.FloorIndex(2, 0, b.spec.baysY - 1); }
 
 }  // namespace
@@ -101,6 +101,7 @@ void WriteQuantityMemberResults(const DemoBuilding& b, const std::string& basePa
         flo[k].Set(R::EdgeNeighbourSlab(2), std::int16_t{0});
     }
     flo[static_cast<std::size_t>(GroupPartSlab(b))].Set(R::GroupCode, std::int16_t{11});
+    flo[static_cast<std::size_t>(GroupPartSlab(b) + 1)].Set(R::GroupCode, std::int16_t{12});
     flo.Write();
     using D = model::SlabDesignRecord;
     RecordPatch<D> dmx(basePath + ".DMX");

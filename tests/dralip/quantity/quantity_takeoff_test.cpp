@@ -165,7 +165,7 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
 TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
     common::StandInCalls.clear();
     PrintText(Chapter);
-    for (const char* name : {"PrintFoundationQuantities", "JoistSlabBars", "SlabDistributionWidths", "PrintColumnQuantities"})
+    for (const char* name : {"PrintFoundationQuantities", "JoistSlabBars", "PrintColumnQuantities"})
         EXPECT_TRUE(common::StandInCalled(name)) << name;
 }
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "dralip/quantity/slab_quantity_tables.h"
 #include "model/libraries/load_use.h"
@@ -183,6 +185,44 @@ TEST(SlabRebarLengths, SupportBarsAndMeshFactor) {
     EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(2.0), 1.25);
     EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(5.0), 1.3);
     EXPECT_DOUBLE_EQ(quantity::WeldedMeshFactor(2.15), (2 * 0.5 + 2.15) / 2.15);
+}
+
+TEST(SlabDistributionWidths, CuttingTheCoveredStretches) {
+    struct Case {
+        const char* what;
+        double p0, p1;
+        std::vector<std::pair<double, double>> spans;
+        double width;
+    };
+    const Case cases[] = {
+        {"no neighbour", 0, 4, {}, 4},
+        {"the same stretch beside it", 0, 4, {{0, 4}}, 0},            // the end is cut back to the start
+        {"a longer slab beside a short one", 0, 5, {{0, 10}}, 0},
+        {"a short slab beside a long one", 0, 10, {{0, 5}}, 5},       // the start moves to the span's end
+        {"reaching beyond both ends", 2, 3, {{0, 5}}, 1},             // never removed while alone
+        {"strictly inside: split", 0, 10, {{3, 5}}, 8},
+        {"split, then one piece covered", 0, 10, {{3, 5}, {5, 10}}, 3},
+        {"a span past the end", 0, 4, {{6, 8}}, 4},                   // not stretched to the span
+        {"a span before the start", 5, 9, {{0, 2}}, 4},
+        {"split, then both covered", 0, 10, {{3, 5}, {-1, 11}}, 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(quantity::CutPieces(c.p0, c.p1, c.spans), c.width, 1e-6) << c.what;
+}
+
+TEST(SlabDistributionWidths, MidLineFamilies) {
+    common::LineValue l{true, 9, 9};
+    EXPECT_FALSE(quantity::LineThroughPointsOfFamily(l, false, 1, 1, 1, 1));
+    EXPECT_EQ(l.Slope, 9);  // coinciding points leave the line as it was
+    ASSERT_TRUE(quantity::LineThroughPointsOfFamily(l, false, 2, 0, 3, 4));
+    EXPECT_FALSE(l.YFamily);
+    EXPECT_FLOAT_EQ(l.Slope, 0.25f);
+    EXPECT_FLOAT_EQ(l.Offset, 2);
+    ASSERT_TRUE(quantity::LineThroughPointsOfFamily(l, false, 0, 2, 5, 2));  // square to the family: the other
+    EXPECT_TRUE(l.YFamily);
+    EXPECT_FLOAT_EQ(l.Offset, 2);
+    ASSERT_TRUE(quantity::LineThroughPointsOfFamily(l, true, 3, 0, 3, 5));
+    EXPECT_FALSE(l.YFamily);
+    EXPECT_FLOAT_EQ(l.Offset, 3);
 }
 
 TEST(SlabRowQuantities, VoidFormerBottomPlate) {
