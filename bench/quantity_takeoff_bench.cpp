@@ -21,6 +21,7 @@ namespace {
 const std::vector<bench::ChapterFile> Files{
     {model::SlabResultFileNo, ".FLO", 200},
     {model::BeamFileNo, ".BEA", model::BeamRecordLength},
+    {model::SlabDesignFileNo, ".DMX", 250},
     {model::BeamRebarFileNo, ".KMX", 300},
 };
 
