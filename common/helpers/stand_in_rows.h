@@ -44,7 +44,6 @@
     X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
-    X(JoistSlabBars, 65, C, "Dişli döşemelerin nervür, tabla, etriye, montaj ve gövde donatısı metrajı", "The rib, topping, stirrup, montage and web bar quantities of joist slabs") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
     X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \

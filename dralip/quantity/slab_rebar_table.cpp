@@ -1,5 +1,6 @@
 // The slab rebar table of one storey: span, bent-up and support bars in both
-// directions of every slab, three bar cells to a line.
+// directions of every slab, and the topping, stirrup, montage, web and
+// transverse-rib bars of joist slabs, three bar cells to a line.
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
-#include "common/helpers/stand_ins.h"
+#include "common/helpers/number_text.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
@@ -221,15 +222,34 @@ void PrintSlabRebarTable(std::int32_t s) {
         Bar* xBars[] = {&xSpan, &xBent, &xAdd1, &xAdd2};
         Bar* yBars[] = {&ySpan, &yBent, &yAdd3, &yAdd4};
         const std::int32_t group = r.Get(R::GroupCode);
-        const std::int32_t nX = 0, nY = 0;
-        if (JoistSlab(f)) {
-            // The bars per rib of joist slabs come with their rib bars.
-            common::ReachStandIn(common::StandIn::JoistSlabBars, e);
+        std::int32_t nX = 0, nY = 0;
+        double webX = 0, webY = 0;
+        const double ribSpacing = f.V8, ribWidth = f.V7;
+        const bool joist = JoistSlab(f);
+        double spanX = Ly - dY, spanY = Lx - dX;
+        if (!joist && group - 10 * (group / 10) != 0) SlabDistributionWidths(e, r, spanX, spanY);
+        const auto spread = [](Bar* const* bars, double width) {
+            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing > 0 ? std::floor(width * 100 / bars[i]->Spacing) + 1 : 0;
+        };
+        const auto perRib = [](Bar* const* bars, double ribs) {
+            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing * ribs;
+        };
+        if (joist && f.V5 >= 0 && f.V5 <= 2) {
+            // Joist slabs: the second values are bars per rib.
+            nX = static_cast<std::int32_t>(std::floor((Ly - dY) * 100 / ribSpacing));
+            nY = static_cast<std::int32_t>(std::floor((Lx - dX) * 100 / ribSpacing));
+            if (f.V5 == 1) nY = 0;
+            if (f.V5 == 2) nX = 0;
+            if (f.V5 == 2) spread(xBars, spanX); else perRib(xBars, nX);
+            if (f.V5 == 1) spread(yBars, spanY); else perRib(yBars, nY);
+            if (hcm >= model::NamedSettingValue("SlabWebBarDepthLimit")) {
+                const double j = common::RoundUp(hcm / model::NamedSettingValue("SlabWebBarSpacing")) - 1;
+                webX = nX * 2 * j;
+                webY = nY * 2 * j;
+            }
         } else {
-            double spanX = Ly - dY, spanY = Lx - dX;
-            if (group - 10 * (group / 10) != 0) SlabDistributionWidths(e, r, spanX, spanY);
-            for (Bar* b : xBars) b->Count = b->Spacing > 0 ? std::floor(spanX * 100 / b->Spacing) + 1 : 0;
-            for (Bar* b : yBars) b->Count = b->Spacing > 0 ? std::floor(spanY * 100 / b->Spacing) + 1 : 0;
+            spread(xBars, spanX);
+            spread(yBars, spanY);
         }
         // Welded mesh.
         if (xSpan.Code > 100) xSpan.Count *= WeldedMeshFactor(Lx);
@@ -272,8 +292,91 @@ void PrintSlabRebarTable(std::int32_t s) {
         add(yBent, yBentLength, "Y pilye  ¡", "Y bentbar¡", 5);
         add(yAdd3, support(3), "Y sol ila¡", "Y lft.add¡", 9);
         add(yAdd4, support(4), "Y sag ila¡", "Y rgt.add¡", 10);
-        // The topping, stirrup, montage, web and transverse-rib bars.
-        common::ReachStandIn(common::StandIn::JoistSlabBars, e);
+        // The topping bars of joist slabs.
+        if (joist && k.Get(D::TopBarCode) > 0 && k.Get(D::TopBarSpacing) > 0) {
+            const double stored = k.Get(D::TopBarCode);
+            Bar top;
+            top.Code = stored;
+            top.Diameter = stored > 1000 ? std::floor(stored / 100) / 10 : stored;
+            const double t = k.Get(D::TopBarSpacing) / 100.0;
+            top.Count = std::floor(Ly / t);
+            add(top, Lx, "X dağ.   ¡", "X temp.  ¡", 11);
+            top.Count = std::floor(Lx / t);
+            add(top, Ly, "Y dağ.   ¡", "Y temp.  ¡", 12);
+        }
+        // The deductions of the edges on beams.
+        const auto onBeam = [&](int edge) {
+            const std::int32_t m = r.Get(R::EdgeSupportMember(edge));
+            return m >= 1 && m <= Model.BeamCount ? inner[edge] : 0.0;
+        };
+        const double dXb = onBeam(1) + onBeam(2), dYb = onBeam(3) + onBeam(4);
+        // Rib stirrups and the montage bars of the ribs.
+        Bar xMontage = coded(D::XMountDiameter, D::XMountSpacing), yMontage = coded(D::YMountDiameter, D::YMountSpacing);
+        xMontage.Count = xMontage.Spacing, yMontage.Count = yMontage.Spacing;
+        Bar xStirrup, yStirrup;
+        const double stirrupLength = 2 * (ribWidth + hcm) / 100 + 0.08;
+        if (ribWidth > 0 && ribSpacing > 0 && joist && f.V5 >= 0 && f.V5 <= 2) {
+            const double ribsX = std::floor((Ly - dYb) * 100 / ribSpacing), ribsY = std::floor((Lx - dXb) * 100 / ribSpacing);
+            if (f.V5 != 2) {
+                xStirrup.Diameter = k.Get(D::StirrupDiameterX), xStirrup.Spacing = k.Get(D::StirrupSpacingX);
+                xMontage.Code = xMontage.Diameter = k.Get(D::XMountDiameter);
+                xMontage.Count = ribsX * k.Get(D::XMountSpacing);
+            }
+            if (f.V5 != 1) {
+                yStirrup.Diameter = k.Get(D::StirrupDiameterY), yStirrup.Spacing = k.Get(D::StirrupSpacingY);
+                yMontage.Code = yMontage.Diameter = k.Get(D::YMountDiameter);
+                yMontage.Count = ribsY * k.Get(D::YMountSpacing);
+            }
+            if (xStirrup.Spacing > 0)
+                xStirrup.Count = (std::floor((Lx - inner[1] - inner[2]) * 100 / xStirrup.Spacing) + 1) * ribsX;
+            if (yStirrup.Spacing > 0)
+                yStirrup.Count = (std::floor((Ly - inner[3] - inner[4]) * 100 / yStirrup.Spacing) + 1) * ribsY;
+        }
+        xMontage.Code = k.Get(D::XMountDiameter), yMontage.Code = k.Get(D::YMountDiameter);
+        if (joist) {
+            add(xStirrup, stirrupLength, "X etriye ¡", "X stirrup¡", 13);
+            add(yStirrup, stirrupLength, "Y etriye ¡", "Y stirrup¡", 14);
+        }
+        // Montage and web bars of every slab.
+        add(xMontage, Lx + end[1] + end[2], "X montaj ¡", "X montage¡", 3);
+        add(yMontage, Ly + end[3] + end[4], "Y montaj ¡", "Y montage¡", 6);
+        Bar web;
+        web.Diameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));
+        web.Count = webX;
+        add(web, xSpanLength, "X gövde  ¡", "X web    ¡", 15);
+        web.Count = webY;
+        add(web, ySpanLength, "Y gövde  ¡", "Y web    ¡", 16);
+        // The transverse ribs of one-way joist slabs.
+        if (ribWidth > 0 && ribSpacing > 0 && (f.V5 == 1 || f.V5 == 2)) {
+            const bool alongX = f.V5 == 1;
+            const double L = alongX ? Lx - dXb - 0.1 : Ly - dYb - 0.1;
+            double n = L > 7 ? std::floor(L / 3.5) : std::floor(L / 4), total = 0;
+            // From P13 towards P23 and P14 towards P24 (kind 1), or P13 towards P14 and P23 towards P24.
+            const double ax = x13, ay = y13, bx = alongX ? x23 : x14, by = alongX ? y23 : y14;
+            const double cx = alongX ? x14 : x23, cy = alongX ? y14 : y23, dx = x24, dy = y24;
+            const double cut = alongX ? r.Get(R::EdgeValue(3)) + r.Get(R::EdgeValue(4)) : r.Get(R::EdgeValue(1)) + r.Get(R::EdgeValue(2));
+            for (int i = 1; i <= n; ++i) {
+                const double u = i / (n + 1);
+                const double px = ax + (bx - ax) * u, py = ay + (by - ay) * u, qx = cx + (dx - cx) * u, qy = cy + (dy - cy) * u;
+                total += common::Hypot(qx - px, qy - py) - cut + 0.4;
+            }
+            const auto free = [&](int edge) { return r.Get(R::EdgeSupportMember(edge)) == 0 && r.Get(R::EdgeNeighbourSlab(edge)) == 0; };
+            const int first = alongX ? 1 : 3, second = alongX ? 2 : 4;
+            if (free(first)) n = 1, total = common::Hypot(cx - ax, cy - ay);
+            if (free(second)) n = 1, total = common::Hypot(dx - bx, dy - by);
+            if (total > 0 && n > 0) {
+                Bar bar;
+                bar.Count = 2;
+                bar.Diameter = alongX ? xSpan.Diameter : ySpan.Diameter;
+                add(bar, total, alongX ? "Y düz    ¡" : "X düz    ¡", alongX ? "Y span   ¡" : "X span   ¡", alongX ? 4 : 1);
+                bar.Diameter = alongX ? xMontage.Diameter : yMontage.Diameter;
+                add(bar, total, alongX ? "Y montaj ¡" : "X montaj ¡", alongX ? "Y montage¡" : "X montage¡", alongX ? 6 : 3);
+                const double q = std::nearbyint(total * 100 / (ribSpacing + ribWidth));
+                bar.Count = q * (common::RoundUp((ribSpacing - 10) / 20) + 1);
+                bar.Diameter = alongX ? k.Get(D::StirrupDiameterX) : k.Get(D::StirrupDiameterY);
+                add(bar, stirrupLength, alongX ? "Y etriye ¡" : "X etriye ¡", alongX ? "Y stirrup¡" : "X stirrup¡", alongX ? 14 : 13);
+            }
+        }
         if (Quantity.RebarCellCount > 0) PrintCells(s, slabCell, nX, nY);
         if (PastPageLimit(10)) {
             CloseTable(Bottom);

@@ -40,7 +40,7 @@ struct QuantitySlab {
 constexpr QuantitySlab QuantitySlabs[] = {
     {0, 0, 1, 32, 10, 50, 107, 0, 0},   // one-way ribs in X, hollow blocks, 7 cm topping
     {1, 0, 0, 30, 10, 50, 305, 0, 0},   // waffle, pans, 5 cm topping
-    {2, 0, 2, 35, 15, 60, 208, 2, 412}, // void slab, ribs in Y, gas-concrete blocks
+    {2, 0, 2, 60, 15, 60, 208, 2, 412}, // void slab, ribs in Y, gas-concrete blocks, web bars
     {0, 1, 3, 12, 0, 0, 0, 0, 0},       // dome, rise not given (60 %)
     {1, 1, 5, 12, 0, 100, 0, 0, 0},     // vault spanning X, a half cylinder
     {2, 1, 4, 12, 0, 50, 0, 0, 0},      // cone, rise 50 %
@@ -118,6 +118,34 @@ void WriteQuantityMemberResults(const DemoBuilding& b, const std::string& basePa
     // Welded mesh of one 5 mm wire each 15 cm in X.
     slab(2, 0).Set(D::XStraightCode, std::int16_t{1050});
     slab(2, 0).Set(D::XStraightSpacing, std::int16_t{15});
+    // The joist slabs of the first storey: bars per rib, rib stirrups,
+    // montage bars and topping bars (8.5 mm wires in the waffle).
+    struct JoistBars {
+        int i;
+        std::int16_t spanCode, spanPerRib, bentPerRib, stirrup, stirrupSpacing, montage, montagePerRib, top, topSpacing;
+    };
+    const JoistBars joists[] = {
+        {0, 12, 2, 1, 8, 20, 10, 1, 8, 25},   // ribs in X
+        {1, 10, 1, 0, 8, 25, 10, 1, 8500, 20}, // waffle: both directions
+        {2, 14, 2, 0, 8, 20, 12, 1, 0, 0},    // ribs in Y
+    };
+    for (const JoistBars& q : joists) {
+        D& d = dmx[static_cast<std::size_t>(b.FloorIndex(1, q.i, 0))];
+        const bool x = q.i != 2, y = q.i != 0;
+        if (x) {
+            d.Set(D::XStraightCode, q.spanCode), d.Set(D::XStraightSpacing, q.spanPerRib);
+            d.Set(D::XBentSpacing, q.bentPerRib);
+            d.Set(D::StirrupDiameterX, q.stirrup), d.Set(D::StirrupSpacingX, q.stirrupSpacing);
+            d.Set(D::XMountDiameter, q.montage), d.Set(D::XMountSpacing, q.montagePerRib);
+        }
+        if (y) {
+            d.Set(D::YStraightCode, q.spanCode), d.Set(D::YStraightSpacing, q.spanPerRib);
+            d.Set(D::YBentSpacing, q.bentPerRib);
+            d.Set(D::StirrupDiameterY, q.stirrup), d.Set(D::StirrupSpacingY, q.stirrupSpacing);
+            d.Set(D::YMountDiameter, q.montage), d.Set(D::YMountSpacing, q.montagePerRib);
+        }
+        d.Set(D::TopBarCode, q.top), d.Set(D::TopBarSpacing, q.topSpacing);
+    }
     dmx.Write();
 }
 

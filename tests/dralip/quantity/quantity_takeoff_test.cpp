@@ -128,7 +128,7 @@ TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheSlabAndBeamTables) {
     const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
                                            " '" + pdf + "' - 2>/dev/null");
     EXPECT_NE(text.find("183.17"), std::string::npos) << text;
-    EXPECT_NE(text.find("24.84"), std::string::npos) << text;
+    EXPECT_NE(text.find("23.58"), std::string::npos) << text;
     if (const char* keep = std::getenv("ZOV_KEEP_PAGE"))
         CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 100 -gray -png -singlefile '" +
                       pdf + "' '" + keep + "'");
@@ -152,8 +152,8 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
     EXPECT_EQ(model::Model.FloorTable[dome].V8, 0);
     // Rows 17.81 (three), 41.09, 27.98 and 32.16; the pans add 28.50.
     EXPECT_NEAR(Quantity.StoreyFormworkArea[quantity::KindSlab][1], 3 * 17.8125 + 41.094 + 27.98 + 32.16 + 28.5, 0.02);
-    EXPECT_NEAR(Quantity.StoreyRibbedFillVolume[1], 3.5625 + 3.6070, 0.001);
-    EXPECT_NE(text.find("183.17     19.50       7.17"), std::string::npos);
+    EXPECT_NEAR(Quantity.StoreyRibbedFillVolume[1], 3.5625 + 17.8125 * 0.75 * 0.52, 0.001);
+    EXPECT_NE(text.find("183.17     20.62      10.51"), std::string::npos);
     const std::string label = "\xA1" "D" + column_wall::MemberLabel(model::Model.FloorTable[plain].Number, divisor);
     EXPECT_NE(text.find(label), std::string::npos) << label;
     model::Model.FloorTable[plain].V24 = 2;
@@ -165,7 +165,7 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
 TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
     common::StandInCalls.clear();
     PrintText(Chapter);
-    for (const char* name : {"PrintFoundationQuantities", "JoistSlabBars", "PrintColumnQuantities"})
+    for (const char* name : {"PrintFoundationQuantities", "PrintColumnQuantities"})
         EXPECT_TRUE(common::StandInCalled(name)) << name;
 }
 
