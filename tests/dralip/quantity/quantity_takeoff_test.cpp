@@ -119,19 +119,26 @@ TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheSlabAndBeamTables) {
     const std::string pdf = dir.File("general.pdf");
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
-    int page = 0;
-    for (int p = 1; p <= 40 && page == 0; ++p)
-        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
-                .find("BETON KE") != std::string::npos)
-            page = p;
-    ASSERT_GT(page, 0);
-    const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) +
-                                           " '" + pdf + "' - 2>/dev/null");
+    // The first page holding `mark`, its text and (with ZOV_KEEP_PAGE) its picture.
+    const auto pageWith = [&](const char* mark, const std::string& suffix) {
+        int page = 0;
+        for (int p = 1; p <= 40 && page == 0; ++p)
+            if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf +
+                              "' - 2>/dev/null")
+                    .find(mark) != std::string::npos)
+                page = p;
+        if (page == 0) return std::string();
+        if (const char* keep = std::getenv("ZOV_KEEP_PAGE"))
+            CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                          " -r 100 -gray -png -singlefile '" + pdf + "' '" + keep + suffix + "'");
+        return CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf +
+                             "' - 2>/dev/null");
+    };
+    const std::string text = pageWith("BETON KE", "");
     EXPECT_NE(text.find("183.17"), std::string::npos) << text;
     EXPECT_NE(text.find("23.58"), std::string::npos) << text;
-    if (const char* keep = std::getenv("ZOV_KEEP_PAGE"))
-        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 100 -gray -png -singlefile '" +
-                      pdf + "' '" + keep + "'");
+    const std::string rebar = pageWith("DONATI KE", "_rebar");
+    EXPECT_NE(rebar.find("7x,9y"), std::string::npos) << rebar;
 }
 
 // The storey-1 slabs of the demo: the waffle pans' rib sides are in the
