@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -48,15 +49,6 @@ void PrintHead(std::int32_t storey) {
     QuantityLine(PrintableText(common::LangText(
         "¡Döşeme¡  donatı ¡adet¡ çap¡ boy ¡  donatı ¡adet¡ çap¡ boy ¡  donatı ¡adet¡ çap¡ boy ¡",
         "¡Slab  ¡  Rebar  ¡item¡dia.¡ len.¡  Rebar  ¡item¡dia.¡ len.¡  Rebar  ¡item¡dia.¡ len.¡")));
-}
-
-// A joist slab: ribs of width and spacing, of a fill or catalogue that has them.
-bool JoistSlab(const model::FloorEntry& f) {
-    if (f.V7 <= 0 || f.V8 <= 0) return false;
-    const std::int32_t t = f.V30 / 100, fill = f.V13 / 100;
-    if (f.V25 == 0) return fill > 0 || t > 0;
-    if (f.V25 == 2) return t == 1 || t == 2 || ((t == 4 || t == 5) && fill > 0);
-    return false;
 }
 
 // The second line's slab column of a joist slab: its rib counts ("12x,8y").
@@ -225,7 +217,7 @@ void PrintSlabRebarTable(std::int32_t s) {
         std::int32_t nX = 0, nY = 0;
         double webX = 0, webY = 0;
         const double ribSpacing = f.V8, ribWidth = f.V7;
-        const bool joist = JoistSlab(f);
+        const bool joist = slab_beam::IsJoistSlab(e) && f.V7 > 0 && f.V8 > 0;
         double spanX = Ly - dY, spanY = Lx - dX;
         if (!joist && group - 10 * (group / 10) != 0) SlabDistributionWidths(e, r, spanX, spanY);
         const auto spread = [](Bar* const* bars, double width) {
