@@ -1,55 +1,44 @@
-// The quantity take-off over the largest building: every slab, beam run and
-// column measured with its bars, the foundations and the report written,
-// from the project as the start-up reads it.
+// The printed quantity take-off written to the text file on the largest
+// generated building and on one of half its storeys: the member order is
+// sorted once per kind and run and the framing beams summed from one index,
+// so the time grows with the beams and slabs, not with their square.
 
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
+#include <filesystem>
 
-#include "bench/largest_building.h"
-#include "model/passes/member_preparation.h"
+#include "bench/printed_chapters.h"
+#include "common/helpers/member_labels_state.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/quantity_takeoff.h"
 #include "model/project/project_model.h"
-#include "model/project/project_text.h"
-#include "model/project/working_folder.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/code_table.h"
-#include "model/settings/helper_copies.h"
-#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
-#include "virmon/quantity/quantity_tables.h"
-#include "virmon/quantity/quantity_takeoff.h"
-#include "virmon/startup/project_values.h"
 
 namespace {
 
-void BM_QuantityTakeoffOnLargestBuilding(benchmark::State& state) {
-    const bench::ScratchFolder folder("quantity-takeoff");
-    const std::string program = folder / "program", data = folder / "data";
-    if (!demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok) throw std::runtime_error("program folder");
-    if (!demo::WriteDemoProject(data, bench::LargestBuilding, "BIG.ZO4", program + "/ZOVCARD.OPS").ok)
-        throw std::runtime_error("project");
-    model::Paths = model::ProjectPaths{};
-    model::Paths.ProgramFolder = program;
-    model::Paths.DataFolder = data;
-    model::Paths.ProjectName = "BIG.ZO4";
-    model::FormProjectPaths();
-    model::ReadOptionsFile();
-    model::ResetProjectModel();
-    model::ReadProjectText(model::Paths.ProjectPath);
-    model::ResultFiles = model::ResultFileState{};
-    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
-    if (model::OpenResultFileSet(context) != model::ResultLengthStatus::Ok) throw std::runtime_error("result files");
-    model::RefreshHelperCopies();
-    model::PrepareElementRecords();
-    virmon::LoadProjectValues();
-    model::ReadUnitPricesAndTables();
-    for (auto _ : state) virmon::ComputeQuantityTakeoff();
-    state.counters["beams"] = model::Model.BeamCount;
-    state.counters["columns"] = model::Model.ColumnCount;
-    state.counters["storeys"] = model::Model.StoreyCount;
+const std::vector<bench::ChapterFile> Files{
+    {model::SlabResultFileNo, ".FLO", 200},
+    {model::BeamFileNo, ".BEA", model::BeamRecordLength},
+    {model::SlabDesignFileNo, ".DMX", 250},
+    {model::BeamRebarFileNo, ".KMX", 300},
+};
+
+void BM_QuantityTakeOff(benchmark::State& state) {
     rt::Files.CloseAll();
+    bench::ChapterProject& project =
+        bench::ChapterProjectOf("quantity-takeoff", bench::LargestBuilding, static_cast<int>(state.range(0)));
+    project.Use(Files);
+    for (int s = 0; s <= 99; ++s) common::MemberLabels.StoreyName[s] = std::to_string(s);
+    bench::WriteChapterRepeatedly(state, project, Files, [] { dralip::quantity::PrintQuantityTakeOff(); });
+    state.counters["beams"] = model::Model.BeamTotal;
+    state.counters["slabs"] = model::Model.FloorCount;
+    state.counters["items"] = dralip::quantity::Quantity.RebarItemCount;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(project.OutputFile()));
 }
-BENCHMARK(BM_QuantityTakeoffOnLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK(BM_QuantityTakeOff)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -40,7 +40,8 @@
     X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
     X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
-    X(PrintBuildingQuantities, 65, C, "BİNA METRAJI", "BUILDING QUANTITIES")                                     \
+    X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
+    X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
     X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \
     X(BuildingMomentCapacityPerformance, 68, C, "BİNA MOMENT KAPASİTESİ PERFORMANSI", "BUILDING MOMENT CAPACITY PERFORMANCE") \

@@ -160,7 +160,7 @@ void PrintGeneralChapters() {
     if (Ticked(c[7])) RunChapter("PrintBeamPlasticHinges");
     if (Ticked(c[8])) RunChapter("PrintExistingBeamRebars");
     if (Ticked(c[9])) RunChapter("PrintSeismicTurnOver");
-    if (Ticked(c[10])) RunChapter("PrintBuildingQuantities");
+    if (Ticked(c[10])) RunChapter("PrintQuantityTakeOff");
 }
 
 namespace {

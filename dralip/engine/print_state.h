@@ -100,6 +100,7 @@ struct ChapterChoices {
     rt::Table<int, 0, 13> Check4;   // performance and retrofit
     rt::Table<int, 0, 7> Check6;    // finite-element chapters
     int Check5 = 0;                 // building 3D view
+    int QuantityWorkbook = 0;       // the quantity chapter also writes its spreadsheet
     int DrawingCompatibleRebar = 1; // member tab: rebar reported as the drawings show it
     std::vector<int> LayoutList;    // ticks of the lay-out list (item 0 the foundation)
     int SliderValue = 0;            // left margin of the text file, in blanks

@@ -164,7 +164,7 @@ PRNSEC& SelectionDialog() {
 PRNSEC::PRNSEC()
     : SSTab1(this, "SSTab1"), TabPage(this, "TabPage"),
       Check1(this, "Check1"), Check2(this, "Check2"), Check3(this, "Check3"), Check4(this, "Check4"),
-      Check6(this, "Check6"), Check7(this, "Check7"), Check5(*this), CIZ3D(*this),
+      Check6(this, "Check6"), Check7(this, "Check7"), Check5(*this), MetExcell(*this), CIZ3D(*this),
       ButFrm2(*this), ButFrm3(*this), ButFrm4(*this), ButFrm5(*this), ButFrm6(*this), Frame7(*this), ButFrm1(*this),
       Frame9(*this),
       Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"), Option6(this, "Option6"), Label11(this, "Label11"), ButFrm9(*this),
@@ -206,6 +206,10 @@ void PRNSEC::MakeControls() {
     // Tab 0: general chapters, options and the storey list.
     for (int i = 0; i <= 10; ++i) SetCaptionPair(Check1.At(i, TabPage[0]), Check1Captions[i]);
     LayOutBoxes(Check1, TabPage[0], 0, 10, 11, 4800);
+    MetExcell.SetContainer(TabPage[0]);
+    MetExcell.Move(2700, 3120, 1900, 285);  // beside the chapter's caption
+    MetExcell.SetFontSize(7);
+    SetCaptionPair(MetExcell, {"Excell Metraj", "BOQ Excell"});
     Button2.SetContainer(TabPage[0]);
     Button2.Move(120, 3500, 2400, 420);
     SetCaptionPair(Button2, {"OZEL TABLOLAR", "CUSTOM TABLES"});
@@ -627,6 +631,7 @@ void PRNSEC::StoreChoices() {
     copy(Check4, Choices.Check4, 13);
     copy(Check6, Choices.Check6, 7);
     Choices.Check5 = Check5.Value();
+    Choices.QuantityWorkbook = MetExcell.Value();
     Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);

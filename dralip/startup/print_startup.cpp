@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/capacity/capacity_chapters.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
+#include "dralip/quantity/quantity_takeoff.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/joints/joint_chapters.h"
@@ -188,6 +189,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         combined::RegisterPanelFoundationChapters();
         capacity::RegisterCapacityChapters();
         member_checks::RegisterMemberCheckChapters();
+        quantity::RegisterQuantityChapter();
         shear_punching::RegisterShearPunchingChapters();
         wall_effect::RegisterWallEffectChapters();
         RegisterStandInChapters();

@@ -39,6 +39,9 @@ struct BuildingSpec {
     // line with haunches, a stepped and sloped span and a wall with openings,
     // a beam resting on a beam and a curved beam.
     bool beamDetails = false;
+    // Beams the quantity take-off treats apart: an opening below one beam
+    // (its extra depth) and a cantilever end (tools/demo/demo_quantity.cpp).
+    bool quantityMembers = false;
     // Two columns of the first storey above ground on seismic isolators and
     // hinged column ends.
     bool isolatedColumns = false;

@@ -125,6 +125,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         AddReportMaterials(b);
         if (spec.specialMembers) AddSpecialMembers(b);
         if (spec.beamDetails) AddBeamDetailMembers(b);
+        if (spec.quantityMembers) AddQuantityMembers(b);
         if (spec.beamShearChapters) AddBeamShearChapterMembers(b);
         if (spec.isolatedColumns) AddColumnIsolators(b);
         if (!spec.symmetric) AddBeamCheckMembers(b);
@@ -204,6 +205,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteMemberChapterResults(b, r.basePath);
         if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
+        if (spec.quantityMembers) WriteQuantityMemberResults(b, r.basePath);
         WriteColumnDesigns(b, r.basePath);
         if (spec.columnTies) WriteColumnTies(b, r.basePath);
         if (spec.loadedColumns) WriteLoadedColumns(b, r.basePath);

@@ -34,6 +34,9 @@ void WriteFoundationDesigns(const DemoBuilding& b, const std::string& basePath);
 void AddShellSheetSlabs(const DemoBuilding& b);
 void WriteShellSheetDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
+// The beams of BuildingSpec::quantityMembers in the model and in ".BEA".
+void AddQuantityMembers(const DemoBuilding& b);
+void WriteQuantityMemberResults(const DemoBuilding& b, const std::string& basePath);
 // Puts the slab strip of BuildingSpec::slabStrips into the filled model
 // (after every other member), and its records into the written ".BEA" and
 // ".KMX" and its axis label into ".AKS".

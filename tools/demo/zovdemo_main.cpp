@@ -193,6 +193,7 @@ int Usage() {
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
+                 "       [--quantity-members]\n"
                  "       [--footing-punching]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
@@ -439,6 +440,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--infill-wall-analysis") {
             spec.infillWalls = spec.infillWallAnalysis = true;
+            continue;
+        }
+        if (a == "--quantity-members") {
+            spec.quantityMembers = true;
             continue;
         }
         if (a == "--beam-shear-chapters") {

@@ -136,7 +136,7 @@ TEST_F(DispatchOrderTest, GeneralTabCallsItsChaptersInBoxOrder) {
     PrintGeneralChapters();
     EXPECT_EQ(calls, (Calls{"PrintSlabLoadAnalysis", "PrintGeneralBuildingData", "PrintSeismicReport",
                             "PrintJointDisplacements", "PrintBeamPlasticHinges", "PrintExistingBeamRebars",
-                            "PrintSeismicTurnOver", "PrintBuildingQuantities"}));
+                            "PrintSeismicTurnOver", "PrintQuantityTakeOff"}));
 }
 
 TEST_F(DispatchOrderTest, TabsThreeToFiveGoToTheirModules) {

@@ -57,6 +57,8 @@ const StartupFile StartupFiles[] = {
     {Folder::Program, "ZOVprofil.lst"}, {Folder::Program, "ROMANS.FON"},  {Folder::Program, "TDY75.SPC"},
     {Folder::Program, "TDY97.SPC"},    {Folder::Program, "ZOV4.TXT"},     {Folder::Program, "ZOV4$.TXT"},
     {Folder::Program, "LIB/CAMERA.WAV"},
+    {Folder::Program, "RBTF103.RTF"},  {Folder::Program, "RBTF104.RTF"},  {Folder::Program, "RBTF107.RTF"},
+    {Folder::Program, "RBTF108.RTF"},
     {Folder::Data, "WORKING"},         {Folder::Data, "DEMO.ZO4"},        {Folder::Data, "DEMO.AKS"},
     {Folder::Data, "DEMO.OPS"},        {Folder::Data, "DEMO.FLO"},        {Folder::Data, "DEMO.LOA"},
     {Folder::Data, "DEMO.BEA"},        {Folder::Data, "DEMO.COL"},        {Folder::Data, "DEMO.BMC"},

@@ -1,0 +1,107 @@
+#include "dralip/quantity/quantity_takeoff.h"
+
+#include <algorithm>
+
+#include "common/helpers/stand_ins.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/office_export/rebar_quantity_export.h"
+#include "dralip/quantity/beam_quantity_tables.h"
+#include "dralip/quantity/building_summaries.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/slab_quantity_tables.h"
+#include "dralip/quantity/storey_member_order.h"
+#include "dralip/quantity/wall_quantity_table.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/convert.h"
+
+namespace dralip::quantity {
+
+QuantityChapterState Quantity;
+
+namespace {
+
+using common::ReachStandIn;
+using common::StandIn;
+
+void ResetChapterState() {
+    QuantityChapterState& q = Quantity;
+    q.RebarItemList.assign(50001, RebarItem{});
+    q.RebarItemCount = 0;
+    q.StoreyWallQuantity = {};
+    q.StoreyFormworkArea = {};
+    q.StoreyConcreteVolume = {};
+    q.StoreyRebarWeight = {};
+    q.StoreyRibbedFillVolume = {};
+    q.FoundationRebarWeight = {};
+    q.FoundationRebarRows.clear();
+    q.FoundationFormworkRows.clear();
+    q.RebarCellList = {};
+    q.RebarCellCount = 0;
+    q.ColumnBeamJointArea = {};
+    q.DiaphragmColumnArea = {};
+    q.DiaphragmWallArea = {};
+    ResetStoreyMemberOrder();
+    ResetFramingIndex();
+    ResetSlabGroupIndex();
+}
+
+}  // namespace
+
+std::int32_t DominantSlabFill() {
+    const auto& m = model::Model;
+    std::int32_t counts[5] = {0, 0, 0, 0, 0};
+    const std::int32_t n = std::min<std::int32_t>(m.FloorCount, decltype(m.FloorTable)::Upper);
+    if (n <= 0) return 0;
+    for (std::int32_t e = 1; e <= n; ++e) {
+        const model::FloorEntry& f = m.FloorTable[e];
+        int kind = 0;
+        if (f.V7 > 0 && f.V8 > 0) {
+            kind = static_cast<int>(rt::Int(f.V13 / 100.0));
+            if (kind > 4 || kind < 0) kind = 0;
+            if (f.V25 == 2) kind = 4;
+        }
+        ++counts[kind];
+    }
+    int best = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (counts[k] > counts[best]) best = k;
+    return best;
+}
+
+void PrintQuantityTakeOff() {
+    ResetChapterState();
+    PrintPageHeader(0);
+    FoundationTotals foundation;
+    // The foundation collection pass and its tables.
+    ReachStandIn(StandIn::PrintFoundationQuantities);
+    if (Quantity.MatConcreteVolume > 0 && model::ResultFiles.RaftRecordCount == 0) {
+        foundation.Concrete += Quantity.MatConcreteVolume;
+        foundation.Formwork += Quantity.MatFormworkArea;
+    }
+    Quantity.DominantSlabFillKind = DominantSlabFill();
+    const std::int32_t storeys = std::min<std::int32_t>(model::Model.StoreyCount, QuantityStoreyLimit);
+    const bool beams = model::Model.BeamTotal > 0;
+    for (std::int32_t st = 1; st <= storeys; ++st) {
+        PrintSlabFormworkConcrete(st);
+        if (beams) PrintBeamFormworkTable(st);
+        ReachStandIn(StandIn::PrintColumnQuantities, st);
+    }
+    for (std::int32_t st = 1; st <= storeys; ++st) {
+        PrintSlabRebarTable(st);
+        if (beams) PrintBeamRebarTable(st);
+        ReachStandIn(StandIn::PrintColumnQuantities, st);
+    }
+    PrintConcreteSummary(foundation);
+    PrintBuildingWallQuantity();
+    PrintRebarSummary();
+    PrintAreaRatioTable();
+    office_export::ExportRebarQuantitiesToSpreadsheet();
+}
+
+void RegisterQuantityChapter() {
+    RegisterChapter("PrintQuantityTakeOff", [](double) { PrintQuantityTakeOff(); });
+}
+
+}  // namespace dralip::quantity

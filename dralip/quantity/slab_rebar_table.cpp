@@ -1,0 +1,383 @@
+// The slab rebar table of one storey: span, bent-up and support bars in both
+// directions of every slab, and the topping, stirrup, montage, web and
+// transverse-rib bars of joist slabs, three bar cells to a line.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/slab_beam/slab_design.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/plan/bar_codes.h"
+#include "dralip/quantity/quantity_lines.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/rebar_items.h"
+#include "dralip/quantity/slab_quantity_tables.h"
+#include "dralip/quantity/storey_member_order.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::quantity {
+
+using model::Model;
+using model::SlabDesignRecord;
+using model::SlabResultRecord;
+
+namespace {
+
+constexpr const char* Top =
+    "ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄ¿";
+constexpr const char* Separator =
+    "ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄ´";
+constexpr const char* Bottom =
+    "ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÙ";
+constexpr const char* EmptyCell = "         ¡    ¡    ¡     ¡";
+
+void PrintHead(std::int32_t storey) {
+    QuantityConvertedLine(StoreySectionTitle(storey, " DÖŞEME DONATI KEŞİF METRAJI", " SLAB REBAR ESTIMATED QUANTITY"), 10,
+                          1);
+    QuantityConvertedLine(Top);
+    QuantityLine(PrintableText(common::LangText(
+        "¡Döşeme¡  donatı ¡adet¡ çap¡ boy ¡  donatı ¡adet¡ çap¡ boy ¡  donatı ¡adet¡ çap¡ boy ¡",
+        "¡Slab  ¡  Rebar  ¡item¡dia.¡ len.¡  Rebar  ¡item¡dia.¡ len.¡  Rebar  ¡item¡dia.¡ len.¡")));
+}
+
+// The second line's slab column of a joist slab: its rib counts ("12x,8y").
+std::string RibCountCell(std::int32_t nX, std::int32_t nY) {
+    std::string m;
+    if (nX > 0) m = std::to_string(nX) + "x";
+    if (nX > 0 && nY > 0) m += ",";
+    if (nY > 0) m += std::to_string(nY) + "y";
+    return "¡" + PadCut(m + "      ", 6) + "¡";
+}
+
+void PrintCells(std::int32_t storey, const std::string& slabCell, std::int32_t nX, std::int32_t nY) {
+    std::string line = slabCell;
+    int inLine = 0;
+    bool first = true;
+    const std::int32_t count = std::min<std::int32_t>(Quantity.RebarCellCount, 5000);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        line += Quantity.RebarCellList[i];
+        if (++inLine < 3) continue;
+        QuantityLine(line);
+        line = first && nX + nY > 0 ? RibCountCell(nX, nY) : "¡      ¡";
+        first = false;
+        inLine = 0;
+        if (PastPageLimit(15)) {
+            CloseTable(Bottom);
+            PrintPageHeader(1);
+            PrintHead(storey);
+            QuantityLine(Separator);
+        }
+    }
+    if (inLine > 0) {
+        line += EmptyCell;
+        line += EmptyCell;
+        QuantityLine(line.substr(0, std::string(Separator).size()));
+    }
+}
+
+// The clear span of slab n in X (edges 1, 2) or Y (edges 3, 4): its span less
+// half the four record values of those edges.
+double ClearSpanOf(const SlabResultRecord& r, bool x) {
+    using R = SlabResultRecord;
+    if (x)
+        return r.Get(R::SpanX) - (r.Get(R::EdgeHalfWidthX1Start) + r.Get(R::EdgeValue(1)) + r.Get(R::EdgeValue(2)) +
+                                  r.Get(R::EdgeHalfWidthX2End)) / 2;
+    return r.Get(R::SpanY) - (r.Get(R::EdgeHalfWidthY1Start) + r.Get(R::EdgeValue(3)) + r.Get(R::EdgeValue(4)) +
+                              r.Get(R::EdgeHalfWidthY2End)) / 2;
+}
+
+// The two record values of edge k (1..4) of a slab result record.
+double EdgePairSum(const SlabResultRecord& r, int k) {
+    using R = SlabResultRecord;
+    switch (k) {
+        case 1: return r.Get(R::EdgeHalfWidthX1Start) + r.Get(R::EdgeValue(1));
+        case 2: return r.Get(R::EdgeValue(2)) + r.Get(R::EdgeHalfWidthX2End);
+        case 3: return r.Get(R::EdgeHalfWidthY1Start) + r.Get(R::EdgeValue(3));
+        default: return r.Get(R::EdgeValue(4)) + r.Get(R::EdgeHalfWidthY2End);
+    }
+}
+
+}  // namespace
+
+double WeldedMeshFactor(double L) { return L > 0 ? ((std::floor(L / 2.15) + 1) * 0.5 + L) / L : 1; }
+
+double SlabSupportBarLength(const SlabSupportBar& b) {
+    if (!b.Supported) return b.L + b.e + 0.4 + (b.e == 0 ? b.h : 0);
+    double own = b.c / 4 + b.Inner, other = b.e;
+    if (b.Symmetric && b.e > 0) own = other = std::max(own, other);
+    if (other == 0) other = b.Outer + b.h;
+    double length = own + other;
+    if (b.EndAllowance > 0) length += (b.e == 0 ? 1 : 2) * (b.h + 0.2);
+    return length;
+}
+
+void PrintSlabRebarTable(std::int32_t s) {
+    using R = SlabResultRecord;
+    using D = SlabDesignRecord;
+    const std::int32_t divisor = Model.SlabDivisor > 0 ? Model.SlabDivisor : 1;
+    const std::int32_t records = std::min<std::int32_t>(Model.FloorCount, decltype(Model.FloorTable)::Upper);
+    std::int32_t slabs = 0;
+    for (std::int32_t e = 1; e <= records; ++e) {
+        const model::FloorEntry& f = Model.FloorTable[e];
+        if (f.Number != 0 && f.Number / divisor == s && !FilteredOut(f.V24)) ++slabs;
+    }
+    if (slabs == 0) return;
+    BreakPageBefore(50);
+    BuildStoreyMemberOrder(1);
+    if (MemberOrder.StoreyHasMembers[s] == 0) return;
+    PrintHead(s);
+    const bool symmetric = model::NamedSettingWhole("QuantitySymmetricAdditionalBars") == 1;
+    const double endAllowance = model::NamedSettingValue("QuantityAdditionalBarEndAllowance");
+    R r, n;
+    D k;
+    for (const std::int32_t e : MemberOrder.MemberPrintOrder) {
+        if (e == 0 || !decltype(Model.FloorTable)::InRange(e)) break;
+        const model::FloorEntry& f = Model.FloorTable[e];
+        if (f.Number == 0) break;
+        if (f.Number / divisor != s || FilteredOut(f.V24)) continue;
+        rt::Get(model::SlabResultFileNo, e, r);
+        rt::Get(model::SlabDesignFileNo, e, k);
+        // Geometry and spans.
+        const auto cross = [](std::int16_t a, std::int16_t b, double& x, double& y) {
+            x = common::AxisCrossX(a, b);
+            y = common::AxisCrossY(a, b);
+        };
+        double x13, y13, x23, y23, x24, y24, x14, y14;
+        cross(f.V9, f.V11, x13, y13);
+        cross(f.V10, f.V11, x23, y23);
+        cross(f.V10, f.V12, x24, y24);
+        cross(f.V9, f.V12, x14, y14);
+        double wX = (std::fabs(x23 - x13) + std::fabs(x14 - x24)) / 2, wY = (std::fabs(y14 - y13) + std::fabs(y24 - y23)) / 2;
+        if (wX == 0) wX = 0.1;
+        if (wY == 0) wY = 0.1;
+        double Lx = r.Get(R::SpanX), Ly = r.Get(R::SpanY);
+        if (Lx == 0) Lx = 0.1;
+        if (Ly == 0) Ly = 0.1;
+        double inner[5], outer[5];
+        for (int edge = 1; edge <= 4; ++edge) inner[edge] = outer[edge] = EdgePairSum(r, edge) / 2;
+        const double hcm = f.V2, h = hcm / 100;
+        if (0.4 * hcm < Lx) {
+            Lx = wX;
+            inner[1] = r.Get(R::EdgeValue(1)), outer[1] = r.Get(R::EdgeHalfWidthX1Start);
+            inner[2] = r.Get(R::EdgeValue(2)), outer[2] = r.Get(R::EdgeHalfWidthX2End);
+        }
+        if (0.4 * hcm < Ly) {
+            Ly = wY;
+            inner[3] = r.Get(R::EdgeValue(3)), outer[3] = r.Get(R::EdgeHalfWidthY1Start);
+            inner[4] = r.Get(R::EdgeValue(4)), outer[4] = r.Get(R::EdgeHalfWidthY2End);
+        }
+        const double dX = inner[1] + inner[2], dY = inner[3] + inner[4];
+        const double cX = Lx - (EdgePairSum(r, 1) + EdgePairSum(r, 2)) / 2;
+        const double cY = Ly - (EdgePairSum(r, 3) + EdgePairSum(r, 4)) / 2;
+        // Extensions into the neighbouring slabs.
+        double ext[5] = {0, 0, 0, 0, 0};
+        const model::R32 required[5] = {D::AsxLeft, D::AsxLeft, D::AsxRight, D::AsyLeft, D::AsyRight};
+        for (int edge = 1; edge <= 4; ++edge) {
+            const std::int32_t nb = r.Get(R::EdgeNeighbourSlab(edge));
+            if (k.Get(required[edge]) <= 0 || nb <= 0 || !decltype(Model.FloorTable)::InRange(nb)) continue;
+            rt::Get(model::SlabResultFileNo, nb, n);
+            const double clear = ClearSpanOf(n, edge <= 2);
+            const int shared = edge == 1 ? 2 : edge == 2 ? 1 : edge == 3 ? 4 : 3;
+            ext[edge] = n.Get(R::EdgeSupportMember(edge)) <= 0 ? clear + 0.4 : clear / 4 + EdgePairSum(n, shared) / 2;
+            if (f.V8 > 0 && Model.FloorTable[nb].V8 == 0) ext[edge] = 0;
+        }
+        // Diameters, effective spacings and counts.
+        struct Bar {
+            double Code = 0, Diameter = 0, Spacing = 0, Count = 0;
+        };
+        const auto coded = [&](model::I16 code, model::I16 second) {
+            Bar b;
+            b.Code = k.Get(code);
+            double per = 1;
+            b.Diameter = ParseBarCode(b.Code, per);
+            if (per == 0) per = 1;
+            b.Spacing = k.Get(second) / per;
+            return b;
+        };
+        Bar xSpan = coded(D::XStraightCode, D::XStraightSpacing), xAdd1 = coded(D::XLeftAddCode, D::XLeftAddSpacing),
+            xAdd2 = coded(D::XRightAddCode, D::XRightAddSpacing), ySpan = coded(D::YStraightCode, D::YStraightSpacing),
+            yAdd3 = coded(D::YLeftAddCode, D::YLeftAddSpacing), yAdd4 = coded(D::YRightAddCode, D::YRightAddSpacing);
+        Bar xBent, yBent;
+        xBent.Diameter = k.Get(D::XBentDiameter), xBent.Spacing = k.Get(D::XBentSpacing);
+        yBent.Diameter = k.Get(D::YBentDiameter), yBent.Spacing = k.Get(D::YBentSpacing);
+        Bar* xBars[] = {&xSpan, &xBent, &xAdd1, &xAdd2};
+        Bar* yBars[] = {&ySpan, &yBent, &yAdd3, &yAdd4};
+        const std::int32_t group = r.Get(R::GroupCode);
+        std::int32_t nX = 0, nY = 0;
+        double webX = 0, webY = 0;
+        const double ribSpacing = f.V8, ribWidth = f.V7;
+        const bool joist = slab_beam::IsJoistSlab(e) && f.V7 > 0 && f.V8 > 0;
+        double spanX = Ly - dY, spanY = Lx - dX;
+        if (!joist && group - 10 * (group / 10) != 0) SlabDistributionWidths(e, r, spanX, spanY);
+        const auto spread = [](Bar* const* bars, double width) {
+            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing > 0 ? std::floor(width * 100 / bars[i]->Spacing) + 1 : 0;
+        };
+        const auto perRib = [](Bar* const* bars, double ribs) {
+            for (int i = 0; i < 4; ++i) bars[i]->Count = bars[i]->Spacing * ribs;
+        };
+        if (joist && f.V5 >= 0 && f.V5 <= 2) {
+            // Joist slabs: the second values are bars per rib.
+            nX = static_cast<std::int32_t>(std::floor((Ly - dY) * 100 / ribSpacing));
+            nY = static_cast<std::int32_t>(std::floor((Lx - dX) * 100 / ribSpacing));
+            if (f.V5 == 1) nY = 0;
+            if (f.V5 == 2) nX = 0;
+            if (f.V5 == 2) spread(xBars, spanX); else perRib(xBars, nX);
+            if (f.V5 == 1) spread(yBars, spanY); else perRib(yBars, nY);
+            if (hcm >= model::NamedSettingValue("SlabWebBarDepthLimit")) {
+                const double j = common::RoundUp(hcm / model::NamedSettingValue("SlabWebBarSpacing")) - 1;
+                webX = nX * 2 * j;
+                webY = nY * 2 * j;
+            }
+        } else {
+            spread(xBars, spanX);
+            spread(yBars, spanY);
+        }
+        // Welded mesh.
+        if (xSpan.Code > 100) xSpan.Count *= WeldedMeshFactor(Lx);
+        if (xAdd1.Code > 100) xAdd1.Count *= WeldedMeshFactor(Ly);
+        if (xAdd2.Code > 100) xAdd2.Count *= WeldedMeshFactor(Ly);
+        if (ySpan.Code > 100) ySpan.Count *= WeldedMeshFactor(Ly);
+        if (yAdd3.Code > 100) yAdd3.Count *= WeldedMeshFactor(Lx);
+        if (yAdd4.Code > 100) yAdd4.Count *= WeldedMeshFactor(Lx);
+        // Lengths.
+        double end[5];
+        for (int edge = 1; edge <= 4; ++edge) end[edge] = outer[edge] + (ext[edge] == 0 ? h : 0);
+        const double xSpanLength = outer[1] + Lx + outer[2], ySpanLength = outer[3] + Ly + outer[4];
+        const double xBentLength = Lx + ext[1] + ext[2] + 0.8 * h + end[1] + end[2];
+        const double yBentLength = Ly + ext[3] + ext[4] + 0.8 * h + end[3] + end[4];
+        const auto support = [&](int edge) {
+            SlabSupportBar b;
+            b.Supported = r.Get(R::EdgeSupportMember(edge)) != 0;
+            b.c = edge <= 2 ? cX : cY;
+            b.L = edge <= 2 ? Lx : Ly;
+            b.Inner = inner[edge], b.Outer = outer[edge], b.e = ext[edge], b.h = h;
+            b.Symmetric = symmetric, b.EndAllowance = endAllowance;
+            return SlabSupportBarLength(b);
+        };
+        // Recording.
+        QuantityLine(Separator);
+        const bool ribs = f.V7 >= 1 && f.V8 >= 1;
+        const std::string slabCell = "¡" + common::ElementLetter(ribs ? "N" : "D") +
+                                     PadCut(column_wall::MemberLabel(f.Number, divisor) + "      ", 5) + "¡";
+        Quantity.RebarCellCount = 0;
+        Quantity.RebarItemKind = KindSlab;
+        Quantity.RebarItemMember = e;
+        const auto add = [&](const Bar& b, double length, const char* tr, const char* en, int slot) {
+            AddRebarItem(s, b.Count, b.Diameter, length, KindSlab, b.Code, common::LangText(tr, en), slot);
+        };
+        add(xSpan, xSpanLength, "X düz    ¡", "X span   ¡", 1);
+        add(xBent, xBentLength, "X pilye  ¡", "X bentbar¡", 2);
+        add(xAdd1, support(1), "X sol ila¡", "X lft.add¡", 7);
+        add(xAdd2, support(2), "X sag ila¡", "X rgt.add¡", 8);
+        add(ySpan, ySpanLength, "Y düz    ¡", "Y span   ¡", 4);
+        add(yBent, yBentLength, "Y pilye  ¡", "Y bentbar¡", 5);
+        add(yAdd3, support(3), "Y sol ila¡", "Y lft.add¡", 9);
+        add(yAdd4, support(4), "Y sag ila¡", "Y rgt.add¡", 10);
+        // The topping bars of joist slabs.
+        if (joist && k.Get(D::TopBarCode) > 0 && k.Get(D::TopBarSpacing) > 0) {
+            const double stored = k.Get(D::TopBarCode);
+            Bar top;
+            top.Code = stored;
+            top.Diameter = stored > 1000 ? std::floor(stored / 100) / 10 : stored;
+            const double t = k.Get(D::TopBarSpacing) / 100.0;
+            top.Count = std::floor(Ly / t);
+            add(top, Lx, "X dağ.   ¡", "X temp.  ¡", 11);
+            top.Count = std::floor(Lx / t);
+            add(top, Ly, "Y dağ.   ¡", "Y temp.  ¡", 12);
+        }
+        // The deductions of the edges on beams.
+        const auto onBeam = [&](int edge) {
+            const std::int32_t m = r.Get(R::EdgeSupportMember(edge));
+            return m >= 1 && m <= Model.BeamCount ? inner[edge] : 0.0;
+        };
+        const double dXb = onBeam(1) + onBeam(2), dYb = onBeam(3) + onBeam(4);
+        // Rib stirrups and the montage bars of the ribs.
+        Bar xMontage = coded(D::XMountDiameter, D::XMountSpacing), yMontage = coded(D::YMountDiameter, D::YMountSpacing);
+        xMontage.Count = xMontage.Spacing, yMontage.Count = yMontage.Spacing;
+        Bar xStirrup, yStirrup;
+        const double stirrupLength = 2 * (ribWidth + hcm) / 100 + 0.08;
+        if (ribWidth > 0 && ribSpacing > 0 && joist && f.V5 >= 0 && f.V5 <= 2) {
+            const double ribsX = std::floor((Ly - dYb) * 100 / ribSpacing), ribsY = std::floor((Lx - dXb) * 100 / ribSpacing);
+            if (f.V5 != 2) {
+                xStirrup.Diameter = k.Get(D::StirrupDiameterX), xStirrup.Spacing = k.Get(D::StirrupSpacingX);
+                xMontage.Code = xMontage.Diameter = k.Get(D::XMountDiameter);
+                xMontage.Count = ribsX * k.Get(D::XMountSpacing);
+            }
+            if (f.V5 != 1) {
+                yStirrup.Diameter = k.Get(D::StirrupDiameterY), yStirrup.Spacing = k.Get(D::StirrupSpacingY);
+                yMontage.Code = yMontage.Diameter = k.Get(D::YMountDiameter);
+                yMontage.Count = ribsY * k.Get(D::YMountSpacing);
+            }
+            if (xStirrup.Spacing > 0)
+                xStirrup.Count = (std::floor((Lx - inner[1] - inner[2]) * 100 / xStirrup.Spacing) + 1) * ribsX;
+            if (yStirrup.Spacing > 0)
+                yStirrup.Count = (std::floor((Ly - inner[3] - inner[4]) * 100 / yStirrup.Spacing) + 1) * ribsY;
+        }
+        xMontage.Code = k.Get(D::XMountDiameter), yMontage.Code = k.Get(D::YMountDiameter);
+        if (joist) {
+            add(xStirrup, stirrupLength, "X etriye ¡", "X stirrup¡", 13);
+            add(yStirrup, stirrupLength, "Y etriye ¡", "Y stirrup¡", 14);
+        }
+        // Montage and web bars of every slab.
+        add(xMontage, Lx + end[1] + end[2], "X montaj ¡", "X montage¡", 3);
+        add(yMontage, Ly + end[3] + end[4], "Y montaj ¡", "Y montage¡", 6);
+        Bar web;
+        web.Diameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));
+        web.Count = webX;
+        add(web, xSpanLength, "X gövde  ¡", "X web    ¡", 15);
+        web.Count = webY;
+        add(web, ySpanLength, "Y gövde  ¡", "Y web    ¡", 16);
+        // The transverse ribs of one-way joist slabs.
+        if (ribWidth > 0 && ribSpacing > 0 && (f.V5 == 1 || f.V5 == 2)) {
+            const bool alongX = f.V5 == 1;
+            const double L = alongX ? Lx - dXb - 0.1 : Ly - dYb - 0.1;
+            double n = L > 7 ? std::floor(L / 3.5) : std::floor(L / 4), total = 0;
+            // From P13 towards P23 and P14 towards P24 (kind 1), or P13 towards P14 and P23 towards P24.
+            const double ax = x13, ay = y13, bx = alongX ? x23 : x14, by = alongX ? y23 : y14;
+            const double cx = alongX ? x14 : x23, cy = alongX ? y14 : y23, dx = x24, dy = y24;
+            const double cut = alongX ? r.Get(R::EdgeValue(3)) + r.Get(R::EdgeValue(4)) : r.Get(R::EdgeValue(1)) + r.Get(R::EdgeValue(2));
+            for (int i = 1; i <= n; ++i) {
+                const double u = i / (n + 1);
+                const double px = ax + (bx - ax) * u, py = ay + (by - ay) * u, qx = cx + (dx - cx) * u, qy = cy + (dy - cy) * u;
+                total += common::Hypot(qx - px, qy - py) - cut + 0.4;
+            }
+            const auto free = [&](int edge) { return r.Get(R::EdgeSupportMember(edge)) == 0 && r.Get(R::EdgeNeighbourSlab(edge)) == 0; };
+            const int first = alongX ? 1 : 3, second = alongX ? 2 : 4;
+            if (free(first)) n = 1, total = common::Hypot(cx - ax, cy - ay);
+            if (free(second)) n = 1, total = common::Hypot(dx - bx, dy - by);
+            if (total > 0 && n > 0) {
+                Bar bar;
+                bar.Count = 2;
+                bar.Diameter = alongX ? xSpan.Diameter : ySpan.Diameter;
+                add(bar, total, alongX ? "Y düz    ¡" : "X düz    ¡", alongX ? "Y span   ¡" : "X span   ¡", alongX ? 4 : 1);
+                bar.Diameter = alongX ? xMontage.Diameter : yMontage.Diameter;
+                add(bar, total, alongX ? "Y montaj ¡" : "X montaj ¡", alongX ? "Y montage¡" : "X montage¡", alongX ? 6 : 3);
+                const double q = std::nearbyint(total * 100 / (ribSpacing + ribWidth));
+                bar.Count = q * (common::RoundUp((ribSpacing - 10) / 20) + 1);
+                bar.Diameter = alongX ? k.Get(D::StirrupDiameterX) : k.Get(D::StirrupDiameterY);
+                add(bar, stirrupLength, alongX ? "Y etriye ¡" : "X etriye ¡", alongX ? "Y stirrup¡" : "X stirrup¡", alongX ? 14 : 13);
+            }
+        }
+        if (Quantity.RebarCellCount > 0) PrintCells(s, slabCell, nX, nY);
+        if (PastPageLimit(10)) {
+            CloseTable(Bottom);
+            PrintPageHeader(1);
+            PrintHead(s);
+        }
+    }
+    CloseTable(Bottom);
+    Engine.LineY += 5;
+}
+
+}  // namespace dralip::quantity

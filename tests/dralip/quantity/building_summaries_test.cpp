@@ -1,0 +1,81 @@
+// The building summaries of the quantity take-off on tables of their own:
+// the wall kinds and their order, and the rebar summary's split over two
+// tables when the diameters do not fit one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/quantity/building_summaries.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/wall_quantity_table.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+using quantity::Quantity;
+
+class BuildingSummariesTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Quantity = quantity::QuantityChapterState{};
+        model::Model.OptionBit1 = 1;  // the wall table collects nothing: the kinds are the test's
+    }
+};
+
+TEST_F(BuildingSummariesTest, WallKindsShareSlotsAndPrintThinnestFirst) {
+    EXPECT_EQ(quantity::WallKindSlot(20), 1);
+    EXPECT_EQ(quantity::WallKindSlot(10), 2);
+    EXPECT_EQ(quantity::WallKindSlot(20), 1) << "an equal thickness shares its slot";
+    EXPECT_EQ(quantity::WallKindSlot(2), 3);
+    EXPECT_EQ(quantity::WallKindSlot(4), 4);
+    // A 20 cm wall, 5 m long and 280 cm high, less a 1.0 × 2.1 m door.
+    Quantity.StoreyWallQuantity[1][2] = static_cast<float>(5 * 2.8 - 2.1);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { quantity::PrintBuildingWallQuantity(); });
+    EXPECT_NE(text.find("\xA1Story no       \xA1Plate glass\xA1 Light pane\xA1    10 cm  \xA1    20 cm  \xA1Mortar Area\xA1"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\xA1 2> 2          \xA1     0.00  \xA1     0.00  \xA1     0.00  \xA1    11.90  \xA1"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ROOF"), std::string::npos);
+    // With every slot used a new thickness joins the nearest kind.
+    for (int t = 30; Quantity.StoreyWallQuantity[10][0] == 0; t += 5) quantity::WallKindSlot(t);
+    EXPECT_EQ(quantity::WallKindSlot(11), 2);
+}
+
+TEST_F(BuildingSummariesTest, NoWallKindsNoTable) {
+    Quantity.StoreyWallQuantity[11][1] = 50;
+    EXPECT_EQ(PrintText([] { quantity::PrintBuildingWallQuantity(); }), "");
+}
+
+TEST_F(BuildingSummariesTest, NineDiametersAndMeshSplitOverTwoTables) {
+    Quantity.StoreyRebarWeight[1][1][0] = 10;  // mesh
+    for (int s = 1; s <= 9; ++s) Quantity.StoreyRebarWeight[2][1][s] = s;
+    int columns[16];
+    quantity::RebarSummaryColumns(columns);
+    int first = 0, second = 0;
+    for (const int c : columns) {
+        first += c == 1;
+        second += c == 2;
+    }
+    EXPECT_EQ(first, 8) << "mesh and the first 7 diameters";
+    EXPECT_EQ(second, 2);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { quantity::PrintRebarSummary(); });
+    // The first table has no total column; the second ends each row with the
+    // row's total over both: 10 + 45 = 55 kg for the storey.
+    EXPECT_NE(text.find(" Grid bar\xA1"), std::string::npos);
+    const std::size_t second_head = text.find("\xA1 Story               \xA1", text.find("\xA1 Story               \xA1") + 1);
+    ASSERT_NE(second_head, std::string::npos);
+    EXPECT_EQ(text.substr(0, second_head).find("TOTAL  \xA1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\xA1      TOTAL          \xA1      8.0\xA1      9.0\xA1     55.0\xA1"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,180 @@
+// The printed quantity take-off on the demo building: the chapter against
+// golden files reviewed by hand, the summaries against the member tables,
+// and the spreadsheet copy opened by its real reader.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../chapters/golden_files.h"
+#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/office_export/rebar_quantity_export.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/quantity_takeoff.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+
+namespace dralip::test {
+namespace {
+
+using quantity::Quantity;
+
+class QuantityTakeOffTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.beamDetails = true;
+        s.quantityMembers = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        quantity::RegisterQuantityChapter();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintQuantityTakeOff")); }
+};
+
+TEST_F(QuantityTakeOffTest, TurkishTextFile) {
+    const std::string path = dir.File("quantity_tr.PRN");
+    testing_support::WriteFile(path, PrintText(Chapter));
+    ExpectGoldenFile(path, "quantity", "quantity_tr.PRN");
+}
+
+TEST_F(QuantityTakeOffTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("quantity_en.PRN");
+    testing_support::WriteFile(path, PrintText(Chapter));
+    ExpectGoldenFile(path, "quantity", "quantity_en.PRN");
+}
+
+TEST_F(QuantityTakeOffTest, EnglishGraphicPages) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("quantity_en.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "quantity", "quantity_en.GPR");
+}
+
+// The summaries hold what the member tables added, and a second print of the
+// chapter gives the same totals.
+TEST_F(QuantityTakeOffTest, SummariesEqualTheTablesAndRepeat) {
+    const std::string first = PrintText(Chapter);
+    const auto concrete = Quantity.StoreyConcreteVolume;
+    const auto steel = Quantity.StoreyRebarWeight;
+    const std::int32_t items = Quantity.RebarItemCount;
+    EXPECT_EQ(PrintText(Chapter), first);
+    EXPECT_EQ(Quantity.RebarItemCount, items);
+    for (std::int32_t st = 1; st <= model::Model.StoreyCount; ++st) {
+        EXPECT_EQ(Quantity.StoreyConcreteVolume[2][st], concrete[2][st]);
+        double bars = 0;
+        for (int s = 0; s <= 15; ++s) bars += steel[2][st][s];
+        // The recorded beam items of the storey weigh what the summary shows.
+        double items = 0;
+        for (std::int32_t k = 1; k <= Quantity.RebarItemCount; ++k) {
+            const quantity::RebarItem& r = Quantity.RebarItemList[static_cast<std::size_t>(k)];
+            if (r.Kind == 2 && model::Model.BeamTable[r.Member].Number / model::Model.BeamDivisor == st)
+                items += r.Count * (r.Diameter * r.Diameter / 162.2) * (r.Length / 100.0);
+        }
+        EXPECT_NEAR(bars, items, 0.01 * items + 0.5) << st;
+    }
+}
+
+// The opening below a beam deepens its row; the cantilever end adds its face.
+TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
+    const std::string text = PrintText(Chapter);
+    const std::string top = std::to_string(model::Model.StoreyCount);
+    // The deepened beam: H 50 + 30 shown as 80, F = (50 + 35 + 30) × 4.70 / 100
+    // + 0.30 × 2 × 4.70 = 8.23 m², C = 0.80 × 0.30 × 4.70 = 1.13 m³.
+    // The cantilever end adds its face: 5.41 + 0.30 × 0.50 = 5.56 m².
+    EXPECT_NE(text.find("\xA1K" + top + "09  \xA1   30\xA1   50\xA1   35\xA1   50\xA1  4.70\xA1     5.56\xA1"),
+              std::string::npos);
+    EXPECT_NE(text.find("\xA1K" + top + "03  \xA1   30\xA1   80\xA1   50\xA1   35\xA1  4.70\xA1     8.23\xA1     1.13\xA1"),
+              std::string::npos);
+}
+
+// With the material filter on, a beam of a material of its own has no row.
+TEST_F(QuantityTakeOffTest, MaterialFilterLeavesOutItsBeams) {
+    long first = 1;
+    while (model::Model.BeamTable[first].V15 != 0) ++first;
+    model::BeamEntry& e = model::Model.BeamTable[first];
+    e.MaterialNumber = 2;
+    const std::string label = "\xA1K" + column_wall::MemberLabel(e.Number, model::Model.BeamDivisor) + "  \xA1";
+    model::Model.OptionBit1 = 0;
+    EXPECT_NE(PrintText(Chapter).find(label), std::string::npos) << label;
+    model::Model.OptionBit1 = 1;
+    EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
+}
+
+// The printed page of the general tab (whose default boxes hold the chapter):
+// the slab and beam tables with their frames and totals.
+TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheSlabAndBeamTables) {
+    const std::string pdf = dir.File("general.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    // The first page holding `mark`, its text and (with ZOV_KEEP_PAGE) its picture.
+    const auto pageWith = [&](const char* mark, const std::string& suffix) {
+        int page = 0;
+        for (int p = 1; p <= 40 && page == 0; ++p)
+            if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf +
+                              "' - 2>/dev/null")
+                    .find(mark) != std::string::npos)
+                page = p;
+        if (page == 0) return std::string();
+        if (const char* keep = std::getenv("ZOV_KEEP_PAGE"))
+            CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                          " -r 100 -gray -png -singlefile '" + pdf + "' '" + keep + suffix + "'");
+        return CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf +
+                             "' - 2>/dev/null");
+    };
+    const std::string text = pageWith("BETON KE", "");
+    EXPECT_NE(text.find("183.17"), std::string::npos) << text;
+    EXPECT_NE(text.find("23.58"), std::string::npos) << text;
+    const std::string rebar = pageWith("DONATI KE", "_rebar");
+    EXPECT_NE(rebar.find("7x,9y"), std::string::npos) << rebar;
+}
+
+// The storey-1 slabs of the demo: the waffle pans' rib sides are in the
+// storey's formwork but in no row, the shells' rise stays as the project
+// gives it, and a slab of its own material leaves the table with the filter.
+TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
+    const std::int32_t divisor = model::Model.SlabDivisor;
+    std::int32_t dome = 0, plain = 0;
+    for (std::int32_t e = 1; e <= model::Model.FloorCount; ++e) {
+        const model::FloorEntry& f = model::Model.FloorTable[e];
+        if (f.Number / divisor == 1 && f.V5 == 3) dome = e;
+        if (f.Number / divisor == 2 && plain == 0) plain = e;
+    }
+    ASSERT_GT(dome, 0);
+    ASSERT_GT(plain, 0);
+    ASSERT_EQ(model::Model.FloorTable[dome].V8, 0);
+    const std::string text = PrintText(Chapter);
+    EXPECT_EQ(model::Model.FloorTable[dome].V8, 0);
+    // Rows 17.81 (three), 41.09, 27.98 and 32.16; the pans add 28.50.
+    EXPECT_NEAR(Quantity.StoreyFormworkArea[quantity::KindSlab][1], 3 * 17.8125 + 41.094 + 27.98 + 32.16 + 28.5, 0.02);
+    EXPECT_NEAR(Quantity.StoreyRibbedFillVolume[1], 3.5625 + 17.8125 * 0.75 * 0.52, 0.001);
+    EXPECT_NE(text.find("183.17     20.62      10.51"), std::string::npos);
+    const std::string label = "\xA1" "D" + column_wall::MemberLabel(model::Model.FloorTable[plain].Number, divisor);
+    EXPECT_NE(text.find(label), std::string::npos) << label;
+    model::Model.FloorTable[plain].V24 = 2;
+    model::Model.OptionBit1 = 1;
+    EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
+}
+
+// The sections not built yet are stand-ins the chapter reaches.
+TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
+    common::StandInCalls.clear();
+    PrintText(Chapter);
+    for (const char* name : {"PrintFoundationQuantities", "PrintColumnQuantities"})
+        EXPECT_TRUE(common::StandInCalled(name)) << name;
+}
+
+}  // namespace
+}  // namespace dralip::test
