@@ -46,10 +46,10 @@ inline constexpr long MaxJoints = 15000;
 
 struct JointSums {
     // Row 0 the first column whose top joint this is; rows 1..4 the cases.
-    rt::Table<rt::Table<float, 0, 4>, 0, MaxJoints> Column;
+    rt::Table<std::array<float, 5>, 0, MaxJoints> Column;
     // Rows 1..4 the balanced beam sums, 5..8 the unreduced chain end moments.
-    rt::Table<rt::Table<float, 0, 8>, 0, MaxJoints> Beam;
-    rt::Table<rt::Table<std::int16_t, 1, 4>, 0, MaxJoints> Reversal;
+    rt::Table<std::array<float, 9>, 0, MaxJoints> Beam;
+    rt::Table<std::array<std::int16_t, 5>, 0, MaxJoints> Reversal;  // rows 1..4
 };
 
 struct LinearCapacityState {

@@ -33,11 +33,10 @@ double ChainShear(const BeamCapacityRow& r, int k) {
 void ClearJoints(const BalanceInputs& in) {
     JointSums& j = *LinearCapacity.Joints;
     const std::int32_t last = std::min<std::int32_t>(in.JointCount, MaxJoints);
-    for (std::int32_t n = 0; n <= last; ++n)
-        for (int k = 0; k <= 4; ++k) {
-            j.Column[n][k] = 0;
-            j.Beam[n][k] = 0;
-        }
+    for (std::int32_t n = 0; n <= last; ++n) {
+        j.Column[n].fill(0);
+        std::fill(j.Beam[n].begin(), j.Beam[n].begin() + 5, 0.0f);
+    }
     for (std::size_t c = 1; c < LinearCapacity.ColumnCapacityTable.size(); ++c)
         LinearCapacity.ColumnCapacityTable[c].AxialIncrement = CaseValues{};
 }
@@ -133,12 +132,12 @@ double InterpolateCurve10(const CAP& curve, std::int32_t direction, double n, bo
 double CurveMomentAt(const BalanceColumn& column, std::int32_t direction, double n) {
     const auto& x = column.CurveAxial[static_cast<std::size_t>(direction - 1)];
     const auto& y = column.CurveMoment[static_cast<std::size_t>(direction - 1)];
-    int hi = -1, lo = -1;
-    for (int c = 0; c <= 9; ++c) {
-        if (x[static_cast<std::size_t>(c)] > n) hi = c;
-        if (x[static_cast<std::size_t>(c)] < n && lo < 0) lo = c;
-    }
-    if (hi < 0 || lo < 0) return 0;
+    // The highest-numbered point above n (searched from the tension end) and
+    // the lowest-numbered point below it (from the compression end).
+    int hi = 9, lo = 0;
+    while (hi >= 0 && !(x[static_cast<std::size_t>(hi)] > n)) --hi;
+    while (lo <= 9 && !(x[static_cast<std::size_t>(lo)] < n)) ++lo;
+    if (hi < 0 || lo > 9) return 0;
     const std::size_t l = static_cast<std::size_t>(lo), h = static_cast<std::size_t>(hi);
     return y[l] + (n - x[l]) * (y[h] - y[l]) / (x[h] - x[l]);
 }
