@@ -25,6 +25,25 @@ struct BalanceColumn {
     double TopX = 0, BottomX = 0, TopY = 0, BottomY = 0;  // projected gravity moments (t·m)
     // The ten points of both curves: [direction 0, 1][point 0..9].
     std::array<std::array<float, 10>, 2> CurveAxial{}, CurveMoment{};
+    // For the balanced end moments: the record's own top joint, its storey
+    // and plan position, a polygon section (kind 3), its height (m), the
+    // earthquake end moments (X of load case 9, Y of 11), axial forces of
+    // load cases 9..12 and shears (X 9, 10; Y 11, 12); Sign* the moments
+    // the signs come from (a polygon column's companion's).
+    std::int32_t OwnTopJoint = 0, Storey = 0, Position = 0;
+    bool Polygon = false;
+    double Height = 0;
+    double EqTopX = 0, EqBottomX = 0, EqTopY = 0, EqBottomY = 0;
+    double SignTopX = 0, SignBottomX = 0, SignTopY = 0, SignBottomY = 0;
+    std::array<double, 5> EqAxial{}, EqShear{};  // cases 1..4 = load cases 9..12
+};
+
+// A storey row: level (m), the rows below and above (0 none) and its
+// storey forces (t).
+struct BalanceStoreyRow {
+    double Level = 0;
+    std::int32_t Below = 0, Above = 0;
+    double ForceX = 0, ForceY = 0;
 };
 
 struct BalanceBeam {
@@ -48,6 +67,11 @@ struct BalanceInputs {
     std::int32_t StoreyCount = 0;
     std::int32_t JointCount = 0;
     bool PerformanceResults = false;     // the project carries nonlinear performance results
+    bool AnalysisForces = false;         // the shears and axial forces are the analysis's
+    std::vector<BalanceStoreyRow> StoreyRows;  // 1..storey row count
+    std::int32_t PositionCount = 0;
+    // Columns of position p in record order: PositionColumns[PositionStart[p] .. PositionStart[p + 1] - 1].
+    std::vector<std::int32_t> PositionStart, PositionColumns;
 };
 
 // The moment of curve `direction` (1, 2) of a ".CAP" record at axial force n
@@ -63,5 +87,16 @@ void BeamCapacityShears(const BalanceInputs& in);
 void UpdateColumnCapacities(const BalanceInputs& in);
 // The iteration; returns the number of passes made.
 std::int32_t BalanceMemberCapacities(const BalanceInputs& in);
+
+// After the iteration: the beam moments of every joint shared between the
+// column below and the column above (column-dominated joints decided by the
+// storey moments and the column stacks' capacities), the signs of the end
+// moments, the column shears and the axial force beyond a column's curve
+// moved to its companion. A column height of 0 gives a shear of 0.
+void BalancedColumnMoments(const BalanceInputs& in);
+
+// Groups the columns by storey and by position (once per run) from their
+// Storey and Position fields.
+void GroupColumns(BalanceInputs& in);
 
 }  // namespace dralip::linear

@@ -19,6 +19,7 @@ protected:
     BalanceInputs in;
     void SetUp() override {
         LinearCapacity = LinearCapacityState{};
+        in = BalanceInputs{};
         in.Columns.resize(3);
         in.Columns[1].TopJoint = 2;
         in.Columns[2].TopJoint = 1;
@@ -107,6 +108,75 @@ TEST_F(Balance, ForcesOutsideTheCurveGiveTheFloor) {
     BalanceMemberCapacities(in);
     EXPECT_FLOAT_EQ(LinearCapacity.ColumnCapacityTable[2].TopMoment[1], 12);
     EXPECT_FLOAT_EQ(LinearCapacity.ColumnCapacityTable[2].TopMoment[2], 8);
+}
+
+// The second half: column 2 (top storey, joint 1 with one beam of 5) takes
+// the beam sum as its top moment when its earthquake moment is not 0; the
+// joint 2 between the two columns has no beam and its columns dominate, so
+// it is flagged and column 2's bottom moment keeps a positive sign in the
+// negative cases. Cases 1 and 3 turn the signs; shears |T + B| / h.
+TEST_F(Balance, BalancedMomentsSignsAndShears) {
+    in.Columns[1].Storey = 1;
+    in.Columns[2].Storey = 2;
+    in.Columns[1].Position = in.Columns[2].Position = 1;
+    in.Columns[1].OwnTopJoint = 2;
+    in.Columns[2].OwnTopJoint = 1;
+    in.PositionCount = 1;
+    GroupColumns(in);
+    BalanceColumn& top = in.Columns[2];
+    top.EqTopX = top.SignTopX = 3;
+    top.EqTopY = top.SignTopY = -2;
+    top.Height = 3;
+    SetBeamMoment(5);
+    BalanceMemberCapacities(in);
+    BalancedColumnMoments(in);
+    const ColumnCapacityRow& r = LinearCapacity.ColumnCapacityTable[2];
+    EXPECT_FLOAT_EQ(r.TopMoment[1], -5);
+    EXPECT_FLOAT_EQ(r.TopMoment[2], 5);
+    EXPECT_FLOAT_EQ(r.TopMoment[3], 5);
+    EXPECT_FLOAT_EQ(r.TopMoment[4], -5);
+    EXPECT_EQ(LinearCapacity.Joints->Reversal[2][2], -1);
+    EXPECT_FLOAT_EQ(r.BottomMoment[1], -10);
+    EXPECT_FLOAT_EQ(r.BottomMoment[2], 10);
+    EXPECT_FLOAT_EQ(r.EndShear[1], -5);
+    EXPECT_FLOAT_EQ(r.EndShear[2], 5);
+    // Without an earthquake moment at its top the column takes none.
+    SetUp();
+    in.Columns[1].Storey = 1;
+    in.Columns[2].Storey = 2;
+    in.Columns[2].OwnTopJoint = 1;
+    GroupColumns(in);
+    SetBeamMoment(5);
+    BalanceMemberCapacities(in);
+    BalancedColumnMoments(in);
+    EXPECT_FLOAT_EQ(LinearCapacity.ColumnCapacityTable[2].TopMoment[2], 0);
+}
+
+TEST_F(Balance, AnalysisForcesAndAxialOverflow) {
+    in.Columns[1].Storey = 1;
+    in.Columns[2].Storey = 2;
+    GroupColumns(in);
+    in.AnalysisForces = true;
+    in.Columns[2].EqShear = {0, 1, 2, 3, 4};
+    in.Columns[2].EqAxial = {0, 5, 6, 7, 8};
+    BalancedColumnMoments(in);
+    const ColumnCapacityRow& r = LinearCapacity.ColumnCapacityTable[2];
+    EXPECT_FLOAT_EQ(r.EndShear[1], -1);
+    EXPECT_FLOAT_EQ(r.EndShear[4], 4);
+    EXPECT_FLOAT_EQ(r.AxialIncrement[3], -7);
+    EXPECT_FLOAT_EQ(r.AxialIncrement[2], 6);
+    // Column 1's force above its curve's first point (600 against 500) goes
+    // to its companion; one below the last point (−400) the difference.
+    in.AnalysisForces = false;
+    in.Columns[1].Companion = 2;
+    in.Columns[1].GravityAxial = 600;
+    LinearCapacity.ColumnCapacityTable[2].AxialIncrement = CaseValues{};
+    BalancedColumnMoments(in);
+    EXPECT_FLOAT_EQ(r.AxialIncrement[1], 100);
+    in.Columns[1].GravityAxial = -450;
+    LinearCapacity.ColumnCapacityTable[2].AxialIncrement = CaseValues{};
+    BalancedColumnMoments(in);
+    EXPECT_FLOAT_EQ(r.AxialIncrement[4], -50);
 }
 
 TEST(CurveInterpolation, TenPointsOfARecord) {
