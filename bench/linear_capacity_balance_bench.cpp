@@ -1,7 +1,8 @@
 // The balancing of beams against columns of the printed linear assessment
 // on a building at the table limits: 10 storeys of 30 x 50 columns (15,000
 // columns and joints) and 29,200 beams, the members' values read once. One
-// iteration of two passes, and 500 of them (1,000 passes, the pass limit).
+// computation (the iteration and the balanced end moments), and 500
+// iterations of two passes (1,000 passes, the pass limit).
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,13 @@ BalanceInputs LargestInputs() {
             col.TopJoint = c;
             col.BottomJoint = s > 1 ? c - PerStorey : 0;
             col.Above = s < Storeys ? c + PerStorey : 0;
-            col.MemberNumber = s * 1000 + i;
+            col.MemberNumber = s * 10000 + i;
+            col.OwnTopJoint = c;
+            col.Storey = s;
+            col.Position = i;
+            col.Height = 3;
+            col.EqTopX = col.SignTopX = 1.0 + i % 3;
+            col.EqBottomY = col.SignBottomY = -1.0;
             col.GravityAxial = 20.0 * (Storeys - s + 1);
             for (int d = 0; d < 2; ++d)
                 for (int p = 0; p < 10; ++p) {
@@ -40,6 +47,10 @@ BalanceInputs LargestInputs() {
         }
     }
     in.StoreyStart[Storeys + 1] = Storeys * PerStorey;
+    in.PositionCount = PerStorey;
+    in.StoreyRows.resize(Storeys + 1);
+    for (int s = 1; s <= Storeys; ++s) in.StoreyRows[static_cast<std::size_t>(s)] = {3.0 * s, s - 1, s < Storeys ? s + 1 : 0, 10.0, 8.0};
+    GroupColumns(in);
     in.Beams.resize(1);
     for (int s = 1; s <= Storeys; ++s)
         for (int x = 0; x < Nx; ++x)
@@ -75,6 +86,7 @@ void BM_BalanceLargestBuilding(benchmark::State& state) {
         FreshTables(in);
         state.ResumeTiming();
         passes = BalanceMemberCapacities(in);
+        BalancedColumnMoments(in);
     }
     state.counters["passes"] = passes;
     state.counters["beams"] = static_cast<double>(in.Beams.size() - 1);
