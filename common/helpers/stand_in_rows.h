@@ -45,7 +45,6 @@
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
     X(PrintBuildingQuantities, 65, C, "BİNA METRAJI", "BUILDING QUANTITIES")                                     \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
-    X(ComputeMemberCapacities, 68, C, "ELEMAN KAPASİTELERİ", "MEMBER CAPACITIES")                                \
     X(BuildingMomentCapacityPerformance, 68, C, "BİNA MOMENT KAPASİTESİ PERFORMANSI", "BUILDING MOMENT CAPACITY PERFORMANCE") \
     X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
     X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
@@ -53,6 +52,9 @@
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
+    X(ColumnInteractionPoints, 57, P, "Dairesel kolon kapasite eğrisi", "The circular column capacity curve")    \
+    X(PolygonColumnCapacityCurve, 57, P, "Poligon kolon kapasite eğrisi", "The polygon column capacity curve")  \
+    X(WallPanelMomentCapacities, 68, P, "Perde panel moment kapasiteleri", "The wall panel moment capacities")  \
     X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")
 
 // clang-format on

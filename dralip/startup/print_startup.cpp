@@ -18,6 +18,7 @@
 #include "dralip/startup/project_values.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
+#include "dralip/performance/linear/member_capacities.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/slab_weight.h"
 
@@ -186,6 +187,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         member_checks::RegisterMemberCheckChapters();
         shear_punching::RegisterShearPunchingChapters();
         wall_effect::RegisterWallEffectChapters();
+        linear::RegisterMemberCapacityChapter();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

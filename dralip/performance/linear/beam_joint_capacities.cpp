@@ -11,6 +11,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "engineering/capacity/beam_flanges.h"
 #include "engineering/capacity/beam_section_capacity.h"
+#include "engineering/capacity/confinement_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
@@ -29,15 +30,6 @@ B ReadBeam(std::int32_t b) {
     B r;
     rt::Get(model::BeamFileNo, b, r);
     return r;
-}
-
-// The dense-zone spacing when it is below 13 (above 0: confined), else 0;
-// a flag of 0 becomes 1 with a spacing of at most 12.
-std::uint8_t StirrupConfinement(const K& bars) {
-    const std::int32_t dense = bars.Get(K::StirrupSpacing2), spacing = bars.Get(K::StirrupSpacing);
-    std::uint8_t flag = dense < 13 && dense > 0 ? static_cast<std::uint8_t>(dense) : 0;
-    if (flag == 0 && spacing <= 12) flag = 1;
-    return flag;
 }
 
 double KnowledgeLevelFactor() { return model::Model.Setting7_7 != 0 ? model::Model.Setting7_7 : 1.0; }
@@ -72,7 +64,7 @@ void BeamJointCapacities(std::int32_t mode) {
         rt::Get(model::BeamRebarFileNo, last, lastBars);
         if (existing) combined::ApplyMedRecord(0, last, &lastBars, nullptr);
         BeamCapacityRow& row = LinearCapacity.BeamCapacityTable.at(static_cast<std::size_t>(d));
-        row.ConfinementFlag = StirrupConfinement(lastBars);
+        row.ConfinementFlag = engineering::BeamConfinementFlag(lastBars.Get(K::StirrupSpacing2), lastBars.Get(K::StirrupSpacing));
         if (L < 0.11) L = 0.1;
 
         const B head = first == d ? rec : ReadBeam(first);
