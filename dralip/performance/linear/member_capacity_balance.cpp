@@ -169,7 +169,10 @@ void UpdateColumnCapacities(const BalanceInputs& in) {
     JointSums& j = *LinearCapacity.Joints;
     for (std::size_t c = 1; c < in.Columns.size(); ++c) {
         const BalanceColumn& col = in.Columns[c];
-        if (j.Column[col.TopJoint][0] == 0) j.Column[col.TopJoint][0] = static_cast<float>(col.MemberNumber);
+        // The member number goes to the column's own top joint, before a polygon
+        // column's sums move to its companion's joints.
+        const std::int32_t own = col.OwnTopJoint > 0 ? col.OwnTopJoint : col.TopJoint;
+        if (j.Column[own][0] == 0) j.Column[own][0] = static_cast<float>(col.MemberNumber);
         ColumnCapacityRow& row = LinearCapacity.ColumnCapacityTable.at(c);
         for (int k = 1; k <= 4; ++k) {
             const double n = col.GravityAxial + row.AxialIncrement[k];
