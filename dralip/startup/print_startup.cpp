@@ -19,6 +19,7 @@
 
 #include "dralip/plan/beam_plan_outlines.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/slab_weight.h"
 
@@ -188,6 +189,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         shear_punching::RegisterShearPunchingChapters();
         wall_effect::RegisterWallEffectChapters();
         linear::RegisterMemberCapacityChapter();
+        linear::RegisterLinearPerformanceChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -60,6 +60,8 @@ struct LinearCapacityState {
     // Kept apart from the rows: 15001 joints of nine rows each.
     std::shared_ptr<JointSums> Joints = std::make_shared<JointSums>();
     float PerformanceLineX = 0;
+    // The 16-bit table the capacity ratio tables fill; the report clears it.
+    std::vector<std::int16_t> PerformanceTableScratch;
 };
 extern LinearCapacityState LinearCapacity;
 
