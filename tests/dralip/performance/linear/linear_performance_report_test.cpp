@@ -8,7 +8,9 @@
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/stand_in_chapters.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/brittle_member_list.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/member_capacities.h"
@@ -64,6 +66,65 @@ TEST_F(LinearPerformanceReportOnDemo, ExistingBarsModeWithoutRetrofitPrintsNothi
     if (model::RetrofitProject(model::Model) == 0) {
         EXPECT_TRUE(text.empty());
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST(BrittleListLines, WrapsBeforeOneHundredCharacters) {
+    // 20 labels of 5 characters: the test leaves the comma out, so the 17th
+    // still joins (95 + 5 = 100) and makes 101 characters, which just fill the
+    // line; the 18th opens the next line with a blank label column.
+    std::vector<std::string> items(20, "K0101");
+    const std::vector<std::string> lines = BrittleListLines("Beam  ", items);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 110u);
+    EXPECT_EQ(lines[0].substr(0, 8), "\xA1" "Beam  \xA1");
+    std::string first = "K0101";
+    for (int i = 0; i < 16; ++i) first += ",K0101";
+    EXPECT_EQ(lines[0].substr(8, 101), first);
+    EXPECT_EQ(lines[1].substr(0, 8), "\xA1      \xA1");
+    EXPECT_EQ(lines[1].substr(8, 18), "K0101,K0101,K0101 ");
+    EXPECT_EQ(lines[1].back(), '\xA1');
+    EXPECT_TRUE(BrittleListLines("Beam  ", {}).empty());
+}
+
+TEST_F(LinearPerformanceReportOnDemo, BrittleMembersListedOncePerKind) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_GE(m.ColumnTotal, 2);
+    ASSERT_GE(m.BeamCount, 2);
+    for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) m.ColumnTable[i].PerformanceCode = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) m.BeamTable[i].PerformanceCode = 0;
+    m.ColumnTable[2].PerformanceCode = 12;   // brittle, zone 2
+    m.ColumnTable[1].PerformanceCode = 9;    // ductile
+    // The first ordinary beam record brittle.
+    std::int32_t beam = 0;
+    for (std::int32_t i = 1; i <= m.BeamCount && beam == 0; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (r.Get(model::BeamRecord::PanelRecord) == 0) beam = i;
+    }
+    ASSERT_GT(beam, 0);
+    m.BeamTable[beam].PerformanceCode = 11;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintBrittleMemberList(); }));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_NE(lines[1].find("Retrofitting needful brittle member"), std::string::npos);
+    std::string column, beams;
+    for (const std::string& l : lines) {
+        if (l.find("\xA1" "Column\xA1") != std::string::npos) column = l;
+        if (l.find("\xA1" "Beam  \xA1") != std::string::npos) beams = l;
+    }
+    EXPECT_NE(column.find("C" + seismic::MemberLabel(m.ColumnTable[2].Number, m.ColumnDivisor)), std::string::npos) << column;
+    EXPECT_EQ(column.find(','), std::string::npos) << column;
+    EXPECT_NE(beams.find("B" + seismic::MemberLabel(m.BeamTable[beam].Number, m.BeamDivisor)), std::string::npos) << beams;
+    // The bottom rule, then the empty line.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "\xC0" + std::string(6, '\xC4') + "\xC1" + std::string(101, '\xC4') + "\xD9");
+    EXPECT_TRUE(lines.back().empty());
 }
 
 }  // namespace
