@@ -52,8 +52,6 @@
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
-    X(ColumnInteractionPoints, 57, P, "Dairesel kolon kapasite eğrisi", "The circular column capacity curve")    \
-    X(PolygonColumnCapacityCurve, 57, P, "Poligon kolon kapasite eğrisi", "The polygon column capacity curve")  \
     X(WallPanelMomentCapacities, 68, P, "Perde panel moment kapasiteleri", "The wall panel moment capacities")  \
     X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")
 

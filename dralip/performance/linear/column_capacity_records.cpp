@@ -9,15 +9,20 @@
 #include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
 #include "common/geometry/work_polygon.h"
+#include "dralip/chapters/combined/column_block.h"
 #include "dralip/chapters/combined/column_interaction.h"
 #include "dralip/chapters/combined/column_section_layout.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/performance/linear/beam_joint_capacities.h"
 #include "dralip/performance/linear/capacity_file.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/curve_point_selection.h"
+#include "dralip/plan/interaction_curve.h"
+#include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/confinement_flags.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
@@ -116,6 +121,73 @@ void StiffnessShares(std::int32_t c, const V& rec, std::int32_t kind) {
     other_row.BendingShareY = share(b.Ky * eL, a.Ky * e);
 }
 
+// The ten chosen points of a section curve into direction `direction` of
+// the record.
+void StoreSelected(CAP& r, int direction, const CurveArray& N, const CurveArray& M, double f) {
+    SectionCurve n{}, m{};
+    for (int k = 1; k <= 41; ++k) n[static_cast<std::size_t>(k)] = N[k], m[static_cast<std::size_t>(k)] = M[k];
+    const std::array<std::int32_t, 10> sel = SelectCurvePoints(n, m);
+    for (int c = 0; c <= 9; ++c) {
+        const int q = std::clamp(sel[static_cast<std::size_t>(c)], 1, 41);
+        r.Set(CAP::CurveAxialForce(10 * direction + c), static_cast<float>(N[q] / 1000));
+        r.Set(CAP::CurveMoment(10 * direction + c), static_cast<float>(M[q] * f / 100000));
+    }
+}
+
+// The stored points 1..8 of a direction lowered to the opposite sense's
+// curve where it is weaker (the first segment that holds the force).
+void OppositeSenseMinimum(CAP& r, int direction, const CurveArray& N, const CurveArray& M, double f) {
+    for (int c = 1; c <= 8; ++c) {
+        const double n = r.Get(CAP::CurveAxialForce(10 * direction + c)) * 1000.0;
+        for (int k = 1; k <= 40; ++k) {
+            if (!(N[k + 1] <= n && n < N[k])) continue;
+            const double m = M[k] + (n - N[k]) * (M[k + 1] - M[k]) / (N[k + 1] - N[k]);
+            if (r.Get(CAP::CurveMoment(10 * direction + c)) > m * f / 100000) r.Set(CAP::CurveMoment(10 * direction + c), static_cast<float>(m * f / 100000));
+            break;
+        }
+    }
+}
+
+// A polygon column: its outline and bars (the existing bars of an existing
+// column when the survey holds them), the curves of both senses of both
+// directions at characteristic strengths.
+void PolygonCurves(CAP& r, std::int32_t i, bool existing, double f) {
+    combined::LoadPolygonColumn(i);
+    SectionWorkspaceState& s = SectionWorkspace;
+    s.SectionBarCount = std::min(MemberBars.BarCount, 10005);
+    for (std::int32_t b = 1; b <= s.SectionBarCount; ++b) {
+        s.SectionBarX[b] = MemberBars.Bars[b].X;
+        s.SectionBarY[b] = MemberBars.Bars[b].Y;
+        s.SectionBarDiameter[b] = MemberBars.Bars[b].Diameter;
+    }
+    if (existing) {
+        int kind = 2;
+        model::UseExistingRebar(kind, i - model::Model.ColumnCount, 0);
+        const auto& bars = model::ExistingRebar.SectionBars;
+        if (!bars.empty()) {
+            s.SectionBarCount = static_cast<std::int32_t>(std::min<std::size_t>(bars.size(), 10005));
+            for (std::int32_t b = 1; b <= s.SectionBarCount; ++b) {
+                s.SectionBarX[b] = bars[static_cast<std::size_t>(b - 1)].X;
+                s.SectionBarY[b] = bars[static_cast<std::size_t>(b - 1)].Y;
+                s.SectionBarDiameter[b] = bars[static_cast<std::size_t>(b - 1)].Diameter;
+            }
+        }
+    }
+    s.SectionArea = MemberBars.OutlineArea;
+    common::PolygonExtents();
+    float area = 0, i1 = 0, i2 = 0, aux = 0;
+    common::PolygonAreaCentroid(area, i1, i2, aux);
+    CurveArray N, M;
+    SectionInteractionCurve(0, 0, 1, N, M);
+    StoreSelected(r, 1, N, M, f);
+    SectionInteractionCurve(0, 0, 2, N, M);
+    OppositeSenseMinimum(r, 1, N, M, f);
+    SectionInteractionCurve(0, 0, 3, N, M);
+    StoreSelected(r, 2, N, M, f);
+    SectionInteractionCurve(0, 0, 4, N, M);
+    OppositeSenseMinimum(r, 2, N, M, f);
+}
+
 CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
     const model::ProjectModel& m = model::Model;
     const model::ColumnEntry& entry = m.ColumnTable[i];
@@ -136,9 +208,15 @@ CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
     const double gravity = (rec.Get(V::AxialForce, 1) + rec.Get(V::AxialForce, 2)) * 1000;  // kg
     CAP r;
     if (kind == 2) {
-        common::ReachStandIn(common::StandIn::ColumnInteractionPoints, i);
+        // A hole only when the second size is more than 10 cm below the first.
+        const double R = entry.SizeX / 2.0;
+        const double hole = entry.SizeY + 10 < entry.SizeX && entry.SizeY >= 1 ? entry.SizeY / 2.0 : 0.0;
+        CurveArray N, M;
+        combined::CircularSectionPoints(i, R, hole, bars.Get(VR::MainBarCount), bars.Get(VR::MainBarDiameter), N, M, 1);
+        StoreCurve(r, 1, N, M, f);
+        StoreCurve(r, 2, N, M, f);
     } else if (kind == 3) {
-        common::ReachStandIn(common::StandIn::PolygonColumnCapacityCurve, i);
+        PolygonCurves(r, i, existing && mode > 0, f);
     } else {
         combined::ColumnSectionLayout(p, i, 0, rec, bars);
         const std::int32_t count = SectionWorkspace.SectionBarCount;

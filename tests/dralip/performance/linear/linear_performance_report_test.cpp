@@ -14,7 +14,10 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "model/project/retrofit_project.h"
 
 namespace dralip::test {
@@ -28,6 +31,7 @@ protected:
         demo::BuildingSpec s;
         s.existing = true;
         s.capacityRun = true;
+        s.polygonColumns = true;  // a circular and a polygon column on the top storey
         return s;
     }
     void SetUp() override {
@@ -57,6 +61,42 @@ TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
         EXPECT_GT(BalancedMoments.Py, 0);
         EXPECT_TRUE(StandInChapterCalled("PrintLinearPerformanceRatios"));
     }
+}
+
+// The circular and the polygon column of the top storey get both curves in
+// ".CAP": compression above tension, a moment between them; the circle's
+// two directions alike; the polygon's points spread about its largest moment.
+TEST_F(LinearPerformanceReportOnDemo, CircularAndPolygonCurvesInTheCapacityFile) {
+    using CAP = model::ColumnCapacityRecord;
+    const model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(2);
+    int circles = 0, polygons = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const std::int32_t p = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+        const int kind = c > m.ColumnCount ? 3 : m.NodeTable[p].Kind;
+        if (kind != 2 && kind != 3) continue;
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, c, r);
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_GT(r.Get(CAP::CurveAxialForce(10 * d)), 0) << c;
+            EXPECT_LT(r.Get(CAP::CurveAxialForce(10 * d + 9)), 0) << c;
+            float largest = 0;
+            for (int q = 1; q <= 8; ++q) {
+                EXPECT_GE(r.Get(CAP::CurveAxialForce(10 * d + q - 1)), r.Get(CAP::CurveAxialForce(10 * d + q))) << c << " " << q;
+                largest = std::max(largest, r.Get(CAP::CurveMoment(10 * d + q)));
+            }
+            EXPECT_GT(largest, 0) << c;
+        }
+        if (kind == 2) {
+            ++circles;
+            for (int q = 0; q <= 9; ++q) EXPECT_EQ(r.Get(CAP::CurveMoment(10 + q)), r.Get(CAP::CurveMoment(20 + q))) << q;
+        } else {
+            ++polygons;
+        }
+    }
+    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(polygons, 1);
+    EXPECT_FALSE(common::StandInCalled("ColumnInteractionPoints"));
 }
 
 TEST_F(LinearPerformanceReportOnDemo, ExistingBarsModeWithoutRetrofitPrintsNothing) {
