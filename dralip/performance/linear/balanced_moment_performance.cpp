@@ -14,6 +14,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "model/passes/basement_levels.h"
@@ -459,7 +460,7 @@ void Chapter::ClosingChecks() {
                       "    reinforcement capacities of a structure calculated according to the TDY75 earthquake regulation."));
     WriteTextLine("");
     Engine.LineY += 5;
-    if (!RunChapter("PrintJointMomentCapacity")) RunChapter("PrintLinearPerformanceRatios", 0);
+    PrintJointMomentCapacity();
 }
 
 void Chapter::Run() {

@@ -11,6 +11,7 @@
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -86,7 +87,7 @@ void PrintLinearPerformanceReport() {
     if (mode == 2) TableChapter("PrintCollapseLoadComparison", mode);
     LoadCapacityFileCodes();
     TableChapter("PrintColumnCapacitySchedule", mode);
-    TableChapter("PrintJointMomentCapacity", 0);
+    PrintJointMomentCapacity();
     WriteTextLine("");
     Engine.LineY += 5;
     TableChapter("PrintCapacityRatioTables", mode);
@@ -95,6 +96,7 @@ void PrintLinearPerformanceReport() {
 void RegisterLinearPerformanceChapters() {
     RegisterChapter("PrintLinearPerformance", [](double) { PrintLinearPerformanceReport(); });
     RegisterBalancedMomentChapter();
+    RegisterChapter("PrintJointMomentCapacity", [](double) { PrintJointMomentCapacity(); });
 }
 
 }  // namespace dralip::linear
