@@ -4,6 +4,9 @@
 // its joint lines left for the joint check, and the table chapters that are
 // not built yet named as left out.
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
@@ -165,6 +168,28 @@ TEST_F(LinearPerformanceReportOnDemo, BrittleMembersListedOncePerKind) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "\xC0" + std::string(6, '\xC4') + "\xC1" + std::string(101, '\xC4') + "\xD9");
     EXPECT_TRUE(lines.back().empty());
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The report through a print job to PDF, read back by pdftotext: the
+// balanced-capacity chapter and the joint check are on the pages. (The tab's
+// own dispatcher is not in this build; the test stands it in by the report.)
+TEST_F(LinearPerformanceReportOnDemo, PrintedToPdf) {
+    RegisterChapter("PrintRetrofitChapters", [](double) { RunChapter("PrintLinearPerformance"); });
+    common::Language.EnglishFlag = 1;
+    const std::string pdf = dir.File("report.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 4, message)) << message;
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("EARTHQUAKE LINEAR PERFORMANCE OF BUILDINGS"), std::string::npos);
+    EXPECT_NE(text.find("COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK"), std::string::npos);
+    EXPECT_NE(text.find("Story"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
