@@ -140,6 +140,8 @@ private:
     std::int32_t joints_ = 0;
     std::vector<V> columns_, walls_;
     std::vector<B> beams_;
+    // Per storey row, the beam sums at the top joints of its columns.
+    std::vector<std::array<double, 5>> rowBeams_;
 };
 
 void Chapter::ReadRecords() {
@@ -364,7 +366,6 @@ void Chapter::Heading() {
 
 void Chapter::StoreyRow(std::int32_t block, std::int32_t a, std::int32_t base) {
     const model::ProjectModel& m = model::Model;
-    const JointSums& J = *LinearCapacity.Joints;
     const double h0 = Row(base) ? rows_.Level(base) : 0.0;
     double FX = 0, FHX = 0, FY = 0, FHY = 0;
     std::int32_t fx = rows_.Count, fy = rows_.Count;
@@ -383,12 +384,11 @@ void Chapter::StoreyRow(std::int32_t block, std::int32_t a, std::int32_t base) {
         }
     }
     double bx1 = 0, bx2 = 0, by3 = 0, by4 = 0;
-    for (std::size_t c = 1; c < columns_.size(); ++c) {
-        const std::int32_t r = columns_[c].Get(V::DiaphragmRow);
-        const std::int32_t top = columns_[c].Get(V::TopJoint);
-        if (!Row(r) || StoreyRows::Block(r) != block || !InJoints(top)) continue;
-        if (r >= fx) bx1 += J.Beam[top][1], bx2 += J.Beam[top][2];
-        if (r >= fy) by3 += J.Beam[top][3], by4 += J.Beam[top][4];
+    for (std::int32_t r = std::min(fx, fy); r <= rows_.Count; ++r) {
+        if (StoreyRows::Block(r) != block) continue;
+        const std::array<double, 5>& b = rowBeams_[static_cast<std::size_t>(r)];
+        if (r >= fx) bx1 += b[1], bx2 += b[2];
+        if (r >= fy) by3 += b[3], by4 += b[4];
     }
     const Governing gx = Govern(ColumnSum(fx), bx1, bx2, 1);
     const Governing gy = Govern(ColumnSum(fy), by3, by4, 3);
@@ -408,6 +408,14 @@ void Chapter::StoreyTables() {
     const std::int32_t blocks = model::DiaphragmBlocks.BlockCount;
     const float basement = model::LowerBasementLevel();
     const std::int32_t analysisRows = std::clamp<std::int32_t>(s.AnalysisStoreyCount > 0 ? s.AnalysisStoreyCount : rows_.Count, 0, rows_.Count);
+    const JointSums& J = *LinearCapacity.Joints;
+    rowBeams_.assign(static_cast<std::size_t>(rows_.Count) + 1, {});
+    for (std::size_t c = 1; c < columns_.size(); ++c) {
+        const std::int32_t r = columns_[c].Get(V::DiaphragmRow);
+        const std::int32_t top = columns_[c].Get(V::TopJoint);
+        if (!Row(r) || !InJoints(top)) continue;
+        for (std::size_t k = 1; k <= 4; ++k) rowBeams_[static_cast<std::size_t>(r)][k] += J.Beam[top][k];
+    }
     WriteTextLine("");
     Engine.LineY += 3;
     for (std::int32_t block = 1; block <= blocks; ++block) {
