@@ -43,7 +43,7 @@
     X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
     X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
-    X(PrintBuildingView3D, 64, C, "YAPI 3D GÖRÜNÜŞÜ", "BUILDING 3D VIEW")                                        \
+    X(PrintBuildingViewPage, 64, C, "YAPI 3D GÖRÜNÜŞÜ", "BUILDING 3D VIEW")                                      \
     X(PrintBuildingQuantities, 65, C, "BİNA METRAJI", "BUILDING QUANTITIES")                                     \
     X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
     X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \

@@ -78,7 +78,7 @@ void PrintLinearPerformanceReport() {
     const model::ProjectModel& m = model::Model;
     LinearCapacity.PerformanceTableScratch.clear();
     const std::int32_t mode = model::RetrofitProject(m) != 0 ? 2 : 0;
-    if (model::BuildingClass.MasonryClass == 2) RunChapter("PrintBuildingView3D");
+    if (model::BuildingClass.MasonryClass == 2) RunChapter("PrintBuildingViewPage");
     PrintPageHeader(0);
     seismic::StoreStartPage(LinearPerformanceChapter);
     ComputeMemberCapacities(mode);

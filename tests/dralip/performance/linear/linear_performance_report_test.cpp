@@ -10,6 +10,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
@@ -190,6 +191,62 @@ TEST_F(LinearPerformanceReportOnDemo, PrintedToPdf) {
     EXPECT_NE(text.find("COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK"), std::string::npos);
     EXPECT_NE(text.find("Story"), std::string::npos);
     if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The codes of the member capacity files: copied for the plain columns,
+// every beam and the walls' panel beams when the files are open and the
+// options ask for them; a polygon column keeps code 0; without the option
+// every code is 0.
+TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
+    model::ProjectModel& m = model::Model;
+    // Capacity files of the test's own: joint code 2 everywhere, damage codes
+    // 13 (columns), 11 (beams), 12 (walls).
+    const auto write = [&](const std::string& ext, std::size_t length, std::int32_t count, std::size_t joint, std::size_t damage, int code) {
+        std::string bytes(length * static_cast<std::size_t>(count), '\0');
+        for (std::int32_t r = 0; r < count; ++r) {
+            if (joint < length) bytes[static_cast<std::size_t>(r) * length + joint] = 2;
+            bytes[static_cast<std::size_t>(r) * length + damage] = static_cast<char>(code);
+        }
+        testing_support::WriteFile(base + ext, bytes);
+    };
+    write(".GKO", 87, m.ColumnTotal, 73, 74, 13);
+    write(".GKI", 97, m.BeamTotal, 95, 96, 11);
+    write(".GKW", 58, model::ResultFiles.PanelRecordCount, 58, 57, 12);
+    model::ReopenCapacityFiles(base, CapacityWallFileNumber);
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    for (const bool asked : {true, false}) {
+        m.OptionBit16 = asked ? 1 : 0;
+        m.OptionBit1 = 1;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].PerformanceCode = 0;
+        (void)PrintText([] { RunChapter("PrintLinearPerformance"); });
+        int copied = 0;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+            const std::uint8_t code = LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode;
+            model::VerticalMemberRecord r;
+            rt::Get(model::ColumnFileNo, c, r);
+            const bool plain = c <= m.ColumnCount && r.Get(model::VerticalMemberRecord::PanelLink) == 0;
+            EXPECT_EQ(code, asked && plain ? 2 : 0) << c;
+            EXPECT_EQ(m.ColumnTable[c].PerformanceCode, asked && plain ? 13 : 0) << c;
+            copied += code != 0 ? 1 : 0;
+        }
+        if (asked) {
+            EXPECT_GT(copied, 0);
+        }
+        for (std::size_t b = 1; b < LinearCapacity.BeamCapacityTable.size(); ++b)
+            EXPECT_EQ(LinearCapacity.BeamCapacityTable[b].CapacityFileCode, asked ? 2 : 0) << b;
+    }
+    // The walls' damage code on their panel beams.
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, w, r);
+        EXPECT_EQ(m.BeamTable[r.Get(model::VerticalMemberRecord::PanelLink)].PerformanceCode, 12) << w;
+    }
 }
 
 }  // namespace
