@@ -10,6 +10,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -101,6 +102,21 @@ TEST_F(LinearPerformanceReportOnDemo, CircularAndPolygonCurvesInTheCapacityFile)
     EXPECT_EQ(circles, 1);
     EXPECT_EQ(polygons, 1);
     EXPECT_FALSE(common::StandInCalled("ColumnInteractionPoints"));
+}
+
+// Mode 0 (the design results) to the graphic page file: the title ends in
+// "(E1)" and the source line names the design results.
+TEST_F(LinearPerformanceReportOnDemo, DesignResultsModeToThePageFile) {
+    ComputeMemberCapacities(0);
+    const std::string page = PrintGraphic([] {
+        PrintPageHeader(1);
+        PrintBalancedMomentPerformance(0, 0);
+    });
+    const std::string path = dir.File("mode0.GPR");
+    testing_support::WriteFile(path, page);
+    ExpectGoldenFile(path, "linear_performance", "balanced_capacity_mode0_tr.GPR");
+    EXPECT_NE(page.find("(E1)"), std::string::npos);
+    EXPECT_EQ(page.find("(E1-E9)"), std::string::npos);
 }
 
 TEST_F(LinearPerformanceReportOnDemo, ExistingBarsModeWithoutRetrofitPrintsNothing) {
