@@ -21,6 +21,8 @@
 #include "dralip/startup/project_values.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
+#include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/slab_weight.h"
 
@@ -192,6 +194,8 @@ StartResult StartPrinter(const std::string& programFolder) {
         quantity::RegisterQuantityChapter();
         shear_punching::RegisterShearPunchingChapters();
         wall_effect::RegisterWallEffectChapters();
+        linear::RegisterMemberCapacityChapter();
+        linear::RegisterLinearPerformanceChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

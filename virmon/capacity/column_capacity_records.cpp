@@ -1,5 +1,7 @@
 #include "virmon/capacity/column_capacity_records.h"
 
+#include "engineering/capacity/confinement_flags.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -433,24 +435,6 @@ std::array<std::int32_t, 10> SelectCurvePoints(const CurvePoints& U, const Curve
         for (std::size_t j = i + 1; j <= 9; ++j)
             if (L[i] > L[j]) std::swap(L[i], L[j]);
     return L;
-}
-
-std::uint8_t ColumnConfinementFlag(std::int32_t kind, bool wallLike, bool tieRule, std::int32_t s, std::int32_t s2,
-                                   double d) {
-    bool flag = false;
-    if (kind == 1 && wallLike) {
-        flag = tieRule ? (s != 0 && s <= 12 && d / 2 >= s) : (s != 0 && s <= 20 && s <= d);
-    } else {
-        flag = s > 0 && s <= 12;
-    }
-    if (!flag && s2 <= 12) flag = true;
-    return flag ? 1 : 0;
-}
-
-std::uint8_t BeamConfinementFlag(std::int32_t endSpacing, std::int32_t spacing) {
-    std::int32_t flag = endSpacing <= 12 && endSpacing > 0 ? endSpacing : 0;
-    if (flag == 0 && spacing <= 12) flag = 1;
-    return static_cast<std::uint8_t>(flag);
 }
 
 double BalancedRatio(double top, double bottom, double bw, double h, double fck, double fcd, double fyd) {

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engineering/capacity/confinement_flags.h"
+
 namespace virmon {
 
 // mode 0 every member by its designed bars, 1 the existing bars (the data
@@ -32,15 +34,9 @@ using CurvePoints = std::array<double, 53>;
 // without a positive moment takes the point of the largest magnitude.
 std::array<std::int32_t, 10> SelectCurvePoints(const CurvePoints& U, const CurvePoints& V);
 
-// The confinement flag of a column: kind (1 rectangle), whether it is wall
-// like (the column table's wall flag or the record's panel link), the tie
-// rule switch, the confinement-zone spacing s and the middle spacing s2
-// (cm) and the smaller section side d (cm).
-std::uint8_t ColumnConfinementFlag(std::int32_t kind, bool wallLike, bool tieRule, std::int32_t s,
-                                   std::int32_t s2, double d);
-
-// The beam chains' stirrup flag from the end-zone spacing and the spacing (cm).
-std::uint8_t BeamConfinementFlag(std::int32_t endSpacing, std::int32_t spacing);
+// The confinement flags: the shared routines.
+using engineering::BeamConfinementFlag;
+using engineering::ColumnConfinementFlag;
 
 // (rho - rho') / rho_b of a beam end section (bar areas cm², sizes cm,
 // strengths kg/cm²): 0 when the width, depth, steel strength or rho_b is 0.

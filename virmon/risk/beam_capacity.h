@@ -1,20 +1,10 @@
 #pragma once
-// Bending capacity of a beam section at a column joint under bending alone:
-// a rectangle, or a T-section whose flange is the slab, with tension and
-// compression bars. Lengths in cm, bar areas in cm², strengths in kg/cm².
+// Bending capacity of a beam section at a column joint: the shared routine.
+
+#include "engineering/capacity/beam_section_capacity.h"
 
 namespace virmon {
 
-// materialSet: the beam's material set (0 the project's classes), made
-// current and used for the concrete modulus; bw the web width; d the depth
-// from the compression face to the tension bars (the section is d deep); hf
-// and bf the flange thickness and width (0 and 0 for a rectangle); As and
-// AsComp the tension and compression bar areas; dComp the depth of the
-// compression bars. Each bar area is capped at 5 % of bw·d and bf raised to
-// bw, both written back into the caller's variables. Returns t·m; 0 when
-// the section has no usable bars, and no capacity (0) for a section without
-// area, strength or modulus or whose neutral axis cannot be found.
-double BeamSectionMomentCapacity(double materialSet, double bw, double d, double hf, double& bf, double& As,
-                                 double& AsComp, double dComp);
+using engineering::BeamSectionMomentCapacity;
 
 }  // namespace virmon

@@ -189,6 +189,70 @@ struct Ring {
 
 }  // namespace
 
+namespace {
+
+// The bars of a ring section evenly placed on radius rb, into the section
+// workspace and the bar positions of the ring.
+void PlaceRingBars(std::int32_t bars, double d, double rb, std::vector<double>& x) {
+    SectionWorkspaceState& s = SectionWorkspace;
+    const double twoPi = 2 * 3.14159265358979323846;
+    x.assign(static_cast<std::size_t>(bars) + 1, 0);
+    s.SectionBarCount = std::min(bars, 10005);
+    for (std::int32_t i = 1; i <= bars; ++i) {
+        const double a = twoPi * (i - 1) / bars;
+        x[static_cast<std::size_t>(i)] = -rb * std::cos(a);
+        if (i > 10005) continue;
+        ColumnCapacity.BarPositions[i] = x[static_cast<std::size_t>(i)];
+        s.SectionBarX[i] = -rb * std::cos(a);
+        s.SectionBarY[i] = rb * std::sin(a);
+        s.SectionBarDiameter[i] = d;
+    }
+}
+
+// The 41 points of the ring with `bars` bars of d mm (areas in the ring).
+void RingDiagram(const Ring& ring, std::int32_t bars, double d, double rb, double Ac, CurveArray& N, CurveArray& M) {
+    std::vector<double> x;
+    PlaceRingBars(bars, d, rb, x);
+    Ring placed = ring;
+    placed.x = &x;
+    const double As = bars * ring.Ab;
+    N[1] = (ring.ultimate ? 0.85 * ring.fcd : ring.fcd) * Ac + ring.fyd * As;
+    M[1] = 0;
+    const double step = 2.4 * ring.R / (n + 1);
+    for (int i = 1; i <= n - 1; ++i) {
+        double sumN, sumM;
+        placed.Forces(2.4 * ring.R - i * step, sumN, sumM);
+        N[i + 1] = sumN < 0 ? 0 : sumN;
+        M[i + 1] = sumM;
+    }
+    N[n + 1] = -ring.fyd * As;
+    M[n + 1] = 0;
+}
+
+}  // namespace
+
+void CircularSectionPoints(std::int32_t column, double R, double r, std::int32_t count, double diameter, CurveArray& N, CurveArray& M,
+                           std::int32_t mode) {
+    const ColumnSectionSettingValues& o = ColumnSectionSettings;
+    double fcd, fyd;
+    Strengths(fcd, fyd);
+    StoreDesignStrengths(fcd, fyd);
+    if (ColumnCapacity.SteelStrength == 0) return;
+    double k = 1;
+    if (mode > 0) {
+        fcd = ColumnCapacity.ConcreteStrength;
+        fyd = ColumnCapacity.SteelStrength;
+        StoreDesignStrengths(fcd, fyd);
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + o.MemberRebarReduction > 0)
+            k = (1 - o.MemberRebarReduction / 100) * (1 - o.ColumnRebarReduction / 100);
+    }
+    if (count <= 0 || R <= 0 || diameter <= 0) return;
+    const double Ac = 3.14 * (R * R - r * r);
+    const double rb = R - ColumnBarCover();
+    Ring ring{R, r, fcd, fyd, k * diameter * diameter / 127.38, Ultimate(), nullptr};
+    RingDiagram(ring, std::min(count, 999), diameter, rb, Ac, N, M);
+}
+
 void CircularColumnInteraction(std::int32_t column, double R, double r, double n_, double m_, std::int32_t& count,
                                double& diameter, CurveArray& N, CurveArray& M, std::int32_t mode) {
     const ColumnSectionSettingValues& o = ColumnSectionSettings;
@@ -246,24 +310,7 @@ void CircularColumnInteraction(std::int32_t column, double R, double r, double n
             ColumnCapacity.DemandAxialForce = static_cast<float>(Nk);
             ColumnCapacity.DemandMoment = static_cast<float>(Mk);
             s.InteractionMomentA = static_cast<float>(Mr);
-            s.SectionBarCount = std::min(bars, 10005);
-            for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) {
-                const double a = twoPi * (i - 1) / bars;
-                s.SectionBarX[i] = -rb * std::cos(a);
-                s.SectionBarY[i] = rb * std::sin(a);
-                s.SectionBarDiameter[i] = d;
-            }
-            N[1] = (ring.ultimate ? 0.85 * fcd : fcd) * Ac + fyd * As;
-            M[1] = 0;
-            const double step = 2.4 * R / (n + 1);
-            for (int i = 1; i <= n - 1; ++i) {
-                double sumN, sumM;
-                ring.Forces(2.4 * R - i * step, sumN, sumM);
-                N[i + 1] = sumN < 0 ? 0 : sumN;
-                M[i + 1] = sumM;
-            }
-            N[n + 1] = -fyd * As;
-            M[n + 1] = 0;
+            RingDiagram(ring, bars, d, rb, Ac, N, M);
             return;
         }
     }

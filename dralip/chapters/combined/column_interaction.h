@@ -56,4 +56,12 @@ void RectColumnInteraction(std::int32_t column, double h, double b, double n1, d
 void CircularColumnInteraction(std::int32_t column, double R, double r, double n, double m, std::int32_t& count,
                                double& diameter, CurveArray& N, CurveArray& M, std::int32_t mode);
 
+// The diagram of a circular section of outer radius R and hole radius r
+// (0 solid) with its given `count` bars of `diameter` mm evenly placed; the
+// bars go to the section workspace. `mode` above 0: assessment (the
+// characteristic strengths and the rebar reductions). Nothing is filled
+// without bars or radius.
+void CircularSectionPoints(std::int32_t column, double R, double r, std::int32_t count, double diameter, CurveArray& N, CurveArray& M,
+                           std::int32_t mode);
+
 }  // namespace dralip::combined

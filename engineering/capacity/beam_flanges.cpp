@@ -1,4 +1,4 @@
-#include "virmon/beam/beam_section_properties.h"
+#include "engineering/capacity/beam_flanges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 
-namespace virmon {
+namespace engineering {
 
 namespace {
 
@@ -127,4 +127,4 @@ double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f) {
     return Ix * 1e-8;
 }
 
-}  // namespace virmon
+}  // namespace engineering

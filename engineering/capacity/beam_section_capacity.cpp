@@ -1,4 +1,4 @@
-#include "virmon/risk/beam_capacity.h"
+#include "engineering/capacity/beam_section_capacity.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "common/helpers/materials.h"
 #include "model/settings/options_file.h"
 
-namespace virmon {
+namespace engineering {
 
 namespace {
 
@@ -86,4 +86,4 @@ double BeamSectionMomentCapacity(double materialSet, double bw, double d, double
     return M / 100000;
 }
 
-}  // namespace virmon
+}  // namespace engineering

@@ -1,0 +1,165 @@
+#include "dralip/performance/linear/balance_inputs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/materials.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::linear {
+
+namespace {
+
+using V = model::VerticalMemberRecord;
+using B = model::BeamRecord;
+using CAP = model::ColumnCapacityRecord;
+
+std::int32_t MaterialOfColumn(std::int32_t c) {
+    return model::Model.ColumnTable.InRange(c) ? model::Model.ColumnTable[c].MaterialNumber : 0;
+}
+std::int32_t MaterialOfBeam(std::int32_t b) {
+    return model::Model.BeamTable.InRange(b) ? model::Model.BeamTable[b].MaterialNumber : 0;
+}
+
+void Raise(BalanceInputs& in, std::int32_t joint) {
+    in.JointCount = std::clamp<std::int32_t>(std::max(in.JointCount, joint), 0, MaxJoints);
+}
+
+}  // namespace
+
+BalanceInputs ReadBalanceInputs(bool analysisForces) {
+    const model::ProjectModel& m = model::Model;
+    BalanceInputs in;
+    in.StoreyCount = m.StoreyCount;
+    in.PositionCount = m.NodeCount;
+    in.PerformanceResults = m.Nonlinear == 1;
+    in.AnalysisForces = analysisForces;
+    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    const std::int32_t columns = m.ColumnTotal;
+    // The curves of this computation's ".CAP", open since its records were written.
+    const bool curves = rt::Files.IsOpen(model::ColumnCapacityFileNo);
+
+    std::vector<V> records(static_cast<std::size_t>(columns) + 1);
+    for (std::int32_t c = 1; c <= columns; ++c) rt::Get(model::ColumnFileNo, c, records[static_cast<std::size_t>(c)]);
+    in.Columns.assign(records.size(), {});
+    for (std::int32_t c = 1; c <= columns; ++c) {
+        const V& r = records[static_cast<std::size_t>(c)];
+        BalanceColumn& col = in.Columns[static_cast<std::size_t>(c)];
+        const std::int32_t number = m.ColumnTable.InRange(c) ? m.ColumnTable[c].Number : 0;
+        col.MemberNumber = number;
+        col.Storey = model::MemberStorey(number, m.ColumnDivisor);
+        col.Position = model::MemberInStorey(number, m.ColumnDivisor);
+        const std::int32_t kind = c > m.ColumnCount ? 3 : (m.NodeTable.InRange(col.Position) ? m.NodeTable[col.Position].Kind : 0);
+        col.Polygon = kind == 3;
+        col.OwnTopJoint = col.TopJoint = r.Get(V::TopJoint);
+        col.BottomJoint = r.Get(V::BottomJoint);
+        col.Above = r.Get(V::MemberAbove);
+        col.Companion = r.Get(V::LinkedMember);
+        if (col.Companion < 0 || col.Companion > columns) col.Companion = 0;
+        if (col.Above < 0 || col.Above > columns) col.Above = 0;
+        const V& source = col.Polygon && col.Companion > 0 ? records[static_cast<std::size_t>(col.Companion)] : r;
+        if (col.Polygon && col.Companion > 0) {
+            col.TopJoint = source.Get(V::TopJoint);
+            col.BottomJoint = source.Get(V::BottomJoint);
+        }
+        Raise(in, col.TopJoint);
+        Raise(in, col.BottomJoint);
+        Raise(in, col.OwnTopJoint);
+        const double angle = kind == 1 && m.NodeTable.InRange(col.Position) ? m.NodeTable[col.Position].Angle / 57.29578 : 0.0;
+        col.CosAngle = std::fabs(std::cos(angle));
+        col.SinAngle = std::fabs(std::sin(angle));
+        col.GravityAxial = r.Get(V::AxialForce, 1) + n * r.Get(V::AxialForce, 2);
+        const double maTop = r.Get(V::TopMomentX, 1) + n * r.Get(V::TopMomentX, 2);
+        const double mbTop = r.Get(V::TopMomentY, 1) + n * r.Get(V::TopMomentY, 2);
+        const double maBot = r.Get(V::BottomMomentX, 1) + n * r.Get(V::BottomMomentX, 2);
+        const double mbBot = r.Get(V::BottomMomentY, 1) + n * r.Get(V::BottomMomentY, 2);
+        col.TopX = col.CosAngle * maTop + col.SinAngle * mbTop;
+        col.BottomX = col.CosAngle * maBot + col.SinAngle * mbBot;
+        col.TopY = col.SinAngle * maTop + col.CosAngle * mbTop;
+        col.BottomY = col.SinAngle * maBot + col.CosAngle * mbBot;
+        col.Height = r.Get(V::Height);
+        // The X earthquake with the X moments and shears, the Y earthquake with the Y set.
+        col.EqTopX = r.Get(V::TopMomentX, 9);
+        col.EqBottomX = r.Get(V::BottomMomentX, 9);
+        col.EqTopY = r.Get(V::TopMomentY, 11);
+        col.EqBottomY = r.Get(V::BottomMomentY, 11);
+        col.SignTopX = source.Get(V::TopMomentX, 9);
+        col.SignBottomX = source.Get(V::BottomMomentX, 9);
+        col.SignTopY = source.Get(V::TopMomentY, 11);
+        col.SignBottomY = source.Get(V::BottomMomentY, 11);
+        for (int k = 1; k <= 4; ++k) col.EqAxial[static_cast<std::size_t>(k)] = source.Get(V::AxialForce, 8 + k);
+        col.EqShear[1] = source.Get(V::ShearX, 9);
+        col.EqShear[2] = source.Get(V::ShearX, 10);
+        col.EqShear[3] = source.Get(V::ShearY, 11);
+        col.EqShear[4] = source.Get(V::ShearY, 12);
+        CAP curve;
+        if (curves) rt::Get(model::ColumnCapacityFileNo, c, curve);
+        for (int d = 0; d < 2; ++d)
+            for (int p = 0; p < 10; ++p) {
+                col.CurveAxial[static_cast<std::size_t>(d)][static_cast<std::size_t>(p)] = curve.Get(CAP::CurveAxialForce(10 * (d + 1) + p));
+                col.CurveMoment[static_cast<std::size_t>(d)][static_cast<std::size_t>(p)] = curve.Get(CAP::CurveMoment(10 * (d + 1) + p));
+            }
+    }
+
+    const std::int32_t beams = m.BeamTotal;
+    std::vector<B> beamRecords(static_cast<std::size_t>(beams) + 1);
+    for (std::int32_t b = 1; b <= beams; ++b) rt::Get(model::BeamFileNo, b, beamRecords[static_cast<std::size_t>(b)]);
+    in.Beams.assign(beamRecords.size(), {});
+    const auto& rows = LinearCapacity.BeamCapacityTable;
+    for (std::int32_t b = 1; b <= beams; ++b) {
+        const B& head = beamRecords[static_cast<std::size_t>(b)];
+        std::int32_t e = static_cast<std::size_t>(b) < rows.size() ? rows[static_cast<std::size_t>(b)].ChainEnd : b;
+        e = std::clamp(e, b, beams);
+        const B& last = beamRecords[static_cast<std::size_t>(e)];
+        BalanceBeam& beam = in.Beams[static_cast<std::size_t>(b)];
+        beam.WallLink = head.Get(B::PanelRecord);
+        beam.ColumnI = head.Get(B::StartColumn);
+        beam.JointI = head.Get(B::StartNode);
+        beam.ColumnJ = last.Get(B::EndColumn);
+        beam.JointJ = last.Get(B::EndNode);
+        if (beam.ColumnI < 0 || beam.ColumnI > columns) beam.ColumnI = 0;
+        if (beam.ColumnJ < 0 || beam.ColumnJ > columns) beam.ColumnJ = 0;
+        Raise(in, beam.JointI);
+        Raise(in, beam.JointJ);
+    }
+
+    const std::int32_t walls = model::ResultFiles.PanelRecordCount;
+    in.Walls.assign(static_cast<std::size_t>(std::max(walls, 0)) + 1, {});
+    for (std::int32_t w = 1; w <= walls; ++w) {
+        V r;
+        rt::Get(model::PanelFileNo, w, r);
+        BalanceWall& wall = in.Walls[static_cast<std::size_t>(w)];
+        const std::int32_t panel = r.Get(V::PanelLink);
+        const B& p = panel >= 1 && panel <= beams ? beamRecords[static_cast<std::size_t>(panel)] : B{};
+        const std::int32_t ci = p.Get(B::StartColumn), cj = p.Get(B::EndColumn);
+        wall.JointI = p.Get(B::StartNode);
+        wall.JointJ = p.Get(B::EndNode);
+        wall.WallTop = r.Get(V::TopJoint);
+        wall.WallBottom = r.Get(V::BottomJoint);
+        wall.Further1 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallFirstJoint)));
+        wall.Further2 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallSecondJoint)));
+        wall.SameMaterialI = MaterialOfBeam(panel) == MaterialOfColumn(ci);
+        wall.SameMaterialJ = MaterialOfBeam(panel) == MaterialOfColumn(cj);
+        for (std::int32_t j : {wall.JointI, wall.JointJ, wall.WallTop, wall.WallBottom, wall.Further1, wall.Further2}) Raise(in, j);
+    }
+
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const std::int32_t storeyRows = s.DiaphragmCount;
+    in.StoreyRows.assign(static_cast<std::size_t>(std::max(storeyRows, 0)) + 1, {});
+    for (std::int32_t i = 1; i <= storeyRows; ++i) {
+        BalanceStoreyRow& row = in.StoreyRows[static_cast<std::size_t>(i)];
+        row.Level = s.DiaphragmLevel[i];
+        row.Below = s.DiaphragmLinkA[i];
+        row.Above = s.DiaphragmLinkB[i];
+        row.ForceX = s.DesignForceX[i];
+        row.ForceY = s.DesignForceY[i];
+    }
+    GroupColumns(in);
+    return in;
+}
+
+}  // namespace dralip::linear

@@ -1,0 +1,264 @@
+#include "dralip/performance/linear/column_capacity_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/stand_ins.h"
+#include "common/helpers/work_polygon.h"
+#include "common/geometry/work_polygon.h"
+#include "dralip/chapters/combined/column_block.h"
+#include "dralip/chapters/combined/column_interaction.h"
+#include "dralip/chapters/combined/column_section_layout.h"
+#include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/performance/linear/beam_joint_capacities.h"
+#include "dralip/performance/linear/capacity_file.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/curve_point_selection.h"
+#include "dralip/plan/interaction_curve.h"
+#include "dralip/plan/member_bar_lines.h"
+#include "dralip/plan/section_workspace.h"
+#include "engineering/capacity/confinement_flags.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::linear {
+
+namespace {
+
+using V = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using CAP = model::ColumnCapacityRecord;
+constexpr double Pi = 3.14159265358979323846;
+
+std::int32_t PositionOf(std::int32_t c) {
+    const model::ProjectModel& m = model::Model;
+    return model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+}
+std::int32_t KindOf(std::int32_t c) {
+    const model::ProjectModel& m = model::Model;
+    if (c > m.ColumnCount) return 3;
+    const std::int32_t p = PositionOf(c);
+    return m.NodeTable.InRange(p) ? m.NodeTable[p].Kind : 0;
+}
+double AngleOf(std::int32_t c) {
+    const std::int32_t p = PositionOf(c);
+    return model::Model.NodeTable.InRange(p) ? model::Model.NodeTable[p].Angle : 0.0;
+}
+double KnowledgeLevelFactor() { return model::Model.Setting7_7 != 0 ? model::Model.Setting7_7 : 1.0; }
+
+// The ten stored points of a 41-point curve: 1, 5, 9 ... 33 and 41.
+void StoreCurve(CAP& r, int direction, const CurveArray& N, const CurveArray& M, double f) {
+    for (int c = 0; c <= 9; ++c) {
+        const int q = c == 9 ? 41 : 4 * c + 1;
+        r.Set(CAP::CurveAxialForce(10 * direction + c), static_cast<float>(N[q] / 1000));
+        r.Set(CAP::CurveMoment(10 * direction + c), static_cast<float>(M[q] * f / 100000));
+    }
+}
+
+// Area and the two bending stiffnesses (m², m⁴) of column c's section.
+struct Section {
+    double A = 0, Kx = 0, Ky = 0;
+};
+Section SectionOf(std::int32_t c, std::int32_t kind) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[c];
+    const double b = e.SizeX / 100.0, h = e.SizeY / 100.0;
+    Section s;
+    if (kind == 2) {
+        const bool hollow = h > 0 && h < b;
+        s.A = Pi * b * b / 4 - (hollow ? Pi * h * h / 4 : 0.0);
+        s.Kx = s.Ky = Pi * std::pow(b, 4) / 64 - (hollow ? Pi * std::pow(h, 4) / 64 : 0.0);
+    } else if (kind == 3) {
+        const std::int32_t p = c - model::Model.ColumnCount;
+        common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
+        common::PolygonExtents();
+        float area = 0, i1 = 0, i2 = 0, aux = 0;
+        common::PolygonAreaCentroid(area, i1, i2, aux);
+        s.A = area / 10000.0;
+        s.Kx = i1 / 10000.0;
+        s.Ky = i2 / 10000.0;
+    } else {
+        // Other kinds take the rectangle too.
+        s.A = b * h;
+        const double th = kind == 1 ? AngleOf(c) / 57.29578 : 0.0;
+        const double I1 = b * b * b * h / 12, I2 = h * h * h * b / 12;
+        s.Kx = I1 * std::fabs(std::cos(th)) + I2 * std::fabs(std::sin(th));
+        s.Ky = I1 * std::fabs(std::sin(th)) + I2 * std::fabs(std::cos(th));
+    }
+    return s;
+}
+
+void StiffnessShares(std::int32_t c, const V& rec, std::int32_t kind) {
+    ColumnCapacityRow& own = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
+    const std::int32_t L = rec.Get(V::LinkedMember);
+    if (L <= 0) {
+        own.AxialShare = own.BendingShareX = own.BendingShareY = 1;
+        return;
+    }
+    if (kind > 2 || L > model::Model.ColumnTotal) return;
+    V other;
+    rt::Get(model::ColumnFileNo, L, other);
+    const auto& mats = common::Materials.MaterialTable;
+    auto modulus = [&](std::int32_t col) {
+        const std::int32_t s = model::Model.ColumnTable[col].MaterialNumber;
+        return decltype(common::Materials.MaterialTable)::InRange(s) ? static_cast<double>(mats[s].ElasticModulus) : 0.0;
+    };
+    const double h = rec.Get(V::Height), hL = other.Get(V::Height);
+    const double e = h != 0 ? modulus(c) / h : 0.0, eL = hL != 0 ? modulus(L) / hL : 0.0;
+    const Section a = SectionOf(c, kind), b = SectionOf(L, KindOf(L));
+    auto share = [](double x, double y) { return x + y != 0 ? static_cast<float>(x / (x + y)) : 0.0f; };
+    ColumnCapacityRow& other_row = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(L));
+    own.AxialShare = share(a.A * e, b.A * eL);
+    other_row.AxialShare = share(b.A * eL, a.A * e);
+    own.BendingShareX = share(a.Kx * e, b.Kx * eL);
+    other_row.BendingShareX = share(b.Kx * eL, a.Kx * e);
+    own.BendingShareY = share(a.Ky * e, b.Ky * eL);
+    other_row.BendingShareY = share(b.Ky * eL, a.Ky * e);
+}
+
+// The ten chosen points of a section curve into direction `direction` of
+// the record.
+void StoreSelected(CAP& r, int direction, const CurveArray& N, const CurveArray& M, double f) {
+    SectionCurve n{}, m{};
+    for (int k = 1; k <= 41; ++k) n[static_cast<std::size_t>(k)] = N[k], m[static_cast<std::size_t>(k)] = M[k];
+    const std::array<std::int32_t, 10> sel = SelectCurvePoints(n, m);
+    for (int c = 0; c <= 9; ++c) {
+        const int q = std::clamp(sel[static_cast<std::size_t>(c)], 1, 41);
+        r.Set(CAP::CurveAxialForce(10 * direction + c), static_cast<float>(N[q] / 1000));
+        r.Set(CAP::CurveMoment(10 * direction + c), static_cast<float>(M[q] * f / 100000));
+    }
+}
+
+// The stored points 1..8 of a direction lowered to the opposite sense's
+// curve where it is weaker (the first segment that holds the force).
+void OppositeSenseMinimum(CAP& r, int direction, const CurveArray& N, const CurveArray& M, double f) {
+    for (int c = 1; c <= 8; ++c) {
+        const double n = r.Get(CAP::CurveAxialForce(10 * direction + c)) * 1000.0;
+        for (int k = 1; k <= 40; ++k) {
+            if (!(N[k + 1] <= n && n < N[k])) continue;
+            const double m = M[k] + (n - N[k]) * (M[k + 1] - M[k]) / (N[k + 1] - N[k]);
+            if (r.Get(CAP::CurveMoment(10 * direction + c)) > m * f / 100000) r.Set(CAP::CurveMoment(10 * direction + c), static_cast<float>(m * f / 100000));
+            break;
+        }
+    }
+}
+
+// A polygon column: its outline and bars (the existing bars of an existing
+// column when the survey holds them), the curves of both senses of both
+// directions at characteristic strengths.
+void PolygonCurves(CAP& r, std::int32_t i, bool existing, double f) {
+    combined::LoadPolygonColumn(i);
+    SectionWorkspaceState& s = SectionWorkspace;
+    s.SectionBarCount = std::min(MemberBars.BarCount, 10005);
+    for (std::int32_t b = 1; b <= s.SectionBarCount; ++b) {
+        s.SectionBarX[b] = MemberBars.Bars[b].X;
+        s.SectionBarY[b] = MemberBars.Bars[b].Y;
+        s.SectionBarDiameter[b] = MemberBars.Bars[b].Diameter;
+    }
+    if (existing) {
+        int kind = 2;
+        model::UseExistingRebar(kind, i - model::Model.ColumnCount, 0);
+        const auto& bars = model::ExistingRebar.SectionBars;
+        if (!bars.empty()) {
+            s.SectionBarCount = static_cast<std::int32_t>(std::min<std::size_t>(bars.size(), 10005));
+            for (std::int32_t b = 1; b <= s.SectionBarCount; ++b) {
+                s.SectionBarX[b] = bars[static_cast<std::size_t>(b - 1)].X;
+                s.SectionBarY[b] = bars[static_cast<std::size_t>(b - 1)].Y;
+                s.SectionBarDiameter[b] = bars[static_cast<std::size_t>(b - 1)].Diameter;
+            }
+        }
+    }
+    s.SectionArea = MemberBars.OutlineArea;
+    common::PolygonExtents();
+    float area = 0, i1 = 0, i2 = 0, aux = 0;
+    common::PolygonAreaCentroid(area, i1, i2, aux);
+    CurveArray N, M;
+    SectionInteractionCurve(0, 0, 1, N, M);
+    StoreSelected(r, 1, N, M, f);
+    SectionInteractionCurve(0, 0, 2, N, M);
+    OppositeSenseMinimum(r, 1, N, M, f);
+    SectionInteractionCurve(0, 0, 3, N, M);
+    StoreSelected(r, 2, N, M, f);
+    SectionInteractionCurve(0, 0, 4, N, M);
+    OppositeSenseMinimum(r, 2, N, M, f);
+}
+
+CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
+    const model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& entry = m.ColumnTable[i];
+    const std::int32_t s = entry.MaterialNumber;
+    common::SetElementMaterial(s);
+    common::Materials.CurrentConcreteFactor = 1;
+    common::Materials.CurrentSteelFactor = 1;
+    const std::int32_t p = PositionOf(i);
+    V rec;
+    VR bars;
+    rt::Get(model::ColumnFileNo, i, rec);
+    rt::Get(model::VerticalRebarFileNo, i, bars);
+    const bool existing = mode == 1 || (mode == 2 && s > 0);
+    double f = existing ? KnowledgeLevelFactor() : 1.0;
+    if (m.OptionBit1 == 1 && mode == 2 && s > 0) f *= model::NamedSettingValue("CapacityLapLengthFactor");
+    const std::int32_t kind = KindOf(i);
+    if (kind < 3 && mode > 0 && existing) combined::ApplyMedRecord(1, i, nullptr, &bars);
+    const double gravity = (rec.Get(V::AxialForce, 1) + rec.Get(V::AxialForce, 2)) * 1000;  // kg
+    CAP r;
+    if (kind == 2) {
+        // A hole only when the second size is more than 10 cm below the first.
+        const double R = entry.SizeX / 2.0;
+        const double hole = entry.SizeY + 10 < entry.SizeX && entry.SizeY >= 1 ? entry.SizeY / 2.0 : 0.0;
+        CurveArray N, M;
+        combined::CircularSectionPoints(i, R, hole, bars.Get(VR::MainBarCount), bars.Get(VR::MainBarDiameter), N, M, 1);
+        StoreCurve(r, 1, N, M, f);
+        StoreCurve(r, 2, N, M, f);
+    } else if (kind == 3) {
+        PolygonCurves(r, i, existing && mode > 0, f);
+    } else {
+        combined::ColumnSectionLayout(p, i, 0, rec, bars);
+        const std::int32_t count = SectionWorkspace.SectionBarCount;
+        CurveArray N1, M1, N2, M2;
+        combined::RectColumnInteraction(i, entry.SizeX, entry.SizeY, gravity, gravity, count, N1, M1, -1);
+        combined::RectColumnInteraction(i, entry.SizeY, entry.SizeX, gravity, gravity, count, N2, M2, -2);
+        StoreCurve(r, 1, N1, M1, f);
+        StoreCurve(r, 2, N2, M2, f);
+    }
+    r.Set(CAP::CapacityHead, 1.0f);
+
+    // Confinement: the tie spacings of the record's middle zone (offset 165)
+    // and end zone (163).
+    const bool wallLike = rec.Get(V::WallDirection) > 0 || rec.Get(V::PanelLink) > 0;
+    const double d = std::min(entry.SizeX, entry.SizeY);
+    LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(i)).ConfinementFlag = engineering::ColumnConfinementFlag(
+        kind, wallLike, rec.Get(V::CriticalHeightMark) > 0, bars.Get(VR::TieSpacingConfined), bars.Get(VR::TieSpacing), d);
+    StiffnessShares(i, rec, kind);
+    return r;
+}
+
+}  // namespace
+
+bool BuildCapacityRecords(std::int32_t mode, std::string& message) {
+    const std::int32_t columns = model::Model.ColumnTotal;
+    std::vector<CAP> records(static_cast<std::size_t>(std::max(columns, 0)) + 1);
+    for (std::int32_t i = 1; i <= columns; ++i) records[static_cast<std::size_t>(i)] = ColumnRecord(i, mode);
+    // A polygon column's companion is confined when the column is.
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        if (KindOf(i) != 3) continue;
+        V rec;
+        rt::Get(model::ColumnFileNo, i, rec);
+        const std::int32_t L = rec.Get(V::LinkedMember);
+        if (L <= 0 || L > columns) continue;
+        auto& own = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(i));
+        auto& other = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(L));
+        other.ConfinementFlag = std::max(other.ConfinementFlag, own.ConfinementFlag);
+    }
+    if (!WriteCapacityFile(records, message)) return false;
+    if (model::ResultFiles.PanelRecordCount > 0) common::ReachStandIn(common::StandIn::WallPanelMomentCapacities);
+    BeamJointCapacities(mode);
+    return true;
+}
+
+}  // namespace dralip::linear

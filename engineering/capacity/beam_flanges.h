@@ -1,0 +1,34 @@
+#pragma once
+// Flanged beam sections: the slab flanges beside a beam, the gross moment of
+// inertia of the T- or L-section they make with the web, and the torsion
+// constant of a rectangle. No drawing and no file reads: both programs' capacity
+// and performance checks call these, the viewer's beam sheets too.
+
+#include <cstdint>
+
+namespace engineering {
+
+// The flanges of one beam section, cm.
+struct BeamFlanges {
+    double Overhang1 = 0, Thickness1 = 0, Overhang2 = 0, Thickness2 = 0;
+    double SlabLevel1 = 0, SlabLevel2 = 0;  // slab top against the beam's storey
+};
+
+// The effective flanges of beam `beam` over `span` (m) from its two side
+// slabs (0 none). `axisFamily` is the beam's axis id / 1000 (1 or 2; another
+// value measures no slab width, so no span-based overhang is taken on that
+// side: the overhang stays 0 unless the ribbed or ACI rule sets it).
+// `endCondition` is the beam line's end-condition code 0..5.
+BeamFlanges BeamEffectiveFlanges(std::int32_t beam, std::int32_t axisFamily, double span, std::int32_t slab1,
+                                 std::int32_t slab2, std::int32_t endCondition);
+
+// Torsion constant of a rectangle x by y (cm⁴); 0 when a side is not above 0.
+double TorsionConstant(double x, double y);
+
+// Gross moment of inertia (m⁴) of beam `beam`'s section of depth D (cm) with
+// its top at level T and the flanges f. The flange levels come back clamped
+// to the web; the overhangs come back 0 for a wall panel entry. A section of
+// no area has no inertia: 0.
+double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f);
+
+}  // namespace engineering

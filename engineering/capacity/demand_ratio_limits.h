@@ -1,0 +1,25 @@
+#pragma once
+// The three damage limits of a member end's demand/capacity ratio r in the
+// linear assessment of an existing building (immediate occupancy, life
+// safety, collapse prevention), straight lines between tabulated rows: a
+// column's by its confinement, axial ratio N/(Ac·fc) and shear ratio
+// V/(Ac·fct); a wall's by its confinement; a beam's by its confinement,
+// reinforcement ratio (rho - rho')/rho_b and shear ratio Ve/(Ac·fct). Both
+// programs take these.
+
+namespace engineering {
+
+// confinement above 0: a confined end. An axial ratio of 0.70 or more gives
+// 1, 1, 1 whatever the other values.
+void ColumnDemandRatioLimits(double confinement, double axialRatio, double shearRatio, double& limitIO, double& limitLS,
+                             double& limitCP);
+
+// 3, 6, 8 confined; 2, 4, 6 otherwise.
+void WallDemandRatioLimits(double confinement, double& limitIO, double& limitLS, double& limitCP);
+
+// The low row at a ratio of 0 or less, the high row at 0.5 or more (no
+// upper cut-off).
+void BeamDemandRatioLimits(double confinement, double steelRatio, double shearRatio, double& limitIO, double& limitLS,
+                           double& limitCP);
+
+}  // namespace engineering

@@ -1,0 +1,269 @@
+// The linear performance report on a demo existing building: the member
+// capacities computed, the balanced-capacity chapter printed to the text
+// file in both languages and checked against golden files reviewed by hand,
+// its joint lines left for the joint check, and the table chapters that are
+// not built yet named as left out.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/brittle_member_list.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/linear_performance_report.h"
+#include "dralip/performance/linear/member_capacities.h"
+#include "common/helpers/stand_ins.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "model/project/retrofit_project.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+class LinearPerformanceReportOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.polygonColumns = true;  // a circular and a polygon column on the top storey
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterMemberCapacityChapter();
+        RegisterLinearPerformanceChapters();
+        RegisterStandInChapters();
+    }
+};
+
+TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
+    ASSERT_TRUE(ChapterRegistered("PrintLinearPerformance"));
+    ASSERT_TRUE(ChapterRegistered("BuildingMomentCapacityPerformance"));
+    for (const bool english : {false, true}) {
+        common::Language.EnglishFlag = english ? 1 : 0;
+        ClearStandInChapterCalls();
+        const std::string text = PrintText([] { RunChapter("PrintLinearPerformance"); });
+        const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
+        testing_support::WriteFile(path, text);
+        ExpectGoldenFile(path, "linear_performance", english ? "balanced_capacity_en.PRN" : "balanced_capacity_tr.PRN");
+        EXPECT_TRUE(BalancedMoments.Printed);
+        EXPECT_GT(BalancedMoments.ColumnJointCount, 0);
+        // One line per joint with a column, then the summary.
+        EXPECT_EQ(BalancedMoments.JointLines.size(), static_cast<std::size_t>(BalancedMoments.ColumnJointCount) + 1);
+        EXPECT_GT(BalancedMoments.Px, 0);
+        EXPECT_GT(BalancedMoments.Py, 0);
+        EXPECT_TRUE(StandInChapterCalled("PrintLinearPerformanceRatios"));
+    }
+}
+
+// The circular and the polygon column of the top storey get both curves in
+// ".CAP": compression above tension, a moment between them; the circle's
+// two directions alike; the polygon's points spread about its largest moment.
+TEST_F(LinearPerformanceReportOnDemo, CircularAndPolygonCurvesInTheCapacityFile) {
+    using CAP = model::ColumnCapacityRecord;
+    const model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(2);
+    int circles = 0, polygons = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const std::int32_t p = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+        const int kind = c > m.ColumnCount ? 3 : m.NodeTable[p].Kind;
+        if (kind != 2 && kind != 3) continue;
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, c, r);
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_GT(r.Get(CAP::CurveAxialForce(10 * d)), 0) << c;
+            EXPECT_LT(r.Get(CAP::CurveAxialForce(10 * d + 9)), 0) << c;
+            float largest = 0;
+            for (int q = 1; q <= 8; ++q) {
+                EXPECT_GE(r.Get(CAP::CurveAxialForce(10 * d + q - 1)), r.Get(CAP::CurveAxialForce(10 * d + q))) << c << " " << q;
+                largest = std::max(largest, r.Get(CAP::CurveMoment(10 * d + q)));
+            }
+            EXPECT_GT(largest, 0) << c;
+        }
+        if (kind == 2) {
+            ++circles;
+            for (int q = 0; q <= 9; ++q) EXPECT_EQ(r.Get(CAP::CurveMoment(10 + q)), r.Get(CAP::CurveMoment(20 + q))) << q;
+        } else {
+            ++polygons;
+        }
+    }
+    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(polygons, 1);
+    EXPECT_FALSE(common::StandInCalled("ColumnInteractionPoints"));
+}
+
+// Mode 0 (the design results) to the graphic page file: the title ends in
+// "(E1)" and the source line names the design results.
+TEST_F(LinearPerformanceReportOnDemo, DesignResultsModeToThePageFile) {
+    ComputeMemberCapacities(0);
+    const std::string page = PrintGraphic([] {
+        PrintPageHeader(1);
+        PrintBalancedMomentPerformance(0, 0);
+    });
+    const std::string path = dir.File("mode0.GPR");
+    testing_support::WriteFile(path, page);
+    ExpectGoldenFile(path, "linear_performance", "balanced_capacity_mode0_tr.GPR");
+    EXPECT_NE(page.find("(E1)"), std::string::npos);
+    EXPECT_EQ(page.find("(E1-E9)"), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, ExistingBarsModeWithoutRetrofitPrintsNothing) {
+    ComputeMemberCapacities(1);
+    BalancedMoments.Printed = false;
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(1, 0); });
+    if (model::RetrofitProject(model::Model) == 0) {
+        EXPECT_TRUE(text.empty());
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST(BrittleListLines, WrapsBeforeOneHundredCharacters) {
+    // 20 labels of 5 characters: the test leaves the comma out, so the 17th
+    // still joins (95 + 5 = 100) and makes 101 characters, which just fill the
+    // line; the 18th opens the next line with a blank label column.
+    std::vector<std::string> items(20, "K0101");
+    const std::vector<std::string> lines = BrittleListLines("Beam  ", items);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 110u);
+    EXPECT_EQ(lines[0].substr(0, 8), "\xA1" "Beam  \xA1");
+    std::string first = "K0101";
+    for (int i = 0; i < 16; ++i) first += ",K0101";
+    EXPECT_EQ(lines[0].substr(8, 101), first);
+    EXPECT_EQ(lines[1].substr(0, 8), "\xA1      \xA1");
+    EXPECT_EQ(lines[1].substr(8, 18), "K0101,K0101,K0101 ");
+    EXPECT_EQ(lines[1].back(), '\xA1');
+    EXPECT_TRUE(BrittleListLines("Beam  ", {}).empty());
+}
+
+TEST_F(LinearPerformanceReportOnDemo, BrittleMembersListedOncePerKind) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_GE(m.ColumnTotal, 2);
+    ASSERT_GE(m.BeamCount, 2);
+    for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) m.ColumnTable[i].PerformanceCode = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) m.BeamTable[i].PerformanceCode = 0;
+    m.ColumnTable[2].PerformanceCode = 12;   // brittle, zone 2
+    m.ColumnTable[1].PerformanceCode = 9;    // ductile
+    // The first ordinary beam record brittle.
+    std::int32_t beam = 0;
+    for (std::int32_t i = 1; i <= m.BeamCount && beam == 0; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (r.Get(model::BeamRecord::PanelRecord) == 0) beam = i;
+    }
+    ASSERT_GT(beam, 0);
+    m.BeamTable[beam].PerformanceCode = 11;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintBrittleMemberList(); }));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_NE(lines[1].find("Retrofitting needful brittle member"), std::string::npos);
+    std::string column, beams;
+    for (const std::string& l : lines) {
+        if (l.find("\xA1" "Column\xA1") != std::string::npos) column = l;
+        if (l.find("\xA1" "Beam  \xA1") != std::string::npos) beams = l;
+    }
+    EXPECT_NE(column.find("C" + seismic::MemberLabel(m.ColumnTable[2].Number, m.ColumnDivisor)), std::string::npos) << column;
+    EXPECT_EQ(column.find(','), std::string::npos) << column;
+    EXPECT_NE(beams.find("B" + seismic::MemberLabel(m.BeamTable[beam].Number, m.BeamDivisor)), std::string::npos) << beams;
+    // The bottom rule, then the empty line.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "\xC0" + std::string(6, '\xC4') + "\xC1" + std::string(101, '\xC4') + "\xD9");
+    EXPECT_TRUE(lines.back().empty());
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The report through a print job to PDF, read back by pdftotext: the
+// balanced-capacity chapter and the joint check are on the pages. (The tab's
+// own dispatcher is not in this build; the test stands it in by the report.)
+TEST_F(LinearPerformanceReportOnDemo, PrintedToPdf) {
+    RegisterChapter("PrintRetrofitChapters", [](double) { RunChapter("PrintLinearPerformance"); });
+    common::Language.EnglishFlag = 1;
+    const std::string pdf = dir.File("report.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 4, message)) << message;
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("EARTHQUAKE LINEAR PERFORMANCE OF BUILDINGS"), std::string::npos);
+    EXPECT_NE(text.find("COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK"), std::string::npos);
+    EXPECT_NE(text.find("Story"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The codes of the member capacity files: copied for the plain columns,
+// every beam and the walls' panel beams when the files are open and the
+// options ask for them; a polygon column keeps code 0; without the option
+// every code is 0.
+TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
+    model::ProjectModel& m = model::Model;
+    // Capacity files of the test's own: joint code 2 everywhere, damage codes
+    // 13 (columns), 11 (beams), 12 (walls).
+    const auto write = [&](const std::string& ext, std::size_t length, std::int32_t count, std::size_t joint, std::size_t damage, int code) {
+        std::string bytes(length * static_cast<std::size_t>(count), '\0');
+        for (std::int32_t r = 0; r < count; ++r) {
+            if (joint < length) bytes[static_cast<std::size_t>(r) * length + joint] = 2;
+            bytes[static_cast<std::size_t>(r) * length + damage] = static_cast<char>(code);
+        }
+        testing_support::WriteFile(base + ext, bytes);
+    };
+    write(".GKO", 87, m.ColumnTotal, 73, 74, 13);
+    write(".GKI", 97, m.BeamTotal, 95, 96, 11);
+    write(".GKW", 58, model::ResultFiles.PanelRecordCount, 58, 57, 12);
+    model::ReopenCapacityFiles(base, CapacityWallFileNumber);
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    for (const bool asked : {true, false}) {
+        m.OptionBit16 = asked ? 1 : 0;
+        m.OptionBit1 = 1;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].PerformanceCode = 0;
+        (void)PrintText([] { RunChapter("PrintLinearPerformance"); });
+        int copied = 0;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+            const std::uint8_t code = LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode;
+            model::VerticalMemberRecord r;
+            rt::Get(model::ColumnFileNo, c, r);
+            const bool plain = c <= m.ColumnCount && r.Get(model::VerticalMemberRecord::PanelLink) == 0;
+            EXPECT_EQ(code, asked && plain ? 2 : 0) << c;
+            EXPECT_EQ(m.ColumnTable[c].PerformanceCode, asked && plain ? 13 : 0) << c;
+            copied += code != 0 ? 1 : 0;
+        }
+        if (asked) {
+            EXPECT_GT(copied, 0);
+        }
+        for (std::size_t b = 1; b < LinearCapacity.BeamCapacityTable.size(); ++b)
+            EXPECT_EQ(LinearCapacity.BeamCapacityTable[b].CapacityFileCode, asked ? 2 : 0) << b;
+    }
+    // The walls' damage code on their panel beams.
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, w, r);
+        EXPECT_EQ(m.BeamTable[r.Get(model::VerticalMemberRecord::PanelLink)].PerformanceCode, 12) << w;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,57 @@
+// The damage limits of a member end's r ratio: hand-worked rows and the
+// interpolations in the shear and the force ratio.
+
+#include <gtest/gtest.h>
+
+#include "engineering/capacity/demand_ratio_limits.h"
+
+namespace engineering {
+namespace {
+
+struct Case {
+    const char* what;
+    int kind;  // 0 column, 1 wall, 2 beam
+    double confinement, ratio, shear;
+    double io, ls, cp;
+};
+
+const Case Cases[] = {
+    {"column at n = 0.70 whatever else", 0, 1, 0.70, 0.3, 1, 1, 1},
+    {"unconfined column at n = 0.70", 0, 0, 0.70, 2.0, 1, 1, 1},
+    {"column at n = 0.69 takes the high row", 0, 1, 0.69, 0.65, 2, 4, 6},
+    {"confined column half-way in n", 0, 1, 0.25, 0.65, 2.5, 5, 7},
+    {"confined column half-way in v", 0, 1, 0.10, 0.975, 2.75, 5.5, 7},
+    {"unconfined column, low row, v = 1.3", 0, 0, 0.05, 1.3, 1.5, 2.5, 3.5},
+    {"unconfined column, high row, v = 2", 0, -1, 0.5, 2.0, 1, 1.5, 2},
+    {"confined wall", 1, 1, 0, 0, 3, 6, 8},
+    {"wall with indicator 0", 1, 0, 0, 0, 2, 4, 6},
+    {"wall with a negative indicator", 1, -1, 0, 0, 2, 4, 6},
+    {"unconfined beam p = 0.5, v = 0.65", 2, 0, 0.5, 0.65, 2, 3, 5},
+    {"unconfined beam p = 0.5, v = 0.975", 2, 0, 0.5, 0.975, 1.75, 2.75, 4.5},
+    {"unconfined beam p = 0.5, v = 1.3", 2, 0, 0.5, 1.3, 1.5, 2.5, 4},
+    {"confined beam with negative p: low row", 2, 1, -0.3, 0.2, 3, 7, 10},
+    {"confined beam p = 2: high row, no cut-off", 2, 1, 2, 0.2, 3, 5, 7},
+    {"confined beam p = 0.25, v = 1.3", 2, 1, 0.25, 1.3, 2.5, 4.5, 6.5},
+};
+
+TEST(DemandRatioLimits, HandWorkedRows) {
+    for (const Case& c : Cases) {
+        double io = -9, ls = -9, cp = -9;
+        if (c.kind == 0) ColumnDemandRatioLimits(c.confinement, c.ratio, c.shear, io, ls, cp);
+        else if (c.kind == 1) WallDemandRatioLimits(c.confinement, io, ls, cp);
+        else BeamDemandRatioLimits(c.confinement, c.ratio, c.shear, io, ls, cp);
+        EXPECT_NEAR(io, c.io, 1e-12) << c.what;
+        EXPECT_NEAR(ls, c.ls, 1e-12) << c.what;
+        EXPECT_NEAR(cp, c.cp, 1e-12) << c.what;
+    }
+}
+
+TEST(DemandRatioLimits, HighBeamRowIsContinuousAtTheFirstShearLimit) {
+    double a[3], b[3];
+    BeamDemandRatioLimits(0, 0.5, 0.65, a[0], a[1], a[2]);
+    BeamDemandRatioLimits(0, 0.5, 0.6500001, b[0], b[1], b[2]);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], 1e-5);
+}
+
+}  // namespace
+}  // namespace engineering
