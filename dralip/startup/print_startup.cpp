@@ -14,6 +14,7 @@
 #include "dralip/chapters/shear_punching/shear_punching_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/retrofit/retrofit_dispatcher.h"
 #include "dralip/startup/print_startup.h"
 #include "dralip/startup/project_values.h"
 
@@ -186,6 +187,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         member_checks::RegisterMemberCheckChapters();
         shear_punching::RegisterShearPunchingChapters();
         wall_effect::RegisterWallEffectChapters();
+        retrofit::RegisterRetrofitChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

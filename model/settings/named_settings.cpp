@@ -475,6 +475,9 @@ constexpr NamedSetting Rows[] = {
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
     {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
     // Kept last, so the table is never empty.
+    {"StructureTypeFlags", 0, "performance and retrofit tab: structure class, 0 reinforced concrete, 1 or 3 mixed with masonry, 2 masonry"},
+    {"ExistingColumnCorrosionPercent", 0, "existing column capacity chapter: corrosion of the existing column bars, percent, for all columns"},
+    {"ExistingColumnMinRebarPercent", 1, "existing column capacity chapter: least longitudinal bar percentage of the existing columns, as its legend prints it"},
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };
 
