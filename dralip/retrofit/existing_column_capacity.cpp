@@ -109,7 +109,7 @@ void PrintExistingColumnCapacity() {
         PrintTableHead(s);
         for (int k = 1; k <= decltype(Engine.MemberOrderList)::Upper; ++k) {
             const std::int32_t c = Engine.MemberOrderList[k];
-            if (c < 0 || c > 15001 || m.ColumnTable[c].Number == 0) break;
+            if (c < 1 || c > 15001 || m.ColumnTable[c].Number == 0) break;  // the end entry
             const model::ColumnEntry& e = m.ColumnTable[c];
             if (ColumnStorey(c) != s || e.MaterialNumber == 0) continue;
             if (PageFull(10)) {

@@ -88,7 +88,7 @@ void PrintStoreyColumnCapacity(std::int32_t storey) {
     double sumNmax = 0, sumNd = 0, sumMrx = 0, sumMdx = 0, sumMry = 0, sumMdy = 0;
     for (int k = 1; k <= decltype(Engine.MemberOrderList)::Upper; ++k) {
         const std::int32_t c = Engine.MemberOrderList[k];
-        if (c < 0 || c > 15001 || m.ColumnTable[c].Number == 0) break;
+        if (c < 1 || c > 15001 || m.ColumnTable[c].Number == 0) break;  // the end entry
         const model::ColumnEntry& e = m.ColumnTable[c];
         if (ColumnStorey(c) != storey || e.MaterialNumber == 0) continue;
         if (PageFull(30)) {
