@@ -11,7 +11,9 @@
 #include "dralip/retrofit/existing_column_capacity.h"
 #include "dralip/retrofit/existing_column_values.h"
 #include "dralip/retrofit/retrofit_capacity_services.h"
+#include "platform/print/printer.h"
 #include "retrofit_fixture.h"
+#include <filesystem>
 
 namespace dralip::test {
 namespace {
@@ -60,6 +62,21 @@ TEST_F(ExistingColumnCapacityTest, HandWorkedRows) {
     EXPECT_TRUE(Row(text, "¡S105").empty());
     EXPECT_FALSE(Row(text, "¡S106").empty());
     EXPECT_NE(text.find("¡Polygon ¡"), std::string::npos);
+}
+
+// On the printer, through the tab's dispatcher with box 12 ticked (as the
+// select-all button ticks it while hidden): the chapter's tables in the PDF.
+TEST_F(ExistingColumnCapacityTest, ThePrinterPageThroughTheTab) {
+    const std::string pdf = dir.File("RETROFIT.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    Choices.Check4[12] = 1;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJob(4));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    EXPECT_NE(text.find("MEVCUT DONATI"), std::string::npos) << text;
+    EXPECT_NE(text.find("16.08"), std::string::npos) << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(ExistingColumnRules, CorrosionAndAxialLimit) {
