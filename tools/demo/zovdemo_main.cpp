@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--retrofit") {
-            spec.existing = spec.retrofitColumns = spec.polygonColumns = true;
+            spec.existing = spec.retrofitColumns = spec.polygonColumns = spec.rebarLibraries = true;
             continue;
         }
         if (a == "--panel-materials") {

@@ -17,6 +17,7 @@ protected:
         spec.existing = true;
         spec.polygonColumns = true;
         spec.retrofitColumns = true;
+        spec.rebarLibraries = true;  // the welded-mesh library of the mesh web
         return spec;
     }
     void SetUp() override {
