@@ -133,8 +133,11 @@ RetrofitTabLayout LayOutRetrofitTab(const RetrofitTabFlags& f) {
 
 namespace {
 
+// The project is read afresh each time the tab is prepared (the flags the
+// missing results cleared are cleared again, the files being still missing).
 RetrofitTabLayout PreparedLayout() {
     RetrofitTabFlags& f = RetrofitFlags();
+    f = ReadRetrofitTabFlags();
     RetrofitTabLayout l = LayOutRetrofitTab(f);
     // The caption is chosen before the missing results clear the flags;
     // the boxes follow the flags as they stand afterwards.
