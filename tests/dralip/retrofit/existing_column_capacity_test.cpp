@@ -7,6 +7,7 @@
 
 #include "../chapters/golden_files.h"
 #include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/retrofit/existing_column_capacity.h"
 #include "dralip/retrofit/existing_column_values.h"
@@ -62,6 +63,26 @@ TEST_F(ExistingColumnCapacityTest, HandWorkedRows) {
     EXPECT_TRUE(Row(text, "¡S105").empty());
     EXPECT_FALSE(Row(text, "¡S106").empty());
     EXPECT_NE(text.find("¡Polygon ¡"), std::string::npos);
+}
+
+// A section without area prints no bar ratio ("-"), never an error (its
+// zero width and area print as blanks, as the number patterns print 0).
+TEST_F(ExistingColumnCapacityTest, ASectionWithoutAreaHasNoRatio) {
+    model::Model.ColumnTable[1].SizeX = 0;
+    const std::string text = testing_support::ReadFile(Chapter("ECC.PRN"));
+    const std::string s101 = Row(text, "¡S101");
+    EXPECT_NE(s101.find("¡×50     ¡        ¡2×4ø16           ¡  16.08¡  9.23¡     -¡     30.8¡     0.0¡"), std::string::npos) << s101;
+}
+
+// An order list filled to its last position without an end entry: the
+// storey table stops there, after 30,000 rows.
+TEST_F(ExistingColumnCapacityTest, AnOrderListWithoutItsEndStopsAtItsLastPosition) {
+    for (int k = 1; k <= decltype(Engine.MemberOrderList)::Upper; ++k) Engine.MemberOrderList[k] = 1;
+    const std::string text = PrintText([] { retrofit::PrintStoreyColumnCapacity(1); });
+    std::size_t rows = 0;
+    for (std::size_t at = text.find("¡S101"); at != std::string::npos; at = text.find("¡S101", at + 1)) ++rows;
+    EXPECT_EQ(rows, 30000u);
+    EXPECT_NE(text.find("Nmax="), std::string::npos);
 }
 
 // On the printer, through the tab's dispatcher with box 12 ticked (as the
