@@ -45,7 +45,6 @@
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
     X(PrintBuildingQuantities, 65, C, "BİNA METRAJI", "BUILDING QUANTITIES")                                     \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
-    X(PrintRetrofitWallShearCheck, 67, C, "GÜÇLENDİRME PANELİ KESME KONTROLÜ", "RETROFIT PANEL SHEAR CHECK")     \
     X(PrintBeamCapacityRatioTable, 67, C, "KİRİŞ KAPASİTE ORANLARI", "BEAMS CAPACITY RATIO TABLE")                \
     X(PrintBeamBendingCheck, 67, C, "KİRİŞ EĞİLME KONTROLÜ", "BEAM BENDING CHECK")                               \
     X(PrintBeamStirrupCheck, 67, C, "KİRİŞ KESME KONTROLÜ", "BEAMS SHEAR CHECK")                                 \

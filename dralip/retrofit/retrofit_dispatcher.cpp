@@ -12,6 +12,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/retrofit/existing_column_capacity.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
+#include "dralip/retrofit/retrofit_wall_shear.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/strings.h"
 
@@ -121,6 +122,7 @@ void RegisterRetrofitChapters() {
     ResetRetrofitFlags();
     RegisterChapter("PrintRetrofitChapters", [](double) { PrintRetrofitChapters(); });
     RegisterChapter("PrintExistingColumnCapacity", [](double) { PrintExistingColumnCapacity(); });
+    RegisterChapter("PrintRetrofitWallShearCheck", [](double) { PrintRetrofitWallShearCheck(); });
 }
 
 }  // namespace dralip::retrofit
