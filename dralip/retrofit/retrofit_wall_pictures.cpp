@@ -3,12 +3,19 @@
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QString>
+
+#include <string_view>
 
 namespace dralip::retrofit {
 
 namespace {
 
 constexpr int Dpm = 3780;  // 96 dots per inch, in dots per metre
+
+// The pictures' texts are written as UTF-16 (the narrow literals of the
+// program are code-page text).
+QString Text(std::u16string_view s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
 
 QImage Blank(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -31,8 +38,8 @@ QImage DrawRodRibDetail(bool english) {
     // The existing member (left) and the new wall (right), face at x = 95.
     p.fillRect(QRect(10, 30, 85, 290), QColor(215, 215, 215));
     p.drawRect(QRect(10, 30, 85, 290));
-    p.drawText(14, 22, english ? "existing member" : "mevcut eleman");
-    p.drawText(120, 22, english ? "new wall" : "yeni perde");
+    p.drawText(14, 22, english ? Text(u"existing member") : Text(u"mevcut eleman"));
+    p.drawText(120, 22, english ? Text(u"new wall") : Text(u"yeni perde"));
     // Ribs: 10 cm deep (40 px) into the existing member, 25 cm (100 px) apart.
     for (int i = 0; i < 3; ++i) {
         const int y = 60 + 100 * i;
@@ -44,19 +51,19 @@ QImage DrawRodRibDetail(bool english) {
         p.setPen(line);
     }
     // The forces: Ve on the wall, Vb on a rib, Vr on a rod.
-    const auto arrow = [&](int x, int y1, int y2, const char* name) {
+    const auto arrow = [&](int x, int y1, int y2, const QString& name) {
         p.drawLine(x, y1, x, y2);
         const int s = y2 > y1 ? -6 : 6;
         p.drawLine(x, y2, x - 4, y2 + s);
         p.drawLine(x, y2, x + 4, y2 + s);
         p.drawText(x + 6, (y1 + y2) / 2, name);
     };
-    arrow(150, 40, 110, "Ve");
-    arrow(100, 160, 200, "Vb");
-    arrow(180, 250, 290, "Vr");
+    arrow(150, 40, 110, Text(u"Ve"));
+    arrow(100, 160, 200, Text(u"Vb"));
+    arrow(180, 250, 290, Text(u"Vr"));
     p.drawLine(20, 330, 95, 330);
-    p.drawText(20, 345, english ? "anchorage 15 ø" : "ankraj 15 ø");
-    p.drawText(112, 345, english ? "ribs 10 cm / 25 cm" : "dişler 10 cm / 25 cm");
+    p.drawText(20, 345, english ? Text(u"anchorage 15 ø") : Text(u"ankraj 15 ø"));
+    p.drawText(112, 345, english ? Text(u"ribs 10 cm / 25 cm") : Text(u"dişler 10 cm / 25 cm"));
     return image;
 }
 
@@ -80,8 +87,8 @@ QImage DrawRetrofitPanel(bool english) {
     p.fillRect(QRect(70, 80, 283, 260), wall);      // the new wall
     p.drawRect(QRect(70, 80, 283, 260));
     p.fillRect(QRect(70, 80, 283, 12), QColor(170, 200, 230));  // expansive concrete
-    p.drawText(80, 105, english ? "10 cm expansive concrete" : "10 cm genleşen beton");
-    p.drawText(150, 215, english ? "NEW SHEAR WALL" : "YENİ PERDE");
+    p.drawText(80, 105, english ? Text(u"10 cm expansive concrete") : Text(u"10 cm genleşen beton"));
+    p.drawText(150, 215, english ? Text(u"NEW SHEAR WALL") : Text(u"YENİ PERDE"));
     // Rods along the four edges.
     p.setPen(QPen(QColor(200, 0, 0), 2));
     for (int x = 90; x <= 340; x += 25) {
@@ -93,10 +100,10 @@ QImage DrawRetrofitPanel(bool english) {
         p.drawLine(333, y, 368, y);
     }
     p.setPen(line);
-    p.drawText(20, 30, english ? "existing beam: ribs (h < 50 cm and h > 50 cm)" : "mevcut kiriş: dişler (h < 50 cm ve h > 50 cm)");
-    p.drawText(20, 400, english ? "existing beam" : "mevcut kiriş");
-    p.drawText(20, 430, english ? "Ribs go onto the existing columns," : "Dişler, perdenin uç bölgesi olan");
-    p.drawText(20, 445, english ? "which serve as the wall's end zones." : "mevcut kolonlara açılır.");
+    p.drawText(20, 30, english ? Text(u"existing beam: ribs (h < 50 cm and h > 50 cm)") : Text(u"mevcut kiriş: dişler (h < 50 cm ve h > 50 cm)"));
+    p.drawText(20, 400, english ? Text(u"existing beam") : Text(u"mevcut kiriş"));
+    p.drawText(20, 430, english ? Text(u"Ribs go onto the existing columns,") : Text(u"Dişler, perdenin uç bölgesi olan"));
+    p.drawText(20, 445, english ? Text(u"which serve as the wall's end zones.") : Text(u"mevcut kolonlara açılır."));
     return image;
 }
 

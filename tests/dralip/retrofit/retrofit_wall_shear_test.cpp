@@ -10,7 +10,9 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/print/printer.h"
 #include "retrofit_fixture.h"
+#include <filesystem>
 
 namespace dralip::test {
 namespace {
@@ -62,6 +64,18 @@ TEST_F(RetrofitWallShearTest, OnlyRetrofitPanelsGetABlock) {
     EXPECT_GE(model::ResultFiles.PanelRecordCount, 1);
     EXPECT_EQ(blocks, static_cast<std::size_t>(retrofit) + 1);  // and the title's "PANEL-KOLON"
     EXPECT_NE(text.find("Vr=2.32 (t)  ø20 l=330 mm"), std::string::npos) << text;
+}
+
+// On the printer: the two pictures beside the header, then the blocks.
+TEST_F(RetrofitWallShearTest, ThePrinterPageWithItsPictures) {
+    const std::string pdf = dir.File("WALLS.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJobBody([] { retrofit::PrintRetrofitWallShearCheck(); }));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    EXPECT_NE(text.find("l=330 mm"), std::string::npos) << text;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 // The rod counts: one more than the rods the rest of the demand needs (the
