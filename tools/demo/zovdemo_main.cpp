@@ -105,8 +105,9 @@
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
 // --retrofit writes the existing building (as --existing, with the polygon
-// columns) whose first-storey columns take every branch of the retrofit
-// capacity tables.
+// columns and the wall panels) whose first-storey columns take every branch
+// of the retrofit capacity tables, with retrofit wall panels between its
+// existing columns.
 // --panel-materials makes the last four wall panels timber, steel,
 // unreinforced concrete and concrete with a middle mesh (and turns
 // --panel-walls on).
@@ -358,7 +359,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--retrofit") {
-            spec.existing = spec.retrofitColumns = spec.polygonColumns = spec.rebarLibraries = true;
+            spec.existing = spec.retrofitColumns = spec.polygonColumns = spec.rebarLibraries = spec.panelWalls = true;
             continue;
         }
         if (a == "--panel-materials") {

@@ -44,7 +44,8 @@ TEST_F(RetrofitWallShearTest, EnglishTextFile) {
 TEST_F(RetrofitWallShearTest, TurkishGraphicPageFile) { ExpectGoldenFile(Chapter("WALL.GPR"), "retrofit", "retrofit_walls_tr.GPR"); }
 
 // The demo's wall panels: only those of a material other than their edge
-// columns' are retrofit panels and get a block; the header prints always.
+// columns' are retrofit panels; of its three, the steel wall (steel class
+// 6) gets no block. The header prints always.
 TEST_F(RetrofitWallShearTest, OnlyRetrofitPanelsGetABlock) {
     const std::string text = testing_support::ReadFile(Chapter("WALL.PRN"));
     std::size_t blocks = 0;
@@ -62,7 +63,12 @@ TEST_F(RetrofitWallShearTest, OnlyRetrofitPanelsGetABlock) {
         if (col(beam.Get(model::BeamRecord::StartColumn)) != material && col(beam.Get(model::BeamRecord::EndColumn)) != material) ++retrofit;
     }
     EXPECT_GE(model::ResultFiles.PanelRecordCount, 1);
-    EXPECT_EQ(blocks, static_cast<std::size_t>(retrofit) + 1);  // and the title's "PANEL-KOLON"
+    EXPECT_EQ(retrofit, 3);
+    EXPECT_EQ(blocks, 3u);  // two blocks and the title's "PANEL-KOLON"
+    // The Y panel's stored counts: 3 ribs; 2 column rods raised to the ribs,
+    // 2 beam rods standing below its 7 ribs.
+    EXPECT_NE(text.find("¡V=3×5.95 (diş)+3×2.32 (rot)+0 (donati) =24.81>6 (t)"), std::string::npos);
+    EXPECT_NE(text.find("¡V=7×5.95 (diş)+2×2.32 (rot)+7.13 (kolon) +21 (sürtünme) =74.4>28.5 (t)"), std::string::npos);
     EXPECT_NE(text.find("Vr=2.32 (t)  ø20 l=330 mm"), std::string::npos) << text;
 }
 
