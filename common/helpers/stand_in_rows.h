@@ -42,16 +42,27 @@
       "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
-    X(PrintRetrofitChapters, 67, C, "GÜÇLENDİRME RAPORU", "RETROFIT REPORT")                                     \
+    X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
+    X(PrintBeamCapacityRatioTable, 67, C, "KİRİŞ KAPASİTE ORANLARI", "BEAMS CAPACITY RATIO TABLE")                \
+    X(PrintBeamBendingCheck, 67, C, "KİRİŞ EĞİLME KONTROLÜ", "BEAM BENDING CHECK")                               \
+    X(PrintBeamStirrupCheck, 67, C, "KİRİŞ KESME KONTROLÜ", "BEAMS SHEAR CHECK")                                 \
+    X(PrintColumnWallBendingCheck, 67, C, "KOLON ve PERDE EĞİLME KONTROLÜ", "COLUMN AND SHEAR WALL BENDING CHECK") \
+    X(PrintColumnWallShearCheck, 67, C, "KOLON ve PERDE KESME KONTROLÜ", "COLUMN AND SHEAR WALL SHEAR CHECK")     \
+    X(PrintColumnCapacityDiagram, 67, C, "KOLON KAPASİTE DİYAGRAMI", "COLUMN CAPACITY DIAGRAM")                   \
     X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
     X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
+    X(PrintNonlinearPerformanceReport, 70, C, "NONLİNEER PERFORMANS RAPORU", "NONLINEAR PERFORMANCE REPORT")  \
+    X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
+    X(PrintExternalPerformanceReport, 71, C, "PERFORMANS ÖZET RAPORU", "PERFORMANCE SHORT REPORT")            \
+    X(PrintRiskyBuildingCheck, 72, C, "RİSKLİ BİNA KONTROLÜ", "RISKY BUILDING CHECK")                         \
+    X(PrintColumnShearBalancedCapacityChapter, 72, C, "KOLON-KİRİŞ DENGELENMİŞ PLASTİK KAPASİTE KESMESİ", "COLUMN SHEAR BY BALANCED PLASTIC CAPACITY") \
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
+    X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(SlabZoneData, 66, P, "Riskli yapı formunun döşeme ve bölge bilgileri", "The slab and zone data of the risk form") \
     X(OverhangSlabArea, 66, P, "Konsol döşeme alanı", "The overhanging slab area")                             \
-    X(ExportPlasticRotationsToExcel, 66, P, "Excel plastik dönmeler", "The plastic rotations workbook")             \
     X(WallPanelMomentCapacities, 68, P, "Perde panel moment kapasiteleri", "The wall panel moment capacities")
 
 // clang-format on

@@ -18,6 +18,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_status.h"
 #include "dralip/engine/printer_window.h"
+#include "dralip/retrofit/retrofit_tab_layout.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -657,6 +658,7 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 18; ++i) Choices.Check3[i] = 1;
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
+    retrofit::PrepareRetrofitChoices();
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
     // Every storey of the storey list ticked, as the dialog shows it first.
     const int last = std::min<int>(StoreyCount(), decltype(Engine.StoreyPrintFlags)::Upper);
@@ -694,7 +696,7 @@ void ShowPrintSelection() {
     }
     Engine.PrinterFontName = "Courier ZOV";
     Engine.PrintDateText = QDate::currentDate().toString("dd-MM-yyyy").toStdString();
-    d.Check4[0].SetCaption(common::LangText("YAPI PERFORMANS  RAPORU", "BUILDING PERFORMANCE REPORTS   "));
+    retrofit::PrepareRetrofitTab(d);
     d.SetTab(d.Tab());
 }
 

@@ -17,6 +17,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/office_export/load_names.h"
 #include "dralip/office_export/risk_form_inputs.h"
+#include "dralip/retrofit/retrofit_dispatcher.h"
 #include "dralip/startup/print_startup.h"
 #include "dralip/startup/project_values.h"
 
@@ -196,6 +197,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         wall_effect::RegisterWallEffectChapters();
         linear::RegisterMemberCapacityChapter();
         linear::RegisterLinearPerformanceChapters();
+        retrofit::RegisterRetrofitChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -176,6 +176,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.basementWalls) AddBasementWallLoads(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);
         if (spec.panelMaterials) AddPanelMaterials(b);
+        if (spec.retrofitColumns) AddRetrofitColumns(b);
         ApplyBeamValueModel(spec);
         if (spec.printValues) ApplyPrintValues(b);
         SetFloorClasses(spec);
@@ -252,6 +253,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.supportMoments) WriteSupportMoments(b, r.basePath);
         if (spec.hoggingLine) WriteHoggingLine(b, r.basePath);
         if (spec.panelEndColumns) WritePanelEndColumns(b, r.basePath);
+        if (spec.retrofitColumns && spec.existing) WriteRetrofitColumnResults(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
         if (spec.columnShearChecks) WriteColumnShearChecks(b, r.basePath);
         if (spec.rebarOptions && !optionsFile.empty())

@@ -105,6 +105,10 @@
 // wall panels (and turns --basement-walls on).
 // --shotcrete-walls makes the first of those panels a masonry wall with
 // shotcrete layers (and turns --panel-walls and --rebar-libraries on).
+// --retrofit writes the existing building (as --existing, with the polygon
+// columns and the wall panels) whose first-storey columns take every branch
+// of the retrofit capacity tables, with retrofit wall panels between its
+// existing columns.
 // --panel-materials makes the last four wall panels timber, steel,
 // unreinforced concrete and concrete with a middle mesh (and turns
 // --panel-walls on).
@@ -201,7 +205,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--retrofit] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -355,6 +359,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--panel-walls") {
             spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--retrofit") {
+            spec.existing = spec.retrofitColumns = spec.polygonColumns = spec.rebarLibraries = spec.panelWalls = true;
             continue;
         }
         if (a == "--panel-materials") {

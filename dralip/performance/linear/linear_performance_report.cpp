@@ -94,7 +94,7 @@ void PrintLinearPerformanceReport() {
 }
 
 void RegisterLinearPerformanceChapters() {
-    RegisterChapter("PrintLinearPerformance", [](double) { PrintLinearPerformanceReport(); });
+    RegisterChapter("PrintLinearPerformanceReport", [](double) { PrintLinearPerformanceReport(); });
     RegisterBalancedMomentChapter();
     RegisterChapter("PrintJointMomentCapacity", [](double) { PrintJointMomentCapacity(); });
 }

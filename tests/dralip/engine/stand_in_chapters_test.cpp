@@ -70,7 +70,7 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
 
 TEST_F(StandInChapterTest, WithoutTheWindowTheJobNamesThemOnStandardError) {
     testing::internal::CaptureStderr();
-    Job([] { RunChapter("PrintRetrofitChapters"); });
+    Job([] { RunChapter("PrintPushoverCurve"); });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dralip: Bas"), std::string::npos);
 }
 

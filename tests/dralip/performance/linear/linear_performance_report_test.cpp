@@ -49,12 +49,12 @@ protected:
 };
 
 TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
-    ASSERT_TRUE(ChapterRegistered("PrintLinearPerformance"));
+    ASSERT_TRUE(ChapterRegistered("PrintLinearPerformanceReport"));
     ASSERT_TRUE(ChapterRegistered("BuildingMomentCapacityPerformance"));
     for (const bool english : {false, true}) {
         common::Language.EnglishFlag = english ? 1 : 0;
         ClearStandInChapterCalls();
-        const std::string text = PrintText([] { RunChapter("PrintLinearPerformance"); });
+        const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
         const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
         testing_support::WriteFile(path, text);
         ExpectGoldenFile(path, "linear_performance", english ? "balanced_capacity_en.PRN" : "balanced_capacity_tr.PRN");
@@ -197,7 +197,7 @@ namespace {
 // balanced-capacity chapter and the joint check are on the pages. (The tab's
 // own dispatcher is not in this build; the test stands it in by the report.)
 TEST_F(LinearPerformanceReportOnDemo, PrintedToPdf) {
-    RegisterChapter("PrintRetrofitChapters", [](double) { RunChapter("PrintLinearPerformance"); });
+    RegisterChapter("PrintRetrofitChapters", [](double) { RunChapter("PrintLinearPerformanceReport"); });
     common::Language.EnglishFlag = 1;
     const std::string pdf = dir.File("report.pdf");
     std::string message;
@@ -240,7 +240,7 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
         m.OptionBit16 = asked ? 1 : 0;
         m.OptionBit1 = 1;
         for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].PerformanceCode = 0;
-        (void)PrintText([] { RunChapter("PrintLinearPerformance"); });
+        (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
         int copied = 0;
         for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
             const std::uint8_t code = LinearCapacity.ColumnCapacityTable[static_cast<std::size_t>(c)].CapacityFileCode;

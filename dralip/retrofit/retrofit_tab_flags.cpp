@@ -1,0 +1,57 @@
+#include "dralip/retrofit/retrofit_tab_flags.h"
+
+#include <optional>
+
+#include "dralip/engine/print_paths.h"
+#include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/building_word.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "platform/rt/filesys.h"
+
+namespace dralip::retrofit {
+
+namespace {
+
+std::optional<RetrofitTabFlags>& Stored() {
+    static std::optional<RetrofitTabFlags> flags;
+    return flags;
+}
+
+}  // namespace
+
+RetrofitTabFlags ReadRetrofitTabFlags() {
+    const model::ProjectModel& m = model::Model;
+    RetrofitTabFlags f;
+    f.SeismicCodeIndex = SeismicCodeIndex();
+    f.ExistingBuildingFlag = model::RetrofitProject(m);
+    f.RiskDetectionFlag = model::RiskyBuildingAssessment(m);
+    f.JointCheckFlag = m.OptionBit16;
+    f.ExistingRebarData = f.ExistingBuildingFlag == 1 && rt::FileExists(ProjectBasePath() + ".MED") ? 1 : 0;
+    f.NonlinearAnalysis = m.Nonlinear > 0 ? 1 : 0;
+    f.PerformResults = m.OptionFlag2B;
+    // The hundreds of the assessment value of ".SMX" record 1, once the
+    // capacity files are open or the analysis is nonlinear.
+    const std::int32_t word = model::AssessmentValueOf(model::ResultFiles.DesignFlagsWord);
+    const bool capacityOpen = rt::FileExists(ProjectBasePath() + ".CAP");
+    f.PerformanceKind = (capacityOpen || f.NonlinearAnalysis > 0) && word > 0 ? word / 100 : 1;
+    f.GroundMotionLevel = m.Setting11_6Tens;
+    f.StructureTypeFlags = model::NamedSettingWhole("StructureTypeFlags");
+    f.ShearWallCount = model::ResultFiles.PanelRecordCount;
+    return f;
+}
+
+RetrofitTabFlags& RetrofitFlags() {
+    if (!Stored()) Stored() = ReadRetrofitTabFlags();
+    return *Stored();
+}
+
+void ResetRetrofitFlags() { Stored().reset(); }
+
+bool NewBuildingDd2Case(const RetrofitTabFlags& f) {
+    return f.SeismicCodeIndex == 6 && f.ExistingBuildingFlag == 0 && f.GroundMotionLevel == 2 && f.NonlinearAnalysis == 0 &&
+           f.StructureTypeFlags < 2;
+}
+
+}  // namespace dralip::retrofit

@@ -1,0 +1,174 @@
+// The two box layouts of the performance and retrofit tab, box 0's caption,
+// the tab left unavailable, and the flags cleared when the performance
+// results are missing; then the layout as the dialog shows it for the demo.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
+#include "dralip/retrofit/retrofit_tab_layout.h"
+#include "retrofit_fixture.h"
+#include "support/temp_folder.h"
+
+namespace dralip::test {
+namespace {
+
+using retrofit::RetrofitLayoutKind;
+using retrofit::RetrofitTabFlags;
+
+RetrofitTabFlags Existing() {
+    RetrofitTabFlags f;
+    f.SeismicCodeIndex = 5;
+    f.ExistingBuildingFlag = 1;
+    f.ExistingRebarData = 1;
+    f.ShearWallCount = 3;
+    return f;
+}
+
+int Tick(const retrofit::RetrofitTabLayout& l, int box) { return l.Boxes[static_cast<std::size_t>(box)].Ticked; }
+int Shown(const retrofit::RetrofitTabLayout& l, int box) { return l.Boxes[static_cast<std::size_t>(box)].Visible; }
+int Enabled(const retrofit::RetrofitTabLayout& l, int box) { return l.Boxes[static_cast<std::size_t>(box)].Enabled; }
+
+TEST(RetrofitTabLayout, UnavailableTabUnticksBoxesZeroToFive) {
+    RetrofitTabFlags f;  // a new linear building under TDY2007
+    f.SeismicCodeIndex = 5;
+    const auto l = retrofit::LayOutRetrofitTab(f);
+    EXPECT_EQ(l.Kind, RetrofitLayoutKind::Unavailable);
+    for (int i = 0; i <= 5; ++i) EXPECT_EQ(Tick(l, i), 0) << i;
+    for (int i = 6; i <= 13; ++i) EXPECT_EQ(Tick(l, i), -1) << i;
+    // The TBDY2018 DD-2 case of a new building keeps it available.
+    f.SeismicCodeIndex = 6;
+    f.GroundMotionLevel = 2;
+    EXPECT_EQ(retrofit::LayOutRetrofitTab(f).Kind, RetrofitLayoutKind::Performance);
+}
+
+TEST(RetrofitTabLayout, PerformanceLayout) {
+    RetrofitTabFlags f = Existing();
+    f.JointCheckFlag = 1;
+    auto l = retrofit::LayOutRetrofitTab(f);
+    EXPECT_EQ(l.Kind, RetrofitLayoutKind::Performance);
+    for (int i : {0, 2, 3, 5, 7}) EXPECT_EQ(Tick(l, i), 1) << i;
+    EXPECT_EQ(Tick(l, 1), 0);
+    EXPECT_EQ(Shown(l, 1), 0);
+    EXPECT_EQ(Tick(l, 4), 0);   // no plastic-rotation evaluation: the nonlinear group hidden
+    EXPECT_EQ(Shown(l, 4), 0);
+    EXPECT_EQ(Tick(l, 10), 1);  // the joint check flag
+    EXPECT_EQ(Shown(l, 12), 0);
+    // No shear walls: the wall boxes unticked; TDY97 shows box 12.
+    f.ShearWallCount = 0;
+    f.SeismicCodeIndex = 1;
+    f.JointCheckFlag = 0;
+    l = retrofit::LayOutRetrofitTab(f);
+    for (int i : {2, 3, 5, 7, 10}) EXPECT_EQ(Tick(l, i), 0) << i;
+    EXPECT_EQ(Shown(l, 12), 1);
+    EXPECT_TRUE(l.Box12InCaptionColour);
+    // Plastic rotations: the nonlinear group shown, the risk group hidden.
+    f.PerformanceKind = 3;
+    f.NonlinearAnalysis = 1;
+    l = retrofit::LayOutRetrofitTab(f);
+    EXPECT_EQ(Tick(l, 4), 1);
+    EXPECT_EQ(Shown(l, 4), 1);
+    EXPECT_EQ(l.RiskGroupVisible, 0);
+}
+
+TEST(RetrofitTabLayout, MasonryBuilding) {
+    RetrofitTabFlags f = Existing();
+    f.StructureTypeFlags = 2;
+    f.RiskDetectionFlag = 1;
+    const auto l = retrofit::LayOutRetrofitTab(f);
+    EXPECT_EQ(l.Kind, RetrofitLayoutKind::Performance);
+    for (int i : {2, 3, 5, 7, 10}) {
+        EXPECT_EQ(Tick(l, i), 0) << i;
+        EXPECT_EQ(Enabled(l, i), 0) << i;
+    }
+    EXPECT_EQ(Tick(l, 8), 1);
+    EXPECT_EQ(Shown(l, 8), 1);
+    EXPECT_EQ(l.NonlinearGroupVisible, 0);
+}
+
+TEST(RetrofitTabLayout, RiskLayout) {
+    RetrofitTabFlags f = Existing();
+    f.RiskDetectionFlag = 1;
+    const auto l = retrofit::LayOutRetrofitTab(f);
+    EXPECT_EQ(l.Kind, RetrofitLayoutKind::Risk);
+    EXPECT_EQ(Tick(l, 0), 0);
+    EXPECT_EQ(Shown(l, 0), 0);
+    EXPECT_EQ(Enabled(l, 0), 0);
+    for (int i : {2, 3, 4}) {
+        EXPECT_EQ(Tick(l, i), 0) << i;
+        EXPECT_EQ(Shown(l, i), 0) << i;
+    }
+    EXPECT_EQ(Tick(l, 1), 1);
+    EXPECT_EQ(Shown(l, 6), 1);
+    EXPECT_EQ(Tick(l, 6), 0);
+    for (int i : {8, 13}) {
+        EXPECT_EQ(Tick(l, i), 1) << i;
+        EXPECT_EQ(Shown(l, i), 1) << i;
+    }
+    EXPECT_EQ(Shown(l, 10), 0);
+    for (int i : {5, 7, 11, 12}) EXPECT_EQ(Tick(l, i), -1) << i;  // they keep their state
+    EXPECT_EQ(l.Caption0English, "REGULATION OF RISKY BUILDING DETECTION PERFORMANCE REPORT");
+}
+
+TEST(RetrofitTabLayout, Box0Captions) {
+    struct Case {
+        int risk, nonlinear, perform, code;
+        const char* turkish;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 5, "RISKLI YAPI TESBIT YONETMELIGI PERFORMANS  RAPORU"},
+        {0, 1, 1, 6, "TDBY2018-ZovPerform YAPI PERFORMANS  RAPORU"},
+        {0, 0, 0, 5, "TDY2007-YAPI PERFORMANS  RAPORU"},
+        {0, 0, 0, 6, "TDBY2018-YAPI PERFORMANS  RAPORU"},
+    };
+    for (const Case& c : cases) {
+        RetrofitTabFlags f = Existing();
+        f.RiskDetectionFlag = c.risk;
+        f.NonlinearAnalysis = c.nonlinear;
+        f.PerformResults = c.perform;
+        f.SeismicCodeIndex = c.code;
+        std::string tr, en;
+        retrofit::ChooseBox0Caption(f, tr, en);
+        EXPECT_EQ(tr, c.turkish);
+    }
+}
+
+TEST(RetrofitTabLayout, MissingPerformanceResultsClearTheFlags) {
+    testing_support::TempFolder dir;
+    const std::string base = dir.File("P");
+    RetrofitTabFlags f = Existing();
+    f.NonlinearAnalysis = f.PerformResults = 1;
+    retrofit::ClearMissingPerformResults(f, base);
+    EXPECT_EQ(f.NonlinearAnalysis, 0);
+    EXPECT_EQ(f.PerformResults, 0);
+    f.NonlinearAnalysis = f.PerformResults = 1;
+    testing_support::WriteFile(base + "_DD3.PERF", "x");
+    retrofit::ClearMissingPerformResults(f, base);
+    EXPECT_EQ(f.NonlinearAnalysis, 1);
+    EXPECT_EQ(f.PerformResults, 1);
+}
+
+// The demo's existing building read through the start-up: the tab is
+// available in its performance layout, and the stored choices a job without
+// the dialog takes are its ticks.
+class RetrofitTabDemoTest : public RetrofitFixture {};
+
+TEST_F(RetrofitTabDemoTest, TheDialogShowsThePerformanceLayout) {
+    const RetrofitTabFlags& f = retrofit::RetrofitFlags();
+    EXPECT_EQ(f.ExistingBuildingFlag, 1);
+    EXPECT_EQ(f.ExistingRebarData, 1);
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.Check4[0], 1);
+    EXPECT_EQ(Choices.Check4[1], 0);
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    EXPECT_TRUE(d.SSTab1[4].Enabled());
+    EXPECT_EQ(d.Check4[0].Value(), 1);
+    EXPECT_FALSE(d.Check4[1].Visible());
+    d.Hide();
+}
+
+}  // namespace
+}  // namespace dralip::test
