@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "dralip/engine/print_paths.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/building_word.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "platform/rt/filesys.h"
 
 namespace dralip::retrofit {
@@ -37,7 +37,7 @@ RetrofitTabFlags ReadRetrofitTabFlags() {
     const bool capacityOpen = rt::FileExists(ProjectBasePath() + ".CAP");
     f.PerformanceKind = (capacityOpen || f.NonlinearAnalysis > 0) && word > 0 ? word / 100 : 1;
     f.GroundMotionLevel = m.Setting11_6Tens;
-    f.StructureTypeFlags = model::NamedSettingWhole("StructureTypeFlags");
+    f.StructureTypeFlags = model::BuildingClass.MasonryClass;
     f.ShearWallCount = model::ResultFiles.PanelRecordCount;
     return f;
 }

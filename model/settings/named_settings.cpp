@@ -483,7 +483,6 @@ constexpr NamedSetting Rows[] = {
     {"QuantitySymmetricAdditionalBars", 0, "printed quantity take-off, slab rebar table: 1 gives a support bar over a slab on both sides two equal legs"},
     {"QuantityAdditionalBarEndAllowance", 0, "printed quantity take-off, slab rebar table: above 0, a support bar over a supported edge gets h + 0.2 m at each end"},
     // Kept last, so the table is never empty.
-    {"StructureTypeFlags", 0, "performance and retrofit tab: structure class, 0 reinforced concrete, 1 or 3 mixed with masonry, 2 masonry"},
     {"ExistingColumnCorrosionPercent", 0, "existing column capacity chapter: corrosion of the existing column bars, percent, for all columns"},
     {"ExistingColumnMinRebarPercent", 1, "existing column capacity chapter: least longitudinal bar percentage of the existing columns, as its legend prints it"},
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
