@@ -474,6 +474,11 @@ constexpr NamedSetting Rows[] = {
     // Masonry walls.
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
     {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
+    {"WallSixPhiOption", 0, "shear-wall shear check chapter: 1 limits the end-zone hoop spacing inside the critical height to 0.6 of the end bar diameter (mm)"},
+    {"WallDynamicOptionCode", 0, "shear-wall shear check chapter: the dynamic option code (the first dynamic option plus twice the second); 3 takes Bv as H1/H2"},
+    {"WallMinDynamicFactor", 1, "shear-wall shear check chapter: the minimum dynamic magnification factor of walls (at least 1)"},
+    {"WallBasementRuleValue", 0, "shear-wall shear check chapter: the basement value; its thousands the rule count (above 0 on), its remainder / 10 the basement behaviour factor Rb (1.5 when 0)"},
+    {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

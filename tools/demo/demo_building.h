@@ -421,6 +421,10 @@ struct BuildingSpec {
     // support, stirrups without a spacing, with a dense zone and too weak,
     // small earthquake shears that cap Ve (tools/demo/demo_beam_shear_checks.cpp).
     bool beamShearChecks = false;
+    // With the structural walls: walls that take the shear-wall shear check
+    // through its rules, slender and squat, along X and Y, a panel web of
+    // welded mesh (tools/demo/demo_wall_shear_checks.cpp).
+    bool wallShearChecks = false;
     // Masonry walls cut into piers by their openings: 1 a masonry building,
     // 2 a mixed one (tools/demo/demo_masonry_walls.cpp); with
     // masonryAssessment 1 an existing building, 2 one assessed by the

@@ -181,6 +181,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.memberFactors) AddMemberFactors(b);
         if (spec.beamTorsion) AddBeamTorsionMembers(b);
         if (spec.beamShearChecks) AddBeamShearMembers(b);
+        if (spec.wallShearChecks) AddWallShearMembers(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -275,6 +276,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
         if (spec.shearTorsionRows) WriteShearTorsionRows(b, r.basePath);
         if (spec.beamShearChecks) WriteBeamShearResults(b, r.basePath);
+        if (spec.wallShearChecks) WriteWallShearResults(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);

@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/shear_punching/beam_shear_check.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "dralip/chapters/shear_punching/wall_shear_check.h"
 #include "dralip/engine/chapter_registry.h"
 
 namespace dralip::shear_punching {
@@ -9,6 +10,7 @@ namespace dralip::shear_punching {
 void RegisterShearPunchingChapters() {
     LoadShearPunchingSettings();
     RegisterChapter("PrintBeamShearCheck", [](double) { PrintBeamShearCheck(); });
+    RegisterChapter("PrintWallShearCheck", [](double) { PrintWallShearCheck(); });
 }
 
 }  // namespace dralip::shear_punching
