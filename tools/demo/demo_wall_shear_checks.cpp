@@ -5,7 +5,9 @@
 //    the critical height;
 //  - the front right column line a wall along Y, 150 cm deep, whose ".HCR"
 //    record is empty (Hw/Lw below 2);
-//  - the first wall panel's web a welded mesh of the library.
+//  - the first wall panel's web a welded mesh of the library;
+//  - earthquake shears above the strengths of the Y wall's top storey and of
+//    the last panel, so both fail the check.
 
 #include <cstdint>
 
@@ -24,6 +26,14 @@ using H = model::WallCriticalHeightRecord;
 
 constexpr int WallDepth = 150;    // cm, the Y wall along Y
 constexpr int WebMesh = 10001;    // the first mesh of the library
+constexpr float FailingShear = 400;  // t
+
+void SetEarthquakeShears(VM& r, float v) {
+    for (int c : {9, 10, 11, 12}) {
+        r.Set(VM::ShearX, c, v);
+        r.Set(VM::ShearY, c, v);
+    }
+}
 
 int XWallNode(const DemoBuilding& b) { return b.NodeIndex(b.spec.baysX, b.spec.baysY); }
 int YWallNode(const DemoBuilding& b) { return b.NodeIndex(b.spec.baysX, 0); }
@@ -44,6 +54,7 @@ void WriteWallShearResults(const DemoBuilding& b, const std::string& base) {
         const Column& c = b.columns[static_cast<std::size_t>(k)];
         if (!YWall(b, c)) continue;
         columns[static_cast<std::size_t>(k)].Set(VM::WallDirection, std::int16_t{2});
+        if (c.storey == b.spec.storeys) SetEarthquakeShears(columns[static_cast<std::size_t>(k)], FailingShear);
         if (static_cast<std::size_t>(k) > bars.Count()) continue;
         VR& w = bars[static_cast<std::size_t>(k)];
         w.Set(VR::MainBarCount, std::int16_t{6});
@@ -71,6 +82,9 @@ void WriteWallShearResults(const DemoBuilding& b, const std::string& base) {
         RecordPatch<VR> panelBars(base + ".SWX");
         if (panelBars.Count() >= 1) panelBars[1].Set(VR::WebBarCode, std::int16_t{WebMesh});
         panelBars.Write();
+        RecordPatch<VM> panels(base + ".SWL");
+        if (panels.Count() >= static_cast<std::size_t>(b.WallCount())) SetEarthquakeShears(panels[static_cast<std::size_t>(b.WallCount())], FailingShear);
+        panels.Write();
     }
 }
 

@@ -3,7 +3,11 @@
 // panels of the frame), to the text file and the graphic page file, checked
 // against golden files reviewed by hand.
 
+#include <QImage>
+
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 #include <string>
 
 #include "beam_shear_fixture.h"
@@ -60,6 +64,112 @@ TEST_F(GoldenWallShearTest, EnglishTextFile) {
 }
 
 TEST_F(GoldenWallShearTest, GraphicPageFile) { ExpectWallGolden(Print("WALL.GPR"), "wall_shear_tr.GPR"); }
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A kN project: every force column is 10 × its value in t, the head's unit
+// " (kN)", the verdicts those of the same project in t.
+TEST_F(GoldenWallShearTest, KilonewtonTextFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = 10;
+    model::Options.ForceUnitText = " (kN)";
+    ExpectWallGolden(Print("KN.PRN"), "wall_shear_kn_en.PRN");
+}
+
+// The capacity-shear bound on, the collapse ratios in use with the capacity
+// floor, the dynamic magnification as H1/H2 and the basement rule: the
+// heading's option lines and the capped rows.
+TEST_F(GoldenWallShearTest, TurkishTextFileWithTheBoundAndTheDynamicFactor) {
+    auto& o = shear_punching::ShearPunchingSettings;
+    o.WallShearCapOption = 1;
+    o.CollapseFlags = 3;
+    o.CollapseRatioX = 2.5;
+    o.CollapseRatioY = 2.2;
+    o.DynamicOptionCode = 3;
+    o.BasementRuleCount = 1;
+    o.BasementR = 1.5;
+    ExpectWallGolden(Print("BOUND.PRN"), "wall_shear_bound_tr.PRN");
+}
+
+// ACI 318 in English: the code's formulas and its picture loaded into the
+// page file (the Turkish version).
+TEST_F(GoldenWallShearTest, AciGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.DesignCodeIndex = 3;
+    ExpectWallGolden(Print("ACI.GPR"), "wall_shear_aci_en.GPR");
+}
+
+// The dispatchers reach the chapter itself, not a stand-in.
+TEST_F(GoldenWallShearTest, TheDispatchersReachTheChapter) {
+    RegisterStandInChapters();
+    RegisterChapter("PrintWallShearCheck", [](double) { shear_punching::PrintWallShearCheck(); });
+    ClearStandInChapterCalls();
+    const std::string text = testing_support::ReadFile(Print("DISPATCH.PRN"));
+    EXPECT_NE(text.find("PERDELERİN KESME GÜVENLİK KONTROLU"), std::string::npos);
+    EXPECT_FALSE(StandInChapterCalled("PrintWallShearCheck"));
+}
+
+// The start-up registers the chapter under the name the dispatchers call.
+TEST_F(SlabBeamFixture, StartUpRegistersTheWallShearChapter) { EXPECT_TRUE(ChapterRegistered("PrintWallShearCheck")); }
+
+// Bv = H1/H2 between 1.3 and 2: the storey series' sign change gives z.
+TEST(WallDynamicMagnificationTest, TheRatioIsKeptBetweenTheBounds) {
+    struct Case {
+        std::vector<double> v;  // storeys 1..
+        std::int32_t k;
+        double expected;
+    };
+    model::Model = model::ProjectModel{};
+    model::Model.StoreyCount = 4;
+    for (int j = 0; j <= 4; ++j) model::Model.StoreyTable[j].Level = static_cast<float>(3 * j);
+    // H1 = 2 × 12 / 3 = 8.
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 1, 1.3},    // no sign change, k = 1: H2 = 0
+        {{5, 3, 2, 4}, 1, 2.0},    // G(3) = 2 - 4 < 0 after G(2) = 3: z = 6 + 3 × 3 / 5 = 7.8, H2 = 3.9, 2.05 -> 2
+        {{5, 3, 2, 4}, 4, 1.3},    // H2 = (9 + 7.8) / 2 = 8.4, 0.95 -> 1.3
+        {{5, 3, 2, 4}, 3, 1.3},    // H2 = (6 + 7.8) / 2 = 6.9, 1.16 -> 1.3
+        {{5, 3, 2, 4}, 2, 8 / 5.4}, // H2 = (3 + 7.8) / 2 = 5.4
+    };
+    for (const Case& c : cases) {
+        std::vector<double> v(102, 0.0);
+        for (std::size_t j = 0; j < c.v.size(); ++j) v[j + 1] = c.v[j];
+        EXPECT_NEAR(shear_punching::DynamicMagnification(v.data(), 4, c.k), c.expected, 1e-4) << c.k;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The printed page (a PDF of the member chapters tab): the heading, the
+// wide figure below it, the tall figure at the right and the table.
+TEST_F(GoldenWallShearTest, PrintedPageHoldsTheFiguresAndTheTable) {
+    const std::string pdf = dir.File("walls.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 1, message)) << message;
+    const std::string text = CommandOutput("pdftotext -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
+    ASSERT_NE(text.find("KESME G"), std::string::npos);
+    const std::string png = dir.File("walls");
+    CommandOutput("pdftoppm -f 1 -l 1 -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(image.isNull());
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE")) image.save(QString::fromUtf8(keep));
+    // Ink somewhere in a band of the page (mm), 10 pixels a millimetre.
+    const auto ink = [&](double x1, double x2, double y1, double y2) {
+        for (int x = static_cast<int>(x1 * 10); x < static_cast<int>(x2 * 10); x += 2)
+            for (int y = static_cast<int>(y1 * 10); y < static_cast<int>(y2 * 10); y += 2)
+                if (x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(ink(30, 100, 62, 85)) << "the wide figure";
+    EXPECT_TRUE(ink(172, 196, 40, 90)) << "the tall figure";
+}
 
 }  // namespace
 }  // namespace dralip::test
