@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/engine/graphic_pages.h"
@@ -299,6 +300,7 @@ void PrintWallShearCheck() {
     } else if (SeparatorRoom()) {
         Separator();
     }
+    const PanelStackCacheScope stacks;
     for (std::int32_t p = 1; p <= panels; ++p) {
         WallShearRow row;
         std::int32_t next = p;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
@@ -188,7 +190,8 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         double EX = magnitude(work, VM::ShearX, 9, 10);
         if (o.SecondStage > 0 && std::fabs(work.Get(VM::ShearX, 16)) > EX) EX = std::fabs(work.Get(VM::ShearX, 16));
         const double EY = magnitude(work, VM::ShearX, 11, 12);
-        limitX = static_cast<float>(kX * EX + std::fabs(work.Get(VM::ShearX, 1) + work.Get(VM::ShearX, 2)) + kY * orth * EY);
+        limitX =
+            static_cast<float>(kX * EX + std::fabs(work.Get(VM::ShearX, 1) + work.Get(VM::ShearX, 2)) + kY * orth * EY);
     }
     if (mY > 0) {
         if (mY != mX) joints::JointColumnCapacities(static_cast<std::int32_t>(record[mY]), c1, c2, c3, c4, rx, ry, 1);
@@ -197,7 +200,8 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         double EY = magnitude(work, VM::ShearY, 11, 12);
         if (o.SecondStage > 0 && std::fabs(work.Get(VM::ShearY, 17)) > EY) EY = std::fabs(work.Get(VM::ShearY, 17));
         const double EX = magnitude(work, VM::ShearY, 9, 10);
-        limitY = static_cast<float>(kY * EY + std::fabs(work.Get(VM::ShearY, 1) + work.Get(VM::ShearY, 2)) + kX * orth * EX);
+        limitY =
+            static_cast<float>(kY * EY + std::fabs(work.Get(VM::ShearY, 1) + work.Get(VM::ShearY, 2)) + kX * orth * EX);
     }
     // 7.
     if (mX == 0 && mY == 0) mX = mY = 1;
@@ -265,7 +269,8 @@ struct PanelGeometry {
 // The moment capacity (kgf·cm) of a rectangle dimX × dimY with its bars under
 // N (kgf), characteristic strengths; about y (compressed edge ±x) when
 // `aboutY`.
-double SectionCapacity(double dimX, double dimY, const std::vector<engineering::PolygonBar>& bars, double N, bool aboutY) {
+double SectionCapacity(double dimX, double dimY, const std::vector<engineering::PolygonBar>& bars, double N,
+                       bool aboutY) {
     engineering::PolygonSection s;
     const double a = aboutY ? dimY : dimX, b = aboutY ? dimX : dimY;
     s.X = {static_cast<float>(-a / 2), static_cast<float>(-a / 2), static_cast<float>(a / 2), static_cast<float>(a / 2),
@@ -278,7 +283,9 @@ double SectionCapacity(double dimX, double dimY, const std::vector<engineering::
         s.Bars.push_back(q);
     }
     const auto& mat = common::Materials;
-    s.Fcd = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass) ? mat.ConcreteClassStrength[mat.CurrentConcreteClass] : 0;
+    s.Fcd = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass)
+                ? mat.ConcreteClassStrength[mat.CurrentConcreteClass]
+                : 0;
     s.Fyd = mat.SteelClassStrength.InRange(mat.CurrentSteelClass) ? mat.SteelClassStrength[mat.CurrentSteelClass] : 0;
     s.Unreinforced = mat.CurrentSteelClass > 5;
     engineering::MeasurePolygonSection(s);
@@ -298,7 +305,26 @@ void MemberAreas(std::int32_t member, double& Ag, double& As) {
     As = r.Get(VR::CaseSteelAreaX(1));  // the member's total bar area
 }
 
+// The storey tables of one panel stack, the same for every panel of it:
+// kept while the shear-wall chapter walks its panels.
+struct PanelStackTables {
+    std::array<double, Rows> Mdx{}, Mpx{}, Mdy{}, Mpy{}, Friction{};
+    std::int16_t CaseX = 9, CaseY = 11;
+};
+
+// By the stack's bottom storey, top storey, bottom record and mode-2 flag.
+std::map<std::tuple<std::int32_t, std::int32_t, double, bool>, PanelStackTables> StackCache;
+int StackCacheUsers = 0;
+
 }  // namespace
+
+PanelStackCacheScope::PanelStackCacheScope() {
+    if (StackCacheUsers++ == 0) StackCache.clear();
+}
+
+PanelStackCacheScope::~PanelStackCacheScope() {
+    if (--StackCacheUsers == 0) StackCache.clear();
+}
 
 void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, double& betaV, std::int16_t& caseX,
                        std::int16_t& caseY, double& hwlw) {
@@ -358,183 +384,206 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
         res.LimitX = Hw;
         res.LimitY = Lw;
     }
-    // 6. The governing cases.
     const std::int32_t storeys = std::min<std::int32_t>(m.StoreyCount, 100);
-    float maxX = 0, maxY = 0;
-    for (std::int32_t j = 1; j <= storeys; ++j) {
-        if (record[j] <= 0) continue;
-        ReadPanel(static_cast<std::int32_t>(record[j]), second);
-        for (int c = 9; c <= 10; ++c) {
-            const float v = std::fabs(second.Get(VM::BottomMomentX, c));
-            if (v > maxX) maxX = v, caseX = static_cast<std::int16_t>(c);
-        }
-        for (int c = 11; c <= 12; ++c) {
-            const float v = std::fabs(second.Get(VM::BottomMomentY, c));
-            if (v > maxY) maxY = v, caseY = static_cast<std::int16_t>(c);
-        }
-    }
-    // 7. and 8. Storey moments and capacities.
     const bool modeTwo = mode == 2;
-    const bool fea = o.FiniteElementWalls == 1;
-    std::array<PanelGeometry, Rows> geometry{};
-    for (std::int32_t k = 1; k <= storeys; ++k) {
-        if (record[k] <= 0) continue;
-        const std::int32_t rec = static_cast<std::int32_t>(record[k]);
-        ReadPanel(rec, first);
-        const std::int32_t beam = first.Get(VM::PanelLink);
-        if (!m.BeamTable.InRange(beam)) continue;
-        const model::BeamEntry& e = m.BeamTable[beam];
-        B& br = model::WorkBuffers.Beam[0];
-        ReadBeam(beam, br);
-        // The geometry (storey geometry step 1).
-        PanelGeometry& g = geometry[k];
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        const double L = std::hypot(x2 - x1, y2 - y1);
-        const double sIn = br.Get(B::StartSupportInner), eIn = br.Get(B::EndSupportInner);
-        const double net = (L - sIn - eIn) * 100;
-        if (e.LineAxis < 2001) {
-            g.dimX = e.Width;
-            g.dimY = net;
-        } else {
-            g.dimX = net;
-            g.dimY = e.Width;
-        }
-        const double ux = L > 0 ? (x2 - x1) / L : 0, uy = L > 0 ? (y2 - y1) / L : 0;
-        const double p1x = x1 + sIn * ux, p1y = y1 + sIn * uy, p2x = x2 - eIn * ux, p2y = y2 - eIn * uy;
-        const double mx = (p1x + p2x) / 2, my = (p1y + p2y) / 2;
-        const std::int32_t S = br.Get(B::StartColumn), E = br.Get(B::EndColumn);
-        g.members = {S, 0, E, 0};
-        if (S > 0) {
-            ReadColumn(S, second);
-            g.members[1] = second.Get(VM::LinkedMember);
-        }
-        if (E > 0) {
-            ReadColumn(E, second);
-            g.members[3] = second.Get(VM::LinkedMember);
-        }
-        if (!fea) {
-            for (int i = 0; i < 4; ++i) {
-                if (g.members[i] <= 0) continue;
-                ReadColumn(g.members[i], second);
-                if (i == 0) model::WorkBuffers.Vertical[2] = second;
-                // The foot of the perpendicular from the member's point on the line P1'P2'.
-                const double px = second.Get(VM::PlanX), py = second.Get(VM::PlanY);
-                const double lx = p2x - p1x, ly = p2y - p1y, l2 = lx * lx + ly * ly;
-                double fx = p2x, fy = py;
-                if (std::fabs(lx) < 1e-9) {
-                    fx = p2x;
-                    fy = py;
-                } else if (std::fabs(ly) < 1e-9) {
-                    fx = px;
-                    fy = p2y;
-                } else {
-                    const double t = ((px - p1x) * lx + (py - p1y) * ly) / l2;
-                    fx = p1x + t * lx;
-                    fy = p1y + t * ly;
-                }
-                g.dx[i] = fx - mx;
-                g.dy[i] = fy - my;
-                double Na = second.Get(VM::AxialForce, caseX), Nb = second.Get(VM::AxialForce, caseY);
-                if (Na > 0) Na = 0;
-                if (Nb > 0) Nb = 0;
-                Mdx[k] += Na * g.dx[i];
-                Mdy[k] += Nb * g.dy[i];
+    const auto key = std::make_tuple(bottom, top, record[std::max(bottom, 0)], modeTwo);
+    const auto found = StackCacheUsers > 0 ? StackCache.find(key) : StackCache.end();
+    const bool cached = found != StackCache.end();
+    std::array<double, Rows> frictionAt{};
+    if (cached) {
+        const PanelStackTables& cache = found->second;
+        Mdx = cache.Mdx, Mpx = cache.Mpx, Mdy = cache.Mdy, Mpy = cache.Mpy, frictionAt = cache.Friction;
+        caseX = cache.CaseX;
+        caseY = cache.CaseY;
+    } else {
+        // 6. The governing cases.
+        float maxX = 0, maxY = 0;
+        for (std::int32_t j = 1; j <= storeys; ++j) {
+            if (record[j] <= 0) continue;
+            ReadPanel(static_cast<std::int32_t>(record[j]), second);
+            for (int c = 9; c <= 10; ++c) {
+                const float v = std::fabs(second.Get(VM::BottomMomentX, c));
+                if (v > maxX) maxX = v, caseX = static_cast<std::int16_t>(c);
+            }
+            for (int c = 11; c <= 12; ++c) {
+                const float v = std::fabs(second.Get(VM::BottomMomentY, c));
+                if (v > maxY) maxY = v, caseY = static_cast<std::int16_t>(c);
             }
         }
-        if (k + 1 < Rows && record[k + 1] == 0) {
-            Mdx[k + 1] += first.Get(VM::TopMomentX, caseX);
-            Mdy[k + 1] += first.Get(VM::TopMomentY, caseY);
-        }
-        Mdx[k] += first.Get(VM::BottomMomentX, caseX);
-        Mdy[k] += first.Get(VM::BottomMomentY, caseY);
-
-        // The capacities (storey geometry steps 2 to 11).
-        VR& bars = model::WorkBuffers.Rebar[0];
-        if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, rec, bars);
-        common::SetElementMaterial(e.MaterialNumber);
-        const bool existing = o.ExistingMode == 1 && e.MaterialNumber + (modeTwo ? 1 : 0) > 0;
-        if (existing) combined::ApplyMedRecord(0, beam, nullptr, &bars);
-        const bool longX = g.dimX > g.dimY;
-        const double t = std::min(g.dimX, g.dimY), Lp = std::max(g.dimX, g.dimY);
-        const int nEnd = bars.Get(VR::MainBarCount), dEnd = bars.Get(VR::MainBarDiameter);
-        double lc = 0;
-        if (dEnd > 0 && nEnd > 0) lc = std::max({o.EndZoneMin, o.EndZoneB * t, o.EndZoneD * Lp});
-        int nw = bars.Get(VR::WebBarCount);
-        double dw = bars.Get(VR::WebBarCode);
-        if (dw > 10000) {
-            const std::int32_t mesh = static_cast<std::int32_t>(dw) - 10000;
-            const auto& lib = model::BarLibraries.MeshLibrary;
-            if (lib.InRange(mesh)) {
-                const model::MeshEntry& me = lib[mesh];
-                dw = std::nearbyint(me.MeshDiameter1);
-                const double sheet = me.MeshSpacing1 / 10;
-                nw = sheet > 0 ? static_cast<int>(std::floor(Lp / sheet)) * me.BarsPerPlace1 : 0;
-            }
-        }
-        const double c = o.LongitudinalCover;
-        const double hL = Lp / 2 - c, hT = t / 2 - c;
-        const double s = nw > 1 ? (Lp - 2 * c - 2 * lc) / (nw - 1) : 0;
-        std::vector<engineering::PolygonBar> list;
-        const auto put = [&](double along, double across, double d) {
-            if (list.size() >= engineering::MaxPolygonBars) return;
-            list.push_back(longX ? engineering::PolygonBar{along, across, d} : engineering::PolygonBar{across, along, d});
-        };
-        for (int i = 0; i < nw; ++i) {
-            put(-(hL - lc) + s * i, -hT, dw);
-            put(-(hL - lc) + s * i, hT, dw);
-        }
-        if (nEnd != 0 && dEnd != 0) {
-            const int mb = std::max(nEnd / 2, 2);
-            const double s2 = lc / (mb - 1);
-            for (int i = 0; i < mb; ++i) {
-                put(-hL + s2 * i, -hT, dEnd);
-                put(-hL + s2 * i, hT, dEnd);
-                put(hL - s2 * i, -hT, dEnd);
-                put(hL - s2 * i, hT, dEnd);
-            }
-        }
-        const double N = first.Get(VM::AxialForce, 1) + first.Get(VM::AxialForce, 2);
-        const double MpX0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, true) / 100000;
-        const double MpY0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, false) / 100000;
-        double X1 = MpX0, X2 = MpX0, Y1 = MpY0, Y2 = MpY0, friction = 0;
-        for (int i = 0; i < 4; ++i) {
-            const std::int32_t mm = g.members[i];
-            if (mm <= 0 || !m.ColumnTable.InRange(mm)) continue;
-            ReadColumn(mm, second);
-            common::SetElementMaterial(m.ColumnTable[mm].MaterialNumber);
-            const auto& mat = common::Materials;
-            const double fy =
-                mat.SteelClassStrength.InRange(mat.CurrentSteelClass) ? mat.SteelClassStrength[mat.CurrentSteelClass] : 0;
-            double Ag = 0, As = 0;
-            MemberAreas(mm, Ag, As);
-            const double zone = i < 2 ? br.Get(B::StartSupportOuter) + sIn : eIn + br.Get(B::EndSupportOuter);
-            const double Az = e.Width * 100 * zone;
-            const double ratio = Ag > 0 ? Az / Ag : 1;
-            const double fc =
-                mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass) ? mat.ConcreteClassStrength[mat.CurrentConcreteClass] : 0;
-            if (fc > 2000 && mat.CurrentSteelClass > 5) {
-                As = Ag;
-                Ag = 0;
-            }
-            const double T = ratio * As * fy / 1000;
-            const double TX = second.Get(VM::AxialForce, caseX) > 0 ? 0 : T;
-            const double TY = second.Get(VM::AxialForce, caseY) > 0 ? 0 : T;
-            const double ax = std::fabs(g.dx[i]), ay = std::fabs(g.dy[i]);
-            if (i < 2) {
-                X1 += ax * T, X2 += ax * TX, Y1 += ay * T, Y2 += ay * TY;
+        // 7. and 8. Storey moments and capacities.
+        const bool fea = o.FiniteElementWalls == 1;
+        std::array<PanelGeometry, Rows> geometry{};
+        for (std::int32_t k = 1; k <= storeys; ++k) {
+            if (record[k] <= 0) continue;
+            const std::int32_t rec = static_cast<std::int32_t>(record[k]);
+            ReadPanel(rec, first);
+            const std::int32_t beam = first.Get(VM::PanelLink);
+            if (!m.BeamTable.InRange(beam)) continue;
+            const model::BeamEntry& e = m.BeamTable[beam];
+            B& br = model::WorkBuffers.Beam[0];
+            ReadBeam(beam, br);
+            // The geometry (storey geometry step 1).
+            PanelGeometry& g = geometry[k];
+            const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis),
+                         y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+            const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+            const double L = std::hypot(x2 - x1, y2 - y1);
+            const double sIn = br.Get(B::StartSupportInner), eIn = br.Get(B::EndSupportInner);
+            const double net = (L - sIn - eIn) * 100;
+            if (e.LineAxis < 2001) {
+                g.dimX = e.Width;
+                g.dimY = net;
             } else {
-                X1 += ax * TX, X2 += ax * T, Y1 += ay * TY, Y2 += ay * T;
+                g.dimX = net;
+                g.dimY = e.Width;
             }
-            friction += As * fy;
-        }
-        Mpx[k] = std::max(X1, X2);
-        Mpy[k] = std::max(Y1, Y2);
-        if (rec == panel) {
+            const double ux = L > 0 ? (x2 - x1) / L : 0, uy = L > 0 ? (y2 - y1) / L : 0;
+            const double p1x = x1 + sIn * ux, p1y = y1 + sIn * uy, p2x = x2 - eIn * ux, p2y = y2 - eIn * uy;
+            const double mx = (p1x + p2x) / 2, my = (p1y + p2y) / 2;
+            const std::int32_t S = br.Get(B::StartColumn), E = br.Get(B::EndColumn);
+            g.members = {S, 0, E, 0};
+            if (S > 0) {
+                ReadColumn(S, second);
+                g.members[1] = second.Get(VM::LinkedMember);
+            }
+            if (E > 0) {
+                ReadColumn(E, second);
+                g.members[3] = second.Get(VM::LinkedMember);
+            }
+            if (!fea) {
+                for (int i = 0; i < 4; ++i) {
+                    if (g.members[i] <= 0) continue;
+                    ReadColumn(g.members[i], second);
+                    if (i == 0) model::WorkBuffers.Vertical[2] = second;
+                    // The foot of the perpendicular from the member's point on the line
+                    // P1'P2'.
+                    const double px = second.Get(VM::PlanX), py = second.Get(VM::PlanY);
+                    const double lx = p2x - p1x, ly = p2y - p1y, l2 = lx * lx + ly * ly;
+                    double fx = p2x, fy = py;
+                    if (std::fabs(lx) < 1e-9) {
+                        fx = p2x;
+                        fy = py;
+                    } else if (std::fabs(ly) < 1e-9) {
+                        fx = px;
+                        fy = p2y;
+                    } else {
+                        const double t = ((px - p1x) * lx + (py - p1y) * ly) / l2;
+                        fx = p1x + t * lx;
+                        fy = p1y + t * ly;
+                    }
+                    g.dx[i] = fx - mx;
+                    g.dy[i] = fy - my;
+                    double Na = second.Get(VM::AxialForce, caseX), Nb = second.Get(VM::AxialForce, caseY);
+                    if (Na > 0) Na = 0;
+                    if (Nb > 0) Nb = 0;
+                    Mdx[k] += Na * g.dx[i];
+                    Mdy[k] += Nb * g.dy[i];
+                }
+            }
+            if (k + 1 < Rows && record[k + 1] == 0) {
+                Mdx[k + 1] += first.Get(VM::TopMomentX, caseX);
+                Mdy[k + 1] += first.Get(VM::TopMomentY, caseY);
+            }
+            Mdx[k] += first.Get(VM::BottomMomentX, caseX);
+            Mdy[k] += first.Get(VM::BottomMomentY, caseY);
+
+            // The capacities (storey geometry steps 2 to 11).
+            VR& bars = model::WorkBuffers.Rebar[0];
+            if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, rec, bars);
+            common::SetElementMaterial(e.MaterialNumber);
+            const bool existing = o.ExistingMode == 1 && e.MaterialNumber + (modeTwo ? 1 : 0) > 0;
+            if (existing) combined::ApplyMedRecord(0, beam, nullptr, &bars);
+            const bool longX = g.dimX > g.dimY;
+            const double t = std::min(g.dimX, g.dimY), Lp = std::max(g.dimX, g.dimY);
+            const int nEnd = bars.Get(VR::MainBarCount), dEnd = bars.Get(VR::MainBarDiameter);
+            double lc = 0;
+            if (dEnd > 0 && nEnd > 0) lc = std::max({o.EndZoneMin, o.EndZoneB * t, o.EndZoneD * Lp});
+            int nw = bars.Get(VR::WebBarCount);
+            double dw = bars.Get(VR::WebBarCode);
+            if (dw > 10000) {
+                const std::int32_t mesh = static_cast<std::int32_t>(dw) - 10000;
+                const auto& lib = model::BarLibraries.MeshLibrary;
+                if (lib.InRange(mesh)) {
+                    const model::MeshEntry& me = lib[mesh];
+                    dw = std::nearbyint(me.MeshDiameter1);
+                    const double sheet = me.MeshSpacing1 / 10;
+                    nw = sheet > 0 ? static_cast<int>(std::floor(Lp / sheet)) * me.BarsPerPlace1 : 0;
+                }
+            }
+            const double c = o.LongitudinalCover;
+            const double hL = Lp / 2 - c, hT = t / 2 - c;
+            const double s = nw > 1 ? (Lp - 2 * c - 2 * lc) / (nw - 1) : 0;
+            std::vector<engineering::PolygonBar> list;
+            const auto put = [&](double along, double across, double d) {
+                if (list.size() >= engineering::MaxPolygonBars) return;
+                list.push_back(longX ? engineering::PolygonBar{along, across, d}
+                                     : engineering::PolygonBar{across, along, d});
+            };
+            for (int i = 0; i < nw; ++i) {
+                put(-(hL - lc) + s * i, -hT, dw);
+                put(-(hL - lc) + s * i, hT, dw);
+            }
+            if (nEnd != 0 && dEnd != 0) {
+                const int mb = std::max(nEnd / 2, 2);
+                const double s2 = lc / (mb - 1);
+                for (int i = 0; i < mb; ++i) {
+                    put(-hL + s2 * i, -hT, dEnd);
+                    put(-hL + s2 * i, hT, dEnd);
+                    put(hL - s2 * i, -hT, dEnd);
+                    put(hL - s2 * i, hT, dEnd);
+                }
+            }
+            const double N = first.Get(VM::AxialForce, 1) + first.Get(VM::AxialForce, 2);
+            const double MpX0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, true) / 100000;
+            const double MpY0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, false) / 100000;
+            double X1 = MpX0, X2 = MpX0, Y1 = MpY0, Y2 = MpY0, friction = 0;
+            for (int i = 0; i < 4; ++i) {
+                const std::int32_t mm = g.members[i];
+                if (mm <= 0 || !m.ColumnTable.InRange(mm)) continue;
+                ReadColumn(mm, second);
+                common::SetElementMaterial(m.ColumnTable[mm].MaterialNumber);
+                const auto& mat = common::Materials;
+                const double fy = mat.SteelClassStrength.InRange(mat.CurrentSteelClass)
+                                      ? mat.SteelClassStrength[mat.CurrentSteelClass]
+                                      : 0;
+                double Ag = 0, As = 0;
+                MemberAreas(mm, Ag, As);
+                const double zone = i < 2 ? br.Get(B::StartSupportOuter) + sIn : eIn + br.Get(B::EndSupportOuter);
+                const double Az = e.Width * 100 * zone;
+                const double ratio = Ag > 0 ? Az / Ag : 1;
+                const double fc = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass)
+                                      ? mat.ConcreteClassStrength[mat.CurrentConcreteClass]
+                                      : 0;
+                if (fc > 2000 && mat.CurrentSteelClass > 5) {
+                    As = Ag;
+                    Ag = 0;
+                }
+                const double T = ratio * As * fy / 1000;
+                const double TX = second.Get(VM::AxialForce, caseX) > 0 ? 0 : T;
+                const double TY = second.Get(VM::AxialForce, caseY) > 0 ? 0 : T;
+                const double ax = std::fabs(g.dx[i]), ay = std::fabs(g.dy[i]);
+                if (i < 2) {
+                    X1 += ax * T, X2 += ax * TX, Y1 += ay * T, Y2 += ay * TY;
+                } else {
+                    X1 += ax * TX, X2 += ax * T, Y1 += ay * TY, Y2 += ay * T;
+                }
+                friction += As * fy;
+            }
+            Mpx[k] = std::max(X1, X2);
+            Mpy[k] = std::max(Y1, Y2);
             const double f = common::Materials.CurrentSteelFactor != 0 ? common::Materials.CurrentSteelFactor : 1;
-            res.PanelFriction = friction / 1000 / f;
+            frictionAt[k] = friction / 1000 / f;
+        }
+        if (StackCacheUsers > 0) {
+            PanelStackTables& cache = StackCache[key];
+            cache.Mdx = Mdx, cache.Mpx = Mpx, cache.Mdy = Mdy, cache.Mpy = Mpy, cache.Friction = frictionAt;
+            cache.CaseX = caseX;
+            cache.CaseY = caseY;
         }
     }
+    // The friction steel term of the panel's own storey.
+    for (std::int32_t k = 1; k <= storeys; ++k)
+        if (record[k] == panel) res.PanelFriction = frictionAt[k];
     std::int32_t jX = 1, jY = 1;
     double maxMx = 0, maxMy = 0;
     for (std::int32_t k = 1; k <= storeys; ++k) {
@@ -568,7 +617,9 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     const double angle = std::fabs(std::atan(static_cast<double>(AxisSlope(line0.LineAxis)))) * 57.295;
     const int bits = o.OrthogonalComboBits;
     const double orth = (bits & 128) != 0 || ((bits & 2) != 0 && angle > 5) ? 0.3 : 0;
-    const auto mag = [&](model::CaseArray f, int a, int b) { return std::fabs(Larger(second.Get(f, a), second.Get(f, b))); };
+    const auto mag = [&](model::CaseArray f, int a, int b) {
+        return std::fabs(Larger(second.Get(f, a), second.Get(f, b)));
+    };
     double limit = 0;
     if (x) {
         limit = std::fabs(second.Get(VM::ShearX, 1) + second.Get(VM::ShearX, 2)) + kX * mag(VM::ShearX, 9, 10) +

@@ -31,6 +31,15 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
 void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, double& betaV, std::int16_t& caseX,
                        std::int16_t& caseY, double& hwlw);
 
+// While one lives, the panels of one stack share the storey moments and
+// capacities of their stack (the chapter holds one over its panel walk).
+struct PanelStackCacheScope {
+    PanelStackCacheScope();
+    ~PanelStackCacheScope();
+    PanelStackCacheScope(const PanelStackCacheScope&) = delete;
+    PanelStackCacheScope& operator=(const PanelStackCacheScope&) = delete;
+};
+
 // The length (m) of the panel line `beam`: the distance between its axis
 // crossings plus the outer support dimensions of its ".BEA" record; beam 0
 // leaves `length` as it is.
