@@ -173,3 +173,27 @@ TEST_F(GoldenWallShearTest, PrintedPageHoldsTheFiguresAndTheTable) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A TBDY2018 project: the heading's friction formula with its clause, Vrh
+// of the strength-based codes, Vfr with fctd·Ac and no µ·N, panels with N 0
+// and the limit factors 1.2 D (walls) and D (panels).
+class GoldenWallShearNewCodeTest : public GoldenWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(GoldenWallShearNewCodeTest, TurkishTextFileWithTheBound) {
+    ASSERT_EQ(SeismicCodeIndex(), 6);
+    shear_punching::ShearPunchingSettings.WallShearCapOption = 1;
+    ExpectWallGolden(Print("TBDY.PRN"), "wall_shear_tbdy_tr.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
