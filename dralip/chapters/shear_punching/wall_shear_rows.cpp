@@ -334,12 +334,14 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     X.Ln = LnX, X.LnKnown = heights;
     X.Bv = inX ? Bv : 1, X.Alpha = aX, X.N = NX, X.Ve = VeX, X.Vr = VrX, X.Vrh = VrhX, X.Vd = VdX, X.Vfr = VfrX;
     X.Failed = VeX > VrX || VeX > VrhX || VdX > VfrX;
+    X.AreaKnown = AcX > 0;
     WallShearRow& Y = rows.Y;
     Y.Label = H2 == 1 ? "\xA1Hw/Lw>2" : "\xA1Hw/Lw<2";
     Y.Direction = "\xA1  Y \xA1";
     Y.Ln = LnY, Y.LnKnown = heights;
     Y.Bv = inY ? Bv : 1, Y.Alpha = aY, Y.N = NY, Y.Ve = VeY, Y.Vr = VrY, Y.Vrh = VrhY, Y.Vd = VdY, Y.Vfr = VfrY;
     Y.Failed = VeY > VrY || VeY > VrhY || VdY > VfrY;
+    Y.AreaKnown = AcY > 0;
     return rows;
 }
 
@@ -469,6 +471,7 @@ bool PanelShearRow(std::int32_t p, std::int32_t& next, WallShearRow& row) {
     row.Ln = pan.Get(VM::Height);
     row.Bv = Bv, row.Alpha = alpha, row.N = N, row.Ve = Ve, row.Vr = Vr, row.Vrh = Vrh, row.Vd = Vd, row.Vfr = Vfr;
     row.Failed = Ve > Vr || Vd > Vfr;
+    row.AreaKnown = Ac > 0;
     return true;
 }
 
@@ -477,8 +480,11 @@ std::string WallShearRowText(const WallShearRow& r) {
     const std::string bar = "\xA1";
     std::string t = r.Label + r.Direction;
     t += (r.LnKnown ? FieldNum(r.Ln, 5, 2) : std::string("    -")) + bar + FieldNum(r.Bv, 5, 2) + bar + FieldNum(r.Alpha, 5, 2) + bar;
-    for (double v : {r.N, r.Ve, r.Vr, r.Vrh, r.Vd}) t += FieldNum(v * f, 10, 3) + bar;
-    t += FieldNum(r.Vfr * f, 10, 3) + "\xA1 " + (r.Failed ? " \xF1" : " \xF2") + " \xA1";
+    // Without a shear area there are no strengths to compare.
+    const auto strength = [&](double v) { return r.AreaKnown ? FieldNum(v * f, 10, 3) : std::string("         -"); };
+    t += FieldNum(r.N * f, 10, 3) + bar + FieldNum(r.Ve * f, 10, 3) + bar + strength(r.Vr) + bar + strength(r.Vrh) + bar +
+         FieldNum(r.Vd * f, 10, 3) + bar;
+    t += FieldNum(r.Vfr * f, 10, 3) + "\xA1 " + (!r.AreaKnown ? "  " : r.Failed ? " \xF1" : " \xF2") + " \xA1";
     return t;
 }
 

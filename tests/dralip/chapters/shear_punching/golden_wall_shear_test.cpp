@@ -197,3 +197,29 @@ TEST_F(GoldenWallShearNewCodeTest, TurkishTextFileWithTheBound) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The printed row: widths of the cells, the verdict marks, and a row
+// without a shear area or a clear height ("-", no verdict).
+TEST(WallShearRowTextTest, CellsAndMarks) {
+    model::Options.ForceUnitFactor = 1;
+    shear_punching::WallShearRow r;
+    r.Label = "\xA1P101   ";
+    r.Direction = "\xA1 X  \xA1";
+    r.Ln = 3, r.Bv = 1.5, r.Alpha = 1.25, r.N = 10, r.Ve = 20, r.Vr = 30, r.Vrh = 40, r.Vd = 15, r.Vfr = 50;
+    EXPECT_EQ(shear_punching::WallShearRowText(r),
+              "\xA1P101   \xA1 X  \xA1 3.00\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1    30.000\xA1    40.000\xA1"
+              "    15.000\xA1    50.000\xA1  \xF2 \xA1");
+    r.Failed = true;
+    EXPECT_NE(shear_punching::WallShearRowText(r).find("\xA1  \xF1 \xA1"), std::string::npos);
+    r.AreaKnown = false;
+    r.LnKnown = false;
+    EXPECT_EQ(shear_punching::WallShearRowText(r),
+              "\xA1P101   \xA1 X  \xA1    -\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1         -\xA1         -\xA1"
+              "    15.000\xA1    50.000\xA1    \xA1");
+}
+
+}  // namespace
+}  // namespace dralip::test
