@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 #include <string>
 
@@ -219,6 +220,23 @@ TEST(WallShearRowTextTest, CellsAndMarks) {
     EXPECT_EQ(shear_punching::WallShearRowText(r),
               "\xA1P101   \xA1 X  \xA1    -\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1         -\xA1         -\xA1"
               "    15.000\xA1    50.000\xA1    \xA1");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The combined tab's column punching box reaches its stand-in, which tells
+// the user the chapter is not available yet, instead of printing nothing.
+TEST_F(GoldenWallShearTest, TheColumnPunchingBoxReachesItsStandIn) {
+    RegisterStandInChapters();
+    ClearStandInChapterCalls();
+    std::filesystem::create_directories(dir.File("out"));
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
+    EXPECT_TRUE(StandInChapterCalled("PrintColumnPunching"));
 }
 
 }  // namespace
