@@ -425,6 +425,11 @@ struct BuildingSpec {
     // through its rules, slender and squat, along X and Y, a panel web of
     // welded mesh (tools/demo/demo_wall_shear_checks.cpp).
     bool wallShearChecks = false;
+    // With the foundation chapters: single footings that take the footing
+    // punching block through its rules, a thin failing footing whose tie
+    // beams carry the punching and a column with base moments
+    // (tools/demo/demo_footing_punching_blocks.cpp).
+    bool footingPunchingBlocks = false;
     // Masonry walls cut into piers by their openings: 1 a masonry building,
     // 2 a mixed one (tools/demo/demo_masonry_walls.cpp); with
     // masonryAssessment 1 an existing building, 2 one assessed by the
