@@ -64,7 +64,17 @@ struct CombinationCheck {
 
 bool Aci() { return common::Materials.DesignCodeIndex == 3; }
 
-void Line(const std::string& text, int bold = 0) {
+void Line(const std::string& text, int bold = 0);
+
+// A footing whose outline or cut perimeter would pass the entries the check
+// holds: a note line, and the chapter goes on with the next footing.
+void TooManyPoints(const model::SingleFootingEntry& e) {
+    Line(" " + rt::RTrim(e.Label) +
+         LangText(" TEKIL TEMELI: ZIMBALAMA ÇEVRESİ 100 NOKTAYI AŞIYOR, HESAP YAPILMADI.",
+                  " SINGLE FOOTING: THE PUNCHING PERIMETER PASSES 100 POINTS, NOT CHECKED."));
+}
+
+void Line(const std::string& text, int bold) {
     double x = Engine.LineX;
     int offset = 0;
     Engine.LineY += 3;
@@ -186,7 +196,11 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
         w.WorkPolygonCount = 5;
     }
     const std::int32_t n = w.WorkPolygonCount;
-    if (n < 4 || static_cast<std::size_t>(n) > MaxEntries) return res;
+    if (static_cast<std::size_t>(n) > MaxEntries) {
+        TooManyPoints(fe);
+        return res;
+    }
+    if (n < 4) return res;
     double area2 = 0, cx = 0, cy = 0;
     for (std::int32_t i = 1; i <= n - 1; ++i) {
         const double t = static_cast<double>(w.WorkPolygonX[i]) * w.WorkPolygonY[i + 1] -
@@ -239,7 +253,10 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
         if (found > 0) lx.push_back(ex), ly.push_back(ey), code.push_back(found);
     }
     std::int32_t k = static_cast<std::int32_t>(lx.size()) - 1;
-    if (static_cast<std::size_t>(k) > MaxEntries) return res;
+    if (static_cast<std::size_t>(k) + 1 > MaxEntries) {
+        TooManyPoints(fe);
+        return res;
+    }
     // 9. The list's start and the footing corner.
     std::int32_t first = 0;
     for (std::int32_t i = 1; i <= k; ++i)
