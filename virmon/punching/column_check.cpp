@@ -481,7 +481,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     }
     const double f = opt.PerimeterFactorSwitch != 0 ? 3 : 2;
     const std::int32_t rn = static_cast<std::int32_t>(src.size()) - 1;  // closed count of the reduced list
-    std::vector<CriticalSegment> segs;
+    std::vector<engineering::CriticalSegment> segs;
     const std::int32_t direction = col.Get(VM::WallDirection);
     for (std::int32_t M = 1; M < rn; ++M) {
         const auto k = static_cast<std::size_t>(M);
@@ -505,7 +505,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             segs.push_back({x1, y1, x2, y2, src[k]});
         }
     }
-    for (const CriticalSegment& g : segs) {
+    for (const engineering::CriticalSegment& g : segs) {
         const auto u = static_cast<std::size_t>(g.Source);
         const auto nx = static_cast<std::size_t>(g.Source >= last ? 1 : g.Source + 1);
         if (p.SlabTag[u][2] >= 1 || (p.CutFlag[u] > 0 && p.CutFlag[nx] > 0)) st.Segments.push_back(g);
@@ -513,13 +513,13 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     if (st.Segments.empty()) return;
 
     // Section properties.
-    PunchingSection& sec = st.Section;
+    engineering::PunchingSection& sec = st.Section;
     sec.NodeKind = kind;
     sec.ColumnWidth = bx;
     sec.DirectionCode = direction;
     sec.Angle = kind == 1 ? NodeAngle(node) / kDegPerRad : 0;
     sec.Ap = Ap;
-    if (!PunchingSectionProperties(st.Segments, d, h, sec)) {
+    if (!engineering::PunchingSectionProperties(st.Segments, d, h, sec)) {
         if (drawing) DrawColumnPunchingSheetView(st);
         return;
     }
@@ -528,10 +528,10 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     const common::MaterialState& mat = common::Materials;
     const bool aci = mat.DesignCodeIndex == 3;
     const std::int32_t cls = mat.CurrentConcreteClass;
-    st.Fctd = PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
+    st.Fctd = engineering::PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
                                       mat.ConcreteClassStrength[cls]);
     st.Vpr = sec.Up * st.Fctd * d / 1000;
-    PunchingFactors& fac = st.Factors;
+    engineering::PunchingFactors& fac = st.Factors;
     fac.DeadFactor = model::CodeTables.DesignDeadFactor;
     fac.LiveFactor = model::CodeTables.DesignLiveFactor;
     fac.LiveReduction = LiveLoadReductionFactor(col, 2);
@@ -542,7 +542,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     fac.Aci = aci;
     fac.GravityReduction = mat.PhiFactors[4];
     fac.SeismicReduction = mat.PhiFactors[5];
-    PunchingCaseForces forces;
+    engineering::PunchingCaseForces forces;
     if (model::ResultFiles.FeaResultsFlag == 1) {
         for (int c = 1; c <= 16; ++c) {
             forces.F[static_cast<std::size_t>(c)] = col.Get(VM::AxialForce, c);
@@ -581,8 +581,8 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             }
         }
     }
-    st.Rows = PunchingCombinations(forces, fac, sec.Angle);
-    st.Verdict = GoverningPunching(st.Rows, sec, st.Vpr, fac);
+    st.Rows = engineering::PunchingCombinations(forces, fac, sec.Angle);
+    st.Verdict = engineering::GoverningPunching(st.Rows, sec, st.Vpr, fac);
     st.Checked = true;
     mode = st.Verdict.Result;
 
