@@ -12,6 +12,7 @@
 #include "common/helpers/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/punching/punching_case_forces.h"
 #include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
@@ -544,23 +545,10 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     fac.SeismicReduction = mat.PhiFactors[5];
     engineering::PunchingCaseForces forces;
     if (model::ResultFiles.FeaResultsFlag == 1) {
-        for (int c = 1; c <= 16; ++c) {
-            forces.F[static_cast<std::size_t>(c)] = col.Get(VM::AxialForce, c);
-            forces.Mx[static_cast<std::size_t>(c)] = col.Get(VM::TopMomentX, c);
-            forces.My[static_cast<std::size_t>(c)] = col.Get(VM::TopMomentY, c);
-        }
         const std::int32_t above = col.Get(VM::MemberAbove);
-        if (above >= 1) {
-            VM& up = model::WorkBuffers.Vertical[1];
-            rt::Get(model::ColumnFileNo, above, up);
-            for (int c = 1; c <= 16; ++c) {
-                double na = up.Get(VM::AxialForce, c);
-                if (c >= 9 && c <= 12) na = std::copysign(std::fabs(na), static_cast<double>(col.Get(VM::AxialForce, c)));
-                forces.F[static_cast<std::size_t>(c)] -= na;
-                forces.Mx[static_cast<std::size_t>(c)] += up.Get(VM::BottomMomentX, c);
-                forces.My[static_cast<std::size_t>(c)] += up.Get(VM::BottomMomentY, c);
-            }
-        }
+        VM& up = model::WorkBuffers.Vertical[1];
+        if (above >= 1) rt::Get(model::ColumnFileNo, above, up);
+        forces = engineering::ColumnCaseForces(col, above >= 1 ? &up : nullptr);
     } else {
         for (const Member& mb : list) {
             if (PanelHeadCode(column) != 0 && mb.rec.Get(BR::PanelRecord) >= 1) continue;
@@ -571,14 +559,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             double len = std::hypot(sx - ex, sy - ey);
             if (len == 0) len = 0.1;
             const double cx = (sx - ex) / len, cy = (sy - ey) / len;
-            for (int c = 1; c <= 16; ++c) {
-                const auto k = static_cast<std::size_t>(c);
-                const double shear = mb.atStart ? mb.rec.Get(BR::LeftShear, c) : -mb.rec.Get(BR::RightShear, c);
-                const double moment = mb.atStart ? mb.rec.Get(BR::LeftMoment, c) : mb.rec.Get(BR::RightMoment, c);
-                forces.F[k] += shear;
-                forces.Mx[k] += moment * cx;
-                forces.My[k] += moment * cy;
-            }
+            engineering::AddMemberEndForces(mb.rec, mb.atStart, !mb.atStart, cx, cy, forces);
         }
     }
     st.Rows = engineering::PunchingCombinations(forces, fac, sec.Angle);
