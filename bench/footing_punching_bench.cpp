@@ -1,80 +1,45 @@
-// The silent punching check of every single footing, as the foundation run
-// makes it, on the largest generated building (99 storeys, 10 x 12 bays)
-// and on the widest one-storey plan, whose footings fill the footing
-// tables: the section, the tie beams (one index per run), the fourteen
-// combinations and the write-back of each footing.
+// The foundation punching chapter (every single footing's punching block)
+// written to the text file on the largest generated building with single
+// footings and on one of half its storeys: one block per footing, each
+// built from its own column's records.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-#include <string_view>
+#include <filesystem>
 
-#include "bench/started_viewer.h"
-#include "common/helpers/materials.h"
+#include "bench/printed_chapters.h"
+#include "dralip/chapters/combined/combined_foundations.h"
+#include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/shear_punching/shear_punching_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "platform/gui/application.h"
 #include "platform/rt/filetable.h"
-#include "virmon/design/foundation_design.h"
-#include "virmon/punching/footing_check.h"
 
 namespace {
 
-using FR = model::FoundationRecord;
+const std::vector<bench::ChapterFile> Files{
+    {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},
+    {model::VerticalRebarFileNo, ".SMX", 300},
+    {model::FoundationFileNo, ".THE", 700},
+    {model::FoundationDesignFileNo, ".TMX", 250},
+};
 
-std::unique_ptr<bench::StartedViewer> TheViewer;
-std::string TheProject;
-
-bench::StartedViewer* ViewerOn(std::string_view name, const demo::BuildingSpec& spec) {
-    if (!TheViewer || TheProject != name) {
-        TheViewer.reset();
-        TheViewer = std::make_unique<bench::StartedViewer>(name, spec);
-        TheProject = name;
-    }
-    return TheViewer.get();
+void BM_FootingPunchingChapter(benchmark::State& state) {
+    rt::Files.CloseAll();
+    demo::BuildingSpec spec = bench::LargestBuilding;
+    spec.foundationChapters = true;
+    bench::ChapterProject& project = bench::ChapterProjectOf("footing-punching", spec, static_cast<int>(state.range(0)));
+    dralip::shear_punching::RegisterShearPunchingChapters();
+    bench::WriteChapterRepeatedly(state, project, Files, [] {
+        dralip::combined::LoadProjectInputs();
+        dralip::combined::PrintFoundationPunching();
+    });
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(project.OutputFile()));
 }
 
-void CheckEveryFooting(benchmark::State& state, std::string_view name, const demo::BuildingSpec& spec) {
-    bench::StartedViewer* v = ViewerOn(name, spec);
-    if (!bench::ViewerReady(*v, state)) return;
-    const std::int32_t count =
-        static_cast<std::int32_t>(rt::Files.LOF(model::FoundationFileNo) / model::FoundationRecordLength);
-    model::ResultFiles.FoundationRecordCount = count;
-    std::int64_t checked = 0, failing = 0;
-    for (auto _ : state) {
-        virmon::FootingTieBeamIndexScope tieBeams;
-        FR& rec = model::WorkBuffers.Foundation[0];
-        for (std::int32_t i = 1; i <= count; ++i) {
-            rt::Get(model::FoundationFileNo, i, rec);
-            if (rec.Get(FR::FoundationKind) != model::SingleFootingKind) continue;
-            rt::Get(model::FoundationDesignFileNo, i, virmon::FoundationDesign.Design[0]);
-            const std::int32_t number = rec.Get(FR::FoundationNumber);
-            if (number < 1 || number > 1001) continue;
-            common::SetElementMaterial2(model::Model.SingleFootingTable[number].V12);
-            std::int32_t status = 0;
-            virmon::DrawFootingPunchingCheck(number, 1, status, i);
-            ++checked;
-            failing += status == 1;
-        }
-    }
-    state.counters["footings"] = static_cast<double>(checked) / static_cast<double>(state.iterations());
-    state.counters["failing"] = static_cast<double>(failing) / static_cast<double>(state.iterations());
-}
-
-void BM_FootingPunchingLargestBuilding(benchmark::State& state) {
-    CheckEveryFooting(state, "punching", bench::LargestBuilding);
-}
-BENCHMARK(BM_FootingPunchingLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_FootingPunchingWidestFoundationPlan(benchmark::State& state) {
-    CheckEveryFooting(state, "punching-wide", demo::BuildingSpec{1, 41, 25, 5.0, 4.0, 3.0});
-}
-BENCHMARK(BM_FootingPunchingWidestFoundationPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FootingPunchingChapter)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    return bench::RunViewerBenchmarks(argc, argv, [] { TheViewer.reset(); });
-}
+BENCHMARK_MAIN();

@@ -482,6 +482,11 @@ constexpr NamedSetting Rows[] = {
     {"QuantityBeamTieOptionWord", 0, "printed quantity take-off, beam rebar table: bit 1 leaves out the tie bars of beams without columns"},
     {"QuantitySymmetricAdditionalBars", 0, "printed quantity take-off, slab rebar table: 1 gives a support bar over a slab on both sides two equal legs"},
     {"QuantityAdditionalBarEndAllowance", 0, "printed quantity take-off, slab rebar table: above 0, a support bar over a supported edge gets h + 0.2 m at each end"},
+    {"WallSixPhiOption", 0, "shear-wall shear check chapter: 1 limits the end-zone hoop spacing inside the critical height to 0.6 of the end bar diameter (mm)"},
+    {"WallDynamicOptionCode", 0, "shear-wall shear check chapter: the dynamic option code (the first dynamic option plus twice the second); 3 takes Bv as H1/H2"},
+    {"WallMinDynamicFactor", 1, "shear-wall shear check chapter: the minimum dynamic magnification factor of walls (at least 1)"},
+    {"WallBasementRuleValue", 0, "shear-wall shear check chapter: the basement value; its thousands the rule count (above 0 on), its remainder / 10 the basement behaviour factor Rb (1.5 when 0)"},
+    {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
     // Kept last, so the table is never empty.
     {"ExistingColumnCorrosionPercent", 0, "existing column capacity chapter: corrosion of the existing column bars, percent, for all columns"},
     {"ExistingColumnMinRebarPercent", 1, "existing column capacity chapter: least longitudinal bar percentage of the existing columns, as its legend prints it"},

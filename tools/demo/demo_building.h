@@ -431,6 +431,15 @@ struct BuildingSpec {
     // support, stirrups without a spacing, with a dense zone and too weak,
     // small earthquake shears that cap Ve (tools/demo/demo_beam_shear_checks.cpp).
     bool beamShearChecks = false;
+    // With the structural walls: walls that take the shear-wall shear check
+    // through its rules, slender and squat, along X and Y, a panel web of
+    // welded mesh (tools/demo/demo_wall_shear_checks.cpp).
+    bool wallShearChecks = false;
+    // With the foundation chapters: single footings that take the footing
+    // punching block through its rules, a thin failing footing whose tie
+    // beams carry the punching and a column with base moments
+    // (tools/demo/demo_footing_punching_blocks.cpp).
+    bool footingPunchingBlocks = false;
     // Masonry walls cut into piers by their openings: 1 a masonry building,
     // 2 a mixed one, 3 a masonry building of one brick class
     // (tools/demo/demo_masonry_walls.cpp); with

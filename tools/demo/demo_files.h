@@ -59,6 +59,10 @@ void WriteBeamCheckResults(const DemoBuilding& b, const std::string& basePath);
 // model, the end kinds, supports, stirrups and shears in the result files.
 void AddBeamShearMembers(const DemoBuilding& b);
 void WriteBeamShearResults(const DemoBuilding& b, const std::string& basePath);
+void AddWallShearMembers(const DemoBuilding& b);
+void WriteWallShearResults(const DemoBuilding& b, const std::string& basePath);
+void AddFootingPunchingBlocks(const DemoBuilding& b);
+void WriteFootingPunchingBlocks(const DemoBuilding& b, const std::string& basePath);
 // The column (index) that carries the outside column loads.
 int OutsideLoadColumn(const DemoBuilding& b);
 

@@ -185,6 +185,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.memberFactors) AddMemberFactors(b);
         if (spec.beamTorsion) AddBeamTorsionMembers(b);
         if (spec.beamShearChecks) AddBeamShearMembers(b);
+        if (spec.wallShearChecks) AddWallShearMembers(b);
+        if (spec.footingPunchingBlocks) AddFootingPunchingBlocks(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -282,6 +284,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
         if (spec.shearTorsionRows) WriteShearTorsionRows(b, r.basePath);
         if (spec.beamShearChecks) WriteBeamShearResults(b, r.basePath);
+        if (spec.wallShearChecks) WriteWallShearResults(b, r.basePath);
+        if (spec.footingPunchingBlocks) WriteFootingPunchingBlocks(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);

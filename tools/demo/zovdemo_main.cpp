@@ -173,6 +173,8 @@
 // beam shear and torsion chapter through the rest of its rules.
 // --beam-shear-checks writes beams that take the beam shear check through its
 // rules (cantilevers, a tie beam, missing supports, stirrup kinds, capped Ve).
+// --wall-shear-checks adds walls that take the shear-wall shear check through its rules.
+// --footing-punching-blocks adds single footings that take the footing punching block through its rules.
 // --masonry-walls masonry|brick|mixed[,existing|,risky] puts a wall on every
 // beam: masonry walls of two masonry kinds (one in the brick building) with
 // windows, doors and jackets, cut into piers by the masonry reports, in a
@@ -210,7 +212,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--shear-torsion-rows] [--beam-shear-checks]\n"
+                 "       [--shear-torsion-rows] [--beam-shear-checks] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
@@ -642,6 +644,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-shear-checks") {
             spec.beamShearChecks = true;
+            continue;
+        }
+        if (a == "--wall-shear-checks") {
+            spec.wallShearChecks = true;
+            continue;
+        }
+        if (a == "--footing-punching-blocks") {
+            spec.footingPunchingBlocks = spec.foundationChapters = true;
             continue;
         }
         if (a == "--plain") {

@@ -12,6 +12,7 @@
 #include "common/helpers/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/punching/punching_case_forces.h"
 #include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
 #include "model/project/project_model.h"
@@ -481,7 +482,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     }
     const double f = opt.PerimeterFactorSwitch != 0 ? 3 : 2;
     const std::int32_t rn = static_cast<std::int32_t>(src.size()) - 1;  // closed count of the reduced list
-    std::vector<CriticalSegment> segs;
+    std::vector<engineering::CriticalSegment> segs;
     const std::int32_t direction = col.Get(VM::WallDirection);
     for (std::int32_t M = 1; M < rn; ++M) {
         const auto k = static_cast<std::size_t>(M);
@@ -505,7 +506,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             segs.push_back({x1, y1, x2, y2, src[k]});
         }
     }
-    for (const CriticalSegment& g : segs) {
+    for (const engineering::CriticalSegment& g : segs) {
         const auto u = static_cast<std::size_t>(g.Source);
         const auto nx = static_cast<std::size_t>(g.Source >= last ? 1 : g.Source + 1);
         if (p.SlabTag[u][2] >= 1 || (p.CutFlag[u] > 0 && p.CutFlag[nx] > 0)) st.Segments.push_back(g);
@@ -513,13 +514,13 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     if (st.Segments.empty()) return;
 
     // Section properties.
-    PunchingSection& sec = st.Section;
+    engineering::PunchingSection& sec = st.Section;
     sec.NodeKind = kind;
     sec.ColumnWidth = bx;
     sec.DirectionCode = direction;
     sec.Angle = kind == 1 ? NodeAngle(node) / kDegPerRad : 0;
     sec.Ap = Ap;
-    if (!PunchingSectionProperties(st.Segments, d, h, sec)) {
+    if (!engineering::PunchingSectionProperties(st.Segments, d, h, sec)) {
         if (drawing) DrawColumnPunchingSheetView(st);
         return;
     }
@@ -528,10 +529,10 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     const common::MaterialState& mat = common::Materials;
     const bool aci = mat.DesignCodeIndex == 3;
     const std::int32_t cls = mat.CurrentConcreteClass;
-    st.Fctd = PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
+    st.Fctd = engineering::PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
                                       mat.ConcreteClassStrength[cls]);
     st.Vpr = sec.Up * st.Fctd * d / 1000;
-    PunchingFactors& fac = st.Factors;
+    engineering::PunchingFactors& fac = st.Factors;
     fac.DeadFactor = model::CodeTables.DesignDeadFactor;
     fac.LiveFactor = model::CodeTables.DesignLiveFactor;
     fac.LiveReduction = LiveLoadReductionFactor(col, 2);
@@ -542,25 +543,12 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     fac.Aci = aci;
     fac.GravityReduction = mat.PhiFactors[4];
     fac.SeismicReduction = mat.PhiFactors[5];
-    PunchingCaseForces forces;
+    engineering::PunchingCaseForces forces;
     if (model::ResultFiles.FeaResultsFlag == 1) {
-        for (int c = 1; c <= 16; ++c) {
-            forces.F[static_cast<std::size_t>(c)] = col.Get(VM::AxialForce, c);
-            forces.Mx[static_cast<std::size_t>(c)] = col.Get(VM::TopMomentX, c);
-            forces.My[static_cast<std::size_t>(c)] = col.Get(VM::TopMomentY, c);
-        }
         const std::int32_t above = col.Get(VM::MemberAbove);
-        if (above >= 1) {
-            VM& up = model::WorkBuffers.Vertical[1];
-            rt::Get(model::ColumnFileNo, above, up);
-            for (int c = 1; c <= 16; ++c) {
-                double na = up.Get(VM::AxialForce, c);
-                if (c >= 9 && c <= 12) na = std::copysign(std::fabs(na), static_cast<double>(col.Get(VM::AxialForce, c)));
-                forces.F[static_cast<std::size_t>(c)] -= na;
-                forces.Mx[static_cast<std::size_t>(c)] += up.Get(VM::BottomMomentX, c);
-                forces.My[static_cast<std::size_t>(c)] += up.Get(VM::BottomMomentY, c);
-            }
-        }
+        VM& up = model::WorkBuffers.Vertical[1];
+        if (above >= 1) rt::Get(model::ColumnFileNo, above, up);
+        forces = engineering::ColumnCaseForces(col, above >= 1 ? &up : nullptr);
     } else {
         for (const Member& mb : list) {
             if (PanelHeadCode(column) != 0 && mb.rec.Get(BR::PanelRecord) >= 1) continue;
@@ -571,18 +559,11 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
             double len = std::hypot(sx - ex, sy - ey);
             if (len == 0) len = 0.1;
             const double cx = (sx - ex) / len, cy = (sy - ey) / len;
-            for (int c = 1; c <= 16; ++c) {
-                const auto k = static_cast<std::size_t>(c);
-                const double shear = mb.atStart ? mb.rec.Get(BR::LeftShear, c) : -mb.rec.Get(BR::RightShear, c);
-                const double moment = mb.atStart ? mb.rec.Get(BR::LeftMoment, c) : mb.rec.Get(BR::RightMoment, c);
-                forces.F[k] += shear;
-                forces.Mx[k] += moment * cx;
-                forces.My[k] += moment * cy;
-            }
+            engineering::AddMemberEndForces(mb.rec, mb.atStart, !mb.atStart, cx, cy, forces);
         }
     }
-    st.Rows = PunchingCombinations(forces, fac, sec.Angle);
-    st.Verdict = GoverningPunching(st.Rows, sec, st.Vpr, fac);
+    st.Rows = engineering::PunchingCombinations(forces, fac, sec.Angle);
+    st.Verdict = engineering::GoverningPunching(st.Rows, sec, st.Vpr, fac);
     st.Checked = true;
     mode = st.Verdict.Result;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "virmon/punching/punching_rebar.h"
-#include "virmon/punching/punching_verdict.h"
+#include "engineering/punching/punching_verdict.h"
 
 namespace virmon {
 
@@ -58,14 +58,14 @@ struct ColumnPunchingState {
     std::vector<double> RealOutlineX, RealOutlineY;  // the column without its head
     std::vector<double> CutX, CutY;                  // after the beam cuts (closed)
     std::vector<double> OffsetX, OffsetY;            // the perimeter at d/2 (closed)
-    std::vector<CriticalSegment> Segments;
+    std::vector<engineering::CriticalSegment> Segments;
     double Ap = 0;
-    PunchingSection Section;
-    PunchingFactors Factors;
+    engineering::PunchingSection Section;
+    engineering::PunchingFactors Factors;
     double D = 0;  // the project's overstrength factor as stored
     double Fctd = 0, Vpr = 0;
-    std::array<PunchingRow, 14> Rows{};
-    PunchingVerdict Verdict;
+    std::array<engineering::PunchingRow, 14> Rows{};
+    engineering::PunchingVerdict Verdict;
     bool RebarTried = false;
     PunchingRebarInputs RebarIn;
     PunchingRebar Rebar;

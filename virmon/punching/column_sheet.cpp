@@ -47,13 +47,13 @@ struct RowValues {
     double gx = 1, gy = 1, vdx = 0, vdy = 0, vpx = 0, vpy = 0, mx = 0, my = 0;
 };
 
-RowValues TableRow(const ColumnPunchingState& st, const PunchingRow& r) {
+RowValues TableRow(const ColumnPunchingState& st, const engineering::PunchingRow& r) {
     RowValues v;
-    PunchingRow row = r;
-    PunchingEccentricityFactors(row, st.Section, st.Vpr);
+    engineering::PunchingRow row = r;
+    engineering::PunchingEccentricityFactors(row, st.Section, st.Vpr);
     v.gx = row.GammaX, v.gy = row.GammaY;
     v.mx = 0.4 * std::fabs(row.Mx), v.my = 0.4 * std::fabs(row.My);
-    const PunchingSection& s = st.Section;
+    const engineering::PunchingSection& s = st.Section;
     if (st.Factors.Aci) {
         const double beta = std::abs(row.Case) >= 9 ? st.Factors.SeismicReduction : st.Factors.GravityReduction;
         v.vdx = row.Vd + (s.Ix != 0 ? std::fabs(s.Xt - s.Xc) * (v.gx * 100 * v.mx) / s.Ix * s.Up * s.d : 0);
@@ -66,7 +66,7 @@ RowValues TableRow(const ColumnPunchingState& st, const PunchingRow& r) {
     return v;
 }
 
-std::string RowLabel(const ColumnPunchingState& st, const PunchingRow& r) {
+std::string RowLabel(const ColumnPunchingState& st, const engineering::PunchingRow& r) {
     std::string s;
     if (std::abs(r.Case) <= 7) {
         // The factors as the code table holds them (single precision).
@@ -91,8 +91,8 @@ std::string ColumnPunchingTitle(const ColumnPunchingState& st) {
 std::vector<PunchingSheetText> ColumnPunchingSheetTexts(const ColumnPunchingState& st) {
     std::vector<PunchingSheetText> out;
     if (!st.Checked) return out;
-    const PunchingSection& s = st.Section;
-    const PunchingVerdict& v = st.Verdict;
+    const engineering::PunchingSection& s = st.Section;
+    const engineering::PunchingVerdict& v = st.Verdict;
     const bool aci = st.Factors.Aci;
     const double ff = ForceFactor(), mf = MomentFactor();
     auto add = [&](double row, int colour, std::string text, int font = 0, double column = 2) {
@@ -186,9 +186,9 @@ std::vector<std::string> PunchingTableLines(const ColumnPunchingState& st) {
                            "¡  Combination  ¡  Mdx  ¡   Vdx  ¡   Vpx   ¡  Mdy  ¡   Vdy  ¡   Vpy   ¡  Íx  ¡  Íy  ¡"));
     out.push_back("ÃÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÅÄÄÄÄÄÄ´");
     const double ff = ForceFactor();
-    const PunchingSection& s = st.Section;
+    const engineering::PunchingSection& s = st.Section;
     std::string ruleX, ruleY;
-    for (const PunchingRow& r : st.Rows) {
+    for (const engineering::PunchingRow& r : st.Rows) {
         const RowValues v = TableRow(st, r);
         const std::string markX = v.vdx > v.vpx ? " ñ" : " ò", markY = v.vdy > v.vpy ? " ñ" : " ò";
         out.push_back("¡" + RowLabel(st, r) + "¡" + FieldNum(v.mx * ff, 7, 2) + "¡" + FieldNum(v.vdx * ff, 8, 2) + "¡" +
@@ -358,7 +358,7 @@ void DrawColumnPunchingSheetView(const ColumnPunchingState& st) {
         DrawOutline(*pic, f, st.OutlineX, st.OutlineY, gui::QBColor(7), gui::QBColor(15));
         if (st.HeadFlag) DrawOutline(*pic, f, st.RealOutlineX, st.RealOutlineY, gui::QBColor(7), gui::QBColor(15));
         pic->SetDrawWidth(2);
-        for (const CriticalSegment& g : st.Segments) {
+        for (const engineering::CriticalSegment& g : st.Segments) {
             pic->Line(f.X(g.X1), f.Y(g.Y1), f.X(g.X2), f.Y(g.Y2), gui::QBColor(14));
             double phi = common::VectorAngle(f.X(g.X1), f.X(g.X2), f.Y(g.Y1), f.Y(g.Y2)) * 57.2957795130823;
             if (phi > 90 && phi <= 180) phi += 180;

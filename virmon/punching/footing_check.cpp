@@ -18,7 +18,7 @@
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/punching/footing_display.h"
-#include "virmon/punching/punching_verdict.h"
+#include "engineering/punching/punching_verdict.h"
 
 namespace virmon {
 
@@ -29,14 +29,14 @@ namespace {
 // The row's factors by the rules of the column check, without the
 // wall-direction margin; a section without area counts as 1 m².
 void RowFactors(FootingPunchingRow& r, const FootingPunchingSection& s, const FootingPunchingInputs& in) {
-    EccentricitySection e;
+    engineering::EccentricitySection e;
     e.Kind = s.Kind;
     e.Area = std::fabs(s.A * 0.0001);
     if (e.Area == 0) e.Area = 1;
     e.B1 = s.bx, e.B2 = s.by, e.Xc = s.xc, e.Yc = s.yc, e.Ix = s.Ix, e.Iy = s.Iy, e.Up = s.Up, e.d = s.d;
     e.D0 = (in.ColumnSize + s.d) / 100;
     const double ex = r.N > 0 ? r.Mx / r.N : 0, ey = r.N > 0 ? r.My / r.N : 0;
-    RowEccentricityFactors(r.N, ex, ey, e, r.GammaX, r.GammaY);
+    engineering::RowEccentricityFactors(r.N, ex, ey, e, r.GammaX, r.GammaY);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ FootingPunchingResult FootingPunchingVerdict(const FootingPunchingSection& s, co
     const double gG = in.DeadFactor, gQ = in.LiveFactor, n = in.LiveReduction;
     // The fourteen rows of the column check, in the footing's own axes and
     // without a seismic multiplier; the moments kept as 0.4·|M|.
-    PunchingCaseForces c;
+    engineering::PunchingCaseForces c;
     for (std::size_t k = 1; k <= 12; ++k) c.F[k] = in.N[k], c.Mx[k] = in.Mx[k], c.My[k] = in.My[k];
-    PunchingFactors f;
+    engineering::PunchingFactors f;
     f.DeadFactor = gG, f.LiveFactor = gQ, f.LiveReduction = n, f.SeismicMultiplier = 1;
-    const std::array<PunchingRow, 14> rows = PunchingCombinations(c, f, 0);
+    const std::array<engineering::PunchingRow, 14> rows = engineering::PunchingCombinations(c, f, 0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         FootingPunchingRow& row = r.Rows[i];
         row.Case = rows[i].Case;
@@ -216,7 +216,7 @@ void DrawFootingPunchingCheck(std::int32_t footing, std::int32_t mode, std::int3
     const bool aci = mat.DesignCodeIndex == 3;
     const std::int32_t cls = mat.CurrentFoundationConcreteClass;
     FootingPunchingInputs in;
-    in.Fctd = PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
+    in.Fctd = engineering::PunchingTensileStrength(common::ConcreteStrength(cls), common::MaterialFactor(5), aci,
                                       mat.ConcreteClassStrength[cls]);
     in.Aci = aci;
     in.GravityPhi = mat.PhiFactors[4];

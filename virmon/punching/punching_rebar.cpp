@@ -46,7 +46,7 @@ double PunchingOuterPerimeter(const PunchingRebarInputs& in, double s) {
 
 PunchingRebar DesignPunchingRebar(const PunchingRebarInputs& in) {
     PunchingRebar r;
-    const PunchingVerdict& v = in.Verdict;
+    const engineering::PunchingVerdict& v = in.Verdict;
     if (in.h < 25 || !(v.Vdx < 1.5 * v.Vpx) || !(v.Vdy < 1.5 * v.Vpy) || in.NodeKind >= 3) return r;
     if (in.fctd <= 0 || in.d <= 0) return r;
     r.Excess = v.Vdy - v.Vpy >= v.Vdx - v.Vpx ? v.Vdy - v.Vpy : v.Vdx - v.Vpx;

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "virmon/punching/punching_verdict.h"
+#include "engineering/punching/punching_verdict.h"
 
 namespace virmon {
 
 struct PunchingRebarInputs {
     double h = 0, d = 0, Up = 0, fctd = 0;  // slab (cm), perimeter (cm), kg/cm²
-    PunchingVerdict Verdict;                // the governing values of both directions
+    engineering::PunchingVerdict Verdict;                // the governing values of both directions
     bool Aci = false;                       // the outer perimeter takes the strength reductions
     double ColumnWidth = 0, ColumnDepth = 0;  // bx, by (cm); a depth of 0 counts as bx
     std::int32_t NodeKind = 1;              // 3 polygon: no reinforcement

@@ -510,7 +510,7 @@ void PrintFoundationDesign() {
 
 void PrintFoundationPunching() {
     if (FoundationRecordCount() < 1) return;
-    if (!PrintFootingPunching) return ReachStandInChapter(common::StandIn::PrintFootingPunching);
+    if (!PrintFootingPunching) return;
     PrintPageHeader(0);
     column_wall::StartChapterEntry(FoundationPunchingEntry, "TEMEL BETONARME HESAP SONUÇLARI", "FOUNDATION DESIGN RESULTS");
     std::string heading = Converted(common::LangText("TEMEL ZIMBALAMA HESAP SONUÇLARI  ", "FOUNDATION PUNCHING DESIGN  "));

@@ -1,6 +1,11 @@
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
 
+#include <algorithm>
+
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/project/structural_system_flags.h"
+#include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -21,6 +26,42 @@ void LoadShearPunchingSettings() {
     s.GravityDeadFactor = model::CodeTables.DesignDeadFactor;
     s.GravityLiveFactor = model::CodeTables.DesignLiveFactor;
     s.OverstrengthD = model::Model.Setting11_1;
+    const model::ProjectModel& m = model::Model;
+    s.WallShearCapOption = model::NamedSettingWhole("ColumnWallShearFactorOption");
+    s.WallShearAreaOption = model::NamedSettingWhole("WallShearAreaOption");
+    s.CollapseFlags = model::NamedSettingWhole("PanelWallShearOptionBits");
+    s.CollapseRatioX = model::ResultFiles.PackedFactorB;
+    s.CollapseRatioY = model::ResultFiles.PackedFactorA;
+    s.SixPhiOption = model::NamedSettingWhole("WallSixPhiOption");
+    // The work-joint friction factor the design run takes (0 reads as 1.4).
+    s.Friction = model::NamedSettingValue("DesignConcreteFrictionFactor");
+    if (s.Friction == 0) s.Friction = 1.4;
+    s.LongitudinalCover = v[12][1];
+    s.EndZoneMin = v[13][7];
+    s.CriticalEndZoneB = v[13][8];
+    s.CriticalEndZoneD = v[13][9];
+    s.EndZoneB = v[13][10];
+    s.EndZoneD = v[13][11];
+    s.DynamicOptionCode = model::NamedSettingWhole("WallDynamicOptionCode");
+    s.MinDynamicFactor = std::max(1.0, model::NamedSettingValue("WallMinDynamicFactor"));
+    s.StructuralSystemCode = m.Setting10_7;
+    const double basement = model::NamedSettingValue("WallBasementRuleValue");
+    s.BasementRuleCount = static_cast<int>(basement / 1000);
+    const double rest = basement - 1000.0 * s.BasementRuleCount;
+    s.BasementR = rest > 0 ? rest / 10 : 1.5;
+    s.SecondStage = model::StructuralSystemFlags(m).TwoStageSeismic;
+    s.ExistingMode = model::RetrofitProject(m);
+    s.PerformanceRun = model::NamedSettingWhole("WallPerformanceRunFlag");
+    s.DeadFactor = model::CodeTables.DesignDeadFactor;
+    s.LiveFactor = model::CodeTables.DesignLiveFactor;
+    // Combination 0 of the load-combination table; a factor not given is 1.
+    const auto& row = model::CodeTables.LoadFactorTable[0];
+    s.ServiceDead = row[1] != 0 ? row[1] : 1;
+    s.ServiceLive = row[2] != 0 ? row[2] : 1;
+    s.ServiceSeismic = row[4] != 0 ? row[4] : 1;
+    s.MeshSteelClass = model::NamedSettingWhole("ColumnMeshSteelClass");
+    s.WallBarSpacing = model::NamedSettingValue("ColumnWallMaxWebSpacing");
+    s.FiniteElementWalls = model::ResultFiles.FeaResultsFlag == 1 ? 1 : 0;
     ShearPunchingSettings = s;
 }
 

@@ -14,6 +14,28 @@ struct ShearPunchingSettingValues {
     double GravityDeadFactor = 0;   // c1 and c2 of the factored gravity combination
     double GravityLiveFactor = 0;
     double OverstrengthD = 0;       // the project's overstrength factor D
+    // The shear-wall shear check.
+    int WallShearCapOption = 0;     // 1 bounds Ve of the walls
+    int WallShearAreaOption = 0;    // 1 polygon walls their stored shear areas, rectangles 5/6 of the area
+    int CollapseFlags = 0;          // 1 the collapse-load ratios apply, 2 the capacity floor
+    double CollapseRatioX = 0, CollapseRatioY = 0;  // Vu/Ve
+    int SixPhiOption = 0;           // 1 limits the end-zone spacing to 0.6 of the end bar (mm)
+    double Friction = 0;            // mu of the working joint
+    double LongitudinalCover = 0;   // cm
+    double EndZoneMin = 0, EndZoneB = 0, EndZoneD = 0;                  // Lu0 (cm), fB, fD
+    double CriticalEndZoneB = 0, CriticalEndZoneD = 0;                  // fBh, fDh
+    int DynamicOptionCode = 0;      // 3 takes Bv as H1/H2
+    double MinDynamicFactor = 1;    // at least 1
+    int StructuralSystemCode = 0;
+    int BasementRuleCount = 0;      // above 0 the basement rule is on
+    double BasementR = 1.5;         // Rb
+    int SecondStage = 0;            // above 0 cases 16 and 17 count
+    int ExistingMode = 0, PerformanceRun = 0;
+    double DeadFactor = 1.4, LiveFactor = 1.6;                          // gamma g and q
+    double ServiceDead = 1, ServiceLive = 1, ServiceSeismic = 1;        // combination 0
+    int MeshSteelClass = 0;
+    double WallBarSpacing = 0;      // cm, the largest spacing w0 of the bar counts
+    int FiniteElementWalls = 0;     // 1 the walls were analysed as finite elements
 };
 
 extern ShearPunchingSettingValues ShearPunchingSettings;

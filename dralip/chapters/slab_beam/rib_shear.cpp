@@ -7,6 +7,7 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/general/detailing_options.h"
+#include "dralip/chapters/general/material_table.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/convert.h"
@@ -44,11 +45,23 @@ RibShear RibShearDesign(const model::FloorEntry& slab, const model::SlabResultRe
     return r;
 }
 
-RibShearInputs ProjectRibShearInputs() {
+void RibShearClasses(std::int32_t systemCode, std::int32_t& concreteClass, std::int32_t& steelClass) {
+    concreteClass = model::Model.FloorConcreteClass;
+    steelClass = model::Model.FloorSteelClass;
+    const double plateConcrete = MaterialInputs.PlateConcreteClass, plateSteel = MaterialInputs.PlateSteelClass;
+    if (systemCode > 500 && plateConcrete != 0 && plateSteel != 0) {
+        concreteClass = static_cast<std::int32_t>(rt::RoundEven(plateConcrete));
+        steelClass = static_cast<std::int32_t>(rt::RoundEven(plateSteel));
+    }
+}
+
+RibShearInputs ProjectRibShearInputs(std::int32_t systemCode) {
     RibShearInputs in;
     const common::MaterialState& m = common::Materials;
-    in.ConcreteStrength = common::ConcreteStrength(model::Model.FloorConcreteClass);
-    in.SteelStrength = common::SteelStrength(model::Model.FloorSteelClass);
+    std::int32_t concrete = 0, steel = 0;
+    RibShearClasses(systemCode, concrete, steel);
+    in.ConcreteStrength = common::ConcreteStrength(concrete);
+    in.SteelStrength = common::SteelStrength(steel);
     in.ConcreteFactor = common::MaterialFactor(5);
     in.SteelFactor = m.SteelMaterialFactor;
     in.DeadLoadFactor = column_wall::ColumnWallSettings.DeadLoadFactor;
@@ -64,7 +77,8 @@ void ProjectRibShear(int slab, double& vd, double& vc, double& vw, double& asw) 
     if (slab < 1 || slab > decltype(model::Model.FloorTable)::Upper || !rt::Files.IsOpen(model::SlabResultFileNo)) return;
     model::SlabResultRecord result;
     rt::Get(model::SlabResultFileNo, slab, result);
-    const RibShear r = RibShearDesign(model::Model.FloorTable[slab], result, ProjectRibShearInputs());
+    const model::FloorEntry& e = model::Model.FloorTable[slab];
+    const RibShear r = RibShearDesign(e, result, ProjectRibShearInputs(e.V30));
     vd = r.Vd, vc = r.Vc, vw = r.Vw, asw = r.Asw;
 }
 

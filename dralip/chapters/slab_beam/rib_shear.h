@@ -35,9 +35,15 @@ struct RibShear {
 // stirrups at their minimum.
 RibShear RibShearDesign(const model::FloorEntry& slab, const model::SlabResultRecord& result, const RibShearInputs& in);
 
-// The inputs of the project: the slab concrete and steel classes, the
-// material factors in force, the load factors and the detailing options.
-RibShearInputs ProjectRibShearInputs();
+// The concrete and steel classes of a slab of system code `systemCode`:
+// above 500 those of the prefabricated floor plates ("HNP" / "LGP"), the
+// slab classes when either of those is 0; otherwise the slab classes.
+void RibShearClasses(std::int32_t systemCode, std::int32_t& concreteClass, std::int32_t& steelClass);
+
+// The inputs of the project for a slab of system code `systemCode`: its
+// concrete and steel classes, the material factors in force, the load
+// factors and the detailing options.
+RibShearInputs ProjectRibShearInputs(std::int32_t systemCode = 0);
 
 // The design of slab index `slab` with its record of the open ".FLO": the
 // slab chapters' rib shear line.

@@ -12,6 +12,7 @@
 #include "../print_fixture.h"
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/combined/combined_foundations.h"
+#include "dralip/chapters/shear_punching/shear_punching_chapters.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_job.h"
@@ -75,15 +76,16 @@ TEST_F(StandInChapterTest, WithoutTheWindowTheJobNamesThemOnStandardError) {
 }
 
 // The punching chapter hands every single footing to the punching block,
-// which is not built: the chapter prints not even its heading.
-TEST_F(StandInChapterTest, ThePunchingChapterWithoutItsBlockPrintsNothing) {
+// which the shear and punching chapters' registration sets: no stand-in is
+// told of.
+TEST_F(StandInChapterTest, ThePunchingChapterHandsItsFootingsToTheBlock) {
     std::vector<std::string> told;
     LeftOutNotice = [&](const std::string& text) { told.push_back(text); };
-    ASSERT_FALSE(combined::PrintFootingPunching);
-    const std::string text = Job([] { RunChapter("PrintFoundationPunching"); });
-    EXPECT_EQ(text.find("ZIMBALAMA"), std::string::npos) << text;
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("TEMEL ZIMBALAMA HESAP SONU"), std::string::npos) << told[0];
+    shear_punching::RegisterShearPunchingChapters();
+    ASSERT_TRUE(combined::PrintFootingPunching);
+    Job([] { RunChapter("PrintFoundationPunching"); });
+    combined::PrintFootingPunching = nullptr;
+    EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

@@ -542,7 +542,7 @@ TEST_F(DemoColumnPunching, CircularAndPolygonColumns) {
         for (std::size_t k = 1; k < st.OutlineX.size(); ++k) EXPECT_NEAR(std::hypot(st.OutlineX[k], st.OutlineY[k]), r, 0.01);
         // The governing row's factor by the circle's rule: 1/(1 + 2·e/D0), D0 = (bx + d)/100.
         const double D0 = (Width(circle) + st.d) / 100;
-        for (const virmon::PunchingRow& row : st.Rows) {
+        for (const engineering::PunchingRow& row : st.Rows) {
             if (row.Vd <= 0) continue;
             const double ex = 0.4 * std::fabs(row.Mx) / row.Vd;
             EXPECT_NEAR(row.GammaX, std::min(1.0, 1 / (1 + 2 * ex / D0)), 1e-9);
@@ -553,7 +553,7 @@ TEST_F(DemoColumnPunching, CircularAndPolygonColumns) {
         const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
         // The L's six corners and the closing point.
         EXPECT_EQ(st.OutlineX.size(), 8u);
-        for (const virmon::PunchingRow& row : st.Rows) {
+        for (const engineering::PunchingRow& row : st.Rows) {
             EXPECT_EQ(row.GammaX, 1);
             EXPECT_EQ(row.GammaY, 1);
         }

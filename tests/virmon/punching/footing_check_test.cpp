@@ -1,5 +1,5 @@
 #include "virmon/punching/footing_check.h"
-#include "virmon/punching/punching_verdict.h"
+#include "engineering/punching/punching_verdict.h"
 
 #include <cmath>
 #include <vector>
@@ -38,8 +38,8 @@ FootingPunchingInputs Forces() {
 }
 
 TEST(FootingPunchingTest, StrengthOfTheCodes) {
-    EXPECT_NEAR(virmon::PunchingTensileStrength(200, 1.5, false, 999), 1.106 * std::sqrt(200.0) / 1.5, 1e-12);
-    EXPECT_NEAR(virmon::PunchingTensileStrength(999, 1.5, true, 250), std::sqrt(250.0), 1e-12);
+    EXPECT_NEAR(engineering::PunchingTensileStrength(200, 1.5, false, 999), 1.106 * std::sqrt(200.0) / 1.5, 1e-12);
+    EXPECT_NEAR(engineering::PunchingTensileStrength(999, 1.5, true, 250), std::sqrt(250.0), 1e-12);
 }
 
 TEST(FootingPunchingTest, CentredSquareColumnRowsAndGoverningPair) {

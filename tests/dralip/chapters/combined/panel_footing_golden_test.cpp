@@ -84,8 +84,9 @@ TEST_F(PanelFootingGoldenTest, GraphicPageFiles) {
     ExpectGolden(Output("PANELS.GPR", OutputGraphicFile, combined::PrintCombinedPanelResults), "panels_tr.GPR");
     ExpectGolden(Output("FOUNDATIONS.GPR", OutputGraphicFile, combined::PrintFoundationDesign), "foundations_tr.GPR");
     ExpectGolden(Output("SOIL.GPR", OutputGraphicFile, combined::PrintPanelSoilLoads), "panel_soil_tr.GPR");
-    ExpectGolden(Output("PUNCHING.GPR", OutputGraphicFile, combined::PrintFoundationPunching), "punching_tr.GPR");
     ExpectGolden(Output("SHELLS.GPR", OutputGraphicFile, Shells), "shells_tr.GPR");
+    // Last: the footing blocks leave the line position deep in their page.
+    ExpectGolden(Output("PUNCHING.GPR", OutputGraphicFile, combined::PrintFoundationPunching), "punching_tr.GPR");
 }
 
 TEST_F(PanelFootingGoldenTest, EnglishGraphicPageFiles) {
@@ -110,8 +111,7 @@ TEST_F(PanelFootingGoldenTest, KilonewtonGraphicPageFile) {
 // which prints to the text file.
 TEST_F(PanelFootingGoldenTest, TextFiles) {
     ExpectGolden(Output("SOIL.PRN", OutputTextFile, combined::PrintPanelSoilLoads), "panel_soil_tr.PRN");
-    // The punching block is not built: the chapter prints nothing, not even its heading.
-    EXPECT_TRUE(testing_support::ReadFile(Output("PUNCHING.PRN", OutputTextFile, combined::PrintFoundationPunching)).empty());
+    ExpectGolden(Output("PUNCHING.PRN", OutputTextFile, combined::PrintFoundationPunching), "punching_tr.PRN");
     common::Language.EnglishFlag = 1;
     ExpectGolden(Output("SOIL_EN.PRN", OutputTextFile, combined::PrintPanelSoilLoads), "panel_soil_en.PRN");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/slab_beam/rib_shear.h"
 
 namespace dralip::test {
@@ -95,6 +96,30 @@ TEST(RibShear, DirectionsAndZeroSpans) {
     EXPECT_EQ(s.Vw, 0);
     r.Set(F::SpanX, 0.0f);
     EXPECT_EQ(RibShearDesign(Slab(32, 0.2f), r, Inputs(20)).Vd, 0);
+}
+
+// A slab system code above 500 takes the classes of the prefabricated
+// floor plates, 500 and below the slab classes; a plate class of 0 leaves
+// both at the slab classes.
+TEST(RibShear, PlateSlabSystemsTakeThePlateClasses) {
+    model::Model.FloorConcreteClass = 3;
+    model::Model.FloorSteelClass = 4;
+    MaterialInputs.PlateConcreteClass = 5;
+    MaterialInputs.PlateSteelClass = 2;
+    struct Case {
+        std::int32_t code;
+        double plateConcrete;
+        std::int32_t concrete, steel;
+    } cases[] = {{501, 5, 5, 2}, {500, 5, 3, 4}, {0, 5, 3, 4}, {501, 0, 3, 4}};
+    for (const Case& c : cases) {
+        MaterialInputs.PlateConcreteClass = c.plateConcrete;
+        std::int32_t concrete = 0, steel = 0;
+        slab_beam::RibShearClasses(c.code, concrete, steel);
+        EXPECT_EQ(concrete, c.concrete) << c.code;
+        EXPECT_EQ(steel, c.steel) << c.code;
+    }
+    MaterialInputs = MaterialTableInputs{};
+    model::Model.FloorConcreteClass = model::Model.FloorSteelClass = 0;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace virmon {
+namespace engineering {
 
 // The critical section (cm, cm², cm⁴) and the column it lies around.
 struct PunchingSection {
@@ -108,4 +108,4 @@ void PunchingEccentricityFactors(PunchingRow& row, const PunchingSection& s, dou
 PunchingVerdict GoverningPunching(std::array<PunchingRow, 14>& rows, const PunchingSection& s, double Vpr,
                                   const PunchingFactors& f);
 
-}  // namespace virmon
+}  // namespace engineering

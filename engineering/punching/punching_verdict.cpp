@@ -1,4 +1,4 @@
-#include "virmon/punching/punching_verdict.h"
+#include "engineering/punching/punching_verdict.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "common/helpers/axis_geometry.h"
 
-namespace virmon {
+namespace engineering {
 
 bool PunchingSectionProperties(const std::vector<CriticalSegment>& segments, double d, double h, PunchingSection& s) {
     double Up = 0, Ac = 0, sx = 0, sy = 0;
@@ -156,4 +156,4 @@ PunchingVerdict GoverningPunching(std::array<PunchingRow, 14>& rows, const Punch
     return v;
 }
 
-}  // namespace virmon
+}  // namespace engineering

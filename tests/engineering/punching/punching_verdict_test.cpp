@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "virmon/punching/punching_verdict.h"
+#include "engineering/punching/punching_verdict.h"
 
-namespace virmon {
+namespace engineering {
 namespace {
 
 // A square column of 40 cm in a 20 cm slab (d = 17): the perimeter d/2
@@ -236,4 +236,4 @@ TEST(GoverningPunching, UnderTheAciCodeTheStressForceAndTheStrengthReductionOfTh
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace engineering

@@ -1,0 +1,533 @@
+#include "dralip/chapters/shear_punching/footing_punching.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "common/geometry/segment_crossing.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
+#include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "dralip/chapters/slab_beam/chapter_frame.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/number_fields.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/page_primitives.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/printer_fonts.h"
+#include "dralip/plan/column_outline_points.h"
+#include "dralip/plan/footing_outline.h"
+#include "dralip/plan/outline_points.h"
+#include "model/geometry/model_fields.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+namespace dralip::shear_punching {
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using FR = model::FoundationRecord;
+using TD = model::FoundationDesignRecord;
+namespace ff = model::foundationfields;
+namespace sf = model::sheetfields;
+using common::LangText;
+
+constexpr double Pi = 3.14159265358979;
+constexpr std::size_t MaxEntries = 100;
+
+// The 14 combinations of the column's load cases.
+struct Combination {
+    std::int32_t Case = 0;
+    double V = 0, Mx = 0, My = 0;
+};
+
+// One combination's moment factors and design values.
+struct CombinationCheck {
+    double MX = 0, MY = 0, gx = 1, gy = 1;
+    double Xforce = 0, Yforce = 0, Xres = 0, Yres = 0, phi = 0;
+};
+
+bool Aci() { return common::Materials.DesignCodeIndex == 3; }
+
+void Line(const std::string& text, int bold = 0);
+
+// A footing whose outline or cut perimeter would pass the entries the check
+// holds: a note line, and the chapter goes on with the next footing.
+void TooManyPoints(const model::SingleFootingEntry& e) {
+    Line(" " + rt::RTrim(e.Label) +
+         LangText(" TEKIL TEMELI: ZIMBALAMA ÇEVRESİ 100 NOKTAYI AŞIYOR, HESAP YAPILMADI.",
+                  " SINGLE FOOTING: THE PUNCHING PERIMETER PASSES 100 POINTS, NOT CHECKED."));
+}
+
+void Line(const std::string& text, int bold) {
+    double x = Engine.LineX;
+    int offset = 0;
+    Engine.LineY += 3;
+    PrintLine(ConvertTurkishChars(text, offset), x, Engine.LineY, 8, bold);
+}
+
+// h and d as their shortest decimal text with a leading blank.
+std::string Plain(double v) { return (v >= 0 ? " " : "") + common::StrDot(v); }
+
+// Cut (not rounded) to two decimals when above 0.
+double CutTwo(double v) { return v > 0 ? std::floor(v * 100) / 100 : v; }
+
+}  // namespace
+
+std::int16_t PointInPolygon(double x, double y, const std::vector<double>& px, const std::vector<double>& py,
+                            std::int32_t count) {
+    std::vector<std::array<double, 2>> c;
+    for (std::int32_t i = 2; i <= count; ++i) {
+        double x1 = px[static_cast<std::size_t>(i - 1)], y1 = py[static_cast<std::size_t>(i - 1)];
+        double x2 = px[static_cast<std::size_t>(i)], y2 = py[static_cast<std::size_t>(i)];
+        if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
+        if (x1 <= x && x <= x2 && x2 - x1 != 0)
+            c.push_back({static_cast<float>(x), static_cast<float>(y1 + (y2 - y1) * (x - x1) / (x2 - x1))});
+    }
+    if (c.size() < 2) return 0;
+    if (c.size() > 2) {
+        for (std::size_t i = 0; i < c.size(); ++i)
+            for (std::size_t j = i + 1; j < c.size(); ++j)
+                if (c[i][1] > c[j][1]) std::swap(c[i], c[j]);
+        for (std::size_t p = 0; p + 1 < c.size(); p += 2)
+            if (c[p][1] <= y && c[p + 1][1] >= y) std::swap(c[0], c[p]), std::swap(c[1], c[p + 1]);
+    }
+    const double a = std::hypot(c[0][0] - c[1][0], c[0][1] - c[1][1]);
+    const double b = std::hypot(x - c[0][0], y - c[0][1]) + std::hypot(x - c[1][0], y - c[1][1]);
+    return a + 0.001 >= b ? 1 : 0;
+}
+
+std::int16_t VertexIsConvex(std::int32_t k, std::int32_t n, const std::vector<double>& x, const std::vector<double>& y) {
+    const auto at = [&](std::int32_t i) { return std::size_t(i); };
+    double A = 0, B = 0;
+    for (std::int32_t i = 1; i <= n - 1; ++i) {
+        const std::int32_t j = i + 1 > n - 1 ? 1 : i + 1;
+        A += (x[at(i)] * y[at(j)] - x[at(j)] * y[at(i)]) / 2;
+        if (i == k) continue;
+        std::int32_t jj = j;
+        if (jj == k) jj = k + 1 > n - 1 ? 1 : k + 1;
+        B += (x[at(i)] * y[at(jj)] - x[at(jj)] * y[at(i)]) / 2;
+    }
+    const double s = A > 0 ? 1 : -1;
+    return B * s > 0 && (std::fabs(B - A) < std::fabs(A) / 1000 || std::fabs(A) < std::fabs(B)) ? 0 : 1;
+}
+
+FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t firstRecord) {
+    FootingPunchingResult res;
+    const model::ProjectModel& m = model::Model;
+    const ShearPunchingSettingValues& o = ShearPunchingSettings;
+    if (footing < 1 || footing > 1000) return res;
+    FR fr;
+    TD td;
+    rt::Get(model::FoundationFileNo, firstRecord, fr);
+    if (rt::Files.IsOpen(model::FoundationDesignFileNo)) rt::Get(model::FoundationDesignFileNo, firstRecord, td);
+    // 1. The column.
+    const std::int32_t column = fr.Get(FR::ColumnA), second = fr.Get(FR::ColumnB);
+    if (!m.ColumnTable.InRange(column) || column < 1) return res;
+    VM& col = model::WorkBuffers.Vertical[0];
+    rt::Get(model::ColumnFileNo, column, col);
+    const std::int32_t divisor = std::max(m.ColumnDivisor, 1);
+    const std::int32_t number = m.ColumnTable[column].Number;
+    const std::int32_t node = number - number / divisor * divisor;
+    if (node < 1 || node > 10001) return res;
+    // 2. The footing.
+    const model::SingleFootingEntry& fe = m.SingleFootingTable[footing];
+    const double h = ff::FootingThickness(fe), d = h - o.LongitudinalCover;
+    const double Lx = ff::FootingSizeX(fe), Ly = ff::FootingSizeY(fe);
+    double footAngle = ff::FootingAngle(fe) / 57.29578;
+    // 3. The column faces from the column point.
+    const FootingGroup group = BuildFootingOutline(footing);
+    if (group.Member == 0) return res;
+    const double eNegX = group.Frame.Left, ePosX = group.Frame.Right, eNegY = group.Frame.Bottom, ePosY = group.Frame.Top;
+    // 4. The column point in the footing frame.
+    const auto place = [](int mode, double L, double eNeg, double ePos) {
+        if (mode == 0) return L / 2 + (eNeg - ePos) / 2;
+        if (mode == 1) return L - ePos;
+        return eNeg;
+    };
+    const double nodeX = place(ff::FootingOffsetModeX(fe), Lx, eNegX, ePosX);
+    const double nodeY = place(ff::FootingOffsetModeY(fe), Ly, eNegY, ePosY);
+    const std::vector<double> fx = {0, 0, Lx, Lx, 0, 0}, fy = {0, 0, 0, Ly, Ly, 0};
+    // 5. The column outline.
+    common::WorkPolygonState& w = common::WorkPolygon;
+    const std::int32_t kind = sf::NodeKind(node);
+    double colAngle = 0;
+    if (second < 1) {
+        if (kind == 1 || kind == 2) {
+            ColumnOutlinePoints(node, column, 0);
+            if (kind == 2)
+                for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
+                    w.WorkPolygonX[i] = static_cast<float>(w.WorkPolygonX[i] - sf::NodeOffsetX(node) / 10.0);
+                    w.WorkPolygonY[i] = static_cast<float>(w.WorkPolygonY[i] - sf::NodeOffsetY(node) / 10.0);
+                }
+        } else if (kind == 3) {
+            colAngle = sf::NodeAngle(node) / 57.29578;
+            const std::int32_t k = column > sf::ColumnCount() ? column - sf::ColumnCount() : column;
+            LoadElementPolygon(m.PolygonColumnTable.InRange(k) ? sf::PolygonNo(k) : 0);
+            for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
+                w.WorkPolygonX[i] = static_cast<float>(w.WorkPolygonX[i] + sf::NodeOffsetX(node) / 10.0);
+                w.WorkPolygonY[i] = static_cast<float>(w.WorkPolygonY[i] + sf::NodeOffsetY(node) / 10.0);
+            }
+        }
+    } else {
+        // Two columns: the rectangle of the four extents, turned once by the
+        // column's angle (the common turn below is left out for it).
+        footAngle = -sf::NodeAngle(node) / 57.29578;
+        const double u[5] = {-eNegX, -eNegX, ePosX, ePosX, -eNegX}, v[5] = {-eNegY, ePosY, ePosY, -eNegY, -eNegY};
+        for (int i = 0; i < 5; ++i) {
+            w.WorkPolygonX[i + 1] = static_cast<float>(u[i] * std::cos(footAngle) - v[i] * std::sin(footAngle));
+            w.WorkPolygonY[i + 1] = static_cast<float>(u[i] * std::sin(footAngle) + v[i] * std::cos(footAngle));
+        }
+        w.WorkPolygonCount = 5;
+    }
+    const std::int32_t n = w.WorkPolygonCount;
+    if (static_cast<std::size_t>(n) > MaxEntries) {
+        TooManyPoints(fe);
+        return res;
+    }
+    if (n < 4) return res;
+    double area2 = 0, cx = 0, cy = 0;
+    for (std::int32_t i = 1; i <= n - 1; ++i) {
+        const double t = static_cast<double>(w.WorkPolygonX[i]) * w.WorkPolygonY[i + 1] -
+                         static_cast<double>(w.WorkPolygonX[i + 1]) * w.WorkPolygonY[i];
+        area2 += t;
+        cx += (w.WorkPolygonX[i] + w.WorkPolygonX[i + 1]) * t;
+        cy += (w.WorkPolygonY[i] + w.WorkPolygonY[i + 1]) * t;
+    }
+    const double c0x = area2 != 0 ? cx / (3 * area2) : 0, c0y = area2 != 0 ? cy / (3 * area2) : 0;
+    const double s = area2 / 2 < 0 ? 1 : -1;
+    if (second < 1) common::RotatePolygon(footAngle - colAngle);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        w.WorkPolygonX[i] = static_cast<float>(w.WorkPolygonX[i] + nodeX);
+        w.WorkPolygonY[i] = static_cast<float>(w.WorkPolygonY[i] + nodeY);
+    }
+    // 6. The critical perimeter's corners.
+    std::vector<double> qx(MaxEntries + 2, 0), qy(MaxEntries + 2, 0);
+    for (std::int32_t k = 1; k <= n - 1; ++k) {
+        const std::int32_t prev = k == 1 ? n - 1 : k - 1, next = k == n - 1 ? 1 : k + 1;
+        const double a1 = common::VectorAngle(w.WorkPolygonX[k], w.WorkPolygonX[prev], w.WorkPolygonY[k], w.WorkPolygonY[prev]);
+        double a2 = common::VectorAngle(w.WorkPolygonX[k], w.WorkPolygonX[next], w.WorkPolygonY[k], w.WorkPolygonY[next]);
+        if (a2 < a1) a2 += 2 * Pi;
+        const double b = a1 + (a2 - a1) / 2;
+        double t = std::sin(a2 - a1) == 0 ? -d / 2 : -std::fabs((d / 2) / std::sin((a2 - a1) / 2));
+        t *= s;
+        qx[std::size_t(k)] = w.WorkPolygonX[k] + t * std::cos(b);
+        qy[std::size_t(k)] = w.WorkPolygonY[k] + t * std::sin(b);
+    }
+    qx[std::size_t(n)] = qx[1];
+    qy[std::size_t(n)] = qy[1];
+    // 7. and 8. Inside flags and the cut by the footing's edges.
+    std::vector<double> lx(1, 0), ly(1, 0);
+    std::vector<std::int32_t> code(1, 0);
+    std::int32_t lastSearch = 5;
+    for (std::int32_t j = 1; j <= n - 1; ++j) {
+        const bool inside = PointInPolygon(qx[std::size_t(j)], qy[std::size_t(j)], fx, fy, 5) == 1;
+        double ex = 0, ey = 0, dist = 0;
+        std::int32_t flag = 0, end = 0, found = 0, F = 1;
+        for (; F <= 4; ++F) {
+            common::SegmentIntersection(fx[std::size_t(F)], fy[std::size_t(F)], fx[std::size_t(F + 1)], fy[std::size_t(F + 1)],
+                                        qx[std::size_t(j)], qy[std::size_t(j)], qx[std::size_t(j + 1)], qy[std::size_t(j + 1)], ex,
+                                        ey, flag, end, dist, 1);
+            if (flag == 2) {
+                found = F;
+                break;
+            }
+        }
+        if (j == n - 1) lastSearch = F;
+        if (inside) lx.push_back(qx[std::size_t(j)]), ly.push_back(qy[std::size_t(j)]), code.push_back(0);
+        if (found > 0) lx.push_back(ex), ly.push_back(ey), code.push_back(found);
+    }
+    std::int32_t k = static_cast<std::int32_t>(lx.size()) - 1;
+    if (static_cast<std::size_t>(k) + 1 > MaxEntries) {
+        TooManyPoints(fe);
+        return res;
+    }
+    // 9. The list's start and the footing corner.
+    std::int32_t first = 0;
+    for (std::int32_t i = 1; i <= k; ++i)
+        if (code[std::size_t(i)] > 0) {
+            first = i;
+            break;
+        }
+    for (std::int32_t i = 2; i <= k; ++i)
+        if (code[std::size_t(i)] > 0 && code[std::size_t(i - 1)] > 0 && lastSearch > 1) first = i;
+    std::int32_t count = k;
+    if (first > 0) {
+        std::vector<double> tx(1, 0), ty(1, 0);
+        std::vector<std::int32_t> tc(1, 0);
+        for (std::int32_t i = first; i <= k; ++i) tx.push_back(lx[std::size_t(i)]), ty.push_back(ly[std::size_t(i)]), tc.push_back(code[std::size_t(i)]);
+        for (std::int32_t i = 1; i < first; ++i) tx.push_back(lx[std::size_t(i)]), ty.push_back(ly[std::size_t(i)]), tc.push_back(code[std::size_t(i)]);
+        lx = tx, ly = ty, code = tc;
+        std::int32_t I = 0, H = 0;
+        for (std::int32_t i = 1; i <= k; ++i)
+            if (code[std::size_t(i)] > 0) {
+                if (I == 0) I = code[std::size_t(i)];
+                H = code[std::size_t(i)];
+            }
+        if (I > H) std::swap(I, H);
+        std::int32_t corner = 0;
+        if (H - I == 1) corner = H;
+        else if (H - I >= 2) corner = I;
+        if (corner > 0) {
+            lx.push_back(fx[std::size_t(corner)]), ly.push_back(fy[std::size_t(corner)]), code.push_back(-1);
+            count = k + 1;
+        }
+    }
+    lx.push_back(lx.size() > 1 ? lx[1] : 0), ly.push_back(ly.size() > 1 ? ly[1] : 0), code.push_back(0);
+    // 10. The corner filter, every vertex against the whole closed list.
+    std::vector<double> px(1, 0), py(1, 0);
+    std::int32_t kept = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const bool keep = i > k || VertexIsConvex(i, count + 1, lx, ly) == 1;
+        if (!keep) continue;
+        px.push_back(lx[std::size_t(i)]), py.push_back(ly[std::size_t(i)]);
+        if (i <= k) ++kept;
+    }
+    const std::int32_t countK = static_cast<std::int32_t>(px.size()) - 1;
+    px.push_back(countK > 0 ? px[1] : 0), py.push_back(countK > 0 ? py[1] : 0);
+    // 11. The segments: without a crossing the whole closed polygon, with
+    // crossings the kept entries' segments up to the exit point.
+    const std::int32_t nSeg = first > 0 ? kept : countK;
+    struct Segment {
+        double x1, y1, x2, y2, L;
+    };
+    std::vector<Segment> seg;
+    for (std::int32_t i = 1; i <= countK; ++i)
+        seg.push_back({px[std::size_t(i)], py[std::size_t(i)], px[std::size_t(i + 1)], py[std::size_t(i + 1)],
+                       common::Hypot(px[std::size_t(i + 1)] - px[std::size_t(i)], py[std::size_t(i + 1)] - py[std::size_t(i)])});
+    // 13. The section values.
+    double Up = 0, Ac = 0, Ex = 0, Ey = 0, Ix = 0, Iy = 0, xFar = 0, yFar = 0, bestX = 0, bestY = 0;
+    for (std::int32_t i = 0; i < nSeg && i < static_cast<std::int32_t>(seg.size()); ++i) {
+        const Segment& g = seg[std::size_t(i)];
+        Ac += g.L * d;
+        Ex += (g.x1 + g.x2) / 2 * g.L * d;
+        Ey += (g.y1 + g.y2) / 2 * g.L * d;
+        Up += g.L;
+    }
+    if (Ac <= 0) return res;
+    Ex /= Ac;
+    Ey /= Ac;
+    for (std::int32_t i = 0; i < nSeg && i < static_cast<std::int32_t>(seg.size()); ++i) {
+        const Segment& g = seg[std::size_t(i)];
+        const double th = common::VectorAngle(g.x1, g.x2, g.y1, g.y2);
+        const double own = g.L * g.L * g.L * h / 12 + g.L * d * d * d / 12;
+        Ix += std::fabs(std::cos(th)) * own + std::pow((g.x1 + g.x2) / 2 - Ex, 2) * g.L * d;
+        Iy += std::fabs(std::sin(th)) * own + std::pow((g.y1 + g.y2) / 2 - Ey, 2) * g.L * d;
+        if (std::fabs(g.x1) > bestX) bestX = std::fabs(g.x1), xFar = g.x1;
+        if (std::fabs(g.y1) > bestY) bestY = std::fabs(g.y1), yFar = g.y1;
+    }
+    double Ap = 0;
+    for (std::int32_t i = 1; i <= countK; ++i)
+        Ap += (py[std::size_t(i + 1)] * px[std::size_t(i)] - py[std::size_t(i)] * px[std::size_t(i + 1)]) / 2;
+    if (Ap == 0) Ap = std::fabs(area2 / 2);
+    // 14. Materials.
+    const auto& mat = common::Materials;
+    const std::int32_t cls = m.FoundationConcreteClass;
+    double fctd = 1.106 * std::sqrt(std::max<double>(common::ConcreteStrength(cls), 0)) / common::MaterialFactor(2);
+    if (Aci()) fctd = std::sqrt(mat.ConcreteClassStrength.InRange(cls) ? std::max<double>(mat.ConcreteClassStrength[cls], 0) : 0);
+    const double Vp = Up * fctd * d / 1000;
+    double liveFactor = 1;
+    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 1) != 0) {
+        liveFactor = col.Get(VM::LiveLoadPermille) / 1000.0;
+        if (liveFactor <= 0 || liveFactor > 1) liveFactor = 1;
+    }
+    // 15. The combinations.
+    rt::Get(model::ColumnFileNo, column, col);
+    const double K0 = o.DeadFactor, K1 = o.LiveFactor;
+    std::array<Combination, 15> comb{};
+    const auto N = [&](int c) { return static_cast<double>(col.Get(VM::AxialForce, c)); };
+    const auto MXc = [&](int c) { return static_cast<double>(col.Get(VM::BottomMomentX, c)); };
+    const auto MYc = [&](int c) { return static_cast<double>(col.Get(VM::BottomMomentY, c)); };
+    for (int c = 2; c <= 7; ++c)
+        comb[std::size_t(c - 1)] = {c, K1 * liveFactor * N(c) + K0 * N(1), K1 * MXc(c) + K0 * MXc(1), K1 * MYc(c) + K0 * MYc(1)};
+    for (int c = 9, i = 7; c <= 12; ++c)
+        for (int sign : {1, -1}) {
+            comb[std::size_t(i++)] = {sign * c, liveFactor * N(2) + N(1) + sign * N(c), MXc(2) + MXc(1) + sign * MXc(c),
+                                      MYc(2) + MYc(1) + sign * MYc(c)};
+        }
+    // 16. The widths.
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (std::int32_t i = 0; i < nSeg && i < static_cast<std::int32_t>(seg.size()); ++i) {
+        minX = std::min(minX, seg[std::size_t(i)].x1), maxX = std::max(maxX, seg[std::size_t(i)].x1);
+        minY = std::min(minY, seg[std::size_t(i)].y1), maxY = std::max(maxY, seg[std::size_t(i)].y1);
+    }
+    const double bx = std::max(maxX - minX, 0.1), by = std::max(maxY - minY, 0.1);
+    // 17. The moment factors and the governing combinations.
+    const double A = std::fabs(Ap * 0.0001) == 0 ? 1 : std::fabs(Ap * 0.0001);
+    const double width = m.ColumnTable[column].SizeX;
+    const auto check = [&](const Combination& cb) {
+        CombinationCheck r;
+        const double V = cb.V;
+        r.MX = 0.4 * std::fabs(cb.Mx);
+        r.MY = 0.4 * std::fabs(cb.My);
+        if (V > 0) {
+            const double ex = r.MX / V, ey = r.MY / V;
+            if (kind == 1) {
+                if (bx / by > 1.42) {
+                    const double eta = 1 / (1 + std::sqrt(bx / by));
+                    r.gx = Ix != 0 ? 1 / (1 + eta * 100 * ex * Up * d * std::fabs(Ex) / Ix) : 1;
+                } else {
+                    r.gx = 1 / (1 + 1.5 * (ey + ex) / std::sqrt(A));
+                }
+                if (by / bx > 1.42) {
+                    const double eta = 1 / (1 + std::sqrt(by / bx));
+                    r.gy = Iy != 0 ? 1 / (1 + eta * 100 * ey * Up * d * std::fabs(Ey) / Iy) : 1;
+                } else {
+                    r.gy = 1 / (1 + 1.5 * (ey + ex) / std::sqrt(A));
+                }
+            } else if (kind == 2) {
+                const double Dc = width / 100 + d / 100;
+                r.gx = 1 / (1 + 2 * ex / Dc);
+                r.gy = 1 / (1 + 2 * ey / Dc);
+            }
+        }
+        r.gx = std::min(r.gx, 1.0);
+        r.gy = std::min(r.gy, 1.0);
+        if (Aci()) {
+            r.Xforce = Ix > 0 ? V + std::fabs(xFar - Ex) * (r.gx * 100 * r.MX) / Ix * Up * d : 0;
+            r.Yforce = Iy > 0 ? V + std::fabs(yFar - Ey) * (r.gy * 100 * r.MY) / Iy * Up * d : 0;
+            const auto& phis = mat.PhiFactors;
+            r.phi = std::abs(cb.Case) < 9 ? phis[4] : phis[5];
+            r.Xres = r.Yres = r.phi * Vp;
+        } else {
+            r.Xforce = r.Yforce = V;
+            r.Xres = Vp * r.gx;
+            r.Yres = Vp * r.gy;
+        }
+        return r;
+    };
+    double rx = 0, ry = 0;
+    for (std::size_t i = 1; i <= 14; ++i) {
+        const CombinationCheck r = check(comb[i]);
+        if (Aci()) {
+            if (r.Xforce > res.Vdx) res.Vdx = r.Xforce, res.Mxg = r.MX, res.gammaX = r.gx, res.Vpx = r.Xres, res.phiX = r.phi;
+            if (r.Yforce > res.Vdy) res.Vdy = r.Yforce, res.Myg = r.MY, res.gammaY = r.gy, res.Vpy = r.Yres, res.phiY = r.phi;
+        } else {
+            if (r.Xres > 0 && r.Xforce / r.Xres > rx)
+                rx = r.Xforce / r.Xres, res.Vdx = r.Xforce, res.Mxg = r.MX, res.gammaX = r.gx, res.Vpx = r.Xres;
+            if (r.Yres > 0 && r.Yforce / r.Yres > ry)
+                ry = r.Yforce / r.Yres, res.Vdy = r.Yforce, res.Myg = r.MY, res.gammaY = r.gy, res.Vpy = r.Yres;
+        }
+    }
+    // 18. Too little of the perimeter left.
+    if (countK < 4) {
+        res.Vpx = res.Vpy = 1;
+        res.Vdx = res.Vdy = 0;
+    }
+    res.Failed = res.Vdx > res.Vpx || res.Vdy > res.Vpy;
+    res.Printed = true;
+    res.h = h, res.d = d, res.Lx = Lx, res.Ly = Ly, res.Up = Up, res.Ac = Ac, res.Ex = Ex, res.Ey = Ey, res.Ix = Ix,
+    res.Iy = Iy, res.xFar = xFar, res.yFar = yFar, res.fctd = fctd, res.Vp = Vp, res.Count = countK, res.Kept = kept,
+    res.First = first;
+
+    // The block and the sketch.
+    const double F = model::Options.ForceUnitFactor, M = common::NumberText.MomentUnitFactor;
+    const std::string forceUnit = model::Options.ForceUnitText, momentUnit = model::Options.MomentUnitText;
+    if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 70) {
+        PrintPageHeader(1);
+    } else {
+        Engine.LineY += 2;
+        PrintLineSegment(Engine.LineX - 3, Engine.LineY + 1, Engine.PageWidthMm - 1, Engine.LineY + 1, 0, -1, 1, 0);
+    }
+    const double top = Engine.LineY + 5, left = 140;
+    std::string heading = " " + rt::RTrim(fe.Label) +
+                          PrintableText(LangText(" TEKIL TEMELI ZIMBALAMA HESABI", " SINGLE FOUNDATION PUNCHING DESIGN")) + "    (" +
+                          common::ElementLetter("S") + std::to_string(number);
+    if (second >= 1 && m.ColumnTable.InRange(second))
+        heading += " + " + common::ElementLetter("S") + std::to_string(m.ColumnTable[second].Number);
+    Line(heading + ")", 1);
+    Engine.LineY += 1;
+    const auto fn = [](double v, const char* p) { return common::FormatNum(v, p); };
+    Line("D=" + Plain(h) + " cm  d=" + Plain(d) + " cm  Up=" + fn(Up, "###0.0#") + " cm  fctd=" +
+         fn(model::Options.StressUnitFactor * fctd, "###0.0#") + model::Options.StressUnitText);
+    if (countK >= 4) {
+        Line("Ac =" + fn(Ac / 10000, "###0.0###") + "m²  Ex =" + fn(Ex, "###0.0") + "cm  Ey =" + fn(Ey, "###0.0") + "cm" +
+             ",  \xE2x=" + rt::LTrim(rt::Str(res.phiX)) + ",  \xE2y=" + rt::LTrim(rt::Str(res.phiY)));
+        Line("Ix =" + fn(Ix / 1e8, "####0.0#####") + "m4   Iy =" + fn(Iy / 1e8, "####0.0#####") + "m4" + "  Xt=" +
+             Plain(CutTwo(std::fabs(xFar - Ex))) + " cm    Yt=" + Plain(CutTwo(std::fabs(yFar - Ey))) + " cm");
+        std::string forces = Aci() ? "Vd =" + fn(F * std::max(res.Vdx, res.Vdy), "#####0.0#") + forceUnit
+                                   : "Vdx=" + fn(F * res.Vdx, "#####0.0#") + "  Vdy=" + fn(F * res.Vdy, "#####0.0#") + forceUnit;
+        Line(forces + "   Mx =" + fn(M * res.Mxg, "#####0.0#") + "  My =" + fn(M * res.Myg, "#####0.0#") + momentUnit +
+             "   Yx=" + fn(res.gammaX, "#0.0##") + "  Yy=" + fn(res.gammaY, "#0.0##"));
+        Line(Aci() ? "Vxd =  Vd + Y \xB7(Mx \xB7 Xt / Ix) \xB7 Up \xB7 d < Vp =  \xE2 \xB7 fctd \xB7 Up \xB7 d"
+                   : "Vp = Y \xB7 fctd \xB7 Up \xB7 d > Vd");
+        const auto verdict = [&](const char* name, double Vd, double Vpv) {
+            std::string t = std::string(name) + fn(F * Vd, "###0.##") + forceUnit;
+            if (Vd > Vpv)
+                t += "> Vp=" + FieldNum(F * Vpv, 7, 2) + forceUnit + LangText(" ZIM. YETERSIZ !!", " PUNCH NOT OK.   ");
+            else
+                t += "< Vp=" + FieldNum(F * Vpv, 7, 2) + forceUnit + LangText(" ZIM. YETERLI.", " PUNCH OK.    ");
+            Line(t);
+        };
+        verdict("Vxd=", res.Vdx, res.Vpx);
+        verdict("Vyd=", res.Vdy, res.Vpy);
+        if (res.Failed && td.Get(TD::TieBeamPunching) > 0)
+            Line(LangText("ZIMBALAMA DONATISI, BAG KIRISI ILE SAGLANMAKTADIR.", "PUNCHING REBAR PROVIDE BY TIE BEAM                "));
+        const std::initializer_list<int> cells = {15, 7, 8, 9, 7, 8, 9};
+        Line(slab_beam::RuleLine("", cells, '\xDA', '\xC2', '\xBF'));
+        Line(LangText("\xA1  Kombinasyon  \xA1  Mdx  \xA1   Vdx  \xA1   Vpx   \xA1  Mdy  \xA1   Vdy  \xA1   Vpy   \xA1",
+                      "\xA1  Combination  \xA1  Mdx  \xA1   Vdx  \xA1   Vpx   \xA1  Mdy  \xA1   Vdy  \xA1   Vpy   \xA1"));
+        Line(slab_beam::RuleLine("", cells, '\xC3', '\xC5', '\xB4'));
+        for (std::size_t i = 1; i <= 14; ++i) {
+            const Combination& cb = comb[i];
+            const CombinationCheck r = check(cb);
+            const int c = std::abs(cb.Case);
+            std::string label = i <= 6 ? common::StrDot(static_cast<float>(K0)) + "G(1)+" + common::StrDot(static_cast<float>(K1)) + "Q(" + std::to_string(c) + ")"
+                                       : std::string("G(1)+Q(2)") + (cb.Case > 0 ? "+" : "-") + "E(" + std::to_string(c) + ")";
+            label = rt::Left(label + std::string(15, ' '), 15);
+            const auto mark = [](double v, double res) { return v > res ? std::string(" \xF1") : std::string(" \xF2"); };
+            Line("\xA1" + label + "\xA1" + FieldNum(F * r.MX, 7, 2) + "\xA1" + FieldNum(F * r.Xforce, 8, 2) + "\xA1" +
+                 FieldNum(F * r.Xres, 7, 2) + mark(r.Xforce, r.Xres) + "\xA1" + FieldNum(F * r.MY, 7, 2) + "\xA1" +
+                 FieldNum(F * r.Yforce, 8, 2) + "\xA1" + FieldNum(F * r.Yres, 7, 2) + mark(r.Yforce, r.Yres) + "\xA1");
+        }
+        Line(slab_beam::RuleLine("", cells, '\xC0', '\xC1', '\xD9'));
+    } else {
+        Line(LangText("ZIMBALAMA ÇEVRESİ TEMEL DIŞINA ÇIKTIĞI İÇİN", "THE PUNCHING ACCOUNT IS NOT REQUIRED,"));
+        Line(LangText("ZIMBALAMA HESABINA GEREK KALMAMIŞTIR", "BECAUSE THE STAPLING ENVIRONMENT IS OUT OF THE FOUNDATION"));
+        Engine.LineY += 50;
+    }
+    if (Engine.OutputMode == OutputTextFile) return res;
+    // The sketch beside the block.
+    const double W = Engine.PageWidthMm - 8 - left, H = Engine.LineY - top;
+    if (Lx <= 0 || Ly <= 0) return res;
+    const double scale = std::min(W / Lx, H / Ly);
+    const double x0 = (W - Lx * scale) / 2 + left + 1, y0 = H - Ly * scale + top + 1;
+    const auto X = [&](double x) { return x0 + scale * x; };
+    const auto Y = [&](double y) { return y0 + scale * y; };
+    for (std::size_t f = 1; f <= 4; ++f) PrintLineSegment(X(fx[f]), Y(fy[f]), X(fx[f + 1]), Y(fy[f + 1]), 0, -1, 1, 0);
+    const std::int32_t drawn = first > 0 ? kept - 1 : kept;
+    for (std::int32_t i = 0; i < drawn && i < static_cast<std::int32_t>(seg.size()); ++i) {
+        const Segment& g = seg[std::size_t(i)];
+        PrintLineSegment(X(g.x1), Y(g.y1), X(g.x2), Y(g.y2), 1, -1, 1, 2);
+        if (kind != 2)
+            PrintSmallTextAt(common::FormatNum(g.L, "##0"), (X(g.x1) + X(g.x2)) / 2 + 1, (Y(g.y1) + Y(g.y2)) / 2 - 1);
+    }
+    for (std::int32_t i = 1; i <= n - 1; ++i)
+        PrintLineSegment(X(w.WorkPolygonX[i]), Y(w.WorkPolygonY[i]), X(w.WorkPolygonX[i + 1]), Y(w.WorkPolygonY[i + 1]), 0, -1, 2, 0);
+    const double Px = X(nodeX + c0x), Py = Y(nodeY + c0y);
+    if (kind == 1) {
+        PrintSmallTextAt(common::FormatNum(m.ColumnTable[column].SizeX, "##0") + "/" + common::FormatNum(m.ColumnTable[column].SizeY, "##0"),
+                         Px - 3, Py + 1);
+    } else if (kind == 2) {
+        PrintSmallTextAt("R=" + common::FormatNum(width, "##0"), Px - 3, Py + 1);
+        PrintSmallTextAt("Up=" + common::FormatNum(Up, "##0"), Px - 3, Py - (width + h) * scale / 2);
+    }
+    return res;
+}
+
+}  // namespace dralip::shear_punching

@@ -1,0 +1,654 @@
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/joints/joint_column_capacities.h"
+#include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "dralip/engine/print_paths.h"
+#include "engineering/design/polygon_section.h"
+#include "model/libraries/libraries.h"
+#include "model/passes/basement_levels.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::shear_punching {
+
+WallShearFactorResults WallShearFactorResult;
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using B = model::BeamRecord;
+
+constexpr int Rows = 102;  // storeys 0..100 and the row above the top
+
+// The larger in magnitude of a and b: b when |b| >= |a| (single precision).
+double Larger(double a, double b) {
+    return std::fabs(static_cast<float>(b)) >= std::fabs(static_cast<float>(a)) ? b : a;
+}
+
+double Level(std::int32_t j) {
+    const auto& t = model::Model.StoreyTable;
+    return t.InRange(j) ? t[j].Level : 0;
+}
+
+std::int32_t ColumnStorey(std::int32_t r) {
+    const auto& t = model::Model.ColumnTable;
+    const std::int32_t d = std::max(model::Model.ColumnDivisor, 1);
+    return t.InRange(r) ? t[r].Number / d : 0;
+}
+
+std::int32_t BeamStorey(std::int32_t beam) {
+    const auto& t = model::Model.BeamTable;
+    const std::int32_t d = std::max(model::Model.BeamDivisor, 1);
+    return t.InRange(beam) ? t[beam].Number / d : 0;
+}
+
+bool InStack(std::int32_t s) { return s >= 0 && s <= 100; }
+
+void ReadColumn(std::int32_t r, VM& into) {
+    if (r >= 1 && rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, r, into);
+}
+
+void ReadPanel(std::int32_t r, VM& into) {
+    if (r >= 1 && rt::Files.IsOpen(model::PanelFileNo)) rt::Get(model::PanelFileNo, r, into);
+}
+
+void ReadBeam(std::int32_t r, B& into) {
+    if (r >= 1 && rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, r, into);
+}
+
+bool NoDynamicSystem(int code) { return code == 2 || code == 3 || code == 11; }
+
+// The slope of an axis by its family.
+float AxisSlope(std::int32_t axis) { return common::AxisLine(axis).Slope; }
+
+// The storey of the largest value of a series over the stack, bottom to top.
+std::int32_t LargestStorey(const std::array<double, Rows>& v, const std::array<double, Rows>& record,
+                           std::int32_t bottom, std::int32_t top) {
+    std::int32_t k = 1;
+    double best = -10000;
+    for (std::int32_t j = std::max(bottom, 0); j <= top && j < Rows; ++j) {
+        if (record[j] <= 0) continue;
+        if (v[j] > best) {
+            best = v[j];
+            k = j;
+        }
+    }
+    return k;
+}
+
+}  // namespace
+
+double DynamicMagnification(const double* v, std::int32_t top, std::int32_t k) {
+    std::array<double, Rows> G{};
+    if (top >= 1 && top <= 100) G[top] = v[top];
+    for (std::int32_t j = 1; j <= top - 1 && j <= 100; ++j) G[j] = v[j] - G[j + 1];
+    double z = 0;
+    for (std::int32_t j = 1; j <= top - 1 && j < 100; ++j)
+        if (G[j] > 0 && G[j + 1] < 0) z = Level(j) + (Level(j + 1) - Level(j)) * G[j] / (G[j] - G[j + 1]);
+    const double H1 = static_cast<float>(2.0 * Level(model::Model.StoreyCount) / 3.0);
+    const double H2 = (Level(k - 1) + z) / 2;
+    double Bv = 1.3;
+    if (H2 > 0) Bv = std::clamp(H1 / H2, 1.3, 2.0);
+    return Bv;
+}
+
+void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, double& betaV) {
+    const ShearPunchingSettingValues& o = ShearPunchingSettings;
+    const model::ProjectModel& m = model::Model;
+    WallShearFactorResult.LimitX = WallShearFactorResult.LimitY = 0;
+    alphaX = alphaY = 1;
+    std::array<double, Rows> record{}, Mdx{}, Mpx{}, Mdy{}, Mpy{}, Sx{}, Sy{};
+    const VM own = model::WorkBuffers.Vertical[0];
+    const std::int32_t dirs = own.Get(VM::WallDirection);
+    const bool inX = (dirs & 1) != 0, inY = (dirs & 2) != 0;
+    VM& work = model::WorkBuffers.Vertical[1];
+    const auto series = [&](std::int32_t s, const VM& r) {
+        if (o.DynamicOptionCode <= 1) return;
+        if (inX)
+            Sx[s] = r.Get(VM::ShearX, 21);
+        else if (inY)
+            Sy[s] = r.Get(VM::ShearY, 22);
+    };
+    // A stack never holds more members than storeys: a longer walk is a
+    // broken chain of links.
+    const std::int32_t own_storey = ColumnStorey(member);
+    std::int32_t bottom = own_storey, top = own_storey, steps = 0;
+    // 1. The stack below the member.
+    for (std::int32_t r = own.Get(VM::MemberBelow); r > 0 && steps++ <= 100;) {
+        ReadColumn(r, work);
+        const std::int32_t s = ColumnStorey(r);
+        if (!InStack(s)) break;
+        record[s] = r;
+        series(s, work);
+        if (inX) Mdx[s] = std::fabs(Larger(work.Get(VM::BottomMomentX, 9), work.Get(VM::BottomMomentX, 10)));
+        if (inY) Mdy[s] = std::fabs(Larger(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12)));
+        bottom = s;
+        r = work.Get(VM::MemberBelow);
+    }
+    // 2. From the member upward: a storey's bottom value replaces the top
+    // value of the member below.
+    steps = 0;
+    for (std::int32_t r = member; r > 0 && steps++ <= 100;) {
+        ReadColumn(r, work);
+        const std::int32_t s = ColumnStorey(r);
+        if (!InStack(s)) break;
+        record[s] = r;
+        series(s, work);
+        if (inX) {
+            Mdx[s] = Larger(work.Get(VM::BottomMomentX, 9), work.Get(VM::BottomMomentX, 10));
+            Mdx[s + 1] = Larger(work.Get(VM::TopMomentX, 9), work.Get(VM::TopMomentX, 10));
+        }
+        if (inY) {
+            Mdy[s] = Larger(work.Get(VM::BottomMomentY, 11), work.Get(VM::BottomMomentY, 12));
+            Mdy[s + 1] = Larger(work.Get(VM::TopMomentY, 11), work.Get(VM::TopMomentY, 12));
+        }
+        top = s;
+        r = work.Get(VM::MemberAbove);
+    }
+    WallShearFactorResult.Bottom = bottom;
+    WallShearFactorResult.Top = top;
+    // 3. The storeys of the largest moments.
+    std::int32_t mX = 0, mY = 0;
+    double maxMx = 0, maxMy = 0;
+    for (std::int32_t j = 1; j <= std::min<std::int32_t>(m.StoreyCount, 100); ++j) {
+        if (record[j] <= 0) continue;
+        if (std::fabs(Mdx[j]) > maxMx) maxMx = std::fabs(Mdx[j]), mX = j;
+        if (std::fabs(Mdy[j]) > maxMy) maxMy = std::fabs(Mdy[j]), mY = j;
+    }
+    // 4. The force factors.
+    const model::ColumnEntry& e = m.ColumnTable[member];
+    double kX = 1.2 * o.OverstrengthD, kY = kX;
+    if (SeismicCodeIndex() <= 5) {
+        kX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
+        kY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
+    }
+    const double orth = e.V17 != 0 ? 0.3 : 0;
+    // 5. and 6. Capacities and limits.
+    double c1 = 0, c2 = 0, c3 = 0, c4 = 0, rx = 0, ry = 0;
+    float limitX = 0, limitY = 0;
+    const auto magnitude = [](const VM& r, model::CaseArray f, int a, int b) {
+        return std::fabs(Larger(r.Get(f, a), r.Get(f, b)));
+    };
+    if (mX > 0) {
+        joints::JointColumnCapacities(static_cast<std::int32_t>(record[mX]), c1, c2, c3, c4, rx, ry, 1);
+        Mpx[mX] = Larger(c1, c2);
+        ReadColumn(static_cast<std::int32_t>(record[mX]), work);
+        double EX = magnitude(work, VM::ShearX, 9, 10);
+        if (o.SecondStage > 0 && std::fabs(work.Get(VM::ShearX, 16)) > EX) EX = std::fabs(work.Get(VM::ShearX, 16));
+        const double EY = magnitude(work, VM::ShearX, 11, 12);
+        limitX =
+            static_cast<float>(kX * EX + std::fabs(work.Get(VM::ShearX, 1) + work.Get(VM::ShearX, 2)) + kY * orth * EY);
+    }
+    if (mY > 0) {
+        if (mY != mX) joints::JointColumnCapacities(static_cast<std::int32_t>(record[mY]), c1, c2, c3, c4, rx, ry, 1);
+        Mpy[mY] = Larger(c3, c4);
+        ReadColumn(static_cast<std::int32_t>(record[mY]), work);
+        double EY = magnitude(work, VM::ShearY, 11, 12);
+        if (o.SecondStage > 0 && std::fabs(work.Get(VM::ShearY, 17)) > EY) EY = std::fabs(work.Get(VM::ShearY, 17));
+        const double EX = magnitude(work, VM::ShearY, 9, 10);
+        limitY =
+            static_cast<float>(kY * EY + std::fabs(work.Get(VM::ShearY, 1) + work.Get(VM::ShearY, 2)) + kX * orth * EX);
+    }
+    // 7.
+    if (mX == 0 && mY == 0) mX = mY = 1;
+    // 8. The first Bv.
+    double Bv = o.ExistingMode == 0 && o.PerformanceRun == 0 ? 1.5 : o.MinDynamicFactor;
+    if (NoDynamicSystem(o.StructuralSystemCode))
+        Bv = 1;
+    else
+        Bv = std::max(Bv, o.MinDynamicFactor);
+    // 9. The overstrength ratios.
+    const bool collapse = (o.CollapseFlags & 1) != 0;
+    if (inX && mX > 0) {
+        alphaX = 1.4;
+        if (maxMx > 0) alphaX = Mpx[mX] / maxMx;
+        if (collapse && o.CollapseRatioX > 0 && o.CollapseRatioX < alphaX) alphaX = o.CollapseRatioX;
+    }
+    if (inY && mY > 0) {
+        alphaY = 1.4;
+        if (maxMy > 0) alphaY = Mpy[mY] / maxMy;
+        if (collapse && o.CollapseRatioY > 0 && o.CollapseRatioY < alphaY) alphaY = o.CollapseRatioY;
+    }
+    // 10. Basement storeys.
+    const bool rule = o.BasementRuleCount > 0 && o.BasementR < 2;
+    const double level = Level(own_storey);
+    if (static_cast<float>(m.SeismicLoadLevel + 0.5) > level && inX && rule) alphaX = 1;
+    if (static_cast<float>(m.Setting7_6 + 0.5) > level && inY && rule) alphaY = 1;
+    WallShearFactorResult.LimitX = limitX;
+    WallShearFactorResult.LimitY = limitY;
+    // 11.-15. The dynamic magnification.
+    if (o.DynamicOptionCode >= 3 && dirs != 3) {
+        bool x = inX;
+        if (inX && inY) x = maxMx > maxMy;
+        const std::array<double, Rows>& v = x ? Sx : Sy;
+        const std::int32_t k = LargestStorey(v, record, bottom, top);
+        Bv = DynamicMagnification(v.data(), top, k);
+        if (o.ExistingMode > 0 || o.PerformanceRun > 0) Bv = o.MinDynamicFactor;
+        if (NoDynamicSystem(o.StructuralSystemCode))
+            Bv = 1;
+        else
+            Bv = std::max(Bv, o.MinDynamicFactor);
+    }
+    betaV = Bv;
+}
+
+void PanelLength(std::int32_t beam, double& length) {
+    const auto& t = model::Model.BeamTable;
+    if (beam == 0 || !t.InRange(beam)) return;
+    const model::BeamEntry& e = t[beam];
+    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    B& r = model::WorkBuffers.Beam[0];
+    ReadBeam(beam, r);
+    length = std::hypot(x2 - x1, y2 - y1) + r.Get(B::StartSupportOuter) + r.Get(B::EndSupportOuter);
+}
+
+namespace {
+
+// The geometry row of a panel storey.
+struct PanelGeometry {
+    double dimX = 0, dimY = 0;
+    std::array<double, 4> dx{}, dy{};
+    std::array<std::int32_t, 4> members{};  // S, S', E, E'
+};
+
+// The moment capacity (kgf·cm) of a rectangle dimX × dimY with its bars under
+// N (kgf), characteristic strengths; about y (compressed edge ±x) when
+// `aboutY`.
+double SectionCapacity(double dimX, double dimY, const std::vector<engineering::PolygonBar>& bars, double N,
+                       bool aboutY) {
+    engineering::PolygonSection s;
+    const double a = aboutY ? dimY : dimX, b = aboutY ? dimX : dimY;
+    s.X = {static_cast<float>(-a / 2), static_cast<float>(-a / 2), static_cast<float>(a / 2), static_cast<float>(a / 2),
+           static_cast<float>(-a / 2)};
+    s.Y = {static_cast<float>(-b / 2), static_cast<float>(b / 2), static_cast<float>(b / 2), static_cast<float>(-b / 2),
+           static_cast<float>(-b / 2)};
+    for (const engineering::PolygonBar& bar : bars) {
+        engineering::PolygonBar q = bar;
+        if (aboutY) q = {bar.Y, bar.X, bar.Diameter};
+        s.Bars.push_back(q);
+    }
+    const auto& mat = common::Materials;
+    s.Fcd = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass)
+                ? mat.ConcreteClassStrength[mat.CurrentConcreteClass]
+                : 0;
+    s.Fyd = mat.SteelClassStrength.InRange(mat.CurrentSteelClass) ? mat.SteelClassStrength[mat.CurrentSteelClass] : 0;
+    s.Unreinforced = mat.CurrentSteelClass > 5;
+    engineering::MeasurePolygonSection(s);
+    if (s.Area <= 0) return 0;
+    return engineering::PolygonMomentCapacity(s, N).Moment;
+}
+
+// Gross area and longitudinal bar area (cm²) of a column-table member.
+void MemberAreas(std::int32_t member, double& Ag, double& As) {
+    const auto& t = model::Model.ColumnTable;
+    Ag = As = 0;
+    if (!t.InRange(member)) return;
+    const model::ColumnEntry& e = t[member];
+    Ag = e.SizeY > 0 ? static_cast<double>(e.SizeX) * e.SizeY : 3.14159265358979 / 4 * e.SizeX * e.SizeX;
+    VR r;
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, member, r);
+    As = r.Get(VR::CaseSteelAreaX(1));  // the member's total bar area
+}
+
+// The storey tables of one panel stack, the same for every panel of it:
+// kept while the shear-wall chapter walks its panels.
+struct PanelStackTables {
+    std::array<double, Rows> Mdx{}, Mpx{}, Mdy{}, Mpy{}, Friction{};
+    std::int16_t CaseX = 9, CaseY = 11;
+};
+
+// By the stack's bottom storey, top storey, bottom record and mode-2 flag.
+std::map<std::tuple<std::int32_t, std::int32_t, double, bool>, PanelStackTables> StackCache;
+int StackCacheUsers = 0;
+
+}  // namespace
+
+PanelStackCacheScope::PanelStackCacheScope() {
+    if (StackCacheUsers++ == 0) StackCache.clear();
+}
+
+PanelStackCacheScope::~PanelStackCacheScope() {
+    if (--StackCacheUsers == 0) StackCache.clear();
+}
+
+void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, double& betaV, std::int16_t& caseX,
+                       std::int16_t& caseY, double& hwlw) {
+    const ShearPunchingSettingValues& o = ShearPunchingSettings;
+    const model::ProjectModel& m = model::Model;
+    WallShearFactorResults& res = WallShearFactorResult;
+    // 1. Entry.
+    hwlw = 1;
+    alpha = 1;
+    caseX = 9;
+    caseY = 11;
+    res.LimitX = res.LimitY = 1;
+    if (m.ZoneCoefficient == 0) return;
+    // 2. The panel and its line.
+    VM& first = model::WorkBuffers.Vertical[0];
+    VM& second = model::WorkBuffers.Vertical[1];
+    ReadPanel(panel, first);
+    const std::int32_t line = first.Get(VM::PanelLink);
+    const std::int32_t own = BeamStorey(line);
+    double Lw = 0;
+    PanelLength(line, Lw);
+    if (Lw == 0) Lw = 1;
+    std::array<double, Rows> record{}, Mdx{}, Mpx{}, Mdy{}, Mpy{}, Sx{}, Sy{};
+    // 3. and 4. The stack below and above.
+    std::int32_t bottom = own, top = own, steps = 0;
+    const auto visit = [&](std::int32_t r, std::int32_t& reached) -> std::int32_t {
+        ReadPanel(r, second);
+        const std::int32_t s = BeamStorey(second.Get(VM::PanelLink));
+        if (!InStack(s)) return -1;
+        record[s] = r;
+        if (o.DynamicOptionCode > 1) {
+            Sx[s] = second.Get(VM::ShearX, 21);
+            Sy[s] = second.Get(VM::ShearY, 22);
+        }
+        double l = 0;
+        PanelLength(second.Get(VM::PanelLink), l);
+        Lw = std::max(Lw, l);
+        reached = s;
+        return s;
+    };
+    for (std::int32_t r = first.Get(VM::MemberBelow); r > 0 && steps++ <= 100;) {
+        if (visit(r, bottom) < 0) break;
+        r = second.Get(VM::MemberBelow);
+    }
+    steps = 0;
+    for (std::int32_t r = panel; r > 0 && steps++ <= 100;) {
+        if (visit(r, top) < 0) break;
+        r = second.Get(VM::MemberAbove);
+    }
+    res.Bottom = bottom;
+    res.Top = top;
+    // 5. Hw/Lw.
+    double Hw = Level(top) - model::LowerBasementLevel();
+    if (Hw < Lw) Hw = Lw;
+    hwlw = Hw / Lw;
+    if (mode == 2) {
+        res.LimitX = Hw;
+        res.LimitY = Lw;
+    }
+    const std::int32_t storeys = std::min<std::int32_t>(m.StoreyCount, 100);
+    const bool modeTwo = mode == 2;
+    const auto key = std::make_tuple(bottom, top, record[std::max(bottom, 0)], modeTwo);
+    const auto found = StackCacheUsers > 0 ? StackCache.find(key) : StackCache.end();
+    const bool cached = found != StackCache.end();
+    std::array<double, Rows> frictionAt{};
+    if (cached) {
+        const PanelStackTables& cache = found->second;
+        Mdx = cache.Mdx, Mpx = cache.Mpx, Mdy = cache.Mdy, Mpy = cache.Mpy, frictionAt = cache.Friction;
+        caseX = cache.CaseX;
+        caseY = cache.CaseY;
+    } else {
+        // 6. The governing cases.
+        float maxX = 0, maxY = 0;
+        for (std::int32_t j = 1; j <= storeys; ++j) {
+            if (record[j] <= 0) continue;
+            ReadPanel(static_cast<std::int32_t>(record[j]), second);
+            for (int c = 9; c <= 10; ++c) {
+                const float v = std::fabs(second.Get(VM::BottomMomentX, c));
+                if (v > maxX) maxX = v, caseX = static_cast<std::int16_t>(c);
+            }
+            for (int c = 11; c <= 12; ++c) {
+                const float v = std::fabs(second.Get(VM::BottomMomentY, c));
+                if (v > maxY) maxY = v, caseY = static_cast<std::int16_t>(c);
+            }
+        }
+        // 7. and 8. Storey moments and capacities.
+        const bool fea = o.FiniteElementWalls == 1;
+        std::array<PanelGeometry, Rows> geometry{};
+        for (std::int32_t k = 1; k <= storeys; ++k) {
+            if (record[k] <= 0) continue;
+            const std::int32_t rec = static_cast<std::int32_t>(record[k]);
+            ReadPanel(rec, first);
+            const std::int32_t beam = first.Get(VM::PanelLink);
+            if (!m.BeamTable.InRange(beam)) continue;
+            const model::BeamEntry& e = m.BeamTable[beam];
+            B& br = model::WorkBuffers.Beam[0];
+            ReadBeam(beam, br);
+            // The geometry (storey geometry step 1).
+            PanelGeometry& g = geometry[k];
+            const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis),
+                         y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+            const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+            const double L = std::hypot(x2 - x1, y2 - y1);
+            const double sIn = br.Get(B::StartSupportInner), eIn = br.Get(B::EndSupportInner);
+            const double net = (L - sIn - eIn) * 100;
+            if (e.LineAxis < 2001) {
+                g.dimX = e.Width;
+                g.dimY = net;
+            } else {
+                g.dimX = net;
+                g.dimY = e.Width;
+            }
+            const double ux = L > 0 ? (x2 - x1) / L : 0, uy = L > 0 ? (y2 - y1) / L : 0;
+            const double p1x = x1 + sIn * ux, p1y = y1 + sIn * uy, p2x = x2 - eIn * ux, p2y = y2 - eIn * uy;
+            const double mx = (p1x + p2x) / 2, my = (p1y + p2y) / 2;
+            const std::int32_t S = br.Get(B::StartColumn), E = br.Get(B::EndColumn);
+            g.members = {S, 0, E, 0};
+            if (S > 0) {
+                ReadColumn(S, second);
+                g.members[1] = second.Get(VM::LinkedMember);
+            }
+            if (E > 0) {
+                ReadColumn(E, second);
+                g.members[3] = second.Get(VM::LinkedMember);
+            }
+            if (!fea) {
+                for (int i = 0; i < 4; ++i) {
+                    if (g.members[i] <= 0) continue;
+                    ReadColumn(g.members[i], second);
+                    if (i == 0) model::WorkBuffers.Vertical[2] = second;
+                    // The foot of the perpendicular from the member's point on the line
+                    // P1'P2'.
+                    const double px = second.Get(VM::PlanX), py = second.Get(VM::PlanY);
+                    const double lx = p2x - p1x, ly = p2y - p1y, l2 = lx * lx + ly * ly;
+                    double fx = p2x, fy = py;
+                    if (std::fabs(lx) < 1e-9) {
+                        fx = p2x;
+                        fy = py;
+                    } else if (std::fabs(ly) < 1e-9) {
+                        fx = px;
+                        fy = p2y;
+                    } else {
+                        const double t = ((px - p1x) * lx + (py - p1y) * ly) / l2;
+                        fx = p1x + t * lx;
+                        fy = p1y + t * ly;
+                    }
+                    g.dx[i] = fx - mx;
+                    g.dy[i] = fy - my;
+                    double Na = second.Get(VM::AxialForce, caseX), Nb = second.Get(VM::AxialForce, caseY);
+                    if (Na > 0) Na = 0;
+                    if (Nb > 0) Nb = 0;
+                    Mdx[k] += Na * g.dx[i];
+                    Mdy[k] += Nb * g.dy[i];
+                }
+            }
+            if (k + 1 < Rows && record[k + 1] == 0) {
+                Mdx[k + 1] += first.Get(VM::TopMomentX, caseX);
+                Mdy[k + 1] += first.Get(VM::TopMomentY, caseY);
+            }
+            Mdx[k] += first.Get(VM::BottomMomentX, caseX);
+            Mdy[k] += first.Get(VM::BottomMomentY, caseY);
+
+            // The capacities (storey geometry steps 2 to 11).
+            VR& bars = model::WorkBuffers.Rebar[0];
+            if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, rec, bars);
+            common::SetElementMaterial(e.MaterialNumber);
+            const bool existing = o.ExistingMode == 1 && e.MaterialNumber + (modeTwo ? 1 : 0) > 0;
+            if (existing) combined::ApplyMedRecord(0, beam, nullptr, &bars);
+            const bool longX = g.dimX > g.dimY;
+            const double t = std::min(g.dimX, g.dimY), Lp = std::max(g.dimX, g.dimY);
+            const int nEnd = bars.Get(VR::MainBarCount), dEnd = bars.Get(VR::MainBarDiameter);
+            double lc = 0;
+            if (dEnd > 0 && nEnd > 0) lc = std::max({o.EndZoneMin, o.EndZoneB * t, o.EndZoneD * Lp});
+            int nw = bars.Get(VR::WebBarCount);
+            double dw = bars.Get(VR::WebBarCode);
+            if (dw > 10000) {
+                const std::int32_t mesh = static_cast<std::int32_t>(dw) - 10000;
+                const auto& lib = model::BarLibraries.MeshLibrary;
+                if (lib.InRange(mesh)) {
+                    const model::MeshEntry& me = lib[mesh];
+                    dw = std::nearbyint(me.MeshDiameter1);
+                    const double sheet = me.MeshSpacing1 / 10;
+                    nw = sheet > 0 ? static_cast<int>(std::floor(Lp / sheet)) * me.BarsPerPlace1 : 0;
+                }
+            }
+            const double c = o.LongitudinalCover;
+            const double hL = Lp / 2 - c, hT = t / 2 - c;
+            const double s = nw > 1 ? (Lp - 2 * c - 2 * lc) / (nw - 1) : 0;
+            std::vector<engineering::PolygonBar> list;
+            const auto put = [&](double along, double across, double d) {
+                if (list.size() >= engineering::MaxPolygonBars) return;
+                list.push_back(longX ? engineering::PolygonBar{along, across, d}
+                                     : engineering::PolygonBar{across, along, d});
+            };
+            for (int i = 0; i < nw; ++i) {
+                put(-(hL - lc) + s * i, -hT, dw);
+                put(-(hL - lc) + s * i, hT, dw);
+            }
+            if (nEnd != 0 && dEnd != 0) {
+                const int mb = std::max(nEnd / 2, 2);
+                const double s2 = lc / (mb - 1);
+                for (int i = 0; i < mb; ++i) {
+                    put(-hL + s2 * i, -hT, dEnd);
+                    put(-hL + s2 * i, hT, dEnd);
+                    put(hL - s2 * i, -hT, dEnd);
+                    put(hL - s2 * i, hT, dEnd);
+                }
+            }
+            const double N = first.Get(VM::AxialForce, 1) + first.Get(VM::AxialForce, 2);
+            const double MpX0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, true) / 100000;
+            const double MpY0 = SectionCapacity(g.dimX, g.dimY, list, N * 1000, false) / 100000;
+            double X1 = MpX0, X2 = MpX0, Y1 = MpY0, Y2 = MpY0, friction = 0;
+            for (int i = 0; i < 4; ++i) {
+                const std::int32_t mm = g.members[i];
+                if (mm <= 0 || !m.ColumnTable.InRange(mm)) continue;
+                ReadColumn(mm, second);
+                common::SetElementMaterial(m.ColumnTable[mm].MaterialNumber);
+                const auto& mat = common::Materials;
+                const double fy = mat.SteelClassStrength.InRange(mat.CurrentSteelClass)
+                                      ? mat.SteelClassStrength[mat.CurrentSteelClass]
+                                      : 0;
+                double Ag = 0, As = 0;
+                MemberAreas(mm, Ag, As);
+                const double zone = i < 2 ? br.Get(B::StartSupportOuter) + sIn : eIn + br.Get(B::EndSupportOuter);
+                const double Az = e.Width * 100 * zone;
+                const double ratio = Ag > 0 ? Az / Ag : 1;
+                const double fc = mat.ConcreteClassStrength.InRange(mat.CurrentConcreteClass)
+                                      ? mat.ConcreteClassStrength[mat.CurrentConcreteClass]
+                                      : 0;
+                if (fc > 2000 && mat.CurrentSteelClass > 5) {
+                    As = Ag;
+                    Ag = 0;
+                }
+                const double T = ratio * As * fy / 1000;
+                const double TX = second.Get(VM::AxialForce, caseX) > 0 ? 0 : T;
+                const double TY = second.Get(VM::AxialForce, caseY) > 0 ? 0 : T;
+                const double ax = std::fabs(g.dx[i]), ay = std::fabs(g.dy[i]);
+                if (i < 2) {
+                    X1 += ax * T, X2 += ax * TX, Y1 += ay * T, Y2 += ay * TY;
+                } else {
+                    X1 += ax * TX, X2 += ax * T, Y1 += ay * TY, Y2 += ay * T;
+                }
+                friction += As * fy;
+            }
+            Mpx[k] = std::max(X1, X2);
+            Mpy[k] = std::max(Y1, Y2);
+            const double f = common::Materials.CurrentSteelFactor != 0 ? common::Materials.CurrentSteelFactor : 1;
+            frictionAt[k] = friction / 1000 / f;
+        }
+        if (StackCacheUsers > 0) {
+            PanelStackTables& cache = StackCache[key];
+            cache.Mdx = Mdx, cache.Mpx = Mpx, cache.Mdy = Mdy, cache.Mpy = Mpy, cache.Friction = frictionAt;
+            cache.CaseX = caseX;
+            cache.CaseY = caseY;
+        }
+    }
+    // The friction steel term of the panel's own storey.
+    for (std::int32_t k = 1; k <= storeys; ++k)
+        if (record[k] == panel) res.PanelFriction = frictionAt[k];
+    std::int32_t jX = 1, jY = 1;
+    double maxMx = 0, maxMy = 0;
+    for (std::int32_t k = 1; k <= storeys; ++k) {
+        if (record[k] <= 0) continue;
+        if (std::fabs(Mdx[k]) > maxMx) maxMx = std::fabs(Mdx[k]), jX = k;
+        if (std::fabs(Mdy[k]) > maxMy) maxMy = std::fabs(Mdy[k]), jY = k;
+    }
+    // 9. A squat wall.
+    if (hwlw < 2) {
+        ReadPanel(panel, first);
+        caseX = std::fabs(first.Get(VM::ShearX, 10)) >= std::fabs(first.Get(VM::ShearX, 9)) ? 10 : 9;
+        caseY = std::fabs(first.Get(VM::ShearY, 12)) >= std::fabs(first.Get(VM::ShearY, 11)) ? 12 : 11;
+        return;
+    }
+    // 10. A slender wall.
+    const bool x = maxMx > maxMy;
+    const std::int32_t j = x ? jX : jY;
+    const double Md = x ? Mdx[j] : Mdy[j];
+    if (Md == 0) return;
+    alpha = (x ? Mpx[j] : Mpy[j]) / std::fabs(Md);
+    const double cap = x ? o.CollapseRatioX : o.CollapseRatioY;
+    const double basementLevel = x ? m.SeismicLoadLevel : m.Setting7_6;
+    if (Level(top) - 0.5 < basementLevel) alpha = 1;
+    ReadPanel(static_cast<std::int32_t>(record[j]), second);
+    const model::BeamEntry& line0 = m.BeamTable[line];
+    double kX = o.OverstrengthD * 1.2, kY = kX;
+    if (SeismicCodeIndex() < 6) {
+        kX = common::MemberBehaviourFactorX(line0.BehaviourFactor) / 2.0;
+        kY = common::MemberBehaviourFactorY(line0.BehaviourFactor) / 2.0;
+    }
+    const double angle = std::fabs(std::atan(static_cast<double>(AxisSlope(line0.LineAxis)))) * 57.295;
+    const int bits = o.OrthogonalComboBits;
+    const double orth = (bits & 128) != 0 || ((bits & 2) != 0 && angle > 5) ? 0.3 : 0;
+    const auto mag = [&](model::CaseArray f, int a, int b) {
+        return std::fabs(Larger(second.Get(f, a), second.Get(f, b)));
+    };
+    double limit = 0;
+    if (x) {
+        limit = std::fabs(second.Get(VM::ShearX, 1) + second.Get(VM::ShearX, 2)) + kX * mag(VM::ShearX, 9, 10) +
+                orth * kY * mag(VM::ShearX, 11, 12);
+    } else {
+        limit = std::fabs(second.Get(VM::ShearY, 1) + second.Get(VM::ShearY, 2)) + kY * mag(VM::ShearY, 11, 12) +
+                orth * kX * mag(VM::ShearY, 9, 10);
+    }
+    res.LimitX = static_cast<float>(limit);
+    alpha = std::max(alpha, 1.0);
+    double Bv = o.ExistingMode == 0 && o.PerformanceRun == 0 ? 1.5 : o.MinDynamicFactor;
+    if (NoDynamicSystem(o.StructuralSystemCode))
+        Bv = 1;
+    else
+        Bv = std::max(Bv, o.MinDynamicFactor);
+    common::SetElementMaterial(line0.MaterialNumber);
+    if ((o.CollapseFlags & 1) != 0 && cap < alpha) alpha = cap;
+    if (basementLevel + 0.5 > Level(own) && o.BasementRuleCount > 0 && o.BasementR < 2) {
+        alpha = 1;
+        Bv = 1;
+    }
+    if (o.DynamicOptionCode >= 3) {
+        const std::array<double, Rows>& v = x ? Sx : Sy;
+        const std::int32_t k = LargestStorey(v, record, bottom, top);
+        Bv = DynamicMagnification(v.data(), top, k);
+        if (o.ExistingMode > 0 || o.PerformanceRun > 0) Bv = o.MinDynamicFactor;
+        Bv = std::max(Bv, o.MinDynamicFactor);
+    }
+    betaV = Bv;
+}
+
+}  // namespace dralip::shear_punching

@@ -1,0 +1,52 @@
+#pragma once
+// The factors by which the design shear of a shear wall is magnified and
+// the upper limit of the magnified shear: the flexural overstrength ratio
+// (moment capacity over earthquake design moment) at the storey of the
+// largest moment of the wall's stack, the dynamic magnification Bv (H1/H2
+// between the first two mode shapes when asked for) and the limit shear
+// with the earthquake scaled to a reduced behaviour factor of 2 (1.2 D under
+// the strength-based codes). One routine for walls held as vertical members
+// (".COL"), one for wall panels (".SWL"). They print nothing and overwrite
+// the shared record buffers; callers read their member's records again.
+
+#include <cstdint>
+
+namespace dralip::shear_punching {
+
+// The results the callers read after a call.
+struct WallShearFactorResults {
+    double LimitX = 0, LimitY = 0;  // t; the panel routine: Hw (mode 2) or its limit in LimitX, Lw in LimitY
+    double PanelFriction = 0;       // t, the friction steel term of the panel's own storey
+    // The storeys the stack walk reached (for tests).
+    std::int32_t Bottom = 0, Top = 0;
+};
+
+extern WallShearFactorResults WallShearFactorResult;
+
+// `member`: column-table index (and ".COL" record) of a column-type wall;
+// its own ".COL" record is in WorkBuffers.Vertical[0].
+void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, double& betaV);
+
+// `panel`: ".SWL" record; mode 2 publishes Hw and Lw.
+void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, double& betaV, std::int16_t& caseX,
+                       std::int16_t& caseY, double& hwlw);
+
+// While one lives, the panels of one stack share the storey moments and
+// capacities of their stack (the chapter holds one over its panel walk).
+struct PanelStackCacheScope {
+    PanelStackCacheScope();
+    ~PanelStackCacheScope();
+    PanelStackCacheScope(const PanelStackCacheScope&) = delete;
+    PanelStackCacheScope& operator=(const PanelStackCacheScope&) = delete;
+};
+
+// The length (m) of the panel line `beam`: the distance between its axis
+// crossings plus the outer support dimensions of its ".BEA" record; beam 0
+// leaves `length` as it is.
+void PanelLength(std::int32_t beam, double& length);
+
+// Bv from H1/H2 of a stack: v the storey series (1..100), top the top
+// storey of the stack and k the storey of its largest value; 1.3..2.
+double DynamicMagnification(const double* v, std::int32_t top, std::int32_t k);
+
+}  // namespace dralip::shear_punching

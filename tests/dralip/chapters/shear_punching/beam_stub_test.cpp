@@ -1,0 +1,104 @@
+// The column outline let out along a beam: a 25 cm beam into the middle of
+// a face of a 40 x 40 column (the stub at twice its height, at most half its
+// centre line, half the line of a wall panel; the thickness of the new face
+// points), a beam that ends at the column, and one that does not reach it.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dralip/chapters/shear_punching/beam_stub.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::shear_punching;
+
+PunchingOutline Square() {
+    PunchingOutline o;
+    o.Resize(5);
+    const double xs[] = {0, -20, 20, 20, -20, -20}, ys[] = {0, -20, -20, 20, 20, -20};
+    for (int i = 1; i <= 5; ++i) o.X[i] = xs[i], o.Y[i] = ys[i], o.Thickness[i] = 20 + i;
+    return o;
+}
+
+// A beam 25 wide along x from the face at x = 20 cm, `length` cm long.
+BeamStubInput Beam(double length, bool startsHere = true) {
+    BeamStubInput b;
+    const double x0 = 0.20, x1 = 0.20 + length / 100;
+    if (startsHere) {
+        b.Ax = x0, b.Ay = -0.125, b.Bx = x0, b.By = 0.125, b.Cx = x1, b.Cy = -0.125, b.Dx = x1, b.Dy = 0.125;
+    } else {
+        b.Cx = x0, b.Cy = -0.125, b.Dx = x0, b.Dy = 0.125, b.Ax = x1, b.Ay = -0.125, b.Bx = x1, b.By = 0.125;
+    }
+    b.StartsHere = startsHere;
+    b.Height = 50;
+    return b;
+}
+
+TEST(BeamStubTest, AStubLetIntoTheFace) {
+    struct Case {
+        double length;
+        bool wallPanel, startsHere;
+        double stubEnd;  // x of the stub's far points
+    };
+    const std::vector<Case> cases = {
+        {280, false, true, 120},  // 2 x 50 = 100 from the face
+        {280, false, false, 120},
+        {120, false, true, 80},   // half the centre line
+        {280, true, true, 160},   // a wall panel: half its centre line whatever its height
+    };
+    for (const Case& c : cases) {
+        PunchingOutline o = Square();
+        BeamStubInput b = Beam(c.length, c.startsHere);
+        b.WallPanel = c.wallPanel;
+        ASSERT_TRUE(AddBeamStubToOutline(o, b));
+        ASSERT_EQ(o.Count, 9) << c.length;
+        const std::vector<std::pair<double, double>> want = {{-20, -20}, {20, -20}, {20, -12.5}, {c.stubEnd, -12.5},
+                                                             {c.stubEnd, 12.5}, {20, 12.5}, {20, 20}, {-20, 20}, {-20, -20}};
+        for (int i = 1; i <= 9; ++i) {
+            EXPECT_NEAR(o.X[i], want[i - 1].first, 1e-3) << c.length << " point " << i;
+            EXPECT_NEAR(o.Y[i], want[i - 1].second, 1e-3) << c.length << " point " << i;
+        }
+        EXPECT_EQ(o.BeamSideFlag[4], 1);
+        EXPECT_EQ(o.BeamSideFlag[5], 1);
+        EXPECT_EQ(o.Thickness[4], 0);
+        EXPECT_EQ(o.Thickness[3], 22);  // the face's first point
+        EXPECT_EQ(o.Thickness[6], 22);
+        EXPECT_EQ(o.Thickness[7], 23);  // old points keep their own
+    }
+}
+
+TEST(BeamStubTest, AFaceWithoutThicknessTakesItsNeighbours) {
+    PunchingOutline o = Square();
+    o.Thickness[2] = 0;
+    ASSERT_TRUE(AddBeamStubToOutline(o, Beam(280)));
+    EXPECT_EQ(o.Thickness[3], 23);  // the face's end point
+    EXPECT_EQ(o.Thickness[6], 21);  // the point before the face
+}
+
+TEST(BeamStubTest, ABeamThatDoesNotReachTheOutlineChangesNothing) {
+    PunchingOutline o = Square();
+    BeamStubInput b = Beam(280);
+    b.Ay += 1, b.By += 1, b.Cy += 1, b.Dy += 1;
+    ASSERT_TRUE(AddBeamStubToOutline(o, b));
+    EXPECT_EQ(o.Count, 5);
+    EXPECT_EQ(o.X[2], 20);
+}
+
+TEST(BeamStubTest, ABeamWiderThanTheFaceRunsOutAlongItsLine) {
+    PunchingOutline o = Square();
+    BeamStubInput b = Beam(280);
+    b.Ay = b.Cy = -0.10, b.By = b.Dy = 0.30;  // side 2 passes beside the column
+    ASSERT_TRUE(AddBeamStubToOutline(o, b));
+    const std::vector<std::pair<double, double>> want = {{-20, -20}, {20, -20}, {20, -10}, {120, -10}, {120, 30},
+                                                         {20, 30}, {20, 20}, {-20, 20}, {-20, -20}};
+    ASSERT_EQ(o.Count, 9);
+    for (int i = 1; i <= 9; ++i) {
+        EXPECT_NEAR(o.X[i], want[i - 1].first, 1e-3) << i;
+        EXPECT_NEAR(o.Y[i], want[i - 1].second, 1e-3) << i;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test

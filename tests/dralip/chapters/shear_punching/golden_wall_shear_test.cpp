@@ -1,0 +1,243 @@
+// The shear-wall shear check of the member chapters tab on the demo project
+// (column-type walls of a rectangle and an L-shaped polygon, and the wall
+// panels of the frame), to the text file and the graphic page file, checked
+// against golden files reviewed by hand.
+
+#include <QImage>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+#include <string>
+
+#include "beam_shear_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/shear_punching/wall_shear_check.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
+#include "dralip/chapters/shear_punching/wall_shear_rows.h"
+#include "dralip/engine/print_paths.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+class GoldenWallShearTest : public BeamShearFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamShearFixture::Spec();
+        s.beamShearChecks = false;
+        s.storeys = 5;
+        s.structuralWalls = true;
+        s.polygonColumns = true;
+        s.polygonWall = true;
+        s.panelWalls = true;
+        s.wallShearChecks = true;
+        return s;
+    }
+    void SetUp() override {
+        BeamShearFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // Only the shear-wall chapter of the module: the beam shear chapter
+        // of the same box group has its own golden files.
+        ClearChapterRegistry();
+        RegisterChapter("PrintWallShearCheck", [](double) { shear_punching::PrintWallShearCheck(); });
+        StartFlags.WallShearFlags[1] = 1;
+    }
+    std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
+    static void ExpectWallGolden(const std::string& actualPath, const std::string& name) {
+        ExpectGoldenFile(actualPath, "shear_punching", name);
+    }
+};
+
+TEST_F(GoldenWallShearTest, TurkishTextFile) { ExpectWallGolden(Print("WALL.PRN"), "wall_shear_tr.PRN"); }
+
+TEST_F(GoldenWallShearTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectWallGolden(Print("WALL.PRN"), "wall_shear_en.PRN");
+}
+
+TEST_F(GoldenWallShearTest, GraphicPageFile) { ExpectWallGolden(Print("WALL.GPR"), "wall_shear_tr.GPR"); }
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A kN project: every force column is 10 × its value in t, the head's unit
+// " (kN)", the verdicts those of the same project in t.
+TEST_F(GoldenWallShearTest, KilonewtonTextFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = 10;
+    model::Options.ForceUnitText = " (kN)";
+    ExpectWallGolden(Print("KN.PRN"), "wall_shear_kn_en.PRN");
+}
+
+// The capacity-shear bound on, the collapse ratios in use with the capacity
+// floor, the dynamic magnification as H1/H2 and the basement rule: the
+// heading's option lines and the capped rows.
+TEST_F(GoldenWallShearTest, TurkishTextFileWithTheBoundAndTheDynamicFactor) {
+    auto& o = shear_punching::ShearPunchingSettings;
+    o.WallShearCapOption = 1;
+    o.CollapseFlags = 3;
+    o.CollapseRatioX = 2.5;
+    o.CollapseRatioY = 2.2;
+    o.DynamicOptionCode = 3;
+    o.BasementRuleCount = 1;
+    o.BasementR = 1.5;
+    ExpectWallGolden(Print("BOUND.PRN"), "wall_shear_bound_tr.PRN");
+}
+
+// ACI 318 in English: the code's formulas and its picture loaded into the
+// page file (the Turkish version).
+TEST_F(GoldenWallShearTest, AciGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.DesignCodeIndex = 3;
+    ExpectWallGolden(Print("ACI.GPR"), "wall_shear_aci_en.GPR");
+}
+
+// The dispatchers reach the chapter itself, not a stand-in.
+TEST_F(GoldenWallShearTest, TheDispatchersReachTheChapter) {
+    RegisterStandInChapters();
+    RegisterChapter("PrintWallShearCheck", [](double) { shear_punching::PrintWallShearCheck(); });
+    ClearStandInChapterCalls();
+    const std::string text = testing_support::ReadFile(Print("DISPATCH.PRN"));
+    EXPECT_NE(text.find("PERDELERİN KESME GÜVENLİK KONTROLU"), std::string::npos);
+    EXPECT_FALSE(StandInChapterCalled("PrintWallShearCheck"));
+}
+
+// The start-up registers the chapter under the name the dispatchers call.
+TEST_F(SlabBeamFixture, StartUpRegistersTheWallShearChapter) { EXPECT_TRUE(ChapterRegistered("PrintWallShearCheck")); }
+
+// Bv = H1/H2 between 1.3 and 2: the storey series' sign change gives z.
+TEST(WallDynamicMagnificationTest, TheRatioIsKeptBetweenTheBounds) {
+    struct Case {
+        std::vector<double> v;  // storeys 1..
+        std::int32_t k;
+        double expected;
+    };
+    model::Model = model::ProjectModel{};
+    model::Model.StoreyCount = 4;
+    for (int j = 0; j <= 4; ++j) model::Model.StoreyTable[j].Level = static_cast<float>(3 * j);
+    // H1 = 2 × 12 / 3 = 8.
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 1, 1.3},    // no sign change, k = 1: H2 = 0
+        {{5, 3, 2, 4}, 1, 2.0},    // G(3) = 2 - 4 < 0 after G(2) = 3: z = 6 + 3 × 3 / 5 = 7.8, H2 = 3.9, 2.05 -> 2
+        {{5, 3, 2, 4}, 4, 1.3},    // H2 = (9 + 7.8) / 2 = 8.4, 0.95 -> 1.3
+        {{5, 3, 2, 4}, 3, 1.3},    // H2 = (6 + 7.8) / 2 = 6.9, 1.16 -> 1.3
+        {{5, 3, 2, 4}, 2, 8 / 5.4}, // H2 = (3 + 7.8) / 2 = 5.4
+    };
+    for (const Case& c : cases) {
+        std::vector<double> v(102, 0.0);
+        for (std::size_t j = 0; j < c.v.size(); ++j) v[j + 1] = c.v[j];
+        EXPECT_NEAR(shear_punching::DynamicMagnification(v.data(), 4, c.k), c.expected, 1e-4) << c.k;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The printed page (a PDF of the member chapters tab): the heading, the
+// wide figure below it, the tall figure at the right and the table.
+TEST_F(GoldenWallShearTest, PrintedPageHoldsTheFiguresAndTheTable) {
+    const std::string pdf = dir.File("walls.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 1, message)) << message;
+    const std::string text = CommandOutput("pdftotext -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
+    ASSERT_NE(text.find("KESME G"), std::string::npos);
+    const std::string png = dir.File("walls");
+    CommandOutput("pdftoppm -f 1 -l 1 -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(image.isNull());
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE")) image.save(QString::fromUtf8(keep));
+    // Ink somewhere in a band of the page (mm), 10 pixels a millimetre.
+    const auto ink = [&](double x1, double x2, double y1, double y2) {
+        for (int x = static_cast<int>(x1 * 10); x < static_cast<int>(x2 * 10); x += 2)
+            for (int y = static_cast<int>(y1 * 10); y < static_cast<int>(y2 * 10); y += 2)
+                if (x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(ink(30, 100, 62, 85)) << "the wide figure";
+    EXPECT_TRUE(ink(172, 196, 40, 90)) << "the tall figure";
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A TBDY2018 project: the heading's friction formula with its clause, Vrh
+// of the strength-based codes, Vfr with fctd·Ac and no µ·N, panels with N 0
+// and the limit factors 1.2 D (walls) and D (panels).
+class GoldenWallShearNewCodeTest : public GoldenWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(GoldenWallShearNewCodeTest, TurkishTextFileWithTheBound) {
+    ASSERT_EQ(SeismicCodeIndex(), 6);
+    shear_punching::ShearPunchingSettings.WallShearCapOption = 1;
+    ExpectWallGolden(Print("TBDY.PRN"), "wall_shear_tbdy_tr.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The printed row: widths of the cells, the verdict marks, and a row
+// without a shear area or a clear height ("-", no verdict).
+TEST(WallShearRowTextTest, CellsAndMarks) {
+    model::Options.ForceUnitFactor = 1;
+    shear_punching::WallShearRow r;
+    r.Label = "\xA1P101   ";
+    r.Direction = "\xA1 X  \xA1";
+    r.Ln = 3, r.Bv = 1.5, r.Alpha = 1.25, r.N = 10, r.Ve = 20, r.Vr = 30, r.Vrh = 40, r.Vd = 15, r.Vfr = 50;
+    EXPECT_EQ(shear_punching::WallShearRowText(r),
+              "\xA1P101   \xA1 X  \xA1 3.00\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1    30.000\xA1    40.000\xA1"
+              "    15.000\xA1    50.000\xA1  \xF2 \xA1");
+    r.Failed = true;
+    EXPECT_NE(shear_punching::WallShearRowText(r).find("\xA1  \xF1 \xA1"), std::string::npos);
+    r.AreaKnown = false;
+    r.LnKnown = false;
+    EXPECT_EQ(shear_punching::WallShearRowText(r),
+              "\xA1P101   \xA1 X  \xA1    -\xA1 1.50\xA1 1.25\xA1    10.000\xA1    20.000\xA1         -\xA1         -\xA1"
+              "    15.000\xA1    50.000\xA1    \xA1");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The combined tab's column punching box reaches its stand-in, which tells
+// the user the chapter is not available yet, instead of printing nothing.
+TEST_F(GoldenWallShearTest, TheColumnPunchingBoxReachesItsStandIn) {
+    RegisterStandInChapters();
+    ClearStandInChapterCalls();
+    std::filesystem::create_directories(dir.File("out"));
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
+    EXPECT_TRUE(StandInChapterCalled("PrintColumnPunching"));
+}
+
+}  // namespace
+}  // namespace dralip::test
