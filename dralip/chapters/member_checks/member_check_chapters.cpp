@@ -1,5 +1,6 @@
 #include "dralip/chapters/member_checks/member_check_chapters.h"
 
+#include "dralip/chapters/member_checks/beam_deflection_chapter.h"
 #include "dralip/chapters/member_checks/beam_shear_torsion.h"
 #include "dralip/chapters/member_checks/overturning_check.h"
 #include "dralip/engine/chapter_registry.h"
@@ -8,6 +9,7 @@ namespace dralip::member_checks {
 
 void RegisterMemberCheckChapters() {
     RegisterChapter("PrintBeamShearTorsion", [](double) { PrintBeamShearTorsion(); });
+    RegisterChapter("PrintBeamDeflectionCrack", [](double) { PrintBeamDeflectionCrack(); });
     RegisterChapter("PrintSeismicTurnOver", [](double) { PrintOverturningCheck(); });
 }
 
