@@ -274,6 +274,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.constructionStages) WriteConstructionStages(b, r.basePath);
         if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
         if (spec.shearTorsionRows) WriteShearTorsionRows(b, r.basePath);
+        if (spec.beamDeflectionRows) WriteBeamDeflectionRows(b, r.basePath);
         if (spec.beamShearChecks) WriteBeamShearResults(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);

@@ -11,6 +11,8 @@
 #include "../../print_fixture.h"
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "dralip/plan/slab_weight.h"
 #include "dralip/chapters/member_checks/beam_deflection.h"
 #include "dralip/chapters/member_checks/beam_deflection_chapter.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
@@ -28,7 +30,7 @@ class BeamDeflectionTest : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
-        s.beamDetails = true;
+        s.beamDetails = s.beamDeflectionRows = s.slabBeams = true;
         return s;
     }
     void SetUp() override {
@@ -39,10 +41,154 @@ protected:
     }
     static void Chapter() { ASSERT_TRUE(RunChapter("PrintBeamDeflectionCrack")); }
     std::string Text() { return PrintText(Chapter); }
+    // The beam row of a member number.
+    static std::int32_t RowOf(std::int32_t number) {
+        for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k)
+            if (model::Model.BeamTable[k].Number == number) return k;
+        return 0;
+    }
+    // The first segment of storey 2's back line (a run of three).
+    static std::int32_t b207() { return RowOf(207); }
 };
 
-TEST_F(BeamDeflectionTest, Dump) {
-    testing_support::WriteFile("/tmp/h79/defl_tr.PRN", Text());
+TEST_F(BeamDeflectionTest, TurkishTextFile) {
+    const std::string path = dir.File("deflection_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "deflection_tr.PRN");
+}
+
+// In English and kN, with the supports as rigid zones (option 2.6 = 0, the
+// demo's being 1): the stations inside the support faces stand still and
+// the allowed deflection is taken over the clear span.
+TEST_F(BeamDeflectionTest, EnglishKilonewtonRigidZonesTextFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[2][6] = 0;
+    model::Options.ForceUnitFactor = 10;
+    common::NumberText.MomentUnitFactor = 10;
+    model::Options.ForceUnitText = "(kN)";
+    model::Options.MomentUnitText = "(kNm)";
+    const std::string path = dir.File("deflection_en_kn.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "deflection_en_kn.PRN");
+}
+
+TEST_F(BeamDeflectionTest, GraphicPageFileOnTheCombinedTab) {
+    Engine.CurrentTab = 2;
+    const std::string path = dir.File("deflection_tr.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "member_checks", "deflection_tr.GPR");
+    EXPECT_EQ(ChapterIndexList[member_checks::DeflectionOtherTabChapter].StartPage, 1);
+    EXPECT_EQ(ChapterIndexList[member_checks::DeflectionChapter].StartPage, 0);
+    EXPECT_NE(ChapterIndexList[member_checks::DeflectionOtherTabChapter].Title.find("SEH"), std::string::npos);
+}
+
+// Storey 1's first middle X beam under its 150 t/m with the demo's 1.74 t/m
+// (clear span 4.70 m, L = 5.00 m between the support axes): the records
+// disagree with the station loads, so the fixed-end values of a beam held
+// at both ends stand, worked by hand: w = 151.74 t/m, VL = wL/2 = 379.35 t,
+// ML = wL²/12 = 316.12 t·m, Mspan = wL²/24 = 158.06 t·m; the allowed
+// deflection 5000/360 = 13.89 mm; the sag beyond it fails the row.
+TEST_F(BeamDeflectionTest, APressedBeamWorkedByHand) {
+    const member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+    ListMemberLoads();
+    const std::int32_t beam = RowOf(104);
+    const member_checks::DeflectionCrackResult r = member_checks::BeamDeflectionCrack(beam, o);
+    ASSERT_TRUE(r.Computed);
+    const double w = 150 + 1.74, L = 5.0;
+    EXPECT_NEAR(r.LeftShear, w * L / 2, 0.2);
+    EXPECT_NEAR(r.RightShear, -w * L / 2, 0.2);
+    EXPECT_NEAR(r.LeftMoment, w * L * L / 12, 0.2);
+    EXPECT_NEAR(r.RightMoment, -w * L * L / 12, 0.2);
+    EXPECT_NEAR(r.SpanMoment, w * L * L / 24, 0.2);
+    EXPECT_NEAR(r.AllowedDeflection, 5000.0 / 360, 0.01);
+    EXPECT_GT(1000 * r.Deflection[2], r.AllowedDeflection);
+    // Effective sections deflect more than the gross ones; the long-term
+    // factor 1 + λ·G/(G + Q) with almost only dead load is near 1 + λ.
+    EXPECT_GT(r.Deflection[2], r.Deflection[1]);
+    EXPECT_GT(r.Deflection[3] / r.Deflection[2], 2.5);
+    EXPECT_LT(r.Deflection[3] / r.Deflection[2], 3.0);
+}
+
+// Every segment of a run but the first gives no row; a run of three
+// segments gives one, under its first.
+TEST_F(BeamDeflectionTest, OneRowPerRun) {
+    const member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+    ListMemberLoads();
+    const member_checks::DeflectionCrackResult first = member_checks::BeamDeflectionCrack(b207(), o);
+    EXPECT_TRUE(first.Computed);
+    for (std::int32_t k = b207() + 1; k <= b207() + 2; ++k) {
+        const member_checks::DeflectionCrackResult next = member_checks::BeamDeflectionCrack(k, o);
+        EXPECT_TRUE(next.NotFirstSegment) << k;
+        EXPECT_EQ(next.CrackWidth, -1000) << k;
+    }
+    const std::vector<std::string> lines = Lines(Text());
+    int k207 = 0, k208 = 0;
+    for (const std::string& l : lines) {
+        k207 += l.rfind("\xA1K207 ", 0) == 0;
+        k208 += l.rfind("\xA1K208 ", 0) == 0;
+    }
+    EXPECT_EQ(k207, 1);
+    EXPECT_EQ(k208, 0);
+}
+
+// A project without frame beams prints nothing, not even a page.
+TEST_F(BeamDeflectionTest, NoBeamsNoChapter) {
+    model::Model.BeamCount = 0;
+    const std::int32_t pages = Engine.PageCounter;
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(Engine.PageCounter, pages);
+}
+
+// The wall note follows the table whether or not a row has "w"; a storey
+// left out of the dialog's list prints none of its beams.
+TEST_F(BeamDeflectionTest, TheWallNoteAndTheStoreyList) {
+    std::string t = Text();
+    EXPECT_NE(t.find(" w : "), std::string::npos);
+    for (int s = 0; s <= 1111; ++s) Engine.StoreyPrintFlags[s] = s == 1 ? 1 : 0;
+    t = Text();
+    EXPECT_NE(t.find("\xA1K104 "), std::string::npos);
+    EXPECT_EQ(t.find("\xA1K207 "), std::string::npos);
+    EXPECT_NE(t.find(" w : "), std::string::npos);
+}
+
+// The Gergely–Lutz crack width gives other widths than TS500 on the same
+// beams (the two bar layers of the storey 3 cantilever included).
+TEST_F(BeamDeflectionTest, TheTwoCrackWidthMethods) {
+    member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+    ListMemberLoads();
+    for (const std::int32_t beam : {RowOf(104), RowOf(105), RowOf(303)}) {
+        o.CrackWidthMethod = 0;
+        const double ts500 = member_checks::BeamDeflectionCrack(beam, o).CrackWidth;
+        o.CrackWidthMethod = 1;
+        const double gergely = member_checks::BeamDeflectionCrack(beam, o).CrackWidth;
+        EXPECT_GT(ts500, 0) << beam;
+        EXPECT_GT(gergely, 0) << beam;
+        EXPECT_NE(ts500, gergely) << beam;
+    }
+}
+
+// Step 7 of the printed deflections: upward ones by their size, or 0.8 and
+// 0.9 of fmax beyond it; the verdict on the immediate deflection.
+TEST(BeamDeflectionRows, PrintableDeflections) {
+    struct Case {
+        double e, di, dt, fmax;
+        double E, Di, Dt;
+        bool exceeded;
+    };
+    const Case cases[] = {
+        {5, 8, 20, 10, 5, 8, 20, false},        // sags within fmax
+        {5, 12, 30, 10, 5, 12, 30, true},       // the immediate sag beyond
+        {-4, -6, -9, 10, 4, 6, 9, false},       // upward within: the sizes
+        {-15, -20, -50, 10, 8, 9, 50, false},   // upward beyond: 0.8 and 0.9 fmax
+        {-10, -10, 0, 10, 10, 10, 0, false},    // exactly fmax counts as within
+    };
+    for (const Case& c : cases) {
+        const member_checks::PrintedDeflections d = member_checks::PrintableDeflections(c.e, c.di, c.dt, c.fmax);
+        EXPECT_DOUBLE_EQ(d.Elastic, c.E) << c.e;
+        EXPECT_DOUBLE_EQ(d.Immediate, c.Di) << c.di;
+        EXPECT_DOUBLE_EQ(d.LongTerm, c.Dt) << c.dt;
+        EXPECT_EQ(d.Exceeded, c.exceeded) << c.di;
+    }
 }
 
 }  // namespace
