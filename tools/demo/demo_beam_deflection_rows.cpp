@@ -4,7 +4,8 @@
 //
 //  - storey 1's first middle X beam pressed by a member load of 150 t/m (a
 //    sag beyond the allowed deflection: the row fails);
-//  - the last front X beams of storeys 2 and 3: cantilevers beyond their end
+//  - the last middle X beam of storey 2 and the last front X beam of storey
+//    3: cantilevers beyond their end
 //    columns (no column, crossing beam or next span at the end; no end
 //    moment or shear there), support case 4, lifted by 2 t/m (an upward
 //    deflection within the allowed one) and by 80 t/m (beyond it); the
@@ -41,7 +42,7 @@ void WriteBeamDeflectionRows(const DemoBuilding& b, const std::string& basePath)
     if (b.spec.storeys < 3 || b.spec.baysX < 3 || b.spec.baysY < 2) return;
     rt::Open(model::LoadFileNo, basePath + ".LOA", rt::OpenMode::Random, 32);
     const auto load = [&](int k, float q) { AppendLoad(k, static_cast<float>(b.beams[static_cast<std::size_t>(k)].length), q); };
-    const int pressed = b.XBeam(1, 0, 1), within = b.XBeam(2, b.spec.baysX - 1, 0), beyond = b.XBeam(3, b.spec.baysX - 1, 0);
+    const int pressed = b.XBeam(1, 0, 1), within = b.XBeam(2, b.spec.baysX - 1, 1), beyond = b.XBeam(3, b.spec.baysX - 1, 0);
     load(pressed, 150);
     load(within, -2);
     load(beyond, -80);

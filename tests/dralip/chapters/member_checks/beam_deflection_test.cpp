@@ -30,7 +30,7 @@ class BeamDeflectionTest : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
-        s.beamDetails = s.beamDeflectionRows = s.slabBeams = true;
+        s.beamDetails = s.beamDeflectionRows = s.slabBeams = s.specialMembers = true;
         return s;
     }
     void SetUp() override {
@@ -102,11 +102,12 @@ TEST_F(BeamDeflectionTest, APressedBeamWorkedByHand) {
     EXPECT_NEAR(r.SpanMoment, w * L * L / 24, 0.2);
     EXPECT_NEAR(r.AllowedDeflection, 5000.0 / 360, 0.01);
     EXPECT_GT(1000 * r.Deflection[2], r.AllowedDeflection);
-    // Effective sections deflect more than the gross ones; the long-term
-    // factor 1 + λ·G/(G + Q) with almost only dead load is near 1 + λ.
+    // Effective sections deflect more than the gross ones. The long-term
+    // factor: the 2ø14 montage bars, 3.079 cm², over 30 × (50 − 2.5) give
+    // ρ' = 0.002161, λ = 2/(1 + 50ρ') = 1.8050; the station loads G = 756.3 t
+    // and Q = 2.4 t give F = 1 + λ·756.3/758.7 = 2.7993.
     EXPECT_GT(r.Deflection[2], r.Deflection[1]);
-    EXPECT_GT(r.Deflection[3] / r.Deflection[2], 2.5);
-    EXPECT_LT(r.Deflection[3] / r.Deflection[2], 3.0);
+    EXPECT_NEAR(r.Deflection[3] / r.Deflection[2], 2.7993, 0.0005);
 }
 
 // Every segment of a run but the first gives no row; a run of three
@@ -165,6 +166,22 @@ TEST_F(BeamDeflectionTest, TheTwoCrackWidthMethods) {
         EXPECT_GT(gergely, 0) << beam;
         EXPECT_NE(ts500, gergely) << beam;
     }
+}
+
+// Printed in the whole member chapters tab after the chapters before it, the
+// chapter's rows are those it prints alone: nothing carries over from the
+// other chapters' shared records and materials.
+TEST_F(BeamDeflectionTest, TheSameRowsInTheWholeMemberTab) {
+    const auto rows = [](const std::string& text) {
+        std::vector<std::string> r;
+        for (const std::string& l : Lines(text))
+            if (l.find("L/360=") != std::string::npos || l.find("L/240=") != std::string::npos) r.push_back(l);
+        return r;
+    };
+    const std::vector<std::string> alone = rows(Text());
+    const std::vector<std::string> inTab = rows(testing_support::ReadFile(PrintMemberTab(dir, "tab.PRN")));
+    ASSERT_FALSE(alone.empty());
+    EXPECT_EQ(alone, inTab);
 }
 
 // Step 7 of the printed deflections: upward ones by their size, or 0.8 and
