@@ -7,7 +7,7 @@
 //  - the last middle X beam of storey 2 and the last front X beam of storey
 //    3: cantilevers beyond their end
 //    columns (no column, crossing beam or next span at the end; no end
-//    moment or shear there), support case 4, lifted by 2 t/m (an upward
+//    moment or shear there; stored end condition 4), support case 4, lifted by 2 t/m (an upward
 //    deflection within the allowed one) and by 80 t/m (beyond it); the
 //    storey 3 one with two layers of tension bars (14 of 20 mm).
 
@@ -56,6 +56,7 @@ void WriteBeamDeflectionRows(const DemoBuilding& b, const std::string& basePath)
         rt::Get(model::BeamFileNo, cantilever, r);
         rt::Get(model::BeamRebarFileNo, cantilever, m);
         for (const auto f : {BR::EndColumn, BR::EndCrossBeam1, BR::EndCrossBeam2, BR::NextSpan}) r.Set(f, static_cast<std::int16_t>(0));
+        r.Set(BR::EndCondition, static_cast<std::int16_t>(4));
         for (int c = 1; c <= StoredCases; ++c) {
             r.Set(BR::RightMoment, c, 0.0f);
             r.Set(BR::RightShear, c, 0.0f);
