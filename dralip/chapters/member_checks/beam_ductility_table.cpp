@@ -82,14 +82,15 @@ QImage SectionPicture() {
     p.drawLine(220, 20, 260, 20);
     p.drawLine(260, 20, 190, 170);
     p.drawText(QPointF(262, 34), QString::fromUtf16(u"\u03B5cu"));
-    p.drawRect(320, 20, 50, 60);
-    p.drawText(QPointF(375, 50), "0.85 fcd");
+    p.drawRect(300, 20, 40, 60);
+    p.drawText(QPointF(290, 100), "0.85 fcd");
     p.drawText(QPointF(226, 100), "x");
     // The ratios and the balanced ratio.
-    p.drawText(QPointF(440, 50), QString::fromUtf16(u"\u03C1' = As' / (bw\u00B7d)"));
-    p.drawText(QPointF(440, 80), QString::fromUtf16(u"\u03C1 = As / (bw\u00B7d)"));
-    p.drawText(QPointF(440, 110), QString::fromUtf16(u"\u03C1b = k1\u00B70.85\u00B7fcd/fyd\u00B76000/(6000+fyd)"));
-    p.drawText(QPointF(440, 140), QString::fromUtf16(u"x = 6000\u00B7d/(6000+fyd)"));
+    p.setFont(QFont("DejaVu Sans", 10));
+    p.drawText(QPointF(390, 45), QString::fromUtf16(u"\u03C1' = As' / (bw\u00B7d)"));
+    p.drawText(QPointF(390, 75), QString::fromUtf16(u"\u03C1 = As / (bw\u00B7d)"));
+    p.drawText(QPointF(390, 105), QString::fromUtf16(u"\u03C1b = k1\u00B70.85\u00B7(fcd/fyd)\u00B76000/(6000+fyd)"));
+    p.drawText(QPointF(390, 135), QString::fromUtf16(u"x = 6000\u00B7d/(6000+fyd)"));
     return image;
 }
 
