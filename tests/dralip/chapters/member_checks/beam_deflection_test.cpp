@@ -13,6 +13,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/plan/slab_weight.h"
+#include "model/results/fea_model_file.h"
 #include "dralip/chapters/member_checks/beam_deflection.h"
 #include "dralip/chapters/member_checks/beam_deflection_chapter.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
@@ -166,6 +167,94 @@ TEST_F(BeamDeflectionTest, TheTwoCrackWidthMethods) {
         EXPECT_GT(gergely, 0) << beam;
         EXPECT_NE(ts500, gergely) << beam;
     }
+}
+
+// Storey 3's first middle X beam alone under one concentrated load of 10 t
+// at 1.00 m (its wall load and the slab loads taken away; supports as
+// points, the demo's option): dx = 0.025 m held in single precision is a
+// hair above 0.025, so Int(1.00/dx) + 1 = 40 and the load lands at x[40] =
+// 1.00 m: a = 1 m, b = 4 m, L = 5 m. The record end moments disagree with
+// it, so the fixed-end moments of a beam held at both ends stand: FL =
+// P·a·b²/L² = 6.4 t·m, FR = −P·a²·b/L² = −1.6 t·m. A load starting at or past the segment's end is left out;
+// one reaching past it is cut there.
+TEST_F(BeamDeflectionTest, MemberLoadsOnTheStationsWorkedByHand) {
+    const std::int32_t beam = RowOf(305);
+    ASSERT_GT(beam, 0);
+    model::Model.BeamTable[beam].V4 = 0;
+    model::Model.BeamTable[beam].V18 = 0;
+    const member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+    const auto run = [&](const std::vector<slab_beam::MemberLoad>& loads) {
+        WriteLoads(loads);
+        ListMemberLoads();
+        return member_checks::BeamDeflectionCrack(beam, o);
+    };
+    slab_beam::MemberLoad point;
+    point.A1 = 1.0f;
+    point.A2 = 0;
+    point.G1 = 10;
+    point.Member = beam;
+    const member_checks::DeflectionCrackResult r = run({point});
+    ASSERT_TRUE(r.Computed);
+    EXPECT_NEAR(r.LeftMoment, 10 * 1.0 * 4 * 4 / 25, 0.002);
+    EXPECT_NEAR(r.RightMoment, -10 * 1.0 * 1.0 * 4 / 25, 0.002);
+    // A uniform 2 t/m over the whole span: wL²/12 = 4.1667 at both ends.
+    slab_beam::MemberLoad uniform;
+    uniform.A1 = 0;
+    uniform.A2 = 5.0f;
+    uniform.G1 = uniform.G2 = 2;
+    uniform.Member = beam;
+    const member_checks::DeflectionCrackResult u = run({uniform});
+    EXPECT_NEAR(u.LeftMoment, 2 * 25 / 12.0, 0.01);
+    EXPECT_NEAR(u.RightMoment, -2 * 25 / 12.0, 0.01);
+    // The same load given as 9 m long is cut at the segment's end; a load
+    // that starts at its end is left out.
+    slab_beam::MemberLoad longer = uniform, beyond = point;
+    longer.A2 = 9.0f;
+    beyond.A1 = 5.0f;
+    const member_checks::DeflectionCrackResult c = run({longer, beyond});
+    EXPECT_NEAR(c.LeftMoment, u.LeftMoment, 1e-4);
+    EXPECT_NEAR(c.RightMoment, u.RightMoment, 1e-4);
+}
+
+// With the finite-element results the deflections are those of the model's
+// nodes: the largest inner node deflection less the mean of the two end
+// deflections for a run held at both ends; the long-term one by the factor.
+TEST_F(BeamDeflectionTest, TheFiniteElementDeflectionOfARun) {
+    member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+    ListMemberLoads();
+    const std::int32_t beam = RowOf(105);
+    const member_checks::DeflectionCrackResult own = member_checks::BeamDeflectionCrack(beam, o);
+    ASSERT_TRUE(own.Computed);
+    model::FeaModelTables& t = model::FeaModel;
+    t = model::FeaModelTables{};
+    using F = model::FeaMemberRecord;
+    // Three elements along the beam over nodes 1..4, then one of another beam.
+    t.FeaMember.resize(5);
+    const std::int32_t nodes[4][2] = {{1, 2}, {2, 3}, {3, 4}, {5, 6}};
+    for (int m = 1; m <= 4; ++m) {
+        F& r = t.FeaMember[static_cast<std::size_t>(m)];
+        r.Set(F::Kind, static_cast<std::int16_t>(1));
+        r.Set(F::Element, static_cast<std::int16_t>(m < 4 ? beam : RowOf(106)));
+        r.Set(F::I, nodes[m - 1][0]);
+        r.Set(F::J, nodes[m - 1][1]);
+        r.Set(F::MemberFlags, static_cast<std::int16_t>(m == 1 ? 1 : m == 3 ? 2 : 0));
+    }
+    t.FeaGdep.resize(7);
+    const float deflections[7] = {0, 0.001f, 0.004f, 0.005f, 0.002f, 0, 0};
+    for (int n = 1; n <= 6; ++n) {
+        t.FeaGdep[static_cast<std::size_t>(n)].SetDisp(1, 3, deflections[n] * 0.75f);
+        t.FeaGdep[static_cast<std::size_t>(n)].SetDisp(2, 3, deflections[n] * 0.25f);
+    }
+    o.FeaResults = true;
+    const member_checks::DeflectionCrackResult fe = member_checks::BeamDeflectionCrack(beam, o);
+    const double D = 0.005 - (0.001 + 0.002) / 2;
+    EXPECT_NEAR(fe.Deflection[1], D, 1e-6);
+    EXPECT_NEAR(fe.Deflection[2], D, 1e-6);
+    EXPECT_NEAR(fe.Deflection[3] / fe.Deflection[2], own.Deflection[3] / own.Deflection[2], 1e-3);
+    // Tables without the beam keep the run's own deflections.
+    t = model::FeaModelTables{};
+    const member_checks::DeflectionCrackResult none = member_checks::BeamDeflectionCrack(beam, o);
+    EXPECT_DOUBLE_EQ(none.Deflection[2], own.Deflection[2]);
 }
 
 // Printed in the whole member chapters tab after the chapters before it, the
