@@ -12,7 +12,9 @@
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
+#include "common/helpers/materials.h"
 #include "platform/rt/filetable.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
@@ -58,6 +60,19 @@ TEST_F(PanelCapacityTest, GraphicPageFile) {
     testing_support::WriteFile(path, PrintGraphic(Chapter));
     ExpectGoldenFile(path, "member_checks", "panel_capacity_tr.GPR");
     EXPECT_EQ(ChapterIndexList[member_checks::PanelCapacityChapter].StartPage, 1);
+}
+
+// Under ACI 318: the picture of its own, φ on the resisting moment sum and
+// on the shear capacity, √fc' in the concrete share.
+TEST_F(PanelCapacityTest, AciGraphicPageFile) {
+    model::Options.Value[22][2] = 3;
+    common::Materials.DesignCodeIndex = 3;
+    const std::string path = dir.File("panel_capacity_aci.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "member_checks", "panel_capacity_aci.GPR");
+    const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
+    EXPECT_NEAR(v.SumMr, model::CodeTables.PhiFactors[3] * (v.Mrp + v.Mr1 + v.Mr2), 1e-6);
+    EXPECT_NE(testing_support::ReadFile(path).find(",101"), std::string::npos);
 }
 
 // The first panel of the demo (30 cm thick, 5 m between its axes, 0.15 m
