@@ -477,6 +477,7 @@ constexpr NamedSetting Rows[] = {
     // Printed column shear chapters.
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
     {"PanelCapacityPerformanceFlag", 0, "printed panel moment and shear capacity: 1 a project set up for performance assessment (only the +E side counts)"},
+    {"ExistingLiveLoadFactor", 0.3, "printed existing reinforcement chapter: the factor on the live-load axial force of the wall panel rows of an assessed building in the realization mode (at most 0.3)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -1,0 +1,123 @@
+// The existing reinforcement chapter on the demo's existing building: the
+// beam table and the column, wall and panel table, to the text and the
+// graphic page file, in Turkish and English, realization and corrosion
+// modes, against golden files reviewed by hand; the bar texts and the
+// capacity curve lookup by hand.
+
+#include <string>
+#include <vector>
+
+#include "../golden_files.h"
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/capacity/capacity_chapters.h"
+#include "dralip/chapters/capacity/capacity_curve.h"
+#include "dralip/chapters/capacity/existing_rebar_chapter.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+
+namespace dralip::test {
+namespace {
+
+using capacity::CapacityCurves;
+using capacity::InterpolateCurve10;
+
+// Curve row 1: axial forces 900, 800, ..., 0 with the moments 0, 10, ..., 90.
+void FillCurve() {
+    CapacityCurves = capacity::CapacityCurveState{};
+    for (int k = 0; k <= 9; ++k) {
+        CapacityCurves.N[10 + k] = 900 - 100 * k;
+        CapacityCurves.M[10 + k] = 10 * k;
+    }
+}
+
+struct CurveCase {
+    double n, m;
+    int outside;
+};
+
+TEST(CapacityCurve, InterpolatesBetweenTheNeighboursOfTheForce) {
+    FillCurve();
+    const std::vector<CurveCase> cases = {
+        {450, 45, 0},   // between points 4 and 5
+        {1000, 0, 1},   // above the curve
+        {-10, 0, 1},    // below it
+        {800, 10, 0},   // on point 1: over its two neighbours 0 and 2
+        {50, 85, 0},
+    };
+    for (const CurveCase& c : cases) {
+        int outside = -1;
+        EXPECT_NEAR(InterpolateCurve10(1, c.n, outside), c.m, 1e-9) << c.n;
+        EXPECT_EQ(outside, c.outside) << c.n;
+    }
+}
+
+TEST(ExistingBarTexts, GroupsAndWallDiameters) {
+    EXPECT_EQ(capacity::FrameBeamBars(3, 16, "mon."), "3\xF8" "16mon.");
+    EXPECT_EQ(capacity::SlabBeamBars(3, 16, " (mon.)"), "\xF8" "16/3 (mon.)");
+    // 4ø16, 6ø14 and 2ø16 more: 6ø14+6ø16; a diameter of 0 counts as 12,
+    // diameters beyond 30 mm are left out.
+    const capacity::WallGroupBars wall[] = {{4, 16}, {6, 14}, {2, 16}, {2, 0}, {3, 32}};
+    EXPECT_EQ(capacity::WallBarText(wall, 5), "2\xF8" "12+6\xF8" "14+6\xF8" "16");
+    EXPECT_EQ(capacity::WallBarText(wall, 0), "");
+}
+
+class ExistingRebarTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.assessed = true;
+        s.polygonColumns = s.slabBeams = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        capacity::RegisterCapacityChapters();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintExistingBeamRebars")); }
+    std::string Text() { return PrintText(Chapter); }
+};
+
+TEST_F(ExistingRebarTest, TurkishTextFile) {
+    const std::string path = dir.File("existing_rebars_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_tr.PRN");
+}
+
+TEST_F(ExistingRebarTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("existing_rebars_en.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_en.PRN");
+}
+
+TEST_F(ExistingRebarTest, CorrosionModeTextFile) {
+    model::Model.OptionBit2 = 1;
+    common::Language.EnglishFlag = 1;
+    const std::string text = Text();
+    const std::string path = dir.File("existing_rebars_corrosion.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "capacity", "existing_rebars_corrosion.PRN");
+    // Every line of the beam table carries the extra column: 111 characters.
+    int tableLines = 0;
+    for (const std::string& l : Lines(text)) {
+        if (l.find("AsU/A\xA1") != std::string::npos) {
+            EXPECT_EQ(l.size(), 111u) << l;
+            ++tableLines;
+        }
+    }
+    EXPECT_EQ(tableLines, 1);
+}
+
+TEST_F(ExistingRebarTest, GraphicPageFile) {
+    const std::string path = dir.File("existing_rebars_tr.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "capacity", "existing_rebars_tr.GPR");
+}
+
+}  // namespace
+}  // namespace dralip::test
