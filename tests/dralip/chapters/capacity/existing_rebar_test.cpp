@@ -4,6 +4,7 @@
 // modes, against golden files reviewed by hand; the bar texts and the
 // capacity curve lookup by hand.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/capacity/existing_rebar_chapter.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -117,6 +119,26 @@ TEST_F(ExistingRebarTest, GraphicPageFile) {
     const std::string path = dir.File("existing_rebars_tr.GPR");
     testing_support::WriteFile(path, PrintGraphic(Chapter));
     ExpectGoldenFile(path, "capacity", "existing_rebars_tr.GPR");
+}
+
+// The general tab's job to the printer (a PDF): the chapter's page, read
+// back by pdftotext, and its picture by pdftoppm.
+TEST_F(ExistingRebarTest, PrintedPage) {
+    const std::string pdf = dir.File("EXISTING.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 60 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
+                .find("DONATILARI") != std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("Asr=1.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("11.48"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PNG"))
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 80 -png -singlefile '" + pdf + "' '" +
+                      keep + "'");
 }
 
 }  // namespace
