@@ -19,6 +19,10 @@
 #include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "dralip/engine/print_state.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -119,6 +123,34 @@ TEST_F(ExistingRebarTest, GraphicPageFile) {
     const std::string path = dir.File("existing_rebars_tr.GPR");
     testing_support::WriteFile(path, PrintGraphic(Chapter));
     ExpectGoldenFile(path, "capacity", "existing_rebars_tr.GPR");
+}
+
+// With the wall capacities of the assessment (".GKW") open the panels follow
+// the columns: the larger capacity of each direction, Ng + Nq of the panel.
+TEST_F(ExistingRebarTest, PanelRowsFromTheWallCapacities) {
+    const std::int32_t walls = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(walls, 0);
+    std::string bytes;
+    for (std::int32_t w = 1; w <= walls; ++w) {
+        model::WallCapacityRecord r;
+        r.Set(model::R32{0}, 10.0f + w);
+        r.Set(model::R32{4}, 12.5f + w);
+        r.Set(model::R32{8}, 7.0f);
+        r.Set(model::R32{12}, 3.0f);
+        bytes.append(reinterpret_cast<const char*>(r.bytes().data()), model::WallCapacityRecord::Size);
+    }
+    testing_support::WriteFile(base + ".GKW", bytes);
+    rt::Open(CapacityWallFileNumber, base + ".GKW", rt::OpenMode::Random, model::WallCapacityRecord::Size);
+    common::Language.EnglishFlag = 1;
+    const std::string text = Text();
+    rt::Close(CapacityWallFileNumber);
+    const std::string path = dir.File("existing_rebars_panels.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "capacity", "existing_rebars_panels.PRN");
+    int panels = 0;
+    for (const std::string& l : Lines(text))
+        if (l.rfind(" \xA1P", 0) == 0) ++panels;
+    EXPECT_GT(panels, 0);
 }
 
 // The general tab's job to the printer (a PDF): the chapter's page, read
