@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
 #include "platform/rt/table.h"
 
 namespace dralip::capacity {
@@ -23,5 +24,17 @@ void ReadColumnCapacityCurves(std::int32_t column);
 // and the first point below it; `outside` 1 (and 0 returned) when n lies
 // beyond the curve.
 double InterpolateCurve10(int row, double n, int& outside);
+
+// Where the member's load path crosses its capacity curve. The path starts
+// at its gravity forces (dead + t · live) and grows by its earthquake forces
+// at the end whose moment grows more (the second on a tie): direction 1 the
+// X set of `member` with curve row 1, any other direction the Y set with
+// that curve row. found 0 (capacityN the gravity axial force, capacityM 0)
+// when the path meets no curve segment or the moment is 0.
+struct CurvePoint {
+    double N = 0, M = 0;
+    int Found = 0;
+};
+CurvePoint CurveCapacityPoint(const model::VerticalMemberRecord& member, int direction, double t);
 
 }  // namespace dralip::capacity

@@ -60,6 +60,41 @@ TEST(CapacityCurve, InterpolatesBetweenTheNeighboursOfTheForce) {
     }
 }
 
+// The curve above; a member of gravity axial force 450 with both end
+// moments 10 under dead load.
+model::VerticalMemberRecord PathMember(float increment, float secondMoment = 10) {
+    using V = model::VerticalMemberRecord;
+    model::VerticalMemberRecord r;
+    r.Set(V::AxialForce, 1, 450);
+    r.Set(V::TopMomentX, 1, 10);
+    r.Set(V::BottomMomentX, 1, secondMoment);
+    r.Set(V::TopMomentX, 9, increment);
+    r.Set(V::BottomMomentX, 9, increment);
+    return r;
+}
+
+TEST(CapacityCurve, TheLoadPathCrossesTheCurveOnlyWhenItReachesIt) {
+    FillCurve();
+    // Increments of 20: the path ends at moment 30, short of the curve's 45.
+    capacity::CurvePoint p = capacity::CurveCapacityPoint(PathMember(20), 1, 0);
+    EXPECT_EQ(p.Found, 0);
+    EXPECT_DOUBLE_EQ(p.N, 450);
+    EXPECT_DOUBLE_EQ(p.M, 0);
+    // Increments of 50 cross it at (45, 450).
+    p = capacity::CurveCapacityPoint(PathMember(50), 1, 0);
+    EXPECT_EQ(p.Found, 1);
+    EXPECT_NEAR(p.M, 45, 1e-6);
+    EXPECT_NEAR(p.N, 450, 1e-6);
+    // No moment: no search.
+    p = capacity::CurveCapacityPoint(PathMember(50, 0), 1, 0);
+    EXPECT_EQ(p.Found, 1);  // the first end's moment still grows
+    model::VerticalMemberRecord none;
+    none.Set(model::VerticalMemberRecord::AxialForce, 1, 300);
+    p = capacity::CurveCapacityPoint(none, 1, 0);
+    EXPECT_EQ(p.Found, 0);
+    EXPECT_DOUBLE_EQ(p.N, 300);
+}
+
 TEST(ExistingBarTexts, GroupsAndWallDiameters) {
     EXPECT_EQ(capacity::FrameBeamBars(3, 16, "mon."), "3\xF8" "16mon.");
     EXPECT_EQ(capacity::SlabBeamBars(3, 16, " (mon.)"), "\xF8" "16/3 (mon.)");
