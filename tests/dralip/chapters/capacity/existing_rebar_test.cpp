@@ -14,6 +14,7 @@
 #include "dralip/chapters/capacity/capacity_chapters.h"
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/capacity/existing_rebar_chapter.h"
+#include "dralip/chapters/capacity/storey_member_shears.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/stand_in_chapters.h"
@@ -21,6 +22,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "dralip/engine/print_state.h"
 #include "platform/rt/filetable.h"
 
@@ -158,6 +160,53 @@ TEST_F(ExistingRebarTest, GraphicPageFile) {
     const std::string path = dir.File("existing_rebars_tr.GPR");
     testing_support::WriteFile(path, PrintGraphic(Chapter));
     ExpectGoldenFile(path, "capacity", "existing_rebars_tr.GPR");
+}
+
+// The storey sums of the member shears on the demo: the columns stand
+// square to the axes, so each storey's X sum is the mean of the two X cases'
+// first-axis shears of its columns, with the panels' projected shears.
+TEST_F(ExistingRebarTest, StoreyMemberShearsOfTheDemo) {
+    using V = model::VerticalMemberRecord;
+    capacity::StoreyMemberShears();
+    EXPECT_EQ(capacity::StoreyMemberShear.Ready, 1);
+    double columns = 0, sum = 0;
+    for (std::int32_t v = 1; v <= model::Model.ColumnTotal; ++v) {
+        V r;
+        rt::Get(model::ColumnFileNo, v, r);
+        columns += (r.Get(V::ShearX, 9) + r.Get(V::ShearX, 10)) / 2;
+    }
+    double panels = 0;
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        V r;
+        rt::Get(model::PanelFileNo, w, r);
+        const std::int32_t axis = model::Model.BeamTable[r.Get(V::PanelLink)].LineAxis;
+        // The demo's axes are straight: a wall of either family adds its first-axis shear.
+        if (axis > 0) panels += (r.Get(V::ShearX, 9) + r.Get(V::ShearX, 10)) / 2;
+    }
+    for (int k = 0; k <= 1111; ++k) sum += capacity::StoreyMemberShear.X[k];
+    ASSERT_GT(columns, 0);
+    EXPECT_NEAR(sum, columns + panels, 1e-3 * (columns + panels));
+}
+
+// A storey whose X sum comes out negative turns every storey, in both
+// directions, to the storey earthquake forces.
+TEST_F(ExistingRebarTest, ANegativeStoreySumTakesTheStoreyForces) {
+    using V = model::VerticalMemberRecord;
+    V r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    r.Set(V::ShearX, 9, -1e6f);
+    r.Set(V::ShearX, 10, -1e6f);
+    rt::Put(model::ColumnFileNo, 1, r);
+    capacity::StoreyMemberShears();
+    const std::int32_t storeys = model::SeismicResults.DiaphragmCount;
+    ASSERT_GT(storeys, 0);
+    double forces = 0;
+    for (std::int32_t k = 1; k <= storeys; ++k) forces += model::SeismicResults.DesignForceX[k];
+    EXPECT_GT(forces, 0);
+    for (std::int32_t k = 1; k <= storeys; ++k) {
+        EXPECT_FLOAT_EQ(capacity::StoreyMemberShear.X[k], static_cast<float>(model::SeismicResults.DesignForceX[k])) << k;
+        EXPECT_FLOAT_EQ(capacity::StoreyMemberShear.Y[k], static_cast<float>(model::SeismicResults.DesignForceY[k])) << k;
+    }
 }
 
 // With the wall capacities of the assessment (".GKW") open the panels follow
