@@ -188,6 +188,52 @@ TEST_F(ExistingRebarTest, StoreyMemberShearsOfTheDemo) {
     EXPECT_NEAR(sum, columns + panels, 1e-3 * (columns + panels));
 }
 
+// The survey of a few beams changed on the open ".MED" (then linked again):
+// K105 with 20 % corrosion and 3ø16 at its second end's top, K106 without
+// additional top bars at its first end (it takes K105's), K112 without a
+// stirrup diameter (ø8/25) nor top bars at its second end, K113 without
+// any bar, K114 with 6ø20 at its first end's top (As top / As bot above 3).
+class ExistingRebarVarietyTest : public ExistingRebarTest {
+protected:
+    void SetUp() override {
+        ExistingRebarTest::SetUp();
+        if (HasFatalFailure()) return;
+        using M = model::MedRecord;
+        const auto edit = [](int beam, int part, std::initializer_list<std::pair<int, int>> values) {
+            for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount; ++n) {
+                M r;
+                rt::Get(model::ExistingRebarFileNo, n, r);
+                if (r.Get(M::MemberKey) != beam || r.Get(M::PartNo) != part) continue;
+                for (const auto& [k, v] : values) r.Set(M::Data(k), static_cast<std::int16_t>(v));
+                rt::Put(model::ExistingRebarFileNo, n, r);
+            }
+        };
+        edit(5, 2, {{1, 16}, {2, 3}, {5, 2000}});
+        edit(6, 1, {{3, 0}, {4, 0}});
+        edit(12, 0, {{7, 0}});
+        edit(12, 2, {{1, 0}, {2, 0}});
+        edit(13, 0, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+        edit(13, 1, {{3, 0}, {4, 0}, {5, 0}, {6, 0}});
+        edit(13, 2, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+        edit(14, 1, {{3, 20}, {4, 6}});
+        model::LinkExistingRebarFile();
+    }
+};
+
+TEST_F(ExistingRebarVarietyTest, TurkishTextFile) {
+    const std::string path = dir.File("existing_rebars_variety_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_variety_tr.PRN");
+}
+
+TEST_F(ExistingRebarVarietyTest, CorrosionModeTextFile) {
+    model::Model.OptionBit2 = 1;
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("existing_rebars_variety_corrosion.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_variety_corrosion.PRN");
+}
+
 // A storey whose X sum comes out negative turns every storey, in both
 // directions, to the storey earthquake forces.
 TEST_F(ExistingRebarTest, ANegativeStoreySumTakesTheStoreyForces) {
