@@ -8,9 +8,12 @@
 #include <filesystem>
 
 #include "bench/printed_chapters.h"
+#include "dralip/chapters/capacity/existing_rebar_chapter.h"
 #include "dralip/chapters/capacity/plastic_hinge_chapter.h"
+#include "dralip/engine/print_job.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -56,8 +59,34 @@ void BM_SpanSupportSteel(benchmark::State& state) {
     state.counters["beams"] = model::Model.BeamTotal;
 }
 
+// The existing reinforcement chapter of the existing-building variant, every
+// member with its ".MED" records.
+void BM_ExistingRebarChapter(benchmark::State& state) {
+    rt::Files.CloseAll();
+    demo::BuildingSpec spec = bench::LargestBuilding;
+    spec.existing = true;
+    bench::ChapterProject& project = bench::ChapterProjectOf("existing-rebars", spec, static_cast<int>(state.range(0)));
+    project.Use({{model::BeamFileNo, ".BEA", model::BeamRecordLength},
+                 {model::BeamRebarFileNo, ".KMX", 300},
+                 {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},
+                 {model::VerticalRebarFileNo, ".SMX", 300},
+                 {model::ExistingRebarFileNo, ".MED", 18}});
+    model::LinkExistingRebarFile();
+    const std::string out = project.OutputFile();
+    for (auto _ : state) {
+        dralip::BeginNewOutputFile(out);
+        dralip::capacity::PrintExistingBeamRebars();
+        rt::Close(dralip::OutputFileNumber);
+    }
+    state.counters["beams"] = model::Model.BeamTotal;
+    state.counters["columns"] = model::Model.ColumnCount;
+    state.counters["med"] = model::ExistingRebar.RecordCount;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
+}
+
 BENCHMARK(BM_PlasticHingeList)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_SpanSupportSteel)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExistingRebarChapter)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

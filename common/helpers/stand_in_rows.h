@@ -35,10 +35,6 @@
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
     X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \
     X(PrintColumnPunching, 61, C, "KOLON ZIMBALAMA SONUÇLARI", "COLUMN PUNCHING RESULTS")                     \
-    X(PrintExistingBeamRebars, 62, C, "MEVCUT DONATILAR", "EXISTING REINFORCEMENT")                              \
-    X(PrintPanelCapacity, 63, C, "PANEL MOMENT ve KESME KAPASİTESİ", "PANEL MOMENT and SHEAR CAPACITY")          \
-    X(PrintBeamBalancedReinforcement, 63, C, "KIRISLERDE TS500 DENGELI DONATI ORANI ve SUNEK TASARIM KONTROLU",   \
-      "TS500 BALANCED REINFORCEMENT RATIO and DUCTILE DESIGN CONTROL IN BEAMS")                                  \
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \

@@ -483,6 +483,7 @@ void PRNSEC::Form_Load() {
     Check3[19].SetEnabled(false);
     Check3[19].SetValue(gui::vbUnchecked);
     // The plastic hinge list is there for a nonlinear analysis only.
+    ClearNonlinearWithoutResults();
     Check1[7].SetEnabled(model::Model.Nonlinear != 0);
     Check1[7].SetValue(model::Model.Nonlinear != 0 ? gui::vbChecked : gui::vbUnchecked);
     Loading = false;
@@ -649,7 +650,17 @@ void PRNSEC::PrintClick(bool pdf) {
     if (start == JobStart::AskFileChoice) AskFileChoice(*this);
 }
 
+void ClearNonlinearWithoutResults() {
+    model::ProjectModel& m = model::Model;
+    if (m.Nonlinear == 0 || m.OptionFlag2B != 1) return;
+    const std::string base = ProjectBasePath();
+    if (rt::FileExists(base + "_DD1.PERF") || rt::FileExists(base + "_DD3.PERF")) return;
+    m.Nonlinear = 0;
+    m.OptionFlag2B = 0;
+}
+
 void SetDefaultChoices() {
+    ClearNonlinearWithoutResults();
     Choices = ChapterChoices{};
     for (int i = 0; i <= 10; ++i) Choices.Check1[i] = 1;
     Choices.Check1[7] = model::Model.Nonlinear != 0 ? 1 : 0;  // the plastic hinge list

@@ -72,6 +72,10 @@ void ShowPrintSelection();
 
 // The default choices of a job without a window: every chapter box that the
 // dialog would enable ticked, the other choices as the dialog starts.
+// A project marked for the outside performance analysis whose results
+// ("_DD1.PERF", "_DD3.PERF") are not beside it counts as linear for the job:
+// the nonlinear flag and the outside-results mark are cleared.
+void ClearNonlinearWithoutResults();
 void SetDefaultChoices();
 
 // What the main window gives the dialog: the owner and the place.

@@ -487,6 +487,10 @@ constexpr NamedSetting Rows[] = {
     {"WallMinDynamicFactor", 1, "shear-wall shear check chapter: the minimum dynamic magnification factor of walls (at least 1)"},
     {"WallBasementRuleValue", 0, "shear-wall shear check chapter: the basement value; its thousands the rule count (above 0 on), its remainder / 10 the basement behaviour factor Rb (1.5 when 0)"},
     {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
+    // Printed column shear chapters.
+    {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
+    {"PanelCapacityPerformanceFlag", 0, "printed panel moment and shear capacity: 1 a project set up for performance assessment (only the +E side counts)"},
+    {"ExistingLiveLoadFactor", 0.3, "printed existing reinforcement chapter: the factor on the live-load axial force of the wall panel rows of an assessed building in the realization mode (at most 0.3)"},
     // Kept last, so the table is never empty.
     {"ExistingColumnCorrosionPercent", 0, "existing column capacity chapter: corrosion of the existing column bars, percent, for all columns"},
     {"ExistingColumnMinRebarPercent", 1, "existing column capacity chapter: least longitudinal bar percentage of the existing columns, as its legend prints it"},

@@ -426,6 +426,10 @@ struct BuildingSpec {
     // Beam end shears and stirrups that take the printed beam shear and
     // torsion chapter through its rules (tools/demo/demo_shear_torsion_rows.cpp).
     bool shearTorsionRows = false;
+    // Beams that take the printed beam deflection and crack chapter through
+    // its rules: upward loads, an overloaded beam, a cantilever with two bar
+    // layers (tools/demo/demo_beam_deflection_rows.cpp).
+    bool beamDeflectionRows = false;
     // Beams that take the beam shear check through its rules: cantilevers,
     // a tie beam without diagonal bars, beams without a support or on one
     // support, stirrups without a spacing, with a dense zone and too weak,

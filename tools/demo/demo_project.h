@@ -185,6 +185,8 @@ void AddBeamTorsionMembers(const DemoBuilding& b);
 void WriteBeamTorsionResults(const DemoBuilding& b, const std::string& basePath);
 // The end shears and stirrups of BuildingSpec::shearTorsionRows in ".BEA" and ".KMX".
 void WriteShearTorsionRows(const DemoBuilding& b, const std::string& basePath);
+// The member loads and the cantilever of BuildingSpec::beamDeflectionRows in ".LOA", ".BEA" and ".KMX".
+void WriteBeamDeflectionRows(const DemoBuilding& b, const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

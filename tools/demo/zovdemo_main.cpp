@@ -171,6 +171,8 @@
 // shear and torsion check through its rules.
 // --shear-torsion-rows writes beam end shears and stirrups that take the printed
 // beam shear and torsion chapter through the rest of its rules.
+// --beam-deflection-rows writes beam loads and a cantilever that take the
+// printed beam deflection and crack chapter through its rules.
 // --beam-shear-checks writes beams that take the beam shear check through its
 // rules (cantilevers, a tie beam, missing supports, stirrup kinds, capped Ve).
 // --wall-shear-checks adds walls that take the shear-wall shear check through its rules.
@@ -212,7 +214,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
-                 "       [--shear-torsion-rows] [--beam-shear-checks] [--wall-shear-checks] [--footing-punching-blocks]\n"
+                 "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
@@ -640,6 +642,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--shear-torsion-rows") {
             spec.shearTorsionRows = true;
+            continue;
+        }
+        if (a == "--beam-deflection-rows") {
+            spec.beamDeflectionRows = true;
             continue;
         }
         if (a == "--beam-shear-checks") {

@@ -5,10 +5,10 @@
 #include "dralip/chapters/custom/column_ductility.h"
 #include "dralip/chapters/custom/confined_column_check.h"
 #include "dralip/chapters/custom/geotechnical_loads.h"
+#include "dralip/chapters/member_checks/beam_ductility_table.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
 #include "dralip/engine/chapter_registry.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/engine/file_question.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/line_writer.h"
@@ -266,9 +266,7 @@ void RegisterCustomTables() {
         OZEL& d = CustomTablesDialog();
         PrintGeotechnicalFoundationLoads(d.FactoredDeadLoad(), d.MatSoilStress());
     });
-    // The balanced reinforcement table belongs to the member design check
-    // chapters, which are not built yet.
-    RegisterStandInChapter(common::StandIn::PrintBeamBalancedReinforcement);
+    RegisterChapter("PrintBeamBalancedReinforcement", [](double) { member_checks::PrintBeamDuctilityTable(); });
     RegisterChapter("PrintConfinedColumnConnectionCheck", [](double) { PrintConfinedColumnConnectionCheck(); });
     RegisterChapter("PrintApplicationPrinciples", [](double) {
         TakeApplicationClasses();

@@ -1,0 +1,455 @@
+// The first stage of the beam deflection and crack computation: the run's
+// geometry, its loads on 200 stations, its support case, its end actions
+// from the analysis records or from statics, and its shear and moment
+// diagrams.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/geometry/arc_points.h"
+#include "common/helpers/axis_geometry.h"
+#include "dralip/chapters/member_checks/beam_deflection.h"
+#include "dralip/chapters/member_checks/beam_run.h"
+#include "dralip/chapters/member_checks/beam_support_case.h"
+#include "dralip/plan/arc_tangent.h"
+#include "dralip/plan/slab_weight.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::member_checks {
+
+namespace {
+
+using B = model::BeamRecord;
+using model::Model;
+
+// The highest station a member load and a segment load may reach, and a joint force.
+constexpr int LastLoadStation = 205, LastJointStation = 250;
+constexpr double ShortestClearSpan = 0.1;
+// At most this many balancing corrections of the span moment.
+constexpr int MostCorrections = 5;
+
+const model::BeamEntry& Entry(std::int32_t b) { return Model.BeamTable[b]; }
+
+float GQ(const B& r, rt::LoadCaseField f) { return r.Get(f, 1) + r.Get(f, 2); }
+
+int Station(double position, float dx) { return static_cast<int>(std::floor(position / dx)) + 1; }
+
+// Adds w per metre over [start, start + length) to the stations it covers,
+// as partial and full intervals; below the station's own load when `below`.
+void AddLineLoad(RunLoadWork& w, RunStationArray& to, double start, double length, double q, int lowest, bool takeOff) {
+    const int i1 = std::max(lowest, Station(start, w.dx));
+    const int i2 = std::min(LastLoadStation, Station(start + length - 0.0001, w.dx));
+    const auto put = [&](int i, double part) {
+        if (i < 0 || i >= RunStationSlots) return;
+        if (!takeOff) {
+            to[static_cast<std::size_t>(i)] += static_cast<float>(part);
+        } else if (part < to[static_cast<std::size_t>(i)]) {
+            to[static_cast<std::size_t>(i)] -= static_cast<float>(part);
+        }
+    };
+    if (i1 == i2) {
+        put(i1, q * length);
+    } else if (i1 < i2) {
+        put(i1, q * (w.x[static_cast<std::size_t>(i1)] - start));
+        for (int i = i1 + 1; i <= i2 - 1; ++i) put(i, q * w.dx);
+        put(i2, q * (start + length - w.x[static_cast<std::size_t>(i2 - 1)]));
+    }
+}
+
+// A trapezoidal member load from p1 to p2 over [a, a + length) (length > 0).
+void AddTrapezoid(RunLoadWork& w, RunStationArray& to, double a, double length, double p1, double p2) {
+    const double s = (p2 - p1) / length;
+    const int i1 = Station(a, w.dx);
+    const int i2 = std::min(LastLoadStation, Station(a + length - 0.0001, w.dx));
+    if (i1 > i2 || i1 < 0) return;
+    const auto q = [&](double x) { return p1 + s * (x - a); };
+    auto& X = w.x;
+    if (i1 == i2) {
+        to[static_cast<std::size_t>(i1)] += static_cast<float>((p1 + p2) / 2 * length);
+        return;
+    }
+    double d = X[static_cast<std::size_t>(i1)] - a;
+    to[static_cast<std::size_t>(i1)] += static_cast<float>((2 * p1 + s * d) * d / 2);
+    for (int i = i1 + 1; i <= i2 - 1; ++i)
+        to[static_cast<std::size_t>(i)] += static_cast<float>((q(X[static_cast<std::size_t>(i - 1)]) + q(X[static_cast<std::size_t>(i)])) / 2 * w.dx);
+    d = a + length - X[static_cast<std::size_t>(i2 - 1)];
+    to[static_cast<std::size_t>(i2)] += static_cast<float>((2 * p2 - s * d) * d / 2);
+}
+
+// The member load factor of a slab beam whose strip distribution gives one.
+double LoadFactor(std::int32_t beam, const DeflectionOptions& o) {
+    if (beam <= Model.BeamCount || Model.SlabBeamCount <= 0 || o.FeaResults || !rt::Files.IsOpen(model::BmcFileNo)) return 1;
+    model::BmcRecord bmc;
+    rt::Get(model::BmcFileNo, beam, bmc);
+    return bmc.Get(model::BmcRecord::StripDataFlag) == 1 ? bmc.Get(model::BmcRecord::ColumnStripRatioSpan) : 1.0;
+}
+
+// The member loads of segment k, from s0 along the run.
+void SegmentMemberLoads(RunLoadWork& w, std::int32_t beam, std::int32_t k, double s0, double Lk, double f) {
+    const MemberLoadListState& list = MemberLoadList;
+    if (static_cast<std::size_t>(k) + 1 >= list.Start.size()) return;
+    model::MemberLoadRecord r;
+    using L = model::MemberLoadRecord;
+    for (std::int32_t n = list.Start[static_cast<std::size_t>(k)]; n < list.Start[static_cast<std::size_t>(k) + 1]; ++n) {
+        rt::Get(model::LoadFileNo, list.Records[static_cast<std::size_t>(n)], r);
+        float a = r.Get(L::Start), length = r.Get(L::Length);
+        if (length < 0) continue;
+        if (a < 0) a = 0;
+        if (a + length > Lk) length = static_cast<float>(Lk - a);
+        if (a >= Lk) continue;
+        a = static_cast<float>(a + s0);
+        double p1 = r.Get(L::DeadStart) * f, p2 = r.Get(L::DeadEnd) * f;
+        double p3 = r.Get(L::LiveStart) * f, p4 = r.Get(L::LiveEnd) * f;
+        if (length > 0) {
+            if (beam > Model.BeamCount) p1 /= 2, p2 /= 2, p3 /= 2, p4 /= 2;
+            AddTrapezoid(w, w.G, a, length, p1, p2);
+            AddTrapezoid(w, w.Q, a, length, p3, p4);
+        } else {
+            const int i = std::clamp(Station(a, w.dx), 0, RunStationSlots - 1);
+            w.G[static_cast<std::size_t>(i)] += static_cast<float>(p1);
+            w.Q[static_cast<std::size_t>(i)] += static_cast<float>(p3);
+            w.Concentrated[static_cast<std::size_t>(i)] = true;
+        }
+    }
+}
+
+// The windows of the wall on segment k take their share of the wall load off.
+void SegmentWindows(RunLoadWork& w, std::int32_t k, double s0, double Lk, double tL, double aL, double load) {
+    const model::BeamEntry& e = Entry(k);
+    const double hw = (e.V18 % 10000) / 100.0;
+    if (hw == 0) return;
+    const std::int32_t owner = k > Model.BeamCount ? k + 27000 - Model.BeamCount : k;
+    for (std::int32_t n = 1; n <= decltype(Model.OpeningTable)::Upper; ++n) {
+        const model::OpeningEntry& o = Model.OpeningTable[n];
+        if (o.V1 == 0) break;
+        if (o.V2 != 1 || o.V1 != owner) continue;
+        double p = o.V3 / 100.0 + tL - aL, l = o.V4 / 100.0;
+        const double s = o.V5 / 100.0;
+        double hgt = o.V6 / 100.0;
+        if (s + hgt > hw) hgt = hw - s;
+        if (hgt < 0) continue;
+        p += s0;
+        if (p < 0) {
+            l += p;
+            p = 0;
+        }
+        if (l < 0 || p + l < 0 || p > Lk) continue;
+        AddLineLoad(w, w.G, p, l, hgt * load / hw, 0, true);
+    }
+}
+
+// The segment end moment projected on a curved segment's chord: bending by
+// cos θ less torsion by sin θ, θ the angle of the arc at that end.
+double CurvedEndMoment(std::int32_t k, const B& r, rt::LoadCaseField moment, rt::LoadCaseField torsion, double plain) {
+    const model::BeamEntry& e = Entry(k);
+    if (e.V16 == 0) return plain;
+    double rise = e.V16 / 1000.0;
+    if (e.LineAxis < 2000) rise = -rise;
+    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    double bx = 0, by = 0;
+    const double theta = ArcTangentPoint(x1, y1, x2, y2, rise, bx, by);
+    double m = 0;
+    for (int c = 1; c <= 2; ++c) m += r.Get(moment, c) * std::cos(theta) - r.Get(torsion, c) * std::sin(theta);
+    return m;
+}
+
+struct FixedEnd {
+    double FL = 0, FR = 0, RL = 0, RR = 0;
+};
+
+FixedEnd FixedEndActions(const RunLoadWork& w, double VL, double VR) {
+    FixedEnd f;
+    const double Lx = w.x[RunStations];
+    if (Lx <= 0) return f;
+    if (w.SupportCase == LeftFree) f.RR = VL, f.FR = VL * Lx;
+    if (w.SupportCase == RightFree) f.RL = VR, f.FL = VR * Lx;
+    for (int i = 1; i <= RunStations; ++i) {
+        const double xi = w.x[static_cast<std::size_t>(i)];
+        if (xi < w.oL || xi > Lx - w.oR) continue;
+        const double P = w.T[static_cast<std::size_t>(i)], a = xi, b = Lx - xi, L2 = Lx * Lx;
+        switch (w.SupportCase) {
+        case BothContinuous:
+            f.FL += P * a * b * b / L2;
+            f.FR -= P * a * a * b / L2;
+            f.RL += P * b / Lx;
+            f.RR -= P * a / Lx;
+            break;
+        case LeftOnBeam:
+            f.FR -= P * a * b * (Lx + a) / (2 * L2);
+            f.RL += P * b / Lx;
+            f.RR -= P * a / Lx;
+            break;
+        case RightOnBeam:
+            f.FL += P * a * b * (Lx + b) / (2 * L2);
+            f.RL += P * b / Lx;
+            f.RR -= P * a / Lx;
+            break;
+        case LeftFree:
+            f.FR -= P * b;
+            f.RR -= P;
+            break;
+        case RightFree:
+            f.FL += P * a;
+            f.RL += P;
+            break;
+        default:
+            f.RL += P * b / Lx;
+            f.RR -= P * a / Lx;
+            break;
+        }
+    }
+    return f;
+}
+
+// The station where the shear running from one end changes sign, and the
+// moment there; station 0 when it never does.
+struct ZeroShear {
+    double M = 0;
+    int i = 0;
+};
+
+ZeroShear FromStart(const RunLoadWork& w, double leftMoment, double VL) {
+    ZeroShear z;
+    float m = static_cast<float>(-leftMoment);
+    double v = VL;
+    for (int i = 1; i <= RunStations; ++i) {
+        m = static_cast<float>(m + v * w.dx);
+        v -= w.T[static_cast<std::size_t>(i)];
+        if ((v < 0 && VL > 0) || (v > 0 && VL < 0)) {
+            z.M = m;
+            z.i = i;
+            break;
+        }
+    }
+    return z;
+}
+
+ZeroShear FromEnd(const RunLoadWork& w, double rightMoment, double VR) {
+    ZeroShear z;
+    float m = static_cast<float>(rightMoment);
+    double v = VR;
+    for (int i = RunStations; i >= 1; --i) {
+        m = static_cast<float>(m - v * w.dx);
+        v += w.T[static_cast<std::size_t>(i)];
+        if ((v < 0 && VR > 0) || (v > 0 && VR < 0)) {
+            z.M = m;
+            z.i = RunStations - i + 1;
+            break;
+        }
+    }
+    return z;
+}
+
+bool Balanceable(const ZeroShear& a, const ZeroShear& b) {
+    const auto inside = [](int i) { return i >= 0.05 * RunStations && i <= 0.8 * RunStations; };
+    return inside(a.i) && inside(b.i) && std::abs(a.i + b.i - RunStations) < RunStations / 20 && a.i > 0 && b.i > 0;
+}
+
+}  // namespace
+
+bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWork& w, DeflectionCrackResult& r) {
+    w = RunLoadWork{};
+    w.Beam = beam;
+    if (!Model.BeamTable.InRange(beam)) return false;
+    // 1. Load factor of a slab beam.
+    const double f = LoadFactor(beam, o);
+    // 2. The run.
+    const BeamRunSpanValues span = BeamRunSpan(beam, 0);
+    w.First = BeamRun.RunFirstBeam;
+    w.Last = BeamRun.RunLastBeam;
+    if (w.First != beam) {
+        r.NotFirstSegment = true;
+        r.CrackWidth = -1000;
+        return false;
+    }
+    // 3. Geometry.
+    const model::BeamEntry& own = Entry(beam);
+    w.x0 = common::AxisCrossX(own.LineAxis, Entry(w.First).StartAxis);
+    w.y0 = common::AxisCrossY(own.LineAxis, Entry(w.First).StartAxis);
+    w.L = span.SpanWithSupports;
+    w.dx = static_cast<float>(w.L / RunStations);
+    for (int i = 1; i < RunStationSlots; ++i) w.x[static_cast<std::size_t>(i)] = static_cast<float>(i * static_cast<double>(w.dx));
+    w.HaunchLeft = Entry(w.First).V10 >= 1;
+    w.HaunchRight = Entry(w.Last).V11 >= 1;
+    // 4. Support case.
+    w.SupportCase = BeamRunSupportCase(w.First, w.Last);
+    // 6. A curved run's offsets from its chord.
+    if (own.V16 != 0) {
+        double rise = -own.V16 / 1000.0, bx = 0, by = 0;
+        ArcTangentPoint(0, 0, w.L, 0, rise, bx, by);
+        const double cx = common::ArcLists.ArcX[50], cy = common::ArcLists.ArcY[50];
+        const double R = common::Hypot(cx, cy);
+        for (int i = 0; i <= RunStations; ++i) {
+            double u = w.x[static_cast<std::size_t>(i)] - w.L / 2;
+            if (u > R) u = R - 0.001;
+            w.Arc[static_cast<std::size_t>(i)] = static_cast<float>(std::sqrt(std::max(R * R - u * u, 0.0)) - std::fabs(cy));
+        }
+    }
+    // 7. Segments.
+    B rec;
+    for (std::int32_t k = w.First; k <= w.Last; ++k) {
+        const model::BeamEntry& e = Entry(k);
+        rt::Get(model::BeamFileNo, k, rec);
+        const double px = common::AxisCrossX(e.LineAxis, e.StartAxis), py = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double qx = common::AxisCrossX(e.LineAxis, e.EndAxis), qy = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        const double aL = rec.Get(B::StartSupportInner), tL = (rec.Get(B::StartSupportOuter) + rec.Get(B::StartSupportInner)) / 2.0;
+        const double aR = rec.Get(B::EndSupportInner), tR = (rec.Get(B::EndSupportInner) + rec.Get(B::EndSupportOuter)) / 2.0;
+        const double Ln = common::Hypot(qx - px, qy - py) - aL - aR;
+        if (Ln < ShortestClearSpan) return false;
+        const double Lk = Ln + tL + tR;
+        double load = e.V4 / 100.0;
+        model::WorkBuffers.Beam[0] = rec;
+        BeamSlabOverlapDeduction(k, load);
+        if (o.FeaResults) load = 0;
+        if (e.V9 >= 1 && Lk > 0) {
+            const double g = e.Width * o.ConcreteUnitWeight * e.V9 / 20000.0 / Lk;
+            if (e.V10 >= 1) load += g * e.V10 / 100;
+            if (e.V11 >= 1) load += g * e.V11 / 100;
+        }
+        if (k == w.First && o.RigidZoneOption != 1) w.oL = tL, w.eL = aL - tL;
+        if (k == w.Last && o.RigidZoneOption != 1) w.oR = tR, w.eR = aR - tR;
+        const double ratio = rec.Get(B::BracketRibShare);
+        if (ratio > 0) load *= 1 - ratio;
+        double s0 = common::Hypot(px - w.x0, py - w.y0);
+        if (k != w.First) s0 -= w.eL;
+        SegmentMemberLoads(w, beam, k, s0, Lk, f);
+        double start = s0, length = Lk;
+        if (!(o.RigidZoneOption == 1 && o.CriticalSectionOption == 1)) {
+            if (rec.Get(B::StartColumn) > 0) start += w.oL, length -= w.oL;
+            if (rec.Get(B::EndColumn) > 0) length -= w.oR;
+        }
+        AddLineLoad(w, w.G, start, length, load, 0, false);
+        SegmentWindows(w, k, s0, Lk, tL, aL, load);
+    }
+    // 8. The shear jumps at the joints inside the run.
+    B next;
+    for (std::int32_t k = w.First; k < w.Last; ++k) {
+        const model::BeamEntry& e = Entry(k);
+        rt::Get(model::BeamFileNo, k, rec);
+        rt::Get(model::BeamFileNo, k + 1, next);
+        const double P = static_cast<double>(GQ(rec, B::RightShear)) - GQ(next, B::LeftShear);
+        const double qx = common::AxisCrossX(e.LineAxis, e.EndAxis), qy = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        const int i = std::clamp(Station(common::Hypot(qx - w.x0, qy - w.y0) - w.eL, w.dx), 0, LastJointStation);
+        w.G[static_cast<std::size_t>(i)] += static_cast<float>(P);
+        w.Concentrated[static_cast<std::size_t>(i)] = true;
+    }
+    // 9. Support offsets of ends without a column.
+    B first, last;
+    rt::Get(model::BeamFileNo, w.First, first);
+    rt::Get(model::BeamFileNo, w.Last, last);
+    if (first.Get(B::StartColumn) == 0) w.oL = 0;
+    if (last.Get(B::EndColumn) == 0) w.oR = 0;
+    // 10. A free or pinned run.
+    if ((first.Get(B::LeftMoment, 1) == 0 && last.Get(B::RightMoment, 1) == 0) || (Entry(w.First).V10 == -1 && Entry(w.Last).V11 == -1))
+        w.SupportCase = BothSimple;
+    // 11. Stations inside the support faces, and the loads standing in the supports.
+    w.iL = 1;
+    w.iR = RunStations;
+    if (o.RigidZoneOption != 1 && w.dx > 0) {
+        w.iL = static_cast<int>(std::nearbyint(w.oL / w.dx));
+        if (w.iL < 1) w.iL = 1;
+        else if (w.oL > w.x[static_cast<std::size_t>(std::min(w.iL, RunStationSlots - 1))]) w.iL += 1;
+        w.iR = static_cast<int>(std::nearbyint((w.L - w.oR) / w.dx));
+        if (w.iR < 1) w.iR = 1;
+        else if (w.iR > RunStations) w.iR = RunStations;
+        else if (w.L - w.oR < w.x[static_cast<std::size_t>(w.iR)]) w.iR -= 1;
+    }
+    w.iL = std::clamp(w.iL, 1, RunStations);
+    for (int i = 0; i <= LastJointStation; ++i) {
+        const std::size_t s = static_cast<std::size_t>(i);
+        if (w.G[s] <= 0) continue;
+        std::size_t to = s;
+        if (w.x[s] < w.oL) to = static_cast<std::size_t>(w.iL);
+        else if (w.x[s] > w.L - w.oR) to = static_cast<std::size_t>(w.iR);
+        if (to == s) continue;
+        w.G[to] += w.G[s];
+        w.Q[to] += w.Q[s];
+        w.G[s] = w.Q[s] = 0;
+    }
+    // 12. Totals.
+    for (int i = 0; i <= LastJointStation; ++i) {
+        const std::size_t s = static_cast<std::size_t>(i);
+        if (w.G[s] > 0) w.Gtot += w.G[s];
+        if (w.Q[s] > 0) w.Qtot += w.Q[s];
+        w.T[s] = w.G[s] + w.Q[s];
+    }
+    if (w.Gtot == 0 || w.Qtot == 0) {
+        w.Gtot = std::fabs(static_cast<double>(first.Get(B::LeftShear, 1)) - last.Get(B::RightShear, 1));
+        w.Qtot = std::fabs(static_cast<double>(first.Get(B::LeftShear, 2)) - last.Get(B::RightShear, 2));
+    }
+    // 13. End actions from the records.
+    double leftMoment = GQ(first, B::LeftMoment), VL = GQ(first, B::LeftShear);
+    double rightMoment = GQ(last, B::RightMoment), VR = GQ(last, B::RightShear);
+    leftMoment = CurvedEndMoment(w.First, first, B::LeftMoment, B::LeftTorsion, leftMoment);
+    rightMoment = CurvedEndMoment(w.Last, last, B::RightMoment, B::RightTorsion, rightMoment);
+    // 14. and 15. Fixed-end actions by statics, and the choice between them and the records.
+    const FixedEnd F = FixedEndActions(w, VL, VR);
+    const float dM = static_cast<float>(leftMoment - rightMoment - F.FL + F.FR);
+    const double dV = VL - VR - F.RL + F.RR;
+    if (dM <= 0.1f && dV >= -0.1 && w.Last <= Model.BeamCount && (o.AnalysisOptionBits & 4) == 0) {
+        if (std::fabs(VL - VR) > 0) {
+            const double vl = VL, vr = VR;
+            VL = (F.RL - F.RR) * vl / (vl - vr);
+            VR = (F.RL - F.RR) * vr / (vl - vr);
+        }
+    } else {
+        const double Lx = w.x[RunStations];
+        const double c = w.SupportCase < LeftFree && Lx > 0 ? (F.FL + F.FR) / Lx : 0;
+        const std::int16_t sc = w.SupportCase;
+        if (w.Last > Model.BeamCount || sc == BothContinuous || sc == LeftOnBeam || sc == RightOnBeam || sc == RightFree) {
+            VL = F.RL + c;
+            VR = F.RR + c;
+            leftMoment = F.FL;
+            rightMoment = F.FR;
+        }
+    }
+    // 16. Balancing the span moment from its two ends.
+    for (int corrections = 0; corrections < MostCorrections;) {
+        const ZeroShear a = FromStart(w, leftMoment, VL), b = FromEnd(w, rightMoment, VR);
+        if (!Balanceable(a, b)) break;
+        const double Ma = std::fabs(a.M + b.M) / 2;
+        const double c = ((Ma - a.M) / (a.i * w.dx) - (Ma - b.M) / (b.i * w.dx)) / 2;
+        VL += c;
+        VR += c;
+        ++corrections;
+        if (!(std::fabs(a.M - b.M) > std::fabs(a.M + b.M) / 40)) break;
+    }
+    // 17. Outputs and diagrams.
+    r.LeftShear = VL;
+    r.RightShear = VR;
+    r.LeftMoment = leftMoment;
+    r.RightMoment = rightMoment;
+    w.V[0] = static_cast<float>(VL);
+    w.M[0] = static_cast<float>(leftMoment);
+    for (int i = 1; i <= RunStations; ++i) {
+        const std::size_t s = static_cast<std::size_t>(i);
+        w.V[s] = w.V[s - 1] - w.T[s];
+        w.M[s] = w.M[s - 1] - (w.V[s - 1] + w.V[s]) / 2 * w.dx;
+    }
+    w.Mmax = -1000;
+    w.Mmin = 1000;
+    bool zRFound = false;
+    float p = w.M[0];
+    for (int i = 1; i <= RunStations; ++i) {
+        const float m = w.M[static_cast<std::size_t>(i)];
+        if (p > 0 && m < 0) w.zL = i * static_cast<double>(w.dx);
+        if (!zRFound && p < 0 && m > 0) {
+            w.zR = (RunStations - i) * static_cast<double>(w.dx);
+            zRFound = true;
+        }
+        if (m > w.Mmax) w.Mmax = m;
+        if (m < w.Mmin) {
+            w.Mmin = m;
+            w.iS = i;
+        }
+        p = m;
+    }
+    if (w.Mmin < 1000) r.SpanMoment = -w.Mmin;
+    return true;
+}
+
+}  // namespace dralip::member_checks

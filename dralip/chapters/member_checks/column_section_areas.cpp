@@ -1,0 +1,100 @@
+#include "dralip/chapters/member_checks/column_section_areas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/work_polygon.h"
+#include "dralip/chapters/combined/column_section_settings.h"
+#include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/member_checks/column_tie_legs.h"
+#include "dralip/plan/column_shear_section.h"
+#include "dralip/plan/member_bar_lines.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::member_checks {
+
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+constexpr double BarFactor = 0.00785;     // cm² per mm² of d²
+constexpr double TakenDiameter = 12;      // mm, a polygon bar group without a diameter
+constexpr int MeshCodeBase = 10000;
+
+double Squared(double d) { return d * d; }
+
+}  // namespace
+
+ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
+    ColumnAreas a;
+    const model::ProjectModel& m = model::Model;
+    if (!m.ColumnTable.InRange(column)) return a;
+    const model::ColumnEntry& e = m.ColumnTable[column];
+    const combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
+    // 1. and 2. The steel loss.
+    model::ExistingRebar.CorrosionPercent = 0;
+    const bool wall = e.SizeX > WallColumnSide || e.SizeY > WallColumnSide;
+    const double p = wall ? s.WallRebarReduction : s.ColumnRebarReduction;
+    double f = p > 0 && existing ? 1 - p / 100 : 1;
+    const std::int32_t kind = ColumnSectionKind(column);
+    if (kind > 2) {
+        // 3. A polygon section: its outline and its bar groups.
+        const std::int32_t row = column - m.ColumnCount;
+        common::LoadElementPolygon(row >= 1 && row <= m.PolygonColumnCount ? m.PolygonColumnTable[row].OutlineTag : 0);
+        double steel = 0;
+        if (!existing) {
+            std::string text;
+            ReadMemberRecords35(column, text, 0, 0);
+            for (std::int32_t i = 1; i <= MemberBars.BarCount; ++i) steel += Squared(MemberBars.Bars[i].Diameter) * BarFactor;
+        } else {
+            int k = 1;
+            model::UseExistingRebar(k, column, 0);
+            f *= 1 - model::ExistingRebar.CorrosionPercent / 100.0;
+            for (std::int32_t g = 1; g <= model::ExistingRebar.WallGroupCount; ++g) {
+                const model::WallBarGroup& b = model::ExistingRebar.WallGroups[g];
+                if (b.BarCount > 0) steel += Squared(b.Diameter == 0 ? TakenDiameter : b.Diameter) * BarFactor * b.BarCount;
+            }
+        }
+        a.Steel = steel * f;
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        double twice = 0;
+        for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i)
+            twice += double(w.WorkPolygonX[i]) * w.WorkPolygonY[i + 1] - double(w.WorkPolygonX[i + 1]) * w.WorkPolygonY[i];
+        a.Concrete = std::fabs(twice / 2);
+        return a;
+    }
+    // 4. A rectangle or a circle: the ".SMX" bars, or those found in it.
+    VR r;
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, column, r);
+    if (existing) combined::ApplyMedRecord(1, column, nullptr, &r);
+    f *= 1 - model::ExistingRebar.CorrosionPercent / 100.0;
+    double ns = r.Get(VR::WebBarCount), ds = r.Get(VR::WebBarCode);
+    if (ds > MeshCodeBase) {
+        const std::int32_t k = static_cast<std::int32_t>(ds) - MeshCodeBase;
+        ds = ns = 0;
+        if (k >= 1 && k <= 1000) {
+            const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[k];
+            const double spacing = mesh.MeshSpacing1 / 10;
+            ds = mesh.MeshDiameter1;
+            ns = spacing > 0 ? std::floor(std::max<double>(e.SizeX, e.SizeY) / spacing) * mesh.BarsPerPlace1 : 0;
+        }
+    }
+    const double nm = r.Get(VR::MainBarCount), dm = r.Get(VR::MainBarDiameter);
+    if (kind == 2) {
+        a.Steel = Squared(dm) * nm * BarFactor * f;
+        a.Concrete = e.SizeX * 3.14 * e.SizeX / 4;
+    } else {
+        a.Steel = (Squared(dm) * nm + Squared(ds) * ns) * 2 * BarFactor * f;
+        a.Concrete = static_cast<double>(e.SizeX) * e.SizeY;
+    }
+    return a;
+}
+
+}  // namespace dralip::member_checks

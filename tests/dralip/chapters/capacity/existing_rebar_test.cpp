@@ -1,0 +1,307 @@
+// The existing reinforcement chapter on the demo's existing building: the
+// beam table and the column, wall and panel table, to the text and the
+// graphic page file, in Turkish and English, realization and corrosion
+// modes, against golden files reviewed by hand; the bar texts and the
+// capacity curve lookup by hand.
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../golden_files.h"
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/capacity/capacity_chapters.h"
+#include "dralip/chapters/capacity/capacity_curve.h"
+#include "dralip/chapters/capacity/existing_rebar_chapter.h"
+#include "dralip/chapters/capacity/storey_member_shears.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "dralip/engine/print_state.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using capacity::CapacityCurves;
+using capacity::InterpolateCurve10;
+
+// Curve row 1: axial forces 900, 800, ..., 0 with the moments 0, 10, ..., 90.
+void FillCurve() {
+    CapacityCurves = capacity::CapacityCurveState{};
+    for (int k = 0; k <= 9; ++k) {
+        CapacityCurves.N[10 + k] = 900 - 100 * k;
+        CapacityCurves.M[10 + k] = 10 * k;
+    }
+}
+
+struct CurveCase {
+    double n, m;
+    int outside;
+};
+
+TEST(CapacityCurve, InterpolatesBetweenTheNeighboursOfTheForce) {
+    FillCurve();
+    const std::vector<CurveCase> cases = {
+        {450, 45, 0},   // between points 4 and 5
+        {1000, 0, 1},   // above the curve
+        {-10, 0, 1},    // below it
+        {800, 10, 0},   // on point 1: over its two neighbours 0 and 2
+        {50, 85, 0},
+    };
+    for (const CurveCase& c : cases) {
+        int outside = -1;
+        EXPECT_NEAR(InterpolateCurve10(1, c.n, outside), c.m, 1e-9) << c.n;
+        EXPECT_EQ(outside, c.outside) << c.n;
+    }
+}
+
+// The curve above; a member of gravity axial force 450 with both end
+// moments 10 under dead load.
+model::VerticalMemberRecord PathMember(float increment, float secondMoment = 10) {
+    using V = model::VerticalMemberRecord;
+    model::VerticalMemberRecord r;
+    r.Set(V::AxialForce, 1, 450);
+    r.Set(V::TopMomentX, 1, 10);
+    r.Set(V::BottomMomentX, 1, secondMoment);
+    r.Set(V::TopMomentX, 9, increment);
+    r.Set(V::BottomMomentX, 9, increment);
+    return r;
+}
+
+TEST(CapacityCurve, TheLoadPathCrossesTheCurveOnlyWhenItReachesIt) {
+    FillCurve();
+    // Increments of 20: the path ends at moment 30, short of the curve's 45.
+    capacity::CurvePoint p = capacity::CurveCapacityPoint(PathMember(20), 1, 0);
+    EXPECT_EQ(p.Found, 0);
+    EXPECT_DOUBLE_EQ(p.N, 450);
+    EXPECT_DOUBLE_EQ(p.M, 0);
+    // Increments of 50 cross it at (45, 450).
+    p = capacity::CurveCapacityPoint(PathMember(50), 1, 0);
+    EXPECT_EQ(p.Found, 1);
+    EXPECT_NEAR(p.M, 45, 1e-6);
+    EXPECT_NEAR(p.N, 450, 1e-6);
+    // No moment: no search.
+    p = capacity::CurveCapacityPoint(PathMember(50, 0), 1, 0);
+    EXPECT_EQ(p.Found, 1);  // the first end's moment still grows
+    model::VerticalMemberRecord none;
+    none.Set(model::VerticalMemberRecord::AxialForce, 1, 300);
+    p = capacity::CurveCapacityPoint(none, 1, 0);
+    EXPECT_EQ(p.Found, 0);
+    EXPECT_DOUBLE_EQ(p.N, 300);
+}
+
+TEST(ExistingBarTexts, GroupsAndWallDiameters) {
+    EXPECT_EQ(capacity::FrameBeamBars(3, 16, "mon."), "3\xF8" "16mon.");
+    EXPECT_EQ(capacity::SlabBeamBars(3, 16, " (mon.)"), "\xF8" "16/3 (mon.)");
+    // 4ø16, 6ø14 and 2ø16 more: 6ø14+6ø16; a diameter of 0 counts as 12,
+    // diameters beyond 30 mm are left out.
+    const capacity::WallGroupBars wall[] = {{4, 16}, {6, 14}, {2, 16}, {2, 0}, {3, 32}};
+    EXPECT_EQ(capacity::WallBarText(wall, 5), "2\xF8" "12+6\xF8" "14+6\xF8" "16");
+    EXPECT_EQ(capacity::WallBarText(wall, 0), "");
+}
+
+class ExistingRebarTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.assessed = true;
+        s.polygonColumns = s.slabBeams = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        capacity::RegisterCapacityChapters();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintExistingBeamRebars")); }
+    std::string Text() { return PrintText(Chapter); }
+};
+
+TEST_F(ExistingRebarTest, TurkishTextFile) {
+    const std::string path = dir.File("existing_rebars_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_tr.PRN");
+}
+
+TEST_F(ExistingRebarTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("existing_rebars_en.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_en.PRN");
+}
+
+TEST_F(ExistingRebarTest, CorrosionModeTextFile) {
+    model::Model.OptionBit2 = 1;
+    common::Language.EnglishFlag = 1;
+    const std::string text = Text();
+    const std::string path = dir.File("existing_rebars_corrosion.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "capacity", "existing_rebars_corrosion.PRN");
+    // Every line of the beam table carries the extra column: 111 characters.
+    int tableLines = 0;
+    for (const std::string& l : Lines(text)) {
+        if (l.find("AsU/A\xA1") != std::string::npos) {
+            EXPECT_EQ(l.size(), 111u) << l;
+            ++tableLines;
+        }
+    }
+    EXPECT_EQ(tableLines, 1);
+}
+
+TEST_F(ExistingRebarTest, GraphicPageFile) {
+    const std::string path = dir.File("existing_rebars_tr.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "capacity", "existing_rebars_tr.GPR");
+}
+
+// The storey sums of the member shears on the demo: the columns stand
+// square to the axes, so each storey's X sum is the mean of the two X cases'
+// first-axis shears of its columns, with the panels' projected shears.
+TEST_F(ExistingRebarTest, StoreyMemberShearsOfTheDemo) {
+    using V = model::VerticalMemberRecord;
+    capacity::StoreyMemberShears();
+    EXPECT_EQ(capacity::StoreyMemberShear.Ready, 1);
+    double columns = 0, sum = 0;
+    for (std::int32_t v = 1; v <= model::Model.ColumnTotal; ++v) {
+        V r;
+        rt::Get(model::ColumnFileNo, v, r);
+        columns += (r.Get(V::ShearX, 9) + r.Get(V::ShearX, 10)) / 2;
+    }
+    double panels = 0;
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        V r;
+        rt::Get(model::PanelFileNo, w, r);
+        const std::int32_t axis = model::Model.BeamTable[r.Get(V::PanelLink)].LineAxis;
+        // The demo's axes are straight: a wall of either family adds its first-axis shear.
+        if (axis > 0) panels += (r.Get(V::ShearX, 9) + r.Get(V::ShearX, 10)) / 2;
+    }
+    for (int k = 0; k <= 1111; ++k) sum += capacity::StoreyMemberShear.X[k];
+    ASSERT_GT(columns, 0);
+    EXPECT_NEAR(sum, columns + panels, 1e-3 * (columns + panels));
+}
+
+// The survey of a few beams changed on the open ".MED" (then linked again):
+// K105 with 20 % corrosion and 3ø16 at its second end's top, K106 without
+// additional top bars at its first end (it takes K105's), K112 without a
+// stirrup diameter (ø8/25) nor top bars at its second end, K113 without
+// any bar, K114 with 6ø20 at its first end's top (As top / As bot above 3).
+class ExistingRebarVarietyTest : public ExistingRebarTest {
+protected:
+    void SetUp() override {
+        ExistingRebarTest::SetUp();
+        if (HasFatalFailure()) return;
+        using M = model::MedRecord;
+        const auto edit = [](int beam, int part, std::initializer_list<std::pair<int, int>> values) {
+            for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount; ++n) {
+                M r;
+                rt::Get(model::ExistingRebarFileNo, n, r);
+                if (r.Get(M::MemberKey) != beam || r.Get(M::PartNo) != part) continue;
+                for (const auto& [k, v] : values) r.Set(M::Data(k), static_cast<std::int16_t>(v));
+                rt::Put(model::ExistingRebarFileNo, n, r);
+            }
+        };
+        edit(5, 2, {{1, 16}, {2, 3}, {5, 2000}});
+        edit(6, 1, {{3, 0}, {4, 0}});
+        edit(12, 0, {{7, 0}});
+        edit(12, 2, {{1, 0}, {2, 0}});
+        edit(13, 0, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+        edit(13, 1, {{3, 0}, {4, 0}, {5, 0}, {6, 0}});
+        edit(13, 2, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+        edit(14, 1, {{3, 20}, {4, 6}});
+        model::LinkExistingRebarFile();
+    }
+};
+
+TEST_F(ExistingRebarVarietyTest, TurkishTextFile) {
+    const std::string path = dir.File("existing_rebars_variety_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_variety_tr.PRN");
+}
+
+TEST_F(ExistingRebarVarietyTest, CorrosionModeTextFile) {
+    model::Model.OptionBit2 = 1;
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("existing_rebars_variety_corrosion.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_variety_corrosion.PRN");
+}
+
+// A storey whose X sum comes out negative turns every storey, in both
+// directions, to the storey earthquake forces.
+TEST_F(ExistingRebarTest, ANegativeStoreySumTakesTheStoreyForces) {
+    using V = model::VerticalMemberRecord;
+    V r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    r.Set(V::ShearX, 9, -1e6f);
+    r.Set(V::ShearX, 10, -1e6f);
+    rt::Put(model::ColumnFileNo, 1, r);
+    capacity::StoreyMemberShears();
+    const std::int32_t storeys = model::SeismicResults.DiaphragmCount;
+    ASSERT_GT(storeys, 0);
+    double forces = 0;
+    for (std::int32_t k = 1; k <= storeys; ++k) forces += model::SeismicResults.DesignForceX[k];
+    EXPECT_GT(forces, 0);
+    for (std::int32_t k = 1; k <= storeys; ++k) {
+        EXPECT_FLOAT_EQ(capacity::StoreyMemberShear.X[k], static_cast<float>(model::SeismicResults.DesignForceX[k])) << k;
+        EXPECT_FLOAT_EQ(capacity::StoreyMemberShear.Y[k], static_cast<float>(model::SeismicResults.DesignForceY[k])) << k;
+    }
+}
+
+// With the wall capacities of the assessment (".GKW") open the panels follow
+// the columns: the larger capacity of each direction, Ng + Nq of the panel.
+TEST_F(ExistingRebarTest, PanelRowsFromTheWallCapacities) {
+    const std::int32_t walls = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(walls, 0);
+    std::string bytes;
+    for (std::int32_t w = 1; w <= walls; ++w) {
+        model::WallCapacityRecord r;
+        r.Set(model::R32{0}, 10.0f + w);
+        r.Set(model::R32{4}, 12.5f + w);
+        r.Set(model::R32{8}, 7.0f);
+        r.Set(model::R32{12}, 3.0f);
+        bytes.append(reinterpret_cast<const char*>(r.bytes().data()), model::WallCapacityRecord::Size);
+    }
+    testing_support::WriteFile(base + ".GKW", bytes);
+    rt::Open(CapacityWallFileNumber, base + ".GKW", rt::OpenMode::Random, model::WallCapacityRecord::Size);
+    common::Language.EnglishFlag = 1;
+    const std::string text = Text();
+    rt::Close(CapacityWallFileNumber);
+    const std::string path = dir.File("existing_rebars_panels.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "capacity", "existing_rebars_panels.PRN");
+    int panels = 0;
+    for (const std::string& l : Lines(text))
+        if (l.rfind(" \xA1P", 0) == 0) ++panels;
+    EXPECT_GT(panels, 0);
+}
+
+// The general tab's job to the printer (a PDF): the chapter's page, read
+// back by pdftotext, and its picture by pdftoppm.
+TEST_F(ExistingRebarTest, PrintedPage) {
+    const std::string pdf = dir.File("EXISTING.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 0, message)) << message;
+    int page = 0;
+    for (int p = 1; p <= 60 && page == 0; ++p)
+        if (CommandOutput("pdftotext -f " + std::to_string(p) + " -l " + std::to_string(p) + " '" + pdf + "' - 2>/dev/null")
+                .find("DONATILARI") != std::string::npos)
+            page = p;
+    ASSERT_GT(page, 0);
+    const std::string text = CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("Asr=1.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("11.48"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PNG"))
+        CommandOutput("pdftoppm -f " + std::to_string(page) + " -l " + std::to_string(page) + " -r 80 -png -singlefile '" + pdf + "' '" +
+                      keep + "'");
+}
+
+}  // namespace
+}  // namespace dralip::test

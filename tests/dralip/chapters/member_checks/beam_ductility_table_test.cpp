@@ -1,0 +1,143 @@
+// The beams' balanced reinforcement and ductility table on the demo building
+// (frame beams, a run of three segments, a beam resting on a beam, two
+// cantilevers): three rows per beam, in Turkish and English, against golden
+// files reviewed by hand; the limits and the As'/As cells as tables of cases.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../golden_files.h"
+#include "../../print_fixture.h"
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/custom/custom_tables_dialog.h"
+#include "dralip/chapters/member_checks/beam_ductility_table.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/chapter_registry.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+
+namespace dralip::test {
+namespace {
+
+class BeamDuctilityTableTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.beamDetails = s.beamDeflectionRows = s.shearTorsionRows = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        RegisterCustomTables();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintBeamBalancedReinforcement")); }
+    std::string Text() { return PrintText(Chapter); }
+    // The three rows of a beam's group in a printed text.
+    static std::vector<std::string> Group(const std::vector<std::string>& lines, const std::string& label) {
+        for (std::size_t i = 0; i + 2 < lines.size(); ++i)
+            if (lines[i].rfind("\xA1" + label, 0) == 0) return {lines[i], lines[i + 1], lines[i + 2]};
+        return {};
+    }
+};
+
+TEST_F(BeamDuctilityTableTest, TurkishTextFile) {
+    const std::string path = dir.File("ductility_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "ductility_tr.PRN");
+}
+
+TEST_F(BeamDuctilityTableTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("ductility_en.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "ductility_en.PRN");
+}
+
+TEST_F(BeamDuctilityTableTest, GraphicPageFile) {
+    const std::string path = dir.File("ductility_tr.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "member_checks", "ductility_tr.GPR");
+    EXPECT_EQ(ChapterIndexList[16].StartPage, 1);
+}
+
+// A cantilever (end condition 4): its right row has dashes from the As
+// column on and the sketch of a free right end; its left row and span row
+// have no As'/As check (only codes below 3 have one).
+TEST_F(BeamDuctilityTableTest, ACantileverRow) {
+    const std::vector<std::string> g = Group(Lines(Text()), "K303");
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[2].substr(1, 7), "\xC3\xC4\xC4\xC4\xC4\xC4 ");
+    EXPECT_NE(g[2].find("  -   \xA1  -   \xA1    -    \xA1"), std::string::npos);
+    EXPECT_EQ(g[0].substr(g[0].size() - 13), "      -     \xA1");
+    EXPECT_EQ(g[1].substr(g[1].size() - 13), "      -     \xA1");
+}
+
+// Storey 2's first middle X beam (30 × 50 cm, C25/S420 with γc 1.5 and γs
+// 1.15, cover 2.5 cm) worked by hand: d = 47.5, fcd = 166.67, fyd = 3652.2,
+// ρb = 0.85·0.85·6000/9652.2·166.67/3652.2 = 0.0204957 (0.0204956 in
+// single precision), the limit of
+// option 1 0.235·fcd/fyd = 0.0107242.
+TEST_F(BeamDuctilityTableTest, ARowWorkedByHand) {
+    const std::vector<std::string> g = Group(Lines(Text()), "K204");
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_NE(g[0].find("0.0204956"), std::string::npos) << g[0];
+    EXPECT_NE(g[0].find("0.0107242"), std::string::npos) << g[0];
+    EXPECT_NE(g[0].find("   30 \xA1   50 \xA1"), std::string::npos) << g[0];
+}
+
+// A project whose beams are all wall panels prints nothing, not even a page.
+TEST_F(BeamDuctilityTableTest, OnlyPanelsNothing) {
+    model::ResultFiles.PanelRecordCount = model::Model.BeamCount;
+    const std::int32_t pages = Engine.PageCounter;
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(Engine.PageCounter, pages);
+}
+
+TEST(BeamDuctilityLimits, TheBalancedRatioAndTheLimitOfEachOption) {
+    struct Case {
+        double fck, fcd, fyd;
+        int option;
+        double k1, rhoB, limit;
+    };
+    const double rb = 0.85 * 0.85 * 6000 / 9652.17 * 166.667 / 3652.17;
+    const Case cases[] = {
+        {250, 166.667, 3652.17, 1, 0.85, rb, 0.235 * 166.667 / 3652.17},
+        {250, 166.667, 3652.17, 2, 0.85, rb, 0.6 * rb},
+        {250, 166.667, 3652.17, 3, 0.85, rb, 0.85 * rb},
+        {250, 166.667, 3652.17, 7, 0.85, rb, 0.85 * rb},                 // another option: that of 3
+        {350, 233.333, 3652.17, 3, 0.85 - 0.06, 0, 0},                  // k1 lowered by 0.0006 per kg/cm² above 250
+        {1800, 1200, 3652.17, 3, 0.85 - 0.0006 * 1550, 0, 0},           // no lower bound
+    };
+    for (const Case& c : cases) {
+        const member_checks::BalancedLimits l = member_checks::BalancedReinforcementLimits(c.fck, c.fcd, c.fyd, c.option);
+        EXPECT_NEAR(l.k1, c.k1, 1e-6) << c.fck;
+        if (c.rhoB > 0) {
+            EXPECT_NEAR(l.rhoB, c.rhoB, 1e-6) << c.option;
+        }
+        if (c.limit > 0) {
+            EXPECT_NEAR(l.limit, c.limit, 1e-6) << c.option;
+        }
+    }
+}
+
+TEST(BeamDuctilityLimits, TheSteelRatioCell) {
+    struct Case {
+        double compression, tension, minimum;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {3, 10, 0.30, "0.30>0.30 \xF2 \xA1"},      // 0.2995 + 0.0005 reaches the minimum: passes
+        {2.99, 10, 0.30, "0.30<0.30 \xF1 \xA1"},   // 0.299 + 0.0005 stays below it
+        {5, 10, 0.30, "0.50>0.30 \xF2 \xA1"},
+        {1, 10, 0.25, "0.10<0.25 \xF1 \xA1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(member_checks::SteelRatioCell(c.compression, c.tension, c.minimum, c.minimum == 0.25 ? "0.25" : "0.30"), c.cell) << c.compression;
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,130 @@
+// The tie legs of a column in its two directions: the legs the largest leg
+// distance needs, then the tie layout of the column's reinforcement record,
+// as a table of cases; a wall column keeps the caller's counts.
+
+#include <gtest/gtest.h>
+
+#include "dralip/chapters/member_checks/column_tie_legs.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+// The first column row, given back as it was after each test.
+class ColumnTieLegs : public testing::Test {
+protected:
+    void SetUp() override { kept = model::Model.ColumnTable[1]; }
+    void TearDown() override { model::Model.ColumnTable[1] = kept; }
+    model::ColumnEntry kept;
+};
+
+using VR = model::VerticalRebarRecord;
+using member_checks::TieLegOptions;
+
+struct Layout {
+    std::int16_t mode = 1, code = 0, extra1 = 0, extra2 = 0, diameter = 8;
+    std::int8_t side = 0;
+};
+
+VR Bars(const Layout& l) {
+    VR r;
+    r.Set(VR::TiePattern, l.mode);
+    r.Set(VR::TieLegCode, l.code);
+    r.Set(VR::ExtraLegsX, l.extra1);
+    r.Set(VR::ExtraLegsY, l.extra2);
+    r.Set(VR::TieDiameter, l.diameter);
+    r.Set(VR::LayoutSide, l.side);
+    return r;
+}
+
+TEST_F(ColumnTieLegs, TheCasesOfTheRule) {
+    struct Case {
+        const char* what;
+        std::int16_t size1, size2;
+        Layout layout;
+        std::int32_t legs1, legs2;
+    };
+    // Cover 3 cm, leg distance 25 cm, ties ø8 with the factor 40: 8·40/10 = 32,
+    // so s stays 25.
+    const Case cases[] = {
+        {"30 x 60: floor(57/25) + 2 and floor(27/25) + 2", 30, 60, {}, 4, 3},
+        {"a side below the leg distance gives 2", 20, 60, {}, 4, 2},
+        {"rhombic ties, no extra legs: 3 and 3", 30, 60, {3, 0, 0, 0}, 3, 3},
+        {"rhombic ties with extra legs", 30, 60, {3, 0, 2, 1}, 5, 4},
+        {"cross ties 21, second size larger: B 2, A 1", 30, 60, {2, 21, 0, 0}, 4, 6},
+        {"cross ties 21, first size larger: A 2, B 1", 60, 30, {2, 21, 0, 0}, 6, 4},
+        {"cross ties 21 on a square, side code 1: A 2, B 1", 40, 40, {2, 21, 0, 0, 8, 1}, 6, 4},
+        {"cross ties 21 on a square without a side code: none", 40, 40, {2, 21, 0, 0}, 3, 3},
+        {"extra legs of mode 0", 30, 60, {0, 0, 4, 0}, 6, 3},
+        {"another mode changes nothing", 30, 60, {5, 21, 4, 4}, 4, 3},
+    };
+    TieLegOptions o;
+    o.MaxLegSpacing = 25;
+    o.TieSpacingFactor = 40;
+    o.Cover = 3;
+    for (const Case& c : cases) {
+        model::Model.ColumnTable[1].SizeX = c.size1;
+        model::Model.ColumnTable[1].SizeY = c.size2;
+        std::int32_t legs1 = 0, legs2 = 0;
+        member_checks::ColumnTieLegs(1, Bars(c.layout), o, legs1, legs2);
+        EXPECT_EQ(legs1, c.legs1) << c.what;
+        EXPECT_EQ(legs2, c.legs2) << c.what;
+    }
+}
+
+// The tie diameter cuts the leg distance (ø10 × 20 / 10 = 20 cm < 25); a
+// tie of 0 mm is taken as 8 mm (8 × 20 / 10 = 16 cm).
+TEST_F(ColumnTieLegs, TheTieDiameterCutsTheLegDistance) {
+    TieLegOptions o;
+    o.MaxLegSpacing = 25;
+    o.TieSpacingFactor = 20;
+    o.Cover = 3;
+    model::Model.ColumnTable[1].SizeX = 30;
+    model::Model.ColumnTable[1].SizeY = 60;
+    std::int32_t legs1 = 0, legs2 = 0;
+    member_checks::ColumnTieLegs(1, Bars({1, 0, 0, 0, 10}), o, legs1, legs2);
+    EXPECT_EQ(legs1, 57 / 20 + 2);
+    EXPECT_EQ(legs2, 27 / 20 + 2);
+    member_checks::ColumnTieLegs(1, Bars({1, 0, 0, 0, 0}), o, legs1, legs2);
+    EXPECT_EQ(legs1, 57 / 16 + 2);
+    EXPECT_EQ(legs2, 27 / 16 + 2);
+}
+
+// A wall modelled as a column keeps the counts it was given; a zero leg
+// distance gives two legs and never divides.
+TEST_F(ColumnTieLegs, AWallColumnAndAZeroLegDistance) {
+    TieLegOptions o;
+    o.MaxLegSpacing = 25;
+    o.TieSpacingFactor = 40;
+    o.Cover = 3;
+    model::Model.ColumnTable[1].SizeX = 30;
+    model::Model.ColumnTable[1].SizeY = 250;
+    std::int32_t legs1 = 7, legs2 = 9;
+    member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
+    EXPECT_EQ(legs1, 7);
+    EXPECT_EQ(legs2, 9);
+    model::Model.ColumnTable[1].SizeY = 60;
+    o.TieSpacingFactor = 0;
+    member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
+    EXPECT_EQ(legs1, 2);
+    EXPECT_EQ(legs2, 2);
+}
+
+// The options come from the options file (cover 12.1, factor 12.8) and the
+// named leg distance.
+TEST_F(ColumnTieLegs, TheOptionsOfTheProject) {
+    const double cover = model::Options.Value[12][1], factor = model::Options.Value[12][8];
+    model::Options.Value[12][1] = 3.5;
+    model::Options.Value[12][8] = 15;
+    const TieLegOptions o = member_checks::LoadTieLegOptions();
+    EXPECT_EQ(o.Cover, 3.5);
+    EXPECT_EQ(o.TieSpacingFactor, 15);
+    EXPECT_EQ(o.MaxLegSpacing, 25);
+    model::Options.Value[12][1] = cover;
+    model::Options.Value[12][8] = factor;
+}
+
+}  // namespace
+}  // namespace dralip::test

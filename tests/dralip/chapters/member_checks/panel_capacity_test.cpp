@@ -1,0 +1,138 @@
+// The panel moment and shear capacity chapter on the demo building's wall
+// panels: one row per reinforced-concrete panel, in Turkish and English,
+// against golden files reviewed by hand; the column areas and the design
+// shear as tables of cases.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../golden_files.h"
+#include "../../print_fixture.h"
+#include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "model/settings/code_table.h"
+#include "model/settings/options_file.h"
+#include "common/helpers/materials.h"
+#include "platform/rt/filetable.h"
+#include "dralip/chapters/member_checks/column_section_areas.h"
+#include "dralip/chapters/member_checks/member_check_chapters.h"
+#include "dralip/chapters/member_checks/panel_capacity_check.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/chapter_registry.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+
+namespace dralip::test {
+namespace {
+
+class PanelCapacityTest : public SlabBeamFixture {
+protected:
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        member_checks::RegisterMemberCheckChapters();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintPanelCapacity", 1)); }
+    std::string Text() { return PrintText(Chapter); }
+};
+
+TEST_F(PanelCapacityTest, TurkishTextFile) {
+    const std::string path = dir.File("panel_capacity_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "panel_capacity_tr.PRN");
+}
+
+TEST_F(PanelCapacityTest, EnglishKilonewtonTextFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = 10;
+    common::NumberText.MomentUnitFactor = 10;
+    model::Options.MomentUnitText = "(kNm)";
+    const std::string path = dir.File("panel_capacity_en_kn.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "panel_capacity_en_kn.PRN");
+}
+
+TEST_F(PanelCapacityTest, GraphicPageFile) {
+    const std::string path = dir.File("panel_capacity_tr.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "member_checks", "panel_capacity_tr.GPR");
+    EXPECT_EQ(ChapterIndexList[member_checks::PanelCapacityChapter].StartPage, 1);
+}
+
+// Under ACI 318: the picture of its own, φ on the resisting moment sum and
+// on the shear capacity, √fc' in the concrete share.
+TEST_F(PanelCapacityTest, AciGraphicPageFile) {
+    model::Options.Value[22][2] = 3;
+    common::Materials.DesignCodeIndex = 3;
+    const std::string path = dir.File("panel_capacity_aci.GPR");
+    testing_support::WriteFile(path, PrintGraphic(Chapter));
+    ExpectGoldenFile(path, "member_checks", "panel_capacity_aci.GPR");
+    const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
+    EXPECT_NEAR(v.SumMr, model::CodeTables.PhiFactors[3] * (v.Mrp + v.Mr1 + v.Mr2), 1e-6);
+    EXPECT_NE(testing_support::ReadFile(path).find(",101"), std::string::npos);
+}
+
+// The first panel of the demo (30 cm thick, 5 m between its axes, 0.15 m
+// to the faces and beyond at both ends, its end columns of its own
+// material; ties ø8 at 20 cm; C25, S420, γc 1.5, γs 1.15) worked by hand:
+// Ach = 30·4.70·100 + 2·30·0.30·100 = 15900 cm², ℓ = 530 cm, Vs =
+// 3652.17·(1060·0.5024/20)/1000 = 97.25 t, Vc = 0.65·11.658·15900/1000 =
+// 120.49 t, Vr = 217.74 t; Vmax = 0.22·166.67·15900/1000 = 583.0 t.
+TEST_F(PanelCapacityTest, TheShearOfAPanelWorkedByHand) {
+    const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
+    ASSERT_TRUE(v.Printed);
+    EXPECT_FALSE(v.DirectionY);
+    EXPECT_NEAR(v.Vr, 97.25 + 120.49, 0.02);
+    EXPECT_NEAR(v.Vmax, 583.0, 0.1);
+    EXPECT_TRUE(v.ShearPasses);
+    // The end columns carry a couple: the resisting sum takes both.
+    EXPECT_NEAR(v.SumMr, v.Mrp + v.Mr1 + v.Mr2, 1e-9);
+    EXPECT_GT(v.Mr1, 0);
+    EXPECT_GT(v.Mr2, 0);
+}
+
+// The column areas: a 30 × 60 rectangle with 4 main bars of 16 mm and 2 side
+// bars of 14 mm, (256·4 + 196·2)·2·0.00785 = 22.23 cm² of 1800 cm².
+TEST_F(PanelCapacityTest, TheColumnAreas) {
+    model::VerticalRebarRecord r;
+    using VR = model::VerticalRebarRecord;
+    r.Set(VR::MainBarCount, static_cast<std::int16_t>(4));
+    r.Set(VR::MainBarDiameter, static_cast<std::int16_t>(16));
+    r.Set(VR::WebBarCount, static_cast<std::int16_t>(2));
+    r.Set(VR::WebBarCode, static_cast<std::int16_t>(14));
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    model::Model.ColumnTable[1].SizeX = 30;
+    model::Model.ColumnTable[1].SizeY = 60;
+    const member_checks::ColumnAreas rect = member_checks::ColumnSectionAreas(1, false);
+    EXPECT_NEAR(rect.Steel, (256 * 4 + 196 * 2) * 2 * 0.00785, 1e-9);
+    EXPECT_DOUBLE_EQ(rect.Concrete, 1800);
+}
+
+// A panel without any seismic case of positive resisting sums on both
+// sides is not left passing: its moment check fails and its moments print 0.
+TEST_F(PanelCapacityTest, NoResistingSumsFailTheMomentCheck) {
+    // No bars and no end columns: the panel's own capacity under tension.
+    model::VerticalMemberRecord swl;
+    rt::Get(model::PanelFileNo, 1, swl);
+    using VM = model::VerticalMemberRecord;
+    for (int k = 1; k <= 22; ++k) swl.Set(VM::AxialForce, k, -100000.0f);
+    rt::Put(model::PanelFileNo, 1, swl);
+    model::BeamRecord b;
+    const std::int32_t p = swl.Get(VM::PanelLink);
+    rt::Get(model::BeamFileNo, p, b);
+    b.Set(model::BeamRecord::StartColumn, static_cast<std::int16_t>(0));
+    b.Set(model::BeamRecord::EndColumn, static_cast<std::int16_t>(0));
+    rt::Put(model::BeamFileNo, p, b);
+    const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
+    ASSERT_TRUE(v.Printed);
+    EXPECT_FALSE(v.Governed);
+    EXPECT_FALSE(v.MomentPasses);
+    EXPECT_EQ(v.SumMr, 0);
+    EXPECT_NE(v.Row.find("\xF1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
