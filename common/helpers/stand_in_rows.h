@@ -36,7 +36,6 @@
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
-    X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \
     X(PrintFootingPunching, 61, C, "TEMEL ZIMBALAMA HESAP SONUÇLARI", "FOUNDATION PUNCHING DESIGN")             \
     X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
     X(PrintExistingBeamRebars, 62, C, "MEVCUT DONATILAR", "EXISTING REINFORCEMENT")                              \

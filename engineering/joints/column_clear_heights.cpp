@@ -14,7 +14,6 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
 namespace engineering {
@@ -65,16 +64,12 @@ struct InfillSwitches {
     std::int32_t Infill = 0, MinThickness = 0;
     std::int32_t Openings = 0;  // the ten-thousands part: windows in infill walls count
 };
-InfillSwitches InfillSwitchesOf() {
-    const std::int32_t v = static_cast<std::int32_t>(model::Options.Value[24][3]);
-    return {(v / 1000) % 10, v % 1000, v / 10000};
-}
+InfillSwitches InfillSwitchesOf(std::int32_t v) { return {(v / 1000) % 10, v % 1000, v / 10000}; }
 
 // The height (m) of the wall of the wall table standing on a foundation
 // under a member that is no wall: a solid wall thick enough, with the
 // infill switch on; else 0.
-float FoundationWallHeight(std::int32_t member, std::int32_t wallRow) {
-    const InfillSwitches sw = InfillSwitchesOf();
+float FoundationWallHeight(std::int32_t member, std::int32_t wallRow, const InfillSwitches& sw) {
     const auto& walls = model::Model.WallTable;
     if (model::PreparedMembers.Columns[member].WallDirection != 0 || wallRow < 1 || !walls.InRange(wallRow)) return 0;
     const model::WallEntry& w = walls[wallRow];
@@ -82,8 +77,8 @@ float FoundationWallHeight(std::int32_t member, std::int32_t wallRow) {
     return static_cast<float>((w.V5 % 10000) / 100.0);
 }
 
-void FoundationBands(std::int32_t member, const float clearTop[3], float clearBottom[3], float bandBottom[3],
-                     bool bandFlag[3]) {
+void FoundationBands(std::int32_t member, const InfillSwitches& sw, const float clearTop[3], float clearBottom[3],
+                     float bandBottom[3], bool bandFlag[3]) {
     if (!rt::Files.IsOpen(model::FoundationFileNo)) return;
     using FR = model::FoundationRecord;
     FR& f = model::WorkBuffers.Foundation[0];
@@ -107,7 +102,7 @@ void FoundationBands(std::int32_t member, const float clearTop[3], float clearBo
             axis = e.V3;
             level = static_cast<float>(e.V2 / 100.0 + e.V7);
         }
-        const float wall = FoundationWallHeight(member, f.Get(FR::WallEntry));
+        const float wall = FoundationWallHeight(member, f.Get(FR::WallEntry), sw);
         const int d = axis >= 2001 ? 1 : 2;
         if ((clearTop[d] - level - depth) - wall > 0.6f) level += wall;
         clearBottom[d] = level + depth;
@@ -311,8 +306,8 @@ void LowerToShortLengths(double& clearHeight1, double& clearHeight2, float short
     if (shortLength2 > 0 && static_cast<float>(clearHeight2) > shortLength2) clearHeight2 = shortLength2;
 }
 
-bool ColumnClearHeights(std::int32_t member, double& clearHeight1, double& clearHeight2, float& shortLength1,
-                        float& shortLength2) {
+bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& clearHeight1, double& clearHeight2,
+                        float& shortLength1, float& shortLength2) {
     const VM& col = model::WorkBuffers.Vertical[0];
     // The member's storey and its levels: the storey's level over that of the storey below.
     using Columns = decltype(model::Model.ColumnTable);
@@ -436,7 +431,7 @@ bool ColumnClearHeights(std::int32_t member, double& clearHeight1, double& clear
 
     // Solid infill walls on the beams at the member's foot hold a column
     // over their height.
-    const InfillSwitches infill = InfillSwitchesOf();
+    const InfillSwitches infill = InfillSwitchesOf(infillOption);
     const bool solidInfill = model::PreparedMembers.Columns[member].WallDirection == 0 && infill.Infill == 1;
     bool windowPiers = false;
     {
@@ -463,7 +458,7 @@ bool ColumnClearHeights(std::int32_t member, double& clearHeight1, double& clear
     }
 
     // Foundation beams and tie beams at the foot of a member without one below.
-    if (col.Get(VM::MemberBelow) < 1 || storey < 1) FoundationBands(member, clearTop, clearBottom, bandBottom, bandFlag);
+    if (col.Get(VM::MemberBelow) < 1 || storey < 1) FoundationBands(member, infill, clearTop, clearBottom, bandBottom, bandFlag);
 
     // Ground slabs round the member's position.
     GroundSlabBands(col, clearBottom, bandBottom);

@@ -20,12 +20,16 @@ namespace engineering {
 // The joint beam list holds this many beams of one member's two joints.
 inline constexpr std::int32_t MaxClearHeightBeams = 100;
 
+// infillOption: the infill wall option as the program loads it (openings
+// switch times 10000 + partial-wall switch times 1000 + the least counted
+// wall thickness in cm); the viewer passes the options value as read, the
+// printing program with its rule that a value below 1 is 1010.
 // clearHeight1, 2 (m) rounded to the mm and never below 0.6; shortLength1, 2
 // (m, 0 none). False when the member's joints have more beams than the list
 // holds: the clear heights are then the storey height, no short lengths,
 // and the caller leaves the member out.
-bool ColumnClearHeights(std::int32_t member, double& clearHeight1, double& clearHeight2, float& shortLength1,
-                        float& shortLength2);
+bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& clearHeight1, double& clearHeight2,
+                        float& shortLength1, float& shortLength2);
 
 // Every caller's combination: a short length above 0 lowers the clear height
 // of its direction when that is larger.

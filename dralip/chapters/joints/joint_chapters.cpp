@@ -1,5 +1,6 @@
 #include "dralip/chapters/joints/joint_chapters.h"
 
+#include "dralip/chapters/joints/column_shear_check.h"
 #include "dralip/chapters/joints/confinement_check.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_chapter.h"
@@ -11,6 +12,7 @@ void RegisterJointChapters() {
     LoadJointSettings();
     RegisterChapter("PrintStrongColumnCheck", [](double) { PrintStrongColumnCheck(); });
     RegisterChapter("PrintColumnConfinementCheck", [](double) { PrintColumnConfinementCheck(); });
+    RegisterChapter("PrintColumnShearCheck", [](double) { PrintColumnShearCheck(); });
 }
 
 }  // namespace dralip::joints

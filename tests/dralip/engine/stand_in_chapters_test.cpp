@@ -51,7 +51,7 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     const std::string text = Job([] {
         WriteTextLine("BEFORE");
         RunChapter("PrintBuildingViews");
-        RunChapter("PrintColumnShearCheck");
+        RunChapter("PrintPushoverCurve");
         RunChapter("PrintBuildingViews", 2);
         WriteTextLine("AFTER");
     });
@@ -59,9 +59,9 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): BUILDING VIEWS, COLUMN SHEAR CHECK"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): BUILDING VIEWS, PUSHOVER CURVE"}));
     EXPECT_TRUE(StandInChapterCalled("PrintBuildingViews"));
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintColumnShearCheck));
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintPushoverCurve));
     // The next job starts with none left out.
     told.clear();
     Job([] { WriteTextLine("ONLY"); });
