@@ -36,6 +36,7 @@
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
+    X(PrintJointShearCheck, 60, C, "KOLON-KİRİŞ BİRLEŞİM KESME KONTROLU", "COLUMN-BEAM CONNECTION SHEAR CHECK")  \
     X(PrintFootingPunching, 61, C, "TEMEL ZIMBALAMA HESAP SONUÇLARI", "FOUNDATION PUNCHING DESIGN")             \
     X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
     X(PrintExistingBeamRebars, 62, C, "MEVCUT DONATILAR", "EXISTING REINFORCEMENT")                              \

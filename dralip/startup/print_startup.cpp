@@ -28,6 +28,7 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/graphic_pages.h"
+#include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
@@ -104,6 +105,7 @@ void OpenResultFiles() {
     DiaphragmBlockPass();
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     PrepareElementRecords();
+    joints::ResetJointBeamIndex();  // the joints of the beams are those of this project now
     // The printed plan's own beam outlines, the beams by member number and
     // the member loads by beam, once.
     BuildBeamOutlines();

@@ -11,6 +11,7 @@
 #include "dralip/chapters/joints/column_capacity_shear.h"
 #include "dralip/chapters/joints/column_shear_picture.h"
 #include "dralip/chapters/joints/column_shear_strength.h"
+#include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/engine/graphic_pages.h"
@@ -275,6 +276,8 @@ void PrintColumnShearCheck() {
     // 1: only for a high-ductility building or under the newer codes.
     if (HighDuctilityChecks() == 0 && SeismicCodeIndex() < 6) return;
     const model::ProjectModel& m = model::Model;
+    // The joints of the project as it stands now.
+    ResetJointBeamIndex();
     // 2: the opening.
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);
