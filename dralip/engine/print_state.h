@@ -102,6 +102,7 @@ struct ChapterChoices {
     int Check5 = 0;                 // building 3D view
     int DrawingCompatibleRebar = 1; // member tab: rebar reported as the drawings show it
     std::vector<int> LayoutList;    // ticks of the lay-out list (item 0 the foundation)
+    int LayoutTurning = -1;         // lay-out plans: -1 no turning chosen, 0 not turned, 1 turned
     int SliderValue = 0;            // left margin of the text file, in blanks
     std::string FirstMemberText = "0";  // first member number of the combined chapters
 };

@@ -29,6 +29,7 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
+#include "dralip/chapters/layout/layout_chapters.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
@@ -181,6 +182,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         slab_beam::RegisterSlabBeamChapters();
         column_wall::RegisterColumnWallChapters();
         joints::RegisterJointChapters();
+        layout::RegisterLayoutChapters();
         foundation::RegisterFoundationChapters();
         combined::RegisterCombinedChapters();
         combined::RegisterPanelFoundationChapters();

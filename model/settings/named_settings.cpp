@@ -474,6 +474,8 @@ constexpr NamedSetting Rows[] = {
     // Masonry walls.
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},
     {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
+    // Lay-out plans of the building-views tab.
+    {"FeaModelOption", 1, "lay-out plans: times the finite-element results flag, not 0 leaves the diaphragm centre marks out (the building analysed with the 3D finite-element model)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };
