@@ -72,6 +72,28 @@ TEST_F(BuildingViewsTest, StoreyPlansEnglish) {
     ExpectGolden(dir.File("plan_en.GPR"), "storey_plan_en.GPR");
 }
 
+// A beam of storey 2 whose top lies 2.5 m below that storey, 80 cm deep, is
+// also drawn on the plan of storey 1 (3 m below): that level lies 0.5 m below
+// its top and 0.3 m above its bottom. 55 cm deep, the level lies only 0.05 m
+// above its bottom and the beam stays off storey 1's plan.
+TEST_F(BuildingViewsTest, ABeamOfTheStoreyAboveReachingDownIsDrawn) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_NEAR(m.StoreyTable[2].Level - m.StoreyTable[1].Level, 3.0, 1e-4);
+    const std::int32_t d = m.BeamDivisor > 0 ? m.BeamDivisor : 1000;
+    std::int32_t beam = 0;
+    for (std::int32_t j = 1; j <= m.BeamCount && beam == 0; ++j)
+        if (m.BeamTable[j].Number / d == 2 && m.BeamTable[j].V15 == 0) beam = j;
+    ASSERT_GT(beam, 0);
+    const std::string label = "K2" + std::to_string(m.BeamTable[beam].Number % d).insert(0, m.BeamTable[beam].Number % d < 10 ? "0" : "");
+    OnlyStorey(1);
+    EXPECT_EQ(PrintGraphic([] { layout::PrintBuildingViews(); }).find("\n" + label), std::string::npos);
+    m.BeamTable[beam].StartLevel = -250;
+    m.BeamTable[beam].Depth = 80;
+    EXPECT_NE(PrintGraphic([] { layout::PrintBuildingViews(); }).find("\n" + label + "\r"), std::string::npos) << label;
+    m.BeamTable[beam].Depth = 55;
+    EXPECT_EQ(PrintGraphic([] { layout::PrintBuildingViews(); }).find("\n" + label + "\r"), std::string::npos) << label;
+}
+
 // Each plan on its own page; the index keeps the first plan's page; the
 // foundation plan is not built yet and says so.
 TEST_F(BuildingViewsTest, EveryChosenPlanOnItsOwnPage) {
