@@ -35,7 +35,6 @@
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     X(ReportLinearPlasticPerformance, 47, V, "Doğrusal plastik mafsal performansı", "The linear plastic-hinge performance") \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
-    X(PrintJointShearCheck, 60, C, "KOLON-KİRİŞ BİRLEŞİM KESME KONTROLU", "COLUMN-BEAM CONNECTION SHEAR CHECK")  \
     X(PrintFootingPunching, 61, C, "TEMEL ZIMBALAMA HESAP SONUÇLARI", "FOUNDATION PUNCHING DESIGN")             \
     X(PrintWallShearCheck, 61, C, "PERDE KESME KONTROLÜ", "SHEAR WALL SHEAR CHECK")                              \
     X(PrintExistingBeamRebars, 62, C, "MEVCUT DONATILAR", "EXISTING REINFORCEMENT")                              \
@@ -51,6 +50,7 @@
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
+    X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(PrecastPanelReport, 64, P, "Prekast panel raporu", "The precast panel report")

@@ -40,6 +40,8 @@ void EnsureJointBeamIndex() {
             f.PanelMark = r.Get(BR::PanelRecord);
             f.PreviousSegment = r.Get(BR::PreviousSpan);
             f.NextSegment = r.Get(BR::NextSpan);
+            f.StartColumn = r.Get(BR::StartColumn);
+            f.EndColumn = r.Get(BR::EndColumn);
         }
     }
     engineering::EnsureJointIndex();

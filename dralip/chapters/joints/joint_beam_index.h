@@ -21,6 +21,7 @@ struct JointBeamFields {
     std::int32_t KindCode2 = 0;
     std::int32_t PanelMark = 0;
     std::int32_t PreviousSegment = 0, NextSegment = 0;
+    std::int32_t StartColumn = 0, EndColumn = 0;
 };
 
 struct JointBeamIndexState {
