@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,45 @@ TEST_F(JointShearVerdictTest, DemandSignsAndVerdict) {
     common::Language.EnglishFlag = 0;
 }
 
+// The entry face of a rectangle and of a circle on the worked cases: the
+// beam comes down in −Y into the column's lower face.
+TEST(JointBeamFaceGeometry, RectangleAndCircle) {
+    model::BeamEntry saved = model::Model.BeamTable[1];
+    model::Model.BeamTable[1] = model::BeamEntry{};
+    model::Model.BeamTable[1].Width = 30;
+    struct Case {
+        int kind;
+        double faceWidth, lineX, d1, d2;
+    };
+    const Case cases[] = {
+        // A 40 cm face, the line through its middle: 0.20 and 0.20.
+        {1, 0.40, 0.20, 0.20, 0.20},
+        // The same face, the line 5 cm from a corner: 0.05 raised to hw.
+        {1, 0.40, 0.05, 0.15, 0.35},
+        // A 25 cm face: no raise (0.251 < 0.30); the minimum bw/4 = 0.075.
+        {1, 0.25, 0.05, 0.075, 0.20},
+        // A 60 cm circle, the line 10 cm off its centre.
+        {2, 0.60, 0.40, 0.20, 0.40},
+    };
+    for (const Case& k : cases) {
+        JointColumn c;
+        c.kind = k.kind;
+        c.bx = c.by = k.faceWidth * 100;
+        const double w = k.faceWidth, h = k.kind == 1 ? 0.40 : w;
+        c.outlineX = {0, w, w, 0, 0};
+        c.outlineY = {0, 0, h, h, 0};
+        joints::BeamLine line;
+        line.Jx = line.Fx = k.lineX;
+        line.Jy = h / 2;
+        line.Fy = -3;
+        const joints::FaceResult r = joints::BeamFaceGeometry(c, 1, line, 0);
+        EXPECT_NEAR(std::min(r.faceDistance1, r.faceDistance2), std::min(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
+        EXPECT_NEAR(std::max(r.faceDistance1, r.faceDistance2), std::max(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
+        EXPECT_EQ(r.width, 30);
+    }
+    model::Model.BeamTable[1] = saved;
+}
+
 class GoldenJointShearTest : public JointsFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -170,6 +212,23 @@ TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
         EXPECT_GE(j.bx, 0);
     }
     EXPECT_GT(checked, 0);
+}
+
+// The printer output is a PDF that poppler reads; a copy stays in the
+// build folder to be looked at.
+TEST_F(GoldenJointShearTest, PrinterOutputIsAReadablePdf) {
+    joints::JointSettings.CantileverOption = 2;
+    const std::string pdf = Print("JS.pdf");
+    std::filesystem::copy_file(pdf, std::string(ZOV_BINARY_DIR) + "/joint_shear_page.pdf", std::filesystem::copy_options::overwrite_existing);
+    std::string text;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r"), pclose);
+        ASSERT_TRUE(pipe);
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+    }
+    EXPECT_NE(text.find("Bx/By"), std::string::npos);
+    EXPECT_NE(text.find("Asu1"), std::string::npos);
 }
 
 // The dispatchers reach the chapter, no stand-in.
