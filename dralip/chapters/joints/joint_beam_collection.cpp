@@ -254,8 +254,9 @@ void CollectJointBeams(JointColumn& c) {
         b.farBottomArea = first ? U2 : U1;
         c.beams.push_back(b);
         // 11: the stress record.
+        // A beam without depth has no lever arm: it gets no stress record.
         BeamStressRecord s;
-        if (o.cantilever >= 2) {
+        if (o.cantilever >= 2 && e.Depth > 0) {
             const auto endValue = [&](const BR& r, int j) {
                 return static_cast<double>(first ? r.Get(BR::LeftMoment, j) : r.Get(BR::RightMoment, j));
             };
@@ -284,9 +285,8 @@ void CollectJointBeams(JointColumn& c) {
             if (s.topArea == 0) s.topArea = 1;
             s.bottomArea = b.secondBarArea + b.bottomArea + b.farBottomArea;
             if (s.bottomArea == 0) s.bottomArea = 1;
-            // A beam without depth has no lever arm: its bars carry no force.
-            s.topForce = z > 0 ? Mt / z : 0;
-            s.bottomForce = z > 0 ? Mb / z : 0;
+            s.topForce = Mt / z;
+            s.bottomForce = Mb / z;
             s.topStress = 1000 * s.topForce / s.topArea;
             s.bottomStress = 1000 * s.bottomForce / s.bottomArea;
             s.topLevel = b.topLevel;
