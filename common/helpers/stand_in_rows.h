@@ -32,8 +32,6 @@
     /* Subsystem 46: nonlinear performance */                                                                    \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
-    X(PrintBuildingViews, 59, C, "BİNA GÖRÜNÜŞLERİ", "BUILDING VIEWS")                                           \
-    X(PrintColumnShearCheck, 60, C, "KOLON KESME KONTROLÜ", "COLUMN SHEAR CHECK")                                \
     X(PrintColumnPunching, 61, C, "KOLON ZIMBALAMA SONUÇLARI", "COLUMN PUNCHING RESULTS")                     \
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
@@ -53,6 +51,8 @@
     X(PrintColumnShearBalancedCapacityChapter, 72, C, "KOLON-KİRİŞ DENGELENMİŞ PLASTİK KAPASİTE KESMESİ", "COLUMN SHEAR BY BALANCED PLASTIC CAPACITY") \
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
+    X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
+    X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(ColumnClearHeights, 62, P, "Kolon ve perde net yükseklikleri", "The column and wall clear heights")       \

@@ -103,6 +103,7 @@ struct ChapterChoices {
     int QuantityWorkbook = 0;       // the quantity chapter also writes its spreadsheet
     int DrawingCompatibleRebar = 1; // member tab: rebar reported as the drawings show it
     std::vector<int> LayoutList;    // ticks of the lay-out list (item 0 the foundation)
+    int LayoutTurning = -1;         // lay-out plans: -1 no turning chosen, 0 not turned, 1 turned
     int SliderValue = 0;            // left margin of the text file, in blanks
     std::string FirstMemberText = "0";  // first member number of the combined chapters
     std::string StudyStoreyText = "1";  // study storey of the 2019 risk forms

@@ -9,6 +9,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/ui/form_captions.h"
+#include "dralip/chapters/layout/building_picture.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/fea_page_estimates.h"
 #include "dralip/engine/file_question.h"
@@ -493,21 +494,8 @@ void PRNSEC::Form_Load() {
 // text on the first line of its storey picture file ".SGL". A line too short
 // to hold a picture shows nothing; the file is the viewer's and stays as it is.
 void PRNSEC::ShowBuildingPicture() {
-    const std::string base = ProjectBasePath();
-    QImage picture;
-    if (rt::FileExists(base + ".BMP")) {
-        picture.load(QString::fromLocal8Bit(rt::ResolvePath(base + ".BMP").c_str()));
-    } else if (rt::FileExists(base + ".SGL")) {
-        try {
-            rt::Close(ScratchReadFileNumber);
-            rt::Open(ScratchReadFileNumber, base + ".SGL", rt::OpenMode::Input);
-            const std::string line = rt::Eof(ScratchReadFileNumber) ? std::string() : rt::LineInput(ScratchReadFileNumber);
-            rt::Close(ScratchReadFileNumber);
-            if (line.size() >= 11 && TextToPicture(line, Pages.GifPicture[0])) picture = Pages.GifPicture[0];
-        } catch (const rt::VbError&) {
-            rt::Close(ScratchReadFileNumber);
-        }
-    }
+    const QImage picture = layout::BuildingViewPicture(ProjectBasePath());
+    if (!picture.isNull()) Pages.GifPicture[0] = picture;
     if (picture.isNull()) {
         CIZ3D.SetVisible(false);
         Check5.SetEnabled(false);

@@ -34,6 +34,8 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/graphic_pages.h"
+#include "dralip/chapters/joints/joint_beam_index.h"
+#include "dralip/chapters/layout/layout_chapters.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
@@ -110,6 +112,7 @@ void OpenResultFiles() {
     DiaphragmBlockPass();
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     PrepareElementRecords();
+    joints::ResetJointBeamIndex();  // the joints of the beams are those of this project now
     // The printed plan's own beam outlines, the beams by member number and
     // the member loads by beam, once.
     BuildBeamOutlines();
@@ -187,6 +190,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         slab_beam::RegisterSlabBeamChapters();
         column_wall::RegisterColumnWallChapters();
         joints::RegisterJointChapters();
+        layout::RegisterLayoutChapters();
         foundation::RegisterFoundationChapters();
         combined::RegisterCombinedChapters();
         combined::RegisterPanelFoundationChapters();

@@ -491,9 +491,12 @@ constexpr NamedSetting Rows[] = {
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
     {"PanelCapacityPerformanceFlag", 0, "printed panel moment and shear capacity: 1 a project set up for performance assessment (only the +E side counts)"},
     {"ExistingLiveLoadFactor", 0.3, "printed existing reinforcement chapter: the factor on the live-load axial force of the wall panel rows of an assessed building in the realization mode (at most 0.3)"},
-    // Kept last, so the table is never empty.
     {"ExistingColumnCorrosionPercent", 0, "existing column capacity chapter: corrosion of the existing column bars, percent, for all columns"},
     {"ExistingColumnMinRebarPercent", 1, "existing column capacity chapter: least longitudinal bar percentage of the existing columns, as its legend prints it"},
+    // Lay-out plans of the building-views tab.
+    {"FeaModelOption", 1, "lay-out plans: times the finite-element results flag, not 0 leaves the diaphragm centre marks out (the building analysed with the 3D finite-element model)"},
+    {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
+    // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };
 

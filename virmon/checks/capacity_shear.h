@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "engineering/design/column_limit_shear.h"
+
 #include "model/results/records.h"
 
 namespace virmon {
@@ -41,15 +43,10 @@ CapacityShear CapacityShearOf(const CapacityShearInput& in);
 // earthquake cases of a direction (0 when a sum is 0).
 double JointMomentShare(const double top[2], const double beyond[2]);
 
-// What the limit shear of a column reads.
-struct LimitShearInput {
-    double ShearX[23] = {};  // by load case 1..22
-    double ShearY[23] = {};
-    double GravityFactorG = 1, GravityFactorQ = 1;
-    double ScaleX = 1, ScaleY = 1;   // R / 2, or D under the 2018 codes
-    double Orthogonal = 0;           // 0.3 when 30 % of the other direction adds
-};
-void LimitShears(const LimitShearInput& in, double& limitX, double& limitY);
+// What the limit shear of a column reads, and the limit (shared with the
+// printed column shear chapter).
+using engineering::LimitShearInput;
+using engineering::LimitShears;
 
 // The share of the other direction's earthquake shear that adds to a
 // member's: 0.3 for every member, or for the skew ones by the options' bits;

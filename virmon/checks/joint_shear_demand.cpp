@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/joints/joint_shear_limit.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
@@ -202,31 +203,25 @@ void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord&
                 gx = gy = w.Confined ? 5.3 : 4.0;
                 if (w.NX < 2) gx = 3.2;
                 if (w.NY < 2) gy = 3.2;
-                vx = gx * bjX * w.B * std::sqrt(w.Fck) / 1000;
-                vy = gy * bjY * w.H * std::sqrt(w.Fck) / 1000;
+                vx = engineering::JointShearLimitUbc(gx, bjX, w.B, w.Fck);
+                vy = engineering::JointShearLimitUbc(gy, bjY, w.H, w.Fck);
                 break;
             case 1:
             case 5:
-                vx = gx * bjX * w.B * w.Fcd / 1000;
-                vy = gy * bjY * w.H * w.Fcd / 1000;
+                vx = engineering::JointShearLimitFcd(gx, bjX, w.B, w.Fcd);
+                vy = engineering::JointShearLimitFcd(gy, bjY, w.H, w.Fcd);
                 break;
             case 6:
             case 8:
             case 9:
-                if ((code == 8 || code == 9) && !w.Confined) {
-                    if (w.NX + w.NY > 2) gx = gy = 1.2;
-                    else {
-                        if (w.NX == 2) gx = 1.2;
-                        if (w.NY == 2) gy = 1.2;
-                    }
-                }
-                vx = gx * bjX * w.B * std::sqrt(w.Fck / 10) / 100;
-                vy = gy * bjY * w.H * std::sqrt(w.Fck / 10) / 100;
+                if ((code == 8 || code == 9) && !w.Confined) engineering::UnconfinedJointFactors(w.NX, w.NY, gx, gy);
+                vx = engineering::JointShearLimitRootFck(gx, bjX, w.B, w.Fck);
+                vy = engineering::JointShearLimitRootFck(gy, bjY, w.H, w.Fck);
                 break;
             case 7:
                 gx = gy = w.NX + w.NY == 1 ? 0.72 : w.Confined ? 1.2 : 0.9;
-                vx = gx * bjX * w.B * 10.197 * std::sqrt(w.Fck / 10) / 1000;
-                vy = gy * bjY * w.H * 10.197 * std::sqrt(w.Fck / 10) / 1000;
+                vx = engineering::JointShearLimitIran(gx, bjX, w.B, w.Fck);
+                vy = engineering::JointShearLimitIran(gy, bjY, w.H, w.Fck);
                 break;
             default:
                 break;  // no capacity rule for this code
@@ -241,19 +236,15 @@ void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord&
     double bjX = w.X.BjE, bjY = w.Y.BjE;
     if (bjX > 999) bjX = w.H;
     if (bjY > 999) bjY = w.B;
-    const double eta = 0.6 * (1 - w.Fck / 2500);
+    const double eta = engineering::EurocodeJointEta(w.Fck);
     const double gamma = w.Interior ? 1.0 : 0.8;
-    auto nu = [&](double N) {
-        double v = w.Area * w.Fcd != 0 ? 1000 * N / (w.Area * w.Fcd) : 0;
-        if (0.999 * eta < v) v = 0.999 * eta;
-        return v;
-    };
+    auto nu = [&](double N) { return engineering::EurocodeJointAxialRatio(N, w.Area, w.Fcd, eta); };
     w.X.Eta = w.Y.Eta = eta;
     w.X.Nu = nu(rebar.Get(VR::CaseAxialForceX(2)));
     w.Y.Nu = nu(rebar.Get(VR::CaseAxialForceY(2)));
     w.X.Gamma = w.Y.Gamma = gamma;
-    w.X.Vmax = gamma * eta * w.Fcd * std::sqrt(std::max(1 - w.X.Nu / eta, 0.0)) * bjX * w.B / 1000;
-    w.Y.Vmax = gamma * eta * w.Fcd * std::sqrt(std::max(1 - w.Y.Nu / eta, 0.0)) * bjY * w.H / 1000;
+    w.X.Vmax = engineering::EurocodeJointShearLimit(gamma, eta, w.Fcd, w.X.Nu, bjX, w.B);
+    w.Y.Vmax = engineering::EurocodeJointShearLimit(gamma, eta, w.Fcd, w.Y.Nu, bjY, w.H);
 }
 
 }  // namespace virmon

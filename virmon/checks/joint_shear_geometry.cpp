@@ -14,6 +14,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/joints/joint_index.h"
 #include "model/geometry/beam_faces.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -237,10 +238,10 @@ void PolygonDistances(const JointShearWork& w, JointShearBeam& b) {
 // The beams of joint J in table order, from the joint index.
 void IndexedBeams(std::int32_t J, std::vector<std::int32_t>& out) {
     out.clear();
-    const auto& s = JointData.JointStart;
+    const auto& s = engineering::JointIndex.JointStart;
     if (J <= 0 || static_cast<std::size_t>(J) + 1 >= s.size()) return;
     for (std::int32_t q = s[static_cast<std::size_t>(J)]; q < s[static_cast<std::size_t>(J) + 1]; ++q)
-        out.push_back(JointData.BeamsOfJoint[static_cast<std::size_t>(q)]);
+        out.push_back(engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)]);
 }
 
 }  // namespace

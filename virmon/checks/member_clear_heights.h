@@ -1,29 +1,20 @@
 #pragma once
-// The clear heights a column or wall panel's shear checks use, one per plan
-// direction (1: members on the axes from 2001, mainly along X; 2: members on
-// the axes up to 2000), and per direction the free length of a short
-// column: a column held over part of its height by beams whose tops lie at
-// different levels on the two sides of its top joint.
-//
-// Reads the member's ".COL" record from the shared buffer
-// (model::WorkBuffers.Vertical[0]); overwrites the beam buffers
-// WorkBuffers.Beam[0] and Beam[1]. Changes no file.
+// The clear heights a column or wall panel's shear checks use: the shared
+// routine (engineering/joints/column_clear_heights.h) with the viewer's
+// error line for a member whose joints hold more beams than the list.
 
 #include <cstdint>
 
+#include "engineering/joints/column_clear_heights.h"
+
 namespace virmon {
 
-// The joint beam list holds this many beams of one member's two joints.
-inline constexpr std::int32_t MaxClearHeightBeams = 100;
+using engineering::LowerToShortLengths;
+using engineering::MaxClearHeightBeams;
 
-// clearHeight1, 2 (m) rounded to the mm and never below 0.6; shortLength1, 2
-// (m, 0 none). False when the member's joints have more beams than the list
-// holds: a line in ".ERR" names the member, which the caller leaves out.
+// As engineering::ColumnClearHeights; when it returns false a line in
+// ".ERR" names the member, which the caller leaves out.
 bool MemberClearHeights(std::int32_t member, double& clearHeight1, double& clearHeight2, float& shortLength1,
                         float& shortLength2);
-
-// Every caller's combination: a short length above 0 lowers the clear height
-// of its direction when that is larger.
-void LowerToShortLengths(double& clearHeight1, double& clearHeight2, float shortLength1, float shortLength2);
 
 }  // namespace virmon

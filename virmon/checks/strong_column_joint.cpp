@@ -7,6 +7,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
+#include "engineering/joints/joint_index.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -130,7 +131,7 @@ void ReadBeam(std::int32_t i, BR& r) {
 void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
     first = 0;
     last = -1;
-    const auto& s = JointData.JointStart;
+    const auto& s = engineering::JointIndex.JointStart;
     if (J < 0 || static_cast<std::size_t>(J) + 1 >= s.size()) return;
     first = s[static_cast<std::size_t>(J)];
     last = s[static_cast<std::size_t>(J) + 1] - 1;
@@ -171,75 +172,16 @@ void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], doub
 
 namespace {
 
-// The beams-by-joint lists alone.
+// The beams-by-joint lists alone: the shared joint index, built afresh.
 void BuildJointLists() {
-    const std::int32_t n = std::min<std::int32_t>(model::Model.BeamTotal, 30001);
-    std::int32_t top = 0;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const auto& b = model::PreparedMembers.Beams[i];
-        top = std::max<std::int32_t>({top, b.StartNode, b.EndNode});
-    }
-    auto& start = JointData.JointStart;
-    start.assign(static_cast<std::size_t>(top) + 2, 0);
-    auto joints = [&](std::int32_t i, auto&& f) {
-        const auto& b = model::PreparedMembers.Beams[i];
-        if (b.StartNode == b.EndNode) return;
-        if (b.StartNode > 0) f(b.StartNode);
-        if (b.EndNode > 0) f(b.EndNode);
-    };
-    for (std::int32_t i = 1; i <= n; ++i) joints(i, [&](std::int32_t j) { ++start[static_cast<std::size_t>(j) + 1]; });
-    for (std::size_t j = 1; j < start.size(); ++j) start[j] += start[j - 1];
-    JointData.BeamsOfJoint.assign(static_cast<std::size_t>(start.back()), 0);
-    std::vector<std::int32_t> fill(start.begin(), start.end() - 1);
-    for (std::int32_t i = 1; i <= n; ++i)
-        joints(i, [&](std::int32_t j) { JointData.BeamsOfJoint[static_cast<std::size_t>(fill[static_cast<std::size_t>(j)]++)] = i; });
-    const auto& m = model::Model;
-    JointData.WallsOfStorey.assign(101, {});
-    for (std::int32_t w = 1; w <= 10000; ++w) {
-        const model::WallEntry& e = m.WallTable[w];
-        if (e.V6 == 0) break;
-        // The entry's storey value is the storey below (the level it stands on).
-        if (e.V1 + 1 <= 100) JointData.WallsOfStorey[e.V1 + 1u].push_back(w);
-    }
-    JointData.PanelBeamOpenings.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, {});
-    for (std::int32_t k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
-        const model::OpeningEntry& o = m.OpeningTable[k];
-        if (o.V1 == 0) break;
-        if (o.V2 == 2 && o.V1 >= 1 && o.V1 <= n) JointData.PanelBeamOpenings[static_cast<std::size_t>(o.V1)].push_back(k);
-    }
-    // One pass over the foundation file for the footings and tie beams of each member.
-    auto& footings = JointData.FoundationsOfMember;
-    footings.assign(static_cast<std::size_t>(std::max(m.ColumnTotal, 0)) + 1, {});
-    if (rt::Files.IsOpen(model::FoundationFileNo)) {
-        using FR = model::FoundationRecord;
-        FR f;
-        for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount; ++k) {
-            rt::Get(model::FoundationFileNo, k, f);
-            const std::int32_t kind = f.Get(FR::FoundationKind);
-            if (kind != model::ContinuousFootingKind && kind != model::TieBeamKind) continue;
-            const std::int32_t a = f.Get(FR::ColumnA), b = f.Get(FR::ColumnB);
-            for (const std::int32_t c : {a, b}) {
-                if (c < 1) continue;
-                if (static_cast<std::size_t>(c) >= footings.size()) footings.resize(static_cast<std::size_t>(c) + 1);
-                if (footings[static_cast<std::size_t>(c)].empty() || footings[static_cast<std::size_t>(c)].back() != k)
-                    footings[static_cast<std::size_t>(c)].push_back(k);
-            }
-        }
-    }
-    JointData.GroundSlabs.clear();
-    const std::int32_t slabDivisor = m.SlabDivisor > 0 ? m.SlabDivisor : 100;
-    for (std::int32_t i = 1; i <= std::min<std::int32_t>(m.FloorCount, 15001); ++i) {
-        const model::FloorEntry& f = m.FloorTable[i];
-        if (f.Number == 0) break;
-        if (f.Number < slabDivisor) JointData.GroundSlabs.push_back(i);
-    }
+    engineering::BuildJointIndex();
     JointData.ListsReady = true;
 }
 
 }  // namespace
 
 void EnsureJointBeamLists() {
-    if (!JointData.ListsReady) BuildJointLists();
+    if (!JointData.ListsReady || !engineering::JointIndex.Ready) BuildJointLists();
 }
 
 void BuildJointBeamIndex() {
@@ -303,7 +245,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     BR& beam = model::WorkBuffers.Beam[0];
     KR kmx;
     for (std::int32_t q = first; q <= last; ++q) {
-        const std::int32_t i = JointData.BeamsOfJoint[static_cast<std::size_t>(q)];
+        const std::int32_t i = engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];
         const auto& joints = model::PreparedMembers.Beams[i];
         const int e = joints.StartNode == J ? 1 : 2;
         ReadBeam(i, beam);

@@ -40,26 +40,12 @@ struct StrongColumnJointState {
     // Y sums of the beams whose start and whose end is at the joint).
     std::int32_t JointTableColumn = 0;
     rt::Table<rt::Table<double, 0, 10>, 0, 10> JointMomentTable;
-    // Beams by joint id: the beams of joint j are BeamsOfJoint[JointStart[j]
-    // .. JointStart[j + 1] - 1], in table order. Built by BuildJointBeamIndex
-    // (the building run builds it once; a single check builds it itself).
-    std::vector<std::int32_t> JointStart;
-    std::vector<std::int32_t> BeamsOfJoint;
-    // The lists stand for the prepared joints of the project loaded; the
-    // start-up clears them after the member preparation.
+    // The beams by joint and the clear-height lists are the shared joint
+    // index (engineering/joints/joint_index.h); they stand for the project
+    // loaded while this is set: the start-up clears it after the member
+    // preparation.
     bool ListsReady = false;
     bool IndexKept = false;
-    // Built with the joint lists, for the members' clear heights: the walls
-    // of the wall table by the storey they stand in (1..100; an entry's
-    // storey value is the storey below) and, by beam, the openings under
-    // wall-panel beams (window kind 2), each list in table order.
-    std::vector<std::vector<std::int32_t>> WallsOfStorey;
-    std::vector<std::vector<std::int32_t>> PanelBeamOpenings;
-    // By vertical member, the foundation records of the continuous footings
-    // and tie beams that name it as one of their two columns, in file order;
-    // and the floor slabs of storey 0, in table order.
-    std::vector<std::vector<std::int32_t>> FoundationsOfMember;
-    std::vector<std::int32_t> GroundSlabs;
     // While the index is kept (the building run), the beam records read and
     // the member capacities worked out are kept too: a run reads each once.
     struct KeptCapacities {

@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/picture/bitmap_colours.h"
+#include "engineering/joints/joint_index.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -277,7 +278,7 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
     std::vector<Entry> entries;
     if (J != 0) {
         EnsureJointBeamLists();
-        const auto& start = JointData.JointStart;
+        const auto& start = engineering::JointIndex.JointStart;
         std::int32_t first = 0, last = -1;
         if (J > 0 && static_cast<std::size_t>(J) + 1 < start.size()) {
             first = start[static_cast<std::size_t>(J)];
@@ -286,7 +287,7 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
         const double typeSwitch = model::NamedSettingValue("BeamYieldOption");
         BR beam;
         for (std::int32_t q = first; q <= last && entries.size() < static_cast<std::size_t>(MaxJointBeams); ++q) {
-            const std::int32_t i = JointData.BeamsOfJoint[static_cast<std::size_t>(q)];
+            const std::int32_t i = engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];
             const auto& joints = model::PreparedMembers.Beams[i];
             if (joints.StartNode == joints.EndNode) continue;
             const int end = joints.StartNode == J ? 1 : 2;

@@ -36,6 +36,9 @@ void LoadJointSettings() {
         rt::Get(model::ColumnFileNo, m.ColumnTotal, last);
         s.StrongColumnAmplified = last.Get(VM::StrongColumnCheck1) >= 1 && last.Get(VM::StrongColumnCheck2) >= 1 ? 1 : 0;
     }
+    s.InfillWallOption = static_cast<int>(v[24][3]);
+    if (s.InfillWallOption < 1) s.InfillWallOption = 1010;
+    s.ShearLimitOption = model::NamedSettingValue("ColumnWallShearFactorOption") == 1.0 ? 1 : 0;
     s.Seismic = engineering::SeismicCaseSettingsFromProject();
     JointSettings = s;
 }

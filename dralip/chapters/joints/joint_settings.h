@@ -27,6 +27,12 @@ struct JointSettingValues {
     double WallAspectRatio = 0;
     // 1 when the design multiplied the strong columns by 1/alpha.
     int StrongColumnAmplified = 0;
+    // The infill wall option (options 24.3; below 1 it reads 1010): walls
+    // thicker than its last three digits (cm) count in the clear heights.
+    int InfillWallOption = 0;
+    // 1: the capacity shears of the columns are limited to the design shear
+    // with the amplified seismic load (the viewer's column check reads the same).
+    int ShearLimitOption = 0;
     // The seismic combination values the governing seismic pairs take.
     engineering::SeismicCaseSettings Seismic;
 };

@@ -51,18 +51,18 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     ClearStandInChapterCalls();
     const std::string text = Job([] {
         WriteTextLine("BEFORE");
-        RunChapter("PrintBuildingViews");
-        RunChapter("PrintColumnShearCheck");
-        RunChapter("PrintBuildingViews", 2);
+        RunChapter("FeaReportChapters");
+        RunChapter("PrintPushoverCurve");
+        RunChapter("FeaReportChapters", 2);
         WriteTextLine("AFTER");
     });
-    EXPECT_EQ(text.find("BUILDING VIEWS"), std::string::npos) << text;
+    EXPECT_EQ(text.find("FINITE-ELEMENT REPORT"), std::string::npos) << text;
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): BUILDING VIEWS, COLUMN SHEAR CHECK"}));
-    EXPECT_TRUE(StandInChapterCalled("PrintBuildingViews"));
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintColumnShearCheck));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): FINITE-ELEMENT REPORT, PUSHOVER CURVE"}));
+    EXPECT_TRUE(StandInChapterCalled("FeaReportChapters"));
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintPushoverCurve));
     // The next job starts with none left out.
     told.clear();
     Job([] { WriteTextLine("ONLY"); });

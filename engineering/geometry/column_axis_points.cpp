@@ -1,4 +1,4 @@
-#include "virmon/sheets/column_axis_points.h"
+#include "engineering/geometry/column_axis_points.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 
 using namespace model;
 
-namespace virmon {
+namespace engineering {
 
 using namespace sheetfields;
 
@@ -200,4 +200,4 @@ void CircleAxisCrossings(double radius, std::int32_t node, std::int32_t axis1, s
     }
 }
 
-}  // namespace virmon
+}  // namespace engineering

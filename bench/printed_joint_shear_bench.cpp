@@ -1,0 +1,54 @@
+// The column-beam connection shear chapter of the printing program (each
+// column's set-up, the beams at its joint through the shared joint index,
+// the groups, the demand and the limit) written to the text file on the
+// largest generated building and on one of half its storeys: the beams of
+// a joint come from one pass over their records, so the time grows with the
+// members, not with their square.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/printed_chapters.h"
+#include "dralip/chapters/joints/joint_beam_index.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/joints/joint_shear_chapter.h"
+#include "dralip/engine/print_paths.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace {
+
+const std::vector<bench::ChapterFile> Files{
+    {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},
+    {model::VerticalRebarFileNo, ".SMX", model::VerticalRebarRecordLength},
+    {model::BeamFileNo, ".BEA", model::BeamRecordLength},
+    {model::BeamRebarFileNo, ".KMX", 300},
+    {model::PanelFileNo, ".SWL", model::VerticalMemberRecordLength},
+    {model::FoundationFileNo, ".THE", model::FoundationRecordLength},
+};
+
+void BM_JointShearChapter(benchmark::State& state) {
+    rt::Files.CloseAll();
+    bench::ChapterProject& project = bench::ChapterProjectOf("joint-shear-chapter", bench::LargestBuilding, static_cast<int>(state.range(0)));
+    project.Use(Files);
+    dralip::joints::LoadJointSettings();
+    const std::string out = project.OutputFile();
+    for (auto _ : state) {
+        dralip::joints::ResetJointBeamIndex();
+        dralip::BeginNewOutputFile(out);
+        dralip::joints::PrintJointShearCheck();
+        rt::Close(dralip::OutputFileNumber);
+    }
+    state.counters["columns"] = model::Model.ColumnTotal;
+    state.counters["beams"] = model::Model.BeamTotal;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(project.OutputFile()));
+}
+
+BENCHMARK(BM_JointShearChapter)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

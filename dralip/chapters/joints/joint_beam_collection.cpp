@@ -1,0 +1,305 @@
+// The beams that frame into the joint of the column in work: the near end,
+// the beam line and its direction, the filters and the level test, the bars
+// at the joint with those of the beam continuing across it, the column sizes
+// the beam sees, its two joint widths and, when the bar forces count, its
+// stress record.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/joints/joint_beam_index.h"
+#include "dralip/chapters/joints/joint_shear_state.h"
+#include "model/geometry/beam_faces.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::joints {
+
+namespace {
+
+using BR = model::BeamRecord;
+using KR = model::BeamRebarRecord;
+
+struct Pair {
+    model::I16 count, diameter;
+};
+constexpr Pair Montage{KR::TopHangerCount, KR::TopHangerDiameter};
+constexpr Pair Bottom{KR::BottomStraightCount, KR::BottomStraightDiameter};
+constexpr Pair Bent1{KR::BentUpCount, KR::BentUpDiameter};
+constexpr Pair Bent2{KR::SecondBentUpCount, KR::SecondBentUpDiameter};
+constexpr Pair Top1{KR::StartExtraTopCount, KR::StartExtraTopDiameter};
+constexpr Pair Under1{KR::StartExtraBottomCount, KR::StartExtraBottomDiameter};
+constexpr Pair Top2{KR::EndExtraTopCount, KR::EndExtraTopDiameter};
+constexpr Pair Under2{KR::EndExtraBottomCount, KR::EndExtraBottomDiameter};
+
+double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
+double Area(const KR& k, const Pair& p) { return BarArea(k.Get(p.count), k.Get(p.diameter)); }
+
+void SpacingToCount(KR& k, const Pair& p, double width, int extra) {
+    const double v = k.Get(p.count);
+    if (v > 0) k.Set(p.count, static_cast<std::int16_t>(rt::RoundEven(width / v) + extra));
+}
+
+double SteelOf(int material) {
+    const common::MaterialState& mat = common::Materials;
+    const int entry = material >= 0 && material <= 10 ? material : 0;
+    const int cls = std::clamp(static_cast<int>(rt::RoundEven(mat.MaterialTable[entry].SteelClass)), 0, 10);
+    return mat.SteelClassStrength[cls];
+}
+
+}  // namespace
+
+void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t firstJoint, std::int32_t secondJoint, BeamLine& line) {
+    line = BeamLine{};
+    // 1: the end at the joint (the second end wins when both match).
+    if (c.topJoint == firstJoint) line.nearEnd = 2;
+    if (c.topJoint == secondJoint) line.nearEnd = 1;
+    if (line.nearEnd == 0) return;
+    const model::BeamEntry& e = model::Model.BeamTable[beam];
+    // 2: the face distances and the centreline offset.
+    double d1 = 0, d2 = 0;
+    model::FaceOffsets(e.Width, e.FaceOffset, d1, d2);
+    if (e.FaceOffset == 1) d2 = 0, d1 = e.Width / 100.0;
+    if (e.FaceOffset == -1) d1 = 0, d2 = e.Width / 100.0;
+    const double off = (d2 - d1) / 2;
+    // 3: the beam line, a copy parallel to the beam's axis (a curved beam
+    // keeps its own axis), and its two end points.
+    common::LineValue axis = common::AxisLine(e.LineAxis);
+    const bool curved = e.V16 != 0;
+    if (!curved) axis = common::ParallelLine(axis, off);
+    double P1x = 0, P1y = 0, P2x = 0, P2y = 0;
+    if (!common::CrossLines(axis, common::AxisLine(e.StartAxis), P1x, P1y)) {
+        P1x = common::AxisCrossX(e.LineAxis, e.StartAxis);
+        P1y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    }
+    if (!common::CrossLines(axis, common::AxisLine(e.EndAxis), P2x, P2y)) {
+        P2x = common::AxisCrossX(e.LineAxis, e.EndAxis);
+        P2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    }
+    const bool first = line.nearEnd == 2;
+    line.endX = first ? P1x : P2x;
+    line.endY = first ? P1y : P2y;
+    // 4, 5: the near and the far point; a curved beam looks along the
+    // tangent of its arc at the joint (the chord turned by half the arc's angle).
+    line.Jx = line.endX;
+    line.Jy = line.endY;
+    line.Fx = first ? P2x : P1x;
+    line.Fy = first ? P2y : P1y;
+    if (curved) {
+        double r = e.V16 / 1000.0;
+        if (e.LineAxis <= 2000) r = -r;
+        const double cx = (P1x + P2x) / 2, cy = (P1y + P2y) / 2;
+        const double L = std::hypot(P2x - P1x, P2y - P1y);
+        if (L > 0) {
+            // The crossing of the two end tangents lies 2·rise from the chord's middle.
+            const double nx = -(P2y - P1y) / L, ny = (P2x - P1x) / L;
+            line.Fx = cx + 2 * r * nx;
+            line.Fy = cy + 2 * r * ny;
+        }
+    }
+    // 6: the direction, in plan and relative to the column.
+    line.theta = common::VectorAngle(line.Jx, line.Fx, line.Jy, line.Fy);
+    line.Ab = common::Axes.LastDirectionDeg;
+    line.A = c.kind == 2 ? line.Ab : line.Ab - c.frameAngle;
+    if (line.A < 0) line.A += 360;
+    if (line.A >= 360) line.A -= 360;
+    // 7: the face points.
+    const double a = line.Ab / 57.295, hw = e.Width / 200.0;
+    line.NLx = line.Jx + hw * std::cos(1.57 - a), line.NLy = line.Jy + hw * std::sin(1.57 - a);
+    line.FLx = line.Fx + hw * std::cos(1.57 - a), line.FLy = line.Fy + hw * std::sin(1.57 - a);
+    line.NRx = line.Jx + hw * std::cos(4.712 - a), line.NRy = line.Jy + hw * std::sin(4.712 - a);
+    line.FRx = line.Fx + hw * std::cos(4.712 - a), line.FRy = line.Fy + hw * std::sin(4.712 - a);
+}
+
+void CollectJointBeams(JointColumn& c) {
+    const model::ProjectModel& m = model::Model;
+    const JointShearOptions& o = JointShearRun;
+    const std::int32_t ordinary = m.BeamCount;
+    EnsureJointBeamIndex();
+    BR rec, nrec;
+    KR& own = model::WorkBuffers.BeamRebar[0];
+    KR& nb = model::WorkBuffers.BeamRebar[1];
+    for (const std::int32_t i : BeamsAtJoint(c.topJoint)) {
+        // 1: ordinary beams only.
+        if (i > ordinary || m.BeamTable[i].Number == 0) continue;
+        const model::BeamEntry& e = m.BeamTable[i];
+        rt::Get(model::BeamFileNo, i, rec);
+        BeamLine line;
+        JointBeamGeometry(c, i, rec.Get(BR::StartNode), rec.Get(BR::EndNode), line);
+        if (line.nearEnd == 0) continue;
+        // 3: the filters.
+        if (o.cantilever == 0 && rec.Get(BR::EndCondition) > 2 && rec.Get(BR::ColumnOnBeam) < 2) continue;
+        if (rec.Get(BR::PanelRecord) > 0) continue;
+        if (rec.Get(BR::StartColumn) == rec.Get(BR::EndColumn)) continue;
+        // 4: the level test.
+        const bool first = line.nearEnd == 2;
+        const double t = first ? e.StartLevel : e.EndLevel;
+        const double tol = std::max(e.Depth / 2.0, std::min(30 * c.h, 150.0));
+        const double A = line.A;
+        const bool xClass = A <= 45 || (A > 135 && A <= 225) || A > 315;
+        if (xClass && ((c.weakBits & 2) != 0 || std::fabs(c.referenceTopX - t) > tol)) continue;
+        if (!xClass && ((c.weakBits & 1) != 0 || std::fabs(c.referenceTopY - t) > tol)) continue;
+        // Every beam that passes is taken: the list grows with the joint.
+        JointListBeam b;
+        // 5: the basics.
+        b.beam = i;
+        b.angle = A;
+        const double cs = std::cos(A * 3.14159265358979 / 180), sn = std::sin(A * 3.14159265358979 / 180);
+        b.absCos = std::fabs(cs);
+        b.absSin = std::fabs(sn);
+        b.endX = line.endX;
+        b.endY = line.endY;
+        b.lineAxis = e.LineAxis;
+        // 6: the own bars.
+        rt::Get(model::BeamRebarFileNo, i, own);
+        if (o.retrofit && e.MaterialNumber > 0) combined::ApplyMedRecord(0, i, &own, nullptr);
+        double M0 = Area(own, Montage);
+        const double B0 = Area(own, Bottom), bent = Area(own, Bent1) + Area(own, Bent2);
+        double T1 = Area(own, Top1), U1 = Area(own, Under1), T2 = Area(own, Top2), U2 = Area(own, Under2);
+        double Bc = 0;
+        double& nearTop = first ? T1 : T2;
+        double& nearBottom = first ? U1 : U2;
+        // 7: the neighbour across the joint.
+        const std::int32_t neighbour = first ? rec.Get(BR::PreviousSpan) : rec.Get(BR::NextSpan);
+        if (neighbour > 0 && decltype(m.BeamTable)::InRange(neighbour)) {
+            const model::BeamEntry& ne = m.BeamTable[neighbour];
+            rt::Get(model::BeamFileNo, neighbour, nrec);
+            rt::Get(model::BeamRebarFileNo, neighbour, nb);
+            if (o.retrofit && (ne.MaterialNumber > 0 || o.performanceMethod > 1)) combined::ApplyMedRecord(0, neighbour, &nb, nullptr);
+            // The neighbour meets the joint with its second end when the joint
+            // is at this beam's first end.
+            const bool nSecond = first;
+            const std::uint8_t bit = nSecond ? 2 : 1;
+            const double t1 = e.StartLevel, tN = ne.StartLevel;
+            int continuity = 0;
+            if (o.cantilever == 0 && nrec.Get(BR::EndCondition) > 2 && std::fabs(t1 - tN) <= tol) continuity = 1;
+            if (std::fabs(t1 - tN) <= tol && nrec.Get(BR::StartColumn) == nrec.Get(BR::EndColumn)) continuity = 1;
+            if (neighbour > ordinary) {
+                SpacingToCount(nb, nSecond ? Top2 : Top1, ne.Width, 0);
+                SpacingToCount(nb, nSecond ? Under2 : Under1, ne.Width, 0);
+                SpacingToCount(nb, Montage, ne.Width, 1);
+                SpacingToCount(nb, Bottom, ne.Width, 1);
+            }
+            if (continuity == 1) {
+                nearTop += Area(nb, nSecond ? Top2 : Top1);
+                nearBottom += Area(nb, nSecond ? Under2 : Under1);
+            }
+            const double nTop = nSecond ? ne.EndLevel : ne.StartLevel;
+            continuity = (nb.Get(KR::TopContinuation) & bit) == 0 && std::fabs(t - nTop) < 10 ? 1 : 0;
+            if (continuity == 1 && o.wideBeamReduction < 1 && M0 < Area(nb, Montage)) M0 = Area(nb, Montage);
+            if ((nb.Get(KR::BottomContinuation) & bit) != 0) Bc = Area(nb, Bottom);
+            if ((nb.Get(KR::TopContinuation) & bit) != 0) {
+                nearTop += Area(nb, Montage);
+                M0 = 0;
+            }
+        }
+        // 8: the column sizes the beam sees.
+        double D = rt::RoundEven(100.0 * (first ? rec.Get(BR::StartSupportOuter) + rec.Get(BR::StartSupportInner)
+                                                : rec.Get(BR::EndSupportInner) + rec.Get(BR::EndSupportOuter)));
+        const FaceResult face = BeamFaceGeometry(c, i, line, D);
+        b.width = face.width;
+        D = face.D;
+        if (D == 0) D = MeasuredDepth > 0 ? MeasuredDepth : 20;
+        const double across = ColumnWidthAcross == 0 ? b.width : ColumnWidthAcross;
+        b.columnDepthAlong = D;
+        b.columnWidthAcross = across;
+        b.direction = xClass ? 1 : 2;
+        const double kk = xClass ? b.absCos : b.absSin;
+        if (xClass) {
+            ++c.countX;
+            if (c.kind == 3) c.bx = D, c.by = across;
+            c.bw1X = kk != 0 ? face.faceDistance1 / kk : 0;
+            c.bw2X = kk != 0 ? face.faceDistance2 / kk : 0;
+        } else {
+            ++c.countY;
+            if (c.kind == 3) c.bx = across, c.by = D;
+            c.bw1Y = kk != 0 ? face.faceDistance1 / kk : 0;
+            c.bw2Y = kk != 0 ? face.faceDistance2 / kk : 0;
+        }
+        // 9: the joint widths.
+        const double hc = xClass ? c.bx : c.by, bc = xClass ? c.by : c.bx;
+        const double wp = kk != 0 ? b.width / kk : b.width;
+        double W1 = kk != 0 ? 200 * std::min(face.faceDistance1, face.faceDistance2) / kk : 0;
+        if (c.kind == 3 && wp > W1) W1 = wp;
+        if (wp + hc < W1) W1 = wp + hc;
+        if (o.code != 1) {
+            if (bc < wp || bc < W1) W1 = bc;
+        } else if (W1 < wp) {
+            W1 = wp;
+        }
+        b.jointWidth1 = W1;
+        const double wide = wp >= bc ? wp : bc, narrow = wp >= bc ? bc : b.width;
+        b.jointWidth2 = std::min(wide, narrow + hc / 2);
+        // 10: the remaining fields.
+        b.oppositeBeam = neighbour;
+        b.sideX = cs > 0 ? 2.0 : 1.0;
+        b.sideY = sn > 0 ? 3.0 : 4.0;
+        b.firstBarArea = M0;
+        b.secondBarArea = B0 + Bc;
+        b.topArea = bent + nearTop;
+        b.bottomArea = nearBottom;
+        if (o.wideBeamReduction >= 1) b.barCount = own.Get(Top1.count);
+        b.topLevel = t;
+        const int haunchLength = first ? e.V10 : e.V11;
+        b.bottomLevel = t - e.Depth;
+        if (e.V9 >= 1 && haunchLength >= 1) b.bottomLevel -= e.V9;
+        b.farTopArea = first ? T2 : T1;
+        b.farBottomArea = first ? U2 : U1;
+        c.beams.push_back(b);
+        // 11: the stress record.
+        // A beam without depth has no lever arm: it gets no stress record.
+        BeamStressRecord s;
+        if (o.cantilever >= 2 && e.Depth > 0) {
+            const auto endValue = [&](const BR& r, int j) {
+                return static_cast<double>(first ? r.Get(BR::LeftMoment, j) : r.Get(BR::RightMoment, j));
+            };
+            BR second;
+            const BR* seismic = &rec;
+            if (o.secondResultSet != 0) {
+                rt::Get(model::BeamFileNo, m.BeamTotal + i, second);
+                seismic = &second;
+            }
+            double Me = 0;
+            for (int j = 9; j <= 12; ++j) Me = std::max(Me, std::fabs(endValue(*seismic, j)) * o.R);
+            const double V1 = endValue(rec, 1), V2 = endValue(rec, 2);
+            const double Mv = 2.0 / 3.0 * o.SDS * std::fabs(V1) + Me;
+            const double Mt = std::fabs(V1 + V2) + Mv;
+            const double Mb = std::max(Mv - std::fabs(V1), 0.0);
+            const double z = 0.8 * e.Depth / 100;
+            s.beam = i;
+            s.depth = e.Depth / 100.0;
+            s.steelStrength = SteelOf(e.MaterialNumber);
+            s.endCondition = rec.Get(BR::EndCondition);
+            s.direction = b.direction;
+            s.Me = Me;
+            s.topMoment = Mt;
+            s.bottomMoment = Mb;
+            s.topArea = b.firstBarArea + b.topArea + b.farTopArea;
+            if (s.topArea == 0) s.topArea = 1;
+            s.bottomArea = b.secondBarArea + b.bottomArea + b.farBottomArea;
+            if (s.bottomArea == 0) s.bottomArea = 1;
+            s.topForce = Mt / z;
+            s.bottomForce = Mb / z;
+            s.topStress = 1000 * s.topForce / s.topArea;
+            s.bottomStress = 1000 * s.bottomForce / s.bottomArea;
+            s.topLevel = b.topLevel;
+            s.bottomLevel = b.bottomLevel;
+            const int n = static_cast<int>(c.beams.size()) - 1;
+            for (int j = 1; j < n; ++j)
+                if (c.stress[static_cast<std::size_t>(j)].beam == neighbour && neighbour != 0) {
+                    c.stress[static_cast<std::size_t>(j)].opposite = n;
+                    s.opposite = j;
+                }
+        }
+        c.stress.push_back(s);
+    }
+}
+
+}  // namespace dralip::joints

@@ -1,0 +1,142 @@
+// The column's materials, and the design shear of the joint, its limit under
+// the seismic code, the signs, the explanation of the x row and the verdict
+// of the y row.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/joints/joint_shear_state.h"
+#include "dralip/engine/line_writer.h"
+#include "engineering/joints/joint_shear_limit.h"
+#include "model/project/project_model.h"
+
+namespace dralip::joints {
+
+void JointColumnMaterials(JointColumn& c) {
+    const model::ProjectModel& m = model::Model;
+    common::SetElementMaterial(m.ColumnTable[c.column].MaterialNumber);
+    const common::MaterialState& mat = common::Materials;
+    const int steel = std::clamp(mat.CurrentSteelClass, 0, 10);
+    c.fyk = mat.SteelClassStrength[steel];
+    const double factor = common::MaterialFactor(3);
+    const double classValue = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
+    c.fcd = factor != 0 ? classValue / factor : classValue;
+    c.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    c.k = 0.00125 * c.fyk;
+    if (m.OptionBit1 == 1 && m.OptionBit2 == 0 && c.jacket >= 1 && decltype(m.ColumnTable)::InRange(c.jacket) &&
+        m.ColumnTable[c.jacket].MaterialNumber == 0) {
+        const double jacket = 0.9 * mat.MaterialTable[0].MaterialConcreteStrength;
+        if (jacket > c.fck) c.fck = jacket;
+        c.fcd = factor != 0 ? c.fck / factor : c.fck;
+    }
+    if (JointShearRun.retrofit) c.fcd = classValue;
+    c.fyd = c.fyk;
+    if (JointShearRun.ruleFamily == 2) {
+        c.fyd = mat.CurrentSteelFactor != 0 ? c.fyk / mat.CurrentSteelFactor : c.fyk;
+        c.fyk = c.fyd;
+        c.k = 0.0012 * c.fyd;
+    }
+}
+
+namespace {
+
+std::string Dotted(double v, const char* pattern) { return common::FormatNum(v, pattern); }
+
+}  // namespace
+
+void JointShearVerdict(JointColumn& c, double NX, double NY, double storeyLevel) {
+    const JointShearOptions& o = JointShearRun;
+    const model::ProjectModel& m = model::Model;
+    const int code = o.code;
+    const int nX = c.countX, nY = c.countY, n = static_cast<int>(c.beams.size()) - 1;
+    // 2: a polygon column takes the depths of its governing groups.
+    if (c.kind == 3) {
+        c.bx = c.groups[static_cast<std::size_t>(c.governingX)].columnDepth;
+        c.by = c.groups[static_cast<std::size_t>(c.governingY)].columnDepth;
+    }
+    // 3: the demand.
+    c.VeX = c.k * c.steelSumX - c.columnShearX;
+    c.VeY = c.k * c.steelSumY - c.columnShearY;
+    if (o.cantilever >= 2) {
+        c.VeX = 0.00125 * c.stressForceX - c.columnShearX;
+        c.VeY = 0.00125 * c.stressForceY - c.columnShearY;
+    }
+    // 4: the base factor and the joint widths.
+    double C = 0;
+    if (o.ruleFamily == 1) {
+        if (code == 3) C = c.confined ? 5.3 : 4.0;
+        else if (code == 6 || code == 8 || code == 9) C = c.confined ? 1.7 : 1.0;
+        else if (code == 7) C = c.confined ? 1.2 : 0.9;
+        else C = c.confined ? o.confinedFactor : o.unconfinedFactor;
+        c.bjX = c.jointWidth1X > 999 ? c.by : c.jointWidth1X;
+        c.bjY = c.jointWidth1Y > 999 ? c.bx : c.jointWidth1Y;
+    } else {
+        C = c.fourSided ? 1.0 : 0.8;
+        c.bjX = c.jointWidth2X > 999 ? c.by : c.jointWidth2X;
+        c.bjY = c.jointWidth2Y > 999 ? c.bx : c.jointWidth2Y;
+    }
+    // 5: the explanation.
+    if (code == 6 || code == 8 || code == 9) {
+        c.explanation = "V=" + Dotted(C, "#0.0#") + "·bj·hc·ûfck";
+        if ((code == 8 || code == 9) && !c.confined && (nX + nY > 2 || nX == 2 || nY == 2)) c.explanation = "V=1.2·bj·hc·ûfck";
+    } else if (code == 3 || code == 7) {
+        c.explanation = "V=" + Dotted(C, "#0.0#") + "·bj·hc·ûfc'";
+    } else if (code == 2 || o.ruleFamily == 2) {
+        c.explanation = "Vmax=" + Dotted(C, "##0.0") + "·Vr";
+    } else {
+        c.explanation = "V=" + Dotted(C, "0.0#") + (o.retrofit ? "·bj·hc·fck" : "·bj·hc·fcd");
+    }
+    // 6, 7: the limits.
+    if (o.ruleFamily == 1) {
+        double CX = C, CY = C;
+        if (code == 6 || code == 8 || code == 9) {
+            if ((code == 8 || code == 9) && !c.confined) engineering::UnconfinedJointFactors(nX, nY, CX, CY);
+            c.VmaxX = engineering::JointShearLimitRootFck(CX, c.bjX, c.bx, c.fck);
+            c.VmaxY = engineering::JointShearLimitRootFck(CY, c.bjY, c.by, c.fck);
+        } else if (code == 3) {
+            CX = CY = c.confined ? 5.3 : 4.0;
+            if (nX < 2) CX = 3.2;
+            if (nY < 2) CY = 3.2;
+            c.VmaxX = engineering::JointShearLimitUbc(CX, c.bjX, c.bx, c.fck);
+            c.VmaxY = engineering::JointShearLimitUbc(CY, c.bjY, c.by, c.fck);
+        } else if (code == 7) {
+            CX = CY = n == 1 ? 0.72 : c.confined ? 1.2 : 0.9;
+            c.VmaxX = engineering::JointShearLimitIran(CX, c.bjX, c.bx, c.fck);
+            c.VmaxY = engineering::JointShearLimitIran(CY, c.bjY, c.by, c.fck);
+        } else {
+            c.VmaxX = engineering::JointShearLimitFcd(C, c.bjX, c.bx, c.fcd);
+            c.VmaxY = engineering::JointShearLimitFcd(C, c.bjY, c.by, c.fcd);
+        }
+    } else {
+        const double k = 0.0012 * c.fyd;
+        c.VeX = k * c.steelSumX - c.columnShearX;
+        c.VeY = k * c.steelSumY - c.columnShearY;
+        const double eta = engineering::EurocodeJointEta(c.fck);
+        const double vdX = engineering::EurocodeJointAxialRatio(NX, c.Ac, c.fcd, eta);
+        const double vdY = engineering::EurocodeJointAxialRatio(NY, c.Ac, c.fcd, eta);
+        c.VmaxX = engineering::EurocodeJointShearLimit(C, eta, c.fcd, vdX, c.bjX, c.bx);
+        c.VmaxY = engineering::EurocodeJointShearLimit(C, eta, c.fcd, vdY, c.bjY, c.by);
+    }
+    // 8: directions without beams.
+    if (nX == 0) c.VeX = c.VmaxX = 0;
+    if (nY == 0) c.VeY = c.VmaxY = 0;
+    // 9: the signs.
+    c.signX = c.VeX <= c.VmaxX ? " <" : " >";
+    c.signY = c.VeY <= c.VmaxY ? " <" : " >";
+    // 10: the verdict.
+    c.verdict = " ò";
+    const std::string insufficient = PrintableText(common::LangText("kesit yetersiz", "INCREASE SIZE "));
+    if (storeyLevel > m.SeismicLoadLevel + 0.5 && c.VeX > c.VmaxX) c.verdict = insufficient;
+    if (storeyLevel > m.Setting7_6 + 0.5 && c.VeY > c.VmaxY) c.verdict = insufficient;
+    if (o.retrofit && c.jacket >= 1 && (c.VeX > c.VmaxX || c.VeY > c.VmaxY))
+        c.verdict = PrintableText(common::LangText("Mantolu kolon ò", "jacketed columnò"));
+    // 11: the weak directions of a shear wall.
+    c.weakX = c.VeX > c.VmaxX && (c.weakBits & 2) != 0;
+    c.weakY = c.VeY > c.VmaxY && (c.weakBits & 1) != 0;
+}
+
+}  // namespace dralip::joints

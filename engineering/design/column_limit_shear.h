@@ -1,0 +1,19 @@
+#pragma once
+// The design shear that bounds a column's capacity shears: the gravity
+// shear of the worst gravity case plus the earthquake shears scaled (R / 2,
+// or D under the 2018 codes) with a share of the other direction, and never
+// below the factored gravity shear. The viewer's column shear check and the
+// printed column shear chapter use it.
+
+namespace engineering {
+
+struct LimitShearInput {
+    double ShearX[23] = {};  // by load case 1..22
+    double ShearY[23] = {};
+    double GravityFactorG = 1, GravityFactorQ = 1;
+    double ScaleX = 1, ScaleY = 1;   // R / 2, or D under the 2018 codes
+    double Orthogonal = 0;           // 0.3 when 30 % of the other direction adds
+};
+void LimitShears(const LimitShearInput& in, double& limitX, double& limitY);
+
+}  // namespace engineering

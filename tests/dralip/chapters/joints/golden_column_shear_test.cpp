@@ -1,0 +1,255 @@
+// The column shear check chapter of the member chapters tab on the demo
+// project, to the text file and the graphic page file, checked against
+// golden files reviewed by hand; the capacity shear rule on the worked cases
+// and the chapter's branches on chosen values.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/joints/column_capacity_shear.h"
+#include "dralip/chapters/joints/column_shear_check.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/joints/strong_column_joint.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/dispatchers.h"
+#include "dralip/engine/print_paths.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "engineering/joints/joint_index.h"
+#include "joints_fixture.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using joints::CapacityShearsOf;
+using joints::ColumnJointMoments;
+
+// The rule of the end moments and the capacity shears on the worked cases.
+TEST(ColumnCapacityShearRule, EndMomentsAndShears) {
+    struct Case {
+        double Mc, McAbove, MbTop, share, hx, lnX, Mu, Ve;
+    };
+    const Case cases[] = {
+        // Strong columns, share 0.6: the larger of 0.6 x 50 = 30 and 56 / 1.4 = 40.
+        {56, 40, 50, 0.6, 0, 3.0, 40, 80 / 3.0},
+        // Strong beams: Mc + McAbove = 96 below 1.2 x 100: the column's own over 1.4.
+        {56, 40, 100, 0.9, 0, 3.0, 40, 80 / 3.0},
+        // Columns just as strong (96 = 1.2 x 80): the beams' share 0.9 x 80 = 72.
+        {56, 40, 80, 0.9, 0, 3.0, 72, (72 + 40) / 3.0},
+        // No column above (share 0): Mc / 1.4.
+        {56, 0, 80, 0, 0, 3.0, 40, 80 / 3.0},
+        // A short column of 0.9 m: Mc at both ends, Ve = 2 Mc / 0.9.
+        {56, 40, 50, 0.6, 0.9, 0.9, 56, 2 * 56 / 0.9},
+    };
+    for (const Case& c : cases) {
+        ColumnJointMoments j;
+        for (int s = 0; s < 4; ++s) {
+            j.Mc[s] = c.Mc;
+            j.McAbove[s] = c.McAbove;
+            j.MbTop[s] = c.MbTop;
+        }
+        j.ShareTopX = j.ShareTopY = c.share;
+        const auto v = CapacityShearsOf(j, c.lnX, 3.0, c.hx, 0);
+        EXPECT_DOUBLE_EQ(v.Mu[0], c.Mu) << c.MbTop;
+        EXPECT_DOUBLE_EQ(v.Mu[1], c.Mu) << c.MbTop;
+        EXPECT_DOUBLE_EQ(v.Ma[0], c.hx > 0 ? c.Mc : c.Mc / 1.4);
+        EXPECT_NEAR(v.Ve[0], c.Ve, 1e-9) << c.MbTop;
+        EXPECT_NEAR(v.Ve[1], c.Ve, 1e-9) << c.MbTop;
+        // Y has no short column here.
+        EXPECT_DOUBLE_EQ(v.Ma[2], c.Mc / 1.4);
+    }
+    // A zero clear height gives no shear instead of dividing.
+    EXPECT_EQ(CapacityShearsOf(ColumnJointMoments{}, 0, 0, 0, 0).Ve[0], 0);
+}
+
+TEST(ColumnCapacityShearRule, JointShareTakesTheLargerCase) {
+    const float t[2] = {3, -1}, u[2] = {1, 3};
+    EXPECT_DOUBLE_EQ(joints::JointShare(t, u), 0.75);
+    const float z[2] = {0, 0};
+    EXPECT_DOUBLE_EQ(joints::JointShare(z, z), 0);
+}
+
+class GoldenColumnShearTest : public JointsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = JointsFixture::Spec();
+        s.storeys = 4;
+        s.baysX = 2;
+        s.baysY = 2;
+        s.infillWalls = true;
+        s.steppedBeams = true;
+        return s;
+    }
+    void SetUp() override {
+        JointsFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        RegisterChapter("PrintColumnShearCheck", [](double) { joints::PrintColumnShearCheck(); });
+        StartFlags.HighDuctilityChecks = 1;
+        LowerOneYBeam();
+    }
+    // One beam of the third storey along the first axis family lowered 2.5 m at
+    // its end, where a beam of its line goes on: the column under that joint
+    // is short in Y over 2 m, not below 0.6 of its 3 m storey.
+    static void LowerOneYBeam() {
+        model::ProjectModel& m = model::Model;
+        const std::int32_t divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 1000;
+        for (std::int32_t b = 1; b <= m.BeamCount; ++b) {
+            model::BeamEntry& e = m.BeamTable[b];
+            const auto& p = model::PreparedMembers.Beams[b];
+            if (e.Number / divisor != 3 || e.LineAxis > 2000 || e.V15 != 0 || p.EndNode < 1) continue;
+            for (const std::int32_t o : engineering::BeamsAtJoint(p.EndNode)) {
+                if (o == b || o > m.BeamCount || m.BeamTable[o].LineAxis > 2000) continue;
+                e.EndLevel = -250;
+                engineering::ResetJointIndex();
+                return;
+            }
+        }
+    }
+    void TearDown() override {
+        joints::StrongColumns = joints::StrongColumnState{};
+        JointsFixture::TearDown();
+    }
+    std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
+    std::string Text(const std::string& name) { return testing_support::ReadFile(Print(name)); }
+};
+
+TEST_F(GoldenColumnShearTest, TurkishTextFile) { ExpectGolden(Print("CS.PRN"), "column_shear_tr.PRN"); }
+
+TEST_F(GoldenColumnShearTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Print("CS.PRN"), "column_shear_en.PRN");
+}
+
+TEST_F(GoldenColumnShearTest, GraphicPageFile) { ExpectGolden(Print("CS.GPR"), "column_shear_tr.GPR"); }
+
+TEST_F(GoldenColumnShearTest, NewCodeWithBasementAndTheDesignShearLimit) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.SeismicCodeIndex = 6;
+    model::Options.Value[22][3] = 6;
+    StartFlags.HighDuctilityChecks = 0;
+    model::Model.SeismicLoadLevel = static_cast<float>(model::Model.StoreyTable[1].Level);
+    joints::JointSettings.ShearLimitOption = 1;
+    model::Model.Setting11_1 = 2.5f;  // D of the 2018 code
+    ExpectGolden(Print("TBDY.PRN"), "column_shear_tbdy_en.PRN");
+}
+
+TEST_F(GoldenColumnShearTest, AciGraphicPageFileCarriesItsOwnPicture) {
+    common::Materials.DesignCodeIndex = 3;
+    const std::string text = Text("ACI.GPR");
+    EXPECT_NE(text.find("//GifPicture//"), std::string::npos);
+    ExpectGolden(Print("ACI.PRN"), "column_shear_aci_tr.PRN");
+}
+
+// Low ductility under the older code: nothing, not even a page header;
+// under TBDY2018 the chapter prints although the flag is 0.
+TEST_F(GoldenColumnShearTest, PrintsOnlyForHighDuctilityOrTheNewerCodes) {
+    StartFlags.HighDuctilityChecks = 0;
+    common::Materials.SeismicCodeIndex = 4;
+    EXPECT_EQ(Text("NONE.PRN").find("KESME GUVENL"), std::string::npos);
+    common::Materials.SeismicCodeIndex = 6;
+    model::Options.Value[22][3] = 6;
+    EXPECT_NE(Text("NEW.PRN").find("KESME GUVENL"), std::string::npos);
+}
+
+TEST_F(GoldenColumnShearTest, InfillNote) {
+    common::Language.EnglishFlag = 1;
+    joints::JointSettings.InfillWallOption = 1010;
+    EXPECT_NE(Text("A.PRN").find(" 10cm enlarged brick wall takes into column shear check.              "), std::string::npos);
+    joints::JointSettings.InfillWallOption = 1000;
+    EXPECT_NE(Text("B.PRN").find(" Brick wall dont't takes into column shear check."), std::string::npos);
+}
+
+// The limit by the design shear cuts Ve to Vd; off, the capacity shear stays.
+TEST_F(GoldenColumnShearTest, TheDesignShearLimitCutsTheCapacityShear) {
+    std::int32_t column = 0;
+    joints::ColumnShearRow free;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal && column == 0; ++c) {
+        free = joints::ColumnShearCheckRow(c);
+        if (free.Printed && free.Ve[0] > 0) column = c;
+    }
+    ASSERT_GT(column, 0);
+    VM rec;
+    rt::Get(model::ColumnFileNo, column, rec);
+    for (int k = 1; k <= 22; ++k) rec.Set(VM::ShearX, k, 0.0f), rec.Set(VM::ShearY, k, 0.0f);
+    rec.Set(VM::ShearX, 1, 0.5f);
+    rec.Set(VM::ShearX, 9, 0.25f);
+    rt::Put(model::ColumnFileNo, column, rec);
+    joints::JointSettings.ShearLimitOption = 1;
+    const joints::ColumnShearRow cut = joints::ColumnShearCheckRow(column);
+    ASSERT_TRUE(cut.Printed);
+    EXPECT_LT(cut.Ve[0], free.Ve[0]);
+    EXPECT_GT(cut.Ve[0], 0.5);
+    joints::JointSettings.ShearLimitOption = 0;
+    EXPECT_DOUBLE_EQ(joints::ColumnShearCheckRow(column).Ve[0], free.Ve[0]);
+}
+
+// Each row line is 103 characters; the clear heights are those of the
+// shared routine, lowered to the short lengths.
+TEST_F(GoldenColumnShearTest, RowsOfEveryColumn) {
+    int printed = 0, walls = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        const joints::ColumnShearRow r = joints::ColumnShearCheckRow(c);
+        walls += r.Wall;
+        if (!r.Printed) continue;
+        ++printed;
+        for (const std::string& l : r.Lines) EXPECT_EQ(l.size(), 103u) << c << " [" << l << "]";
+        EXPECT_GE(r.LnX, r.hx > 0 ? 0.0 : 0.6);
+        if (r.hx > 0) {
+            EXPECT_LE(r.LnX, r.hx);
+        }
+    }
+    EXPECT_GT(printed, 0);
+    EXPECT_GT(walls, 0);
+}
+
+// The printer output is a PDF that poppler reads.
+TEST_F(GoldenColumnShearTest, PrinterOutputIsAReadablePdf) {
+    const std::string pdf = Print("CS.pdf");
+    std::string text;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r"), pclose);
+        ASSERT_TRUE(pipe);
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+    }
+    EXPECT_NE(text.find("KOLONLARIN KESME"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("Lnx="), std::string::npos);
+}
+
+// The member chapters tab reaches the chapter itself, no stand-in; the
+// combined chapters tab too, keeping its start page in its own index entry.
+TEST_F(GoldenColumnShearTest, TheDispatchersReachTheChapter) {
+    RegisterStandInChapters();
+    ClearStandInChapterCalls();
+    const std::string text = Text("DISPATCH.PRN");
+    EXPECT_NE(text.find("KOLONLARIN KESME GUVEN"), std::string::npos);
+    EXPECT_FALSE(StandInChapterCalled("PrintColumnShearCheck"));
+    std::vector<std::string> calls;
+    ChapterCallObserver = [&](std::string_view name, double) { calls.emplace_back(name); };
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
+    ChapterCallObserver = nullptr;
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "PrintColumnShearCheck"), calls.end());
+    EXPECT_FALSE(StandInChapterCalled("PrintColumnShearCheck"));
+    EXPECT_GT(ChapterIndexList[43].StartPage, 0);
+}
+
+TEST_F(SlabBeamFixture, StartUpRegistersTheColumnShearChapter) { EXPECT_TRUE(ChapterRegistered("PrintColumnShearCheck")); }
+
+}  // namespace
+}  // namespace dralip::test

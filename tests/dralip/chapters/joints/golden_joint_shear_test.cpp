@@ -1,0 +1,245 @@
+// The column-beam connection shear chapter on the demo project, to the text
+// file and the graphic page file, checked against golden files reviewed by
+// hand; the limit and verdict rule on the worked cases; the steps on small
+// joints.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/joints/joint_shear_chapter.h"
+#include "dralip/chapters/joints/joint_shear_state.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/print_paths.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "engineering/joints/joint_shear_limit.h"
+#include "joints_fixture.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+using joints::JointColumn;
+
+// A joint with the given class counts, widths and steel, for the verdict.
+JointColumn Joint(int nX, int nY, bool confined) {
+    JointColumn c;
+    c.column = 1;
+    c.kind = 1;
+    c.bx = 50;
+    c.by = 50;
+    c.countX = nX;
+    c.countY = nY;
+    c.beams.assign(static_cast<std::size_t>(nX + nY + 1), joints::JointListBeam{});
+    c.groups.assign(1, joints::BeamGroup{});
+    c.confined = confined;
+    c.jointWidth1X = c.jointWidth1Y = 40;
+    c.jointWidth2X = c.jointWidth2Y = 40;
+    c.fck = 250;
+    c.fcd = 250 / 1.5;
+    c.fyk = c.fyd = 4200;
+    c.k = 0.00125 * 4200;
+    return c;
+}
+
+class JointShearVerdictTest : public ::testing::Test {
+protected:
+    void SetUp() override { joints::JointShearRun = joints::JointShearOptions{}; }
+};
+
+TEST_F(JointShearVerdictTest, LimitsOfTheCodes) {
+    struct Case {
+        int code, nX, nY;
+        bool confined;
+        double VmaxX, VmaxY;
+        const char* explanation;
+    };
+    const Case cases[] = {
+        // TBDY 2018, confined: 1.7 x 40 x 50 x sqrt(25) / 100 = 170 t.
+        {6, 2, 2, true, 170, 170, "V=1.7·bj·hc·ûfck"},
+        {6, 1, 1, false, 100, 100, "V=1.0·bj·hc·ûfck"},
+        // IBC 2015, unconfined with two X beams and one Y beam: 1.2 both ways.
+        {8, 2, 1, false, 120, 120, "V=1.2·bj·hc·ûfck"},
+        {8, 1, 1, false, 100, 100, "V=1.0·bj·hc·ûfck"},
+        // UBC 97: two X beams and one Y beam (not confined): 4.0 and 3.2.
+        {3, 2, 1, false, 4.0 * 40 * 50 * std::sqrt(250.0) / 1000, 3.2 * 40 * 50 * std::sqrt(250.0) / 1000, "V=4.0·bj·hc·ûfc'"},
+        // IRAN 2018 with one beam: 0.72, the explanation keeps 0.9.
+        {7, 1, 0, false, 0.72 * 40 * 50 * 10.197 * 5 / 1000, 0, "V=0.9·bj·hc·ûfc'"},
+        // TDY 2007 with the factors 0.60 and 0.45.
+        {5, 2, 2, true, 0.6 * 40 * 50 * (250 / 1.5) / 1000, 0.6 * 40 * 50 * (250 / 1.5) / 1000, "V=0.6·bj·hc·fcd"},
+        {5, 1, 1, false, 0.45 * 40 * 50 * (250 / 1.5) / 1000, 0.45 * 40 * 50 * (250 / 1.5) / 1000, "V=0.45·bj·hc·fcd"},
+    };
+    for (const Case& k : cases) {
+        joints::JointShearRun.code = k.code;
+        JointColumn c = Joint(k.nX, k.nY, k.confined);
+        joints::JointShearVerdict(c, 0, 0, 10);
+        EXPECT_NEAR(c.VmaxX, k.VmaxX, 1e-9) << k.code;
+        EXPECT_NEAR(c.VmaxY, k.VmaxY, 1e-9) << k.code;
+        EXPECT_EQ(c.explanation, k.explanation) << k.code;
+    }
+}
+
+TEST_F(JointShearVerdictTest, EurocodeHoldsTheAxialRatio) {
+    const double eta = engineering::EurocodeJointEta(300);
+    EXPECT_NEAR(eta, 0.528, 1e-12);
+    EXPECT_NEAR(engineering::EurocodeJointAxialRatio(0.6 * 1000 * 200 / 1000, 1000, 200, eta), 0.999 * 0.528, 1e-12);
+    EXPECT_EQ(engineering::EurocodeJointAxialRatio(10, 0, 200, eta), 0);
+}
+
+TEST_F(JointShearVerdictTest, DemandSignsAndVerdict) {
+    joints::JointShearRun.code = 6;
+    common::Language.EnglishFlag = 1;
+    JointColumn c = Joint(2, 2, true);
+    c.steelSumX = 40;  // Ve = 1.25 x 4200 x 40 / 1000 - 2 = 208 t, above 170
+    c.steelSumY = 10;
+    c.columnShearX = 2;
+    joints::JointShearVerdict(c, 0, 0, 10);
+    EXPECT_NEAR(c.VeX, 208, 1e-9);
+    EXPECT_EQ(c.signX, " >");
+    EXPECT_EQ(c.signY, " <");
+    EXPECT_EQ(c.verdict, "INCREASE SIZE ");
+    // A joint without beams: Ve = Vmax = 0, " <", the verdict passes; the
+    // widths fall back to the column sizes.
+    JointColumn none = Joint(0, 0, false);
+    none.jointWidth1X = none.jointWidth1Y = 1000;
+    joints::JointShearVerdict(none, 0, 0, 10);
+    EXPECT_EQ(none.VeX, 0);
+    EXPECT_EQ(none.VmaxY, 0);
+    EXPECT_EQ(none.signX, " <");
+    EXPECT_EQ(none.verdict, " \xF2");
+    EXPECT_EQ(none.bjX, 50);
+    common::Language.EnglishFlag = 0;
+}
+
+// The entry face of a rectangle and of a circle on the worked cases: the
+// beam comes down in −Y into the column's lower face.
+TEST(JointBeamFaceGeometry, RectangleAndCircle) {
+    model::BeamEntry saved = model::Model.BeamTable[1];
+    model::Model.BeamTable[1] = model::BeamEntry{};
+    model::Model.BeamTable[1].Width = 30;
+    struct Case {
+        int kind;
+        double faceWidth, lineX, d1, d2;
+    };
+    const Case cases[] = {
+        // A 40 cm face, the line through its middle: 0.20 and 0.20.
+        {1, 0.40, 0.20, 0.20, 0.20},
+        // The same face, the line 5 cm from a corner: 0.05 raised to hw.
+        {1, 0.40, 0.05, 0.15, 0.35},
+        // A 25 cm face: no raise (0.251 < 0.30); the minimum bw/4 = 0.075.
+        {1, 0.25, 0.05, 0.075, 0.20},
+        // A 60 cm circle, the line 10 cm off its centre.
+        {2, 0.60, 0.40, 0.20, 0.40},
+    };
+    for (const Case& k : cases) {
+        JointColumn c;
+        c.kind = k.kind;
+        c.bx = c.by = k.faceWidth * 100;
+        const double w = k.faceWidth, h = k.kind == 1 ? 0.40 : w;
+        c.outlineX = {0, w, w, 0, 0};
+        c.outlineY = {0, 0, h, h, 0};
+        joints::BeamLine line;
+        line.Jx = line.Fx = k.lineX;
+        line.Jy = h / 2;
+        line.Fy = -3;
+        const joints::FaceResult r = joints::BeamFaceGeometry(c, 1, line, 0);
+        EXPECT_NEAR(std::min(r.faceDistance1, r.faceDistance2), std::min(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
+        EXPECT_NEAR(std::max(r.faceDistance1, r.faceDistance2), std::max(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
+        EXPECT_EQ(r.width, 30);
+    }
+    model::Model.BeamTable[1] = saved;
+}
+
+class GoldenJointShearTest : public JointsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = JointsFixture::Spec();
+        s.storeys = 3;
+        s.baysX = 2;
+        s.baysY = 2;
+        s.steppedBeams = true;
+        return s;
+    }
+    void SetUp() override {
+        JointsFixture::SetUp();
+        if (HasFatalFailure()) return;
+        StartFlags.HighDuctilityChecks = 1;
+    }
+    std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
+    std::string Text(const std::string& name) { return testing_support::ReadFile(Print(name)); }
+};
+
+TEST_F(GoldenJointShearTest, TurkishTextFile) { ExpectGolden(Print("JS.PRN"), "joint_shear_tr.PRN"); }
+
+TEST_F(GoldenJointShearTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Print("JS.PRN"), "joint_shear_en.PRN");
+}
+
+TEST_F(GoldenJointShearTest, GraphicPageFileWithTheBarForceFigure) {
+    joints::JointSettings.CantileverOption = 2;
+    ExpectGolden(Print("JS.GPR"), "joint_shear_tr.GPR");
+}
+
+TEST_F(GoldenJointShearTest, NewCodeAndBasement) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.SeismicCodeIndex = 6;
+    model::Options.Value[22][3] = 6;
+    model::Model.SeismicLoadLevel = static_cast<float>(model::Model.StoreyTable[1].Level);
+    ExpectGolden(Print("TBDY.PRN"), "joint_shear_tbdy_en.PRN");
+}
+
+// Every row is 107 characters; the joints of the demo have beams in both
+// directions, and every column gets afresh what it keeps.
+TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
+    joints::LoadJointShearRun();
+    int checked = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        const JointColumn j = joints::CheckJointColumn(c);
+        for (const std::string& row : joints::JointShearRows(j)) {
+            EXPECT_EQ(row.size(), 107u) << c << " [" << row << "]";
+        }
+        if (j.countX > 0 && j.countY > 0) ++checked;
+        EXPECT_GE(j.bx, 0);
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// The printer output is a PDF that poppler reads; a copy stays in the
+// build folder to be looked at.
+TEST_F(GoldenJointShearTest, PrinterOutputIsAReadablePdf) {
+    joints::JointSettings.CantileverOption = 2;
+    const std::string pdf = Print("JS.pdf");
+    std::filesystem::copy_file(pdf, std::string(ZOV_BINARY_DIR) + "/joint_shear_page.pdf", std::filesystem::copy_options::overwrite_existing);
+    std::string text;
+    {
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(("pdftotext -layout '" + pdf + "' - 2>&1").c_str(), "r"), pclose);
+        ASSERT_TRUE(pipe);
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) text.append(buffer, n);
+    }
+    EXPECT_NE(text.find("Bx/By"), std::string::npos);
+    EXPECT_NE(text.find("Asu1"), std::string::npos);
+}
+
+// The dispatchers reach the chapter, no stand-in.
+TEST_F(GoldenJointShearTest, TheDispatchersReachTheChapter) {
+    RegisterStandInChapters();
+    ClearStandInChapterCalls();
+    joints::RegisterJointChapters();
+    const std::string text = Text("DISPATCH.PRN");
+    EXPECT_NE(text.find("Bx/By"), std::string::npos) << text.substr(0, 300);
+    EXPECT_FALSE(StandInChapterCalled("PrintJointShearCheck"));
+}
+
+}  // namespace
+}  // namespace dralip::test
