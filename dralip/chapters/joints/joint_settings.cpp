@@ -14,6 +14,11 @@ namespace dralip::joints {
 
 JointSettingValues JointSettings;
 
+int PrintedInfillWallOption() {
+    const int option = static_cast<int>(model::Options.Value[24][3]);
+    return option < 1 ? 1010 : option;
+}
+
 void LoadJointSettings() {
     const auto& v = model::Options.Value;
     JointSettingValues s;
@@ -36,8 +41,7 @@ void LoadJointSettings() {
         rt::Get(model::ColumnFileNo, m.ColumnTotal, last);
         s.StrongColumnAmplified = last.Get(VM::StrongColumnCheck1) >= 1 && last.Get(VM::StrongColumnCheck2) >= 1 ? 1 : 0;
     }
-    s.InfillWallOption = static_cast<int>(v[24][3]);
-    if (s.InfillWallOption < 1) s.InfillWallOption = 1010;
+    s.InfillWallOption = PrintedInfillWallOption();
     s.ShearLimitOption = model::NamedSettingValue("ColumnWallShearFactorOption") == 1.0 ? 1 : 0;
     s.Seismic = engineering::SeismicCaseSettingsFromProject();
     JointSettings = s;

@@ -41,4 +41,8 @@ extern JointSettingValues JointSettings;
 
 void LoadJointSettings();
 
+// The infill wall option of the clear heights as the printed chapters take
+// it: options 24.3, 1010 when below 1.
+int PrintedInfillWallOption();
+
 }  // namespace dralip::joints

@@ -1,5 +1,8 @@
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
 
+#include "dralip/chapters/joints/joint_settings.h"
+#include "engineering/joints/column_clear_heights.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -101,12 +104,17 @@ const model::MeshEntry* MeshOf(std::int32_t code) {
 
 double Shear(const VM& r, model::CaseArray f, int c) { return r.Get(f, c); }
 
-// The clear heights (m) of the member by the shared clear-height routine.
+// The clear heights (m) of the member by the shared clear-height routine,
+// each lowered to its direction's short length. False when the member's
+// joints hold more beams than the routine's list.
 bool ClearHeights(std::int32_t m, double& LnX, double& LnY) {
-    (void)m;
-    LnX = LnY = 0;
-    common::ReachStandIn(common::StandIn::ColumnClearHeights, m);
-    return false;
+    float shortX = 0, shortY = 0;
+    if (!engineering::ColumnClearHeights(m, joints::PrintedInfillWallOption(), LnX, LnY, shortX, shortY)) {
+        LnX = LnY = 0;
+        return false;
+    }
+    engineering::LowerToShortLengths(LnX, LnY, shortX, shortY);
+    return true;
 }
 
 std::string Cut(const std::string& s, std::size_t n) { return rt::Left(s + common::Blanks(static_cast<double>(n)), n); }
