@@ -132,7 +132,7 @@ TEST_F(GoldenJobTest, HeadlessProgramPrintsAndEnds) {
     // among them), the mode-shape page, seven of joint displacements, two of
     // the members' reinforcement and the seismic overturning check.
     const std::string pages = Shell("pdfinfo '" + pdf + "' 2>&1");
-    EXPECT_NE(pages.find("Pages:           28"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Pages:           29"), std::string::npos) << pages;
     EXPECT_NE(Shell("pdftotext -f 3 -l 3 '" + pdf + "' - 2>&1").find("KONUT DOSEMESI"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 7 -l 7 '" + pdf + "' - 2>&1").find("KAT ADEDI"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 8 -l 8 '" + pdf + "' - 2>&1").find("KAT DIYAFRAMLARI"), std::string::npos);

@@ -114,11 +114,14 @@ TEST_F(PanelCapacityTest, TheColumnAreas) {
 // A panel without any seismic case of positive resisting sums on both
 // sides is not left passing: its moment check fails and its moments print 0.
 TEST_F(PanelCapacityTest, NoResistingSumsFailTheMomentCheck) {
-    // No bars and no end columns: the panel's own capacity under tension.
+    // No bars, no end columns and no moments: the panel's own capacity under tension.
     model::VerticalMemberRecord swl;
     rt::Get(model::PanelFileNo, 1, swl);
     using VM = model::VerticalMemberRecord;
-    for (int k = 1; k <= 22; ++k) swl.Set(VM::AxialForce, k, -100000.0f);
+    for (int k = 1; k <= 22; ++k) {
+        swl.Set(VM::AxialForce, k, -100000.0f);
+        for (const rt::LoadCaseField f : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY}) swl.Set(f, k, 0.0f);
+    }
     rt::Put(model::PanelFileNo, 1, swl);
     model::BeamRecord b;
     const std::int32_t p = swl.Get(VM::PanelLink);
