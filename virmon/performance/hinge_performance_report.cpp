@@ -242,24 +242,28 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
 
 namespace virmon {
 
-void ReportNonlinearPlasticPerformance(int32_t mode) {
-    ++PerformanceReports.NonlinearRuns;
+void RunHingeReportEntry(std::int32_t mode, std::int32_t (*run)(ReportLines& out, std::int32_t mode)) {
     ZovMain* w = MainWindow();
     ReportLineList lines;
     std::unique_ptr<ReportLines> list;
     if (w != nullptr) list = std::make_unique<ZovListLines>(w->ZovList1);
     ReportLines& out = list ? *list : static_cast<ReportLines&>(lines);
     if (mode != 0) {
-        RunNonlinearPlasticReport(out, mode);
+        run(out, mode);
         return;
     }
     // An interactive run is started from a menu or the report window, which
     // have no handler of their own: the error is shown and the viewer goes on.
     try {
-        RunNonlinearPlasticReport(out, mode);
+        run(out, mode);
     } catch (const rt::VbError& e) {
         ShowProcessingError(e.number, e.description);
     }
+}
+
+void ReportNonlinearPlasticPerformance(int32_t mode) {
+    ++PerformanceReports.NonlinearRuns;
+    RunHingeReportEntry(mode, RunNonlinearPlasticReport);
 }
 
 }  // namespace virmon

@@ -35,4 +35,10 @@ void FillHingeColourMap();
 // recoloured by the colour map, as a picture line (none when it holds none).
 void ListHingeWorkPicture(ReportLines& out, ZovMain* w, int k);
 
+// Either report's entry: `run` writes the report into the main window's list
+// (a list of lines when there is no window); an interactive run (mode 0),
+// started from a menu or the report window, shows an error in a message and
+// the viewer goes on, a silent one hands it to its caller.
+void RunHingeReportEntry(std::int32_t mode, std::int32_t (*run)(ReportLines& out, std::int32_t mode));
+
 }  // namespace virmon

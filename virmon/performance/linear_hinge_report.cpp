@@ -202,22 +202,7 @@ std::int32_t RunLinearPlasticReport(ReportLines& out, std::int32_t mode) {
 
 void ReportLinearPlasticPerformance(int32_t mode) {
     ++PerformanceReports.LinearRuns;
-    ZovMain* w = MainWindow();
-    ReportLineList lines;
-    std::unique_ptr<ReportLines> list;
-    if (w != nullptr) list = std::make_unique<ZovListLines>(w->ZovList1);
-    ReportLines& out = list ? *list : static_cast<ReportLines&>(lines);
-    if (mode != 0) {
-        RunLinearPlasticReport(out, mode);
-        return;
-    }
-    // An interactive run is started from a menu or the report window, which
-    // have no handler of their own: the error is shown and the viewer goes on.
-    try {
-        RunLinearPlasticReport(out, mode);
-    } catch (const rt::VbError& e) {
-        ShowProcessingError(e.number, e.description);
-    }
+    RunHingeReportEntry(mode, RunLinearPlasticReport);
 }
 
 }  // namespace virmon
