@@ -5,6 +5,7 @@
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "engineering/capacity/capacity_curve_interpolation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/errors.h"
@@ -36,18 +37,9 @@ constexpr rt::LoadCaseField MomentArrays[5] = {{0}, VerticalMemberRecord::TopMom
 void InterpolateCurve10(std::int32_t /*member*/, std::int32_t curve, double x, double& yOut, std::int32_t& outside) {
     CheckCurve(curve);
     const int k = 10 * curve;
-    int above = -1, below = 10;
-    for (int i = 0; i <= 9; ++i) {
-        if (CurveX(k + i) > x) above = i;
-        if (CurveX(k + 9 - i) < x) below = 9 - i;
-    }
-    if (above == -1 || below == 10) {
-        outside = 1;
-        yOut = 0;
-        return;
-    }
-    const double xa = CurveX(k + above), xb = CurveX(k + below);
-    yOut = CurveY(k + below) + (CurveY(k + above) - CurveY(k + below)) * (x - xb) / (xa - xb);
+    bool beyond = false;
+    yOut = engineering::CapacityCurveMoment([k](int i) { return CurveX(k + i); }, [k](int i) { return CurveY(k + i); }, x, beyond);
+    if (beyond) outside = 1;
 }
 
 void ColumnSeismicDemandPoints(std::int32_t column, AxisPassTable& govN, AxisPassTable& govM,

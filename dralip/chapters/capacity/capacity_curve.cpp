@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/geometry/segment_crossing.h"
+#include "engineering/capacity/capacity_curve_interpolation.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -24,21 +25,11 @@ void ReadColumnCapacityCurves(std::int32_t column) {
 }
 
 double InterpolateCurve10(int row, double n, int& outside) {
-    outside = 0;
-    const auto N = [&](int k) { return CapacityCurves.N[10 * row + k]; };
-    const auto M = [&](int k) { return CapacityCurves.M[10 * row + k]; };
-    int hi = -1, lo = 10;
-    for (int k = 0; k <= 9; ++k) {
-        if (N(k) > n) hi = k;
-        if (N(9 - k) < n) lo = 9 - k;
-    }
-    if (hi == -1 || lo == 10) {
-        outside = 1;
-        return 0;
-    }
-    const double span = N(hi) - N(lo);
-    if (span == 0) return M(lo);
-    return M(lo) + (M(hi) - M(lo)) * (n - N(lo)) / span;
+    bool beyond = false;
+    const double m = engineering::CapacityCurveMoment([row](int k) { return CapacityCurves.N[10 * row + k]; },
+                                                      [row](int k) { return CapacityCurves.M[10 * row + k]; }, n, beyond);
+    outside = beyond ? 1 : 0;
+    return m;
 }
 
 CurvePoint CurveCapacityPoint(const model::VerticalMemberRecord& member, int direction, double t) {

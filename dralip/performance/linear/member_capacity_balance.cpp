@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/capacity_curve_interpolation.h"
 
 namespace dralip::linear {
 
@@ -116,30 +117,16 @@ bool ReduceBeams(const BalanceInputs& in) {
 }  // namespace
 
 double InterpolateCurve10(const CAP& curve, std::int32_t direction, double n, bool& outside) {
-    int hi = -1, lo = -1;
-    for (int c = 0; c <= 9; ++c) {
-        const double x = curve.Get(CAP::CurveAxialForce(10 * direction + c));
-        if (x > n) hi = c;
-        if (x < n && lo < 0) lo = c;
-    }
-    outside = hi < 0 || lo < 0;
-    if (outside) return 0;
-    const double xl = curve.Get(CAP::CurveAxialForce(10 * direction + lo)), xh = curve.Get(CAP::CurveAxialForce(10 * direction + hi));
-    const double yl = curve.Get(CAP::CurveMoment(10 * direction + lo)), yh = curve.Get(CAP::CurveMoment(10 * direction + hi));
-    return yl + (n - xl) * (yh - yl) / (xh - xl);
+    return engineering::CapacityCurveMoment([&](int c) { return curve.Get(CAP::CurveAxialForce(10 * direction + c)); },
+                                            [&](int c) { return curve.Get(CAP::CurveMoment(10 * direction + c)); }, n, outside);
 }
 
 double CurveMomentAt(const BalanceColumn& column, std::int32_t direction, double n) {
     const auto& x = column.CurveAxial[static_cast<std::size_t>(direction - 1)];
     const auto& y = column.CurveMoment[static_cast<std::size_t>(direction - 1)];
-    // The highest-numbered point above n (searched from the tension end) and
-    // the lowest-numbered point below it (from the compression end).
-    int hi = 9, lo = 0;
-    while (hi >= 0 && !(x[static_cast<std::size_t>(hi)] > n)) --hi;
-    while (lo <= 9 && !(x[static_cast<std::size_t>(lo)] < n)) ++lo;
-    if (hi < 0 || lo > 9) return 0;
-    const std::size_t l = static_cast<std::size_t>(lo), h = static_cast<std::size_t>(hi);
-    return y[l] + (n - x[l]) * (y[h] - y[l]) / (x[h] - x[l]);
+    bool outside = false;
+    return engineering::CapacityCurveMoment([&x](int k) { return x[static_cast<std::size_t>(k)]; },
+                                            [&y](int k) { return y[static_cast<std::size_t>(k)]; }, n, outside);
 }
 
 void BeamCapacityShears(const BalanceInputs& in) {
