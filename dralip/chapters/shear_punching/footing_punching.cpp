@@ -1,5 +1,7 @@
 #include "dralip/chapters/shear_punching/footing_punching.h"
 
+#include "dralip/plan/point_in_polygon.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -91,25 +93,7 @@ double CutTwo(double v) { return v > 0 ? std::floor(v * 100) / 100 : v; }
 
 std::int16_t PointInPolygon(double x, double y, const std::vector<double>& px, const std::vector<double>& py,
                             std::int32_t count) {
-    std::vector<std::array<double, 2>> c;
-    for (std::int32_t i = 2; i <= count; ++i) {
-        double x1 = px[static_cast<std::size_t>(i - 1)], y1 = py[static_cast<std::size_t>(i - 1)];
-        double x2 = px[static_cast<std::size_t>(i)], y2 = py[static_cast<std::size_t>(i)];
-        if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
-        if (x1 <= x && x <= x2 && x2 - x1 != 0)
-            c.push_back({static_cast<float>(x), static_cast<float>(y1 + (y2 - y1) * (x - x1) / (x2 - x1))});
-    }
-    if (c.size() < 2) return 0;
-    if (c.size() > 2) {
-        for (std::size_t i = 0; i < c.size(); ++i)
-            for (std::size_t j = i + 1; j < c.size(); ++j)
-                if (c[i][1] > c[j][1]) std::swap(c[i], c[j]);
-        for (std::size_t p = 0; p + 1 < c.size(); p += 2)
-            if (c[p][1] <= y && c[p + 1][1] >= y) std::swap(c[0], c[p]), std::swap(c[1], c[p + 1]);
-    }
-    const double a = std::hypot(c[0][0] - c[1][0], c[0][1] - c[1][1]);
-    const double b = std::hypot(x - c[0][0], y - c[0][1]) + std::hypot(x - c[1][0], y - c[1][1]);
-    return a + 0.001 >= b ? 1 : 0;
+    return static_cast<std::int16_t>(PointInClosedPolygon(x, y, px, py, count, 0.001));
 }
 
 std::int16_t VertexIsConvex(std::int32_t k, std::int32_t n, const std::vector<double>& x, const std::vector<double>& y) {

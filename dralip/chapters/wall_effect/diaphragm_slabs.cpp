@@ -1,5 +1,7 @@
 #include "dralip/chapters/wall_effect/diaphragm_slabs.h"
 
+#include "dralip/plan/point_in_polygon.h"
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -12,12 +14,6 @@
 namespace dralip::wall_effect {
 
 namespace {
-
-struct Crossing {
-    double x = 0, y = 0;
-};
-
-double Distance(double ax, double ay, double bx, double by) { return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by)); }
 
 // The plan area of a slab's four corners (shoelace over C1, C2, C3, C4, C1).
 double SlabArea(std::int32_t s) {
@@ -40,25 +36,7 @@ constexpr int kMostExpanded = 5;
 }  // namespace
 
 std::int32_t PointInPolygon(double px, double py, const float* xs, const float* ys, int count, int mode) {
-    const double tol = mode == 1 ? 0.1 : 0.001;
-    std::vector<Crossing> c;
-    for (int i = 2; i <= count; ++i) {
-        double x1 = xs[i - 1], y1 = ys[i - 1], x2 = xs[i], y2 = ys[i];
-        if (x1 > x2) std::swap(x1, x2), std::swap(y1, y2);
-        if (x1 <= px && px <= x2 && x2 - x1 != 0) c.push_back({px, y1 + (y2 - y1) * (px - x1) / (x2 - x1)});
-    }
-    const std::size_t n = c.size();
-    if (n < 2) return 0;
-    if (n > 2) {
-        for (std::size_t j = 0; j < n; ++j)
-            for (std::size_t k = j + 1; k < n; ++k)
-                if (c[j].y > c[k].y) std::swap(c[j], c[k]);
-        // The pair that brackets the point, the last one of them, comes first.
-        for (std::size_t p = 0; p + 1 < n; p += 2)
-            if (c[p].y <= py && c[p + 1].y >= py) std::swap(c[0], c[p]), std::swap(c[1], c[p + 1]);
-    }
-    const double through = Distance(px, py, c[0].x, c[0].y) + Distance(px, py, c[1].x, c[1].y);
-    return through <= Distance(c[0].x, c[0].y, c[1].x, c[1].y) + tol ? 1 : 0;
+    return PointInClosedPolygon(px, py, xs, ys, count, mode == 1 ? 0.1 : 0.001);
 }
 
 std::int32_t SlabDiaphragmAreaReached(std::int32_t slab, double storeyMassValue) {
