@@ -121,6 +121,12 @@ std::string PadRight(std::string_view text, long width) {
     return rt::Left(std::string(text) + rt::Space(width), width);
 }
 
+std::string FitText(std::string_view text, long width) {
+    std::string t = rt::RTrim(text);
+    if (rt::Len(t) > width) t = rt::Replace(t, " ", "");
+    return PadRight(t, width);
+}
+
 std::string StoreyRowLabel(long row, int width) {
     std::string t;
     if (NumberText.StoreyCount == NumberText.SeismicStoreyCount) {

@@ -84,6 +84,10 @@ std::string Blanks(double n);
 // The text followed by blanks, cut to its first width characters.
 std::string PadRight(std::string_view text, long width);
 
+// The text without trailing blanks; when still longer than `width`, without
+// any blank; then padded with blanks and cut to exactly `width` characters.
+std::string FitText(std::string_view text, long width);
+
 // Label of a seismic table row, at most width characters: the row number
 // when the analysis has one row per storey, else "storey(row)" ("5(7)"), or
 // "storey/row " for widths below 4.

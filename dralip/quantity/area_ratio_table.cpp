@@ -22,19 +22,12 @@ constexpr const char* Separator =
 constexpr const char* Closing =
     "ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ";
 
-// Trailing blanks dropped, every blank dropped when still too long, then
-// padded and cut to the width (the sheets' fitting rule).
-std::string Fit(std::string_view text, int width) {
-    std::string t = rt::RTrim(text);
-    if (static_cast<int>(t.size()) > width) t = rt::Replace(t, " ", "");
-    return common::PadRight(t, width);
-}
-
 // The floor, column and wall cells of one line.
 std::string AreaCells(float Ak, float Ac, float Ap) {
     const float column = Ak > 0 ? Ac * 100.0f / Ak : 0.0f, wall = Ak > 0 ? Ap * 100.0f / Ak : 0.0f;
-    return Fit(FieldNum(Ak, 8, 2), 15) + "¡" + Fit(FieldNum(Ac, 8, 2) + "      %" + FieldNum(column, 5, 3), 21) + "¡" +
-           Fit(FieldNum(Ap, 8, 2) + "      %" + FieldNum(wall, 5, 3), 23) + "¡";
+    return common::FitText(FieldNum(Ak, 8, 2), 15) + "¡" +
+           common::FitText(FieldNum(Ac, 8, 2) + "      %" + FieldNum(column, 5, 3), 21) + "¡" +
+           common::FitText(FieldNum(Ap, 8, 2) + "      %" + FieldNum(wall, 5, 3), 23) + "¡";
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ void PrintAreaRatioTable() {
         const float Ak = s.StoreyArea[g];
         if (Ak > 0)
             QuantityLine("¡" +
-                         Fit(FieldNum(g, 4, 0) + "     (" + rt::LTrim(rt::Str(s.DiaphragmStorey[g])) + ")", 17) + "¡" +
+                         common::FitText(FieldNum(g, 4, 0) + "     (" + rt::LTrim(rt::Str(s.DiaphragmStorey[g])) + ")", 17) + "¡" +
                          AreaCells(Ak, columns[g], walls[g]));
         area += Ak;
         columns[0] += columns[g];

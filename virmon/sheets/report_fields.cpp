@@ -9,10 +9,4 @@ std::string PadText(std::string_view value, std::int32_t width) {
     return common::PadRight(rt::LTrim(value), width);
 }
 
-std::string FitText(std::string_view text, std::int32_t width) {
-    std::string t = rt::RTrim(text);
-    if (rt::Len(t) > width) t = rt::Replace(t, " ", "");
-    return common::PadRight(t, width);
-}
-
 }  // namespace virmon
