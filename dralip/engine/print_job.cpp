@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "common/helpers/lang_text.h"
+#include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/graphic_pages.h"
@@ -113,6 +114,7 @@ bool RunPrintJob(int tab) {
 bool RunPrintJobBody(const std::function<void()>& body) {
     bool ok = true;
     BeginChapterJob();
+    risk::StoreyForceSums.Clear();
     try {
         Step([&] { body(); });
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().EndDoc(); });

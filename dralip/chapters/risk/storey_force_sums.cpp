@@ -1,0 +1,7 @@
+#include "dralip/chapters/risk/storey_force_sums.h"
+
+namespace risk {
+
+StoreyForceTable StoreyForceSums;
+
+}  // namespace risk
