@@ -36,12 +36,6 @@
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
-    X(PrintBeamCapacityRatioTable, 67, C, "KİRİŞ KAPASİTE ORANLARI", "BEAMS CAPACITY RATIO TABLE")                \
-    X(PrintBeamBendingCheck, 67, C, "KİRİŞ EĞİLME KONTROLÜ", "BEAM BENDING CHECK")                               \
-    X(PrintBeamStirrupCheck, 67, C, "KİRİŞ KESME KONTROLÜ", "BEAMS SHEAR CHECK")                                 \
-    X(PrintColumnWallBendingCheck, 67, C, "KOLON ve PERDE EĞİLME KONTROLÜ", "COLUMN AND SHEAR WALL BENDING CHECK") \
-    X(PrintColumnWallShearCheck, 67, C, "KOLON ve PERDE KESME KONTROLÜ", "COLUMN AND SHEAR WALL SHEAR CHECK")     \
-    X(PrintColumnCapacityDiagram, 67, C, "KOLON KAPASİTE DİYAGRAMI", "COLUMN CAPACITY DIAGRAM")                   \
     X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
     X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
     X(PrintNonlinearPerformanceReport, 70, C, "NONLİNEER PERFORMANS RAPORU", "NONLINEAR PERFORMANCE REPORT")  \

@@ -11,6 +11,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/retrofit/existing_column_capacity.h"
+#include "dralip/retrofit/member_performance_report.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "dralip/retrofit/retrofit_wall_shear.h"
 #include "platform/rt/errors.h"
@@ -123,6 +124,7 @@ void RegisterRetrofitChapters() {
     RegisterChapter("PrintRetrofitChapters", [](double) { PrintRetrofitChapters(); });
     RegisterChapter("PrintExistingColumnCapacity", [](double) { PrintExistingColumnCapacity(); });
     RegisterChapter("PrintRetrofitWallShearCheck", [](double) { PrintRetrofitWallShearCheck(); });
+    RegisterMemberPerformanceChapters();
 }
 
 }  // namespace dralip::retrofit

@@ -352,6 +352,7 @@ struct BuildingSpec {
     // (tools/demo/demo_panel_materials.cpp).
     bool panelMaterials = false;
     bool retrofitColumns = false;  // with existing: the retrofit capacity tables' columns
+    bool memberPerformance = false;  // with the retrofit building: the member performance tables' results
     // With the existing building: a beam line, two columns and a wall panel
     // of the first storey above the basement are new members of the
     // project's concrete (tools/demo/demo_new_members.cpp).

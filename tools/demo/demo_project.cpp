@@ -293,6 +293,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);
         if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
+        if (spec.memberPerformance && spec.retrofitColumns && spec.existing) WriteMemberPerformanceResults(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

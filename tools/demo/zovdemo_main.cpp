@@ -109,6 +109,9 @@
 // columns and the wall panels) whose first-storey columns take every branch
 // of the retrofit capacity tables, with retrofit wall panels between its
 // existing columns.
+// --member-performance writes the retrofit building (as --retrofit) with
+// its capacity curves and results that take every branch of the member
+// performance tables and the capacity diagrams.
 // --panel-materials makes the last four wall panels timber, steel,
 // unreinforced concrete and concrete with a middle mesh (and turns
 // --panel-walls on).
@@ -209,7 +212,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--retrofit] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -363,6 +366,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--panel-walls") {
             spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--member-performance") {
+            spec.existing = spec.retrofitColumns = spec.polygonColumns = spec.rebarLibraries = spec.panelWalls = true;
+            spec.capacityCurves = spec.memberPerformance = true;
             continue;
         }
         if (a == "--retrofit") {
