@@ -1,16 +1,31 @@
-// The member performance report of the retrofit demo: its five tables and
-// the capacity diagrams against golden files reviewed by hand, the values
-// worked by hand, and the rules of each table.
+// The member performance report of the retrofit demo (--member-performance):
+// its five tables and the capacity diagrams against golden files reviewed by
+// hand, the values worked by hand, and the rules of the tables.
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "../chapters/golden_files.h"
 #include "common/helpers/language_state.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/selection_dialog.h"
+#include "dralip/retrofit/beam_stirrup_area.h"
+#include "dralip/retrofit/existing_column_values.h"
+#include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/member_performance_report.h"
+#include "dralip/retrofit/member_shear_capacity.h"
+#include "dralip/retrofit/retrofit_tab_flags.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/print/printer.h"
 #include "retrofit_fixture.h"
 
 namespace dralip::test {
 namespace {
+
+using Chapter = void (*)();
 
 class MemberPerformanceTest : public RetrofitFixture {
 protected:
@@ -20,24 +35,210 @@ protected:
         spec.capacityCurves = spec.memberPerformance = true;
         return spec;
     }
-    std::string Chapter(const std::function<void()>& chapter, const std::string& name) {
+    std::string Print(Chapter chapter, const std::string& name) {
         const std::string path = dir.File(name);
         const bool text = name.size() > 4 && name.substr(name.size() - 4) == ".PRN";
         testing_support::WriteFile(path, text ? PrintText(chapter) : PrintGraphic(chapter));
         return path;
     }
+    std::string Text(Chapter chapter) { return testing_support::ReadFile(Print(chapter, "T.PRN")); }
+    static std::string Row(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find(label);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\r', at) - at);
+    }
 };
 
-TEST_F(MemberPerformanceTest, Dump) {
-    for (auto [f, n] : std::initializer_list<std::pair<void (*)(), const char*>>{
-             {retrofit::PrintBeamCapacityRatioTable, "ratios_tr.PRN"},
-             {retrofit::PrintBeamBendingCheck, "beam_bending_tr.PRN"},
-             {retrofit::PrintBeamStirrupCheck, "beam_stirrups_tr.PRN"},
-             {retrofit::PrintColumnWallBendingCheck, "column_bending_tr.PRN"},
-             {retrofit::PrintColumnWallShearCheck, "column_shear_tr.PRN"},
-             {retrofit::PrintColumnCapacityDiagram, "diagrams_tr.PRN"}}) {
-        ExpectGoldenFile(Chapter(f, n), "retrofit", n);
+// Every chapter in Turkish and English text files and in graphic page files.
+TEST_F(MemberPerformanceTest, GoldenFiles) {
+    const std::tuple<Chapter, const char*> chapters[] = {
+        {retrofit::PrintBeamCapacityRatioTable, "beam_ratios"},   {retrofit::PrintBeamBendingCheck, "beam_bending"},
+        {retrofit::PrintBeamStirrupCheck, "beam_stirrups"},       {retrofit::PrintColumnWallBendingCheck, "column_bending"},
+        {retrofit::PrintColumnWallShearCheck, "column_shear"},    {retrofit::PrintColumnCapacityDiagram, "capacity_diagrams"}};
+    for (const auto& [chapter, name] : chapters) {
+        common::Language.EnglishFlag = 0;
+        ExpectGoldenFile(Print(chapter, "a.PRN"), "retrofit", std::string(name) + "_tr.PRN");
+        ExpectGoldenFile(Print(chapter, "a.GPR"), "retrofit", std::string(name) + "_tr.GPR");
+        common::Language.EnglishFlag = 1;
+        ExpectGoldenFile(Print(chapter, "a.PRN"), "retrofit", std::string(name) + "_en.PRN");
     }
+}
+
+// K204 (30 x 50, d = 47, fck 160, fyk 2200): bottom bars 3ø12 = 3.39 cm²,
+// Mr = 3.39 x 2200 x 47 x (1 - 0.59 x 0.0024068 x 2200 / 160) / 1e5 = 3.44;
+// its demands |2.5| - |0.5| = 2.0 and |-1.8| = 1.8: 0.581 and 0.523. Under
+// performance results the stored capacities 4.0, 9.5, 4.5, 9.0 are printed.
+TEST_F(MemberPerformanceTest, BeamRatiosWorkedByHand) {
+    const std::string text = Text(retrofit::PrintBeamCapacityRatioTable);
+    const std::string k204 = Row(text, "¡K204");
+    EXPECT_NE(k204.find("¡2.0/3.44       =  0.581¡5.32/5.66      =  0.940¡1.8/3.44       =  0.523¡"), std::string::npos) << k204;
+    // Storey 1 lies in the basement; X beams in the X pass only.
+    EXPECT_TRUE(Row(text, "¡K104").empty());
+    EXPECT_EQ(Row(text, "¡K211").size(), Row(text.substr(text.find("(Y-Y)")), "¡K211").size());
+    retrofit::RetrofitFlags().PerformResults = 1;
+    const std::string stored = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
+    EXPECT_NE(stored.find("¡2.0/4.0        =  0.500¡5.32/9.5       =  0.560¡1.8/4.5        =  0.400¡5.32/9.0       =  0.591¡"), std::string::npos)
+        << stored;
+}
+
+// K202 needs four more 14 mm top bars at each support than it has:
+// Asb = (13.13 + 18.22) / 2 = 15.68 over Asmb (5.66 + 9.05) / 2 = 7.35 gives
+// Ri 2.1325, beyond 1.25; the storey passes with Ro 1.153.
+TEST_F(MemberPerformanceTest, BeamBendingWorkedByHand) {
+    const std::string text = Text(retrofit::PrintBeamBendingCheck);
+    EXPECT_NE(Row(text, "¡2    ¡K202").find("¡  13.13¡   4.62¡  18.22¡  15.68¡   5.66¡   4.52¡   9.05¡   7.35¡  2.1325¡ YZ   ñ ¡"), std::string::npos);
+    EXPECT_NE(Row(text, "¡2    ¡K205").find("¡  1.1250¡ YL   ò ¡"), std::string::npos);
+    EXPECT_NE(text.find("¡ äAsmb=¡ 111.99¡Ro=1.153¡ YL   ò ¡"), std::string::npos);
+}
+
+// K302 of the top storey, 4.70 m clear, 50 cm deep: Lz = max(50 + 20, 50,
+// 2 x 50) = 1.00 m; designed 8 mm at 20 / 40 cm: round(3.7 / 0.2) = 18 (a
+// half to the even) + round(1.0 / 0.4) = 2 = 20 hoops, 20 x 1.0048 / 4.7 =
+// 4.28 cm²/m. K104 at 10 / 20: 37 + 5 = 42 hoops, 8.98.
+TEST_F(MemberPerformanceTest, BeamStirrupsWorkedByHand) {
+    const std::string text = Text(retrofit::PrintBeamStirrupCheck);
+    EXPECT_NE(Row(text, "¡3    ¡K302").find("¡          4.28  ¡          4.92  ¡      0.8696  ¡ YL   ò ¡"), std::string::npos);
+    EXPECT_NE(Row(text, "¡1    ¡K104").find("¡          8.98  ¡          4.92  ¡      1.8261  ¡ YZ   ñ ¡"), std::string::npos);
+    EXPECT_NE(text.find("¡Ro=   1.7986  ¡ GG   ñ ¡"), std::string::npos);
+}
+
+// S101 designed for 3 bars of 14 mm per face: 0.0157 x 3 x 196 = 9.23; its 4 existing bars of 16 mm per face: 0.0157 x 4 x 256 = 16.08. The top
+// storey's columns have what they need: 0.0157 x 2 x 144 = 4.52, Ri 1.0000.
+// S105 has no survey record: Asm 0, Ri 1.5 (never the bars of S104).
+TEST_F(MemberPerformanceTest, ColumnBendingWorkedByHand) {
+    const std::string text = Text(retrofit::PrintColumnWallBendingCheck);
+    EXPECT_NE(Row(text, "¡S101").find("16.08   ¡     0.5742 ¡ YL   ò ¡"), std::string::npos);
+    EXPECT_NE(Row(text, "¡S301").find("4.52   ¡             4.52   ¡     1.0000 ¡ YL   ò ¡"), std::string::npos);
+    EXPECT_NE(Row(text, "¡S105").find("0.00   ¡     1.5000 ¡ YZ   ñ ¡"), std::string::npos);
+    EXPECT_TRUE(Row(text, "¡S102").empty());  // a new column (material 0)
+    EXPECT_FALSE(Row(text, "¡P101").empty());
+}
+
+// 30 x 30, fck 160 / 1.5: fctd = 1.106 x √160 / 1.5 = 9.327, Vr1 without
+// ties 900 x 0.52 x 9.327 / 1000 = 4.365 (S105), Vr2 = 0.22 x 900 x 106.67
+// / 1000 = 21.12; S206 with 25 t in Y: Ri = 25 / 10.132 = 2.4675.
+TEST_F(MemberPerformanceTest, ColumnShearWorkedByHand) {
+    const std::string text = Text(retrofit::PrintColumnWallShearCheck);
+    EXPECT_NE(Row(text, "¡S105").find("¡      4.365 ¡     21.120 ¡      4.365 ¡"), std::string::npos) << Row(text, "¡S105");
+    EXPECT_NE(Row(text, "¡S206").find("¡     10.132 ¡     21.120 ¡     10.132 ¡     25.000 ¡      2.4675 ¡ YZ   ñ ¡"), std::string::npos);
+    EXPECT_NE(text.find("¡Ro=   0.0477 ¡ YL   ò ¡"), std::string::npos);
+    EXPECT_NE(text.find("¡Ro=   8.8804 ¡ GG   ñ ¡"), std::string::npos);
+}
+
+// A storey ticked without members prints its heading, head and foot: the
+// bending checks pass it (Ro 0), the column bending check fails it (1.5).
+TEST_F(MemberPerformanceTest, StoreysWithoutMembersAndUntickedStoreys) {
+    model::Model.StoreyTable[2].Label = "ZEMIN KAT";
+    for (int k = 1; k <= model::Model.BeamTotal; ++k)
+        if (retrofit::BeamStorey(k) == 2) model::Model.BeamTable[k].Number += 500;  // storey 2 beams moved away
+    Engine.StoreyPrintFlags[1] = 0;
+    const std::string bending = Text(retrofit::PrintBeamBendingCheck);
+    EXPECT_EQ(bending.find("¡1    ¡"), std::string::npos);
+    EXPECT_NE(bending.find("  ZEMIN KAT KİRİŞLERİN EĞİLME KONTROLU"), std::string::npos);
+    EXPECT_NE(bending.find("¡ äAsb =¡   0.00¡       ¡       ¡ äAsmb=¡   0.00¡Ro=0.000¡ YL   ò ¡"), std::string::npos);
+    for (int c = 1; c <= model::Model.ColumnTotal; ++c)
+        if (retrofit::ColumnStorey(c) == 3) model::Model.ColumnTable[c].MaterialNumber = 0;
+    for (int k = 1; k <= model::Model.BeamTotal; ++k)
+        if (retrofit::BeamStorey(k) == 3) model::Model.BeamTable[k].Number += 500;
+    const std::string columns = Text(retrofit::PrintColumnWallBendingCheck);
+    EXPECT_NE(columns.find("¡ äAs =      0.00   ¡ äAsm=       0.00   ¡Ro=  1.5000 ¡ GG   ñ ¡"), std::string::npos);
+}
+
+// A page break inside a storey closes the table with the sums so far and
+// goes on with them on the new page.
+TEST_F(MemberPerformanceTest, PageBreaksCarryTheSums) {
+    Engine.UsablePageHeight = 60;
+    const std::string text = testing_support::ReadFile(Print(retrofit::PrintBeamStirrupCheck, "b.GPR"));
+    EXPECT_GE(Count(text, "äAsw ="), 6) << text.size();
+}
+
+// The capacity diagrams: the texts of a rectangle with a mesh web, a
+// circle and a polygon; column 3's record without curves gets its texts and
+// no drawing; a missing ".CAP" prints the page header only.
+TEST_F(MemberPerformanceTest, CapacityDiagramTexts) {
+    const std::string text = Text(retrofit::PrintColumnCapacityDiagram);
+    EXPECT_NE(text.find("S101  (fck=160, fyk=2200)\r\n" + std::string("30×50\r\n2×4ø16\r\nN\r\nM\r\n")), std::string::npos);
+    EXPECT_NE(text.find("Polygon\r\n"), std::string::npos);
+    EXPECT_NE(text.find("R=40\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("S105  ("), std::string::npos);
+    std::filesystem::remove(base + ".CAP");
+    const std::string none = Text(retrofit::PrintColumnCapacityDiagram);
+    EXPECT_EQ(none.find("KOLON KAPASİTE"), std::string::npos);
+}
+
+// On the printer through the tab: box 12 prints the member report, box 5 the
+// diagrams (ZOV_KEEP_PDF keeps the PDF to look at).
+TEST_F(MemberPerformanceTest, ThePrinterPagesThroughTheTab) {
+    const std::string pdf = dir.File("MEMBERS.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    Choices.Check4[12] = 1;
+    Choices.Check4[5] = 1;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJob(4));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    // pdftotext writes UTF-8: the parts looked for are plain letters.
+    for (const char* part : {"ORANI TABLOSU", "Asb =", "Aswm=", "As/Asm", "Ri= Vd/Vr", "fyk=2200)", "2.1325", "2.4675"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(MemberPerformanceRules, StirrupsPerMetre) {
+    using KR = model::BeamRebarRecord;
+    // sets, diameter, spacing, dense spacing, clear, zone: expected cm²/m
+    const std::tuple<int, int, int, int, double, double, double> cases[] = {
+        {1, 8, 20, 0, 5.0, 1.0, 25 * 1.0048 / 5.0},           // one spacing: 5 / 0.2 = 25 hoops
+        {1, 8, 0, 0, 5.0, 1.0, 20 * 1.0048 / 5.0},            // no spacing counts 25 cm
+        {0, 8, 20, 10, 5.0, 1.0, (20 + 10) * 1.0048 / 5.0},   // no sets count one hoop; 4 / 0.2 + 1 / 0.1
+        {2, 10, 25, 10, 5.0, 1.0, (16 + 10) * 3.14 / 5.0},    // round(16) + 10 hoops of 2 x 2 legs of 10 mm
+        {1, 8, 20, 10, 0.5, 1.0, (-2 + 10) * 1.0048 / 0.5},   // a zone beyond the length: -2.5 rounds to -2
+        {1, 8, 20, 10, 0.0, 1.0, 0},                          // no clear length
+    };
+    for (const auto& [sets, d, s, sz, clear, zone, expected] : cases) {
+        KR r;
+        r.Set(KR::StirrupSets, static_cast<std::int16_t>(sets));
+        r.Set(KR::StirrupDiameter, static_cast<std::int16_t>(d));
+        r.Set(KR::StirrupSpacing, static_cast<std::int16_t>(s));
+        r.Set(KR::StirrupSpacing2, static_cast<std::int16_t>(sz));
+        EXPECT_NEAR(retrofit::StirrupAreaPerMetre(r, clear, zone), expected, 1e-9) << sets << " " << s << " " << sz << " " << clear;
+    }
+}
+
+TEST(MemberPerformanceRules, ShearCapacityAndDemand) {
+    const retrofit::MemberShearMaterials m{106.67f, 9.327, 1913.0, 160};
+    const retrofit::MemberShear old = retrofit::ShearCapacity(m, 900, 0, 0.52, false);
+    EXPECT_NEAR(old.Vr1, 900 * 0.52 * 9.327 / 1000, 1e-9);
+    EXPECT_NEAR(old.Vr2, 0.22 * 900 * 106.67f / 1000, 1e-9);
+    EXPECT_EQ(old.Vr, old.Vr1);
+    const retrofit::MemberShear tbdy = retrofit::ShearCapacity(m, 900, 0.01, 0.65, true);
+    EXPECT_NEAR(tbdy.Vr2, 0.85 * 10.197 * 4 * 900 / 1000, 1e-9);
+    // Vr1 = 900 (0.65 x 9.327 + 0.01 x 1913) / 1000 = 22.67 below Vr2 31.20, the smaller of the two.
+    EXPECT_NEAR(tbdy.Vr1, 22.6733, 1e-3);
+    EXPECT_EQ(tbdy.Vr, tbdy.Vr1);
+    using VM = model::VerticalMemberRecord;
+    VM v;
+    v.Set(VM::ShearY, 1, -2.0f);
+    v.Set(VM::ShearY, 2, 1.0f);
+    v.Set(VM::ShearY, 11, 0.5f);
+    v.Set(VM::ShearY, 12, -0.7f);
+    EXPECT_NEAR(retrofit::ShearDemand(v, VM::ShearY, 11), 1.4 * 2 + 1.6 * 1, 1e-6);  // 4.4 beats 3.7
+    v.Set(VM::ShearY, 12, -3.0f);
+    EXPECT_NEAR(retrofit::ShearDemand(v, VM::ShearY, 11), 6.0, 1e-6);
+}
+
+TEST(MemberPerformanceRules, CellsVerdictsAndRules) {
+    model::Model.StoreyTable[3].Name = "3";
+    model::Model.StoreyTable[1].Name = "ZK";
+    EXPECT_EQ(retrofit::StoreyCell(3), "3    ");
+    EXPECT_EQ(retrofit::StoreyCell(1), "ZK/ 1");
+    EXPECT_EQ(retrofit::MemberCell("K", 1204, 7), "K1204  ");
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(retrofit::MemberCell("K", 1204, 7), "B1204  ");
+    EXPECT_EQ(retrofit::MemberVerdict(false), " YL   ò ");
+    EXPECT_EQ(retrofit::MemberVerdict(true), " Not  ñ ");
+    EXPECT_EQ(retrofit::StoreyVerdict(true), " RB   ñ ");
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(retrofit::StoreyVerdict(true), " GG   ñ ");
+    EXPECT_EQ(retrofit::RuleAt(6, {3}, "Ú", "Â", "¿"), "ÚÄÂÄÄ¿");
 }
 
 }  // namespace
