@@ -84,17 +84,19 @@ KR ReadBeamBars(std::int32_t beam) {
     return k;
 }
 
-void StoreyBlock(std::int32_t s) {
+void StoreyBlock(std::int32_t s, const std::vector<std::int32_t>& beams) {
     const model::ProjectModel& m = model::Model;
     if (PageFull(100)) PrintPageHeader(1);
     PrintPlainLine(StoreyHeading(s, " KİRİŞLERİN EĞİLME KONTROLU", "BEAM BENDING CHECK         "));
     TableHead();
     double sumAsb = 0, sumAsmb = 0;
-    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
+    std::int32_t after = 0;  // the last record of the line printed: the walk never moves back
+    for (const std::int32_t i : beams) {
+        if (i <= after) continue;
         model::BeamRecord beam;
         if (rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, i, beam);
         common::SetElementMaterial(m.BeamTable[i].MaterialNumber);
-        if (BeamStorey(i) != s || beam.Get(model::BeamRecord::PanelRecord) > 0) continue;
+        if (beam.Get(model::BeamRecord::PanelRecord) > 0) continue;
         double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, clear = 0, width = 0, depthStart = 0, depthEnd = 0;
         std::int32_t startColumn = 0, endColumn = 0;
         // The existing bars (".MED" over the line's records).
@@ -123,7 +125,7 @@ void StoreyBlock(std::int32_t s) {
         PrintPlainLine(row);
         sumAsb += asb;
         sumAsmb += asmb;
-        i = std::max({i, first, last});
+        after = std::max({i, first, last});
     }
     StoreyFooter(sumAsb, sumAsmb);
 }
@@ -148,8 +150,9 @@ void PrintBeamBendingCheck() {
     for (const auto& line : box) PrintPlainLine(common::LangText(line[0], line[1]));
     PrintPlainLine(FrameLine("À", "Á", "Ù", {45, 49}));
     const std::int32_t storeys = std::min<std::int32_t>(model::Model.StoreyCount, 99);
+    const std::vector<std::vector<std::int32_t>> beams = BeamsByStorey();
     for (std::int32_t s = 1; s <= storeys; ++s)
-        if (Engine.StoreyPrintFlags[s] != 0) StoreyBlock(s);
+        if (Engine.StoreyPrintFlags[s] != 0) StoreyBlock(s, beams[static_cast<std::size_t>(s)]);
     WriteTextLine("");
     Engine.LineY += 5;
 }

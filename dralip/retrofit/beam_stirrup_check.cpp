@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
@@ -94,16 +95,19 @@ void PrintBeamStirrupCheck() {
     for (const auto& line : box) PrintPlainLine(common::LangText(line[0], line[1]));
     PrintPlainLine(RuleAt(98, {47}, "À", "Á", "Ù"));
     const std::int32_t storeys = std::min<std::int32_t>(m.StoreyCount, 99);
+    const std::vector<std::vector<std::int32_t>> beams = BeamsByStorey();
     for (std::int32_t s = 1; s <= storeys; ++s) {
         if (Engine.StoreyPrintFlags[s] == 0) continue;
         if (PageFull(100)) PrintPageHeader(1);
         PrintPlainLine(StoreyHeading(s, " KİRİŞLERİN KESME KONTROLU", "BEAMS SHEAR CHECK         "));
         TableHead();
         double sumAsw = 0, sumAswm = 0;
-        for (std::int32_t j = 1; j <= m.BeamTotal; ++j) {
+        std::int32_t after = 0;  // the last record of the line printed
+        for (const std::int32_t j : beams[static_cast<std::size_t>(s)]) {
+            if (j <= after) continue;
             model::BeamRecord beam;
             if (rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, j, beam);
-            if (beam.Get(model::BeamRecord::PanelRecord) > 0 || BeamStorey(j) != s) continue;
+            if (beam.Get(model::BeamRecord::PanelRecord) > 0) continue;
             shear_punching::BeamSpanExtent span;
             shear_punching::BeamSpanChain(j, span, 1);
             const double zone = DenseZoneLength(j, beam.Get(model::BeamRecord::EndCondition));
@@ -123,7 +127,7 @@ void PrintBeamStirrupCheck() {
                            FieldNum(aswm, 12, 2) + "  ¡  " + FieldNum(ratio, 10, 4) + "  ¡" + MemberVerdict(ratio > Limit) + "¡");
             sumAsw += asw;
             sumAswm += aswm;
-            j = std::max({j, span.First, span.Last});
+            after = std::max({j, span.First, span.Last});
         }
         StoreyFoot(sumAsw, sumAswm);
     }

@@ -2,6 +2,7 @@
 // retrofit project, storey by storey, with the storey index Ro.
 
 #include <algorithm>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -137,6 +138,7 @@ void PrintColumnWallBendingCheck() {
     for (const auto& line : box) PrintPlainLine(common::LangText(line[0], line[1]));
     PrintPlainLine(RuleAt(97, {47}, "À", "Á", "Ù"));
     const std::int32_t storeys = std::min<std::int32_t>(m.StoreyCount, 99);
+    const std::vector<std::vector<std::int32_t>> beams = BeamsByStorey(), columns = ColumnsByStorey();
     for (std::int32_t s = 1; s <= storeys; ++s) {
         if (Engine.StoreyPrintFlags[s] == 0) continue;
         if (PageFull(100)) PrintPageHeader(1);
@@ -155,18 +157,17 @@ void PrintColumnWallBendingCheck() {
             sumAs += a.Needed;
             sumAsm += a.Existing;
         };
-        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
-            if (ColumnStorey(c) != s) continue;
+        for (const std::int32_t c : columns[static_cast<std::size_t>(s)]) {
             VR designed;
             if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, designed);
             if (m.ColumnTable[c].MaterialNumber == 0) continue;
             row("S", m.ColumnTable[c].Number, ColumnAreas(c, designed));
         }
-        for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
+        for (const std::int32_t b : beams[static_cast<std::size_t>(s)]) {
             model::BeamRecord beam;
             if (rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, b, beam);
             const std::int32_t panel = beam.Get(model::BeamRecord::PanelRecord);
-            if (BeamStorey(b) != s || panel == 0) continue;
+            if (panel == 0) continue;
             row("P", m.BeamTable[b].Number, PanelAreas(b, panel));
         }
         StoreyFoot(sumAs, sumAsm);

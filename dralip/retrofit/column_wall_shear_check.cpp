@@ -2,6 +2,7 @@
 // panels of a retrofit project, storey by storey, with the storey index Rvo.
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
@@ -119,6 +120,7 @@ void PrintColumnWallShearCheck() {
     for (const auto& line : box) PrintPlainLine(common::LangText(line[0], line[1]));
     PrintPlainLine(RuleAt(97, {47}, "À", "Á", "Ù"));
     const std::int32_t storeys = std::min<std::int32_t>(m.StoreyCount, 99);
+    const std::vector<std::vector<std::int32_t>> beams = BeamsByStorey(), columns = ColumnsByStorey();
     for (std::int32_t s = 1; s <= storeys; ++s) {
         if (Engine.StoreyPrintFlags[s] == 0) continue;
         if (PageFull(100)) PrintPageHeader(1);
@@ -138,8 +140,7 @@ void PrintColumnWallShearCheck() {
             sumVr += v.Vr;
             sumVd += vd;
         };
-        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
-            if (ColumnStorey(c) != s) continue;
+        for (const std::int32_t c : columns[static_cast<std::size_t>(s)]) {
             VM member;
             VR bars;
             if (rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, c, member);
@@ -167,11 +168,11 @@ void PrintColumnWallShearCheck() {
             const bool a = vdA > vdB;
             row("S", e.Number, ShearCapacity(mat, ac, a ? rsw1 : rsw2, 0.52, newRules), a ? vdA : vdB);
         }
-        for (std::int32_t w = 1; w <= m.BeamTotal; ++w) {
+        for (const std::int32_t w : beams[static_cast<std::size_t>(s)]) {
             model::BeamRecord beam;
             if (rt::Files.IsOpen(model::BeamFileNo)) rt::Get(model::BeamFileNo, w, beam);
             const std::int32_t panel = beam.Get(model::BeamRecord::PanelRecord);
-            if (BeamStorey(w) != s || panel == 0) continue;
+            if (panel == 0) continue;
             const model::BeamEntry& e = m.BeamTable[w];
             const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
             const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);

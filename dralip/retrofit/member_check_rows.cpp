@@ -57,4 +57,23 @@ std::int32_t BeamStorey(std::int32_t beam) {
     return model::MemberStorey(m.BeamTable[beam].Number, m.BeamDivisor);
 }
 
+std::vector<std::vector<std::int32_t>> BeamsByStorey() {
+    std::vector<std::vector<std::int32_t>> r(100);
+    for (std::int32_t k = 1; k <= model::Model.BeamTotal; ++k) {
+        const std::int32_t s = BeamStorey(k);
+        if (s >= 0 && s <= 99) r[static_cast<std::size_t>(s)].push_back(k);
+    }
+    return r;
+}
+
+std::vector<std::vector<std::int32_t>> ColumnsByStorey() {
+    const model::ProjectModel& m = model::Model;
+    std::vector<std::vector<std::int32_t>> r(100);
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const std::int32_t s = model::MemberStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+        if (s >= 0 && s <= 99) r[static_cast<std::size_t>(s)].push_back(c);
+    }
+    return r;
+}
+
 }  // namespace dralip::retrofit

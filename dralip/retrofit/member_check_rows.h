@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dralip::retrofit {
 
@@ -29,7 +30,12 @@ std::string StoreyVerdict(bool beyond);
 std::string RuleAt(int length, std::initializer_list<int> joints, const char* left, const char* joint, const char* right);
 // A whole number as plain text (no leading blank).
 std::string Whole(double value);
-// The storey of a beam's or a column's member number.
+// The storey of a beam's member number.
 std::int32_t BeamStorey(std::int32_t beam);
+// The beam records (1..BeamTotal) and the column records (1..ColumnTotal)
+// of each storey 0..99, in record order: the tables walk a storey's own
+// members instead of the whole building once per storey.
+std::vector<std::vector<std::int32_t>> BeamsByStorey();
+std::vector<std::vector<std::int32_t>> ColumnsByStorey();
 
 }  // namespace dralip::retrofit
