@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace dralip::retrofit {
+#include "dralip/retrofit/retrofit_capacity_services.h"
 
-struct ColumnCapacityTable;
+namespace dralip::retrofit {
 
 // Its entry in the chapter index.
 inline constexpr int ExistingColumnCapacityChapter = 22;
