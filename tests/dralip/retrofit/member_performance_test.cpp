@@ -9,6 +9,7 @@
 
 #include "../chapters/golden_files.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/retrofit/beam_stirrup_area.h"
@@ -20,6 +21,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/print/printer.h"
+#include "platform/rt/filetable.h"
 #include "retrofit_fixture.h"
 
 namespace dralip::test {
@@ -180,6 +182,51 @@ TEST_F(MemberPerformanceTest, ThePrinterPagesThroughTheTab) {
     for (const char* part : {"ORANI TABLOSU", "Asb =", "Aswm=", "As/Asm", "Ri= Vd/Vr", "fyk=2200)", "2.1325", "2.4675"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+// A beam line without a column at either end is not listed; one with a
+// column at one end is. In a kN project the moments are printed times the
+// gravity factor and the ratios stay.
+TEST_F(MemberPerformanceTest, BeamRatioRowsOfLinesAndUnits) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t k204 = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i)
+        if (m.BeamTable[i].Number == 204) k204 = i;
+    ASSERT_GT(k204, 0);
+    model::BeamRecord b;
+    rt::Get(model::BeamFileNo, k204, b);
+    const model::BeamRecord stored = b;
+    b.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+    rt::Put(model::BeamFileNo, k204, b);
+    EXPECT_FALSE(Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204").empty());
+    b.Set(model::BeamRecord::EndColumn, std::int16_t{0});
+    rt::Put(model::BeamFileNo, k204, b);
+    EXPECT_TRUE(Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204").empty());
+    rt::Put(model::BeamFileNo, k204, stored);
+    common::NumberText.MomentUnitFactor = 9.81f;
+    const std::string kn = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
+    EXPECT_NE(kn.find("¡19.62/33.75    =  0.581¡"), std::string::npos) << kn;
+}
+
+// An opening of kind 2 in a panel takes t x its width off the panel's
+// section: Vr2 = 0.22 Ac fcd grows by 0.22 t w fcd / 1000 without it.
+TEST_F(MemberPerformanceTest, PanelOpeningsTakeTheirArea) {
+    model::ProjectModel& m = model::Model;
+    int entry = 0;
+    for (int k = 1; k <= decltype(m.OpeningTable)::Upper && m.OpeningTable[k].V1 != 0; ++k)
+        if (m.OpeningTable[k].V2 == 2) entry = k;
+    ASSERT_GT(entry, 0);
+    const std::int32_t w = m.OpeningTable[entry].V1;
+    const std::string label = "¡" + retrofit::StoreyCell(retrofit::BeamStorey(w)) + "¡" + retrofit::MemberCell("P", m.BeamTable[w].Number, 7) + "¡";
+    const auto vr2 = [&] {
+        const std::string row = Row(Text(retrofit::PrintColumnWallShearCheck), label);
+        return row.size() > 40 ? std::stod(row.substr(label.size() + 13, 11)) : -1.0;
+    };
+    const double with = vr2();
+    m.OpeningTable[entry].V2 = 1;
+    const double without = vr2();
+    const double fcd = retrofit::ShearMaterials(m.BeamTable[w].MaterialNumber).Fcd;
+    EXPECT_NEAR(without - with, 0.22 * m.BeamTable[w].Width * m.OpeningTable[entry].V4 * fcd / 1000, 0.002) << label;
 }
 
 TEST(MemberPerformanceRules, StirrupsPerMetre) {
