@@ -5,8 +5,10 @@
 //  - beams: a first-storey beam line designed for four more top bars at
 //    each support than it has (bending ratio above 1.25), a beam of kind 3
 //    (its dense zone its depth), a beam with bottom end moments, the top
-//    storey's beams designed for stirrups twice as far apart as they have
-//    (stirrup ratios within 1.25), the stored capacities of every beam;
+//    storey's beams designed for four more top bars at each support (a
+//    storey beyond the bending limit) and for stirrups twice as far apart
+//    as they have (stirrup ratios within 1.25), the stored capacities of
+//    every beam;
 //  - columns and panels: the top storey's columns designed for the 2 bars
 //    of 12 mm per face they have and its panels for no web bars, a
 //    first-storey column with a shear of 25 t in Y, every member of the top
@@ -52,6 +54,10 @@ void WriteMemberPerformanceResults(const DemoBuilding& b, const std::string& bas
     for (int k = 1; k <= b.BeamCount(); ++k) {
         if (b.beams[static_cast<std::size_t>(k)].storey != top || !in(kmx, k)) continue;
         KR& r = kmx[static_cast<std::size_t>(k)];
+        r.Set(KR::StartExtraTopCount, static_cast<std::int16_t>(r.Get(KR::StartExtraTopCount) + 4));
+        r.Set(KR::EndExtraTopCount, static_cast<std::int16_t>(r.Get(KR::EndExtraTopCount) + 4));
+        if (r.Get(KR::StartExtraTopDiameter) == 0) r.Set(KR::StartExtraTopDiameter, std::int16_t{14});
+        if (r.Get(KR::EndExtraTopDiameter) == 0) r.Set(KR::EndExtraTopDiameter, std::int16_t{14});
         r.Set(KR::StirrupSpacing, static_cast<std::int16_t>(std::max<int>(r.Get(KR::StirrupSpacing), 10) * 2));
         if (r.Get(KR::StirrupSpacing2) > 0) r.Set(KR::StirrupSpacing2, static_cast<std::int16_t>(r.Get(KR::StirrupSpacing2) * 2));
     }
