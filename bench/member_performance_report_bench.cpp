@@ -53,6 +53,20 @@ void BM_MemberPerformanceTables(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(project.OutputFile()));
 }
 
+// Each table alone on the largest building.
+void BM_MemberPerformanceTable(benchmark::State& state) {
+    rt::Files.CloseAll();
+    bench::ChapterProject& project = bench::ChapterProjectOf("member-performance", Spec(), 99);
+    void (*const tables[])() = {dralip::retrofit::PrintBeamCapacityRatioTable, dralip::retrofit::PrintBeamBendingCheck,
+                                dralip::retrofit::PrintBeamStirrupCheck, dralip::retrofit::PrintColumnWallBendingCheck,
+                                dralip::retrofit::PrintColumnWallShearCheck};
+    void (*const table)() = tables[state.range(0)];
+    bench::WriteChapterRepeatedly(state, project, Files, [table] {
+        model::LinkExistingRebarFile();
+        table();
+    });
+}
+
 void BM_ColumnCapacityDiagrams(benchmark::State& state) {
     rt::Files.CloseAll();
     bench::ChapterProject& project = bench::ChapterProjectOf("member-performance", Spec(), static_cast<int>(state.range(0)));
@@ -68,6 +82,7 @@ void BM_ColumnCapacityDiagrams(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MemberPerformanceTables)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_MemberPerformanceTable)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ColumnCapacityDiagrams)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
