@@ -151,6 +151,8 @@ TEST_F(MemberPerformanceTest, PageBreaksCarryTheSums) {
     Engine.UsablePageHeight = 60;
     const std::string text = testing_support::ReadFile(Print(retrofit::PrintBeamStirrupCheck, "b.GPR"));
     EXPECT_GE(Count(text, "äAsw ="), 6) << text.size();
+    // The storey's last foot holds the whole storey, as the text file's one foot.
+    EXPECT_NE(text.find("¡     ¡       ¡äAsw =   61.70  ¡äAswm=   34.30  ¡Ro=   1.7986  ¡"), std::string::npos);
 }
 
 // The capacity diagrams: the texts of a rectangle with a mesh web, a
