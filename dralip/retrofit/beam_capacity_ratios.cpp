@@ -75,7 +75,6 @@ void Pass(int pass) {
     double sums[4] = {0, 0, 0, 0};
     const float basement = model::LowerBasementLevel();
     for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
-        const model::BeamRecord beam = ReadBeam(i);
         const model::BeamEntry& e = m.BeamTable[i];
         const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), x2 = common::AxisCrossX(e.LineAxis, e.EndAxis);
         const double y1 = common::AxisCrossY(e.LineAxis, e.StartAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
@@ -87,7 +86,7 @@ void Pass(int pass) {
         const std::int32_t storey = BeamStorey(i);
         common::SetElementMaterial(e.MaterialNumber);
         if (storey < 0 || storey > 99 || m.StoreyTable[storey].Level < basement + 0.5f) continue;
-        if (beam.Get(model::BeamRecord::PanelRecord) > 0) continue;
+        if (ReadBeam(i).Get(model::BeamRecord::PanelRecord) > 0) continue;
         double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, clear = 0, width = 0, depthStart = 0, depthEnd = 0;
         std::int32_t startColumn = 0, endColumn = 0;
         shear_punching::BeamSpanRebarAreas(i, 1, bottomStart, topStart, bottomEnd, topEnd, clear, width, depthStart, depthEnd, startColumn,
