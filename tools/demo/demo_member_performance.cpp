@@ -12,7 +12,8 @@
 //  - columns and panels: the top storey's columns designed for the 2 bars
 //    of 12 mm per face they have and its panels for no web bars, a
 //    first-storey column with a shear of 25 t in Y, every member of the top
-//    storey with shears of 400 t in X and Y;
+//    storey with shears of 400 t in X and Y, the surveyed web bars of two
+//    first-storey panels (20 bars of 16 mm a face, 5 of 12 mm);
 //  - ".CAP": column 1's second curve at 0.6 of its first, column 4's curves
 //    thirty times as strong, column 3's record without curves.
 
@@ -106,6 +107,24 @@ void WriteMemberPerformanceResults(const DemoBuilding& b, const std::string& bas
     }
     swx.Write();
     swl.Write();
+
+    // The surveyed web bars of the first two first-storey panels: 20 bars
+    // of 16 mm a face (what the panel needs and more), 5 of 12 mm (less).
+    RecordPatch<model::MedRecord> med(base + ".MED");
+    int surveyed = 0;
+    for (int k = 1; k <= b.BeamCount() && surveyed < 2; ++k) {
+        const Beam& beam = b.beams[static_cast<std::size_t>(k)];
+        if (beam.storey != first || beam.panel == 0) continue;
+        for (std::size_t n = 1; n <= med.Count(); ++n) {
+            model::MedRecord& r = med[n];
+            if (r.Get(model::MedRecord::MemberKey) != k || r.Get(model::MedRecord::PartNo) != 2) continue;
+            r.Set(model::MedRecord::Data(5), static_cast<std::int16_t>(surveyed == 0 ? 16 : 12));
+            r.Set(model::MedRecord::Data(6), static_cast<std::int16_t>(surveyed == 0 ? 20 : 5));
+            ++surveyed;
+            break;
+        }
+    }
+    med.Write();
 
     RecordPatch<CR> cap(base + ".CAP");
     if (in(cap, 4)) {

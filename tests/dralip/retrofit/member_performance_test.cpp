@@ -113,6 +113,12 @@ TEST_F(MemberPerformanceTest, ColumnBendingWorkedByHand) {
     EXPECT_NE(Row(text, "¡S105").find("0.00   ¡     1.5000 ¡ YZ   ñ ¡"), std::string::npos);
     EXPECT_TRUE(Row(text, "¡S102").empty());  // a new column (material 0)
     EXPECT_FALSE(Row(text, "¡P101").empty());
+    // Panels count their web bars: P201 surveyed with 20 bars of 16 mm a
+    // face, 2 x 0.00785 x 20 x 256 = 80.38; P210 with 5 of 12 mm, 11.30 and
+    // Ri = 26.69 / 11.30 = 2.3611; storey 2 then passes, 172.01 / 145.95.
+    EXPECT_NE(Row(text, "¡2    ¡P201").find("34.54   ¡            80.38   ¡     0.4297 ¡ YL   ò ¡"), std::string::npos);
+    EXPECT_NE(Row(text, "¡2    ¡P210").find("26.69   ¡            11.30   ¡     2.3611 ¡ YZ   ñ ¡"), std::string::npos);
+    EXPECT_NE(text.find("¡ äAsm=     145.95   ¡Ro=  1.1786 ¡ YL   ò ¡"), std::string::npos);
 }
 
 // 30 x 30, fck 160 / 1.5: fctd = 1.106 x √160 / 1.5 = 9.327, Vr1 without
