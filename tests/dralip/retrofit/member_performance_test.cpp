@@ -2,12 +2,15 @@
 // its five tables and the capacity diagrams against golden files reviewed by
 // hand, the values worked by hand, and the rules of the tables.
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 #include <string>
 #include <tuple>
 
 #include "../chapters/golden_files.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/engine/print_job.h"
@@ -235,6 +238,40 @@ TEST_F(MemberPerformanceTest, PanelOpeningsTakeTheirArea) {
     const double without = vr2();
     const double fcd = retrofit::ShearMaterials(m.BeamTable[w].MaterialNumber).Fcd;
     EXPECT_NEAR(without - with, 0.22 * m.BeamTable[w].Width * m.OpeningTable[entry].V4 * fcd / 1000, 0.002) << label;
+}
+
+// A beam at 45° to the axes is listed in the X pass and in the Y pass, one
+// at 30° to the X axis in the X pass only (its cosines 0.866 and 0.5).
+TEST_F(MemberPerformanceTest, InclinedBeamsTakeTheirPasses) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t k205 = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i)
+        if (m.BeamTable[i].Number == 205) k205 = i;
+    ASSERT_GT(k205, 0);
+    model::BeamEntry& e = m.BeamTable[k205];
+    const double x = common::AxisCrossX(e.LineAxis, e.StartAxis), y = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const auto incline = [&](double degrees) {
+        const double c = std::cos(degrees * 3.14159265358979 / 180), s = std::sin(degrees * 3.14159265358979 / 180);
+        std::int32_t line = 990, start = 991, end = 992;
+        ASSERT_TRUE(common::SetAxisLine2P(line, x, y, x + 4 * c, y + 4 * s));
+        common::SetAxisLine(line, start, x, y);
+        common::SetAxisLine(line, end, x + 4 * c, y + 4 * s);
+        e.LineAxis = static_cast<std::int16_t>(line);
+        e.StartAxis = static_cast<std::int16_t>(start);
+        e.EndAxis = static_cast<std::int16_t>(end);
+    };
+    const auto passes = [&] {
+        const std::string text = Text(retrofit::PrintBeamCapacityRatioTable);
+        const std::size_t y = text.find("(Y-Y)");
+        return std::pair{!Row(text.substr(0, y), "¡K205").empty(), !Row(text.substr(y), "¡K205").empty()};
+    };
+    EXPECT_EQ(passes(), std::pair(true, false));  // as built, along X
+    incline(45);
+    EXPECT_EQ(passes(), std::pair(true, true));
+    incline(30);
+    EXPECT_EQ(passes(), std::pair(true, false));
+    incline(60);
+    EXPECT_EQ(passes(), std::pair(false, true));
 }
 
 TEST(MemberPerformanceRules, StirrupsPerMetre) {
