@@ -23,6 +23,7 @@
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "retrofit_fixture.h"
@@ -272,6 +273,16 @@ TEST_F(MemberPerformanceTest, InclinedBeamsTakeTheirPasses) {
     EXPECT_EQ(passes(), std::pair(true, false));
     incline(60);
     EXPECT_EQ(passes(), std::pair(false, true));
+}
+
+// Under the new seismic code rules (TBDY2018) Vr2 = 0.85 √fck Ac: S105's
+// 30 x 30 of class strength 160, 0.85 x 10.197 x √16 x 900 / 1000 = 31.203;
+// the explanation box gives its formula.
+TEST_F(MemberPerformanceTest, NewSeismicRulesTakeTheRootFormula) {
+    model::Options.Value[22][3] = 6;
+    const std::string text = Text(retrofit::PrintColumnWallShearCheck);
+    EXPECT_NE(text.find("¡ Vr2 = 0.85×Ac×ûfck                          ¡Rvo=Kat yeterlik endeksi = äVd / äVr             ¡"), std::string::npos);
+    EXPECT_NE(Row(text, "¡S105").find("¡      4.365 ¡     31.203 ¡      4.365 ¡"), std::string::npos) << Row(text, "¡S105");
 }
 
 TEST(MemberPerformanceRules, StirrupsPerMetre) {
