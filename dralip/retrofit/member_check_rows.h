@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the member performance tables of a retrofit project share: the
+// What the member performance tables of a retrofit project share: the
 // chapter title, the storey heading, the storey and member cells, the
 // verdicts, the box rules and the member records as the tables read them.
 
