@@ -54,7 +54,11 @@
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
-    X(PrintMasonryReport, 73, P, "Yığma duvar raporu", "The masonry wall report")                             \
+    X(PrintMasonryRigidityCentre, 73, C, "YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ (duvar bazlı)", "MASONRY WALL SHEAR RIGIDITY CENTER (wall-based)") \
+    X(PrintMasonryPierSeismicForces, 73, C, "Yığma duvar deprem kuvvetleri", "The masonry seismic forces") \
+    X(PrintMixedBuildingShearSplit, 73, C, "Karma yapı kat kesmesi paylaşımı", "The mixed building storey shear split") \
+    X(PrintMasonryPierChecks, 73, C, "Yığma duvar gerilme ve kesme kapasitesi kontrolleri", "The masonry wall stress and shear capacity checks") \
+    X(PrintMasonryStoreyShearCapacity, 73, C, "Yığma kat kesme kapasitesi ve hatıllar", "The masonry storey shear capacity and tie beams") \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(SlabZoneData, 66, P, "Riskli yapı formunun döşeme ve bölge bilgileri", "The slab and zone data of the risk form") \

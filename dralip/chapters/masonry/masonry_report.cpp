@@ -1,9 +1,29 @@
 #include "dralip/chapters/masonry/masonry_report.h"
 
+#include <iostream>
+
 #include "common/helpers/stand_ins.h"
+#include "dralip/chapters/masonry/masonry_lines.h"
+#include "dralip/chapters/masonry/masonry_state.h"
+#include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/wall_assessment.h"
 
 namespace dralip::masonry {
 
-void RunMasonryReport(int mode, int /*mode2*/) { common::ReachStandIn(common::StandIn::PrintMasonryReport, mode); }
+void RunMasonryReport(int mode, int mode2) {
+    try {
+        PrepareMasonryStoreyWalls();
+        if (Masonry.MasonryPierCount > 0)
+            PrintMasonryWallAssessment(mode);
+        else
+            common::ReachStandIn(common::StandIn::PrintMasonryRigidityCentre, mode);
+        common::ReachStandIn(common::StandIn::PrintMasonryStoreyShearCapacity, mode2);
+    } catch (const MasonryLimitStop& stop) {
+        // The model holds more than the report's tables: the report stops
+        // here and says why, in the report and on standard error.
+        ReportLine(stop.Message, 5);
+        std::cerr << stop.Message << '\n';
+    }
+}
 
 }  // namespace dralip::masonry
