@@ -112,6 +112,22 @@ std::string Header(int newSpectrum, int elastic) {
 
 }  // namespace
 
+void PrintDiaphragmReductionTable(std::int32_t mask) {
+    Engine.LineY += 9;
+    ReportLine(LangText("    Yığma yapıda diyafram rijitliğine bağlı Hd/t sınır değeri azaltma çarpanı",
+                        "    Hd/t limit value reduction factor depending on diaphragm rigidity in masonry structure"));
+    const std::string header = LangText("    ¡ Kat ¡ Hd/t sınır değer azaltma çarpanı ¡", "    ¡Story¡ Hd/t limit value reduction factor¡");
+    const std::vector<int> widths = CellWidths(header);
+    ReportLine("    " + FrameLine(widths, "Ú", "Â", "¿"));
+    ReportLine(header);
+    ReportLine("    " + FrameLine(widths, "Ã", "Å", "´"));
+    for (std::int32_t st = std::min<std::int32_t>(Model.StoreyCount, 99); st >= 1; --st) {
+        const double factor = st <= 31 && ((std::int64_t{1} << (st - 1)) & mask) != 0 ? 0.55 : 1.0;
+        ReportLine("    ¡" + common::StoreyRowLabel(st, 5) + "¡             " + FieldNum(factor, 6, 2) + "               ¡");
+    }
+    ReportLine("    " + FrameLine(widths, "À", "Á", "Ù"));
+}
+
 void PrintMasonryOpeningNotes() {
     MasonryReportState& s = Masonry;
     const int nsc = NewSpectrumCode(), elastic = ElasticAnalysisFlag();
@@ -149,22 +165,7 @@ void PrintMasonryOpeningNotes() {
         if (Engine.OutputMode != OutputTextFile) PlacePicture(27);
         else Engine.LineY += 32;
     }
-    const std::int32_t mask = NonRigidDiaphragmStoreys();
-    if (nsc == 1 && mask >= 1) {
-        Engine.LineY += 9;
-        ReportLine(LangText("    Yığma yapıda diyafram rijitliğine bağlı Hd/t sınır değeri azaltma çarpanı",
-                            "    Hd/t limit value reduction factor depending on diaphragm rigidity in masonry structure"));
-        const std::string header = LangText("    ¡ Kat ¡ Hd/t sınır değer azaltma çarpanı ¡", "    ¡Story¡ Hd/t limit value reduction factor¡");
-        const std::vector<int> widths = CellWidths(header);
-        ReportLine("    " + FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine("    " + FrameLine(widths, "Ã", "Å", "´"));
-        for (std::int32_t st = std::min<std::int32_t>(Model.StoreyCount, 99); st >= 1; --st) {
-            const double factor = st <= 31 && ((std::int64_t{1} << (st - 1)) & mask) != 0 ? 0.55 : 1.0;
-            ReportLine("    ¡" + common::StoreyRowLabel(st, 5) + "¡             " + FieldNum(factor, 6, 2) + "               ¡");
-        }
-        ReportLine("    " + FrameLine(widths, "À", "Á", "Ù"));
-    }
+    if (nsc == 1 && NonRigidDiaphragmStoreys() >= 1) PrintDiaphragmReductionTable(NonRigidDiaphragmStoreys());
     ReadRowFloorAreas();
     CountStoreyWalls();
 }
@@ -255,7 +256,7 @@ void PrintPierRigidityCentre() {
             } else {
                 std::string mark = EndMark(p.PierEnds);
                 if (p.PierExcluded == 1) mark = ">" + mark.substr(1, 3) + "<";
-                row += Fit(size, 11) + mark + " " + (k12 ? "1.2" : "1.0") + "¡";
+                row += Fit(size, 10) + mark + " " + (k12 ? "1.2" : "1.0") + "¡";
             }
             row += FieldNum(A, 5, 2) + "¡" + FieldNum(p.PierHeight / 100.0, 5, 2) + "¡" + FieldNum(u * p.PierNg, 7, 3) + "¡" +
                    FieldNum(u * p.PierNq, 6, 3) + "¡";
@@ -274,8 +275,8 @@ void PrintPierRigidityCentre() {
             total = Fit(total, 53) + FieldNum(u * sumKx, 10, 1) + " " + FieldNum(u * sumKy, 10, 1) + " " + std::string(12, ' ') +
                     FieldNum(u * sumKxY, 10, 1) + FieldNum(u * sumKyX, 10, 1);
         else
-            total = Fit(total, 56) + FieldNum(u * sumKx, 7, 3) + FieldNum(u * sumKy, 7, 3) + std::string(12, ' ') +
-                    FieldNum(u * sumKxY, 9, 4) + FieldNum(u * sumKyX, 9, 4);
+            total = Fit(total, 61) + FieldNum(u * sumKx, 6, 3) + " " + FieldNum(u * sumKy, 6, 3) + " " + std::string(12, ' ') +
+                    FieldNum(u * sumKxY, 8, 4) + " " + FieldNum(u * sumKyX, 8, 4);
         ReportLine(total);
         // A storey without rigidity in a direction has no centre there: 0 is
         // kept and "-" printed.
