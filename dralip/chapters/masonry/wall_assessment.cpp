@@ -43,6 +43,9 @@ using VM = model::VerticalMemberRecord;
 
 bool WallMinSizeCheck() { return model::NamedSettingValue("MasonryMinimumSizeCheck") == 1; }
 std::int32_t NonRigidDiaphragmStoreys() { return model::NamedSettingWhole("MasonryDiaphragmReductionMask"); }
+// The pier table is 118 characters wide: size 7 keeps it on the page.
+constexpr double TableSize = 7;
+
 std::int32_t Rows() { return std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows); }
 
 // A stored picture at the left of the page at the current line; the line
@@ -201,9 +204,9 @@ void PrintPierRigidityCentre() {
                     if (c == '\xE8') c = '\xCC';
             ReportLine(t, 4);
         }
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        ReportLine(FrameLine(widths, "Ú", "Â", "¿"), 3, TableSize);
+        ReportLine(header, 3, TableSize);
+        ReportLine(FrameLine(widths, "Ã", "Å", "´"), 3, TableSize);
         for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
             MasonryPierRecord& p = s.MasonryPiers[j];
             if (p.PierStorey != r) continue;
@@ -266,9 +269,9 @@ void PrintPierRigidityCentre() {
                 row += FieldNum(kx, 6, 3) + "¡" + FieldNum(ky, 6, 3) + "¡";
             row += FieldNum(X, 5, 2) + "¡" + FieldNum(Y, 5, 2) + "¡" + FieldNum(kx * Y, 8, 4) + "¡" + FieldNum(ky * X, 8, 4) + "¡" +
                    FieldNum(p.SlendernessFactor, 5, 2) + "¡";
-            ReportLine(row);
+            ReportLine(row, 3, TableSize);
         }
-        ReportLine(FrameLine(widths, "À", "Á", "Ù"));
+        ReportLine(FrameLine(widths, "À", "Á", "Ù"), 3, TableSize);
         s.SumKx[r] = sumKx, s.SumKy[r] = sumKy, s.SumKxY[r] = sumKxY, s.SumKyX[r] = sumKyX;
         std::string total = LangText("   Kat toplamı", "   Story total");
         if (nsc == 1)
@@ -277,7 +280,7 @@ void PrintPierRigidityCentre() {
         else
             total = Fit(total, 61) + FieldNum(u * sumKx, 6, 3) + " " + FieldNum(u * sumKy, 6, 3) + " " + std::string(12, ' ') +
                     FieldNum(u * sumKxY, 8, 4) + " " + FieldNum(u * sumKyX, 8, 4);
-        ReportLine(total);
+        ReportLine(total, 3, TableSize);
         // A storey without rigidity in a direction has no centre there: 0 is
         // kept and "-" printed.
         const double xr = sumKy != 0 ? sumKyX / sumKy : 0, yr = sumKx != 0 ? sumKxY / sumKx : 0;
