@@ -55,7 +55,6 @@
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(PrintMasonryRigidityCentre, 73, C, "YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ (duvar bazlı)", "MASONRY WALL SHEAR RIGIDITY CENTER (wall-based)") \
-    X(PrintMasonryPierSeismicForces, 73, C, "Yığma duvar deprem kuvvetleri", "The masonry seismic forces") \
     X(PrintMixedBuildingShearSplit, 73, C, "Karma yapı kat kesmesi paylaşımı", "The mixed building storey shear split") \
     X(PrintMasonryPierChecks, 73, C, "Yığma duvar gerilme ve kesme kapasitesi kontrolleri", "The masonry wall stress and shear capacity checks") \
     X(PrintMasonryStoreyShearCapacity, 73, C, "Yığma kat kesme kapasitesi ve hatıllar", "The masonry storey shear capacity and tie beams") \

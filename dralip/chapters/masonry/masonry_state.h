@@ -68,6 +68,10 @@ struct MasonryReportState {
     rt::Table<double, 0, MaxRows> StoreyRigidityCentreX, StoreyRigidityCentreY;
     // Per storey row: sums of Kx, Ky, Kx.Y and Ky.X of the rigidity centre.
     rt::Table<double, 0, MaxRows> SumKx, SumKy, SumKxY, SumKyX;
+    // The masonry seismic force reduction factor of the pier-based analysis.
+    double Ra = 0;
+    // Per storey row: the equivalent seismic storey forces (t).
+    rt::Table<double, 0, MaxRows> StoreyForceX, StoreyForceY;
     // Per pier entry: 1 Kx, 2 Ky, 3 X, 4 Y, 5 Vx, 6 Vy.
     rt::Table<rt::Table<double, 1, 6>, 0, MaxPiers> PierStiffnessTable;
 };

@@ -15,6 +15,7 @@
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/chapters/masonry/masonry_values.h"
+#include "dralip/chapters/masonry/pier_seismic_forces.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/line_writer.h"
@@ -317,10 +318,13 @@ void PrintMasonryWallAssessment(int mode) {
     ReadRowFloorAreas();
     PrintMasonryOpeningNotes();
     PrintPierRigidityCentre();
-    if (BuildingKindFlags() & 2)
-        common::ReachStandIn(common::StandIn::PrintMasonryPierSeismicForces, mode);
-    else
+    Masonry.Ra = MasonryReductionFactor(common::Materials.SeismicCodeIndex, NewSpectrumCode(), ElasticAnalysisFlag(), Model.BehaviourFactorX);
+    if (BuildingKindFlags() & 2) {
+        PrintPierSeismicForces();
+        PrintPierShearDistribution();
+    } else {
         common::ReachStandIn(common::StandIn::PrintMixedBuildingShearSplit, mode);
+    }
     common::ReachStandIn(common::StandIn::PrintMasonryPierChecks, mode);
 }
 
