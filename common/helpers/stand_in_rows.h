@@ -55,8 +55,7 @@
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(PrintMasonryRigidityCentre, 73, C, "YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ (duvar bazlı)", "MASONRY WALL SHEAR RIGIDITY CENTER (wall-based)") \
-    X(PrintMixedBuildingShearSplit, 73, C, "Karma yapı kat kesmesi paylaşımı", "The mixed building storey shear split") \
-    X(PrintMasonryPierChecks, 73, C, "Yığma duvar gerilme ve kesme kapasitesi kontrolleri", "The masonry wall stress and shear capacity checks") \
+    X(PrintMasonryExistingPierChecks, 73, C, "Mevcut yığma yapı Hd/t, Vk/Vdc/Ve kesme kapasitesi ve kat kesme kapasitesi tabloları", "The existing masonry building Hd/t, Vk/Vdc/Ve shear capacity and storey shear capacity tables") \
     X(PrintMasonryStoreyShearCapacity, 73, C, "Yığma kat kesme kapasitesi ve hatıllar", "The masonry storey shear capacity and tie beams") \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \

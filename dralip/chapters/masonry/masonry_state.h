@@ -72,6 +72,12 @@ struct MasonryReportState {
     double Ra = 0;
     // Per storey row: the equivalent seismic storey forces (t).
     rt::Table<double, 0, MaxRows> StoreyForceX, StoreyForceY;
+    // Per storey 0..99, components 1 and 2 the capacities Vr along X and Y,
+    // 3 and 4 the seismic shears Ve in X and Y, 5 and 6 those of the piers
+    // that fail (t); filled by the shear capacity table.
+    rt::Table<rt::Table<double, 0, 6>, 0, 99> StoreyShearSums;
+    // The number of masonry wall panels with a concrete layer code.
+    std::int32_t LayeredWallCount = 0;
     // Per pier entry: 1 Kx, 2 Ky, 3 X, 4 Y, 5 Vx, 6 Vy.
     rt::Table<rt::Table<double, 1, 6>, 0, MaxPiers> PierStiffnessTable;
 };

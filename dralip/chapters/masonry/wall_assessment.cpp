@@ -15,6 +15,7 @@
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/chapters/masonry/masonry_values.h"
+#include "dralip/chapters/masonry/pier_checks.h"
 #include "dralip/chapters/masonry/pier_seismic_forces.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/engine/graphic_pages.h"
@@ -148,6 +149,7 @@ void PrintMasonryOpeningNotes() {
         const std::int32_t b = r.Get(VM::PanelLink);
         if (b >= 1 && b <= decltype(Model.BeamTable)::Upper && MasonryLine(b) && Model.BeamTable[b].V25 != 0) ++layered;
     }
+    s.LayeredWallCount = layered;
     if (layered >= 1 && elastic == 0) {
         ReportLine(LangText("Bc    : Duvarlar kenarındaki  beton kalınlığı (cm)", "Bc    : Concrete thickness in the walls edge (cm)"), 0);
         Engine.LineY += 3;
@@ -323,9 +325,14 @@ void PrintMasonryWallAssessment(int mode) {
         PrintPierSeismicForces();
         PrintPierShearDistribution();
     } else {
-        common::ReachStandIn(common::StandIn::PrintMixedBuildingShearSplit, mode);
+        PrintMixedBuildingShearSplit();
     }
-    common::ReachStandIn(common::StandIn::PrintMasonryPierChecks, mode);
+    PrintPierShearStressCheck();
+    if (common::Materials.SeismicCodeIndex >= 6 && ElasticAnalysisFlag() == 1) {
+        common::ReachStandIn(common::StandIn::PrintMasonryExistingPierChecks, mode);
+        return;
+    }
+    PrintPierShearCapacityTable(mode);
 }
 
 }  // namespace dralip::masonry
