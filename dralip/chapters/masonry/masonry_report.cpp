@@ -6,6 +6,7 @@
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/storey_shear_capacity.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
 
 namespace dralip::masonry {
@@ -17,7 +18,7 @@ void RunMasonryReport(int mode, int mode2) {
             PrintMasonryWallAssessment(mode);
         else
             common::ReachStandIn(common::StandIn::PrintMasonryRigidityCentre, mode);
-        common::ReachStandIn(common::StandIn::PrintMasonryStoreyShearCapacity, mode2);
+        PrintMasonryStoreyShearCapacity(mode2);
     } catch (const MasonryLimitStop& stop) {
         // The model holds more than the report's tables: the report stops
         // here and says why, in the report and on standard error.

@@ -76,6 +76,8 @@ struct MasonryReportState {
     // 3 and 4 the seismic shears Ve in X and Y, 5 and 6 those of the piers
     // that fail (t); filled by the shear capacity table.
     rt::Table<rt::Table<double, 0, 6>, 0, 99> StoreyShearSums;
+    // The critical storey the pier-based storey table chooses (0 none).
+    std::int32_t SelectedCriticalStorey = 0;
     // The number of masonry wall panels with a concrete layer code.
     std::int32_t LayeredWallCount = 0;
     // Per pier entry: 1 Kx, 2 Ky, 3 X, 4 Y, 5 Vx, 6 Vy.
