@@ -55,7 +55,6 @@
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(PrintMasonryRigidityCentre, 73, C, "YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ (duvar bazlı)", "MASONRY WALL SHEAR RIGIDITY CENTER (wall-based)") \
-    X(PrintMasonryExistingPierChecks, 73, C, "Mevcut yığma yapı Hd/t, Vk/Vdc/Ve kesme kapasitesi ve kat kesme kapasitesi tabloları", "The existing masonry building Hd/t, Vk/Vdc/Ve shear capacity and storey shear capacity tables") \
     X(PrintMasonryTieBeams, 73, C, "YIĞMA DUVAR HATILLARI", "MASONARY WALL TIE BEAM") \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \

@@ -36,6 +36,19 @@ std::string FrameLine(const std::vector<int>& widths, std::string_view left, std
     return s + std::string(right);
 }
 
+std::string JoinLine(const std::string& upper, const std::string& lower) {
+    std::string s(lower.size(), '\xC4');
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const bool a = i < upper.size() && upper[i] == '\xA1', b = lower[i] == '\xA1';
+        if (i == 0) s[i] = '\xC3';
+        else if (i + 1 == lower.size()) s[i] = '\xB4';
+        else if (a && b) s[i] = '\xC5';
+        else if (b) s[i] = '\xC2';
+        else if (a) s[i] = '\xC1';
+    }
+    return s;
+}
+
 std::string Fit(std::string_view text, std::size_t width) {
     std::string s(text.substr(0, std::min(text.size(), width)));
     s.resize(width, ' ');

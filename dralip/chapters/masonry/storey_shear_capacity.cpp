@@ -36,21 +36,6 @@ using office_export::RiskFormFields;
 
 std::string Plain(double v) { return rt::Trim(rt::Str(static_cast<float>(v))); }
 
-// A frame line between two header lines of different cells: "Å" where both
-// have a bar, "Â" where only the lower one, "Á" where only the upper one.
-std::string JoinLine(const std::string& upper, const std::string& lower) {
-    std::string s(lower.size(), '\xC4');
-    for (std::size_t i = 0; i < lower.size(); ++i) {
-        const bool a = i < upper.size() && upper[i] == '\xA1', b = lower[i] == '\xA1';
-        if (i == 0) s[i] = '\xC3';
-        else if (i + 1 == lower.size()) s[i] = '\xB4';
-        else if (a && b) s[i] = '\xC5';
-        else if (b) s[i] = '\xC2';
-        else if (a) s[i] = '\xC1';
-    }
-    return s;
-}
-
 }  // namespace
 
 void PrintMixedBuildingRiskDistribution(double ra) {

@@ -16,6 +16,7 @@
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_checks.h"
+#include "dralip/chapters/masonry/pier_existing_checks.h"
 #include "dralip/chapters/masonry/pier_seismic_forces.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/engine/graphic_pages.h"
@@ -329,7 +330,9 @@ void PrintMasonryWallAssessment(int mode) {
     }
     PrintPierShearStressCheck();
     if (common::Materials.SeismicCodeIndex >= 6 && ElasticAnalysisFlag() == 1) {
-        common::ReachStandIn(common::StandIn::PrintMasonryExistingPierChecks, mode);
+        PrintPierSlendernessTable();
+        PrintPierCapacityVkVdcVe();
+        PrintMasonryStoreyRiskTable(mode);
         return;
     }
     PrintPierShearCapacityTable(mode);

@@ -179,3 +179,44 @@ TEST_F(WallAssessmentTest, GoldenFiles) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The goldens of the other demo variants: the existing masonry building
+// assessed by the risky-building rules, and the mixed building.
+struct VariantGolden {
+    const char* kind;
+    int code;
+    int english;
+    const char* name;
+};
+
+class MasonryVariantTest : public MasonryFixture, public ::testing::WithParamInterface<VariantGolden> {
+protected:
+    std::string Kind() const override { return GetParam().kind; }
+};
+
+TEST_P(MasonryVariantTest, GoldenFiles) {
+    const VariantGolden& c = GetParam();
+    common::Materials.SeismicCodeIndex = c.code;
+    common::Language.EnglishFlag = c.english;
+    const auto run = [] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    };
+    const std::string prn = dir.File(std::string(c.name) + ".PRN"), gpr = dir.File(std::string(c.name) + ".GPR");
+    testing_support::WriteFile(prn, PrintText(run));
+    ExpectGoldenFile(prn, "masonry", std::string(c.name) + ".PRN");
+    testing_support::WriteFile(gpr, PrintGraphic(run));
+    ExpectGoldenFile(gpr, "masonry", std::string(c.name) + ".GPR");
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, MasonryVariantTest,
+                         ::testing::Values(VariantGolden{"masonry,risky", 6, 0, "masonry_risky_tbdy_tr"},
+                                           VariantGolden{"masonry,risky", 5, 1, "masonry_risky_tdy_en"},
+                                           VariantGolden{"mixed", 6, 1, "mixed_tbdy_en"}, VariantGolden{"mixed", 5, 0, "mixed_tdy_tr"},
+                                           VariantGolden{"mixed,risky", 6, 0, "mixed_risky_tbdy_tr"}));
+
+}  // namespace
+}  // namespace dralip::test
