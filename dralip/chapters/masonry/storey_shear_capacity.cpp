@@ -13,6 +13,7 @@
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/chapters/masonry/masonry_values.h"
+#include "dralip/chapters/masonry/tie_beams.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
@@ -224,7 +225,7 @@ void PrintMasonryStoreyShearCapacity(int mode) {
             for (int k = 0; k <= 6; ++k) office_export::FormInputs.MasonryStoreyShear[st][k] = s.StoreyShearSums[st][k];
         office_export::WriteMasonryRiskForms();
     }
-    common::ReachStandIn(common::StandIn::PrintMasonryTieBeams, mode);
+    PrintMasonryTieBeams();
 }
 
 }  // namespace dralip::masonry

@@ -11,6 +11,7 @@
 #include "dralip/chapters/masonry/pier_checks.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/storey_shear_capacity.h"
+#include "dralip/chapters/masonry/tie_beams.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/office_export/risk_form_state.h"
@@ -66,7 +67,6 @@ TEST_F(StoreyShearCapacityTest, VerdictsByCodeAndRatio) {
         EXPECT_NE(text.find(std::string("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU") + c.heading), std::string::npos) << c.code << " " << c.failing;
         EXPECT_NE(text.find(c.cell), std::string::npos) << c.code << " " << c.failing << "\n" << text;
     }
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintMasonryTieBeams));
 }
 
 // A failing shear above the storey shear is cut to it: 100 per cent.
@@ -94,6 +94,47 @@ TEST_F(StoreyShearCapacityTest, MixedBuildingCombinedRatio) {
     EXPECT_EQ(office_export::RiskFormFields[55], "1");
     EXPECT_EQ(office_export::RiskFormFields[24], "Riskli yapi");
     risk::StoreyForceSums.Clear();
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The horizontal tie beam row of the hand-worked case: 25 x 20, 4.57 m, a
+// cover of 2.5 cm.
+TEST(TieBeams, HandWorkedRow) {
+    const mr::TieBeamCells t = mr::HorizontalTieBeamCells(25, 20, 4.57f, 2.5, '#');
+    EXPECT_EQ(t.Length, "455");
+    EXPECT_EQ(t.Size, "25x20");
+    EXPECT_EQ(t.Top, "3#12  l=455");
+    EXPECT_EQ(t.Bottom, "3#12  l=455");
+    EXPECT_EQ(t.Stirrup, "31#8/15 l=98");
+    // Shorter than 0.15 m: no count.
+    EXPECT_EQ(mr::HorizontalTieBeamCells(25, 20, 0.1f, 2.5, '#').Stirrup, "#8/15 l=98");
+}
+
+// Masonry wall panels with a tie beam of 20 cm get rows, of 19 cm none; a
+// building without tie beams prints nothing.
+TEST_F(StoreyShearCapacityTest, HorizontalTieBeamsFromTheDemo) {
+    auto& t = model::Model.BeamTable;
+    std::vector<std::int32_t> walls;
+    for (std::int32_t w = 1; w <= model::Model.BeamCount; ++w)
+        if (t[w].V15 != 0 && model::Model.MaterialTable[t[w].MaterialNumber].SteelClass == 6.0f) walls.push_back(w);
+    ASSERT_GE(walls.size(), 2u);
+    for (const std::int32_t w : walls) t[w].V9 = 0;
+    std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
+    if (text.find("YIĞMA DUVAR DÜŞEY HATILLARI") == std::string::npos) {
+        EXPECT_EQ(Count(text, "YIĞMA DUVAR HATILLARI"), 0);
+    }
+    t[walls[0]].V9 = 20;
+    t[walls[1]].V9 = 19;
+    text = PrintText([] { mr::PrintMasonryTieBeams(); });
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "x20"), 1);
+    EXPECT_EQ(Count(text, "x19"), 0);
 }
 
 }  // namespace

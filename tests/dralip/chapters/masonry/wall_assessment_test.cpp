@@ -149,7 +149,6 @@ TEST_F(WallAssessmentTest, DiaphragmReductionTable) {
 TEST_F(WallAssessmentTest, PanelDesignRunsTheMasonryReport) {
     ASSERT_GT(mr::BuildingKindFlags(), 0);
     EXPECT_EQ(Count(PrintText(column_wall::PrintPanelDesign), "YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ"), 1);
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintMasonryTieBeams));
     Model.OptionBit1 = 1;
     EXPECT_EQ(Count(PrintText(column_wall::PrintPanelDesign), "YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ"), 0);
     Model.OptionBit1 = 0;
