@@ -54,7 +54,6 @@
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
-    X(PrintMasonryRigidityCentre, 73, C, "YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ (duvar bazlı)", "MASONRY WALL SHEAR RIGIDITY CENTER (wall-based)") \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(SlabZoneData, 66, P, "Riskli yapı formunun döşeme ve bölge bilgileri", "The slab and zone data of the risk form") \

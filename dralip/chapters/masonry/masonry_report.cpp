@@ -8,6 +8,7 @@
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/storey_shear_capacity.h"
 #include "dralip/chapters/masonry/wall_assessment.h"
+#include "dralip/chapters/masonry/wall_based_analysis.h"
 
 namespace dralip::masonry {
 
@@ -17,7 +18,7 @@ void RunMasonryReport(int mode, int mode2) {
         if (Masonry.MasonryPierCount > 0)
             PrintMasonryWallAssessment(mode);
         else
-            common::ReachStandIn(common::StandIn::PrintMasonryRigidityCentre, mode);
+            PrintMasonryRigidityCentre(mode);
         PrintMasonryStoreyShearCapacity(mode2);
     } catch (const MasonryLimitStop& stop) {
         // The model holds more than the report's tables: the report stops

@@ -66,9 +66,8 @@ void PlacePicture(int number) {
     Engine.LineY += 32;
 }
 
-// The storey set-up of the analysis: masonry walls per storey row and the
-// basement storeys (the storeys whose basement walls carry more than 0.2
-// of their masonry dead load; the highest of them counts).
+}  // namespace
+
 void CountStoreyWalls() {
     MasonryReportState& s = Masonry;
     s.StoreyMasonryWallCount.Erase();
@@ -91,6 +90,8 @@ void CountStoreyWalls() {
     for (std::int32_t st = 0; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
         if (w[0][st] > 0 && w[1][st] / w[0][st] > 0.2) s.BasementStoreyCount = st;
 }
+
+namespace {
 
 const char* EndMark(std::uint8_t ends) {
     switch (ends & 3) {

@@ -13,6 +13,11 @@ void PrintMasonryWallAssessment(int mode);
 void PrintMasonryOpeningNotes();
 void PrintPierRigidityCentre();
 
+// The masonry wall panels of each storey row and the basement storeys
+// (the highest whose basement walls carry more than 0.2 of its masonry
+// dead load).
+void CountStoreyWalls();
+
 // The Hd/t limit reduction table of the storeys: 0.55 for a storey s whose
 // bit s - 1 is set in `mask` (no rigid floor diaphragm), else 1.0.
 void PrintDiaphragmReductionTable(std::int32_t mask);
