@@ -15,6 +15,7 @@
 #include "dralip/chapters/masonry/wall_assessment.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/office_export/risk_form_state.h"
+#include "../golden_files.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
 
@@ -135,6 +136,41 @@ TEST_F(StoreyShearCapacityTest, HorizontalTieBeamsFromTheDemo) {
     EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
     EXPECT_EQ(Count(text, "x20"), 1);
     EXPECT_EQ(Count(text, "x19"), 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's tie beams, read through the printing program's start-up: rows
+// for the 20 cm tie beams only, each with the fixed reinforcement.
+class TieBeamDemoTest : public MasonryFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = MasonryFixture::Spec();
+        s.masonryTieBeams = true;
+        return s;
+    }
+};
+
+TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
+    int deep = 0, shallow = 0;
+    for (std::int32_t w = 1; w <= model::Model.BeamCount; ++w) {
+        if (model::Model.BeamTable[w].V9 == 20) ++deep;
+        if (model::Model.BeamTable[w].V9 == 19) ++shallow;
+    }
+    ASSERT_GT(deep, 0);
+    ASSERT_GT(shallow, 0);
+    const std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "x20"), deep);
+    EXPECT_EQ(Count(text, "x19"), 0);
+    EXPECT_EQ(Count(text, "12  l="), 2 * deep);
+    const std::string golden = dir.File("tie_beams.PRN");
+    testing_support::WriteFile(golden, text);
+    ExpectGoldenFile(golden, "masonry", "masonry_tie_beams_tr.PRN");
 }
 
 }  // namespace
