@@ -23,6 +23,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/storey_mass.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -302,22 +303,13 @@ void ReadRowFloorAreas() {
     MasonryReportState& s = Masonry;
     const std::string path = model::Paths.ProjectBasePath + ".MASS";
     if (!rt::FileExists(path)) return;
-    const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Input);
-    s.RowFloorArea[0] = 0;
     const std::int32_t rows = std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows);
-    try {
-        for (std::int32_t r = 1; r <= rows && !rt::Eof(f); ++r) {
-            const std::string line = rt::LineInput(f);
-            const float area = static_cast<float>(common::ValDot(line.substr(0, line.find(','))));
-            s.RowFloorArea[r] = area;
-            s.RowFloorArea[0] += area;
-        }
-    } catch (...) {
-        rt::Close(f);
-        throw;
+    const std::vector<model::StoreyMassRow> mass = model::ReadStoreyMassFile(path, rows);
+    s.RowFloorArea[0] = 0;
+    for (std::size_t r = 0; r < mass.size(); ++r) {
+        s.RowFloorArea[static_cast<std::int32_t>(r) + 1] = mass[r].Area;
+        s.RowFloorArea[0] += mass[r].Area;
     }
-    rt::Close(f);
 }
 
 void PrepareMasonryStoreyWalls() {
