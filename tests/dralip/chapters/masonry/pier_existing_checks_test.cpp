@@ -103,3 +103,35 @@ TEST_F(ExistingFormTest, LeavesTheStoreyRatiosAndMarks) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include <filesystem>
+
+#include "dralip/engine/print_state.h"
+#include "model/project/working_folder.h"
+
+namespace dralip::test {
+namespace {
+
+// With the risk form chosen, the storey step fills the form's fields and the
+// masonry form document is written next to the project.
+TEST_F(ExistingFormTest, RiskFormWhenItIsChosen) {
+    common::Materials.SeismicCodeIndex = 6;
+    office_export::FormInputs.SeismicCodeIndex = 6;
+    office_export::FormInputs.ProjectBasePath = dir.File("MASONRY");
+    model::Paths.ProgramFolder = std::string(ZOV_SOURCE_DIR) + "/data";
+    Engine.RiskFormFormat = 1;
+    Choices.Check4[8] = 1;
+    for (auto& f : office_export::RiskFormFields) f.clear();
+    PrintText([] { mr::RunMasonryReport(2, 0); });
+    Choices.Check4[8] = 0;
+    EXPECT_FALSE(office_export::RiskFormFields[24].empty());
+    EXPECT_EQ(office_export::RiskFormFields[23], "--");
+    EXPECT_EQ(office_export::RiskFormFields[5], "--");
+    EXPECT_FALSE(office_export::RiskFormFields[15].empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.File("MASONRY_RBTF.RTF")));
+    const std::string rtf = testing_support::ReadFile(dir.File("MASONRY_RBTF.RTF"));
+    EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+}
+
+}  // namespace
+}  // namespace dralip::test
