@@ -452,6 +452,7 @@ struct BuildingSpec {
     // risky-building rules.
     int masonryWalls = 0;
     int masonryAssessment = 0;
+    bool masonryTieBeams = false;  // tie beams on the brick wall panels (tools/demo/demo_masonry_tie_beams.cpp)
 };
 
 // Limits of the project tables the generated project must fit.

@@ -11,6 +11,7 @@
 #include "tools/demo/demo_polygon_shapes.h"
 #include "tools/demo/demo_frame_columns.h"
 #include "tools/demo/demo_loaded_columns.h"
+#include "tools/demo/demo_masonry_tie_beams.h"
 #include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
@@ -172,6 +173,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.masonryWalls) AddMasonryPierWalls(b);
+        if (spec.masonryWalls && spec.masonryTieBeams) AddMasonryTieBeams(b);
         if (spec.panelWalls) AddPanelWalls(b);
         if (spec.basementWalls) AddBasementWallLoads(b);
         if (spec.shotcreteWalls) AddShotcreteWalls(b);

@@ -185,6 +185,8 @@
 // windows, doors and jackets, cut into piers by the masonry reports, in a
 // masonry or a mixed building, with the existing-building options when asked
 // for.
+// --masonry-tie-beams (with --masonry-walls) gives the brick wall panels
+// horizontal tie beams, 20 cm deep, 19 cm deep and none in turn.
 
 #include <cstdio>
 #include <cstdlib>
@@ -219,7 +221,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
-                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
+                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n");
     return 2;
 }
 
@@ -379,6 +381,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--panel-materials") {
             spec.panelMaterials = spec.panelWalls = true;
+            continue;
+        }
+        if (a == "--masonry-tie-beams") {
+            spec.masonryTieBeams = true;
             continue;
         }
         if (a == "--shotcrete-walls") {

@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "virmon/masonry/assessment_values.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "virmon/masonry/rigidity_centre_report.h"
 
 namespace virmon {
+
+using namespace engineering::masonry;
 
 struct MasonryAssessmentState {
     // Per seismic storey row 0..1111 the floor area, m2 (element 0 the total

@@ -8,7 +8,7 @@
 #include "common/picture/storey_picture.h"
 #include "platform/gui/picture.h"
 #include "virmon/masonry/assessment_report.h"
-#include "virmon/masonry/masonry_illustrations.h"
+#include "common/picture/masonry_illustrations.h"
 #include "model/project/working_folder.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/storey_shear_capacity_report.h"
@@ -22,7 +22,7 @@ void WriteMasonryReportLines(ReportLines& out, const std::vector<MasonryReportLi
             common::ReadStoryWallFile(std::to_string(l.StoreyPicture), model::Paths.ProjectBasePath);
         } else if (l.Illustration > 0) {
             // On the report's background; left out when the recolouring fails.
-            const QImage source = MasonryIllustration(l.Illustration);
+            const QImage source = common::MasonryIllustration(l.Illustration);
             if (source.isNull()) continue;
             gui::Picture picture(source.width(), source.height());
             picture.PaintPicture(source, 0, 0);

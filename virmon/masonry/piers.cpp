@@ -12,13 +12,15 @@
 #include "model/project/retrofit_project.h"
 #include "model/results/records.h"
 #include "platform/rt/convert.h"
-#include "virmon/masonry/openings_index.h"
+#include "engineering/masonry/wall_openings.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/storey_pictures.h"
 #include "virmon/masonry/piers_walls.h"
 #include "virmon/masonry/wall_axes.h"
 
 namespace virmon {
+
+using namespace engineering::masonry;
 
 MasonryPierState MasonryPiers;
 

@@ -1,6 +1,6 @@
 #include "virmon/masonry/rigidity_centre_report.h"
 
-#include "virmon/masonry/assessment_values.h"
+#include "engineering/masonry/masonry_wall_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +26,8 @@
 #include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
+
+using namespace engineering::masonry;
 
 MasonryReportState MasonryReport;
 

@@ -20,11 +20,13 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/section_tie_legs.h"
-#include "virmon/masonry/assessment_values.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
 
 namespace virmon::masonry_report {
+
+using namespace engineering::masonry;
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "model/results/records.h"
-#include "virmon/masonry/openings_index.h"
+#include "engineering/masonry/wall_openings.h"
 #include "virmon/masonry/piers_walls.h"
 #include "virmon/masonry/rigidity_centre_report.h"
 
 namespace virmon::masonry_report {
+
+using namespace engineering::masonry;
 
 // A masonry wall as its line member and records give it.
 struct WallLine {

@@ -16,9 +16,11 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
-#include "virmon/masonry/openings_index.h"
+#include "engineering/masonry/wall_openings.h"
 
 namespace virmon {
+
+using namespace engineering::masonry;
 
 namespace {
 

@@ -9,13 +9,15 @@
 #include <cstdint>
 
 #include "common/picture/content_box.h"
-#include "virmon/masonry/openings_index.h"
+#include "engineering/masonry/wall_openings.h"
 
 namespace gui {
 class Picture;
 }
 
 namespace virmon {
+
+using namespace engineering::masonry;
 
 // Scale (pixels per metre) and origin shared by the pictures of all storeys:
 // a model point (x, y) is at ((x + OffsetX) s, (y + OffsetY) s), model y

@@ -23,11 +23,13 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
-#include "virmon/masonry/openings_index.h"
+#include "engineering/masonry/wall_openings.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/storey_pictures.h"
 
 namespace virmon {
+
+using namespace engineering::masonry;
 
 namespace {
 

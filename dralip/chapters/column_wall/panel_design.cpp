@@ -14,6 +14,8 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/column_wall/required_section.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/masonry/masonry_report.h"
+#include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
@@ -77,14 +79,21 @@ void PrintPanelDesign() {
     const std::int32_t walls = model::ResultFiles.PanelRecordCount;
     if (walls <= 0) return;
     // Census: reinforced panels (masonry and unreinforced concrete are not).
-    bool reinforced = false;
-    for (std::int32_t w = 1; w <= walls && !reinforced; ++w) {
+    bool reinforced = false, unreinforced = false;
+    for (std::int32_t w = 1; w <= walls && !(reinforced && unreinforced); ++w) {
         VerticalMemberRecord r;
         rt::Get(model::PanelFileNo, w, r);
         const std::int32_t b = r.Get(VerticalMemberRecord::PanelLink);
         common::SetElementMaterial(b >= 1 && b <= decltype(Model.BeamTable)::Upper ? Model.BeamTable[b].MaterialNumber : 0);
         const int steel = common::Materials.CurrentSteelClass;
         if (steel != 6 && steel != 8) reinforced = true;
+        else unreinforced = true;
+    }
+    // The masonry report first, for a new masonry or mixed building.
+    if (unreinforced && masonry::ExistingBuildingFlag() == 0 && masonry::BuildingKindFlags() > 0) {
+        PrintPageHeader(0);
+        masonry::RunMasonryReport(2, 10);
+        Engine.LineY += 3;
     }
     if (!reinforced) return;
     const bool retrofit = slab_beam::Services.RetrofitProject == 1;

@@ -29,11 +29,13 @@
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
-#include "virmon/masonry/assessment_values.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "virmon/masonry/rigidity_centre_report.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
 
 namespace virmon {
+
+using namespace engineering::masonry;
 namespace {
 
 using namespace masonry_report;

@@ -29,10 +29,12 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
-#include "virmon/masonry/openings_index.h"
+#include "engineering/masonry/wall_openings.h"
 #include "virmon/masonry/piers.h"
 
 namespace virmon {
+
+using namespace engineering::masonry;
 namespace {
 
 using gui::RGB;

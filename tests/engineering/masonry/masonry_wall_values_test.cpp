@@ -1,13 +1,13 @@
 // The quantities of the masonry wall assessment, from the worked numbers of
 // its rules.
 
-#include "virmon/masonry/assessment_values.h"
+#include "engineering/masonry/masonry_wall_values.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace virmon {
+namespace engineering::masonry {
 namespace {
 
 TEST(MasonryAssessmentValues, MinimumLengthsByTheGroundAcceleration) {
@@ -130,9 +130,9 @@ TEST(MasonryAssessmentValues, StoreyRatiosAndTheVerdictLimits) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace engineering::masonry
 
-namespace virmon {
+namespace engineering::masonry {
 namespace {
 
 TEST(MasonryAssessmentValues, SegmentStrengthValues) {
@@ -166,4 +166,4 @@ TEST(MasonryAssessmentValues, SegmentStrengthValues) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace engineering::masonry

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace virmon {
+namespace engineering::masonry {
 
 struct WallOpening {
     std::int32_t Position = 0;  // cm from the wall's start
@@ -24,4 +24,4 @@ WallOpeningIndex OpeningsByLineMember();
 // The openings of line member `member`; an empty list when it has none.
 const std::vector<WallOpening>& OpeningsOf(const WallOpeningIndex& index, std::int32_t member);
 
-}  // namespace virmon
+}  // namespace engineering::masonry

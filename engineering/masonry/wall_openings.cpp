@@ -1,8 +1,8 @@
-#include "virmon/masonry/openings_index.h"
+#include "engineering/masonry/wall_openings.h"
 
 #include "model/project/project_model.h"
 
-namespace virmon {
+namespace engineering::masonry {
 
 WallOpeningIndex OpeningsByLineMember() {
     WallOpeningIndex index;
@@ -21,4 +21,4 @@ const std::vector<WallOpening>& OpeningsOf(const WallOpeningIndex& index, std::i
     return it == index.end() ? none : it->second;
 }
 
-}  // namespace virmon
+}  // namespace engineering::masonry

@@ -1,10 +1,10 @@
-#include "virmon/masonry/assessment_values.h"
+#include "engineering/masonry/masonry_wall_values.h"
 
 #include <cmath>
 
 #include "platform/rt/convert.h"
 
-namespace virmon {
+namespace engineering::masonry {
 
 namespace {
 
@@ -116,4 +116,4 @@ float StoreyShearRatio(double& failedShear, double seismicShear) {
 bool StoreyIsRisky(float ratio) { return ratio >= RiskLimit; }
 bool BuildingIsRisky(float largestRatio) { return largestRatio > RiskLimit; }
 
-}  // namespace virmon
+}  // namespace engineering::masonry

@@ -7,9 +7,9 @@
 
 class QImage;
 
-namespace virmon {
+namespace common {
 
 // A null image for a number that is none of the three.
 QImage MasonryIllustration(int number);
 
-}  // namespace virmon
+}  // namespace common

@@ -1,4 +1,4 @@
-#include "virmon/masonry/masonry_illustrations.h"
+#include "common/picture/masonry_illustrations.h"
 
 #include <QImage>
 
@@ -6,7 +6,7 @@
 
 #include "platform/gui/picture.h"
 
-namespace virmon {
+namespace common {
 
 namespace {
 
@@ -62,4 +62,4 @@ QImage MasonryIllustration(int number) {
     return p.Image();
 }
 
-}  // namespace virmon
+}  // namespace common

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace virmon {
+namespace engineering::masonry {
 
 // The least lengths of a segment at a wall end (corner) and between
 // openings (pier): 150 and 100 cm when Ao is above 0.25, else 100 and 80.
@@ -95,4 +95,4 @@ float StoreyShearRatio(double& failedShear, double seismicShear);
 bool StoreyIsRisky(float ratio);
 bool BuildingIsRisky(float largestRatio);
 
-}  // namespace virmon
+}  // namespace engineering::masonry

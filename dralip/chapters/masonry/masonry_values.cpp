@@ -1,0 +1,51 @@
+#include "dralip/chapters/masonry/masonry_values.h"
+
+#include <cstdlib>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/masonry/masonry_wall_values.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+
+namespace dralip::masonry {
+
+using model::Model;
+
+int ElasticAnalysisFlag() { return Model.OptionBit2 == 1 ? 1 : 0; }
+int ExistingBuildingFlag() { return Model.OptionBit1 == 1 ? 1 : 0; }
+
+int NewSpectrumCode() {
+    const int c = common::Materials.SeismicCodeIndex;
+    return c == 6 || c == 8 || c == 9 ? 1 : 0;
+}
+
+std::int32_t MasonryOptionBits() { return rt::CLng(model::Options.Value[32][7]); }
+std::int32_t BuildingKindFlags() { return model::BuildingClass.MasonryClass; }
+
+bool MasonryMaterialKind(std::int32_t m) {
+    if (m < 0 || m > decltype(Model.MaterialTable)::UBound()) return false;
+    const float kind = Model.MaterialTable[m].SteelClass;
+    return kind == 6.0f || kind == 8.0f;
+}
+
+bool MasonryLine(std::int32_t line) {
+    const std::int32_t m = Model.BeamTable[line].MaterialNumber;
+    common::SetElementMaterial(m);
+    return MasonryMaterialKind(m);
+}
+
+std::int32_t JacketLayers(std::int32_t code) {
+    const std::int32_t c = std::abs(code);
+    return c / 100 + c % 100;
+}
+
+double PierSlendernessFactor(int newSpectrum, int elastic, double lambda, bool restrainedBothSides) {
+    if (newSpectrum != 1) return engineering::masonry::SlendernessCa(lambda);
+    if (elastic == 1) return engineering::masonry::SlendernessEta(lambda);
+    return engineering::masonry::SlendernessLambda(restrainedBothSides ? lambda * 0.75 : lambda);
+}
+
+}  // namespace dralip::masonry

@@ -1,0 +1,40 @@
+#pragma once
+// The project values the printed masonry report reads, each from its one
+// place, and the report's own rules where they differ from the viewer's:
+// the slenderness factor chosen by the new-spectrum codes and the analysis
+// flag of the assessment.
+
+#include <cstdint>
+
+namespace dralip::masonry {
+
+// Bit value 2 of the project's assessment option bits: the existing building
+// is assessed with the elastic analysis rules (0 or 1).
+int ElasticAnalysisFlag();
+// Bit value 1 of the same bits: an existing building (0 or 1).
+int ExistingBuildingFlag();
+// 1 under the codes of the new spectrum (TBDY2018, IBC2015, ASCE7), else 0.
+int NewSpectrumCode();
+// The masonry option bits of the options file: 2 pier heights from the
+// openings, 4 the factor 1.2 at wall junctions, 8 with 2 the raising of low
+// piers.
+std::int32_t MasonryOptionBits();
+// 0 reinforced concrete, bit 0 a mixed building, bit 1 a masonry building.
+std::int32_t BuildingKindFlags();
+
+// Makes the material of beam-table line `line` current; true when it is of
+// a masonry kind (6 or 8).
+bool MasonryLine(std::int32_t line);
+// True when the kind of material `m` is 6 or 8.
+bool MasonryMaterialKind(std::int32_t m);
+
+// The two face thicknesses of a jacket code |c| = 100 a + b added: a + b (cm).
+std::int32_t JacketLayers(std::int32_t code);
+
+// The slenderness factor of a pier of the printed report: Ca below the new
+// spectrum; under it, with the elastic analysis the eta table, otherwise the
+// stepped factor of lambda (times 0.75 when the wall is restrained on both
+// sides).
+double PierSlendernessFactor(int newSpectrum, int elastic, double lambda, bool restrainedBothSides);
+
+}  // namespace dralip::masonry

@@ -1,0 +1,346 @@
+#include "dralip/chapters/masonry/pier_existing_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/masonry/masonry_lines.h"
+#include "dralip/chapters/masonry/masonry_state.h"
+#include "dralip/chapters/masonry/masonry_values.h"
+#include "dralip/chapters/risk/storey_force_sums.h"
+#include "dralip/engine/number_fields.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
+
+namespace dralip::masonry {
+
+namespace {
+
+using common::FormatNum;
+using common::LangText;
+using model::Model;
+using office_export::RiskFormFields;
+using VM = model::VerticalMemberRecord;
+
+auto& FormTable() { return office_export::FormInputs.MasonryAssessment; }
+
+double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
+double ExistingLiveLoadFactor() {
+    const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
+    return std::max(0.3, (packed / 1000000) / 100.0);
+}
+double CrackRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
+double Friction() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }
+double MaterialKind(std::int32_t m) { return m >= 0 && m <= 10 ? Model.MaterialTable[m].SteelClass : 0; }
+bool TableRowOf(std::int32_t m) {
+    if (m < 1 || m > 5) return false;
+    const model::MaterialEntry& e = Model.MaterialTable[m];
+    return Model.MasonryTable[m][1] == e.ElasticModulus && Model.MasonryTable[m][2] == e.MaterialConcreteStrength && Model.MasonryTable[m][3] > 0;
+}
+std::int32_t StoreyOf(std::int32_t line) { return static_cast<std::int32_t>(Model.BeamTable[line].Number / std::max(Model.BeamDivisor, 1)); }
+
+std::string PierName(const MasonryPierRecord& p) {
+    const std::string name = common::ElementName(Model.BeamTable[p.BeamNo].Number, Model.BeamDivisor) + "   ";
+    const std::string pier = " W" + FieldNum(static_cast<double>(p.PierNo), 3, 0) + "      ";
+    return "¡" + common::ElementLetter("P") + name.substr(0, 5) + pier.substr(0, 7);
+}
+
+// A side of a wall line is braced by a floor slab of any material but timber.
+bool Braced(std::int32_t slab) {
+    if (slab < 1 || slab > decltype(Model.FloorTable)::UBound()) return false;
+    const std::int32_t m = Model.FloorTable[slab].V5;
+    return !(m >= 0 && m <= 10 && Model.MaterialTable[m].V5 == 5);
+}
+bool BracedLine(std::int32_t line) {
+    model::BeamRecord bea;
+    rt::Get(model::BeamFileNo, line, bea);
+    return Braced(bea.Get(model::BeamRecord::LeftSlab)) || Braced(bea.Get(model::BeamRecord::RightSlab));
+}
+
+// The table in work, closed by the next section.
+std::vector<int> OpenWidths;
+
+}  // namespace
+
+double PierSlendernessLimit(bool upper, double sd1, bool flexibleDiaphragm) {
+    const float s = static_cast<float>(sd1);
+    const int band = s <= 0.25f ? 0 : s < 0.4f ? 1 : 2;
+    const double high[3] = {21, 15, 11}, low[3] = {25, 20, 16};
+    const double limit = upper ? high[band] : low[band];
+    return flexibleDiaphragm ? 0.55 * limit : limit;
+}
+
+double CrackingBeta(double lambda) {
+    if (lambda >= 1) return 1;
+    const double third = static_cast<float>(2.0 / 3);
+    return lambda > third ? lambda : third;
+}
+
+void AddUnbracedWallHeight(std::int32_t line, const UnbracedWall& wall, float& hd) {
+    if (line < 1 || line > decltype(Model.BeamTable)::Upper || BracedLine(line)) return;
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    if (wall.MemberAbove > 0 && Model.BeamTable[line].V9 == 0) {
+        if (wall.MemberAbove > panels) return;
+        VM above;
+        rt::Get(model::PanelFileNo, wall.MemberAbove, above);
+        hd += 100 * above.Get(VM::Height);
+        return;
+    }
+    if (wall.MemberBelow <= 0 || wall.MemberBelow > panels) return;
+    VM below;
+    rt::Get(model::PanelFileNo, wall.MemberBelow, below);
+    const std::int32_t p = below.Get(VM::PanelLink);
+    if (p < 1 || p > decltype(Model.BeamTable)::Upper || Model.BeamTable[p].V9 > 0 || BracedLine(p)) return;
+    hd += 100 * below.Get(VM::Height);
+}
+
+void PrintPierSlendernessTable() {
+    MasonryReportState& s = Masonry;
+    const double k = StrengthFactor(), u = model::Options.ForceUnitFactor, n = ExistingLiveLoadFactor();
+    const std::int32_t mask = model::NamedSettingWhole("MasonryDiaphragmReductionMask");
+    ReportLine("Hd/t < Nsınır, å(G+n×Q)=(Ng+n×Nq)/(Ld×t),   å(G+n×Q) < 0.65×Ì×fm");
+    const std::string header = LangText("¡   DUVAR     ¡  Hd  ¡   t × Ld  ¡Hd/t <Nsınır¡   Ng  ¡   Nq  ¡ å < 0.65×Ì×fm   ¡ò/ñ¡",
+                                        "¡   WALL      ¡  Hd  ¡   t × Ld  ¡Hd/t <Nlimit¡   Ng  ¡   Nq  ¡ å < 0.65×Ì×fm   ¡ò/ñ¡");
+    const std::vector<int> widths = CellWidths(header);
+    const auto head = [&] {
+        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
+        ReportLine(header);
+        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+    };
+    head();
+    auto& F = FormTable();
+    for (auto& row : F) row.Erase();
+    std::int32_t base = 0;
+    for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
+        if (Model.StoreyTable[st].Level - 0.5 < Model.SeismicLoadLevel) base = st;
+    const std::int32_t above = Model.Setting4_7 - base;
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
+        MasonryPierRecord& p = s.MasonryPiers[j];
+        const std::int32_t line = p.BeamNo, m = Model.BeamTable[line].MaterialNumber;
+        const double kind = MaterialKind(m);
+        if (kind != 6 && kind != 8) continue;
+        common::SetElementMaterial(m);
+        p.JacketThickness = 0;
+        float hd = p.PierHeight;
+        if (ElasticAnalysisFlag() == 1 && p.PanelNo >= 1 && p.PanelNo <= model::ResultFiles.PanelRecordCount) {
+            VM w;
+            rt::Get(model::PanelFileNo, p.PanelNo, w);
+            AddUnbracedWallHeight(line, {w.Get(VM::MemberAbove), w.Get(VM::MemberBelow)}, hd);
+        }
+        const std::int32_t st = StoreyOf(line);
+        const int d = Model.BeamTable[line].LineAxis > 2000 ? 1 : 2;
+        const double t = p.WallThickness == 0 ? 5 : p.WallThickness;
+        const double A = static_cast<double>(p.WallThickness) * p.PierLength;
+        const double fm = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * k;
+        const double sigma = p.PierLength != 0 ? (p.PierNg + n * p.PierNq) * 1000 / (t * p.PierLength) : 0;
+        const double sigmaLim = p.SlendernessFactor * 0.65 * fm;
+        const bool flexible = st >= 1 && st <= 31 && ((std::int64_t{1} << (st - 1)) & mask) != 0 && common::Materials.SeismicCodeIndex > 5;
+        const double limit = PierSlendernessLimit(above >= 3 && st >= Model.Setting4_7, Model.SpectralAcceleration1, flexible);
+        const double ratio = hd / t, shear = s.PierStiffnessTable[j][d + 4];
+        const bool slender = ratio > limit, axial = sigma > sigmaLim;
+        const bool row = st >= 0 && st <= 50;
+        if (slender && row) F[st][d] += 1, F[st][d + 2] += static_cast<float>(A / 10000), F[st][d + 20] += static_cast<float>(shear);
+        if (axial && row) F[st][d + 10] += 1, F[st][d + 12] += static_cast<float>(A / 10000), F[st][d + 14] += static_cast<float>(shear);
+        std::string text = PierName(p) + "¡" + Fit(FormatNum(hd, "  #### "), 6) + "¡   " +
+                           Fit(FormatNum(p.WallThickness, "####") + "×" + FormatNum(p.PierLength, "####"), 7);
+        text = Fit(text, 32) + (p.PierExcluded == 1 ? "«" : " ") + "¡";
+        text += FieldNum(ratio, 5, 1) + (slender ? " >" : " <") + FieldNum(limit, 3, 0) + (slender ? " ñ" : " ò") + "¡" + FieldNum(u * p.PierNg, 7, 2) + "¡" +
+                FieldNum(u * p.PierNq, 7, 2) + "¡" + FieldNum(sigma, 6, 2) + (axial ? " >" : " <") + FieldNum(sigmaLim, 6, 2) + (axial ? " ñ " : " ò ") +
+                "¡" + (slender || axial ? " ñ " : " ò ") + "¡";
+        ReportLine(text);
+        if (slender || axial) {
+            p.PierMark = 1;
+            if (row) F[st][d + 6] += 1, F[st][d + 16] += static_cast<float>(A / 10000), F[st][d + 22] += static_cast<float>(shear);
+        }
+        if (Engine.UsablePageHeight - 10 < Engine.LineY && Engine.OutputMode != OutputTextFile) {
+            ReportLine(FrameLine(widths, "À", "Á", "Ù"));
+            PrintPageHeader(0);
+            head();
+        }
+    }
+    OpenWidths = widths;
+}
+
+void PrintPierCapacityVkVdcVe() {
+    MasonryReportState& s = Masonry;
+    const double c = StrengthFactor(), n = ExistingLiveLoadFactor();
+    ReportLine(FrameLine(OpenWidths, "À", "Á", "Ù"));
+    Engine.LineY += 3;
+    if (Engine.UsablePageHeight - 50 < Engine.LineY && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
+    ReportLine(LangText("YIĞMA DUVARLARIN KESME KAPASİTE KONTROLU", "MASONRY WALLS SHEAR CAPACITY CHECK"), 3, 10, 1);
+    Engine.LineY += 1;
+    ReportLine("Vk=(Ôo + µ×å(G+n×Q))×ld×t,  Vdc=ß×fdc×ld×t(1+å/fdc)½,  Ve=å×ld²×t/Hd(1-å/(0.8×fm))");
+    ReportLine("Vr=min[Vk,Vdc,Ve]  >  V=maxV(G+n×Q+E)");
+    const std::string header = LangText("¡   DUVAR     ¡Ld/Hd    ß  ¡   V   ¡   Vk  ¡  Vdc  ¡   Ve  ¡ V / Vr      Msınır  ¡ò/ñ¡",
+                                        "¡   WALL      ¡Ld/Hd    ß  ¡   V   ¡   Vk  ¡  Vdc  ¡   Ve  ¡ V / Vr      Mlimit  ¡ò/ñ¡");
+    const std::vector<int> widths = CellWidths(header);
+    const auto head = [&] {
+        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
+        ReportLine(header);
+        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+    };
+    head();
+    for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
+        for (int k = 1; k <= 6; ++k) s.StoreyShearSums[st][k] = 0;
+    auto& F = FormTable();
+    const auto& K = s.PierStiffnessTable;
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
+        MasonryPierRecord& p = s.MasonryPiers[j];
+        const std::int32_t line = p.BeamNo, m = Model.BeamTable[line].MaterialNumber;
+        const double kind = MaterialKind(m);
+        if (kind != 6 && kind != 8) continue;
+        common::SetElementMaterial(m);
+        const std::int32_t st = StoreyOf(line);
+        const double ab = static_cast<double>(p.WallThickness) * p.PierLength;
+        p.JacketThickness = 0;
+        const double fdcTable = m >= 1 && m <= 5 ? Model.MasonryTable[m][4] : 0;
+        const double fdc = fdcTable != 0 ? fdcTable : (m >= 1 && m <= 5 ? 1.2 * Model.MasonryTable[m][3] : 0);
+        const double fm = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
+        const double sigma = ab != 0 ? (n * p.PierNq + p.PierNg) * 1000 / ab : 0;
+        const double tauO = TableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackRatio() * fm;
+        double tauEm = tauO + Friction() * sigma;
+        if (p.PierExcluded == 1) tauEm = 0;
+        const double t = p.WallThickness == 0 ? 5 : p.WallThickness, lw = p.PierLength, hd = p.PierHeight;
+        const double lambda = hd != 0 ? lw / hd : 0;
+        const double beta = CrackingBeta(lambda);
+        const double vk = tauEm * t * lw / 1000;
+        double sd = t * lw != 0 ? (n * p.PierNq + p.PierNg) * 1000 / (t * lw) : 0;
+        // No diagonal cracking strength: no Vdc ("-"), and it does not govern.
+        const bool hasFdc = fdc != 0;
+        if (hasFdc && 1 + sd / fdc < 0) sd = 0;
+        const double vdc = hasFdc ? std::sqrt(1 + sd / fdc) * beta * fdc * t * lw / 1000 : 0;
+        double ve = hd != 0 && fm != 0 ? lw * lw * sd * t / hd * (1 - (sd / 0.8) / fm) / 1000 : 0;
+        const double floor = hd != 0 ? 0.1 * fm * lw * lw * t / hd / 1000 : 0;
+        if (floor > ve) ve = floor;
+        double vr = vk;
+        int mlimit = 2;
+        std::string label = "Vk =";
+        if (hasFdc && vk > vdc) vr = vdc, mlimit = 1, label = "Vdc=";
+        if (vr > ve) vr = ve, mlimit = 3, label = "Ve =";
+        if (vr == 0) vr = 1.0;
+        const double vx = K[j][5], vy = K[j][6], V = vx <= vy ? vy : vx;
+        const double r = V / vr;
+        const bool pass = r <= mlimit;
+        if (!pass) p.PierMark = 1;
+        ReportLine(PierName(p) + "¡" + FieldNum(lambda, 5, 1) + FieldNum(beta, 7, 2) + "¡" + FieldNum(V, 7, 2) + "¡" + FieldNum(vk, 7, 2) + "¡" +
+                   (hasFdc ? FieldNum(vdc, 7, 2) : std::string("      -")) + "¡" + FieldNum(ve, 7, 2) + "¡" + " V/" + label + FieldNum(r, 7, 2) +
+                   (pass ? " <" : " >") + FormatNum(mlimit, "  #  ") + "¡" + (pass ? " ò" : " ñ") + " ¡");
+        if (Engine.UsablePageHeight - 10 < Engine.LineY && Engine.OutputMode != OutputTextFile) {
+            ReportLine(FrameLine(widths, "À", "Á", "Ù"));
+            PrintPageHeader(0);
+            head();
+        }
+        if (st < 0 || st > 99) continue;
+        const int d = Model.BeamTable[line].LineAxis <= 2000 ? 2 : 1;
+        s.StoreyShearSums[st][d] += vr;
+        if (p.PierMark == 1) {
+            s.StoreyShearSums[st][5] += vx;
+            s.StoreyShearSums[st][6] += vy;
+            if (st <= 50) F[st][d + 24] += 1, F[st][d + 26] += static_cast<float>(ab * 0.0001);
+        }
+        s.StoreyShearSums[st][3] += vx;
+        s.StoreyShearSums[st][4] += vy;
+        if (lambda > beta && st <= 50) F[st][d + 4] += static_cast<float>(V);
+    }
+    OpenWidths = widths;
+}
+
+void PrintMasonryStoreyRiskTable(int mode) {
+    MasonryReportState& s = Masonry;
+    const double u = model::Options.ForceUnitFactor;
+    const bool mixed = (BuildingKindFlags() & 1) != 0;
+    ReportLine(FrameLine(OpenWidths, "À", "Á", "Ù"));
+    Engine.LineY += 3;
+    if (Engine.UsablePageHeight - (3.0 * common::NumberText.SeismicStoreyCount + 25) < Engine.LineY && Engine.OutputMode != OutputTextFile)
+        PrintPageHeader(0);
+    ReportLine(LangText("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU", "MASONRY WALL STORY SHEAR CAPACITY CHECK"), 3, 10, 1);
+    const std::string group = LangText("¡     ¡                 X                 ¡                 Y                 ¡       Yetersiz  kesme       ¡",
+                                       "¡     ¡                 X                 ¡                 Y                 ¡       Increase shear        ¡");
+    const std::string columns = LangText("¡ KAT ¡    äVr    ¡    äVe    ¡äVe (Ve>Vr)¡    äVr    ¡    äVe    ¡äVe (Ve>Vr)¡       kapasite Oranı        ¡",
+                                         "¡Story¡    äVr    ¡    äVe    ¡äVe (Ve>Vr)¡    äVr    ¡    äVe    ¡äVe (Ve>Vr)¡       capacity ratio        ¡");
+    ReportLine(FrameLine(CellWidths(group), "Ú", "Â", "¿"));
+    ReportLine(group);
+    ReportLine(JoinLine(group, columns));
+    ReportLine(columns);
+    ReportLine(FrameLine(CellWidths(columns), "Ã", "Å", "´"));
+    auto& F = FormTable();
+    risk::StoreyForceTable& R = risk::StoreyForceSums;
+    float criticalRatio = 0, reportRatio = 0;
+    int criticalStorey = 1, reportStorey = 1, risky = 0;
+    for (int st = 1; st <= std::min<int>(Model.StoreyCount, 99); ++st) {
+        const std::int32_t row = common::NumberText.SeismicRowStorey[st];
+        if (row < 0 || row > MaxRows || s.StoreyMasonryWallCount[row] == 0) continue;
+        auto& c = s.StoreyShearSums[st];
+        if (c[5] > c[3]) c[5] = c[3];
+        if (c[6] > c[4]) c[6] = c[4];
+        const float rx = c[3] > 0 ? static_cast<float>(c[5] / c[3]) : 0.0f, ry = c[4] > 0 ? static_cast<float>(c[6] / c[4]) : 0.0f;
+        if (st <= 50) F[st][9] = rx, F[st][10] = ry;
+        const float r = rx >= ry ? rx : ry;
+        std::string cell;
+        if (r < 0.35f) {
+            cell = LangText("ò Risksiz kat", "ò Without risk") + " %" + FormatNum(100 * r, "###0") + "<%35";
+        } else {
+            cell = LangText("ñ Riskli kat", "ñ Risky story") + " %" + FormatNum(100 * r, "###0") + ">%35";
+            ++risky;
+        }
+        if (mixed && R(3, st) + R(4, st) > 0) cell = "  %" + FormatNum(100 * r, "###0.0");
+        R(7, st) = rx;
+        R(8, st) = ry;
+        std::string text = "¡" + FieldNum(st, 4, 0) + " ¡ ";
+        const double values[] = {std::fabs(c[1]) * u, c[3] * u, c[5] * u, std::fabs(c[2]) * u, c[4] * u, c[6] * u};
+        for (int k = 0; k < 6; ++k) text += (k > 0 ? " ¡ " : "") + FieldNum(values[k], 9, 2);
+        ReportLine(text + " ¡" + Fit(cell, 29) + "¡");
+        if (r > criticalRatio) {
+            criticalRatio = r, criticalStorey = st;
+        } else if (r == criticalRatio && st <= 50 && criticalStorey <= 50 &&
+                   F[criticalStorey][1] + F[criticalStorey][2] < F[st][1] + F[st][2]) {
+            criticalStorey = st;
+        }
+        if (mixed && R(1, st) + R(2, st) == 0 && criticalRatio > 0.35f) R(0, st) = 1.0f;
+    }
+    RiskFormFields[55] = std::to_string(risky);
+    ReportLine(FrameLine(CellWidths(columns), "À", "Á", "Ù"));
+    if (ElasticAnalysisFlag() == 1 && s.SelectedCriticalStorey == 0 && criticalStorey > s.BasementStoreyCount)
+        reportStorey = criticalStorey, reportRatio = criticalRatio;
+    if (mode == 10) reportStorey = criticalStorey = s.SelectedCriticalStorey;
+    else s.SelectedCriticalStorey = reportStorey;
+    const int sel = std::clamp(s.SelectedCriticalStorey, 0, 50), rep = std::clamp(reportStorey, 0, 50);
+    F[0][0] = static_cast<float>(s.SelectedCriticalStorey);
+    F[0][9] = F[rep][9];
+    F[0][10] = F[rep][10];
+    F[0][1] = static_cast<float>(s.StoreyShearSums[sel][5]);
+    F[0][2] = static_cast<float>(s.StoreyShearSums[sel][6]);
+    F[0][3] = static_cast<float>(s.StoreyShearSums[sel][3]);
+    F[0][4] = static_cast<float>(s.StoreyShearSums[sel][4]);
+    (void)reportRatio;
+    std::string v;
+    if (criticalRatio <= 0.35f) {
+        v = "(%" + FormatNum(100 * criticalRatio, "###0.0") + "<%35)  " + LangText("Riskli yapı kapsamına girmemektedir  ò", "Risky building not including  ò");
+        RiskFormFields[24] = LangText("Risksiz yapı", "No Risky building");
+    } else {
+        v = "(%" + FormatNum(100 * criticalRatio, "###0.0") + ">%35)  " + LangText("Riskli yapı kapsamına girmektedir.   ñ", "Risky building including.   ñ");
+        RiskFormFields[24] = LangText("Riskli yapı", "Risky building");
+        RiskFormFields[30] = "(%" + rt::Trim(FieldNum(100 * criticalRatio, 3, 0)) + LangText(">%35)  sınır değeri aşılmaktadır.", ">%35)  limit value is exceeded");
+    }
+    const int rs = std::clamp(reportStorey, 0, 99);
+    if (mixed && R(1, rs) + R(2, rs) > 0) v = LangText("Karma yapı sonucu belirlenecektir", "Karma structure result will be determined");
+    ReportLine(LangText("Yığma yapı performansı:", "Masonry building performance:") + v);
+    Engine.LineY += 3;
+}
+
+}  // namespace dralip::masonry

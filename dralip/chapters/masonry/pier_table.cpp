@@ -1,0 +1,343 @@
+#include "dralip/chapters/masonry/pier_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "common/helpers/axis_state.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/masonry/masonry_state.h"
+#include "dralip/chapters/masonry/masonry_values.h"
+#include "dralip/engine/member_order.h"
+#include "dralip/engine/print_state.h"
+#include "engineering/masonry/wall_openings.h"
+#include "model/geometry/beam_faces.h"
+#include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/storey_mass.h"
+#include "platform/rt/convert.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::masonry {
+
+MasonryReportState Masonry;
+WallLineAxes WallLine;
+
+namespace {
+
+using model::BeamRecord;
+using model::Model;
+using VM = model::VerticalMemberRecord;
+
+constexpr double HalfPi = 1.5707963267948966;
+
+double Small(double v) { return std::fabs(v) < 1e-7 ? 0.0 : v; }
+
+void Cross(const common::LineValue& a, const common::LineValue& b, double& x, double& y) {
+    double cx = 0, cy = 0;
+    if (!common::CrossLines(a, b, cx, cy)) cx = cy = 0;
+    x = static_cast<float>(cx);
+    y = static_cast<float>(cy);
+}
+
+// One piece of a wall between its openings (cm; start and end in m along the wall).
+struct Cut {
+    double Length = 0, Height = 0;
+    std::int32_t Sill = 0, Width = 0;
+    double Start = 0, End = 0;
+};
+
+// The cut of the printed report: a pier takes the height of the opening
+// that ends it, lowered to the next opening's height when that one is
+// lower; the last pier the height of the opening before it.
+std::vector<Cut> CutAtOpenings(const std::vector<engineering::masonry::WallOpening>& openings, double lengthM, double clear) {
+    std::vector<Cut> cuts;
+    cuts.reserve(openings.size() + 1);
+    double end = 0, last = clear;
+    for (const auto& o : openings) {
+        if (!cuts.empty()) cuts.back().Height = std::min<double>(cuts.back().Height, o.Height);
+        Cut c;
+        c.Length = o.Position - end;
+        c.Start = end / 100;
+        c.End = o.Position / 100.0;
+        c.Height = o.Height;
+        c.Sill = o.Sill;
+        c.Width = o.Width;
+        cuts.push_back(c);
+        end = o.Position + o.Width;
+        last = o.Height;
+    }
+    Cut c;
+    c.Length = lengthM * 100 - end;
+    c.Start = end / 100;
+    c.End = lengthM;
+    c.Height = last;
+    cuts.push_back(c);
+    return cuts;
+}
+
+std::string WallName(std::int32_t line) {
+    return common::ElementLetter("P") + common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor);
+}
+
+void AddPier(const MasonryPierRecord& p) {
+    MasonryReportState& s = Masonry;
+    if (s.MasonryPierCount >= MaxPiers)
+        throw MasonryLimitStop{common::LangText("Yığma duvar parça sayısı " + std::to_string(MaxPiers) + " sınırını aşıyor: yığma duvar raporu durduruldu",
+                                                "More than " + std::to_string(MaxPiers) + " masonry wall piers: the masonry report stops")};
+    s.MasonryPiers[++s.MasonryPierCount] = p;
+}
+
+// Cuts the wall of panel record p (line b) into its piers.
+void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineering::masonry::WallOpeningIndex& index,
+                  std::int32_t options, int elastic) {
+    const auto& openings = engineering::masonry::OpeningsOf(index, b);
+    if (static_cast<int>(openings.size()) > MaxOpeningsPerWall)
+        throw MasonryLimitStop{common::LangText(WallName(b) + " duvarında " + std::to_string(MaxOpeningsPerWall) +
+                                                    "'den fazla boşluk var: yığma duvar raporu durduruldu",
+                                                "Wall " + WallName(b) + " has more than " + std::to_string(MaxOpeningsPerWall) +
+                                                    " openings: the masonry report stops")};
+    MasonryWallLine(b);
+    const BeamRecord& bea = WallLineRecord;
+    const model::BeamEntry& e = Model.BeamTable[b];
+    double x1, y1, x2, y2;
+    WallLineEnds(x1, y1, x2, y2);
+    const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    const double A = bea.Get(BeamRecord::StartSupportOuter), B = bea.Get(BeamRecord::StartSupportInner);
+    const double C = bea.Get(BeamRecord::EndSupportInner), D = bea.Get(BeamRecord::EndSupportOuter);
+    const double d = bea.Get(BeamRecord::PreviousSpan) == 0 ? A : (A - B) / 2;
+    const double ee = bea.Get(BeamRecord::NextSpan) == 0 ? D : (D - C) / 2;
+    const std::int32_t axis = e.LineAxis;
+    const double s = AxisSlope(axis);
+    const double a1 = axis > 2000 ? std::atan(s) : -std::atan(s);
+    const double a2 = axis > 2000 ? std::atan(s) : HalfPi - std::atan(s);
+    const std::uint8_t dir = axis > 2000 ? 1 : 2;
+    const double c2 = Small(std::cos(a2)), s2 = Small(std::sin(a2));
+    const double F1 = wall.Get(VM::ShearX, 9), F2 = wall.Get(VM::ShearX, 11);
+    const double F3 = wall.Get(VM::ShearY, 9), F4 = wall.Get(VM::ShearY, 11);
+    const double fx = F1 * std::cos(a1) - F3 * std::sin(a1);
+    const double fy = F4 * std::cos(a1) + F2 * std::sin(a1);
+    const double clear = static_cast<double>(e.Depth) - e.V4;
+    std::int32_t jacket = 0;
+    if (e.V25 != 0 && elastic == 0) jacket = JacketLayers(e.V25);
+
+    const std::vector<Cut> cuts = CutAtOpenings(openings, L, clear);
+    double total = 0;
+    for (const Cut& c : cuts) total += c.Length;
+    if (total == 0) total = 1;
+    const bool startJoined = bea.Get(BeamRecord::StartCrossBeam1) + bea.Get(BeamRecord::StartCrossBeam2) > 0;
+    const bool endJoined = bea.Get(BeamRecord::EndCrossBeam1) + bea.Get(BeamRecord::EndCrossBeam2) > 0;
+    const std::size_t n = cuts.size();
+    for (std::size_t k = 1; k <= n; ++k) {
+        const Cut& c = cuts[k - 1];
+        MasonryPierRecord r;
+        r.PanelNo = p;
+        r.BeamNo = b;
+        r.MaterialNo = e.MaterialNumber;
+        r.WallThickness = e.Width;
+        r.PierStorey = wall.Get(VM::DiaphragmRow);
+        r.WallHeight = static_cast<float>(clear);
+        r.JacketThickness = jacket;
+        r.WallAngle = static_cast<float>(a2);
+        r.PierDirection = dir;
+        r.StartX = static_cast<float>(x1 + c2 * c.Start);
+        r.StartY = static_cast<float>(y1 + s2 * c.Start);
+        r.EndX = static_cast<float>(x1 + c2 * c.End);
+        r.EndY = static_cast<float>(y1 + s2 * c.End);
+        r.MidX = (r.StartX + r.EndX) / 2;
+        r.MidY = (r.StartY + r.EndY) / 2;
+        r.PierLength = static_cast<float>(c.Length);
+        r.PierOfWall = static_cast<std::int16_t>(k);
+        r.PierNo = static_cast<std::int32_t>(k);
+        r.RightSill = static_cast<std::int16_t>(c.Sill);
+        r.RightOpeningWidth = static_cast<std::int16_t>(c.Width);
+        r.LeftGap = k > 1 ? static_cast<float>(cuts[k - 2].Width) : 0.0f;
+        r.RightGap = k < n ? static_cast<float>(c.Width) : 0.0f;
+        r.PierHeight = static_cast<std::int16_t>(rt::CInt((options & 2) ? c.Height : clear));
+        if (k == 1) {
+            if (L > 0) {
+                r.StartX = static_cast<float>(x1 - (x2 - x1) * d / L);
+                r.StartY = static_cast<float>(y1 - (y2 - y1) * d / L);
+            }
+            if (startJoined) r.PierEnds = 1;
+        }
+        if (k == n) {
+            if (L > 0) {
+                r.EndX = static_cast<float>(x2 + (x2 - x1) * ee / L);
+                r.EndY = static_cast<float>(y2 + (y2 - y1) * ee / L);
+            }
+            if (endJoined) r.PierEnds = static_cast<std::uint8_t>(r.PierEnds + 2);
+        }
+        const double share = c.Length / total;
+        r.PierNg = static_cast<float>(share * wall.Get(VM::AxialForce, 1));
+        r.PierNq = static_cast<float>(share * wall.Get(VM::AxialForce, 2));
+        r.PierShearX = static_cast<float>(share * fx);
+        r.PierShearY = static_cast<float>(share * fy);
+        if (r.PierHeight > 50) AddPier(r);
+    }
+}
+
+// The first pier of a wall continued at its start and the last pier of the
+// wall before it hold each other's entry; every later pier holds 1.
+void LinkContinuedWalls(int seismicCode) {
+    MasonryReportState& s = Masonry;
+    std::unordered_map<std::int32_t, std::int32_t> lastPier;  // line -> entry of its highest place
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
+        const auto it = lastPier.find(s.MasonryPiers[j].BeamNo);
+        if (it == lastPier.end() || s.MasonryPiers[j].PierNo > s.MasonryPiers[it->second].PierNo) lastPier[s.MasonryPiers[j].BeamNo] = j;
+    }
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
+        MasonryPierRecord& p = s.MasonryPiers[j];
+        if (p.BeamNo > 0 && p.PierNo == 1) {
+            BeamRecord bea;
+            rt::Get(model::BeamFileNo, p.BeamNo, bea);
+            const std::int32_t q = bea.Get(BeamRecord::PreviousSpan);
+            const bool free = bea.Get(BeamRecord::StartCrossBeam1) + bea.Get(BeamRecord::StartCrossBeam2) == 0;
+            if (q > 0 && (seismicCode == 6 || free)) {
+                const auto it = lastPier.find(q);
+                if (it != lastPier.end()) {
+                    p.LinkedPier = it->second;
+                    s.MasonryPiers[it->second].LinkedPier = j;
+                }
+            }
+        } else if (p.PierOfWall > 1) {
+            p.LinkedPier = 1;
+        }
+    }
+}
+
+void DropEmptyPiers() {
+    MasonryReportState& s = Masonry;
+    std::int32_t kept = 0;
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j)
+        if (s.MasonryPiers[j].PierLength > 0) s.MasonryPiers[++kept] = s.MasonryPiers[j];
+    for (std::int32_t j = kept + 1; j <= s.MasonryPierCount; ++j) s.MasonryPiers[j] = MasonryPierRecord{};
+    s.MasonryPierCount = kept;
+}
+
+void RaiseLowPiers() {
+    MasonryReportState& s = Masonry;
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
+        MasonryPierRecord& p = s.MasonryPiers[j];
+        const double w = (static_cast<double>(p.LeftGap) + p.RightGap) / 2 + p.PierLength;
+        if (!(w > 0) || p.PierHeight >= 100) continue;
+        const double h = std::min(100.0, static_cast<double>(p.WallHeight) * p.PierLength / w);
+        if (p.PierHeight < h) p.PierHeight = static_cast<std::int16_t>(rt::CInt(h));
+    }
+}
+
+void NumberPiers(std::int32_t rows) {
+    MasonryReportState& s = Masonry;
+    std::vector<std::vector<std::int32_t>> byRow(static_cast<std::size_t>(std::max(rows, 0)) + 1);
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
+        const std::int32_t r = s.MasonryPiers[j].PierStorey;
+        if (r >= 1 && r <= rows) byRow[static_cast<std::size_t>(r)].push_back(j);
+    }
+    std::int32_t base = 100;
+    for (const auto& v : byRow) {
+        std::int32_t inRow = 0;
+        for (const std::int32_t j : v)
+            if (s.MasonryPiers[j].PierDirection == 1 || s.MasonryPiers[j].PierDirection == 2) ++inRow;
+        if (inRow > 99) base = 1000;
+    }
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        std::int32_t counter = 0;
+        for (const int d : {1, 2})
+            for (const std::int32_t j : byRow[static_cast<std::size_t>(r)])
+                if (s.MasonryPiers[j].PierDirection == d) s.MasonryPiers[j].PierNo = r * base + ++counter;
+    }
+}
+
+void SortByNumber() {
+    MasonryReportState& s = Masonry;
+    std::vector<MasonryPierRecord> t;
+    t.reserve(static_cast<std::size_t>(s.MasonryPierCount));
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) t.push_back(s.MasonryPiers[j]);
+    std::stable_sort(t.begin(), t.end(), [](const MasonryPierRecord& a, const MasonryPierRecord& b) { return a.PierNo < b.PierNo; });
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) s.MasonryPiers[j] = t[static_cast<std::size_t>(j - 1)];
+}
+
+}  // namespace
+
+model::BeamRecord WallLineRecord;
+
+double AxisSlope(std::int32_t id) {
+    if (id > 2000 && id <= 3000) return common::Axes.YAxisTable[id - 2000].Coefficient1;
+    if (id > 1000 && id <= 2000) return common::Axes.XAxisTable[id - 1000].Coefficient1;
+    return 0;
+}
+
+void MasonryWallLine(std::int32_t line) {
+    const model::BeamEntry& e = Model.BeamTable[line];
+    BeamRecord& r = WallLineRecord;
+    rt::Get(model::BeamFileNo, line, r);
+    double a = 0, b = 0;
+    model::FaceOffsets(e.Width, e.FaceOffset, a, b);
+    const double startShift = r.Get(BeamRecord::StartColumn) >= 1
+                                  ? (r.Get(BeamRecord::StartSupportInner) - r.Get(BeamRecord::StartSupportOuter)) / 2.0
+                                  : 0.0;
+    const double endShift = r.Get(BeamRecord::EndColumn) >= 1
+                                ? (r.Get(BeamRecord::EndSupportOuter) - r.Get(BeamRecord::EndSupportInner)) / 2.0
+                                : 0.0;
+    WallLine.Own = common::ParallelLine(common::AxisLine(e.LineAxis), (b - a) / 2);
+    WallLine.Start = common::ParallelLine(common::AxisLine(e.StartAxis), startShift);
+    WallLine.End = common::ParallelLine(common::AxisLine(e.EndAxis), endShift);
+}
+
+void WallLineEnds(double& x1, double& y1, double& x2, double& y2) {
+    Cross(WallLine.Own, WallLine.Start, x1, y1);
+    Cross(WallLine.Own, WallLine.End, x2, y2);
+}
+
+void ReadRowFloorAreas() {
+    MasonryReportState& s = Masonry;
+    const std::string path = model::Paths.ProjectBasePath + ".MASS";
+    if (!rt::FileExists(path)) return;
+    const std::int32_t rows = std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows);
+    const std::vector<model::StoreyMassRow> mass = model::ReadStoreyMassFile(path, rows);
+    s.RowFloorArea[0] = 0;
+    for (std::size_t r = 0; r < mass.size(); ++r) {
+        s.RowFloorArea[static_cast<std::int32_t>(r) + 1] = mass[r].Area;
+        s.RowFloorArea[0] += mass[r].Area;
+    }
+}
+
+void PrepareMasonryStoreyWalls() {
+    MasonryReportState& s = Masonry;
+    ReadRowFloorAreas();
+    for (std::int32_t j = 0; j <= s.MasonryPierCount; ++j) s.MasonryPiers[j] = MasonryPierRecord{};
+    s.MasonryPierCount = 0;
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    BuildMemberOrder(OrderWalls);
+    if (panels <= 0) return;
+    const engineering::masonry::WallOpeningIndex index = engineering::masonry::OpeningsByLineMember();
+    const std::int32_t options = MasonryOptionBits();
+    const int elastic = ElasticAnalysisFlag();
+    for (std::int32_t i = 1; i <= panels && i <= decltype(Engine.MemberOrderList)::Upper; ++i) {
+        const std::int32_t p = Engine.MemberOrderList[i];
+        if (p < 1 || p > panels) break;
+        VM wall;
+        rt::Get(model::PanelFileNo, p, wall);
+        const std::int32_t b = wall.Get(VM::PanelLink);
+        if (b < 1 || b > decltype(Model.BeamTable)::Upper) continue;
+        if (!MasonryLine(b)) continue;
+        AddWallPiers(p, wall, b, index, options, elastic);
+    }
+    LinkContinuedWalls(common::Materials.SeismicCodeIndex);
+    DropEmptyPiers();
+    if ((options & 10) == 10) RaiseLowPiers();
+    NumberPiers(std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows));
+    SortByNumber();
+}
+
+}  // namespace dralip::masonry

@@ -1,0 +1,137 @@
+// The existing-building form of the pier-based masonry analysis: the hand-
+// worked cases of beta and the slenderness limits, the unbraced height of
+// a wall continued by the walls above and below, and the marks and sums the
+// capacity tables leave on the demo's masonry building.
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/masonry/masonry_report.h"
+#include "dralip/chapters/masonry/pier_existing_checks.h"
+#include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "masonry_fixture.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+namespace mr = dralip::masonry;
+using model::Model;
+using VM = model::VerticalMemberRecord;
+
+TEST(CrackingBeta, AtTheHandWorkedRatios) {
+    EXPECT_NEAR(mr::CrackingBeta(0.5), static_cast<float>(2.0 / 3), 1e-12);
+    EXPECT_NEAR(mr::CrackingBeta(0.8), 0.8, 1e-12);
+    EXPECT_EQ(mr::CrackingBeta(1), 1);
+    EXPECT_EQ(mr::CrackingBeta(1.7), 1);
+}
+
+TEST(PierSlendernessLimit, BySd1StoreyAndDiaphragm) {
+    const struct {
+        bool upper;
+        double sd1;
+        bool flexible;
+        double limit;
+    } cases[] = {{false, 0.25, false, 25}, {false, 0.3, false, 20}, {false, 0.4, false, 16}, {true, 0.25, false, 21},
+                 {true, 0.39, false, 15},  {true, 0.5, false, 11},  {false, 0.25, true, 13.75}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(mr::PierSlendernessLimit(c.upper, c.sd1, c.flexible), c.limit) << c.sd1;
+}
+
+class ExistingFormTest : public MasonryFixture {
+protected:
+    std::string Kind() const override { return "masonry,risky"; }
+};
+
+// A wall whose line has no slab on either side and no tie beam takes the
+// height of the wall above; with slabs it keeps its own.
+TEST_F(ExistingFormTest, UnbracedHeightTakesTheWallAbove) {
+    std::int32_t p = 0, above = 0;
+    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && p == 0; ++r) {
+        VM w;
+        rt::Get(model::PanelFileNo, r, w);
+        if (w.Get(VM::MemberAbove) > 0) p = r, above = w.Get(VM::MemberAbove);
+    }
+    ASSERT_GT(p, 0);
+    VM w, up;
+    rt::Get(model::PanelFileNo, p, w);
+    rt::Get(model::PanelFileNo, above, up);
+    const std::int32_t line = w.Get(VM::PanelLink);
+    model::BeamRecord bea;
+    rt::Get(model::BeamFileNo, line, bea);
+    bea.Set(model::BeamRecord::LeftSlab, std::int16_t{0});
+    bea.Set(model::BeamRecord::RightSlab, std::int16_t{0});
+    rt::Put(model::BeamFileNo, line, bea);
+    Model.BeamTable[line].V9 = 0;
+    float hd = 250;
+    mr::AddUnbracedWallHeight(line, {above, 0}, hd);
+    EXPECT_FLOAT_EQ(hd, 250 + 100 * up.Get(VM::Height));
+    // A tie beam on the line: the wall above is not added, and none below.
+    Model.BeamTable[line].V9 = 20;
+    hd = 250;
+    mr::AddUnbracedWallHeight(line, {above, 0}, hd);
+    EXPECT_FLOAT_EQ(hd, 250);
+    // A slab on one side braces the wall.
+    Model.BeamTable[line].V9 = 0;
+    bea.Set(model::BeamRecord::LeftSlab, std::int16_t{1});
+    rt::Put(model::BeamFileNo, line, bea);
+    if (Model.FloorTable[1].V5 >= 0 && Model.FloorTable[1].V5 <= 10 && Model.MaterialTable[Model.FloorTable[1].V5].V5 != 5) {
+        hd = 250;
+        mr::AddUnbracedWallHeight(line, {above, 0}, hd);
+        EXPECT_FLOAT_EQ(hd, 250);
+    }
+}
+
+// The whole existing form: the storey ratios of the risk table go to the
+// shared storey table and the form table, the wall lines get their marks.
+TEST_F(ExistingFormTest, LeavesTheStoreyRatiosAndMarks) {
+    common::Materials.SeismicCodeIndex = 6;
+    const std::string text = PrintText([] { mr::RunMasonryReport(2, 0); });
+    EXPECT_EQ(Count(text, "YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU"), 1);
+    EXPECT_EQ(Count(text, "Hd/t < Nsınır"), 1);
+    const auto& F = office_export::FormInputs.MasonryAssessment;
+    const auto& S = mr::Masonry.StoreyShearSums;
+    for (int s = 1; s <= Model.StoreyCount; ++s)
+        if (S[s][3] > 0) {
+            EXPECT_NEAR(F[s][9], S[s][5] / S[s][3], 1e-5) << s;
+        }
+    EXPECT_GE(mr::Masonry.SelectedCriticalStorey, 1);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+#include <filesystem>
+
+#include "dralip/engine/print_state.h"
+#include "model/project/working_folder.h"
+
+namespace dralip::test {
+namespace {
+
+// With the risk form chosen, the storey step fills the form's fields and the
+// masonry form document is written next to the project.
+TEST_F(ExistingFormTest, RiskFormWhenItIsChosen) {
+    common::Materials.SeismicCodeIndex = 6;
+    office_export::FormInputs.SeismicCodeIndex = 6;
+    office_export::FormInputs.ProjectBasePath = dir.File("MASONRY");
+    model::Paths.ProgramFolder = std::string(ZOV_SOURCE_DIR) + "/data";
+    Engine.RiskFormFormat = 1;
+    Choices.Check4[8] = 1;
+    for (auto& f : office_export::RiskFormFields) f.clear();
+    PrintText([] { mr::RunMasonryReport(2, 0); });
+    Choices.Check4[8] = 0;
+    EXPECT_FALSE(office_export::RiskFormFields[24].empty());
+    EXPECT_EQ(office_export::RiskFormFields[23], "--");
+    EXPECT_EQ(office_export::RiskFormFields[5], "--");
+    EXPECT_FALSE(office_export::RiskFormFields[15].empty());
+    EXPECT_TRUE(std::filesystem::exists(dir.File("MASONRY_RBTF.RTF")));
+    const std::string rtf = testing_support::ReadFile(dir.File("MASONRY_RBTF.RTF"));
+    EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+}
+
+}  // namespace
+}  // namespace dralip::test

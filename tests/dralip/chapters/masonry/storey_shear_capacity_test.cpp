@@ -1,0 +1,177 @@
+// The masonry storey shear capacity step on the demo's masonry building:
+// the performance verdicts by the storey ratios under TDY2007 and TBDY2018,
+// the cut of the failing shear to the storey shear, the least concrete
+// layer of a failing pier, and the mixed building's combined risk ratio read
+// from the risk chapter's storey table.
+
+#include <gtest/gtest.h>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/masonry/pier_checks.h"
+#include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/storey_shear_capacity.h"
+#include "dralip/chapters/masonry/tie_beams.h"
+#include "dralip/chapters/masonry/wall_assessment.h"
+#include "dralip/chapters/risk/storey_force_sums.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "../golden_files.h"
+#include "masonry_fixture.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+namespace mr = dralip::masonry;
+
+// minBc: a computed 3.2 cm gives 5; 10 cm in place with 4.2 more needed
+// gives 15 (15.2 rounded); no fctd or no length gives none.
+TEST(LeastConcreteLayer, HandWorkedCases) {
+    const double fctd = 10, lw = 100;
+    EXPECT_EQ(mr::LeastConcreteLayer(0, 2.2 * fctd * lw / 1000, fctd, lw), 5);
+    EXPECT_EQ(mr::LeastConcreteLayer(10, 4.2 * fctd * lw / 1000, fctd, lw), 15);
+    EXPECT_EQ(mr::LeastConcreteLayer(10, 1, 0, lw), 0);
+    EXPECT_EQ(mr::LeastConcreteLayer(10, 1, fctd, 0), 0);
+}
+
+class StoreyShearCapacityTest : public MasonryFixture {
+protected:
+    // The storey table with storey 1's sums: failing shear `failing` of a
+    // storey shear of 100 t in X.
+    std::string Table(int code, double failing) {
+        common::Materials.SeismicCodeIndex = code;
+        mr::PrepareMasonryStoreyWalls();
+        PrintText([] { mr::PrintMasonryOpeningNotes(); });
+        auto& c = mr::Masonry.StoreyShearSums[1];
+        c[1] = 120, c[2] = 130, c[3] = 100, c[4] = 90, c[5] = failing, c[6] = 0;
+        return PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
+    }
+};
+
+TEST_F(StoreyShearCapacityTest, VerdictsByCodeAndRatio) {
+    model::Model.BehaviourFactorX = 2.5f;
+    const struct {
+        int code;
+        double failing;
+        const char* heading;
+        const char* cell;
+    } cases[] = {
+        {5, 19, "  (Ra=2)", "Can güvenliği %19<%20"},
+        {5, 20, "  (Ra=2)", "Göçme bölgesi %20>%20"},
+        {6, 39, "  (Ra=2.5)", "Kontrollu hasar %39<%40"},
+        {6, 40, "  (Ra=2.5)", "Göçme bölgesi %40>%40"},
+        {6, 0, "  (Ra=2.5)", "ò Sınırlı Hasar"},
+        {5, 0, "  (Ra=2)", "ò Hemen Kullanım"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = Table(c.code, c.failing);
+        EXPECT_NE(text.find(std::string("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU") + c.heading), std::string::npos) << c.code << " " << c.failing;
+        EXPECT_NE(text.find(c.cell), std::string::npos) << c.code << " " << c.failing << "\n" << text;
+    }
+}
+
+// A failing shear above the storey shear is cut to it: 100 per cent.
+TEST_F(StoreyShearCapacityTest, FailingShearCutToTheStoreyShear) {
+    const std::string text = Table(5, 150);
+    EXPECT_NE(text.find("%100>%20"), std::string::npos);
+    EXPECT_EQ(mr::Masonry.StoreyShearSums[1][5], 100);
+}
+
+// The weights of the combined ratio are the shears: Vc 30 with 0.2 and Vm 10
+// with 0.6 give 0.3, not risky though 0.6 alone is above 0.35.
+TEST_F(StoreyShearCapacityTest, MixedBuildingCombinedRatio) {
+    risk::StoreyForceSums.Clear();
+    risk::StoreyForceSums(1, 1) = 30, risk::StoreyForceSums(5, 1) = 0.2f;
+    risk::StoreyForceSums(3, 1) = 10, risk::StoreyForceSums(7, 1) = 0.6f;
+    std::string text = PrintText([] { mr::PrintMixedBuildingRiskDistribution(1); });
+    EXPECT_NE(text.find("0.300=>   %30.0< 0.35 ò"), std::string::npos) << text;
+    EXPECT_NE(text.find("Riskli yapı kapsamına girmemektedir  ò"), std::string::npos);
+    EXPECT_EQ(office_export::RiskFormFields[24], "Risksiz yapi");
+    // A storey without masonry shear takes the concrete verdict.
+    risk::StoreyForceSums(3, 1) = 0;
+    risk::StoreyForceSums(0, 1) = 1;
+    text = PrintText([] { mr::PrintMixedBuildingRiskDistribution(1); });
+    EXPECT_NE(text.find("Betonarme kat risklidir ñ"), std::string::npos);
+    EXPECT_EQ(office_export::RiskFormFields[55], "1");
+    EXPECT_EQ(office_export::RiskFormFields[24], "Riskli yapi");
+    risk::StoreyForceSums.Clear();
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The horizontal tie beam row of the hand-worked case: 25 x 20, 4.57 m, a
+// cover of 2.5 cm.
+TEST(TieBeams, HandWorkedRow) {
+    const mr::TieBeamCells t = mr::HorizontalTieBeamCells(25, 20, 4.57f, 2.5, '#');
+    EXPECT_EQ(t.Length, "455");
+    EXPECT_EQ(t.Size, "25x20");
+    EXPECT_EQ(t.Top, "3#12  l=455");
+    EXPECT_EQ(t.Bottom, "3#12  l=455");
+    EXPECT_EQ(t.Stirrup, "31#8/15 l=98");
+    // Shorter than 0.15 m: no count.
+    EXPECT_EQ(mr::HorizontalTieBeamCells(25, 20, 0.1f, 2.5, '#').Stirrup, "#8/15 l=98");
+}
+
+// Masonry wall panels with a tie beam of 20 cm get rows, of 19 cm none; a
+// building without tie beams prints nothing.
+TEST_F(StoreyShearCapacityTest, HorizontalTieBeamsFromTheDemo) {
+    auto& t = model::Model.BeamTable;
+    std::vector<std::int32_t> walls;
+    for (std::int32_t w = 1; w <= model::Model.BeamCount; ++w)
+        if (t[w].V15 != 0 && model::Model.MaterialTable[t[w].MaterialNumber].SteelClass == 6.0f) walls.push_back(w);
+    ASSERT_GE(walls.size(), 2u);
+    for (const std::int32_t w : walls) t[w].V9 = 0;
+    std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
+    if (text.find("YIĞMA DUVAR DÜŞEY HATILLARI") == std::string::npos) {
+        EXPECT_EQ(Count(text, "YIĞMA DUVAR HATILLARI"), 0);
+    }
+    t[walls[0]].V9 = 20;
+    t[walls[1]].V9 = 19;
+    text = PrintText([] { mr::PrintMasonryTieBeams(); });
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "x20"), 1);
+    EXPECT_EQ(Count(text, "x19"), 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's tie beams, read through the printing program's start-up: rows
+// for the 20 cm tie beams only, each with the fixed reinforcement.
+class TieBeamDemoTest : public MasonryFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = MasonryFixture::Spec();
+        s.masonryTieBeams = true;
+        return s;
+    }
+};
+
+TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
+    int deep = 0, shallow = 0;
+    for (std::int32_t w = 1; w <= model::Model.BeamCount; ++w) {
+        if (model::Model.BeamTable[w].V9 == 20) ++deep;
+        if (model::Model.BeamTable[w].V9 == 19) ++shallow;
+    }
+    ASSERT_GT(deep, 0);
+    ASSERT_GT(shallow, 0);
+    const std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "x20"), deep);
+    EXPECT_EQ(Count(text, "x19"), 0);
+    EXPECT_EQ(Count(text, "12  l="), 2 * deep);
+    const std::string golden = dir.File("tie_beams.PRN");
+    testing_support::WriteFile(golden, text);
+    ExpectGoldenFile(golden, "masonry", "masonry_tie_beams_tr.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
