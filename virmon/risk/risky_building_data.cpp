@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "engineering/risk/risk_limits.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
@@ -35,10 +36,11 @@ std::string DataLine(const std::string& label, const std::string& value) {
 std::string HeightClassText(const RiskyReportInputs& in, std::int32_t& ns, float& ht) {
     ns = in.RoofStorey >= 1 && in.RoofStorey <= in.StoreyCount ? in.RoofStorey : in.StoreyCount;
     ht = in.StoreyLevel[std::clamp(ns, 0, 100)];
-    if (ht > 50.0f || ns > 17)
+    const std::int32_t heightClass = engineering::risk::HeightClass(ns, ht);
+    if (heightClass == 3)
         return LangText("Yüksek katlı betonarme binaların riskli yapı tesbiti",
                         "Determination of risky structure of high-rise reinforced concrete buildings");
-    if (ht > 30.0f || ns > 10)
+    if (heightClass == 2)
         return LangText("Orta katlı betonarme binaların riskli yapı tesbiti",
                         "Determination of risky structure of middle-rise reinforced concrete buildings");
     return LangText("Az katlı betonarme binaların riskli yapı tesbiti",
@@ -195,9 +197,8 @@ void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMai
     // Eta and the critical storey.
     r.StoreysAboveBasementX = rt::CLng(in.StoreyCount - in.BasementStoreysX);
     r.StoreysAboveBasementY = rt::CLng(in.StoreyCount - in.BasementStoreysY);
-    r.EtaX = r.StoreysAboveBasementX < 3 ? 1.0f : 0.85f;
-    r.EtaY = r.StoreysAboveBasementY < 3 ? 1.0f : 0.85f;
-    if (in.ModalAnalysis == 1) r.EtaX = r.EtaY = 1.0f;
+    r.EtaX = engineering::risk::EtaFactor(r.StoreysAboveBasementX, in.ModalAnalysis == 1);
+    r.EtaY = engineering::risk::EtaFactor(r.StoreysAboveBasementY, in.ModalAnalysis == 1);
     r.CriticalStorey = rt::CLng(in.BasementStoreysX + 1);
     if (in.BasementStoreysY + 1 > in.BasementStoreysX + 1) r.CriticalStorey = rt::CLng(in.BasementStoreysY + 1);
     if (in.CriticalStoreyChoice > 0) r.CriticalStorey = in.CriticalStoreyChoice;
