@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -56,7 +57,10 @@ using VR = model::VerticalRebarRecord;
 using BR = model::BeamRecord;
 namespace er = engineering::risk;
 
-constexpr std::initializer_list<int> Cells = {12, 8, 24, 9, 10, 28, 17};
+// The heading's cells, and the cells of the member rows (left cells,
+// direction, N, shear, class, n, tau, m, drift).
+constexpr std::initializer_list<int> HeadCells = {10, 8, 22, 9, 10, 28, 17};
+constexpr std::initializer_list<int> RowCells = {7, 2, 8, 20, 1, 9, 10, 28, 17};
 bool PreviousNote = false;
 bool FirstAfterHead = true;
 
@@ -90,7 +94,7 @@ struct MemberValues {
 
 void PageBreakInTable(double back) {
     if (TextOutput() || Engine.LineY <= Engine.UsablePageHeight - 25) return;
-    RiskFrameLine(RiskFrame("À", "Á", "Ù", Cells));
+    RiskFrameLine(MemberTableBottom());
     dralip::PrintPageHeader(0);
     Engine.LineY -= back;
     MemberTableHeader();
@@ -104,7 +108,7 @@ void MemberRows(MemberValues& v, std::int32_t member) {
     const std::int32_t s = r.CheckedStorey;
     bool anyM = false, anyD = false;
     if (!FirstAfterHead) {
-        std::string sep = RiskFrame("Ã", "Å", "´", Cells);
+        std::string sep = RiskFrame("Ã", "Å", "´", RowCells);
         const char* with = nullptr;
         if (v.Note) with = PreviousNote ? "Ä" : "Á";
         else if (PreviousNote) with = "Â";
@@ -117,7 +121,7 @@ void MemberRows(MemberValues& v, std::int32_t member) {
     }
     FirstAfterHead = false;
     PreviousNote = v.Note;
-    const std::string bottom = RiskFrame("À", "Á", "Ù", Cells);
+    const std::string bottom = MemberTableBottom();
     const std::size_t width = bottom.size();
     static const char* directions[] = {"", "¡-X", "¡+X", "¡-Y", "¡+Y"};
     for (int d = 1; d <= 4; ++d) {
@@ -279,10 +283,25 @@ void RecordShearDemands(MemberValues& v, const VM& rec) {
 
 }  // namespace
 
+std::string MemberTableBottom() { return RiskFrame("À", "Á", "Ù", RowCells); }
+
 void MemberTableHeader() {
-    RiskFrameLine(RiskFrame("Ú", "Â", "¿", Cells));
+    RiskFrameLine(RiskFrame("Ú", "Â", "¿", HeadCells));
     RiskLine("¡ KOLON    ¡    N   ¡    Ve / Vr ,    SINIF¡N/(Ac.fc)¡V/(Ac.fct)¡        m=Mgqe / Mr         ¡      (ë/h)      ¡");
-    RiskFrameLine(RiskFrame("Ã", "Å", "´", Cells));
+    // Between the heading's cells and the rows' cells: a cross where both
+    // have a border, a tee up or down where one has.
+    std::vector<int> above, below;
+    int at = 0;
+    for (int w : HeadCells) above.push_back(at += w + 1);
+    at = 0;
+    for (int w : RowCells) below.push_back(at += w + 1);
+    std::string sep = "Ã";
+    for (int i = 1; i < at; ++i) {
+        const bool up = std::find(above.begin(), above.end(), i) != above.end();
+        const bool down = std::find(below.begin(), below.end(), i) != below.end();
+        sep += up && down ? "Å" : up ? "Á" : down ? "Â" : "Ä";
+    }
+    RiskFrameLine(sep + "´");
     MemberTableRows = 0;
     FirstAfterHead = true;
 }

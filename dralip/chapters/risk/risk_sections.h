@@ -3,6 +3,7 @@
 // chapter runs them; they pass their values on through risk::Risk.
 
 #include <cstdint>
+#include <string>
 
 namespace risk {
 
@@ -41,6 +42,7 @@ void PrintMasonryStep();
 
 // The member table head and its bottom frame.
 void MemberTableHeader();
+std::string MemberTableBottom();
 extern std::int32_t MemberTableRows;
 
 }  // namespace risk

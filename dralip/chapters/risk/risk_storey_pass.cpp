@@ -135,7 +135,7 @@ bool StoreyPass() {
     } else {
         MemberTableHeader();
     }
-    RiskFrameLine(RiskFrame("À", "Á", "Ù", {12, 8, 24, 9, 10, 28, 17}));
+    RiskFrameLine(MemberTableBottom());
     Engine.LineY += 3;
     RiskPageCheck(60, 0);
     Engine.LineX = 13;
@@ -291,7 +291,7 @@ void PrintStoreyResults() {
         if (r.Rules2019) r.CriticalStoreyLimit = static_cast<float>(ct);
         RiskLine(LangText(" Kritik Kat ortalama eksenel gerilme å =", " Critical story average axial stress å =") +
                  FieldNum(sigma * model::Options.StressUnitFactor, 8, 3) + "  " + model::Options.StressUnitText + text);
-        const double percent = std::floor(1000.0 * r.CriticalStoreyLimit) / 10;
+        const double percent = std::floor(static_cast<float>(1000.0f * r.CriticalStoreyLimit)) / 10;
         RiskLine(LangText(" Kritik Kat sınır değeri               =", " Critical story limit value            =") +
                  FieldNum(r.CriticalStoreyLimit, 8, 3) + " = %" + NumberText(percent));
         RiskFrameLine(RiskFrame("Ú", "Â", "¿", cells2));
@@ -336,7 +336,7 @@ void PrintStoreyResults() {
                           "EXCEEDING THE LIMIT VALUE OF THE SUM OF SHEAR FORCES CRITICAL STORY        ") + forceText, 8, 1, 3 + 7);
         RiskLine(LangText(" Kat ötelemesi en büyük kat ortalama eksenel gerilme å =", " Largest storey drift, average axial stress          å =") +
                  FieldNum(r.StoreyStats[s + 100] * model::Options.StressUnitFactor, 8, 3) + "  " + model::Options.StressUnitText);
-        const double percent = std::floor(1000.0 * r.LargestDriftLimit) / 10;
+        const double percent = std::floor(static_cast<float>(1000.0f * r.LargestDriftLimit)) / 10;
         RiskLine(LangText(" Kat ötelemesi en büyük kat sınır değeri               =", " Largest storey drift, limit value                     =") +
                  FieldNum(r.LargestDriftLimit, 8, 3) + " = %" + NumberText(percent));
         RiskFrameLine(RiskFrame("Ú", "Â", "¿", cells3));
