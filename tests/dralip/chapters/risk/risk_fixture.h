@@ -13,8 +13,7 @@ class RiskFixture : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec;
-        spec.riskyBuilding = spec.infillWalls = true;
-        spec.existing = true;
+        spec.riskCheck = spec.riskyBuilding = spec.infillWalls = spec.existing = true;
         spec.seismicCode = code;
         return spec;
     }
