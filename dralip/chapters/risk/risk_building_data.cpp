@@ -130,7 +130,8 @@ void PrintRiskBuildingData() {
         else if (kind & 1) text = LangText("Karma binaların riskli yapı tesbiti", "Risky structure detection in karma buildings");
         else text = LangText("Yığma binaların riskli yapı tesbiti", "Risky structure detection in masonry buildings");
         RiskDataLine(LangText("YAPI TIPI SINIFI", "STRUCTURE TYPE CLASS"), text);
-        const std::int32_t ns = std::clamp(p.Setting4_7, 0, 99);
+        // The storey of the building height; 0 names the top storey.
+        const std::int32_t ns = p.Setting4_7 >= 1 && p.Setting4_7 <= p.StoreyCount ? p.Setting4_7 : std::clamp<std::int32_t>(p.StoreyCount, 0, 99);
         const float ht = p.StoreyTable[ns].Level;
         const std::int32_t cls = engineering::risk::HeightClass(ns, ht);
         const std::string name = cls == 1   ? LangText("Az katlı betonarme binalar", "Low-rise reinforced concrete buildings")

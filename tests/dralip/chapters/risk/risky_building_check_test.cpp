@@ -20,7 +20,9 @@
 #include "platform/print/printer.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "common/helpers/stand_ins.h"
 #include "risk_fixture.h"
+#include "tools/demo/demo_masonry_walls.h"
 
 namespace dralip::test {
 namespace {
@@ -179,6 +181,30 @@ TEST_F(RiskyBuilding2019Test, PlanPicturesOnAPdfPage) {
     // One plan picture per storey.
     const std::string images = CommandOutput("pdfimages -list '" + pdf + "' 2>/dev/null");
     EXPECT_GE(std::count(images.begin(), images.end(), '\n'), 2 + model::Model.StoreyCount) << images;
+}
+
+// A mixed building under the 2019 rules: the masonry storeys' passes print
+// nothing of their members, the masonry chapter follows the passes and no
+// building risk status is stated.
+class RiskyMixedBuildingTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.seismicCode = 6;
+        spec.riskCheck = false;
+        demo::ParseMasonryWalls("mixed,risky", spec);
+        return spec;
+    }
+};
+
+TEST_F(RiskyMixedBuildingTest, TurkishTextFile2019) {
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_mixed_2019_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("Karma binaların riskli yapı tesbiti"), std::string::npos);
+    EXPECT_NE(text.find("YIGMA YAPILARIN PERFORMANS HESABI"), std::string::npos);
+    EXPECT_EQ(text.find("YAPI GENEL RİSK DURUMU"), std::string::npos);
+    EXPECT_TRUE(common::StandInCalled("PrintMasonryReport"));
 }
 
 // The balanced-capacity chapter on its own.
