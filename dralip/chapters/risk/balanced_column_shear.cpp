@@ -131,7 +131,7 @@ void PrintRows(std::int32_t c, const BalancedShearValues& v) {
         TableHead(10);
     }
     const model::ColumnEntry& e = m.ColumnTable[c];
-    const std::string label = common::PadRight(common::ElementLetter("S") + dralip::column_wall::MemberLabel(e.Number, m.ColumnDivisor), 8);
+    const std::string label = common::PadRight("¡" + common::ElementLetter("S") + dralip::column_wall::MemberLabel(e.Number, m.ColumnDivisor), 8);
     const auto F = [](double x) { return FieldNum(x, 6, 2); };
     std::string mark;
     if (decltype(model::PreparedMembers.Columns)::InRange(c) && model::PreparedMembers.Columns[c].PanelBeamCount > 0) mark = "Panel";
@@ -139,9 +139,8 @@ void PrintRows(std::int32_t c, const BalancedShearValues& v) {
     const double level = m.StoreyTable[std::clamp(s, 0, 99)].Level;
     if (m.SeismicLoadLevel + 0.5 > level || m.Setting7_6 + 0.5 > level) mark = LangText("Bodrum", "Basement");
     static const int order[] = {1, 2, 3, 4};
-    std::string l1 = "¡" + label + "  ¡", l2 = "¡         ¡", l3 = "¡Lnx=" + FieldNum(v.Lnx, 5, 2) + "¡",
+    std::string l1 = label + "  ¡", l2 = "¡         ¡", l3 = "¡Lnx=" + FieldNum(v.Lnx, 5, 2) + "¡",
                 l4 = "¡Lny=" + FieldNum(v.Lny, 5, 2) + "¡", l5 = "¡" + common::PadRight(mark, 9) + "¡", l6 = "¡         ¡";
-    l1 = l1.substr(0, 11);
     for (int d : order) {
         const std::size_t i = static_cast<std::size_t>(d);
         l1 += "      " + F(v.Top.McAbove[i]) + "          ¡";

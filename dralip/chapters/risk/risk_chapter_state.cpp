@@ -1,6 +1,7 @@
 #include "dralip/chapters/risk/risk_chapter_state.h"
 
 #include "dralip/chapters/joints/joint_column_capacities.h"
+#include "dralip/chapters/joints/strong_column_joint.h"
 #include "model/project/project_model.h"
 
 namespace risk {
@@ -22,6 +23,10 @@ RiskModeScope::RiskModeScope(bool zeroRatios) {
     }
     RiskReportMode = 2;
     dralip::joints::JointCapacityWork.RiskAssessmentRun = 2;
+    // The run changes no bars or forces: each column's joint capacities are
+    // worked out once (a column is asked for as itself, as the column above
+    // and as the column below).
+    dralip::joints::BeginKeptCapacities();
 }
 
 void RiskModeScope::RestoreRatios() {
@@ -37,6 +42,7 @@ RiskModeScope::~RiskModeScope() {
     RestoreRatios();
     RiskReportMode = 0;
     dralip::joints::JointCapacityWork.RiskAssessmentRun = 0;
+    dralip::joints::EndKeptCapacities();
 }
 
 }  // namespace risk
