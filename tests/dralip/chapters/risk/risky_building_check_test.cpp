@@ -15,6 +15,7 @@
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/print/printer.h"
@@ -205,6 +206,50 @@ TEST_F(RiskyMixedBuildingTest, TurkishTextFile2019) {
     EXPECT_NE(text.find("YIGMA YAPILARIN PERFORMANS HESABI"), std::string::npos);
     EXPECT_EQ(text.find("YAPI GENEL RİSK DURUMU"), std::string::npos);
     EXPECT_TRUE(common::StandInCalled("PrintMasonryReport"));
+}
+
+// A masonry building under the 2019 rules: the masonry chapter after the
+// passes, and the building risk status unless the building is also mixed.
+class RiskyMasonryBuildingTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.seismicCode = 6;
+        spec.riskCheck = false;
+        demo::ParseMasonryWalls("masonry,risky", spec);
+        return spec;
+    }
+};
+
+TEST_F(RiskyMasonryBuildingTest, TurkishTextFile2019) {
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_masonry_2019_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("YIGMA YAPILARIN PERFORMANS HESABI"), std::string::npos);
+    // The building status table follows only without the mixed bit (the
+    // demo's masonry building keeps its reinforced-concrete columns).
+    const std::int32_t kind = model::BuildingClass.MasonryClass;
+    EXPECT_NE(kind & 2, 0);
+    EXPECT_EQ(text.find("YAPI GENEL RİSK DURUMU") != std::string::npos, (kind & 1) == 0);
+}
+
+TEST_F(RiskyBuilding2019Test, EnglishTextFile2019) {
+    common::Language.EnglishFlag = 1;
+    ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_en.PRN");
+}
+
+// Under the 2013 rules with the top storey chosen as the critical one: the
+// critical storey is risky, so the largest-drift storey is not checked.
+TEST_F(RiskyBuildingCheckTest, RiskyCriticalStoreyEndsThePasses) {
+    model::Model.Setting7_4 = model::Model.StoreyCount;
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_2013_selected_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("   (Kritik kat seçilmiştir.)"), std::string::npos);
+    EXPECT_NE(text.find("Kritik kat, Riskli yapı kapsamına girmektedir.   ñ"), std::string::npos);
+    EXPECT_NE(text.find("Kritik kat, Riskli yapı kapsamına girmesi nedeniyle; En büyük kat ötelemesi kontroluna gerek kalmamıştır."),
+              std::string::npos);
+    EXPECT_EQ(text.find("KAT ÖTELEMESİ EN BÜYÜK KATTA"), std::string::npos);
 }
 
 // The balanced-capacity chapter on its own.
