@@ -10,6 +10,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
+#include "model/results/report_summary.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
@@ -106,27 +107,7 @@ void ReadPlanAreas() {
 }  // namespace
 
 bool ReadParticipationFromSummary(const std::string& path, double& x, double& y) {
-    if (!rt::FileExists(path)) return false;
-    const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Input);
-    bool found = false;
-    try {
-        while (!rt::Eof(f)) {
-            std::string line = rt::LineInput(f);
-            const std::size_t px = line.find("Csx="), py = line.find("Csy=");
-            line += "    ";
-            if (px != std::string::npos && py != std::string::npos) {
-                x = common::ValDot(line.substr(px + 4, 4));
-                y = common::ValDot(line.substr(py + 4, 4));
-                found = true;
-            }
-        }
-    } catch (...) {
-        rt::Close(f);
-        throw;
-    }
-    rt::Close(f);
-    return found;
+    return model::ReadReportSummaryShares(path, x, y);
 }
 
 void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMain* window) {

@@ -23,6 +23,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/report_summary.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -71,33 +72,14 @@ void MaterialLines() {
     }
 }
 
-// Both markers on a line of the report summary: the four characters after each.
+// The shear walls' base shear ratios of the report summary. English output
+// reads its own summary when there is one, else the Turkish one: the values
+// never depend on the language.
 void ReadReportSummary() {
     Risk.CsX = Risk.CsY = 0;
-    const std::string path = model::Paths.ProjectBasePath + LangText(".DRP", ".DRP$");
-    std::string file = path;
-    // English output reads its own summary when there is one, else the
-    // Turkish one: the values never depend on the language.
+    std::string file = model::Paths.ProjectBasePath + LangText(".DRP", ".DRP$");
     if (!rt::FileExists(file)) file = model::Paths.ProjectBasePath + ".DRP";
-    if (!rt::FileExists(file)) return;
-    const int f = 29;
-    rt::Close(f);
-    rt::Open(f, file, rt::OpenMode::Input);
-    try {
-        while (!rt::Eof(f)) {
-            std::string line = rt::LineInput(f);
-            const std::size_t px = line.find("Csx="), py = line.find("Csy=");
-            line += "    ";
-            if (px != std::string::npos && py != std::string::npos) {
-                Risk.CsX = common::ValDot(line.substr(px + 4, 4));
-                Risk.CsY = common::ValDot(line.substr(py + 4, 4));
-            }
-        }
-    } catch (...) {
-        rt::Close(f);
-        throw;
-    }
-    rt::Close(f);
+    model::ReadReportSummaryShares(file, Risk.CsX, Risk.CsY);
 }
 
 // The floor area of each analysis row (the first ".MASS" value, read by the
