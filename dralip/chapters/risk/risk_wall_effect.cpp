@@ -301,7 +301,7 @@ void PlaceFigure() {
     RiskPageCheck(120, 1);
     // The figure of the wall quantities: a framed wall with its diagonal.
     if (!TextOutput()) {
-        const double x = 90, y = Engine.LineY + 2;
+        const double x = 90, y = Engine.LineY + 4;
         dralip::PrintLineSegment(x, y, x + 60, y + 36, 0, -2, 0.3, 0);
         dralip::PrintLineSegment(x + 5, y + 5, x + 55, y + 31, 0, -1, 0.2, 0);
         dralip::PrintLineSegment(x + 20, y + 10, x + 30, y + 20, 0, -2, 0.2, 0);
@@ -312,7 +312,7 @@ void PlaceFigure() {
         tx = x + 2, ty = y + 34;
         dralip::PrintLine("Aw = L·H,  Akn = L·B", tx, ty, 7, 0);
     }
-    Engine.LineY += 42;
+    Engine.LineY += 44;
 }
 
 }  // namespace
