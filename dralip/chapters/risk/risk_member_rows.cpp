@@ -321,11 +321,12 @@ void CheckStoreyColumns() {
         const std::int32_t c = Engine.MemberOrderList[i];
         if (c <= 0) break;
         const model::ColumnEntry& e = m.ColumnTable[c];
+        // Members of other storeys first: a pass reads only its own storey's.
+        if (model::MemberStorey(e.Number, m.ColumnDivisor) != r.CheckedStorey) continue;
         common::SetElementMaterial(e.MaterialNumber);
         common::Materials.CurrentConcreteFactor = 1;
         common::Materials.CurrentSteelFactor = 1;
         if (Masonry() || (e.MaterialNumber <= 10 && m.MaterialTable[e.MaterialNumber].V5 == 2)) continue;
-        if (model::MemberStorey(e.Number, m.ColumnDivisor) != r.CheckedStorey) continue;
         const std::int32_t k = model::MemberInStorey(e.Number, m.ColumnDivisor);
         rt::Get(model::ColumnFileNo, c, rec);
         if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);

@@ -260,6 +260,31 @@ TEST_F(RiskyBuilding2019Test, BalancedCapacityChapterTextFile) {
     EXPECT_EQ(risk::RiskReportMode, 0);
 }
 
+// A top-storey column has no column above: its top share is 0, so its top
+// end moment is its own capacity in every direction; the design shears are
+// the smaller of the capacity shear and the analysis shear at Ra = 2.
+TEST_F(RiskyBuildingCheckTest, TopStoreyColumnTakesItsOwnCapacity) {
+    const model::ProjectModel& m = model::Model;
+    int top = 0;
+    for (int c = 1; c <= m.ColumnTotal && top == 0; ++c)
+        if (model::MemberStorey(m.ColumnTable[c].Number, m.ColumnDivisor) == m.StoreyCount) top = c;
+    ASSERT_GT(top, 0);
+    std::array<double, 5> shear{};
+    double a = 1, b = 1;
+    risk::PrintColumnShearBalancedCapacity(top, shear, a, b, 0);
+    const risk::BalancedShearValues& v = risk::LastBalancedShear();
+    ASSERT_FALSE(v.Skipped);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+    for (int d = 1; d <= 4; ++d) {
+        const std::size_t i = static_cast<std::size_t>(d);
+        EXPECT_EQ(v.Top.McAbove[i], 0);
+        EXPECT_DOUBLE_EQ(v.Mu[i], std::fabs(v.Top.McThis[i]));
+        EXPECT_DOUBLE_EQ(v.VeCap[i], (v.Mu[i] + v.Ma[i]) / (d <= 2 ? v.Lnx : v.Lny));
+        EXPECT_DOUBLE_EQ(shear[i], std::min(v.VeCap[i], d <= 2 ? v.Ve2X : v.Ve2Y));
+    }
+}
+
 // The top joint of an inner column: four beams, the sums of their plastic
 // moments by direction from the joint beam index (a beam along X adds to X
 // only, the negative senses negative).
