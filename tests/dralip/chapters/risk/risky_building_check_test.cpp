@@ -8,6 +8,7 @@
 
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "dralip/chapters/risk/balanced_column_shear.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
@@ -119,8 +120,21 @@ TEST_F(RiskyBuildingCheckTest, CriticalStoreyVerdictAndSharedSums) {
 // demands: |VG + n VQ| + |VE| min(Ce, R/2), never those of the column before.
 TEST_F(RiskyBuildingCheckTest, WallLikeColumnTakesItsOwnDemands) {
     const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
-    const std::string row = Row(text, "¡S201");
-    ASSERT_FALSE(row.empty());
+    // The demo's wall-like column: the critical storey's first column, 150 x 25.
+    const model::ProjectModel& m = model::Model;
+    int c = 0;
+    for (int k = 1; k <= m.ColumnTotal && c == 0; ++k)
+        if (m.ColumnTable[k].SizeX == 150 && m.ColumnTable[k].SizeY == 25) c = k;
+    ASSERT_GT(c, 0);
+    using VM = model::VerticalMemberRecord;
+    VM rec;
+    rt::Get(model::ColumnFileNo, c, rec);
+    const double fX = std::min<double>(risk::RiskForceMultiplierX, m.BehaviourFactorX / 2.0);
+    const double ve = std::fabs(rec.Get(VM::ShearX, 1) + m.LiveLoadFactor * rec.Get(VM::ShearX, 2)) + std::fabs(rec.Get(VM::ShearX, 9)) * fX;
+    const std::string label = "¡S" + std::to_string(m.ColumnTable[c].Number);
+    const std::string row = Row(text, label);
+    ASSERT_FALSE(row.empty()) << label;
+    EXPECT_NE(row.find("¡" + common::FormatNum(ve, "######0.00") + "/"), std::string::npos) << row << " " << ve;
     EXPECT_NE(text.find("¡PERDE  ¡E2"), std::string::npos);
 }
 
