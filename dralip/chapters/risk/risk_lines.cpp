@@ -44,5 +44,6 @@ std::string RiskFrame(const char* left, const char* joint, const char* right, st
 }
 
 std::string NumberText(double v) { return rt::Str(v); }
+std::string SingleText(float v) { return rt::Str(v); }
 
 }  // namespace risk

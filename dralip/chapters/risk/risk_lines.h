@@ -21,6 +21,8 @@ void RiskPageCheck(double space, int request);
 std::string RiskFrame(const char* left, const char* joint, const char* right, std::initializer_list<int> widths);
 // A whole number as the number text of the platform (with its leading blank).
 std::string NumberText(double v);
+// A single-precision value as the platform's number text.
+std::string SingleText(float v);
 bool TextOutput();
 
 }  // namespace risk

@@ -291,9 +291,9 @@ void PrintStoreyResults() {
         if (r.Rules2019) r.CriticalStoreyLimit = static_cast<float>(ct);
         RiskLine(LangText(" Kritik Kat ortalama eksenel gerilme å =", " Critical story average axial stress å =") +
                  FieldNum(sigma * model::Options.StressUnitFactor, 8, 3) + "  " + model::Options.StressUnitText + text);
-        const double percent = std::floor(static_cast<float>(1000.0f * r.CriticalStoreyLimit)) / 10;
+        const float percent = std::floor(static_cast<float>(1000.0f * r.CriticalStoreyLimit)) / 10.0f;
         RiskLine(LangText(" Kritik Kat sınır değeri               =", " Critical story limit value            =") +
-                 FieldNum(r.CriticalStoreyLimit, 8, 3) + " = %" + NumberText(percent));
+                 FieldNum(r.CriticalStoreyLimit, 8, 3) + " = %" + SingleText(percent));
         RiskFrameLine(RiskFrame("Ú", "Â", "¿", cells2));
         RiskLine(LangText("¡    Deprem    ¡ Toplam kesme ¡ m  ve (ë/h) sınır değerini ¡", "¡    Seismic   ¡ Total shear  ¡ m and (ë/h) exceeding limit¡"));
         RiskLine(LangText("¡ kombinasyonu ¡    kuvveti   ¡    aşan kesme kuvveti      ¡", "¡ combination  ¡     force    ¡    value of shear force    ¡"));
@@ -309,7 +309,7 @@ void PrintStoreyResults() {
             static const char* en[] = {"", "-X dir. seismic", "+X dir. seismic", "-Y dir. seismic", "+Y dir. seismic"};
             RiskLine("¡" + common::PadRight(LangText(tr[d], en[d]), 14) + "¡ " + FieldNum(total * forceUnit, 10, 2) + "   ¡   " +
                      common::PadRight(FieldNum(over * forceUnit, 8, 2) + "   %" + NumberText(share) + (risky ? " > " : " < ") +
-                                          NumberText(percent),
+                                          SingleText(percent),
                                       25) +
                      "¡");
             const float fraction = static_cast<float>(share / 100);
@@ -336,9 +336,9 @@ void PrintStoreyResults() {
                           "EXCEEDING THE LIMIT VALUE OF THE SUM OF SHEAR FORCES CRITICAL STORY        ") + forceText, 8, 1, 3 + 7);
         RiskLine(LangText(" Kat ötelemesi en büyük kat ortalama eksenel gerilme å =", " Largest storey drift, average axial stress          å =") +
                  FieldNum(r.StoreyStats[s + 100] * model::Options.StressUnitFactor, 8, 3) + "  " + model::Options.StressUnitText);
-        const double percent = std::floor(static_cast<float>(1000.0f * r.LargestDriftLimit)) / 10;
+        const float percent = std::floor(static_cast<float>(1000.0f * r.LargestDriftLimit)) / 10.0f;
         RiskLine(LangText(" Kat ötelemesi en büyük kat sınır değeri               =", " Largest storey drift, limit value                     =") +
-                 FieldNum(r.LargestDriftLimit, 8, 3) + " = %" + NumberText(percent));
+                 FieldNum(r.LargestDriftLimit, 8, 3) + " = %" + SingleText(percent));
         RiskFrameLine(RiskFrame("Ú", "Â", "¿", cells3));
         RiskLine(LangText("¡    Deprem    ¡ Toplam kesme ¡ (ë/h) sınır değerini ¡", "¡    Seismic   ¡ Total shear  ¡ (ë/h) exceeding limit¡"));
         RiskLine(LangText("¡ kombinasyonu ¡    kuvveti   ¡  aşan kesme kuvveti  ¡", "¡ combination  ¡     force    ¡ value of shear force ¡"));
@@ -356,7 +356,7 @@ void PrintStoreyResults() {
             static const char* en[] = {"", "-X dir. seismic", "+X dir. seismic", "-Y dir. seismic", "+Y dir. seismic"};
             RiskLine("¡" + common::PadRight(LangText(tr[d], en[d]), 14) + "¡ " + FieldNum(total * forceUnit, 10, 2) + "   ¡" +
                      common::PadRight(FieldNum(over * forceUnit, 8, 2) + "   %" + NumberText(share) + (risky ? " > " : " < ") +
-                                          NumberText(percent),
+                                          SingleText(percent),
                                       22) +
                      "¡");
         }

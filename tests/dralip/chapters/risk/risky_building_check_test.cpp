@@ -266,6 +266,22 @@ TEST_F(RiskyBuildingCheckTest, RiskyCriticalStoreyEndsThePasses) {
     EXPECT_EQ(text.find("KAT ÖTELEMESİ EN BÜYÜK KATTA"), std::string::npos);
 }
 
+// Without the wall panels and with the top storey chosen as the critical
+// one, the critical storey is not risky and the largest drift lies on
+// another storey: a second pass checks the drift limits only, with the drift
+// share table, and closes with the combined line when it is not risky.
+TEST_F(RiskyBuildingCheckTest, SecondPassOnTheLargestDriftStorey) {
+    model::ResultFiles.PanelRecordCount = 0;
+    model::Model.Setting7_4 = model::Model.StoreyCount;
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_2013_two_passes_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("KAT ÖTELEMESİ EN BÜYÜK KATTA, KOLON ve PERDELERİN RİSK SINIR KONTROLU   ("), std::string::npos);
+    EXPECT_NE(text.find("Kat ötelemesi en büyük katta, sadece kat öteleme sınır değerleri kontrol edilir"), std::string::npos);
+    EXPECT_NE(text.find("¡ (ë/h) sınır değerini ¡"), std::string::npos);
+    EXPECT_NE(text.find("Kritik kat, Riskli yapı kapsamına girmemektedir  ò"), std::string::npos);
+}
+
 // The balanced-capacity chapter on its own.
 TEST_F(RiskyBuilding2019Test, BalancedCapacityChapterTextFile) {
     const std::string path = dir.File("BAL.PRN");
