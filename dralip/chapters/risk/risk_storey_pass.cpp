@@ -132,8 +132,6 @@ bool StoreyPass() {
         MemberTableHeader();
         CheckStoreyColumns();
         CheckStoreyWalls();
-    } else {
-        MemberTableHeader();
     }
     RiskFrameLine(MemberTableBottom());
     Engine.LineY += 3;
