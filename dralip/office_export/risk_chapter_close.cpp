@@ -37,6 +37,7 @@ int HigherBasementStorey() {
 std::string LargestMemberText(int member, float largestM) {
     const model::ProjectModel& m = model::Model;
     std::string label;
+    if (member <= 0) return common::FormatNum(largestM, "###0.0##");  // no member was checked (a masonry building)
     if (member > m.ColumnCount) {
         const int row = member - m.ColumnCount;
         label = common::ElementLetter("P") + dralip::column_wall::MemberLabel(m.BeamTable[row].Number, m.BeamDivisor);

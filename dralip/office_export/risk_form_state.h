@@ -19,6 +19,8 @@ inline constexpr int ProgramMinorVersion = 1;
 
 // The form field texts, entries 0..100 with fixed meanings; empty at start.
 extern rt::Table<std::string, 0, 100> RiskFormFields;
+// The form number fields (0, 3, 5, 100, storey + 100, storey + 200).
+extern rt::Table<float, 0, 300> RiskFormNumbers;
 
 // One wall piece of a masonry wall: the beam it stands on (its storey and its
 // line axis id) and its thickness and length in cm.

@@ -18,6 +18,7 @@
 #include "dralip/office_export/load_names.h"
 #include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
+#include "dralip/chapters/risk/risky_building_check.h"
 #include "dralip/startup/print_startup.h"
 #include "dralip/startup/project_values.h"
 
@@ -202,6 +203,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         linear::RegisterMemberCapacityChapter();
         linear::RegisterLinearPerformanceChapters();
         retrofit::RegisterRetrofitChapters();
+        risk::RegisterRiskChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -412,6 +412,8 @@ struct BuildingSpec {
     // of both kinds, openings and the report summary's shear-wall ratios
     // (tools/demo/demo_risky_building.cpp; implies infillWalls).
     bool riskyBuilding = false;
+    // The risky-building check members and files (tools/demo/demo_risk_check.cpp; implies riskyBuilding).
+    bool riskCheck = false;
     // A balcony slab cantilevering beyond the first storey's last Y axis
     // (tools/demo/demo_cantilever_slab.cpp).
     bool cantileverSlab = false;

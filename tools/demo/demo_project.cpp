@@ -146,6 +146,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.infillWalls) AddInfillWalls(b);
         if (spec.infillWallAnalysis) AddInfillWallAnalysis(b);
         if (spec.riskyBuilding) AddRiskyBuilding(b);
+        if (spec.riskCheck) AddRiskCheckMembers(b);
         if (spec.cantileverSlab) AddCantileverSlab(b);
         if (spec.groundOutline) AddGroundOutline(b);
         if (spec.storeyWall) AddStoreyWall(b);
@@ -276,6 +277,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
+        if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);
         if (spec.cantileverSlab) WriteCantileverSlabFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         if (spec.wallEffectDesign) WriteWallEffectDesignFlag(r.basePath);

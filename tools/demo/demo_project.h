@@ -160,6 +160,8 @@ void WritePerformResults(const DemoBuilding& b, const std::string& basePath);
 // filled model, and the report summary file.
 void AddRiskyBuilding(const DemoBuilding& b);
 void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath);
+void AddRiskCheckMembers(const DemoBuilding& b);
+void WriteRiskCheckFiles(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::cantileverSlab: the balcony slab, its axis and its ".FLO" record.
 void AddCantileverSlab(const DemoBuilding& b);
 void WriteCantileverSlabFiles(const DemoBuilding& b, const std::string& basePath);

@@ -161,6 +161,9 @@
 // --risky-building writes an existing building under the risky-building rules
 // (with --infill-walls): walls of the wall table with a window, a glass
 // partition, the wall-effect switch and the report summary's wall ratios.
+// --risk-check adds (to --risky-building) the framed walls' ".Wmem", an
+// effective and an unframed brick wall, a wall-like column and the storey
+// plan pictures "_RiskKat<n>.SGL" of the printed risky-building check.
 // --cantilever-slab adds a balcony slab beyond the first storey's last Y axis.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
@@ -221,7 +224,8 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
-                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n");
+                 "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
+                 "       [--risk-check]\n");
     return 2;
 }
 
@@ -634,6 +638,7 @@ int main(int argc, char** argv) {
             spec.cantileverSlab = true;
             continue;
         }
+        if (a == "--risk-check") { spec.riskCheck = spec.riskyBuilding = spec.infillWalls = spec.existing = true; continue; }
         if (a == "--risky-building") {
             spec.riskyBuilding = spec.infillWalls = true;
             continue;

@@ -1,30 +1,21 @@
 #pragma once
 // The plan displacement of a point of a rigid diaphragm under one case of
-// the displaced-shape views: the diaphragm's two translations and its
-// rotation about its reference point, taken from the seismic results by the
-// case's source (dead and live loads, earthquakes, wind, the thermal shift,
-// the infill-wall analysis, the mode shapes).
+// the displaced-shape views (the shared routine of engineering/seismic).
 
 #include <cstdint>
 
-#include "platform/rt/table.h"
+#include "engineering/seismic/storey_point_displacement.h"
 
 namespace virmon {
 
-// The reference points (m) of the infill-wall analysis cases 17 to 20
-// (index 1 to 4), about which their rotations act.
-struct WallCaseReferenceState {
-    rt::Table<double, 1, 4> X;
-    rt::Table<double, 1, 4> Y;
-};
-extern WallCaseReferenceState WallCaseReference;
+using engineering::seismic::WallCaseReference;
+using engineering::seismic::WallCaseReferenceState;
 
-// Cases: 0 none, 1..8 the load cases of ".DIS", 9/10 X and 11/12 Y
-// earthquake, 13/14 X and Y wind, 15 thermal, 16 the construction stages,
-// 17..20 the infill-wall analysis, 21..24 the capacity moments, 25 and
-// above mode case - 24. Diaphragm 0 (a joint on no diaphragm) never moves;
-// a diaphragm beyond 1111 or a mode beyond those read raises error 9.
-float JointDisplacementX(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase);
-float JointDisplacementY(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase);
+inline float JointDisplacementX(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase) {
+    return engineering::seismic::StoreyPointDisplacementX(x, y, diaphragm, displacementCase);
+}
+inline float JointDisplacementY(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase) {
+    return engineering::seismic::StoreyPointDisplacementY(x, y, diaphragm, displacementCase);
+}
 
 }  // namespace virmon

@@ -5,31 +5,12 @@
 
 #include <algorithm>
 
+#include "engineering/risk/risk_limits.h"
 #include "virmon/building/report_list.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon {
-
-namespace {
-
-double Between(double low, double high, double share) { return low + (high - low) * share; }
-
-// A wall limit table: the values at tau <= 0.9 and at tau >= 1.3, linear between.
-void WallLimits(double tau, double m1, double d1, double m2, double d2, double& m, double& d) {
-    if (tau <= 0.9) {
-        m = m1;
-        d = d1;
-    } else if (tau >= 1.3) {
-        m = m2;
-        d = d2;
-    } else {
-        m = m1 + (tau - 0.9) * (m2 - m1) / 0.4;
-        d = d1 + (tau - 0.9) * (d2 - d1) / 0.4;
-    }
-}
-
-}  // namespace
 
 std::int32_t DuctileDetailingFlag(double spacing, double endSpacing, double bx, double by, double cover, double ashX,
                                   double ashY, double fcm, double fywm, std::int32_t hookOption) {
@@ -48,80 +29,28 @@ std::int32_t DuctileDetailingFlag(double spacing, double endSpacing, double bx, 
     return ash >= required && hookOption == 1 ? 1 : 0;
 }
 
-std::int32_t ColumnRiskClass(double r, std::int32_t ductile) {
-    if (r < 0.7) return ductile == 1 ? 1 : 2;
-    if (r < 1.1) return 2;
-    return ductile == 1 ? 2 : 3;
+std::int32_t ColumnRiskClass(double r, std::int32_t ductile) { return engineering::risk::ColumnRiskClass(r, ductile); }
+
+std::int32_t WallLikeRiskClass(double hwOverLw, double veOverVr) {
+    return engineering::risk::WallLikeRiskClass(hwOverLw, veOverVr);
 }
 
-std::int32_t WallLikeRiskClass(double hwOverLw, double veOverVr) { return hwOverLw >= 2 && veOverVr < 1 ? 1 : 2; }
-
 RiskLimits ColumnRiskLimits(std::int32_t riskClass, double nu, double rho) {
-    RiskLimits l;
-    if (riskClass == 1) {
-        if (nu <= 0.1) {
-            l = {5.0, 0.035};
-        } else if (nu >= 0.6) {
-            l = {2.5, 0.0125};
-        } else {
-            l.MomentLimit = 5 - (nu - 0.1) * 2.5 / 0.5;
-            l.DriftLimit = 0.035 - (nu - 0.1) * 0.0225 / 0.5;
-        }
-        return l;
-    }
-    if (riskClass == 2) {
-        RiskLimits low, high;  // at nu = 0.1 and at nu = 0.6
-        if (rho <= 0.0005) {
-            low = {2.0, 0.01};
-            high = {1.0, 0.005};
-        } else if (rho >= 0.006) {
-            low = {5.0, 0.03};
-            high = {2.5, 0.0075};
-        } else {
-            const double f = (rho - 0.0005) / 0.0055;
-            low = {2 + 3 * f, 0.01 + 0.02 * f};
-            high = {1 + 1.5 * f, 0.005 + 0.0025 * f};
-        }
-        if (nu <= 0.1) return low;
-        if (nu >= 0.6) return high;
-        const double share = (nu - 0.1) / 0.5;
-        return {Between(low.MomentLimit, high.MomentLimit, share), Between(low.DriftLimit, high.DriftLimit, share)};
-    }
-    return {1.0, 0.005};
+    const engineering::risk::RiskLimits l = engineering::risk::ColumnRiskLimits(riskClass, nu, rho);
+    return {l.MomentLimit, l.DriftLimit};
 }
 
 void WallLimitsLowAxial(double tau, std::int32_t flag, double& m, double& d) {
-    if (flag == 1)
-        WallLimits(tau, 6.0, 0.03, 3.5, 0.015, m, d);
-    else
-        WallLimits(tau, 4.0, 0.015, 2.0, 0.0075, m, d);
+    engineering::risk::WallRiskLimitsLowAxial(tau, flag, m, d);
 }
 
 void WallLimitsHighAxial(double tau, std::int32_t flag, double& m, double& d) {
-    if (flag == 1)
-        WallLimits(tau, 3.5, 0.02, 2.0, 0.01, m, d);
-    else
-        WallLimits(tau, 2.0, 0.01, 1.5, 0.005, m, d);
+    engineering::risk::WallRiskLimitsHighAxial(tau, flag, m, d);
 }
 
 RiskLimits WallLikeRiskLimits(std::int32_t riskClass, double nu, double tau, std::int32_t boundaryZone) {
-    RiskLimits l;
-    if (riskClass == 1) {
-        if (nu <= 0.1) {
-            WallLimitsLowAxial(tau, boundaryZone, l.MomentLimit, l.DriftLimit);
-        } else if (nu > 0.25) {
-            WallLimitsHighAxial(tau, boundaryZone, l.MomentLimit, l.DriftLimit);
-        } else {
-            RiskLimits low, high;
-            WallLimitsLowAxial(tau, boundaryZone, low.MomentLimit, low.DriftLimit);
-            WallLimitsHighAxial(tau, boundaryZone, high.MomentLimit, high.DriftLimit);
-            const double share = (nu - 0.1) / 0.15;
-            l = {Between(low.MomentLimit, high.MomentLimit, share), Between(low.DriftLimit, high.DriftLimit, share)};
-        }
-        return l;
-    }
-    WallLimits(tau, 4.0, 0.02, 2.0, 0.01, l.MomentLimit, l.DriftLimit);
-    return l;
+    const engineering::risk::RiskLimits l = engineering::risk::WallLikeRiskLimits(riskClass, nu, tau, boundaryZone);
+    return {l.MomentLimit, l.DriftLimit};
 }
 
 bool ParticipationRuleHolds(double storeyDrift, bool orientationMatches, double participation, std::int32_t ruleYear,

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "engineering/risk/risk_limits.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
+#include "model/results/report_summary.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
@@ -35,10 +37,11 @@ std::string DataLine(const std::string& label, const std::string& value) {
 std::string HeightClassText(const RiskyReportInputs& in, std::int32_t& ns, float& ht) {
     ns = in.RoofStorey >= 1 && in.RoofStorey <= in.StoreyCount ? in.RoofStorey : in.StoreyCount;
     ht = in.StoreyLevel[std::clamp(ns, 0, 100)];
-    if (ht > 50.0f || ns > 17)
+    const std::int32_t heightClass = engineering::risk::HeightClass(ns, ht);
+    if (heightClass == 3)
         return LangText("Yüksek katlı betonarme binaların riskli yapı tesbiti",
                         "Determination of risky structure of high-rise reinforced concrete buildings");
-    if (ht > 30.0f || ns > 10)
+    if (heightClass == 2)
         return LangText("Orta katlı betonarme binaların riskli yapı tesbiti",
                         "Determination of risky structure of middle-rise reinforced concrete buildings");
     return LangText("Az katlı betonarme binaların riskli yapı tesbiti",
@@ -104,27 +107,7 @@ void ReadPlanAreas() {
 }  // namespace
 
 bool ReadParticipationFromSummary(const std::string& path, double& x, double& y) {
-    if (!rt::FileExists(path)) return false;
-    const int f = rt::FreeFile();
-    rt::Open(f, path, rt::OpenMode::Input);
-    bool found = false;
-    try {
-        while (!rt::Eof(f)) {
-            std::string line = rt::LineInput(f);
-            const std::size_t px = line.find("Csx="), py = line.find("Csy=");
-            line += "    ";
-            if (px != std::string::npos && py != std::string::npos) {
-                x = common::ValDot(line.substr(px + 4, 4));
-                y = common::ValDot(line.substr(py + 4, 4));
-                found = true;
-            }
-        }
-    } catch (...) {
-        rt::Close(f);
-        throw;
-    }
-    rt::Close(f);
-    return found;
+    return model::ReadReportSummaryShares(path, x, y);
 }
 
 void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMain* window) {
@@ -195,9 +178,8 @@ void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMai
     // Eta and the critical storey.
     r.StoreysAboveBasementX = rt::CLng(in.StoreyCount - in.BasementStoreysX);
     r.StoreysAboveBasementY = rt::CLng(in.StoreyCount - in.BasementStoreysY);
-    r.EtaX = r.StoreysAboveBasementX < 3 ? 1.0f : 0.85f;
-    r.EtaY = r.StoreysAboveBasementY < 3 ? 1.0f : 0.85f;
-    if (in.ModalAnalysis == 1) r.EtaX = r.EtaY = 1.0f;
+    r.EtaX = engineering::risk::EtaFactor(r.StoreysAboveBasementX, in.ModalAnalysis == 1);
+    r.EtaY = engineering::risk::EtaFactor(r.StoreysAboveBasementY, in.ModalAnalysis == 1);
     r.CriticalStorey = rt::CLng(in.BasementStoreysX + 1);
     if (in.BasementStoreysY + 1 > in.BasementStoreysX + 1) r.CriticalStorey = rt::CLng(in.BasementStoreysY + 1);
     if (in.CriticalStoreyChoice > 0) r.CriticalStorey = in.CriticalStoreyChoice;

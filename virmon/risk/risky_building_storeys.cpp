@@ -19,6 +19,7 @@
 #include "virmon/performance/balanced_capacity_columns.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/risky_building_checks.h"
+#include "engineering/risk/risk_limits.h"
 #include "virmon/risk/risky_building_report.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/startup_state.h"
@@ -45,11 +46,7 @@ double WallEffectFactor(double ratio, std::int32_t storeysAbove, double drift, b
 
 }  // namespace
 
-float StoreyShearRatioLimit(double ratio) {
-    if (ratio < 0.1) return 0.35f;
-    if (ratio <= 0.65) return static_cast<float>((0.65 - ratio) * 0.35 / 0.55);
-    return 0.0f;
-}
+float StoreyShearRatioLimit(double ratio) { return static_cast<float>(engineering::risk::StoreyLimitShare(ratio)); }
 
 void WriteStoreyShearCheck(ReportLines& out, const RiskyReportInputs& in) {
     RiskyReportState& r = RiskyReport;

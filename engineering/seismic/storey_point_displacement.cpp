@@ -1,4 +1,4 @@
-#include "virmon/displacements/joint_displacements.h"
+#include "engineering/seismic/storey_point_displacement.h"
 
 #include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
@@ -6,7 +6,7 @@
 
 #include "platform/rt/errors.h"
 
-namespace virmon {
+namespace engineering::seismic {
 
 WallCaseReferenceState WallCaseReference;
 
@@ -68,16 +68,16 @@ Motion MotionOf(double x, double y, std::int32_t d, std::int32_t c, bool alongX)
 
 }  // namespace
 
-float JointDisplacementX(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase) {
+float StoreyPointDisplacementX(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase) {
     if (diaphragm == 0) return 0;
     const Motion m = MotionOf(x, y, diaphragm, displacementCase, true);
     return static_cast<float>(m.u + (y - m.reference) * m.r);
 }
 
-float JointDisplacementY(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase) {
+float StoreyPointDisplacementY(double x, double y, std::int32_t diaphragm, std::int32_t displacementCase) {
     if (diaphragm == 0) return 0;
     const Motion m = MotionOf(x, y, diaphragm, displacementCase, false);
     return static_cast<float>(m.u + (x - m.reference) * m.r);
 }
 
-}  // namespace virmon
+}  // namespace engineering::seismic

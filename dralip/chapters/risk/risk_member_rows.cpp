@@ -1,0 +1,601 @@
+// The member rows of a storey pass: per column and wall panel of the storey
+// its section values, shear capacity, shear demands, class and confinement,
+// then per seismic direction its N, moment ratio and drift against the
+// limits of its class, the storey's shear sums and the printed rows.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/risk/balanced_column_shear.h"
+#include "dralip/chapters/risk/risk_chapter_state.h"
+#include "dralip/chapters/risk/risk_lines.h"
+#include "dralip/chapters/risk/risk_member_index.h"
+#include "dralip/chapters/risk/risk_sections.h"
+#include "dralip/engine/member_order.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/member_capacity_balance.h"
+#include "dralip/plan/column_shear_section.h"
+#include "engineering/risk/risk_limits.h"
+#include "engineering/seismic/storey_point_displacement.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
+
+namespace risk {
+
+std::int32_t MemberTableRows = 0;
+
+namespace {
+
+using common::FieldNum;
+using common::FormatNum;
+using common::LangText;
+using dralip::Engine;
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+using BR = model::BeamRecord;
+namespace er = engineering::risk;
+
+// The heading's cells, and the cells of the member rows (left cells,
+// direction, N, shear, class, n, tau, m, drift).
+constexpr std::initializer_list<int> HeadCells = {10, 8, 22, 9, 10, 28, 17};
+constexpr std::initializer_list<int> RowCells = {7, 2, 8, 20, 1, 9, 10, 28, 17};
+bool PreviousNote = false;
+bool FirstAfterHead = true;
+
+std::string Whole(double v) { return rt::LTrim(rt::Str(static_cast<std::int64_t>(std::lround(v)))); }
+
+bool Masonry() { return common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8; }
+
+double Ratio(double a, double b) { return b != 0 ? a / b : 0.0; }
+
+// The values of one member the direction rows read.
+struct MemberValues {
+    bool Wall = false;         // a shear-wall panel
+    std::int32_t WallFlag = 0; // 0 column section, 1 wall section along X, 2 along Y
+    std::int32_t Orientation = 0;
+    std::int32_t Confined = 0, ShearClass = 1;
+    double Ac = 0, DimX = 0, DimY = 0, Fck = 0, Fctk = 0, Fyk = 0;
+    double LegsX = 2, LegsY = 2, AshX = 0, AshY = 0, Phi = 0, S = 25, Sc = 0;
+    double VrX = 0, VrY = 0, Hw = 0, Lw = 0;
+    std::array<double, 5> Ve{};
+    double Ng = 0, Nq = 0;
+    std::array<double, 5> Ne{};   // seismic axial force of each direction
+    std::array<double, 5> Md{};   // demand moments
+    std::array<double, 5> Mr{};   // capacity moments
+    std::array<double, 5> Drift{};
+    double Height = 0;
+    bool Note = false;
+    std::string Left[5];
+    std::string Reinforcement;
+    std::string NoteRow2;  // a note member's second row: the jacket column
+};
+
+void PageBreakInTable(double back) {
+    if (TextOutput() || Engine.LineY <= Engine.UsablePageHeight - 25) return;
+    RiskFrameLine(MemberTableBottom());
+    dralip::PrintPageHeader(0);
+    Engine.LineY -= back;
+    MemberTableHeader();
+}
+
+// The direction rows, the sums and the reinforcement row of one member.
+void MemberRows(MemberValues& v, std::int32_t member) {
+    RiskChapterState& r = Risk;
+    const model::ProjectModel& m = model::Model;
+    const double n = m.LiveLoadFactor;
+    const std::int32_t s = r.CheckedStorey;
+    bool anyM = false, anyD = false;
+    if (!FirstAfterHead) {
+        std::string sep = RiskFrame("Ã", "Å", "´", RowCells);
+        const char* with = nullptr;
+        if (v.Note) with = PreviousNote ? "Ä" : "Á";
+        else if (PreviousNote) with = "Â";
+        if (with != nullptr) {
+            std::string head = sep.substr(0, 13), rest = sep.substr(13);
+            for (std::size_t p = rest.find("Å"); p != std::string::npos; p = rest.find("Å", p + 1)) rest.replace(p, 1, with);
+            sep = head + rest;
+        }
+        RiskFrameLine(sep);
+    }
+    FirstAfterHead = false;
+    PreviousNote = v.Note;
+    const std::string bottom = MemberTableBottom();
+    const std::size_t width = bottom.size();
+    static const char* directions[] = {"", "¡-X", "¡+X", "¡-Y", "¡+Y"};
+    for (int d = 1; d <= 4; ++d) {
+        const bool wasFirst = FirstAfterHead;
+        PageBreakInTable(v.Wall ? 3 : 5);
+        (void)wasFirst;
+        const std::size_t i = static_cast<std::size_t>(d);
+        std::string line = v.Left[d] + directions[d];
+        if (v.Note) {
+            static const char* tr[] = {"", "RBTY 4.3.5.a maddesi nedeniyle, mantolanan kolon donatıları ihmal edilecektir.", "",
+                                       "Mantolanan kolonda Mr=0 alınacaktır. Manto Mr, 0.9 ile çarpılacaktır.",
+                                       "Ve kesme hesabında, sadece manto donatıları alınacaktır."};
+            static const char* en[] = {"", "Due to the article, jacketed column reinforcements will be neglected.", "",
+                                       "Mr=0 will be taken in the jacketed column. Mantle Mr will be multiplied by 0.9.",
+                                       "Ve in the shear calculation, only the jacket reinforcements will be taken."};
+            std::string note = d == 2 ? v.NoteRow2 : LangText(tr[d], en[d]);
+            line += "¡  " + note;
+            RiskLine(common::PadRight(line, static_cast<long>(width) - 1) + "¡", 8, 0);
+            continue;
+        }
+        const double sign = d == 1 || d == 3 ? -1 : 1;
+        const bool alongX = d <= 2;
+        const double ce = alongX ? RiskForceMultiplierX : RiskForceMultiplierY;
+        const double R = alongX ? m.BehaviourFactorX : m.BehaviourFactorY;
+        const double N = v.Ng + n * v.Nq + sign * (ce / 6) * v.Ne[i];
+        const double md = v.Md[i];
+        const double mr = er::GuardedCapacityMoment(md, v.Mr[i]);
+        const double mm = md / mr;
+        const double nu = v.Ac > 0 && v.Fck > 0 ? N * 1000 / v.Fck / v.Ac : 0;
+        const double V = v.Ve[i];
+        const double Vr = alongX ? v.VrX : v.VrY;
+        const double tau = v.Ac > 0 && v.Fctk > 0 ? V * 1000 / (v.Ac * v.Fctk) : 0;
+        const double ash = alongX ? v.AshY : v.AshX;
+        const double side = alongX ? v.DimY : v.DimX;
+        const double bk = side - 2 * ((dralip::joints::JointSettings.ColumnCover - 2) + v.Phi / 20);
+        const double rho = bk > 0 && v.S > 0 ? ash / v.S / bk : 0;
+        er::RiskLimits lim;
+        if (v.WallFlag != 0) {
+            const std::int32_t confined = v.Sc >= 1 && v.Sc <= 10 ? 1 : 0;
+            lim = er::WallLikeRiskLimits(v.ShearClass, nu, tau, confined);
+            const bool along = (v.WallFlag == 1 && alongX) || (v.WallFlag == 2 && !alongX);
+            const double drift = r.StoreyDriftRatios[s + (alongX ? 100 : 200)];
+            const double share = alongX ? r.CsX : r.CsY;
+            if (along && drift < 0.0075 && (r.Rules2019 ? share > 0.4 && Ratio(V, Vr) < 1 : share > 0.5)) lim.MomentLimit = 100;
+        } else {
+            lim = er::ColumnRiskLimits(v.ShearClass, nu, rho);
+        }
+        const double dh = v.Height > 0 ? v.Drift[i] * R / v.Height : 0;
+        const bool overM = mm >= lim.MomentLimit;
+        const bool overD = dh >= lim.DriftLimit;
+        r.StoreyShearTotal[i] += static_cast<float>(V);
+        if (overM || overD) r.ExceedingShearAny[i] += static_cast<float>(V);
+        if (overD) r.ExceedingShearDrift[i] += static_cast<float>(V);
+        anyM = anyM || overM;
+        anyD = anyD || overD;
+        if (lim.MomentLimit < 100 && static_cast<float>(mm) > r.LargestRatio && (r.Rules2019 || r.PassIndex == 1)) {
+            r.LargestRatio = static_cast<float>(mm);
+            r.LargestRatioMember = member;
+        }
+        const float F = model::Options.ForceUnitFactor, M = common::NumberText.MomentUnitFactor;
+        line += "¡" + FieldNum(N * F, 8, 2) + "¡";
+        line += common::PadRight(FormatNum(V * F, "######0.00") + "/" + FormatNum(Vr * F, "######0.00") + "=" + FormatNum(Ratio(V, Vr), "##0.00"), 20) +
+                "¡" + std::string(1, static_cast<char>(64 + v.ShearClass)) + "¡";
+        line += FieldNum(nu, 8, 3) + " ¡" + FieldNum(tau, 9, 3) + " ¡";
+        if (!r.Rules2019 && r.PassIndex == 2) {
+            line += std::string(13, ' ') + "Ä" + std::string(14, ' ') + "¡";
+        } else if (lim.MomentLimit == 100) {
+            line += common::PadRight(r.Rules2019 ? " às > 0.4, (ë/h) <0.0075" : " às > 0.5, (ë/h) <0.0075", 26) + " ò" + "¡";
+        } else {
+            line += common::PadRight(FormatNum(md * M, "######0.00") + "/" + FormatNum(mr * M, "######0.00") + "=" + FormatNum(mm, "##0.00"), 20) +
+                    (overM ? ">" : "<") + FieldNum(lim.MomentLimit, 5, 2) + (overM ? " ñ" : " ò") + "¡";
+        }
+        line += common::PadRight(FormatNum(dh, "#0.0#####") + (overD ? ">" : "<") + FieldNum(lim.DriftLimit, 6, 4), 15) + (overD ? " ñ" : " ò") + "¡";
+        RiskLine(line);
+    }
+    if (!v.Note) {
+        r.MomentExceedCount += anyM ? 1 : 0;
+        r.DriftExceedCount += anyD ? 1 : 0;
+        RiskLine(v.Reinforcement);
+    } else {
+        RiskLine(common::PadRight(v.Reinforcement.substr(0, 12), static_cast<long>(width) - 1) + "¡");
+    }
+}
+
+std::string StirrupText(double phi, double s, double sc, bool wall) {
+    std::string t = LangText("¡  Etriye¡í", "¡ Stirrup¡í") + Whole(phi) + "/" + Whole(s);
+    const bool none = sc >= s || sc < 1;
+    if (wall) t += none ? LangText(" Başlık yok", " EndZone not") : LangText(" Başlık:", "EndZone:") + Whole(sc);
+    else t += none ? LangText(" Sargı yok", " Hoops not") : LangText(" Sargı:", " Hoops:") + Whole(sc);
+    return t;
+}
+
+std::string MiddleCells(const MemberValues& v) {
+    std::string t = LangText(" X kol:", " X rod:") + FieldNum(v.LegsX, 2, 0) + LangText("¡  Y kol:", "¡  Y rod:") + FieldNum(v.LegsY, 2, 0) + "¡" +
+                    "Ash=" + FieldNum(v.AshX, 5, 2) + "/" + FieldNum(v.AshY, 5, 2);
+    if (v.WallFlag != 0) t += " Hw/Lw=" + FieldNum(Ratio(v.Hw, v.Lw), 5, 2) + " ¡";
+    else t += std::string(13, ' ') + "¡";
+    return t;
+}
+
+std::string PairBars(double n1, double d1, double n2, double d2) {
+    std::string t;
+    if (n1 > 0 && d1 > 0) t = "2×" + Whole(n1) + "ø" + Whole(d1);
+    if (n2 > 0) t += (t.empty() ? "" : " + ") + std::string("2×") + Whole(n2) + "ø" + Whole(d2);
+    return t;
+}
+
+bool HcrValues(std::int32_t position, double& hw) {
+    hw = 0;
+    const auto file = model::WallCriticalHeightFileNo;
+    if (!rt::Files.IsOpen(file) || position < 1 || position * 16LL > rt::LOF(file)) return false;
+    model::WallCriticalHeightRecord h;
+    rt::Get(file, position, h);
+    using H = model::WallCriticalHeightRecord;
+    hw = h.Get(H::ZeroMomentHeight);
+    return h.Get(H::ZeroMomentHeight) != 0 || h.Get(H::CriticalHeight) != 0;
+}
+
+void EndMomentsAndDrift(MemberValues& v, const VM& rec) {
+    const double n = model::Model.LiveLoadFactor;
+    const double x = rec.Get(VM::PlanX), y = rec.Get(VM::PlanY);
+    const std::int32_t top = rec.Get(VM::DiaphragmRow), bottom = rec.Get(VM::SecondDiaphragmRow);
+    v.Ng = rec.Get(VM::AxialForce, 1);
+    v.Nq = rec.Get(VM::AxialForce, 2);
+    v.Height = rec.Get(VM::Height);
+    for (int d = 1; d <= 4; ++d) {
+        const std::size_t i = static_cast<std::size_t>(d);
+        const bool alongX = d <= 2;
+        const int quake = d + 8;
+        const double sign = d == 1 || d == 3 ? -1 : 1;
+        const double ce = alongX ? RiskForceMultiplierX : RiskForceMultiplierY;
+        v.Ne[i] = rec.Get(VM::AxialForce, quake);
+        const model::CaseArray e1 = alongX ? VM::TopMomentX : VM::TopMomentY;
+        const model::CaseArray e2 = alongX ? VM::BottomMomentX : VM::BottomMomentY;
+        const double m1 = rec.Get(e1, 1) + n * rec.Get(e1, 2) + sign * ce * rec.Get(e1, quake);
+        const double m2 = rec.Get(e2, 1) + n * rec.Get(e2, 2) + sign * ce * rec.Get(e2, quake);
+        v.Md[i] = std::fabs(m2) >= std::fabs(m1) ? std::fabs(m2) : std::fabs(m1);
+        const double u1 = alongX ? engineering::seismic::StoreyPointDisplacementX(x, y, top, quake)
+                                 : engineering::seismic::StoreyPointDisplacementY(x, y, top, quake);
+        const double u2 = alongX ? engineering::seismic::StoreyPointDisplacementX(x, y, bottom, quake)
+                                 : engineering::seismic::StoreyPointDisplacementY(x, y, bottom, quake);
+        v.Drift[i] = std::fabs(u1 - u2);
+    }
+}
+
+// The shear demands from the member's own record.
+void RecordShearDemands(MemberValues& v, const VM& rec) {
+    const model::ProjectModel& m = model::Model;
+    const double n = m.LiveLoadFactor;
+    const double fX = Risk.Rules2019 && !v.Wall ? m.BehaviourFactorX / 2.0 : std::min<double>(RiskForceMultiplierX, m.BehaviourFactorX / 2.0);
+    const double fY = Risk.Rules2019 && !v.Wall ? m.BehaviourFactorY / 2.0 : std::min<double>(RiskForceMultiplierY, m.BehaviourFactorY / 2.0);
+    const double gx = std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2));
+    const double gy = std::fabs(rec.Get(VM::ShearY, 1) + n * rec.Get(VM::ShearY, 2));
+    v.Ve[1] = gx + std::fabs(rec.Get(VM::ShearX, 9)) * fX;
+    v.Ve[2] = gx + std::fabs(rec.Get(VM::ShearX, 10)) * fX;
+    v.Ve[3] = gy + std::fabs(rec.Get(VM::ShearY, 11)) * fY;
+    v.Ve[4] = gy + std::fabs(rec.Get(VM::ShearY, 12)) * fY;
+}
+
+}  // namespace
+
+std::string MemberTableBottom() { return RiskFrame("À", "Á", "Ù", RowCells); }
+
+void MemberTableHeader() {
+    RiskFrameLine(RiskFrame("Ú", "Â", "¿", HeadCells));
+    RiskLine("¡ KOLON    ¡    N   ¡    Ve / Vr ,    SINIF¡N/(Ac.fc)¡V/(Ac.fct)¡        m=Mgqe / Mr         ¡      (ë/h)      ¡");
+    // Between the heading's cells and the rows' cells: a cross where both
+    // have a border, a tee up or down where one has.
+    std::vector<int> above, below;
+    int at = 0;
+    for (int w : HeadCells) above.push_back(at += w + 1);
+    at = 0;
+    for (int w : RowCells) below.push_back(at += w + 1);
+    std::string sep = "Ã";
+    for (int i = 1; i < at; ++i) {
+        const bool up = std::find(above.begin(), above.end(), i) != above.end();
+        const bool down = std::find(below.begin(), below.end(), i) != below.end();
+        sep += up && down ? "Å" : up ? "Á" : down ? "Â" : "Ä";
+    }
+    RiskFrameLine(sep + "´");
+    MemberTableRows = 0;
+    FirstAfterHead = true;
+}
+
+void CheckStoreyColumns() {
+    RiskChapterState& r = Risk;
+    const model::ProjectModel& m = model::Model;
+    if (!rt::Files.IsOpen(model::ColumnFileNo)) return;
+    Engine.LineX = 9.5;
+    PreviousNote = false;
+    const std::int32_t code = model::Options.SeismicCodeIndex();
+    const bool elongated = model::NamedSettingValue("ElongatedColumnsAsWalls") == 1;
+    const bool criticalHeights = model::NamedSettingValue("ColumnUseCriticalHeight") == 1;
+    VM rec;
+    VR bars;
+    for (int i = 1; i <= m.ColumnTotal; ++i) {
+        const std::int32_t c = Engine.MemberOrderList[i];
+        if (c <= 0) break;
+        const model::ColumnEntry& e = m.ColumnTable[c];
+        // Members of other storeys first: a pass reads only its own storey's.
+        if (model::MemberStorey(e.Number, m.ColumnDivisor) != r.CheckedStorey) continue;
+        common::SetElementMaterial(e.MaterialNumber);
+        common::Materials.CurrentConcreteFactor = 1;
+        common::Materials.CurrentSteelFactor = 1;
+        if (Masonry() || (e.MaterialNumber <= 10 && m.MaterialTable[e.MaterialNumber].V5 == 2)) continue;
+        const std::int32_t k = model::MemberInStorey(e.Number, m.ColumnDivisor);
+        rt::Get(model::ColumnFileNo, c, rec);
+        if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
+        MemberValues v;
+        v.Fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        v.Fctk = 1.106 * std::sqrt(std::max(0.0, v.Fck));
+        v.Fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
+        const dralip::ColumnShearSectionValues section = dralip::ColumnShearSection(
+            c, k, rec, bars, dralip::joints::JointSettings.ColumnCover, dralip::joints::JointSettings.TieSpacingLimit,
+            dralip::joints::JointSettings.TieLegFactor);
+        v.Ac = section.Area;
+        v.DimX = section.Size1;
+        v.DimY = section.Size2;
+        v.LegsX = section.Legs1;
+        v.LegsY = section.Legs2;
+        v.WallFlag = section.WallFlag;
+        const std::int32_t kind = dralip::ColumnSectionKind(c);
+        if (elongated && kind == 1) {
+            std::int32_t flag = 0;
+            if (e.SizeX >= 5 * e.SizeY) flag = 1;
+            else if (e.SizeY >= 5 * e.SizeX) flag = 2;
+            v.WallFlag = flag;
+            if (decltype(model::PreparedMembers.Columns)::InRange(c)) model::PreparedMembers.Columns[c].WallDirection = static_cast<std::int16_t>(flag);
+        }
+        double hcr = 0;
+        const bool hasHcr = HcrValues(k, hcr);
+        const bool withoutCritical = criticalHeights && !hasHcr;
+        if (withoutCritical || v.WallFlag == 0) {
+            if (v.WallFlag == 0) {
+                std::array<double, 5> ve{};
+                double a = 0, b = 0;
+                PrintColumnShearBalancedCapacity(c, ve, a, b, 0);
+                v.Ve = ve;
+            } else {
+                // A wall section without its critical height takes its own
+                // demands, never those of the member before.
+                RecordShearDemands(v, rec);
+            }
+        } else {
+            RecordShearDemands(v, rec);
+        }
+        rt::Get(model::ColumnFileNo, c, rec);
+        const std::int32_t jacket = rec.Get(VM::LinkedMember);
+        if (code == 6 && kind == 3 && jacket > 0 && jacket <= m.ColumnTotal) {
+            common::SetElementMaterial(m.ColumnTable[jacket].MaterialNumber);
+            v.Fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+            v.Fctk = 1.106 * std::sqrt(std::max(0.0, v.Fck));
+        }
+        if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
+        model::WorkBuffers.Rebar[0] = bars;
+        int medKind = kind == 3 ? 2 : 1;
+        model::UseExistingRebar(medKind, c, 0);
+        bars = model::WorkBuffers.Rebar[0];
+        v.Phi = bars.Get(VR::TieDiameter);
+        v.S = bars.Get(VR::TieSpacing);
+        if (v.S == 0) v.S = 25;
+        v.Sc = bars.Get(VR::TieSpacingConfined);
+        if (kind == 1) {
+            const std::int32_t legCode = bars.Get(VR::TieLegCode), t = legCode / 10 % 10, u = legCode % 10;
+            const std::int32_t side = bars.Get(VR::LayoutSide);
+            double lx = 0, ly = 0;
+            if (e.SizeX < e.SizeY || (e.SizeX == e.SizeY && side == 2)) {
+                ly = t;
+                lx = u;
+            } else if (e.SizeY < e.SizeX || (e.SizeX == e.SizeY && side == 1)) {
+                lx = t;
+                ly = u;
+            }
+            v.LegsX = 2 * (lx + 1) + bars.Get(VR::ExtraLegsX);
+            v.LegsY = 2 * (ly + 1) + bars.Get(VR::ExtraLegsY);
+        }
+        const double corrosion = model::ExistingRebar.CorrosionPercent;
+        if (corrosion > 0) r.CorrosionSeen = true;
+        const double ng = rec.Get(VM::AxialForce, 1), nq = rec.Get(VM::AxialForce, 2);
+        const double vc = v.Ac > 0 ? 0.65 * v.Fctk * v.Ac / 1000 * (1 + 0.7 * (ng + nq) / v.Ac) : 0;
+        v.AshX = v.LegsX * 0.00785 * v.Phi * v.Phi;
+        v.AshY = v.LegsY * 0.00785 * v.Phi * v.Phi;
+        const double vsX = v.AshX * v.DimX * v.Fyk / v.S / 1000, vsY = v.AshY * v.DimY * v.Fyk / v.S / 1000;
+        const bool panelEnd = decltype(model::PreparedMembers.Columns)::InRange(c) && model::PreparedMembers.Columns[c].PanelBeamCount != 0;
+        const double f = (panelEnd ? 1 : 0) + v.WallFlag != 0 ? 1.0 : 0.8;
+        v.VrX = (f * vc + vsX) * m.Setting7_7;
+        v.VrY = (f * vc + vsY) * m.Setting7_7;
+        const double veX = v.Ve[1] > v.Ve[2] ? v.Ve[1] : v.Ve[2];
+        const double veY = v.Ve[3] > v.Ve[4] ? v.Ve[3] : v.Ve[4];
+        if (v.WallFlag != 0) {
+            const std::int32_t table = decltype(model::PreparedMembers.Columns)::InRange(c) ? model::PreparedMembers.Columns[c].WallDirection : 0;
+            v.Orientation = table == 1 ? 1 : (table == 2 || v.DimX <= v.DimY) ? 2 : 1;
+            v.Lw = v.Orientation == 1 ? v.DimX : v.DimY;
+            v.Hw = 100 * hcr;
+            v.ShearClass = er::WallLikeRiskClass(Ratio(v.Hw, v.Lw), v.Orientation == 1 ? Ratio(veX, v.VrX) : Ratio(veY, v.VrY));
+            v.WallFlag = v.Orientation;
+        } else {
+            const double b = std::min(v.DimX, v.DimY);
+            const double ash = v.DimX > v.DimY ? v.AshX : v.AshY;
+            const double bk = b - 2 * dralip::joints::JointSettings.ColumnCover;
+            v.Confined = 0;
+            if (v.S <= 10 || (v.Sc > 0 && v.Sc <= 10)) {
+                const double required = v.Fyk > 0 ? 0.06 * v.Sc * bk * v.Fck / v.Fyk : 0;
+                if (ash >= required && m.OptionBit6_8 == 1) v.Confined = 1;
+            }
+            double ratio = Ratio(veX, v.VrX);
+            if (Ratio(veY, v.VrY) > ratio) ratio = Ratio(veY, v.VrY);
+            v.ShearClass = er::ColumnRiskClass(ratio, v.Confined);
+            r.ConfinedColumnCounts[static_cast<std::size_t>(v.Confined)] += 1;
+        }
+        EndMomentsAndDrift(v, rec);
+        model::ColumnCapacityRecord curve;
+        if (rt::Files.IsOpen(model::ColumnCapacityFileNo)) rt::Get(model::ColumnCapacityFileNo, c, curve);
+        for (int d = 1; d <= 4; ++d) {
+            const double sign = d == 1 || d == 3 ? -1 : 1;
+            const double ce = d <= 2 ? RiskForceMultiplierX : RiskForceMultiplierY;
+            const double N = v.Ng + m.LiveLoadFactor * v.Nq + sign * (ce / 6) * v.Ne[static_cast<std::size_t>(d)];
+            bool outside = false;
+            const double mr = dralip::linear::InterpolateCurve10(curve, d <= 2 ? 1 : 2, N, outside);
+            v.Mr[static_cast<std::size_t>(d)] = outside ? 0 : mr;
+        }
+        v.Note = m.OptionBit2 == 1 && code == 6 && jacket > 0 && kind < 3;
+        const std::string label = dralip::column_wall::MemberLabel(e.Number, m.ColumnDivisor);
+        std::string sectionText = kind == 1 ? Whole(e.SizeX) + "×" + Whole(e.SizeY) : kind == 2 ? "D=" + Whole(e.SizeX) : LangText("Poligon", "Polygon");
+        v.Left[1] = "¡" + common::ElementLetter("S") + common::PadRight(label, 6);
+        v.Left[2] = "¡" + common::PadRight(sectionText, 7);
+        v.Left[3] = "¡" + (code == 6 && kind == 3 && jacket > 0 ? LangText("Manto  ", "Jacket ") : std::string(7, ' '));
+        v.Left[4] = LangText("¡Kor.%", "¡Cor.%") + common::PadRight(FormatNum(corrosion, "##0"), 2);
+        // The bars.
+        std::string barText;
+        const double n1 = bars.Get(VR::MainBarCount), d1 = bars.Get(VR::MainBarDiameter);
+        if (kind == 1) {
+            barText = n1 * d1 == 0 && bars.Get(VR::WebBarCount) * bars.Get(VR::WebBarCode) == 0
+                          ? std::string()
+                          : PairBars(n1, d1, bars.Get(VR::WebBarCount), bars.Get(VR::WebBarCode));
+        } else if (kind == 2) {
+            if (n1 * d1 != 0) barText = Whole(n1) + "ø" + Whole(d1);
+        } else {
+            std::array<std::int32_t, 14> tally{};
+            for (const model::SectionBar& b : model::ExistingRebar.SectionBars) {
+                const long slot = std::lround(b.Diameter / 2 - 2);
+                if (slot >= 1 && slot <= 13) tally[static_cast<std::size_t>(slot)] += 1;
+            }
+            for (std::size_t t = 1; t <= 13; ++t) {
+                if (tally[t] == 0) continue;
+                if (!barText.empty()) barText += "+";
+                barText += Whole(tally[t]) + "ø" + Whole(2.0 * (static_cast<double>(t) + 2));
+            }
+        }
+        if (barText.empty()) {
+            barText = LangText("DONATI GIRILMEMIS", "REBAR HAS NOT BEEN ENTERED");
+            r.MissingRebarCount += 1;
+        }
+        const std::string first = (v.WallFlag != 0 ? LangText("¡PERDE  ¡", "¡S.WALL ¡") : LangText("¡KOLON  ¡", "¡COLUMN ¡")) + "E" +
+                                  Whole(e.MaterialNumber + 1) + StirrupText(v.Phi, v.S, v.Sc, v.WallFlag != 0);
+        v.Reinforcement = common::PadRight(first, 41) + "¡ ¡" + MiddleCells(v) + common::FitText(barText, 17) + "¡";
+        if (v.Note) {
+            const std::string jl = jacket > 0 && jacket <= m.ColumnTotal ? dralip::column_wall::MemberLabel(m.ColumnTable[jacket].Number, m.ColumnDivisor) : "";
+            v.NoteRow2 = common::ElementLetter("S") + common::PadRight(jl, 6) + LangText("manto kolonuna bakın", "look at the jacket column");
+        }
+        MemberRows(v, c);
+    }
+    auto& f = office_export::RiskFormFields;
+    f[11] = LangText("Sargısız", "Unconfined");
+    const std::int32_t counted = r.ConfinedColumnCounts[0] + r.ConfinedColumnCounts[1];
+    if (counted > 0)
+        f[11] = FormatNum(100.0 * r.ConfinedColumnCounts[1] / counted, "###0") + "%" + LangText(" Sargılı", " Confined");
+    f[9] = r.CorrosionSeen ? LangText("Var", "Yes") : LangText("Yok", "No ");
+}
+
+void CheckStoreyWalls() {
+    RiskChapterState& r = Risk;
+    const model::ProjectModel& m = model::Model;
+    if (!rt::Files.IsOpen(model::PanelFileNo) || !rt::Files.IsOpen(model::BeamFileNo)) return;
+    dralip::BuildMemberOrder(dralip::OrderWalls);
+    VM wall;
+    VR bars;
+    BR line;
+    const std::int32_t panels = static_cast<std::int32_t>(RiskMembers.PanelBeam.size()) - 1;
+    for (int i = 1; i <= panels; ++i) {
+        const std::int32_t p = Engine.MemberOrderList[i];
+        if (p <= 0) break;
+        if (p > panels) continue;
+        const std::int32_t b = RiskMembers.PanelBeam[static_cast<std::size_t>(p)];
+        if (b == 0) continue;
+        const model::BeamEntry& e = m.BeamTable[b];
+        if (model::MemberStorey(e.Number, m.BeamDivisor) != r.CheckedStorey) continue;
+        common::SetElementMaterial(e.MaterialNumber);
+        if (Masonry()) continue;
+        // The wall's moment capacities of the four directions and its
+        // height and length come from the wall panel capacities.
+        const dralip::linear::WallCapacityRow& cap =
+            static_cast<std::size_t>(p) < dralip::linear::LinearCapacity.WallCapacityTable.size()
+                ? dralip::linear::LinearCapacity.WallCapacityTable[static_cast<std::size_t>(p)]
+                : dralip::linear::WallCapacityRow{};
+        rt::Get(model::PanelFileNo, p, wall);
+        if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, p, bars);
+        rt::Get(model::BeamFileNo, b, line);
+        MemberValues v;
+        v.Wall = true;
+        const PanelSection section = PanelSectionOf(b);
+        v.DimX = section.DimX;
+        v.DimY = section.DimY;
+        v.WallFlag = section.WallFlag;
+        v.Ac = section.Area;
+        model::WorkBuffers.Rebar[0] = bars;
+        int medKind = 0;
+        model::UseExistingRebar(medKind, b, 0);
+        bars = model::WorkBuffers.Rebar[0];
+        v.Fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+        v.Fctk = 1.106 * std::sqrt(std::max(0.0, v.Fck));
+        v.Fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
+        const double vc = 0.65 * v.Fctk * v.Ac / 1000;
+        v.Phi = std::max<double>(6, bars.Get(VR::TieDiameter));
+        v.S = bars.Get(VR::TieSpacing);
+        v.Sc = bars.Get(VR::TieSpacingConfined);
+        if (v.Sc > 0 && v.Sc < v.S) v.S = v.Sc;
+        if (v.S == 0) v.S = 20;
+        if (v.DimX > v.DimY) {
+            v.LegsX = 2;
+            v.LegsY = std::floor(v.DimX / (2.5 * v.Phi)) + 1;
+        } else {
+            v.LegsY = 2;
+            v.LegsX = std::floor(v.DimY / (2.5 * v.Phi)) + 1;
+        }
+        v.AshX = v.LegsX * 0.00785 * v.Phi * v.Phi;
+        v.AshY = v.LegsY * 0.00785 * v.Phi * v.Phi;
+        v.VrX = (vc + v.AshX * v.DimX * v.Fyk / v.S / 1000) * m.Setting7_7;
+        v.VrY = (vc + v.AshY * v.DimY * v.Fyk / v.S / 1000) * m.Setting7_7;
+        RecordShearDemands(v, wall);
+        // Hw from the storey heights of the wall's stack is the capacity
+        // routine's; the wall length is its plan length.
+        v.Lw = v.WallFlag == 1 ? v.DimX : v.DimY;
+        v.Hw = 100 * wall.Get(VM::Height);
+        const double veX = std::max(v.Ve[1], v.Ve[2]), veY = std::max(v.Ve[3], v.Ve[4]);
+        v.ShearClass = er::WallLikeRiskClass(Ratio(v.Hw, v.Lw), v.WallFlag == 1 ? Ratio(veX, v.VrX) : Ratio(veY, v.VrY));
+        const std::int32_t c1 = line.Get(BR::StartColumn), c2 = line.Get(BR::EndColumn);
+        v.Confined = (bars.Get(VR::MainBarCount) >= 1 && bars.Get(VR::MainBarDiameter) >= 1) || (c1 > 0 && c2 > 0) ? 1 : 0;
+        EndMomentsAndDrift(v, wall);
+        for (int d = 1; d <= 4; ++d) {
+            // The capacity table holds +X, -X, +Y, -Y; the rows run -X, +X, -Y, +Y.
+            static const int slot[] = {0, 2, 1, 4, 3};
+            v.Mr[static_cast<std::size_t>(d)] = cap.WallMoment[static_cast<std::size_t>(slot[d])];
+            const double sign = d == 1 || d == 3 ? -1 : 1;
+            double tx = 0, ty = 0;
+            for (std::int32_t ec : {c1, c2}) {
+                if (ec <= 0 || ec > m.ColumnTotal || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
+                VM col;
+                rt::Get(model::ColumnFileNo, ec, col);
+                const double ne = col.Get(VM::AxialForce, d + 8);
+                tx += (col.Get(VM::PlanX) - wall.Get(VM::PlanX)) * sign * ne * RiskForceMultiplierX;
+                ty += (col.Get(VM::PlanY) - wall.Get(VM::PlanY)) * sign * ne * RiskForceMultiplierY;
+            }
+            v.Md[static_cast<std::size_t>(d)] += d <= 2 ? std::fabs(tx) : std::fabs(ty);
+        }
+        const std::string label = dralip::column_wall::MemberLabel(e.Number, m.BeamDivisor);
+        v.Left[1] = "¡" + common::ElementLetter("P") + common::PadRight(label, 6);
+        v.Left[2] = "¡" + common::PadRight(Whole(std::floor(v.DimX)) + "×" + Whole(std::floor(v.DimY)), 7);
+        v.Left[3] = "¡" + std::string(7, ' ');
+        v.Left[4] = LangText("¡Kor.%", "¡Cor.%") + common::PadRight(FormatNum(model::ExistingRebar.CorrosionPercent, "##0"), 2);
+        std::string first = LangText("¡PERDE  ¡", "¡S.WALL ¡") + "E" + Whole(e.MaterialNumber + 1) + LangText("¡  Etriye¡í", "¡ Stirrup¡í") +
+                            Whole(v.Phi) + "/" + Whole(v.S);
+        if (c1 > 0 && c2 > 0 && c1 <= m.ColumnTotal && c2 <= m.ColumnTotal)
+            first += LangText(" BK:", " ZC:") + "S" + dralip::column_wall::MemberLabel(m.ColumnTable[c1].Number, m.ColumnDivisor) + "/S" +
+                     dralip::column_wall::MemberLabel(m.ColumnTable[c2].Number, m.ColumnDivisor);
+        else
+            first += LangText(" Başlık yok", " EndZone not");
+        v.Reinforcement = common::PadRight(first, 41) + "¡ ¡" + MiddleCells(v) +
+                          common::FitText(PairBars(bars.Get(VR::MainBarCount), bars.Get(VR::MainBarDiameter), bars.Get(VR::WebBarCount),
+                                                   bars.Get(VR::WebBarCode)),
+                                          17) +
+                          "¡";
+        MemberRows(v, m.ColumnCount + b);
+    }
+}
+
+}  // namespace risk

@@ -1,0 +1,347 @@
+// The risky-building check on the risky-building demo: golden files of both
+// rules reviewed by hand, the plan pictures on a PDF page, the chapter's
+// values worked by hand, and the settings it puts back however it ends.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "../golden_files.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "dralip/chapters/risk/balanced_column_shear.h"
+#include "dralip/chapters/risk/risk_chapter_state.h"
+#include "dralip/chapters/risk/storey_force_sums.h"
+#include "dralip/chapters/joints/joint_column_capacities.h"
+#include "dralip/chapters/joints/strong_column_joint.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "dralip/retrofit/retrofit_dispatcher.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/print/printer.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "common/helpers/stand_ins.h"
+#include "risk_fixture.h"
+#include "tools/demo/demo_masonry_walls.h"
+
+namespace dralip::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RiskyBuildingCheckTest : public RiskFixture {
+protected:
+    std::string Chapter(const std::string& name) {
+        const std::string path = dir.File(name);
+        const bool text = name.size() > 4 && name.substr(name.size() - 4) == ".PRN";
+        testing_support::WriteFile(path, text ? PrintText([] { risk::PrintRiskyBuildingCheck(); })
+                                              : PrintGraphic([] { risk::PrintRiskyBuildingCheck(); }));
+        return path;
+    }
+    static std::string Row(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find(label);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    }
+};
+
+TEST_F(RiskyBuildingCheckTest, TurkishTextFile2013) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2013_tr.PRN"); }
+
+TEST_F(RiskyBuildingCheckTest, EnglishTextFile2013) {
+    common::Language.EnglishFlag = 1;
+    ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2013_en.PRN");
+}
+
+TEST_F(RiskyBuildingCheckTest, GraphicPageFile2013) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2013_tr.GPR"); }
+
+// The framed brick walls of the critical storey worked by hand: W4, 20 cm
+// thick, 5.00 m long and 250 cm high, no openings: Rd = sqrt(500² + 250²) =
+// 559 cm, Rd/B = 28.0, Aw = 12.5 m², A = 5 x 20 / 100 = 1.00 m² along X.
+// W2, 15 cm with a window of 1.2 x 1.5 m: Ab/Aw = 1.8 / 12.5 = 0.14 > 0.05.
+// W5 has no wall member record: not in frame.
+TEST_F(RiskyBuildingCheckTest, InfillWallsWorkedByHand) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    EXPECT_NE(Row(text, "¡W4").find("¡  250¡ 20 ¡Tugla     ¡ 5.00¡5.59/B=28.0 ò¡0.0/12.5=0.0   ò¡  1.00¡  0.00¡"), std::string::npos)
+        << Row(text, "¡W4");
+    EXPECT_NE(Row(text, "¡W2").find("5.59/B=37.3 ò¡1.8/12.5=0.14  ñ¡  0.00¡"), std::string::npos) << Row(text, "¡W2");
+    EXPECT_NE(Row(text, "¡W5").find("     Çerçeve ¡ içinde değil   ¡"), std::string::npos) << Row(text, "¡W5");
+    EXPECT_NE(text.find("äAw=  1.00   0.00"), std::string::npos);
+}
+
+// The chapter puts RiskReportMode and the bar shortfall ratios back, also
+// when it ends on an error.
+TEST_F(RiskyBuildingCheckTest, ModeAndRatiosPutBackOnAnError) {
+    model::Model.Setting6_6 = 12;
+    model::Model.Setting9_10 = 7;
+    // The capacity records cannot be written: a folder stands in their place.
+    rt::Close(model::ColumnCapacityFileNo);
+    fs::remove(base + ".CAP");
+    fs::create_directory(base + ".CAP");
+    bool failed = false;
+    try {
+        PrintText([] { risk::PrintRiskyBuildingCheck(); });
+    } catch (const rt::VbError&) {
+        failed = true;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(risk::RiskReportMode, 0);
+    EXPECT_EQ(joints::JointCapacityWork.RiskAssessmentRun, 0);
+    EXPECT_FLOAT_EQ(model::Model.Setting6_6, 12);
+    EXPECT_FLOAT_EQ(model::Model.Setting9_10, 7);
+}
+
+// English output without its own summary reads the Turkish one: the wall
+// shares never depend on the language.
+TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    EXPECT_NE(text.find("àsX=0.450,  àsY=0.520"), std::string::npos);
+    EXPECT_EQ(office_export::RiskFormFields[5], "X=0.45,  Y=0.52");
+    EXPECT_EQ(office_export::RiskFormFields[20], "Frame+ShearWall");
+    testing_support::WriteFile(base + ".DRP$", "Csx=0.31  Csy=0.22\r\n");
+    PrintText([] { risk::PrintRiskyBuildingCheck(); });
+    EXPECT_EQ(office_export::RiskFormFields[5], "X=0.31,  Y=0.22");
+}
+
+// The critical storey's verdict: a share of 98 % of the storey shear on
+// members beyond their limits against Ct = 0.35: risky; the storey's risky
+// mark and its ratios go to the shared storey sums.
+TEST_F(RiskyBuildingCheckTest, CriticalStoreyVerdictAndSharedSums) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    EXPECT_NE(text.find("Riskli yapı kapsamına girmektedir.   ñ"), std::string::npos);
+    EXPECT_EQ(office_export::RiskFormFields[24], "Riskli yapı");
+    EXPECT_FLOAT_EQ(risk::StoreyForceSums(0, 1), 1);
+    EXPECT_NEAR(risk::StoreyForceSums(5, 2), 0.98, 1e-6);
+    EXPECT_EQ(risk::RiskReportMode, 0);
+}
+
+// A wall-like column without its critical height takes its own shear
+// demands: |VG + n VQ| + |VE| min(Ce, R/2), never those of the column before.
+TEST_F(RiskyBuildingCheckTest, WallLikeColumnTakesItsOwnDemands) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    // The demo's wall-like column: the critical storey's first column, 150 x 25.
+    const model::ProjectModel& m = model::Model;
+    int c = 0;
+    for (int k = 1; k <= m.ColumnTotal && c == 0; ++k)
+        if (m.ColumnTable[k].SizeX == 150 && m.ColumnTable[k].SizeY == 25) c = k;
+    ASSERT_GT(c, 0);
+    using VM = model::VerticalMemberRecord;
+    VM rec;
+    rt::Get(model::ColumnFileNo, c, rec);
+    const double fX = std::min<double>(risk::RiskForceMultiplierX, m.BehaviourFactorX / 2.0);
+    const double ve = std::fabs(rec.Get(VM::ShearX, 1) + m.LiveLoadFactor * rec.Get(VM::ShearX, 2)) + std::fabs(rec.Get(VM::ShearX, 9)) * fX;
+    const std::string label = "¡S" + std::to_string(m.ColumnTable[c].Number);
+    const std::string row = Row(text, label);
+    ASSERT_FALSE(row.empty()) << label;
+    EXPECT_NE(row.find("¡" + common::FormatNum(ve, "######0.00") + "/"), std::string::npos) << row << " " << ve;
+    EXPECT_NE(text.find("¡PERDE  ¡E2"), std::string::npos);
+}
+
+// Under the 2019 rules: one pass per storey with its plan picture and the
+// building risk status table.
+class RiskyBuilding2019Test : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.seismicCode = 6;
+        return spec;
+    }
+};
+
+TEST_F(RiskyBuilding2019Test, TurkishTextFile2019) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_tr.PRN"); }
+TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2019_tr.GPR"); }
+
+TEST_F(RiskyBuilding2019Test, EveryStoreyAndTheBuildingStatus) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    for (int s = 1; s <= model::Model.StoreyCount; ++s) {
+        EXPECT_NE(text.find(std::to_string(s) + ". KAT PLANI"), std::string::npos) << s;
+        EXPECT_NE(text.find(std::to_string(s) + ". KAT, KOLON ve PERDELERİN RİSK SINIR KONTROLU"), std::string::npos) << s;
+    }
+    EXPECT_NE(text.find("YAPI GENEL RİSK DURUMU"), std::string::npos);
+    EXPECT_NE(text.find("YAPI RİSKLİ ÇIKMIŞTIR  ñ"), std::string::npos);
+    EXPECT_NE(text.find("YAPI TIPI SINIFI"), std::string::npos);
+    EXPECT_NE(text.find("Az katlı betonarme binalar   Ns="), std::string::npos);
+}
+
+// The retrofit tab's dispatcher prints the chapter and, with the balance
+// tables ticked, the balanced-capacity column shear chapter after it.
+TEST_F(RiskyBuilding2019Test, DispatcherPrintsBothChapters) {
+    retrofit::RegisterRetrofitChapters();
+    risk::RegisterRiskChapters();
+    Choices.Check4[1] = 1;
+    Choices.Check4[13] = 1;
+    const std::string text = PrintText([] { retrofit::PrintRetrofitChapters(); });
+    EXPECT_NE(text.find("2019 RİSKLİ BİNALARIN TESBİTİ YÖNETMELİĞİNE GÖRE YAPININ KONTROLU"), std::string::npos);
+    EXPECT_NE(text.find(" KOLON-KIRIS DENGELENMIS PLASTIK KAPASITEYE GORE KOLON KESME KUVVETI"), std::string::npos);
+    // With the balance tables ticked the chapter itself leaves its column
+    // shear note out.
+    EXPECT_EQ(text.find("RBTY2019 kolon deprem kesme kuvveti hesabi"), text.rfind("RBTY2019 kolon deprem kesme kuvveti hesabi"));
+    EXPECT_EQ(risk::RiskReportMode, 0);
+}
+
+// The storey plan pictures on the pages of a PDF.
+TEST_F(RiskyBuilding2019Test, PlanPicturesOnAPdfPage) {
+    const std::string pdf = dir.File("RISK.pdf");
+    retrofit::RegisterRetrofitChapters();
+    risk::RegisterRiskChapters();
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    Choices.Check4[1] = 1;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJob(4));
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) fs::copy_file(pdf, keep, fs::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("1. KAT PLANI"), std::string::npos) << text;
+    // One plan picture per storey.
+    const std::string images = CommandOutput("pdfimages -list '" + pdf + "' 2>/dev/null");
+    EXPECT_GE(std::count(images.begin(), images.end(), '\n'), 2 + model::Model.StoreyCount) << images;
+}
+
+// A mixed building under the 2019 rules: the masonry storeys' passes print
+// nothing of their members, the masonry chapter follows the passes and no
+// building risk status is stated.
+class RiskyMixedBuildingTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.seismicCode = 6;
+        spec.riskCheck = false;
+        demo::ParseMasonryWalls("mixed,risky", spec);
+        return spec;
+    }
+};
+
+TEST_F(RiskyMixedBuildingTest, TurkishTextFile2019) {
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_mixed_2019_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("Karma binaların riskli yapı tesbiti"), std::string::npos);
+    EXPECT_NE(text.find("YIGMA YAPILARIN PERFORMANS HESABI"), std::string::npos);
+    EXPECT_EQ(text.find("YAPI GENEL RİSK DURUMU"), std::string::npos);
+    EXPECT_TRUE(common::StandInCalled("PrintMasonryReport"));
+}
+
+// A masonry building under the 2019 rules: the masonry chapter after the
+// passes, and the building risk status unless the building is also mixed.
+class RiskyMasonryBuildingTest : public RiskyBuildingCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuildingCheckTest::Spec();
+        spec.seismicCode = 6;
+        spec.riskCheck = false;
+        demo::ParseMasonryWalls("masonry,risky", spec);
+        return spec;
+    }
+};
+
+TEST_F(RiskyMasonryBuildingTest, TurkishTextFile2019) {
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_masonry_2019_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("YIGMA YAPILARIN PERFORMANS HESABI"), std::string::npos);
+    // The building status table follows only without the mixed bit (the
+    // demo's masonry building keeps its reinforced-concrete columns).
+    const std::int32_t kind = model::BuildingClass.MasonryClass;
+    EXPECT_NE(kind & 2, 0);
+    EXPECT_EQ(text.find("YAPI GENEL RİSK DURUMU") != std::string::npos, (kind & 1) == 0);
+}
+
+TEST_F(RiskyBuilding2019Test, EnglishTextFile2019) {
+    common::Language.EnglishFlag = 1;
+    ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_en.PRN");
+}
+
+// Under the 2013 rules with the top storey chosen as the critical one: the
+// critical storey is risky, so the largest-drift storey is not checked.
+TEST_F(RiskyBuildingCheckTest, RiskyCriticalStoreyEndsThePasses) {
+    model::Model.Setting7_4 = model::Model.StoreyCount;
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_2013_selected_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("   (Kritik kat seçilmiştir.)"), std::string::npos);
+    EXPECT_NE(text.find("Kritik kat, Riskli yapı kapsamına girmektedir.   ñ"), std::string::npos);
+    EXPECT_NE(text.find("Kritik kat, Riskli yapı kapsamına girmesi nedeniyle; En büyük kat ötelemesi kontroluna gerek kalmamıştır."),
+              std::string::npos);
+    EXPECT_EQ(text.find("KAT ÖTELEMESİ EN BÜYÜK KATTA"), std::string::npos);
+}
+
+// Without the wall panels and with the top storey chosen as the critical
+// one, the critical storey is not risky and the largest drift lies on
+// another storey: a second pass checks the drift limits only, with the drift
+// share table, and closes with the combined line when it is not risky.
+TEST_F(RiskyBuildingCheckTest, SecondPassOnTheLargestDriftStorey) {
+    model::ResultFiles.PanelRecordCount = 0;
+    model::Model.Setting7_4 = model::Model.StoreyCount;
+    const std::string path = Chapter("RISK.PRN");
+    ExpectGoldenFile(path, "risk", "risky_2013_two_passes_tr.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("KAT ÖTELEMESİ EN BÜYÜK KATTA, KOLON ve PERDELERİN RİSK SINIR KONTROLU   ("), std::string::npos);
+    EXPECT_NE(text.find("Kat ötelemesi en büyük katta, sadece kat öteleme sınır değerleri kontrol edilir"), std::string::npos);
+    EXPECT_NE(text.find("¡ (ë/h) sınır değerini ¡"), std::string::npos);
+    EXPECT_NE(text.find("Kritik kat, Riskli yapı kapsamına girmemektedir  ò"), std::string::npos);
+}
+
+// The balanced-capacity chapter on its own.
+TEST_F(RiskyBuilding2019Test, BalancedCapacityChapterTextFile) {
+    const std::string path = dir.File("BAL.PRN");
+    testing_support::WriteFile(path, PrintText([] { risk::PrintColumnShearBalancedCapacityChapter(); }));
+    ExpectGoldenFile(path, "risk", "balanced_shear_2019_tr.PRN");
+    EXPECT_EQ(risk::RiskReportMode, 0);
+}
+
+// A top-storey column has no column above: its top share is 0, so its top
+// end moment is its own capacity in every direction; the design shears are
+// the smaller of the capacity shear and the analysis shear at Ra = 2.
+TEST_F(RiskyBuildingCheckTest, TopStoreyColumnTakesItsOwnCapacity) {
+    const model::ProjectModel& m = model::Model;
+    int top = 0;
+    for (int c = 1; c <= m.ColumnTotal && top == 0; ++c)
+        if (model::MemberStorey(m.ColumnTable[c].Number, m.ColumnDivisor) == m.StoreyCount) top = c;
+    ASSERT_GT(top, 0);
+    std::array<double, 5> shear{};
+    double a = 1, b = 1;
+    risk::PrintColumnShearBalancedCapacity(top, shear, a, b, 0);
+    const risk::BalancedShearValues& v = risk::LastBalancedShear();
+    ASSERT_FALSE(v.Skipped);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 0);
+    for (int d = 1; d <= 4; ++d) {
+        const std::size_t i = static_cast<std::size_t>(d);
+        EXPECT_EQ(v.Top.McAbove[i], 0);
+        EXPECT_DOUBLE_EQ(v.Mu[i], std::fabs(v.Top.McThis[i]));
+        EXPECT_DOUBLE_EQ(v.VeCap[i], (v.Mu[i] + v.Ma[i]) / (d <= 2 ? v.Lnx : v.Lny));
+        EXPECT_DOUBLE_EQ(shear[i], std::min(v.VeCap[i], d <= 2 ? v.Ve2X : v.Ve2Y));
+    }
+}
+
+// The top joint of an inner column: four beams, the sums of their plastic
+// moments by direction from the joint beam index (a beam along X adds to X
+// only, the negative senses negative).
+TEST_F(RiskyBuildingCheckTest, FourBeamJoint) {
+    int inner = 0;
+    for (int c = 1; c <= model::Model.ColumnTotal && inner == 0; ++c) {
+        const risk::JointMomentCapacities j = risk::ColumnJointMomentCapacities(c);
+        if (j.BeamCount == 4) inner = c;
+    }
+    ASSERT_GT(inner, 0);
+    const risk::JointMomentCapacities j = risk::ColumnJointMomentCapacities(inner);
+    const joints::StrongColumnState& st = joints::StrongColumns;
+    double px = 0, nx = 0, py = 0, ny = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const double a = std::fabs(st.JointBeamAngle[static_cast<std::size_t>(i)]);
+        const bool alongX = std::fabs(std::cos(a)) > 0.999;
+        (alongX ? px : py) += st.JointBeamMomentPos[static_cast<std::size_t>(i)];
+        (alongX ? nx : ny) += st.JointBeamMomentNeg[static_cast<std::size_t>(i)];
+    }
+    EXPECT_NEAR(j.MpSum[1], px, 1e-6);
+    EXPECT_NEAR(j.MpSum[2], nx, 1e-6);
+    EXPECT_NEAR(j.MpSum[3], py, 1e-6);
+    EXPECT_NEAR(j.MpSum[4], ny, 1e-6);
+    EXPECT_GT(j.MpSum[1], 0);
+    EXPECT_LT(j.MpSum[2], 0);
+    EXPECT_GT(j.McThis[1], 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
