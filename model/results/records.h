@@ -21,7 +21,7 @@ using I16 = rt::Field<std::int16_t>;
 using I32 = rt::Field<std::int32_t>;
 using R32 = rt::Field<float>;
 using R64 = rt::Field<double>;
-using CaseArray = rt::LoadCaseField;
+using CaseArray = rt::LoadCaseField;  // element k holds load case k: "Load cases" at the end of this file
 
 // Record lengths of the result files.
 inline constexpr int BeamRecordLength = 900;
@@ -1097,3 +1097,30 @@ struct RecordWorkBuffers {
 extern RecordWorkBuffers WorkBuffers;
 
 }  // namespace model
+
+// Load cases. Every load-case array (`CaseArray`) of every member record
+// (".BEA", ".COL", ".SWL", ".SW2", ".THE", ".ZEM", ".PILE") holds 22 reals,
+// element k for load case k, and ".DIS" holds its blocks in the same order:
+//   1       dead load G
+//   2       live load Q
+//   3..7    the live-load patterns, each taken with case 1 (".DIS": the
+//           vertical load combinations 3..7)
+//   8       soil pressure
+//   9, 10   earthquake X with +5 % and -5 % eccentricity (a nonlinear
+//           analysis: -X and +X); 11, 12 the same in Y
+//   13, 14  wind in X and in Y
+//   15      thermal (the temperature change of the project's options)
+//   16, 17  the first-stage earthquake X and Y of a two-stage analysis (16
+//           also the vertical earthquake where no two-stage analysis is run)
+//   18..21  the infill-wall-effect earthquake cases -X, +X, -Y, +Y, where
+//           that analysis exists
+//   20      the vertical modal earthquake (22 where the wall-effect cases
+//           exist)
+//   21, 22  the X and Y time-history values of a time-history analysis, or
+//           the walls' second-mode (dynamic) storey values, the X arrays in
+//           21 and the Y arrays in 22, where the earthquake results hold them
+// A case the analysis did not run holds 0; no case holds a design
+// combination: the design runs combine the cases themselves. The frame
+// diagrams read ".DIS" further: 16 the sequential construction, 17..20 the
+// wall-effect earthquake, 21..24 the remaining seismic or balanced capacity
+// cases, then the mode shapes.

@@ -1,4 +1,5 @@
 #include "tools/demo/demo_building.h"
+#include "tools/demo/demo_design_combinations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,29 +60,41 @@ const std::array<CaseFactors, CaseCount + 1>& LoadCases() {
         std::array<CaseFactors, CaseCount + 1> c{};
         c[1] = {1, 0, 0, 0};       // G
         c[2] = {0, 1, 0, 0};       // Q
-        // 3..8: wind, temperature and the other cases this building has not.
+        // 3..8: the live-load patterns and soil, which this building has not.
         c[9] = {0, 0, 1, 0};       // earthquake X (+ eccentricity)
         c[10] = {0, 0, 1, 0};      // earthquake X (- eccentricity)
         c[11] = {0, 0, 0, 1};      // earthquake Y (+ eccentricity)
         c[12] = {0, 0, 0, 1};      // earthquake Y (- eccentricity)
-        c[13] = {1.4, 1.6, 0, 0};
-        c[14] = {1, 1, 1, 0};
-        c[15] = {1, 1, -1, 0};
-        c[16] = {1, 1, 0, 1};
-        c[17] = {1, 1, 0, -1};
-        c[18] = {0.9, 0, 1, 0};
-        c[19] = {0.9, 0, -1, 0};
-        c[20] = {0.9, 0, 0, 1};
-        c[21] = {0.9, 0, 0, -1};
-        c[22] = {1, 1, 0, 0};
+        // 13..22: wind, thermal, first-stage, wall-effect, vertical modal and
+        // time-history cases, which this building has not either.
         return c;
     }();
     return cases;
 }
 
-double Base::Case(int c) const {
-    const CaseFactors& f = LoadCases().at(static_cast<std::size_t>(c));
-    return f.g * g + f.q * q + f.ex * ex + f.ey * ey;
+namespace {
+
+double Apply(const CaseFactors& f, const Base& v) { return f.g * v.g + f.q * v.q + f.ex * v.ex + f.ey * v.ey; }
+
+}  // namespace
+
+double Base::Case(int c) const { return Apply(LoadCases().at(static_cast<std::size_t>(c)), *this); }
+
+double DesignCombination(const Base& v, int k) {
+    static const std::array<CaseFactors, DesignCombinationCount + 1> combinations = {{
+        {},
+        {1.4, 1.6, 0, 0},
+        {1, 1, 1, 0},
+        {1, 1, -1, 0},
+        {1, 1, 0, 1},
+        {1, 1, 0, -1},
+        {0.9, 0, 1, 0},
+        {0.9, 0, -1, 0},
+        {0.9, 0, 0, 1},
+        {0.9, 0, 0, -1},
+        {1, 1, 0, 0},
+    }};
+    return Apply(combinations.at(static_cast<std::size_t>(k)), v);
 }
 
 std::string CheckSpec(const BuildingSpec& s) {

@@ -467,8 +467,8 @@ inline constexpr int MaxNodes = 10000;
 // "" when the building fits the tables, else why it does not.
 std::string CheckSpec(const BuildingSpec& spec);
 
-// Load cases of the result files: 22 cases, each a combination of the four
-// base results (dead G, live Q, earthquake X, earthquake Y).
+// Load cases of the result files: 22 cases, each a share of the four base
+// results (dead G, live Q, earthquake X, earthquake Y); 3..8, 13..22 hold 0.
 inline constexpr int CaseCount = 22;
 struct CaseFactors {
     double g = 0, q = 0, ex = 0, ey = 0;
@@ -478,7 +478,7 @@ const std::array<CaseFactors, CaseCount + 1>& LoadCases();  // index 1..22
 // A value for each base result.
 struct Base {
     double g = 0, q = 0, ex = 0, ey = 0;
-    double Case(int c) const;  // combined value of load case c (1..22)
+    double Case(int c) const;  // value of load case c (1..22)
 };
 
 struct Node {

@@ -26,7 +26,7 @@ void AddShellSlabs(const DemoBuilding& b) {
     for (int i = 0; i < 3 && first + i <= b.FloorCount(); ++i) {
         model::FloorEntry& e = Model.FloorTable[first + i];
         e.V5 = static_cast<std::int16_t>(kinds[i]);
-        e.V15 = static_cast<std::int16_t>(rises[i]);
+        e.V8 = static_cast<std::int16_t>(rises[i]);  // the rise ratio, percent
     }
 }
 

@@ -1,9 +1,9 @@
 // The construction-stage results of BuildingSpec::constructionStages: the
 // dead load analysed storey by storey. ".SQCd" holds per stage k (one per
 // storey) the joint displacements of a load-case block of ".DIS", the
-// vertical one of joint J (record 3J of the block, positive downwards) being
-// the dead-load settlement times k / N (the demo's ".DIS" gives settlements
-// as negative values), so that the building settles as it is built up;
+// vertical one of joint J (record 3J of the block, positive downwards, as in
+// ".DIS") being the dead-load settlement times k / N, so that the building
+// settles as it is built up;
 // ".SQCb" and ".SQCc" hold per stage the seven forces of every beam and
 // column (none here).
 
@@ -25,7 +25,7 @@ void WriteConstructionStages(const DemoBuilding& b, const std::string& base) {
     const int N = b.spec.storeys;
     std::vector<float> stages(S * static_cast<std::size_t>(N), 0.0f);
     for (int k = 1; k <= N; ++k)
-        for (std::size_t r = 3; r <= S; r += 3) stages[(k - 1) * S + r - 1] = -v[r - 1] * static_cast<float>(k) / N;
+        for (std::size_t r = 3; r <= S; r += 3) stages[(k - 1) * S + r - 1] = v[r - 1] * static_cast<float>(k) / N;
     WriteBytes(base + ".SQCd", std::string(reinterpret_cast<const char*>(stages.data()), stages.size() * 4));
     WriteBytes(base + ".SQCb", std::string(static_cast<std::size_t>(N) * static_cast<std::size_t>(b.BeamCount()) * 28, '\0'));
     WriteBytes(base + ".SQCc", std::string(static_cast<std::size_t>(N) * static_cast<std::size_t>(b.ColumnCount()) * 28, '\0'));

@@ -35,7 +35,7 @@ model::PileRecord PileResult(const DemoBuilding& b, int node, int k) {
     double seismic = 0;
     for (int n = 1; n <= CaseCount; ++n) {
         r.Set(model::PileRecord::AxialForce(n), static_cast<float>(c.axial.Case(n) / 2));
-        if (n >= 9 && n <= 14) seismic = std::max(seismic, std::fabs(c.axial.Case(n) / 2));
+        if (n >= 9 && n <= 12) seismic = std::max(seismic, std::fabs(c.axial.Case(n) / 2));  // the earthquake cases
     }
     const double longLoad = (c.axial.Case(1) + c.axial.Case(2)) / 2;
     r.Set(model::PileRecord::Length, k == 1 ? 12.0f : 15.5f);

@@ -9,6 +9,7 @@
 // ".COL" and in the design cases of ".SMX" made from them as the default
 // demo makes its own (G+Q, G+Q+E and 0.9G+E of each direction).
 
+#include "tools/demo/demo_design_combinations.h"
 #include "tools/demo/demo_loaded_columns.h"
 
 #include <algorithm>
@@ -68,14 +69,14 @@ void WriteLoadedColumns(const DemoBuilding& b, const std::string& basePath) {
         SetCases(r, VM::ShearY, Loaded(c.shearY, LoadedSeismicShear));
         if (k == loaded.front()) r.Set(VM::OverBeamSupport, std::int16_t{2});
         VR& d = smx[n];
-        const int casesX[3] = {13, 14, 18}, casesY[3] = {13, 16, 20};
+        const int casesX[3] = {1, 2, 6}, casesY[3] = {1, 4, 8};  // design combinations
         for (int g = 1; g <= 3; ++g) {
-            d.Set(VR::CaseAxialForceX(g), static_cast<float>(N.Case(casesX[g - 1])));
-            d.Set(VR::CaseMajorMomentX(g), static_cast<float>(By.Case(casesX[g - 1])));
-            d.Set(VR::CaseMinorMomentX(g), static_cast<float>(Bx.Case(casesX[g - 1])));
-            d.Set(VR::CaseAxialForceY(g), static_cast<float>(N.Case(casesY[g - 1])));
-            d.Set(VR::CaseMajorMomentY(g), static_cast<float>(Bx.Case(casesY[g - 1])));
-            d.Set(VR::CaseMinorMomentY(g), static_cast<float>(By.Case(casesY[g - 1])));
+            d.Set(VR::CaseAxialForceX(g), static_cast<float>(DesignCombination(N, casesX[g - 1])));
+            d.Set(VR::CaseMajorMomentX(g), static_cast<float>(DesignCombination(By, casesX[g - 1])));
+            d.Set(VR::CaseMinorMomentX(g), static_cast<float>(DesignCombination(Bx, casesX[g - 1])));
+            d.Set(VR::CaseAxialForceY(g), static_cast<float>(DesignCombination(N, casesY[g - 1])));
+            d.Set(VR::CaseMajorMomentY(g), static_cast<float>(DesignCombination(Bx, casesY[g - 1])));
+            d.Set(VR::CaseMinorMomentY(g), static_cast<float>(DesignCombination(By, casesY[g - 1])));
         }
     }
     col.Write();

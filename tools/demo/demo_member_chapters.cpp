@@ -11,6 +11,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "tools/demo/demo_design_combinations.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/record_patch.h"
 
@@ -138,13 +139,13 @@ void WriteBeamResults(const DemoBuilding& b, const std::string& base) {
         const Beam& e = b.beams[k];
         const double width = e.width / 100.0, d = e.depth / 100.0 - 0.05;
         double top[2] = {0, 0}, bottom[2] = {0, 0}, shear[2] = {0, 0};
-        for (int c = 13; c <= 21; ++c) {
-            top[0] = std::max(top[0], e.leftMoment.Case(c));
-            top[1] = std::max(top[1], -e.rightMoment.Case(c));
-            bottom[0] = std::max(bottom[0], -e.leftMoment.Case(c));
-            bottom[1] = std::max(bottom[1], e.rightMoment.Case(c));
-            shear[0] = std::max(shear[0], std::fabs(e.leftShear.Case(c)));
-            shear[1] = std::max(shear[1], std::fabs(e.rightShear.Case(c)));
+        for (int c = 1; c <= 9; ++c) {
+            top[0] = std::max(top[0], DesignCombination(e.leftMoment, c));
+            top[1] = std::max(top[1], -DesignCombination(e.rightMoment, c));
+            bottom[0] = std::max(bottom[0], -DesignCombination(e.leftMoment, c));
+            bottom[1] = std::max(bottom[1], DesignCombination(e.rightMoment, c));
+            shear[0] = std::max(shear[0], std::fabs(DesignCombination(e.leftShear, c)));
+            shear[1] = std::max(shear[1], std::fabs(DesignCombination(e.rightShear, c)));
         }
         const double w = 1.4 * e.lineLoadG + 1.6 * e.lineLoadQ;
         const double span = std::max(0.0, w * e.length * e.length / 8 - (top[0] + top[1]) / 2);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tools/demo/demo_design_combinations.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "model/results/records.h"
@@ -52,7 +53,7 @@ int16_t BarsFor(double area, int diameter) {
     return area <= 0 ? int16_t{0} : static_cast<int16_t>(std::ceil(area / BarArea(diameter) - 1e-9));
 }
 
-// Beam reinforcement sized for the design combinations (cases 13..21): the
+// Beam reinforcement sized for the design combinations 1..9: the
 // hanger and straight bottom bars run through, extra bars at the supports
 // make up the support moments.
 void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
@@ -62,11 +63,11 @@ void WriteBeamReinforcement(const DemoBuilding& b, const std::string& base) {
         const double width = e.width / 100.0, d = e.depth / 100.0 - 0.05;
         auto area = [&](double moment) { return moment / (0.9 * d * SteelDesignStrength); };
         double topStart = 0, topEnd = 0, bottomStart = 0, bottomEnd = 0;
-        for (int c = 13; c <= 21; ++c) {
-            topStart = std::max(topStart, e.leftMoment.Case(c));
-            topEnd = std::max(topEnd, -e.rightMoment.Case(c));
-            bottomStart = std::max(bottomStart, -e.leftMoment.Case(c));
-            bottomEnd = std::max(bottomEnd, e.rightMoment.Case(c));
+        for (int c = 1; c <= 9; ++c) {
+            topStart = std::max(topStart, DesignCombination(e.leftMoment, c));
+            topEnd = std::max(topEnd, -DesignCombination(e.rightMoment, c));
+            bottomStart = std::max(bottomStart, -DesignCombination(e.leftMoment, c));
+            bottomEnd = std::max(bottomEnd, DesignCombination(e.rightMoment, c));
         }
         const double span = (1.4 * e.lineLoadG + 1.6 * e.lineLoadQ) * e.length * e.length / 24;
         const double minimum = MinimumRatio * width * d;
@@ -104,10 +105,10 @@ void SetColumnDesignStresses(const Column& c, VerticalRebarRecord& r, const int 
     const auto stress = [&](double n, double m) { return static_cast<float>(n * 1000 / area + std::fabs(m) * 1e5 / modulus); };
     for (int g = 1; g <= 3; ++g) {
         const int x = casesX[g - 1], y = casesY[g - 1];
-        r.Set(VR::CaseMinorMomentX(g), static_cast<float>(c.bottomMomentY.Case(x)));
-        r.Set(VR::CaseConcreteValueX(g), stress(c.axial.Case(x), c.bottomMomentX.Case(x)));
-        r.Set(VR::CaseMinorMomentY(g), static_cast<float>(c.bottomMomentX.Case(y)));
-        r.Set(VR::CaseConcreteValueY(g), stress(c.axial.Case(y), c.bottomMomentY.Case(y)));
+        r.Set(VR::CaseMinorMomentX(g), static_cast<float>(DesignCombination(c.bottomMomentY, x)));
+        r.Set(VR::CaseConcreteValueX(g), stress(DesignCombination(c.axial, x), DesignCombination(c.bottomMomentX, x)));
+        r.Set(VR::CaseMinorMomentY(g), static_cast<float>(DesignCombination(c.bottomMomentX, y)));
+        r.Set(VR::CaseConcreteValueY(g), stress(DesignCombination(c.axial, y), DesignCombination(c.bottomMomentY, y)));
     }
 }
 
@@ -141,13 +142,13 @@ void WriteColumnReinforcement(const DemoBuilding& b, const std::string& base) {
         r.Set(VR::BetaX, 1.0f);
         r.Set(VR::BetaY, 1.0f);
         // G+Q, G+Q+E and 0.9G+E of the load cases, per direction.
-        const int casesX[3] = {13, 14, 18}, casesY[3] = {13, 16, 20};
+        const int casesX[3] = {1, 2, 6}, casesY[3] = {1, 4, 8};  // design combinations
         for (int g = 1; g <= 3; ++g) {
-            r.Set(VR::CaseAxialForceX(g), static_cast<float>(c.axial.Case(casesX[g - 1])));
-            r.Set(VR::CaseMajorMomentX(g), static_cast<float>(c.bottomMomentX.Case(casesX[g - 1])));
+            r.Set(VR::CaseAxialForceX(g), static_cast<float>(DesignCombination(c.axial, casesX[g - 1])));
+            r.Set(VR::CaseMajorMomentX(g), static_cast<float>(DesignCombination(c.bottomMomentX, casesX[g - 1])));
             r.Set(VR::CaseSteelAreaX(g), static_cast<float>(area));
-            r.Set(VR::CaseAxialForceY(g), static_cast<float>(c.axial.Case(casesY[g - 1])));
-            r.Set(VR::CaseMajorMomentY(g), static_cast<float>(c.bottomMomentY.Case(casesY[g - 1])));
+            r.Set(VR::CaseAxialForceY(g), static_cast<float>(DesignCombination(c.axial, casesY[g - 1])));
+            r.Set(VR::CaseMajorMomentY(g), static_cast<float>(DesignCombination(c.bottomMomentY, casesY[g - 1])));
             r.Set(VR::CaseSteelAreaY(g), static_cast<float>(area));
         }
         SetColumnDesignStresses(c, r, casesX, casesY);

@@ -27,9 +27,10 @@ void WriteJointValues(const DemoBuilding& b, int loadCase, float* block) {
         const Storey& st = b.storeys[s];
         const Storey& below = b.storeys[s - 1];
         // Chord rotations of the storey under the earthquake cases and a
-        // settlement that grows with the gravity load towards the top.
+        // settlement that grows with the gravity load towards the top (the
+        // vertical displacement is positive downwards).
         const double rotY = f.ex * (st.dispX - below.dispX) / h, rotX = f.ey * (st.dispY - below.dispY) / h;
-        const double vertical = -(0.0004 * f.g + 0.0001 * f.q) * s / N;
+        const double vertical = (0.0004 * f.g + 0.0001 * f.q) * s / N;
         for (int k = 1; k <= P; ++k) {
             const std::size_t joint = static_cast<std::size_t>((s - 1) * P + k - 1);
             block[3 * joint] = static_cast<float>(rotY);

@@ -110,15 +110,30 @@ ColumnSection SectionOfColumn(const BaseColumn& c) {
     return s;
 }
 
+namespace {
+
+// A chain moment raised to the column's own moment: never below a positive
+// own moment, never above a negative one.
+double RaisedToOwn(double chain, double own) {
+    if (own >= 0 && chain < own) return own;
+    if (own < 0 && chain > own) return own;
+    return chain;
+}
+
+}  // namespace
+
 void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx, double& vy) {
-    vx = c.BaseShearX;
-    vy = c.BaseShearY;
     auto& counted = StoreyForces.ColumnCounted;
     const auto i = static_cast<std::size_t>(std::max(c.Index, 0));
-    if (i < counted.size() && counted[i]) return;
+    if (i < counted.size() && counted[i]) {
+        mx = my = vx = vy = 0;
+        return;
+    }
     if (i < counted.size()) counted[i] = 1;
-    mx = c.ChainMomentX;
-    my = c.ChainMomentY;
+    vx = c.BaseShearX;
+    vy = c.BaseShearY;
+    mx = RaisedToOwn(c.ChainMomentX, c.OwnBottomMomentX);
+    my = RaisedToOwn(c.ChainMomentY, c.OwnBottomMomentY);
 }
 
 std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
@@ -508,6 +523,8 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         const ColumnSection sec = SectionOfColumn(c);
         const double cf = std::cos(sec.ForceAngle), sf = std::sin(sec.ForceAngle);
         RecordMoments(rec, cf, sf, c.ChainMomentX, c.ChainMomentY);
+        c.OwnBottomMomentX = rec.Get(VM::BottomMomentX, 9) * cf - rec.Get(VM::BottomMomentY, 9) * sf;
+        c.OwnBottomMomentY = rec.Get(VM::BottomMomentX, 11) * sf + rec.Get(VM::BottomMomentY, 11) * cf;
         Shears(c.Forces, cf, sf, c.BaseShearX, c.BaseShearY);
         c.Joined = rec.Get(VM::LinkedMember);
 

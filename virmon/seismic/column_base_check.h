@@ -71,13 +71,18 @@ struct BaseColumn {
     // The base moments in X and Y of the column with the members linked
     // above it (connected-beam and own moments), and its base shears.
     double ChainMomentX = 0, ChainMomentY = 0;
+    // The column's own bottom moments in X and Y: the base moments are never
+    // smaller than these in the same sense.
+    double OwnBottomMomentX = 0, OwnBottomMomentY = 0;
     double BaseShearX = 0, BaseShearY = 0;
     int32_t Joined = 0;  // a further column joined to it, 0 none
     double PlanX = 0, PlanY = 0;  // the section centre, set by the pass (m)
 };
 
-// The base forces of a column in X and Y: the shears on every call, the
-// moments only on the first call of the pass for that column (0 after).
+// The base forces of a column in X and Y, each column counted once per
+// pass: the first call gives its shears and its base moments (the chain sum,
+// raised to the own bottom moment where that is larger in the same sense),
+// every later call zeros in all four.
 void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx, double& vy);
 
 // The section of a column: area (cm2), wall class, centre offset (cm) and

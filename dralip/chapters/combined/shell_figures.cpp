@@ -108,6 +108,8 @@ void PlaceShellFigure(ShellKind kind, double x, int picture) {
     }
 }
 
-int ShellRiseRatio(int slab) { return slab_beam::Slab(slab).V15; }
+// The eighth value of the slab's first line, as the viewer's shell sheets and
+// 3D shells read it (the fifteenth is the slab's direction code).
+int ShellRiseRatio(int slab) { return slab_beam::Slab(slab).V8; }
 
 }  // namespace dralip::combined

@@ -285,10 +285,26 @@ TEST_F(DemoProjectTest, ForcesAreInEquilibrium) {
         }
         EXPECT_NEAR(beamsSum, columns, 1e-3) << n;
     }
-    // Load combinations: case 14 = G + Q + EX.
-    const BeamRecord& e = beams[0];
-    EXPECT_NEAR(e.Get(BeamRecord::LeftMoment, 14),
-                e.Get(BeamRecord::LeftMoment, 1) + e.Get(BeamRecord::LeftMoment, 2) + e.Get(BeamRecord::LeftMoment, 9), 1e-3);
+    // The load cases hold the analysis cases alone: G, Q and the earthquake
+    // cases; the building has no live-load patterns, soil, wind (13, 14),
+    // thermal (15), first-stage (16, 17), wall-effect, vertical modal or
+    // time-history (21, 22) results, so those cases hold 0 in every array;
+    // no case holds a design combination such as G + Q + EX.
+    for (const BeamRecord& e : beams) {
+        EXPECT_NE(e.Get(BeamRecord::LeftMoment, 1) + e.Get(BeamRecord::LeftMoment, 9), 0);
+        for (int c = 3; c <= 22; ++c) {
+            if (c >= 9 && c <= 12) continue;
+            for (const model::CaseArray a : {BeamRecord::LeftMoment, BeamRecord::RightMoment, BeamRecord::LeftShear, BeamRecord::RightShear})
+                EXPECT_EQ(e.Get(a, c), 0) << c;
+        }
+    }
+    for (const VerticalMemberRecord& c : cols)
+        for (int k = 3; k <= 22; ++k) {
+            if (k >= 9 && k <= 12) continue;
+            for (const model::CaseArray a : {VerticalMemberRecord::AxialForce, VerticalMemberRecord::TopMomentX, VerticalMemberRecord::BottomMomentY,
+                                              VerticalMemberRecord::ShearX, VerticalMemberRecord::ShearY})
+                EXPECT_EQ(c.Get(a, k), 0) << k;
+        }
 }
 
 TEST_F(DemoProjectTest, SeismicFilesAgree) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -144,6 +146,32 @@ TEST_F(DisplacementViewsOnDemo, TheDisplacementViewDrawsTheDisplacedFrameAndRead
     OglSurfaceMouseUp(*window, 2, 0, 50, 50);
     EXPECT_FALSE(window->OglScr.Visible());
     EXPECT_EQ(MainState.OglViewportCreated, 0);
+}
+
+// Under the dead load the building settles: ".DIS" holds the vertical
+// displacements positive downwards, so every joint of the displaced frame
+// stands at or below its own level, and the top storey's joints sink most.
+TEST_F(DisplacementViewsOnDemo, UnderTheDeadLoadTheJointsSinkByTheirVerticalDisplacements) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    MainState.CombinationCode = 1;
+    RunCommand(56);
+    ASSERT_TRUE(window->OglScr.Visible());
+    const auto& table = LineModel.JointDisplacementTable;
+    int joints = 0, sunk = 0;
+    double topSinking = 0, firstSinking = 0;
+    for (const FrameLine& l : LineModel.Lines) {
+        if (l.N1 < 1 || static_cast<std::size_t>(l.N1) >= table.size()) continue;
+        const JointDisplacementRow& j = table[static_cast<std::size_t>(l.N1)];
+        ++joints;
+        EXPECT_GE(j[4], 0.0f) << l.N1;
+        EXPECT_LE(j[7], l.Z[0] + 1e-4f) << l.N1;
+        if (j[7] < l.Z[0] - 1e-4f) ++sunk;
+        if (l.K1 == SeismicResults.DiaphragmCount) topSinking = std::max<double>(topSinking, j[4]);
+        if (l.K1 == 1) firstSinking = std::max<double>(firstSinking, j[4]);
+    }
+    ASSERT_GT(joints, 0);
+    EXPECT_GT(sunk, 0);
+    EXPECT_GT(topSinking, firstSinking);
 }
 
 TEST_F(DisplacementViewsOnDemo, TheAnimationRendersFiveFramesAndReleasesTheView) {

@@ -142,18 +142,25 @@ protected:
                 sr.InfillDispY[d][s] = 0.0005 * s;
                 sr.InfillRot[d][s] = 0.0000125 * d;
             }
-        // Beam 1 and column 2 are hit harder with the walls, beam 2 exactly
-        // as hard (not counted).
+        // The first ordinary beam (the panel beams of the walls are not
+        // counted) and column 2 are hit harder with the walls, the second
+        // ordinary beam exactly as hard (not counted).
         using B = model::BeamRecord;
         using V = model::VerticalMemberRecord;
         B b;
-        rt::Get(model::BeamFileNo, 1, b);
+        std::vector<int> ordinary;
+        for (int k = 1; k <= model::Model.BeamCount && ordinary.size() < 2; ++k) {
+            rt::Get(model::BeamFileNo, k, b);
+            if (b.Get(B::PanelRecord) == 0) ordinary.push_back(k);
+        }
+        ASSERT_EQ(ordinary.size(), 2u);
+        rt::Get(model::BeamFileNo, ordinary[0], b);
         b.Set(B::RightShear, 19, 1.01f * std::max({std::fabs(b.Get(B::RightShear, 9)), std::fabs(b.Get(B::RightShear, 10)),
                                                   std::fabs(b.Get(B::RightShear, 11)), std::fabs(b.Get(B::RightShear, 12))}) + 0.1f);
-        rt::Put(model::BeamFileNo, 1, b);
-        rt::Get(model::BeamFileNo, 2, b);
+        rt::Put(model::BeamFileNo, ordinary[0], b);
+        rt::Get(model::BeamFileNo, ordinary[1], b);
         for (int c = 18; c <= 21; ++c) b.Set(B::LeftMoment, c, b.Get(B::LeftMoment, 9));
-        rt::Put(model::BeamFileNo, 2, b);
+        rt::Put(model::BeamFileNo, ordinary[1], b);
         V v;
         rt::Get(model::ColumnFileNo, 2, v);
         v.Set(V::ShearY, 21, -1000.0f);

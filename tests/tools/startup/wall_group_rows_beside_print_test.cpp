@@ -110,6 +110,31 @@ GroupMoments HandGroupMoments(const std::vector<int>& panelBeams) {
     return g;
 }
 
+// The group's end-column moments: each end column once, with its own bottom
+// moment under the earthquake of the direction of the first panel that
+// reaches it (panels in record order; the columns above it carry opposite
+// end moments, so the own moment governs). A corner column shared by an X
+// and a Y panel thus counts in the first panel's direction only.
+GroupMoments HandEndColumnMoments(const std::vector<int>& panelBeams) {
+    const model::ProjectModel& m = model::Model;
+    std::vector<long> seen;
+    GroupMoments g;
+    BR beam;
+    VM c;
+    for (const int b : panelBeams) {
+        rt::Get(model::BeamFileNo, b, beam);
+        const bool alongX = m.BeamTable[b].LineAxis > 2000;
+        for (const long j : {static_cast<long>(beam.Get(BR::StartColumn)), static_cast<long>(beam.Get(BR::EndColumn))}) {
+            if (j <= 0 || std::find(seen.begin(), seen.end(), j) != seen.end()) continue;
+            seen.push_back(j);
+            rt::Get(model::ColumnFileNo, j, c);
+            if (alongX) g.x += std::fabs(c.Get(VM::BottomMomentX, 9));
+            else g.y += std::fabs(c.Get(VM::BottomMomentY, 11));
+        }
+    }
+    return g;
+}
+
 class WallGroupRowsBesidePrint : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -142,6 +167,9 @@ TEST_F(WallGroupRowsBesidePrint, GroupRowAndWallShareAsPrinted) {
     const GroupMoments hand = HandGroupMoments(group);
     ASSERT_GT(hand.x, 1.0);
     ASSERT_GT(hand.y, 1.0);
+    const GroupMoments ends = HandEndColumnMoments(group);
+    ASSERT_GT(ends.x, 0.01);
+    ASSERT_GT(ends.y, 0.01);
 
     common::Language.EnglishFlag = 1;
     ReportLineList lines;
@@ -161,8 +189,8 @@ TEST_F(WallGroupRowsBesidePrint, GroupRowAndWallShareAsPrinted) {
         EXPECT_TRUE(RowOf(*text, "P201").empty());
         EXPECT_TRUE(RowOf(*text, "P210").empty());
         // Mx, ΣMxk, ΣMxr and My, ΣMyk, ΣMyr: the group's moment, the end
-        // columns' own earthquake moments not yet counted elsewhere (small
-        // beside the walls') and their sum.
+        // columns' own earthquake moments (small beside the walls') and
+        // their sum.
         EXPECT_NEAR(rt::Val(row[2]), hand.x, 0.006);
         EXPECT_GE(rt::Val(row[3]), 0.0);
         EXPECT_LT(rt::Val(row[3]), 0.01 * hand.x);
@@ -171,12 +199,17 @@ TEST_F(WallGroupRowsBesidePrint, GroupRowAndWallShareAsPrinted) {
         EXPECT_GE(rt::Val(row[7]), 0.0);
         EXPECT_LT(rt::Val(row[7]), 0.01 * hand.y);
         EXPECT_NEAR(rt::Val(row[8]), rt::Val(row[6]) + rt::Val(row[7]), 0.011);
+        // Both programs count the end columns in the group, once each.
+        EXPECT_NEAR(rt::Val(row[3]), ends.x, 0.006);
+        EXPECT_NEAR(rt::Val(row[7]), ends.y, 0.006);
         // The group alone carries about 0.3 of the overturning moment, below
         // the 0.4 from which the walls-only check is made.
         const double share = WallShareOf(*text);
         EXPECT_NEAR(share, 0.30, 1e-9);
         EXPECT_EQ(text->find("7.6.1.3"), std::string::npos);
     }
+    for (const std::size_t cell : {3u, 4u, 7u, 8u})
+        EXPECT_EQ(RowOf(viewer, "P201+P210")[cell], RowOf(printed, "P201+P210")[cell]) << cell;
     EXPECT_EQ(RowOf(viewer, "P201+P210")[5], RowOf(printed, "P201+P210")[5]);
     EXPECT_EQ(RowOf(viewer, "P201+P210")[9], RowOf(printed, "P201+P210")[9]);
 }

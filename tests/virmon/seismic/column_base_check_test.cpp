@@ -225,5 +225,48 @@ TEST_F(ColumnBaseTest, EdgeWallCandidatesUnderTbdy2018) {
     EXPECT_FLOAT_EQ(StoreyForces.EdgeWalls[0][2], 112);
 }
 
+// The base moments of a column: the chain sum, raised to the column's own
+// bottom moment where that is larger in the same sense; each column once per
+// pass, its second call giving zeros in all four values, shears included.
+struct RaisedMoment {
+    double chain, own, expected;
+};
+
+class BaseForcesOfAColumn : public ::testing::TestWithParam<RaisedMoment> {};
+
+TEST_P(BaseForcesOfAColumn, ChainSumRaisedToTheOwnMomentOnce) {
+    const RaisedMoment& t = GetParam();
+    StoreyForces = StoreyForceWork{};
+    StoreyForces.ColumnCounted.assign(3, 0);
+    BaseColumn c;
+    c.Index = 2;
+    c.ChainMomentX = t.chain;
+    c.OwnBottomMomentX = t.own;
+    c.ChainMomentY = -t.chain;
+    c.OwnBottomMomentY = -t.own;
+    c.BaseShearX = 4;
+    c.BaseShearY = -3;
+    double mx = 9, my = 9, vx = 9, vy = 9;
+    ColumnBaseForcesXY(c, mx, my, vx, vy);
+    EXPECT_DOUBLE_EQ(mx, t.expected);
+    EXPECT_DOUBLE_EQ(my, -t.expected);
+    EXPECT_DOUBLE_EQ(vx, 4);
+    EXPECT_DOUBLE_EQ(vy, -3);
+    ColumnBaseForcesXY(c, mx, my, vx, vy);
+    EXPECT_EQ(mx, 0);
+    EXPECT_EQ(my, 0);
+    EXPECT_EQ(vx, 0);
+    EXPECT_EQ(vy, 0);
+    StoreyForces = StoreyForceWork{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BaseForcesOfAColumn,
+                         ::testing::Values(RaisedMoment{0.001, 0.04, 0.04},   // opposite end moments: the own one
+                                           RaisedMoment{7, 5, 7},           // the chain carries more
+                                           RaisedMoment{-3, -5, -5},        // negative: raised in size too
+                                           RaisedMoment{-7, -5, -7},
+                                           RaisedMoment{-2, 3, 3},          // opposite senses: the own moment
+                                           RaisedMoment{2, -3, -3}));
+
 }  // namespace
 }  // namespace virmon

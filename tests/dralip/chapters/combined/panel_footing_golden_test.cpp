@@ -17,6 +17,7 @@
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/combined/panel_soil_loads.h"
+#include "dralip/chapters/combined/shell_figures.h"
 #include "dralip/chapters/combined/shell_tables.h"
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/engine/graphic_pages.h"
@@ -87,6 +88,23 @@ TEST_F(PanelFootingGoldenTest, GraphicPageFiles) {
     ExpectGolden(Output("SHELLS.GPR", OutputGraphicFile, Shells), "shells_tr.GPR");
     // Last: the footing blocks leave the line position deep in their page.
     ExpectGolden(Output("PUNCHING.GPR", OutputGraphicFile, combined::PrintFoundationPunching), "punching_tr.GPR");
+}
+
+// The shells' rise ratios come from the eighth value of the slab's first
+// line (the demo's dome 50 %, cone 40 %, vault 30 %), not from the fifteenth,
+// the slab's direction code, which the demo leaves different.
+TEST_F(PanelFootingGoldenTest, ShellRiseIsTheSlabsEighthValue) {
+    const model::ProjectModel& m = model::Model;
+    const int rises[3] = {50, 40, 30};
+    int shells = 0;
+    for (int s = 1; s <= m.FloorCount; ++s) {
+        const model::FloorEntry& e = m.FloorTable[s];
+        if (e.V5 < 3 || e.V5 > 5) continue;
+        ASSERT_NE(e.V15, e.V8);
+        EXPECT_EQ(combined::ShellRiseRatio(s), rises[e.V5 - 3]) << s;
+        ++shells;
+    }
+    EXPECT_EQ(shells, 3);
 }
 
 TEST_F(PanelFootingGoldenTest, EnglishGraphicPageFiles) {
