@@ -14,6 +14,8 @@
 
 #include "beam_shear_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "model/settings/options_file.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/shear_punching/column_punching_chapter.h"
 #include "dralip/chapters/shear_punching/punching_slab_lookup.h"
@@ -65,6 +67,33 @@ TEST_F(GoldenColumnPunchingTest, TurkishGraphicPageFile) { ExpectGoldenText(Grap
 TEST_F(GoldenColumnPunchingTest, EnglishGraphicPageFile) {
     common::Language.EnglishFlag = 1;
     ExpectGoldenText(Graphic(), "column_punching_en.GPR");
+}
+
+// ACI 318 in English: the eccentric stress forces, the strength reduction
+// factors and the code's formula line.
+TEST_F(GoldenColumnPunchingTest, AciEnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.DesignCodeIndex = 3;
+    ExpectGoldenText(Text(), "column_punching_aci_en.PRN");
+}
+
+// A kN project: the forces and moments 10 × their values in t with the kN
+// texts, the verdicts those of the project in t.
+TEST_F(GoldenColumnPunchingTest, KilonewtonEnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = 10;
+    model::Options.ForceUnitText = " (kN)";
+    ExpectGoldenText(Text(), "column_punching_kn_en.PRN");
+}
+
+// A strength-based seismic code with D = 2.5: the earthquake cases are
+// multiplied by D and every block says so on the line after its last one.
+TEST_F(GoldenColumnPunchingTest, SeismicMultiplierTextFile) {
+    common::Materials.SeismicCodeIndex = 6;
+    ShearPunchingSettings.OverstrengthD = 2.5;
+    const std::string t = Text();
+    EXPECT_NE(t.find("Deprem tesirleri, D=2.5 ile \xE7" "arp\xFDlmaktad\xFDr."), std::string::npos);
+    ExpectGoldenText(t, "column_punching_tbdy_tr.PRN");
 }
 
 // Every branch of the verdict, and the columns passed over.
