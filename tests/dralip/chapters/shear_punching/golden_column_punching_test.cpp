@@ -145,8 +145,20 @@ TEST_F(GoldenColumnPunchingTest, SlabAtPointOfTheStorey) {
     ASSERT_GT(opening, 0);
     EXPECT_EQ(SlabKind(opening), 4);
     EXPECT_EQ(SlabAtPoint(3, x - 100, y - 100), 0);
-    const PointMember strip = MemberAtPoint(PunchingMembersOf(3).Lookup, x + 1.0, y);
-    EXPECT_GT(strip.Index, 0);
+    // On the strip between two slabs: the first slab holds the point; a
+    // strip alone stands for its own depth, never for a slab's thickness.
+    std::vector<PerimeterMember> strips;
+    for (const PerimeterMember& p : PunchingMembersOf(3).Lookup)
+        if (p.Strip) strips.push_back(p);
+    const PointMember strip = MemberAtPoint(strips, x + 1.0, y);
+    ASSERT_GT(strip.Index, m.BeamCount);
+    EXPECT_TRUE(strip.Strip);
+    EXPECT_EQ(PointMemberThickness(strip), m.BeamTable[strip.Index].Depth);
+    // A slab whose edge axes do not cross is left out, not placed at (0, 0).
+    ForgetPunchingMembers();
+    model::Model.FloorTable[inSlab].V11 = model::Model.FloorTable[inSlab].V9;
+    EXPECT_NE(SlabAtPoint(3, x + 1.0, y + 1.0), inSlab);
+    for (const PerimeterMember& p : PunchingMembersOf(3).Marks) EXPECT_NE(p.Index, inSlab);
     ForgetPunchingMembers();
 }
 
