@@ -532,7 +532,9 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
         page(g, x1, y1, x2, y2);
         PrintLineSegment(x1, y1, x2, y2, 0, -1, 1, 2);
         const double L = std::hypot(g.X2 - g.X1, g.Y2 - g.Y1);
-        PrintSmallTextAt(Whole(std::floor(L)), (x1 + x2) / 2 + 1, (y1 + y2) / 2 - 1);
+        // Cut to whole cm; the outline's single-precision points leave a
+        // 55 cm side a few millionths short, which is not cut away.
+        PrintSmallTextAt(Whole(std::floor(L + 0.0005)), (x1 + x2) / 2 + 1, (y1 + y2) / 2 - 1);
     }
     for (std::int32_t i = 1; i <= n - 1; ++i) {
         const double x1 = k.PX(o.X[I(i)]), y1 = k.PY(o.Y[I(i)]), x2 = k.PX(o.X[I(i + 1)]), y2 = k.PY(o.Y[I(i + 1)]);
