@@ -96,6 +96,15 @@ TEST_F(GoldenColumnPunchingTest, SeismicMultiplierTextFile) {
     ExpectGoldenText(t, "column_punching_tbdy_tr.PRN");
 }
 
+// The columns of a storey left out of the print are passed over silently:
+// the chapter keeps its title alone.
+TEST_F(GoldenColumnPunchingTest, AnUnprintedStoreyIsPassedOver) {
+    Engine.StoreyPrintFlags[3] = 0;
+    const std::string t = Text();
+    EXPECT_NE(t.find("KOLON ZIMBALAMA KONTROLU"), std::string::npos);
+    EXPECT_EQ(t.find("KOLONU ZIMBALAMA KONTROLU"), std::string::npos);
+}
+
 // Every branch of the verdict, and the columns passed over.
 TEST_F(GoldenColumnPunchingTest, TheBlocksTakeEveryBranch) {
     const std::string t = Text();
