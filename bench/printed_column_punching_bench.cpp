@@ -7,6 +7,11 @@
 
 #include "bench/printed_chapters.h"
 #include "dralip/chapters/shear_punching/column_punching_admission.h"
+#include "dralip/chapters/shear_punching/column_punching_chapter.h"
+#include "dralip/chapters/shear_punching/shear_punching_settings.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/chapters/shear_punching/critical_perimeter.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -67,6 +72,36 @@ void BM_PrintedColumnPunchingStages(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PrintedColumnPunchingStages)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole chapter to the graphic page file: every column's admission
+// (the beams give the slab thickness, so every column with slab beside its
+// beams is checked), critical section with its sketch, verdict and block.
+void BM_PrintedColumnPunchingChapter(benchmark::State& state) {
+    rt::Files.CloseAll();
+    bench::ChapterProject& project = bench::ChapterProjectOf("column-punching-print", bench::LargestBuilding,
+                                                             static_cast<int>(state.range(0)));
+    project.Use({{model::SlabResultFileNo, ".FLO", 200},
+                 {model::BeamFileNo, ".BEA", model::BeamRecordLength},
+                 {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},
+                 {model::BeamRebarFileNo, ".KMX", 300},
+                 {model::VerticalRebarFileNo, ".SMX", model::VerticalRebarRecordLength}});
+    ShearPunchingSettings = ShearPunchingSettingValues{};
+    ShearPunchingSettings.BeamSupportedPunching = 1;
+    ShearPunchingSettings.SlabCover = 2, ShearPunchingSettings.BeamCover = 3;
+    dralip::Engine.OutputMode = dralip::OutputGraphicFile;
+    const std::string out = project.OutputFile() + ".GPR";
+    for (auto _ : state) {
+        dralip::BeginNewOutputFile(out);
+        PrintColumnPunchingCheck();
+        dralip::FlushGraphicPage();
+        rt::Close(dralip::OutputFileNumber);
+    }
+    state.counters["columns"] = model::Model.ColumnCount;
+    state.counters["slabs"] = model::Model.FloorCount;
+    state.counters["pages"] = dralip::Engine.PageCounter;
+}
+
+BENCHMARK(BM_PrintedColumnPunchingChapter)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

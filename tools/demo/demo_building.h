@@ -447,6 +447,9 @@ struct BuildingSpec {
     // beams carry the punching and a column with base moments
     // (tools/demo/demo_footing_punching_blocks.cpp).
     bool footingPunchingBlocks = false;
+    // With the flat-slab storey: columns that take the printed column punching
+    // block through its branches (tools/demo/demo_column_punching_blocks.cpp).
+    bool columnPunchingBlocks = false;
     // Masonry walls cut into piers by their openings: 1 a masonry building,
     // 2 a mixed one, 3 a masonry building of one brick class
     // (tools/demo/demo_masonry_walls.cpp); with

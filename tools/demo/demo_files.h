@@ -195,6 +195,8 @@ void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePat
 // strip shears in ".BEA" after the result files.
 void AddFlatSlabPunching(const DemoBuilding& b);
 void WriteFlatSlabPunchingResults(const DemoBuilding& b, const std::string& basePath);
+void AddColumnPunchingBlocks(const DemoBuilding& b);
+void WriteColumnPunchingBlocks(const DemoBuilding& b, const std::string& basePath);
 // Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).
 void AddPanelWalls(const DemoBuilding& b);
 // The further loads of the basement-wall panels of BuildingSpec::basementWalls.

@@ -190,6 +190,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamShearChecks) AddBeamShearMembers(b);
         if (spec.wallShearChecks) AddWallShearMembers(b);
         if (spec.footingPunchingBlocks) AddFootingPunchingBlocks(b);
+        if (spec.columnPunchingBlocks) AddColumnPunchingBlocks(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -291,6 +292,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamShearChecks) WriteBeamShearResults(b, r.basePath);
         if (spec.wallShearChecks) WriteWallShearResults(b, r.basePath);
         if (spec.footingPunchingBlocks) WriteFootingPunchingBlocks(b, r.basePath);
+        if (spec.columnPunchingBlocks) WriteColumnPunchingBlocks(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);

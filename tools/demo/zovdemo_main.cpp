@@ -183,6 +183,7 @@
 // rules (cantilevers, a tie beam, missing supports, stirrup kinds, capped Ve).
 // --wall-shear-checks adds walls that take the shear-wall shear check through its rules.
 // --footing-punching-blocks adds single footings that take the footing punching block through its rules.
+// --column-punching-blocks adds flat-slab columns that take the printed column punching block through its branches.
 // --masonry-walls masonry|brick|mixed[,existing|,risky] puts a wall on every
 // beam: masonry walls of two masonry kinds (one in the brick building) with
 // windows, doors and jackets, cut into piers by the masonry reports, in a
@@ -223,6 +224,7 @@ int Usage() {
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
+                 "       [--column-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--risk-check]\n");
@@ -673,6 +675,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--wall-shear-checks") {
             spec.wallShearChecks = true;
+            continue;
+        }
+        if (a == "--column-punching-blocks") {
+            spec.columnPunchingBlocks = spec.flatSlabPunching = true;
+            spec.shearWalls = false;
             continue;
         }
         if (a == "--footing-punching-blocks") {

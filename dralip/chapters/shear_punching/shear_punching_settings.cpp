@@ -37,6 +37,9 @@ void LoadShearPunchingSettings() {
     s.Friction = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.Friction == 0) s.Friction = 1.4;
     s.LongitudinalCover = v[12][1];
+    s.SlabCover = v[9][1];
+    s.BeamSupportedPunching = model::NamedSettingWhole("PunchingFlatSlabFlag");
+    s.Ts500Edition = model::NamedSettingWhole("PunchingPerimeterFactorSwitch");
     s.EndZoneMin = v[13][7];
     s.CriticalEndZoneB = v[13][8];
     s.CriticalEndZoneD = v[13][9];

@@ -36,6 +36,10 @@ struct ShearPunchingSettingValues {
     int MeshSteelClass = 0;
     double WallBarSpacing = 0;      // cm, the largest spacing w0 of the bar counts
     int FiniteElementWalls = 0;     // 1 the walls were analysed as finite elements
+    // The column punching check.
+    double SlabCover = 0;           // cm, d = h - cover up to h = 40 (above it BeamCover)
+    int BeamSupportedPunching = 0;  // 1 the slab beside a real beam gives the thickness and the beams' ends add
+    int Ts500Edition = 0;           // not 0 TS500-2000: 3 times the outline edges in a side's length limit
 };
 
 extern ShearPunchingSettingValues ShearPunchingSettings;

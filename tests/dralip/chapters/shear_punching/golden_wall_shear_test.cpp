@@ -228,15 +228,17 @@ TEST(WallShearRowTextTest, CellsAndMarks) {
 namespace dralip::test {
 namespace {
 
-// The combined tab's column punching box reaches its stand-in, which tells
-// the user the chapter is not available yet, instead of printing nothing.
-TEST_F(GoldenWallShearTest, TheColumnPunchingBoxReachesItsStandIn) {
+// The combined tab's column punching box prints the chapter; no stand-in
+// is reached.
+TEST_F(GoldenWallShearTest, TheColumnPunchingBoxPrintsTheChapter) {
     RegisterStandInChapters();
+    shear_punching::RegisterShearPunchingChapters();
     ClearStandInChapterCalls();
     std::filesystem::create_directories(dir.File("out"));
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
-    EXPECT_TRUE(StandInChapterCalled("PrintColumnPunching"));
+    EXPECT_FALSE(StandInChapterCalled("PrintColumnPunching"));
+    EXPECT_NE(testing_support::ReadFile(dir.File("out/COMBINED.GPR")).find("KOLON ZIMBALAMA KONTROLU"), std::string::npos);
 }
 
 }  // namespace

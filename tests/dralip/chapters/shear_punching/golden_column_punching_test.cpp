@@ -1,0 +1,203 @@
+// The column punching chapter on the demo project's flat-slab storey
+// (interior, edge and corner columns, a column head, a long column whose
+// sides are cut, columns turned away by a stirruped beam and by wall
+// joins; passing, failing, reinforced and too thin), to the text file and
+// the graphic page file in both languages against golden files reviewed by
+// hand; hand-worked critical sections; the slab look-up of the storey; the
+// combined tab's box and the printed page.
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "beam_shear_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "model/settings/options_file.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/shear_punching/column_punching_chapter.h"
+#include "dralip/chapters/shear_punching/punching_slab_lookup.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "common/helpers/axis_geometry.h"
+#include "model/geometry/model_fields.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace shear_punching;
+
+class GoldenColumnPunchingTest : public BeamShearFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.flatSlabPunching = true;
+        s.columnPunchingBlocks = true;
+        s.shearWalls = false;
+        return s;
+    }
+    std::string Text() { return PrintText([] { PrintColumnPunchingCheck(); }); }
+    std::string Graphic() { return PrintGraphic([] { PrintColumnPunchingCheck(); }); }
+    void ExpectGoldenText(const std::string& text, const std::string& name) {
+        const std::string path = dir.File(name);
+        testing_support::WriteFile(path, text);
+        ExpectGolden(path, name);
+    }
+    // The column-table index of the top storey's column on plan node (i, j).
+    static std::int32_t TopColumn(int i, int j) {
+        const model::ProjectModel& m = model::Model;
+        const std::int32_t node = j * 4 + i + 1;
+        for (std::int32_t c = 1; c <= m.ColumnCount; ++c)
+            if (m.ColumnTable[c].Number == 3 * m.ColumnDivisor + node) return c;
+        return 0;
+    }
+};
+
+TEST_F(GoldenColumnPunchingTest, TurkishTextFile) { ExpectGoldenText(Text(), "column_punching_tr.PRN"); }
+
+TEST_F(GoldenColumnPunchingTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGoldenText(Text(), "column_punching_en.PRN");
+}
+
+TEST_F(GoldenColumnPunchingTest, TurkishGraphicPageFile) { ExpectGoldenText(Graphic(), "column_punching_tr.GPR"); }
+
+TEST_F(GoldenColumnPunchingTest, EnglishGraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    ExpectGoldenText(Graphic(), "column_punching_en.GPR");
+}
+
+// ACI 318 in English: the eccentric stress forces, the strength reduction
+// factors and the code's formula line.
+TEST_F(GoldenColumnPunchingTest, AciEnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    common::Materials.DesignCodeIndex = 3;
+    ExpectGoldenText(Text(), "column_punching_aci_en.PRN");
+}
+
+// A kN project: the forces and moments 10 × their values in t with the kN
+// texts, the verdicts those of the project in t.
+TEST_F(GoldenColumnPunchingTest, KilonewtonEnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    model::Options.ForceUnitFactor = 10;
+    model::Options.ForceUnitText = " (kN)";
+    ExpectGoldenText(Text(), "column_punching_kn_en.PRN");
+}
+
+// A strength-based seismic code with D = 2.5: the earthquake cases are
+// multiplied by D and every block says so on the line after its last one.
+TEST_F(GoldenColumnPunchingTest, SeismicMultiplierTextFile) {
+    common::Materials.SeismicCodeIndex = 6;
+    ShearPunchingSettings.OverstrengthD = 2.5;
+    const std::string t = Text();
+    EXPECT_NE(t.find("Deprem tesirleri, D=2.5 ile \xE7" "arp\xFDlmaktad\xFDr."), std::string::npos);
+    ExpectGoldenText(t, "column_punching_tbdy_tr.PRN");
+}
+
+// The columns of a storey left out of the print are passed over silently:
+// the chapter keeps its title alone.
+TEST_F(GoldenColumnPunchingTest, AnUnprintedStoreyIsPassedOver) {
+    Engine.StoreyPrintFlags[3] = 0;
+    const std::string t = Text();
+    EXPECT_NE(t.find("KOLON ZIMBALAMA KONTROLU"), std::string::npos);
+    EXPECT_EQ(t.find("KOLONU ZIMBALAMA KONTROLU"), std::string::npos);
+}
+
+// Every branch of the verdict, and the columns passed over.
+TEST_F(GoldenColumnPunchingTest, TheBlocksTakeEveryBranch) {
+    const std::string t = Text();
+    for (const char* want : {" ZIM. YETERLI.", " ZIM. YETERSIZ !!", " ZIM. Don. Gerekli",
+                             "ZIMBALAMA DAYANIMI, ZIMBALAMA DONATISI ILE SAGLANMISTIR.", "PLAK YUKSEKLIGINI ARTIRIN. Vd > 1.5 * Vp",
+                             "PLAK YUKSEKLIGINI ARTIRIN.  H>=", "Zimbalama donatisi:18\xF8" "10/10=28.3> Asb=  1.22 cm", "Zimbalama cevresi: Up=566.7> 236.7 cm"})
+        EXPECT_NE(t.find(want), std::string::npos) << want;
+    // A stirruped beam at the corner and the next column, wall joins at the
+    // middle line's right column, and the storeys with beams: not checked.
+    for (const char* gone : {"S301 ", "S302 ", "S308 ", "S201 ", "S101 "}) EXPECT_EQ(t.find(gone), std::string::npos) << gone;
+}
+
+// Hand-worked sections: an inner 30 x 30 column widened by 1 cm on each
+// face (32 x 32) with d = 23 gives four sides of 32 + 23 = 55 cm: Up = 220,
+// Ac = 220 x 23 = 5060 cm²; the corner column in its 18 cm strips (d = 16)
+// four sides of 32 + 16 = 48: Up = 192, Ac = 3072 cm². The reinforced inner
+// column: 18 bars of 10 mm, 2 x 18 x 100 / 127.3 = 28.3 cm²; its zone of 80
+// cm on four open sides: xo = yo = 15 + 80 - 12.5 = 82.5, Ub = 4 x 116.67 +
+// 100 = 566.7 (in TheBlocksTakeEveryBranch).
+TEST_F(GoldenColumnPunchingTest, HandWorkedSections) {
+    const std::string t = Text();
+    const std::size_t s303 = t.find("S303     KOLONU"), s312 = t.find("S312     KOLONU");
+    ASSERT_NE(s303, std::string::npos);
+    ASSERT_NE(s312, std::string::npos);
+    EXPECT_EQ(t.find("D= 25 cm  d= 23 cm  Up=220.0 cm", s303), t.find("D=", s303));
+    EXPECT_EQ(t.find("Ac =0.506m", s303), t.find("Ac =", s303));
+    EXPECT_EQ(t.find("D= 18 cm  d= 16 cm  Up=192.0 cm", s312), t.find("D=", s312));
+    EXPECT_EQ(t.find("Ac =0.3072m", s312), t.find("Ac =", s312));
+}
+
+// The slab look-up: a slab under an inner column, the opening slab (kind 4)
+// found by the look-up, nothing beyond the building; the strips' depth
+// stands for a strip's thickness.
+TEST_F(GoldenColumnPunchingTest, SlabAtPointOfTheStorey) {
+    using namespace model::sheetfields;
+    const model::ProjectModel& m = model::Model;
+    ForgetPunchingMembers();
+    const std::int32_t c = TopColumn(1, 1);
+    ASSERT_GT(c, 0);
+    const std::int32_t node = m.ColumnTable[c].Number - 3 * m.ColumnDivisor;
+    const double x = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node)), y = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
+    const std::int32_t inSlab = SlabAtPoint(3, x + 1.0, y + 1.0);
+    ASSERT_GT(inSlab, 0);
+    EXPECT_LE(inSlab, m.FloorCount);
+    EXPECT_EQ(m.FloorTable[inSlab].Number / m.SlabDivisor, 3);
+    const std::int32_t opening = SlabAtPoint(3, x - 1.0, y + 1.0);
+    ASSERT_GT(opening, 0);
+    EXPECT_EQ(SlabKind(opening), 4);
+    EXPECT_EQ(SlabAtPoint(3, x - 100, y - 100), 0);
+    // On the strip between two slabs: the first slab holds the point; a
+    // strip alone stands for its own depth, never for a slab's thickness.
+    std::vector<PerimeterMember> strips;
+    for (const PerimeterMember& p : PunchingMembersOf(3).Lookup)
+        if (p.Strip) strips.push_back(p);
+    const PointMember strip = MemberAtPoint(strips, x + 1.0, y);
+    ASSERT_GT(strip.Index, m.BeamCount);
+    EXPECT_TRUE(strip.Strip);
+    EXPECT_EQ(PointMemberThickness(strip), m.BeamTable[strip.Index].Depth);
+    // A slab whose edge axes do not cross is left out, not placed at (0, 0).
+    ForgetPunchingMembers();
+    model::Model.FloorTable[inSlab].V11 = model::Model.FloorTable[inSlab].V9;
+    EXPECT_NE(SlabAtPoint(3, x + 1.0, y + 1.0), inSlab);
+    for (const PerimeterMember& p : PunchingMembersOf(3).Marks) EXPECT_NE(p.Index, inSlab);
+    ForgetPunchingMembers();
+}
+
+// The combined tab's box prints the chapter (no stand-in is reached), and
+// its page shows the blocks with their sketches.
+TEST_F(GoldenColumnPunchingTest, TheCombinedTabPrintsTheChapter) {
+    RegisterStandInChapters();
+    shear_punching::RegisterShearPunchingChapters();
+    ClearStandInChapterCalls();
+    const std::string pdf = dir.File("combined.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
+    EXPECT_FALSE(StandInChapterCalled("PrintColumnPunching"));
+    const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
+    const std::size_t at = text.find("KOLON ZIMBALAMA KONTROLU");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(text.find("S306", at), std::string::npos);
+    const int pages = std::atoi(CommandOutput("pdfinfo '" + pdf + "' | awk '/^Pages/{print $2}'").c_str());
+    ASSERT_GT(pages, 0);
+    const std::string png = dir.File("last");
+    CommandOutput("pdftoppm -f " + std::to_string(pages) + " -l " + std::to_string(pages) + " -r 254 -gray -png -singlefile '" +
+                  pdf + "' '" + png + "'");
+    const QImage image(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(image.isNull());
+    if (const char* keep = std::getenv("ZOV_KEEP_PAGE")) image.save(QString::fromUtf8(keep));
+    bool ink = false;
+    for (int x = 1300; x < 1900 && x < image.width() && !ink; x += 2)
+        for (int y = 300; y < 1200 && y < image.height() && !ink; y += 2) ink = qGray(image.pixel(x, y)) < 128;
+    EXPECT_TRUE(ink) << "a sketch at the right of the first block";
+}
+
+}  // namespace
+}  // namespace dralip::test
