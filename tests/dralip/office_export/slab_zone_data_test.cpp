@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
@@ -117,6 +118,27 @@ TEST_F(RiskyDemo, TheFormFieldsOfTheDemoBuilding) {
     EXPECT_EQ(f[8], "");
     EXPECT_FALSE(f[3].empty());
     EXPECT_EQ(f[12].substr(0, 1), "Z");
+    RiskFormFields = {};
+}
+
+// The balcony moved up to storey 2, its free edge 1.0 m and then 0.9 m
+// beyond the storey below: only more than 0.9 m is an overhang of the
+// building, whichever storey the form examines.
+TEST_F(RiskyDemo, AnOverhangReachesMoreThanNineTenthsOfAMetreBeyondTheStoreyBelow) {
+    model::ProjectModel& m = model::Model;
+    model::FloorEntry& balcony = m.FloorTable[m.FloorCount];
+    balcony.Number += m.SlabDivisor;
+    common::AxisEntry& edge = common::Axes.YAxisTable[balcony.V12 - 2000];
+    const float last = common::Axes.YAxisTable[balcony.V11 - 2000].Coefficient2;
+    struct Reach {
+        float metres;
+        const char* field;
+    };
+    for (const Reach& r : {Reach{1.0f, "Var"}, Reach{0.9f, "Yok"}}) {
+        edge.Coefficient2 = last + r.metres;
+        EXPECT_EQ(Field(2, 23), r.field) << r.metres;
+        EXPECT_EQ(Field(1, 23), r.field) << r.metres;
+    }
     RiskFormFields = {};
 }
 
