@@ -4,13 +4,6 @@
 
 namespace office_export {
 
-void SlabZoneData(int& storey) { common::ReachStandIn(common::StandIn::SlabZoneData, storey); }
-
-void OverhangSlabArea(int storey, float& area) {
-    common::ReachStandIn(common::StandIn::OverhangSlabArea, storey);
-    area = 0;
-}
-
 void ExportPlasticRotationsToExcel() { common::ReachStandIn(common::StandIn::ExportPlasticRotationsToExcel); }
 
 }  // namespace office_export

@@ -1,7 +1,6 @@
 #pragma once
-// The routines of the office export that are not built yet: the slab and zone
-// data of the risk form, the overhanging slab area of a storey and the
-// plastic rotation workbook. Each is a registered stand-in.
+// The risk chapters' building data of the risk form (slab_zone_data.cpp) and
+// the plastic rotation workbook (a registered stand-in until it is built).
 
 namespace office_export {
 

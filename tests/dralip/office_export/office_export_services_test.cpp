@@ -9,16 +9,8 @@ namespace {
 
 TEST(OfficeExportStandIns, RoutinesNotBuiltYetReachTheirStandIns) {
     common::StandInCalls.clear();
-    int storey = 2;
-    SlabZoneData(storey);
-    float area = 5;
-    OverhangSlabArea(storey, area);
     ExportPlasticRotationsToExcel();
-    EXPECT_TRUE(common::StandInCalled("SlabZoneData"));
-    EXPECT_TRUE(common::StandInCalled("OverhangSlabArea"));
     EXPECT_TRUE(common::StandInCalled("ExportPlasticRotationsToExcel"));
-    EXPECT_EQ(storey, 2);
-    EXPECT_EQ(area, 0);
     common::StandInCalls.clear();
 }
 
