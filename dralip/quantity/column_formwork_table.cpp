@@ -104,8 +104,8 @@ void PrintColumnFormworkTable(std::int32_t s) {
                 if (c == 0 || ++walked > 30000) break;
                 const model::ColumnEntry& e = Model.ColumnTable[c];
                 if (e.Number == 0) break;
-                rt::Get(model::ColumnFileNo, c, r);
                 if (e.Number / divisor != s || FilteredOut(e.MaterialNumber)) continue;
+                rt::Get(model::ColumnFileNo, c, r);
                 const std::int32_t n = e.Number - s * divisor;
                 const double Hk = ColumnFormworkHeight(ColumnTopLevel(r.Get(VerticalMemberRecord::BaseValue), s),
                                                        r.Get(VerticalMemberRecord::BottomStorey), n);

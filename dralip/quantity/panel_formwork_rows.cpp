@@ -115,7 +115,9 @@ bool PrintPanelFormworkRows(std::int32_t s) {
         const bool firstFamily = e.LineAxis <= 2000;
         const std::string label =
             "¡" + common::ElementLetter("P") + PadCut(column_wall::MemberLabel(e.Number, divisor) + "      ", 5);
-        const std::int32_t wall = r.Get(BeamRecord::PanelRecord);
+        // A wall record the wall file does not hold counts as none.
+        std::int32_t wall = r.Get(BeamRecord::PanelRecord);
+        if (wall > model::ResultFiles.PanelRecordCount) wall = 0;
         if (e.V15 == 0 || SetKindCode(e.MaterialNumber) != 6) {
             // A reinforced-concrete panel.
             if (FilteredOut(e.MaterialNumber) || wall == 0) continue;

@@ -14,6 +14,7 @@
 #include "dralip/quantity/quantity_takeoff.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 
 namespace dralip::test {
 namespace {
@@ -136,6 +137,26 @@ TEST_F(ColumnQuantityTablesTest, MaterialFilterLeavesOutItsColumn) {
     model::Model.OptionBit1 = 1;
     EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
     EXPECT_NEAR(with - Quantity.StoreyConcreteVolume[3][2], 0.27, 1e-3);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A panel whose wall record the wall file does not hold prints no row and
+// adds nothing; the columns still print.
+TEST_F(ColumnQuantityTablesTest, PanelBeyondTheWallFileHasNoRow) {
+    const std::int32_t held = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(held, 0);
+    model::ResultFiles.PanelRecordCount = 0;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    model::ResultFiles.PanelRecordCount = held;
+    EXPECT_EQ(text.find("\xA1P101  \xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1""C101  \xA1"), std::string::npos);
+    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 11 * 0.27 + 0.07065 * 3, 0.01);
 }
 
 }  // namespace
