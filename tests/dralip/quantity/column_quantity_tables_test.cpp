@@ -161,3 +161,29 @@ TEST_F(ColumnQuantityTablesTest, PanelBeyondTheWallFileHasNoRow) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+class PolygonColumnQuantityTest : public ColumnQuantityTablesTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ColumnQuantityTablesTest::Spec();
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+// The demo's L-shaped polygon column (60 × 30 and 30 × 30 cm legs): area
+// 2,700 cm², perimeter 60 + 30 + 30 + 30 + 30 + 60 = 240 cm, concrete
+// 0.27 × 3.00 = 0.81 m³, the size cells blank and no drop row.
+TEST_F(PolygonColumnQuantityTest, PolygonRowFromItsOutline) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    const std::size_t at = text.find("\xA1 Polygonal  \xA1     \xA1     \xA1  240\xA1  3.00\xA1");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(at + 49, 10), "     0.81\xA1");
+}
+
+}  // namespace
+}  // namespace dralip::test
