@@ -8,6 +8,7 @@
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/quantity/quantity_state.h"
@@ -183,6 +184,42 @@ TEST_F(PolygonColumnQuantityTest, PolygonRowFromItsOutline) {
     const std::size_t at = text.find("\xA1 Polygonal  \xA1     \xA1     \xA1  240\xA1  3.00\xA1");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(text.substr(at + 49, 10), "     0.81\xA1");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A panel of a material set of kind 6 (its first row P101: axis 5.00 m,
+// clear 4.70 m, 30 cm thick, 300 cm high): a 30 cm band gives
+// 2 × 0.30 × 4.70 = 2.82 m² and 0.30 × 0.30 × 5.00 = 0.45 m³ of slab-kind
+// quantities and the row shows them; with the filter bit on the band gives
+// nothing and jacket layers of 10 + 5 cm over the entry's H of 50 cm give
+// 5.00 × 0.15 × 0.50 = 0.375 m³.
+TEST_F(ColumnQuantityTablesTest, MasonryKindPanelBandAndJacket) {
+    common::Language.EnglishFlag = 1;
+    std::int32_t p101 = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamTotal && p101 == 0; ++k)
+        if (model::Model.BeamTable[k].V15 != 0 && Label('P', model::Model.BeamTable[k].Number, model::Model.BeamDivisor) ==
+                                                   "\xA1P101  ")
+            p101 = k;
+    ASSERT_GT(p101, 0);
+    model::BeamEntry& e = model::Model.BeamTable[p101];
+    e.MaterialNumber = 3;
+    e.V16 = 30;
+    common::Materials.MaterialTable[3].SteelClass = 6;
+    const std::string row = "\xA1P101  \xA1 Rectangular\xA1   30\xA1  470\xA1  568\xA1  3.00\xA1";
+    std::string text = PrintText(Chapter);
+    ASSERT_NE(text.find(row), std::string::npos);
+    EXPECT_EQ(text.substr(text.find(row) + row.size(), 20), "     2.82\xA1     0.45\xA1");
+    e.V20 = 1005;
+    model::Model.OptionBit1 = 1;
+    text = PrintText(Chapter);
+    ASSERT_NE(text.find(row), std::string::npos);
+    EXPECT_EQ(text.substr(text.find(row) + row.size(), 20), "     0.00\xA1     0.38\xA1");
+    EXPECT_EQ(e.Depth, 50);
 }
 
 }  // namespace
