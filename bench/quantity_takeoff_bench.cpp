@@ -23,6 +23,9 @@ const std::vector<bench::ChapterFile> Files{
     {model::BeamFileNo, ".BEA", model::BeamRecordLength},
     {model::SlabDesignFileNo, ".DMX", 250},
     {model::BeamRebarFileNo, ".KMX", 300},
+    {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},
+    {model::PanelFileNo, ".SWL", model::VerticalMemberRecordLength},
+    {model::PanelRebarFileNo, ".SWX", model::VerticalRebarRecordLength},
 };
 
 void BM_QuantityTakeOff(benchmark::State& state) {
@@ -34,6 +37,7 @@ void BM_QuantityTakeOff(benchmark::State& state) {
     bench::WriteChapterRepeatedly(state, project, Files, [] { dralip::quantity::PrintQuantityTakeOff(); });
     state.counters["beams"] = model::Model.BeamTotal;
     state.counters["slabs"] = model::Model.FloorCount;
+    state.counters["columns"] = model::Model.ColumnTotal;
     state.counters["items"] = dralip::quantity::Quantity.RebarItemCount;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(project.OutputFile()));
 }

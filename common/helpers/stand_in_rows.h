@@ -33,7 +33,7 @@
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
-    X(PrintColumnQuantities, 65, C, "Kolon ve perde kalıp, beton ve donatı metrajı", "The column and shear-wall formwork, concrete and rebar quantities") \
+    X(PrintColumnQuantities, 65, C, "Kolon ve perde donatı metrajı", "The column and shear-wall rebar quantities") \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
     X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
     X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \

@@ -8,6 +8,7 @@
 #include "dralip/office_export/rebar_quantity_export.h"
 #include "dralip/quantity/beam_quantity_tables.h"
 #include "dralip/quantity/building_summaries.h"
+#include "dralip/quantity/column_quantity_tables.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/slab_quantity_tables.h"
 #include "dralip/quantity/storey_member_order.h"
@@ -86,7 +87,7 @@ void PrintQuantityTakeOff() {
     for (std::int32_t st = 1; st <= storeys; ++st) {
         PrintSlabFormworkConcrete(st);
         if (beams) PrintBeamFormworkTable(st);
-        ReachStandIn(StandIn::PrintColumnQuantities, st);
+        PrintColumnFormworkTable(st);
     }
     for (std::int32_t st = 1; st <= storeys; ++st) {
         PrintSlabRebarTable(st);

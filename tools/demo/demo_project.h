@@ -36,6 +36,7 @@ void WriteShellSheetDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteBeamDetailResults(const DemoBuilding& b, const std::string& basePath);
 // The beams of BuildingSpec::quantityMembers in the model and in ".BEA".
 void AddQuantityMembers(const DemoBuilding& b);
+void AddQuantityColumns(const DemoBuilding& b);
 void WriteQuantityMemberResults(const DemoBuilding& b, const std::string& basePath);
 // Puts the slab strip of BuildingSpec::slabStrips into the filled model
 // (after every other member), and its records into the written ".BEA" and

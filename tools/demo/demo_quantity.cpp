@@ -61,6 +61,7 @@ void AddQuantityMembers(const DemoBuilding& b) {
     if (free > 20000) return;
     // Kind 1 (on a beam), placed below it (code 2), 30 cm deep.
     m.OpeningTable[free] = {static_cast<std::int16_t>(DeepenedBeam(b)), 1, 100, 150, 0, 30, 2};
+    AddQuantityColumns(b);
     if (b.spec.baysX < 3 || b.spec.baysY < 2) return;
     for (const QuantitySlab& q : QuantitySlabs) {
         model::FloorEntry& e = m.FloorTable[b.FloorIndex(1, q.i, q.j)];

@@ -8,6 +8,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
+#include "engineering/quantity/column_section_measure.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -361,11 +362,9 @@ void MeasureColumns() {
         }
         const std::int32_t kind = e.V5;
         const double b = e.SizeX, h = e.SizeY;
-        double area = b * h, perimeter = 2 * (b + h);
-        if (kind == 2) {
-            area = 0.785 * b * b;
-            perimeter = std::floor(b * 3.14);
-        }
+        const engineering::ColumnSectionMeasure section =
+            kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
+        const double area = section.Area, perimeter = section.Perimeter;
         Quantities.ConcreteQty[3][storey] += area / 10000 * H;
         Quantities.FormworkQty[3][storey] += H * perimeter / 100;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;

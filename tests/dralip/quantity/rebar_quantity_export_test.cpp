@@ -60,6 +60,14 @@ TEST_F(RebarQuantityExportTest, NothingWithoutTheBox) {
     EXPECT_FALSE(std::filesystem::exists(office_export::RebarQuantityWorkbookPath()));
 }
 
+// A storey amount as the reader shows the cell: one decimal, a whole
+// number without it.
+std::string AsRead(double v) {
+    std::string s = common::FormatNum(static_cast<float>(v), "#######0.0");
+    if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.erase(s.size() - 2);
+    return s;
+}
+
 TEST_F(RebarQuantityExportTest, WorkbookFollowsTheLayout) {
     common::Language.EnglishFlag = 1;
     Choices.QuantityWorkbook = 1;
@@ -93,13 +101,11 @@ TEST_F(RebarQuantityExportTest, WorkbookFollowsTheLayout) {
         concrete += c;
         formwork += f;
         const std::string row = "'" + FieldNum(st, 2, 0) + " > " + common::MemberLabels.StoreyName[st] + "'|None|" +
-                                common::FormatNum(static_cast<float>(c), "#######0.0") + "|" +
-                                common::FormatNum(static_cast<float>(f), "#######0.0");
+                                AsRead(c) + "|" + AsRead(f);
         EXPECT_NE(text.find(row), std::string::npos) << row;
     }
     EXPECT_GT(concrete, 0);
-    const std::string total = "' TOTAL'|None|" + common::FormatNum(static_cast<float>(concrete), "#######0.0") + "|" +
-                              common::FormatNum(static_cast<float>(formwork), "#######0.0");
+    const std::string total = "' TOTAL'|None|" + AsRead(concrete) + "|" + AsRead(formwork);
     EXPECT_NE(text.find(total), std::string::npos) << total;
     EXPECT_EQ(text.find("WALL QUANTITY"), std::string::npos) << "no wall kinds, no wall block";
 }

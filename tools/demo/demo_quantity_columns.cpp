@@ -1,0 +1,30 @@
+// The columns the quantity take-off's column table treats apart, added to
+// the quantity demo: the second column position round (every storey), a
+// drop panel under the round column of the second storey and under the
+// sixth column of the top storey, and the first column of the first storey
+// marked wall-like.
+
+#include <cstdint>
+
+#include "model/project/project_model.h"
+#include "tools/demo/demo_building.h"
+#include "tools/demo/demo_project.h"
+
+namespace demo {
+
+void AddQuantityColumns(const DemoBuilding& b) {
+    model::ProjectModel& m = model::Model;
+    if (b.spec.storeys < 3 || b.nodesPerStorey < 6 || m.ColumnDivisor <= 0) return;
+    const auto position = [&](int c) { return m.ColumnTable[c].Number % m.ColumnDivisor; };
+    const int round = b.ColumnIndex(2, 2);
+    m.NodeTable[position(round)].Kind = 2;
+    // Drop panels: kind 1, 90 cm wide, 20 cm thick.
+    for (const int c : {round, b.ColumnIndex(b.spec.storeys, 6)}) {
+        m.ColumnTable[c].V5 = 1;
+        m.ColumnTable[c].V6 = 90;
+        m.ColumnTable[c].V8 = 20;
+    }
+    m.ColumnTable[b.ColumnIndex(1, 1)].V14 = 1;
+}
+
+}  // namespace demo
