@@ -1,5 +1,6 @@
 // The chapter selection dialog.
 
+#include "dralip/chapters/fea/stair_model.h"
 #include "dralip/engine/selection_dialog.h"
 
 #include <algorithm>
@@ -481,7 +482,7 @@ void PRNSEC::Form_Load() {
     ShowFeaEstimates();
     if (!rt::FileExists(base + ".CAP")) Check4[5].SetEnabled(false);
     Button1.SetVisible(Engine.PdfPrinterState == 1 || Engine.PdfPrinterState == 2);
-    Check3[19].SetEnabled(false);
+    Check3[19].SetEnabled(fea::Stairs.StairGroupCount > 0);
     Check3[19].SetValue(gui::vbUnchecked);
     // The plastic hinge list is there for a nonlinear analysis only.
     ClearNonlinearWithoutResults();
@@ -620,6 +621,7 @@ void PRNSEC::StoreChoices() {
     copy(Check3, Choices.Check3, 21);
     copy(Check4, Choices.Check4, 13);
     copy(Check6, Choices.Check6, 7);
+    Choices.FeaAllJoints = Option6[0].Value() ? 1 : 0;
     Choices.Check5 = Check5.Value();
     Choices.QuantityWorkbook = MetExcell.Value();
     Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
@@ -655,6 +657,7 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 26; ++i) Choices.Check2[i] = 1;
     // Box 19 (stairs) is enabled only for a project with stair models, 20 and 21 never.
     for (int i = 0; i <= 18; ++i) Choices.Check3[i] = 1;
+    Choices.Check3[19] = fea::Stairs.StairGroupCount > 0 ? 1 : 0;
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     retrofit::PrepareRetrofitChoices();

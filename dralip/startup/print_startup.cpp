@@ -9,6 +9,9 @@
 #include "dralip/chapters/wall_effect/wall_effect_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
+#include "dralip/chapters/fea/fea_chapters.h"
+#include "dralip/chapters/fea/fea_model_loader.h"
+#include "dralip/chapters/fea/stair_model.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
@@ -118,6 +121,8 @@ void OpenResultFiles() {
     BuildBeamOutlines();
     IndexBeamNumbers();
     ListMemberLoads();
+    fea::LoadFeaModelAtStartup();
+    fea::LoadStairModel();
 }
 
 void SetStartFlags() {
@@ -202,6 +207,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         linear::RegisterMemberCapacityChapter();
         linear::RegisterLinearPerformanceChapters();
         retrofit::RegisterRetrofitChapters();
+        fea::RegisterFeaChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -1,0 +1,63 @@
+#include "dralip/chapters/fea/fea_table_layout.h"
+
+#include "common/helpers/lang_text.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/printer_fonts.h"
+
+namespace dralip::fea {
+
+std::string FrameLine(std::string_view left, std::string_view mid, std::string_view right, const std::vector<int>& widths) {
+    std::string s(left);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (i > 0) s += mid;
+        s.append(static_cast<std::size_t>(widths[i]), '\xC4');
+    }
+    return s + std::string(right);
+}
+
+std::vector<int> Repeat(const std::vector<int>& widths, int times) {
+    std::vector<int> out;
+    for (int t = 0; t < times; ++t) out.insert(out.end(), widths.begin(), widths.end());
+    return out;
+}
+
+std::string Converted(std::string_view text) {
+    int row = 0;
+    return ConvertTurkishChars(text, row);
+}
+
+void TableLine(std::string_view text, double size, int bold, double dx) {
+    Engine.LineY += 3;
+    double x = Engine.LineX + dx;
+    PrintLine(text, x, Engine.LineY, size, bold);
+}
+
+bool PageFull(double k) { return Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - k; }
+
+void RoomCheck() {
+    if (PageFull(100)) PrintPageHeader(1);
+}
+
+void StoreChapterPage(int entry) {
+    if (Engine.OutputMode != OutputTextFile) ChapterIndexList[entry].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
+}
+
+std::string CaseLabel(int c) {
+    static const char* const Turkish[16] = {"",          " G+G+G+G   ", " Q+Q+Q+Q   ", " o+Q+o+Q   ", " Q+o+Q+o   ",
+                                            " Q+Q+o+Q   ", " o+Q+Q+o   ", " o+o+Q+Q   ", " Zemin     ", " +X-Deprem ",
+                                            " -X-Deprem ", " +Y-Deprem ", " -Y-Deprem ", " X-Rüzgar  ", " Y-Rüzgar  ",
+                                            " Isi etkisi"};
+    static const char* const English[16] = {"",          " G+G+G+G   ", " Q+Q+Q+Q   ", " o+Q+o+Q   ", " Q+o+Q+o   ",
+                                            " Q+Q+o+Q   ", " o+Q+Q+o   ", " o+o+Q+Q   ", " Soil      ", " +X-Seismic",
+                                            " -X-Seismic", " +Y-Seismic", " -Y-Seismic", " X-Wind    ", " Y-Wind    ",
+                                            " Thermal   "};
+    if (c < 1 || c > 15) return {};
+    return common::LangText(Turkish[c], English[c]);
+}
+
+bool AllJointsChosen() { return Choices.FeaAllJoints != 0; }
+
+}  // namespace dralip::fea

@@ -1,0 +1,311 @@
+// The finite-element and stairs report on the demo's finite-element run:
+// the model loaded at start-up through the model library's readers, the
+// joint map against the scan of every joint, the member drifts, the
+// finite-element chapters and the stairs chapter against golden files
+// reviewed by hand, and the stair section design on hand-worked cases.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "../golden_files.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/fea/element_case_drifts.h"
+#include "dralip/chapters/fea/fea_chapters.h"
+#include "dralip/chapters/fea/fea_joint_map.h"
+#include "dralip/chapters/fea/fea_model_loader.h"
+#include "dralip/chapters/fea/stair_design.h"
+#include "dralip/chapters/fea/stair_model.h"
+#include "dralip/chapters/fea/stairs_chapter.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
+#include "dralip/chapters/seismic/storey_drift.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
+#include "dralip/startup/print_startup.h"
+#include "model/results/fea_mode_vector_file.h"
+#include "model/results/fea_model_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "tools/demo/demo_fea_report.h"
+#include "tools/demo/demo_project.h"
+
+namespace dralip::test {
+namespace {
+
+using model::FeaJointRecord;
+
+class FeaReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        program = dir.File("program");
+        const std::string data = dir.File("data");
+        ASSERT_TRUE(demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok);
+        demo::BuildingSpec spec;
+        spec.storeys = 2;
+        spec.baysX = 1;
+        spec.baysY = 1;
+        spec.feaModel = spec.stairModel = true;
+        const demo::DemoResult r = demo::WriteDemoProject(data, spec, "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        ASSERT_TRUE(r.ok) << r.message;
+        base = r.basePath;
+        std::string message;
+        ASSERT_TRUE(demo::WriteFeaReportVariant(base, message)) << message;
+        common::Language = common::LanguageState{};
+        fea::Stairs = fea::StairModelState{};
+        ClearChapterRegistry();
+        ASSERT_EQ(StartPrinter(program).Outcome, StartOutcome::Started);
+        Engine.PrintDateText = "17-12-2026";
+        Engine.FirmName = "ZOV TEST";
+        SetDefaultChoices();
+    }
+    void TearDown() override {
+        ClearChapterRegistry();
+        rt::CloseAll();
+    }
+    std::string Output(const std::string& name, int mode, const std::function<void()>& chapter) {
+        const std::string path = dir.File(name);
+        Engine.OutputMode = mode;
+        Engine.UsablePageHeight = 285;
+        BeginNewOutputFile(path);
+        chapter();
+        if (mode == OutputGraphicFile) FlushGraphicPage();
+        rt::Close(OutputFileNumber);
+        return path;
+    }
+    testing_support::TempFolder dir;
+    std::string program, base;
+};
+
+TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements) {
+    const model::FeaModelTables& t = model::FeaModel;
+    ASSERT_TRUE(fea::FeaLoad.Loaded);
+    EXPECT_GT(t.FeaJointCount, 0);
+    // One constraint joint per storey; the six rows of the k-th name it.
+    EXPECT_EQ(fea::FeaLoad.ConstraintJointCount, 2);
+    EXPECT_EQ(t.FeaModeJointCount, 12);
+    std::vector<std::int32_t> constraint;
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j)
+        if (t.KoorG[static_cast<std::size_t>(j)].Get(FeaJointRecord::Constraint) > 0) constraint.push_back(j);
+    ASSERT_EQ(constraint.size(), 2u);
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(t.ConstraintVector(r, 0), constraint[static_cast<std::size_t>((r - 1) / 6)]) << r;
+    EXPECT_EQ(t.ConstraintVector(7, 1), 1.0);  // storey 2's x equation in the first mode
+    ASSERT_TRUE(model::FeaModeVectors.Loaded());
+    EXPECT_EQ(model::FeaModeVectors.ModeCount, 3);
+    // The storeys' seismic displacements of the drift chapters.
+    const auto& dx = seismic::ChapterInputs.StoreySeismicDisplacementX;
+    ASSERT_GE(dx.size(), 3u);
+    EXPECT_GT(dx[1], 0.0f);
+    EXPECT_GT(dx[2], dx[1]);
+    // Every column's two joints found their finite-element joints.
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int32_t top = fea::FeaJoints.At(rec.Get(model::VerticalMemberRecord::TopJoint));
+    ASSERT_GT(top, 0);
+    const FeaJointRecord& k = t.KoorG[static_cast<std::size_t>(top)];
+    EXPECT_NEAR(k.Get(FeaJointRecord::X), rec.Get(model::VerticalMemberRecord::PlanX), 0.1);
+    EXPECT_NEAR(k.Get(FeaJointRecord::Y), rec.Get(model::VerticalMemberRecord::PlanY), 0.1);
+    // The stair flight of the first storey is one group with its plate from the model.
+    EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
+    EXPECT_EQ(fea::Stairs.StairGroupStorey[1], 1);
+    EXPECT_GT(fea::Stairs.Plate.StairMeshCount, 0);
+    EXPECT_GT(fea::Stairs.Plate.StairJointCount, 0);
+}
+
+// The joint map's grid gives what the scan of every joint gives.
+TEST(FeaJointGridTest, TheGridEqualsTheScanOnTheEdgeCasesAndOnARandomModel) {
+    const auto joint = [](float x, float y, float z) {
+        FeaJointRecord r;
+        r.Set(FeaJointRecord::X, x);
+        r.Set(FeaJointRecord::Y, y);
+        r.Set(FeaJointRecord::Z, z);
+        return r;
+    };
+    using fea::JointRule;
+    struct Case {
+        std::vector<FeaJointRecord> joints;
+        float x, y, z;
+        JointRule rule;
+        std::int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        // An exact joint wins over an earlier one of smaller score.
+        {{{}, joint(0.05f, 0, 0), joint(0.02f, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 1},
+        {{{}, joint(0.3f, 0, 0.06f), joint(0.09f, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 2},
+        // Column window 1.99 m in plan and level is a candidate, 2 m is not.
+        {{{}, joint(1.99f, 0, 1.99f)}, 0, 0, 0, JointRule::ColumnBottom, 1},
+        {{{}, joint(2, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 0},
+        {{{}, joint(0, 0, 2)}, 0, 0, 0, JointRule::ColumnBottom, 0},
+        // Line window: 0.49 m in plan is a candidate, 0.5 m is not.
+        {{{}, joint(0.49f, 0, 0)}, 0, 0, 0, JointRule::LineEndA, 1},
+        {{{}, joint(0.5f, 0, 0)}, 0, 0, 0, JointRule::LineEndA, 0},
+        // Column top: the distance test takes the second of two equal scores.
+        {{{}, joint(1.5f, 0, 0), joint(0.3f, 0, 0.6f)}, 0, 0, 0, JointRule::ColumnTop, 2},
+        {{{}, joint(1.5f, 0, 0), joint(0.3f, 0, 0.6f)}, 0, 0, 0, JointRule::ColumnBottom, 1},
+        // A level difference weighs a fifth for a line end, twice for a column end.
+        {{{}, joint(0, 0, 1), joint(0.3f, 0, 0)}, 0, 0, 0, JointRule::LineEndA, 1},
+        {{{}, joint(0, 0, 1), joint(0.3f, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 2},
+        // A far joint is found only by the distance test.
+        {{{}, joint(50, 40, 3)}, 0, 0, 0, JointRule::WallPanel, 1},
+        {{{}, joint(50, 40, 3)}, 0, 0, 0, JointRule::ColumnBottom, 0},
+        {{{}}, 0, 0, 0, JointRule::ColumnTop, 0},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const std::int32_t n = static_cast<std::int32_t>(c.joints.size()) - 1;
+        const fea::FeaJointGrid grid(c.joints, n);
+        EXPECT_EQ(fea::ScanJoints(c.joints, n, c.x, c.y, c.z, c.rule).Joint, c.expected) << i;
+        EXPECT_EQ(grid.Search(c.x, c.y, c.z, c.rule).Joint, c.expected) << i;
+    }
+    // A random model with repeated points and a random set of searches.
+    std::mt19937 random(90);
+    std::uniform_real_distribution<float> plan(-5, 45), level(0, 12), near(-0.3f, 0.3f);
+    std::vector<FeaJointRecord> joints(1);
+    for (int k = 0; k < 3000; ++k) {
+        const float x = std::round(plan(random)), y = std::round(plan(random)), z = std::round(level(random));
+        joints.push_back(joint(x + (k % 3 == 0 ? near(random) : 0), y, z));
+    }
+    const std::int32_t n = static_cast<std::int32_t>(joints.size()) - 1;
+    const fea::FeaJointGrid grid(joints, n);
+    const JointRule rules[5] = {JointRule::ColumnBottom, JointRule::ColumnTop, JointRule::LineEndA, JointRule::LineEndB, JointRule::WallPanel};
+    for (int q = 0; q < 4000; ++q) {
+        const float x = std::round(plan(random)) + near(random), y = std::round(plan(random)) + near(random), z = level(random) * 1.5f;
+        const JointRule rule = rules[q % 5];
+        const fea::JointSearchResult a = fea::ScanJoints(joints, n, x, y, z, rule), b = grid.Search(x, y, z, rule);
+        ASSERT_EQ(a.Joint, b.Joint) << q;
+        if (a.Joint != a.Candidate || b.Joint != b.Candidate) {
+            ASSERT_EQ(a.Candidate, b.Candidate) << q;
+        }
+    }
+}
+
+TEST_F(FeaReportTest, MemberDriftsAreTheEndJointsDifferencesTimesTheDriftFactor) {
+    // The first column's two joints moved 0.010 m apart in x in case 9.
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int32_t a = fea::FeaJoints.At(rec.Get(model::VerticalMemberRecord::TopJoint));
+    ASSERT_GT(a, 0);
+    model::FeaModelTables& t = model::FeaModel;
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint);
+    const std::int32_t b = fea::FeaJoints.At(bottom);
+    t.FeaGdep[static_cast<std::size_t>(a)].SetDisp(9, 1, 0.025f);
+    t.FeaGdep[static_cast<std::size_t>(a)].SetDisp(9, 2, 0.001f);
+    if (bottom >= 1) t.FeaGdep[static_cast<std::size_t>(b)].SetDisp(9, 1, 0.015f), t.FeaGdep[static_cast<std::size_t>(b)].SetDisp(9, 2, 0.001f);
+    const double moved = bottom >= 1 ? 0.010 : 0.025;
+    seismic::DisplacementFactor = 0.4;
+    double x = -1, y = -1;
+    fea::ElementCaseDrifts(1, 1, x, y);
+    EXPECT_NEAR(x, 0.4 * moved, 1e-7);
+    EXPECT_NEAR(y, bottom >= 1 ? 0.0 : 0.0004, 1e-7);
+    // No member, a case outside the slots, a record beyond the file: 0.
+    for (const auto& [member, offset] : std::vector<std::pair<double, int>>{{0, 1}, {-3, 1}, {1, 13}, {1, -9}, {9999, 1}, {10000 + 29999, 1}}) {
+        x = y = -1;
+        fea::ElementCaseDrifts(member, offset, x, y);
+        EXPECT_EQ(x, 0) << member << " " << offset;
+        EXPECT_EQ(y, 0) << member << " " << offset;
+    }
+    seismic::DisplacementFactor = 1;
+}
+
+TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
+    Choices.FeaPictures = {1, 2};
+    for (const int all : {1, 0}) {
+        Choices.FeaAllJoints = all;
+        const std::string name = all ? "fea_all_joints" : "fea_constraint_joints";
+        ExpectGoldenFile(Output(name + ".PRN", OutputTextFile, [] { RunChapter("FeaReportChapters"); }), "fea", name + ".PRN");
+    }
+    Choices.FeaAllJoints = 0;
+    Pages = GraphicPageState{};
+    const std::string gpr = Output("fea.GPR", OutputGraphicFile, [] { RunChapter("FeaReportChapters"); });
+    ExpectGoldenFile(gpr, "fea", "fea_constraint_joints.GPR");
+    // The two saved pictures and the plate element went into picture slots.
+    EXPECT_GE(Pages.PicturesLoaded, 2);
+}
+
+TEST_F(FeaReportTest, ASavedPictureThatCannotBeReadIsLeftOutWithALineAndTheRestPrints) {
+    Choices = ChapterChoices{};
+    Choices.Check6[1] = 1;
+    Choices.FeaPictures = {1, 7};
+    Pages = GraphicPageState{};
+    const std::string text = testing_support::ReadFile(Output("missing.GPR", OutputGraphicFile, [] { RunChapter("FeaReportChapters"); }));
+    EXPECT_NE(text.find("DEMO_CAM7.BMP"), std::string::npos);
+    EXPECT_NE(text.find("KOORD"), std::string::npos);
+}
+
+TEST_F(FeaReportTest, TheStairsChapterPrintsTheGroupHeadingAndItsSlabDesignTable) {
+    Engine.StairStoreyFlags[1] = 1;
+    common::StandInCalls.clear();
+    ExpectGoldenFile(Output("stairs.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }), "fea", "stairs.PRN");
+    // The text file gets no pictures; on pages they are the stair view's.
+    EXPECT_FALSE(common::StandInCalled(common::StandIn::DrawStairPictures));
+    Output("stairs.GPR", OutputGraphicFile, [] { RunChapter("PrintStairsFea"); });
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::DrawStairPictures));
+}
+
+TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
+    const std::string path = base + ".Fea3D";
+    std::string bytes = testing_support::ReadFile(path);
+    testing_support::WriteFile(path, bytes.substr(0, bytes.size() - 100));
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    fea::ReadFeaModel();
+    EXPECT_EQ(fea::FeaLoad.LastMessage, "FeaMember Error reading file ...");
+    EXPECT_FALSE(fea::FeaLoad.Loaded);
+    EXPECT_TRUE(model::FeaModel.KoorG.empty());
+    EXPECT_TRUE(model::FeaModel.MeshG.empty());
+    // A vector file beyond the whole-read size that is short is damaged too.
+    testing_support::WriteFile(path, bytes);
+    std::string big(static_cast<std::size_t>(model::FeaVectorWholeReadLimit), '\0');
+    testing_support::WriteFile(base + ".FeaVec", big);
+    model::FeaModeVectorTable t;
+    EXPECT_EQ(model::ReadFeaModeVectorFile(base + ".FeaVec", 1000000, 3, t), model::FeaVectorRead::Damaged);
+    EXPECT_FALSE(t.Loaded());
+    // A short one below it reads 0 past its end.
+    testing_support::WriteFile(base + ".FeaVec", std::string("\0\0\x80\x3f", 4));
+    EXPECT_EQ(model::ReadFeaModeVectorFile(base + ".FeaVec", 2, 3, t), model::FeaVectorRead::Read);
+    EXPECT_EQ(t.At(1, 1, 1), 1.0f);
+    EXPECT_EQ(t.At(1, 1, 2), 0.0f);
+    EXPECT_EQ(t.At(2, 6, 3), 0.0f);
+    EXPECT_EQ(t.At(3, 1, 1), 0.0f);  // beyond the joints
+}
+
+// The stair section design on hand-worked cases (C25/S420-like values).
+TEST(StairDesignTest, CoverMinimumAndZeroMomentCases) {
+    fea::StairDesignInputs in;
+    in.Fck = 250, in.Fyk = 4200, in.ConcreteCover = 3, in.SlabClearCover = 2, in.MinRatio = 0.002;
+    in.SteelFactor = 1.15, in.ConcreteDivisor = 1.5, in.DeadLoadFactor = 1.4, in.LiveLoadFactor = 1.6;
+    // A zero moment needs nothing; 1e-6 t·m the minimum: 0.002 x 100 x (15 - 2) = 2.6 cm2.
+    EXPECT_EQ(fea::DesignStairSlabSection(100, 15, 0, in), 0.0);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, 1e-6, in), 2.6, 1e-6);
+    // The cover: h = 80 takes the concrete cover (d 77), h = 80.5 takes 5 (d 75.5).
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 80, 1e-6, in), 0.002 * 100 * 77, 1e-4);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 80.5, 1e-6, in), 0.002 * 100 * 75.5, 1e-4);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 20, 1e-6, in), 0.002 * 100 * 18, 1e-4);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 20.5, 1e-6, in), 0.002 * 100 * 17.5, 1e-4);
+    // d below 4: nothing.
+    EXPECT_EQ(fea::DesignStairSlabSection(100, 5.9, 1, in), 0.0);
+    // 2 t·m on 15 cm: m = 200000 / (166.7 x 100 x 169) = 0.0710, w = 0.85 - sqrt(0.7225 - 0.1207) = 0.0742,
+    // rho = 0.0742 x 166.7 / 3652 = 0.003387 (above 12 / fyd = 0.003286), As = 0.003387 x 1300 = 4.40 cm2.
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, 2, in), 4.40, 0.01);
+    // The joint values: factored moments signed, areas for the magnitude with the thickness memory.
+    double memory = 0;
+    const fea::StairJointMoments m{-1.0, -0.25, 0.5, 0.5};
+    EXPECT_NEAR(fea::StairJointValue(m, 1, 15, memory, in), -1.8, 1e-9);
+    EXPECT_NEAR(fea::StairJointValue(m, 2, 15, memory, in), 1.5, 1e-9);
+    EXPECT_EQ(memory, 0);
+    EXPECT_NEAR(fea::StairJointValue(m, 4, 15, memory, in), fea::DesignStairSlabSection(100, 15, 1.8, in), 1e-9);
+    EXPECT_EQ(memory, 15);
+    EXPECT_NEAR(fea::StairJointValue(m, 5, 0, memory, in), fea::DesignStairSlabSection(100, 15, 1.5, in), 1e-9);
+}
+
+}  // namespace
+}  // namespace dralip::test
