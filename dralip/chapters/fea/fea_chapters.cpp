@@ -180,16 +180,6 @@ void FeaReportChapters() {
 }
 
 void RegisterFeaChapters() {
-    RegisterChapterTitle(59, "YAPI 3D ANALİZ", "BUILDING 3D ANALYSIS");
-    RegisterChapterTitle(60, "YAPI FEA 3D GÖRÜNÜŞÜ", "BUILDING FEA 3D VIEW");
-    RegisterChapterTitle(61, "FEA3D KOORDINATLARI", "FEA3D COORDINATES");
-    RegisterChapterTitle(62, "FEA3D MESH BİLGİLERİ", "FEA3D MESH DATA");
-    RegisterChapterTitle(63, "FEA3D MOD VEKTÖRLERİ", "FEA3D MODE VECTORS");
-    RegisterChapterTitle(64, "FEA3D MESH ANALİZ SONUÇLARI", "FEA3D MESH ANALYSIS RESULTS");
-    RegisterChapterTitle(65, "FEA3D KİRİŞ ANALİZ SONUÇLARI", "FEA3D BEAM ANALYSIS RESULTS");
-    RegisterChapterTitle(66, "FEA3D KOLON ANALİZ SONUÇLARI", "FEA3D COLUMN ANALYSIS RESULTS");
-    RegisterChapterTitle(67, "FEA3D DEPLASMANLARI", "FEA3D DISPLACEMENTSTS");
-    RegisterChapterTitle(70, "MERDIVEN FEA ANALIZI", "STAIRS FEA3D ANALYSIS");
     RegisterChapter("FeaReportChapters", [](double) { FeaReportChapters(); });
     RegisterChapter("PrintStairsFea", [](double) { PrintStairsChapter(); });
 }

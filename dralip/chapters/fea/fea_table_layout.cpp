@@ -6,6 +6,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "platform/rt/strings.h"
 
 namespace dralip::fea {
 
@@ -42,7 +43,27 @@ void RoomCheck() {
 }
 
 void StoreChapterPage(int entry) {
-    if (Engine.OutputMode != OutputTextFile) ChapterIndexList[entry].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
+    static const struct {
+        int Entry;
+        const char* Turkish;
+        const char* English;
+    } Titles[] = {{59, "YAPI 3D ANALİZ", "BUILDING 3D ANALYSIS"},
+                  {60, "YAPI FEA 3D GÖRÜNÜŞÜ", "BUILDING FEA 3D VIEW"},
+                  {61, "FEA3D KOORDINATLARI", "FEA3D COORDINATES"},
+                  {62, "FEA3D MESH BİLGİLERİ", "FEA3D MESH DATA"},
+                  {63, "FEA3D MOD VEKTÖRLERİ", "FEA3D MODE VECTORS"},
+                  {64, "FEA3D MESH ANALİZ SONUÇLARI", "FEA3D MESH ANALYSIS RESULTS"},
+                  {65, "FEA3D KİRİŞ ANALİZ SONUÇLARI", "FEA3D BEAM ANALYSIS RESULTS"},
+                  {66, "FEA3D KOLON ANALİZ SONUÇLARI", "FEA3D COLUMN ANALYSIS RESULTS"},
+                  {67, "FEA3D DEPLASMANLARI", "FEA3D DISPLACEMENTSTS"},
+                  {70, "MERDIVEN FEA ANALIZI", "STAIRS FEA3D ANALYSIS"}};
+    if (Engine.OutputMode == OutputTextFile) return;
+    for (const auto& t : Titles)
+        if (t.Entry == entry) {
+            RegisterChapterTitle(entry, t.Turkish, t.English);
+            ChapterIndexList[entry].Title = rt::Left(common::LangText(t.Turkish, t.English) + rt::Space(70), 70);
+        }
+    ChapterIndexList[entry].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
 }
 
 std::string CaseLabel(int c) {

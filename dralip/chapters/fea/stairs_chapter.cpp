@@ -10,6 +10,7 @@
 #include "common/helpers/number_text_state.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/fea/fea_table_layout.h"
 #include "dralip/chapters/fea/stair_model.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
@@ -209,7 +210,7 @@ void PrintStairsChapter() {
         p.SetColorMode(2);
     }
     PrintPageHeader(0);
-    if (Engine.OutputMode != OutputTextFile) ChapterIndexList[70].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
+    StoreChapterPage(70);
     PrintLine(PrintableText(common::LangText("MERDIVEN FEA ANALIZI", "STAIRS FEA ANALYSIS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 5;
     for (std::int32_t g = 1; g <= Stairs.StairGroupCount; ++g) {
