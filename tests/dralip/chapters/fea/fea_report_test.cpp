@@ -17,6 +17,7 @@
 #include "dralip/chapters/fea/fea_chapters.h"
 #include "dralip/chapters/fea/fea_joint_map.h"
 #include "dralip/chapters/fea/fea_model_loader.h"
+#include "dralip/chapters/fea/stair_bands.h"
 #include "dralip/chapters/fea/stair_design.h"
 #include "dralip/chapters/fea/stair_model.h"
 #include "dralip/chapters/fea/stairs_chapter.h"
@@ -305,6 +306,68 @@ TEST(StairDesignTest, CoverMinimumAndZeroMomentCases) {
     EXPECT_NEAR(fea::StairJointValue(m, 4, 15, memory, in), fea::DesignStairSlabSection(100, 15, 1.8, in), 1e-9);
     EXPECT_EQ(memory, 15);
     EXPECT_NEAR(fea::StairJointValue(m, 5, 0, memory, in), fea::DesignStairSlabSection(100, 15, 1.5, in), 1e-9);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST(StairBandsTest, TenLevelsRefinementZeroLevelAndBandPolygons) {
+    // All values 0: the fixed levels, no refinement, every element in band 5.
+    const fea::StairLevels zero = fea::StairBandLevels({0, 0, 0}, 1);
+    EXPECT_TRUE(zero.NoValues);
+    const float expected[11] = {0, -0.9f, -0.7f, -0.5f, -0.3f, -0.1f, 0.1f, 0.3f, 0.5f, 0.7f, 1.0f};
+    for (int k = 1; k <= 10; ++k) EXPECT_NEAR(zero.L[k], expected[k], 1e-6) << k;
+    EXPECT_EQ(fea::BandOf(zero, 0), 5);
+    // Values 0..10: step 1, the first level 1, the last 10.5.
+    std::vector<float> spread;
+    for (int k = 0; k <= 10; ++k) spread.push_back(static_cast<float>(k));
+    const fea::StairLevels one = fea::StairBandLevels(spread, 4);
+    EXPECT_LT(one.L[1], one.L[10]);  // one pass over the spread values
+    for (int k = 2; k <= 10; ++k) EXPECT_GT(one.L[k], one.L[k - 1]) << k;
+    // Crowded moments are refined until no interval holds more than 80 %.
+    std::vector<float> crowded;
+    for (int k = 0; k < 90; ++k) crowded.push_back(1.0f + 0.001f * static_cast<float>(k));
+    for (int k = 0; k < 10; ++k) crowded.push_back(-5.0f + static_cast<float>(k));
+    const fea::StairLevels refined = fea::StairBandLevels(crowded, 1);
+    int inside = 0, total = 0;
+    for (int j = 1; j <= 9; ++j) {
+        int n = 0;
+        for (float v : crowded) n += refined.L[j] < v && v < refined.L[j + 1] ? 1 : 0;
+        inside = std::max(inside, n);
+        total += n;
+    }
+    EXPECT_LE(inside, 0.8 * std::max(total, 1) + 1e-9);
+    EXPECT_GT(refined.L[1], 0.0f);  // zoomed towards the crowd near 1
+    // A range spanning 0 gets one level exactly 0 (or keeps one within 0.01 of it).
+    std::vector<float> across;
+    for (int k = -10; k <= 13; ++k) across.push_back(0.1f * static_cast<float>(k) + 0.013f);
+    const fea::StairLevels spans = fea::StairBandLevels(across, 4);
+    ASSERT_LT(spans.L[1], 0.0f);
+    ASSERT_GT(spans.L[10], 0.0f);
+    int zeros = 0, near = 0;
+    for (int k = 1; k <= 10; ++k) zeros += spans.L[k] == 0.0f ? 1 : 0, near += std::fabs(spans.L[k]) <= 0.01f ? 1 : 0;
+    EXPECT_EQ(near, 1);
+    EXPECT_LE(zeros, 1);
+    // An element in one band is one polygon of its own corners; one across
+    // two bands gives two polygons whose crossings lie on the level.
+    const std::vector<fea::BandPoint> same = fea::SplitIntoBands(zero, {0, 0.01f, 0.02f, 0.03f});
+    ASSERT_EQ(same.size(), 5u);
+    EXPECT_EQ(same.back().Edge, -1);
+    EXPECT_EQ(same.back().Value, 5);
+    const std::vector<fea::BandPoint> two = fea::SplitIntoBands(zero, {0, 0.2f, 0.2f, 0});
+    int polygons = 0;
+    for (const fea::BandPoint& p : two) polygons += p.Edge == -1 ? 1 : 0;
+    EXPECT_EQ(polygons, 2);
+    for (const fea::BandPoint& p : two) {
+        if (p.Edge >= 1 && p.T > 0) {
+            EXPECT_NEAR(p.T, 0.5, 1e-5);
+        }
+    }
+    // A triangle is banded with its three corners.
+    EXPECT_EQ(fea::SplitIntoBands(zero, {0, 0, 0}).size(), 4u);
 }
 
 }  // namespace
