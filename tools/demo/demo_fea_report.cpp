@@ -98,16 +98,29 @@ std::string MeshPicture(const std::vector<Joint>& joints, const std::vector<std:
     return out;
 }
 
-// The first floor entry of "/Floors Data/" becomes a stair flight: its
-// second line's second value (the slab kind) 1.
+// The first floor entry of "/Floors Data/" becomes a stair flight rising
+// along Y from the storey below to its own level, as the stair plate does:
+// its slab kind (the second value of its second line) 1, its run code (the
+// 15th value of its first line) 2, its levels (the 6th and 16th) -300 and 0.
 bool MarkStairSlab(std::string& text) {
     const std::size_t at = text.find("/Floors Data/");
     if (at == std::string::npos) return false;
-    std::size_t first = text.find('\n', at);
+    const std::size_t first = text.find('\n', at);
     if (first == std::string::npos) return false;
     const std::size_t second = text.find('\n', first + 1);
     if (second == std::string::npos) return false;
-    const std::size_t comma = text.find(',', second + 1);
+    std::vector<std::string> values;
+    std::stringstream line(text.substr(first + 1, second - first - 1));
+    for (std::string v; std::getline(line, v, ',');) values.push_back(v);
+    if (values.size() < 16) return false;
+    values[5] = "-300";
+    values[14] = "2";
+    values[15] = "0";
+    std::string joined;
+    for (std::size_t k = 0; k < values.size(); ++k) joined += (k > 0 ? "," : "") + values[k];
+    text.replace(first + 1, second - first - 1, joined);
+    const std::size_t third = text.find('\n', first + 1);
+    const std::size_t comma = text.find(',', third + 1);
     const std::size_t next = comma == std::string::npos ? std::string::npos : text.find(',', comma + 1);
     if (next == std::string::npos) return false;
     text.replace(comma + 1, next - comma - 1, "1");
@@ -118,6 +131,14 @@ bool MarkStairSlab(std::string& text) {
 
 bool WriteFeaReportVariant(const std::string& basePath, std::string& message) {
     std::string fea = ReadAll(basePath + ".Fea3D"), mod = ReadAll(basePath + ".FeaMod"), zo4 = ReadAll(basePath + ".ZO4");
+    if (fea.empty() && mod.empty()) {
+        // A stair analysed on its own: the stair flight alone.
+        if (!MarkStairSlab(zo4) || !WriteAll(basePath + ".ZO4", zo4)) {
+            message = "the demo's project text has no floor slab";
+            return false;
+        }
+        return true;
+    }
     if (fea.size() < 24 || mod.size() < 12 || zo4.empty()) {
         message = "the finite-element files of the demo are missing";
         return false;

@@ -10,8 +10,9 @@
 namespace demo {
 
 // Rewrites the files of the project written at `basePath` (".Fea3D",
-// ".FeaMod", ".ZO4") and adds the two pictures. False with a message when a
-// file is not there or not as the demo writes it.
+// ".FeaMod", ".ZO4") and adds the two pictures; a project without the
+// finite-element run (a stair analysed on its own) gets its stair flight
+// only. False with a message when a file is not as the demo writes it.
 bool WriteFeaReportVariant(const std::string& basePath, std::string& message);
 
 }  // namespace demo

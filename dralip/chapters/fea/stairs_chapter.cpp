@@ -8,10 +8,12 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/fea/fea_table_layout.h"
 #include "dralip/chapters/fea/stair_model.h"
+#include "dralip/chapters/fea/stair_pictures.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_primitives.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
@@ -213,17 +215,47 @@ void PrintStairsChapter() {
     StoreChapterPage(70);
     PrintLine(PrintableText(common::LangText("MERDIVEN FEA ANALIZI", "STAIRS FEA ANALYSIS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 5;
+    StairPictures.StairViewKind = 1;
+    const double p = 96.0 / 25.4;  // screen pixels per millimetre
     for (std::int32_t g = 1; g <= Stairs.StairGroupCount; ++g) {
         std::int32_t storey = Stairs.StairGroupStorey[g], slabs = 0;
         std::string label;
         StairGroupLabel(storey, g, label, slabs);
         if (label.empty() || storey == 0 || storey < 0 || storey > 100 || Engine.StairStoreyFlags[storey] == 0) continue;
+        SetUpStairView(storey, g);
         if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 150) PrintPageHeader(1);
         PrintLine(rt::LTrim(rt::Str(g)) + common::LangText(". MERDIVEN GRUBU  ", ". STAIRS GROUP  ") + label, Engine.LineX, Engine.LineY, 8, 1);
         Engine.LineY += 3;
-        // The four pictures of the plate (design moments and reinforcement in
-        // both directions) are drawn by the stair view, not built yet.
-        if (Engine.OutputMode != OutputTextFile) common::ReachStandIn(common::StandIn::DrawStairPictures, g);
+        // The view plan: Mdx and Asx in the first row, Mdy and Asy in the second.
+        const struct {
+            int Kind;
+            double X;
+        } views[4] = {{1, 12}, {4, 105}, {2, 12}, {5, 105}};
+        bool complete = true;
+        double h = 0;
+        for (int v = 0; v < 4 && complete; ++v) {
+            StairPictures.StairViewKind = views[v].Kind;
+            BuildStairPictureList(storey, g);
+            if (MakeStairPicture(slabs) > 0) {
+                complete = false;  // an empty view ends the group
+                break;
+            }
+            const QImage& picture = StairPictures.SCRimg;
+            h = picture.height() / p;
+            if (v == 2) Engine.LineY += h + 8;
+            if (Engine.OutputMode == OutputPrinter) {
+                Pages.GifPicture[0] = picture;
+                print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + views[v].X, Engine.PageOffsetY + Engine.LineY,
+                                                     picture.width() / p, picture.height() / p);
+            } else if (Engine.OutputMode == OutputGraphicFile) {
+                Pages.PicturesLoaded += 1;
+                LoadPictureSlot(Pages.PicturesLoaded);
+                PrintLineSegment(views[v].X, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
+                Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = picture;
+            }
+        }
+        if (!complete) continue;
+        Engine.LineY += h + 8;
         PrintStairSlabDesign(storey, g);
         Engine.LineY += 100;
     }

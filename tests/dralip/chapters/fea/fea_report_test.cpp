@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <random>
 
+#include "../../print_fixture.h"
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
@@ -20,6 +21,7 @@
 #include "dralip/chapters/fea/stair_bands.h"
 #include "dralip/chapters/fea/stair_design.h"
 #include "dralip/chapters/fea/stair_model.h"
+#include "dralip/chapters/fea/stair_pictures.h"
 #include "dralip/chapters/fea/stairs_chapter.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/storey_drift.h"
@@ -46,6 +48,8 @@ using model::FeaJointRecord;
 
 class FeaReportTest : public ::testing::Test {
 protected:
+    // The finite-element run of the building; without it the stair is analysed on its own.
+    virtual bool FeaRun() const { return true; }
     void SetUp() override {
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         program = dir.File("program");
@@ -55,7 +59,8 @@ protected:
         spec.storeys = 2;
         spec.baysX = 1;
         spec.baysY = 1;
-        spec.feaModel = spec.stairModel = true;
+        spec.feaModel = FeaRun();
+        spec.stairModel = true;
         const demo::DemoResult r = demo::WriteDemoProject(data, spec, "DEMO.ZO4", program + "/ZOVCARD.OPS");
         ASSERT_TRUE(r.ok) << r.message;
         base = r.basePath;
@@ -244,12 +249,66 @@ TEST_F(FeaReportTest, ASavedPictureThatCannotBeReadIsLeftOutWithALineAndTheRestP
 
 TEST_F(FeaReportTest, TheStairsChapterPrintsTheGroupHeadingAndItsSlabDesignTable) {
     Engine.StairStoreyFlags[1] = 1;
-    common::StandInCalls.clear();
     ExpectGoldenFile(Output("stairs.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }), "fea", "stairs.PRN");
-    // The text file gets no pictures; on pages they are the stair view's.
-    EXPECT_FALSE(common::StandInCalled(common::StandIn::DrawStairPictures));
-    Output("stairs.GPR", OutputGraphicFile, [] { RunChapter("PrintStairsFea"); });
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::DrawStairPictures));
+    // On pages the four pictures of the group stand in two rows.
+    Pages = GraphicPageState{};
+    const std::string gpr = testing_support::ReadFile(Output("stairs.GPR", OutputGraphicFile, [] { RunChapter("PrintStairsFea"); }));
+    EXPECT_GE(Pages.PicturesLoaded, 3);
+    EXPECT_NE(gpr.find("//GifPicture//#3"), std::string::npos);
+    // A storey not chosen prints no group.
+    Engine.StairStoreyFlags[1] = 0;
+    const std::string none = testing_support::ReadFile(Output("none.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }));
+    EXPECT_EQ(none.find("MERDIVEN GRUBU"), std::string::npos);
+}
+
+// The stair analysed on its own (".Stair"), as the picture tests take it.
+class StairReportTest : public FeaReportTest {
+protected:
+    bool FeaRun() const override { return false; }
+};
+
+TEST_F(StairReportTest, TheStairPicturesAreCroppedWithTheirLegendOfClassColours) {
+    ASSERT_EQ(fea::Stairs.StairGroupCount, 1);
+    fea::SetUpStairView(1, 1);
+    const int kinds[4] = {1, 4, 2, 5};
+    for (const int kind : kinds) {
+        fea::StairPictures.StairViewKind = kind;
+        fea::BuildStairPictureList(1, 1);
+        ASSERT_EQ(fea::MakeStairPicture(1), 0) << kind;
+        const QImage& img = fea::StairPictures.SCRimg;
+        img.save(QString::fromStdString(std::string(ZOV_BINARY_DIR) + "/stair_picture_" + std::to_string(kind) + ".png"));
+        ASSERT_GT(img.width(), 30);
+        ASSERT_GT(img.height(), 40);
+        // Not wider than 95 mm at 96 pixels per inch.
+        EXPECT_LE(img.width(), static_cast<int>(95 * 96 / 25.4) + 1);
+        // The legend boxes carry the ten class colours in order.
+        const double A = std::round(img.width() - 5.0), B = img.height();
+        for (int i = 1; i <= 10; ++i) {
+            const int x1 = static_cast<int>(std::nearbyint(A * (i - 1) / 10 + 2)), x2 = static_cast<int>(std::nearbyint(A / 10 + x1 - 2));
+            const std::uint32_t c = fea::StairPictures.StairPaletteColours[static_cast<std::size_t>(i)];
+            const QRgb probe = img.pixel((x1 + x2) / 2, static_cast<int>(B) - 3);
+            EXPECT_EQ(qRed(probe), static_cast<int>(c & 0xFF)) << kind << " " << i;
+            EXPECT_EQ(qGreen(probe), static_cast<int>((c >> 8) & 0xFF)) << kind << " " << i;
+            EXPECT_EQ(qBlue(probe), static_cast<int>((c >> 16) & 0xFF)) << kind << " " << i;
+        }
+        // The drawn plate holds coloured (not grey or white) pixels above the legend.
+        int coloured = 0;
+        for (int y = 0; y < img.height() - 30; ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb q = img.pixel(x, y);
+                coloured += std::abs(qRed(q) - qBlue(q)) > 20 || std::abs(qGreen(q) - qBlue(q)) > 20 ? 1 : 0;
+            }
+        EXPECT_GT(coloured, 50) << kind;
+    }
+    fea::StairPictures.StairViewKind = 0;
+    // A page of them, to look at.
+    Engine.StairStoreyFlags[1] = 1;
+    ExpectGoldenFile(Output("stairs_own.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }), "fea", "stairs_own.PRN");
+    const std::string pdf = std::string(ZOV_BINARY_DIR) + "/stair_pictures.pdf";
+    std::string message;
+    Engine.StairStoreyFlags[0] = 1;
+    EXPECT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
+    EXPECT_NE(CommandOutput("pdftotext '" + pdf + "' - | tr -d '\\f'").find("MERDIVEN GRUBU"), std::string::npos);
 }
 
 TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
