@@ -52,7 +52,6 @@
     /* Printing program: routines the chapters call */                                                           \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
-    X(BuildMemberLines, 74, P, "Sonlu eleman eşlemesinin çerçeve çubuk çizgileri", "The frame member lines of the finite-element joint map") \
     X(PrintMasonryReport, 73, P, "Yığma duvar raporu", "The masonry wall report")                             \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -183,10 +182,7 @@ JointSearchResult FeaJointGrid::Search(float x, float y, float z, JointRule rule
 void BuildFeaJointMap(std::int32_t frameJoints) {
     FeaJointMapState& state = FeaJoints;
     state.JointMap.assign(static_cast<std::size_t>(std::max(frameJoints, 0)) + 501, 0);
-    // The member lines of the frame model come from the plan geometry of the
-    // beams, columns and wall members, a service not built yet.
-    state.Lines.clear();
-    common::ReachStandIn(common::StandIn::BuildMemberLines);
+    BuildMemberLines();
     const model::FeaModelTables& fea = model::FeaModel;
     const FeaJointGrid grid(fea.KoorG, fea.FeaJointCount);
     // The search of one frame joint: nothing when it has its match; the kept

@@ -67,6 +67,10 @@ private:
     std::int32_t count_ = 0;
 };
 
+// The member lines of the frame model, storey by storey: beams with their
+// wall panels, columns, wall-effect members (at most 100,000 lines).
+void BuildMemberLines();
+
 // Creates JointMap (entries 0..frameJoints + 500, all 0), takes the member
 // lines and runs the column, line and wall passes over the open ".COL" and
 // ".SWL" records.

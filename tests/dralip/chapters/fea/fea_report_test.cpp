@@ -120,6 +120,14 @@ TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements)
     const FeaJointRecord& k = t.KoorG[static_cast<std::size_t>(top)];
     EXPECT_NEAR(k.Get(FeaJointRecord::X), rec.Get(model::VerticalMemberRecord::PlanX), 0.1);
     EXPECT_NEAR(k.Get(FeaJointRecord::Y), rec.Get(model::VerticalMemberRecord::PlanY), 0.1);
+    // The member lines: one per ordinary column of each storey, with its two joints.
+    EXPECT_GE(fea::FeaJoints.Lines.size(), 8u);
+    for (const auto& l : fea::FeaJoints.Lines) {
+        EXPECT_LE(l.ZA, l.ZB + 1e-4f);
+        if (l.JointB > 0) {
+            EXPECT_GT(fea::FeaJoints.At(l.JointB), 0) << l.JointB;
+        }
+    }
     // The stair flight of the first storey is one group with its plate from the model.
     EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
     EXPECT_EQ(fea::Stairs.StairGroupStorey[1], 1);
