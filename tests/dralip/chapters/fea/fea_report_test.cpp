@@ -245,6 +245,24 @@ TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
     EXPECT_GE(Pages.PicturesLoaded, 2);
 }
 
+TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
+    PRNSEC& d = SelectionDialog();
+    d.Load();
+    d.FillFeaList();  // what activating the dialog does
+    ASSERT_EQ(d.FeaList.ListCount(), 2);
+    EXPECT_EQ(d.FeaList.List(0), "DEMO_CAM1.BMP");
+    EXPECT_EQ(d.FeaList.List(1), "DEMO_CAM2.BMP");
+    EXPECT_FALSE(d.FeaList.Selected(0));
+    d.FeaList.SetSelected(1, true);
+    d.Option6[0].SetValue(true);
+    d.StoreChoices();
+    EXPECT_EQ(Choices.FeaPictures, std::vector<int>{2});
+    EXPECT_EQ(Choices.FeaAllJoints, 1);
+    // The stairs box is there for a project with stair groups.
+    EXPECT_TRUE(d.Check3[19].Enabled());
+    d.Unload();
+}
+
 TEST_F(FeaReportTest, ASavedPictureThatCannotBeReadIsLeftOutWithALineAndTheRestPrints) {
     Choices = ChapterChoices{};
     Choices.Check6[1] = 1;
