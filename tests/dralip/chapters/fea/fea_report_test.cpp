@@ -243,6 +243,15 @@ TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
     ExpectGoldenFile(gpr, "fea", "fea_constraint_joints.GPR");
     // The two saved pictures and the plate element went into picture slots.
     EXPECT_GE(Pages.PicturesLoaded, 2);
+    // On paper (a PDF file read by its reader): the summary with the plate
+    // element, the two pictures, and the tables.
+    const std::string pdf = std::string(ZOV_BINARY_DIR) + "/fea_pictures.pdf";
+    Engine.UsablePageHeight = 285;
+    EXPECT_EQ(PrintToPdf(3, pdf), JobStart::Done);
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+    const std::string text = CommandOutput("pdftotext -f 1 -l 2 '" + pdf + "' -");
+    EXPECT_NE(text.find("SONLU ELEMANLARLA"), std::string::npos);
 }
 
 TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
