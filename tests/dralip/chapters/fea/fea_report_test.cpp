@@ -31,6 +31,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/startup/print_startup.h"
+#include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/records.h"
@@ -252,6 +253,54 @@ TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
     const std::string text = CommandOutput("pdftotext -f 1 -l 2 '" + pdf + "' -");
     EXPECT_NE(text.find("SONLU ELEMANLARLA"), std::string::npos);
+}
+
+TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenListed) {
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaMemberCount, 3);
+    // Element 1 a foundation beam of footing 1, element 2 a tie beam of tie
+    // beam 1, element 3 a tie beam beyond the list, all with joints.
+    for (int k = 1; k <= 3; ++k) {
+        model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(k)];
+        m.Set(model::FeaMemberRecord::Kind, k == 1 ? 4 : 5);
+        m.Set(model::FeaMemberRecord::Element, k == 3 ? 7 : 1);
+        m.Set(model::FeaMemberRecord::I, 1);
+    }
+    model::ContinuousFootingEntry& f = model::Model.ContinuousFootingTable[1];
+    f = {};
+    f.Label = "SF1";
+    f.V2 = 80, f.V4 = 120, f.V5 = 1001, f.V21 = 125;
+    model::Model.ContinuousFootingTable[2] = {};
+    model::TieBeamEntry& b = model::Model.TieBeamTable[1];
+    b = {};
+    b.Label = "BK1";
+    b.V1 = 30, b.V2 = 60, b.V3 = 1;
+    model::Model.TieBeamTable[2] = {};
+    const std::string text = testing_support::ReadFile(Output("ties.PRN", OutputTextFile, [] { RunChapter("FeaReportChapters"); }));
+    const std::size_t footing = text.find("TEMEL STAT"), tie = text.find("BA\xD0 KIRIS STAT");
+    ASSERT_NE(footing, std::string::npos);
+    ASSERT_NE(tie, std::string::npos);
+    EXPECT_NE(text.find("\xA1 SF1     \xA1   1\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1" "B=    120\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1" "G=  1.250\xA1"), std::string::npos);  // 125 hundredths of t/m
+    EXPECT_NE(text.find("\xA1 BK1     \xA1"), std::string::npos);
+    // The tie beam beyond the list prints no block: one block of fifteen rows only.
+    std::size_t rows = 0;
+    for (std::size_t at = text.find("\xA1" "D=     60\xA1", tie); at != std::string::npos; at = text.find("\xA1" "D=     60\xA1", at + 1)) ++rows;
+    EXPECT_EQ(rows, 1u);
+}
+
+TEST(StairPixelTest, SixteenBitPixelsWidenToEightBits) {
+    int a = 0xFF, b = 0xFF, c = 0;
+    fea::SplitPixel16(a, b, c);
+    EXPECT_EQ(a, 255);
+    EXPECT_EQ(b, 255);
+    EXPECT_EQ(c, 255);
+    a = 0, b = 0;
+    fea::SplitPixel16(a, b, c);
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 7);
 }
 
 TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
