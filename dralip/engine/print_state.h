@@ -99,6 +99,8 @@ struct ChapterChoices {
     rt::Table<int, 0, 21> Check3;   // combined chapters
     rt::Table<int, 0, 13> Check4;   // performance and retrofit
     rt::Table<int, 0, 7> Check6;    // finite-element chapters
+    int FeaAllJoints = 0;           // finite-element tab: 1 every joint, 0 the constraint joints
+    std::vector<int> FeaPictures;   // finite-element tab: the numbers n of the "_CAM<n>.BMP" pictures ticked
     int Check5 = 0;                 // building 3D view
     int QuantityWorkbook = 0;       // the quantity chapter also writes its spreadsheet
     int DrawingCompatibleRebar = 1; // member tab: rebar reported as the drawings show it

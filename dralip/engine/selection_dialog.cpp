@@ -1,5 +1,7 @@
 // The chapter selection dialog.
 
+#include "dralip/chapters/fea/stair_model.h"
+#include "model/project/working_folder.h"
 #include "dralip/engine/selection_dialog.h"
 
 #include <algorithm>
@@ -171,7 +173,7 @@ PRNSEC::PRNSEC()
       Frame9(*this),
       Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"), Option6(this, "Option6"), Label11(this, "Label11"), ButFrm9(*this),
       Label4(*this), Label5(*this), Label6(*this), Label7(*this), Label8(*this), Label10(*this),
-      List1(*this), List2(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
+      List1(*this), List2(*this), FeaList(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
       PrinterLab1(this, "PrinterLab1"), PrnButton(*this), Button1(*this), Button2(*this), Button3(*this), Command(*this),
       SelectSto(*this), Command1(this, "Command1") {
     Dialog = this;
@@ -297,6 +299,9 @@ void PRNSEC::MakeControls() {
     option(Option6, 1, ButFrm9, 540, {"CONSTRAINT  NOKTALARI", "CONSTRAINT JOINTS"});
     Option6[1].SetValue(true);
     Option6.Bind([this](gui::OptionButton& b, int) { b.OnClick = [this] { ShowFeaEstimates(); }; });
+    FeaList.SetContainer(TabPage[3]);
+    FeaList.SetStyle(1);
+    FeaList.Move(7600, 1200, 3600, 2400);
 
     // Tab 4: performance and retrofit.
     for (int i = 0; i <= 13; ++i) SetCaptionPair(Check4.At(i, TabPage[4]), Check4Captions[i]);
@@ -481,7 +486,7 @@ void PRNSEC::Form_Load() {
     ShowFeaEstimates();
     if (!rt::FileExists(base + ".CAP")) Check4[5].SetEnabled(false);
     Button1.SetVisible(Engine.PdfPrinterState == 1 || Engine.PdfPrinterState == 2);
-    Check3[19].SetEnabled(false);
+    Check3[19].SetEnabled(fea::Stairs.StairGroupCount > 0);
     Check3[19].SetValue(gui::vbUnchecked);
     // The plastic hinge list is there for a nonlinear analysis only.
     ClearNonlinearWithoutResults();
@@ -516,7 +521,22 @@ void PRNSEC::ShowFeaEstimates() {
     for (int i = 0; i <= 8; ++i) Label11[i].SetCaption(labels[static_cast<std::size_t>(i)]);
 }
 
-void PRNSEC::Form_Activate() { PageBottom.SetText(rt::LTrim(rt::Str(Engine.PageBottomSpace))); }
+void PRNSEC::Form_Activate() {
+    PageBottom.SetText(rt::LTrim(rt::Str(Engine.PageBottomSpace)));
+    FillFeaList();
+}
+
+// The saved 3D pictures "_CAM<n>.BMP" of the finite-element model, none ticked.
+void PRNSEC::FillFeaList() {
+    FeaList.Clear();
+    FeaListNumbers.clear();
+    for (int n = 1; n <= 100; ++n) {
+        const std::string suffix = "_CAM" + rt::LTrim(rt::Str(n)) + ".BMP";
+        if (!rt::FileExists(ProjectBasePath() + suffix)) continue;
+        FeaList.AddItem(rt::Left(model::Paths.ProjectName, rt::InStrRev(model::Paths.ProjectName, ".") - 1) + suffix);
+        FeaListNumbers.push_back(n);
+    }
+}
 
 void PRNSEC::Form_Unload(int& Cancel) {
     (void)Cancel;
@@ -620,6 +640,10 @@ void PRNSEC::StoreChoices() {
     copy(Check3, Choices.Check3, 21);
     copy(Check4, Choices.Check4, 13);
     copy(Check6, Choices.Check6, 7);
+    Choices.FeaAllJoints = Option6[0].Value() ? 1 : 0;
+    Choices.FeaPictures.clear();
+    for (int k = 0; k < FeaList.ListCount() && static_cast<std::size_t>(k) < FeaListNumbers.size(); ++k)
+        if (FeaList.Selected(k)) Choices.FeaPictures.push_back(FeaListNumbers[static_cast<std::size_t>(k)]);
     Choices.Check5 = Check5.Value();
     Choices.QuantityWorkbook = MetExcell.Value();
     Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
@@ -655,6 +679,7 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 26; ++i) Choices.Check2[i] = 1;
     // Box 19 (stairs) is enabled only for a project with stair models, 20 and 21 never.
     for (int i = 0; i <= 18; ++i) Choices.Check3[i] = 1;
+    Choices.Check3[19] = fea::Stairs.StairGroupCount > 0 ? 1 : 0;
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     retrofit::PrepareRetrofitChoices();

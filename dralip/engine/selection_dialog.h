@@ -32,6 +32,8 @@ public:
     gui::Frame ButFrm9;
     gui::Label Label4, Label5, Label6, Label7, Label8, Label10;
     gui::ListBox List1, List2;
+    gui::ListBox FeaList;              // the saved 3D pictures of the finite-element model
+    std::vector<int> FeaListNumbers;   // the picture number n of each FeaList item
     gui::TextBox Text1, Text2, Texfir, PageBottom;
     gui::HScrollBar Slider1;
     gui::ControlArray<gui::Label> PrinterLab1;
@@ -40,6 +42,7 @@ public:
 
     // The dialog's choices into Choices (what the dispatchers read).
     void StoreChoices();
+    void FillFeaList();
     // The printer frame from the engine's printer status texts.
     void ShowPrinterLabels();
 

@@ -9,6 +9,9 @@
 #include "dralip/chapters/wall_effect/wall_effect_chapters.h"
 #include "dralip/chapters/combined/combined_chapters.h"
 #include "dralip/chapters/combined/panel_foundation_chapters.h"
+#include "dralip/chapters/fea/fea_chapters.h"
+#include "dralip/chapters/fea/fea_model_loader.h"
+#include "dralip/chapters/fea/stair_model.h"
 #include "dralip/chapters/foundation/foundation_chapters.h"
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
@@ -119,6 +122,8 @@ void OpenResultFiles() {
     BuildBeamOutlines();
     IndexBeamNumbers();
     ListMemberLoads();
+    fea::LoadFeaModelAtStartup();
+    fea::LoadStairModel();
 }
 
 void SetStartFlags() {
@@ -204,6 +209,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         linear::RegisterLinearPerformanceChapters();
         retrofit::RegisterRetrofitChapters();
         risk::RegisterRiskChapters();
+        fea::RegisterFeaChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

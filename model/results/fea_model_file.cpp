@@ -152,6 +152,7 @@ bool ReadFeaModeFile(const std::string& path, FeaModelTables& t) {
     t.FeaModeSecondValue.clear();
     t.FeaModeMassRatioX.clear();
     t.FeaModeMassRatioY.clear();
+    t.FeaConstraintVectors.clear();
     t.FeaModeJointCount = t.FeaModeCount = 0;
     // 12 header bytes, two rows of m2 + 1 reals, (m1 + 1)(m2 + 1) + (m1 + 1)
     // skipped reals, then two singles per mode 1..m2.
@@ -176,7 +177,9 @@ bool ReadFeaModeFile(const std::string& path, FeaModelTables& t) {
     };
     block(t.FeaModePeriod);
     block(t.FeaModeSecondValue);
-    at += 8 * (rows * modes + rows);
+    t.FeaConstraintVectors.assign(static_cast<std::size_t>(rows * modes), 0.0);
+    block(t.FeaConstraintVectors);
+    at += 8 * rows;
     for (std::int32_t m = 1; m <= m2; ++m) {
         rt::Get(f, at, t.FeaModeMassRatioX[static_cast<std::size_t>(m)]);
         rt::Get(f, at + 4, t.FeaModeMassRatioY[static_cast<std::size_t>(m)]);

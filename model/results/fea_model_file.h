@@ -142,6 +142,14 @@ struct FeaModelTables {
     std::vector<double> FeaModeSecondValue;
     std::vector<float> FeaModeMassRatioX;  // [mode]
     std::vector<float> FeaModeMassRatioY;
+    // The mode shape value of each dynamic equation 0..FeaModeJointCount in
+    // each mode 0..FeaModeCount, the equation fastest.
+    std::vector<double> FeaConstraintVectors;
+    double ConstraintVector(std::int32_t row, std::int32_t mode) const {
+        const std::size_t i = static_cast<std::size_t>(mode) * (static_cast<std::size_t>(FeaModeJointCount) + 1) +
+                              static_cast<std::size_t>(row);
+        return row >= 0 && mode >= 0 && row <= FeaModeJointCount && i < FeaConstraintVectors.size() ? FeaConstraintVectors[i] : 0.0;
+    }
 
     // ---- Derived when the model is read ----
     // Largest |displacement| per case 0..20 and direction 1..3; an exact 0 reads 0.00001.

@@ -80,6 +80,9 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     // Analysis steps at which a plastic hinge forms at the two ends (0 none).
     static constexpr I16 HingeStepA{744};
     static constexpr I16 HingeStepB{746};
+    // The storeys of the beam's two ends, as the finite-element joint map reads them.
+    static constexpr I16 StartStorey{746};
+    static constexpr I16 EndStorey{748};
     static constexpr I16 LinkedBeam{754};
     static constexpr I16 MemberPerformance{758};
     static constexpr R32 LongTimeDeflection{760};  // m, of the beam line, written by the deflection check
@@ -980,6 +983,12 @@ struct WallMemberRecord : rt::Record<150> {
     static constexpr I16 FirstColumn{5};
     static constexpr I16 SecondColumn{7};
     static constexpr I16 TopBeam{9};           // its depth is added to the column height
+    // The frame joints at the bottom and top of side A and of side B, and the member's storey.
+    static constexpr I16 JointBottomA{11};
+    static constexpr I16 JointTopA{13};
+    static constexpr I16 JointBottomB{15};
+    static constexpr I16 JointTopB{17};
+    static constexpr I16 MemberStorey{19};
     static constexpr R32 StrutStiffness0{29};  // EA/L of direction 0 and 1, t/m
     static constexpr R32 StrutStiffness1{33};
     static constexpr R32 StartX{37};           // plan, m

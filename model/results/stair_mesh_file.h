@@ -29,6 +29,7 @@ struct StairJointRecord : rt::Record<52> {
     static constexpr R32 Z{8};
     static constexpr I16 Flags{12};
     static constexpr I16 Storey{14};
+    static constexpr I16 SlabNumber{16};  // the floor slab of the joint
     static constexpr I16 StairGroup{18};
     static constexpr R32 Moment11G{20}, Moment11Q{24};
     static constexpr R32 Moment22G{28}, Moment22Q{32};
@@ -45,6 +46,7 @@ struct StairJointRecord : rt::Record<52> {
 // floor slab, free outline edges (bit 2^l: edge l from corner l to the next)
 // and its stair group and storey.
 struct StairMeshRecord : rt::Record<28> {
+    static constexpr R32 Thickness{0};  // m
     static constexpr I32 Corner1{4}, Corner2{8}, Corner3{12}, Corner4{16};
     static constexpr I16 SlabIndex{20};
     static constexpr I8 FreeEdgeBits{22};

@@ -497,6 +497,9 @@ constexpr NamedSetting Rows[] = {
     {"FeaModelOption", 1, "lay-out plans: times the finite-element results flag, not 0 leaves the diaphragm centre marks out (the building analysed with the 3D finite-element model)"},
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
     {"BeamDenseZoneOption", 50, "retrofit beam stirrup check: the dense-zone option; its whole part the least dense-zone length (cm, at least 50), ten times its fraction the multiple of the beam depth (2 when 0, at least 1)"},
+    // Stair pictures of the stairs chapter.
+    {"TwoWaySlabMinRatio", 0.002, "stair slab section design: the least tension ratio of two-way slabs (the minimum reinforcement of a stair strip)"},
+    {"AciFlexureFactor", 0.9, "stair slab section design under ACI 318: the strength reduction factor for flexure"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

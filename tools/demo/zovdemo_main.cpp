@@ -23,7 +23,8 @@
 // with its block seismic loads report; --fea-model a finite-element run of
 // the building (model, modes, vectors and block seismic loads files);
 // --fea-strips that run with the slab strips of its beams;
-// --stair-model a stair slab meshed by the analysis.
+// --stair-model a stair slab meshed by the analysis; --fea-report both runs
+// with constraint joints, two saved 3D pictures and a stair flight.
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
 // --steel-roof adds a steel truss and a roof cover over the top storey.
@@ -197,6 +198,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tools/demo/demo_fea_report.h"
 #include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
@@ -207,7 +209,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--fea-report] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--quantity-members]\n"
@@ -245,6 +247,7 @@ int main(int argc, char** argv) {
     std::string program, data, name = "DEMO.ZO4";
     std::string masonryWalls;
     demo::BuildingSpec spec;
+    bool feaReport = false;
     spec.specialMembers = true;
     spec.beamDetails = true;
     spec.structuralWalls = true;
@@ -448,6 +451,10 @@ int main(int argc, char** argv) {
         if (a == "--fea-strips") {
             spec.feaModel = true;
             spec.feaStrips = true;
+            continue;
+        }
+        if (a == "--fea-report") {
+            spec.feaModel = spec.stairModel = feaReport = true;
             continue;
         }
         if (a == "--stair-model") {
@@ -727,6 +734,11 @@ int main(int argc, char** argv) {
     const demo::DemoResult r = demo::WriteDemoProject(data, spec, name, options);
     if (!r.ok) {
         std::fprintf(stderr, "zovdemo: %s\n", r.message.c_str());
+        return 1;
+    }
+    std::string feaMessage;
+    if (feaReport && !demo::WriteFeaReportVariant(r.basePath, feaMessage)) {
+        std::fprintf(stderr, "zovdemo: %s\n", feaMessage.c_str());
         return 1;
     }
     std::printf("Demo project written: %s (%d storeys, %d x %d bays%s)\n", r.projectPath.c_str(), spec.storeys,

@@ -9,6 +9,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
+#include "model/results/fea_mode_vector_file.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/fea_model_file.h"
@@ -430,17 +431,11 @@ void Fea3D::Combo2_Click() {
 void Fea3D::ReadMode() {
     model::FeaModelTables& t = model::FeaModel;
     const std::string path = model::Paths.ProjectBasePath + ".FeaVec";
-    const int M = t.FeaModeCount;
-    std::string bytes;
-    if (!model::ReadResultBytes(path, bytes)) return;
-    for (int k = 1; k <= 6 * t.FeaJointCount; ++k) {
-        const int j = (k - 1) / 6 + 1, dof = k - 6 * (j - 1);
-        const std::size_t at = 4 * (static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(M) +
-                                    static_cast<std::size_t>(FeaDisplay.FeaMode) - 1);
-        float v = 0;
-        if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
-        t.FeaGdep[static_cast<std::size_t>(j)].SetDisp(20, dof, v);
-    }
+    // The mode vectors of every joint, through the reader both programs use.
+    model::FeaModeVectorTable vectors;
+    if (model::ReadFeaModeVectorFile(path, t.FeaJointCount, t.FeaModeCount, vectors) != model::FeaVectorRead::Read) return;
+    for (int j = 1; j <= t.FeaJointCount; ++j)
+        for (int dof = 1; dof <= 6; ++dof) t.FeaGdep[static_cast<std::size_t>(j)].SetDisp(20, dof, vectors.At(j, dof, FeaDisplay.FeaMode));
     for (int j = 1; j <= t.FeaJointCount; ++j) {
         if (t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey) < 1) continue;
         model::FeaJointResultRecord& r = t.FeaGdep[static_cast<std::size_t>(j)];

@@ -12,6 +12,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
+#include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
@@ -30,11 +31,6 @@ namespace dralip::seismic::syscheck {
 
 using VM = model::VerticalMemberRecord;
 namespace sf = model::sheetfields;
-
-void ElementCaseForces(long member, int, double& first, double& second) {
-    first = second = 0;
-    common::ReachStandIn(common::StandIn::ElementCaseForces, static_cast<std::int32_t>(member));
-}
 
 namespace {
 
@@ -119,7 +115,7 @@ void PlanExtremes(const ColumnVisit& c) {
         const double yg = model::SeismicResults.MassCentreY[c.T], xg = model::SeismicResults.MassCentreX[c.T];
         for (int k = 1; k <= 4; ++k) {
             double u = 0, v = 0;
-            ElementCaseForces(c.J, k, u, v);
+            fea::ElementCaseDrifts(static_cast<double>(c.J), k, u, v);
             if (k <= 2) {
                 if (u > ex[3] && c.Y < yg) ex[3] = u, ex[1] = c.X, ia[1] = j;
                 if (u > ex[4] && c.Y > yg) ex[4] = u, ex[2] = c.X, ia[2] = j;

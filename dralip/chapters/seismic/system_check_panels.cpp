@@ -12,6 +12,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
@@ -254,7 +255,7 @@ void PanelExtremes(const PanelVisit& p) {
         const double xc = model::SeismicResults.MassCentreX[d], yc = model::SeismicResults.MassCentreY[d];
         for (int k = 1; k <= 4; ++k) {
             double u = 0, v = 0;
-            ElementCaseForces(static_cast<long>(id), k, u, v);
+            fea::ElementCaseDrifts(id, k, u, v);
             if (k <= 2) {
                 if (static_cast<float>(ex[3] + 0.5) < u && ym < yc - 0.5) ex[3] = u, ex[1] = xm, ia[1] = id;
                 if (static_cast<float>(ex[4] + 0.5) < u && ym > yc + 0.5) ex[4] = u, ex[2] = xm, ia[2] = id;

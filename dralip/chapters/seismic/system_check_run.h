@@ -139,10 +139,6 @@ std::string WithoutBeamMomentCells(const std::string& line);
 // storey shear table (rows outside it are left out).
 void AddRowShear(long row, double vx, double vy, int column);
 
-// The finite-element values of a member's end joints under case 1..4; a
-// stand-in of the registry (0 and 0, and it tells they are not available).
-void ElementCaseForces(long member, int loadCase, double& first, double& second);
-
 // "   b. Block(Diap:row" before a block's notices and titles.
 std::string BlockTitle(long b, long baseRow);
 

@@ -51,17 +51,17 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     ClearStandInChapterCalls();
     const std::string text = Job([] {
         WriteTextLine("BEFORE");
-        RunChapter("FeaReportChapters");
+        RunChapter("PrintColumnPunching");
         RunChapter("PrintPushoverCurve");
-        RunChapter("FeaReportChapters", 2);
+        RunChapter("PrintColumnPunching", 2);
         WriteTextLine("AFTER");
     });
-    EXPECT_EQ(text.find("FINITE-ELEMENT REPORT"), std::string::npos) << text;
+    EXPECT_EQ(text.find("COLUMN PUNCHING RESULTS"), std::string::npos) << text;
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): FINITE-ELEMENT REPORT, PUSHOVER CURVE"}));
-    EXPECT_TRUE(StandInChapterCalled("FeaReportChapters"));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): COLUMN PUNCHING RESULTS, PUSHOVER CURVE"}));
+    EXPECT_TRUE(StandInChapterCalled("PrintColumnPunching"));
     EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintPushoverCurve));
     // The next job starts with none left out.
     told.clear();

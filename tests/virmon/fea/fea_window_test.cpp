@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -113,6 +114,30 @@ TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
     EXPECT_GE(slabs, 3);
     // The background keeps the window's colour where nothing is drawn.
     EXPECT_GT(Count(img, {0xCC, 0xF2, 0xFF}, 6), img.width() * img.height() / 10);
+}
+
+TEST_F(FeaWindowTest, AModeOnViewTakesEveryJointsVectorOfTheModeVectorFile) {
+    Fea3D& w = OpenWindow();
+    const model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GT(t.FeaModeCount, 1);
+    const std::string bytes = testing_support::ReadFile(model::Paths.ProjectBasePath + ".FeaVec");
+    ASSERT_GT(w.List1.ListCount(), 1);
+    w.List1.SetListIndex(1);  // the second mode on view
+    ASSERT_EQ(FeaDisplay.FeaMode, 2);
+    // Joint j, component c, mode m is float ((j - 1) x 6 + c - 1) x N + m of the file.
+    int moving = 0;
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j)
+        for (int c = 1; c <= 6; ++c) {
+            float v = 0;
+            const std::size_t at = 4 * ((static_cast<std::size_t>(j - 1) * 6 + static_cast<std::size_t>(c - 1)) * static_cast<std::size_t>(t.FeaModeCount) + 1);
+            if (at + 4 <= bytes.size()) std::memcpy(&v, bytes.data() + at, 4);
+            const float shown = t.FeaGdep[static_cast<std::size_t>(j)].Disp(20, c);
+            if (v != 0) {
+                EXPECT_EQ(shown, v) << j << " " << c;
+                ++moving;
+            }
+        }
+    EXPECT_GT(moving, 0);
 }
 
 TEST_F(FeaWindowTest, ComponentListMapsAroundTheSoilEntryAndFrameForcesDrawUndeformed) {

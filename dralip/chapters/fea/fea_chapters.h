@@ -1,0 +1,20 @@
+#pragma once
+// The finite-element tab of the report: the chapter driver and the
+// registration of the finite-element and stairs chapters with the
+// dispatchers.
+
+#include <QImage>
+
+namespace dralip::fea {
+
+// The plate element with its corner joints I1..I4 and local axes that the
+// model summary shows, 247 x 210 pixels.
+QImage PlateElementPicture();
+
+// Prints the chapters ticked on the finite-element tab: the model summary,
+// the ticked "_CAM<n>.BMP" pictures, then the tables in box order.
+void FeaReportChapters();
+
+void RegisterFeaChapters();
+
+}  // namespace dralip::fea

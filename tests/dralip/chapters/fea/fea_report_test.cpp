@@ -1,0 +1,517 @@
+// The finite-element and stairs report on the demo's finite-element run:
+// the model loaded at start-up through the model library's readers, the
+// joint map against the scan of every joint, the member drifts, the
+// finite-element chapters and the stairs chapter against golden files
+// reviewed by hand, and the stair section design on hand-worked cases.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+
+#include "../../print_fixture.h"
+#include "../golden_files.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/fea/element_case_drifts.h"
+#include "dralip/chapters/fea/fea_chapters.h"
+#include "dralip/chapters/fea/fea_joint_map.h"
+#include "dralip/chapters/fea/fea_model_loader.h"
+#include "dralip/chapters/fea/stair_bands.h"
+#include "dralip/chapters/fea/stair_design.h"
+#include "dralip/chapters/fea/stair_model.h"
+#include "dralip/chapters/fea/stair_pictures.h"
+#include "dralip/chapters/fea/stairs_chapter.h"
+#include "dralip/chapters/seismic/seismic_inputs.h"
+#include "dralip/chapters/seismic/storey_drift.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/selection_dialog.h"
+#include "dralip/startup/print_startup.h"
+#include "model/project/project_model.h"
+#include "model/results/fea_mode_vector_file.h"
+#include "model/results/fea_model_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "tools/demo/demo_fea_report.h"
+#include "tools/demo/demo_project.h"
+
+namespace dralip::test {
+namespace {
+
+using model::FeaJointRecord;
+
+class FeaReportTest : public ::testing::Test {
+protected:
+    // The finite-element run of the building; without it the stair is analysed on its own.
+    virtual bool FeaRun() const { return true; }
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        program = dir.File("program");
+        const std::string data = dir.File("data");
+        ASSERT_TRUE(demo::WriteProgramFolder(program, data, demo::DefaultDataSource()).ok);
+        demo::BuildingSpec spec;
+        spec.storeys = 2;
+        spec.baysX = 1;
+        spec.baysY = 1;
+        spec.feaModel = FeaRun();
+        spec.stairModel = true;
+        const demo::DemoResult r = demo::WriteDemoProject(data, spec, "DEMO.ZO4", program + "/ZOVCARD.OPS");
+        ASSERT_TRUE(r.ok) << r.message;
+        base = r.basePath;
+        std::string message;
+        ASSERT_TRUE(demo::WriteFeaReportVariant(base, message)) << message;
+        common::Language = common::LanguageState{};
+        fea::Stairs = fea::StairModelState{};
+        ClearChapterRegistry();
+        ASSERT_EQ(StartPrinter(program).Outcome, StartOutcome::Started);
+        Engine.PrintDateText = "17-12-2026";
+        Engine.FirmName = "ZOV TEST";
+        SetDefaultChoices();
+    }
+    void TearDown() override {
+        ClearChapterRegistry();
+        rt::CloseAll();
+    }
+    std::string Output(const std::string& name, int mode, const std::function<void()>& chapter) {
+        const std::string path = dir.File(name);
+        Engine.OutputMode = mode;
+        Engine.UsablePageHeight = 285;
+        BeginNewOutputFile(path);
+        chapter();
+        if (mode == OutputGraphicFile) FlushGraphicPage();
+        rt::Close(OutputFileNumber);
+        return path;
+    }
+    testing_support::TempFolder dir;
+    std::string program, base;
+};
+
+TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements) {
+    const model::FeaModelTables& t = model::FeaModel;
+    ASSERT_TRUE(fea::FeaLoad.Loaded);
+    EXPECT_GT(t.FeaJointCount, 0);
+    // One constraint joint per storey; the six rows of the k-th name it.
+    EXPECT_EQ(fea::FeaLoad.ConstraintJointCount, 2);
+    EXPECT_EQ(t.FeaModeJointCount, 12);
+    std::vector<std::int32_t> constraint;
+    for (std::int32_t j = 1; j <= t.FeaJointCount; ++j)
+        if (t.KoorG[static_cast<std::size_t>(j)].Get(FeaJointRecord::Constraint) > 0) constraint.push_back(j);
+    ASSERT_EQ(constraint.size(), 2u);
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(t.ConstraintVector(r, 0), constraint[static_cast<std::size_t>((r - 1) / 6)]) << r;
+    EXPECT_EQ(t.ConstraintVector(7, 1), 1.0);  // storey 2's x equation in the first mode
+    ASSERT_TRUE(model::FeaModeVectors.Loaded());
+    EXPECT_EQ(model::FeaModeVectors.ModeCount, 3);
+    // The storeys' seismic displacements of the drift chapters.
+    const auto& dx = seismic::ChapterInputs.StoreySeismicDisplacementX;
+    ASSERT_GE(dx.size(), 3u);
+    EXPECT_GT(dx[1], 0.0f);
+    EXPECT_GT(dx[2], dx[1]);
+    // Every column's two joints found their finite-element joints.
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int32_t top = fea::FeaJoints.At(rec.Get(model::VerticalMemberRecord::TopJoint));
+    ASSERT_GT(top, 0);
+    const FeaJointRecord& k = t.KoorG[static_cast<std::size_t>(top)];
+    EXPECT_NEAR(k.Get(FeaJointRecord::X), rec.Get(model::VerticalMemberRecord::PlanX), 0.1);
+    EXPECT_NEAR(k.Get(FeaJointRecord::Y), rec.Get(model::VerticalMemberRecord::PlanY), 0.1);
+    // The member lines: one per ordinary column of each storey, with its two joints.
+    EXPECT_GE(fea::FeaJoints.Lines.size(), 8u);
+    for (const auto& l : fea::FeaJoints.Lines) {
+        EXPECT_LE(l.ZA, l.ZB + 1e-4f);
+        if (l.JointB > 0) {
+            EXPECT_GT(fea::FeaJoints.At(l.JointB), 0) << l.JointB;
+        }
+    }
+    // The stair flight of the first storey is one group with its plate from the model.
+    EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
+    EXPECT_EQ(fea::Stairs.StairGroupStorey[1], 1);
+    EXPECT_GT(fea::Stairs.Plate.StairMeshCount, 0);
+    EXPECT_GT(fea::Stairs.Plate.StairJointCount, 0);
+}
+
+// The joint map's grid gives what the scan of every joint gives.
+TEST(FeaJointGridTest, TheGridEqualsTheScanOnTheEdgeCasesAndOnARandomModel) {
+    const auto joint = [](float x, float y, float z) {
+        FeaJointRecord r;
+        r.Set(FeaJointRecord::X, x);
+        r.Set(FeaJointRecord::Y, y);
+        r.Set(FeaJointRecord::Z, z);
+        return r;
+    };
+    using fea::JointRule;
+    struct Case {
+        std::vector<FeaJointRecord> joints;
+        float x, y, z;
+        JointRule rule;
+        std::int32_t expected;
+    };
+    const std::vector<Case> cases = {
+        // An exact joint wins over an earlier one of smaller score.
+        {{{}, joint(0.05f, 0, 0), joint(0.02f, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 1},
+        {{{}, joint(0.3f, 0, 0.06f), joint(0.09f, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 2},
+        // Column window 1.99 m in plan and level is a candidate, 2 m is not.
+        {{{}, joint(1.99f, 0, 1.99f)}, 0, 0, 0, JointRule::ColumnBottom, 1},
+        {{{}, joint(2, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 0},
+        {{{}, joint(0, 0, 2)}, 0, 0, 0, JointRule::ColumnBottom, 0},
+        // Line window: 0.49 m in plan is a candidate, 0.5 m is not.
+        {{{}, joint(0.49f, 0, 0)}, 0, 0, 0, JointRule::LineEndA, 1},
+        {{{}, joint(0.5f, 0, 0)}, 0, 0, 0, JointRule::LineEndA, 0},
+        // Column top: the distance test takes the second of two equal scores.
+        {{{}, joint(1.5f, 0, 0), joint(0.3f, 0, 0.6f)}, 0, 0, 0, JointRule::ColumnTop, 2},
+        {{{}, joint(1.5f, 0, 0), joint(0.3f, 0, 0.6f)}, 0, 0, 0, JointRule::ColumnBottom, 1},
+        // A level difference weighs a fifth for a line end, twice for a column end.
+        {{{}, joint(0, 0, 1), joint(0.3f, 0, 0)}, 0, 0, 0, JointRule::LineEndA, 1},
+        {{{}, joint(0, 0, 1), joint(0.3f, 0, 0)}, 0, 0, 0, JointRule::ColumnBottom, 2},
+        // A far joint is found only by the distance test.
+        {{{}, joint(50, 40, 3)}, 0, 0, 0, JointRule::WallPanel, 1},
+        {{{}, joint(50, 40, 3)}, 0, 0, 0, JointRule::ColumnBottom, 0},
+        {{{}}, 0, 0, 0, JointRule::ColumnTop, 0},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const std::int32_t n = static_cast<std::int32_t>(c.joints.size()) - 1;
+        const fea::FeaJointGrid grid(c.joints, n);
+        EXPECT_EQ(fea::ScanJoints(c.joints, n, c.x, c.y, c.z, c.rule).Joint, c.expected) << i;
+        EXPECT_EQ(grid.Search(c.x, c.y, c.z, c.rule).Joint, c.expected) << i;
+    }
+    // A random model with repeated points and a random set of searches.
+    std::mt19937 random(90);
+    std::uniform_real_distribution<float> plan(-5, 45), level(0, 12), near(-0.3f, 0.3f);
+    std::vector<FeaJointRecord> joints(1);
+    for (int k = 0; k < 3000; ++k) {
+        const float x = std::round(plan(random)), y = std::round(plan(random)), z = std::round(level(random));
+        joints.push_back(joint(x + (k % 3 == 0 ? near(random) : 0), y, z));
+    }
+    const std::int32_t n = static_cast<std::int32_t>(joints.size()) - 1;
+    const fea::FeaJointGrid grid(joints, n);
+    const JointRule rules[5] = {JointRule::ColumnBottom, JointRule::ColumnTop, JointRule::LineEndA, JointRule::LineEndB, JointRule::WallPanel};
+    for (int q = 0; q < 4000; ++q) {
+        const float x = std::round(plan(random)) + near(random), y = std::round(plan(random)) + near(random), z = level(random) * 1.5f;
+        const JointRule rule = rules[q % 5];
+        const fea::JointSearchResult a = fea::ScanJoints(joints, n, x, y, z, rule), b = grid.Search(x, y, z, rule);
+        ASSERT_EQ(a.Joint, b.Joint) << q;
+        if (a.Joint != a.Candidate || b.Joint != b.Candidate) {
+            ASSERT_EQ(a.Candidate, b.Candidate) << q;
+        }
+    }
+}
+
+TEST_F(FeaReportTest, MemberDriftsAreTheEndJointsDifferencesTimesTheDriftFactor) {
+    // The first column's two joints moved 0.010 m apart in x in case 9.
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int32_t a = fea::FeaJoints.At(rec.Get(model::VerticalMemberRecord::TopJoint));
+    ASSERT_GT(a, 0);
+    model::FeaModelTables& t = model::FeaModel;
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint);
+    const std::int32_t b = fea::FeaJoints.At(bottom);
+    t.FeaGdep[static_cast<std::size_t>(a)].SetDisp(9, 1, 0.025f);
+    t.FeaGdep[static_cast<std::size_t>(a)].SetDisp(9, 2, 0.001f);
+    if (bottom >= 1) t.FeaGdep[static_cast<std::size_t>(b)].SetDisp(9, 1, 0.015f), t.FeaGdep[static_cast<std::size_t>(b)].SetDisp(9, 2, 0.001f);
+    const double moved = bottom >= 1 ? 0.010 : 0.025;
+    seismic::DisplacementFactor = 0.4;
+    double x = -1, y = -1;
+    fea::ElementCaseDrifts(1, 1, x, y);
+    EXPECT_NEAR(x, 0.4 * moved, 1e-7);
+    EXPECT_NEAR(y, bottom >= 1 ? 0.0 : 0.0004, 1e-7);
+    // No member, a case outside the slots, a record beyond the file: 0.
+    for (const auto& [member, offset] : std::vector<std::pair<double, int>>{{0, 1}, {-3, 1}, {1, 13}, {1, -9}, {9999, 1}, {10000 + 29999, 1}}) {
+        x = y = -1;
+        fea::ElementCaseDrifts(member, offset, x, y);
+        EXPECT_EQ(x, 0) << member << " " << offset;
+        EXPECT_EQ(y, 0) << member << " " << offset;
+    }
+    seismic::DisplacementFactor = 1;
+}
+
+TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
+    Choices.FeaPictures = {1, 2};
+    for (const int all : {1, 0}) {
+        Choices.FeaAllJoints = all;
+        const std::string name = all ? "fea_all_joints" : "fea_constraint_joints";
+        ExpectGoldenFile(Output(name + ".PRN", OutputTextFile, [] { RunChapter("FeaReportChapters"); }), "fea", name + ".PRN");
+    }
+    Choices.FeaAllJoints = 0;
+    Pages = GraphicPageState{};
+    const std::string gpr = Output("fea.GPR", OutputGraphicFile, [] { RunChapter("FeaReportChapters"); });
+    ExpectGoldenFile(gpr, "fea", "fea_constraint_joints.GPR");
+    // The two saved pictures and the plate element went into picture slots.
+    EXPECT_GE(Pages.PicturesLoaded, 2);
+    // On paper (a PDF file read by its reader): the summary with the plate
+    // element, the two pictures, and the tables.
+    const std::string pdf = std::string(ZOV_BINARY_DIR) + "/fea_pictures.pdf";
+    Engine.UsablePageHeight = 285;
+    EXPECT_EQ(PrintToPdf(3, pdf), JobStart::Done);
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
+    const std::string text = CommandOutput("pdftotext -f 1 -l 2 '" + pdf + "' -");
+    EXPECT_NE(text.find("SONLU ELEMANLARLA"), std::string::npos);
+}
+
+TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenListed) {
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaMemberCount, 3);
+    // Element 1 a foundation beam of footing 1, element 2 a tie beam of tie
+    // beam 1, element 3 a tie beam beyond the list, all with joints.
+    for (int k = 1; k <= 3; ++k) {
+        model::FeaMemberRecord& m = t.FeaMember[static_cast<std::size_t>(k)];
+        m.Set(model::FeaMemberRecord::Kind, k == 1 ? 4 : 5);
+        m.Set(model::FeaMemberRecord::Element, k == 3 ? 7 : 1);
+        m.Set(model::FeaMemberRecord::I, 1);
+    }
+    model::ContinuousFootingEntry& f = model::Model.ContinuousFootingTable[1];
+    f = {};
+    f.Label = "SF1";
+    f.V2 = 80, f.V4 = 120, f.V5 = 1001, f.V21 = 125;
+    model::Model.ContinuousFootingTable[2] = {};
+    model::TieBeamEntry& b = model::Model.TieBeamTable[1];
+    b = {};
+    b.Label = "BK1";
+    b.V1 = 30, b.V2 = 60, b.V3 = 1;
+    model::Model.TieBeamTable[2] = {};
+    const std::string text = testing_support::ReadFile(Output("ties.PRN", OutputTextFile, [] { RunChapter("FeaReportChapters"); }));
+    const std::size_t footing = text.find("TEMEL STAT"), tie = text.find("BA\xD0 KIRIS STAT");
+    ASSERT_NE(footing, std::string::npos);
+    ASSERT_NE(tie, std::string::npos);
+    EXPECT_NE(text.find("\xA1 SF1     \xA1   1\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1" "B=    120\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1" "G=  1.250\xA1"), std::string::npos);  // 125 hundredths of t/m
+    EXPECT_NE(text.find("\xA1 BK1     \xA1"), std::string::npos);
+    // The tie beam beyond the list prints no block: one block of fifteen rows only.
+    std::size_t rows = 0;
+    for (std::size_t at = text.find("\xA1" "D=     60\xA1", tie); at != std::string::npos; at = text.find("\xA1" "D=     60\xA1", at + 1)) ++rows;
+    EXPECT_EQ(rows, 1u);
+}
+
+TEST(StairPixelTest, SixteenBitPixelsWidenToEightBits) {
+    int a = 0xFF, b = 0xFF, c = 0;
+    fea::SplitPixel16(a, b, c);
+    EXPECT_EQ(a, 255);
+    EXPECT_EQ(b, 255);
+    EXPECT_EQ(c, 255);
+    a = 0, b = 0;
+    fea::SplitPixel16(a, b, c);
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 7);
+}
+
+TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
+    PRNSEC& d = SelectionDialog();
+    d.Load();
+    d.FillFeaList();  // what activating the dialog does
+    ASSERT_EQ(d.FeaList.ListCount(), 2);
+    EXPECT_EQ(d.FeaList.List(0), "DEMO_CAM1.BMP");
+    EXPECT_EQ(d.FeaList.List(1), "DEMO_CAM2.BMP");
+    EXPECT_FALSE(d.FeaList.Selected(0));
+    d.FeaList.SetSelected(1, true);
+    d.Option6[0].SetValue(true);
+    d.StoreChoices();
+    EXPECT_EQ(Choices.FeaPictures, std::vector<int>{2});
+    EXPECT_EQ(Choices.FeaAllJoints, 1);
+    // The stairs box is there for a project with stair groups.
+    EXPECT_TRUE(d.Check3[19].Enabled());
+    d.Unload();
+}
+
+TEST_F(FeaReportTest, ASavedPictureThatCannotBeReadIsLeftOutWithALineAndTheRestPrints) {
+    Choices = ChapterChoices{};
+    Choices.Check6[1] = 1;
+    Choices.FeaPictures = {1, 7};
+    Pages = GraphicPageState{};
+    const std::string text = testing_support::ReadFile(Output("missing.GPR", OutputGraphicFile, [] { RunChapter("FeaReportChapters"); }));
+    EXPECT_NE(text.find("DEMO_CAM7.BMP"), std::string::npos);
+    EXPECT_NE(text.find("KOORD"), std::string::npos);
+}
+
+TEST_F(FeaReportTest, TheStairsChapterPrintsTheGroupHeadingAndItsSlabDesignTable) {
+    Engine.StairStoreyFlags[1] = 1;
+    ExpectGoldenFile(Output("stairs.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }), "fea", "stairs.PRN");
+    // On pages the four pictures of the group stand in two rows.
+    Pages = GraphicPageState{};
+    const std::string gpr = testing_support::ReadFile(Output("stairs.GPR", OutputGraphicFile, [] { RunChapter("PrintStairsFea"); }));
+    EXPECT_GE(Pages.PicturesLoaded, 3);
+    EXPECT_NE(gpr.find("//GifPicture//#3"), std::string::npos);
+    // A storey not chosen prints no group.
+    Engine.StairStoreyFlags[1] = 0;
+    const std::string none = testing_support::ReadFile(Output("none.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }));
+    EXPECT_EQ(none.find("MERDIVEN GRUBU"), std::string::npos);
+}
+
+// The stair analysed on its own (".Stair"), as the picture tests take it.
+class StairReportTest : public FeaReportTest {
+protected:
+    bool FeaRun() const override { return false; }
+};
+
+TEST_F(StairReportTest, TheStairPicturesAreCroppedWithTheirLegendOfClassColours) {
+    ASSERT_EQ(fea::Stairs.StairGroupCount, 1);
+    fea::SetUpStairView(1, 1);
+    const int kinds[4] = {1, 4, 2, 5};
+    for (const int kind : kinds) {
+        fea::StairPictures.StairViewKind = kind;
+        fea::BuildStairPictureList(1, 1);
+        ASSERT_EQ(fea::MakeStairPicture(1), 0) << kind;
+        const QImage& img = fea::StairPictures.SCRimg;
+        img.save(QString::fromStdString(std::string(ZOV_BINARY_DIR) + "/stair_picture_" + std::to_string(kind) + ".png"));
+        ASSERT_GT(img.width(), 30);
+        ASSERT_GT(img.height(), 40);
+        // Not wider than 95 mm at 96 pixels per inch.
+        EXPECT_LE(img.width(), static_cast<int>(95 * 96 / 25.4) + 1);
+        // The legend boxes carry the ten class colours in order.
+        const double A = std::round(img.width() - 5.0), B = img.height();
+        for (int i = 1; i <= 10; ++i) {
+            const int x1 = static_cast<int>(std::nearbyint(A * (i - 1) / 10 + 2)), x2 = static_cast<int>(std::nearbyint(A / 10 + x1 - 2));
+            const std::uint32_t c = fea::StairPictures.StairPaletteColours[static_cast<std::size_t>(i)];
+            const QRgb probe = img.pixel((x1 + x2) / 2, static_cast<int>(B) - 3);
+            EXPECT_EQ(qRed(probe), static_cast<int>(c & 0xFF)) << kind << " " << i;
+            EXPECT_EQ(qGreen(probe), static_cast<int>((c >> 8) & 0xFF)) << kind << " " << i;
+            EXPECT_EQ(qBlue(probe), static_cast<int>((c >> 16) & 0xFF)) << kind << " " << i;
+        }
+        // The drawn plate holds coloured (not grey or white) pixels above the legend.
+        int coloured = 0;
+        for (int y = 0; y < img.height() - 30; ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb q = img.pixel(x, y);
+                coloured += std::abs(qRed(q) - qBlue(q)) > 20 || std::abs(qGreen(q) - qBlue(q)) > 20 ? 1 : 0;
+            }
+        EXPECT_GT(coloured, 50) << kind;
+    }
+    fea::StairPictures.StairViewKind = 0;
+    // A page of them, to look at.
+    Engine.StairStoreyFlags[1] = 1;
+    ExpectGoldenFile(Output("stairs_own.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }), "fea", "stairs_own.PRN");
+    const std::string pdf = std::string(ZOV_BINARY_DIR) + "/stair_pictures.pdf";
+    std::string message;
+    Engine.StairStoreyFlags[0] = 1;
+    EXPECT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
+    EXPECT_NE(CommandOutput("pdftotext '" + pdf + "' - | tr -d '\\f'").find("MERDIVEN GRUBU"), std::string::npos);
+}
+
+TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
+    const std::string path = base + ".Fea3D";
+    std::string bytes = testing_support::ReadFile(path);
+    testing_support::WriteFile(path, bytes.substr(0, bytes.size() - 100));
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    fea::ReadFeaModel();
+    EXPECT_EQ(fea::FeaLoad.LastMessage, "FeaMember Error reading file ...");
+    EXPECT_FALSE(fea::FeaLoad.Loaded);
+    EXPECT_TRUE(model::FeaModel.KoorG.empty());
+    EXPECT_TRUE(model::FeaModel.MeshG.empty());
+    // A vector file beyond the whole-read size that is short is damaged too.
+    testing_support::WriteFile(path, bytes);
+    std::string big(static_cast<std::size_t>(model::FeaVectorWholeReadLimit), '\0');
+    testing_support::WriteFile(base + ".FeaVec", big);
+    model::FeaModeVectorTable t;
+    EXPECT_EQ(model::ReadFeaModeVectorFile(base + ".FeaVec", 1000000, 3, t), model::FeaVectorRead::Damaged);
+    EXPECT_FALSE(t.Loaded());
+    // A short one below it reads 0 past its end.
+    testing_support::WriteFile(base + ".FeaVec", std::string("\0\0\x80\x3f", 4));
+    EXPECT_EQ(model::ReadFeaModeVectorFile(base + ".FeaVec", 2, 3, t), model::FeaVectorRead::Read);
+    EXPECT_EQ(t.At(1, 1, 1), 1.0f);
+    EXPECT_EQ(t.At(1, 1, 2), 0.0f);
+    EXPECT_EQ(t.At(2, 6, 3), 0.0f);
+    EXPECT_EQ(t.At(3, 1, 1), 0.0f);  // beyond the joints
+}
+
+// The stair section design on hand-worked cases (C25/S420-like values).
+TEST(StairDesignTest, CoverMinimumAndZeroMomentCases) {
+    fea::StairDesignInputs in;
+    in.Fck = 250, in.Fyk = 4200, in.ConcreteCover = 3, in.SlabClearCover = 2, in.MinRatio = 0.002;
+    in.SteelFactor = 1.15, in.ConcreteDivisor = 1.5, in.DeadLoadFactor = 1.4, in.LiveLoadFactor = 1.6;
+    // A zero moment needs nothing; 1e-6 t·m the minimum: 0.002 x 100 x (15 - 2) = 2.6 cm2.
+    EXPECT_EQ(fea::DesignStairSlabSection(100, 15, 0, in), 0.0);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, 1e-6, in), 2.6, 1e-6);
+    // The cover: h = 80 takes the concrete cover (d 77), h = 80.5 takes 5 (d 75.5).
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 80, 1e-6, in), 0.002 * 100 * 77, 1e-4);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 80.5, 1e-6, in), 0.002 * 100 * 75.5, 1e-4);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 20, 1e-6, in), 0.002 * 100 * 18, 1e-4);
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 20.5, 1e-6, in), 0.002 * 100 * 17.5, 1e-4);
+    // d below 4: nothing.
+    EXPECT_EQ(fea::DesignStairSlabSection(100, 5.9, 1, in), 0.0);
+    // 2 t·m on 15 cm: m = 200000 / (166.7 x 100 x 169) = 0.0710, w = 0.85 - sqrt(0.7225 - 0.1207) = 0.0742,
+    // rho = 0.0742 x 166.7 / 3652 = 0.003387 (above 12 / fyd = 0.003286), As = 0.003387 x 1300 = 4.40 cm2.
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, 2, in), 4.40, 0.01);
+    // The joint values: factored moments signed, areas for the magnitude with the thickness memory.
+    double memory = 0;
+    const fea::StairJointMoments m{-1.0, -0.25, 0.5, 0.5};
+    EXPECT_NEAR(fea::StairJointValue(m, 1, 15, memory, in), -1.8, 1e-9);
+    EXPECT_NEAR(fea::StairJointValue(m, 2, 15, memory, in), 1.5, 1e-9);
+    EXPECT_EQ(memory, 0);
+    EXPECT_NEAR(fea::StairJointValue(m, 4, 15, memory, in), fea::DesignStairSlabSection(100, 15, 1.8, in), 1e-9);
+    EXPECT_EQ(memory, 15);
+    EXPECT_NEAR(fea::StairJointValue(m, 5, 0, memory, in), fea::DesignStairSlabSection(100, 15, 1.5, in), 1e-9);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+TEST(StairBandsTest, TenLevelsRefinementZeroLevelAndBandPolygons) {
+    // All values 0: the fixed levels, no refinement, every element in band 5.
+    const fea::StairLevels zero = fea::StairBandLevels({0, 0, 0}, 1);
+    EXPECT_TRUE(zero.NoValues);
+    const float expected[11] = {0, -0.9f, -0.7f, -0.5f, -0.3f, -0.1f, 0.1f, 0.3f, 0.5f, 0.7f, 1.0f};
+    for (int k = 1; k <= 10; ++k) EXPECT_NEAR(zero.L[k], expected[k], 1e-6) << k;
+    EXPECT_EQ(fea::BandOf(zero, 0), 5);
+    // Values 0..10: step 1, the first level 1, the last 10.5.
+    std::vector<float> spread;
+    for (int k = 0; k <= 10; ++k) spread.push_back(static_cast<float>(k));
+    const fea::StairLevels one = fea::StairBandLevels(spread, 4);
+    EXPECT_LT(one.L[1], one.L[10]);  // one pass over the spread values
+    for (int k = 2; k <= 10; ++k) EXPECT_GT(one.L[k], one.L[k - 1]) << k;
+    // Crowded moments are refined until no interval holds more than 80 %.
+    std::vector<float> crowded;
+    for (int k = 0; k < 90; ++k) crowded.push_back(1.0f + 0.001f * static_cast<float>(k));
+    for (int k = 0; k < 10; ++k) crowded.push_back(-5.0f + static_cast<float>(k));
+    const fea::StairLevels refined = fea::StairBandLevels(crowded, 1);
+    int inside = 0, total = 0;
+    for (int j = 1; j <= 9; ++j) {
+        int n = 0;
+        for (float v : crowded) n += refined.L[j] < v && v < refined.L[j + 1] ? 1 : 0;
+        inside = std::max(inside, n);
+        total += n;
+    }
+    EXPECT_LE(inside, 0.8 * std::max(total, 1) + 1e-9);
+    EXPECT_GT(refined.L[1], 0.0f);  // zoomed towards the crowd near 1
+    // A range spanning 0 gets one level exactly 0 (or keeps one within 0.01 of it).
+    std::vector<float> across;
+    for (int k = -10; k <= 13; ++k) across.push_back(0.1f * static_cast<float>(k) + 0.013f);
+    const fea::StairLevels spans = fea::StairBandLevels(across, 4);
+    ASSERT_LT(spans.L[1], 0.0f);
+    ASSERT_GT(spans.L[10], 0.0f);
+    int zeros = 0, near = 0;
+    for (int k = 1; k <= 10; ++k) zeros += spans.L[k] == 0.0f ? 1 : 0, near += std::fabs(spans.L[k]) <= 0.01f ? 1 : 0;
+    EXPECT_EQ(near, 1);
+    EXPECT_LE(zeros, 1);
+    // An element in one band is one polygon of its own corners; one across
+    // two bands gives two polygons whose crossings lie on the level.
+    const std::vector<fea::BandPoint> same = fea::SplitIntoBands(zero, {0, 0.01f, 0.02f, 0.03f});
+    ASSERT_EQ(same.size(), 5u);
+    EXPECT_EQ(same.back().Edge, -1);
+    EXPECT_EQ(same.back().Value, 5);
+    const std::vector<fea::BandPoint> two = fea::SplitIntoBands(zero, {0, 0.2f, 0.2f, 0});
+    int polygons = 0;
+    for (const fea::BandPoint& p : two) polygons += p.Edge == -1 ? 1 : 0;
+    EXPECT_EQ(polygons, 2);
+    for (const fea::BandPoint& p : two) {
+        if (p.Edge >= 1 && p.T > 0) {
+            EXPECT_NEAR(p.T, 0.5, 1e-5);
+        }
+    }
+    // A triangle is banded with its three corners.
+    EXPECT_EQ(fea::SplitIntoBands(zero, {0, 0, 0}).size(), 4u);
+}
+
+}  // namespace
+}  // namespace dralip::test
