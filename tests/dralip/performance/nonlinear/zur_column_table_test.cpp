@@ -1,6 +1,6 @@
 // The ZUR column retrofit table on the demo existing building: its wrapped
-// ground-storey columns, and a circular column, a polygon column and a wall
-// panel wrapped here besides, printed to the text file and compared with
+// ground-storey columns, and the demo's wrapped circular column, polygon
+// column and wall panel, printed to the text file and compared with
 // the reviewed copy; the worked row of a 40 × 40 column checked by value.
 
 #include "../../chapters/golden_files.h"
@@ -23,6 +23,7 @@ protected:
         s.existing = true;
         s.polygonColumns = true;  // a circular and a polygon column on the top storey
         s.rebarLibraries = true;  // "ZUR.LIB" with its built-in products
+        s.zurWraps = true;        // and the circular, polygon and panel wraps
         return s;
     }
     // One layer of product 1 on record i of the open rebar file `file`.
@@ -44,9 +45,6 @@ TEST_F(ZurColumnTableOnDemo, RowsOfEveryKindAgainstTheReviewedFile) {
     }
     ASSERT_GT(circle, 0);
     ASSERT_GT(m.ColumnTotal, m.ColumnCount);  // the polygon column
-    Wrap(model::VerticalRebarFileNo, circle, 1);
-    Wrap(model::VerticalRebarFileNo, m.ColumnTotal, 1);
-    if (model::ResultFiles.PanelRecordCount > 0) Wrap(model::PanelRebarFileNo, 1, 1);
     for (int english = 0; english <= 1; ++english) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
         const std::string text = PrintText([] {
@@ -70,6 +68,7 @@ TEST_F(ZurColumnTableOnDemo, RowsOfEveryKindAgainstTheReviewedFile) {
 // y grows by 1 + 34 + 4·3 + 3 + 5.
 TEST_F(ZurColumnTableOnDemo, EmptyTableKeepsItsFrame) {
     for (std::int32_t i = 1; i <= model::Model.ColumnTotal; ++i) Wrap(model::VerticalRebarFileNo, i, 0);
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) Wrap(model::PanelRebarFileNo, w, 0);
     const std::string text = PrintText([] {
         Engine.LineY = 20;
         PrintZurColumnTables();
