@@ -3,11 +3,17 @@
 // counts set here, the level per share at its limits, and the result code
 // written into record 1 of ".SMX" with nothing else of the record changed.
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
 #include "dralip/performance/nonlinear/performance_decision_block.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/storey_tables.h"
 #include "model/results/records.h"
@@ -76,6 +82,41 @@ TEST_F(PerformanceDecisionOnDemo, BeamPercentagesAndMaxima) {
     }
 }
 
+// Column shear of storey row 1, push 1: 60 t in IO, 40 t in CC; 40 t of it
+// beyond the both-ends limit. The top storey's rows alone raise its maxima.
+TEST_F(PerformanceDecisionOnDemo, ColumnShearShares) {
+    const long n = common::NumberText.SeismicStoreyCount;
+    ASSERT_GE(n, 2);
+    NonlinearReportState& r = NonlinearReport;
+    auto& first = r.StoreyColumnShear[1][1];
+    first[0] = 100;
+    first[1] = 60;
+    first[4] = 40;
+    first[5] = 60;
+    first[6] = 40;
+    auto& top = r.StoreyColumnShear[n][3];
+    top[0] = 50;
+    top[3] = 25;
+    top[1] = 25;
+    top[5] = 50;
+    const std::string text = PrintText([] { PrintColumnShearDistribution(); });
+    EXPECT_FLOAT_EQ(r.ColumnZoneMaxShare[4], 0.4f);
+    EXPECT_EQ(r.MaxSharePush[4], 1);  // the joint table resets the first two only
+    EXPECT_FLOAT_EQ(r.ColumnZoneMaxShare[3], 0.5f);
+    EXPECT_FLOAT_EQ(r.TopStoreyColumnZoneMaxShare[3], 0.5f);
+    EXPECT_FLOAT_EQ(r.TopStoreyColumnZoneMaxShare[4], 0.0f);
+    EXPECT_FLOAT_EQ(r.JointColumnMaxShare[2], 0.4f);
+    EXPECT_EQ(r.MaxSharePush[2], 1);
+    EXPECT_NE(text.find("COLUMN SHEAR FORCE DISTRIBUTION"), std::string::npos);
+    EXPECT_NE(text.find("JOINTS COLUMN OVER "), std::string::npos);
+    EXPECT_NE(text.find("  60.0  \xA1   40.0   \xA1"), std::string::npos) << text;
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind("\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2", 0) == 0) {
+            EXPECT_EQ(line.size(), 88u);
+        }
+    }
+}
+
 TEST_F(PerformanceDecisionOnDemo, LevelsAtTheirLimits) {
     struct Case {
         const char* name;
@@ -140,6 +181,44 @@ TEST_F(PerformanceDecisionOnDemo, ResultCodeWrittenBackAlone) {
     EXPECT_NE(text.find(" The structure collapsed before the required performance was achieved."), std::string::npos);
     rt::Get(model::VerticalRebarFileNo, 1, after);
     EXPECT_EQ(after.Get(VR::BuildingValue), 77);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::nonlinear;
+
+// The closing sections on PDF pages through a print job (the performance
+// tab's dispatcher stood in by them), read back by pdftotext.
+TEST_F(PerformanceDecisionOnDemo, ClosingSectionsPrintedToPdf) {
+    NonlinearReportState& r = NonlinearReport;
+    r.StoreyBeamZoneCount[1][1][1] = 8;
+    r.StoreyBeamZoneCount[2][1][1] = 2;
+    r.StoreyColumnShear[1][1][0] = 100;
+    r.StoreyColumnShear[1][1][1] = 100;
+    r.StoreyColumnShear[1][1][5] = 100;
+    RetrofitMarks = RetrofitMarkState{};
+    RetrofitMarks.ColumnCheckFlags[1] = 2;
+    const DecisionInputState inputs = in;
+    RegisterChapter("PrintRetrofitChapters", [inputs](double) {
+        double brittle = 1;
+        PrintBrittleMembersToRetrofit(brittle);
+        PrintBeamDamagePercentages();
+        PrintColumnShearDistribution();
+        PrintPerformanceDecision(inputs);
+    });
+    const std::string pdf = dir.File("closing.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 4, message)) << message;
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("BUILDING PERFORMANCE"), std::string::npos) << text;
+    EXPECT_NE(text.find("BEAMS DAMAGE PERCANTAGE"), std::string::npos);
+    EXPECT_NE(text.find("Retrofitting needful brittle member"), std::string::npos);
+    EXPECT_NE(text.find("BUILDING PERFORMANCE RESULTS AT DD2 GROUND MOTION LEVEL:"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
