@@ -64,6 +64,19 @@ TEST_F(ZurColumnTableOnDemo, RowsOfEveryKindAgainstTheReviewedFile) {
     }
 }
 
+// The English table as a graphic page file against its reviewed copy.
+TEST_F(ZurColumnTableOnDemo, GraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] {
+        Engine.LineY = 20;
+        PrintZurColumnTables();
+    });
+    const std::string path = dir.File("zur_columns_en.GPR");
+    testing_support::WriteFile(path, page);
+    ExpectGoldenFile(path, "performance/nonlinear", "zur_columns_en.GPR");
+    EXPECT_NE(page.find("ZUR FEATURES USED IN COLUMNS"), std::string::npos);
+}
+
 // No wrapped member: the title, the legend, the head and the closing line;
 // y grows by 1 + 34 + 4·3 + 3 + 5.
 TEST_F(ZurColumnTableOnDemo, EmptyTableKeepsItsFrame) {
