@@ -84,7 +84,9 @@ bool PrintPanel(std::int32_t w, std::int32_t panels) {
     SectionWorkspace.SectionArea = ac;
 
     model::ExistingRebar.CorrosionPercent = 0;
-    combined::ApplyMedRecord(0, p, nullptr, &bars);
+    // The existing bars of a panel are those of its vertical entry, after
+    // the column table.
+    combined::ApplyMedRecord(1, m.ColumnTotal + w, nullptr, &bars);
     const double corrosion = model::ExistingRebar.CorrosionPercent;
     linear::WallCapacityRatios(d1, d2, bars);
     HingeCombinationTable forces;
