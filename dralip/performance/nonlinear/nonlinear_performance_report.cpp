@@ -203,7 +203,8 @@ void PlaceFigure() {
     PrintEngineState& e = Engine;
     if (e.OutputMode != OutputTextFile && e.LineY > e.UsablePageHeight - 150) PrintPageHeader(1);
     if (e.OutputMode == OutputPrinter) {
-        print::ProgramPrinter().PaintPicture(NonlinearReportFigureImage(), e.PageOffsetX + 30, e.PageOffsetY + e.LineY);
+        // 600 × 110 pixels drawn 100 mm wide, within the 20 mm the figure takes.
+        print::ProgramPrinter().PaintPicture(NonlinearReportFigureImage(), e.PageOffsetX + 30, e.PageOffsetY + e.LineY, 100, 18.3);
         e.LineY += 20;
     } else if (e.OutputMode == OutputGraphicFile) {
         PrintLineSegment(20, e.LineY, 0, 0, 0, -3, 0, NonlinearReportFigure);
@@ -248,8 +249,8 @@ QImage NonlinearReportFigureImage() {
     p.drawLine(350, 80, 380, 80);
     QFont font("DejaVu Sans", 9);
     p.setFont(font);
-    p.drawText(165, 100, "Lp");
-    p.drawText(284, 100, "b×h");
+    p.drawText(165, 100, QString::fromUtf16(u"Lp"));
+    p.drawText(284, 100, QString::fromUtf16(u"b×h"));
     p.drawText(424, 24, QString::fromUtf16(u"εc"));
     p.drawText(330, 96, QString::fromUtf16(u"εs"));
     p.drawText(440, 56, QString::fromUtf16(u"φt = φy + θp / Lp"));
