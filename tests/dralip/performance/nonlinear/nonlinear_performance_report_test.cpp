@@ -10,6 +10,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
@@ -208,6 +209,56 @@ TEST_F(NonlinearReportOnDemo, ColumnSectionHoopLegsAndHingeLengths) {
         EXPECT_NEAR(s.Lp1, c.lp1, 1e-9);
         EXPECT_DOUBLE_EQ(s.Ac, double(c.b) * c.h);
     }
+}
+
+// A column whose axial check force passes its concrete strength is marked
+// in its separator after push 3 and flagged for retrofitting; a column of
+// steel class 7 prints no block and gets the check code 0 in its record.
+TEST_F(NonlinearReportOnDemo, CrushedColumnIsFlaggedAndSteelColumnLeftOut) {
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t crushed = 0, steel = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount; ++i) {
+        V col;
+        VR bars;
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        if (col.Get(V::PanelLink) != 0 || col.Get(V::LinkedMember) != 0 || bars.Get(VR::ZurLayers) != 0) continue;
+        if (crushed == 0) crushed = i;
+        else if (steel == 0) steel = i;
+    }
+    ASSERT_GT(steel, 0);
+    V push;
+    rt::Get(model::ColumnFileNo, crushed + m.ColumnTotal, push);
+    push.Set(V::AxialForce, 9, 1000.0f);  // push -X
+    rt::Put(model::ColumnFileNo, crushed + m.ColumnTotal, push);
+    common::MaterialState& mat = common::Materials;
+    mat.MaterialTable[9] = mat.MaterialTable[m.ColumnTable[steel].MaterialNumber];
+    mat.MaterialTable[9].SteelClass = 7;
+    m.ColumnTable[steel].MaterialNumber = 9;
+    V steelRecord;
+    rt::Get(model::ColumnFileNo, steel, steelRecord);
+    steelRecord.Set(V::MemberPerformance, std::int16_t{12});
+    rt::Put(model::ColumnFileNo, steel, steelRecord);
+
+    common::Language.EnglishFlag = 0;
+    const std::string text = Report();
+    const std::string mark = ">s" + std::to_string(m.ColumnTable[crushed].Number);
+    const std::size_t block = text.find(mark);
+    ASSERT_NE(block, std::string::npos);
+    const std::size_t end = text.find(">s", block + mark.size());
+    const std::string rows = text.substr(block, end - block);
+    EXPECT_NE(rows.find("\n\xA1 fc="), std::string::npos) << rows;
+    EXPECT_NE(rows.find(">fck"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("  GV\xA1"), std::string::npos) << rows;
+    EXPECT_EQ(RetrofitMarks.AxialCheckFlag[crushed], 1);
+    EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[crushed], 10);
+    EXPECT_GE(NonlinearReport.RetrofitCount, 2);
+
+    EXPECT_EQ(text.find(">s" + std::to_string(m.ColumnTable[steel].Number) + " "), std::string::npos);
+    rt::Get(model::ColumnFileNo, steel, steelRecord);
+    EXPECT_EQ(steelRecord.Get(V::MemberPerformance), 0);
+    EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[steel], 0);
 }
 
 TEST(ShearStressLimitFactor, FallsFromOneToAHalf) {
