@@ -234,7 +234,9 @@ void PrintColumnHingeTable() {
                     h.PhiY = phiY;
                     h.Theta = push.Get(RotationGroup[r], 12 + k);
                     h.Q = q;
-                    h.CurvatureValid = sec.Valid && lp > 0;
+                    // A zero hinge length, area or concrete strength has no curvature
+                    // or strains: its cells print "-".
+                    h.CurvatureValid = sec.Valid && lp > 0 && divisors;
                     if (!h.CurvatureValid) continue;
                     h.PhiT = phiY + h.Theta / lp;
                     double curvature = std::fabs(h.PhiT);

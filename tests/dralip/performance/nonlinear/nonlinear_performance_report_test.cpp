@@ -261,6 +261,33 @@ TEST_F(NonlinearReportOnDemo, CrushedColumnIsFlaggedAndSteelColumnLeftOut) {
     EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[steel], 0);
 }
 
+// A column without a section size has no hinge length or area: its
+// curvature, depth and strain cells print "-", nothing from the column
+// before it.
+TEST_F(NonlinearReportOnDemo, ZeroSizedColumnPrintsDashes) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = 2;
+    m.ColumnTable[c].SizeX = 0;
+    m.ColumnTable[c].SizeY = 0;
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    const std::size_t block = text.find(">s" + std::to_string(m.ColumnTable[c].Number));
+    ASSERT_NE(block, std::string::npos);
+    const std::size_t line = text.find('\n', block);
+    const std::string row = text.substr(text.rfind('\n', block) + 1, line - text.rfind('\n', block) - 1);
+    // The φt, x, εs and εc cells.
+    EXPECT_NE(row.find("       -\xA1     -\xA1      -  "), std::string::npos) << row;
+}
+
+// The whole chapter as a graphic page file against its reviewed copy.
+TEST_F(NonlinearReportOnDemo, GraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] { PrintNonlinearPerformanceReport(); });
+    const std::string path = dir.File("nonlinear_report_en.GPR");
+    testing_support::WriteFile(path, page);
+    ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_en.GPR");
+}
+
 TEST(ShearStressLimitFactor, FallsFromOneToAHalf) {
     const struct {
         float tau, factor;
