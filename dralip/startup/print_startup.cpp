@@ -28,6 +28,7 @@
 #include "dralip/plan/beam_plan_outlines.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/linear_performance_report.h"
+#include "dralip/performance/nonlinear/nonlinear_performance_report.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/slab_weight.h"
 
@@ -207,6 +208,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         wall_effect::RegisterWallEffectChapters();
         linear::RegisterMemberCapacityChapter();
         linear::RegisterLinearPerformanceChapters();
+        nonlinear::RegisterNonlinearPerformanceChapter();
         retrofit::RegisterRetrofitChapters();
         risk::RegisterRiskChapters();
         fea::RegisterFeaChapters();

@@ -203,6 +203,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // Read by the printed column, wall and foundation chapters.
     static constexpr R32 Height{662};             // vertical length of the member, m
     static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation
+    static constexpr I8 HingeLengthFlags{714};    // bits 2, 8: X hinge length, 1, 4: Y, a third of the height
     static constexpr I8 CriticalHeightMark{670};  // not 0: the member lies within the wall critical height
     // ".SWL": the middle joints of the panel's top and bottom edges; above 0
     // when the panel has them.

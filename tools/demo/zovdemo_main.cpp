@@ -156,6 +156,8 @@
 // --member-hinges writes that run (as --capacity-run, with the capacity
 // curves and the ZUR library) as a nonlinear assessment by plastic rotations,
 // with the beam and column ends' hinge data and plastic rotations.
+// --zur-wraps writes the existing building with ZUR wraps on a circular and a
+// polygon column and a wall panel besides its wrapped ground-storey columns.
 // --hinge-performance writes that assessment (as --member-hinges, with the
 // pushover's performance point) before its plastic-hinge performance report
 // has run: no assessment is stored, so the start-up runs the report.
@@ -227,7 +229,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks]\n"
-                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--risk-check]\n");
     return 2;
@@ -628,6 +630,10 @@ int main(int argc, char** argv) {
         if (a == "--member-hinges") {
             spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = true;
             spec.capacityCurves = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--zur-wraps") {
+            spec.existing = spec.polygonColumns = spec.rebarLibraries = spec.zurWraps = true;
             continue;
         }
         if (a == "--linear-hinge-damage") {

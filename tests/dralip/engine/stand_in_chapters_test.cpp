@@ -51,18 +51,18 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     ClearStandInChapterCalls();
     const std::string text = Job([] {
         WriteTextLine("BEFORE");
-        RunChapter("PrintColumnPunching");
-        RunChapter("PrintPushoverCurve");
-        RunChapter("PrintColumnPunching", 2);
+        RunChapter("PrintFoundationQuantities");
+        RunChapter("PrintColumnQuantities");
+        RunChapter("PrintFoundationQuantities", 2);
         WriteTextLine("AFTER");
     });
-    EXPECT_EQ(text.find("COLUMN PUNCHING RESULTS"), std::string::npos) << text;
+    EXPECT_EQ(text.find("The foundation formwork"), std::string::npos) << text;
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): COLUMN PUNCHING RESULTS, PUSHOVER CURVE"}));
-    EXPECT_TRUE(StandInChapterCalled("PrintColumnPunching"));
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintPushoverCurve));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): The foundation formwork, concrete and rebar quantities, The column and shear-wall rebar quantities"}));
+    EXPECT_TRUE(StandInChapterCalled("PrintFoundationQuantities"));
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintColumnQuantities));
     // The next job starts with none left out.
     told.clear();
     Job([] { WriteTextLine("ONLY"); });
@@ -71,7 +71,7 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
 
 TEST_F(StandInChapterTest, WithoutTheWindowTheJobNamesThemOnStandardError) {
     testing::internal::CaptureStderr();
-    Job([] { RunChapter("PrintPushoverCurve"); });
+    Job([] { RunChapter("PrintColumnQuantities"); });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dralip: Bas"), std::string::npos);
 }
 

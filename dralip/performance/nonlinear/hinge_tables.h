@@ -1,0 +1,25 @@
+#pragma once
+// The member tables of the printed nonlinear performance report: the beam
+// plastic-hinge strain table, then the column table with the wall panel
+// rows in the same frame, which closes the member part with the ZUR column
+// table and the retrofit lists. They fill the storey tables, counters and
+// worst member of NonlinearReport and write the members' check codes back.
+
+#include <cstdint>
+
+namespace dralip::nonlinear {
+
+// Shear-stress factor of the concrete damage limits for a stress index
+// tau: 1 up to 0.65, falling linearly to 0.5 at 1.3, 0.5 above.
+float ShearStressLimitFactor(float tau);
+
+// The beams up to `lastTableBeam`, the last ordinary BeamTable entry the
+// report counted.
+void PrintBeamHingeTable(std::int32_t lastTableBeam);
+
+void PrintColumnHingeTable();
+
+// The wall panel blocks, then the end of the member part.
+void PrintPanelHingeRows();
+
+}  // namespace dralip::nonlinear

@@ -1,0 +1,299 @@
+// The printed nonlinear performance report on the demo existing building
+// assessed by plastic rotations (second result sets of the beams, columns
+// and wall panels, capacity curves, ZUR wraps on a circular and a polygon
+// column and a panel), read through the printing program's start-up and
+// printed whole to the text file in both languages and in the two code
+// families, against reviewed copies; the worked values checked by hand.
+
+#include <cmath>
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/performance/nonlinear/column_hinge_section.h"
+#include "dralip/performance/nonlinear/hinge_tables.h"
+#include "dralip/performance/nonlinear/nonlinear_performance_report.h"
+#include "dralip/performance/nonlinear/report_state.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::nonlinear;
+using B = model::BeamRecord;
+using V = model::VerticalMemberRecord;
+
+class NonlinearReportOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.memberHinges = true;
+        s.nonlinear = true;
+        s.capacityCurves = true;
+        s.rebarLibraries = true;
+        s.polygonColumns = true;
+        s.zurWraps = true;
+        s.seismicCode = SeismicCode();
+        return s;
+    }
+    virtual int SeismicCode() const { return -1; }
+
+    std::string Report() {
+        return PrintText([] { PrintNonlinearPerformanceReport(); });
+    }
+
+    void AgainstReviewed(const std::string& stem) {
+        for (int english = 0; english <= 1; ++english) {
+            common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+            const std::string text = Report();
+            const std::string name = stem + (english ? "_en.PRN" : "_tr.PRN");
+            const std::string path = dir.File(name);
+            testing_support::WriteFile(path, text);
+            ExpectGoldenFile(path, "performance/nonlinear", name);
+        }
+    }
+};
+
+class NonlinearReportNewCode : public NonlinearReportOnDemo {
+protected:
+    int SeismicCode() const override { return 6; }
+};
+
+// The whole chapter, Turkish and English, of the older codes' family.
+TEST_F(NonlinearReportOnDemo, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report"); }
+
+// TBDY2018: ground-motion lines, the code text and the new codes' wording.
+TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report_tbdy"); }
+
+// The report registers under its name, replacing the stand-in.
+TEST_F(NonlinearReportOnDemo, RegisteredAsTheChapter) {
+    ClearChapterRegistry();
+    RegisterNonlinearPerformanceChapter();
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { EXPECT_TRUE(RunChapter("PrintNonlinearPerformanceReport")); });
+    EXPECT_NE(text.find("NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT"), std::string::npos);
+    EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+}
+
+// Every line of the member tables has its width: 105 in the beam table,
+// 109 in the column and panel table; every beam, column and panel has its
+// block.
+TEST_F(NonlinearReportOnDemo, TableLinesAndBlocks) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    const std::size_t beams = text.find("BEAMS PLASTIC HINGE"), columns = text.find("COLUMNS PLASTIC HINGE");
+    ASSERT_NE(beams, std::string::npos);
+    ASSERT_NE(columns, std::string::npos);
+    const std::vector<std::string> lines = Lines(text);
+    int part = 0, columnBlocks = 0, panelBlocks = 0, beamBlocks = 0;
+    for (const std::string& line : lines) {
+        if (line.find("BEAMS PLASTIC HINGE") != std::string::npos) part = 1;
+        if (line.find("COLUMNS PLASTIC HINGE") != std::string::npos) part = 2;
+        if (part == 2 && line.rfind("\xC0", 0) == 0) {
+            EXPECT_EQ(line.size(), 109u) << line;
+            part = 3;
+        }
+        if (part == 1 && line.rfind("\xC0", 0) == 0) {
+            EXPECT_EQ(line.size(), 105u) << line;
+        }
+        if ((part == 1 || part == 2) && !line.empty() && line[0] == '\xA1') {
+            EXPECT_EQ(line.size(), part == 1 ? 105u : 109u) << line;
+            if (part == 1 && line.find(">k") != std::string::npos) ++beamBlocks;
+            if (part == 2 && line.find(">s") != std::string::npos) ++columnBlocks;
+            if (part == 2 && line.find(">p") != std::string::npos) ++panelBlocks;
+        }
+    }
+    const model::ProjectModel& m = model::Model;
+    EXPECT_GT(beamBlocks, 0);
+    EXPECT_EQ(columnBlocks, m.ColumnTotal);
+    EXPECT_EQ(panelBlocks, model::ResultFiles.PanelRecordCount);
+}
+
+// A beam's second-end row: the plastic rotation of the line's last piece
+// over half its depth added to the yield curvature (the demo's first beam,
+// push -X: θp 0.040 rad, Lp 0.25 m gives 160 + φy).
+TEST_F(NonlinearReportOnDemo, BeamTotalCurvatureIsYieldPlusRotationOverHingeLength) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    const model::ProjectModel& m = model::Model;
+    B second;
+    std::int32_t first = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal && first == 0; ++i) {
+        B r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (r.Get(B::PanelRecord) == 0 && m.BeamTable[i].V15 == 0) first = i;
+    }
+    ASSERT_GT(first, 0);
+    rt::Get(model::BeamFileNo, m.BeamTotal + first, second);
+    const double theta = second.Get(B::RightMoment, 13);
+    const double lp = m.BeamTable[first].Depth / 200.0;
+    ASSERT_GT(lp, 0);
+    const std::size_t row = text.find("Rgt", text.find(">k"));
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = text.substr(text.rfind('\n', row) + 1, 105);
+    // Cells: member 15, push 2, end 3, areas 6 + 6, θp 8, φy 8, φt 8.
+    const double phiY = std::stod(line.substr(1 + 15 + 1 + 2 + 1 + 3 + 1 + 7 + 7 + 9, 8));
+    const double phiT = std::stod(line.substr(1 + 15 + 1 + 2 + 1 + 3 + 1 + 7 + 7 + 9 + 9, 8));
+    EXPECT_NEAR(phiT, phiY + 1000 * std::fabs(theta) / lp, 0.002) << line;
+}
+
+// The member tables leave their marks: the storey tables are cleared at the
+// start (printing twice gives the same report), a panel's worst zone is in
+// its beam record and the worst vertical member is set.
+TEST_F(NonlinearReportOnDemo, PrintingTwiceGivesTheSameReportAndWritesThePanelZone) {
+    common::Language.EnglishFlag = 0;
+    const std::string once = Report();
+    const std::string twice = Report();
+    EXPECT_EQ(once, twice);
+    EXPECT_GE(NonlinearReport.WorstVerticalZone, 1);
+    EXPECT_GT(NonlinearReport.WorstVerticalMember, 0);
+    if (model::ResultFiles.PanelRecordCount > 0) {
+        V panel;
+        rt::Get(model::PanelFileNo, 1, panel);
+        const std::int32_t p = panel.Get(V::PanelLink);
+        B beam;
+        rt::Get(model::BeamFileNo, p, beam);
+        EXPECT_GE(beam.Get(B::MemberPerformance), 1);
+        EXPECT_LE(beam.Get(B::MemberPerformance), 4);
+        EXPECT_EQ(RetrofitMarks.BeamCheckCode[p], beam.Get(B::MemberPerformance));
+    }
+}
+
+// Hoop legs of a rectangular column by its packed cross-tie code 21, its
+// main face and its sides; a spacing of 0 falls back to the first; a
+// 500 cm side gives a hinge length of 2 m.
+TEST_F(NonlinearReportOnDemo, ColumnSectionHoopLegsAndHingeLengths) {
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t rect = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount && rect == 0; ++i) {
+        const std::int32_t p = model::MemberInStorey(m.ColumnTable[i].Number, m.ColumnDivisor);
+        if (m.NodeTable.InRange(p) && m.NodeTable[p].Kind == 1) rect = i;
+    }
+    ASSERT_GT(rect, 0);
+    V col;
+    rt::Get(model::ColumnFileNo, rect, col);
+    const struct {
+        std::int16_t b, h;
+        std::uint8_t face;
+        std::int32_t legs1, legs2;
+        double lp1;
+    } cases[] = {{40, 60, 0, 4, 6, 0.2}, {60, 40, 0, 6, 4, 0.3}, {50, 50, 0, 2, 2, 0.25}, {50, 50, 1, 6, 4, 0.25},
+                 {500, 60, 0, 6, 4, 2.0}};
+    for (const auto& c : cases) {
+        m.ColumnTable[rect].SizeX = c.b;
+        m.ColumnTable[rect].SizeY = c.h;
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, rect, bars);
+        bars.Set(VR::TieLegCode, std::int16_t{21});
+        bars.Set(VR::LayoutSide, c.face);
+        bars.Set(VR::ExtraLegsX, std::int16_t{0});
+        bars.Set(VR::ExtraLegsY, std::int16_t{0});
+        bars.Set(VR::TieSpacing, std::int16_t{20});
+        bars.Set(VR::TieSpacingConfined, std::int16_t{0});
+        bars.Set(VR::ZurLayers, std::uint8_t{0});
+        const ColumnHingeSection s = ColumnHingeSectionValues(rect, col, bars);
+        EXPECT_TRUE(s.Valid);
+        EXPECT_EQ(s.Legs1, c.legs1) << c.b << "x" << c.h << " face " << int(c.face);
+        EXPECT_EQ(s.Legs2, c.legs2) << c.b << "x" << c.h << " face " << int(c.face);
+        EXPECT_DOUBLE_EQ(s.S, 20);
+        EXPECT_NEAR(s.Lp1, c.lp1, 1e-9);
+        EXPECT_DOUBLE_EQ(s.Ac, double(c.b) * c.h);
+    }
+}
+
+// A column whose axial check force passes its concrete strength is marked
+// in its separator after push 3 and flagged for retrofitting; a column of
+// steel class 7 prints no block and gets the check code 0 in its record.
+TEST_F(NonlinearReportOnDemo, CrushedColumnIsFlaggedAndSteelColumnLeftOut) {
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t crushed = 0, steel = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount; ++i) {
+        V col;
+        VR bars;
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        if (col.Get(V::PanelLink) != 0 || col.Get(V::LinkedMember) != 0 || bars.Get(VR::ZurLayers) != 0) continue;
+        if (crushed == 0) crushed = i;
+        else if (steel == 0) steel = i;
+    }
+    ASSERT_GT(steel, 0);
+    V push;
+    rt::Get(model::ColumnFileNo, crushed + m.ColumnTotal, push);
+    push.Set(V::AxialForce, 9, 1000.0f);  // push -X
+    rt::Put(model::ColumnFileNo, crushed + m.ColumnTotal, push);
+    common::MaterialState& mat = common::Materials;
+    mat.MaterialTable[9] = mat.MaterialTable[m.ColumnTable[steel].MaterialNumber];
+    mat.MaterialTable[9].SteelClass = 7;
+    m.ColumnTable[steel].MaterialNumber = 9;
+    V steelRecord;
+    rt::Get(model::ColumnFileNo, steel, steelRecord);
+    steelRecord.Set(V::MemberPerformance, std::int16_t{12});
+    rt::Put(model::ColumnFileNo, steel, steelRecord);
+
+    common::Language.EnglishFlag = 0;
+    const std::string text = Report();
+    const std::string mark = ">s" + std::to_string(m.ColumnTable[crushed].Number);
+    const std::size_t block = text.find(mark);
+    ASSERT_NE(block, std::string::npos);
+    const std::size_t end = text.find(">s", block + mark.size());
+    const std::string rows = text.substr(block, end - block);
+    EXPECT_NE(rows.find("\n\xA1 fc="), std::string::npos) << rows;
+    EXPECT_NE(rows.find(">fck"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("  GV\xA1"), std::string::npos) << rows;
+    EXPECT_EQ(RetrofitMarks.AxialCheckFlag[crushed], 1);
+    EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[crushed], 10);
+    EXPECT_GE(NonlinearReport.RetrofitCount, 2);
+
+    EXPECT_EQ(text.find(">s" + std::to_string(m.ColumnTable[steel].Number) + " "), std::string::npos);
+    rt::Get(model::ColumnFileNo, steel, steelRecord);
+    EXPECT_EQ(steelRecord.Get(V::MemberPerformance), 0);
+    EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[steel], 0);
+}
+
+// A column without a section size has no hinge length or area: its
+// curvature, depth and strain cells print "-", nothing from the column
+// before it.
+TEST_F(NonlinearReportOnDemo, ZeroSizedColumnPrintsDashes) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = 2;
+    m.ColumnTable[c].SizeX = 0;
+    m.ColumnTable[c].SizeY = 0;
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    const std::size_t block = text.find(">s" + std::to_string(m.ColumnTable[c].Number));
+    ASSERT_NE(block, std::string::npos);
+    const std::size_t line = text.find('\n', block);
+    const std::string row = text.substr(text.rfind('\n', block) + 1, line - text.rfind('\n', block) - 1);
+    // The φt, x, εs and εc cells.
+    EXPECT_NE(row.find("       -\xA1     -\xA1      -  "), std::string::npos) << row;
+}
+
+// The whole chapter as a graphic page file against its reviewed copy.
+TEST_F(NonlinearReportOnDemo, GraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] { PrintNonlinearPerformanceReport(); });
+    const std::string path = dir.File("nonlinear_report_en.GPR");
+    testing_support::WriteFile(path, page);
+    ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_en.GPR");
+}
+
+TEST(ShearStressLimitFactor, FallsFromOneToAHalf) {
+    const struct {
+        float tau, factor;
+    } cases[] = {{0, 1}, {0.65f, 1}, {0.975f, 0.75f}, {1.3f, 0.5f}, {2, 0.5f}};
+    for (const auto& c : cases) EXPECT_NEAR(ShearStressLimitFactor(c.tau), c.factor, 1e-5) << c.tau;
+}
+
+}  // namespace
+}  // namespace dralip::test
