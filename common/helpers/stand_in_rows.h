@@ -59,6 +59,5 @@
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
     X(SlabZoneData, 66, P, "Riskli yapı formunun döşeme ve bölge bilgileri", "The slab and zone data of the risk form") \
     X(OverhangSlabArea, 66, P, "Konsol döşeme alanı", "The overhanging slab area")                             \
-    X(WallPanelMomentCapacities, 68, P, "Perde panel moment kapasiteleri", "The wall panel moment capacities")
 
 // clang-format on

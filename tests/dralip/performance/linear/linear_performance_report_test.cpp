@@ -37,6 +37,7 @@ protected:
         s.existing = true;
         s.capacityRun = true;
         s.polygonColumns = true;  // a circular and a polygon column on the top storey
+        s.panelChecks = true;     // the columns' plan positions: the wall panels' chord arms
         return s;
     }
     void SetUp() override {
