@@ -10,6 +10,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
@@ -97,6 +98,7 @@ void RegisterLinearPerformanceChapters() {
     RegisterChapter("PrintLinearPerformanceReport", [](double) { PrintLinearPerformanceReport(); });
     RegisterBalancedMomentChapter();
     RegisterChapter("PrintJointMomentCapacity", [](double) { PrintJointMomentCapacity(); });
+    RegisterChapter("PrintColumnCapacitySchedule", [](double mode) { PrintCapacitySchedules(static_cast<std::int32_t>(mode)); });
 }
 
 }  // namespace dralip::linear

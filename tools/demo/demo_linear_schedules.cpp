@@ -1,0 +1,43 @@
+// The existing shear-wall bars the capacity schedules print
+// (BuildingSpec::linearSchedules, on the existing building): the survey of
+// every wall panel names end-zone bars of 4 ø16 per end and web bars of
+// 10 ø10 per face; the first wall along X keeps its end-zone bars only.
+
+#include <cstdint>
+
+#include "model/results/records.h"
+#include "tools/demo/demo_files.h"
+#include "tools/demo/record_patch.h"
+
+namespace demo {
+
+using model::MedRecord;
+
+void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
+    RecordPatch<MedRecord> med(basePath + ".MED");
+    if (med.Count() == 0) return;
+    int firstAlongX = 0;
+    for (int t = 1; t <= b.WallCount(); ++t)
+        if (b.walls[static_cast<std::size_t>(t)].alongX) {
+            firstAlongX = t;
+            break;
+        }
+    for (int t = 1; t <= b.WallCount(); ++t) {
+        const int key = b.walls[static_cast<std::size_t>(t)].beam;  // kind 0: the panel's beam record
+        const bool webs = t != firstAlongX;
+        for (std::size_t n = 1; n <= med.Count(); ++n) {
+            MedRecord& r = med[n];
+            if (r.Get(MedRecord::MemberKey) != key) continue;
+            if (r.Get(MedRecord::PartNo) == 1) {
+                r.Set(MedRecord::Data(1), std::int16_t{16});
+                r.Set(MedRecord::Data(2), std::int16_t{4});
+            } else if (r.Get(MedRecord::PartNo) == 2) {
+                r.Set(MedRecord::Data(5), static_cast<std::int16_t>(webs ? 10 : 0));
+                r.Set(MedRecord::Data(6), static_cast<std::int16_t>(webs ? 10 : 0));
+            }
+        }
+    }
+    med.Write();
+}
+
+}  // namespace demo
