@@ -53,8 +53,6 @@ void Parameter(std::string_view turkish, std::string_view english, const std::st
     Text(quantity::PadPrintText(LangText(turkish, english), LabelWidth) + colon + value, step);
 }
 
-// The exceedance probability of the multiplier p in 50 years.
-std::string Exceedance(float p) { return p < 0.6f ? "50" : p <= 1.4f ? "10" : "2"; }
 
 void AssessmentParameters(const ScheduleParameters& s) {
     const bool masonry = s.BuildingKind == 2;
@@ -80,7 +78,7 @@ void AssessmentParameters(const ScheduleParameters& s) {
     }
     const float p = static_cast<float>(s.SpectrumMultiplier) * static_cast<float>(s.EarthquakeLevel);
     Parameter("TASARIM SPECTRUM CARPANI", "DESIGN SPECTRUM MULTIPLIER", FormatNum(p, "##0.0##"));
-    Text(LangText(" (Deprem aşılma olasılığı, 50 yılda %", " (50 years probabilty of exceedance %") + Exceedance(p) + ")");
+    Text(LangText(" (Deprem aşılma olasılığı, 50 yılda %", " (50 years probabilty of exceedance %") + SpectrumExceedance(p) + ")");
 }
 
 // Returns the options the later tables see (a wall-piece model under the
@@ -157,10 +155,7 @@ void Coring(const ScheduleParameters& s) {
         text = LangText("SINIRLI BİLGİ DÜZEYİNDE; HER KATTA KOLONLARDA EN AZ İKİ ADET KAROT ALINMALIDIR.",
                         "LIMITED KNOWLEDGE LEVEL; MUST CORING EVERY STORY MINIMUM TWO MORE.             ");
     } else {
-        const double perCore = k == 1 ? 200 : 400;
-        std::int32_t n = static_cast<std::int32_t>(std::nearbyint(area / perCore));
-        if (n <= 8) n = 9;
-        if (3 * s.StoreyCount > n) n = 3 * s.StoreyCount;
+        const std::int32_t n = CoreCount(area, k, s.StoreyCount);
         text = (k == 1 ? LangText("KAPSAMLI BİLGİ DÜZEYİNDE; HER KATTA EN AZ 3 ADET OLMAK ÜZERE, TOPLAMDA EN AZ",
                                   "COMPREHENSIVE KNOWLEDGE LEVEL; MUST CORING EVERY STORY MINIMUM THREE MORE AND TOTAL MINIMUM")
                        : LangText("ORTA BİLGİ DÜZEYİNDE; HER KATTA EN AZ 3 ADET OLMAK ÜZERE, TOPLAMDA EN AZ",
@@ -171,6 +166,16 @@ void Coring(const ScheduleParameters& s) {
 }
 
 }  // namespace
+
+std::string SpectrumExceedance(float p) { return p < 0.6f ? "50" : p <= 1.4f ? "10" : "2"; }
+
+std::int32_t CoreCount(double area, double k, std::int32_t storeys) {
+    const double perCore = k == 1 ? 200 : 400;
+    std::int32_t n = static_cast<std::int32_t>(std::nearbyint(area / perCore));
+    if (n <= 8) n = 9;
+    if (3 * storeys > n) n = 3 * storeys;
+    return n;
+}
 
 ScheduleParameters LoadScheduleParameters() {
     const model::ProjectModel& m = model::Model;

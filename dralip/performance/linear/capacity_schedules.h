@@ -6,6 +6,7 @@
 // moment-capacity analysis, 2 the retrofit project.
 
 #include <cstdint>
+#include <string>
 
 namespace dralip::linear {
 
@@ -24,6 +25,14 @@ struct ScheduleParameters {
     double MasonryShearShare = 0;
 };
 ScheduleParameters LoadScheduleParameters();
+
+// The exceedance probability in 50 years (per cent) the heading gives a
+// design spectrum multiplier: "50" below 0.6, "10" up to 1.4, else "2".
+std::string SpectrumExceedance(float multiplier);
+// The least number of cores of a medium or comprehensive knowledge level
+// (k 1): the floor area over 200 m² (k 1) or 400 m² a core, rounded, at
+// least 9 and at least 3 a storey.
+std::int32_t CoreCount(double area, double k, std::int32_t storeys);
 
 // The heading block; false when the schedules end after it (a building of
 // masonry walls).

@@ -14,6 +14,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -98,6 +99,7 @@ void RegisterLinearPerformanceChapters() {
     RegisterChapter("PrintLinearPerformanceReport", [](double) { PrintLinearPerformanceReport(); });
     RegisterBalancedMomentChapter();
     RegisterChapter("PrintJointMomentCapacity", [](double) { PrintJointMomentCapacity(); });
+    RegisterChapter("PrintCollapseLoadComparison", [](double mode) { PrintStoreyCapacityComparison(static_cast<std::int32_t>(mode)); });
     RegisterChapter("PrintColumnCapacitySchedule", [](double mode) { PrintCapacitySchedules(static_cast<std::int32_t>(mode)); });
 }
 
