@@ -316,10 +316,11 @@ QImage BeamTermsPicture() {
         p.drawLine(left - 6, axis, left - 6, axis + a);
         p.drawLine(right + 6, axis, right + 6, axis + b);
         p.setPen(Qt::black);
-        p.drawText(left - 4, axis + a + (a < 0 ? -4 : 12), plus ? "Mru1" : "Mra1");
-        p.drawText(left + 12, axis + a * 3 / 4 + (a < 0 ? -4 : 12), plus ? "Mru1'" : "Mra1'");
-        p.drawText(right - 44, axis + b * 3 / 4 + (b < 0 ? -4 : 12), plus ? "Mra2'" : "Mru2'");
-        p.drawText(right - 10, axis + b + (b < 0 ? -4 : 12), plus ? "Mra2" : "Mru2");
+        // The capacities at the axes outside the diagram, at the faces inside.
+        p.drawText(left - 18, axis + a + (a < 0 ? -4 : 12), plus ? "Mru1" : "Mra1");
+        p.drawText(left + 14, axis + a * 7 / 10 + (a < 0 ? 12 : -4), plus ? "Mru1'" : "Mra1'");
+        p.drawText(right - 42, axis + b * 7 / 10 + (b < 0 ? 12 : -4), plus ? "Mra2'" : "Mru2'");
+        p.drawText(right - 4, axis + b + (b < 0 ? -4 : 12), plus ? "Mra2" : "Mru2");
     };
     half(0, true);
     half(273, false);

@@ -10,6 +10,7 @@
 #include "common/helpers/language_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_schedules.h"
+#include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "model/passes/member_preparation.h"
@@ -138,6 +139,30 @@ TEST_F(CapacitySchedulesOnDemo, StoreyComparisonVerdicts) {
     // No beam line with columns at both ends: nothing.
     BalancedMoments.ConnectedBeamChainCount = 0;
     EXPECT_TRUE(PrintText([] { PrintStoreyCapacityComparison(2); }).empty());
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The beam scan goes on after each line's last record and never moves back:
+// with every line's last record left at 0 (below the record itself) each
+// record counts as its own line, and the scan still ends; the last printed
+// line is the last ordinary beam's.
+TEST_F(CapacitySchedulesOnDemo, BeamScanNeverMovesBack) {
+    ComputeMemberCapacities(0);
+    (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });
+    const std::string normal = PrintText([] { PrintBeamCapacitySchedule(0); });
+    const std::int32_t last = LastListedBeam;
+    EXPECT_GT(last, 0);
+    for (BeamCapacityRow& r : LinearCapacity.BeamCapacityTable) r.ChainEnd = 0;
+    const std::string text = PrintText([] { PrintBeamCapacitySchedule(0); });
+    EXPECT_EQ(LastListedBeam, last);
+    EXPECT_EQ(text, normal);  // the demo's lines are single records
 }
 
 }  // namespace

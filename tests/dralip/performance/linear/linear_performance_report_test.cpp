@@ -208,6 +208,9 @@ TEST_F(LinearPerformanceReportOnDemo, PrintedToPdf) {
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     EXPECT_NE(text.find("EARTHQUAKE LINEAR PERFORMANCE OF BUILDINGS"), std::string::npos);
     EXPECT_NE(text.find("COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK"), std::string::npos);
+    EXPECT_NE(text.find("COLUMNS CAPACITY SCHEDULE FOR EXISTING R/C BARS"), std::string::npos);
+    EXPECT_NE(text.find("BEAMS CAPACITY SCHEDULE"), std::string::npos);
+    EXPECT_NE(text.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos);
     EXPECT_NE(text.find("Story"), std::string::npos);
     if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
