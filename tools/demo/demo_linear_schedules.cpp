@@ -1,9 +1,12 @@
 // The existing shear-wall bars the capacity schedules print
 // (BuildingSpec::linearSchedules, on the existing building): the survey of
 // every wall panel names end-zone bars of 4 ø16 per end and web bars of
-// 10 ø10 per face; the first wall along X keeps its end-zone bars only.
+// 10 ø10 per face; the first wall along X keeps its end-zone bars only. The
+// first surveyed beam that is no wall panel has lost its top bars, so its
+// supports fail the moment check.
 
 #include <cstdint>
+#include <set>
 
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
@@ -36,6 +39,20 @@ void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
                 r.Set(MedRecord::Data(6), static_cast<std::int16_t>(webs ? 10 : 0));
             }
         }
+    }
+    std::set<int> panels;
+    for (int t = 1; t <= b.WallCount(); ++t) panels.insert(b.walls[static_cast<std::size_t>(t)].beam);
+    int weak = 0;
+    for (std::size_t n = 1; n <= med.Count() && weak == 0; ++n) {
+        const int key = med[n].Get(MedRecord::MemberKey);
+        if (key > 0 && key < 10000 && panels.count(key) == 0) weak = key;
+    }
+    for (std::size_t n = 1; n <= med.Count() && weak > 0; ++n) {
+        MedRecord& r = med[n];
+        if (r.Get(MedRecord::MemberKey) != weak) continue;
+        if (r.Get(MedRecord::PartNo) == 0) r.Set(MedRecord::Data(2), std::int16_t{0});  // no montage bars
+        if (r.Get(MedRecord::PartNo) == 1) r.Set(MedRecord::Data(4), std::int16_t{0});  // no extra top bars at the start
+        if (r.Get(MedRecord::PartNo) == 2) r.Set(MedRecord::Data(2), std::int16_t{0});  // nor at the end
     }
     med.Write();
 }
