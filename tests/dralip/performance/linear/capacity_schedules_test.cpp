@@ -8,6 +8,7 @@
 
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
@@ -15,7 +16,10 @@
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 
 namespace dralip::test {
@@ -163,6 +167,50 @@ TEST_F(CapacitySchedulesOnDemo, BeamScanNeverMovesBack) {
     const std::string text = PrintText([] { PrintBeamCapacitySchedule(0); });
     EXPECT_EQ(LastListedBeam, last);
     EXPECT_EQ(text, normal);  // the demo's lines are single records
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// Hand-worked column rows of the designed building: a 30 × 60 column with
+// 4 ø16 a face prints 2×4ø16 and As = 4 · 256 · 0.00785 · 2 = 16.08; with
+// 2 ø14 web bars a face 2×4ø16+2×2ø14 g. and (4 · 256 + 2 · 196) · 0.00785 · 2
+// = 22.23.
+TEST_F(CapacitySchedulesOnDemo, RectangularColumnBarTextsAndAreas) {
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(0);
+    (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });
+    m.ColumnTable[1].SizeX = 30;
+    m.ColumnTable[1].SizeY = 60;
+    common::Language.EnglishFlag = 1;
+    const std::string label = "\xA1" "C" + seismic::MemberLabel(m.ColumnTable[1].Number, m.ColumnDivisor);
+    const struct {
+        std::int16_t webs, webDiameter;
+        std::string text;
+    } cases[] = {
+        {0, 0, "30\xD7" "60  \xA1" "2\xD7" "4\xF8" "16           \xA1 16.08\xA1"},
+        {2, 14, "30\xD7" "60  \xA1" "2\xD7" "4\xF8" "16+2\xD7" "2\xF8" "14 g. \xA1 22.23\xA1"},
+    };
+    for (const auto& c : cases) {
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, 1, bars);
+        bars.Set(VR::MainBarCount, std::int16_t{4});
+        bars.Set(VR::MainBarDiameter, std::int16_t{16});
+        bars.Set(VR::WebBarCount, c.webs);
+        bars.Set(VR::WebBarCode, c.webDiameter);
+        rt::Put(model::VerticalRebarFileNo, 1, bars);
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintColumnCapacitySchedule(0); }));
+        std::string row;
+        for (const std::string& l : lines)
+            if (l.rfind(label, 0) == 0) row = l;
+        EXPECT_NE(row.find(c.text), std::string::npos) << row;
+    }
 }
 
 }  // namespace
