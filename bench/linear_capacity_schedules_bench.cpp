@@ -57,6 +57,22 @@ void BM_LinearCapacitySchedules(benchmark::State& state) {
 }
 BENCHMARK(BM_LinearCapacitySchedules)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The member capacity computation itself, with the wall panels' moment
+// capacities (section capacity and end-column chords of every panel).
+void BM_MemberCapacitiesWithWallPanels(benchmark::State& state) {
+    static const bench::WrittenProject project("capacity-walls", CapacityLargest());
+    bench::FillModel(CapacityLargest());
+    bench::OpenResultFilesOf(project.folder / "DEMO");
+    model::ReadSeismicResults();
+    model::DiaphragmBlockPass();
+    for (auto _ : state) dralip::linear::ComputeMemberCapacities(2);
+    state.counters["walls"] = model::ResultFiles.PanelRecordCount;
+    state.counters["columns"] = model::Model.ColumnTotal;
+    model::CloseResultFileSet();
+    rt::Files.CloseAll();
+}
+BENCHMARK(BM_MemberCapacitiesWithWallPanels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 BENCHMARK_MAIN();
