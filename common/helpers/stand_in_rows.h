@@ -42,18 +42,20 @@
     X(PrintColumnWallBendingCheck, 67, C, "KOLON ve PERDE EĞİLME KONTROLÜ", "COLUMN AND SHEAR WALL BENDING CHECK") \
     X(PrintColumnWallShearCheck, 67, C, "KOLON ve PERDE KESME KONTROLÜ", "COLUMN AND SHEAR WALL SHEAR CHECK")     \
     X(PrintColumnCapacityDiagram, 67, C, "KOLON KAPASİTE DİYAGRAMI", "COLUMN CAPACITY DIAGRAM")                   \
-    X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
+    X(PrintWallBeamAndBuildingRatioTables, 69, C, "PERDE VE KİRİŞ ORANLARI, BİNA PERFORMANSI", "SHEAR-WALL AND BEAM RATIOS, BUILDING PERFORMANCE") \
     X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
     X(PrintNonlinearPerformanceReport, 70, C, "NONLİNEER PERFORMANS RAPORU", "NONLINEAR PERFORMANCE REPORT")  \
     X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
     X(PrintExternalPerformanceReport, 71, C, "PERFORMANS ÖZET RAPORU", "PERFORMANCE SHORT REPORT")            \
     X(PrintRiskyBuildingCheck, 72, C, "RİSKLİ BİNA KONTROLÜ", "RISKY BUILDING CHECK")                         \
     X(PrintColumnShearBalancedCapacityChapter, 72, C, "KOLON-KİRİŞ DENGELENMİŞ PLASTİK KAPASİTE KESMESİ", "COLUMN SHEAR BY BALANCED PLASTIC CAPACITY") \
+    X(ReportLinearPerformanceRatios, 45, C, "YÜKSEK YAPILARDA 2. AŞAMA ETKİ/KAPASİTE ORANI KONTROLU", "2. STAGE IMPACT/CAPACITY RATIO CONTROL IN TALL BUILDING") \
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
+    X(WallShearCapacity, 61, P, "Perde kesme büyütme oranları", "The shear magnification ratios of wall panels") \
     X(PrintMasonryReport, 73, P, "Yığma duvar raporu", "The masonry wall report")                             \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \

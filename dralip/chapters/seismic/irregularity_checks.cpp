@@ -229,7 +229,7 @@ bool PrintIrregularityChecks(const ReportValues& v, const SeismicReportRun& run)
     }
     PrintWeakStoreyTable(v);
     PrintA4Notes(v);
-    if (PrintWallCarriedLoadsCheck(v, run) && v.Code == 6 && run.BuildingHeightClass == 1) RunChapter("PrintLinearPerformanceRatios", 1);
+    if (PrintWallCarriedLoadsCheck(v, run) && v.Code == 6 && run.BuildingHeightClass == 1) RunChapter("ReportLinearPerformanceRatios", 1);
     return true;
 }
 

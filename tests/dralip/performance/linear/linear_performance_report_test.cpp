@@ -10,6 +10,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
@@ -67,7 +68,7 @@ TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
         EXPECT_EQ(BalancedMoments.JointLines.size(), static_cast<std::size_t>(BalancedMoments.ColumnJointCount) + 1);
         EXPECT_GT(BalancedMoments.Px, 0);
         EXPECT_GT(BalancedMoments.Py, 0);
-        EXPECT_TRUE(StandInChapterCalled("PrintLinearPerformanceRatios"));
+        EXPECT_TRUE(StandInChapterCalled("PrintWallBeamAndBuildingRatioTables"));
     }
 }
 
@@ -242,6 +243,9 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
     write(".GKW", 58, model::ResultFiles.PanelRecordCount, 58, 57, 12);
     model::ReopenCapacityFiles(base, CapacityWallFileNumber);
     ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    // The codes as the load step leaves them: the ratio tables that end the
+    // report write the columns' own damage codes (their tests check those).
+    RegisterChapter("PrintCapacityRatioTables", [](double) {});
     for (const bool asked : {true, false}) {
         m.OptionBit16 = asked ? 1 : 0;
         m.OptionBit1 = 1;
