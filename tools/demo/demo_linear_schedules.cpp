@@ -3,7 +3,10 @@
 // every wall panel names end-zone bars of 4 ø16 per end and web bars of
 // 10 ø10 per face; the first wall along X keeps its end-zone bars only. The
 // first surveyed beam that is no wall panel has lost its top bars, so its
-// supports fail the moment check.
+// supports fail the moment check. The first three columns' earthquake
+// moments are raised (X by 160, 350 and 500, Y by 60, 120 and 500), so the
+// capacity ratio table holds cases of significant and advanced damage and of
+// collapse.
 
 #include <cstdint>
 #include <set>
@@ -15,6 +18,24 @@
 namespace demo {
 
 using model::MedRecord;
+
+namespace {
+
+void RaiseColumnEarthquakeMoments(const std::string& basePath) {
+    using V = model::VerticalMemberRecord;
+    RecordPatch<V> col(basePath + ".COL");
+    const double x[] = {160, 350, 500}, y[] = {60, 120, 500};
+    for (std::size_t n = 1; n <= 3 && n <= col.Count(); ++n) {
+        V& r = col[n];
+        for (int k = 9; k <= 12; ++k) {
+            for (const model::CaseArray a : {V::TopMomentX, V::BottomMomentX}) r.Set(a, k, static_cast<float>(r.Get(a, k) * x[n - 1]));
+            for (const model::CaseArray a : {V::TopMomentY, V::BottomMomentY}) r.Set(a, k, static_cast<float>(r.Get(a, k) * y[n - 1]));
+        }
+    }
+    col.Write();
+}
+
+}  // namespace
 
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
     RecordPatch<MedRecord> med(basePath + ".MED");
@@ -55,6 +76,7 @@ void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
         if (r.Get(MedRecord::PartNo) == 2) r.Set(MedRecord::Data(2), std::int16_t{0});  // nor at the end
     }
     med.Write();
+    RaiseColumnEarthquakeMoments(basePath);
 }
 
 }  // namespace demo

@@ -20,6 +20,9 @@
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 
 namespace dralip::test {
 namespace {
@@ -162,6 +165,58 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
         const float code = m.ColumnTable[c].PerformanceCode;
         EXPECT_TRUE((code >= 1 && code <= 4) || (code >= 11 && code <= 14) || code == 0) << c << " " << code;
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A column made brittle by the joint shear check shows "CJ>BR" and "BR" in
+// every case and keeps a brittle damage code; the top level drifted into
+// class 4 in X and 2 in Y puts its X cases in collapse whatever r, and its
+// drift mark is the larger class.
+TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
+    model::ProjectModel& m = model::Model;
+    model::SeismicResultsState& sr = model::SeismicResults;
+    const std::int32_t top = sr.DiaphragmCount, below = sr.DiaphragmLinkA[top];
+    const double h = sr.DiaphragmLevel[top] - sr.DiaphragmLevel[below];
+    const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
+    ASSERT_GT(h, 0);
+    ASSERT_GT(rx, 0);
+    ASSERT_GT(ry, 0);
+    for (int k : {1, 2}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + 0.05 * h / rx;
+    for (int k : {3, 4}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + 0.015 * h / ry;
+    LinearCapacity.ColumnCapacityTable[1].CapacityFileCode = 1;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    EXPECT_EQ(RatioRun.StoreyDriftDamageX[top], 4);
+    EXPECT_EQ(RatioRun.StoreyDriftDamageY[top], 2);
+    bool cj = false;
+    int brittleRows = 0, topCollapse = 0, topMarks = 0;
+    for (const std::string& l : lines) {
+        if (l.find("CJ>BR") != std::string::npos) cj = true;
+        if (l.find("¡BR¡") != std::string::npos) ++brittleRows;
+        if (l.find("SD:CC") != std::string::npos) ++topMarks;
+    }
+    EXPECT_TRUE(cj);
+    EXPECT_EQ(brittleRows, 4);  // the four cases of the one column
+    EXPECT_EQ(RatioRun.BrittleCaseCount, 4);
+    EXPECT_GE(m.ColumnTable[1].PerformanceCode, 11);
+    // Every column of the top level: its X cases in GB, so counted in slots 1 and 2.
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(model::VerticalMemberRecord::DiaphragmRow) == top) ++topCollapse;
+    }
+    EXPECT_GT(topMarks, 0);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[top][1], RatioTallies.StoreyMemberTally[top][0]);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[top][2], RatioTallies.StoreyMemberTally[top][0]);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[top][0], topCollapse);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[0][10] >= topCollapse, true);
 }
 
 }  // namespace
