@@ -12,6 +12,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
@@ -72,6 +73,29 @@ void BM_MemberCapacitiesWithWallPanels(benchmark::State& state) {
     rt::Files.CloseAll();
 }
 BENCHMARK(BM_MemberCapacitiesWithWallPanels)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The capacity ratio tables: the set-up of the tallies and every column's
+// block of four cases with its values, limits and zones.
+void BM_CapacityRatioTables(benchmark::State& state) {
+    static const bench::WrittenProject project("capacity-ratios", CapacityLargest());
+    bench::FillModel(CapacityLargest());
+    bench::OpenResultFilesOf(project.folder / "DEMO");
+    model::ReadSeismicResults();
+    model::DiaphragmBlockPass();
+    dralip::linear::ComputeMemberCapacities(2);
+    dralip::Engine.OutputMode = dralip::OutputTextFile;
+    const std::string out = project.folder / "OUT.PRN";
+    for (auto _ : state) {
+        dralip::BeginNewOutputFile(out);
+        dralip::linear::PrintCapacityRatioTables(2);
+        rt::Close(dralip::OutputFileNumber);
+    }
+    state.counters["columns"] = model::Model.ColumnTotal;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
+    model::CloseResultFileSet();
+    rt::Files.CloseAll();
+}
+BENCHMARK(BM_CapacityRatioTables)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
