@@ -49,12 +49,12 @@
     X(PrintExternalPerformanceReport, 71, C, "PERFORMANS ÖZET RAPORU", "PERFORMANCE SHORT REPORT")            \
     X(PrintRiskyBuildingCheck, 72, C, "RİSKLİ BİNA KONTROLÜ", "RISKY BUILDING CHECK")                         \
     X(PrintColumnShearBalancedCapacityChapter, 72, C, "KOLON-KİRİŞ DENGELENMİŞ PLASTİK KAPASİTE KESMESİ", "COLUMN SHEAR BY BALANCED PLASTIC CAPACITY") \
-    X(ReportLinearPerformanceRatios, 45, C, "YÜKSEK YAPILARDA 2. AŞAMA ETKİ/KAPASİTE ORANI KONTROLU", "2. STAGE IMPACT/CAPACITY RATIO CONTROL IN TALL BUILDING") \
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
+    X(ReportLinearPerformanceRatios, 45, P, "Yüksek yapılarda 2. aşama etki/kapasite oranı kontrolü", "The second-stage impact/capacity ratio check of tall buildings") \
     X(WallShearCapacity, 61, P, "Perde kesme büyütme oranları", "The shear magnification ratios of wall panels") \
     X(PrintMasonryReport, 73, P, "Yığma duvar raporu", "The masonry wall report")                             \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \

@@ -9,6 +9,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/report_pictures.h"
 #include "dralip/chapters/seismic/report_table.h"
@@ -229,7 +230,7 @@ bool PrintIrregularityChecks(const ReportValues& v, const SeismicReportRun& run)
     }
     PrintWeakStoreyTable(v);
     PrintA4Notes(v);
-    if (PrintWallCarriedLoadsCheck(v, run) && v.Code == 6 && run.BuildingHeightClass == 1) RunChapter("ReportLinearPerformanceRatios", 1);
+    if (PrintWallCarriedLoadsCheck(v, run) && v.Code == 6 && run.BuildingHeightClass == 1) common::ReachStandIn(common::StandIn::ReportLinearPerformanceRatios, 1);
     return true;
 }
 
