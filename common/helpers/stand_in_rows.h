@@ -55,7 +55,6 @@
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \
     X(ReportLinearPerformanceRatios, 45, P, "Yüksek yapılarda 2. aşama etki/kapasite oranı kontrolü", "The second-stage impact/capacity ratio check of tall buildings") \
-    X(WallShearCapacity, 61, P, "Perde kesme büyütme oranları", "The shear magnification ratios of wall panels") \
     X(PrintMasonryReport, 73, P, "Yığma duvar raporu", "The masonry wall report")                             \
     X(StrongColumnRatioExisting, 62, P, "Mevcut kolon kapasite momentleri", "The capacity moments of existing columns") \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \

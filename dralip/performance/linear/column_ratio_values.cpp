@@ -9,10 +9,10 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
@@ -27,6 +27,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
@@ -127,8 +128,23 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     if (shortY > 0 && shortY < v.lnY) v.lnY = shortY;
     // 5. The wall stack's height ratio.
     if (v.WallPanel) v.HwLw = WallHeightRatio(c, v.bX, v.bY);
-    // 6. The wall shear factors: only under the code that magnifies them.
-    if (v.WallPanel && s.SeismicCode == 5) common::ReachStandIn(common::StandIn::WallShearCapacity, c);
+    // 6. The wall shear factors: with the critical-height file's data, under
+    // the code that magnifies them.
+    if (v.WallPanel && s.SeismicCode == 5 && model::NamedSettingValue("ColumnUseCriticalHeight") == 1 &&
+        model::NamedSettingValue("CapacityWallShearFactorOption") > 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) &&
+        position >= 1 && position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo)) {
+        model::WallCriticalHeightRecord h;
+        rt::Get(model::WallCriticalHeightFileNo, position, h);
+        if (h.Get(model::WallCriticalHeightRecord::ZeroMomentHeight) != 0 && h.Get(model::WallCriticalHeightRecord::CriticalHeight) != 0) {
+            double aX = 1, aY = 1, bv = 1;
+            shear_punching::WallShearFactors(c, aX, aY, bv);
+            v.BetaX = std::max(1.0, aX / 1.4);
+            v.BetaY = std::max(1.0, aY / 1.4);
+            common::SetElementMaterial(material);
+            mat.CurrentConcreteFactor = 1;
+            mat.CurrentSteelFactor = 1;
+        }
+    }
     // 7. The records again; the performance analysis's earthquake cases.
     rt::Get(model::ColumnFileNo, c, rec);
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
