@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/rt/table.h"
@@ -74,6 +75,24 @@ std::int32_t CaseDamageZone(double r, double mn, double gv, double gc, std::int3
 // The columns' rows of the column capacity ratio table (title, legend,
 // header and one block per column); the table stays open for the walls.
 void PrintColumnCapacityRatioRows(std::int32_t mode);
+
+// The shear walls' rows under the same header; the last closes the table.
+void PrintWallCapacityRatioRows(std::int32_t mode);
+
+// The table's lines, shared by the column and the wall rows.
+namespace ratio_table {
+void Line(const std::string& text);
+void Header();
+extern const char* const MiddleRule;
+extern const char* const BottomRule;
+// The cells after a case row's first cell, from the direction to the zone.
+std::string CaseCells(int seismicCase, double ve, double vr, bool ductile, double n, double axialRatio, double shearRatio,
+                      double md, double mr, double r, double mn, double gv, double gc, int zone);
+// The first 4 characters of a number's text and blanks.
+std::string Four(double value, const char* pattern);
+// "MH", "BH", "IH" for drift classes 1 to 3, else "GB".
+std::string DriftCode(std::int32_t driftClass);
+}  // namespace ratio_table
 
 // The whole pass.
 void PrintCapacityRatioTables(std::int32_t mode);

@@ -39,14 +39,10 @@ namespace {
 
 using common::LangText;
 using seismic::Converted;
+using namespace ratio_table;
 using VM = model::VerticalMemberRecord;
 
 constexpr float MasonryCode = 6, JoinedTensionCode = 7, PlainConcreteCode = 8;
-
-const char* const TopRule = "ÚÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄ¿";
-const char* const HeadSeparator = "ÃÄÄÄÄÄÄÄÂÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÂÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄ´";
-const char* const MiddleRule = "ÃÄÄÄÄÄÄÄÅÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄ´";
-const char* const BottomRule = "ÀÄÄÄÄÄÄÄÁÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÙ";
 
 const char* const ZoneCodes[5] = {"", "MH", "BH", "IH", "GB"};
 
@@ -55,25 +51,46 @@ float MaterialCode(std::int32_t material) {
     return m.MaterialTable.InRange(material) ? m.MaterialTable[material].SteelClass : 0.0f;
 }
 
-void TableLine(const std::string& text) {
+const char* const TopRule = "ÚÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄ¿";
+const char* const HeadSeparator = "ÃÄÄÄÄÄÄÄÂÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÂÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄ´";
+
+}  // namespace
+
+namespace ratio_table {
+
+const char* const MiddleRule = "ÃÄÄÄÄÄÄÄÅÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄ´";
+const char* const BottomRule = "ÀÄÄÄÄÄÄÄÁÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÙ";
+
+void Line(const std::string& text) {
     Engine.LineY += 3;
     double x = LinearCapacity.PerformanceLineX;
     PrintLine(text, x, Engine.LineY, 8, 0);
 }
 
 void Header() {
-    TableLine(TopRule);
-    TableLine(Converted(PrintableText(LangText("¡ KOLON    ¡    Ve  ¡    Vr     ¡    N   ¡N/(Ac.fc)¡V/(Ac.fct)¡    Md   ¡    Mr   ¡  r  ¡ MN ¡ GV ¡ GC ¡Hasar¡",
-                                               "¡ COLUMN   ¡    Ve  ¡    Vr     ¡    N   ¡N/(Ac.fc)¡V/(Ac.fct)¡    Md   ¡    Mr   ¡  r  ¡ MN ¡ GV ¡ GC ¡ Dmg.¡"))));
-    TableLine(HeadSeparator);
+    Line(TopRule);
+    Line(Converted(PrintableText(LangText("¡ KOLON    ¡    Ve  ¡    Vr     ¡    N   ¡N/(Ac.fc)¡V/(Ac.fct)¡    Md   ¡    Mr   ¡  r  ¡ MN ¡ GV ¡ GC ¡Hasar¡",
+                                          "¡ COLUMN   ¡    Ve  ¡    Vr     ¡    N   ¡N/(Ac.fc)¡V/(Ac.fct)¡    Md   ¡    Mr   ¡  r  ¡ MN ¡ GV ¡ GC ¡ Dmg.¡"))));
+    Line(HeadSeparator);
 }
 
-// The first 4 characters of a number's text and blanks.
+std::string CaseCells(int k, double ve, double vr, bool ductile, double n, double axialRatio, double shearRatio, double md, double mr,
+                      double r, double mn, double gv, double gc, int zone) {
+    static const char* const Cases[5] = {"", "¡-X¡", "¡+X¡", "¡-Y¡", "¡+Y¡"};
+    const bool english = common::Language.EnglishFlag != 0;
+    const std::string mark = ductile ? (english ? "DC" : "SN") : (english ? "BR" : "GV");
+    const double kf = model::Options.ForceUnitFactor, km = common::NumberText.MomentUnitFactor;
+    return std::string(Cases[k]) + FieldNum(ve * kf, 8, 2) + "¡" + FieldNum(vr * kf, 8, 2) + "¡" + mark + "¡" + FieldNum(n * kf, 8, 2) + "¡" +
+           FieldNum(axialRatio, 8, 3) + " ¡ " + FieldNum(shearRatio, 8, 3) + " ¡" + FieldNum(md * km, 9, 2) + "¡" + FieldNum(mr * km, 9, 2) +
+           "¡" + FieldNum(r, 5, 2) + "¡" + FieldNum(mn, 4, 2) + "¡" + FieldNum(gv, 4, 2) + "¡" + FieldNum(gc, 4, 2) + "¡  " +
+           common::DamageCodeText(ZoneCodes[zone]) + " ¡";
+}
+
 std::string Four(double value, const char* pattern) { return (common::FormatNum(value, pattern) + "    ").substr(0, 4); }
 
 std::string DriftCode(std::int32_t cls) { return cls >= 1 && cls <= 3 ? ZoneCodes[cls] : "GB"; }
 
-}  // namespace
+}  // namespace ratio_table
 
 std::int32_t CaseDamageZone(double r, double mn, double gv, double gc, std::int32_t drift) {
     if (r >= 0 && r <= mn && drift <= 1) return 1;
@@ -101,7 +118,6 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
         Engine.LineY += i == 0 ? 4 : 3;
         PrintLine(Converted(legend[i][english ? 1 : 0]), Engine.LineX, Engine.LineY, 8, 0);
     }
-    const std::string ductile = english ? "DC" : "SN", brittle = english ? "BR" : "GV";
     // 4. The header.
     Header();
     // 5. Columns by member number.
@@ -109,7 +125,6 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
     Engine.MemberPrintOrder = 2;
     BuildMemberOrder(OrderColumns);
     Engine.MemberPrintOrder = saved;
-    const double kf = model::Options.ForceUnitFactor, km = common::NumberText.MomentUnitFactor;
     const bool jointMarks = s.JointCheck && s.Assessment;
     std::int32_t listed = 0;
     const std::int32_t rows = run.ListedColumnTotal + run.ListedWallTotal;
@@ -198,14 +213,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
                 else first = LangText("¡KO:", "¡SD:") + common::DamageCodeText(DriftCode(std::max(run.StoreyDriftDamageX[L], run.StoreyDriftDamageY[L])));
                 first += v.WallPanel ? "/P" : "  ";
             }
-            static const char* const Cases[5] = {"", "¡-X¡", "¡+X¡", "¡-Y¡", "¡+Y¡"};
-            const std::string line = first + Cases[k] + FieldNum(v.Ve[kk] * kf, 8, 2) + "¡" + FieldNum(Vr * kf, 8, 2) + "¡" +
-                                     (caseBrittle ? brittle : ductile) + "¡" + FieldNum(v.N[kk] * kf, 8, 2) + "¡" +
-                                     FieldNum(v.AxialRatio[kk], 8, 3) + " ¡ " + FieldNum(v.ShearRatio[kk], 8, 3) + " ¡" +
-                                     FieldNum(v.Md[kk] * km, 9, 2) + "¡" + FieldNum(v.Mr[kk] * km, 9, 2) + "¡" + FieldNum(r, 5, 2) + "¡" +
-                                     FieldNum(mn, 4, 2) + "¡" + FieldNum(gv, 4, 2) + "¡" + FieldNum(gc, 4, 2) + "¡  " +
-                                     common::DamageCodeText(ZoneCodes[z]) + " ¡";
-            TableLine(line);
+            Line(first + CaseCells(k, v.Ve[kk], Vr, !caseBrittle, v.N[kk], v.AxialRatio[kk], v.ShearRatio[kk], v.Md[kk], v.Mr[kk], r, mn, gv, gc, z));
             // k. The end-pair code.
             std::int32_t otherCode = z;
             const std::int32_t upper = rec.Get(VM::TopJoint), lower = rec.Get(VM::BottomJoint);
@@ -228,15 +236,15 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             second += "¡        ¡  ¡        ¡         ¡Hw/Lw=" + Four(v.HwLw, "#0.00") + "¡" + (v.HwLw >= 2 ? "> r=Md/Mr" : "> r=Vd/Vr") + "¡";
         else
             second += "¡        ¡  ¡        ¡         ¡          ¡  r=Md/Mr¡";
-        TableLine(second + "         ¡     ¡    ¡    ¡    ¡     ¡");
+        Line(second + "         ¡     ¡    ¡    ¡    ¡     ¡");
         // 10. The end of the block; the wall rows close the table when they follow.
         const bool last = listed >= rows;
         if (Engine.LineY > Engine.UsablePageHeight - 25 && Engine.OutputMode != OutputTextFile) {
-            TableLine(BottomRule);
+            Line(BottomRule);
             PrintPageHeader(0);
             if (!last) Header();
         } else {
-            TableLine(last ? BottomRule : MiddleRule);
+            Line(last ? BottomRule : MiddleRule);
         }
         // 11.
         e.PerformanceCode = static_cast<float>(damageCode);
@@ -247,8 +255,11 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
 void PrintCapacityRatioTables(std::int32_t mode) {
     try {
         const bool members = PrepareCapacityRatioTallies(mode);
-        if (members) PrintColumnCapacityRatioRows(mode);
-        ReachStandInChapter(common::StandIn::PrintWallBeamAndBuildingRatioTables, mode);
+        if (members) {
+            PrintColumnCapacityRatioRows(mode);
+            PrintWallCapacityRatioRows(mode);
+        }
+        ReachStandInChapter(common::StandIn::PrintBeamAndBuildingRatioTables, mode);
     } catch (const rt::VbError& error) {
         gui::MsgBox(LangText("Kapasite oran tabloları durdu: ", "The capacity ratio tables stopped: ") + error.description,
                     gui::vbCritical | gui::vbOKOnly);

@@ -129,7 +129,7 @@ TEST_F(CapacityRatioTablesOnDemo, MasonryBuildingSkipsTheMemberRows) {
     EXPECT_EQ(RatioRun.BrittleCaseCount, 0);
     EXPECT_EQ(RatioRun.DefaultMaterialUsed, 0);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[0][10], 0);
-    EXPECT_TRUE(StandInChapterCalled("PrintWallBeamAndBuildingRatioTables"));
+    EXPECT_TRUE(StandInChapterCalled("PrintBeamAndBuildingRatioTables"));
 }
 
 TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
@@ -158,8 +158,8 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
             EXPECT_NEAR(sum[5] + sum[6], sum[0], 1e-3 * (1 + sum[0])) << L << " " << c;
         }
     }
-    EXPECT_GT(members, 0);
-    EXPECT_LE(members, m.ColumnTotal);
+    EXPECT_GT(members, m.ColumnTotal / 2);
+    EXPECT_LE(members, m.ColumnTotal + model::ResultFiles.PanelRecordCount);
     // The damage codes left in the column table: 1..4 or 11..14.
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
         const float code = m.ColumnTable[c].PerformanceCode;
@@ -206,17 +206,23 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
     EXPECT_EQ(brittleRows, 4);  // the four cases of the one column
     EXPECT_EQ(RatioRun.BrittleCaseCount, 4);
     EXPECT_GE(m.ColumnTable[1].PerformanceCode, 11);
-    // Every column of the top level: its X cases in GB, so counted in slots 1 and 2.
+    // Every column and wall of the top level: its X cases in GB, so counted in slots 1 and 2.
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
         model::VerticalMemberRecord r;
         rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(model::VerticalMemberRecord::DiaphragmRow) == top) ++topCollapse;
+    }
+    const int topColumns = topCollapse;  // the building total counts columns only
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, w, r);
         if (r.Get(model::VerticalMemberRecord::DiaphragmRow) == top) ++topCollapse;
     }
     EXPECT_GT(topMarks, 0);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][1], RatioTallies.StoreyMemberTally[top][0]);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][2], RatioTallies.StoreyMemberTally[top][0]);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][0], topCollapse);
-    EXPECT_EQ(RatioTallies.StoreyMemberTally[0][10] >= topCollapse, true);
+    EXPECT_GE(RatioTallies.StoreyMemberTally[0][10], topColumns);
 }
 
 }  // namespace
