@@ -86,6 +86,8 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
     const double EX = CapacityRunValues.SeismicFactorX, EY = CapacityRunValues.SeismicFactorY;
     const double n = s.Assessment && !s.RiskyRegulation ? s.LiveLoadReduction : 1.0;
     const combined::PanelOpeningIndex openings;
+    // The panels of one stack share their stack's storey moments and capacities.
+    const shear_punching::PanelStackCacheScope stacks;
     // 1. Order.
     BuildMemberOrder(OrderWalls);
     for (std::int32_t position = 1; position <= walls; ++position) {
