@@ -42,7 +42,7 @@
     X(PrintColumnWallBendingCheck, 67, C, "KOLON ve PERDE EĞİLME KONTROLÜ", "COLUMN AND SHEAR WALL BENDING CHECK") \
     X(PrintColumnWallShearCheck, 67, C, "KOLON ve PERDE KESME KONTROLÜ", "COLUMN AND SHEAR WALL SHEAR CHECK")     \
     X(PrintColumnCapacityDiagram, 67, C, "KOLON KAPASİTE DİYAGRAMI", "COLUMN CAPACITY DIAGRAM")                   \
-    X(PrintBeamAndBuildingRatioTables, 69, C, "KİRİŞ KAPASİTE ORANLARI VE BİNA PERFORMANSI", "BEAM RATIOS AND BUILDING PERFORMANCE") \
+    X(PrintDriftAndBuildingPerformanceTables, 69, C, "KAT ÖTELEMESİ VE BİNA PERFORMANS TABLOLARI", "DRIFT CHECK AND BUILDING PERFORMANCE TABLES") \
     X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
     X(PrintNonlinearPerformanceReport, 70, C, "NONLİNEER PERFORMANS RAPORU", "NONLINEAR PERFORMANCE REPORT")  \
     X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \

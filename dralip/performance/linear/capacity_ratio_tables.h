@@ -79,6 +79,9 @@ void PrintColumnCapacityRatioRows(std::int32_t mode);
 // The shear walls' rows under the same header; the last closes the table.
 void PrintWallCapacityRatioRows(std::int32_t mode);
 
+// The beam capacity ratio table, then the list of the brittle members.
+void PrintBeamCapacityRatioRows(std::int32_t mode);
+
 // The table's lines, shared by the column and the wall rows.
 namespace ratio_table {
 void Line(const std::string& text);

@@ -258,8 +258,9 @@ void PrintCapacityRatioTables(std::int32_t mode) {
         if (members) {
             PrintColumnCapacityRatioRows(mode);
             PrintWallCapacityRatioRows(mode);
+            PrintBeamCapacityRatioRows(mode);
         }
-        ReachStandInChapter(common::StandIn::PrintBeamAndBuildingRatioTables, mode);
+        ReachStandInChapter(common::StandIn::PrintDriftAndBuildingPerformanceTables, mode);
     } catch (const rt::VbError& error) {
         gui::MsgBox(LangText("Kapasite oran tabloları durdu: ", "The capacity ratio tables stopped: ") + error.description,
                     gui::vbCritical | gui::vbOKOnly);

@@ -129,7 +129,7 @@ TEST_F(CapacityRatioTablesOnDemo, MasonryBuildingSkipsTheMemberRows) {
     EXPECT_EQ(RatioRun.BrittleCaseCount, 0);
     EXPECT_EQ(RatioRun.DefaultMaterialUsed, 0);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[0][10], 0);
-    EXPECT_TRUE(StandInChapterCalled("PrintBeamAndBuildingRatioTables"));
+    EXPECT_TRUE(StandInChapterCalled("PrintDriftAndBuildingPerformanceTables"));
 }
 
 TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {

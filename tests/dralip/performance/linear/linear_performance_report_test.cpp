@@ -68,7 +68,7 @@ TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
         EXPECT_EQ(BalancedMoments.JointLines.size(), static_cast<std::size_t>(BalancedMoments.ColumnJointCount) + 1);
         EXPECT_GT(BalancedMoments.Px, 0);
         EXPECT_GT(BalancedMoments.Py, 0);
-        EXPECT_TRUE(StandInChapterCalled("PrintBeamAndBuildingRatioTables"));
+        EXPECT_TRUE(StandInChapterCalled("PrintDriftAndBuildingPerformanceTables"));
     }
 }
 
