@@ -12,6 +12,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
@@ -80,6 +81,12 @@ protected:
         RatioTallies = CapacityRatioTallyTables{};
         RegisterStandInChapters();
         ComputeMemberCapacities(2);
+        // As the report runs them before the tables: the balanced capacities
+        // (the supported beam lines) and the schedules (the last listed beam).
+        (void)PrintText([] {
+            PrintBalancedMomentPerformance(2, 0);
+            PrintCapacitySchedules(2);
+        });
     }
 };
 
@@ -160,6 +167,17 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
     }
     EXPECT_GT(members, m.ColumnTotal / 2);
     EXPECT_LE(members, m.ColumnTotal + model::ResultFiles.PanelRecordCount);
+    // Each printed beam case (its left-end line) adds exactly one beam count.
+    int beamCases = 0;
+    for (const std::string& l : Lines(testing_support::ReadFile(dir.File("en.PRN"))))
+        if (l.find("¡Lft¡") != std::string::npos) ++beamCases;
+    int counted = 0;
+    for (std::int32_t L = 0; L <= model::SeismicResults.DiaphragmCount; ++L)
+        for (std::size_t c = 1; c <= 4; ++c)
+            counted += RatioTallies.BeamCountMinimumDamage[L][c] + RatioTallies.BeamCountSignificantDamage[L][c] +
+                       RatioTallies.BeamCountAdvancedDamage[L][c] + RatioTallies.BeamCountCollapse[L][c];
+    EXPECT_GT(beamCases, 0);
+    EXPECT_EQ(counted, beamCases);
     // The damage codes left in the column table: 1..4 or 11..14.
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
         const float code = m.ColumnTable[c].PerformanceCode;
@@ -204,6 +222,10 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
     }
     EXPECT_TRUE(cj);
     EXPECT_EQ(brittleRows, 4);  // the four cases of the one column
+    bool list = false;
+    for (const std::string& l : lines)
+        if (l.find("Retrofitting needful brittle member") != std::string::npos) list = true;
+    EXPECT_TRUE(list);
     EXPECT_EQ(RatioRun.BrittleCaseCount, 4);
     EXPECT_GE(m.ColumnTable[1].PerformanceCode, 11);
     // Every column and wall of the top level: its X cases in GB, so counted in slots 1 and 2.
