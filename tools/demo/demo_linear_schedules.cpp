@@ -6,7 +6,7 @@
 // supports fail the moment check. The first three columns' earthquake
 // moments are raised (X by 160, 350 and 500, Y by 60, 120 and 500), so the
 // capacity ratio table holds cases of significant and advanced damage and of
-// collapse.
+// collapse; so are the first two beams between two columns (by 8, 400 and 200).
 
 #include <cstdint>
 #include <set>
@@ -33,6 +33,24 @@ void RaiseColumnEarthquakeMoments(const std::string& basePath) {
         }
     }
     col.Write();
+}
+
+// The first three beams between two columns: their earthquake end moments
+// raised 8, 400 and 200 times, beam cases of significant and advanced damage
+// and of collapse.
+void RaiseBeamEarthquakeMoments(const std::string& basePath) {
+    using B = model::BeamRecord;
+    RecordPatch<B> bea(basePath + ".BEA");
+    const double factors[] = {8, 400, 200};
+    std::size_t done = 0;
+    for (std::size_t n = 1; n <= bea.Count() && done < 3; ++n) {
+        B& r = bea[n];
+        if (r.Get(B::PanelRecord) != 0 || r.Get(B::StartColumn) == 0 || r.Get(B::EndColumn) == 0) continue;
+        for (int k = 9; k <= 12; ++k)
+            for (const model::CaseArray a : {B::LeftMoment, B::RightMoment}) r.Set(a, k, static_cast<float>(r.Get(a, k) * factors[done]));
+        ++done;
+    }
+    bea.Write();
 }
 
 }  // namespace
@@ -77,6 +95,7 @@ void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
     }
     med.Write();
     RaiseColumnEarthquakeMoments(basePath);
+    RaiseBeamEarthquakeMoments(basePath);
 }
 
 }  // namespace demo
