@@ -35,13 +35,12 @@
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(PrintColumnQuantities, 65, C, "Kolon ve perde donatı metrajı", "The column and shear-wall rebar quantities") \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
-    X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
+    X(PrintDriftAndBuildingPerformanceTables, 69, C, "KAT ÖTELEMESİ VE BİNA PERFORMANS TABLOLARI", "DRIFT CHECK AND BUILDING PERFORMANCE TABLES") \
     X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
     X(PrintExternalPerformanceReport, 71, C, "PERFORMANS ÖZET RAPORU", "PERFORMANCE SHORT REPORT")            \
     /* Printing program: routines the chapters call */                                                           \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
-    X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")                                     \
-    X(WallPanelMomentCapacities, 68, P, "Perde panel moment kapasiteleri", "The wall panel moment capacities")
+    X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")
 
 // clang-format on

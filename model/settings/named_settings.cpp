@@ -501,6 +501,7 @@ constexpr NamedSetting Rows[] = {
     {"TwoWaySlabMinRatio", 0.002, "stair slab section design: the least tension ratio of two-way slabs (the minimum reinforcement of a stair strip)"},
     {"AciFlexureFactor", 0.9, "stair slab section design under ACI 318: the strength reduction factor for flexure"},
     {"DamageLimitOptions", 1, "performance chapters: bit values 1 columns, 2 shear-wall panels, 4 beams reduce the concrete damage limits by the shear stress (Cb); 8 runs the plastic rotation upper-limit control"},
+    {"CapacityWallShearFactorOption", 0, "capacity ratio tables: above 0 magnifies a wall panel column's shear by its wall shear factors (under the seismic code index 5)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

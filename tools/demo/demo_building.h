@@ -344,6 +344,9 @@ struct BuildingSpec {
     // in-plane moments in their own direction's arrays, for the panel checks
     // (tools/demo/demo_panel_checks.cpp).
     bool panelChecks = false;
+    // With the existing building: the wall panels' surveyed bars for the
+    // capacity schedules (tools/demo/demo_linear_schedules.cpp).
+    bool linearSchedules = false;
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;

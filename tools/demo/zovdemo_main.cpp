@@ -93,6 +93,8 @@
 // --precast-panels adds two panel slabs beside it: one of its group, one too thin.
 // --panel-walls gives the shear-wall panels their design forces and heights,
 // a window in a panel and a retrofit panel of its own concrete.
+// --linear-schedules: the existing building of the capacity run with the
+// column centres and the wall panels' surveyed bars of the capacity schedules.
 // --panel-checks adds to them the column centres, panel middles and in-plane
 // moments that the panel checks read (and turns --panel-walls on).
 // --basement-walls gives the basement-wall panels a concentrated soil load,
@@ -222,7 +224,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -352,6 +354,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--masonry") {
             spec.masonry = true;
+            continue;
+        }
+        if (a == "--linear-schedules") {
+            spec.existing = spec.capacityRun = spec.panelChecks = spec.linearSchedules = true;
             continue;
         }
         if (a == "--panel-checks") {

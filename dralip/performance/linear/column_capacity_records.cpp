@@ -6,7 +6,6 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
 #include "common/geometry/work_polygon.h"
 #include "dralip/chapters/combined/column_block.h"
@@ -17,6 +16,7 @@
 #include "dralip/performance/linear/capacity_file.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/curve_point_selection.h"
+#include "dralip/performance/linear/wall_panel_moment_capacities.h"
 #include "dralip/plan/interaction_curve.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
@@ -256,7 +256,10 @@ bool BuildCapacityRecords(std::int32_t mode, std::string& message) {
         other.ConfinementFlag = std::max(other.ConfinementFlag, own.ConfinementFlag);
     }
     if (!WriteCapacityFile(records, message)) return false;
-    if (model::ResultFiles.PanelRecordCount > 0) common::ReachStandIn(common::StandIn::WallPanelMomentCapacities);
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        std::int32_t beam = 0;
+        WallPanelMomentCapacities(w, beam, mode);
+    }
     BeamJointCapacities(mode);
     return true;
 }

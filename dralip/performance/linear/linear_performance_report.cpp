@@ -10,9 +10,12 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_ratio_tables.h"
+#include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -27,11 +30,8 @@ namespace {
 // The chapter index entry of the report.
 constexpr int LinearPerformanceChapter = 54;
 
-// A table chapter of the assessment; while the tables are not built their
-// stand-in is noted instead.
-void TableChapter(std::string_view name, double mode) {
-    if (!RunChapter(name, mode)) ReachStandInChapter(common::StandIn::PrintLinearPerformanceRatios, mode);
-}
+// A table chapter of the assessment, registered under its name.
+void TableChapter(std::string_view name, double mode) { RunChapter(name, mode); }
 
 // The codes of the member capacity files: a column's joint and damage codes
 // (not for polygon columns or a wall's end columns), a beam's, and a wall's
@@ -97,6 +97,9 @@ void RegisterLinearPerformanceChapters() {
     RegisterChapter("PrintLinearPerformanceReport", [](double) { PrintLinearPerformanceReport(); });
     RegisterBalancedMomentChapter();
     RegisterChapter("PrintJointMomentCapacity", [](double) { PrintJointMomentCapacity(); });
+    RegisterChapter("PrintCollapseLoadComparison", [](double mode) { PrintStoreyCapacityComparison(static_cast<std::int32_t>(mode)); });
+    RegisterChapter("PrintColumnCapacitySchedule", [](double mode) { PrintCapacitySchedules(static_cast<std::int32_t>(mode)); });
+    RegisterChapter("PrintCapacityRatioTables", [](double mode) { PrintCapacityRatioTables(static_cast<std::int32_t>(mode)); });
 }
 
 }  // namespace dralip::linear

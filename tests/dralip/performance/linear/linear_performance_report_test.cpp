@@ -10,12 +10,14 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/brittle_member_list.h"
+#include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/member_capacities.h"
@@ -37,6 +39,8 @@ protected:
         s.existing = true;
         s.capacityRun = true;
         s.polygonColumns = true;  // a circular and a polygon column on the top storey
+        s.panelChecks = true;     // the columns' plan positions: the wall panels' chord arms
+        s.linearSchedules = true; // the walls' surveyed bars
         return s;
     }
     void SetUp() override {
@@ -64,7 +68,7 @@ TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
         EXPECT_EQ(BalancedMoments.JointLines.size(), static_cast<std::size_t>(BalancedMoments.ColumnJointCount) + 1);
         EXPECT_GT(BalancedMoments.Px, 0);
         EXPECT_GT(BalancedMoments.Py, 0);
-        EXPECT_TRUE(StandInChapterCalled("PrintLinearPerformanceRatios"));
+        EXPECT_TRUE(StandInChapterCalled("PrintDriftAndBuildingPerformanceTables"));
     }
 }
 
@@ -205,6 +209,9 @@ TEST_F(LinearPerformanceReportOnDemo, PrintedToPdf) {
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     EXPECT_NE(text.find("EARTHQUAKE LINEAR PERFORMANCE OF BUILDINGS"), std::string::npos);
     EXPECT_NE(text.find("COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK"), std::string::npos);
+    EXPECT_NE(text.find("COLUMNS CAPACITY SCHEDULE FOR EXISTING R/C BARS"), std::string::npos);
+    EXPECT_NE(text.find("BEAMS CAPACITY SCHEDULE"), std::string::npos);
+    EXPECT_NE(text.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos);
     EXPECT_NE(text.find("Story"), std::string::npos);
     if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
@@ -236,6 +243,9 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
     write(".GKW", 58, model::ResultFiles.PanelRecordCount, 58, 57, 12);
     model::ReopenCapacityFiles(base, CapacityWallFileNumber);
     ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    // The codes as the load step leaves them: the ratio tables that end the
+    // report write the columns' own damage codes (their tests check those).
+    RegisterChapter("PrintCapacityRatioTables", [](double) {});
     for (const bool asked : {true, false}) {
         m.OptionBit16 = asked ? 1 : 0;
         m.OptionBit1 = 1;
@@ -263,6 +273,52 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
         rt::Get(model::PanelFileNo, w, r);
         EXPECT_EQ(m.BeamTable[r.Get(model::VerticalMemberRecord::PanelLink)].PerformanceCode, 12) << w;
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The capacity schedules of the designed building (mode 0) to the graphic
+// page file: the designed bars, the beam figure stored as picture 25, the
+// beam schedule; in Turkish.
+TEST_F(LinearPerformanceReportOnDemo, CapacitySchedulesOfTheDesignToThePageFile) {
+    ASSERT_TRUE(ChapterRegistered("PrintColumnCapacitySchedule"));
+    ComputeMemberCapacities(0);
+    (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });  // the beam lines it counts
+    const std::string page = PrintGraphic([] {
+        PrintPageHeader(1);
+        RunChapter("PrintColumnCapacitySchedule", 0);
+    });
+    const std::string path = dir.File("schedules_mode0.GPR");
+    testing_support::WriteFile(path, page);
+    ExpectGoldenFile(path, "linear_performance", "capacity_schedules_mode0_tr.GPR");
+    EXPECT_NE(page.find("KOLONLARIN KAPAS"), std::string::npos);
+    EXPECT_NE(page.find(",0,-3,0,4,25\r\n"), std::string::npos);  // the figure's picture record
+    EXPECT_GT(LastListedBeam, 0);
+}
+
+// Rows of hand-worked cases through the schedule's own texts: the wall
+// panel with end-zone bars only ends its bar text in "+" and has
+// As = 4 · 16² · 0.00785 · 2 = 16.08; with 10 ø10 web bars a face
+// As = (4 · 256 + 10 · 100) · 0.00785 · 2 = 31.78.
+TEST_F(LinearPerformanceReportOnDemo, WallRowsBarTextsAndAreas) {
+    ComputeMemberCapacities(2);
+    (void)PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { RunChapter("PrintColumnCapacitySchedule", 2); }));
+    int onlyEnds = 0, withWebs = 0;
+    for (const std::string& l : lines) {
+        if (l.rfind("\xA1P", 0) != 0) continue;
+        if (l.find("2\xD7" "4\xF8" "16+          \xA1 16.08\xA1") != std::string::npos) ++onlyEnds;
+        if (l.find("2\xD7" "4\xF8" "16+2\xD7" "10\xF8" "10 g.\xA1 31.78\xA1") != std::string::npos) ++withWebs;
+    }
+    EXPECT_EQ(onlyEnds, 1);
+    EXPECT_GT(withWebs, 0);
 }
 
 }  // namespace

@@ -1,0 +1,270 @@
+// The column capacity ratio table: per column and column-like wall panel,
+// per seismic case, the shear demand and capacity with the ductile or
+// brittle mark, the axial force and its ratios, the demand and capacity
+// moments, the ratio r, the damage limits and the damage zone; each case
+// adds to the storey tallies and the member's damage code is left in the
+// column table. Then the pass of the capacity ratio tables.
+
+#include <cmath>
+#include <string>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/member_order.h"
+#include "dralip/engine/number_fields.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/linear/capacity_ratio_tables.h"
+#include "dralip/performance/linear/capacity_schedules.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/demand_ratio_limits.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+
+namespace dralip::linear {
+
+namespace {
+
+using common::LangText;
+using seismic::Converted;
+using namespace ratio_table;
+using VM = model::VerticalMemberRecord;
+
+constexpr float MasonryCode = 6, JoinedTensionCode = 7, PlainConcreteCode = 8;
+
+const char* const ZoneCodes[5] = {"", "MH", "BH", "IH", "GB"};
+
+float MaterialCode(std::int32_t material) {
+    const model::ProjectModel& m = model::Model;
+    return m.MaterialTable.InRange(material) ? m.MaterialTable[material].SteelClass : 0.0f;
+}
+
+const char* const TopRule = "ÚÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄ¿";
+const char* const HeadSeparator = "ÃÄÄÄÄÄÄÄÂÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÂÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄ´";
+
+}  // namespace
+
+namespace ratio_table {
+
+const char* const MiddleRule = "ÃÄÄÄÄÄÄÄÅÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÅÄÄÄÄÄ´";
+const char* const BottomRule = "ÀÄÄÄÄÄÄÄÁÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÁÄÄÄÄÄÙ";
+
+void Line(const std::string& text) {
+    Engine.LineY += 3;
+    double x = LinearCapacity.PerformanceLineX;
+    PrintLine(text, x, Engine.LineY, 8, 0);
+}
+
+void Header() {
+    Line(TopRule);
+    Line(Converted(PrintableText(LangText("¡ KOLON    ¡    Ve  ¡    Vr     ¡    N   ¡N/(Ac.fc)¡V/(Ac.fct)¡    Md   ¡    Mr   ¡  r  ¡ MN ¡ GV ¡ GC ¡Hasar¡",
+                                          "¡ COLUMN   ¡    Ve  ¡    Vr     ¡    N   ¡N/(Ac.fc)¡V/(Ac.fct)¡    Md   ¡    Mr   ¡  r  ¡ MN ¡ GV ¡ GC ¡ Dmg.¡"))));
+    Line(HeadSeparator);
+}
+
+std::string CaseCells(int k, double ve, double vr, bool ductile, double n, double axialRatio, double shearRatio, double md, double mr,
+                      double r, double mn, double gv, double gc, int zone) {
+    static const char* const Cases[5] = {"", "¡-X¡", "¡+X¡", "¡-Y¡", "¡+Y¡"};
+    const bool english = common::Language.EnglishFlag != 0;
+    const std::string mark = ductile ? (english ? "DC" : "SN") : (english ? "BR" : "GV");
+    const double kf = model::Options.ForceUnitFactor, km = common::NumberText.MomentUnitFactor;
+    return std::string(Cases[k]) + FieldNum(ve * kf, 8, 2) + "¡" + FieldNum(vr * kf, 8, 2) + "¡" + mark + "¡" + FieldNum(n * kf, 8, 2) + "¡" +
+           FieldNum(axialRatio, 8, 3) + " ¡ " + FieldNum(shearRatio, 8, 3) + " ¡" + FieldNum(md * km, 9, 2) + "¡" + FieldNum(mr * km, 9, 2) +
+           "¡" + FieldNum(r, 5, 2) + "¡" + FieldNum(mn, 4, 2) + "¡" + FieldNum(gv, 4, 2) + "¡" + FieldNum(gc, 4, 2) + "¡  " +
+           common::DamageCodeText(ZoneCodes[zone]) + " ¡";
+}
+
+std::string Four(double value, const char* pattern) { return (common::FormatNum(value, pattern) + "    ").substr(0, 4); }
+
+std::string DriftCode(std::int32_t cls) { return cls >= 1 && cls <= 3 ? ZoneCodes[cls] : "GB"; }
+
+}  // namespace ratio_table
+
+std::int32_t CaseDamageZone(double r, double mn, double gv, double gc, std::int32_t drift) {
+    if (r >= 0 && r <= mn && drift <= 1) return 1;
+    if (r >= 0 && r <= gv && drift <= 2) return 2;
+    if (r >= 0 && r <= gc && drift <= 3) return 3;
+    return 4;
+}
+
+void PrintColumnCapacityRatioRows(std::int32_t mode) {
+    model::ProjectModel& m = model::Model;
+    const ScheduleParameters s = LoadScheduleParameters();
+    CapacityRatioRun& run = RatioRun;
+    CapacityRatioTallyTables& t = RatioTallies;
+    const bool english = common::Language.EnglishFlag != 0;
+    const bool performance = mode == 1 && s.PerformanceAnalysis;
+    // 1. to 3. Title and legend.
+    if (Engine.LineY > Engine.UsablePageHeight - 100 && Engine.OutputMode != OutputTextFile) PrintPageHeader(1);
+    Engine.LineY += 3;
+    PrintLine(Converted(PrintableText(LangText("KOLONLARIN r KAPASİTE ORANI", "COLUMNS r CAPACITY RATIO   "))), Engine.LineX, Engine.LineY, 10, 1);
+    const char* const legend[3][2] = {
+        {"(r=Md/Mr)  SN:Sünek(Ve/Vr<1)/GV:Gevrek(Ve/Vr>1)", "(r=Md/Mr)  DC:Ductilty(Ve/Vr<1)/BR:Brittle(Ve/Vr>1)"},
+        {"KK>GV:Kiriş-kolon birleşim kesme kontrolu nedeniyle gevrek eleman", "CJ>BR:Brittle member due to beam-column connection shear check"},
+        {"KO:Göreli Kat Ötelemesi hasar durumu,  /P:Perde", "SD:Relatif Story Drift damage case,    /P:RC. Shear Wall"}};
+    for (int i = 0; i < 3; ++i) {
+        Engine.LineY += i == 0 ? 4 : 3;
+        PrintLine(Converted(legend[i][english ? 1 : 0]), Engine.LineX, Engine.LineY, 8, 0);
+    }
+    // 4. The header.
+    Header();
+    // 5. Columns by member number.
+    const int saved = Engine.MemberPrintOrder;
+    Engine.MemberPrintOrder = 2;
+    BuildMemberOrder(OrderColumns);
+    Engine.MemberPrintOrder = saved;
+    const bool jointMarks = s.JointCheck && s.Assessment;
+    std::int32_t listed = 0;
+    const std::int32_t rows = run.ListedColumnTotal + run.ListedWallTotal;
+    for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
+        const std::int32_t c = Engine.MemberOrderList[i];
+        if (c < 1 || !m.ColumnTable.InRange(c) || m.ColumnTable[c].Number == 0) break;
+        model::ColumnEntry& e = m.ColumnTable[c];
+        const std::int32_t material = e.MaterialNumber;
+        // 6.
+        if (material == 0) run.DefaultMaterialUsed = 1;
+        const float code = MaterialCode(material);
+        if (code == MasonryCode || code == PlainConcreteCode) continue;
+        ++listed;
+        // 7.
+        VM rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        const std::int32_t L = rec.Get(VM::DiaphragmRow);
+        AddToTally(t.StoreyMemberTally[L][0]);
+        const ColumnRatioValues v = ColumnCapacityValues(c, mode, s);
+        rt::Get(model::ColumnFileNo, c, rec);
+        ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
+        const std::int32_t wallFlag = rec.Get(VM::WallDirection);
+        const std::int32_t companion = rec.Get(VM::LinkedMember);
+        bool brittleMember = false;
+        std::int32_t damageCode = 0, worst = 0;
+        // 8. The four cases.
+        for (int k = 1; k <= 4; ++k) {
+            const std::size_t kk = static_cast<std::size_t>(k);
+            const bool x = k <= 2;
+            // a. and b.
+            double Vr = x ? v.VrX : v.VrY;
+            bool caseBrittle = false;
+            // The column table carries no mark that keeps a column ductile: every
+            // column takes the shear tests.
+            if (v.Ve[kk] >= v.Vmax || v.Ve[kk] > Vr) caseBrittle = true;
+            if (Vr > v.Vmax) Vr = v.Vmax;
+            // c.
+            double r = 0;
+            if (!v.WallPanel || v.HwLw >= 2) r = v.Mr[kk] != 0 ? std::fabs(v.Md[kk]) / v.Mr[kk] : 0.0;
+            else r = Vr != 0 ? v.Ve[kk] / Vr : 0.0;
+            // d.
+            double mn = 0, gv = 0, gc = 0;
+            if (v.WallPanel) engineering::WallDemandRatioLimits(cap.ConfinementFlag, mn, gv, gc);
+            else engineering::ColumnDemandRatioLimits(cap.ConfinementFlag, v.AxialRatio[kk], v.ShearRatio[kk], mn, gv, gc);
+            // e.
+            if (code == JoinedTensionCode) {
+                cap.CapacityFileCode = 0;
+                caseBrittle = false;
+            }
+            if (cap.CapacityFileCode != 0) caseBrittle = true;
+            if (rec.Get(VM::PanelLink) >= 1 && wallFlag == 0) caseBrittle = false;
+            if (caseBrittle && cap.CapacityFileCode == 0 && companion > 0 && m.ColumnTable.InRange(companion) &&
+                m.ColumnTable[companion].MaterialNumber > 0 && MaterialCode(m.ColumnTable[companion].MaterialNumber) == JoinedTensionCode)
+                caseBrittle = false;
+            // f.
+            if (caseBrittle) {
+                brittleMember = true;
+                run.BrittleCaseCount += 1;
+                if (material > 0 && (k == 1 || k == 3)) {
+                    if (wallFlag == 0) AddToTally(t.StoreyMemberTally[L][k == 1 ? 5 : 6]);
+                    else if (k == 1 && (wallFlag & 1) != 0) AddToTally(t.StoreyFlaggedTally[L][3]);
+                    else if (k == 3 && (wallFlag & 2) != 0) AddToTally(t.StoreyFlaggedTally[L][4]);
+                }
+            }
+            // g. to i.
+            const std::int32_t d = x ? run.StoreyDriftDamageX[L] : run.StoreyDriftDamageY[L];
+            const std::int32_t z = CaseDamageZone(r, mn, gv, gc, d);
+            const float shear = std::fabs(cap.EndShear[kk]);
+            t.StoreyShearSum[L][kk][static_cast<std::size_t>(z)] += shear;
+            t.StoreyShearSum[L][kk][0] += shear;
+            if (z >= 3) {
+                AddToTally(t.StoreyMemberTally[L][kk]);
+                if (wallFlag == 0 && material > 0 && (k == 1 || k == 3)) AddToTally(t.StoreyMemberTally[L][k == 1 ? 7 : 8]);
+            }
+            // j. The case line.
+            std::string first;
+            if (k == 1) {
+                first = "¡" + common::ElementLetter("S") + seismic::Pad(seismic::MemberLabel(e.Number, m.ColumnDivisor), 6);
+            } else if (k == 2) {
+                if (jointMarks) first = cap.CapacityFileCode != 0 ? LangText("¡KK>GV ñ", "¡CJ>BR ñ") : LangText("¡KK ò   ", "¡CJ ò   ");
+                else first = "¡       ";
+            } else if (k == 3) {
+                first = cap.ConfinementFlag > 0 ? LangText("¡Sargıò ", "¡Conf.ò ") : LangText("¡Sargıñ ", "¡Conf.ñ ");
+            } else {
+                if (performance) first = "¡     ";
+                else first = LangText("¡KO:", "¡SD:") + common::DamageCodeText(DriftCode(std::max(run.StoreyDriftDamageX[L], run.StoreyDriftDamageY[L])));
+                first += v.WallPanel ? "/P" : "  ";
+            }
+            Line(first + CaseCells(k, v.Ve[kk], Vr, !caseBrittle, v.N[kk], v.AxialRatio[kk], v.ShearRatio[kk], v.Md[kk], v.Mr[kk], r, mn, gv, gc, z));
+            // k. The end-pair code.
+            std::int32_t otherCode = z;
+            const std::int32_t upper = rec.Get(VM::TopJoint), lower = rec.Get(VM::BottomJoint);
+            auto strongColumns = [&](std::int32_t joint) { return 1.2 * JointBeamCapacitySum(k, joint) < JointColumnCapacitySum(k, joint); };
+            if (strongColumns(upper) && (lower < 1 || strongColumns(lower))) otherCode = 1;
+            if (otherCode > 1) {
+                const double ro = v.MrOther[kk] != 0 ? std::fabs(v.MdOther[kk]) / v.MrOther[kk] : 0.0;
+                otherCode = ro < 0 ? 4 : ro <= mn ? 1 : ro <= gv ? 2 : ro <= gc ? 3 : 4;
+            }
+            const std::int32_t pair = z >= 2 && otherCode >= 2 ? 2 : 1;
+            t.StoreyShearSum[L][kk][static_cast<std::size_t>(4 + pair)] += shear;
+            // l.
+            const std::int32_t caseCode = 10 * (brittleMember ? 1 : 0) + z;
+            if (caseCode > damageCode) damageCode = caseCode;
+            if (z > worst) worst = z;
+        }
+        // 9. The second line.
+        std::string second = LangText("¡Korozyon  ¡   %", "¡Corrosion ¡   %") + Four(v.Corrosion, "##0");
+        if (v.WallPanel)
+            second += "¡        ¡  ¡        ¡         ¡Hw/Lw=" + Four(v.HwLw, "#0.00") + "¡" + (v.HwLw >= 2 ? "> r=Md/Mr" : "> r=Vd/Vr") + "¡";
+        else
+            second += "¡        ¡  ¡        ¡         ¡          ¡  r=Md/Mr¡";
+        Line(second + "         ¡     ¡    ¡    ¡    ¡     ¡");
+        // 10. The end of the block; the wall rows close the table when they follow.
+        const bool last = listed >= rows;
+        if (Engine.LineY > Engine.UsablePageHeight - 25 && Engine.OutputMode != OutputTextFile) {
+            Line(BottomRule);
+            PrintPageHeader(0);
+            if (!last) Header();
+        } else {
+            Line(last ? BottomRule : MiddleRule);
+        }
+        // 11.
+        e.PerformanceCode = static_cast<float>(damageCode);
+        if (worst == 4) AddToTally(t.StoreyMemberTally[0][10]);
+    }
+}
+
+void PrintCapacityRatioTables(std::int32_t mode) {
+    try {
+        const bool members = PrepareCapacityRatioTallies(mode);
+        if (members) {
+            PrintColumnCapacityRatioRows(mode);
+            PrintWallCapacityRatioRows(mode);
+            PrintBeamCapacityRatioRows(mode);
+        }
+        ReachStandInChapter(common::StandIn::PrintDriftAndBuildingPerformanceTables, mode);
+    } catch (const rt::VbError& error) {
+        gui::MsgBox(LangText("Kapasite oran tabloları durdu: ", "The capacity ratio tables stopped: ") + error.description,
+                    gui::vbCritical | gui::vbOKOnly);
+    }
+}
+
+}  // namespace dralip::linear

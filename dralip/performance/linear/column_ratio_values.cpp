@@ -1,0 +1,260 @@
+// The values of one row of the column capacity ratio table: the member's
+// strengths, section and clear heights, its shear capacities and shear
+// limit, and per seismic case its axial force, demand and capacity moments
+// (at the governing end and at the other) and its shear demand.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/chapters/capacity/capacity_curve.h"
+#include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
+#include "dralip/performance/linear/capacity_ratio_tables.h"
+#include "dralip/performance/linear/capacity_schedules.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/column_capacity_shear.h"
+#include "dralip/performance/linear/member_capacities.h"
+#include "dralip/plan/column_shear_section.h"
+#include "dralip/plan/member_bar_lines.h"
+#include "engineering/joints/column_clear_heights.h"
+#include "model/passes/basement_levels.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::linear {
+
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+constexpr double BarArea = 0.00785;  // cm² per mm² of d²
+constexpr float JoinedTensionCode = 7;
+
+float MaterialCode(std::int32_t material) {
+    const model::ProjectModel& m = model::Model;
+    return m.MaterialTable.InRange(material) ? m.MaterialTable[material].SteelClass : 0.0f;
+}
+
+std::int32_t MaterialOf(std::int32_t column) {
+    return model::Model.ColumnTable.InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
+}
+
+double StoreyLevelOf(std::int32_t storey) {
+    using Storeys = decltype(model::Model.StoreyTable);
+    return Storeys::InRange(storey) ? model::Model.StoreyTable[storey].Level : 0.0;
+}
+
+std::int32_t StoreyOfColumn(std::int32_t column) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
+    return m.ColumnTable.InRange(column) ? m.ColumnTable[column].Number / divisor : 0;
+}
+
+// The height of the wall stack over its longer side.
+double WallHeightRatio(std::int32_t column, double bX, double bY) {
+    const std::int32_t columns = model::Model.ColumnTotal;
+    std::int32_t low = column, high = column;
+    for (std::int32_t n = 0; n < columns; ++n) {
+        VM r;
+        rt::Get(model::ColumnFileNo, low, r);
+        const std::int32_t below = r.Get(VM::MemberBelow);
+        if (below < 1 || below > columns) break;
+        low = below;
+    }
+    for (std::int32_t n = 0; n < columns; ++n) {
+        VM r;
+        rt::Get(model::ColumnFileNo, high, r);
+        const std::int32_t above = r.Get(VM::MemberAbove);
+        if (above < 1 || above > columns) break;
+        high = above;
+    }
+    const double top = StoreyLevelOf(StoreyOfColumn(high));
+    double base = StoreyLevelOf(StoreyOfColumn(low) - 1);
+    const double basement = model::LowerBasementLevel();
+    if (basement >= top || basement >= base) base = std::min<double>(basement, base);
+    const double side = bX > bY ? bX : bY;
+    return side != 0 ? 100 * (top - base) / side : 0.0;
+}
+
+}  // namespace
+
+ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const ScheduleParameters& s) {
+    const model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& e = m.ColumnTable[c];
+    const std::int32_t material = e.MaterialNumber;
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
+    const std::int32_t position = e.Number - e.Number / divisor * divisor;
+    ColumnRatioValues v;
+    VM& rec = model::WorkBuffers.Vertical[0];
+    VR& bars = model::WorkBuffers.Rebar[0];
+    rt::Get(model::ColumnFileNo, c, rec);
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
+    // 1. Material, unreduced.
+    common::SetElementMaterial(material);
+    common::MaterialState& mat = common::Materials;
+    mat.CurrentConcreteFactor = 1;
+    mat.CurrentSteelFactor = 1;
+    v.fc = common::ConcreteStrength(mat.CurrentConcreteClass);
+    v.fct = 1.106 * std::sqrt(v.fc);
+    v.fy = common::SteelStrength(mat.CurrentSteelClass);
+    // 2. The companion's concrete floor.
+    const std::int32_t companion = rec.Get(VM::LinkedMember);
+    if (companion > 0 && !s.RiskyRegulation && s.Assessment && MaterialOf(companion) == 0)
+        v.fc = std::max(v.fc, 0.9 * m.MaterialTable[0].MaterialConcreteStrength);
+    // 3.
+    if (MaterialCode(material) == JoinedTensionCode) v.fct = v.fc;
+    // 4. Section and clear heights.
+    const joints::JointSettingValues& js = joints::JointSettings;
+    const ColumnShearSectionValues section = ColumnShearSection(c, position, rec, bars, js.ColumnCover, js.TieSpacingLimit, js.TieLegFactor);
+    v.Ac = section.Area;
+    v.bX = section.Size1;
+    v.bY = section.Size2;
+    v.WallPanel = section.WallFlag > 0;
+    double legsX = section.Legs1, legsY = section.Legs2;
+    float shortX = 0, shortY = 0;
+    engineering::ColumnClearHeights(c, js.InfillWallOption, v.lnX, v.lnY, shortX, shortY);
+    if (shortX > 0 && shortX < v.lnX) v.lnX = shortX;
+    if (shortY > 0 && shortY < v.lnY) v.lnY = shortY;
+    // 5. The wall stack's height ratio.
+    if (v.WallPanel) v.HwLw = WallHeightRatio(c, v.bX, v.bY);
+    // 6. The wall shear factors: with the critical-height file's data, under
+    // the code that magnifies them.
+    if (v.WallPanel && s.SeismicCode == 5 && model::NamedSettingValue("ColumnUseCriticalHeight") == 1 &&
+        model::NamedSettingValue("CapacityWallShearFactorOption") > 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) &&
+        position >= 1 && position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo)) {
+        model::WallCriticalHeightRecord h;
+        rt::Get(model::WallCriticalHeightFileNo, position, h);
+        if (h.Get(model::WallCriticalHeightRecord::ZeroMomentHeight) != 0 && h.Get(model::WallCriticalHeightRecord::CriticalHeight) != 0) {
+            double aX = 1, aY = 1, bv = 1;
+            shear_punching::WallShearFactors(c, aX, aY, bv);
+            v.BetaX = std::max(1.0, aX / 1.4);
+            v.BetaY = std::max(1.0, aY / 1.4);
+            common::SetElementMaterial(material);
+            mat.CurrentConcreteFactor = 1;
+            mat.CurrentSteelFactor = 1;
+        }
+    }
+    // 7. The records again; the performance analysis's earthquake cases.
+    rt::Get(model::ColumnFileNo, c, rec);
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
+    if (mode == 1 && s.PerformanceAnalysis) {
+        VM second;
+        rt::Get(model::ColumnFileNo, m.ColumnTotal + c, second);
+        for (const model::CaseArray a : {VM::AxialForce, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY, VM::ShearX, VM::ShearY})
+            for (int k = 9; k <= 12; ++k) rec.Set(a, k, second.Get(a, k));
+    }
+    // 8. The tie factor.
+    double t = 1;
+    model::ExistingRebar.CorrosionPercent = 0;
+    const double loss = rec.Get(VM::WallDirection) != 0 ? s.WallBarLoss : s.ColumnBarLoss;
+    const std::int32_t kind = ColumnSectionKind(c);
+    if (kind == 3) {
+        if (mode == 0 || (mode == 2 && material == 0)) {
+            std::string text;
+            ReadMemberRecords35(c, text, 0, 0);
+        } else {
+            combined::ApplyMedRecord(2, c - m.ColumnCount, nullptr, &bars);
+            t = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * (1 - loss / 100);
+        }
+    } else if (mode == 1 || (mode > 0 && material > 0)) {
+        combined::ApplyMedRecord(1, c, nullptr, &bars);
+        t = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * (1 - loss / 100);
+        const std::int32_t code = bars.Get(VR::TieLegCode);
+        if (kind == 1 && code > 0) {
+            const std::int32_t a = code / 10 % 10, b = code % 10;
+            const std::int32_t side = bars.Get(VR::LayoutSide);
+            if (e.SizeX < e.SizeY || (e.SizeX == e.SizeY && side == 2)) legsY = 2 * a + 2, legsX = 2 * b + 2;
+            else if (e.SizeX > e.SizeY || (e.SizeX == e.SizeY && side == 1)) legsX = 2 * a + 2, legsY = 2 * b + 2;
+            else legsX = legsY = 2;
+        }
+    }
+    v.Corrosion = model::ExistingRebar.CorrosionPercent;
+    // 9. The capacities below come from the stored curves; with the member's
+    // factors at 1 the design strength is fc itself.
+    // 10. Concrete.
+    const double NG = rec.Get(VM::AxialForce, 1), NQ = rec.Get(VM::AxialForce, 2);
+    v.Vc = v.Ac != 0 ? 0.65 * v.fct * v.Ac / 1000 * (1 + 0.7 * (NG + NQ) / v.Ac) : 0.0;
+    // 11. Ties.
+    const double phi = bars.Get(VR::TieDiameter), s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);
+    double sp = s2 > 0 && s2 < s1 ? s2 : s1;
+    if (sp == 0) sp = 25;
+    v.VwX = t * legsX * BarArea * phi * phi * v.bX * v.fy / sp / 1000;
+    v.VwY = t * legsY * BarArea * phi * phi * v.bY * v.fy / sp / 1000;
+    // 12. to 14.
+    const double u = material == 0 || mode == 0 ? 1.0 : s.KnowledgeLevel;
+    v.Vmax = s.Tbdy2018 ? 0.85 * 10.197 * std::sqrt(mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)] / 10.0) * v.Ac / 1000
+                        : 0.22 * v.Ac * v.fc / 1000;
+    const double vcShare = v.WallPanel ? 1.0 : 0.8;
+    v.VrX = u * (vcShare * v.Vc + v.VwX);
+    v.VrY = u * (vcShare * v.Vc + v.VwY);
+    // 15. and 16.
+    const double n = s.Assessment && !s.RiskyRegulation ? s.LiveLoadReduction : 1.0;
+    const double Ng = NG + n * NQ;
+    const double EX = CapacityRunValues.SeismicFactorX, EY = CapacityRunValues.SeismicFactorY;
+    auto peak = [&](model::CaseArray a, int k) { return std::max(std::fabs(rec.Get(a, k)), std::fabs(rec.Get(a, k + 1))); };
+    const double MEX1 = EX * peak(VM::TopMomentX, 9), MEX2 = EX * peak(VM::BottomMomentX, 9);
+    const double MEY1 = EY * peak(VM::TopMomentY, 11), MEY2 = EY * peak(VM::BottomMomentY, 11);
+    const bool xTop = MEX1 > MEX2, yTop = MEY1 > MEY2;
+    const double VEX = peak(VM::ShearX, 9), VEY = peak(VM::ShearY, 11);
+    const double H0 = rec.Get(VM::Height);
+    v.H = H0 < 0.2 ? 1.0 : H0;
+    capacity::ReadColumnCapacityCurves(c);
+    const ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
+    const std::int32_t wall = rec.Get(VM::WallDirection);
+    for (int k = 1; k <= 4; ++k) {
+        const std::size_t kk = static_cast<std::size_t>(k);
+        const bool x = k <= 2;
+        const double sigma = k == 1 || k == 3 ? -1.0 : 1.0;
+        // 17. and 18.
+        v.N[kk] = cap.AxialIncrement[kk] + Ng;
+        if (s.AxialForceOption != 0) {
+            v.Mr0[kk] = capacity::CurveCapacityPoint(rec, x ? 1 : 2, n).M;
+        } else {
+            int outside = 0;
+            v.Mr0[kk] = capacity::InterpolateCurve10(x ? 1 : 2, v.N[kk], outside);
+        }
+        // 19. and 20., and the other end.
+        const bool top = x ? xTop : yTop;
+        const model::CaseArray own = x ? (top ? VM::TopMomentX : VM::BottomMomentX) : (top ? VM::TopMomentY : VM::BottomMomentY);
+        const model::CaseArray other = x ? (top ? VM::BottomMomentX : VM::TopMomentX) : (top ? VM::BottomMomentY : VM::TopMomentY);
+        const double MG = rec.Get(own, 1) + n * rec.Get(own, 2), MGo = rec.Get(other, 1) + n * rec.Get(other, 2);
+        const double ME = x ? (top ? MEX1 : MEX2) : (top ? MEY1 : MEY2);
+        const double MEo = x ? (top ? MEX2 : MEX1) : (top ? MEY2 : MEY1);
+        if (s.RatioMethod == 1) {
+            v.Md[kk] = ME, v.Mr[kk] = v.Mr0[kk] - sigma * MG;
+            v.MdOther[kk] = MEo, v.MrOther[kk] = v.Mr0[kk] - sigma * MGo;
+        } else {
+            v.Md[kk] = sigma * MG + ME, v.Mr[kk] = v.Mr0[kk];
+            v.MdOther[kk] = sigma * MGo + MEo, v.MrOther[kk] = v.Mr0[kk];
+        }
+        // 21. and 22.
+        const double combX = std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2) + EX * sigma * VEX);
+        const double combY = std::fabs(rec.Get(VM::ShearY, 1) + n * rec.Get(VM::ShearY, 2) + EY * sigma * VEY);
+        double Ve = ColumnShearDemandRatio(rec, k, v.Mr0[kk], x ? v.lnX : v.lnY, v.H).Ve;
+        if ((wall & 1) != 0 && x) {
+            Ve = std::min(v.BetaX * std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2) + EX * sigma * VEX / 2), combX);
+        } else if ((wall & 2) != 0 && !x) {
+            Ve = std::min(v.BetaY * std::fabs(rec.Get(VM::ShearY, 1) + n * rec.Get(VM::ShearY, 2) + EY * sigma * VEY / 2), combY);
+        } else {
+            Ve = std::min(Ve, x ? combX : combY);
+        }
+        v.Ve[kk] = Ve;
+        // 23.
+        v.AxialRatio[kk] = v.Ac != 0 && v.fc != 0 ? v.N[kk] * 1000 / v.Ac / v.fc : 0.0;
+        v.ShearRatio[kk] = v.Ac != 0 && v.fct != 0 ? Ve * 1000 / v.Ac / v.fct : 0.0;
+    }
+    return v;
+}
+
+}  // namespace dralip::linear

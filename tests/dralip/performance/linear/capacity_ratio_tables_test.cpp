@@ -1,0 +1,251 @@
+// The capacity ratio tables of the linear assessment: the drift classes and
+// zones at their bounds, the set-up pass on the demo's existing building
+// (listed members, material mix, drift classes, cleared tallies, a masonry
+// building's skipped rows), and the columns' rows printed in both languages
+// against golden files reviewed by hand, with the tallies they fill.
+
+#include <string>
+#include <vector>
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_ratio_tables.h"
+#include "dralip/performance/linear/capacity_schedules.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/member_capacities.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filetable.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+TEST(CapacityRatioTallies, DriftClassBounds) {
+    const struct {
+        double r;
+        int cls;
+    } cases[] = {{0, 1}, {0.0099, 1}, {0.01, 2}, {0.0299, 2}, {0.03, 3}, {0.0399, 3}, {0.04, 4}, {0.2, 4}};
+    for (const auto& c : cases) EXPECT_EQ(DriftDamageClass(c.r), c.cls) << c.r;
+}
+
+TEST(CapacityRatioTallies, ZoneByRatioAndDriftClass) {
+    const struct {
+        double r;
+        int drift, zone;
+    } cases[] = {
+        {3.0, 1, 1},   // r at MN, drift class 1: MH
+        {3.0, 2, 2},   // the same r at drift class 2: BH
+        {6.0, 1, 2},   // r at GV
+        {6.01, 1, 3},  // above GV, within GC
+        {8.0, 3, 3},   // at GC, drift class 3
+        {8.01, 1, 4},  // beyond GC
+        {0.5, 4, 4},   // drift class 4: GB whatever r
+        {-0.1, 1, 4},  // a negative r is beyond every limit
+        {0.0, 1, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CaseDamageZone(c.r, 3, 6, 8, c.drift), c.zone) << c.r << " " << c.drift;
+}
+
+TEST(CapacityRatioTallies, TallyStopsPast32767) {
+    std::int16_t t = 32766;
+    AddToTally(t);
+    EXPECT_EQ(t, 32767);
+    EXPECT_THROW(AddToTally(t), rt::VbError);
+    EXPECT_EQ(t, 32767);
+}
+
+class CapacityRatioTablesOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.polygonColumns = true;
+        s.panelChecks = true;
+        s.linearSchedules = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RatioTallies = CapacityRatioTallyTables{};
+        RegisterStandInChapters();
+        ComputeMemberCapacities(2);
+        // As the report runs them before the tables: the balanced capacities
+        // (the supported beam lines) and the schedules (the last listed beam).
+        (void)PrintText([] {
+            PrintBalancedMomentPerformance(2, 0);
+            PrintCapacitySchedules(2);
+        });
+    }
+};
+
+TEST_F(CapacityRatioTablesOnDemo, SetUpCountsMembersAndClassesDrift) {
+    const model::ProjectModel& m = model::Model;
+    RatioTallies.StoreyMemberTally[1][0] = 7;  // left by an earlier run
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    const CapacityRatioRun& run = RatioRun;
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[1][0], 0);
+    EXPECT_GT(run.ListedColumnTotal, 0);
+    EXPECT_LE(run.ListedColumnTotal, m.ColumnTotal);
+    EXPECT_EQ(run.ListedWallTotal, model::ResultFiles.PanelRecordCount);
+    for (std::int32_t s = 1; s <= m.StoreyCount; ++s) {
+        const auto& mix = run.StoreyMaterialMix[s];
+        EXPECT_EQ(mix[0], (mix[1] >= 1 ? 1 : 0) + (mix[2] > 0 ? 2 : 0)) << s;
+        EXPECT_GT(mix[1] + mix[2], 0) << s;
+    }
+    // The drift classes worked by hand from the first level's displacements.
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    ASSERT_GT(sr.DiaphragmCount, 0);
+    for (std::int32_t L = 1; L <= sr.DiaphragmCount; ++L) {
+        const std::int32_t B = sr.DiaphragmLinkA[L];
+        const double h = sr.DiaphragmLevel[L] - sr.DiaphragmLevel[B];
+        const double dx = (std::fabs(sr.SeismicDisp[1][L] - sr.SeismicDisp[1][B]) + std::fabs(sr.SeismicDisp[2][L] - sr.SeismicDisp[2][B])) / 2;
+        EXPECT_EQ(run.StoreyDriftDamageX[L], DriftDamageClass(m.BehaviourFactorX * dx / h)) << L;
+    }
+}
+
+TEST_F(CapacityRatioTablesOnDemo, PerformanceAnalysisPutsEveryLevelInClassOne) {
+    model::Model.OptionFlag2B = 1;
+    model::SeismicResults.SeismicDisp[1][1] = 10;  // a drift far beyond 0.04
+    ASSERT_TRUE(PrepareCapacityRatioTallies(1));
+    for (std::int32_t L = 1; L <= model::SeismicResults.DiaphragmCount; ++L) {
+        EXPECT_EQ(RatioRun.StoreyDriftDamageX[L], 1);
+        EXPECT_EQ(RatioRun.StoreyDriftDamageY[L], 1);
+    }
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    EXPECT_EQ(RatioRun.StoreyDriftDamageX[1], 4);
+}
+
+TEST_F(CapacityRatioTablesOnDemo, MasonryBuildingSkipsTheMemberRows) {
+    model::BuildingClass.MasonryClass = 2;
+    ClearStandInChapterCalls();
+    const std::string text = PrintText([] { PrintCapacityRatioTables(2); });
+    EXPECT_EQ(text.find("COLUMN"), std::string::npos);
+    EXPECT_EQ(text.find("KOLON"), std::string::npos);
+    EXPECT_EQ(RatioRun.BrittleCaseCount, 0);
+    EXPECT_EQ(RatioRun.DefaultMaterialUsed, 0);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[0][10], 0);
+    EXPECT_TRUE(StandInChapterCalled("PrintDriftAndBuildingPerformanceTables"));
+}
+
+TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t collapse = -1;
+    for (const bool english : {false, true}) {
+        common::Language.EnglishFlag = english ? 1 : 0;
+        const std::string text = PrintText([] { PrintCapacityRatioTables(2); });
+        const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
+        testing_support::WriteFile(path, text);
+        ExpectGoldenFile(path, "linear_performance", english ? "column_ratios_en.PRN" : "column_ratios_tr.PRN");
+        // Printing twice gives the same building total of collapse-zone columns.
+        if (collapse >= 0) {
+            EXPECT_EQ(RatioTallies.StoreyMemberTally[0][10], collapse);
+        }
+        collapse = RatioTallies.StoreyMemberTally[0][10];
+    }
+    // Every listed column adds once at its level, and each of its cases once
+    // to the shear sums' category 0 and once to 5 or 6.
+    std::int32_t members = 0;
+    for (std::int32_t L = 1; L <= model::SeismicResults.DiaphragmCount; ++L) {
+        members += RatioTallies.StoreyMemberTally[L][0];
+        for (int c = 1; c <= 4; ++c) {
+            const auto& sum = RatioTallies.StoreyShearSum[L][static_cast<std::size_t>(c)];
+            EXPECT_NEAR(sum[1] + sum[2] + sum[3] + sum[4], sum[0], 1e-3 * (1 + sum[0])) << L << " " << c;
+            EXPECT_NEAR(sum[5] + sum[6], sum[0], 1e-3 * (1 + sum[0])) << L << " " << c;
+        }
+    }
+    EXPECT_GT(members, m.ColumnTotal / 2);
+    EXPECT_LE(members, m.ColumnTotal + model::ResultFiles.PanelRecordCount);
+    // Each printed beam case (its left-end line) adds exactly one beam count.
+    int beamCases = 0;
+    for (const std::string& l : Lines(testing_support::ReadFile(dir.File("en.PRN"))))
+        if (l.find("¡Lft¡") != std::string::npos) ++beamCases;
+    int counted = 0;
+    for (std::int32_t L = 0; L <= model::SeismicResults.DiaphragmCount; ++L)
+        for (std::size_t c = 1; c <= 4; ++c)
+            counted += RatioTallies.BeamCountMinimumDamage[L][c] + RatioTallies.BeamCountSignificantDamage[L][c] +
+                       RatioTallies.BeamCountAdvancedDamage[L][c] + RatioTallies.BeamCountCollapse[L][c];
+    EXPECT_GT(beamCases, 0);
+    EXPECT_EQ(counted, beamCases);
+    // The damage codes left in the column table: 1..4 or 11..14.
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const float code = m.ColumnTable[c].PerformanceCode;
+        EXPECT_TRUE((code >= 1 && code <= 4) || (code >= 11 && code <= 14) || code == 0) << c << " " << code;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A column made brittle by the joint shear check shows "CJ>BR" and "BR" in
+// every case and keeps a brittle damage code; the top level drifted into
+// class 4 in X and 2 in Y puts its X cases in collapse whatever r, and its
+// drift mark is the larger class.
+TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
+    model::ProjectModel& m = model::Model;
+    model::SeismicResultsState& sr = model::SeismicResults;
+    const std::int32_t top = sr.DiaphragmCount, below = sr.DiaphragmLinkA[top];
+    const double h = sr.DiaphragmLevel[top] - sr.DiaphragmLevel[below];
+    const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
+    ASSERT_GT(h, 0);
+    ASSERT_GT(rx, 0);
+    ASSERT_GT(ry, 0);
+    for (int k : {1, 2}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + 0.05 * h / rx;
+    for (int k : {3, 4}) sr.SeismicDisp[k][top] = sr.SeismicDisp[k][below] + 0.015 * h / ry;
+    LinearCapacity.ColumnCapacityTable[1].CapacityFileCode = 1;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    EXPECT_EQ(RatioRun.StoreyDriftDamageX[top], 4);
+    EXPECT_EQ(RatioRun.StoreyDriftDamageY[top], 2);
+    bool cj = false;
+    int brittleRows = 0, topCollapse = 0, topMarks = 0;
+    for (const std::string& l : lines) {
+        if (l.find("CJ>BR") != std::string::npos) cj = true;
+        if (l.find("¡BR¡") != std::string::npos) ++brittleRows;
+        if (l.find("SD:CC") != std::string::npos) ++topMarks;
+    }
+    EXPECT_TRUE(cj);
+    EXPECT_EQ(brittleRows, 4);  // the four cases of the one column
+    bool list = false;
+    for (const std::string& l : lines)
+        if (l.find("Retrofitting needful brittle member") != std::string::npos) list = true;
+    EXPECT_TRUE(list);
+    EXPECT_EQ(RatioRun.BrittleCaseCount, 4);
+    EXPECT_GE(m.ColumnTable[1].PerformanceCode, 11);
+    // Every column and wall of the top level: its X cases in GB, so counted in slots 1 and 2.
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(model::VerticalMemberRecord::DiaphragmRow) == top) ++topCollapse;
+    }
+    const int topColumns = topCollapse;  // the building total counts columns only
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, w, r);
+        if (r.Get(model::VerticalMemberRecord::DiaphragmRow) == top) ++topCollapse;
+    }
+    EXPECT_GT(topMarks, 0);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[top][1], RatioTallies.StoreyMemberTally[top][0]);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[top][2], RatioTallies.StoreyMemberTally[top][0]);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[top][0], topCollapse);
+    EXPECT_GE(RatioTallies.StoreyMemberTally[0][10], topColumns);
+}
+
+}  // namespace
+}  // namespace dralip::test

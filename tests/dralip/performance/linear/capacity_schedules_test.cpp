@@ -1,0 +1,217 @@
+// The capacity schedules of the linear assessment on the demo's existing
+// building: the heading's branches (no assessment, a masonry building, the
+// exceedance thresholds, the coring count), and the comparison of the
+// existing and retrofitted storey capacities with its verdicts.
+
+#include <string>
+#include <vector>
+
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_schedules.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/linear/storey_capacity_comparison.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+class CapacitySchedulesOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.panelChecks = true;
+        s.linearSchedules = true;
+        return s;
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& text) {
+        for (const std::string& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST(CapacityScheduleHeading, ExceedanceThresholds) {
+    const struct {
+        float p;
+        const char* percent;
+    } cases[] = {{0.59f, "50"}, {0.6f, "10"}, {1.0f, "10"}, {1.4f, "10"}, {1.41f, "2"}};
+    for (const auto& c : cases) EXPECT_EQ(SpectrumExceedance(c.p), c.percent) << c.p;
+}
+
+TEST(CapacityScheduleHeading, CoreCounts) {
+    const struct {
+        double area, k;
+        int storeys, cores;
+    } cases[] = {
+        {1700, 1, 2, 9},    // 8.5 rounds to 8: at least 9
+        {1700, 1, 4, 12},   // three a storey
+        {1900, 1, 2, 10},   // 9.5 rounds to 10
+        {5000, 0.9, 2, 12}, // medium: 400 m² a core, 12.5 to 12
+        {5000, 1, 2, 25},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CoreCount(c.area, c.k, c.storeys), c.cores) << c.area << " " << c.k << " " << c.storeys;
+}
+
+// The designed building without the assessment flag: the title, the
+// material line, the R = 1 note and the strength note only.
+TEST_F(CapacitySchedulesOnDemo, DesignWithoutAssessmentPrintsTheShortHeading) {
+    model::Model.OptionBit1 = 0;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { EXPECT_TRUE(PrintCapacityScheduleHeading(0)); }));
+    EXPECT_TRUE(Has(lines, "COLUMNS CAPACITY SCHEDULE  "));
+    EXPECT_FALSE(Has(lines, "BUILDING DATA LEVEL FACTOR"));
+    EXPECT_FALSE(Has(lines, "DESIGN SPECTRUM MULTIPLIER"));
+    EXPECT_TRUE(Has(lines, "EXISTING CONCRETE MATERIAL"));
+    EXPECT_TRUE(Has(lines, "E2: C16,S220,E=265000"));
+    EXPECT_TRUE(Has(lines, "BUILDING LINEER CAPACITY ANALYSIS CALCULATED R=1"));
+    EXPECT_TRUE(Has(lines, "(fck,fyk)"));
+}
+
+// A masonry building: its own title, the control method 4 mm below it, the
+// parameter lines a, d, n and o only, the wall model lines; the schedules end
+// after the heading.
+TEST_F(CapacitySchedulesOnDemo, MasonryBuildingEndsAfterTheHeading) {
+    model::Model.OptionBit1 = 1;
+    model::BuildingClass.MasonryClass = 2;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacitySchedules(2); }));
+    EXPECT_TRUE(Has(lines, "MASONRY BUILDING PERFORMANCE REPORT"));
+    EXPECT_TRUE(Has(lines, "PERFORMANCE OF BUILDING CONTROL METHOD"));
+    EXPECT_TRUE(Has(lines, "BUILDING DATA LEVEL FACTOR"));
+    EXPECT_TRUE(Has(lines, "LIVE LOAD REDUCTION FACTOR"));
+    EXPECT_TRUE(Has(lines, "DESIGN SPECTRUM MULTIPLIER"));
+    EXPECT_TRUE(Has(lines, "(50 years probabilty of exceedance %"));
+    EXPECT_FALSE(Has(lines, "MEMBER CRACK SECTION ANALYSIS"));
+    EXPECT_FALSE(Has(lines, "BEAM REBAR REALIZATION RATIO"));
+    EXPECT_TRUE(Has(lines, "MASONRY WALL ANALYSIS MODEL"));
+    EXPECT_TRUE(Has(lines, "TWO HOLE INTER WALL HEIGHT OPTION"));
+    EXPECT_TRUE(Has(lines, "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=2"));
+    EXPECT_FALSE(Has(lines, "\xA1" "COLUMN\xA1"));
+    EXPECT_FALSE(Has(lines, "BEAMS CAPACITY SCHEDULE"));
+}
+
+// The coring line of a building with concrete members, from the floor
+// areas of the storey mass file: 3 × 1700 m² at k = 0.9 (medium) gives
+// 5100 / 400 = 12.75, 13 cores.
+TEST_F(CapacitySchedulesOnDemo, CoringFromTheStoreyMassFile) {
+    model::Model.OptionBit1 = 1;
+    model::Model.Setting7_7 = 0.9f;
+    model::BuildingClass.MasonryClass = 1;
+    testing_support::WriteFile(base + ".MASS", "1700,1,2,3,4,5\r\n1700,1,2,3,4,5\r\n1700,1,2,3,4,5\r\n");
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityScheduleHeading(0); }));
+    EXPECT_TRUE(Has(lines, "MEDIUM KNOWLEDGE LEVEL; MUST CORING EVERY STORY MINIMUM THREE MORE AND TOTAL MINIMUM 13 MORE."));
+}
+
+// The storey comparison: the demo's existing members give the rows the
+// balanced chapter's capacities; lowered existing sums make the existing
+// building fall short below the storey, lowered retrofitted capacities the
+// retrofitted one too; Ve equal to Vr is marked but not counted.
+TEST_F(CapacitySchedulesOnDemo, StoreyComparisonVerdicts) {
+    ComputeMemberCapacities(2);
+    (void)PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    ASSERT_GT(BalancedMoments.ConnectedBeamChainCount, 0);
+    common::Language.EnglishFlag = 1;
+    std::vector<std::string> lines = Lines(PrintText([] { PrintStoreyCapacityComparison(2); }));
+    EXPECT_TRUE(Has(lines, "   Exist building is sufficient. \xF2"));
+    const std::int32_t rows = model::SeismicResults.DiaphragmCount;
+    ASSERT_GE(rows, 2);
+    EXPECT_GT(StoreyComparison.StoreyForceAboveX[static_cast<std::size_t>(rows)], 0);
+    // The existing members' capacity sums a hundredth: short everywhere above the basement.
+    for (auto& row : BalancedMoments.StoreyOwnMaterialCapacitySum)
+        for (float& v : row) v *= 0.01f;
+    lines = Lines(PrintText([] { PrintStoreyCapacityComparison(2); }));
+    const std::int32_t top = model::SeismicResults.DiaphragmStorey[rows];
+    EXPECT_TRUE(Has(lines, "   Exist. Building, " + std::to_string(top) + ". story (not sufficient below this story) But, sufficient after retrofit. \xF2"));
+    for (double& v : BalancedMoments.StoreyShearResultX) v *= 0.01;
+    lines = Lines(PrintText([] { PrintStoreyCapacityComparison(2); }));
+    EXPECT_TRUE(Has(lines, " But, not sufficient after retrofit. \xF1"));
+    // No beam line with columns at both ends: nothing.
+    BalancedMoments.ConnectedBeamChainCount = 0;
+    EXPECT_TRUE(PrintText([] { PrintStoreyCapacityComparison(2); }).empty());
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The beam scan goes on after each line's last record and never moves back:
+// with every line's last record left at 0 (below the record itself) each
+// record counts as its own line, and the scan still ends; the last printed
+// line is the last ordinary beam's.
+TEST_F(CapacitySchedulesOnDemo, BeamScanNeverMovesBack) {
+    ComputeMemberCapacities(0);
+    (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });
+    const std::string normal = PrintText([] { PrintBeamCapacitySchedule(0); });
+    const std::int32_t last = LastListedBeam;
+    EXPECT_GT(last, 0);
+    for (BeamCapacityRow& r : LinearCapacity.BeamCapacityTable) r.ChainEnd = 0;
+    const std::string text = PrintText([] { PrintBeamCapacitySchedule(0); });
+    EXPECT_EQ(LastListedBeam, last);
+    EXPECT_EQ(text, normal);  // the demo's lines are single records
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// Hand-worked column rows of the designed building: a 30 × 60 column with
+// 4 ø16 a face prints 2×4ø16 and As = 4 · 256 · 0.00785 · 2 = 16.08; with
+// 2 ø14 web bars a face 2×4ø16+2×2ø14 g. and (4 · 256 + 2 · 196) · 0.00785 · 2
+// = 22.23.
+TEST_F(CapacitySchedulesOnDemo, RectangularColumnBarTextsAndAreas) {
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(0);
+    (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });
+    m.ColumnTable[1].SizeX = 30;
+    m.ColumnTable[1].SizeY = 60;
+    common::Language.EnglishFlag = 1;
+    const std::string label = "\xA1" "C" + seismic::MemberLabel(m.ColumnTable[1].Number, m.ColumnDivisor);
+    const struct {
+        std::int16_t webs, webDiameter;
+        std::string text;
+    } cases[] = {
+        {0, 0, "30\xD7" "60  \xA1" "2\xD7" "4\xF8" "16           \xA1 16.08\xA1"},
+        {2, 14, "30\xD7" "60  \xA1" "2\xD7" "4\xF8" "16+2\xD7" "2\xF8" "14 g. \xA1 22.23\xA1"},
+    };
+    for (const auto& c : cases) {
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, 1, bars);
+        bars.Set(VR::MainBarCount, std::int16_t{4});
+        bars.Set(VR::MainBarDiameter, std::int16_t{16});
+        bars.Set(VR::WebBarCount, c.webs);
+        bars.Set(VR::WebBarCode, c.webDiameter);
+        rt::Put(model::VerticalRebarFileNo, 1, bars);
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintColumnCapacitySchedule(0); }));
+        std::string row;
+        for (const std::string& l : lines)
+            if (l.rfind(label, 0) == 0) row = l;
+        EXPECT_NE(row.find(c.text), std::string::npos) << row;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
