@@ -24,6 +24,7 @@
 #include "dralip/plan/beam_plan_outlines.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/linear_performance_report.h"
+#include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/slab_weight.h"
 
@@ -202,6 +203,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         linear::RegisterMemberCapacityChapter();
         linear::RegisterLinearPerformanceChapters();
         retrofit::RegisterRetrofitChapters();
+        outside::RegisterOutsidePerformanceChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

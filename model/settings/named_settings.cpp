@@ -496,6 +496,8 @@ constexpr NamedSetting Rows[] = {
     // Lay-out plans of the building-views tab.
     {"FeaModelOption", 1, "lay-out plans: times the finite-element results flag, not 0 leaves the diaphragm centre marks out (the building analysed with the 3D finite-element model)"},
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
+    // Outside performance short report.
+    {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -140,6 +140,9 @@ struct BuildingSpec {
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged") replaces the level-2 file.
     bool performResults = false;
+    // The outside analysis's results of DD1, DD2 and DD4 (DD3 missing; DD4 a
+    // failed analysis with performLevelsFailed), tools/demo/demo_outside_performance.cpp.
+    bool performLevels = false, performLevelsFailed = false;
     // The pushover history marks its performance point (state 0) at step 5.
     bool pushoverPoint = false;
     std::string performVariant = "";

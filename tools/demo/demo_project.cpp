@@ -134,6 +134,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.structuralWalls) AddWallColumns(b);
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
+        MarkOutsidePerformanceRun(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabSheetVariants) AddSlabSheetVariants(b);
@@ -293,6 +294,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);
         if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
+        WritePerformLevels(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -143,6 +143,7 @@
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
 // --pushover-point marks the performance point of the pushover history at step 5.
+// --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
 // --perform-results whole|failed|old-version|damaged writes the outside
 // performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than
 // whole replaces the level-2 file by a failed, version-5 or damaged one.
@@ -215,7 +216,7 @@ int Usage() {
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
-                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--perform-levels whole|failed] [--pushover-point]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
 }
@@ -684,6 +685,11 @@ int main(int argc, char** argv) {
             if (variant != "whole" && variant != "failed" && variant != "old-version" && variant != "damaged") return Usage();
             spec.performResults = true;
             spec.performVariant = variant == "whole" ? std::string() : variant;
+        }
+        else if (a == "--perform-levels") {
+            if (std::string(v) != "whole" && std::string(v) != "failed") return Usage();
+            spec.performLevels = true;
+            spec.performLevelsFailed = std::string(v) == "failed";
         }
         else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();

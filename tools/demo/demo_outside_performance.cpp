@@ -1,0 +1,40 @@
+// The outside performance analysis run on all four ground-motion levels
+// (BuildingSpec::performLevels): the project marks its performance results
+// as those of the outside analysis (a nonlinear run, option bit value 2),
+// "_DD1.PERF", "_DD2.PERF" and "_DD4.PERF" are written and "_DD3.PERF" is
+// missing; performLevelsFailed makes the level-4 file a failed analysis.
+// The spectra of DD1, DD3 and DD4 are given beside the design level's.
+
+#include <filesystem>
+#include <string>
+
+#include "model/project/project_model.h"
+#include "tools/demo/demo_files.h"
+#include "tools/demo/demo_project.h"
+
+namespace demo {
+
+void MarkOutsidePerformanceRun(const DemoBuilding& b) {
+    if (!b.spec.performLevels) return;
+    model::ProjectModel& m = model::Model;
+    m.AnalysisVariant = 2;
+    m.OptionFlags2 |= 2;
+    // The spectra of the other three levels beside the design level DD2.
+    m.Setting12_2 = 2.16f, m.Setting12_3 = 0.84f;
+    m.Setting11_9 = 0.58f, m.Setting11_10 = 0.21f;
+    m.Setting12_4 = 0.36f, m.Setting12_5 = 0.13f;
+}
+
+void WritePerformLevels(const DemoBuilding& b, const std::string& basePath) {
+    if (!b.spec.performLevels) return;
+    for (int level = 1; level <= 4; ++level) {
+        const std::string path = basePath + "_DD" + std::to_string(level) + ".PERF";
+        if (level == 3) {
+            std::filesystem::remove(path);
+            continue;
+        }
+        WriteBytes(path, PerformResultFileBytes(b, level, level == 4 && b.spec.performLevelsFailed ? "failed" : std::string()));
+    }
+}
+
+}  // namespace demo
