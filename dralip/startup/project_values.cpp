@@ -14,6 +14,8 @@
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/performance/nonlinear/building_performance_result.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -217,6 +219,8 @@ void LoadSeismicChapterValues() {
     }
     p.NonlinearAnalysisFlag = m.Nonlinear;
     p.AnalysisType = model::NamedSettingWhole("PushoverAnalysisType");
+    engineering::LoadHingeSectionInputs();
+    nonlinear::LoadPerformanceResultInputs();
 }
 
 }  // namespace dralip

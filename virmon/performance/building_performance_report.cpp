@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/nonlinear/performance_decision.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -24,21 +25,11 @@ std::string Pct(double v) { return FormatNum(v, "%##0.0"); }
 std::string PctWhole(double v) { return FormatNum(v, "%##0.#"); }
 
 std::int32_t PerformanceCaseOf(const BuildingPerformanceInputs& in, BuildingPerformanceShares& s) {
-    const float L1 = in.SeismicCodeGroupFlag == 1 ? 0.2f : 0.1f;
-    const float tol = in.PerformanceTolerance, tol10 = tol / 10;
-    const float columnSum = static_cast<float>(s.ColumnShareBH + s.ColumnShareIH + s.ColumnShareGB);
-    if (s.BeamShareBH <= L1 && s.BeamShareIH + s.BeamShareGB == 0 && s.WorstColumnCode <= 2 && s.ColumnShareGB <= tol10 &&
-        columnSum <= tol && s.PlasticColumnShare <= tol10)
-        return 1;
-    if (s.BeamShareIH <= 0.35 && s.BeamShareGB <= tol && s.ColumnShareIH < 0.2 && s.ColumnShareGB <= tol &&
-        s.TopStoreyShareIH < 0.4 && s.TopStoreyShareGB <= tol && s.PlasticColumnShare < 0.3) {
-        if (s.WorstColumnCode > 1 && (s.BeamShareBH > 0.2 || s.BeamShareIH + s.BeamShareGB > 0 ||
-                                      (s.ColumnShareIH > tol && s.ColumnShareGB > tol10) || s.PlasticColumnShare > tol10))
-            s.WorstColumnCode = 1;
-        return 2;
-    }
-    if (s.BeamShareGB <= 0.2 && s.ColumnShareGB < 0.2 && s.PlasticColumnShare < 0.3 && s.TopStoreyShareGB < 0.4) return 3;
-    return 4;
+    const engineering::BuildingDamageShares shares{s.BeamShareBH,      s.BeamShareIH,      s.BeamShareGB,
+                                                   s.ColumnShareBH,    s.ColumnShareIH,    s.ColumnShareGB,
+                                                   s.TopStoreyShareIH, s.TopStoreyShareGB, s.PlasticColumnShare};
+    return engineering::BuildingPerformanceLevel(shares, in.SeismicCodeGroupFlag == 1 ? 0.2f : 0.1f,
+                                                 in.PerformanceTolerance, s.WorstColumnCode);
 }
 
 std::string CaseText(std::int32_t c) {

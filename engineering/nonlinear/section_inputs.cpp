@@ -1,0 +1,22 @@
+#include "engineering/nonlinear/section_inputs.h"
+
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
+
+namespace engineering {
+
+HingeSectionInputState HingeSectionInputs;
+
+void LoadHingeSectionInputs() {
+    const model::ProjectModel& m = model::Model;
+    HingeSectionInputState s;
+    s.BeamCover = model::Options.Value[10][1];
+    s.ColumnCover = model::Options.Value[12][1];
+    s.StirrupHooks90 = (rt::CLng(m.OptionBits) & 16) != 0 ? 1 : 0;
+    s.FibreBarsDefined = model::Options.Value[35][3] > 0 && model::Options.Value[35][4] > 0 ? 1 : 0;
+    s.NewCodeFlag = m.SpectrumCodeFlag;
+    HingeSectionInputs = s;
+}
+
+}  // namespace engineering

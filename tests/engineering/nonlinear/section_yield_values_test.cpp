@@ -1,0 +1,65 @@
+// Cracking, yield and ultimate points of beam end sections, worked by hand
+// from the section's transformed properties.
+
+#include "engineering/nonlinear/section_yield_values.h"
+
+#include "nonlinear_fixture.h"
+
+namespace engineering {
+namespace {
+
+using YieldValuesTest = testing_support::HingeSectionTest;
+
+// T-section bw 30, h 60, flange 12 × 100, As 12, As2 4 at 4, fc 250, fy 4200,
+// Ec 300000: n = 6.667, A = 2730.67, ȳ = 23.148, I = 982254.5,
+// Mcr = I·0.7·√250 / 36.85 = 2.950 t·m; the yield axis x = 9.17 lies in the
+// flange and becomes 8.897 on bf; My = 28.48 t·m; the compression bars do not
+// yield at ultimate (ε2 < 0), c = 3.149 from the quadratic, Mu = 29.74 t·m.
+TEST_F(YieldValuesTest, TSection) {
+    std::int32_t mat = 1;
+    double bw = 30, h = 60, hf = 12, bf = 100, as = 12, as2 = 4, d2 = 4;
+    double mcr = -1, my = -1, mu = -1, phiCr = -1, phiY = -1, phiU = -1;
+    SectionYieldValues(mat, bw, h, hf, bf, as, as2, d2, mcr, my, mu, phiCr, phiY, phiU);
+    EXPECT_NEAR(mcr, 2.9501, 1e-3);
+    EXPECT_NEAR(phiCr, 1.0011e-4, 1e-7);
+    EXPECT_NEAR(my, 28.482, 1e-2);
+    EXPECT_NEAR(phiY, 0.0041093, 1e-6);
+    EXPECT_NEAR(mu, 29.738, 1e-2);
+    EXPECT_NEAR(phiU, 0.003 / 3.14925 * 100, 1e-5);
+}
+
+// A rectangle: a flange narrower than the web is raised to it, and hf 0
+// reduces every flange term to the rectangle's.
+TEST_F(YieldValuesTest, RectangleRaisesFlangeWidth) {
+    std::int32_t mat = 1;
+    double bw = 30, h = 50, hf = 0, bf = 10, as = 8, as2 = 3, d2 = 4;
+    double mcr = 0, my = 0, mu = 0, phiCr = 0, phiY = 0, phiU = 0;
+    SectionYieldValues(mat, bw, h, hf, bf, as, as2, d2, mcr, my, mu, phiCr, phiY, phiU);
+    EXPECT_DOUBLE_EQ(bf, 30);
+    // As 8 > As2 3 but ε2 at c = a / k1 = 4.88 is below εy: c = 5.3585 from
+    // the quadratic, Mu = 15.956 t·m.
+    EXPECT_GT(mu, my);
+    EXPECT_NEAR(mu, 15.956, 0.01);
+    EXPECT_NEAR(phiU, 0.3 / 5.3585, 1e-4);
+}
+
+TEST_F(YieldValuesTest, NoTensionBarsAndStructuralSteel) {
+    std::int32_t mat = 1;
+    double bw = 30, h = 50, hf = 0, bf = 30, as = 0, as2 = 3, d2 = 4;
+    double mcr = 5, my = 5, mu = 5, phiCr = 5, phiY = 5, phiU = 5;
+    SectionYieldValues(mat, bw, h, hf, bf, as, as2, d2, mcr, my, mu, phiCr, phiY, phiU);
+    EXPECT_EQ(mcr + my + mu + phiCr + phiY + phiU, 0);
+
+    // Steel class 7: My = Mu = fc·h²·bw/6, the other outputs untouched.
+    common::Materials.MaterialTable[1].SteelClass = 7;
+    as = 5;
+    mcr = phiCr = phiY = phiU = 7;
+    SectionYieldValues(mat, bw, h, hf, bf, as, as2, d2, mcr, my, mu, phiCr, phiY, phiU);
+    EXPECT_NEAR(my, 250.0 * 50 * 50 * 30 / 6 / 100000, 1e-6);
+    EXPECT_EQ(my, mu);
+    EXPECT_EQ(mcr, 7);
+    EXPECT_EQ(phiU, 7);
+}
+
+}  // namespace
+}  // namespace engineering
