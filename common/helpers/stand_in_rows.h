@@ -50,11 +50,6 @@
     X(PrintColumnShearBalancedCapacityChapter, 72, C, "KOLON-KİRİŞ DENGELENMİŞ PLASTİK KAPASİTE KESMESİ", "COLUMN SHEAR BY BALANCED PLASTIC CAPACITY") \
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
-    X(ConfinedConcreteModel, 70, P, "Sargılı beton modeli", "The confined concrete model")                      \
-    X(SectionMomentCurvature, 70, P, "Kesit moment-eğrilik hesabı", "The section moment-curvature")             \
-    X(ClassifyBeamDamage, 70, P, "Çelik birim şekil değiştirme hasar bölgesi", "The steel strain damage zone")     \
-    X(ClassifyColumnDamage, 70, P, "Beton birim şekil değiştirme hasar bölgesi", "The concrete strain damage zone") \
-    X(CircleSectionPoints, 70, P, "Dairesel kesit noktaları", "The circular section points")                     \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \

@@ -238,6 +238,7 @@ void PrintColumnTable(int level, const common::PerformResults& r) {
             bx = row.SizeX;
             by = row.SizeY;
         } else if (kind == 2) {
+            model::WorkBuffers.Rebar[0] = bars;
             CircleSection(c);
             sumAs = BarArea(bars.Get(X::MainBarCount), bars.Get(X::MainBarDiameter));
             bx = by = row.SizeX;
