@@ -25,6 +25,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/outside/outside_performance_report.h"
+#include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/slab_weight.h"
 
@@ -204,6 +205,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         linear::RegisterLinearPerformanceChapters();
         retrofit::RegisterRetrofitChapters();
         outside::RegisterOutsidePerformanceChapters();
+        strain::RegisterStrainPerformanceChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -498,6 +498,7 @@ constexpr NamedSetting Rows[] = {
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
+    {"DamageLimitOptions", 1, "performance chapters: bit values 1 columns, 2 shear-wall panels, 4 beams reduce the concrete damage limits by the shear stress (Cb); 8 runs the plastic rotation upper-limit control"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

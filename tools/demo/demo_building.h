@@ -143,6 +143,9 @@ struct BuildingSpec {
     // The outside analysis's results of DD1, DD2 and DD4 (DD3 missing; DD4 a
     // failed analysis with performLevelsFailed), tools/demo/demo_outside_performance.cpp.
     bool performLevels = false, performLevelsFailed = false;
+    // The first beam's and column's earthquake shears past both damage
+    // limit reduction bounds (tools/demo/demo_outside_performance.cpp).
+    bool damageLimitShears = false;
     // The pushover history marks its performance point (state 0) at step 5.
     bool pushoverPoint = false;
     std::string performVariant = "";

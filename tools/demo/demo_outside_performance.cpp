@@ -9,8 +9,10 @@
 #include <string>
 
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_project.h"
+#include "tools/demo/record_patch.h"
 
 namespace demo {
 
@@ -34,6 +36,35 @@ void WritePerformLevels(const DemoBuilding& b, const std::string& basePath) {
             continue;
         }
         WriteBytes(path, PerformResultFileBytes(b, level, level == 4 && b.spec.performLevelsFailed ? "failed" : std::string()));
+    }
+}
+
+}  // namespace demo
+
+namespace demo {
+
+// BuildingSpec::damageLimitShears: the earthquake shears of the first beam
+// and the first column raised so that their shear stress ratios reach past
+// 0.65 and past 1.30 (the two reduction branches of the damage limits).
+void WriteDamageLimitShears(const DemoBuilding& b, const std::string& basePath) {
+    if (!b.spec.damageLimitShears) return;
+    using B = model::BeamRecord;
+    using V = model::VerticalMemberRecord;
+    RecordPatch<B> beams(basePath + ".BEA");
+    for (std::size_t n = 1; n <= beams.Count(); ++n) {
+        if (beams[n].Get(B::PanelRecord) > 0) continue;
+        beams[n].Set(B::LeftShear, 9, 1.9f);
+        beams[n].Set(B::LeftShear, 10, 4.5f);
+        beams[n].Set(B::RightShear, 9, 1.9f);
+        beams[n].Set(B::RightShear, 10, 4.5f);
+        break;
+    }
+    beams.Write();
+    RecordPatch<V> columns(basePath + ".COL");
+    if (columns.Count() >= 1) {
+        columns[1].Set(V::ShearX, 9, 1.4f);
+        columns[1].Set(V::ShearX, 10, 3.0f);
+        columns.Write();
     }
 }
 

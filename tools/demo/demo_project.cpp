@@ -295,6 +295,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
         WritePerformLevels(b, r.basePath);
+        WriteDamageLimitShears(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

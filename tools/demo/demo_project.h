@@ -159,6 +159,7 @@ void WritePerformResults(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::performLevels: the project marked and the four level files.
 void MarkOutsidePerformanceRun(const DemoBuilding& b);
 void WritePerformLevels(const DemoBuilding& b, const std::string& basePath);
+void WriteDamageLimitShears(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::riskyBuilding: the assessment bits, walls and openings in the
 // filled model, and the report summary file.
 void AddRiskyBuilding(const DemoBuilding& b);

@@ -143,6 +143,7 @@
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
 // --pushover-point marks the performance point of the pushover history at step 5.
+// --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
 // --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
 // --perform-results whole|failed|old-version|damaged writes the outside
 // performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than
@@ -216,7 +217,7 @@ int Usage() {
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
-                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--perform-levels whole|failed] [--pushover-point]\n"
+                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--perform-levels whole|failed] [--damage-limit-shears] [--pushover-point]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
 }
@@ -602,6 +603,10 @@ int main(int argc, char** argv) {
         if (a == "--member-hinges") {
             spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = true;
             spec.capacityCurves = spec.rebarLibraries = true;
+            continue;
+        }
+        if (a == "--damage-limit-shears") {
+            spec.damageLimitShears = true;
             continue;
         }
         if (a == "--linear-hinge-damage") {
