@@ -19,6 +19,7 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/nonlinear/hinge_forces.h"
+#include "dralip/performance/strain/impact_capacity_chapter.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "engineering/performance/damage_limit_reduction.h"
@@ -267,6 +268,10 @@ void PrintConcreteDamageLimitReduction(int resultSet) {
 void RegisterStrainPerformanceChapters() {
     LoadPerformanceOptions();
     RegisterChapter("PrintConcreteDamageLimitReduction", [](double a) { PrintConcreteDamageLimitReduction(static_cast<int>(a)); });
+    RegisterChapter("PrintLinearPerformanceRatios", [](double a) {
+        int stage = static_cast<int>(a);
+        PrintLinearPerformanceRatios(stage);
+    });
 }
 
 }  // namespace dralip::strain

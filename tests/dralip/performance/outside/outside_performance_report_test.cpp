@@ -58,9 +58,13 @@ protected:
 TEST_F(OutsidePerformanceOnDemo, ReportInBothLanguages) {
     ASSERT_TRUE(ChapterRegistered("PrintExternalPerformanceReport"));
     EXPECT_EQ(common::FindStandIn("PrintExternalPerformanceReport"), nullptr);
+    std::vector<std::string> called;
+    ChapterCallObserver = [&](std::string_view name, double argument) {
+        if (name == "PrintLinearPerformanceRatios" && argument == 1) called.emplace_back(name);
+    };
     for (const bool english : {false, true}) {
         common::Language.EnglishFlag = english ? 1 : 0;
-        ClearStandInChapterCalls();
+        called.clear();
         const std::string text = PrintText([] { RunChapter("PrintExternalPerformanceReport"); });
         const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
         testing_support::WriteFile(path, text);
@@ -74,7 +78,7 @@ TEST_F(OutsidePerformanceOnDemo, ReportInBothLanguages) {
         // tall-building ratio chapter under TBDY2018.
         EXPECT_EQ(Occurrences(text, english ? " direction performance result" : " yönü performans sonucu"), 2u);
         EXPECT_NE(text.find(english ? "RELATIVE STORY DRIFTS" : "GÖRELİ KAT ÖTELEMELERİ"), std::string::npos);
-        EXPECT_TRUE(StandInChapterCalled("PrintLinearPerformanceRatios"));
+        EXPECT_EQ(called.size(), 1u);
     }
 }
 
