@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -129,16 +130,31 @@ void PrintLinearPerformanceRatios(int& stage) {
         Line(h.Separator);
     };
 
+    // The members of each storey of the range, in table order (one pass
+    // over each table).
     const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, 30001);
+    const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
+    std::vector<std::vector<std::int32_t>> beamsOf(static_cast<std::size_t>(last) + 1), columnsOf(beamsOf.size()), panelsOf(beamsOf.size());
+    const auto inRange = [&](std::int32_t k) { return k >= 1 && k <= last; };
+    for (std::int32_t i = 1; i <= beams; ++i)
+        if (const std::int32_t k = StoreyOf(m.BeamTable[i].Number, m.BeamDivisor); inRange(k)) beamsOf[static_cast<std::size_t>(k)].push_back(i);
+    for (std::int32_t j = 1; j <= columns; ++j)
+        if (const std::int32_t k = StoreyOf(m.ColumnTable[j].Number, m.ColumnDivisor); inRange(k)) columnsOf[static_cast<std::size_t>(k)].push_back(j);
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        V rec;
+        rt::Get(model::PanelFileNo, p, rec);
+        const std::int32_t b = rec.Get(V::PanelLink);
+        if (!m.BeamTable.InRange(b)) continue;
+        if (const std::int32_t k = StoreyOf(m.BeamTable[b].Number, m.BeamDivisor); inRange(k)) panelsOf[static_cast<std::size_t>(k)].push_back(p);
+    }
     for (std::int32_t k = 1; k <= last; ++k) {
         if (seismic::PastPageBottom(40)) PrintPageHeader(0);
         Line("    " + std::to_string(k) + LangText(". KAT KIRIS EKO HESABI", ". STORY BEAMS EKO ACCOUNT"));
         headLines(beamHead);
         int countX = 0, countY = 0;
         float sumX = 0, sumY = 0;
-        for (std::int32_t i = 1; i <= beams; ++i) {
+        for (const std::int32_t i : beamsOf[static_cast<std::size_t>(k)]) {
             const model::BeamEntry& row = m.BeamTable[i];
-            if (StoreyOf(row.Number, m.BeamDivisor) != k) continue;
             common::SetElementMaterial(row.MaterialNumber);
             if (common::Materials.CurrentSteelClass == 7) continue;
             B rec;
@@ -184,7 +200,6 @@ void PrintLinearPerformanceRatios(int& stage) {
                               LangText("   ¡ Kolon ¡       EKOx = Mdx/Mrx       ¡       EKOy = Mdy/Mry       ¡",
                                        "   ¡ Column¡       EKOx = Mdx/Mrx       ¡       EKOy = Mdy/Mry       ¡"),
                               {7, 28, 28});
-    const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
     for (std::int32_t k = 1; k <= last; ++k) {
         if (seismic::PastPageBottom(40)) PrintPageHeader(0);
         Line("    " + std::to_string(k) + LangText(". KAT KOLON EKO HESABI", ". STORY COLUMN EKO ACCOUNT"));
@@ -200,19 +215,17 @@ void PrintLinearPerformanceRatios(int& stage) {
             Line(text);
             vx += v.Vwx, vy += v.Vwy, vex += v.Vwx * v.EkoX, vey += v.Vwy * v.EkoY;
         };
-        for (std::int32_t j = 1; j <= columns; ++j) {
+        for (const std::int32_t j : columnsOf[static_cast<std::size_t>(k)]) {
             const model::ColumnEntry& c = m.ColumnTable[j];
-            if (StoreyOf(c.Number, m.ColumnDivisor) != k) continue;
             common::SetElementMaterial(c.MaterialNumber);
             if (common::Materials.CurrentSteelClass == 7) continue;
             const double kc = c.MaterialNumber != 0 ? (m.Setting7_7 != 0 ? m.Setting7_7 : 1.0) : 1.0;
             row("S", c.Number, m.ColumnDivisor, ColumnRatios(j, r, r4, kc));
         }
-        for (std::int32_t p = 1; p <= panels; ++p) {
+        for (const std::int32_t p : panelsOf[static_cast<std::size_t>(k)]) {
             V rec;
             rt::Get(model::PanelFileNo, p, rec);
             const std::int32_t b = rec.Get(V::PanelLink);
-            if (!m.BeamTable.InRange(b) || StoreyOf(m.BeamTable[b].Number, m.BeamDivisor) != k) continue;
             const VerticalRatio v = WallPanelRatios(p, r, r4);
             if (v.Skip) continue;
             row("P", m.BeamTable[b].Number, m.BeamDivisor, v);
