@@ -43,7 +43,6 @@
     X(PrintColumnWallShearCheck, 67, C, "KOLON ve PERDE KESME KONTROLÜ", "COLUMN AND SHEAR WALL SHEAR CHECK")     \
     X(PrintColumnCapacityDiagram, 67, C, "KOLON KAPASİTE DİYAGRAMI", "COLUMN CAPACITY DIAGRAM")                   \
     X(PrintLinearPerformanceRatios, 69, C, "DOĞRUSAL PERFORMANS ORANLARI", "LINEAR PERFORMANCE RATIOS")          \
-    X(PrintPushoverCurve, 70, C, "İTME EĞRİSİ", "PUSHOVER CURVE")                                                \
     X(PrintNonlinearPerformanceReport, 70, C, "NONLİNEER PERFORMANS RAPORU", "NONLINEAR PERFORMANCE REPORT")  \
     X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
     X(PrintRiskyBuildingCheck, 72, C, "RİSKLİ BİNA KONTROLÜ", "RISKY BUILDING CHECK")                         \

@@ -365,6 +365,8 @@ struct BuildingSpec {
     // The columns' 10-point capacity curves ".CAP" of the performance checks
     // (tools/demo/demo_capacity_curves.cpp).
     bool capacityCurves = false;
+    // ZUR wraps on a circular and a polygon column and a wall panel (tools/demo/demo_zur_wraps.cpp).
+    bool zurWraps = false;
     // The project's own beam design values (tools/demo/demo_beam_values.cpp),
     // each left as the program's card and the demo give it when negative:
     // the seismic zone's A0 (0 a building designed without earthquake), the

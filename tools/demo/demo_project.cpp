@@ -291,6 +291,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
+        if (spec.zurWraps) WriteZurWraps(b, r.basePath);
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);
         if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);

@@ -172,6 +172,8 @@ void WriteCantileverSlabFiles(const DemoBuilding& b, const std::string& basePath
 inline constexpr int MemberHingeMethod = 3;
 inline constexpr double MemberHingeRotation(int d) { return d == 1 ? 0.0 : d == 2 ? 0.002 : d == 3 ? 0.01 : 0.04; }
 void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::zurWraps: ZUR wraps on a circular and a polygon column and a wall panel.
+void WriteZurWraps(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::hingePerformance: no assessment stored in ".SMX" record 1.
 void WriteHingePerformance(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::linearHingeDamage: the grown earthquake displacements of ".DIS".

@@ -154,6 +154,8 @@
 // --member-hinges writes that run (as --capacity-run, with the capacity
 // curves and the ZUR library) as a nonlinear assessment by plastic rotations,
 // with the beam and column ends' hinge data and plastic rotations.
+// --zur-wraps writes the existing building with ZUR wraps on a circular and a
+// polygon column and a wall panel besides its wrapped ground-storey columns.
 // --hinge-performance writes that assessment (as --member-hinges, with the
 // pushover's performance point) before its plastic-hinge performance report
 // has run: no assessment is stored, so the start-up runs the report.
@@ -217,7 +219,8 @@ int Usage() {
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
-                 "       [--capacity-run] [--member-hinges] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--perform-levels whole|failed] [--damage-limit-shears] [--pushover-point]\n"
+                 "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--perform-levels whole|failed] [--damage-limit-shears]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
 }
@@ -607,6 +610,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--damage-limit-shears") {
             spec.damageLimitShears = true;
+            continue;
+        }
+        if (a == "--zur-wraps") {
+            spec.existing = spec.polygonColumns = spec.rebarLibraries = spec.zurWraps = true;
             continue;
         }
         if (a == "--linear-hinge-damage") {

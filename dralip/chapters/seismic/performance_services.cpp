@@ -1,9 +1,9 @@
 #include "dralip/chapters/seismic/performance_services.h"
 
-#include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/nonlinear/pushover_curve.h"
 
 namespace dralip::seismic {
 
-void PrintPushoverCurve(int direction) { ReachStandInChapter(common::StandIn::PrintPushoverCurve, direction); }
+void PrintPushoverCurve(int direction) { nonlinear::PrintPushoverCurve(direction); }
 
 }  // namespace dralip::seismic

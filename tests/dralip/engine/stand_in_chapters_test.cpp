@@ -52,7 +52,7 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     const std::string text = Job([] {
         WriteTextLine("BEFORE");
         RunChapter("FeaReportChapters");
-        RunChapter("PrintPushoverCurve");
+        RunChapter("PrintNonlinearPerformanceReport");
         RunChapter("FeaReportChapters", 2);
         WriteTextLine("AFTER");
     });
@@ -60,9 +60,9 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): FINITE-ELEMENT REPORT, PUSHOVER CURVE"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): FINITE-ELEMENT REPORT, NONLINEAR PERFORMANCE REPORT"}));
     EXPECT_TRUE(StandInChapterCalled("FeaReportChapters"));
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintPushoverCurve));
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintNonlinearPerformanceReport));
     // The next job starts with none left out.
     told.clear();
     Job([] { WriteTextLine("ONLY"); });
@@ -71,7 +71,7 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
 
 TEST_F(StandInChapterTest, WithoutTheWindowTheJobNamesThemOnStandardError) {
     testing::internal::CaptureStderr();
-    Job([] { RunChapter("PrintPushoverCurve"); });
+    Job([] { RunChapter("PrintNonlinearPerformanceReport"); });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dralip: Bas"), std::string::npos);
 }
 

@@ -1,0 +1,98 @@
+// The brittle and damaged member lists on the demo existing building, with
+// the marks a print job's tables would set, to the text file against the
+// reviewed copies; the counts and rules of the lists by value.
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::nonlinear;
+
+class RetrofitListsOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.rebarLibraries = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RetrofitMarks = RetrofitMarkState{};
+    }
+    // Every column but the last two brittle (more than one row), those two
+    // failing their joint and their axial check; the first panel and three
+    // ordinary beams needing retrofitting, the second of them also entered
+    // as the same member twice; damage classes 1, 2 and 5 (stored back as 3)
+    // on columns, a panel and a beam.
+    void Mark() {
+        const model::ProjectModel& m = model::Model;
+        RetrofitMarkState& s = RetrofitMarks;
+        for (std::int32_t i = 1; i <= m.ColumnTotal - 2; ++i) s.ColumnCheckFlags[i] = 2;
+        s.ConnectionCheckCode[m.ColumnTotal] = 12;
+        s.AxialCheckFlag[m.ColumnTotal - 1] = 1;
+        s.AxialCheckFlag[1] = 1;  // brittle as well: the brittle mark wins
+        s.BeamCheckCode[1] = 11;  // a panel beam entry: not among the beams
+        std::vector<std::int32_t> beams;
+        for (std::int32_t k = 1; k <= m.BeamTotal && beams.size() < 3; ++k) {
+            model::BeamRecord r;
+            rt::Get(model::BeamFileNo, k, r);
+            if (r.Get(model::BeamRecord::PanelRecord) == 0) beams.push_back(k);
+        }
+        ASSERT_EQ(beams.size(), 3u);
+        for (std::int32_t k : beams) s.BeamCheckCode[k] = 10 + static_cast<std::uint8_t>(k % 5);
+        model::Model.BeamTable[beams[2]].Number = model::Model.BeamTable[beams[1]].Number;  // listed once when consecutive
+        s.ColumnDamageClass[1] = 1;
+        s.ColumnDamageClass[2] = 5;
+        s.BeamDamageClass[3] = 2;
+        s.BeamDamageClass[beams[0]] = 1;
+    }
+};
+
+TEST_F(RetrofitListsOnDemo, BothListsAgainstTheReviewedFiles) {
+    Mark();
+    for (int english = 0; english <= 1; ++english) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        const std::string text = PrintText([] { PrintRetrofitMemberLists(3); });
+        const std::string name = english ? "retrofit_lists_en.PRN" : "retrofit_lists_tr.PRN";
+        const std::string path = dir.File(name);
+        testing_support::WriteFile(path, text);
+        ExpectGoldenFile(path, "performance/nonlinear", name);
+        for (const std::string& line : Lines(text)) {
+            if (!line.empty() && (line[0] == '\xA1' || line[0] == '\xDA' || line[0] == '\xC0' || line[0] == '\xC3')) {
+                EXPECT_EQ(line.size(), 108u) << line;
+            }
+        }
+    }
+    EXPECT_EQ(RetrofitMarks.ColumnDamageClass[2], 3);
+}
+
+// A count of 0 prints nothing of the brittle list; without damaged members
+// the damaged list is left out too.
+TEST_F(RetrofitListsOnDemo, NothingToList) {
+    double none = 0;
+    const std::string text = PrintText([&] {
+        Engine.LineY = 50;
+        PrintBrittleMembersToRetrofit(none);
+        PrintRetrofitMemberLists(0);
+        EXPECT_EQ(Engine.LineY, 50);
+    });
+    EXPECT_EQ(text.find("\xDA"), std::string::npos);
+    // Any other count prints the frame even with no member in it.
+    double one = 1;
+    const std::string framed = PrintText([&] { PrintBrittleMembersToRetrofit(one); });
+    EXPECT_EQ(Count(framed, "\xDA"), 1);
+    EXPECT_EQ(Count(framed, "\xA1" "Kolon "), 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
