@@ -71,3 +71,40 @@ TEST(ImpactCapacityDemand, CandidatesOfOneEnd) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A tower of height class 1 (26 storeys of 3.5 m, Hn above 70 m): stage 0
+// turns into the second stage.
+class ImpactCapacityOnTower : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 26;
+        s.baysX = 2;
+        s.baysY = 1;
+        s.storeyHeight = 3.5;
+        s.existing = s.capacityRun = true;
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(ImpactCapacityOnTower, TallBuildingGetsTheSecondStage) {
+    common::Language.EnglishFlag = 1;
+    int stage = 0;
+    const std::string text = PrintText([&] { strain::PrintLinearPerformanceRatios(stage); });
+    EXPECT_EQ(stage, 1);
+    const std::string path = dir.File("tower.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "strain_performance", "impact_capacity_tower_en.PRN");
+    EXPECT_NE(text.find("2. STAGE IMPACT/CAPACITY RATIO CONTROL IN TALL BUILDING   (BYS=1)"), std::string::npos);
+    EXPECT_EQ(text.find("STORY EKO CONTROL"), std::string::npos);
+    EXPECT_EQ(text.find("Average  EKO="), std::string::npos);
+    EXPECT_NE(text.find("Max. EKO ="), std::string::npos);
+    EXPECT_NE(text.find("TBDY 2018-13.5.5.2a"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
