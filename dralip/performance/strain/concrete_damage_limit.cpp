@@ -21,6 +21,7 @@
 #include "dralip/performance/nonlinear/hinge_forces.h"
 #include "dralip/performance/strain/impact_capacity_chapter.h"
 #include "dralip/performance/strain/performance_options.h"
+#include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "engineering/performance/damage_limit_reduction.h"
 #include "model/project/project_model.h"
@@ -268,6 +269,7 @@ void PrintConcreteDamageLimitReduction(int resultSet) {
 void RegisterStrainPerformanceChapters() {
     LoadPerformanceOptions();
     RegisterChapter("PrintConcreteDamageLimitReduction", [](double a) { PrintConcreteDamageLimitReduction(static_cast<int>(a)); });
+    RegisterChapter("PrintPlasticRotationLimitCheck", [](double) { PrintPlasticRotationLimitCheck(); });
     RegisterChapter("PrintLinearPerformanceRatios", [](double a) {
         int stage = static_cast<int>(a);
         PrintLinearPerformanceRatios(stage);

@@ -1,4 +1,5 @@
 #include "dralip/performance/strain/impact_capacity_ratios.h"
+#include "dralip/performance/strain/polygon_column_section.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,39 +71,6 @@ void PointwiseMinimum(int d, const CurveArray& N, const CurveArray& M, double kc
             break;
         }
     }
-}
-
-// The outline and bars of a polygon column in the section workspace.
-void PolygonSection(std::int32_t column, std::int32_t material) {
-    const model::ProjectModel& m = model::Model;
-    const std::int32_t entry = column - m.ColumnCount;
-    common::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
-    common::PolygonExtents();
-    float area = 0, i1 = 0, i2 = 0, aux = 0;
-    common::PolygonAreaCentroid(area, i1, i2, aux);
-    SectionWorkspaceState& s = SectionWorkspace;
-    s.SectionBarCount = 0;
-    if (material != 0) {
-        int kind = 2;
-        model::UseExistingRebar(kind, entry, 0);
-        const auto& bars = model::ExistingRebar.SectionBars;
-        s.SectionBarCount = static_cast<std::int32_t>(std::min<std::size_t>(bars.size(), 10005));
-        for (std::int32_t b = 1; b <= s.SectionBarCount; ++b) {
-            s.SectionBarX[b] = bars[static_cast<std::size_t>(b - 1)].X;
-            s.SectionBarY[b] = bars[static_cast<std::size_t>(b - 1)].Y;
-            s.SectionBarDiameter[b] = bars[static_cast<std::size_t>(b - 1)].Diameter;
-        }
-    } else {
-        std::string text;
-        ReadMemberRecords35(column, text, 0, 0);
-        s.SectionBarCount = std::min(MemberBars.BarCount, 10005);
-        for (std::int32_t b = 1; b <= s.SectionBarCount; ++b) {
-            s.SectionBarX[b] = MemberBars.Bars[b].X;
-            s.SectionBarY[b] = MemberBars.Bars[b].Y;
-            s.SectionBarDiameter[b] = MemberBars.Bars[b].Diameter;
-        }
-    }
-    s.SectionArea = area;
 }
 
 }  // namespace
@@ -214,7 +182,7 @@ VerticalRatio ColumnRatios(std::int32_t column, float r, float r4, double kc) {
         FixedSampling(1, N, M, kc);
         FixedSampling(2, N, M, kc);
     } else if (kind == 3) {
-        PolygonSection(column, entry.MaterialNumber);
+        LoadPolygonColumnSection(column, entry.MaterialNumber);
         SectionInteractionCurve(0, 0, 1, N, M);
         ChosenSampling(1, N, M, kc);
         SectionInteractionCurve(0, 0, 2, N, M);
