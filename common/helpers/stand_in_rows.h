@@ -49,6 +49,7 @@
     X(PrintColumnShearBalancedCapacityChapter, 72, C, "KOLON-KİRİŞ DENGELENMİŞ PLASTİK KAPASİTE KESMESİ", "COLUMN SHEAR BY BALANCED PLASTIC CAPACITY") \
     X(FeaReportChapters, 74, C, "SONLU ELEMAN RAPORU", "FINITE-ELEMENT REPORT")                                  \
     /* Printing program: routines the chapters call */                                                           \
+    X(WallColumnCapacity, 61, P, "Perde moment kapasite oranı ve dinamik büyütme", "The wall panel moment ratio and dynamic amplification") \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(ElementCaseForces, 74, P, "Sonlu eleman uç deplasmanları", "The finite-element end drifts")                 \

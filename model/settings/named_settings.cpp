@@ -499,6 +499,7 @@ constexpr NamedSetting Rows[] = {
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     {"DamageLimitOptions", 1, "performance chapters: bit values 1 columns, 2 shear-wall panels, 4 beams reduce the concrete damage limits by the shear stress (Cb); 8 runs the plastic rotation upper-limit control"},
+    {"GravityLoadFactor", 1, "shear ductility check of an existing building: the factor f of the gravity end moments (the second group of the project's packed load factors / 100)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

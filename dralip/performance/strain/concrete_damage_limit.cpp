@@ -22,6 +22,7 @@
 #include "dralip/performance/strain/impact_capacity_chapter.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
+#include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "engineering/performance/damage_limit_reduction.h"
 #include "model/project/project_model.h"
@@ -270,6 +271,7 @@ void RegisterStrainPerformanceChapters() {
     LoadPerformanceOptions();
     RegisterChapter("PrintConcreteDamageLimitReduction", [](double a) { PrintConcreteDamageLimitReduction(static_cast<int>(a)); });
     RegisterChapter("PrintPlasticRotationLimitCheck", [](double) { PrintPlasticRotationLimitCheck(); });
+    RegisterChapter("PrintShearDuctilityCheck", [](double kind) { PrintShearDuctilityCheck(static_cast<std::int32_t>(kind)); });
     RegisterChapter("PrintLinearPerformanceRatios", [](double a) {
         int stage = static_cast<int>(a);
         PrintLinearPerformanceRatios(stage);
