@@ -140,6 +140,7 @@ void BeamTable(Run& run) {
     const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, 30001), lineMembers = m.BeamTotal;
     const bool rigid = model::NamedSettingValue("CapacityRigidZoneBeams") != 0;
     const double reduction = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    bool openAfterBreak = false;
     for (std::int32_t i = 1; i <= beams; ++i) {
         B rec;
         rt::Get(model::BeamFileNo, i, rec);
@@ -259,11 +260,14 @@ void BeamTable(Run& run) {
             Line(t.Bottom);
             PrintPageHeader(1);
             t.Head();
+            openAfterBreak = true;
         } else {
             Line(p + 1 <= beams ? t.Between : t.Bottom);
+            openAfterBreak = false;
         }
         i = p;
     }
+    if (openAfterBreak) Line(t.Bottom);
     Engine.LineY += 6;
 }
 

@@ -82,6 +82,14 @@ TEST_F(OutsidePerformanceOnDemo, ReportInBothLanguages) {
     }
 }
 
+TEST_F(OutsidePerformanceOnDemo, GraphicPages) {
+    common::Language.EnglishFlag = 1;
+    const std::string pages = PrintGraphic([] { RunChapter("PrintExternalPerformanceReport"); });
+    const std::string path = dir.File("en.GPR");
+    testing_support::WriteFile(path, pages);
+    ExpectGoldenFile(path, "outside_performance", "outside_performance_en.GPR");
+}
+
 TEST_F(OutsidePerformanceOnDemo, DispatcherReachesTheReport) {
     const retrofit::RetrofitTabFlags f = retrofit::ReadRetrofitTabFlags();
     EXPECT_EQ(f.NonlinearAnalysis, 1);
