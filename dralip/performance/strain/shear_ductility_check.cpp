@@ -287,6 +287,16 @@ void ZurShares(const VR& bars, double wX, double wY, double& vfX, double& vfY) {
     vfY = layers * 2 * z.Thickness * 10 * z.Modulus * ef * wY / 10000;
 }
 
+// The row of a column or panel whose shear area is 0.
+std::string NoAreaRow(const char* letter, std::int32_t number, std::int32_t divisor, std::int32_t material, bool nonlinearResults) {
+    const auto cell = [](int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-¡"; };
+    std::string text = "¡" + common::ElementLetter(letter) + (seismic::MemberLabel(number, divisor) + "     ").substr(0, 6) + "¡" + "  E" +
+                       std::to_string(material + 1) + "  ¡";
+    for (int k = 0; k < 2; ++k) text += cell(8) + cell(8) + cell(9);
+    if (!nonlinearResults) text += cell(20);
+    return text + cell(7);
+}
+
 std::string VerdictCell(bool brittle) { return brittle ? LangText("GV", "BR") + " ñ" : LangText("SN", "DC") + " ò"; }
 
 // The moment capacity of a column for a direction at an axial force, read
@@ -343,6 +353,11 @@ void VerticalTable(Run& run) {
         const ColumnShearSectionValues section =
             ColumnShearSection(i, position, rec, bars, joints::JointSettings.ColumnCover, joints::JointSettings.TieSpacingLimit, joints::JointSettings.TieLegFactor);
         const double aw = section.Area;
+        if (!(aw > 0)) {
+            // A section without area has no shear values: its cells show "-".
+            Line(NoAreaRow("S", row.Number, divisor, row.MaterialNumber, run.NonlinearResults));
+            continue;
+        }
         double legsX = section.Legs1, legsY = section.Legs2;
         const double dX = section.Size1, dY = section.Size2;
         double H = rec.Get(V::Height);
@@ -507,6 +522,10 @@ void VerticalTable(Run& run) {
             if (e.V2 == 2 && e.V1 == f) openings += e.V4 * thickness;
         }
         const float aw = static_cast<float>(wX * wY - openings);
+        if (!(aw > 0)) {
+            Line(NoAreaRow("P", row.Number, m.BeamDivisor, row.MaterialNumber, run.NonlinearResults));
+            continue;
+        }
         double factor = 1;
         if (run.Kind == 1 || row.MaterialNumber > 0) {
             model::ExistingRebar.CorrosionPercent = 0;

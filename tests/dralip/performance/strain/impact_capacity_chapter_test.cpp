@@ -13,6 +13,7 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/strain/impact_capacity_chapter.h"
 #include "dralip/performance/strain/impact_capacity_ratios.h"
+#include "model/project/project_model.h"
 
 namespace dralip::test {
 namespace {
@@ -44,6 +45,17 @@ TEST_F(ImpactCapacityOnDemo, StageZeroInBothLanguages) {
     EXPECT_NE(text.find("LINEAR PERFORMANCE CALCULATION IMPACT/CAPACITY RATIO CONTROL"), std::string::npos);
     EXPECT_NE(text.find("STORY EKO CONTROL"), std::string::npos);
     EXPECT_NE(text.find("LINEAR CALCULATION METHOD LIMITS"), std::string::npos);
+}
+
+TEST_F(ImpactCapacityOnDemo, StoreyLimitsFailWithLargeSeismicMoments) {
+    // R = 5000 multiplies the seismic end moments past the storey limits.
+    model::Model.BehaviourFactorX = 5000;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceRatios", 0); });
+    EXPECT_NE(text.find(" ñ  ¡"), std::string::npos);
+    EXPECT_NE(text.find("    LINEAR CALCULATION METHOD LIMITS NOT PROVIDED"), std::string::npos);
+    // An existing building: no note for new buildings.
+    EXPECT_EQ(text.find("NOT MANDATORY IN NEW BUILDINGS."), std::string::npos);
 }
 
 TEST_F(ImpactCapacityOnDemo, SecondStageOnlyForTheTallestClass) {
