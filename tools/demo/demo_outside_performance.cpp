@@ -3,8 +3,11 @@
 // as those of the outside analysis (a nonlinear run, option bit value 2),
 // "_DD1.PERF", "_DD2.PERF" and "_DD4.PERF" are written and "_DD3.PERF" is
 // missing; performLevelsFailed makes the level-4 file a failed analysis.
-// The spectra of DD1, DD3 and DD4 are given beside the design level's.
+// The spectra of DD1, DD3 and DD4 are given beside the design level's; at
+// DD4 every third member's strains reach past limited damage.
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -27,6 +30,34 @@ void MarkOutsidePerformanceRun(const DemoBuilding& b) {
     m.Setting12_4 = 0.36f, m.Setting12_5 = 0.13f;
 }
 
+namespace {
+
+// The strains of every third member of a level file twelve times as large,
+// so that the steel and concrete strains reach past limited damage.
+void RaiseStrains(std::string& bytes) {
+    std::int32_t a = 0, columns = 0, beams = 0;
+    if (bytes.size() < 13) return;
+    std::memcpy(&a, bytes.data() + 9, 4);
+    const std::size_t head = static_cast<std::size_t>(a) + 1;
+    if (head + 16 > bytes.size()) return;
+    std::memcpy(&columns, bytes.data() + head + 4, 4);
+    std::memcpy(&beams, bytes.data() + head + 8, 4);
+    const std::size_t first = head + 16;
+    for (std::int32_t k = 0; k < columns + beams; ++k) {
+        if (k % 3 != 0) continue;
+        const std::size_t record = first + static_cast<std::size_t>(k) * 56;
+        if (record + 56 > bytes.size()) return;
+        for (std::size_t o = 6; o <= 34; o += 4) {
+            float v = 0;
+            std::memcpy(&v, bytes.data() + record + o, 4);
+            v *= 12;
+            std::memcpy(bytes.data() + record + o, &v, 4);
+        }
+    }
+}
+
+}  // namespace
+
 void WritePerformLevels(const DemoBuilding& b, const std::string& basePath) {
     if (!b.spec.performLevels) return;
     for (int level = 1; level <= 4; ++level) {
@@ -35,7 +66,10 @@ void WritePerformLevels(const DemoBuilding& b, const std::string& basePath) {
             std::filesystem::remove(path);
             continue;
         }
-        WriteBytes(path, PerformResultFileBytes(b, level, level == 4 && b.spec.performLevelsFailed ? "failed" : std::string()));
+        const bool failed = level == 4 && b.spec.performLevelsFailed;
+        std::string bytes = PerformResultFileBytes(b, level, failed ? "failed" : std::string());
+        if (level == 4 && !failed) RaiseStrains(bytes);
+        WriteBytes(path, bytes);
     }
 }
 
