@@ -146,6 +146,9 @@ struct BuildingSpec {
     // The first beam's and column's earthquake shears past both damage
     // limit reduction bounds (tools/demo/demo_outside_performance.cpp).
     bool damageLimitShears = false;
+    // The first column of structural steel (a material of steel class 7) with
+    // its member mark set (tools/demo/demo_outside_performance.cpp).
+    bool steelMember = false;
     // The pushover history marks its performance point (state 0) at step 5.
     bool pushoverPoint = false;
     std::string performVariant = "";

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -57,6 +58,26 @@ void RaiseStrains(std::string& bytes) {
 }
 
 }  // namespace
+
+// BuildingSpec::steelMember: material 2 is structural steel (steel class
+// index 7) and the first column is made of it.
+void MarkSteelMember(const DemoBuilding& b) {
+    if (!b.spec.steelMember) return;
+    model::ProjectModel& m = model::Model;
+    m.MaterialCount = std::max<std::int32_t>(m.MaterialCount, 2);
+    m.MaterialTable[2] = {250, 7, 2000000, 0, 0, 7};
+    m.ColumnTable[1].MaterialNumber = 2;
+}
+
+// The steel column's member mark in its result record (set by the outside
+// analysis), which the performance chapters clear.
+void WriteSteelMemberMark(const DemoBuilding& b, const std::string& basePath) {
+    if (!b.spec.steelMember) return;
+    RecordPatch<model::VerticalMemberRecord> columns(basePath + ".COL");
+    if (columns.Count() < 1) return;
+    columns[1].Set(model::VerticalMemberRecord::MemberPerformance, std::int16_t{3});
+    columns.Write();
+}
 
 void WritePerformLevels(const DemoBuilding& b, const std::string& basePath) {
     if (!b.spec.performLevels) return;

@@ -135,6 +135,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
         MarkOutsidePerformanceRun(b);
+        MarkSteelMember(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabSheetVariants) AddSlabSheetVariants(b);
@@ -297,6 +298,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.performResults) WritePerformResults(b, r.basePath);
         WritePerformLevels(b, r.basePath);
         WriteDamageLimitShears(b, r.basePath);
+        WriteSteelMemberMark(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "../../chapters/golden_files.h"
@@ -13,6 +14,10 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -56,6 +61,34 @@ TEST_F(PlasticRotationOnDemo, TablesInBothLanguages) {
         EXPECT_NE(text.find(english ? "PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS" : "KOLONLARIN PLASTİK DÖNME"), std::string::npos);
         EXPECT_EQ(text.find(english ? "HAS BEEN INSTALLED" : "AŞILMIŞTIR") != std::string::npos, PlasticRotationLimitExceeded == 1);
     }
+}
+
+class PlasticRotationSteelColumn : public PlasticRotationOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PlasticRotationOnDemo::Spec();
+        s.steelMember = true;
+        return s;
+    }
+};
+
+TEST_F(PlasticRotationSteelColumn, SteelColumnMarkClearedInItsRecordOnly) {
+    using V = model::VerticalMemberRecord;
+    V before;
+    rt::Get(model::ColumnFileNo, 1, before);
+    ASSERT_EQ(before.Get(V::MemberPerformance), 3);
+    PerformanceOptions.DamageLimitOptions = 8;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintPlasticRotationLimitCheck(); });
+    EXPECT_EQ(text.find("¡C101 "), std::string::npos);
+    EXPECT_NE(text.find("¡C102 "), std::string::npos);
+    V after;
+    rt::Get(model::ColumnFileNo, 1, after);
+    EXPECT_EQ(after.Get(V::MemberPerformance), 0);
+    // The record differs only in that field.
+    before.Set(V::MemberPerformance, std::int16_t{0});
+    EXPECT_EQ(std::memcmp(before.data(), after.data(), V::Size), 0);
+    EXPECT_EQ(model::Model.ColumnTable[1].PerformanceCode, 0);
 }
 
 TEST_F(PlasticRotationOnDemo, NothingWithoutTheOptionBit) {
