@@ -4,7 +4,8 @@
 // short report (member strain tables of three levels, the storey summary
 // and the drift tables), the concrete damage limit control of beams,
 // columns and panels, and the impact/capacity ratio control; each written
-// to the report text file by the started printing program.
+// to the report text file by the started printing program; and the shear
+// ductility check after the member capacities (not timed).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/startup/print_startup.h"
 #include "model/project/project_model.h"
@@ -41,7 +43,7 @@ struct StartedProject {
     }
 };
 
-void RunChapter(benchmark::State& state, const char* name, double argument) {
+void RunChapter(benchmark::State& state, const char* name, double argument, bool capacities = false) {
     const int storeys = static_cast<int>(state.range(0));
     static std::unique_ptr<StartedProject> started;
     static int startedStoreys = 0;
@@ -51,6 +53,7 @@ void RunChapter(benchmark::State& state, const char* name, double argument) {
         started = std::make_unique<StartedProject>(storeys);
         startedStoreys = storeys;
     }
+    if (capacities) dralip::linear::ComputeMemberCapacities(2);
     dralip::Engine.OutputMode = dralip::OutputTextFile;
     const std::string out = started->project.root / "OUT.PRN";
     for (auto _ : state) {
@@ -67,10 +70,12 @@ void RunChapter(benchmark::State& state, const char* name, double argument) {
 void BM_OutsidePerformanceReport(benchmark::State& state) { RunChapter(state, "PrintExternalPerformanceReport", 0); }
 void BM_ConcreteDamageLimitControl(benchmark::State& state) { RunChapter(state, "PrintConcreteDamageLimitReduction", 0); }
 void BM_ImpactCapacityRatioControl(benchmark::State& state) { RunChapter(state, "PrintLinearPerformanceRatios", 0); }
+void BM_ShearDuctilityCheck(benchmark::State& state) { RunChapter(state, "PrintShearDuctilityCheck", 2, true); }
 
 BENCHMARK(BM_OutsidePerformanceReport)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ConcreteDamageLimitControl)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImpactCapacityRatioControl)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ShearDuctilityCheck)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/capacity/capacity_curve.h"
+#include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -484,6 +485,7 @@ void VerticalTable(Run& run) {
     // The panels, in the print order of their beam rows.
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     BuildMemberOrder(4);
+    const combined::PanelOpeningIndex openingIndex;
     auto& beamMarks = nonlinear::RetrofitMarks.BeamCheckFlags;
     for (std::int32_t o = 1; o <= panels; ++o) {
         const std::int32_t pn = Engine.MemberOrderList.InRange(o) && Engine.MemberOrderList[o] > 0 ? Engine.MemberOrderList[o] : o;
@@ -516,11 +518,7 @@ void VerticalTable(Run& run) {
         const bool basementX = !alongY && m.SeismicLoadLevel + 0.5f > level;
         const bool basementY = alongY && m.Setting7_6 + 0.5f > level;
         double openings = 0;
-        for (long k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
-            const model::OpeningEntry& e = m.OpeningTable[k];
-            if (e.V1 == 0) break;
-            if (e.V2 == 2 && e.V1 == f) openings += e.V4 * thickness;
-        }
+        for (const combined::PanelOpening& o : openingIndex.Of(f)) openings += o.Width * thickness;
         const float aw = static_cast<float>(wX * wY - openings);
         if (!(aw > 0)) {
             Line(NoAreaRow("P", row.Number, m.BeamDivisor, row.MaterialNumber, run.NonlinearResults));
