@@ -86,7 +86,12 @@ void ConfinedConcreteModel(std::int32_t& materialIndex, double& b, double& h, do
     const double rhoCc = (as + as2) / (bc * hc);
     const double keValue = (1 - n * a * a / (6 * bc * hc)) * (1 - s / (2 * bc)) * (1 - s / (2 * hc)) / (1 - rhoCc);
     ke = static_cast<float>(std::fabs(keValue));
-    if (curvature == 0) return;
+    if (curvature == 0) {
+        // A hinge without curvature has no strains; nothing of the caller's
+        // previous member is left in the outputs.
+        steelStrain = concreteStrain = c = 0;
+        return;
+    }
 
     double rho1 = a1 / (hc * s), rho2 = a2 / (bc * s);
     if (in.StirrupHooks90 == 1) {
@@ -166,7 +171,11 @@ void SectionMomentCurvature(std::int32_t& materialIndex, double& n, std::int32_t
         keValue = keOf(count);
     }
     ke = static_cast<float>(std::fabs(keValue));
-    if (n == 0 || curvature == 0) return;
+    if (n == 0 || curvature == 0) {
+        // No strains are computed: they are 0, never the previous member's.
+        steelStrain = concreteStrain = c = 0;
+        return;
+    }
 
     const common::WorkPolygonState& wp = common::WorkPolygon;
     double twiceArea = 0;

@@ -36,8 +36,8 @@ extern HingeSectionResultState HingeSectionResults;
 // Beam section b × h: tension bars As, compression bars As2, hoop areas A1
 // (ratio over the core height) and A2 (over the core width) at spacing s (0
 // becomes 30); m equal spacings of the core width (below 2 counts as 1).
-// With curvature 0 only ke is produced; otherwise the neutral axis is
-// searched from c = 1 cm. materialIndex outside 0..10 raises error 9.
+// With curvature 0 only ke is produced, the strains and c being 0;
+// otherwise the neutral axis is searched from c = 1 cm. materialIndex outside 0..10 raises error 9.
 void ConfinedConcreteModel(std::int32_t& materialIndex, double& b, double& h, double& flangeWidth, double& as,
                            double& as2, double& a1, double& a2, double& s, double& curvature, double& steelStrain,
                            double& concreteStrain, double& c, std::int16_t& m, float& ke);
@@ -46,7 +46,7 @@ void ConfinedConcreteModel(std::int32_t& materialIndex, double& b, double& h, do
 // (smallest X), 3 (largest Y) or 4 (smallest Y); b × h the core's section
 // dimensions, ab and ah the hoop areas over the core width and depth.
 // A curvature above 0.9 is taken as 0.9; with N = 0 or curvature 0 only ke
-// is produced. altStrength above the concrete strength replaces it.
+// is produced, the strains and c being 0. altStrength above the concrete strength replaces it.
 void SectionMomentCurvature(std::int32_t& materialIndex, double& n, std::int32_t& direction, double& b, double& h,
                             double& ab, double& ah, double& s, double& curvature, double& steelStrain,
                             double& concreteStrain, double& c, std::int32_t& legCount, float& ke, float& altStrength,

@@ -26,14 +26,15 @@ struct BeamRun {
 
 // 30 × 50, cover 4: bc 26, hc 46; m 2: a = 13, n = 2 + CInt(42 / 13) = 5;
 // ρcc = 14 / 1196; ke = 0.88225 · 0.80769 · 0.89130 / 0.98829 = 0.64266.
-// With curvature 0 only ke is produced.
+// With curvature 0 only ke is produced; the strains and the depth are 0,
+// not what the previous member left in the caller's variables.
 TEST_F(BeamStrainsTest, ConfinementOnlyAtZeroCurvature) {
     BeamRun r;
     r.Run();
     EXPECT_NEAR(r.Ke, 0.64266, 1e-4);
-    EXPECT_EQ(r.C, -1);
-    EXPECT_EQ(r.Es, -1);
-    EXPECT_EQ(r.Ec, -1);
+    EXPECT_EQ(r.C, 0);
+    EXPECT_EQ(r.Es, 0);
+    EXPECT_EQ(r.Ec, 0);
     EXPECT_EQ(r.Flange, 30);
 }
 
@@ -102,7 +103,9 @@ TEST_F(ColumnStrainsTest, ConfinementOnlyWithoutAxialForce) {
     r.Run(bars.View());
     EXPECT_NEAR(r.Ke, 0.40212, 1e-4);
     EXPECT_EQ(r.Phi, 0.9);  // the caller's curvature is cut to 0.9
-    EXPECT_EQ(r.C, -1);
+    EXPECT_EQ(r.C, 0);      // no axial force: no strains, nothing left over
+    EXPECT_EQ(r.Es, 0);
+    EXPECT_EQ(r.Ec, 0);
     // A spacing of 40 over a core of 15 becomes 15.
     ColumnRun narrow;
     narrow.B = 19;

@@ -85,11 +85,23 @@ TEST_F(PushoverTest, DemoFigureAndTableOnAGraphicPage) {
     common::Language.EnglishFlag = 1;
     ASSERT_GE(model::SeismicResults.PushoverX.Count, 2);
     Engine.LineY = 20;
-    const std::string gpr = PrintGraphic([] { seismic::PrintPushover(1); });
+    std::int32_t pages = 0;
+    const std::string gpr = PrintGraphic([&] {
+        pages = Engine.PageCounter;
+        seismic::PrintPushover(1);
+        pages = Engine.PageCounter - pages;
+    });
     EXPECT_DOUBLE_EQ(seismic::FigureOriginY, 25);
-    for (const char* text : {"PUSHOVER ANALYSIS", "Tb=", "T1=", "Sa=", "a1=", "X dir. NONLINEAR ITERATION", " PS       \xA1"})
+    for (const char* text : {"PUSHOVER ANALYSIS", "Tb=", "T1=", "Sa=", "a1=", "X DIR.NONLINEAR PUSHING CURVE",
+                             "X dir. NONLINEAR ITERATION", " PS       \xA1"})
         EXPECT_NE(gpr.find(text), std::string::npos) << text;
-    EXPECT_GT(Engine.LineY, 20 + 85 + 3 * 5);
+    // The figure, the curve's 90 mm band and the table below them: on the
+    // same page, or the table carried on to the next.
+    if (pages == 0) {
+        EXPECT_GT(Engine.LineY, 20 + 85 + 90 + 3 * 5);
+    } else {
+        EXPECT_EQ(pages, 1);
+    }
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -62,6 +66,37 @@ TEST_F(ZurColumnTableOnDemo, RowsOfEveryKindAgainstTheReviewedFile) {
             }
         }
     }
+}
+
+// The English table as a graphic page file against its reviewed copy.
+TEST_F(ZurColumnTableOnDemo, GraphicPageFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] {
+        Engine.LineY = 20;
+        PrintZurColumnTables();
+    });
+    const std::string path = dir.File("zur_columns_en.GPR");
+    testing_support::WriteFile(path, page);
+    ExpectGoldenFile(path, "performance/nonlinear", "zur_columns_en.GPR");
+    EXPECT_NE(page.find("ZUR FEATURES USED IN COLUMNS"), std::string::npos);
+}
+
+// A concrete without strength prints "-" for fcc instead of dividing by it;
+// a product number above the library's 50 gives no row.
+TEST_F(ZurColumnTableOnDemo, ZeroStrengthAndUnknownProduct) {
+    for (long k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] = 0;
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    r.Set(VR::ZurProduct, std::uint8_t{60});
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintZurColumnTables(); });
+    EXPECT_EQ(text.find("\xA1" "C101"), std::string::npos);
+    const std::size_t row = text.find("\xA1" "C102");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = text.substr(row, 108);
+    EXPECT_EQ(line.substr(91, 8), "\xA1      -") << line;  // the fcc cell
+    EXPECT_EQ(line.substr(21, 7), "\xA1      ");  // fcm 0: the blank field of 0 decimals
 }
 
 // No wrapped member: the title, the legend, the head and the closing line;

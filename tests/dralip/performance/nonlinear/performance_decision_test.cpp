@@ -1,0 +1,225 @@
+// The storey tables and the performance decision of the printed nonlinear
+// report on the demo pushover building: percentages and maxima from storey
+// counts set here, the level per share at its limits, and the result code
+// written into record 1 of ".SMX" with nothing else of the record changed.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
+#include "dralip/performance/nonlinear/performance_decision_block.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "dralip/performance/nonlinear/report_state.h"
+#include "dralip/performance/nonlinear/storey_tables.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::nonlinear;
+using VR = model::VerticalRebarRecord;
+
+class PerformanceDecisionOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.memberHinges = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        NonlinearReport = NonlinearReportState{};
+        common::Language.EnglishFlag = 1;
+        in.GroundMotionLevel = 2;
+        in.NewCodeFlag = 1;
+        in.SeismicCodeIndex = 6;
+        in.DamageShareTolerance = 0.02f;
+        in.ExistingBuildingFlag = 1;
+        in.SpectrumMultiplier = 1;
+        in.PerformancePointStepX = in.PerformancePointStepY = 5;
+    }
+    std::int32_t Decide(std::string& text) {
+        text = PrintText([&] { PrintPerformanceDecision(in); });
+        return NonlinearReport.PerformanceLevel;
+    }
+    DecisionInputState in;
+};
+
+// Storey row 1: pushes 1 and 2 with 10 beams, 2 of them LS; row 2: push 3
+// with 4 beams all CC. 20 % LS at row 1, 100 % CC at row 2 (printed 100.).
+TEST_F(PerformanceDecisionOnDemo, BeamPercentagesAndMaxima) {
+    ASSERT_GE(common::NumberText.SeismicStoreyCount, 2);
+    NonlinearReportState& r = NonlinearReport;
+    r.StoreyBeamZoneCount[1][1][1] = 8;
+    r.StoreyBeamZoneCount[2][1][1] = 2;
+    r.StoreyBeamZoneCount[1][1][2] = 10;
+    r.StoreyBeamZoneCount[4][2][3] = 4;
+    r.StoreyBeamCount[1][1] = 12;
+    r.StoreyBeamCount[2][1] = 14;
+    const std::string text = PrintText([] { PrintBeamDamagePercentages(); });
+    EXPECT_NEAR(r.BeamZoneMaxShare[2], 0.2, 1e-12);
+    EXPECT_EQ(r.MaxSharePush[2], 1);
+    EXPECT_DOUBLE_EQ(r.BeamZoneMaxShare[4], 1.0);
+    EXPECT_EQ(r.MaxSharePush[4], 3);
+    EXPECT_NE(text.find(" 100.¡"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 20.0¡"), std::string::npos);
+    EXPECT_NE(text.find("X dir. beams number=12,14,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1 Max. \xA1     \xA1 20.0\xA1"), std::string::npos) << text;
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind("\xDA", 0) == 0 || line.rfind("\xC0", 0) == 0) {
+            EXPECT_EQ(line.size(), 104u) << line;
+        }
+    }
+}
+
+// Column shear of storey row 1, push 1: 60 t in IO, 40 t in CC; 40 t of it
+// beyond the both-ends limit. The top storey's rows alone raise its maxima.
+TEST_F(PerformanceDecisionOnDemo, ColumnShearShares) {
+    const long n = common::NumberText.SeismicStoreyCount;
+    ASSERT_GE(n, 2);
+    NonlinearReportState& r = NonlinearReport;
+    auto& first = r.StoreyColumnShear[1][1];
+    first[0] = 100;
+    first[1] = 60;
+    first[4] = 40;
+    first[5] = 60;
+    first[6] = 40;
+    auto& top = r.StoreyColumnShear[n][3];
+    top[0] = 50;
+    top[3] = 25;
+    top[1] = 25;
+    top[5] = 50;
+    const std::string text = PrintText([] { PrintColumnShearDistribution(); });
+    EXPECT_FLOAT_EQ(r.ColumnZoneMaxShare[4], 0.4f);
+    EXPECT_EQ(r.MaxSharePush[4], 1);  // the joint table resets the first two only
+    EXPECT_FLOAT_EQ(r.ColumnZoneMaxShare[3], 0.5f);
+    EXPECT_FLOAT_EQ(r.TopStoreyColumnZoneMaxShare[3], 0.5f);
+    EXPECT_FLOAT_EQ(r.TopStoreyColumnZoneMaxShare[4], 0.0f);
+    EXPECT_FLOAT_EQ(r.JointColumnMaxShare[2], 0.4f);
+    EXPECT_EQ(r.MaxSharePush[2], 1);
+    EXPECT_NE(text.find("COLUMN SHEAR FORCE DISTRIBUTION"), std::string::npos);
+    EXPECT_NE(text.find("JOINTS COLUMN OVER "), std::string::npos);
+    EXPECT_NE(text.find("  60.0  \xA1   40.0   \xA1"), std::string::npos) << text;
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind("\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2", 0) == 0) {
+            EXPECT_EQ(line.size(), 88u);
+        }
+    }
+}
+
+TEST_F(PerformanceDecisionOnDemo, LevelsAtTheirLimits) {
+    struct Case {
+        const char* name;
+        double beamLS, beamCP, beamCC;
+        float colCP, colCC, topCP, both;
+        int worst, level;
+    };
+    const Case cases[] = {
+        {"beam LS 0.2", 0.2, 0, 0, 0, 0, 0, 0, 1, 1},   {"worst zone 2", 0, 0, 0, 0, 0, 0, 0, 2, 1},
+        {"worst zone 3", 0, 0, 0, 0, 0, 0, 0, 3, 2},    {"beam CP 0.35", 0, 0.35, 0, 0, 0, 0, 0, 1, 2},
+        {"column CP 0.2", 0, 0, 0, 0.2f, 0, 0, 0, 1, 3}, {"top CP 0.4", 0.25, 0, 0, 0, 0, 0.4f, 0, 1, 3},
+        {"both 0.3", 0, 0, 0, 0, 0, 0, 0.3f, 1, 4},     {"beam CC 0.2", 0, 0, 0.2, 0, 0, 0, 0, 1, 3},
+        {"column CC 0.2", 0, 0, 0, 0, 0.2f, 0, 0, 1, 4},
+    };
+    for (const Case& c : cases) {
+        NonlinearReport = NonlinearReportState{};
+        NonlinearReportState& r = NonlinearReport;
+        r.BeamZoneMaxShare[2] = c.beamLS;
+        r.BeamZoneMaxShare[3] = c.beamCP;
+        r.BeamZoneMaxShare[4] = c.beamCC;
+        r.ColumnZoneMaxShare[3] = c.colCP;
+        r.ColumnZoneMaxShare[4] = c.colCC;
+        r.TopStoreyColumnZoneMaxShare[3] = c.topCP;
+        r.JointColumnMaxShare[2] = c.both;
+        r.WorstVerticalZone = c.worst;
+        r.WorstVerticalMember = 1;
+        std::string text;
+        EXPECT_EQ(Decide(text), c.level) << c.name;
+    }
+}
+
+// The collapse case with a column CC share between 0.2 and 0.3: an empty
+// reason line, the verdict, "<%30 " with the ok mark on the column line.
+TEST_F(PerformanceDecisionOnDemo, CollapseLines) {
+    NonlinearReport.ColumnZoneMaxShare[4] = 0.25f;
+    std::string text;
+    EXPECT_EQ(Decide(text), 4);
+    EXPECT_NE(text.find(" Collapse case, shall need Resistance. Controlled damage performans zone ñ  "), std::string::npos) << text;
+    EXPECT_NE(text.find(" Column Vc ratio=%25.0<%30 ò"), std::string::npos) << text;
+}
+
+// The result code: 300 + level in record 1 of ".SMX", the rest of the record
+// as it was; a history without performance point stores nothing.
+TEST_F(PerformanceDecisionOnDemo, ResultCodeWrittenBackAlone) {
+    VR before;
+    rt::Get(model::VerticalRebarFileNo, 1, before);
+    std::string text;
+    EXPECT_EQ(Decide(text), 1);
+    VR after;
+    rt::Get(model::VerticalRebarFileNo, 1, after);
+    EXPECT_EQ(after.Get(VR::BuildingValue), 301);
+    for (std::size_t i = 0; i < VR::Size; ++i) {
+        if (i < 8 || i >= 12) {
+            ASSERT_EQ(after.data()[i], before.data()[i]) << i;
+        }
+    }
+
+    in.PerformancePointStepY = 0;
+    after.Set(VR::BuildingValue, 77);
+    rt::Put(model::VerticalRebarFileNo, 1, after);
+    text = PrintText([&] { PrintPerformanceDecision(in); });
+    EXPECT_NE(text.find(" The structure collapsed before the required performance was achieved."), std::string::npos);
+    rt::Get(model::VerticalRebarFileNo, 1, after);
+    EXPECT_EQ(after.Get(VR::BuildingValue), 77);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::nonlinear;
+
+// The closing sections on PDF pages through a print job (the performance
+// tab's dispatcher stood in by them), read back by pdftotext.
+TEST_F(PerformanceDecisionOnDemo, ClosingSectionsPrintedToPdf) {
+    NonlinearReportState& r = NonlinearReport;
+    r.StoreyBeamZoneCount[1][1][1] = 8;
+    r.StoreyBeamZoneCount[2][1][1] = 2;
+    r.StoreyColumnShear[1][1][0] = 100;
+    r.StoreyColumnShear[1][1][1] = 100;
+    r.StoreyColumnShear[1][1][5] = 100;
+    RetrofitMarks = RetrofitMarkState{};
+    RetrofitMarks.ColumnCheckFlags[1] = 2;
+    const DecisionInputState inputs = in;
+    RegisterChapter("PrintRetrofitChapters", [inputs](double) {
+        double brittle = 1;
+        PrintBrittleMembersToRetrofit(brittle);
+        PrintBeamDamagePercentages();
+        PrintColumnShearDistribution();
+        PrintPerformanceDecision(inputs);
+    });
+    const std::string pdf = dir.File("closing.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 4, message)) << message;
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(text.find("BUILDING PERFORMANCE"), std::string::npos) << text;
+    EXPECT_NE(text.find("BEAMS DAMAGE PERCANTAGE"), std::string::npos);
+    EXPECT_NE(text.find("Retrofitting needful brittle member"), std::string::npos);
+    EXPECT_NE(text.find("BUILDING PERFORMANCE RESULTS AT DD2 GROUND MOTION LEVEL:"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace dralip::test
