@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/dispatchers.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "platform/print/printer.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "model/settings/options_file.h"
@@ -70,6 +77,35 @@ TEST_F(ConcreteDamageLimitOnDemo, OutsideTheNewCodesNothingAndOptionsCleared) {
     PerformanceOptions.DamageLimitOptions = 15;
     EXPECT_EQ(PrintText([] { PrintConcreteDamageLimitReduction(0); }), "");
     EXPECT_EQ(PerformanceOptions.DamageLimitOptions, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The control printed to a PDF file, read back by pdftotext.
+TEST_F(ConcreteDamageLimitOnDemo, PrintedToPdf) {
+    common::Language.EnglishFlag = 1;
+    strain::PerformanceOptions.DamageLimitOptions = 7;
+    const std::string pdf = dir.File("damage_limit.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.PdfPrinterState = 1;
+    Engine.PdfJob = true;
+    Engine.OutputMode = OutputPrinter;
+    ASSERT_TRUE(RunPrintJobBody([] {
+        SetUpReportPrinter();
+        PrintPageHeader(1);
+        RunChapter("PrintConcreteDamageLimitReduction", 0);
+    }));
+    Engine.PdfJob = false;
+    Engine.OutputMode = OutputTextFile;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL ACCORDING TO THE SHEAR STRESS OF THE BEAMS"), std::string::npos);
+    EXPECT_NE(text.find("1.0207"), std::string::npos);
+    EXPECT_NE(text.find("0.715"), std::string::npos);
 }
 
 }  // namespace
