@@ -13,6 +13,7 @@
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
+#include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/outside/outside_performance_report.h"
@@ -84,7 +85,12 @@ TEST_F(OutsidePerformanceOnDemo, ReportInBothLanguages) {
 
 TEST_F(OutsidePerformanceOnDemo, GraphicPages) {
     common::Language.EnglishFlag = 1;
+    // The text file stores no chapter page; the graphic pages do.
+    ChapterIndexList[PerformanceReportChapter].StartPage = 0;
+    PrintText([] { RunChapter("PrintExternalPerformanceReport"); });
+    EXPECT_EQ(ChapterIndexList[PerformanceReportChapter].StartPage, 0);
     const std::string pages = PrintGraphic([] { RunChapter("PrintExternalPerformanceReport"); });
+    EXPECT_GT(ChapterIndexList[PerformanceReportChapter].StartPage, 0);
     const std::string path = dir.File("en.GPR");
     testing_support::WriteFile(path, pages);
     ExpectGoldenFile(path, "outside_performance", "outside_performance_en.GPR");
