@@ -18,6 +18,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/outside/outside_performance_report.h"
+#include "dralip/performance/strain/beam_hinge_table.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
@@ -182,9 +183,10 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
         PrintShearDuctilityCheck(2);
         PrintConcreteDamageLimitReduction(0);
         Engine.LineY += 10;
-        // The chord rotation picture, the member hinge tables, the ZUR
-        // tables, the building performance tables and the closing chapters
-        // are not built yet.
+        if (model::Model.BeamTotal >= 1) PrintBeamHingeStrainTable();
+        // The chord rotation picture, the column and panel hinge tables, the
+        // ZUR tables, the building performance tables and the closing
+        // chapters are not built yet.
         common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
         StrainReport.Displacements.reset();
         if (Engine.LineY > 20) {
