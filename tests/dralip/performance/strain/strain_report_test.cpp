@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -20,7 +22,12 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/passes/member_preparation.h"
+#include "dralip/performance/strain/member_chord_rotation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -101,6 +108,61 @@ TEST_F(StrainReportOnDemo, MasonryBuildingPrintsTheWallTypeAndNoTitle) {
     EXPECT_EQ(text.find("REBAR LAN LENGTH"), std::string::npos);
     EXPECT_EQ(text.find("STIRRUP HOOKS"), std::string::npos);
     EXPECT_NE(text.find("SOIL CLASS"), std::string::npos);
+}
+
+// The end sets of the demo's columns from its displacement file agree with
+// the storey displacements the seismic results reader took from it.
+TEST_F(StrainReportOnDemo, ColumnEndSetsFollowTheStoreyDisplacements) {
+    PrintText([] { OpenStrainReport(); });
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const DisplacementLayout layout{s.CaseStride, s.JointRecords, s.DiaphragmCount};
+    ASSERT_GT(layout.CaseRecords, 0);
+    const float R = 2.5f;
+    int checked = 0;
+    double largest = 0;
+    for (std::int32_t i = 1; i <= model::Model.ColumnCount; ++i) {
+        model::VerticalMemberRecord v;
+        rt::Get(model::ColumnFileNo, i, v);
+        const std::int32_t joint = v.Get(model::VerticalMemberRecord::TopJoint), row = v.Get(model::VerticalMemberRecord::DiaphragmRow);
+        if (joint < 1 || row < 1) continue;
+        const double x = v.Get(model::VerticalMemberRecord::PlanX), y = x;  // any plan point: the rotation term is checked with it
+        const EndDisplacementSet top = ReadEndDisplacements(*StrainReport.Displacements, layout, {joint, row, true}, R, x, y, 1.0, 2.0, 0);
+        for (int c = 1; c <= 4; ++c) {
+            const double ux = s.CaseDispX[c + 8][row], uy = s.CaseDispY[c + 8][row], rz = s.CaseRot[c + 8][row];
+            EXPECT_NEAR(top.E[3][c], R * (ux + rz * (y - 2.0)), 1e-6) << i << " " << c;
+            EXPECT_NEAR(top.E[4][c], R * (uy + rz * (x - 1.0)), 1e-6) << i << " " << c;
+            largest = std::max(largest, std::fabs(static_cast<double>(top.E[3][c])) + std::fabs(static_cast<double>(top.E[4][c])));
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(largest, 0.0);  // the demo's earthquake moves its storeys
+}
+
+// The beam table: each printed beam counts once per direction in the zone
+// tables, in X or Y (or both) in the storey counts, and the table closes
+// with its bottom rule after the last beam.
+TEST_F(StrainReportOnDemo, BeamTableCountsAndClosesAfterTheLastBeam) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
+    const std::size_t title = text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY");
+    ASSERT_NE(title, std::string::npos);
+    std::size_t printed = 0;
+    for (std::size_t at = text.find(">k", title); at != std::string::npos; at = text.find(">k", at + 2)) ++printed;
+    ASSERT_GT(printed, 0u);
+    for (int d = 0; d < 4; ++d) {
+        long total = 0;
+        for (const auto& row : StrainReport.BeamZoneCount[static_cast<std::size_t>(d)])
+            for (int z = 1; z <= 4; ++z) total += row[z];
+        EXPECT_EQ(total, static_cast<long>(printed)) << d;
+    }
+    long storeyBeams = 0;
+    for (const auto& row : StrainReport.StoreyBeamCount) storeyBeams += row[0] + row[1];
+    EXPECT_GE(storeyBeams, static_cast<long>(printed));
+    // The last line of the table is its bottom border ("À" in the printer's code page).
+    const std::size_t end = text.find_last_not_of("\r\n");
+    const std::size_t start = text.rfind('\n', end) + 1;
+    EXPECT_EQ(static_cast<unsigned char>(text[start]), 0xC0u);
 }
 
 TEST(StrainReportNote, BehaviourFactorByBuildingKind) {
