@@ -17,6 +17,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/strain/beam_hinge_table.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
@@ -183,19 +184,20 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
         PrintShearDuctilityCheck(2);
         PrintConcreteDamageLimitReduction(0);
         Engine.LineY += 10;
-        if (model::Model.BeamTotal >= 1) PrintBeamHingeStrainTable();
-        // The chord rotation picture, the column and panel hinge tables, the
-        // ZUR tables, the building performance tables and the closing
-        // chapters are not built yet.
+        // Not built yet: the chord rotation picture page before the beam
+        // table, and the column and panel tables after it.
         common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
+        if (model::Model.BeamTotal >= 1) PrintBeamHingeStrainTable();
         StrainReport.Displacements.reset();
         if (Engine.LineY > 20) {
             WriteTextLine("");
             Engine.LineY += 5;
         }
-    } else {
-        common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
+        if (StrainReport.ZurColumnCount >= 1 && StrainReport.ZurConfinedColumnCount >= 1) nonlinear::PrintZurColumnTables();
     }
+    // Not built yet: the building performance tables and results (not for
+    // a masonry-only building) and the closing chapters.
+    common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
 }
 
 }  // namespace dralip::strain
