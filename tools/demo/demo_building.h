@@ -146,6 +146,8 @@ struct BuildingSpec {
     // The first beam's and column's earthquake shears past both damage
     // limit reduction bounds (tools/demo/demo_outside_performance.cpp).
     bool damageLimitShears = false;
+    // The first beam's joint rotations of the four earthquake cases graded so its ends reach every strain zone (tools/demo/demo_outside_performance.cpp).
+    bool strainJointRotations = false;
     // The first column of structural steel (a material of steel class 7) with
     // its member mark set (tools/demo/demo_outside_performance.cpp).
     bool steelMember = false;

@@ -123,4 +123,39 @@ void WriteDamageLimitShears(const DemoBuilding& b, const std::string& basePath) 
     }
 }
 
+// BuildingSpec::strainJointRotations: the rotation of the first beam's two
+// joints about the beam's plan normal (the first two joint values of ".DIS")
+// in the earthquake cases 9 to 12 set to 0, 0.001, 0.003 and 0.005, so that
+// the beam's hinge ends take the strain zones from limited damage to
+// collapse.
+void WriteStrainJointRotations(const DemoBuilding& b, const std::string& basePath) {
+    if (!b.spec.strainJointRotations) return;
+    using B = model::BeamRecord;
+    const std::string path = basePath + ".DIS";
+    std::string dis = ReadBytes(path);
+    const std::size_t records = dis.size() / 4, S = records / CaseCount;
+    RecordPatch<B> beams(basePath + ".BEA");
+    std::int32_t joints[2] = {0, 0};
+    for (std::size_t n = 1; n <= beams.Count(); ++n) {
+        if (beams[n].Get(B::PanelRecord) > 0) continue;
+        joints[0] = beams[n].Get(B::StartNode);
+        joints[1] = beams[n].Get(B::EndNode);
+        break;
+    }
+    const float rotations[4] = {0.0f, 0.001f, 0.003f, 0.005f};
+    for (std::int32_t j : joints) {
+        if (j < 1) continue;
+        for (int k = 9; k <= 12; ++k) {
+            // Both rotation values, so the beam's plan direction does not matter.
+            for (int part = 1; part <= 2; ++part) {
+                const std::size_t record = (k - 1) * S + 3 * static_cast<std::size_t>(j - 1) + part;
+                if (record > records) continue;
+                const float v = part == 2 ? rotations[k - 9] : -rotations[k - 9];
+                std::memcpy(&dis[(record - 1) * 4], &v, 4);
+            }
+        }
+    }
+    WriteBytes(path, dis);
+}
+
 }  // namespace demo

@@ -298,6 +298,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.performResults) WritePerformResults(b, r.basePath);
         WritePerformLevels(b, r.basePath);
         WriteDamageLimitShears(b, r.basePath);
+        WriteStrainJointRotations(b, r.basePath);
         WriteSteelMemberMark(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {

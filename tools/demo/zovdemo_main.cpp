@@ -143,6 +143,7 @@
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
 // --pushover-point marks the performance point of the pushover history at step 5.
+// --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
 // --steel-member makes the first column structural steel with its member mark set.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
 // --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
@@ -221,7 +222,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
-                 "       [--perform-levels whole|failed] [--damage-limit-shears] [--steel-member]\n"
+                 "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--steel-member]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]]\n");
     return 2;
 }
@@ -611,6 +612,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--damage-limit-shears") {
             spec.damageLimitShears = true;
+            continue;
+        }
+        if (a == "--strain-joint-rotations") {
+            spec.strainJointRotations = true;
             continue;
         }
         if (a == "--steel-member") {

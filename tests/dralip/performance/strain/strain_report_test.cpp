@@ -42,6 +42,7 @@ protected:
         s.seismicCode = 6;
         s.polygonColumns = true;
         s.damageLimitShears = true;
+        s.strainJointRotations = true;  // the first beam's ends in every strain zone
         return s;
     }
 };
