@@ -12,13 +12,16 @@
 #include <QApplication>
 
 #include <filesystem>
+#include <functional>
 
 #include "bench/largest_building.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/strain/beam_hinge_table.h"
 #include "dralip/performance/strain/performance_options.h"
+#include "dralip/performance/strain/strain_report.h"
 #include "dralip/startup/print_startup.h"
 #include "model/project/project_model.h"
 #include "platform/rt/filetable.h"
@@ -43,7 +46,7 @@ struct StartedProject {
     }
 };
 
-void RunChapter(benchmark::State& state, const char* name, double argument, bool capacities = false) {
+void RunPrint(benchmark::State& state, const std::function<void()>& print, bool capacities) {
     const int storeys = static_cast<int>(state.range(0));
     static std::unique_ptr<StartedProject> started;
     static int startedStoreys = 0;
@@ -59,7 +62,7 @@ void RunChapter(benchmark::State& state, const char* name, double argument, bool
     for (auto _ : state) {
         dralip::strain::PerformanceOptions.DamageLimitOptions = 7;
         dralip::BeginNewOutputFile(out);
-        dralip::RunChapter(name, argument);
+        print();
         rt::Close(dralip::OutputFileNumber);
     }
     state.counters["columns"] = model::Model.ColumnTotal;
@@ -67,15 +70,28 @@ void RunChapter(benchmark::State& state, const char* name, double argument, bool
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
 }
 
+void RunChapter(benchmark::State& state, const char* name, double argument, bool capacities = false) {
+    RunPrint(state, [&] { dralip::RunChapter(name, argument); }, capacities);
+}
+
 void BM_OutsidePerformanceReport(benchmark::State& state) { RunChapter(state, "PrintExternalPerformanceReport", 0); }
 void BM_ConcreteDamageLimitControl(benchmark::State& state) { RunChapter(state, "PrintConcreteDamageLimitReduction", 0); }
 void BM_ImpactCapacityRatioControl(benchmark::State& state) { RunChapter(state, "PrintLinearPerformanceRatios", 0); }
 void BM_ShearDuctilityCheck(benchmark::State& state) { RunChapter(state, "PrintShearDuctilityCheck", 2, true); }
 
+// The strain report's opening and its beam table (one ".DIS" read, one pass over the beams).
+void BM_StrainReportBeamTable(benchmark::State& state) {
+    RunPrint(state, [] {
+        dralip::strain::OpenStrainReport();
+        dralip::strain::PrintBeamHingeStrainTable();
+    }, true);
+}
+
 BENCHMARK(BM_OutsidePerformanceReport)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ConcreteDamageLimitControl)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImpactCapacityRatioControl)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ShearDuctilityCheck)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StrainReportBeamTable)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
