@@ -20,6 +20,7 @@
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/strain/beam_hinge_table.h"
+#include "dralip/performance/strain/chord_rotation_picture.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
@@ -184,10 +185,10 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
         PrintShearDuctilityCheck(2);
         PrintConcreteDamageLimitReduction(0);
         Engine.LineY += 10;
-        // Not built yet: the chord rotation picture page before the beam
-        // table, and the column and panel tables after it.
-        common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
+        if (model::Model.BeamTotal - model::ResultFiles.PanelRecordCount >= 1) PrintChordRotationPage();
         if (model::Model.BeamTotal >= 1) PrintBeamHingeStrainTable();
+        // Not built yet: the column and panel tables.
+        common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
         StrainReport.Displacements.reset();
         if (Engine.LineY > 20) {
             WriteTextLine("");

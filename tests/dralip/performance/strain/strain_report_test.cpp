@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,9 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/passes/member_preparation.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/performance/strain/chord_rotation_picture.h"
 #include "dralip/performance/strain/member_chord_rotation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -164,6 +168,34 @@ TEST_F(StrainReportOnDemo, BeamTableCountsAndClosesAfterTheLastBeam) {
     const std::size_t end = text.find_last_not_of("\r\n");
     const std::size_t start = text.rfind('\n', end) + 1;
     EXPECT_EQ(static_cast<unsigned char>(text[start]), 0xC0u);
+}
+
+// The chord rotation picture: on the graphic pages as the page list's next
+// picture on a page of its own, the text file without it.
+TEST_F(StrainReportOnDemo, ChordRotationPictureOnGraphicPages) {
+    const QImage picture = ChordRotationPicture();
+    ASSERT_EQ(picture.size(), QSize(752, 172));
+    int dark = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 200);
+    if (const char* keep = std::getenv("ZOV_KEEP_PICTURE")) picture.save(keep);
+    std::int32_t before = 0;
+    const std::string pages = PrintGraphic([&] {
+        OpenStrainReport();
+        PrintPageHeader(1);  // what the picture's own page starts with
+        before = Pages.PicturesLoaded;
+        PrintChordRotationPage();
+    });
+    EXPECT_EQ(Pages.PicturesLoaded, before + 1);
+    EXPECT_EQ(Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)].size(), QSize(752, 172));
+    const std::string text = PrintText([] {
+        OpenStrainReport();
+        const double y = Engine.LineY;
+        PrintChordRotationPage();
+        EXPECT_LE(Engine.LineY, y + 1);  // no picture, no room kept for it
+    });
+    EXPECT_FALSE(pages.empty());
 }
 
 TEST(StrainReportNote, BehaviourFactorByBuildingKind) {
