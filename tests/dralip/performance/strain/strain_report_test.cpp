@@ -18,11 +18,13 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
+#include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/passes/member_preparation.h"
+#include "dralip/engine/dispatchers.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/performance/strain/chord_rotation_picture.h"
@@ -31,6 +33,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -196,6 +199,31 @@ TEST_F(StrainReportOnDemo, ChordRotationPictureOnGraphicPages) {
         EXPECT_LE(Engine.LineY, y + 1);  // no picture, no room kept for it
     });
     EXPECT_FALSE(pages.empty());
+}
+
+// The report printed to a PDF file: the picture page before the beam
+// table, read back by pdftotext and pdfinfo.
+TEST_F(StrainReportOnDemo, PrintedToPdf) {
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 7;
+    const std::string pdf = dir.File("strain_report.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.PdfPrinterState = 1;
+    Engine.PdfJob = true;
+    Engine.OutputMode = OutputPrinter;
+    ASSERT_TRUE(RunPrintJobBody([] {
+        SetUpReportPrinter();
+        PrintStrainPerformanceReport(0);
+    }));
+    Engine.PdfJob = false;
+    Engine.OutputMode = OutputTextFile;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
+    EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    EXPECT_NE(text.find("42.558"), std::string::npos);  // the first beam's steel strain in CP
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:"), std::string::npos);
 }
 
 TEST(StrainReportNote, BehaviourFactorByBuildingKind) {
