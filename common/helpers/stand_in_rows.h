@@ -37,8 +37,8 @@
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
     X(PrintDriftAndBuildingPerformanceTables, 69, C, "KAT ÖTELEMESİ VE BİNA PERFORMANS TABLOLARI", "DRIFT CHECK AND BUILDING PERFORMANCE TABLES") \
     X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
-    X(PrintExternalPerformanceReport, 71, C, "PERFORMANS ÖZET RAPORU", "PERFORMANCE SHORT REPORT")            \
     /* Printing program: routines the chapters call */                                                           \
+    X(WallColumnCapacity, 61, P, "Perde moment kapasite oranı ve dinamik büyütme", "The wall panel moment ratio and dynamic amplification") \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
     X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")

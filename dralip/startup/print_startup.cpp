@@ -29,6 +29,8 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
+#include "dralip/performance/outside/outside_performance_report.h"
+#include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/plan/slab_span.h"
 #include "dralip/plan/slab_weight.h"
 
@@ -212,6 +214,8 @@ StartResult StartPrinter(const std::string& programFolder) {
         retrofit::RegisterRetrofitChapters();
         risk::RegisterRiskChapters();
         fea::RegisterFeaChapters();
+        outside::RegisterOutsidePerformanceChapters();
+        strain::RegisterStrainPerformanceChapters();
         RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();

@@ -502,6 +502,9 @@ constexpr NamedSetting Rows[] = {
     {"AciFlexureFactor", 0.9, "stair slab section design under ACI 318: the strength reduction factor for flexure"},
     {"DamageLimitOptions", 1, "performance chapters: bit values 1 columns, 2 shear-wall panels, 4 beams reduce the concrete damage limits by the shear stress (Cb); 8 runs the plastic rotation upper-limit control"},
     {"CapacityWallShearFactorOption", 0, "capacity ratio tables: above 0 magnifies a wall panel column's shear by its wall shear factors (under the seismic code index 5)"},
+    // Outside performance short report.
+    {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
+    {"GravityLoadFactor", 1, "shear ductility check of an existing building: the factor f of the gravity end moments (the second group of the project's packed load factors / 100)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -140,6 +140,17 @@ struct BuildingSpec {
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged") replaces the level-2 file.
     bool performResults = false;
+    // The outside analysis's results of DD1, DD2 and DD4 (DD3 missing; DD4 a
+    // failed analysis with performLevelsFailed), tools/demo/demo_outside_performance.cpp.
+    bool performLevels = false, performLevelsFailed = false;
+    // The first beam's and column's earthquake shears past both damage
+    // limit reduction bounds (tools/demo/demo_outside_performance.cpp).
+    bool damageLimitShears = false;
+    // The first beam's joint rotations of the four earthquake cases graded so its ends reach every strain zone (tools/demo/demo_outside_performance.cpp).
+    bool strainJointRotations = false;
+    // The first column of structural steel (a material of steel class 7) with
+    // its member mark set (tools/demo/demo_outside_performance.cpp).
+    bool steelMember = false;
     // The pushover history marks its performance point (state 0) at step 5.
     bool pushoverPoint = false;
     std::string performVariant = "";

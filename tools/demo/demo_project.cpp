@@ -135,6 +135,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.structuralWalls) AddWallColumns(b);
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
+        MarkOutsidePerformanceRun(b);
+        MarkSteelMember(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabSheetVariants) AddSlabSheetVariants(b);
@@ -302,6 +304,10 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
         if (spec.memberPerformance && spec.retrofitColumns && spec.existing) WriteMemberPerformanceResults(b, r.basePath);
+        WritePerformLevels(b, r.basePath);
+        WriteDamageLimitShears(b, r.basePath);
+        WriteStrainJointRotations(b, r.basePath);
+        WriteSteelMemberMark(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

@@ -157,6 +157,13 @@ void WriteCapacityDamage(const DemoBuilding& b, const std::string& basePath);
 // (variant "" whole, "failed", "old-version", "damaged"), and the three levels.
 std::string PerformResultFileBytes(const DemoBuilding& b, int level, const std::string& variant);
 void WritePerformResults(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::performLevels: the project marked and the four level files.
+void MarkOutsidePerformanceRun(const DemoBuilding& b);
+void WritePerformLevels(const DemoBuilding& b, const std::string& basePath);
+void WriteDamageLimitShears(const DemoBuilding& b, const std::string& basePath);
+void WriteStrainJointRotations(const DemoBuilding& b, const std::string& basePath);
+void MarkSteelMember(const DemoBuilding& b);
+void WriteSteelMemberMark(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::riskyBuilding: the assessment bits, walls and openings in the
 // filled model, and the report summary file.
 void AddRiskyBuilding(const DemoBuilding& b);

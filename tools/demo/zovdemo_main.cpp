@@ -149,6 +149,10 @@
 // --construction-stages writes the dead load's construction-stage files
 // (".SQCd", ".SQCb", ".SQCc").
 // --pushover-point marks the performance point of the pushover history at step 5.
+// --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
+// --steel-member makes the first column structural steel with its member mark set.
+// --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
+// --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
 // --perform-results whole|failed|old-version|damaged writes the outside
 // performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than
 // whole replaces the level-2 file by a failed, version-5 or damaged one.
@@ -232,6 +236,7 @@ int Usage() {
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--steel-member]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--risk-check]\n");
     return 2;
@@ -638,6 +643,18 @@ int main(int argc, char** argv) {
             spec.capacityCurves = spec.rebarLibraries = true;
             continue;
         }
+        if (a == "--damage-limit-shears") {
+            spec.damageLimitShears = true;
+            continue;
+        }
+        if (a == "--strain-joint-rotations") {
+            spec.strainJointRotations = true;
+            continue;
+        }
+        if (a == "--steel-member") {
+            spec.steelMember = true;
+            continue;
+        }
         if (a == "--zur-wraps") {
             spec.existing = spec.polygonColumns = spec.rebarLibraries = spec.zurWraps = true;
             continue;
@@ -729,6 +746,11 @@ int main(int argc, char** argv) {
             if (variant != "whole" && variant != "failed" && variant != "old-version" && variant != "damaged") return Usage();
             spec.performResults = true;
             spec.performVariant = variant == "whole" ? std::string() : variant;
+        }
+        else if (a == "--perform-levels") {
+            if (std::string(v) != "whole" && std::string(v) != "failed") return Usage();
+            spec.performLevels = true;
+            spec.performLevelsFailed = std::string(v) == "failed";
         }
         else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();

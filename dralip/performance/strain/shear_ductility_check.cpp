@@ -1,0 +1,631 @@
+#include "dralip/performance/strain/shear_ductility_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
+#include "common/helpers/stand_ins.h"
+#include "common/helpers/work_polygon.h"
+#include "dralip/chapters/capacity/capacity_curve.h"
+#include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/engine/line_writer.h"
+#include "dralip/engine/member_order.h"
+#include "dralip/engine/number_fields.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_paths.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/column_capacity_shear.h"
+#include "dralip/performance/nonlinear/hinge_forces.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "dralip/performance/strain/polygon_column_section.h"
+#include "dralip/plan/column_shear_section.h"
+#include "dralip/plan/member_bar_lines.h"
+#include "engineering/joints/column_clear_heights.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::strain {
+
+bool BeamShearBrittle(float vdl, float vrl, float vdr, float vrr, float ve, float vmax, bool nonlinearResults) {
+    bool brittle = false;
+    if (!nonlinearResults && !(vmax > ve)) brittle = true;
+    if (vdl > vrl || vdr > vrr) brittle = true;
+    return brittle;
+}
+
+namespace {
+
+using common::LangText;
+using seismic::Line;
+using B = model::BeamRecord;
+using K = model::BeamRebarRecord;
+using V = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+constexpr std::uint8_t BrittleMark = 2;
+// Load cases are numbered from 1: G 1, Q 2, the seismic entries 8..11 cases 9..12.
+constexpr int G = 1, Q = 2;
+int Case(int entry) { return entry + 1; }
+
+struct Run {
+    bool Nonlinear = false;            // nonlinear results and the nonlinear report
+    bool NonlinearResults = false;     // the project has them
+    std::int32_t Kind = 2;
+    float Rx = 0, Ry = 0;
+    double N = 1, F = 1;               // live-load and gravity load factors
+    double Cover = 0;
+    double Brittle = 0;
+    float ForceUnit = 1, MomentUnit = 1;
+};
+
+// A rule over the widths of a header line: "¡" the boundaries.
+std::string RuleOf(const std::string& header, const char* left, const char* join, const char* right, int split, const char* splitChar) {
+    std::string s;
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        const bool boundary = header[k] == static_cast<char>(0xA1);  // "¡"
+        if (k == 0) s += left;
+        else if (k + 1 == header.size()) s += right;
+        else if (boundary) s += join;
+        else if (static_cast<int>(k) == split) s += splitChar;
+        else s += "Ä";
+    }
+    return s;
+}
+
+struct Table {
+    std::string Top, First, Between, Bottom, Header;
+    void Head() const {
+        Line(Top);
+        Line(Header);
+        Line(First);
+    }
+};
+
+float Fck() {
+    const common::MaterialState& s = common::Materials;
+    return common::ConcreteStrength(s.CurrentConcreteClass);
+}
+float Fy() { return common::SteelStrength(common::Materials.CurrentSteelClass); }
+double KnowledgeFactor(std::int32_t material) {
+    return material == 0 ? 1.0 : (model::Model.Setting7_7 != 0 ? model::Model.Setting7_7 : 1.0);
+}
+
+void Mark(std::uint8_t& flags, bool set) {
+    if (set) flags = static_cast<std::uint8_t>(flags | BrittleMark);
+}
+
+// ---- Beams ----
+
+void BeamTable(Run& run) {
+    const model::ProjectModel& m = model::Model;
+    const std::string unit = model::Options.ForceUnitText.find("kN") != std::string::npos ? "  (kN,m)" : "  (t,m)";
+    PrintLine(LangText("KİRİŞLERİN KESME DAYANIM (SÜNEK/GEVREK) KONTROLU", "BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK") + unit, Engine.LineX,
+              Engine.LineY, 10, 1);
+    if (SeismicCodeIndex() == 6) {
+        if (run.Nonlinear) {
+            Line(LangText("TBDY 2018-7.4.5.1 nonlineer analiz moment ve kesme kuvvetlerine göre yapılmıştır.",
+                          "TBDY 2018-7.4.5.1 nonlinear analysis was made according to moment and shear forces."),
+                 8, 0, 4);
+        } else {
+            Line("TBDY 2018-7.4.5.1" + LangText(" maddesi koşullarına göre hesaplanmıştır.", " calculated according to the conditions of the item."), 8, 0, 4);
+            Line("Ve = (Mpi + Mpj) / Ln      (7.5)", 8, 0, 4);
+        }
+    }
+    const std::string header =
+        !run.NonlinearResults
+            ? LangText("¡KİRİŞ     ¡   Mdl  ¡   Mdr  ¡  Vdl      Vrl    ¡  Vdr      Vrr    ¡Ve < 0.85·bw·d·ûfck ¡SN/GV ¡",
+                       "¡BEAM      ¡   Mdl  ¡   Mdr  ¡  Vdl      Vrl    ¡  Vdr      Vrr    ¡Ve < 0.85·bw·d·ûfck ¡DC/BR ¡")
+            : LangText("¡KİRİŞ     ¡   Mdl  ¡   Mdr  ¡  Vdl      Vrl    ¡  Vdr      Vrr    ¡SN/GV ¡",
+                       "¡BEAM      ¡   Mdl  ¡   Mdr  ¡  Vdl      Vrl    ¡  Vdr      Vrr    ¡DC/BR ¡");
+    const Table t{RuleOf(header, "Ú", "Â", "¿", -1, ""), RuleOf(header, "Ã", "Å", "´", 8, "Â"), RuleOf(header, "Ã", "Å", "´", 8, "Å"),
+                  RuleOf(header, "À", "Á", "Ù", 8, "Á"), header};
+    t.Head();
+    auto& rows = linear::LinearCapacity.BeamCapacityTable;
+    auto& marks = nonlinear::RetrofitMarks.BeamCheckFlags;
+    const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, 30001), lineMembers = m.BeamTotal;
+    const bool rigid = model::NamedSettingValue("CapacityRigidZoneBeams") != 0;
+    const double reduction = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    bool openAfterBreak = false;
+    for (std::int32_t i = 1; i <= beams; ++i) {
+        B rec;
+        rt::Get(model::BeamFileNo, i, rec);
+        if (rec.Get(B::PanelRecord) >= 1) continue;
+        const model::BeamEntry& row = m.BeamTable[i];
+        common::SetElementMaterial(row.MaterialNumber);
+        if (static_cast<std::size_t>(i) >= rows.size()) continue;
+        const linear::BeamCapacityRow& cap = rows[static_cast<std::size_t>(i)];
+        std::int32_t p = cap.ChainEnd;
+        if (p < i || p > beams) p = i;
+        B end;
+        rt::Get(model::BeamFileNo, p, end);
+        if (rec.Get(B::StartColumn) + end.Get(B::EndColumn) == 0) continue;
+        const double L = cap.ClearSpan;
+        if (!(L > 0)) continue;  // a beam without span has no shear from its moments
+        if (run.Nonlinear) {
+            B a, b;
+            rt::Get(model::BeamFileNo, lineMembers + i, a);
+            rt::Get(model::BeamFileNo, lineMembers + p, b);
+            for (int e = 8; e <= 11; ++e) {
+                rec.Set(B::LeftMoment, Case(e), a.Get(B::LeftMoment, Case(e)));
+                rec.Set(B::LeftShear, Case(e), a.Get(B::LeftShear, Case(e)));
+                end.Set(B::RightMoment, Case(e), b.Get(B::RightMoment, Case(e)));
+                end.Set(B::RightShear, Case(e), b.Get(B::RightShear, Case(e)));
+            }
+        }
+        const double n = run.N, f = run.F;
+        double mgl = (rec.Get(B::LeftMoment, G) + n * rec.Get(B::LeftMoment, Q)) * f;
+        double mgr = (end.Get(B::RightMoment, G) + n * end.Get(B::RightMoment, Q)) * f;
+        if (rigid && !run.NonlinearResults) {
+            mgl -= cap.EndZoneI * (rec.Get(B::LeftShear, G) + n * rec.Get(B::LeftShear, Q)) * f;
+            mgr -= cap.EndZoneJ * (end.Get(B::RightShear, G) + n * end.Get(B::RightShear, Q)) * f;
+        }
+        K bars;
+        rt::Get(model::BeamRebarFileNo, i, bars);
+        double factor = 1;
+        if (!(run.Kind == 2 && row.MaterialNumber == 0)) {
+            model::ExistingRebar.CorrosionPercent = 0;
+            combined::ApplyMedRecord(0, i, &bars, nullptr);
+            factor = (1 - reduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
+        }
+        const double fck = Fck(), fctk = 1.106 * std::sqrt(fck), fy = Fy();
+        const model::BeamEntry& last = m.BeamTable[p];
+        const double vcl = 0.65 * fctk * row.Width * (row.Depth - run.Cover) / 1000;
+        const double vcr = 0.65 * fctk * last.Width * (last.Depth - run.Cover) / 1000;
+        double d = bars.Get(K::StirrupDiameter), spacing = bars.Get(K::StirrupSpacing);
+        if (d == 0 || spacing == 0) d = 8, spacing = 25;
+        const double zone = bars.Get(K::StirrupSpacing2);
+        const double s = zone > 0 && zone < spacing ? zone : spacing;
+        const double asw = 2.0 * bars.Get(K::StirrupSets) * 0.00785 * d * d;
+        const double vw = factor * asw * fy * (row.Depth - run.Cover) / s / 1000;
+        const double kf = KnowledgeFactor(row.MaterialNumber);
+        const float vrl = static_cast<float>((vcl + vw) * kf), vrr = static_cast<float>((vcr + vw) * kf);
+        const float vmax = static_cast<float>(8.66745 * std::sqrt(fck / 10) * row.Width * (row.Depth - run.Cover) / 1000);
+        const std::string member = "¡" + common::ElementLetter("K") + (seismic::MemberLabel(row.Number, m.BeamDivisor) + "    ").substr(0, 6) + "¡";
+        std::uint8_t& flags = marks[i];
+        flags = static_cast<std::uint8_t>(flags & ~BrittleMark);
+        int k = 0;
+        static constexpr const char* Directions[5] = {"", "+X", "-X", "+Y", "-Y"};
+        for (int g = 1; g <= 4; ++g) {
+            const bool x = g <= 2;
+            if (run.Nonlinear) {
+                linear::LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(i)].EndMomentI[static_cast<std::size_t>(g)] = rec.Get(B::LeftMoment, Case(7 + g));
+                linear::LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(i)].EndMomentJ[static_cast<std::size_t>(g)] = end.Get(B::RightMoment, Case(7 + g));
+            }
+            if ((x ? cap.DirectionShareX : cap.DirectionShareY) <= 0.2f) continue;
+            ++k;
+            const std::string first = k == 1 ? member : k == 2 ? "¡L=" + FieldNum(L, 5, 2) + "¡" : "¡       ¡";
+            const double R = run.Nonlinear ? 1.0 : (x ? run.Rx : run.Ry);
+            const double c = run.Nonlinear ? 1.0 : (g == 1 || g == 3 ? 1.0 : -1.0);
+            const double vgl = std::fabs(rec.Get(B::LeftShear, G) + n * rec.Get(B::LeftShear, Q));
+            const double vgr = std::fabs(end.Get(B::RightShear, G) + n * end.Get(B::RightShear, Q));
+            double vd1l = 0, vd1r = 0;
+            if (run.Nonlinear) {
+                vd1l = std::fabs(rec.Get(B::LeftShear, Case(7 + g))) + vgl;
+                vd1r = std::fabs(end.Get(B::RightShear, Case(7 + g))) + vgr;
+            } else {
+                const double ve = std::fabs(cap.EndMomentI[static_cast<std::size_t>(g)] + cap.EndMomentJ[static_cast<std::size_t>(g)]) / L;
+                vd1l = std::fabs(ve + vgl);
+                vd1r = std::fabs(ve + vgr);
+            }
+            const int e1 = x ? 8 : 10;
+            double mel = 0, mer = 0;
+            if (run.Nonlinear) {
+                mel = rec.Get(B::LeftMoment, Case(7 + g));
+                mer = end.Get(B::RightMoment, Case(7 + g));
+            } else {
+                mel = R * std::max(std::fabs(rec.Get(B::LeftMoment, Case(e1))), std::fabs(rec.Get(B::LeftMoment, Case(e1 + 1))));
+                mer = R * std::max(std::fabs(end.Get(B::RightMoment, Case(e1))), std::fabs(end.Get(B::RightMoment, Case(e1 + 1))));
+            }
+            if (rigid && !run.NonlinearResults) {
+                const double v = (mel + mer) / L;
+                mel -= cap.EndZoneI * v;
+                mer -= cap.EndZoneJ * v;
+            }
+            const double mdl = c * mgl + mel, mdr = c * mgr + mer;
+            const double vel = std::max(std::fabs(rec.Get(B::LeftShear, Case(e1))), std::fabs(rec.Get(B::LeftShear, Case(e1 + 1))));
+            const double ver = std::max(std::fabs(end.Get(B::RightShear, Case(e1))), std::fabs(end.Get(B::RightShear, Case(e1 + 1))));
+            const double vd2l = std::fabs(rec.Get(B::LeftShear, G) + n * rec.Get(B::LeftShear, Q) + c * R * vel);
+            const double vd2r = std::fabs(end.Get(B::RightShear, G) + n * end.Get(B::RightShear, Q) + c * R * ver);
+            const float vdl = static_cast<float>(std::min(vd1l, vd2l)), vdr = static_cast<float>(std::min(vd1r, vd2r));
+            const float ve = std::max(vdl, vdr);
+            const bool brittle = BeamShearBrittle(vdl, vrl, vdr, vrr, ve, vmax, run.NonlinearResults);
+            if (!run.NonlinearResults && vmax < ve) Mark(flags, true);
+            if (vdl > vrl || vdr > vrr) Mark(flags, true);
+            const float fu = run.ForceUnit, mu = run.MomentUnit;
+            std::string text = first + Directions[g] + "¡" + FieldNum(mdl * mu, 7, 2) + " ¡" + FieldNum(mdr * mu, 7, 2) + " ¡" +
+                               FieldNum(vdl * fu, 6, 2) + (vdl > vrl ? " > " : " < ") + FieldNum(vrl * fu, 6, 2) + (vdl > vrl ? " ñ" : " ò") + " ¡" +
+                               FieldNum(vdr * fu, 6, 2) + (vdr > vrr ? " > " : " < ") + FieldNum(vrr * fu, 6, 2) + (vdr > vrr ? " ñ" : " ò") + " ¡";
+            if (!run.NonlinearResults)
+                text += FieldNum(ve * fu, 7, 2) + (vmax < ve ? " > " : " < ") + FieldNum(vmax * fu, 7, 2) + (vmax < ve ? " ñ" : " ò") + " ¡";
+            text += (brittle ? LangText("GV", "BR") : LangText("SN", "DC")) + " " + (brittle ? " ñ" : " ò") + " ¡";
+            Line(text);
+        }
+        if ((flags & BrittleMark) != 0) run.Brittle += 1;
+        if (seismic::PastPageBottom(15)) {
+            Line(t.Bottom);
+            PrintPageHeader(1);
+            t.Head();
+            openAfterBreak = true;
+        } else {
+            Line(p + 1 <= beams ? t.Between : t.Bottom);
+            openAfterBreak = false;
+        }
+        i = p;
+    }
+    if (openAfterBreak) Line(t.Bottom);
+    Engine.LineY += 6;
+}
+
+// ---- Columns and panels ----
+
+struct Resistance {
+    double VrX = 0, VrY = 0, VfX = 0, VfY = 0;
+};
+
+void ZurShares(const VR& bars, double wX, double wY, double& vfX, double& vfY) {
+    vfX = vfY = 0;
+    const int product = bars.Get(VR::ZurProduct), layers = bars.Get(VR::ZurLayers);
+    if (product == 0 || layers == 0 || !model::BarLibraries.ZurTable.InRange(product)) return;
+    const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
+    const double ef = std::min(0.5 * z.Elongation, 0.004);
+    vfX = layers * 2 * z.Thickness * 10 * z.Modulus * ef * wX / 10000;
+    vfY = layers * 2 * z.Thickness * 10 * z.Modulus * ef * wY / 10000;
+}
+
+// The row of a column or panel whose shear area is 0.
+std::string NoAreaRow(const char* letter, std::int32_t number, std::int32_t divisor, std::int32_t material, bool nonlinearResults) {
+    const auto cell = [](int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-¡"; };
+    std::string text = "¡" + common::ElementLetter(letter) + (seismic::MemberLabel(number, divisor) + "     ").substr(0, 6) + "¡" + "  E" +
+                       std::to_string(material + 1) + "  ¡";
+    for (int k = 0; k < 2; ++k) text += cell(8) + cell(8) + cell(9);
+    if (!nonlinearResults) text += cell(20);
+    return text + cell(7);
+}
+
+std::string VerdictCell(bool brittle) { return brittle ? LangText("GV", "BR") + " ñ" : LangText("SN", "DC") + " ò"; }
+
+// The moment capacity of a column for a direction at an axial force, read
+// off its ten-point capacity curve.
+double CurveMoment(std::int32_t column, int direction, double n) {
+    capacity::ReadColumnCapacityCurves(column);
+    int outside = 0;
+    return capacity::InterpolateCurve10(direction, n, outside);
+}
+
+void VerticalTable(Run& run) {
+    const model::ProjectModel& m = model::Model;
+    if (seismic::PastPageBottom(100)) PrintPageHeader(1);
+    const std::string unit = model::Options.ForceUnitText.find("kN") != std::string::npos ? "  (kN,m)" : "  (t,m)";
+    Line(LangText("KOLONLARIN KESME DAYANIM (SÜNEK/GEVREK) KONTROLU", "COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK") + unit, 10, 1);
+    if (SeismicCodeIndex() == 6) {
+        if (run.Nonlinear) {
+            Line(LangText("TBDY 2018-7.3.7.1 nonlineer analiz moment ve kesme kuvvetlerine göre yapılmıştır.",
+                          "TBDY 2018-7.3.7.1 nonlinear analysis was made according to moment and shear forces."),
+                 8, 0, 4);
+        } else {
+            Line("TBDY 2018-7.3.7.2" + LangText(" maddesi koşullarına göre hesaplanmıştır.", " calculated according to the conditions of the item."), 8, 0, 4);
+            Line("Ve = (Mpi + Mpj) / Ln      (7.5)");
+        }
+    }
+    const std::string header =
+        !run.NonlinearResults
+            ? LangText("¡KOLON  ¡ Malz.¡ Ve(+X) ¡ Ve(-X) ¡    VrX  ¡ Ve(+Y) ¡ Ve(-Y) ¡    VrY  ¡ Ve < 0.85·Aw·ûfck  ¡ SN/GV ¡",
+                       "¡COLUMN ¡ Matr.¡ Ve(+X) ¡ Ve(-X) ¡    VrX  ¡ Ve(+Y) ¡ Ve(-Y) ¡    VrY  ¡ Ve < 0.85·Aw·ûfck  ¡ DC/BR ¡")
+            : LangText("¡KOLON  ¡ Malz.¡ Ve(+X) ¡ Ve(-X) ¡    VrX  ¡ Ve(+Y) ¡ Ve(-Y) ¡    VrY  ¡ SN/GV ¡",
+                       "¡COLUMN ¡ Matr.¡ Ve(+X) ¡ Ve(-X) ¡    VrX  ¡ Ve(+Y) ¡ Ve(-Y) ¡    VrY  ¡ DC/BR ¡");
+    const Table t{RuleOf(header, "Ú", "Â", "¿", -1, ""), RuleOf(header, "Ã", "Å", "´", -1, ""), "", RuleOf(header, "À", "Á", "Ù", -1, ""), header};
+    t.Head();
+    const float fu = run.ForceUnit;
+    const double columnReduction = model::NamedSettingValue("ColumnRebarLossPercent");
+    const double wallReduction = model::NamedSettingValue("WallRebarLossPercent");
+    const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
+    auto& marks = nonlinear::RetrofitMarks.ColumnCheckFlags;
+    const auto& capRows = linear::LinearCapacity.ColumnCapacityTable;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        const model::ColumnEntry& row = m.ColumnTable[i];
+        common::SetElementMaterial(row.MaterialNumber);
+        common::Materials.CurrentConcreteFactor = 1;
+        common::Materials.CurrentSteelFactor = 1;
+        const std::int32_t kindOfMaterial = common::Materials.CurrentSteelClass;
+        if (kindOfMaterial == 6 || kindOfMaterial == 8) continue;
+        V rec;
+        VR bars;
+        rt::Get(model::ColumnFileNo, i, rec);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        model::WorkBuffers.Vertical[0] = rec;
+        const std::int32_t position = model::MemberInStorey(row.Number, divisor);
+        const ColumnShearSectionValues section =
+            ColumnShearSection(i, position, rec, bars, joints::JointSettings.ColumnCover, joints::JointSettings.TieSpacingLimit, joints::JointSettings.TieLegFactor);
+        const double aw = section.Area;
+        if (!(aw > 0)) {
+            // A section without area has no shear values: its cells show "-".
+            Line(NoAreaRow("S", row.Number, divisor, row.MaterialNumber, run.NonlinearResults));
+            continue;
+        }
+        double legsX = section.Legs1, legsY = section.Legs2;
+        const double dX = section.Size1, dY = section.Size2;
+        double H = rec.Get(V::Height);
+        if (H < 0.2) H = 1.0;
+        double lnX = 0, lnY = 0;
+        float limX = 0, limY = 0;
+        engineering::ColumnClearHeights(i, joints::PrintedInfillWallOption(), lnX, lnY, limX, limY);
+        if (limX > 0 && static_cast<float>(lnX) > limX) lnX = limX;
+        if (limY > 0 && static_cast<float>(lnY) > limY) lnY = limY;
+        const std::int32_t wallColumn = rec.Get(V::WallDirection);
+        const double reduction = wallColumn != 0 ? wallReduction : columnReduction;
+        double factor = 1, wX = row.SizeX, wY = row.SizeY;
+        const std::int32_t kind = ColumnSectionKind(i);
+        if (kind == 3) {
+            const common::WorkPolygonState& w = common::WorkPolygon;
+            double sx = 0, sy = 0;
+            for (std::int32_t k = 1; k < w.WorkPolygonCount; ++k) {
+                sx += std::fabs(w.WorkPolygonX[k + 1] - w.WorkPolygonX[k]);
+                sy += std::fabs(w.WorkPolygonY[k + 1] - w.WorkPolygonY[k]);
+            }
+            wX = sx / 2, wY = sy / 2;
+            if (!(run.Kind == 2 && row.MaterialNumber == 0)) {
+                model::ExistingRebar.CorrosionPercent = 0;
+                LoadPolygonColumnSection(i, row.MaterialNumber);
+                factor = (1 - reduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
+            }
+        } else if (!(run.Kind == 2 && row.MaterialNumber == 0)) {
+            model::ExistingRebar.CorrosionPercent = 0;
+            combined::ApplyMedRecord(1, i, nullptr, &bars);
+            factor = (1 - reduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
+            const std::int32_t code = bars.Get(VR::TieLegCode), layout = bars.Get(VR::LayoutSide);
+            if (kind == 1 && code > 0) {
+                const double b = row.SizeX, h = row.SizeY;
+                if (b < h || (b == h && layout == 2)) legsX = 2 * (code % 10) + 2, legsY = 2 * (code / 10) + 2;
+                else if (h < b || (b == h && layout == 1)) legsX = 2 * (code / 10) + 2, legsY = 2 * (code % 10) + 2;
+                else legsX = legsY = 2;
+            }
+        }
+        legsX = std::max(legsX, 2.0);
+        legsY = std::max(legsY, 2.0);
+        const double fck = Fck(), fctk = 1.106 * std::sqrt(fck), fy = Fy();
+        const double vc = aw > 0 ? 0.65 * fctk * aw / 1000 * (1 + 0.7 * (rec.Get(V::AxialForce, G) + rec.Get(V::AxialForce, Q)) / aw) : 0.0;
+        const double tieD = bars.Get(VR::TieDiameter), spacing = bars.Get(VR::TieSpacing), zone = bars.Get(VR::TieSpacingConfined);
+        double s = zone > 0 && zone < spacing ? zone : spacing;
+        if (s == 0) s = 25;
+        const double aswX = legsX * 0.00785 * tieD * tieD, aswY = legsY * 0.00785 * tieD * tieD;
+        const double f2 = row.MaterialNumber != 0 ? factor : 1.0;
+        const double vwX = f2 * aswX * dX * fy / s / 1000, vwY = f2 * aswY * dY * fy / s / 1000;
+        const double kf = KnowledgeFactor(row.MaterialNumber);
+        Resistance r;
+        if (section.WallFlag == 1) r.VrX = (vc + vwX) * kf, r.VrY = (vc + vwY) * kf;
+        else r.VrX = (vwX + 0.8 * vc) * kf, r.VrY = (vwY + 0.8 * vc) * kf;
+        const double vlim = 0.85 * aw * std::sqrt(fck / 10) / 100;
+        const double vprt = 8.66745 * std::sqrt(fck / 10) * aw / 1000;
+        ZurShares(bars, wX, wY, r.VfX, r.VfY);
+        r.VrX += r.VfX;
+        r.VrY += r.VfY;
+        std::uint8_t& flags = marks[i];
+        flags = static_cast<std::uint8_t>(flags & ~BrittleMark);
+        double n = run.N;
+        float rx = run.Rx, ry = run.Ry;
+        if (run.Nonlinear) {
+            V second;
+            rt::Get(model::ColumnFileNo, columns + i, second);
+            for (const model::CaseArray a : {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY, V::ShearX, V::ShearY})
+                for (int e = 8; e <= 11; ++e) rec.Set(a, Case(e), second.Get(a, Case(e)));
+            rx = ry = 1;
+        }
+        const double ng = rec.Get(V::AxialForce, G) + n * rec.Get(V::AxialForce, Q);
+        const double vex = std::max(std::fabs(rec.Get(V::ShearX, Case(9))), std::fabs(rec.Get(V::ShearX, Case(10))));
+        const double vey = std::max(std::fabs(rec.Get(V::ShearY, Case(11))), std::fabs(rec.Get(V::ShearY, Case(12))));
+        std::string text = "¡" + common::ElementLetter("S") + (seismic::MemberLabel(row.Number, divisor) + "     ").substr(0, 6) + "¡" + "  E" +
+                           std::to_string(row.MaterialNumber + 1) + "  ¡";
+        float veMax = 0;
+        bool brittle = false;
+        const bool enclosed = false;  // no jacket enclosure byte is held for the columns
+        for (int g = 1; g <= 4; ++g) {
+            const bool x = g <= 2;
+            const double c = g == 1 || g == 3 ? -1.0 : 1.0;
+            double ve = 0, printed = 0;
+            if (run.Nonlinear) {
+                ve = x ? std::fabs(rec.Get(V::ShearX, Case(7 + g))) : std::fabs(rec.Get(V::ShearY, Case(7 + g)));
+                printed = ve;
+            } else {
+                const double axial = static_cast<std::size_t>(i) < capRows.size() ? capRows[static_cast<std::size_t>(i)].AxialIncrement[static_cast<std::size_t>(g)] : 0;
+                const double mc = CurveMoment(i, x ? 1 : 2, ng + axial);
+                ve = linear::ColumnShearDemandRatio(rec, g, mc, x ? lnX : lnY, H).Ve;
+                const double vdX = std::fabs(rec.Get(V::ShearX, G) + n * rec.Get(V::ShearX, Q) + c * rx * vex);
+                const double vdY = std::fabs(rec.Get(V::ShearY, G) + n * rec.Get(V::ShearY, Q) + c * ry * vey);
+                if ((wallColumn & 1) != 0 && x) ve = std::min(std::fabs(c * rx * vex / 2 + rec.Get(V::ShearX, G) + n * rec.Get(V::ShearX, Q)), vdX);
+                else if ((wallColumn & 2) != 0 && !x) ve = std::min(std::fabs(c * ry * vey / 2 + rec.Get(V::ShearY, G) + n * rec.Get(V::ShearY, Q)), vdY);
+                else ve = std::min(ve, x ? vdX : vdY);
+                printed = ve;
+                if (run.NonlinearResults && static_cast<std::size_t>(i) < capRows.size())
+                    printed = std::fabs(capRows[static_cast<std::size_t>(i)].EndShear[static_cast<std::size_t>(g)]);
+            }
+            veMax = std::max(veMax, static_cast<float>(ve));
+            brittle = !enclosed && ve >= vlim && !run.NonlinearResults;
+            double vr = x ? r.VrX : r.VrY;
+            if (!enclosed && ve > vr) brittle = true;
+            if (vr > vlim && !run.NonlinearResults) vr = vlim + (x ? r.VfX : r.VfY);
+            if ((enclosed || r.VfX + r.VfY > 0) && printed > vr) printed = 0.9999 * vr;
+            const bool over = printed > vr;
+            if (over) Mark(flags, true);
+            text += FieldNum(printed * fu, 7, 2) + " ¡";
+            if (g == 2 || g == 4) text += std::string(over ? ">" : "<") + FieldNum(vr * fu, 7, 2) + " ¡";
+        }
+        if (!run.NonlinearResults) {
+            const bool below = !(static_cast<float>(vprt) < veMax);
+            text += FieldNum(veMax * fu, 7, 2) + (below ? " < " : " > ") + FieldNum(vprt * fu, 7, 2) + (below ? " ò" : " ñ") + " ¡";
+            if (!below) brittle = true;
+        }
+        if (brittle) Mark(flags, true);
+        text += "  " + VerdictCell((flags & BrittleMark) != 0) + " ¡";
+        Line(text);
+        if ((flags & BrittleMark) != 0) run.Brittle += 1;
+        if (seismic::PastPageBottom(13)) {
+            Line(t.Bottom);
+            PrintPageHeader(1);
+            t.Head();
+        }
+    }
+
+    // The panels, in the print order of their beam rows.
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    BuildMemberOrder(4);
+    const combined::PanelOpeningIndex openingIndex;
+    auto& beamMarks = nonlinear::RetrofitMarks.BeamCheckFlags;
+    for (std::int32_t o = 1; o <= panels; ++o) {
+        const std::int32_t pn = Engine.MemberOrderList.InRange(o) && Engine.MemberOrderList[o] > 0 ? Engine.MemberOrderList[o] : o;
+        V rec;
+        VR bars;
+        rt::Get(model::PanelFileNo, pn, rec);
+        rt::Get(model::PanelRebarFileNo, pn, bars);
+        const std::int32_t f = rec.Get(V::PanelLink);
+        if (!m.BeamTable.InRange(f)) continue;
+        const model::BeamEntry& row = m.BeamTable[f];
+        B beam;
+        rt::Get(model::BeamFileNo, f, beam);
+        common::SetElementMaterial(row.MaterialNumber);
+        if (common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8) continue;
+        // The panel's moment ratio, amplification and slenderness: the wall
+        // capacity service is not built yet, so they keep their starting 1.
+        const double rho = 1, beta = 1, lambda = 1;
+        common::ReachStandIn(common::StandIn::WallColumnCapacity, pn);
+        std::uint8_t& flags = beamMarks[f];
+        flags = static_cast<std::uint8_t>(flags & ~BrittleMark);
+        const std::int32_t q = model::MemberStorey(row.Number, m.BeamDivisor > 0 ? m.BeamDivisor : 1);
+        const float x1 = common::AxisCrossX(row.LineAxis, row.StartAxis), y1 = common::AxisCrossY(row.LineAxis, row.StartAxis);
+        const float x2 = common::AxisCrossX(row.LineAxis, row.EndAxis), y2 = common::AxisCrossY(row.LineAxis, row.EndAxis);
+        const double L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+        const double lw = (beam.Get(B::StartSupportInner) + L + beam.Get(B::EndSupportInner)) * 100;
+        const bool alongY = row.LineAxis < 2001;
+        const double thickness = row.Width;
+        const double wX = alongY ? thickness : lw, wY = alongY ? lw : thickness;
+        const float level = m.StoreyTable[std::clamp<std::int32_t>(q, 0, 99)].Level;
+        const bool basementX = !alongY && m.SeismicLoadLevel + 0.5f > level;
+        const bool basementY = alongY && m.Setting7_6 + 0.5f > level;
+        double openings = 0;
+        for (const combined::PanelOpening& o : openingIndex.Of(f)) openings += o.Width * thickness;
+        const float aw = static_cast<float>(wX * wY - openings);
+        if (!(aw > 0)) {
+            Line(NoAreaRow("P", row.Number, m.BeamDivisor, row.MaterialNumber, run.NonlinearResults));
+            continue;
+        }
+        double factor = 1;
+        if (run.Kind == 1 || row.MaterialNumber > 0) {
+            model::ExistingRebar.CorrosionPercent = 0;
+            combined::ApplyMedRecord(0, f, nullptr, &bars);
+            factor = (1 - wallReduction / 100) * (1 - model::ExistingRebar.CorrosionPercent / 100.0);
+        }
+        const double fck = Fck(), fctk = 1.106 * std::sqrt(fck), fy = Fy();
+        const double vc = 0.65 * fctk * aw / 1000;
+        double d = bars.Get(VR::TieDiameter);
+        if (d < 6) d = 6;
+        const double spacing = bars.Get(VR::TieSpacing), zone = bars.Get(VR::TieSpacingConfined);
+        double s = zone > 0 && zone < spacing ? zone : spacing;
+        if (s == 0) s = 20;
+        double legsX = 2, legsY = 2;
+        if (wX > wY) legsY = std::floor(wX / (2.5 * d)) + 1;
+        else legsX = std::floor(wY / (2.5 * d)) + 1;
+        double vfX = 0, vfY = 0;
+        ZurShares(bars, wX, wY, vfX, vfY);
+        if (alongY) vfX = 0;
+        else vfY = 0;
+        const double aswX = d * d * legsX * 0.00785, aswY = d * d * legsY * 0.00785;
+        const double f2 = row.MaterialNumber != 0 ? factor : 1.0;
+        const double vwX = f2 * aswX * wX * fy / s / 1000, vwY = f2 * aswY * wY * fy / s / 1000;
+        const double kf = KnowledgeFactor(row.MaterialNumber);
+        const double vlim = 0.85 * aw * std::sqrt(fck / 10) / 100;
+        const double vrX0 = (vwX + vc) * kf + vfX, vrY0 = (vc + vwY) * kf + vfY;
+        if (run.Nonlinear) {
+            V second;
+            rt::Get(model::Panel2FileNo, pn, second);
+            for (const model::CaseArray a : {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY, V::ShearX, V::ShearY})
+                for (int e = 8; e <= 11; ++e) rec.Set(a, Case(e), second.Get(a, Case(e)));
+        }
+        std::string text = "¡" + common::ElementLetter("P") + (seismic::MemberLabel(row.Number, m.BeamDivisor) + "     ").substr(0, 6) + "¡" + "  E" +
+                           std::to_string(row.MaterialNumber + 1) + "  ¡";
+        float veMax = 0;
+        bool brittle = false;
+        for (int g = 1; g <= 4; ++g) {
+            const bool x = g <= 2;
+            const model::CaseArray v = x ? V::ShearX : V::ShearY;
+            double ve = std::fabs(rec.Get(v, G)) + std::fabs(rec.Get(v, Q)) + std::fabs(rec.Get(v, Case(7 + g)));
+            if (!run.Nonlinear) {
+                const bool basement = x ? basementX : basementY;
+                if (lambda > 2 && !basement) ve = rho * beta * ve;
+                else if (lambda <= 2 && lambda + 1 != 0) {
+                    const double k = std::min(SeismicCodeIndex() == 5 ? 3 / (lambda + 1) : 1.0, 2.0);
+                    ve = std::max(ve, k * std::fabs(rec.Get(v, Case(7 + g))) + std::fabs(rec.Get(v, G)) + std::fabs(rec.Get(v, Q)));
+                }
+            }
+            const double printed = ve;
+            veMax = std::max(veMax, static_cast<float>(ve));
+            brittle = ve >= vlim && !run.NonlinearResults;
+            double vr = x ? vrX0 : vrY0;
+            if (ve > vr) brittle = true;
+            if (vr > vlim && !run.NonlinearResults) vr = vlim + (x ? vfX : vfY);
+            const bool over = printed > vr;
+            if (over) Mark(flags, true);
+            text += FieldNum(printed * fu, 7, 2) + " ¡";
+            if (g == 2 || g == 4) text += std::string(over ? ">" : "<") + FieldNum(vr * fu, 7, 2) + " ¡";
+        }
+        if (!run.NonlinearResults) {
+            const double vprt = 8.66745 * std::sqrt(fck / 10) * aw / 1000;
+            const bool below = !(static_cast<float>(vprt) < veMax);
+            text += FieldNum(veMax * fu, 7, 2) + (below ? " < " : " > ") + FieldNum(vprt * fu, 7, 2) + (below ? " ò" : " ñ") + " ¡";
+            if (!below) brittle = true;
+        }
+        if (brittle) Mark(flags, true);
+        text += "  " + VerdictCell((flags & BrittleMark) != 0) + " ¡";
+        Line(text);
+        if ((flags & BrittleMark) != 0) run.Brittle += 1;
+        if (seismic::PastPageBottom(13)) {
+            Line(t.Bottom);
+            PrintPageHeader(1);
+            t.Head();
+        }
+    }
+    Line(t.Bottom);
+    Line(run.Brittle != 0 ? std::to_string(static_cast<long>(run.Brittle)) + LangText(" adet gevrek eleman bulunmuştur.", " brittle element was found.")
+                          : LangText("Gevrek eleman bulunmamıştır.", "Brittle element not found"));
+    Engine.LineY += 5;
+}
+
+}  // namespace
+
+double PrintShearDuctilityCheck(std::int32_t reportKind) {
+    const model::ProjectModel& m = model::Model;
+    Run run;
+    run.Kind = reportKind;
+    run.NonlinearResults = m.Nonlinear > 0;
+    run.Nonlinear = run.NonlinearResults && reportKind == 1;
+    run.Rx = m.BehaviourFactorX;
+    run.Ry = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : m.BehaviourFactorX;
+    const bool assessed = m.OptionBit1 == 1 && m.OptionBit2 == 0;
+    run.N = assessed ? nonlinear::HingeLiveLoadFactor() : 1.0;
+    run.F = assessed ? model::NamedSettingValue("GravityLoadFactor") : 1.0;
+    run.Cover = model::Options.Value[10][1];
+    run.ForceUnit = model::Options.ForceUnitFactor != 0 ? model::Options.ForceUnitFactor : 1.0f;
+    run.MomentUnit = common::NumberText.MomentUnitFactor;
+    Engine.LineY += 6;
+    if (seismic::PastPageBottom(100)) PrintPageHeader(1);
+    if (m.BeamTotal - model::ResultFiles.PanelRecordCount >= 1) BeamTable(run);
+    VerticalTable(run);
+    return run.Brittle;
+}
+
+}  // namespace dralip::strain

@@ -1,0 +1,228 @@
+// The outside performance short report on a demo whose outside analysis
+// left DD1, DD2 and DD4 (DD3 missing): golden text in both languages, the
+// level targets and data block, the member strain tables (a member the file
+// has no record for keeps blank cells), the storey summary and drift tables
+// of the last level; a failed DD4 analysis shows its stored message and
+// ends the report before the summary; the tables' decision cases by hand.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/engine/chapter_index.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/outside/outside_performance_report.h"
+#include "dralip/performance/outside/perform_member_tables.h"
+#include "dralip/performance/outside/perform_storey_summary.h"
+#include "dralip/retrofit/retrofit_tab_flags.h"
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/settings.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::outside;
+
+std::size_t Occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class OutsidePerformanceOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = true;
+        s.rebarLibraries = true;
+        s.seismicCode = 6;
+        s.performLevels = true;
+        return s;
+    }
+};
+
+class FailedOutsidePerformanceOnDemo : public OutsidePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = OutsidePerformanceOnDemo::Spec();
+        s.performLevelsFailed = true;
+        return s;
+    }
+};
+
+TEST_F(OutsidePerformanceOnDemo, ReportInBothLanguages) {
+    ASSERT_TRUE(ChapterRegistered("PrintExternalPerformanceReport"));
+    EXPECT_EQ(common::FindStandIn("PrintExternalPerformanceReport"), nullptr);
+    std::vector<std::string> called;
+    ChapterCallObserver = [&](std::string_view name, double argument) {
+        if (name == "PrintLinearPerformanceRatios" && argument == 1) called.emplace_back(name);
+    };
+    for (const bool english : {false, true}) {
+        common::Language.EnglishFlag = english ? 1 : 0;
+        called.clear();
+        const std::string text = PrintText([] { RunChapter("PrintExternalPerformanceReport"); });
+        const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
+        testing_support::WriteFile(path, text);
+        ExpectGoldenFile(path, "outside_performance", english ? "outside_performance_en.PRN" : "outside_performance_tr.PRN");
+        // Levels 1, 2 and 4; the missing DD3 is skipped without a word.
+        EXPECT_NE(text.find(" DD1-"), std::string::npos);
+        EXPECT_NE(text.find(" DD2-"), std::string::npos);
+        EXPECT_EQ(text.find(" DD3-"), std::string::npos);
+        EXPECT_NE(text.find(" DD4-"), std::string::npos);
+        // The summary and the drift section of the last level, then the
+        // tall-building ratio chapter under TBDY2018.
+        EXPECT_EQ(Occurrences(text, english ? " direction performance result" : " yönü performans sonucu"), 2u);
+        EXPECT_NE(text.find(english ? "RELATIVE STORY DRIFTS" : "GÖRELİ KAT ÖTELEMELERİ"), std::string::npos);
+        EXPECT_EQ(called.size(), 1u);
+    }
+}
+
+TEST_F(OutsidePerformanceOnDemo, GraphicPages) {
+    common::Language.EnglishFlag = 1;
+    // The text file stores no chapter page; the graphic pages do.
+    ChapterIndexList[PerformanceReportChapter].StartPage = 0;
+    PrintText([] { RunChapter("PrintExternalPerformanceReport"); });
+    EXPECT_EQ(ChapterIndexList[PerformanceReportChapter].StartPage, 0);
+    const std::string pages = PrintGraphic([] { RunChapter("PrintExternalPerformanceReport"); });
+    EXPECT_GT(ChapterIndexList[PerformanceReportChapter].StartPage, 0);
+    const std::string path = dir.File("en.GPR");
+    testing_support::WriteFile(path, pages);
+    ExpectGoldenFile(path, "outside_performance", "outside_performance_en.GPR");
+}
+
+TEST_F(OutsidePerformanceOnDemo, DispatcherReachesTheReport) {
+    const retrofit::RetrofitTabFlags f = retrofit::ReadRetrofitTabFlags();
+    EXPECT_EQ(f.NonlinearAnalysis, 1);
+    EXPECT_EQ(f.PerformResults, 1);
+    std::vector<std::string> called;
+    ChapterCallObserver = [&](std::string_view name, double) { called.emplace_back(name); };
+    Choices.Check4[0] = 1;
+    PrintText([] { RunChapter("PrintRetrofitChapters"); });
+    EXPECT_NE(std::find(called.begin(), called.end(), "PrintExternalPerformanceReport"), called.end());
+}
+
+TEST_F(FailedOutsidePerformanceOnDemo, FailedLevelShowsItsMessageAndEndsTheReport) {
+    rt::SaveSetting("Melvora V14.0", "Perform", "LastCrC", "DEMO-RUN-4");
+    rt::SaveSetting("Melvora V14.0", "Perform", "ErrTr", "Analiz durdu");
+    rt::SaveSetting("Melvora V14.0", "Perform", "ErrEN", "The analysis stopped");
+    common::Language.EnglishFlag = 1;
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    const std::string text = PrintText([] { RunChapter("PrintExternalPerformanceReport"); });
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].prompt, "The analysis stopped");
+    EXPECT_NE(text.find(" DD2-"), std::string::npos);
+    EXPECT_EQ(text.find(" DD4-"), std::string::npos);
+    EXPECT_EQ(text.find("direction performance result"), std::string::npos);
+}
+
+TEST(OutsidePerformanceTargets, LevelTargetsByClasses) {
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        int level, height, use;
+        float sds;
+        const char* target;
+    } cases[] = {
+        {1, 1, 1, 0.5f, "Controlled damage performance level (KH)"},
+        {3, 1, 1, 0.5f, "Limited damage performans level (SH)"},
+        {1, 1, 1, 0.49f, "Collapse Prevention performance level (GÖ)"},
+        {3, 1, 1, 0.49f, "-"},
+        {1, 2, 2, 0.3f, "Controlled damage performance level (KH)"},
+        {1, 1, 2, 0.8f, "Collapse Prevention performance level (GÖ)"},
+        {2, 1, 1, 0.8f, "-"},
+        {4, 1, 1, 0.8f, "-"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LevelTargetText(c.level, c.height, c.use, c.sds), c.target) << c.level << " " << c.height << " " << c.sds;
+    common::Language = common::LanguageState{};
+}
+
+class OutsidePerformanceTables : public SlabBeamFixture {
+protected:
+    // Storey levels 0..5, one analysis.
+    static common::PerformResults Levels() {
+        common::PerformResults r;
+        r.StoreyDamage.resize(6);
+        r.Drifts.resize(2);
+        r.Drifts[1].Name = "PUSH+X";
+        r.Drifts[1].Exceeded = true;
+        r.Drifts[1].Storeys.resize(6);
+        return r;
+    }
+};
+
+TEST_F(OutsidePerformanceTables, BuildingDamageIsTheLargestStoreyZone) {
+    common::Language.EnglishFlag = 1;
+    common::PerformResults r = Levels();
+    const int x[] = {1, 0, 2}, y[] = {0, 1, 1};
+    for (int l = 1; l <= 3; ++l) {
+        r.StoreyDamage[static_cast<std::size_t>(l)][0].DamageLevel = static_cast<std::uint8_t>(x[l - 1]);
+        r.StoreyDamage[static_cast<std::size_t>(l)][1].DamageLevel = static_cast<std::uint8_t>(y[l - 1]);
+    }
+    r.StoreyDamage[1][0].Zones[0].ColumnShearShare = 0.354f;
+    r.StoreyDamage[1][0].Zones[0].ColumnShear = 123456;
+    // A byte past the zones prints "-" and does not count.
+    r.StoreyDamage[5][1].DamageLevel = 7;
+    int zone = -1;
+    const std::string text = PrintText([&] { zone = PrintPerformStoreySummary(r); });
+    EXPECT_EQ(zone, 2);
+    EXPECT_NE(text.find("BUILDING DAMAGE: Collapse Prevention"), std::string::npos);
+    EXPECT_NE(text.find("¡  1¡     ¡     ¡  12.3¡   35¡"), std::string::npos) << text;
+    EXPECT_NE(text.find("¡  5¡"), std::string::npos);
+    EXPECT_EQ(text.find("¡  6¡"), std::string::npos);
+    EXPECT_NE(text.find(" - ¡"), std::string::npos);
+    common::Language.EnglishFlag = 0;
+    const std::string turkish = PrintText([&] { PrintPerformStoreySummary(r); });
+    EXPECT_NE(turkish.find("YAPI HASARI: Göçme Önlenmesi"), std::string::npos);
+    EXPECT_EQ(StoreyDamageCode(4), "-");
+}
+
+TEST_F(OutsidePerformanceTables, DriftRowsStopTwoLevelsShortAndStepsCountFromOne) {
+    common::Language.EnglishFlag = 1;
+    common::PerformResults r = Levels();
+    r.Drifts[1].Storeys[1].StepX = 0;
+    r.Drifts[1].Storeys[1].MemberX = "S101";
+    r.Exceedances[0].X = 0.0012;
+    const std::string text = PrintText([&] { PrintPerformDriftTables(r); });
+    EXPECT_NE(text.find("Analysis: PUSH+XDrifts too much ñ"), std::string::npos);
+    EXPECT_NE(text.find("¡   1 ¡   1¡S101       ¡"), std::string::npos) << text;
+    EXPECT_NE(text.find("¡   3 ¡"), std::string::npos);
+    EXPECT_EQ(text.find("¡   4 ¡"), std::string::npos);
+    EXPECT_NE(text.find("Maximum average drift X:0.0012   Y:0"), std::string::npos);
+    // Without analyses nothing at all.
+    common::PerformResults none = Levels();
+    none.Drifts.resize(1);
+    none.UnfinishedAnalysis = "PUSH+Y";
+    EXPECT_EQ(PrintText([&] { PrintPerformDriftTables(none); }), "");
+}
+
+TEST_F(OutsidePerformanceTables, MembersWithoutRecordsKeepBlankCells) {
+    common::Language.EnglishFlag = 1;
+    common::PerformResults r;  // no member records at all
+    const std::string text = PrintText([&] { PrintPerformMemberTables(1, r); });
+    EXPECT_NE(text.find(" BEAMS STRAIN CHORDS PERFORMANCE REPORT"), std::string::npos);
+    EXPECT_NE(text.find(" COLUMS STRAIN CHORDS PERFORMANCE REPORT"), std::string::npos);
+    EXPECT_EQ(text.find("IO"), std::string::npos);
+    EXPECT_EQ(text.find("CC"), std::string::npos);
+    // Each table closes with its bottom rule.
+    EXPECT_EQ(Occurrences(text, "À"), 2u);
+}
+
+TEST(OutsidePerformanceCodes, ResultZoneBytes) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(ResultZoneCode(0), "IO");
+    EXPECT_EQ(ResultZoneCode(1), "LS");
+    EXPECT_EQ(ResultZoneCode(2), "CP");
+    EXPECT_EQ(ResultZoneCode(3), "CC");
+    EXPECT_EQ(ResultZoneCode(9), "CC");
+    common::Language = common::LanguageState{};
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,102 @@
+// The plastic rotation upper-limit control: the capacity of a beam end by
+// hand and the check at 0.75 of it; on the demo's nonlinear assessment by
+// plastic rotations the beam and column tables in both languages (golden),
+// a steel column's mark cleared in its record; nothing without bit value 8.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/performance/strain/performance_options.h"
+#include "dralip/performance/strain/plastic_rotation_limit.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::strain;
+
+TEST(PlasticRotationCapacity, BeamEndByHand) {
+    // φu = 0.08, φy = 0.008 1/m, Lp = 0.25 m (h = 50 cm), Ls = 2.5 m, db = 0.016 m:
+    // 2/3 · (0.072 · 0.25 · (1 − 0.05) + 4.5 · 0.08 · 0.016) = 2/3 · (0.0171 + 0.00576) = 0.01524.
+    const float cap = PlasticRotationCapacity(0.08f, 0.008f, 0.25f, 2.5f, 0.016f);
+    EXPECT_NEAR(cap, 0.01524, 1e-6);
+    // The limit is 0.75 of it: 0.01143; a demand equal to it is marked.
+    EXPECT_TRUE(WithinRotationLimit(cap, 0.0114f));
+    EXPECT_FALSE(WithinRotationLimit(cap, 0.75f * cap));
+    EXPECT_FALSE(WithinRotationLimit(cap, 0.02f));
+    // A negative demand passes whenever the capacity is not negative.
+    EXPECT_TRUE(WithinRotationLimit(0.001f, -0.004f));
+}
+
+class PlasticRotationOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = s.memberHinges = s.nonlinear = true;
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(PlasticRotationOnDemo, TablesInBothLanguages) {
+    ASSERT_TRUE(ChapterRegistered("PrintPlasticRotationLimitCheck"));
+    for (const bool english : {false, true}) {
+        common::Language.EnglishFlag = english ? 1 : 0;
+        PerformanceOptions.DamageLimitOptions = 8;
+        PlasticRotationLimitExceeded = 0;
+        const std::string text = PrintText([] { RunChapter("PrintPlasticRotationLimitCheck"); });
+        const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
+        testing_support::WriteFile(path, text);
+        ExpectGoldenFile(path, "strain_performance", english ? "plastic_rotation_en.PRN" : "plastic_rotation_tr.PRN");
+        EXPECT_NE(text.find(english ? "PLASTIC ROTATE UPPER LIMIT CONTROL OF BEAMS" : "KİRİŞLERİN PLASTİK DÖNME"), std::string::npos);
+        EXPECT_NE(text.find(english ? "PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS" : "KOLONLARIN PLASTİK DÖNME"), std::string::npos);
+        EXPECT_EQ(text.find(english ? "HAS BEEN INSTALLED" : "AŞILMIŞTIR") != std::string::npos, PlasticRotationLimitExceeded == 1);
+    }
+}
+
+class PlasticRotationSteelColumn : public PlasticRotationOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PlasticRotationOnDemo::Spec();
+        s.steelMember = true;
+        return s;
+    }
+};
+
+TEST_F(PlasticRotationSteelColumn, SteelColumnMarkClearedInItsRecordOnly) {
+    using V = model::VerticalMemberRecord;
+    V before;
+    rt::Get(model::ColumnFileNo, 1, before);
+    ASSERT_EQ(before.Get(V::MemberPerformance), 3);
+    PerformanceOptions.DamageLimitOptions = 8;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintPlasticRotationLimitCheck(); });
+    EXPECT_EQ(text.find("¡C101 "), std::string::npos);
+    EXPECT_NE(text.find("¡C102 "), std::string::npos);
+    V after;
+    rt::Get(model::ColumnFileNo, 1, after);
+    EXPECT_EQ(after.Get(V::MemberPerformance), 0);
+    // The record differs only in that field.
+    before.Set(V::MemberPerformance, std::int16_t{0});
+    EXPECT_EQ(std::memcmp(before.data(), after.data(), V::Size), 0);
+    EXPECT_EQ(model::Model.ColumnTable[1].PerformanceCode, 0);
+}
+
+TEST_F(PlasticRotationOnDemo, NothingWithoutTheOptionBit) {
+    PerformanceOptions.DamageLimitOptions = 7;
+    PlasticRotationLimitExceeded = 0;
+    EXPECT_EQ(PrintText([] { PrintPlasticRotationLimitCheck(); }), "");
+    EXPECT_EQ(PlasticRotationLimitExceeded, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -1,0 +1,248 @@
+// The strain performance report's opening on the demo existing building
+// under TBDY2018: title, building-data block, mass participation and the
+// behaviour factor note, then the shear ductility and concrete damage
+// checks, golden text in both languages through the real readers; the
+// displacement file is only read; a masonry building prints no title and
+// the wall type line; the behaviour factor note by building kind.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "../../chapters/golden_files.h"
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/stand_ins.h"
+#include "dralip/chapters/seismic/pushover_chapter.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_paths.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/performance/strain/performance_options.h"
+#include "dralip/performance/strain/strain_report.h"
+#include "model/passes/member_preparation.h"
+#include "dralip/engine/dispatchers.h"
+#include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/performance/strain/chord_rotation_picture.h"
+#include "dralip/performance/strain/member_chord_rotation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "platform/print/printer.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::strain;
+
+class StrainReportOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = true;
+        s.seismicCode = 6;
+        s.polygonColumns = true;
+        s.damageLimitShears = true;
+        s.strainJointRotations = true;  // the first beam's ends in every strain zone
+        return s;
+    }
+};
+
+TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
+    PerformanceOptions.DamageLimitOptions = 7;
+    for (const bool english : {false, true}) {
+        common::Language.EnglishFlag = english ? 1 : 0;
+        common::StandInCalls.clear();
+        const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
+        const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
+        testing_support::WriteFile(path, text);
+        ExpectGoldenFile(path, "strain_performance", english ? "strain_report_opening_en.PRN" : "strain_report_opening_tr.PRN");
+        EXPECT_NE(text.find(english ? "LINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT" : "LINEER ANALIZ-PLAST"),
+                  std::string::npos);
+        EXPECT_NE(text.find(english ? "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1" : "R=1 ALINARAK"), std::string::npos);
+        EXPECT_NE(text.find(english ? "SHEAR STRENGTH" : "KESME DAYANIM"), std::string::npos);
+        EXPECT_EQ(seismic::PushoverInputs.PerformanceMethod, 3);
+        // What is not built yet is told as the report's stand-in.
+        EXPECT_TRUE(common::StandInCalled("PrintStrainPerformanceReport"));
+    }
+}
+
+TEST_F(StrainReportOnDemo, MissingDisplacementFileIsReadAsZerosAndNotCreated) {
+    const std::string dis = ProjectBasePath() + ".DIS";
+    std::filesystem::remove(dis);
+    PrintText([] { OpenStrainReport(); });
+    ASSERT_TRUE(StrainReport.Displacements);
+    EXPECT_FALSE(StrainReport.Displacements->Open());
+    EXPECT_EQ(StrainReport.Displacements->Record(1), 0.0f);
+    EXPECT_FALSE(std::filesystem::exists(dis));
+}
+
+TEST_F(StrainReportOnDemo, OpeningClearsTheWorkTables) {
+    StrainReport.BrittleMemberCount = 5;
+    StrainReport.ZurColumnCount = 2;
+    PrintText([] { OpenStrainReport(); });
+    EXPECT_EQ(StrainReport.BrittleMemberCount, 0);
+    EXPECT_EQ(StrainReport.ZurColumnCount, 0);
+    ASSERT_EQ(StrainReport.StoreyBeamCount.size(), static_cast<std::size_t>(StrainStoreyRows));
+    EXPECT_EQ(StrainReport.StoreyBeamCount[1][0], 0);
+    EXPECT_TRUE(StrainReport.Displacements && StrainReport.Displacements->Open());
+}
+
+TEST_F(StrainReportOnDemo, WithoutAssessmentOnlyTheNoteFollowsTheTitle) {
+    model::Model.OptionBit1 = 0;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] {
+        OpenStrainReport();
+        PrintStrainReportBuildingData();
+    });
+    EXPECT_EQ(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
+    EXPECT_NE(text.find("PERFORMANCE REPORT"), std::string::npos);
+}
+
+TEST_F(StrainReportOnDemo, MasonryBuildingPrintsTheWallTypeAndNoTitle) {
+    model::BuildingClass.MasonryClass = 2;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] {
+        OpenStrainReport();
+        PrintStrainReportBuildingData();
+    });
+    EXPECT_EQ(text.find("PERFORMANCE REPORT"), std::string::npos);
+    EXPECT_EQ(text.find("REBAR LAN LENGTH"), std::string::npos);
+    EXPECT_EQ(text.find("STIRRUP HOOKS"), std::string::npos);
+    EXPECT_NE(text.find("SOIL CLASS"), std::string::npos);
+}
+
+// The end sets of the demo's columns from its displacement file agree with
+// the storey displacements the seismic results reader took from it.
+TEST_F(StrainReportOnDemo, ColumnEndSetsFollowTheStoreyDisplacements) {
+    PrintText([] { OpenStrainReport(); });
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const DisplacementLayout layout{s.CaseStride, s.JointRecords, s.DiaphragmCount};
+    ASSERT_GT(layout.CaseRecords, 0);
+    const float R = 2.5f;
+    int checked = 0;
+    double largest = 0;
+    for (std::int32_t i = 1; i <= model::Model.ColumnCount; ++i) {
+        model::VerticalMemberRecord v;
+        rt::Get(model::ColumnFileNo, i, v);
+        const std::int32_t joint = v.Get(model::VerticalMemberRecord::TopJoint), row = v.Get(model::VerticalMemberRecord::DiaphragmRow);
+        if (joint < 1 || row < 1) continue;
+        const double x = v.Get(model::VerticalMemberRecord::PlanX), y = x;  // any plan point: the rotation term is checked with it
+        const EndDisplacementSet top = ReadEndDisplacements(*StrainReport.Displacements, layout, {joint, row, true}, R, x, y, 1.0, 2.0, 0);
+        for (int c = 1; c <= 4; ++c) {
+            const double ux = s.CaseDispX[c + 8][row], uy = s.CaseDispY[c + 8][row], rz = s.CaseRot[c + 8][row];
+            EXPECT_NEAR(top.E[3][c], R * (ux + rz * (y - 2.0)), 1e-6) << i << " " << c;
+            EXPECT_NEAR(top.E[4][c], R * (uy + rz * (x - 1.0)), 1e-6) << i << " " << c;
+            largest = std::max(largest, std::fabs(static_cast<double>(top.E[3][c])) + std::fabs(static_cast<double>(top.E[4][c])));
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(largest, 0.0);  // the demo's earthquake moves its storeys
+}
+
+// The beam table: each printed beam counts once per direction in the zone
+// tables, in X or Y (or both) in the storey counts, and the table closes
+// with its bottom rule after the last beam.
+TEST_F(StrainReportOnDemo, BeamTableCountsAndClosesAfterTheLastBeam) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
+    const std::size_t title = text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY");
+    ASSERT_NE(title, std::string::npos);
+    std::size_t printed = 0;
+    for (std::size_t at = text.find(">k", title); at != std::string::npos; at = text.find(">k", at + 2)) ++printed;
+    ASSERT_GT(printed, 0u);
+    for (int d = 0; d < 4; ++d) {
+        long total = 0;
+        for (const auto& row : StrainReport.BeamZoneCount[static_cast<std::size_t>(d)])
+            for (int z = 1; z <= 4; ++z) total += row[z];
+        EXPECT_EQ(total, static_cast<long>(printed)) << d;
+    }
+    long storeyBeams = 0;
+    for (const auto& row : StrainReport.StoreyBeamCount) storeyBeams += row[0] + row[1];
+    EXPECT_GE(storeyBeams, static_cast<long>(printed));
+    // The last line of the table is its bottom border ("À" in the printer's code page).
+    const std::size_t end = text.find_last_not_of("\r\n");
+    const std::size_t start = text.rfind('\n', end) + 1;
+    EXPECT_EQ(static_cast<unsigned char>(text[start]), 0xC0u);
+}
+
+// The chord rotation picture: on the graphic pages as the page list's next
+// picture on a page of its own, the text file without it.
+TEST_F(StrainReportOnDemo, ChordRotationPictureOnGraphicPages) {
+    const QImage picture = ChordRotationPicture();
+    ASSERT_EQ(picture.size(), QSize(752, 172));
+    int dark = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 200);
+    if (const char* keep = std::getenv("ZOV_KEEP_PICTURE")) picture.save(keep);
+    std::int32_t before = 0;
+    const std::string pages = PrintGraphic([&] {
+        OpenStrainReport();
+        PrintPageHeader(1);  // what the picture's own page starts with
+        before = Pages.PicturesLoaded;
+        PrintChordRotationPage();
+    });
+    EXPECT_EQ(Pages.PicturesLoaded, before + 1);
+    EXPECT_EQ(Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)].size(), QSize(752, 172));
+    const std::string text = PrintText([] {
+        OpenStrainReport();
+        const double y = Engine.LineY;
+        PrintChordRotationPage();
+        EXPECT_LE(Engine.LineY, y + 1);  // no picture, no room kept for it
+    });
+    EXPECT_FALSE(pages.empty());
+}
+
+// The report printed to a PDF file: the picture page before the beam
+// table, read back by pdftotext and pdfinfo.
+TEST_F(StrainReportOnDemo, PrintedToPdf) {
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 7;
+    const std::string pdf = dir.File("strain_report.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.PdfPrinterState = 1;
+    Engine.PdfJob = true;
+    Engine.OutputMode = OutputPrinter;
+    ASSERT_TRUE(RunPrintJobBody([] {
+        SetUpReportPrinter();
+        PrintStrainPerformanceReport(0);
+    }));
+    Engine.PdfJob = false;
+    Engine.OutputMode = OutputTextFile;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
+    EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
+    EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    EXPECT_NE(text.find("42.558"), std::string::npos);  // the first beam's steel strain in CP
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
+    EXPECT_NE(info.find("Pages:"), std::string::npos);
+}
+
+TEST(StrainReportNote, BehaviourFactorByBuildingKind) {
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        int kind, newCode;
+        float r;
+        const char* text;
+    } cases[] = {
+        {0, 1, 2.5f, "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1"},
+        {1, 1, 2.5f, "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1"},
+        {2, 1, 2.5f, "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=2.5"},
+        {3, 1, 3.0f, "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=3"},
+        {2, 0, 2.5f, "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BehaviourNoteText(c.kind, c.newCode, c.r), c.text) << c.kind << " " << c.newCode;
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(BehaviourNoteText(2, 1, 2.5f), "YAPI LINEER KAPASİTE HESABINDA R=2.5 ALINARAK ÇÖZÜM YAPILMIŞTIR.");
+}
+
+}  // namespace
+}  // namespace dralip::test
