@@ -220,8 +220,7 @@ VerticalRatio WallPanelRatios(std::int32_t panel, float r, float r4) {
     common::SetElementMaterial(m.BeamTable[row].MaterialNumber);
     if (common::Materials.CurrentSteelClass == 6) return out;
     out.Skip = false;
-    // The panel's capacity row (the wall capacities are not built yet).
-    common::ReachStandIn(common::StandIn::WallPanelMomentCapacities, panel);
+    // The panel's capacity row, as the member capacity pass left it.
     float ndx = 0, ndy = 0;
     VerticalDemands(rec, 0, 0, r, r4, out.Mdx, ndx, out.Mdy, ndy);
     const auto& walls = linear::LinearCapacity.WallCapacityTable;
