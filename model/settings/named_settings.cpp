@@ -497,6 +497,14 @@ constexpr NamedSetting Rows[] = {
     {"FeaModelOption", 1, "lay-out plans: times the finite-element results flag, not 0 leaves the diaphragm centre marks out (the building analysed with the 3D finite-element model)"},
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
     {"BeamDenseZoneOption", 50, "retrofit beam stirrup check: the dense-zone option; its whole part the least dense-zone length (cm, at least 50), ten times its fraction the multiple of the beam depth (2 when 0, at least 1)"},
+    {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},
+    {"LightWallUnitWeight", 1.0, "wall weight per area: the unit weight of light walls (t/m3)"},
+    {"WallUnit9Length", 20, "wall weight per area: the unit length of 9 cm masonry walls (cm)"},
+    {"WallUnit9Height", 20, "wall weight per area: the unit height of 9 cm masonry walls (cm)"},
+    {"WallUnit13Length", 20, "wall weight per area: the unit length of 13 cm masonry walls (cm)"},
+    {"WallUnit13Height", 20, "wall weight per area: the unit height of 13 cm masonry walls (cm)"},
+    {"WallUnit19Length", 20, "wall weight per area: the unit length of 19 cm masonry walls (cm)"},
+    {"WallUnit19Height", 20, "wall weight per area: the unit height of 19 cm masonry walls (cm)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

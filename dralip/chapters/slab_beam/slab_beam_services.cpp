@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/layout/slab_deflection.h"
+#include "dralip/chapters/member_checks/wall_weight_per_area.h"
 #include "dralip/chapters/wall_effect/precast_panel_report.h"
 #include "engineering/design/slab_minimum_thickness.h"
 #include "model/settings/options_file.h"
@@ -15,8 +15,7 @@ SlabBeamServices Services;
 
 double WallUnitWeight(int thickness, int typeCode) {
     if (Services.WallUnitWeight) return Services.WallUnitWeight(thickness, typeCode);
-    common::ReachStandIn(common::StandIn::WallUnitWeight, typeCode);
-    return 0;
+    return member_checks::WallWeightPerArea(thickness, typeCode);
 }
 
 double MinimumSlabThickness(int slab, const model::SlabResultRecord& r) {

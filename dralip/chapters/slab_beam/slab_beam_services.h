@@ -73,7 +73,8 @@ struct SlabBeamServices {
 
 extern SlabBeamServices Services;
 
-// The hook of Services when it is set, else the stand-in (0, or nothing printed).
+// The hook of Services when it is set, else the weight per area of the
+// load library's walls.
 double WallUnitWeight(int thickness, int typeCode);
 // A slab's immediate deflection and its limit (mm) estimated from its result
 // record `r`; false, with both 0, when its section gives no stiffness.

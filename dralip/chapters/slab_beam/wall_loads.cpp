@@ -127,7 +127,7 @@ void PrintBeamWallTable() {
                 g = u.Weight;
                 break;
             }
-        if (g < 0) g = (Services.WallUnitWeight ? Services.WallUnitWeight(thickness, type) : 0) + 0.0005;
+        if (g < 0) g = WallUnitWeight(thickness, type) + 0.0005;
         double load = g * height;  // 0.01 t/m
         if (type == 5) load = b.V4 - b.Width * b.Depth * model::Options.ConcreteUnitWeight() / 100;
         std::string typeText = WallTypeText(type, thickness);
