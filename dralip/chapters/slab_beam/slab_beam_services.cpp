@@ -4,7 +4,6 @@
 
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/layout/slab_deflection.h"
-#include "dralip/chapters/member_checks/wall_weight_per_area.h"
 #include "dralip/chapters/wall_effect/precast_panel_report.h"
 #include "engineering/design/slab_minimum_thickness.h"
 #include "model/settings/options_file.h"
@@ -12,11 +11,6 @@
 namespace dralip::slab_beam {
 
 SlabBeamServices Services;
-
-double WallUnitWeight(int thickness, int typeCode) {
-    if (Services.WallUnitWeight) return Services.WallUnitWeight(thickness, typeCode);
-    return member_checks::WallWeightPerArea(thickness, typeCode);
-}
 
 double MinimumSlabThickness(int slab, const model::SlabResultRecord& r) {
     const int code = model::Options.DesignCodeIndex();
