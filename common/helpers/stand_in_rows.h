@@ -40,7 +40,6 @@
     /* Printing program: routines the chapters call */                                                           \
     X(WallColumnCapacity, 61, P, "Perde moment kapasite oranı ve dinamik büyütme", "The wall panel moment ratio and dynamic amplification") \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
-    X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")  \
-    X(WallUnitWeight, 63, P, "Duvar birim ağırlığı", "The wall unit weight")
+    X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")
 
 // clang-format on

@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/capacity/capacity_chapters.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
+#include "dralip/chapters/member_checks/wall_weight_per_area.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
@@ -184,6 +185,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::LoadBarTables();
         model::ReadLoadUse();
         office_export::TranslateLoadUseNames();
+        member_checks::LoadWallLoadLibrary();
         OpenResultFiles();
         // The slab links of ".FLO", read once for the least slab thickness.
         engineering::LoadSlabLinks();

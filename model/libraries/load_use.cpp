@@ -64,12 +64,11 @@ void ReadLoadUseFile() {
         });
         Step(path, [&] {
             Due(r);
-            float skip;
             r.Input(u.LoadUseValueA);
             r.Input(u.LoadUseValueB);
             r.Input(u.LoadUseValueC);
-            r.Input(skip);
-            r.Input(skip);
+            r.Input(u.WallJointThickness);
+            r.Input(u.WallPlasterThickness);
             r.Input(u.LoadUseValueD);
             r.Input(u.LoadUseMode);
         });

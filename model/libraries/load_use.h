@@ -57,6 +57,8 @@ struct LoadUseState {
     float LoadUseValueA = 0;
     float LoadUseValueB = 0;
     float LoadUseValueC = 0;
+    float WallJointThickness = 0;    // cm: the fourth value of the line of A, B and C
+    float WallPlasterThickness = 0;  // cm: the fifth value, on each face of a wall
     float LoadUseValueD = 0;
     int32_t LoadUseMode = 0;
     std::string SelectedSlabSystem;  // upper case

@@ -505,6 +505,14 @@ constexpr NamedSetting Rows[] = {
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     {"GravityLoadFactor", 1, "shear ductility check of an existing building: the factor f of the gravity end moments (the second group of the project's packed load factors / 100)"},
+    {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},
+    {"LightWallUnitWeight", 1.0, "wall weight per area: the unit weight of light walls (t/m3)"},
+    {"WallUnit9Length", 20, "wall weight per area: the unit length of 9 cm masonry walls (cm)"},
+    {"WallUnit9Height", 20, "wall weight per area: the unit height of 9 cm masonry walls (cm)"},
+    {"WallUnit13Length", 20, "wall weight per area: the unit length of 13 cm masonry walls (cm)"},
+    {"WallUnit13Height", 20, "wall weight per area: the unit height of 13 cm masonry walls (cm)"},
+    {"WallUnit19Length", 20, "wall weight per area: the unit length of 19 cm masonry walls (cm)"},
+    {"WallUnit19Height", 20, "wall weight per area: the unit height of 19 cm masonry walls (cm)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -189,6 +189,9 @@ struct BuildingSpec {
     // a beam, a masonry panel with a window and a masonry column, and
     // circular columns on one plan node.
     bool slabVariety = false;
+    // Beam walls of every kind of the wall weight per area, with a load
+    // library of its own (tools/demo/demo_wall_weights.cpp).
+    bool wallWeights = false;
     // The slab kinds of the slab result sheet and plan on the top storey: a
     // timber slab, a curved edge, a deck of light-gauge profiles, a slab on
     // a flat-slab strip (with flatSlabStrips), and a slab group with an

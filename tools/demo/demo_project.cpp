@@ -139,6 +139,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         MarkSteelMember(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
+        if (spec.wallWeights) AddWallWeightBeams(b);
         if (spec.slabSheetVariants) AddSlabSheetVariants(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);
@@ -224,6 +225,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBeamCheckResults(b, r.basePath);
         WriteBuildingCommentary(b, r.basePath);
         WriteProjectLoadTypes(r.basePath);
+        if (spec.wallWeights) WriteWallWeightLoadTypes(r.basePath);
         WriteSeismicFiles(b, r.basePath);
         WriteSeismicVariantFiles(b, r.basePath);
         WriteQuantityReport(b, r.basePath);

@@ -56,6 +56,9 @@ void WriteMatFoundationFile(const DemoBuilding& b, const std::string& basePath);
 // slabs, strips, walls, openings and materials; the catalogues of the joist
 // and precast slabs in the program folder; their results and designs.
 void AddSlabVariety(const DemoBuilding& b);
+// The beam walls and load library of BuildingSpec::wallWeights.
+void AddWallWeightBeams(const DemoBuilding& b);
+void WriteWallWeightLoadTypes(const std::string& basePath);
 void WriteSlabCatalogues(const std::string& programFolder);
 // The prestressed panel slab (BuildingSpec::panelSlab) in the model, its
 // supports in ".FLO" and its panel catalogue in the program folder.

@@ -186,6 +186,7 @@
 // shear and torsion check through its rules.
 // --shear-torsion-rows writes beam end shears and stirrups that take the printed
 // beam shear and torsion chapter through the rest of its rules.
+// --wall-weights puts walls of every weight rule on beams, with a load library of their own.
 // --beam-deflection-rows writes beam loads and a cantilever that take the
 // printed beam deflection and crack chapter through its rules.
 // --beam-shear-checks writes beams that take the beam shear check through its
@@ -238,6 +239,7 @@ int Usage() {
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--steel-member]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
+                 "       [--wall-weights]\n"
                  "       [--risk-check]\n");
     return 2;
 }
@@ -699,6 +701,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--shear-torsion-rows") {
             spec.shearTorsionRows = true;
+            continue;
+        }
+        if (a == "--wall-weights") {
+            spec.wallWeights = true;
             continue;
         }
         if (a == "--beam-deflection-rows") {

@@ -14,6 +14,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "dralip/chapters/member_checks/polygon_column_legs.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
@@ -194,13 +195,12 @@ bool MemberRow(const Member& e, const PolygonIndex& polygons, std::string& row, 
                 twice += double(w.WorkPolygonX[i + 1]) * w.WorkPolygonY[i] - double(w.WorkPolygonY[i + 1]) * w.WorkPolygonX[i];
             ac = std::fabs(twice / 2);
             if (wallLike) {
-                // The area goes to X and Y in the shares of the outline's wall parts.
-                std::vector<double> px, py;
-                for (long i = 1; i <= w.WorkPolygonCount; ++i) px.push_back(w.WorkPolygonX[i]), py.push_back(w.WorkPolygonY[i]);
-                const WallPartAreas parts = PolygonWallParts(px, py);
-                const double sum = parts.AlongX + parts.AlongY;
-                awx = sum > 0 ? parts.AlongX * ac / sum : parts.AlongX;
-                awy = sum > 0 ? parts.AlongY * ac / sum : parts.AlongY;
+                // The area goes to X and Y in the shares of the outline's wall legs.
+                const member_checks::PolygonLegs legs =
+                    member_checks::PolygonColumnLegs(c.SizeX, c.SizeY, model::Options.Value[12][1] - 1.5, 1);
+                const double sum = double(legs.AreaX) + legs.AreaY;
+                awx = sum > 0 ? legs.AreaX * ac / sum : legs.AreaX;
+                awy = sum > 0 ? legs.AreaY * ac / sum : legs.AreaY;
             } else {
                 type = common::LangText("Poligon Kolon", "Polygon Column");
             }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/layout/slab_deflection.h"
 #include "dralip/chapters/wall_effect/precast_panel_report.h"
@@ -12,12 +11,6 @@
 namespace dralip::slab_beam {
 
 SlabBeamServices Services;
-
-double WallUnitWeight(int thickness, int typeCode) {
-    if (Services.WallUnitWeight) return Services.WallUnitWeight(thickness, typeCode);
-    common::ReachStandIn(common::StandIn::WallUnitWeight, typeCode);
-    return 0;
-}
 
 double MinimumSlabThickness(int slab, const model::SlabResultRecord& r) {
     const int code = model::Options.DesignCodeIndex();

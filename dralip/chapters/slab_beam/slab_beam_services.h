@@ -1,6 +1,6 @@
 #pragma once
 // What the slab and beam chapters use of other parts of the program that are
-// not built yet: the load library's wall weights and user wall types, the
+// not built yet: the load library's user wall types, the
 // concrete unit weight, and the outline of a continuous footing. The routines
 // whose subsystem is not built are reached through the functions below the
 // table: the hook when one is set (tests), else the stand-in of the
@@ -27,9 +27,6 @@ struct UserWallType {
 };
 
 struct SlabBeamServices {
-    // The weight of one square metre of wall face (t/m²) for a wall type
-    // code and thickness (cm).
-    std::function<double(int thickness, int typeCode)> WallUnitWeight;
     std::vector<UserWallType> UserWallTypes;   // at most 20
     std::string UnknownWallTypeName;           // first name of the second name list
     // 0: a slab on strip members never counts as beamless in the least
@@ -73,8 +70,6 @@ struct SlabBeamServices {
 
 extern SlabBeamServices Services;
 
-// The hook of Services when it is set, else the stand-in (0, or nothing printed).
-double WallUnitWeight(int thickness, int typeCode);
 // A slab's immediate deflection and its limit (mm) estimated from its result
 // record `r`; false, with both 0, when its section gives no stiffness.
 bool SlabDeflection(int slab, const model::SlabResultRecord& r, double& deflection, double& limit);

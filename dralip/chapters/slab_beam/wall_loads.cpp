@@ -10,6 +10,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
+#include "dralip/chapters/member_checks/wall_weight_per_area.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
@@ -127,7 +128,7 @@ void PrintBeamWallTable() {
                 g = u.Weight;
                 break;
             }
-        if (g < 0) g = (Services.WallUnitWeight ? Services.WallUnitWeight(thickness, type) : 0) + 0.0005;
+        if (g < 0) g = member_checks::WallWeightPerArea(thickness, type) + 0.0005;
         double load = g * height;  // 0.01 t/m
         if (type == 5) load = b.V4 - b.Width * b.Depth * model::Options.ConcreteUnitWeight() / 100;
         std::string typeText = WallTypeText(type, thickness);

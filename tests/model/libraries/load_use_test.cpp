@@ -15,7 +15,7 @@ protected:
     }
     // A load-use file naming `system`, with one use record and one slab type.
     static std::string UseFile(const std::string& system) {
-        return test::Lines({"Load Version=2", test::Counting(10, 1), "1,1,0,0,0,0", "1.5,2.5,3.5,0,0,4.5,2",
+        return test::Lines({"Load Version=2", test::Counting(10, 1), "1,1,0,0,0,0", "1.5,2.5,3.5,1.25,2.75,4.5,2",
                             test::Zeros(10), system, "USE A", "USE B", "USE C", test::Counting(9, 1), "TYPE 1",
                             "7,25,1,2,3,4,5,6,7,8"});
     }
@@ -52,6 +52,8 @@ TEST_F(LoadUseTest, LoadUseFileValuesAndSelection) {
     }
     EXPECT_FLOAT_EQ(LoadUse.LoadUseValues[10], 10);
     EXPECT_FLOAT_EQ(LoadUse.LoadUseValueC, 3.5f);
+    EXPECT_FLOAT_EQ(LoadUse.WallJointThickness, 1.25f);
+    EXPECT_FLOAT_EQ(LoadUse.WallPlasterThickness, 2.75f);
     EXPECT_FLOAT_EQ(LoadUse.LoadUseValueD, 4.5f);
     EXPECT_EQ(LoadUse.LoadUseMode, 2);
     EXPECT_EQ(LoadUse.UseRecords[1].Text3, "USE C");

@@ -161,3 +161,43 @@ TEST_F(ApplicationPrinciplesTest, TheClassesComeFromTheBuilding) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's L-shaped polygon shear wall (legs of 300 and 200 cm along X and
+// Y, 25 cm thick) through the start-up: its area goes to X and Y in the
+// shares of its two wall legs, 300 x 25 and 200 x 25.
+class ApplicationPrinciplesPolygonWallTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.polygonColumns = true;
+        spec.polygonWall = true;
+        return spec;
+    }
+};
+
+TEST_F(ApplicationPrinciplesPolygonWallTest, TheWallsAreaIsSplitByItsLegAreas) {
+    model::Options.Value[22][3] = 6;
+    model::Model.SpectralAccelerationS = 1.0f;
+    ApplicationClasses = {};
+    ApplicationClasses.HeightClass = 5;
+    common::Language.EnglishFlag = 1;
+    // The table lists the columns up to the column count; the demo's
+    // polygon column is the entry after them.
+    model::Model.ColumnCount = model::Model.ColumnTotal;
+    const std::string path = dir.File("A.PRN");
+    Engine.OutputMode = OutputTextFile;
+    BeginNewOutputFile(path);
+    PrintApplicationPrinciples();
+    rt::Close(OutputFileNumber);
+    const std::string prn = testing_support::ReadFile(path);
+    // Ac = 300 x 25 + 175 x 25 = 11875; Awx = 7500 / 12500 x 11875 = 7125,
+    // Awy = 5000 / 12500 x 11875 = 4750.
+    const std::string b = "\xA1";
+    EXPECT_NE(prn.find(b + "   11875" + b + "     7125" + b + "     4750" + b), std::string::npos) << prn;
+}
+
+}  // namespace
+}  // namespace dralip::test

@@ -118,9 +118,7 @@ TEST_F(MemberLoadsTest, BeamWallsTwoALineWithTheLastHalfLineCompleted) {
         Model.BeamTable[b].V17 = 1020;   // type 1, 20 cm
         Model.BeamTable[b].V18 = 280;
     }
-    slab_beam::Services.WallUnitWeight = [](double thickness, int) { return 0.005 * thickness; };
     const std::string prn = PrintText([] { slab_beam::PrintMemberLoads(); });
-    slab_beam::Services.WallUnitWeight = nullptr;
     const std::string b = "\xA1";
     const std::string empty = b + "        " + b + "     " + b + "     " + b + "              " + b + "     " + b + "       " + b;
     const auto lines = Lines(prn);
@@ -133,8 +131,11 @@ TEST_F(MemberLoadsTest, BeamWallsTwoALineWithTheLastHalfLineCompleted) {
     EXPECT_EQ(records, 3) << prn;
     EXPECT_EQ(halfLines, 1) << prn;
     EXPECT_EQ(bottoms, 1) << prn;
-    // g = 0.1005 t/m2, G = g x 280 cm / 100.
-    EXPECT_NE(prn.find(b + "  280" + b + "   20" + b + "GasConc.      " + b + "0.101" + b + "  0.281" + b), std::string::npos) << prn;
+    // The demo library's gas concrete of 0.6 t/m3 in 20 x 20 cm units,
+    // joints and plaster 2 cm: 0.8 x 0.2 x 0.6 + 2.2 x 2 x 2 / 100 + 0.2 x
+    // 0.2 x 2.2 = 0.272; g = 0.2725 t/m2 (printed 0.273), G =
+    // g x 280 cm / 100 = 0.763.
+    EXPECT_NE(prn.find(b + "  280" + b + "   20" + b + "GasConc.      " + b + "0.273" + b + "  0.763" + b), std::string::npos) << prn;
 }
 
 // A wall of a type and thickness the load library lists takes the
