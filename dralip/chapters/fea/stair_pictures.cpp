@@ -47,8 +47,10 @@ struct ViewHost {
     std::unique_ptr<gui::PictureBox> OglScr;
     std::unique_ptr<common::Ogl> OglEkr;
 };
+// Kept for the life of the program and never destroyed: its widgets must not
+// outlive the application object in a static destructor.
 ViewHost& Host() {
-    static ViewHost h;
+    static ViewHost& h = *new ViewHost;
     if (!h.Form) {
         h.Form = std::make_unique<gui::Form>();
         h.Form->SetClientSize(11715, 8850);

@@ -89,7 +89,7 @@ TEST_F(StandInsTest, AReachedStandInIsNotedAndToldOncePerAction) {
     EXPECT_EQ(StandInCalls[2].Argument, 3);
     EXPECT_TRUE(StandInCalled("PrintColumnQuantities"));
     EXPECT_EQ(told, (std::vector<std::string>{"The 3D polygon areas is not available yet",
-                                              "The column and shear-wall formwork, concrete and rebar quantities is not available yet"}));
+                                              "The column and shear-wall rebar quantities is not available yet"}));
     // A noted stand-in tells nothing; the next action tells again.
     NoteStandIn(StandIn::MemberShortBands);
     EXPECT_TRUE(StandInCalled(StandIn::MemberShortBands));

@@ -168,6 +168,7 @@ void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
         {19, "the slab editor: the slab's sheet has docked it already, and no other member opens it"},
         {29, "the column named by the button's tag: no sheet set one"},
         {80, "the second beam at the same place: the demo has none"},
+        {82, "the brick wall window: no member of the demo has a wall record (\".Wmem\")"},
         {84, "the move of a wide page: no sheet is wider than the screen"},
         {85, "the quantities to a spreadsheet: no quantity sheet is open"},
         {86, "the panel rebar table: the panel's sheet has opened it already, and no other member opens it"},

@@ -181,7 +181,17 @@ TEST_F(WallGroupRowsBesidePrint, GroupRowAndWallShareAsPrinted) {
     EXPECT_NEAR(formed.Table[5], hand.x, 1e-3);
     EXPECT_NEAR(formed.Table[6], hand.y, 1e-3);
 
-    for (const std::string* text : {&viewer, &printed}) {
+    // The printed job goes on with the quantity take-off, whose column tables
+    // list the panels by name too: the rows looked at are the seismic part's.
+    const std::string seismic = [&] {
+        std::string part = printed;
+        for (const char* table : {"\xA1Kolon \xA1     tip", "\xA1" "Column\xA1     type"}) {
+            const std::size_t at = part.find(table);
+            if (at != std::string::npos) part.resize(at);
+        }
+        return part;
+    }();
+    for (const std::string* text : {&viewer, &seismic}) {
         SCOPED_TRACE(text == &viewer ? "viewer" : "print");
         // One row for the group, none of its own for either panel.
         const std::vector<std::string> row = RowOf(*text, "P201+P210");
