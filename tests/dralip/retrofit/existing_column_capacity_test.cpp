@@ -154,15 +154,16 @@ namespace {
 
 // The storey capacity table with the existing columns' capacity tables:
 // S101 (30 x 50, 4 bars of 16 mm per face, fcd 106.7, fyd 1913) at its
-// design force 16.4 t: about As fyd (d - d') + N (h/2 - a/2) = 8.04 x 1913
-// x 44 + 16400 x 22 = 10.4 t·m bending over its 50 cm, 5.5 over its 30 cm;
+// governing force 15.0 t (the load cases hold the analysis cases alone, no
+// design combination): about As fyd (d - d') + N (h/2 - a/2) = 8.04 x 1913
+// x 44 + 15000 x 22 = 10.1 t·m bending over its 50 cm, 5.4 over its 30 cm;
 // the tables hold the existing column's work records row by row.
 TEST_F(ExistingColumnCapacityTest, TheCapacityColumnsComeFromTheExistingColumn) {
     const std::string text = testing_support::ReadFile(Chapter("ECC.PRN"));
     const std::size_t table = text.find("KAT MEVCUT KOLON KAPAS");
     ASSERT_NE(table, std::string::npos);
     const std::string s101 = Row(text.substr(table), "¡S101");
-    EXPECT_NE(s101.find("¡    16.4¡     0.0¡     5.5¡    16.4¡     0.0¡    10.4¡  0.164¡"), std::string::npos) << s101;
+    EXPECT_NE(s101.find("¡    15.1¡     0.0¡     5.4¡    15.0¡     0.0¡    10.1¡  0.164¡"), std::string::npos) << s101;
     retrofit::ColumnCapacityTable x, y;
     double area = -1;
     retrofit::StrongColumnRatioExisting(1, x, y, area);
@@ -174,8 +175,8 @@ TEST_F(ExistingColumnCapacityTest, TheCapacityColumnsComeFromTheExistingColumn) 
     }
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(x.Value[3][k], X[18 + k]);
     const int j = retrofit::GoverningCombination(y);
-    EXPECT_NEAR(y.Value[1][j] / 1000, 16.4, 0.05);
-    EXPECT_NEAR(y.Value[2][j], 10.4, 0.05);
+    EXPECT_NEAR(y.Value[1][j] / 1000, 15.04, 0.05);
+    EXPECT_NEAR(y.Value[2][j], 10.11, 0.05);
 }
 
 }  // namespace
