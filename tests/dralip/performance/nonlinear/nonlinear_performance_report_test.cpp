@@ -6,12 +6,17 @@
 // families, against reviewed copies; the worked values checked by hand.
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/dispatchers.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
@@ -22,6 +27,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -107,6 +113,31 @@ TEST_F(NonlinearReportNewCode, StrainChecksWithEveryOption) {
     EXPECT_LT(passed, text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"));
     EXPECT_EQ(strain::PlasticRotationLimitExceeded, 1);
     EXPECT_EQ(NonlinearReport.RotationLimitFlag, 1);
+}
+
+// The same chapters on the printer's PDF pages, read back by pdftotext
+// and pdfinfo.
+TEST_F(NonlinearReportNewCode, StrainChecksOnPdfPages) {
+    common::Language.EnglishFlag = 1;
+    strain::PerformanceOptions.DamageLimitOptions = 15;
+    const std::string pdf = dir.File("nonlinear_report.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.PdfPrinterState = 1;
+    Engine.PdfJob = true;
+    Engine.OutputMode = OutputPrinter;
+    ASSERT_TRUE(RunPrintJobBody([] {
+        SetUpReportPrinter();
+        PrintNonlinearPerformanceReport();
+    }));
+    Engine.PdfJob = false;
+    Engine.OutputMode = OutputTextFile;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    for (const char* title : {"BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK", "COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK",
+                              "PLASTIC ROTATE UPPER LIMIT CONTROL OF BEAMS", "PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_NE(text.find("CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "'").find("Pages:"), std::string::npos);
 }
 
 // A rotation flag left from an earlier control is reset before the
