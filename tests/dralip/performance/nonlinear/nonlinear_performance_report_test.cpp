@@ -14,9 +14,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/engine/chapter_registry.h"
-#include "dralip/engine/dispatchers.h"
-#include "dralip/engine/print_job.h"
-#include "dralip/engine/print_state.h"
+#include "dralip/engine/headless_job.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
@@ -27,7 +25,6 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -115,22 +112,18 @@ TEST_F(NonlinearReportNewCode, StrainChecksWithEveryOption) {
     EXPECT_EQ(NonlinearReport.RotationLimitFlag, 1);
 }
 
-// The same chapters on the printer's PDF pages, read back by pdftotext
-// and pdfinfo.
+// The same chapters on PDF pages through a print job (the performance
+// tab's dispatcher stood in by the report), read back by pdftotext and
+// pdfinfo.
 TEST_F(NonlinearReportNewCode, StrainChecksOnPdfPages) {
-    common::Language.EnglishFlag = 1;
-    strain::PerformanceOptions.DamageLimitOptions = 15;
-    const std::string pdf = dir.File("nonlinear_report.pdf");
-    print::ProgramPrinter().UsePdfFile(pdf);
-    Engine.PdfPrinterState = 1;
-    Engine.PdfJob = true;
-    Engine.OutputMode = OutputPrinter;
-    ASSERT_TRUE(RunPrintJobBody([] {
-        SetUpReportPrinter();
+    RegisterChapter("PrintRetrofitChapters", [](double) {
+        strain::PerformanceOptions.DamageLimitOptions = 15;
         PrintNonlinearPerformanceReport();
-    }));
-    Engine.PdfJob = false;
-    Engine.OutputMode = OutputTextFile;
+    });
+    common::Language.EnglishFlag = 1;
+    const std::string pdf = dir.File("nonlinear_report.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 4, message)) << message;
     if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
     for (const char* title : {"BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK", "COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK",
