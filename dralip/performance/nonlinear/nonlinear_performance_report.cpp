@@ -7,7 +7,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
