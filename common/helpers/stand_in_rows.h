@@ -38,7 +38,6 @@
     X(PrintDriftAndBuildingPerformanceTables, 69, C, "KAT ÖTELEMESİ VE BİNA PERFORMANS TABLOLARI", "DRIFT CHECK AND BUILDING PERFORMANCE TABLES") \
     X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
     /* Printing program: routines the chapters call */                                                           \
-    X(WallColumnCapacity, 61, P, "Perde moment kapasite oranı ve dinamik büyütme", "The wall panel moment ratio and dynamic amplification") \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")
 

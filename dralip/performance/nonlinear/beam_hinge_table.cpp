@@ -22,6 +22,7 @@
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "dralip/performance/strain/performance_options.h"
 #include "engineering/capacity/beam_flanges.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
@@ -122,7 +123,7 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
     const double behaviour = m.BehaviourFactorX;
     double cover = engineering::HingeSectionInputs.BeamCover;
     const bool plainBars = model::NamedSettingValue("PlainBarOption") > 0;
-    const bool stressLimits = (model::NamedSettingWhole("DamageLimitOptions") & 4) != 0 && m.SpectrumCodeFlag == 1;
+    const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 4) != 0 && m.SpectrumCodeFlag == 1;
     const std::int32_t beamCount = m.BeamTotal;
 
     Line(LangText("KİRİŞLERİN PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME KAPASİTELERİ", "BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), 5, 10, 1);

@@ -25,6 +25,7 @@
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "dralip/performance/strain/performance_options.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -145,7 +146,7 @@ void PrintColumnHingeTable() {
     const double n = HingeLiveLoadFactor();
     const double r1 = m.BehaviourFactorX, r2 = m.BehaviourFactorY;
     const bool plainBars = model::NamedSettingValue("PlainBarOption") > 0;
-    const bool stressLimits = (model::NamedSettingWhole("DamageLimitOptions") & 1) != 0 && m.SpectrumCodeFlag == 1;
+    const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 1) != 0 && m.SpectrumCodeFlag == 1;
     const std::int32_t columns = m.ColumnTotal;
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
 

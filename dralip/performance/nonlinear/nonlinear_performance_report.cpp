@@ -7,7 +7,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
@@ -17,7 +16,6 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/pushover_performance_point.h"
@@ -27,6 +25,8 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/nonlinear/storey_tables.h"
 #include "dralip/performance/nonlinear/zur_column_table.h"
+#include "dralip/performance/strain/plastic_rotation_limit.h"
+#include "dralip/performance/strain/shear_ductility_check.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -278,10 +278,11 @@ void PrintNonlinearPerformanceReport() {
         e.LineY += 3;
         seismic::PrintPushover(d);
     }
-    RunChapter("PrintShearDuctilityCheck", 1);
-    RunChapter("PrintConcreteLimitReduction", 1);
-    NonlinearReport.RotationLimitFlag = 0;
-    RunChapter("PrintRotationLimitCheck");
+    strain::PrintShearDuctilityCheck(1);
+    RunChapter("PrintConcreteDamageLimitReduction", 1);
+    strain::PlasticRotationLimitExceeded = 0;
+    RunChapter("PrintPlasticRotationLimitCheck");
+    NonlinearReport.RotationLimitFlag = strain::PlasticRotationLimitExceeded;
 
     std::int32_t beams = 0;
     const std::int32_t lastBeam = LastTableBeam(beams);

@@ -25,6 +25,7 @@
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/plan/section_workspace.h"
 #include "model/libraries/libraries.h"
@@ -58,7 +59,7 @@ bool PrintPanel(std::int32_t w, std::int32_t panels) {
     const double n = HingeLiveLoadFactor();
     const double behaviour = m.BehaviourFactorX;
     const bool plainBars = model::NamedSettingValue("PlainBarOption") > 0;
-    const bool stressLimits = (model::NamedSettingWhole("DamageLimitOptions") & 2) != 0 && m.SpectrumCodeFlag == 1;
+    const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 2) != 0 && m.SpectrumCodeFlag == 1;
 
     V gravity, push;
     VR bars;

@@ -10,13 +10,13 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/number_fields.h"
@@ -486,6 +486,7 @@ void VerticalTable(Run& run) {
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     BuildMemberOrder(4);
     const combined::PanelOpeningIndex openingIndex;
+    const shear_punching::PanelStackCacheScope stacks;
     auto& beamMarks = nonlinear::RetrofitMarks.BeamCheckFlags;
     for (std::int32_t o = 1; o <= panels; ++o) {
         const std::int32_t pn = Engine.MemberOrderList.InRange(o) && Engine.MemberOrderList[o] > 0 ? Engine.MemberOrderList[o] : o;
@@ -500,10 +501,16 @@ void VerticalTable(Run& run) {
         rt::Get(model::BeamFileNo, f, beam);
         common::SetElementMaterial(row.MaterialNumber);
         if (common::Materials.CurrentSteelClass == 6 || common::Materials.CurrentSteelClass == 8) continue;
-        // The panel's moment ratio, amplification and slenderness: the wall
-        // capacity service is not built yet, so they keep their starting 1.
-        const double rho = 1, beta = 1, lambda = 1;
-        common::ReachStandIn(common::StandIn::WallColumnCapacity, pn);
+        // The panel's moment capacity-to-demand ratio, dynamic amplification
+        // and height-to-length ratio; the routine reads records and sets
+        // materials of its own, so the panel's are set and read again.
+        double rho = 1, beta = 1, lambda = 1;
+        std::int16_t caseX = 9, caseY = 11;
+        shear_punching::PanelShearFactors(pn, run.Kind, rho, beta, caseX, caseY, lambda);
+        common::SetElementMaterial(row.MaterialNumber);
+        rt::Get(model::PanelFileNo, pn, rec);
+        rt::Get(model::PanelRebarFileNo, pn, bars);
+        rt::Get(model::BeamFileNo, f, beam);
         std::uint8_t& flags = beamMarks[f];
         flags = static_cast<std::uint8_t>(flags & ~BrittleMark);
         const std::int32_t q = model::MemberStorey(row.Number, m.BeamDivisor > 0 ? m.BeamDivisor : 1);

@@ -6,17 +6,22 @@
 // families, against reviewed copies; the worked values checked by hand.
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/headless_job.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "dralip/performance/strain/performance_options.h"
+#include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -72,6 +77,92 @@ TEST_F(NonlinearReportOnDemo, AgainstTheReviewedFiles) { AgainstReviewed("nonlin
 
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.
 TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report_tbdy"); }
+
+// The strain chapters between the pushover blocks and the member tables,
+// each option of the performance chapters chosen: the shear ductility
+// tables, the Cb tables of beams, columns and panels and the plastic
+// rotation limits, in that order, against a reviewed copy. The report
+// takes its rotation flag from the limit control.
+TEST_F(NonlinearReportNewCode, StrainChecksWithEveryOption) {
+    common::Language.EnglishFlag = 1;
+    strain::PerformanceOptions.DamageLimitOptions = 15;
+    const std::string text = Report();
+    const std::string path = dir.File("nonlinear_report_tbdy_checks_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_tbdy_checks_en.PRN");
+    const char* const order[] = {"BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK",
+                                 "COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK",
+                                 "CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL ACCORDING TO THE SHEAR STRESS OF THE BEAMS",
+                                 "CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL ACCORDING TO THE SHEAR STRESS OF THE COLUMNS",
+                                 "PLASTIC ROTATE UPPER LIMIT CONTROL OF BEAMS",
+                                 "PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS",
+                                 "BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY",
+                                 "COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"};
+    std::size_t at = 0;
+    for (const char* title : order) {
+        const std::size_t found = text.find(title, at);
+        ASSERT_NE(found, std::string::npos) << title;
+        at = found;
+    }
+    // The demo's members pass their rotation limits: the control says so
+    // and the report keeps the flag for its decision.
+    const std::size_t passed = text.find("PLASTIC ROTATING UPPER LIMIT HAS BEEN INSTALLED.", text.find("PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS"));
+    EXPECT_LT(passed, text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"));
+    EXPECT_EQ(strain::PlasticRotationLimitExceeded, 1);
+    EXPECT_EQ(NonlinearReport.RotationLimitFlag, 1);
+}
+
+// The same chapters on PDF pages through a print job (the performance
+// tab's dispatcher stood in by the report), read back by pdftotext and
+// pdfinfo.
+TEST_F(NonlinearReportNewCode, StrainChecksOnPdfPages) {
+    RegisterChapter("PrintRetrofitChapters", [](double) {
+        strain::PerformanceOptions.DamageLimitOptions = 15;
+        PrintNonlinearPerformanceReport();
+    });
+    common::Language.EnglishFlag = 1;
+    const std::string pdf = dir.File("nonlinear_report.pdf");
+    std::string message;
+    ASSERT_TRUE(RunHeadlessJob(pdf, 4, message)) << message;
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    for (const char* title : {"BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK", "COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK",
+                              "PLASTIC ROTATE UPPER LIMIT CONTROL OF BEAMS", "PLASTIC ROTATE UPPER LIMIT CONTROL OF COLUMNS"})
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    EXPECT_NE(text.find("CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL"), std::string::npos);
+    EXPECT_NE(CommandOutput("pdfinfo '" + pdf + "'").find("Pages:"), std::string::npos);
+}
+
+// A rotation flag left from an earlier control is reset before the
+// report's own: without the rotation option the decision does not speak of
+// a passed limit, and no rotation table is printed.
+TEST_F(NonlinearReportNewCode, RotationFlagOfAnEarlierRunIsReset) {
+    common::Language.EnglishFlag = 1;
+    strain::PerformanceOptions.DamageLimitOptions = 7;
+    strain::PlasticRotationLimitExceeded = 1;
+    const std::string text = Report();
+    EXPECT_EQ(strain::PlasticRotationLimitExceeded, 0);
+    EXPECT_EQ(NonlinearReport.RotationLimitFlag, 0);
+    EXPECT_EQ(text.find("PLASTIC ROTATE UPPER LIMIT CONTROL"), std::string::npos);
+    EXPECT_EQ(text.find("PLASTIC ROTATING UPPER LIMIT HAS BEEN INSTALLED."), std::string::npos);
+    EXPECT_NE(text.find("CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL ACCORDING TO THE SHEAR STRESS OF THE COLUMNS"), std::string::npos);
+}
+
+// Under the older codes the Cb control prints nothing and clears the
+// options, so that the member tables apply no shear-stress reduction and
+// the rotation limits are not checked; the ductility tables still print.
+TEST_F(NonlinearReportOnDemo, OlderCodesClearTheDamageLimitOptions) {
+    common::Language.EnglishFlag = 1;
+    strain::PerformanceOptions.DamageLimitOptions = 15;
+    const std::string text = Report();
+    EXPECT_EQ(strain::PerformanceOptions.DamageLimitOptions, 0);
+    EXPECT_NE(text.find("BEAMS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK"), std::string::npos);
+    EXPECT_NE(text.find("COLUMNS SHEAR STRENGTH (DUCTIL/BRITTLE) CHECK"), std::string::npos);
+    EXPECT_EQ(text.find("CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL"), std::string::npos);
+    EXPECT_EQ(text.find("PLASTIC ROTATE UPPER LIMIT CONTROL"), std::string::npos);
+    strain::PerformanceOptions.DamageLimitOptions = 0;
+    EXPECT_EQ(Report(), text);
+}
 
 // The report registers under its name, replacing the stand-in.
 TEST_F(NonlinearReportOnDemo, RegisteredAsTheChapter) {

@@ -5,16 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -60,6 +68,70 @@ TEST_F(ShearDuctilityOnDemo, TablesInBothLanguages) {
         for (int b = 1; b <= model::Model.BeamTotal; ++b) marked += (nonlinear::RetrofitMarks.BeamCheckFlags[b] & 2) != 0;
         EXPECT_EQ(marked, static_cast<int>(brittle));
     }
+}
+
+
+// Five storeys: the demo's longer panels stay squat (Hw/Lw at most 2) and
+// the shorter ones are slender. A slender panel's shear demand of the
+// linear report is raised by its moment capacity ratio and its dynamic
+// amplification, as the wall shear routine works them out for it; a squat
+// one keeps the larger of its demand and its earthquake shear over the
+// gravity shears. Golden text of the tables, and each panel's demand cell
+// against the record's shears by hand.
+class ShearDuctilityFiveStoreys : public ShearDuctilityOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ShearDuctilityOnDemo::Spec();
+        s.storeys = 5;
+        return s;
+    }
+};
+
+TEST_F(ShearDuctilityFiveStoreys, SlenderPanelsTakeTheirMomentRatioAndAmplification) {
+    using V = model::VerticalMemberRecord;
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+    const std::string path = dir.File("five.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "strain_performance", "shear_ductility_five_storeys_en.PRN");
+
+    const model::ProjectModel& m = model::Model;
+    int slender = 0, squat = 0, raised = 0;
+    for (std::int32_t pn = 1; pn <= model::ResultFiles.PanelRecordCount; ++pn) {
+        double rho = 1, beta = 1, lambda = 1;
+        std::int16_t caseX = 9, caseY = 11;
+        shear_punching::PanelShearFactors(pn, 2, rho, beta, caseX, caseY, lambda);
+        V rec;
+        rt::Get(model::PanelFileNo, pn, rec);
+        const model::BeamEntry& row = m.BeamTable[rec.Get(V::PanelLink)];
+        const std::string label = "\xA1P" + (seismic::MemberLabel(row.Number, m.BeamDivisor) + "     ").substr(0, 6) + "\xA1";
+        const std::size_t at = text.find(label);
+        ASSERT_NE(at, std::string::npos) << label;
+        // The cells after the member and material: Ve(+X), Ve(-X), VrX, Ve(+Y), Ve(-Y), VrY.
+        std::vector<std::string> cells;
+        const std::string line = text.substr(at, text.find('\r', at) - at);
+        for (std::size_t a = 0, b; (b = line.find('\xA1', a + 1)) != std::string::npos; a = b) cells.push_back(line.substr(a + 1, b - a - 1));
+        ASSERT_GE(cells.size(), 8u) << line;
+        const int cell[5] = {0, 2, 3, 5, 6};
+        // A panel below the basement level of its direction keeps its demand
+        // (the demo's first storey: level 3 m, basement levels 3 m).
+        const bool alongY = row.LineAxis < 2001;
+        const float level = m.StoreyTable[model::MemberStorey(row.Number, m.BeamDivisor)].Level;
+        const bool basement = (alongY ? m.Setting7_6 : m.SeismicLoadLevel) + 0.5f > level;
+        (lambda > 2 ? slender : squat) += 1;
+        if (lambda > 2 && !basement && rho * beta > 1) ++raised;
+        for (int g = 1; g <= 4; ++g) {
+            const model::CaseArray v = g <= 2 ? V::ShearX : V::ShearY;
+            const bool own = (g <= 2) != alongY;  // the direction along the panel
+            const double gq = std::fabs(rec.Get(v, 1)) + std::fabs(rec.Get(v, 2)), e = std::fabs(rec.Get(v, 8 + g));
+            const double expected = lambda > 2 && !(basement && own) ? rho * beta * (gq + e) : gq + e;
+            EXPECT_NEAR(std::stod(cells[cell[g]]), expected, 0.006) << line << " case " << g << " rho " << rho << " beta " << beta;
+        }
+    }
+    EXPECT_GT(slender, 0);
+    EXPECT_GT(squat, 0);
+    EXPECT_GT(raised, 0);
 }
 
 }  // namespace
