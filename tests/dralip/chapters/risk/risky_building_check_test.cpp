@@ -104,8 +104,9 @@ TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
     EXPECT_EQ(office_export::RiskFormFields[5], "X=0.31,  Y=0.22");
 }
 
-// The critical storey's verdict: a share of 98 % of the storey shear on
-// members beyond their limits against Ct = 0.35: risky; the storey's risky
+// The critical storey's verdict: the wall panel P201, its earthquake moment
+// beyond four times its moment capacity, carries 98 % of the storey shear
+// (114.73 t of 116.39 t) against Ct = 0.35: risky; the storey's risky
 // mark and its ratios go to the shared storey sums.
 TEST_F(RiskyBuildingCheckTest, CriticalStoreyVerdictAndSharedSums) {
     const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
@@ -219,7 +220,15 @@ TEST_F(RiskyMixedBuildingTest, TurkishTextFile2019) {
     EXPECT_NE(text.find("Karma binaların riskli yapı tesbiti"), std::string::npos);
     EXPECT_NE(text.find("YIGMA YAPILARIN PERFORMANS HESABI"), std::string::npos);
     EXPECT_EQ(text.find("YAPI GENEL RİSK DURUMU"), std::string::npos);
-    EXPECT_TRUE(common::StandInCalled("PrintMasonryReport"));
+    // The masonry report itself follows the heading: its rigidity centre
+    // table, then its storey shear capacity table.
+    const std::size_t heading = text.find("YIGMA YAPILARIN PERFORMANS HESABI");
+    const std::size_t centre = text.find("YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ");
+    const std::size_t capacity = text.find("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU");
+    ASSERT_NE(centre, std::string::npos);
+    ASSERT_NE(capacity, std::string::npos);
+    EXPECT_LT(heading, centre);
+    EXPECT_LT(centre, capacity);
 }
 
 // A masonry building under the 2019 rules: the masonry chapter after the
