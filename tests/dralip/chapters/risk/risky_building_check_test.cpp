@@ -22,7 +22,6 @@
 #include "platform/print/printer.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
-#include "common/helpers/stand_ins.h"
 #include "risk_fixture.h"
 #include "tools/demo/demo_masonry_walls.h"
 
@@ -262,7 +261,9 @@ TEST_F(RiskyBuilding2019Test, EnglishTextFile2019) {
 }
 
 // Under the 2013 rules with the top storey chosen as the critical one: the
-// critical storey is risky, so the largest-drift storey is not checked.
+// critical storey is risky (its wall panel P301, beyond its moment capacity,
+// carries 93 % of the storey shear), so the largest-drift storey is not
+// checked.
 TEST_F(RiskyBuildingCheckTest, RiskyCriticalStoreyEndsThePasses) {
     model::Model.Setting7_4 = model::Model.StoreyCount;
     const std::string path = Chapter("RISK.PRN");
