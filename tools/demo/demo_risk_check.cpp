@@ -4,7 +4,9 @@
 // without openings that counts in the storey's wall areas and a wall out of
 // frame, a wall-like column (a 25 x 150 section marked as a wall in X), and
 // the storey plan pictures the viewer's risky-building report leaves beside
-// the project ("_RiskKat<n>.SGL", one picture text per storey).
+// the project ("_RiskKat<n>.SGL", one picture text per storey). The wall
+// panels bend under earthquake moments well beyond their capacities, so the
+// storeys whose earthquake shear the panels carry are risky.
 
 #include <algorithm>
 #include <string>
@@ -103,6 +105,19 @@ void WriteRiskCheckFiles(const DemoBuilding& b, const std::string& basePath) {
     RecordPatch<VM> col(basePath + ".COL");
     if (c >= 1 && static_cast<std::size_t>(c) <= col.Count()) col[static_cast<std::size_t>(c)].Set(VM::WallDirection, std::int16_t{1});
     col.Write();
+    // The wall panels' earthquake end moments (cases 9 to 12): 1000 tm, over
+    // four times the moment capacity of the demo's panels in either sense.
+    constexpr float PanelQuakeMoment = 1000.0f;
+    RecordPatch<VM> panels(basePath + ".SWL");
+    for (std::size_t w = 1; w <= panels.Count(); ++w) {
+        for (int k = 9; k <= 12; ++k) {
+            const float sense = k % 2 == 1 ? -1.0f : 1.0f;
+            const bool alongX = k <= 10;
+            panels[w].Set(alongX ? VM::TopMomentX : VM::TopMomentY, k, sense * PanelQuakeMoment);
+            panels[w].Set(alongX ? VM::BottomMomentX : VM::BottomMomentY, k, -sense * PanelQuakeMoment);
+        }
+    }
+    if (panels.Count() > 0) panels.Write();
     // The storey plans.
     for (int storey = 1; storey <= b.spec.storeys; ++storey)
         WriteBytes(basePath + "_RiskKat" + std::to_string(storey) + ".SGL", StoreyPlanText(b, storey) + "\r\n");

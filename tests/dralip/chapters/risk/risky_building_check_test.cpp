@@ -22,7 +22,6 @@
 #include "platform/print/printer.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
-#include "common/helpers/stand_ins.h"
 #include "risk_fixture.h"
 #include "tools/demo/demo_masonry_walls.h"
 
@@ -104,8 +103,9 @@ TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
     EXPECT_EQ(office_export::RiskFormFields[5], "X=0.31,  Y=0.22");
 }
 
-// The critical storey's verdict: a share of 98 % of the storey shear on
-// members beyond their limits against Ct = 0.35: risky; the storey's risky
+// The critical storey's verdict: the wall panel P201, its earthquake moment
+// beyond four times its moment capacity, carries 98 % of the storey shear
+// (114.73 t of 116.39 t) against Ct = 0.35: risky; the storey's risky
 // mark and its ratios go to the shared storey sums.
 TEST_F(RiskyBuildingCheckTest, CriticalStoreyVerdictAndSharedSums) {
     const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
@@ -219,7 +219,15 @@ TEST_F(RiskyMixedBuildingTest, TurkishTextFile2019) {
     EXPECT_NE(text.find("Karma binaların riskli yapı tesbiti"), std::string::npos);
     EXPECT_NE(text.find("YIGMA YAPILARIN PERFORMANS HESABI"), std::string::npos);
     EXPECT_EQ(text.find("YAPI GENEL RİSK DURUMU"), std::string::npos);
-    EXPECT_TRUE(common::StandInCalled("PrintMasonryReport"));
+    // The masonry report itself follows the heading: its rigidity centre
+    // table, then its storey shear capacity table.
+    const std::size_t heading = text.find("YIGMA YAPILARIN PERFORMANS HESABI");
+    const std::size_t centre = text.find("YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ");
+    const std::size_t capacity = text.find("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU");
+    ASSERT_NE(centre, std::string::npos);
+    ASSERT_NE(capacity, std::string::npos);
+    EXPECT_LT(heading, centre);
+    EXPECT_LT(centre, capacity);
 }
 
 // A masonry building under the 2019 rules: the masonry chapter after the
@@ -253,7 +261,9 @@ TEST_F(RiskyBuilding2019Test, EnglishTextFile2019) {
 }
 
 // Under the 2013 rules with the top storey chosen as the critical one: the
-// critical storey is risky, so the largest-drift storey is not checked.
+// critical storey is risky (its wall panel P301, beyond its moment capacity,
+// carries 93 % of the storey shear), so the largest-drift storey is not
+// checked.
 TEST_F(RiskyBuildingCheckTest, RiskyCriticalStoreyEndsThePasses) {
     model::Model.Setting7_4 = model::Model.StoreyCount;
     const std::string path = Chapter("RISK.PRN");
