@@ -209,9 +209,10 @@ void ColumnPart(std::int32_t s) {
         if (c == 0 || ++walked > 30000) break;
         const model::ColumnEntry& e = Model.ColumnTable[c];
         if (e.Number == 0) break;
+        // Only the storey's own members are read.
+        if (e.Number / divisor != s || FilteredOut(e.MaterialNumber)) continue;
         rt::Get(model::ColumnFileNo, c, r);
         rt::Get(model::VerticalRebarFileNo, c, x);
-        if (e.Number / divisor != s || FilteredOut(e.MaterialNumber)) continue;
         Quantity.RebarItemKind = KindColumn;
         Quantity.RebarItemMember = c;
         Quantity.RebarCellCount = 0;
