@@ -119,6 +119,10 @@ double Zovkol(const char* name, const char* fallback) {
     return rt::Val(rt::GetSetting(model::SettingsApp, "ZOVKOL", name, fallback));
 }
 
+// Whether the storey is ticked in the storey list of the print selection:
+// the bars of a storey left out are neither printed nor counted.
+bool StoreySelected(std::int32_t st) { return Engine.StoreyPrintFlags[std::clamp<std::int32_t>(st, 0, 1111)] != 0; }
+
 double StoreyLevel(std::int32_t st) { return Model.StoreyTable[std::clamp<std::int32_t>(st, 0, 99)].Level; }
 
 // The bottom level of a column-table member: the level of the storey it
@@ -187,7 +191,7 @@ void ColumnPart(std::int32_t s) {
     }
     if (count == 0) return;
     BuildStoreyMemberOrder(3);
-    if (MemberOrder.StoreyHasMembers[s] == 0) return;
+    if (!StoreySelected(s)) return;
     BreakPageBefore(100);
     OpenTable(s);
     const StoreyValues sv = StoreyValuesOf();
@@ -302,7 +306,7 @@ void PanelPart(std::int32_t s) {
     if (panels == 0) return;
     BreakPageBefore(50);
     BuildStoreyMemberOrder(2);
-    if (MemberOrder.StoreyHasMembers[s] == 0) return;
+    if (!StoreySelected(s)) return;
     OpenTable(s);
     const double cover = model::Options.Value[12][1];
     const std::int32_t code = model::Options.SeismicCodeIndex();

@@ -8,6 +8,7 @@
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/print_state.h"
 #include "dralip/quantity/column_rebar_bars.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
@@ -306,6 +307,23 @@ TEST_F(ColumnRebarTableTest, FilteredMembersAreLeftOut) {
     const std::string text = PrintText(Chapter);
     EXPECT_EQ(text.find(" 3 > 3 STORY COLUMN REBAR"), std::string::npos);
     EXPECT_NE(text.find(" 2 > 2 STORY COLUMN REBAR"), std::string::npos);
+}
+
+// A storey left out of the print selection prints nothing of the table and
+// adds none of its column and wall bars to the building totals.
+TEST_F(ColumnRebarTableTest, StoreyLeftOutOfTheSelectionAddsNothing) {
+    common::Language.EnglishFlag = 1;
+    Engine.StoreyPrintFlags[2] = 0;
+    const std::string text = PrintText(Chapter);
+    EXPECT_EQ(text.find(" 2 > 2 STORY COLUMN REBAR"), std::string::npos);
+    EXPECT_NE(text.find(" 3 > 3 STORY COLUMN REBAR"), std::string::npos);
+    double two = 0, three = 0;
+    for (int d = 0; d <= 15; ++d) {
+        two += quantity::Quantity.StoreyRebarWeight[3][2][d];
+        three += quantity::Quantity.StoreyRebarWeight[3][3][d];
+    }
+    EXPECT_EQ(two, 0);
+    EXPECT_GT(three, 0);
 }
 
 }  // namespace
