@@ -287,6 +287,16 @@ TEST_F(ColumnRebarTableTest, DemoStoreysPrintPanelAndColumnParts) {
     EXPECT_NE(text.find("\xA1""C101  \xA1Web bar  \xA1   6\xA1 14 \xA1  379\xA1Stirrup  \xA1  40\xA1  8 \xA1   27\xA1"
                         "Stirrup  \xA1  60\xA1  8 \xA1  304\xA1"),
               std::string::npos);
+    // The top storey's third to fifth columns: cross ties (N − j) × 2 and
+    // × 1 with j = 0 under no beam depth, of 30 − 4 + 16 + 8 = 50 cm; the
+    // second stirrup of code 21 on the square section with code 2:
+    // R(4 × 27 + 37) + R(2 × 27 + 37) = 236 cm; the rhombic stirrup 0.7 × 124.
+    EXPECT_NE(text.find("\xA1""C303  \xA1Web bar  \xA1   6\xA1 14 \xA1  376\xA1Stirrup  \xA1  23\xA1  8 \xA1  124\xA1"
+                        "Tie bar  \xA1  46\xA1  8 \xA1   50\xA1"),
+              std::string::npos);
+    EXPECT_NE(text.find("\xA1      \xA1Tie bar  \xA1  23\xA1  8 \xA1   50\xA1         \xA1"), std::string::npos);
+    EXPECT_NE(text.find("2.Stirrup\xA1  23\xA1  8 \xA1  236\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1  124\xA1Stirrup  \xA1  23\xA1  8 \xA1   87\xA1"), std::string::npos);
     // Every group went into the storey's column weight.
     for (std::int32_t s = 1; s <= model::Model.StoreyCount; ++s) {
         double sum = 0;
