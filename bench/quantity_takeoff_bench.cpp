@@ -24,6 +24,7 @@ const std::vector<bench::ChapterFile> Files{
     {model::SlabDesignFileNo, ".DMX", 250},
     {model::BeamRebarFileNo, ".KMX", 300},
     {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},
+    {model::VerticalRebarFileNo, ".SMX", model::VerticalRebarRecordLength},
     {model::PanelFileNo, ".SWL", model::VerticalMemberRecordLength},
     {model::PanelRebarFileNo, ".SWX", model::VerticalRebarRecordLength},
 };

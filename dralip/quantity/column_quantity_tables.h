@@ -33,4 +33,12 @@ double ColumnTopLevel(float recordTop, std::int32_t storey);
 // end-zone marker set.
 bool WallLikeColumn(std::int32_t column);
 
+// The material kind code of a material set as its table holds it (set 0
+// the table's entry 0).
+std::int32_t MaterialSetKindCode(std::int32_t set);
+
+// The column and shear-wall rebar table of storey s: the panel rows, then
+// the column-table members.
+void PrintColumnRebarTable(std::int32_t storey);
+
 }  // namespace dralip::quantity

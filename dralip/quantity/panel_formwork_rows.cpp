@@ -41,12 +41,6 @@ std::int32_t ColumnKindCode(std::int32_t column) {
     return common::Materials.CurrentSteelClass;
 }
 
-// The material kind code of a material set as its table holds it (set 0
-// the table's entry 0).
-std::int32_t SetKindCode(std::int32_t set) {
-    const auto& t = common::Materials.MaterialTable;
-    return decltype(common::Materials.MaterialTable)::InRange(set) ? static_cast<std::int32_t>(t[set].SteelClass) : 0;
-}
 
 // The formwork height of the two faces of a panel h m high (m): each less
 // the slab on its side.
@@ -79,6 +73,11 @@ void PanelRow(const std::string& label, double bx, double by, double U, double h
 }
 
 }  // namespace
+
+std::int32_t MaterialSetKindCode(std::int32_t set) {
+    const auto& t = common::Materials.MaterialTable;
+    return decltype(common::Materials.MaterialTable)::InRange(set) ? static_cast<std::int32_t>(t[set].SteelClass) : 0;
+}
 
 bool PrintPanelFormworkRows(std::int32_t s) {
     const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1;
@@ -118,7 +117,7 @@ bool PrintPanelFormworkRows(std::int32_t s) {
         // A wall record the wall file does not hold counts as none.
         std::int32_t wall = r.Get(BeamRecord::PanelRecord);
         if (wall > model::ResultFiles.PanelRecordCount) wall = 0;
-        if (e.V15 == 0 || SetKindCode(e.MaterialNumber) != 6) {
+        if (e.V15 == 0 || MaterialSetKindCode(e.MaterialNumber) != 6) {
             // A reinforced-concrete panel.
             if (FilteredOut(e.MaterialNumber) || wall == 0) continue;
             rt::Get(model::PanelFileNo, wall, w);

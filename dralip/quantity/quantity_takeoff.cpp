@@ -92,7 +92,7 @@ void PrintQuantityTakeOff() {
     for (std::int32_t st = 1; st <= storeys; ++st) {
         PrintSlabRebarTable(st);
         if (beams) PrintBeamRebarTable(st);
-        ReachStandIn(StandIn::PrintColumnQuantities, st);
+        PrintColumnRebarTable(st);
     }
     PrintConcreteSummary(foundation);
     PrintBuildingWallQuantity();

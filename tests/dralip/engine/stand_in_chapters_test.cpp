@@ -52,7 +52,7 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     const std::string text = Job([] {
         WriteTextLine("BEFORE");
         RunChapter("PrintFoundationQuantities");
-        RunChapter("PrintColumnQuantities");
+        RunChapter("ExportPlasticRotationsToExcel");
         RunChapter("PrintFoundationQuantities", 2);
         WriteTextLine("AFTER");
     });
@@ -60,9 +60,9 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): The foundation formwork, concrete and rebar quantities, The column and shear-wall rebar quantities"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): The foundation formwork, concrete and rebar quantities, The plastic rotations sent to Excel"}));
     EXPECT_TRUE(StandInChapterCalled("PrintFoundationQuantities"));
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintColumnQuantities));
+    EXPECT_TRUE(common::StandInCalled(common::StandIn::ExportPlasticRotationsToExcel));
     // The next job starts with none left out.
     told.clear();
     Job([] { WriteTextLine("ONLY"); });
@@ -71,7 +71,7 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
 
 TEST_F(StandInChapterTest, WithoutTheWindowTheJobNamesThemOnStandardError) {
     testing::internal::CaptureStderr();
-    Job([] { RunChapter("PrintColumnQuantities"); });
+    Job([] { RunChapter("ExportPlasticRotationsToExcel"); });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dralip: Bas"), std::string::npos);
 }
 

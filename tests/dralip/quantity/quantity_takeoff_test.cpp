@@ -172,8 +172,7 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
 TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
     common::StandInCalls.clear();
     PrintText(Chapter);
-    for (const char* name : {"PrintFoundationQuantities", "PrintColumnQuantities"})
-        EXPECT_TRUE(common::StandInCalled(name)) << name;
+    EXPECT_TRUE(common::StandInCalled("PrintFoundationQuantities"));
 }
 
 }  // namespace

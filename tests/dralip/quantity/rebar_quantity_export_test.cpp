@@ -80,6 +80,8 @@ TEST_F(RebarQuantityExportTest, WorkbookFollowsTheLayout) {
     // The demo's first beam: 2 montage bars of 14 mm, 573 cm: 2 × 196 / 162.2 × 5.73 = 13.8 kg.
     EXPECT_NE(text.find("'B104'|2|14|573|'Montage'|13.8"), std::string::npos) << text.substr(0, 600);
     EXPECT_NE(text.find("'TOPLAM'|None|None|None|None|"), std::string::npos);
+    // The column rebar table's bars follow the beams: the columns' own rows.
+    EXPECT_NE(text.find("\n'C101'|"), std::string::npos) << text;
     // The grand total equals the sum of the recorded items.
     double grand = 0;
     for (std::int32_t k = 1; k <= Quantity.RebarItemCount; ++k) {

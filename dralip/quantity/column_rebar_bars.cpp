@@ -1,0 +1,232 @@
+// The bar rules of the column rebar table (see column_rebar_bars.h).
+
+#include "dralip/quantity/column_rebar_bars.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rt/convert.h"
+
+namespace dralip::quantity {
+
+namespace {
+
+double Near(double v) { return std::nearbyint(v); }
+double Int(double v) { return rt::Int(v); }
+
+// The extension e (m) of the longitudinal bars of diameter d mm.
+double Extension(const ColumnMemberBars& m, double d) {
+    if (m.TopOfStack) {
+        double e = Near(m.TopLap - m.Cover) / 100 - m.hb;
+        const double hook = Near(1.2 * d - m.Cover) / 100;
+        return std::max(e, hook);
+    }
+    double f = m.SeismicCode >= 1 ? 1.5 : 1.0;
+    if (m.CodeFlag && !m.ThirdRuleOff) f = 1;
+    const double least = (m.WallType == 0 ? m.MinColumnLap : m.MinWallLap) / 1000 * d;
+    return std::max(d * m.Anchorage * f, least);
+}
+
+void Add(std::vector<ColumnBarGroup>& out, ColumnBarRow row, double n, double d, double length, double code, int type) {
+    out.push_back({row, n, d, length, code, type});
+}
+
+}  // namespace
+
+double ConfinedLength(const ColumnMemberBars& m) {
+    const double hbc = 100 * m.hb;
+    double Lc = m.SectionType == 2 ? m.b : std::max(m.b, m.h);
+    if (m.SectionType == 3 && Lc > 60) Lc = 60;
+    if (m.SeismicCode == 6) Lc *= 1.5;
+    Lc = std::max(Lc, 50.0);
+    return std::max(Lc, (100 * m.H - hbc) / 6);
+}
+
+double EndZoneLength(double b, double h, const EndZoneOptions& o, bool insideCriticalHeight) {
+    const double t = std::min(b, h), lw = std::max(b, h);
+    double Lu = std::max({o.Least, o.ThicknessFactor * t, o.LengthFactor * lw});
+    if (insideCriticalHeight) Lu = std::max({Lu, o.ThicknessFactorHcr * t, o.LengthFactorHcr * lw});
+    return Lu;
+}
+
+std::vector<ColumnBarGroup> ColumnMemberGroups(const ColumnMemberBars& m) {
+    std::vector<ColumnBarGroup> out;
+    const bool rect = m.SectionType == 1;
+    const double b = m.b, h = m.h, c = m.Cover, cp = c - 1.5, k = m.Hook, phi = m.StirrupDiameter;
+    const double hbc = 100 * m.hb;
+
+    // Longitudinal bars.
+    if (m.SectionType == 3) {
+        for (const auto& [n, d] : m.PolygonBars)
+            if (n > 0) Add(out, ColumnBarRow::Web, n, d, m.L0 + 0.8, 0, 2);
+    } else {
+        const double d = m.MainDiameter;
+        Add(out, ColumnBarRow::Web, rect ? 2 * m.MainCount : m.MainCount, d, m.L0 + Extension(m, d), 0, 2);
+    }
+    double webLength = 0;  // the web of a wall between its end zones, cm
+    if (m.WallType == 2) webLength = h - 2 * m.EndZone;
+    else if (m.WallType == 1) webLength = b - 2 * m.EndZone;
+    else webLength = std::max(b, h);
+    if (rect) {
+        double n = 2 * m.WebCount, d = m.WebCode;
+        if (m.WebCode > 10000) {
+            n = 0;
+            d = 0;
+            if (m.Mesh.Valid && m.Mesh.Spacing > 0) {
+                n = 2 * Int(webLength / (m.Mesh.Spacing / 10)) * m.Mesh.BarCount;
+                d = m.Mesh.Diameter;
+            }
+        }
+        Add(out, ColumnBarRow::Web, std::max(0.0, n), d, m.L0 + Extension(m, d), m.WebCode, 2);
+    }
+
+    // Section geometry.
+    const double sm = m.SpacingMiddle == 0 ? 25 : m.SpacingMiddle;
+    const double sc = m.SpacingConfined == 0 ? sm : m.SpacingConfined;
+    double SL = 0, SH = 0, TG = 0, TH = 0, NG = 0, NH = 0;
+    const double n = m.WebCount;
+    bool ties = false;
+    if (rect) {
+        ties = true;
+        TG = b - 2 * (c - 1) + 2 * k + phi;
+        TH = h - 2 * (c - 1) + 2 * k + phi;
+        const double f = m.BelowCriticalHeight ? 2 : 1;
+        if (m.WallType == 2) {
+            NG = 2 * (Int(m.MainCount / 2) - 2) + n;
+            const double a = std::max({25.0, h / 10, f * b});
+            SL = h - 2 * cp;
+            SH = 2 * ((b - 2 * cp) + 2 * a - 2 * cp) + 2 * k;
+        } else if (m.WallType == 1) {
+            NH = 2 * (Int(m.MainCount / 2) - 2) + n;
+            const double a = std::max({25.0, b / 10, f * h});
+            SL = b - 2 * cp;
+            SH = 2 * ((h - 2 * cp) + 2 * a - 2 * cp) + 2 * k;
+        } else {
+            NG = m.TiesB > 0 ? m.TiesB : 0;
+            NH = m.TiesH > 0 ? m.TiesH : 0;
+            SL = 2 * (b + h) - 8 * cp;
+        }
+    } else if (m.SectionType == 2) {
+        SL = Int(3.14 * b);
+    } else if (m.SectionType == 3 && !m.PolygonSegments.empty()) {
+        ties = true;
+        double shortest = 100;
+        for (const PolygonHoopSegment& s : m.PolygonSegments) {
+            const double l = Int(100 * std::hypot((s.X2 - s.X1) / 100, (s.Y2 - s.Y1) / 100) + 0.5);
+            if (s.Tie) {
+                SH += l + k;
+                if (l < 60 && l < shortest) shortest = l;
+            } else {
+                SL += l;
+            }
+        }
+        TG = shortest + 2 + 2 * k;
+        NG = Int(m.HalfPerimeter / 25);
+    }
+
+    // Stirrups of a column; horizontal bars and hoops of a wall.
+    double N2 = 0;
+    if (m.WallType == 0) {
+        const double Lc = ConfinedLength(m);
+        const double clear = 100 * m.H - hbc;
+        double Lz = m.LapZone ? m.ZoneLap : 0;
+        if (clear - 2 * Lc - Lz < 20) Lz = clear - 2 * Lc;
+        if (Lz < 50) Lz = 0;
+        const double nc = Int(2 * Lc / sc) + Int(hbc / 10) + 1;
+        const double nm = std::max(0.0, Int((100 * m.H - sc * nc) / sm));
+        double d = m.SectionType == 2 ? b : std::min(b, h);
+        if (m.SectionType == 3 && std::max(b, h) > 60) d = 60;
+        const double q = std::min(15.0, Int(d / 3));
+        const double nz = q > 0 ? Int(Lz / q) : 0;
+        const double ne = Int(100 * m.E / sc);
+        double N = nc + nm + nz + ne;
+        if (sm == sc) N = Int(clear / sc) + Int(hbc / 10);
+        if (SL > 0) Add(out, ColumnBarRow::Stirrup, N, phi, (SL + 2 * k) / 100, 0, 3);
+        const double j = std::max(0.0, Int(hbc / 10) - 2);
+        NG *= N - j;
+        NH *= N - j;
+        N2 = N;
+    } else {
+        const double Hw = 100 * (m.H + m.E);
+        double nh = Int(Hw / sm), nk = Int(Hw / sc);
+        const double pm = Int(m.TieFactor * phi / 10 / sm) < 2 ? 1 : 2;
+        const double pc = Int(m.TieFactor * phi / 10 / sc) < 2 ? 1 : 2;
+        if (NG > 0) NG = Near((NG - n) * nk / pc) + Near(n * nh / pm);
+        if (NH > 0) NH = Near((NH - n) * nk / pc) + Near(n * nh / pm);
+        if (rect) {
+            nh *= 2;
+            nk *= 2;
+        }
+        Add(out, ColumnBarRow::Stirrup, nh, phi, SL / 100, m.WebCode, 3);
+        if (SH > 0) Add(out, ColumnBarRow::Stirrup, nk, phi, SH / 100, m.WebCount, 3);
+        N2 = nh;
+    }
+
+    // Second stirrups.
+    if (rect && m.SecondKind == 2) {
+        const double v = 2 * cp;
+        const int s = b == h ? m.SquareCode : 0;
+        double gH = 0, gB = 0;
+        bool any = true;
+        if (b < h || s == 2) {
+            gH = Int(m.LegCode / 10.0);
+            gB = m.LegCode - 10 * gH;
+        } else if (h < b || s == 1) {
+            gB = Int(m.LegCode / 10.0);
+            gH = m.LegCode - 10 * gB;
+        } else {
+            any = false;
+        }
+        if (any) {
+            double length = 0;
+            if (gH > 0) length += Near(2 * gH * (h - v) + 0.7 * b + 2 * k) / 100;
+            if (gB > 0) length += Near(2 * gB * (b - v) + 0.7 * h + 2 * k) / 100;
+            if (length > 0) Add(out, ColumnBarRow::SecondStirrup, N2, phi, length, 0, 3);
+        }
+    } else if (rect && m.SecondKind == 3) {
+        Add(out, ColumnBarRow::Stirrup, N2, phi, 0.7 * (SL + 2 * k) / 100, 0, 3);
+    }
+
+    // Ties.
+    if (ties) {
+        if (TG > 0 && NG > 0) Add(out, ColumnBarRow::Tie, NG, phi, TG / 100, 0, 4);
+        if (rect && TH > 0 && NH > 0) Add(out, ColumnBarRow::Tie, NH, phi, TH / 100, 0, 4);
+    }
+    return out;
+}
+
+std::vector<ColumnBarGroup> PanelGroups(const PanelBars& p) {
+    std::vector<ColumnBarGroup> out;
+    const double v = (p.Cover - 1.5) / 100, w = p.Faces;
+    double a = p.StartSupport, z = p.EndSupport;
+    if (p.StartExtents < 65 && p.FirstSpan && p.StartExtents > a) a = p.StartExtents;
+    if (p.EndExtents < 65 && p.LastSpan && p.EndExtents > z) z = p.EndExtents;
+    double Lh = p.Clear + a + z;
+    if (p.FirstSpan) Lh += p.bw / 100 - 3 * v;
+    if (p.LastSpan) Lh += p.bw / 100 - 3 * v;
+    if (p.WebCount > 0) {
+        double n = Near(p.WebCount * w), d = p.WebCode;
+        if (p.WebCode > 10000) {
+            n = 0;
+            d = 0;
+            // The mesh is counted over the panel's clear length.
+            if (p.Mesh.Valid && p.Mesh.Spacing > 0) {
+                d = p.Mesh.Diameter;
+                n = Near(Int(100 * p.Clear / (p.Mesh.Spacing / 10)) * p.Mesh.BarCount * w);
+            }
+        }
+        const double length = p.hp / 100 + (p.WallAbove ? p.WebLap / 100 : p.bw / 100 - 3 * v);
+        Add(out, ColumnBarRow::Web, n, d, length, p.WebCode, 2);
+    }
+    const double phi = p.HorizontalDiameter;
+    if (phi > 0 && p.HorizontalSpacing > 0) {
+        Add(out, ColumnBarRow::Horizontal, (Int(p.hp / p.HorizontalSpacing) + 1) * w, phi, Lh, p.WebCode, 3);
+        const double g = std::max(1.2 * phi, 16.0);
+        double tie = (p.bw - 2 * (p.Cover - 1)) + Near(g + phi) - 2;
+        if (p.SeismicCode == 6 || p.SeismicCode == 8) tie += Near(0.2 * phi);
+        Add(out, ColumnBarRow::Tie, Near(10 * p.hp / 100 * p.Clear), phi, tie / 100, 0, 4);
+    }
+    return out;
+}
+
+}  // namespace dralip::quantity

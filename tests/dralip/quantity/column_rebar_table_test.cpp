@@ -1,0 +1,340 @@
+// The column and shear-wall rebar table of the printed quantity take-off:
+// the bar rules worked by hand, and the table of the quantity demo read back
+// through the project and result readers.
+
+#include <string>
+#include <vector>
+
+#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/quantity/column_rebar_bars.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/quantity_takeoff.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+using quantity::ColumnBarGroup;
+using quantity::ColumnBarRow;
+using quantity::ColumnMemberBars;
+
+// The groups with bars (those the table prints).
+std::vector<ColumnBarGroup> Printed(const std::vector<ColumnBarGroup>& all) {
+    std::vector<ColumnBarGroup> out;
+    for (const ColumnBarGroup& g : all)
+        if (g.Count > 0 && g.Diameter >= 4 && g.Length > 0) out.push_back(g);
+    return out;
+}
+
+// A 30 × 30 column 3.00 m high under a 50 cm beam, 3 + 3 ø14, stirrups ø8
+// at 10 (ends) and 20 cm, cover 3 cm, hook 8 cm, outside the code flag.
+ColumnMemberBars Column() {
+    ColumnMemberBars m;
+    m.b = m.h = 30;
+    m.H = 3.0;
+    m.hb = 0.5;
+    m.L0 = 3.0;
+    m.Cover = 3;
+    m.Hook = 8;
+    m.Anchorage = 0.0378;
+    m.TopLap = 79;
+    m.StirrupDiameter = 8;
+    m.SpacingMiddle = 20;
+    m.SpacingConfined = 10;
+    m.MainCount = 3;
+    m.MainDiameter = 14;
+    return m;
+}
+
+struct Expect {
+    ColumnBarRow Row;
+    double Count, Diameter, Length;
+};
+
+void ExpectGroups(const std::vector<ColumnBarGroup>& groups, const std::vector<Expect>& want, const char* name) {
+    const auto got = Printed(groups);
+    ASSERT_EQ(got.size(), want.size()) << name;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].Row, want[i].Row) << name << " " << i;
+        EXPECT_DOUBLE_EQ(got[i].Count, want[i].Count) << name << " " << i;
+        EXPECT_DOUBLE_EQ(got[i].Diameter, want[i].Diameter) << name << " " << i;
+        EXPECT_NEAR(got[i].Length, want[i].Length, 1e-9) << name << " " << i;
+    }
+}
+
+// Lc = max(30, 50, 250 / 6) = 50; nc = 100/10 + 50/10 + 1 = 16, nm =
+// Int((300 − 160) / 20) = 7: 23 stirrups of 2 × 60 − 8 × 1.5 + 16 = 124 cm.
+// Bars: e = the larger of 14 × 0.0378 and 40 / 1000 × 14 = 0.56 m.
+TEST(ColumnRebarBars, ColumnStirrupsAndBarsByHand) {
+    ExpectGroups(quantity::ColumnMemberGroups(Column()),
+                 {{ColumnBarRow::Web, 6, 14, 3.56}, {ColumnBarRow::Stirrup, 23, 8, 1.24}}, "column");
+    ColumnMemberBars equal = Column();
+    equal.SpacingMiddle = equal.SpacingConfined = 10;  // Int(250 / 10) + Int(50 / 10)
+    ExpectGroups(quantity::ColumnMemberGroups(equal),
+                 {{ColumnBarRow::Web, 6, 14, 3.56}, {ColumnBarRow::Stirrup, 30, 8, 1.24}}, "equal spacings");
+    // Seismic code 1: f = 1.5 gives 14 × 0.0378 × 1.5 = 0.7938 m.
+    ColumnMemberBars seismic = Column();
+    seismic.SeismicCode = 1;
+    EXPECT_NEAR(Printed(quantity::ColumnMemberGroups(seismic))[0].Length, 3.7938, 1e-9);
+    // Top of a stack: R(79 − 3) / 100 − 0.5 = 0.26 m against R(16.8 − 3) / 100 = 0.14 m.
+    ColumnMemberBars top = Column();
+    top.TopOfStack = true;
+    EXPECT_NEAR(Printed(quantity::ColumnMemberGroups(top))[0].Length, 3.26, 1e-9);
+    top.hb = 0.7;  // 0.76 − 0.7 = 0.06 is shorter than the hook 0.14
+    EXPECT_NEAR(Printed(quantity::ColumnMemberGroups(top))[0].Length, 3.14, 1e-9);
+    // Round column D 30: SL = Int(94.2), 94 + 16 = 110 cm; bars not doubled.
+    ColumnMemberBars round = Column();
+    round.SectionType = 2;
+    ExpectGroups(quantity::ColumnMemberGroups(round),
+                 {{ColumnBarRow::Web, 3, 14, 3.56}, {ColumnBarRow::Stirrup, 23, 8, 1.10}}, "round");
+}
+
+TEST(ColumnRebarBars, ConfinedLength) {
+    struct Case {
+        int type, code;
+        double b, h, H, hb, Lc;
+    };
+    const Case cases[] = {
+        {1, 0, 25, 25, 3.0, 0.5, 50},   // the minimum beats 25 and 250 / 6
+        {1, 6, 40, 60, 3.0, 0.5, 90},   // 1.5 × 60 under TBDY2018
+        {3, 0, 80, 90, 3.0, 0.5, 60},   // a polygon larger than 60
+        {3, 6, 80, 90, 3.0, 0.5, 90},
+        {1, 0, 30, 30, 6.0, 0.5, 550.0 / 6},  // (600 − 50) / 6
+    };
+    for (const Case& c : cases) {
+        ColumnMemberBars m = Column();
+        m.SectionType = c.type;
+        m.SeismicCode = c.code;
+        m.b = c.b;
+        m.h = c.h;
+        m.H = c.H;
+        m.hb = c.hb;
+        EXPECT_DOUBLE_EQ(quantity::ConfinedLength(m), c.Lc) << c.b << "x" << c.h;
+    }
+}
+
+// The lap zone: with the option, Lz = the lap length; when less than 20 cm
+// would stay between the confined zones the whole rest is the lap zone; a
+// zone below 50 cm counts nothing. q = min(15, Int(30 / 3)) = 10.
+TEST(ColumnRebarBars, LapZoneStirrups) {
+    ColumnMemberBars m = Column();
+    m.LapZone = true;
+    m.ZoneLap = 80;  // 250 − 100 − 80 = 70: Lz 80, 8 more stirrups
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 31);
+    m.ZoneLap = 140;  // 250 − 100 − 140 = 10 < 20: Lz = 150, 15 more
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 38);
+    m.ZoneLap = 40;  // below 50: none
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 23);
+    // Ties per set: j = Int(50 / 10) − 2 = 3, (23 − 3) × 2 ties of
+    // 30 − 4 + 16 + 8 = 50 cm across b, × 1 across h.
+    ColumnMemberBars t = Column();
+    t.TiesB = 2;
+    t.TiesH = 1;
+    ExpectGroups(quantity::ColumnMemberGroups(t),
+                 {{ColumnBarRow::Web, 6, 14, 3.56},
+                  {ColumnBarRow::Stirrup, 23, 8, 1.24},
+                  {ColumnBarRow::Tie, 40, 8, 0.50},
+                  {ColumnBarRow::Tie, 20, 8, 0.50}},
+                 "ties");
+}
+
+// Second stirrups: code 21 on 30 × 60 (b < h): two legs across h and one
+// across b, R(4 × 57 + 21 + 16) + R(2 × 27 + 42 + 16) = 265 + 112 cm; a
+// square section with orientation code 0 has none; kind 3 takes 0.7 of the
+// stirrup.
+TEST(ColumnRebarBars, SecondStirrups) {
+    ColumnMemberBars m = Column();
+    m.h = 60;
+    m.SecondKind = 2;
+    m.LegCode = 21;
+    const auto g = Printed(quantity::ColumnMemberGroups(m));
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_EQ(g[2].Row, ColumnBarRow::SecondStirrup);
+    EXPECT_DOUBLE_EQ(g[2].Count, g[1].Count);
+    EXPECT_NEAR(g[2].Length, 3.77, 1e-9);
+    ColumnMemberBars square = Column();
+    square.SecondKind = 2;
+    square.LegCode = 21;
+    EXPECT_EQ(Printed(quantity::ColumnMemberGroups(square)).size(), 2u);
+    square.SquareCode = 2;  // the first digit across h
+    EXPECT_EQ(Printed(quantity::ColumnMemberGroups(square)).size(), 3u);
+    ColumnMemberBars rhomb = Column();
+    rhomb.SecondKind = 3;
+    const auto r = Printed(quantity::ColumnMemberGroups(rhomb));
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[2].Row, ColumnBarRow::Stirrup);
+    EXPECT_NEAR(r[2].Length, 0.7 * 1.24, 1e-9);
+}
+
+// A wall 25 × 200 along h inside the critical height: a = max(25, 20,
+// 2 × 25) = 50; SL = 197, SH = 2 × (22 + 100 − 3) + 16 = 254 cm; Hw = 300:
+// nh = 15, nk = 30, doubled; NG = 2 × (3 − 2) + 4 = 6, then with t = 20
+// (pm 1, pc 2) R(2 × 30 / 2) + R(4 × 15) = 90 ties of 25 − 4 + 16 + 10 cm.
+TEST(ColumnRebarBars, WallHorizontalBarsHoopsAndTies) {
+    ColumnMemberBars m = Column();
+    m.WallType = 2;
+    m.b = 25;
+    m.h = 200;
+    m.MainCount = 6;
+    m.MainDiameter = 16;
+    m.WebCount = 4;
+    m.WebCode = 10;
+    m.StirrupDiameter = 10;
+    m.TieFactor = 20;
+    m.BelowCriticalHeight = true;
+    m.EndZone = 40;
+    const double e = 40.0 / 1000 * 16;  // MinPerFilBoy beats 16 × 0.0378
+    const double ew = 40.0 / 1000 * 10;
+    ExpectGroups(quantity::ColumnMemberGroups(m),
+                 {{ColumnBarRow::Web, 12, 16, 3 + e},
+                  {ColumnBarRow::Web, 8, 10, 3 + ew},
+                  {ColumnBarRow::Stirrup, 30, 10, 1.97},
+                  {ColumnBarRow::Stirrup, 60, 10, 2.54},
+                  {ColumnBarRow::Tie, 90, 10, 0.47}},
+                 "wall");
+    m.BelowCriticalHeight = false;  // a = max(25, 20, 25)
+    EXPECT_NEAR(Printed(quantity::ColumnMemberGroups(m))[3].Length, (2 * (22 + 50 - 3) + 16) / 100.0, 1e-9);
+    // A welded-mesh web: 2 × Int((200 − 80) / 15) × 1 bars ø6; the
+    // stirrup and tie counts stay.
+    m.WebCode = 10003;
+    m.Mesh = {true, 1, 6, 150};
+    const auto g = Printed(quantity::ColumnMemberGroups(m));
+    EXPECT_DOUBLE_EQ(g[1].Count, 16);
+    EXPECT_DOUBLE_EQ(g[1].Diameter, 6);
+    EXPECT_DOUBLE_EQ(g[1].BarCode, 10003);
+    EXPECT_DOUBLE_EQ(g[2].Count, 30);
+    EXPECT_DOUBLE_EQ(g[4].Count, 90);
+}
+
+TEST(ColumnRebarBars, EndZoneLength) {
+    const quantity::EndZoneOptions o{50, 2, 0.2, 2, 0.25};
+    EXPECT_DOUBLE_EQ(quantity::EndZoneLength(25, 200, o, false), 50);   // 50 > 50, 40
+    EXPECT_DOUBLE_EQ(quantity::EndZoneLength(30, 400, o, false), 80);   // 0.2 × 400
+    EXPECT_DOUBLE_EQ(quantity::EndZoneLength(400, 30, o, true), 100);   // 0.25 × 400 inside Hcr
+}
+
+// A panel 25 × 300 cm, Lc 4.50 m, supports 0.15 m each side (extents 0.30):
+// v = 0.015; Lh = 4.50 + 0.30 + 0.30 + 2 × (0.25 − 0.045) = 5.51 m; web bars
+// 2 × 11 of 3.00 + 0.205 m; horizontal bars (15 + 1) × 2; ties
+// R(10 × 3 × 4.5) = 135 of (25 − 4) + R(16 + 8) − 2 = 43 cm.
+TEST(ColumnRebarBars, PanelGroupsByHand) {
+    quantity::PanelBars p;
+    p.bw = 25;
+    p.hp = 300;
+    p.Clear = 4.5;
+    p.StartSupport = p.EndSupport = 0.15;
+    p.StartExtents = p.EndExtents = 0.30;
+    p.Cover = 3;
+    p.HorizontalDiameter = 8;
+    p.HorizontalSpacing = 20;
+    p.WebCount = 11;
+    p.WebCode = 10;
+    ExpectGroups(quantity::PanelGroups(p),
+                 {{ColumnBarRow::Web, 22, 10, 3.205},
+                  {ColumnBarRow::Horizontal, 32, 8, 5.51},
+                  {ColumnBarRow::Tie, 135, 8, 0.43}},
+                 "panel");
+    quantity::PanelBars q = p;
+    q.StartExtents = 70;  // 65 m or more is not an extension
+    q.WallAbove = true;
+    q.WebLap = 40;
+    q.Faces = 1;
+    q.SeismicCode = 6;  // + R(1.6)
+    ExpectGroups(quantity::PanelGroups(q),
+                 {{ColumnBarRow::Web, 11, 10, 3.40},
+                  {ColumnBarRow::Horizontal, 16, 8, 5.36},
+                  {ColumnBarRow::Tie, 135, 8, 0.45}},
+                 "one face");
+    quantity::PanelBars none = p;
+    none.HorizontalSpacing = 0;
+    EXPECT_EQ(Printed(quantity::PanelGroups(none)).size(), 1u);
+}
+
+class ColumnRebarTableTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.beamDetails = true;
+        s.quantityMembers = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        quantity::RegisterQuantityChapter();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintQuantityTakeOff")); }
+};
+
+// The demo's storeys: the panel part, then the column part, each framed;
+// the wall-like end column C101 gets its horizontal bars (2 × Int(300 / 15)
+// of 30 − 3 cm) and its end hoops (2 × 30 sets of 2 × (27 + 120 − 3) + 16 =
+// 304 cm: f = 2 below the critical height); the panel P101 its ties of
+// (30 − 4) + R(24) − 2 = 48 cm.
+TEST_F(ColumnRebarTableTest, DemoStoreysPrintPanelAndColumnParts) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    const std::string title = " 1 > 1 STORY COLUMN REBAR ESTIMATED QUANTITY";
+    const std::size_t first = text.find(title);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find(title, first + 1), std::string::npos);  // the column part opens again
+    EXPECT_NE(text.find("\xA1P101  \xA1Web bar  \xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1Tie bar  \xA1  23\xA1  8 \xA1   48\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1""C101  \xA1Web bar  \xA1   6\xA1 14 \xA1  379\xA1Stirrup  \xA1  40\xA1  8 \xA1   27\xA1"
+                        "Stirrup  \xA1  60\xA1  8 \xA1  304\xA1"),
+              std::string::npos);
+    // The top storey's third to fifth columns: cross ties (N − j) × 2 and
+    // × 1 with j = 0 under no beam depth, of 30 − 4 + 16 + 8 = 50 cm; the
+    // second stirrup of code 21 on the square section with code 2:
+    // R(4 × 27 + 37) + R(2 × 27 + 37) = 236 cm; the rhombic stirrup 0.7 × 124.
+    EXPECT_NE(text.find("\xA1""C303  \xA1Web bar  \xA1   6\xA1 14 \xA1  376\xA1Stirrup  \xA1  23\xA1  8 \xA1  124\xA1"
+                        "Tie bar  \xA1  46\xA1  8 \xA1   50\xA1"),
+              std::string::npos);
+    EXPECT_NE(text.find("\xA1      \xA1Tie bar  \xA1  23\xA1  8 \xA1   50\xA1         \xA1"), std::string::npos);
+    EXPECT_NE(text.find("2.Stirrup\xA1  23\xA1  8 \xA1  236\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1  124\xA1Stirrup  \xA1  23\xA1  8 \xA1   87\xA1"), std::string::npos);
+    // Every group went into the storey's column weight.
+    for (std::int32_t s = 1; s <= model::Model.StoreyCount; ++s) {
+        double sum = 0;
+        for (int d = 0; d <= 15; ++d) sum += quantity::Quantity.StoreyRebarWeight[3][s][d];
+        EXPECT_GT(sum, 0) << s;
+    }
+}
+
+// The material filter leaves the members out of the count and the rows.
+TEST_F(ColumnRebarTableTest, FilteredMembersAreLeftOut) {
+    auto& m = model::Model;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c)
+        if (m.ColumnTable[c].Number / m.ColumnDivisor == 3) m.ColumnTable[c].MaterialNumber = 1;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b)
+        if (m.BeamTable[b].Number / m.BeamDivisor == 3) m.BeamTable[b].MaterialNumber = 1;
+    m.OptionBit1 = 1;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    EXPECT_EQ(text.find(" 3 > 3 STORY COLUMN REBAR"), std::string::npos);
+    EXPECT_NE(text.find(" 2 > 2 STORY COLUMN REBAR"), std::string::npos);
+}
+
+// A storey left out of the print selection prints nothing of the table and
+// adds none of its column and wall bars to the building totals.
+TEST_F(ColumnRebarTableTest, StoreyLeftOutOfTheSelectionAddsNothing) {
+    common::Language.EnglishFlag = 1;
+    Engine.StoreyPrintFlags[2] = 0;
+    const std::string text = PrintText(Chapter);
+    EXPECT_EQ(text.find(" 2 > 2 STORY COLUMN REBAR"), std::string::npos);
+    EXPECT_NE(text.find(" 3 > 3 STORY COLUMN REBAR"), std::string::npos);
+    double two = 0, three = 0;
+    for (int d = 0; d <= 15; ++d) {
+        two += quantity::Quantity.StoreyRebarWeight[3][2][d];
+        three += quantity::Quantity.StoreyRebarWeight[3][3][d];
+    }
+    EXPECT_EQ(two, 0);
+    EXPECT_GT(three, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
