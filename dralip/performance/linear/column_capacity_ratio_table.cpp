@@ -20,7 +20,9 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/linear/building_damage_shares.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
+#include "model/passes/member_preparation.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "engineering/capacity/demand_ratio_limits.h"
@@ -260,6 +262,7 @@ void PrintCapacityRatioTables(std::int32_t mode) {
             PrintWallCapacityRatioRows(mode);
             PrintBeamCapacityRatioRows(mode);
         }
+        if (model::BuildingClass.MasonryClass != 2) PrintDriftAndDamageDistributions();
         ReachStandInChapter(common::StandIn::PrintDriftAndBuildingPerformanceTables, mode);
     } catch (const rt::VbError& error) {
         gui::MsgBox(LangText("Kapasite oran tabloları durdu: ", "The capacity ratio tables stopped: ") + error.description,

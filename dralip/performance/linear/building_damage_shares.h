@@ -1,0 +1,35 @@
+#pragma once
+// The building-level tables behind the capacity ratio tables: the relative
+// storey drift check and the damage distributions of beams and column shear
+// by storey level and seismic case, with the building's largest shares;
+// then the building performance verdict they decide.
+
+#include <array>
+#include <cstdint>
+
+namespace dralip::linear {
+
+// A largest share and the seismic case (1..4) where it occurred, 0 none.
+struct LargestShare {
+    double Value = 0;
+    std::int32_t Case = 0;
+    // Replaced, with its case, only by a strictly greater value.
+    void Raise(double share, std::int32_t seismicCase) {
+        if (share > Value) Value = share, Case = seismicCase;
+    }
+};
+
+struct BuildingDamageShares {
+    // Zones 1 MH .. 4 GB (index 0 unused).
+    std::array<LargestShare, 5> Beam{}, Shear{};
+    LargestShare TopShearIH, TopShearGB, OneEndShear, BothEndsShear, ShearCategory7;
+};
+extern BuildingDamageShares DamageShares;
+
+// The drift check (linear performance kinds only), "BUILDING PERFORMANCE",
+// the beam damage percentages and beam counts, the column shear force
+// distribution and the shear of members beyond the minimum damage zone at
+// both ends; leaves the largest shares in `DamageShares`.
+void PrintDriftAndDamageDistributions();
+
+}  // namespace dralip::linear
