@@ -7,7 +7,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
-#include "dralip/engine/chapter_index.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -34,8 +33,6 @@ const char* const FourBottom = "ÀÄÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄ
 const char* const TwoTop = "ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿";
 const char* const TwoSeparator = "ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄ´";
 const char* const TwoBottom = "ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÙ";
-
-bool PastBottom(double margin) { return Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - margin; }
 
 void At(double x, const std::string& text, double step = 3, double size = 8, int bold = 0) {
     Engine.LineY += step;
@@ -73,7 +70,7 @@ void TwoColumnHead() {
 // The row after its storey's cells: below the page the table closes, a new
 // page starts and the head comes again before it.
 void Row(const std::string& row, const char* bottom, void (*head)()) {
-    if (PastBottom(25)) {
+    if (seismic::PastPageBottom(25)) {
         Table(bottom);
         PrintPageHeader(0);
         head();
@@ -96,7 +93,7 @@ void PrintDriftCheck(std::int32_t N) {
     const model::SeismicResultsState& sr = model::SeismicResults;
     const model::ProjectModel& m = model::Model;
     const CapacityRatioRun& run = RatioRun;
-    if (PastBottom(30 + 3.0 * N)) PrintPageHeader(0);
+    if (seismic::PastPageBottom(30 + 3.0 * N)) PrintPageHeader(0);
     Left(LangText("GORELI KAT OTELEME KONTROLU", "RELATIF STORY DRIFT CHECK  "), 5, 10, 1);
     Left(LangText("[max(R·ô/h):   MH <0.01< BH <0.03< IH <0.04< GB ]", "[max(R·ô/h):   IO <0.01< LS <0.03< CP <0.04< CC ]"), 4);
     Left("ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿");
@@ -120,10 +117,10 @@ void PrintDriftCheck(std::int32_t N) {
 void PrintBeamDamagePercentages(std::int32_t N) {
     const CapacityRatioTallyTables& t = RatioTallies;
     BuildingDamageShares& f = DamageShares;
-    if (PastBottom(30 + 3.0 * N)) PrintPageHeader(0);
+    if (seismic::PastPageBottom(30 + 3.0 * N)) PrintPageHeader(0);
     Left(LangText("BINA PERFORMANSI", "BUILDING PERFORMANCE"), 3, 12, 1);
     Engine.LineY += 3;
-    if (Engine.OutputMode != OutputTextFile) ChapterIndexList[55].StartPage = static_cast<std::int16_t>(std::min<std::int32_t>(Engine.PageCounter, 32767));
+    seismic::StoreStartPage(55);
     Left(LangText("KİRİŞ HASAR YÜZDELERİ", "BEAMS DAMAGE PERCANTAGE"), 3, 10, 1);
     FourCaseHead();
     f.Beam = {};
@@ -155,7 +152,7 @@ void PrintColumnShearDistribution(std::int32_t N) {
     const CapacityRatioTallyTables& t = RatioTallies;
     const model::SeismicResultsState& sr = model::SeismicResults;
     BuildingDamageShares& f = DamageShares;
-    if (PastBottom(25 + 3.0 * N)) PrintPageHeader(0);
+    if (seismic::PastPageBottom(25 + 3.0 * N)) PrintPageHeader(0);
     Left(LangText("KOLON KESME KUVVETİ DAĞILIMI", "COLUMN SHEAR FORCE DISTRIBUTION"), 3, 10, 1);
     FourCaseHead();
     f.Shear = {};
@@ -184,7 +181,7 @@ void PrintColumnShearDistribution(std::int32_t N) {
 void PrintBothEndsShearDistribution(std::int32_t N) {
     const CapacityRatioTallyTables& t = RatioTallies;
     BuildingDamageShares& f = DamageShares;
-    if (PastBottom(25 + 3.0 * N)) PrintPageHeader(0);
+    if (seismic::PastPageBottom(25 + 3.0 * N)) PrintPageHeader(0);
     const bool older = model::Options.SeismicCodeIndex() <= 5;
     Left(older ? LangText("ALT VE ÜST KESİTLERİNDE MİNİMUM HASAR BÖLGESİNİ AŞAN KOLONLARIN KESME KUVVETİ DAĞILIMI",
                         "JOINTS COLUMN OVER MINIMUM DAMAGE SHEAR FORCE DISTRIBUTION")

@@ -33,3 +33,17 @@ extern BuildingDamageShares DamageShares;
 void PrintDriftAndDamageDistributions();
 
 }  // namespace dralip::linear
+
+namespace dralip::linear {
+
+enum class BuildingVerdict { ImmediateOccupancy, LifeSafety, CollapsePrevention, Collapse };
+
+// The verdict from the largest shares; `tolerance` is the damage tolerance
+// share (compared in single precision).
+BuildingVerdict DecideBuildingVerdict(const BuildingDamageShares& f, float tolerance);
+
+// The horizontal load capacity line (the storey of the smallest Vr/Ve), the
+// verdict's reason, conclusion and sufficiency lines; the section's end.
+void PrintBuildingPerformanceDecision();
+
+}  // namespace dralip::linear

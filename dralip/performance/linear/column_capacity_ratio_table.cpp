@@ -262,7 +262,10 @@ void PrintCapacityRatioTables(std::int32_t mode) {
             PrintWallCapacityRatioRows(mode);
             PrintBeamCapacityRatioRows(mode);
         }
-        if (model::BuildingClass.MasonryClass != 2) PrintDriftAndDamageDistributions();
+        if (model::BuildingClass.MasonryClass != 2) {
+            PrintDriftAndDamageDistributions();
+            PrintBuildingPerformanceDecision();
+        }
         ReachStandInChapter(common::StandIn::PrintDriftAndBuildingPerformanceTables, mode);
     } catch (const rt::VbError& error) {
         gui::MsgBox(LangText("Kapasite oran tabloları durdu: ", "The capacity ratio tables stopped: ") + error.description,
