@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace dralip::linear {
 
@@ -45,5 +46,31 @@ BuildingVerdict DecideBuildingVerdict(const BuildingDamageShares& f, float toler
 // The horizontal load capacity line (the storey of the smallest Vr/Ve), the
 // verdict's reason, conclusion and sufficiency lines; the section's end.
 void PrintBuildingPerformanceDecision();
+
+}  // namespace dralip::linear
+
+namespace dralip::linear {
+
+// The shear walls of each storey level with a material of their own, and
+// the building's total floor area, gathered by the average stress check.
+struct BuildingCheckTables {
+    std::vector<float> StoreyWallAreaX, StoreyWallAreaY;  // m2, by level
+    double TotalFloorArea = 0;                            // m2; 0 without ".MASS"
+    // The column shear check's joints: by level, slot 0 the ordinary
+    // columns, 1 those an X beam ends at, 2 those a Y beam ends at.
+    std::vector<std::array<std::int16_t, 3>> StoreyJointTally;
+};
+extern BuildingCheckTables BuildingChecks;
+
+// The members outside life safety by level and direction; then, for an
+// existing-building assessment with the building checks on, the average
+// stress check and the column shear and shear-wall checks. False when the
+// checks are off.
+bool PrintLifeSafetyAndAverageStress();
+void PrintColumnShearAndWallChecks();
+
+// The end of the capacity ratio tables: a building with masonry walls goes
+// on with the masonry report.
+void CloseCapacityRatioTables(std::int32_t mode);
 
 }  // namespace dralip::linear

@@ -265,8 +265,9 @@ void PrintCapacityRatioTables(std::int32_t mode) {
         if (model::BuildingClass.MasonryClass != 2) {
             PrintDriftAndDamageDistributions();
             PrintBuildingPerformanceDecision();
+            if (PrintLifeSafetyAndAverageStress()) PrintColumnShearAndWallChecks();
         }
-        ReachStandInChapter(common::StandIn::PrintDriftAndBuildingPerformanceTables, mode);
+        CloseCapacityRatioTables(mode);
     } catch (const rt::VbError& error) {
         gui::MsgBox(LangText("Kapasite oran tabloları durdu: ", "The capacity ratio tables stopped: ") + error.description,
                     gui::vbCritical | gui::vbOKOnly);
