@@ -10,6 +10,8 @@
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
+#include "dralip/performance/linear/capacity_schedules.h"
+#include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/building_damage_shares.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
@@ -193,6 +195,48 @@ TEST_F(BuildingPerformanceOnDemo, CapacityLineNamesTheWeakestStorey) {
     l = Decision(Shares(0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(l[0], " Significant Beam Damage ratio=%0.0<=%10 Immediate Occupancy ò");
 }
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The demo's existing building with fewer raised earthquake moments, read
+// through the real readers, takes each verdict.
+class BuildingVerdictOnDemo : public SlabBeamFixture, public testing::WithParamInterface<std::pair<int, const char*>> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.polygonColumns = true;
+        s.panelChecks = true;
+        s.linearSchedules = true;
+        s.linearVerdict = GetParam().first;
+        return s;
+    }
+};
+
+TEST_P(BuildingVerdictOnDemo, PrintsItsVerdict) {
+    RatioTallies = CapacityRatioTallyTables{};
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] {
+        PrintBalancedMomentPerformance(2, 0);
+        PrintCapacitySchedules(2);
+        PrintCapacityRatioTables(2);
+    });
+    EXPECT_NE(text.find(GetParam().second), std::string::npos) << text.substr(text.find("BUILDING PERFORMANCE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, BuildingVerdictOnDemo,
+                         testing::Values(std::pair<int, const char*>{0, " Collapse case, shall need Resistance."},
+                                         std::pair<int, const char*>{1, "<=%10 Immediate Occupancy ò"},
+                                         std::pair<int, const char*>{2, " Life Safety case, sufficiency check:"},
+                                         std::pair<int, const char*>{3, " Collapse Prevention, shall need Resistance."}));
 
 }  // namespace
 }  // namespace dralip::test
