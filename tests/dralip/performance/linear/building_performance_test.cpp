@@ -18,6 +18,12 @@
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "common/helpers/number_text.h"
+#include <cstdio>
 
 namespace dralip::test {
 namespace {
@@ -237,6 +243,85 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, BuildingVerdictOnDemo,
                                          std::pair<int, const char*>{1, "<=%10 Immediate Occupancy ò"},
                                          std::pair<int, const char*>{2, " Life Safety case, sufficiency check:"},
                                          std::pair<int, const char*>{3, " Collapse Prevention, shall need Resistance."}));
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+class BuildingChecksOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.linearSchedules = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RatioTallies = CapacityRatioTallyTables{};
+        common::Language.EnglishFlag = 1;
+        model::Model.OptionBit1 = 1;
+        model::Options.Value[25][7] = 1;
+    }
+};
+
+TEST_F(BuildingChecksOnDemo, LifeSafetyCellsTakeTheLargerCaseOfADirection) {
+    CapacityRatioTallyTables& t = RatioTallies;
+    t.BeamCountAdvancedDamage[1][1] = 2, t.BeamCountCollapse[1][1] = 1;  // 3 in case 1
+    t.BeamCountAdvancedDamage[1][2] = 5;                                 // 5 in case 2: 5, not 8
+    t.StoreyBeamDirectionCount[1][1] = 10;
+    t.StoreyMemberTally[1][0] = 8, t.StoreyMemberTally[1][3] = 1, t.StoreyMemberTally[1][4] = 2;
+    t.BeamCountCollapse[2][4] = 1;  // no Y beams counted at level 2: total 0
+    model::Model.OptionBit1 = 0;    // the gate closed: the table only
+    const std::string text = PrintText([] { EXPECT_FALSE(PrintLifeSafetyAndAverageStress()); });
+    EXPECT_NE(text.find("¡    1 ¡ 5/10  (%50.0)      ¡ 0/8  (%0.0)        ¡ 0/0  (%0.0)        ¡ 2/8  (%25.0)       ¡ "), std::string::npos) << text;
+    EXPECT_NE(text.find("¡    2 ¡ 0/0  (%0.0)        ¡ 0/0  (%0.0)        ¡ 1/0  (%100.0)      ¡ 0/0  (%0.0)        ¡ "), std::string::npos) << text;
+    EXPECT_EQ(text.find("Building Average Stress Check"), std::string::npos);
+}
+
+TEST_F(BuildingChecksOnDemo, ChecksCountJointsWallsAndAreas) {
+    const model::ProjectModel& m = model::Model;
+    std::string text = PrintText([] {
+        ASSERT_TRUE(PrintLifeSafetyAndAverageStress());
+        PrintColumnShearAndWallChecks();
+    });
+    const BuildingCheckTables& c = BuildingChecks;
+    ASSERT_GT(c.TotalFloorArea, 0);
+    // Ordinary columns by level, counted from the records.
+    std::vector<int> ordinary(1112, 0), joints(1112, 0);
+    for (std::int32_t col = 1; col <= m.ColumnTotal; ++col) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, col, r);
+        if (r.Get(model::VerticalMemberRecord::WallDirection) == 0) ++ordinary[static_cast<std::size_t>(r.Get(model::VerticalMemberRecord::DiaphragmRow))];
+    }
+    for (std::int32_t L = 1; L <= model::SeismicResults.DiaphragmCount; ++L) {
+        const auto& j = c.StoreyJointTally[static_cast<std::size_t>(L)];
+        EXPECT_EQ(j[0], ordinary[static_cast<std::size_t>(L)]) << L;
+        EXPECT_LE(j[1], j[0]);
+        EXPECT_LE(j[2], j[0]);
+        // The wall ratio printed is the quotient itself, four decimals.
+        const std::string ratio = common::FieldNum(c.StoreyWallAreaX[static_cast<std::size_t>(L)] / c.TotalFloorArea, 8, 4);
+        EXPECT_NE(text.find(ratio), std::string::npos) << ratio;
+    }
+    EXPECT_NE(text.find(" Building Average Stress Check"), std::string::npos);
+    EXPECT_NE(text.find("COLUMN SHEAR CHECK"), std::string::npos);
+    EXPECT_NE(text.find("SHEAR WALL CHECK"), std::string::npos);
+    // Without the storey mass file: no shear-wall check.
+    std::remove((base + ".MASS").c_str());
+    text = PrintText([] {
+        ASSERT_TRUE(PrintLifeSafetyAndAverageStress());
+        PrintColumnShearAndWallChecks();
+    });
+    EXPECT_EQ(BuildingChecks.TotalFloorArea, 0);
+    EXPECT_NE(text.find("COLUMN SHEAR CHECK"), std::string::npos);
+    EXPECT_EQ(text.find("SHEAR WALL CHECK"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace dralip::test
