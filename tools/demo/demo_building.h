@@ -361,6 +361,12 @@ struct BuildingSpec {
     // With the existing building: the wall panels' surveyed bars for the
     // capacity schedules (tools/demo/demo_linear_schedules.cpp).
     bool linearSchedules = false;
+    // Which earthquake moments of the linear schedules are raised, so that
+    // the building performance verdict takes each of its outcomes:
+    // 0 columns and beams (collapse), 1 none and no beam loses its surveyed
+    // bars (immediate occupancy), 2 none (life safety: the beam without top
+    // bars), 3 the second beam by 200 (collapse prevention).
+    int linearVerdict = 0;
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;

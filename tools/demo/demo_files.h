@@ -212,7 +212,7 @@ void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 // (tools/demo/demo_panel_checks.cpp).
 void WritePanelCheckGeometry(const DemoBuilding& b, const std::string& basePath);
 // The surveyed wall bars of BuildingSpec::linearSchedules (tools/demo/demo_linear_schedules.cpp).
-void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath);
+void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

@@ -7,9 +7,13 @@
 // moments are raised (X by 160, 350 and 500, Y by 60, 120 and 500), so the
 // capacity ratio table holds cases of significant and advanced damage and of
 // collapse; so are the first two beams between two columns (by 8, 400 and 200).
+// BuildingSpec::linearVerdict raises none of them (and keeps the weak beam's
+// bars for immediate occupancy), or only the second beam by 200, for the milder
+// verdicts of the building performance.
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
@@ -38,12 +42,11 @@ void RaiseColumnEarthquakeMoments(const std::string& basePath) {
 // The first three beams between two columns: their earthquake end moments
 // raised 8, 400 and 200 times, beam cases of significant and advanced damage
 // and of collapse.
-void RaiseBeamEarthquakeMoments(const std::string& basePath) {
+void RaiseBeamEarthquakeMoments(const std::string& basePath, std::vector<double> factors) {
     using B = model::BeamRecord;
     RecordPatch<B> bea(basePath + ".BEA");
-    const double factors[] = {8, 400, 200};
     std::size_t done = 0;
-    for (std::size_t n = 1; n <= bea.Count() && done < 3; ++n) {
+    for (std::size_t n = 1; n <= bea.Count() && done < factors.size(); ++n) {
         B& r = bea[n];
         if (r.Get(B::PanelRecord) != 0 || r.Get(B::StartColumn) == 0 || r.Get(B::EndColumn) == 0) continue;
         for (int k = 9; k <= 12; ++k)
@@ -55,7 +58,7 @@ void RaiseBeamEarthquakeMoments(const std::string& basePath) {
 
 }  // namespace
 
-void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
+void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict) {
     RecordPatch<MedRecord> med(basePath + ".MED");
     if (med.Count() == 0) return;
     int firstAlongX = 0;
@@ -86,6 +89,7 @@ void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
         const int key = med[n].Get(MedRecord::MemberKey);
         if (key > 0 && key < 10000 && panels.count(key) == 0) weak = key;
     }
+    if (verdict == 1) weak = 0;  // every beam keeps its bars
     for (std::size_t n = 1; n <= med.Count() && weak > 0; ++n) {
         MedRecord& r = med[n];
         if (r.Get(MedRecord::MemberKey) != weak) continue;
@@ -94,8 +98,12 @@ void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath) {
         if (r.Get(MedRecord::PartNo) == 2) r.Set(MedRecord::Data(2), std::int16_t{0});  // nor at the end
     }
     med.Write();
-    RaiseColumnEarthquakeMoments(basePath);
-    RaiseBeamEarthquakeMoments(basePath);
+    if (verdict == 0) {
+        RaiseColumnEarthquakeMoments(basePath);
+        RaiseBeamEarthquakeMoments(basePath, {8, 400, 200});
+    } else if (verdict == 3) {
+        RaiseBeamEarthquakeMoments(basePath, {1, 200});
+    }
 }
 
 }  // namespace demo

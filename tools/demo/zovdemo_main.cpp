@@ -95,6 +95,9 @@
 // a window in a panel and a retrofit panel of its own concrete.
 // --linear-schedules: the existing building of the capacity run with the
 // column centres and the wall panels' surveyed bars of the capacity schedules.
+// --linear-verdict=io|ls|cp (with --linear-schedules) raises fewer earthquake
+// moments, for the verdicts immediate occupancy, life safety and collapse
+// prevention instead of collapse.
 // --panel-checks adds to them the column centres, panel middles and in-plane
 // moments that the panel checks read (and turns --panel-walls on).
 // --basement-walls gives the basement-wall panels a concentrated soil load,
@@ -229,7 +232,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -361,6 +364,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--masonry") {
             spec.masonry = true;
+            continue;
+        }
+        if (a.rfind("--linear-verdict=", 0) == 0) {
+            const std::string v = a.substr(17);
+            spec.linearVerdict = v == "io" ? 1 : v == "ls" ? 2 : v == "cp" ? 3 : 0;
             continue;
         }
         if (a == "--linear-schedules") {

@@ -11,7 +11,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
@@ -19,8 +18,9 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/linear/building_damage_shares.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
+#include "model/passes/member_preparation.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "engineering/capacity/demand_ratio_limits.h"
@@ -260,7 +260,12 @@ void PrintCapacityRatioTables(std::int32_t mode) {
             PrintWallCapacityRatioRows(mode);
             PrintBeamCapacityRatioRows(mode);
         }
-        ReachStandInChapter(common::StandIn::PrintDriftAndBuildingPerformanceTables, mode);
+        if (model::BuildingClass.MasonryClass != 2) {
+            PrintDriftAndDamageDistributions();
+            PrintBuildingPerformanceDecision();
+            if (PrintLifeSafetyAndAverageStress()) PrintColumnShearAndWallChecks();
+        }
+        CloseCapacityRatioTables(mode);
     } catch (const rt::VbError& error) {
         gui::MsgBox(LangText("Kapasite oran tabloları durdu: ", "The capacity ratio tables stopped: ") + error.description,
                     gui::vbCritical | gui::vbOKOnly);

@@ -12,6 +12,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/engine/stand_in_chapters.h"
+#include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
@@ -129,14 +130,21 @@ TEST_F(CapacityRatioTablesOnDemo, PerformanceAnalysisPutsEveryLevelInClassOne) {
 
 TEST_F(CapacityRatioTablesOnDemo, MasonryBuildingSkipsTheMemberRows) {
     model::BuildingClass.MasonryClass = 2;
-    ClearStandInChapterCalls();
+    common::Language.EnglishFlag = 1;
+    office_export::RiskFormFields[3] = "left by the risk report";
     const std::string text = PrintText([] { PrintCapacityRatioTables(2); });
     EXPECT_EQ(text.find("COLUMN"), std::string::npos);
     EXPECT_EQ(text.find("KOLON"), std::string::npos);
     EXPECT_EQ(RatioRun.BrittleCaseCount, 0);
     EXPECT_EQ(RatioRun.DefaultMaterialUsed, 0);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[0][10], 0);
-    EXPECT_TRUE(StandInChapterCalled("PrintDriftAndBuildingPerformanceTables"));
+    // No building table; the masonry report follows at once.
+    EXPECT_EQ(text.find("BUILDING PERFORMANCE"), std::string::npos);
+    EXPECT_EQ(text.find("LIFE SAFETY"), std::string::npos);
+    EXPECT_TRUE(text.find("MASONRY WALL STORY SHEAR CAPACITY CHECK") != std::string::npos ||
+                text.find("KARMA BUILDING SEISMIC SHEAR FORCE") != std::string::npos)
+        << text;
+    EXPECT_EQ(office_export::RiskFormFields[3], "");
 }
 
 TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {

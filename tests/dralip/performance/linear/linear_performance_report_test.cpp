@@ -68,7 +68,9 @@ TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
         EXPECT_EQ(BalancedMoments.JointLines.size(), static_cast<std::size_t>(BalancedMoments.ColumnJointCount) + 1);
         EXPECT_GT(BalancedMoments.Px, 0);
         EXPECT_GT(BalancedMoments.Py, 0);
-        EXPECT_TRUE(StandInChapterCalled("PrintDriftAndBuildingPerformanceTables"));
+        // The building tables close the chapter.
+        EXPECT_NE(text.find(english ? "BUILDING PERFORMANCE" : "BINA PERFORMANSI"), std::string::npos);
+        EXPECT_NE(text.find(english ? "MEMBERS PERCENTAGE GET OUT OF LIFE SAFETY" : "CAN GUVENLIGINI SAGLAMAYAN"), std::string::npos);
     }
 }
 
