@@ -21,6 +21,7 @@
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/strain/beam_hinge_table.h"
 #include "dralip/performance/strain/chord_rotation_picture.h"
+#include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
@@ -187,7 +188,8 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
         Engine.LineY += 10;
         if (model::Model.BeamTotal - model::ResultFiles.PanelRecordCount >= 1) PrintChordRotationPage();
         if (model::Model.BeamTotal >= 1) PrintBeamHingeStrainTable();
-        // Not built yet: the column and panel tables.
+        PrintStrainColumnHingeTable();
+        // Not built yet: the panel table.
         common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
         StrainReport.Displacements.reset();
         if (Engine.LineY > 20) {

@@ -22,8 +22,10 @@ struct StrainReportState {
     std::vector<std::array<std::int32_t, 2>> StoreyBeamCount;
     // [direction 0..3] by storey row: beams whose worse end is in zone 1..4.
     std::array<std::vector<std::array<std::int32_t, 5>>, 4> BeamZoneCount;
-    // By storey row: shear of the columns and panels by zone 1..4 and direction.
-    std::vector<std::array<double, 10>> ZoneShearSum;
+    // By storey row, seismic direction 1..4 and kind: 0 the shear of all
+    // columns and panels, 1..4 the part whose worse end is in that zone, 5
+    // members with an end of the direction below CP, 6 both ends in CP or CC.
+    std::vector<std::array<std::array<float, 9>, 5>> ZoneShearSum;
     double BrittleMemberCount = 0;
     std::int32_t WorstMemberZone = 0;
     std::int32_t WorstMember = 0;
