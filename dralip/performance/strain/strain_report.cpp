@@ -23,6 +23,7 @@
 #include "dralip/performance/strain/chord_rotation_picture.h"
 #include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
+#include "dralip/performance/strain/panel_hinge_table.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
@@ -189,8 +190,7 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
         if (model::Model.BeamTotal - model::ResultFiles.PanelRecordCount >= 1) PrintChordRotationPage();
         if (model::Model.BeamTotal >= 1) PrintBeamHingeStrainTable();
         PrintStrainColumnHingeTable();
-        // Not built yet: the panel table.
-        common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
+        PrintStrainPanelHingeRows();
         StrainReport.Displacements.reset();
         if (Engine.LineY > 20) {
             WriteTextLine("");

@@ -14,6 +14,9 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/performance/strain/column_hinge_table.h"
+#include "dralip/performance/strain/panel_hinge_table.h"
+#include "model/results/records.h"
+#include "platform/rt/filetable.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/project/project_model.h"
@@ -41,6 +44,7 @@ protected:
         return PrintText([] {
             OpenStrainReport();
             PrintStrainColumnHingeTable();
+            PrintStrainPanelHingeRows();
         });
     }
 };
@@ -94,6 +98,35 @@ TEST_F(StrainColumnTableOnDemo, UnknownSectionKindPrintsNoValues) {
     ASSERT_NE(at, std::string::npos);
     const std::string row = text.substr(at, text.find('\n', at) - at);
     EXPECT_NE(row.find("       -¡     -¡      -  "), std::string::npos) << row;
+}
+
+TEST_F(StrainColumnTableOnDemo, PanelsContinueTheTableAndCloseIt) {
+    const std::string text = Table();
+    const std::size_t firstPanel = text.find(">p");
+    ASSERT_NE(firstPanel, std::string::npos);
+    EXPECT_LT(text.rfind(">s"), firstPanel);
+    // No second head: the panels follow the column rule.
+    EXPECT_EQ(text.find("COLUMN       ", firstPanel), std::string::npos);
+    EXPECT_GT(text.rfind(Bottom), text.rfind(">p"));
+    EXPECT_EQ(text.find(Bottom), text.rfind(Bottom));
+    double total = 0;
+    for (const auto& row : StrainReport.ZoneShearSum)
+        for (int d = 1; d <= 4; ++d) total += row[static_cast<std::size_t>(d)][0];
+    EXPECT_GT(total, 0);
+}
+
+// A panel of no thickness has no section: its curvature and strains print "-".
+TEST_F(StrainColumnTableOnDemo, PanelWithoutThicknessPrintsNoValues) {
+    model::VerticalMemberRecord rec;
+    rt::Get(model::PanelFileNo, 1, rec);
+    const std::int32_t row = rec.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_TRUE(model::Model.BeamTable.InRange(row));
+    model::Model.BeamTable[row].Width = 0;
+    const std::string text = Table();
+    const std::size_t at = text.find(">p" + std::to_string(model::Model.BeamTable[row].Number));
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_NE(line.find("       -¡     -¡      -  "), std::string::npos) << line;
 }
 
 }  // namespace
