@@ -36,7 +36,6 @@
     X(PrintColumnQuantities, 65, C, "Kolon ve perde donatı metrajı", "The column and shear-wall rebar quantities") \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
     X(PrintDriftAndBuildingPerformanceTables, 69, C, "KAT ÖTELEMESİ VE BİNA PERFORMANS TABLOLARI", "DRIFT CHECK AND BUILDING PERFORMANCE TABLES") \
-    X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
     /* Printing program: routines the chapters call */                                                           \
     X(WallColumnCapacity, 61, P, "Perde moment kapasite oranı ve dinamik büyütme", "The wall panel moment ratio and dynamic amplification") \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \

@@ -31,6 +31,12 @@ struct StrainReportState {
     std::int32_t WorstMember = 0;
     std::int32_t ZurColumnCount = 0;
     std::int32_t ZurConfinedColumnCount = 0;
+    // The largest shares (fractions) the building tables keep for the
+    // results: beams and column shear by zone 1..4, the top storey's CP
+    // and CC shear, the shear of members beyond CP at both ends.
+    std::array<double, 5> BeamZoneShareMax{}, ColumnZoneShareMax{};
+    double TopStoreyShareMax[2] = {0, 0};
+    double PlasticColumnShareMax = 0;
 };
 extern StrainReportState StrainReport;
 
@@ -47,6 +53,11 @@ void PrintStrainReportBehaviourNote();
 // "R=1", or "R=" and the behaviour factor for a masonry building under the
 // new code family.
 std::string BehaviourNoteText(std::int32_t buildingKind, std::int32_t newCodeFamily, float behaviourFactor);
+
+// The ratio control of a reinforced-concrete or mixed building assessed
+// without the risky-building rules, then, with masonry, the masonry heading
+// and chapters, which receive `mode`.
+void PrintStrainClosingChapters(std::int16_t mode);
 
 // The whole chapter; `mode` goes on to the masonry chapters.
 void PrintStrainPerformanceReport(std::int16_t mode);
