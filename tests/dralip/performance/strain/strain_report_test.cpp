@@ -229,6 +229,10 @@ TEST_F(StrainReportOnDemo, PrintedToPdf) {
     EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
     EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     EXPECT_NE(text.find("42.558"), std::string::npos);  // the first beam's steel strain in CP
+    EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    EXPECT_NE(text.find("P101"), std::string::npos);
+    EXPECT_NE(text.find("JOINTS COLUMN OVER SIGNIFICANT DAMAGE SHEAR FORCE DISTRIBUTION"), std::string::npos);
+    EXPECT_NE(text.find("BUILDING PERFORMANCE RESULTS AT DD2 GROUND MOTION LEVEL"), std::string::npos);
     const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:"), std::string::npos);
 }
