@@ -15,6 +15,7 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/performance/strain/panel_hinge_table.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "model/results/records.h"
 #include "platform/rt/filetable.h"
 #include "dralip/performance/strain/performance_options.h"
@@ -98,6 +99,30 @@ TEST_F(StrainColumnTableOnDemo, UnknownSectionKindPrintsNoValues) {
     ASSERT_NE(at, std::string::npos);
     const std::string row = text.substr(at, text.find('\n', at) - at);
     EXPECT_NE(row.find("       -¡     -¡      -  "), std::string::npos) << row;
+}
+
+// A column whose axial stress exceeds the concrete strength: the rule after
+// its third case names the stress and marks it brittle, and it counts as
+// brittle when the shear check left it unmarked.
+TEST_F(StrainColumnTableOnDemo, AxiallyOverloadedColumnIsMarkedBrittle) {
+    using V = model::VerticalMemberRecord;
+    V rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    rec.Set(V::AxialForce, 1, 500.0f);
+    rt::Put(model::ColumnFileNo, 1, rec);
+    nonlinear::RetrofitMarks.ColumnCheckFlags[1] = 0;
+    nonlinear::RetrofitMarks.AxialCheckFlag[1] = 0;
+    const std::string text = Table();
+    const std::size_t at = text.find(">s" + std::to_string(model::Model.ColumnTable[1].Number) + " ");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t mark = text.find("\n¡ fc=", at);
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_LT(mark, text.find(MemberRule, at));
+    const std::string rule = text.substr(mark + 1, text.find('\r', mark + 1) - mark - 1);
+    EXPECT_NE(rule.find(">fck"), std::string::npos) << rule;
+    EXPECT_EQ(rule.substr(rule.size() - 5), "  BR¡");
+    EXPECT_EQ(nonlinear::RetrofitMarks.AxialCheckFlag[1], 1);
+    EXPECT_GE(StrainReport.BrittleMemberCount, 1);
 }
 
 TEST_F(StrainColumnTableOnDemo, PanelsContinueTheTableAndCloseIt) {
