@@ -39,6 +39,11 @@ protected:
         s.strainJointRotations = true;
         return s;
     }
+    // The member marks are the print job's: none survives into the next test.
+    void TearDown() override {
+        nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+        SlabBeamFixture::TearDown();
+    }
     std::string Table() {
         common::Language.EnglishFlag = 1;
         PerformanceOptions.DamageLimitOptions = 7;
