@@ -50,6 +50,7 @@ protected:
         s.polygonColumns = true;
         s.damageLimitShears = true;
         s.strainJointRotations = true;  // the first beam's ends in every strain zone
+        s.strainAxialOverload = true;   // the second column's axial stress past the concrete strength
         return s;
     }
 };
