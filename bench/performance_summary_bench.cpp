@@ -79,12 +79,11 @@ void BM_ConcreteDamageLimitControl(benchmark::State& state) { RunChapter(state, 
 void BM_ImpactCapacityRatioControl(benchmark::State& state) { RunChapter(state, "PrintLinearPerformanceRatios", 0); }
 void BM_ShearDuctilityCheck(benchmark::State& state) { RunChapter(state, "PrintShearDuctilityCheck", 2, true); }
 
-// The strain report's opening and its beam table (one ".DIS" read, one pass over the beams).
+// The whole strain performance report: its opening, the beam, column and
+// panel hinge tables (one pass over each member table, displacement records
+// read by number), the building tables, the verdict and the closing chapters.
 void BM_StrainReportBeamTable(benchmark::State& state) {
-    RunPrint(state, [] {
-        dralip::strain::OpenStrainReport();
-        dralip::strain::PrintBeamHingeStrainTable();
-    }, true);
+    RunPrint(state, [] { dralip::strain::PrintStrainPerformanceReport(0); }, true);
 }
 
 BENCHMARK(BM_OutsidePerformanceReport)->Arg(50)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -34,7 +34,6 @@
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
-    X(PrintStrainPerformanceReport, 71, C, "ŞEKİL DEĞİŞTİRME PERFORMANS RAPORU", "STRAIN PERFORMANCE REPORT")  \
     /* Printing program: routines the chapters call */                                                           \
     X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
     X(PolygonSectionHoops, 62, P, "Poligon kolon kesitinde etriye ve çiroz parçaları", "The hoop and tie pieces of a polygon column section") \

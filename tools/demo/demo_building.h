@@ -148,6 +148,9 @@ struct BuildingSpec {
     bool damageLimitShears = false;
     // The first beam's joint rotations of the four earthquake cases graded so its ends reach every strain zone (tools/demo/demo_outside_performance.cpp).
     bool strainJointRotations = false;
+    // The second column's dead-load axial force past its concrete strength
+    // (tools/demo/demo_outside_performance.cpp).
+    bool strainAxialOverload = false;
     // The first column of structural steel (a material of steel class 7) with
     // its member mark set (tools/demo/demo_outside_performance.cpp).
     bool steelMember = false;

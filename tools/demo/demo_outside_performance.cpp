@@ -158,4 +158,16 @@ void WriteStrainJointRotations(const DemoBuilding& b, const std::string& basePat
     WriteBytes(path, dis);
 }
 
+// BuildingSpec::strainAxialOverload: the second column's dead-load axial
+// force raised to 300 t, so that its axial stress exceeds the concrete
+// strength and the strain report marks it brittle.
+void WriteStrainAxialOverload(const DemoBuilding& b, const std::string& basePath) {
+    if (!b.spec.strainAxialOverload) return;
+    using V = model::VerticalMemberRecord;
+    RecordPatch<V> columns(basePath + ".COL");
+    if (columns.Count() < 2) return;
+    columns[2].Set(V::AxialForce, 1, 300.0f);
+    columns.Write();
+}
+
 }  // namespace demo

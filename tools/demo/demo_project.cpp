@@ -310,6 +310,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WritePerformLevels(b, r.basePath);
         WriteDamageLimitShears(b, r.basePath);
         WriteStrainJointRotations(b, r.basePath);
+        WriteStrainAxialOverload(b, r.basePath);
         WriteSteelMemberMark(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {

@@ -165,6 +165,7 @@ void MarkOutsidePerformanceRun(const DemoBuilding& b);
 void WritePerformLevels(const DemoBuilding& b, const std::string& basePath);
 void WriteDamageLimitShears(const DemoBuilding& b, const std::string& basePath);
 void WriteStrainJointRotations(const DemoBuilding& b, const std::string& basePath);
+void WriteStrainAxialOverload(const DemoBuilding& b, const std::string& basePath);
 void MarkSteelMember(const DemoBuilding& b);
 void WriteSteelMemberMark(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::riskyBuilding: the assessment bits, walls and openings in the

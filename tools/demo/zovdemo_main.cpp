@@ -153,6 +153,7 @@
 // (".SQCd", ".SQCb", ".SQCc").
 // --pushover-point marks the performance point of the pushover history at step 5.
 // --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
+// --strain-axial-overload raises the second column's dead-load axial force past its concrete strength.
 // --steel-member makes the first column structural steel with its member mark set.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
 // --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
@@ -240,7 +241,7 @@ int Usage() {
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
-                 "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--steel-member]\n"
+                 "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--wall-weights]\n"
                  "       [--risk-check]\n");
@@ -659,6 +660,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--strain-joint-rotations") {
             spec.strainJointRotations = true;
+            continue;
+        }
+        if (a == "--strain-axial-overload") {
+            spec.strainAxialOverload = true;
             continue;
         }
         if (a == "--steel-member") {

@@ -1,4 +1,5 @@
 #include "dralip/performance/strain/concrete_damage_limit.h"
+#include "dralip/performance/strain/strain_report.h"
 
 #include <cmath>
 #include <cstdint>
@@ -272,6 +273,7 @@ void RegisterStrainPerformanceChapters() {
     RegisterChapter("PrintConcreteDamageLimitReduction", [](double a) { PrintConcreteDamageLimitReduction(static_cast<int>(a)); });
     RegisterChapter("PrintPlasticRotationLimitCheck", [](double) { PrintPlasticRotationLimitCheck(); });
     RegisterChapter("PrintShearDuctilityCheck", [](double kind) { PrintShearDuctilityCheck(static_cast<std::int32_t>(kind)); });
+    RegisterChapter("PrintStrainPerformanceReport", [](double mode) { PrintStrainPerformanceReport(static_cast<std::int16_t>(mode)); });
     RegisterChapter("PrintLinearPerformanceRatios", [](double a) {
         int stage = static_cast<int>(a);
         PrintLinearPerformanceRatios(stage);

@@ -6,7 +6,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -20,8 +19,17 @@
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/strain/beam_hinge_table.h"
+#include "dralip/performance/strain/building_performance_tables.h"
+#include "dralip/performance/strain/impact_capacity_chapter.h"
+#include "dralip/chapters/masonry/masonry_state.h"
+#include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/storey_shear_capacity.h"
+#include "dralip/chapters/masonry/wall_assessment.h"
+#include "dralip/chapters/masonry/wall_based_analysis.h"
 #include "dralip/performance/strain/chord_rotation_picture.h"
+#include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
+#include "dralip/performance/strain/panel_hinge_table.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
@@ -187,8 +195,8 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
         Engine.LineY += 10;
         if (model::Model.BeamTotal - model::ResultFiles.PanelRecordCount >= 1) PrintChordRotationPage();
         if (model::Model.BeamTotal >= 1) PrintBeamHingeStrainTable();
-        // Not built yet: the column and panel tables.
-        common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
+        PrintStrainColumnHingeTable();
+        PrintStrainPanelHingeRows();
         StrainReport.Displacements.reset();
         if (Engine.LineY > 20) {
             WriteTextLine("");
@@ -196,9 +204,32 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
         }
         if (StrainReport.ZurColumnCount >= 1 && StrainReport.ZurConfinedColumnCount >= 1) nonlinear::PrintZurColumnTables();
     }
-    // Not built yet: the building performance tables and results (not for
-    // a masonry-only building) and the closing chapters.
-    common::NoteStandIn(common::StandIn::PrintStrainPerformanceReport, mode);
+    if (kind != 2) {
+        PrintStrainBuildingPerformanceTables();
+        PrintStrainBuildingPerformanceResults();
+    }
+    PrintStrainClosingChapters(mode);
+}
+
+void PrintStrainClosingChapters(std::int16_t mode) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t kind = model::BuildingClass.MasonryClass;
+    if (kind < 2 && m.OptionBit1 == 1 && m.OptionBit2 == 0) {
+        int stage = 0;
+        PrintLinearPerformanceRatios(stage);
+    }
+    if (kind < 1) return;
+    const std::string heading = m.OptionBit2 == 1
+                                    ? LangText("2019 RİSKLİ BİNALARIN TESBİTİ YÖNETMELİĞİNE GÖRE YAPININ KONTROLU",
+                                               "BUILDING CHECK ACCORDING TO RISKY BUILDING DETECTION GUIDE 2019 ")
+                                    : LangText("YIGMA YAPILARIN PERFORMANS HESABI", "MASONRY BUILDING PERFORMANCE ANALYSIS");
+    Engine.LineY += 4;
+    PrintLine(heading, Engine.LineX, Engine.LineY, 10, 1);
+    Engine.LineY += 4;
+    masonry::PrepareMasonryStoreyWalls();
+    if (masonry::Masonry.MasonryPierCount != 0) masonry::PrintMasonryWallAssessment(mode);
+    else masonry::PrintMasonryRigidityCentre(mode);
+    masonry::PrintMasonryStoreyShearCapacity(mode);
 }
 
 }  // namespace dralip::strain

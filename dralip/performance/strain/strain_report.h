@@ -22,13 +22,21 @@ struct StrainReportState {
     std::vector<std::array<std::int32_t, 2>> StoreyBeamCount;
     // [direction 0..3] by storey row: beams whose worse end is in zone 1..4.
     std::array<std::vector<std::array<std::int32_t, 5>>, 4> BeamZoneCount;
-    // By storey row: shear of the columns and panels by zone 1..4 and direction.
-    std::vector<std::array<double, 10>> ZoneShearSum;
+    // By storey row, seismic direction 1..4 and kind: 0 the shear of all
+    // columns and panels, 1..4 the part whose worse end is in that zone, 5
+    // members with an end of the direction below CP, 6 both ends in CP or CC.
+    std::vector<std::array<std::array<float, 9>, 5>> ZoneShearSum;
     double BrittleMemberCount = 0;
     std::int32_t WorstMemberZone = 0;
     std::int32_t WorstMember = 0;
     std::int32_t ZurColumnCount = 0;
     std::int32_t ZurConfinedColumnCount = 0;
+    // The largest shares (fractions) the building tables keep for the
+    // results: beams and column shear by zone 1..4, the top storey's CP
+    // and CC shear, the shear of members beyond CP at both ends.
+    std::array<double, 5> BeamZoneShareMax{}, ColumnZoneShareMax{};
+    double TopStoreyShareMax[2] = {0, 0};
+    double PlasticColumnShareMax = 0;
 };
 extern StrainReportState StrainReport;
 
@@ -45,6 +53,11 @@ void PrintStrainReportBehaviourNote();
 // "R=1", or "R=" and the behaviour factor for a masonry building under the
 // new code family.
 std::string BehaviourNoteText(std::int32_t buildingKind, std::int32_t newCodeFamily, float behaviourFactor);
+
+// The ratio control of a reinforced-concrete or mixed building assessed
+// without the risky-building rules, then, with masonry, the masonry heading
+// and chapters, which receive `mode`.
+void PrintStrainClosingChapters(std::int16_t mode);
 
 // The whole chapter; `mode` goes on to the masonry chapters.
 void PrintStrainPerformanceReport(std::int16_t mode);

@@ -50,6 +50,7 @@ protected:
         s.polygonColumns = true;
         s.damageLimitShears = true;
         s.strainJointRotations = true;  // the first beam's ends in every strain zone
+        s.strainAxialOverload = true;   // the second column's axial stress past the concrete strength
         return s;
     }
 };
@@ -68,8 +69,8 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
         EXPECT_NE(text.find(english ? "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1" : "R=1 ALINARAK"), std::string::npos);
         EXPECT_NE(text.find(english ? "SHEAR STRENGTH" : "KESME DAYANIM"), std::string::npos);
         EXPECT_EQ(seismic::PushoverInputs.PerformanceMethod, 3);
-        // What is not built yet is told as the report's stand-in.
-        EXPECT_TRUE(common::StandInCalled("PrintStrainPerformanceReport"));
+        EXPECT_FALSE(common::StandInCalled("PrintStrainPerformanceReport"));
+        EXPECT_NE(text.find(english ? "BUILDING PERFORMANCE RESULTS" : "BINA PERFORMANS SONUCU"), std::string::npos);
     }
 }
 
@@ -167,10 +168,17 @@ TEST_F(StrainReportOnDemo, BeamTableCountsAndClosesAfterTheLastBeam) {
     long storeyBeams = 0;
     for (const auto& row : StrainReport.StoreyBeamCount) storeyBeams += row[0] + row[1];
     EXPECT_GE(storeyBeams, static_cast<long>(printed));
-    // The last line of the table is its bottom border ("À" in the printer's code page).
-    const std::size_t end = text.find_last_not_of("\r\n");
-    const std::size_t start = text.rfind('\n', end) + 1;
-    EXPECT_EQ(static_cast<unsigned char>(text[start]), 0xC0u);
+    // The last line of the table, before the column table's title, is its
+    // bottom border ("À" in the printer's code page).
+    const std::size_t columns = text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY", title);
+    ASSERT_NE(columns, std::string::npos);
+    std::size_t last = std::string::npos;
+    for (std::size_t at = text.find('\n', title); at != std::string::npos && at + 1 < columns; at = text.find('\n', at + 1)) {
+        const unsigned char c = static_cast<unsigned char>(text[at + 1]);
+        if (c == 0xA1u || c == 0xC3u || c == 0xC0u) last = at + 1;  // "¡", "Ã", "À": a row or rule of the table
+    }
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(static_cast<unsigned char>(text[last]), 0xC0u);
 }
 
 // The chord rotation picture: on the graphic pages as the page list's next
@@ -222,6 +230,10 @@ TEST_F(StrainReportOnDemo, PrintedToPdf) {
     EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
     EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     EXPECT_NE(text.find("42.558"), std::string::npos);  // the first beam's steel strain in CP
+    EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    EXPECT_NE(text.find("P101"), std::string::npos);
+    EXPECT_NE(text.find("JOINTS COLUMN OVER SIGNIFICANT DAMAGE SHEAR FORCE DISTRIBUTION"), std::string::npos);
+    EXPECT_NE(text.find("BUILDING PERFORMANCE RESULTS AT DD2 GROUND MOTION LEVEL"), std::string::npos);
     const std::string info = CommandOutput("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:"), std::string::npos);
 }

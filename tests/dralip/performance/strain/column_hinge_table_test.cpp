@@ -1,0 +1,163 @@
+// The strain report's column hinge table on the demo existing building
+// through the real readers: the storey shear sums add up by zone and by
+// the both-ends rule, the worst member is the first column reaching the
+// worst zone, the table closes after its last printed column when the last
+// columns are passed over and no panel follows, and a column of an unknown
+// section kind prints "-" for its curvature and strains.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "dralip/performance/strain/column_hinge_table.h"
+#include "dralip/performance/strain/panel_hinge_table.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
+#include "model/results/records.h"
+#include "platform/rt/filetable.h"
+#include "dralip/performance/strain/performance_options.h"
+#include "dralip/performance/strain/strain_report.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::strain;
+
+class StrainColumnTableOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = true;
+        s.seismicCode = 6;
+        s.polygonColumns = true;
+        s.damageLimitShears = true;
+        s.strainJointRotations = true;
+        return s;
+    }
+    // The member marks are the print job's: none survives into the next test.
+    void TearDown() override {
+        nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+        SlabBeamFixture::TearDown();
+    }
+    std::string Table() {
+        common::Language.EnglishFlag = 1;
+        PerformanceOptions.DamageLimitOptions = 7;
+        return PrintText([] {
+            OpenStrainReport();
+            PrintStrainColumnHingeTable();
+            PrintStrainPanelHingeRows();
+        });
+    }
+};
+
+const std::string Bottom = nonlinear::TableBottom;
+const std::string MemberRule = nonlinear::MemberSeparator;
+
+TEST_F(StrainColumnTableOnDemo, StoreySumsByZoneAndWorstMember) {
+    const std::string text = Table();
+    ASSERT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    double total = 0;
+    for (const auto& row : StrainReport.ZoneShearSum)
+        for (int d = 1; d <= 4; ++d) {
+            const auto& s = row[static_cast<std::size_t>(d)];
+            EXPECT_NEAR(s[0], s[1] + s[2] + s[3] + s[4], 1e-3 * (1 + s[0]));
+            EXPECT_NEAR(s[0], s[5] + s[6], 1e-3 * (1 + s[0]));
+            total += s[0];
+        }
+    EXPECT_GT(total, 0);
+    // The demo's strained columns reach the collapse zone; the first of them keeps it.
+    EXPECT_EQ(StrainReport.WorstMemberZone, 4);
+    ASSERT_GE(StrainReport.WorstMember, 1);
+    const std::string first = ">s" + std::to_string(model::Model.ColumnTable[StrainReport.WorstMember].Number) + " ";
+    const std::size_t at = text.find(first);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(text.substr(0, at).find("  CC¡"), std::string::npos);  // no column before it reaches CC
+}
+
+TEST_F(StrainColumnTableOnDemo, ClosesAfterItsLastPrintedColumnWithoutPanels) {
+    model::ResultFiles.PanelRecordCount = 0;
+    const std::int32_t last = std::min<std::int32_t>(model::Model.ColumnTotal, 15001);
+    common::Materials.MaterialTable[9].SteelClass = 6;  // a masonry material
+    model::Model.ColumnTable[last].MaterialNumber = 9;
+    const std::string text = Table();
+    const std::string cell = ">s" + std::to_string(model::Model.ColumnTable[last].Number) + " ";
+    EXPECT_EQ(text.find(cell), std::string::npos);
+    const std::size_t bottom = text.rfind(Bottom);
+    ASSERT_NE(bottom, std::string::npos);
+    EXPECT_LT(text.rfind(MemberRule), bottom);
+    EXPECT_EQ(text.find(Bottom), bottom);  // one bottom rule, after the last printed column
+}
+
+TEST_F(StrainColumnTableOnDemo, UnknownSectionKindPrintsNoValues) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t p = model::MemberInStorey(m.ColumnTable[1].Number, m.ColumnDivisor);
+    ASSERT_TRUE(m.NodeTable.InRange(p));
+    m.NodeTable[p].Kind = 5;
+    const std::string text = Table();
+    const std::string cell = ">s" + std::to_string(m.ColumnTable[1].Number);
+    const std::size_t at = text.find(cell);
+    ASSERT_NE(at, std::string::npos);
+    const std::string row = text.substr(at, text.find('\n', at) - at);
+    EXPECT_NE(row.find("       -¡     -¡      -  "), std::string::npos) << row;
+}
+
+// A column whose axial stress exceeds the concrete strength: the rule after
+// its third case names the stress and marks it brittle, and it counts as
+// brittle when the shear check left it unmarked.
+TEST_F(StrainColumnTableOnDemo, AxiallyOverloadedColumnIsMarkedBrittle) {
+    using V = model::VerticalMemberRecord;
+    V rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    rec.Set(V::AxialForce, 1, 500.0f);
+    rt::Put(model::ColumnFileNo, 1, rec);
+    nonlinear::RetrofitMarks.ColumnCheckFlags[1] = 0;
+    nonlinear::RetrofitMarks.AxialCheckFlag[1] = 0;
+    const std::string text = Table();
+    const std::size_t at = text.find(">s" + std::to_string(model::Model.ColumnTable[1].Number) + " ");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t mark = text.find("\n¡ fc=", at);
+    ASSERT_NE(mark, std::string::npos);
+    EXPECT_LT(mark, text.find(MemberRule, at));
+    const std::string rule = text.substr(mark + 1, text.find('\r', mark + 1) - mark - 1);
+    EXPECT_NE(rule.find(">fck"), std::string::npos) << rule;
+    EXPECT_EQ(rule.substr(rule.size() - 5), "  BR¡");
+    EXPECT_EQ(nonlinear::RetrofitMarks.AxialCheckFlag[1], 1);
+    EXPECT_GE(StrainReport.BrittleMemberCount, 1);
+}
+
+TEST_F(StrainColumnTableOnDemo, PanelsContinueTheTableAndCloseIt) {
+    const std::string text = Table();
+    const std::size_t firstPanel = text.find(">p");
+    ASSERT_NE(firstPanel, std::string::npos);
+    EXPECT_LT(text.rfind(">s"), firstPanel);
+    // No second head: the panels follow the column rule.
+    EXPECT_EQ(text.find("COLUMN       ", firstPanel), std::string::npos);
+    EXPECT_GT(text.rfind(Bottom), text.rfind(">p"));
+    EXPECT_EQ(text.find(Bottom), text.rfind(Bottom));
+    double total = 0;
+    for (const auto& row : StrainReport.ZoneShearSum)
+        for (int d = 1; d <= 4; ++d) total += row[static_cast<std::size_t>(d)][0];
+    EXPECT_GT(total, 0);
+}
+
+// A panel of no thickness has no section: its curvature and strains print "-".
+TEST_F(StrainColumnTableOnDemo, PanelWithoutThicknessPrintsNoValues) {
+    model::VerticalMemberRecord rec;
+    rt::Get(model::PanelFileNo, 1, rec);
+    const std::int32_t row = rec.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_TRUE(model::Model.BeamTable.InRange(row));
+    model::Model.BeamTable[row].Width = 0;
+    const std::string text = Table();
+    const std::size_t at = text.find(">p" + std::to_string(model::Model.BeamTable[row].Number));
+    ASSERT_NE(at, std::string::npos);
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    EXPECT_NE(line.find("       -¡     -¡      -  "), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace dralip::test
