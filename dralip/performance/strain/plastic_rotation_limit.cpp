@@ -68,7 +68,7 @@ std::string SplitRule(const char* left, const char* join, const char* split, con
         if (!first) s += join;
         first = false;
         if (w == 6) s += std::string("ÄÄ") + split + "ÄÄÄ";
-        else s += std::string(static_cast<std::size_t>(w), 'Ä');
+        else s += std::string(static_cast<std::size_t>(w), '\xC4');
         // The rule character "Ä" is one byte of the code page.
     }
     return s + right;
