@@ -87,7 +87,7 @@ void PrintCells(std::int32_t storey, const std::string& labelCell) {
     }
 }
 
-std::string_view RowText(ColumnBarRow row) {
+std::string RowText(ColumnBarRow row) {
     switch (row) {
         case ColumnBarRow::Web: return common::LangText("Gövde    ¡", "Web bar  ¡");
         case ColumnBarRow::Stirrup: return common::LangText("Etriye   ¡", "Stirrup  ¡");

@@ -174,7 +174,7 @@ bool PrintPanelFormworkRows(std::int32_t s) {
             const int n = t1 > 0 && t2 > 0 ? 2 : 1;
             using VR = model::VerticalRebarRecord;
             const std::int32_t webCount = bars.Get(VR::WebBarCount), webCode = bars.Get(VR::WebBarCode);
-            const std::string_view text = common::LangText("Gövde    ¡", "Web bar  ¡");
+            const std::string text = common::LangText("Gövde    ¡", "Web bar  ¡");
             const bool lapped = w.Get(VerticalMemberRecord::MemberAbove) != 0;
             if (webCount > 0) {
                 Quantity.RebarItemKind = KindColumn;
