@@ -57,6 +57,11 @@ zov_library(common DIRS common/ui common/picture common/controls common/ogl)
 target_link_libraries(common PUBLIC common_base platform_gui)
 zov_library(dralip_core DIRS dralip)
 target_link_libraries(dralip_core PUBLIC model engineering common)
+# The demo's storey plan pictures use the picture coder of common.
+add_library(tools_demo_pictures STATIC ${CMAKE_SOURCE_DIR}/tools/demo/pictures/storey_plan_picture.cpp)
+target_link_libraries(tools_demo_pictures PRIVATE model common)
+target_include_directories(tools_demo_pictures PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(tools_demo_core PRIVATE tools_demo_pictures)
 set(CMAKE_AUTOMOC OFF)
 
 # The viewer's readers of the construction-stage files and of the quantity
