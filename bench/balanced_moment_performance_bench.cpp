@@ -8,12 +8,11 @@
 
 #include <filesystem>
 
-#include "bench/largest_building.h"
+#include "bench/capacity_project.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/member_capacities.h"
-#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -21,19 +20,9 @@
 
 namespace {
 
-demo::BuildingSpec CapacityLargest() {
-    demo::BuildingSpec spec = bench::LargestBuilding;
-    spec.existing = true;
-    spec.capacityRun = true;
-    return spec;
-}
-
 void BM_BalancedMomentPerformance(benchmark::State& state) {
-    static const bench::WrittenProject project("balanced-moments", CapacityLargest());
-    bench::FillModel(CapacityLargest());
-    bench::OpenResultFilesOf(project.folder / "DEMO");
-    model::ReadSeismicResults();
-    model::DiaphragmBlockPass();
+    static const bench::WrittenProject project("balanced-moments", bench::CapacityLargest());
+    bench::OpenCapacityProject(project);
     dralip::linear::ComputeMemberCapacities(2);
     dralip::Engine.OutputMode = dralip::OutputTextFile;
     const std::string out = project.folder / "OUT.PRN";

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "bench/largest_building.h"
+#include "bench/capacity_project.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
@@ -16,7 +16,6 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
-#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -24,19 +23,9 @@
 
 namespace {
 
-demo::BuildingSpec CapacityLargest() {
-    demo::BuildingSpec spec = bench::LargestBuilding;
-    spec.existing = true;
-    spec.capacityRun = true;
-    return spec;
-}
-
 void BM_LinearCapacitySchedules(benchmark::State& state) {
-    static const bench::WrittenProject project("capacity-schedules", CapacityLargest());
-    bench::FillModel(CapacityLargest());
-    bench::OpenResultFilesOf(project.folder / "DEMO");
-    model::ReadSeismicResults();
-    model::DiaphragmBlockPass();
+    static const bench::WrittenProject project("capacity-schedules", bench::CapacityLargest());
+    bench::OpenCapacityProject(project);
     dralip::linear::ComputeMemberCapacities(2);
     dralip::Engine.OutputMode = dralip::OutputTextFile;
     const std::string out = project.folder / "OUT.PRN";
@@ -61,11 +50,8 @@ BENCHMARK(BM_LinearCapacitySchedules)->Unit(benchmark::kMillisecond)->Iterations
 // The member capacity computation itself, with the wall panels' moment
 // capacities (section capacity and end-column chords of every panel).
 void BM_MemberCapacitiesWithWallPanels(benchmark::State& state) {
-    static const bench::WrittenProject project("capacity-walls", CapacityLargest());
-    bench::FillModel(CapacityLargest());
-    bench::OpenResultFilesOf(project.folder / "DEMO");
-    model::ReadSeismicResults();
-    model::DiaphragmBlockPass();
+    static const bench::WrittenProject project("capacity-walls", bench::CapacityLargest());
+    bench::OpenCapacityProject(project);
     for (auto _ : state) dralip::linear::ComputeMemberCapacities(2);
     state.counters["walls"] = model::ResultFiles.PanelRecordCount;
     state.counters["columns"] = model::Model.ColumnTotal;
@@ -77,11 +63,8 @@ BENCHMARK(BM_MemberCapacitiesWithWallPanels)->Unit(benchmark::kMillisecond)->Ite
 // The capacity ratio tables: the set-up of the tallies and every column's
 // block of four cases with its values, limits and zones.
 void BM_CapacityRatioTables(benchmark::State& state) {
-    static const bench::WrittenProject project("capacity-ratios", CapacityLargest());
-    bench::FillModel(CapacityLargest());
-    bench::OpenResultFilesOf(project.folder / "DEMO");
-    model::ReadSeismicResults();
-    model::DiaphragmBlockPass();
+    static const bench::WrittenProject project("capacity-ratios", bench::CapacityLargest());
+    bench::OpenCapacityProject(project);
     dralip::linear::ComputeMemberCapacities(2);
     dralip::Engine.OutputMode = dralip::OutputTextFile;
     const std::string out = project.folder / "OUT.PRN";
