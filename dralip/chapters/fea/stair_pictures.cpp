@@ -490,10 +490,4 @@ int MakeStairPicture(std::int32_t slabCount) {
     return result;
 }
 
-void ReleaseStairView() {
-    ViewHost& h = Host();
-    if (h.OglEkr) h.OglEkr->Unload();
-    h.OglEkr.reset();
-}
-
 }  // namespace dralip::fea

@@ -51,7 +51,4 @@ void FindDrawnExtent(std::int32_t& left, std::int32_t& top, std::int32_t& right,
 // The three components of a 16-bit pixel, each widened to 8 bits.
 void SplitPixel16(int& first, int& second, int& third);
 
-// Releases the viewport (the end of the program).
-void ReleaseStairView();
-
 }  // namespace dralip::fea
