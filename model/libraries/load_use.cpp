@@ -1,5 +1,6 @@
 #include "model/libraries/load_use.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/helpers/csv_line.h"
@@ -242,6 +243,15 @@ void ReadLoadUse() {
         }
     }
     for (long d = 1; d <= u.SlabSystemCount; ++d) ReadLibrary(u.SlabSystemLibraries[d]);
+}
+
+const SlabTypeRecord* WallTypeWithUnitSizes(int32_t kind, double thickness) {
+    const LoadUseState& u = LoadUse;
+    for (int32_t e = 1; e <= std::min<int32_t>(u.SlabTypeRecordCount, 20); ++e) {
+        const SlabTypeRecord& w = u.SlabTypeRecords[e];
+        if (w.Value1 == kind && w.Values[1] == static_cast<float>(thickness) && w.Values[6] > 0 && w.Values[7] > 0) return &w;
+    }
+    return nullptr;
 }
 
 }  // namespace model

@@ -77,4 +77,9 @@ extern LoadUseState LoadUse;
 // lists longer than their tables stop at 20 entries.
 void ReadLoadUse();
 
+// The first wall type of the library (of its first 20 rows) with this kind
+// and thickness whose unit length and height (values 7 and 8) are both
+// given; null when there is none.
+const SlabTypeRecord* WallTypeWithUnitSizes(int32_t kind, double thickness);
+
 }  // namespace model

@@ -75,13 +75,8 @@ OpeningAreas OpeningAreasOfProject() {
 // Twice the coat (value 9) of the first wall type of the load library that
 // applies to the kind and thickness; 0 when none does.
 double CoatThickness(std::int32_t kind, double thickness) {
-    const model::LoadUseState& u = model::LoadUse;
-    for (std::int32_t e = 1; e <= std::min(u.SlabTypeRecordCount, 20); ++e) {
-        const model::SlabTypeRecord& w = u.SlabTypeRecords[e];
-        if (w.Value1 == kind && w.Values[1] == static_cast<float>(thickness) && w.Values[6] > 0 && w.Values[7] > 0)
-            return 2.0 * w.Values[8];
-    }
-    return 0;
+    const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
+    return w ? 2.0 * w->Values[8] : 0;
 }
 
 std::string KindText(std::int32_t kind, double thickness) {

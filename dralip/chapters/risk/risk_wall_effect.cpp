@@ -65,13 +65,8 @@ double StoreyHeight(std::int32_t s) {
 // thickness whose seventh and eighth values are both positive.
 double PlasterThickness(std::int32_t kind, double thickness) {
     if (kind != 0 && kind != 1) return 0;
-    const model::LoadUseState& u = model::LoadUse;
-    for (std::int32_t e = 1; e <= std::min(u.SlabTypeRecordCount, 20); ++e) {
-        const model::SlabTypeRecord& w = u.SlabTypeRecords[e];
-        if (w.Value1 == kind && w.Values[1] == static_cast<float>(thickness) && w.Values[6] > 0 && w.Values[7] > 0)
-            return 2.0 * w.Values[8];
-    }
-    return 0;
+    const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
+    return w ? 2.0 * w->Values[8] : 0;
 }
 
 std::string KindText(std::int32_t kind, double thickness) {
