@@ -22,6 +22,7 @@
 #include "dralip/engine/printer_status.h"
 #include "dralip/engine/printer_window.h"
 #include "dralip/retrofit/retrofit_tab_layout.h"
+#include "platform/gui/picture.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -173,7 +174,8 @@ PRNSEC::PRNSEC()
       Frame9(*this),
       Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"), Option6(this, "Option6"), Label11(this, "Label11"), ButFrm9(*this),
       Label4(*this), Label5(*this), Label6(*this), Label7(*this), Label8(*this), Label10(*this),
-      List1(*this), List2(*this), FeaList(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
+      List1(*this), List2(*this), FeaResultsFrame(*this), FeaViewFrame(*this), FeaResultsNote(*this),
+      FeaViewNote(*this), FeaList(*this), FeaImage(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
       PrinterLab1(this, "PrinterLab1"), PrnButton(*this), Button1(*this), Button2(*this), Button3(*this), Command(*this),
       SelectSto(*this), Command1(this, "Command1") {
     Dialog = this;
@@ -284,13 +286,22 @@ void PRNSEC::MakeControls() {
     SelectSto.SetVisible(false);
 
     // Tab 3: finite-element chapters.
-    for (int i = 0; i <= 7; ++i) SetCaptionPair(Check6.At(i, TabPage[3]), Check6Captions[i]);
-    LayOutBoxes(Check6, TabPage[3], 0, 7, 8, 5200);
+    FeaResultsFrame.SetContainer(TabPage[3]);
+    FeaResultsFrame.Move(60, 60, 7440, 3300);
+    SetCaptionPair(FeaResultsFrame, {"FEA3D ANALIZ SONUCLARI", "FEA3D ANALYSIS RESULTS"});
+    FeaResultsFrame.SetFontSize(7);
+    for (int i = 0; i <= 7; ++i) SetCaptionPair(Check6.At(i, FeaResultsFrame), Check6Captions[i]);
+    LayOutBoxes(Check6, FeaResultsFrame, 0, 7, 8, 5200, 240);
     for (int i = 0; i <= 8; ++i) {
-        gui::Label& l = Label11.At(i, TabPage[3]);
-        l.Move(5400, 120 + 300 * (i < 2 ? i : i - 1), 2000, 285);
+        gui::Label& l = Label11.At(i, FeaResultsFrame);
+        l.Move(5400, 240 + 300 * (i < 2 ? i : i - 1), 2000, 285);
         l.SetFontSize(7);
     }
+    FeaResultsNote.SetContainer(FeaResultsFrame);
+    FeaResultsNote.Move(120, 2760, 7200, 450);
+    FeaResultsNote.SetFontSize(7);
+    SetCaptionPair(FeaResultsNote, {"Fea3d eleman maksimum tesirleri, eleman analiz sonuçlarında görülebilir.",
+                                    "Fea3d maximum element forces, element analysis can be seen in the results."});
     ButFrm9.SetContainer(TabPage[3]);
     ButFrm9.Move(7600, 120, 3600, 900);
     SetCaptionPair(ButFrm9, {"NOKTA ve DEPLASMAN OPSIYONLARI ", "JOINT and DISPLACEMENT OPTION"});
@@ -299,9 +310,23 @@ void PRNSEC::MakeControls() {
     option(Option6, 1, ButFrm9, 540, {"CONSTRAINT  NOKTALARI", "CONSTRAINT JOINTS"});
     Option6[1].SetValue(true);
     Option6.Bind([this](gui::OptionButton& b, int) { b.OnClick = [this] { ShowFeaEstimates(); }; });
-    FeaList.SetContainer(TabPage[3]);
+    FeaViewFrame.SetContainer(TabPage[3]);
+    FeaViewFrame.Move(7600, 1080, 4800, 3900);
+    SetCaptionPair(FeaViewFrame, {"FEA 3D GORUNUS", "FEA 3D VIEW"});
+    FeaViewFrame.SetFontSize(7);
+    FeaList.SetContainer(FeaViewFrame);
     FeaList.SetStyle(1);
-    FeaList.Move(7600, 1200, 3600, 2400);
+    FeaList.Move(120, 270, 2000, 3100);
+    FeaList.OnClick = [this] { ShowFeaPicture(FeaList.ListIndex()); };
+    FeaImage.SetContainer(FeaViewFrame);
+    FeaImage.Move(2220, 270, 2460, 3100);
+    FeaImage.SetStretch(true);
+    FeaImage.SetBorderStyle(1);
+    FeaViewNote.SetContainer(FeaViewFrame);
+    FeaViewNote.Move(120, 3420, 4560, 420);
+    FeaViewNote.SetFontSize(7);
+    SetCaptionPair(FeaViewNote, {"Resimlerde, renk kalitesi için Prınteri tercıh edin.",
+                                 "For pictures, choose the printer for color quality."});
 
     // Tab 4: performance and retrofit.
     for (int i = 0; i <= 13; ++i) SetCaptionPair(Check4.At(i, TabPage[4]), Check4Captions[i]);
@@ -536,6 +561,20 @@ void PRNSEC::FillFeaList() {
         FeaList.AddItem(rt::Left(model::Paths.ProjectName, rt::InStrRev(model::Paths.ProjectName, ".") - 1) + suffix);
         FeaListNumbers.push_back(n);
     }
+    FeaImage.SetPicture(QImage());
+    // The first picture is the current one and shows in the preview (its
+    // click); making it current ticks nothing.
+    if (FeaList.ListCount() > 0) {
+        FeaList.SetListIndex(0);
+        FeaList.SetSelected(0, false);
+    }
+}
+
+void PRNSEC::ShowFeaPicture(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= FeaListNumbers.size()) return;
+    const std::string path = ProjectBasePath() + "_CAM" + rt::LTrim(rt::Str(FeaListNumbers[static_cast<std::size_t>(index)])) + ".BMP";
+    if (!rt::FileExists(path)) return;
+    FeaImage.SetPicture(gui::Picture::LoadPicture(path));
 }
 
 void PRNSEC::Form_Unload(int& Cancel) {

@@ -32,7 +32,11 @@ public:
     gui::Frame ButFrm9;
     gui::Label Label4, Label5, Label6, Label7, Label8, Label10;
     gui::ListBox List1, List2;
+    gui::Frame FeaResultsFrame;        // "FEA3D ANALIZ SONUCLARI": the chapter boxes of tab 3
+    gui::Frame FeaViewFrame;           // "FEA 3D GORUNUS": the saved pictures and their preview
+    gui::Label FeaResultsNote, FeaViewNote;
     gui::ListBox FeaList;              // the saved 3D pictures of the finite-element model
+    gui::Image FeaImage;               // the preview of the current FeaList item
     std::vector<int> FeaListNumbers;   // the picture number n of each FeaList item
     gui::TextBox Text1, Text2, Texfir, PageBottom;
     gui::HScrollBar Slider1;
@@ -43,6 +47,8 @@ public:
     // The dialog's choices into Choices (what the dispatchers read).
     void StoreChoices();
     void FillFeaList();
+    // Shows the picture of FeaList item `index` in FeaImage (nothing when its file is gone).
+    void ShowFeaPicture(int index);
     // The printer frame from the engine's printer status texts.
     void ShowPrinterLabels();
 

@@ -311,6 +311,15 @@ TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
     EXPECT_EQ(d.FeaList.List(0), "DEMO_CAM1.BMP");
     EXPECT_EQ(d.FeaList.List(1), "DEMO_CAM2.BMP");
     EXPECT_FALSE(d.FeaList.Selected(0));
+    // The first picture is current and shows in the preview; clicking the
+    // second shows that one.
+    EXPECT_EQ(d.FeaList.ListIndex(), 0);
+    EXPECT_EQ(d.FeaImage.Picture().size(), QSize(600, 400));
+    d.FeaList.SetListIndex(1);
+    EXPECT_EQ(d.FeaImage.Picture().size(), QSize(1000, 500));
+    EXPECT_FALSE(d.FeaList.Selected(1));
+    EXPECT_EQ(d.FeaResultsFrame.Caption(), "FEA3D ANALIZ SONUCLARI");
+    EXPECT_EQ(d.FeaViewFrame.Caption(), "FEA 3D GORUNUS");
     d.FeaList.SetSelected(1, true);
     d.Option6[0].SetValue(true);
     d.StoreChoices();
