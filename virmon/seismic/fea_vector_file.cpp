@@ -5,25 +5,12 @@
 #include <string>
 
 #include "model/project/working_folder.h"
+#include "model/results/fea_mode_vector_file.h"
 #include "model/results/result_files.h"
-#include "platform/rt/filesys.h"
-#include "platform/rt/filetable.h"
-#include "platform/rt/record.h"
 
 namespace virmon {
 
 FeaVectorState FeaVectors;
-
-namespace {
-
-constexpr int VectorFileNo = 85;
-
-// One single per record.
-struct FeaVectorRecord : rt::Record<4> {
-    static constexpr rt::Field<float> Value{0};
-};
-
-}  // namespace
 
 float& FeaJointValue(std::int32_t joint, int row, int slot) {
     auto& joints = FeaVectors.Joints;
@@ -42,18 +29,14 @@ void ReadFeaVectorFile() {
     if (model::ResultFiles.FeaResultsFlag == 0 || !InDevelopmentFolder(model::Paths.ProgramFolder)) return;
     FeaVectorState& v = FeaVectors;
     v.SelectedVector = 1;
-    const std::string path = model::Paths.ProjectBasePath + ".FeaVec";
-    if (!rt::FileExists(path) || v.VectorStride <= 0 || v.JointCount <= 0) return;
-    rt::Open(VectorFileNo, path, rt::OpenMode::Random, 4);
-    FeaVectorRecord r;
-    const std::int64_t stride = v.VectorStride;
-    for (std::int64_t i = 1; i <= 6LL * v.JointCount; ++i) {
-        const auto joint = static_cast<std::int32_t>((i - 1) / 6 + 1);
-        const int component = static_cast<int>(i - 6 * (joint - 1));
-        rt::Get(VectorFileNo, (i - 1) * stride + v.SelectedVector, r);
-        FeaJointValue(joint, component, 21) = r.Get(FeaVectorRecord::Value);
-    }
-    rt::Close(VectorFileNo);
+    if (v.VectorStride <= 0 || v.JointCount <= 0) return;
+    model::FeaModeVectorTable table;
+    if (model::ReadFeaModeVectorFile(model::Paths.ProjectBasePath + ".FeaVec", v.JointCount, v.VectorStride, table) ==
+        model::FeaVectorRead::Missing)
+        return;
+    for (std::int32_t joint = 1; joint <= v.JointCount; ++joint)
+        for (int component = 1; component <= 6; ++component)
+            FeaJointValue(joint, component, 21) = table.At(joint, component, v.SelectedVector);
 }
 
 }  // namespace virmon
