@@ -173,6 +173,9 @@ struct BuildingSpec {
     // With feaModel: the slab joints name their floor, every beam has the
     // record of its slab strip, and the strip grid spacing is set.
     bool feaStrips = false;
+    // With feaModel: elements of the continuous footing (one a bay along it)
+    // and of the tie beams on the base joints.
+    bool feaFoundationMembers = false;
     bool stairModel = false;
     // The foundation loads for the geotechnical report: a circular and a
     // turned column position, a beam on the continuous footing, a floor

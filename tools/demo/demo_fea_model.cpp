@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/stair_mesh_file.h"
 #include "tools/demo/demo_files.h"
@@ -267,6 +268,40 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
         for (int c = 1; c <= FeaCases; ++c) support.SetValue(MR::N, c, static_cast<float>(CaseValue(col.axial, c)));
         SetEnds(support, b, g, 0, gi, gj, 0, gi, gj);
         members.push_back(support);
+    }
+
+    // The foundation members on the base joints: the continuous footing of
+    // the front line a bay at a time, carried by its soil pressure, and the
+    // tie beams between single footings with the earthquake's end moments.
+    const model::ProjectModel& pm = model::Model;
+    const auto foundationMember = [&](int kind, int element, int gi0, int gj0, int gi1, int gj1, double w, double ex) {
+        MR m;
+        m.Set(MR::Storey, 0);
+        m.Set(MR::Kind, kind);
+        m.Set(MR::Element, element);
+        m.Set(MR::I, g.Joint(0, gi0, gj0));
+        m.Set(MR::J, g.Joint(0, gi1, gj1));
+        const PlanPoint p = GridPoint(b, gi0, gj0), q = GridPoint(b, gi1, gj1);
+        const double L = std::hypot(q.x - p.x, q.y - p.y);
+        for (int c = 1; c <= FeaCases; ++c) {
+            const double f = c == 1 ? 1.0 : c >= 2 && c <= 7 ? 0.4 : 0.0;
+            const double e = c == 9 || c == 11 ? ex : c == 10 || c == 12 ? -ex : 0.0;
+            m.SetValue(MR::MxI, c, static_cast<float>(-f * w * L * L / 12 + e));
+            m.SetValue(MR::MxJ, c, static_cast<float>(-f * w * L * L / 12 - e));
+            m.SetValue(MR::TxI, c, static_cast<float>(f * w * L / 2 - 2 * e / L));
+            m.SetValue(MR::TxJ, c, static_cast<float>(-f * w * L / 2 - 2 * e / L));
+        }
+        SetEnds(m, b, g, 0, gi0, gj0, 0, gi1, gj1);
+        members.push_back(m);
+    };
+    if (b.spec.feaFoundationMembers) {
+        const model::ContinuousFootingEntry& f = pm.ContinuousFootingTable[1];
+        if (f.V5 == 2001)
+            for (int i = f.V6 - 1001; i < f.V7 - 1001; ++i) foundationMember(4, 1, 2 * i, 0, 2 * i + 2, 0, 10.0, 0.0);
+        for (int t = 1; t <= decltype(pm.TieBeamTable)::Upper && pm.TieBeamTable[t].V3 != 0; ++t) {
+            const model::TieBeamEntry& e = pm.TieBeamTable[t];
+            foundationMember(5, t, 2 * (e.V3 - 1001), 2 * (e.V4 - 2001), 2 * (e.V3 - 1001), 2 * (e.V5 - 2001), 0.0, 3.0);
+        }
     }
 
     std::string out;

@@ -479,6 +479,7 @@ int main(int argc, char** argv) {
         }
         if (a == "--fea-report") {
             spec.feaModel = spec.stairModel = feaReport = true;
+            spec.feaFoundationMembers = true;
             continue;
         }
         if (a == "--stair-model") {

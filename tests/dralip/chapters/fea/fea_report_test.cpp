@@ -51,6 +51,7 @@ class FeaReportTest : public ::testing::Test {
 protected:
     // The finite-element run of the building; without it the stair is analysed on its own.
     virtual bool FeaRun() const { return true; }
+    virtual void Adjust(demo::BuildingSpec&) const {}
     void SetUp() override {
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         program = dir.File("program");
@@ -62,6 +63,7 @@ protected:
         spec.baysY = 1;
         spec.feaModel = FeaRun();
         spec.stairModel = true;
+        Adjust(spec);
         const demo::DemoResult r = demo::WriteDemoProject(data, spec, "DEMO.ZO4", program + "/ZOVCARD.OPS");
         ASSERT_TRUE(r.ok) << r.message;
         base = r.basePath;
@@ -288,6 +290,36 @@ TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenLis
     std::size_t rows = 0;
     for (std::size_t at = text.find("\xA1" "D=     60\xA1", tie); at != std::string::npos; at = text.find("\xA1" "D=     60\xA1", at + 1)) ++rows;
     EXPECT_EQ(rows, 1u);
+}
+
+// Two bays deep: the front line stands on the continuous footing and the
+// back two lines on single footings joined by tie beams; the analysis
+// carries the footing and the tie beams as elements on the base joints.
+class FeaFoundationMembersTest : public FeaReportTest {
+protected:
+    void Adjust(demo::BuildingSpec& spec) const override {
+        spec.baysY = 2;
+        spec.feaFoundationMembers = true;
+    }
+};
+
+TEST_F(FeaFoundationMembersTest, TheBeamTableListsTheFootingAndTieBeamElementsOfTheRun) {
+    const model::FeaModelTables& t = model::FeaModel;
+    int footings = 0, ties = 0;
+    for (std::int32_t i = 1; i <= t.FeaMemberCount; ++i) {
+        const int kind = t.FeaMember[static_cast<std::size_t>(i)].Get(model::FeaMemberRecord::Kind);
+        footings += kind == 4;
+        ties += kind == 5;
+    }
+    EXPECT_EQ(footings, 1);  // one bay along the front line
+    EXPECT_EQ(ties, 2);      // one per column line between the back footings
+    Choices = ChapterChoices{};
+    Choices.Check6[5] = 1;
+    const std::string path = Output("foundation_members.PRN", OutputTextFile, [] { RunChapter("FeaReportChapters"); });
+    ExpectGoldenFile(path, "fea", "fea_foundation_members.PRN");
+    const std::string text = testing_support::ReadFile(path);
+    EXPECT_NE(text.find("S\xDcREKL\xDd TEMEL STAT"), std::string::npos);
+    EXPECT_NE(text.find("BA\xD0 KIRIS STAT"), std::string::npos);
 }
 
 TEST(StairPixelTest, SixteenBitPixelsWidenToEightBits) {
