@@ -1,9 +1,11 @@
 #include "platform/rt/numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -224,8 +226,28 @@ Pattern ParsePattern(std::string_view p) {
     return pat;
 }
 
+// Reports format thousands of numbers with a handful of patterns: the
+// patterns parsed last are kept, so each is parsed once.
+const Pattern& CachedPattern(std::string_view text) {
+    struct Entry {
+        std::string text;
+        Pattern pattern;
+    };
+    constexpr std::size_t Slots = 16;
+    thread_local std::array<Entry, Slots> cache;
+    thread_local std::size_t used = 0, next = 0;
+    for (std::size_t k = 0; k < used; ++k)
+        if (cache[k].text == text) return cache[k].pattern;
+    Entry& e = cache[next];
+    e.text.assign(text);
+    e.pattern = ParsePattern(text);
+    next = (next + 1) % Slots;
+    used = std::min(used + 1, Slots);
+    return e.pattern;
+}
+
 std::string ApplyPattern(Decimal d, bool negative, std::string_view patternText) {
-    const Pattern pat = ParsePattern(patternText);
+    const Pattern& pat = CachedPattern(patternText);
     if (!d.digits.empty()) d.point += 2 * pat.percent;
 
     // Round half away from zero to the pattern's decimal places.
