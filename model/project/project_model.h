@@ -97,6 +97,9 @@ struct BeamEntry {
     int16_t StartAxis = 0;    // V6
     int16_t EndAxis = 0;      // V7
     int16_t FaceOffset = 0;   // V8
+    // V9 the depth increment of an end (cm); V10 and V11 the left and right
+    // end codes (-1 pinned, -2 cracked section, below -999 partial fixity,
+    // positive: that end takes the depth increment).
     int16_t V9 = 0, V10 = 0, V11 = 0;
     float StartLevel = 0;     // V12, cm above the storey level
     float EndLevel = 0;       // V13

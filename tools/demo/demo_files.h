@@ -213,6 +213,8 @@ void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 void WritePanelCheckGeometry(const DemoBuilding& b, const std::string& basePath);
 // The surveyed wall bars of BuildingSpec::linearSchedules (tools/demo/demo_linear_schedules.cpp).
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict);
+// Its pinned beam end: the right end of the first storey-1 beam line along X.
+void PinLinearScheduleBeamEnd(const DemoBuilding& b);
 // The printed chapters' project values of BuildingSpec::printValues
 // (tools/demo/demo_print_values.cpp): the model's before its text is
 // written, the options and the project's code table after.

@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/record_patch.h"
@@ -57,6 +58,15 @@ void RaiseBeamEarthquakeMoments(const std::string& basePath, std::vector<double>
 }
 
 }  // namespace
+
+void PinLinearScheduleBeamEnd(const DemoBuilding& b) {
+    for (int e = 1; e <= b.BeamCount(); ++e) {
+        const Beam& bm = b.beams[static_cast<std::size_t>(e)];
+        if (bm.storey != 1 || !bm.alongX || bm.panel != 0 || bm.nextSpan != 0 || bm.endColumn == 0) continue;
+        model::Model.BeamTable[e].V11 = -1;  // the right end code: pinned
+        return;
+    }
+}
 
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict) {
     RecordPatch<MedRecord> med(basePath + ".MED");

@@ -133,6 +133,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.shellSheets) AddShellSheetSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
+        if (spec.linearSchedules) PinLinearScheduleBeamEnd(b);
         ApplySeismicCodeSettings(spec);
         ApplySeismicVariants(b);
         MarkOutsidePerformanceRun(b);

@@ -186,7 +186,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
                     MgR -= b * f * (K.Get(B::RightShear, 1) + n * K.Get(B::RightShear, 2));
                     rigidDone = true;
                 }
-                const double McL = s.RatioMethod != 0 ? MrL0 - u * MgL : MrL0, McR = s.RatioMethod != 0 ? MrR0 - u * MgR : MrR0;
+                double McL = s.RatioMethod != 0 ? MrL0 - u * MgL : MrL0, McR = s.RatioMethod != 0 ? MrR0 - u * MgR : MrR0;
                 const double Vp = (McL + McR) / Ln;
                 if (Vp > Vpmax) {
                     Vpmax = Vp;
@@ -219,6 +219,9 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
                 engineering::BeamDemandRatioLimits(row.ConfinementFlag, rhoR, tauR, ioR, lsR, cpR);
                 if (!(McL > 0)) rL = cpL + 0.01;
                 if (!(McR > 0)) rR = cpR + 0.01;
+                // 16. A pinned end carries no moment: limits 1, ratio 0.
+                if (e.V10 == -1) ioL = lsL = cpL = 1, rL = 0, McL = 0.00001;
+                if (ek.V11 == -1) ioR = lsR = cpR = 1, rR = 0, McR = 0.00001;
                 if (brittle) {
                     brittleLine = true;
                     run.BrittleCaseCount += 1;

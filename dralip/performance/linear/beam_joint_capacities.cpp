@@ -97,9 +97,9 @@ void BeamJointCapacities(std::int32_t mode) {
         if (!jointOffsets) a = b = 0;
         const bool supportedI = head.Get(B::StartColumn) != 0 && head.Get(B::EndCondition) <= 2;
         const bool supportedJ = tail.Get(B::EndColumn) != 0 && tail.Get(B::EndCondition) <= 2;
-        // No joint-to-face length where the table marks the end with -1.
-        if (!supportedI || m.BeamTable[first].V9 == -1) a = 0;
-        if (!supportedJ || m.BeamTable[last].V10 == -1) b = 0;
+        // No joint-to-face length at a pinned end (end code -1).
+        if (!supportedI || m.BeamTable[first].V10 == -1) a = 0;
+        if (!supportedJ || m.BeamTable[last].V11 == -1) b = 0;
 
         row.ClearSpan = static_cast<float>(L);
         row.ChainEnd = static_cast<std::int16_t>(last);
