@@ -198,6 +198,34 @@ TEST_F(RiskyBuilding2019Test, PlanPicturesOnAPdfPage) {
     EXPECT_GE(std::count(images.begin(), images.end(), '\n'), 2 + model::Model.StoreyCount) << images;
 }
 
+// A printer job that the chapter opens begins with the chapter on page 1:
+// the chapter's first header continues on the job's first, still empty
+// page, and its later page breaks start new pages.
+TEST_F(RiskyBuilding2019Test, PrinterJobBeginsOnPageOne) {
+    const std::string pdf = dir.File("RISK.pdf");
+    retrofit::RegisterRetrofitChapters();
+    risk::RegisterRiskChapters();
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    Choices.Check4[1] = 1;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJob(4));
+    const std::string first = CommandOutput("pdftotext -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(first.find("2019 R"), std::string::npos) << first;
+    EXPECT_NE(first.find("SAYFA: 1"), std::string::npos) << first;
+    // Every page of the document carries its header: no page is left blank.
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const int pages = std::stoi(info.substr(at + 6));
+    EXPECT_EQ(pages, Engine.PageCounter);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text =
+            CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' - 2>/dev/null");
+        EXPECT_NE(text.find("SAYFA: " + std::to_string(page)), std::string::npos) << page;
+    }
+}
+
 // A mixed building under the 2019 rules: the masonry storeys' passes print
 // nothing of their members, the masonry chapter follows the passes and no
 // building risk status is stated.
