@@ -237,10 +237,14 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
     float shx = 0, shy = 0;
     model::WorkBuffers.Vertical[0] = rec;
     engineering::ColumnClearHeights(c, dralip::joints::JointSettings.InfillWallOption, lnx, lny, shx, shy);
+    // The clear heights are at least 0.6 m; a short column's clear height
+    // below them replaces them.
+    lnx = std::max(lnx, 0.6);
+    lny = std::max(lny, 0.6);
     if (shx > 0 && shx < lnx) lnx = shx;
     if (shy > 0 && shy < lny) lny = shy;
-    v.Lnx = std::max(lnx, 0.6);
-    v.Lny = std::max(lny, 0.6);
+    v.Lnx = lnx;
+    v.Lny = lny;
     v.ShortX = shx;
     v.ShortY = shy;
     v.Top = ColumnJointMomentCapacities(c);

@@ -241,7 +241,7 @@ void ComputeWallFactorsAndLimits() {
                      FieldNum(drift, 8, 5) + (drift > 0.015 ? ">" : "<") + (x ? "0.015  >> èx=" : "0.015  >> èy=") +
                      FormatNum(factor, "#0.0#") + "×" + FormatNum(eta, "#0.0#") + "=" + FormatNum(eta * factor, "#0.0#"));
             RiskLine(LangText("          äAkn/Ap>0.002 N   ve   (ë/h)<0.015 koşulu", "          äAkn/Ap>0.002 N  and  (ë/h)<0.015 conditions") +
-                     (factor == 0.75 ? LangText(" sağlanmıştır.    è=0.75×è alınmıştır.", " provided     è=0.75×è has been.    ")
+                     (factor == 0.75 ? LangText(" sağlanmıştır.    è=0.75×è alınmıştır.", " provided      è=0.75×è has been.    ")
                                      : LangText(" sağlanmamıştır.  è=1.0×è alınmıştır.", " not provided  è=1.0×è has been.     ")));
         };
         direction(true);

@@ -307,7 +307,7 @@ void PlaceFigure() {
         tx = x + 2, ty = y + 34;
         dralip::PrintLine("Aw = L·H,  Akn = L·B", tx, ty, 7, 0);
     }
-    Engine.LineY += 44;
+    Engine.LineY += 42;
 }
 
 }  // namespace

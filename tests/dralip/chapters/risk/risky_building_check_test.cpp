@@ -116,6 +116,52 @@ TEST_F(RiskyBuildingCheckTest, CriticalStoreyVerdictAndSharedSums) {
     EXPECT_EQ(risk::RiskReportMode, 0);
 }
 
+// A shear-wall panel's four direction rows: its corrosion opens the
+// reinforcement row, its rows 3 and 4 keep empty left cells; a column keeps
+// its corrosion on row 4 and its kind on the reinforcement row.
+TEST_F(RiskyBuildingCheckTest, WallRowsCarryTheCorrosionOnTheReinforcementRow) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    const auto lineAt = [&](std::size_t at) {
+        const std::size_t from = text.rfind('\n', at) + 1;
+        return text.substr(from, text.find('\n', at) - from);
+    };
+    const std::size_t wall = text.find("BK:S201/S202");
+    ASSERT_NE(wall, std::string::npos);
+    EXPECT_EQ(lineAt(wall).rfind("¡Kor.%0 ¡E2¡  Etriye¡í", 0), 0u) << lineAt(wall);
+    const std::size_t plusY = text.rfind('\n', text.rfind('\n', wall) - 1) + 1;
+    EXPECT_EQ(lineAt(plusY).rfind("¡       ¡+Y¡", 0), 0u) << lineAt(plusY);
+    const std::size_t column = text.find("¡KOLON  ¡E");
+    ASSERT_NE(column, std::string::npos);
+    const std::size_t row4 = text.rfind('\n', text.rfind('\n', column) - 1) + 1;
+    EXPECT_EQ(lineAt(row4).rfind("¡Kor.%", 0), 0u) << lineAt(row4);
+}
+
+// The member table's heading, rows and frames share the table's margin
+// (9.5 mm) on the page, also after a page break inside the table.
+TEST_F(RiskyBuildingCheckTest, MemberTableKeepsItsMarginOnThePage) {
+    const std::string gpr = testing_support::ReadFile(Chapter("RISK.GPR"));
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < gpr.size();) {
+        const std::size_t end = gpr.find('\n', from);
+        std::string l = gpr.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    int heads = 0, rows = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const bool head = lines[i].find(" KOLON    ") != std::string::npos && lines[i].find("SINIF") != std::string::npos;
+        const bool row = lines[i].find("Etriye") != std::string::npos;
+        if (!head && !row) continue;
+        heads += head;
+        rows += row;
+        EXPECT_EQ(lines[i - 1].rfind("95,", 0), 0u) << lines[i - 1] << " " << lines[i];
+    }
+    EXPECT_GE(heads, 2);
+    EXPECT_GT(rows, heads);
+}
+
 // A wall-like column without its critical height takes its own shear
 // demands: |VG + n VQ| + |VE| min(Ce, R/2), never those of the column before.
 TEST_F(RiskyBuildingCheckTest, WallLikeColumnTakesItsOwnDemands) {
