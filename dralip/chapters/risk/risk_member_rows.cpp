@@ -379,8 +379,9 @@ void CheckStoreyColumns() {
         }
         if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
         model::WorkBuffers.Rebar[0] = bars;
+        // A polygon or jacket section's survey is numbered after the columns.
         int medKind = kind == 3 ? 2 : 1;
-        model::UseExistingRebar(medKind, c, 0);
+        model::UseExistingRebar(medKind, kind == 3 ? c - m.ColumnCount : c, 0);
         bars = model::WorkBuffers.Rebar[0];
         v.Phi = bars.Get(VR::TieDiameter);
         v.S = bars.Get(VR::TieSpacing);

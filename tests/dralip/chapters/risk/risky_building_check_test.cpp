@@ -272,6 +272,32 @@ TEST_F(RiskyBuilding2019Test, PrinterJobBeginsOnPageOne) {
     }
 }
 
+// A polygon column's surveyed bars are its own existing bars: the member
+// table lists them by diameter (the survey's sixteen 12 mm bars) and does not
+// count the column as one without bars.
+class RiskyPolygonColumnTest : public RiskyBuilding2019Test {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuilding2019Test::Spec();
+        spec.polygonColumns = true;
+        return spec;
+    }
+};
+
+TEST_F(RiskyPolygonColumnTest, PolygonColumnTakesItsSurveyedBars) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.ColumnTotal, m.ColumnCount);
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    const std::size_t polygon = text.find("¡Poligon");
+    ASSERT_NE(polygon, std::string::npos);
+    const std::size_t bars = text.find("¡KOLON  ¡", polygon);
+    ASSERT_NE(bars, std::string::npos);
+    const std::string row = text.substr(bars, text.find('\n', bars) - bars);
+    EXPECT_EQ(row.find("DONATI GIRILMEMIS"), std::string::npos) << row;
+    EXPECT_NE(row.find("16ø12"), std::string::npos) << row;
+    EXPECT_EQ(text.find("adet kolonda donati girilmemis"), std::string::npos);
+}
+
 // A mixed building under the 2019 rules: the masonry storeys' passes print
 // nothing of their members, the masonry chapter follows the passes and no
 // building risk status is stated.
