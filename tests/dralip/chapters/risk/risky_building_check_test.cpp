@@ -10,10 +10,12 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/risk/balanced_column_shear.h"
+#include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
+#include "dralip/engine/graphic_pages.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "model/passes/member_preparation.h"
@@ -53,6 +55,24 @@ TEST_F(RiskyBuildingCheckTest, EnglishTextFile2013) {
 }
 
 TEST_F(RiskyBuildingCheckTest, GraphicPageFile2013) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2013_tr.GPR"); }
+
+// The wall figure before the wall table is a picture of the page file at
+// x 90 mm: one picture record of the next picture slot, the picture itself
+// written with the page (42 mm high at 96 pixels per inch: 159 pixels), and
+// the table title 42 + 3 mm below it.
+TEST_F(RiskyBuildingCheckTest, WallFigureIsAPictureOfThePageFile) {
+    const std::string gpr = testing_support::ReadFile(Chapter("RISK.GPR"));
+    const std::size_t record = gpr.find("\n900,550,0,0,0,-3,0,4,102\r\n");
+    ASSERT_NE(record, std::string::npos) << gpr.substr(0, 600);
+    EXPECT_NE(gpr.find("\n110,1000,0,0,-10,1\r\n KR"), std::string::npos);
+    const std::size_t at = gpr.find("//GifPicture//#2\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = at + 18;
+    QImage picture;
+    ASSERT_TRUE(TextToPicture(gpr.substr(from, gpr.find("\r\n", from) - from), picture));
+    EXPECT_EQ(picture.size(), risk::WallEffectFigure().size());
+    EXPECT_EQ(picture.height(), 159);
+}
 
 // The framed brick walls of the critical storey worked by hand: W4, 20 cm
 // thick, 5.00 m long and 250 cm high, no openings: Rd = sqrt(500² + 250²) =
