@@ -230,6 +230,25 @@ TEST_F(RiskyBuilding2019Test, EveryStoreyAndTheBuildingStatus) {
     EXPECT_NE(text.find("Az katlı betonarme binalar   Ns="), std::string::npos);
 }
 
+// Without the balance tables the chapter prints the column shear note after
+// the building factors: its line, then the joint figure as the page's next
+// picture 3 mm below it at x 20 mm.
+TEST_F(RiskyBuilding2019Test, ColumnShearNoteWithoutTheBalanceTables) {
+    Choices.Check4[13] = 0;
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    const std::size_t note = text.find("RBTY2019 kolon deprem kesme kuvveti hesabi");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_EQ(note, text.rfind("RBTY2019 kolon deprem kesme kuvveti hesabi"));
+    EXPECT_LT(text.find(" Kolon ortalama donatı oranı"), note);
+    const std::string gpr = testing_support::ReadFile(Chapter("RISK.GPR"));
+    const std::size_t line = gpr.find("\r\nRBTY2019 kolon deprem kesme kuvveti hesabi\r\n");
+    ASSERT_NE(line, std::string::npos);
+    const std::size_t head = gpr.rfind("\r\n", line - 1) + 2;
+    const std::string record = gpr.substr(head, line - head);
+    const int y = std::stoi(record.substr(record.find(',') + 1));
+    EXPECT_NE(gpr.find("\r\n200," + std::to_string(y + 30) + ",0,0,0,-3,0,4,"), std::string::npos) << record;
+}
+
 // The retrofit tab's dispatcher prints the chapter and, with the balance
 // tables ticked, the balanced-capacity column shear chapter after it.
 TEST_F(RiskyBuilding2019Test, DispatcherPrintsBothChapters) {
