@@ -14,6 +14,7 @@
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
+#include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_lines.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -237,10 +238,14 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
     float shx = 0, shy = 0;
     model::WorkBuffers.Vertical[0] = rec;
     engineering::ColumnClearHeights(c, dralip::joints::JointSettings.InfillWallOption, lnx, lny, shx, shy);
+    // The clear heights are at least 0.6 m; a short column's clear height
+    // below them replaces them.
+    lnx = std::max(lnx, 0.6);
+    lny = std::max(lny, 0.6);
     if (shx > 0 && shx < lnx) lnx = shx;
     if (shy > 0 && shy < lny) lny = shy;
-    v.Lnx = std::max(lnx, 0.6);
-    v.Lny = std::max(lny, 0.6);
+    v.Lnx = lnx;
+    v.Lny = lny;
     v.ShortX = shx;
     v.ShortY = shy;
     v.Top = ColumnJointMomentCapacities(c);
@@ -300,28 +305,7 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
     if (printFlag != 0) PrintRows(c, v);
 }
 
-void PlaceColumnShearFigure() {
-    // A joint: the column through it, the beams on both sides, and the
-    // moments that meet there.
-    const double x = 20, y = Engine.LineY;
-    if (!TextOutput()) {
-        dralip::PrintLineSegment(x + 40, y + 2, x + 40, y + 38, 0, -1, 0.3, 0);
-        dralip::PrintLineSegment(x + 44, y + 2, x + 44, y + 38, 0, -1, 0.3, 0);
-        dralip::PrintLineSegment(x + 5, y + 17, x + 40, y + 17, 0, -1, 0.3, 0);
-        dralip::PrintLineSegment(x + 5, y + 23, x + 40, y + 23, 0, -1, 0.3, 0);
-        dralip::PrintLineSegment(x + 44, y + 17, x + 80, y + 17, 0, -1, 0.3, 0);
-        dralip::PrintLineSegment(x + 44, y + 23, x + 80, y + 23, 0, -1, 0.3, 0);
-        double tx = x + 46, ty = y + 5;
-        dralip::PrintLine("Mc (üst/above)", tx, ty, 7, 0);
-        tx = x + 10, ty = y + 14;
-        dralip::PrintLine("Mp", tx, ty, 7, 0);
-        tx = x + 70, ty = y + 14;
-        dralip::PrintLine("Mp", tx, ty, 7, 0);
-        tx = x + 46, ty = y + 30;
-        dralip::PrintLine("Mc , Mr = min(Mp·k, Mc)", tx, ty, 7, 0);
-    }
-    Engine.LineY += 42;
-}
+void PlaceColumnShearFigure() { PlaceRiskFigure(ColumnShearFigure(), 20); }
 
 void PrintColumnShearBalancedCapacityChapter() {
     const model::ProjectModel& m = model::Model;

@@ -286,6 +286,8 @@ void RecordShearDemands(MemberValues& v, const VM& rec) {
 std::string MemberTableBottom() { return RiskFrame("À", "Á", "Ù", RowCells); }
 
 void MemberTableHeader() {
+    // The table's own margin, also after the page header of a page break.
+    Engine.LineX = 9.5;
     RiskFrameLine(RiskFrame("Ú", "Â", "¿", HeadCells));
     RiskLine("¡ KOLON    ¡    N   ¡    Ve / Vr ,    SINIF¡N/(Ac.fc)¡V/(Ac.fct)¡        m=Mgqe / Mr         ¡      (ë/h)      ¡");
     // Between the heading's cells and the rows' cells: a cross where both
@@ -377,8 +379,9 @@ void CheckStoreyColumns() {
         }
         if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
         model::WorkBuffers.Rebar[0] = bars;
+        // A polygon or jacket section's survey is numbered after the columns.
         int medKind = kind == 3 ? 2 : 1;
-        model::UseExistingRebar(medKind, c, 0);
+        model::UseExistingRebar(medKind, kind == 3 ? c - m.ColumnCount : c, 0);
         bars = model::WorkBuffers.Rebar[0];
         v.Phi = bars.Get(VR::TieDiameter);
         v.S = bars.Get(VR::TieSpacing);
@@ -580,9 +583,12 @@ void CheckStoreyWalls() {
         const std::string label = dralip::column_wall::MemberLabel(e.Number, m.BeamDivisor);
         v.Left[1] = "¡" + common::ElementLetter("P") + common::PadRight(label, 6);
         v.Left[2] = "¡" + common::PadRight(Whole(std::floor(v.DimX)) + "×" + Whole(std::floor(v.DimY)), 7);
+        // A wall's rows 3 and 4 have empty left cells; its corrosion opens
+        // the reinforcement row.
         v.Left[3] = "¡" + std::string(7, ' ');
-        v.Left[4] = LangText("¡Kor.%", "¡Cor.%") + common::PadRight(FormatNum(model::ExistingRebar.CorrosionPercent, "##0"), 2);
-        std::string first = LangText("¡PERDE  ¡", "¡S.WALL ¡") + "E" + Whole(e.MaterialNumber + 1) + LangText("¡  Etriye¡í", "¡ Stirrup¡í") +
+        v.Left[4] = v.Left[3];
+        std::string first = LangText("¡Kor.%", "¡Cor.%") + common::PadRight(FormatNum(model::ExistingRebar.CorrosionPercent, "##0"), 2) +
+                            "¡E" + Whole(e.MaterialNumber + 1) + LangText("¡  Etriye¡í", "¡ Stirrup¡í") +
                             Whole(v.Phi) + "/" + Whole(v.S);
         if (c1 > 0 && c2 > 0 && c1 <= m.ColumnTotal && c2 <= m.ColumnTotal)
             first += LangText(" BK:", " ZC:") + "S" + dralip::column_wall::MemberLabel(m.ColumnTable[c1].Number, m.ColumnDivisor) + "/S" +

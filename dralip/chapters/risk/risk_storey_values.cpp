@@ -48,8 +48,9 @@ bool MasonryMaterial() { return common::Materials.CurrentSteelClass == 6 || comm
 double ExistingBarArea(std::int32_t c, std::int32_t kind, VR& bars) {
     const model::ProjectModel& m = model::Model;
     if (kind == 3) {
+        // The survey numbers these sections after the columns.
         int medKind = 2;
-        model::UseExistingRebar(medKind, c, 0);
+        model::UseExistingRebar(medKind, c - m.ColumnCount, 0);
         // The bar groups of 6 to 30 mm of the jacket.
         std::array<std::int32_t, 14> groups{};
         for (const model::SectionBar& b : model::ExistingRebar.SectionBars) {
@@ -60,7 +61,6 @@ double ExistingBarArea(std::int32_t c, std::int32_t kind, VR& bars) {
         for (int i = 1; i <= 13; ++i) as += groups[static_cast<std::size_t>(i)] * 0.00785 * (2.0 * i + 4) * (2.0 * i + 4);
         return as;
     }
-    (void)m;
     int medKind = 1;
     model::UseExistingRebar(medKind, c, 0);
     bars = model::WorkBuffers.Rebar[0];
@@ -241,7 +241,7 @@ void ComputeWallFactorsAndLimits() {
                      FieldNum(drift, 8, 5) + (drift > 0.015 ? ">" : "<") + (x ? "0.015  >> èx=" : "0.015  >> èy=") +
                      FormatNum(factor, "#0.0#") + "×" + FormatNum(eta, "#0.0#") + "=" + FormatNum(eta * factor, "#0.0#"));
             RiskLine(LangText("          äAkn/Ap>0.002 N   ve   (ë/h)<0.015 koşulu", "          äAkn/Ap>0.002 N  and  (ë/h)<0.015 conditions") +
-                     (factor == 0.75 ? LangText(" sağlanmıştır.    è=0.75×è alınmıştır.", " provided     è=0.75×è has been.    ")
+                     (factor == 0.75 ? LangText(" sağlanmıştır.    è=0.75×è alınmıştır.", " provided      è=0.75×è has been.    ")
                                      : LangText(" sağlanmamıştır.  è=1.0×è alınmıştır.", " not provided  è=1.0×è has been.     ")));
         };
         direction(true);

@@ -15,6 +15,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
+#include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_lines.h"
 #include "dralip/chapters/risk/risk_member_index.h"
 #include "dralip/chapters/risk/risk_sections.h"
@@ -294,20 +295,7 @@ void BeamLineWalls(bool print) {
 
 void PlaceFigure() {
     RiskPageCheck(120, 1);
-    // The figure of the wall quantities: a framed wall with its diagonal.
-    if (!TextOutput()) {
-        const double x = 90, y = Engine.LineY + 4;
-        dralip::PrintLineSegment(x, y, x + 60, y + 36, 0, -2, 0.3, 0);
-        dralip::PrintLineSegment(x + 5, y + 5, x + 55, y + 31, 0, -1, 0.2, 0);
-        dralip::PrintLineSegment(x + 20, y + 10, x + 30, y + 20, 0, -2, 0.2, 0);
-        double tx = x + 33, ty = y + 14;
-        dralip::PrintLine("Rd", tx, ty, 7, 0);
-        tx = x + 21, ty = y + 12;
-        dralip::PrintLine("Ab", tx, ty, 7, 0);
-        tx = x + 2, ty = y + 34;
-        dralip::PrintLine("Aw = L·H,  Akn = L·B", tx, ty, 7, 0);
-    }
-    Engine.LineY += 44;
+    PlaceRiskFigure(WallEffectFigure(), 90);
 }
 
 }  // namespace

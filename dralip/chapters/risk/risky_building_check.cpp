@@ -105,7 +105,9 @@ void PrintRiskyBuildingCheck() {
 
     dralip::WriteTextLine("");
     Engine.LineY += 5;
-    dralip::PrintPageHeader(1);
+    // The chapter's page: a new one after the pages of earlier chapters, the
+    // job's first, still empty page when the chapter opens the job.
+    dralip::PrintPageHeader(0);
     if (!TextOutput()) dralip::ChapterIndexList[RiskChapterIndexEntry].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
 
     PrintRiskBuildingData();

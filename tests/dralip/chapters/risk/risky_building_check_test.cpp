@@ -10,10 +10,12 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/risk/balanced_column_shear.h"
+#include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
+#include "dralip/engine/graphic_pages.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "model/passes/member_preparation.h"
@@ -53,6 +55,24 @@ TEST_F(RiskyBuildingCheckTest, EnglishTextFile2013) {
 }
 
 TEST_F(RiskyBuildingCheckTest, GraphicPageFile2013) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2013_tr.GPR"); }
+
+// The wall figure before the wall table is a picture of the page file at
+// x 90 mm: one picture record of the next picture slot, the picture itself
+// written with the page (42 mm high at 96 pixels per inch: 159 pixels), and
+// the table title 42 + 3 mm below it.
+TEST_F(RiskyBuildingCheckTest, WallFigureIsAPictureOfThePageFile) {
+    const std::string gpr = testing_support::ReadFile(Chapter("RISK.GPR"));
+    const std::size_t record = gpr.find("\n900,550,0,0,0,-3,0,4,102\r\n");
+    ASSERT_NE(record, std::string::npos) << gpr.substr(0, 600);
+    EXPECT_NE(gpr.find("\n110,1000,0,0,-10,1\r\n KR"), std::string::npos);
+    const std::size_t at = gpr.find("//GifPicture//#2\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = at + 18;
+    QImage picture;
+    ASSERT_TRUE(TextToPicture(gpr.substr(from, gpr.find("\r\n", from) - from), picture));
+    EXPECT_EQ(picture.size(), risk::WallEffectFigure().size());
+    EXPECT_EQ(picture.height(), 159);
+}
 
 // The framed brick walls of the critical storey worked by hand: W4, 20 cm
 // thick, 5.00 m long and 250 cm high, no openings: Rd = sqrt(500² + 250²) =
@@ -116,6 +136,52 @@ TEST_F(RiskyBuildingCheckTest, CriticalStoreyVerdictAndSharedSums) {
     EXPECT_EQ(risk::RiskReportMode, 0);
 }
 
+// A shear-wall panel's four direction rows: its corrosion opens the
+// reinforcement row, its rows 3 and 4 keep empty left cells; a column keeps
+// its corrosion on row 4 and its kind on the reinforcement row.
+TEST_F(RiskyBuildingCheckTest, WallRowsCarryTheCorrosionOnTheReinforcementRow) {
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    const auto lineAt = [&](std::size_t at) {
+        const std::size_t from = text.rfind('\n', at) + 1;
+        return text.substr(from, text.find('\n', at) - from);
+    };
+    const std::size_t wall = text.find("BK:S201/S202");
+    ASSERT_NE(wall, std::string::npos);
+    EXPECT_EQ(lineAt(wall).rfind("¡Kor.%0 ¡E2¡  Etriye¡í", 0), 0u) << lineAt(wall);
+    const std::size_t plusY = text.rfind('\n', text.rfind('\n', wall) - 1) + 1;
+    EXPECT_EQ(lineAt(plusY).rfind("¡       ¡+Y¡", 0), 0u) << lineAt(plusY);
+    const std::size_t column = text.find("¡KOLON  ¡E");
+    ASSERT_NE(column, std::string::npos);
+    const std::size_t row4 = text.rfind('\n', text.rfind('\n', column) - 1) + 1;
+    EXPECT_EQ(lineAt(row4).rfind("¡Kor.%", 0), 0u) << lineAt(row4);
+}
+
+// The member table's heading, rows and frames share the table's margin
+// (9.5 mm) on the page, also after a page break inside the table.
+TEST_F(RiskyBuildingCheckTest, MemberTableKeepsItsMarginOnThePage) {
+    const std::string gpr = testing_support::ReadFile(Chapter("RISK.GPR"));
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < gpr.size();) {
+        const std::size_t end = gpr.find('\n', from);
+        std::string l = gpr.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        lines.push_back(l);
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    int heads = 0, rows = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const bool head = lines[i].find(" KOLON    ") != std::string::npos && lines[i].find("SINIF") != std::string::npos;
+        const bool row = lines[i].find("Etriye") != std::string::npos;
+        if (!head && !row) continue;
+        heads += head;
+        rows += row;
+        EXPECT_EQ(lines[i - 1].rfind("95,", 0), 0u) << lines[i - 1] << " " << lines[i];
+    }
+    EXPECT_GE(heads, 2);
+    EXPECT_GT(rows, heads);
+}
+
 // A wall-like column without its critical height takes its own shear
 // demands: |VG + n VQ| + |VE| min(Ce, R/2), never those of the column before.
 TEST_F(RiskyBuildingCheckTest, WallLikeColumnTakesItsOwnDemands) {
@@ -164,6 +230,25 @@ TEST_F(RiskyBuilding2019Test, EveryStoreyAndTheBuildingStatus) {
     EXPECT_NE(text.find("Az katlı betonarme binalar   Ns="), std::string::npos);
 }
 
+// Without the balance tables the chapter prints the column shear note after
+// the building factors: its line, then the joint figure as the page's next
+// picture 3 mm below it at x 20 mm.
+TEST_F(RiskyBuilding2019Test, ColumnShearNoteWithoutTheBalanceTables) {
+    Choices.Check4[13] = 0;
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    const std::size_t note = text.find("RBTY2019 kolon deprem kesme kuvveti hesabi");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_EQ(note, text.rfind("RBTY2019 kolon deprem kesme kuvveti hesabi"));
+    EXPECT_LT(text.find(" Kolon ortalama donatı oranı"), note);
+    const std::string gpr = testing_support::ReadFile(Chapter("RISK.GPR"));
+    const std::size_t line = gpr.find("\r\nRBTY2019 kolon deprem kesme kuvveti hesabi\r\n");
+    ASSERT_NE(line, std::string::npos);
+    const std::size_t head = gpr.rfind("\r\n", line - 1) + 2;
+    const std::string record = gpr.substr(head, line - head);
+    const int y = std::stoi(record.substr(record.find(',') + 1));
+    EXPECT_NE(gpr.find("\r\n200," + std::to_string(y + 30) + ",0,0,0,-3,0,4,"), std::string::npos) << record;
+}
+
 // The retrofit tab's dispatcher prints the chapter and, with the balance
 // tables ticked, the balanced-capacity column shear chapter after it.
 TEST_F(RiskyBuilding2019Test, DispatcherPrintsBothChapters) {
@@ -196,6 +281,60 @@ TEST_F(RiskyBuilding2019Test, PlanPicturesOnAPdfPage) {
     // One plan picture per storey.
     const std::string images = CommandOutput("pdfimages -list '" + pdf + "' 2>/dev/null");
     EXPECT_GE(std::count(images.begin(), images.end(), '\n'), 2 + model::Model.StoreyCount) << images;
+}
+
+// A printer job that the chapter opens begins with the chapter on page 1:
+// the chapter's first header continues on the job's first, still empty
+// page, and its later page breaks start new pages.
+TEST_F(RiskyBuilding2019Test, PrinterJobBeginsOnPageOne) {
+    const std::string pdf = dir.File("RISK.pdf");
+    retrofit::RegisterRetrofitChapters();
+    risk::RegisterRiskChapters();
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    Choices.Check4[1] = 1;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJob(4));
+    const std::string first = CommandOutput("pdftotext -f 1 -l 1 '" + pdf + "' - 2>/dev/null");
+    EXPECT_NE(first.find("2019 R"), std::string::npos) << first;
+    EXPECT_NE(first.find("SAYFA: 1"), std::string::npos) << first;
+    // Every page of the document carries its header: no page is left blank.
+    const std::string info = CommandOutput("pdfinfo '" + pdf + "' 2>/dev/null");
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const int pages = std::stoi(info.substr(at + 6));
+    EXPECT_EQ(pages, Engine.PageCounter);
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text =
+            CommandOutput("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf + "' - 2>/dev/null");
+        EXPECT_NE(text.find("SAYFA: " + std::to_string(page)), std::string::npos) << page;
+    }
+}
+
+// A polygon column's surveyed bars are its own existing bars: the member
+// table lists them by diameter (the survey's sixteen 12 mm bars) and does not
+// count the column as one without bars.
+class RiskyPolygonColumnTest : public RiskyBuilding2019Test {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuilding2019Test::Spec();
+        spec.polygonColumns = true;
+        return spec;
+    }
+};
+
+TEST_F(RiskyPolygonColumnTest, PolygonColumnTakesItsSurveyedBars) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.ColumnTotal, m.ColumnCount);
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    const std::size_t polygon = text.find("¡Poligon");
+    ASSERT_NE(polygon, std::string::npos);
+    const std::size_t bars = text.find("¡KOLON  ¡", polygon);
+    ASSERT_NE(bars, std::string::npos);
+    const std::string row = text.substr(bars, text.find('\n', bars) - bars);
+    EXPECT_EQ(row.find("DONATI GIRILMEMIS"), std::string::npos) << row;
+    EXPECT_NE(row.find("16ø12"), std::string::npos) << row;
+    EXPECT_EQ(text.find("adet kolonda donati girilmemis"), std::string::npos);
 }
 
 // A mixed building under the 2019 rules: the masonry storeys' passes print
