@@ -4,6 +4,7 @@
 // demo's L-shaped column and L-shaped wall read through the project and
 // result readers into the column rebar table of the quantity take-off.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -309,6 +310,50 @@ TEST_F(PolygonHoopsTest, UTieFindsItsPartnerTwoEdgesOn) {
         ExpectSegment(s[6], hookA, vn, true, c.name);
         ExpectSegment(s[7], hookB, vm, true, c.name);
         ExpectSegment(s[8], vn, vm, true, c.name);
+    }
+}
+
+// Bar-line codes that name hoop vertices or edges the outline does not have,
+// an outline without area and the largest outline with 99 lines stay
+// within the tables: no point or segment past 100, every segment between
+// two listed points.
+TEST_F(PolygonHoopsTest, OutOfRangeCodesAndLargeOutlinesStayInTheTables) {
+    struct Case {
+        const char* name;
+        std::vector<P2> outline;
+        std::vector<std::array<double, 6>> lines;  // link, code, start, end
+    };
+    std::vector<P2> star;
+    for (int k = 0; k < 499; ++k) {
+        const double a = -2 * 4 * std::atan(1.0) * k / 499, r = k % 2 == 0 ? 100 : 80;
+        star.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    std::vector<std::array<double, 6>> many;
+    for (int k = 0; k < 99; ++k)
+        many.push_back({1.0 + k / 2, 501.0 + k % 2, k % 2 == 0 ? -50.0 : 50.0, -60.0 + k, k % 2 == 0 ? 50.0 : -50.0, -60.0 + k});
+    const std::vector<Case> cases = {
+        {"vertices past the outline", Square40,
+         {{1, 199, 5, 5, 5, 35}, {1, 499, 35, 35, 35, 5}, {2, 299, 6, 5, 6, 35}, {2, 399, 34, 35, 34, 5}}},
+        {"U-tie on edges past the outline", Square40, {{0, 198, 5, 5, 5, 35}, {0, 296, 35, 35, 35, 5}}},
+        {"U-tie on edge 0", Square40, {{0, 100, 5, 5, 5, 35}, {0, 202, 35, 35, 35, 5}}},
+        {"negative codes", Square40, {{-1, -301, 5, 5, 5, 35}, {-1, -402, 35, 35, 35, 5}}},
+        {"no area", {{10, 10}, {10, 10}, {10, 10}}, {{1, 101, 5, 5, 5, 35}, {1, 202, 35, 35, 35, 5}}},
+        {"the largest outline", star, many},
+    };
+    for (const Case& c : cases) {
+        Outline(c.outline);
+        MemberBars = MemberBarState{};
+        for (const auto& l : c.lines)
+            Line(static_cast<std::int32_t>(l[0]), static_cast<std::int32_t>(l[1]), {l[2], l[3]}, {l[4], l[5]});
+        ASSERT_NO_THROW(capacity::LayOutPolygonHoops({3, 40, 0}, 0)) << c.name;
+        const auto& h = PolygonHoops;
+        EXPECT_LE(h.TiePointCount, capacity::MaxHoopPoints) << c.name;
+        EXPECT_LE(h.TieSegmentCount, capacity::MaxHoopSegments) << c.name;
+        for (std::int32_t k = 1; k <= h.TieSegmentCount; ++k)
+            for (const double p : {h.TieSegmentStart[k], h.TieSegmentEnd[k]}) {
+                EXPECT_GE(p, 1) << c.name;
+                EXPECT_LE(p, h.TiePointCount) << c.name;
+            }
     }
 }
 
