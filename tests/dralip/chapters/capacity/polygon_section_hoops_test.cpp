@@ -243,6 +243,20 @@ TEST_F(PolygonHoopsTest, ClosedTieAroundTwoOppositeLines) {
     }
 }
 
+// A turning angle turns the inner ties about the origin after their corners
+// moved out (a quarter turn: (3.5, 3.5) to (−3.5, 3.5)); the hoop stays.
+TEST_F(PolygonHoopsTest, AngleTurnsTheInnerTies) {
+    Outline(Square40);
+    Line(1, 501, {5, 5}, {5, 35});
+    Line(1, 502, {35, 35}, {35, 5});
+    capacity::LayOutPolygonHoops({3, 40, 0}, 2 * std::atan(1.0));
+    const auto s = Segments();
+    ASSERT_EQ(s.size(), 8u);
+    ExpectSegment(s[0], {1.5, 1.5}, {1.5, 38.5}, false, "hoop");
+    ExpectSegment(s[4], {-3.5, 3.5}, {-36.5, 3.5}, true, "first side");
+    ExpectSegment(s[6], {-36.5, 36.5}, {-3.5, 36.5}, true, "third side");
+}
+
 // The hundreds digit of a closed-tie line joins one of its corners to the
 // hoop: 1 its end corner to hoop vertex n, 2 its start corner to vertex
 // n − 1 (the last vertex for n = 1), 3 its end corner to where hoop edge
