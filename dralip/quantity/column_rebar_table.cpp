@@ -181,7 +181,8 @@ void PolygonSection(std::int32_t column, ColumnMemberBars& m) {
     capacity::PolygonSectionHoops(column, 0);
     const capacity::PolygonHoopState& hoops = capacity::PolygonHoops;
     for (std::int32_t k = 1; k <= hoops.TieSegmentCount; ++k) {
-        const auto a = static_cast<std::int32_t>(hoops.TieSegmentStart[k]), b = static_cast<std::int32_t>(hoops.TieSegmentEnd[k]);
+        const auto a = static_cast<std::int32_t>(hoops.TieSegmentStart[k]);
+        const auto b = static_cast<std::int32_t>(hoops.TieSegmentEnd[k]);
         m.PolygonSegments.push_back({hoops.TiePointX[a], hoops.TiePointY[a], hoops.TiePointX[b], hoops.TiePointY[b],
                                      hoops.TieSegmentInner[k] != 0});
     }
