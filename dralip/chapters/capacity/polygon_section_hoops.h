@@ -6,6 +6,12 @@
 // (closed ties around two opposite lines of one link code, U-shaped ties
 // with hooks). The quantity take-off sums the segment lengths, keeping the
 // inner ties apart from the hoop. Nothing is printed.
+//
+// The viewer's section sheets lay out their ties by rules of their own
+// (virmon::ColumnTieLayout: there a U-tie also runs from hook to hook, its
+// hooks are set off with the y axis turned the other way, a vertex counts
+// as straight only below 20 degrees and a shaped rectangle gets a single
+// hoop); this layout is the one the printed quantities measure.
 
 #include <cstdint>
 
