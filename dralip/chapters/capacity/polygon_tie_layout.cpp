@@ -1,4 +1,4 @@
-#include "dralip/chapters/capacity/polygon_section_hoops.h"
+#include "dralip/chapters/capacity/polygon_tie_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@
 
 namespace dralip::capacity {
 
-PolygonHoopState PolygonHoops;
+PolygonTieState PolygonTies;
 
 namespace {
 
@@ -86,10 +86,10 @@ double SignedArea(const std::vector<Pt>& loop) {
 
 class Layout {
 public:
-    explicit Layout(PolygonHoopState& out) : out_(out) {}
+    explicit Layout(PolygonTieState& out) : out_(out) {}
 
     std::int32_t AddPoint(Pt p) {
-        if (out_.TiePointCount >= MaxHoopPoints) return 0;
+        if (out_.TiePointCount >= MaxTiePoints) return 0;
         ++out_.TiePointCount;
         out_.TiePointX[out_.TiePointCount] = p.x;
         out_.TiePointY[out_.TiePointCount] = p.y;
@@ -105,7 +105,7 @@ public:
         return AddPoint(p);
     }
     void AddSegment(std::int32_t a, std::int32_t b, double inner) {
-        if (a == 0 || b == 0 || out_.TieSegmentCount >= MaxHoopSegments) return;
+        if (a == 0 || b == 0 || out_.TieSegmentCount >= MaxTieSegments) return;
         ++out_.TieSegmentCount;
         out_.TieSegmentStart[out_.TieSegmentCount] = a;
         out_.TieSegmentEnd[out_.TieSegmentCount] = b;
@@ -113,24 +113,24 @@ public:
     }
 
 private:
-    PolygonHoopState& out_;
+    PolygonTieState& out_;
 };
 
 }  // namespace
 
-void PolygonSectionHoops(std::int32_t member, double angle) {
+void PolygonTieLayout(std::int32_t member, double angle) {
     const std::int32_t row = std::clamp<std::int32_t>(member, 0, decltype(model::Model.ColumnTable)::Upper);
     const model::ColumnEntry& e = model::Model.ColumnTable[row];
-    PolygonHoopInputs in;
+    PolygonTieInputs in;
     in.Cover = model::Options.Value[12][1];
     in.SmallerSize = std::min(e.SizeX, e.SizeY);
     in.SectionType = model::ReadSectionType(member);
-    LayOutPolygonHoops(in, angle);
+    LayOutPolygonTies(in, angle);
 }
 
-void LayOutPolygonHoops(const PolygonHoopInputs& in, double angle) {
-    PolygonHoopState& out = PolygonHoops;
-    out = PolygonHoopState{};
+void LayOutPolygonTies(const PolygonTieInputs& in, double angle) {
+    PolygonTieState& out = PolygonTies;
+    out = PolygonTieState{};
     const common::WorkPolygonState& w = common::WorkPolygon;
     const std::int32_t n = std::min<std::int32_t>(w.WorkPolygonCount, 500);
     if (n < 3) return;
@@ -278,7 +278,7 @@ void LayOutPolygonHoops(const PolygonHoopInputs& in, double angle) {
 
     // 9. The inner ties from the bar lines.
     const MemberBarState& bars = MemberBars;
-    const std::int32_t lines = std::min<std::int32_t>(bars.BarLineCount, MaxHoopSegments);
+    const std::int32_t lines = std::min<std::int32_t>(bars.BarLineCount, MaxTieSegments);
     std::vector<char> used(static_cast<std::size_t>(lines) + 1, 0);
     const auto start = [&bars](std::int32_t g) { return Pt{bars.BarLines[g].AX, bars.BarLines[g].AY}; };
     const auto end = [&bars](std::int32_t g) { return Pt{bars.BarLines[g].BX, bars.BarLines[g].BY}; };

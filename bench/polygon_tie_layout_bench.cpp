@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
-#include "dralip/chapters/capacity/polygon_section_hoops.h"
+#include "dralip/chapters/capacity/polygon_tie_layout.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "model/settings/options_file.h"
 
@@ -53,10 +53,10 @@ void BM_LargestOutline(benchmark::State& state) {
         Bar(1 + k / 2, 500 + k % 2 + 1, k % 2 == 0 ? -50 : 50, y, k % 2 == 0 ? 50 : -50, y);
     }
     for (auto _ : state) {
-        dralip::capacity::LayOutPolygonHoops({3, 160, 0}, 0);
-        benchmark::DoNotOptimize(dralip::capacity::PolygonHoops.TieSegmentCount);
+        dralip::capacity::LayOutPolygonTies({3, 160, 0}, 0);
+        benchmark::DoNotOptimize(dralip::capacity::PolygonTies.TieSegmentCount);
     }
-    state.counters["segments"] = dralip::capacity::PolygonHoops.TieSegmentCount;
+    state.counters["segments"] = dralip::capacity::PolygonTies.TieSegmentCount;
 }
 BENCHMARK(BM_LargestOutline)->Unit(benchmark::kMillisecond);
 
@@ -72,11 +72,11 @@ void BM_PolygonColumnTable(benchmark::State& state) {
     Bar(0, 204, -9.5, -184.5, -9.5, -134.5);
     for (auto _ : state) {
         for (int k = 0; k < 4001; ++k) {
-            dralip::capacity::LayOutPolygonHoops({3, 200, 0}, 0);
-            benchmark::DoNotOptimize(dralip::capacity::PolygonHoops.TieSegmentCount);
+            dralip::capacity::LayOutPolygonTies({3, 200, 0}, 0);
+            benchmark::DoNotOptimize(dralip::capacity::PolygonTies.TieSegmentCount);
         }
     }
-    state.counters["segments"] = dralip::capacity::PolygonHoops.TieSegmentCount;
+    state.counters["segments"] = dralip::capacity::PolygonTies.TieSegmentCount;
 }
 BENCHMARK(BM_PolygonColumnTable)->Unit(benchmark::kMillisecond);
 

@@ -19,24 +19,24 @@
 
 namespace dralip::capacity {
 
-inline constexpr std::int32_t MaxHoopPoints = 100;
-inline constexpr std::int32_t MaxHoopSegments = 100;
+inline constexpr std::int32_t MaxTiePoints = 100;
+inline constexpr std::int32_t MaxTieSegments = 100;
 
-struct PolygonHoopState {
+struct PolygonTieState {
     // The perimeter hoop path: the outline inset along the vertex
     // bisectors, closed (its last point repeats the first).
     rt::Table<float, 1, 500> TieOutlineX, TieOutlineY;
     std::int32_t TieOutlineCount = 0;
     // The distinct end points of the segments.
-    rt::Table<double, 1, MaxHoopPoints> TiePointX, TiePointY;
+    rt::Table<double, 1, MaxTiePoints> TiePointX, TiePointY;
     std::int32_t TiePointCount = 0;
     // Per segment: its two point numbers and 1 for a segment of an inner
     // tie, 0 for one of the perimeter hoop.
     std::int32_t TieSegmentCount = 0;
-    rt::Table<double, 1, MaxHoopSegments> TieSegmentStart, TieSegmentEnd, TieSegmentInner;
+    rt::Table<double, 1, MaxTieSegments> TieSegmentStart, TieSegmentEnd, TieSegmentInner;
 };
 
-extern PolygonHoopState PolygonHoops;
+extern PolygonTieState PolygonTies;
 
 // Lays out the hoops and ties of vertical member `member` (its row of the
 // column table gives the two section sizes, its ".COL" record the section
@@ -45,14 +45,14 @@ extern PolygonHoopState PolygonHoops;
 // the options. A non-zero `angle` (radians) turns the inner ties about the
 // origin. The outputs are emptied first; the work polygon is left as it
 // was.
-void PolygonSectionHoops(std::int32_t member, double angle);
+void PolygonTieLayout(std::int32_t member, double angle);
 
 // The same layout from given member values.
-struct PolygonHoopInputs {
+struct PolygonTieInputs {
     double Cover = 0;             // cm
     double SmallerSize = 0;       // the smaller of the two section sizes, cm
     std::int32_t SectionType = 0; // above 0: a section with a type (".COL")
 };
-void LayOutPolygonHoops(const PolygonHoopInputs& in, double angle);
+void LayOutPolygonTies(const PolygonTieInputs& in, double angle);
 
 }  // namespace dralip::capacity

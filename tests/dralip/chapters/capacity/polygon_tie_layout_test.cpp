@@ -13,7 +13,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/work_polygon.h"
-#include "dralip/chapters/capacity/polygon_section_hoops.h"
+#include "dralip/chapters/capacity/polygon_tie_layout.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/quantity/quantity_takeoff.h"
@@ -23,8 +23,8 @@
 namespace dralip::test {
 namespace {
 
-using capacity::PolygonHoopInputs;
-using capacity::PolygonHoops;
+using capacity::PolygonTieInputs;
+using capacity::PolygonTies;
 
 struct P2 {
     double x, y;
@@ -64,7 +64,7 @@ void Line(std::int32_t link, std::int32_t code, P2 start, P2 end) {
 
 std::vector<Segment> Segments() {
     std::vector<Segment> out;
-    const auto& h = PolygonHoops;
+    const auto& h = PolygonTies;
     for (std::int32_t k = 1; k <= h.TieSegmentCount; ++k) {
         const auto a = static_cast<std::int32_t>(h.TieSegmentStart[k]);
         const auto b = static_cast<std::int32_t>(h.TieSegmentEnd[k]);
@@ -88,7 +88,7 @@ void ExpectSegment(const Segment& s, P2 a, P2 b, bool inner, const std::string& 
     EXPECT_EQ(s.inner, inner) << name;
 }
 
-class PolygonHoopsTest : public ::testing::Test {
+class PolygonTieLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         common::WorkPolygon = common::WorkPolygonState{};
@@ -108,11 +108,11 @@ const std::vector<P2> L60 = {{0, 0}, {0, 60}, {30, 60}, {30, 30}, {60, 30}, {60,
 
 // The inset: cover − 1.5; 2.5 for a cover above 4 on a section smaller than
 // 25 cm; 1.5 for a section with a type and more than five points.
-TEST_F(PolygonHoopsTest, HoopInsetByCoverSizeAndType) {
+TEST_F(PolygonTieLayoutTest, HoopInsetByCoverSizeAndType) {
     struct Case {
         const char* name;
         std::vector<P2> outline;
-        PolygonHoopInputs in;
+        PolygonTieInputs in;
         double side;  // each of the four hoop legs, cm
     };
     const std::vector<P2> square20 = {{0, 0}, {0, 20}, {20, 20}, {20, 0}};
@@ -128,7 +128,7 @@ TEST_F(PolygonHoopsTest, HoopInsetByCoverSizeAndType) {
     };
     for (const Case& c : cases) {
         Outline(c.outline);
-        capacity::LayOutPolygonHoops(c.in, 0);
+        capacity::LayOutPolygonTies(c.in, 0);
         const auto s = Segments();
         double longest = 0;
         for (const Segment& g : s) longest = std::max(longest, g.Length());
@@ -138,22 +138,22 @@ TEST_F(PolygonHoopsTest, HoopInsetByCoverSizeAndType) {
     }
     // The 40 cm square: the hoop from (1.5, 1.5) to (38.5, 38.5), four legs.
     Outline(Square40);
-    capacity::LayOutPolygonHoops({3, 40, 0}, 0);
+    capacity::LayOutPolygonTies({3, 40, 0}, 0);
     const auto s = Segments();
     ASSERT_EQ(s.size(), 4u);
     ExpectSegment(s[0], {1.5, 1.5}, {1.5, 38.5}, false, "left");
     ExpectSegment(s[2], {38.5, 38.5}, {38.5, 1.5}, false, "right");
-    EXPECT_EQ(PolygonHoops.TiePointCount, 4);
-    EXPECT_EQ(PolygonHoops.TieOutlineCount, 5);
-    EXPECT_FLOAT_EQ(PolygonHoops.TieOutlineX[3], 38.5f);
+    EXPECT_EQ(PolygonTies.TiePointCount, 4);
+    EXPECT_EQ(PolygonTies.TieOutlineCount, 5);
+    EXPECT_FLOAT_EQ(PolygonTies.TieOutlineX[3], 38.5f);
 }
 
 // A straight vertex (no turn, equal edges on both sides) keeps its hoop
 // corner: the left side is two legs of 18.5 cm, not one leg carried over
 // the whole side twice.
-TEST_F(PolygonHoopsTest, StraightVertexDoesNotCarryItsEdges) {
+TEST_F(PolygonTieLayoutTest, StraightVertexDoesNotCarryItsEdges) {
     Outline({{0, 0}, {0, 20}, {0, 40}, {40, 40}, {40, 0}});
-    capacity::LayOutPolygonHoops({3, 40, 0}, 0);
+    capacity::LayOutPolygonTies({3, 40, 0}, 0);
     const auto s = Segments();
     ASSERT_EQ(s.size(), 5u);
     ExpectSegment(s[0], {1.5, 1.5}, {1.5, 20}, false, "lower left");
@@ -165,21 +165,21 @@ TEST_F(PolygonHoopsTest, StraightVertexDoesNotCarryItsEdges) {
 // section to the far side (57 cm each instead of 30 and 27): 57 + 27 + 57 +
 // 57 + 27 + 57 = 282 cm over seven points. The same outline walked the
 // other way round gives the same hoop inside the section.
-TEST_F(PolygonHoopsTest, ReentrantCornerCarriesTheLegsAcrossEitherWay) {
+TEST_F(PolygonTieLayoutTest, ReentrantCornerCarriesTheLegsAcrossEitherWay) {
     Outline(L60);
-    capacity::LayOutPolygonHoops({3, 60, 0}, 0);
+    capacity::LayOutPolygonTies({3, 60, 0}, 0);
     auto s = Segments();
     ASSERT_EQ(s.size(), 6u);
     ExpectSegment(s[2], {28.5, 58.5}, {28.5, 1.5}, false, "down the inner face");
     ExpectSegment(s[3], {1.5, 28.5}, {58.5, 28.5}, false, "along the inner face");
     EXPECT_NEAR(Sum(s, false), 282, 1e-4);
-    EXPECT_EQ(PolygonHoops.TiePointCount, 7);
-    EXPECT_FLOAT_EQ(PolygonHoops.TieOutlineX[4], 28.5f);
-    EXPECT_FLOAT_EQ(PolygonHoops.TieOutlineY[4], 28.5f);
+    EXPECT_EQ(PolygonTies.TiePointCount, 7);
+    EXPECT_FLOAT_EQ(PolygonTies.TieOutlineX[4], 28.5f);
+    EXPECT_FLOAT_EQ(PolygonTies.TieOutlineY[4], 28.5f);
 
     std::vector<P2> reversed(L60.rbegin(), L60.rend());
     Outline(reversed);
-    capacity::LayOutPolygonHoops({3, 60, 0}, 0);
+    capacity::LayOutPolygonTies({3, 60, 0}, 0);
     s = Segments();
     ASSERT_EQ(s.size(), 6u);
     EXPECT_NEAR(Sum(s, false), 282, 1e-4);
@@ -190,24 +190,24 @@ TEST_F(PolygonHoopsTest, ReentrantCornerCarriesTheLegsAcrossEitherWay) {
 // A narrow slot (the outline runs along an 8 cm seam into an opening and
 // back) of a section with a type drops the opening's contour: the hoop is
 // the outer 60 cm square's; without a type the opening's edges stay.
-TEST_F(PolygonHoopsTest, NarrowSlotDropsTheOpening) {
+TEST_F(PolygonTieLayoutTest, NarrowSlotDropsTheOpening) {
     const std::vector<P2> withOpening = {{0, 0},  {0, 60},  {60, 60}, {60, 0}, {30, 0},  {30, 8},
                                          {45, 8}, {45, 45}, {15, 45}, {15, 8}, {29, 8}, {29, 0}};
     Outline(withOpening);
     const common::WorkPolygonState before = common::WorkPolygon;
-    capacity::LayOutPolygonHoops({3, 60, 1}, 0);
+    capacity::LayOutPolygonTies({3, 60, 1}, 0);
     auto s = Segments();
     ASSERT_EQ(s.size(), 4u);
     EXPECT_NEAR(Sum(s, false), 4 * 57, 1e-4);
-    EXPECT_EQ(PolygonHoops.TieOutlineCount, 5);
+    EXPECT_EQ(PolygonTies.TieOutlineCount, 5);
     // The work polygon is given back as it was.
     ASSERT_EQ(common::WorkPolygon.WorkPolygonCount, before.WorkPolygonCount);
     for (std::int32_t k = 1; k <= before.WorkPolygonCount; ++k) {
         EXPECT_EQ(common::WorkPolygon.WorkPolygonX[k], before.WorkPolygonX[k]) << k;
         EXPECT_EQ(common::WorkPolygon.WorkPolygonY[k], before.WorkPolygonY[k]) << k;
     }
-    capacity::LayOutPolygonHoops({3, 60, 0}, 0);
-    EXPECT_EQ(PolygonHoops.TieOutlineCount, 13);
+    capacity::LayOutPolygonTies({3, 60, 0}, 0);
+    EXPECT_EQ(PolygonTies.TieOutlineCount, 13);
     EXPECT_GT(Segments().size(), 4u);
 }
 
@@ -216,7 +216,7 @@ TEST_F(PolygonHoopsTest, NarrowSlotDropsTheOpening) {
 // diagonally: 33 cm sides); a line of that code running the same way as
 // the first is left unpaired. Lines walked the other way round give the
 // same tie.
-TEST_F(PolygonHoopsTest, ClosedTieAroundTwoOppositeLines) {
+TEST_F(PolygonTieLayoutTest, ClosedTieAroundTwoOppositeLines) {
     struct Case {
         const char* name;
         P2 fs, fe, gs, ge;
@@ -231,7 +231,7 @@ TEST_F(PolygonHoopsTest, ClosedTieAroundTwoOppositeLines) {
         Line(1, 501, c.fs, c.fe);
         Line(1, 503, {10, c.fs.y}, {10, c.fe.y});  // the same way as the first
         Line(1, 502, c.gs, c.ge);
-        capacity::LayOutPolygonHoops({3, 40, 0}, 0);
+        capacity::LayOutPolygonTies({3, 40, 0}, 0);
         const auto s = Segments();
         ASSERT_EQ(s.size(), 8u) << c.name;
         EXPECT_NEAR(Sum(s, true), 4 * 33, 1e-4) << c.name;
@@ -245,11 +245,11 @@ TEST_F(PolygonHoopsTest, ClosedTieAroundTwoOppositeLines) {
 
 // A turning angle turns the inner ties about the origin after their corners
 // moved out (a quarter turn: (3.5, 3.5) to (−3.5, 3.5)); the hoop stays.
-TEST_F(PolygonHoopsTest, AngleTurnsTheInnerTies) {
+TEST_F(PolygonTieLayoutTest, AngleTurnsTheInnerTies) {
     Outline(Square40);
     Line(1, 501, {5, 5}, {5, 35});
     Line(1, 502, {35, 35}, {35, 5});
-    capacity::LayOutPolygonHoops({3, 40, 0}, 2 * std::atan(1.0));
+    capacity::LayOutPolygonTies({3, 40, 0}, 2 * std::atan(1.0));
     const auto s = Segments();
     ASSERT_EQ(s.size(), 8u);
     ExpectSegment(s[0], {1.5, 1.5}, {1.5, 38.5}, false, "hoop");
@@ -261,7 +261,7 @@ TEST_F(PolygonHoopsTest, AngleTurnsTheInnerTies) {
 // hoop: 1 its end corner to hoop vertex n, 2 its start corner to vertex
 // n − 1 (the last vertex for n = 1), 3 its end corner to where hoop edge
 // n − 1 ends, 4 its start corner to where that edge starts.
-TEST_F(PolygonHoopsTest, ClosedTieCornersJoinTheHoop) {
+TEST_F(PolygonTieLayoutTest, ClosedTieCornersJoinTheHoop) {
     struct Case {
         std::int32_t code;
         P2 start, end;  // the first line's two corners after the join
@@ -281,7 +281,7 @@ TEST_F(PolygonHoopsTest, ClosedTieCornersJoinTheHoop) {
         MemberBars = MemberBarState{};
         Line(1, c.code, {5, 5}, {5, 35});
         Line(1, 502, {35, 35}, {35, 5});
-        capacity::LayOutPolygonHoops({3, 40, 0}, 0);
+        capacity::LayOutPolygonTies({3, 40, 0}, 0);
         const auto s = Segments();
         ASSERT_EQ(s.size(), 8u) << c.code;
         ExpectSegment(s[4], c.start, c.end, true, std::to_string(c.code));
@@ -292,7 +292,7 @@ TEST_F(PolygonHoopsTest, ClosedTieCornersJoinTheHoop) {
 // with the line coded 200 + n + 2, or past the last edge 200 + n + 3 − the
 // outline count; hooks 1.5 cm off its two ends, legs to hoop vertices n and
 // n + 1 and the closing leg along the hoop between them.
-TEST_F(PolygonHoopsTest, UTieFindsItsPartnerTwoEdgesOn) {
+TEST_F(PolygonTieLayoutTest, UTieFindsItsPartnerTwoEdgesOn) {
     struct Case {
         const char* name;
         std::int32_t first, second;
@@ -309,13 +309,13 @@ TEST_F(PolygonHoopsTest, UTieFindsItsPartnerTwoEdgesOn) {
         MemberBars = MemberBarState{};
         Line(0, c.first, {50, 10}, {50, 20});
         Line(c.second > 1000 ? 1 : 0, c.second % 1000, {10, 20}, {10, 10});
-        capacity::LayOutPolygonHoops({3, 60, 0}, 0);
+        capacity::LayOutPolygonTies({3, 60, 0}, 0);
         const auto s = Segments();
         ASSERT_EQ(s.size(), c.found ? 9u : 6u) << c.name;
         if (!c.found) continue;
         const std::int32_t n = c.first % 100;
-        const P2 vn{PolygonHoops.TieOutlineX[n], PolygonHoops.TieOutlineY[n]};
-        const P2 vm{PolygonHoops.TieOutlineX[n + 1], PolygonHoops.TieOutlineY[n + 1]};
+        const P2 vn{PolygonTies.TieOutlineX[n], PolygonTies.TieOutlineY[n]};
+        const P2 vm{PolygonTies.TieOutlineX[n + 1], PolygonTies.TieOutlineY[n + 1]};
         // θ = π (from (50, 10) to (10, 10)): the hooks at 1.5 cm in the
         // directions π + 3.93 and π + 5.5.
         const double pi = 4 * std::atan(1.0);
@@ -331,7 +331,7 @@ TEST_F(PolygonHoopsTest, UTieFindsItsPartnerTwoEdgesOn) {
 // an outline without area and the largest outline with 99 lines stay
 // within the tables: no point or segment past 100, every segment between
 // two listed points.
-TEST_F(PolygonHoopsTest, OutOfRangeCodesAndLargeOutlinesStayInTheTables) {
+TEST_F(PolygonTieLayoutTest, OutOfRangeCodesAndLargeOutlinesStayInTheTables) {
     struct Case {
         const char* name;
         std::vector<P2> outline;
@@ -359,10 +359,10 @@ TEST_F(PolygonHoopsTest, OutOfRangeCodesAndLargeOutlinesStayInTheTables) {
         MemberBars = MemberBarState{};
         for (const auto& l : c.lines)
             Line(static_cast<std::int32_t>(l[0]), static_cast<std::int32_t>(l[1]), {l[2], l[3]}, {l[4], l[5]});
-        ASSERT_NO_THROW(capacity::LayOutPolygonHoops({3, 40, 0}, 0)) << c.name;
-        const auto& h = PolygonHoops;
-        EXPECT_LE(h.TiePointCount, capacity::MaxHoopPoints) << c.name;
-        EXPECT_LE(h.TieSegmentCount, capacity::MaxHoopSegments) << c.name;
+        ASSERT_NO_THROW(capacity::LayOutPolygonTies({3, 40, 0}, 0)) << c.name;
+        const auto& h = PolygonTies;
+        EXPECT_LE(h.TiePointCount, capacity::MaxTiePoints) << c.name;
+        EXPECT_LE(h.TieSegmentCount, capacity::MaxTieSegments) << c.name;
         for (std::int32_t k = 1; k <= h.TieSegmentCount; ++k)
             for (const double p : {h.TieSegmentStart[k], h.TieSegmentEnd[k]}) {
                 EXPECT_GE(p, 1) << c.name;
@@ -375,7 +375,7 @@ TEST_F(PolygonHoopsTest, OutOfRangeCodesAndLargeOutlinesStayInTheTables) {
 // (walked counter-clockwise, bar lines without tie codes) gets the L hoop
 // and no inner tie; the L-shaped wall (walked clockwise) its hoop and the
 // U-tie of its end-zone lines 102 and 204 over the short leg's end.
-class PolygonHoopsDemoTest : public SlabBeamFixture {
+class PolygonTieLayoutDemoTest : public SlabBeamFixture {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
@@ -398,14 +398,14 @@ protected:
         common::LoadElementPolygon(model::Model.PolygonColumnTable[c - model::Model.ColumnCount].OutlineTag);
         std::string text;
         ReadMemberRecords35(c, text, 0, 0);
-        capacity::PolygonSectionHoops(c, 0);
+        capacity::PolygonTieLayout(c, 0);
     }
     static std::string Chapter() {
         return "PrintQuantityTakeOff";
     }
 };
 
-class PolygonWallHoopsDemoTest : public PolygonHoopsDemoTest {
+class PolygonWallTieLayoutDemoTest : public PolygonTieLayoutDemoTest {
 protected:
     bool Wall() const override { return true; }
 };
@@ -414,7 +414,7 @@ protected:
 // the two at the re-entrant corner carried across; the table's stirrup
 // 282 + 2 × 8 = 298 cm; no tie segment, so the tie is 100 + 2 + 2 × 8 =
 // 118 cm, Int(120 / 25) = 4 per stirrup set of the 24.
-TEST_F(PolygonHoopsDemoTest, LShapedColumnHoop) {
+TEST_F(PolygonTieLayoutDemoTest, LShapedColumnHoop) {
     ASSERT_EQ(model::Options.Value[12][1], 3);
     Load();
     const auto s = Segments();
@@ -436,7 +436,7 @@ TEST_F(PolygonHoopsDemoTest, LShapedColumnHoop) {
 // π + 3.93 and π + 5.5, legs of 52.6 cm down to hoop vertices 2 and 3 and
 // 22 cm between them. The table: stirrup 1,032 + 16 = 1,048 cm; tie the
 // shortest tie piece 22 + 2 + 16 = 40 cm, Int(500 / 25) = 20 per set of 21.
-TEST_F(PolygonWallHoopsDemoTest, LShapedWallHoopAndUTie) {
+TEST_F(PolygonWallTieLayoutDemoTest, LShapedWallHoopAndUTie) {
     Load();
     const auto s = Segments();
     ASSERT_EQ(s.size(), 9u);
