@@ -382,9 +382,11 @@ protected:
         s.quantityMembers = true;
         s.polygonColumns = true;
         s.polygonWall = Wall();
+        s.optionValues = Options();
         return s;
     }
     virtual bool Wall() const { return false; }
+    virtual std::string Options() const { return ""; }
     void SetUp() override {
         SlabBeamFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -408,6 +410,11 @@ protected:
 class PolygonWallTieLayoutDemoTest : public PolygonTieLayoutDemoTest {
 protected:
     bool Wall() const override { return true; }
+};
+
+class PolygonTieLayoutCoverDemoTest : public PolygonTieLayoutDemoTest {
+protected:
+    std::string Options() const override { return "12.1=5"; }
 };
 
 // The column (cover 3 cm: inset 1.5 cm): legs of 57, 27, 57, 57, 27, 57 cm,
@@ -451,6 +458,18 @@ TEST_F(PolygonWallTieLayoutDemoTest, LShapedWallHoopAndUTie) {
     EXPECT_NE(text.find("\xA1""C314  \xA1Web bar  \xA1  38\xA1 14 \xA1  380\xA1Stirrup  \xA1  21\xA1  8 \xA1 1048\xA1"
                         "Tie bar  \xA1 420\xA1  8 \xA1   40\xA1"),
               std::string::npos);
+}
+
+// The column cover of the project's options sets the inset: 5 cm gives
+// 3.5 cm and a hoop of 4 × (60 − 7) + 2 × (30 − 7) = 258 cm, 258 + 16 =
+// 274 cm in the table.
+TEST_F(PolygonTieLayoutCoverDemoTest, TheProjectCoverSetsTheInset) {
+    ASSERT_EQ(model::Options.Value[12][1], 5);
+    Load();
+    EXPECT_NEAR(Sum(Segments(), false), 258, 1e-3);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { ASSERT_TRUE(RunChapter(Chapter())); });
+    EXPECT_NE(text.find("\xA1  380\xA1Stirrup  \xA1  24\xA1  8 \xA1  274\xA1"), std::string::npos);
 }
 
 }  // namespace
