@@ -9,8 +9,8 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
+#include "dralip/chapters/capacity/polygon_tie_layout.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/page_header.h"
@@ -178,7 +178,14 @@ void PolygonSection(std::int32_t column, ColumnMemberBars& m) {
         perimeter += std::hypot(w.WorkPolygonX[i + 1] - w.WorkPolygonX[i], w.WorkPolygonY[i + 1] - w.WorkPolygonY[i]);
     m.HalfPerimeter = perimeter / 2;
     // The hoop and tie segments of the section.
-    common::ReachStandIn(common::StandIn::PolygonSectionHoops, column);
+    capacity::PolygonTieLayout(column, 0);
+    const capacity::PolygonTieState& hoops = capacity::PolygonTies;
+    for (std::int32_t k = 1; k <= hoops.TieSegmentCount; ++k) {
+        const auto a = static_cast<std::int32_t>(hoops.TieSegmentStart[k]);
+        const auto b = static_cast<std::int32_t>(hoops.TieSegmentEnd[k]);
+        m.PolygonSegments.push_back({hoops.TiePointX[a], hoops.TiePointY[a], hoops.TiePointX[b], hoops.TiePointY[b],
+                                     hoops.TieSegmentInner[k] != 0});
+    }
 }
 
 void ColumnPart(std::int32_t s) {
