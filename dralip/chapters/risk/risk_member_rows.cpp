@@ -22,6 +22,7 @@
 #include "dralip/chapters/risk/risk_lines.h"
 #include "dralip/chapters/risk/risk_member_index.h"
 #include "dralip/chapters/risk/risk_sections.h"
+#include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -504,6 +505,7 @@ void CheckStoreyWalls() {
     VR bars;
     BR line;
     const std::int32_t panels = static_cast<std::int32_t>(RiskMembers.PanelBeam.size()) - 1;
+    const dralip::shear_punching::PanelStackCacheScope stacks;  // the panels of a stack share its walk
     for (int i = 1; i <= panels; ++i) {
         const std::int32_t p = Engine.MemberOrderList[i];
         if (p <= 0) break;
@@ -520,6 +522,14 @@ void CheckStoreyWalls() {
             static_cast<std::size_t>(p) < dralip::linear::LinearCapacity.WallCapacityTable.size()
                 ? dralip::linear::LinearCapacity.WallCapacityTable[static_cast<std::size_t>(p)]
                 : dralip::linear::WallCapacityRow{};
+        // The wall height and length of Hw/Lw from the wall's shear factors
+        // (its whole stack); they overwrite the record buffers, so the
+        // records are read after.
+        double alpha = 0, betaV = 0, hwlw = 0;
+        std::int16_t caseX = 0, caseY = 0;
+        dralip::shear_punching::PanelShearFactors(p, 2, alpha, betaV, caseX, caseY, hwlw);
+        const double stackHw = dralip::shear_punching::WallShearFactorResult.LimitX;
+        const double stackLw = dralip::shear_punching::WallShearFactorResult.LimitY;
         rt::Get(model::PanelFileNo, p, wall);
         if (rt::Files.IsOpen(model::PanelRebarFileNo)) rt::Get(model::PanelRebarFileNo, p, bars);
         rt::Get(model::BeamFileNo, b, line);
@@ -555,10 +565,8 @@ void CheckStoreyWalls() {
         v.VrX = (vc + v.AshX * v.DimX * v.Fyk / v.S / 1000) * m.Setting7_7;
         v.VrY = (vc + v.AshY * v.DimY * v.Fyk / v.S / 1000) * m.Setting7_7;
         RecordShearDemands(v, wall);
-        // Hw from the storey heights of the wall's stack is the capacity
-        // routine's; the wall length is its plan length.
-        v.Lw = v.WallFlag == 1 ? v.DimX : v.DimY;
-        v.Hw = 100 * wall.Get(VM::Height);
+        v.Hw = stackHw;
+        v.Lw = stackLw;
         const double veX = std::max(v.Ve[1], v.Ve[2]), veY = std::max(v.Ve[3], v.Ve[4]);
         v.ShearClass = er::WallLikeRiskClass(Ratio(v.Hw, v.Lw), v.WallFlag == 1 ? Ratio(veX, v.VrX) : Ratio(veY, v.VrY));
         const std::int32_t c1 = line.Get(BR::StartColumn), c2 = line.Get(BR::EndColumn);
