@@ -80,9 +80,6 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     // Analysis steps at which a plastic hinge forms at the two ends (0 none).
     static constexpr I16 HingeStepA{744};
     static constexpr I16 HingeStepB{746};
-    // The storeys of the beam's two ends, as the finite-element joint map reads them.
-    static constexpr I16 StartStorey{746};
-    static constexpr I16 EndStorey{748};
     static constexpr I16 LinkedBeam{754};
     static constexpr I16 MemberPerformance{758};
     static constexpr R32 LongTimeDeflection{760};  // m, of the beam line, written by the deflection check

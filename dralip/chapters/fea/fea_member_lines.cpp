@@ -55,7 +55,8 @@ void BeamLines(std::int32_t s, std::int32_t& lastStorey) {
     for (std::int32_t b = 1; b <= beams; ++b) {
         BR r;
         if (!Read(model::BeamFileNo, b, r)) break;
-        if (r.Get(BR::StartStorey) != s && r.Get(BR::EndStorey) != s) continue;
+        // The ends' diaphragm rows stand for their storeys here.
+        if (r.Get(BR::DiaphragmRowA) != s && r.Get(BR::DiaphragmRowB) != s) continue;
         const std::int32_t j1 = r.Get(BR::StartNode), j2 = r.Get(BR::EndNode);
         if (j1 == 0 && j2 == 0) continue;
         const model::BeamEntry& e = m.BeamTable[b];

@@ -123,14 +123,21 @@ TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements)
     const FeaJointRecord& k = t.KoorG[static_cast<std::size_t>(top)];
     EXPECT_NEAR(k.Get(FeaJointRecord::X), rec.Get(model::VerticalMemberRecord::PlanX), 0.1);
     EXPECT_NEAR(k.Get(FeaJointRecord::Y), rec.Get(model::VerticalMemberRecord::PlanY), 0.1);
-    // The member lines: one per ordinary column of each storey, with its two joints.
-    EXPECT_GE(fea::FeaJoints.Lines.size(), 8u);
+    // The member lines: the beams of each storey (level lines, found by
+    // their ends' storeys), and the columns (at one plan point), with their joints.
+    int beamLines = 0, columnLines = 0;
     for (const auto& l : fea::FeaJoints.Lines) {
-        EXPECT_LE(l.ZA, l.ZB + 1e-4f);
+        const bool samePoint = l.XA == l.XB && l.YA == l.YB;
+        beamLines += !samePoint && std::fabs(l.ZA - l.ZB) < 1e-4f && l.JointA > 0 && l.JointB > 0;
+        columnLines += samePoint && l.JointA != l.JointB;
+        EXPECT_LE(l.ZA, 6.0f + 1e-4f);
+        EXPECT_LE(l.ZB, 6.0f + 1e-4f);
         if (l.JointB > 0) {
             EXPECT_GT(fea::FeaJoints.At(l.JointB), 0) << l.JointB;
         }
     }
+    EXPECT_GE(columnLines, 8);  // one per ordinary column of each storey
+    EXPECT_EQ(beamLines, 8);    // the four beams of each of the two storeys
     // The stair flight of the first storey is one group with its plate from the model.
     EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
     EXPECT_EQ(fea::Stairs.StairGroupStorey[1], 1);
