@@ -27,9 +27,11 @@
 #include "dralip/startup/project_values.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
+#include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/plan/slab_span.h"
@@ -121,6 +123,8 @@ void OpenResultFiles() {
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     PrepareElementRecords();
     joints::ResetJointBeamIndex();  // the joints of the beams are those of this project now
+    linear::LinearCapacity = linear::LinearCapacityState{};  // no member capacities of an earlier project
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};  // nor its members' check codes and damage
     // The printed plan's own beam outlines, the beams by member number and
     // the member loads by beam, once.
     BuildBeamOutlines();

@@ -25,6 +25,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -77,6 +78,53 @@ TEST_F(NonlinearReportOnDemo, AgainstTheReviewedFiles) { AgainstReviewed("nonlin
 
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.
 TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report_tbdy"); }
+
+// A report printed earlier in the same run for another project, under the
+// older codes and with damaged members of its own, leaves nothing for this
+// project's report under the 2018 rules: the member capacities are computed
+// again for this project (column C101's capacity moment 1.804 t·m, not the
+// earlier arrays' value) and no earlier member is listed as damaged; the
+// report equals the reviewed fresh one.
+TEST_F(NonlinearReportNewCode, EarlierProjectOfTheOlderCodesLeavesNothing) {
+    const std::string olderProgram = dir.File("older/program"), olderData = dir.File("older/data");
+    rt::CloseAll();
+    const demo::DemoResult folder = demo::WriteProgramFolder(olderProgram, olderData, demo::DefaultDataSource());
+    ASSERT_TRUE(folder.ok) << folder.message;
+    demo::BuildingSpec older = Spec();
+    older.seismicCode = -1;
+    const demo::DemoResult written = demo::WriteDemoProject(olderData, older, "DEMO.ZO4", olderProgram + "/ZOVCARD.OPS");
+    ASSERT_TRUE(written.ok) << written.message;
+    const auto start = [](const std::string& programFolder) {
+        ClearChapterRegistry();
+        rt::CloseAll();
+        const StartResult s = StartPrinter(programFolder);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+        Engine.PrintDateText = "17-12-2026";
+        Engine.FirmName = "ZOV TEST";
+        SetDefaultChoices();
+        Engine.UsablePageHeight = 285;
+        common::Language.EnglishFlag = 1;
+    };
+    start(olderProgram);
+    ASSERT_NE(model::Options.SeismicCodeIndex(), 6);
+    const std::string olderText = Report();
+    ASSERT_NE(olderText.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    RetrofitMarks.ColumnDamageClass[1] = 2;
+    RetrofitMarks.BeamDamageClass[1] = 1;
+
+    start(program);
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    const std::string text = Report();
+    const std::size_t c101 = text.find(">s101 ");
+    ASSERT_NE(c101, std::string::npos);
+    const std::string row = text.substr(c101, text.find('\n', c101) - c101);
+    // Cells after the column: push, end, Nd, Md, Mr.
+    EXPECT_NE(row.find("\xA1-X\xA1X top\xA1  14.314\xA1   0.005\xA1   1.804\xA1"), std::string::npos) << row;
+    EXPECT_EQ(text.find("List of damaged beams and columns in the earthquake"), std::string::npos);
+    const std::string path = dir.File("nonlinear_report_tbdy_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_tbdy_en.PRN");
+}
 
 // The strain chapters between the pushover blocks and the member tables,
 // each option of the performance chapters chosen: the shear ductility
