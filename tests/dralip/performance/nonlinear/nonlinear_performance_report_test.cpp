@@ -14,14 +14,17 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
+#include "dralip/performance/nonlinear/hinge_sections.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -75,6 +78,28 @@ protected:
 
 // The whole chapter, Turkish and English, of the older codes' family.
 TEST_F(NonlinearReportOnDemo, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report"); }
+
+// The project's assessment comes from the outside performance program
+// (the project text's option flag): the report leaves out the Mander
+// sentence of its own assessment, whatever the analysis method.
+class NonlinearReportOutsideResults : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.performLevels = true;
+        return s;
+    }
+};
+
+TEST_F(NonlinearReportOutsideResults, NoManderSentence) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Model.OptionFlag2B, 1);
+    const char* const mander = "WRAPPED CONCRETE MATERIAL BEHAVIOR IS MADE WITH THE MANDER MODEL";
+    EXPECT_EQ(Report().find(mander), std::string::npos);
+    model::Model.OptionFlag2B = 0;
+    model::Model.AnalysisMethod = 2;
+    EXPECT_NE(Report().find(mander), std::string::npos);
+}
 
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.
 TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report_tbdy"); }
@@ -416,6 +441,95 @@ TEST_F(NonlinearReportOnDemo, ZeroSizedColumnPrintsDashes) {
     const std::string row = text.substr(text.rfind('\n', block) + 1, line - text.rfind('\n', block) - 1);
     // The φt, x, εs and εc cells.
     EXPECT_NE(row.find("       -\xA1     -\xA1      -  "), std::string::npos) << row;
+}
+
+// The report sets the narrow-table position of the engine before its first
+// page.
+TEST_F(NonlinearReportOnDemo, SetsTheNarrowTablePosition) {
+    Engine.NarrowTableX = 0;
+    Report();
+    EXPECT_DOUBLE_EQ(Engine.NarrowTableX, 12);
+}
+
+// The first ordinary beam of the table.
+std::int32_t FirstTableBeam() {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
+        B r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (r.Get(B::PanelRecord) == 0 && m.BeamTable[i].V15 == 0) return i;
+    }
+    return 0;
+}
+
+// The φy cell of row `row` (1 the -X first end, 3 the +X first end) of a
+// beam's block.
+double BeamRowPhiY(const std::string& text, std::int32_t number, int row) {
+    const std::size_t mark = text.find(">k" + std::to_string(number) + " ");
+    if (mark == std::string::npos) return -1;
+    std::size_t start = text.rfind('\n', mark) + 1;
+    for (int r = 1; r < row; ++r) start = text.find('\n', start) + 1;
+    const std::string line = text.substr(start, 105);
+    return std::stod(line.substr(1 + 15 + 1 + 2 + 1 + 3 + 1 + 7 + 7 + 9, 8));
+}
+
+// A slab set off the beam's level gives that side no flange: with both side
+// slabs of the first beam lowered by 10 cm, its first end bent by push +X
+// (bottom bars in tension) has the yield curvature of its bare web.
+TEST_F(NonlinearReportOnDemo, LoweredSlabsGiveTheBeamNoFlange) {
+    model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    const std::int32_t i = FirstTableBeam();
+    ASSERT_GT(i, 0);
+    B rec;
+    rt::Get(model::BeamFileNo, i, rec);
+    const std::int32_t slabs[2] = {rec.Get(B::LeftSlab), rec.Get(B::RightSlab)};
+    ASSERT_TRUE(slabs[0] > 0 || slabs[1] > 0);
+    const double flanged = BeamRowPhiY(Report(), m.BeamTable[i].Number, 3);
+    for (std::int32_t s : slabs) {
+        if (s <= 0) continue;
+        m.FloorTable[s].V15 = 0;
+        m.FloorTable[s].V6 = 10;
+    }
+    const double web = BeamRowPhiY(Report(), m.BeamTable[i].Number, 3);
+
+    double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, clear = 0, bw = 0, h1 = 0, h2 = 0;
+    std::int32_t startSupport = 0, endSupport = 0;
+    shear_punching::BeamSpanRebarAreas(i, 1, bottomStart, topStart, bottomEnd, topEnd, clear, bw, h1, h2, startSupport,
+                                       endSupport);
+    const float* a = shear_punching::BeamSpan.SpanBarAreas;
+    std::int32_t material = m.BeamTable[i].MaterialNumber;
+    double hf = 0, bf = 0, as = a[2], as2 = a[1], cover = engineering::HingeSectionInputs.BeamCover;
+    double mcr = 0, my = 0, mu = 0, phiCr = 0, phiY = 0, phiU = 0;
+    SectionYieldValues(material, bw, h1, hf, bf, as, as2, cover, mcr, my, mu, phiCr, phiY, phiU);
+    ASSERT_GT(phiY, 0);
+    EXPECT_NEAR(web, 1000 * phiY, 0.0015);
+    EXPECT_GT(std::fabs(flanged - web), 0.0015) << "the flange counted before the slabs were lowered";
+}
+
+// A wall panel record whose beam entry lies outside the BeamTable prints no
+// block; the table still ends with its bottom rule after the last block.
+TEST_F(NonlinearReportOnDemo, TableClosedWhenTheLastPanelHasNoBeam) {
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(panels, 0);
+    V last;
+    rt::Get(model::PanelFileNo, panels, last);
+    last.Set(V::PanelLink, std::int16_t{0});
+    rt::Put(model::PanelFileNo, panels, last);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(Report());
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY") == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size());
+    int blocks = 0;
+    std::string closing;
+    for (++at; at < lines.size() && !lines[at].empty(); ++at) {
+        if (lines[at].find(">p") != std::string::npos) ++blocks;
+        closing = lines[at];
+    }
+    EXPECT_EQ(blocks, panels - 1);
+    EXPECT_EQ(closing.rfind("\xC0\xC4", 0), 0u) << closing;
+    EXPECT_EQ(closing.size(), 109u);
 }
 
 // The whole chapter as a graphic page file against its reviewed copy.
