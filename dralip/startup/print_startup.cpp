@@ -64,6 +64,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
@@ -124,6 +125,8 @@ void OpenResultFiles() {
     PrepareElementRecords();
     joints::ResetJointBeamIndex();  // the joints of the beams are those of this project now
     linear::LinearCapacity = linear::LinearCapacityState{};  // no member capacities of an earlier project
+    linear::CapacityRunValues = linear::MemberCapacityRun{};
+    linear::CapacityRunValues.AnalysisForceOption = model::NamedSettingWhole("CapacityForceOption");
     nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};  // nor its members' check codes and damage
     // The printed plan's own beam outlines, the beams by member number and
     // the member loads by beam, once.

@@ -16,6 +16,7 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
@@ -136,9 +137,12 @@ TEST_F(NonlinearReportNewCode, EarlierProjectOfTheOlderCodesLeavesNothing) {
     ASSERT_NE(olderText.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     RetrofitMarks.ColumnDamageClass[1] = 2;
     RetrofitMarks.BeamDamageClass[1] = 1;
+    EXPECT_EQ(linear::CapacityRunValues.AnalysisForceOption, 1);
 
     start(program);
     ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    // The capacity force option is the project's again, until the report sets it.
+    EXPECT_EQ(linear::CapacityRunValues.AnalysisForceOption, 0);
     const std::string text = Report();
     const std::size_t c101 = text.find(">s101 ");
     ASSERT_NE(c101, std::string::npos);
