@@ -27,6 +27,7 @@
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -509,6 +510,38 @@ TEST_F(NonlinearReportOnDemo, LoweredSlabsGiveTheBeamNoFlange) {
     ASSERT_GT(phiY, 0);
     EXPECT_NEAR(web, 1000 * phiY, 0.0015);
     EXPECT_GT(std::fabs(flanged - web), 0.0015) << "the flange counted before the slabs were lowered";
+}
+
+// The hoops of a beam are those of its line's last piece with the existing
+// bars found in the member in their place: a surveyed hoop of 12 mm in
+// three sets prints Asw = 2 · 12² / 127.3 = 2.26 cm², whatever ".KMX" holds.
+TEST_F(NonlinearReportOnDemo, BeamHoopsAreTheSurveyedOnes) {
+    common::Language.EnglishFlag = 1;
+    const std::int32_t i = FirstTableBeam();
+    ASSERT_GT(i, 0);
+    ASSERT_NE(model::ResultFiles.ExistingRebarMode, 0);
+    double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, clear = 0, bw = 0, h1 = 0, h2 = 0;
+    std::int32_t startSupport = 0, endSupport = 0;
+    shear_punching::BeamSpanRebarAreas(i, 1, bottomStart, topStart, bottomEnd, topEnd, clear, bw, h1, h2, startSupport,
+                                       endSupport);
+    const std::int32_t last = shear_punching::BeamSpan.SpanLastBeam;
+    std::int32_t part0 = 0;
+    for (std::int32_t r = 1; r <= model::ExistingRebar.RecordCount && part0 == 0; ++r) {
+        model::MedRecord rec;
+        rt::Get(model::ExistingRebarFileNo, r, rec);
+        if (rec.Get(model::MedRecord::MemberKey) == last && rec.Get(model::MedRecord::PartNo) == 0) part0 = r;
+    }
+    ASSERT_GT(part0, 0) << "no surveyed bars of beam " << last;
+    model::MedRecord rec;
+    rt::Get(model::ExistingRebarFileNo, part0, rec);
+    rec.Set(model::MedRecord::Data(7), std::int16_t{212});
+    rt::Put(model::ExistingRebarFileNo, part0, rec);
+    const std::string text = Report();
+    const std::size_t mark = text.find(">k" + std::to_string(model::Model.BeamTable[i].Number) + " ");
+    ASSERT_NE(mark, std::string::npos);
+    const std::size_t cell = text.find("Asw:", mark);
+    ASSERT_NE(cell, std::string::npos);
+    EXPECT_EQ(text.substr(cell, 8), "Asw:2.26") << text.substr(cell, 20);
 }
 
 // A wall panel record whose beam entry lies outside the BeamTable prints no
