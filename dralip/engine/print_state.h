@@ -33,6 +33,7 @@ struct PrintEngineState {
     std::uint8_t PageStartedFlag = 0;   // 1 once a header ran in the job
     double LineX = 13;
     double LineY = 1;
+    double NarrowTableX = 0;            // left position of narrow tables; the nonlinear report sets 12
     std::string FirmName;
     std::string PrintDateText;
     std::string ProjectTitle;

@@ -27,9 +27,11 @@
 #include "dralip/startup/project_values.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
+#include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/strain/concrete_damage_limit.h"
 #include "dralip/plan/slab_span.h"
@@ -62,6 +64,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
@@ -121,6 +124,10 @@ void OpenResultFiles() {
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     PrepareElementRecords();
     joints::ResetJointBeamIndex();  // the joints of the beams are those of this project now
+    linear::LinearCapacity = linear::LinearCapacityState{};  // no member capacities of an earlier project
+    linear::CapacityRunValues = linear::MemberCapacityRun{};
+    linear::CapacityRunValues.AnalysisForceOption = model::NamedSettingWhole("CapacityForceOption");
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};  // nor its members' check codes and damage
     // The printed plan's own beam outlines, the beams by member number and
     // the member loads by beam, once.
     BuildBeamOutlines();

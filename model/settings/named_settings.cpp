@@ -513,6 +513,7 @@ constexpr NamedSetting Rows[] = {
     {"WallUnit13Height", 20, "wall weight per area: the unit height of 13 cm masonry walls (cm)"},
     {"WallUnit19Length", 20, "wall weight per area: the unit length of 19 cm masonry walls (cm)"},
     {"WallUnit19Height", 20, "wall weight per area: the unit height of 19 cm masonry walls (cm)"},
+    {"CapacityForceOption", 0, "member capacities of the performance chapters: 1 takes the analysis's shears and axial forces (the nonlinear and strain reports set it to 1 before they compute)"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

@@ -175,7 +175,9 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
         // The slab flange.
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
             i, entry.LineAxis / 1000, ln, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition));
-        double bf = bw + fl.Overhang1 + fl.Overhang2;
+        // A slab set off the beam's level gives that side no flange.
+        const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
+        double bf = bw + o1 + o2;
         double hf = std::max(fl.Thickness1, fl.Thickness2);
 
         const float fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
@@ -194,9 +196,10 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
         const double phi2Minus = phiYOf(h2, 0, 0, a[4], a[5]);
         const double phi2Plus = phiYOf(h2, hf, bf, a[5], a[4]);
 
-        // Hoops of the line's last piece.
-        model::BeamRebarRecord kmx;
-        rt::Get(model::BeamRebarFileNo, last, kmx);
+        // Hoops of the line's last piece, as the span's bar areas left its
+        // record loaded (the existing bars in force in their place).
+        model::BeamRebarRecord kmx = model::WorkBuffers.BeamRebar[0];
+        if (last != shear_punching::BeamSpan.SpanLastBeam) rt::Get(model::BeamRebarFileNo, last, kmx);
         double s = kmx.Get(model::BeamRebarRecord::StirrupSpacing2) != 0 ? kmx.Get(model::BeamRebarRecord::StirrupSpacing2)
                                                                           : kmx.Get(model::BeamRebarRecord::StirrupSpacing);
         const double hoop = kmx.Get(model::BeamRebarRecord::StirrupDiameter);

@@ -148,7 +148,8 @@ void PrintColumnHingeTable() {
     const bool plainBars = model::NamedSettingValue("PlainBarOption") > 0;
     const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 1) != 0 && m.SpectrumCodeFlag == 1;
     const std::int32_t columns = m.ColumnTotal;
-    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    // The panel blocks that follow in the same table.
+    const std::int32_t panels = LastTablePanel();
 
     PrintPageHeader(0);
     e.LineY += 3;

@@ -22,4 +22,9 @@ void PrintColumnHingeTable();
 // The wall panel blocks, then the end of the member part.
 void PrintPanelHingeRows();
 
+// The last wall panel record whose beam entry lies in the BeamTable, the
+// last block of the table; 0 when no panel prints one. The table's bottom
+// rule follows that block (or the last column when it is 0).
+std::int32_t LastTablePanel();
+
 }  // namespace dralip::nonlinear

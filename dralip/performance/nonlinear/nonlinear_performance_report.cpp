@@ -190,7 +190,9 @@ void MethodAndPoints() {
     if (model::NamedSettingValue("PlainBarOption") > 0)
         Line(LangText("S220 DUZ DONATI BIRIM SEKIL DEGISTIRME TALEBI %50 ARTIRILMISTIR",
                       "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
-    if (m.AnalysisMethod <= 1)
+    // The chapter's own assessment (not the outside performance program's
+    // results) is made with the Mander model.
+    if (m.OptionFlag2B == 0)
         Line(LangText("SARGILI BETON MALZEME DAVRANIŞI MANDER MODELİYLE YAPILMAKTADIR.",
                       "WRAPPED CONCRETE MATERIAL BEHAVIOR IS MADE WITH THE MANDER MODEL"));
     seismic::MassParticipationReport();
@@ -261,6 +263,7 @@ void PrintNonlinearPerformanceReport() {
     const model::ProjectModel& m = model::Model;
     PrintEngineState& e = Engine;
     Prepare();
+    e.NarrowTableX = 12;
     PrintPageHeader(1);
     if (e.OutputMode != OutputTextFile)
         ChapterIndexList[NonlinearReportChapter].StartPage = static_cast<std::int16_t>(std::min<std::int32_t>(e.PageCounter, 32767));

@@ -51,7 +51,8 @@ const model::CaseArray MomentGroup[5] = {V::AxialForce, V::TopMomentX, V::Bottom
 double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
 
 // One panel block; false when its beam entry lies outside the BeamTable.
-bool PrintPanel(std::int32_t w, std::int32_t panels) {
+// `last` is the last panel that prints a block.
+bool PrintPanel(std::int32_t w, std::int32_t last) {
     model::ProjectModel& m = model::Model;
     PrintEngineState& e = Engine;
     NonlinearReportState& state = NonlinearReport;
@@ -195,20 +196,32 @@ bool PrintPanel(std::int32_t w, std::int32_t panels) {
     if (e.OutputMode != OutputTextFile && e.LineY > e.UsablePageHeight - 30) {
         HingeTableLine(TableBottom);
         PrintPageHeader(1);
-        if (w < panels) ColumnTableHead();
+        if (w < last) ColumnTableHead();
     } else {
-        HingeTableLine(w == panels ? TableBottom : MemberSeparator);
+        HingeTableLine(w == last ? TableBottom : MemberSeparator);
     }
     return true;
 }
 
 }  // namespace
 
+std::int32_t LastTablePanel() {
+    const std::int32_t beams = model::Model.BeamTotal;
+    for (std::int32_t w = model::ResultFiles.PanelRecordCount; w >= 1; --w) {
+        V gravity;
+        rt::Get(model::PanelFileNo, w, gravity);
+        const std::int32_t p = gravity.Get(V::PanelLink);
+        if (p >= 1 && p <= beams) return w;
+    }
+    return 0;
+}
+
 void PrintPanelHingeRows() {
     PrintEngineState& e = Engine;
     NonlinearReportState& state = NonlinearReport;
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    for (std::int32_t w = 1; w <= panels; ++w) PrintPanel(w, panels);
+    const std::int32_t last = LastTablePanel();
+    for (std::int32_t w = 1; w <= panels; ++w) PrintPanel(w, last);
     if (e.LineY > 20) {
         WriteTextLine("");
         e.LineY += 5;

@@ -14,17 +14,23 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
+#include "dralip/performance/nonlinear/hinge_sections.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -75,8 +81,80 @@ protected:
 // The whole chapter, Turkish and English, of the older codes' family.
 TEST_F(NonlinearReportOnDemo, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report"); }
 
+// The project's assessment comes from the outside performance program
+// (the project text's option flag): the report leaves out the Mander
+// sentence of its own assessment, whatever the analysis method.
+class NonlinearReportOutsideResults : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.performLevels = true;
+        return s;
+    }
+};
+
+TEST_F(NonlinearReportOutsideResults, NoManderSentence) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Model.OptionFlag2B, 1);
+    const char* const mander = "WRAPPED CONCRETE MATERIAL BEHAVIOR IS MADE WITH THE MANDER MODEL";
+    EXPECT_EQ(Report().find(mander), std::string::npos);
+    model::Model.OptionFlag2B = 0;
+    model::Model.AnalysisMethod = 2;
+    EXPECT_NE(Report().find(mander), std::string::npos);
+}
+
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.
 TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report_tbdy"); }
+
+// A report printed earlier in the same run for another project, under the
+// older codes and with damaged members of its own, leaves nothing for this
+// project's report under the 2018 rules: the member capacities are computed
+// again for this project (column C101's capacity moment 1.804 t·m, not the
+// earlier arrays' value) and no earlier member is listed as damaged; the
+// report equals the reviewed fresh one.
+TEST_F(NonlinearReportNewCode, EarlierProjectOfTheOlderCodesLeavesNothing) {
+    const std::string olderProgram = dir.File("older/program"), olderData = dir.File("older/data");
+    rt::CloseAll();
+    const demo::DemoResult folder = demo::WriteProgramFolder(olderProgram, olderData, demo::DefaultDataSource());
+    ASSERT_TRUE(folder.ok) << folder.message;
+    demo::BuildingSpec older = Spec();
+    older.seismicCode = -1;
+    const demo::DemoResult written = demo::WriteDemoProject(olderData, older, "DEMO.ZO4", olderProgram + "/ZOVCARD.OPS");
+    ASSERT_TRUE(written.ok) << written.message;
+    const auto start = [](const std::string& programFolder) {
+        ClearChapterRegistry();
+        rt::CloseAll();
+        const StartResult s = StartPrinter(programFolder);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+        Engine.PrintDateText = "17-12-2026";
+        Engine.FirmName = "ZOV TEST";
+        SetDefaultChoices();
+        Engine.UsablePageHeight = 285;
+        common::Language.EnglishFlag = 1;
+    };
+    start(olderProgram);
+    ASSERT_NE(model::Options.SeismicCodeIndex(), 6);
+    const std::string olderText = Report();
+    ASSERT_NE(olderText.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+    RetrofitMarks.ColumnDamageClass[1] = 2;
+    RetrofitMarks.BeamDamageClass[1] = 1;
+    EXPECT_EQ(linear::CapacityRunValues.AnalysisForceOption, 1);
+
+    start(program);
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    // The capacity force option is the project's again, until the report sets it.
+    EXPECT_EQ(linear::CapacityRunValues.AnalysisForceOption, 0);
+    const std::string text = Report();
+    const std::size_t c101 = text.find(">s101 ");
+    ASSERT_NE(c101, std::string::npos);
+    const std::string row = text.substr(c101, text.find('\n', c101) - c101);
+    // Cells after the column: push, end, Nd, Md, Mr.
+    EXPECT_NE(row.find("\xA1-X\xA1X top\xA1  14.314\xA1   0.005\xA1   1.804\xA1"), std::string::npos) << row;
+    EXPECT_EQ(text.find("List of damaged beams and columns in the earthquake"), std::string::npos);
+    const std::string path = dir.File("nonlinear_report_tbdy_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_tbdy_en.PRN");
+}
 
 // The strain chapters between the pushover blocks and the member tables,
 // each option of the performance chapters chosen: the shear ductility
@@ -368,6 +446,127 @@ TEST_F(NonlinearReportOnDemo, ZeroSizedColumnPrintsDashes) {
     const std::string row = text.substr(text.rfind('\n', block) + 1, line - text.rfind('\n', block) - 1);
     // The φt, x, εs and εc cells.
     EXPECT_NE(row.find("       -\xA1     -\xA1      -  "), std::string::npos) << row;
+}
+
+// The report sets the narrow-table position of the engine before its first
+// page.
+TEST_F(NonlinearReportOnDemo, SetsTheNarrowTablePosition) {
+    Engine.NarrowTableX = 0;
+    Report();
+    EXPECT_DOUBLE_EQ(Engine.NarrowTableX, 12);
+}
+
+// The first ordinary beam of the table.
+std::int32_t FirstTableBeam() {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
+        B r;
+        rt::Get(model::BeamFileNo, i, r);
+        if (r.Get(B::PanelRecord) == 0 && m.BeamTable[i].V15 == 0) return i;
+    }
+    return 0;
+}
+
+// The φy cell of row `row` (1 the -X first end, 3 the +X first end) of a
+// beam's block.
+double BeamRowPhiY(const std::string& text, std::int32_t number, int row) {
+    const std::size_t mark = text.find(">k" + std::to_string(number) + " ");
+    if (mark == std::string::npos) return -1;
+    std::size_t start = text.rfind('\n', mark) + 1;
+    for (int r = 1; r < row; ++r) start = text.find('\n', start) + 1;
+    const std::string line = text.substr(start, 105);
+    return std::stod(line.substr(1 + 15 + 1 + 2 + 1 + 3 + 1 + 7 + 7 + 9, 8));
+}
+
+// A slab set off the beam's level gives that side no flange: with both side
+// slabs of the first beam lowered by 10 cm, its first end bent by push +X
+// (bottom bars in tension) has the yield curvature of its bare web.
+TEST_F(NonlinearReportOnDemo, LoweredSlabsGiveTheBeamNoFlange) {
+    model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    const std::int32_t i = FirstTableBeam();
+    ASSERT_GT(i, 0);
+    B rec;
+    rt::Get(model::BeamFileNo, i, rec);
+    const std::int32_t slabs[2] = {rec.Get(B::LeftSlab), rec.Get(B::RightSlab)};
+    ASSERT_TRUE(slabs[0] > 0 || slabs[1] > 0);
+    const double flanged = BeamRowPhiY(Report(), m.BeamTable[i].Number, 3);
+    for (std::int32_t s : slabs) {
+        if (s <= 0) continue;
+        m.FloorTable[s].V15 = 0;
+        m.FloorTable[s].V6 = 10;
+    }
+    const double web = BeamRowPhiY(Report(), m.BeamTable[i].Number, 3);
+
+    double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, clear = 0, bw = 0, h1 = 0, h2 = 0;
+    std::int32_t startSupport = 0, endSupport = 0;
+    shear_punching::BeamSpanRebarAreas(i, 1, bottomStart, topStart, bottomEnd, topEnd, clear, bw, h1, h2, startSupport,
+                                       endSupport);
+    const float* a = shear_punching::BeamSpan.SpanBarAreas;
+    std::int32_t material = m.BeamTable[i].MaterialNumber;
+    double hf = 0, bf = 0, as = a[2], as2 = a[1], cover = engineering::HingeSectionInputs.BeamCover;
+    double mcr = 0, my = 0, mu = 0, phiCr = 0, phiY = 0, phiU = 0;
+    SectionYieldValues(material, bw, h1, hf, bf, as, as2, cover, mcr, my, mu, phiCr, phiY, phiU);
+    ASSERT_GT(phiY, 0);
+    EXPECT_NEAR(web, 1000 * phiY, 0.0015);
+    EXPECT_GT(std::fabs(flanged - web), 0.0015) << "the flange counted before the slabs were lowered";
+}
+
+// The hoops of a beam are those of its line's last piece with the existing
+// bars found in the member in their place: a surveyed hoop of 12 mm in
+// three sets prints Asw = 2 · 12² / 127.3 = 2.26 cm², whatever ".KMX" holds.
+TEST_F(NonlinearReportOnDemo, BeamHoopsAreTheSurveyedOnes) {
+    common::Language.EnglishFlag = 1;
+    const std::int32_t i = FirstTableBeam();
+    ASSERT_GT(i, 0);
+    ASSERT_NE(model::ResultFiles.ExistingRebarMode, 0);
+    double bottomStart = 0, topStart = 0, bottomEnd = 0, topEnd = 0, clear = 0, bw = 0, h1 = 0, h2 = 0;
+    std::int32_t startSupport = 0, endSupport = 0;
+    shear_punching::BeamSpanRebarAreas(i, 1, bottomStart, topStart, bottomEnd, topEnd, clear, bw, h1, h2, startSupport,
+                                       endSupport);
+    const std::int32_t last = shear_punching::BeamSpan.SpanLastBeam;
+    std::int32_t part0 = 0;
+    for (std::int32_t r = 1; r <= model::ExistingRebar.RecordCount && part0 == 0; ++r) {
+        model::MedRecord rec;
+        rt::Get(model::ExistingRebarFileNo, r, rec);
+        if (rec.Get(model::MedRecord::MemberKey) == last && rec.Get(model::MedRecord::PartNo) == 0) part0 = r;
+    }
+    ASSERT_GT(part0, 0) << "no surveyed bars of beam " << last;
+    model::MedRecord rec;
+    rt::Get(model::ExistingRebarFileNo, part0, rec);
+    rec.Set(model::MedRecord::Data(7), std::int16_t{212});
+    rt::Put(model::ExistingRebarFileNo, part0, rec);
+    const std::string text = Report();
+    const std::size_t mark = text.find(">k" + std::to_string(model::Model.BeamTable[i].Number) + " ");
+    ASSERT_NE(mark, std::string::npos);
+    const std::size_t cell = text.find("Asw:", mark);
+    ASSERT_NE(cell, std::string::npos);
+    EXPECT_EQ(text.substr(cell, 8), "Asw:2.26") << text.substr(cell, 20);
+}
+
+// A wall panel record whose beam entry lies outside the BeamTable prints no
+// block; the table still ends with its bottom rule after the last block.
+TEST_F(NonlinearReportOnDemo, TableClosedWhenTheLastPanelHasNoBeam) {
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(panels, 0);
+    V last;
+    rt::Get(model::PanelFileNo, panels, last);
+    last.Set(V::PanelLink, std::int16_t{0});
+    rt::Put(model::PanelFileNo, panels, last);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(Report());
+    std::size_t at = 0;
+    while (at < lines.size() && lines[at].find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY") == std::string::npos) ++at;
+    ASSERT_LT(at, lines.size());
+    int blocks = 0;
+    std::string closing;
+    for (++at; at < lines.size() && !lines[at].empty(); ++at) {
+        if (lines[at].find(">p") != std::string::npos) ++blocks;
+        closing = lines[at];
+    }
+    EXPECT_EQ(blocks, panels - 1);
+    EXPECT_EQ(closing.rfind("\xC0\xC4", 0), 0u) << closing;
+    EXPECT_EQ(closing.size(), 109u);
 }
 
 // The whole chapter as a graphic page file against its reviewed copy.
