@@ -18,6 +18,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
+#include "model/results/mat_bar_record.h"
 #include "model/results/records.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -158,6 +159,9 @@ void RecordExtraMatBars() {
         const double bars = r.Get(model::MatBarRecord::BarCount), d = r.Get(model::MatBarRecord::Diameter);
         const double length = r.Get(model::MatBarRecord::Length) / 100.0;
         const std::int32_t before = Quantity.RebarItemCount;
+        // The mat bars' text cells are never printed: each starts the cell
+        // list again, so that a file of any length stays within it.
+        Quantity.RebarCellCount = 0;
         AddRebarItem(0, bars, d, length, KindMatBar, 0, label, 0);
         if (Quantity.RebarItemCount > before)
             Quantity.RebarItemList[static_cast<std::size_t>(Quantity.RebarItemCount)].Kind = KindMatBar;

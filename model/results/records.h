@@ -889,12 +889,6 @@ struct RaftDesignRecord : rt::Record<170> {
     // y ends) run on into the neighbouring panel (the quantity take-off).
     static constexpr R32 SupportBarsContinue(int k) { return R32{140 + 4 * static_cast<std::size_t>(k - 1)}; }
 };
-// ".MATBQF": the extra bars of a mat, read by the printed quantity take-off.
-struct MatBarRecord : rt::Record<8> {
-    static constexpr I16 BarCount{0};
-    static constexpr I16 Diameter{2};          // mm
-    static constexpr I16 Length{4};            // cm
-};
 // ".HCR": one record per column position of the storey plan.
 struct WallCriticalHeightRecord : rt::Record<16> {
     static constexpr R32 ZeroMomentHeight{0};  // m above the base level where the design moment is 0

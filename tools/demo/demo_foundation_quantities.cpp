@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/project/project_model.h"
+#include "model/results/mat_bar_record.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_files.h"
