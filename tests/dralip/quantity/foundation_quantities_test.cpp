@@ -82,6 +82,23 @@ TEST_F(FoundationQuantityTest, SideFormworkCutsTheLowerFootingOnly) {
     EXPECT_NEAR(total, 4.84 + 3.0, 1e-3);
 }
 
+// The base slab's outline: centred on the web, 160 cm wide, compared by the
+// slab depth of the footing's first span record (25 cm), or by the edge
+// height option, which counts 20 below 10; the web compares by its height.
+TEST_F(FoundationQuantityTest, BaseSlabOutlineAndItsLevel) {
+    float x[5], y[5], level = 0;
+    const double bottom = 100.0 * model::Model.ContinuousFootingTable[1].V11;
+    ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 1, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level));
+    EXPECT_NEAR(level, 25 + bottom, 1e-3);
+    EXPECT_NEAR(std::hypot(x[3] - x[1], y[3] - y[1]), 1.60, 1e-4);  // the end face A-C spans the base
+    EXPECT_NEAR(std::hypot(x[2] - x[1], y[2] - y[1]), 5.30, 1e-4);  // node distance and the start extension
+    ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 1, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level, 5));
+    EXPECT_NEAR(level, 20 + bottom, 1e-3);
+    ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 2, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level));
+    EXPECT_NEAR(level, 40 + bottom, 1e-3);
+    EXPECT_NEAR(std::hypot(x[3] - x[1], y[3] - y[1]), 1.00, 1e-4);
+}
+
 // The front footing's one span: the row (5.00 m, H 40, Bo 100, D slab 25,
 // B 160, no formwork value, 0.55 m² x 5 m + the downstand 0.4 x 0.3 x 5 m)
 // and its groups as counted by hand; the flat single footing without an edge
