@@ -1,7 +1,9 @@
 // The printed quantity take-off written to the text file on the largest
 // generated building and on one of half its storeys: the member order is
 // sorted once per kind and run and the framing beams summed from one index,
-// so the time grows with the beams and slabs, not with their square.
+// the footing junctions gathered in one pass over the foundation records and
+// the footing faces cut by their neighbours only, so the time grows with the
+// beams, slabs and foundations, not with their square.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,8 @@ const std::vector<bench::ChapterFile> Files{
     {model::VerticalRebarFileNo, ".SMX", model::VerticalRebarRecordLength},
     {model::PanelFileNo, ".SWL", model::VerticalMemberRecordLength},
     {model::PanelRebarFileNo, ".SWX", model::VerticalRebarRecordLength},
+    {model::FoundationFileNo, ".THE", model::FoundationRecordLength},
+    {model::FoundationDesignFileNo, ".TMX", 250},
 };
 
 void BM_QuantityTakeOff(benchmark::State& state) {
@@ -40,6 +44,7 @@ void BM_QuantityTakeOff(benchmark::State& state) {
     state.counters["slabs"] = model::Model.FloorCount;
     state.counters["columns"] = model::Model.ColumnTotal;
     state.counters["items"] = dralip::quantity::Quantity.RebarItemCount;
+    state.counters["foundation records"] = dralip::quantity::Quantity.FoundationRecordCount;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(project.OutputFile()));
 }
 

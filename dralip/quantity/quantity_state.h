@@ -59,6 +59,10 @@ struct QuantityChapterState {
     std::int32_t DominantSlabFillKind = 0;
     // The foundation member being collected (kind × 1000 + table index).
     std::int32_t CurrentFoundationMember = 0;
+    // The ".THE" record count of the chapter run and the lowest foundation
+    // level (m), both set by the foundation collection.
+    std::int32_t FoundationRecordCount = 0;
+    double LowestFoundationLevel = 0;
     // The mat foundation of the soil file: concrete (m³), formwork (m²) and
     // steel by slot (kg), filled by the foundation collection.
     double MatConcreteVolume = 0;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "common/helpers/stand_ins.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/office_export/rebar_quantity_export.h"
 #include "dralip/quantity/beam_quantity_tables.h"
 #include "dralip/quantity/building_summaries.h"
 #include "dralip/quantity/column_quantity_tables.h"
+#include "dralip/quantity/foundation_quantities.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/slab_quantity_tables.h"
 #include "dralip/quantity/storey_member_order.h"
@@ -23,9 +23,6 @@ QuantityChapterState Quantity;
 
 namespace {
 
-using common::ReachStandIn;
-using common::StandIn;
-
 void ResetChapterState() {
     QuantityChapterState& q = Quantity;
     q.RebarItemList.assign(50001, RebarItem{});
@@ -38,6 +35,13 @@ void ResetChapterState() {
     q.FoundationRebarWeight = {};
     q.FoundationRebarRows.clear();
     q.FoundationFormworkRows.clear();
+    // The mat of the soil file's trailer: formwork, concrete, then the
+    // steel of the diameter slots 1..15.
+    const auto& mat = model::ResultFiles.RaftQuantityTable;
+    q.MatFormworkArea = mat[1];
+    q.MatConcreteVolume = mat[2];
+    q.MatRebarWeight = {};
+    for (int s = 1; s <= 15; ++s) q.MatRebarWeight[s] = mat[s + 2];
     q.RebarCellList = {};
     q.RebarCellCount = 0;
     q.ColumnBeamJointArea = {};
@@ -75,12 +79,14 @@ void PrintQuantityTakeOff() {
     ResetChapterState();
     PrintPageHeader(0);
     FoundationTotals foundation;
-    // The foundation collection pass and its tables.
-    ReachStandIn(StandIn::PrintFoundationQuantities);
+    CollectFoundationRebar(foundation.Concrete, foundation.Formwork, foundation.Excavation);
     if (Quantity.MatConcreteVolume > 0 && model::ResultFiles.RaftRecordCount == 0) {
         foundation.Concrete += Quantity.MatConcreteVolume;
         foundation.Formwork += Quantity.MatFormworkArea;
     }
+    PrintFoundationFormworkTable();
+    RecordExtraMatBars();
+    PrintFoundationRebarTable();
     Quantity.DominantSlabFillKind = DominantSlabFill();
     const std::int32_t storeys = std::min<std::int32_t>(model::Model.StoreyCount, QuantityStoreyLimit);
     const bool beams = model::Model.BeamTotal > 0;

@@ -76,6 +76,7 @@ template <SingleFootingRecord E> auto& FootingBottomLevel(E& e) { return e.V7; }
 template <SingleFootingRecord E> auto& FootingAngle(E& e) { return e.V8; }       // degrees, the turn in plan
 template <SingleFootingRecord E> auto& FootingEdgeHeight(E& e) { return e.V9; }  // cm; 0 or less: the default
 template <SingleFootingRecord E> auto& FootingCheckFlag(E& e) { return e.V10; }  // non-zero: failed the check
+template <SingleFootingRecord E> auto& FootingPrintedHeight(E& e) { return e.V11; }  // cm, H of the printed take-off row
 template <SingleFootingRecord E> auto& FootingMaterial(E& e) { return e.V12; }   // 0-based
 
 inline SingleFootingEntry& FootingToEdit(std::int32_t i) { return Model.SingleFootingTable[i]; }

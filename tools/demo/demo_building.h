@@ -233,6 +233,9 @@ struct BuildingSpec {
     // The ground outline around the building for the excavation of the
     // quantity take-off (tools/demo/demo_ground_outline.cpp).
     bool groundOutline = false;
+    // The foundation members of the quantity take-off's foundation tables
+    // (tools/demo/demo_foundation_quantities.cpp).
+    bool foundationQuantities = false;
     // A brick wall of the wall table on the slab of storey 2, with a line
     // load, thickness, height and face offset that all differ
     // (tools/demo/demo_storey_wall.cpp).

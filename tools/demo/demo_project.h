@@ -98,6 +98,8 @@ void AddInfillWalls(const DemoBuilding& b);
 void AddInfillWallAnalysis(const DemoBuilding& b);
 void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& basePath);
 void AddGroundOutline(const DemoBuilding& b);
+void AddFoundationQuantityMembers(const DemoBuilding& b);
+void WriteFoundationQuantityResults(const DemoBuilding& b, const std::string& base);
 // The upper-storey wall of BuildingSpec::storeyWall in the filled model,
 // with its values: storey, line load (hundredths of t/m), thickness (cm),
 // height (cm) and face offset (mm).

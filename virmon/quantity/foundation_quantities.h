@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/foundation/footing_crossing_area.h"
 
 namespace virmon {
 
@@ -76,11 +77,8 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
 void StarterBarQuantities(std::int32_t recordCount);
 void MatSlabQuantities(double& concrete, double& formwork);
 void DeductFoundationCrossings(double& concrete, double& formwork);
-// The signed area (m²) where member g's web outline (gx, gy, corners 1..4)
-// overlaps the base web's (bx, by) at a node; nodeAtStart when the node is
-// the first joint of g's span.
-double CrossingOverlapArea(const double (&bx)[6], const double (&by)[6], const double (&gx)[6],
-                           const double (&gy)[6], bool nodeAtStart);
+// The web overlap of two footings at a node (shared with the printed take-off).
+using engineering::CrossingOverlapArea;
 // The longitudinal bars of column `column` by diameter: counts[j] for
 // 2j + 4 mm (j = 0..19).
 void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]);

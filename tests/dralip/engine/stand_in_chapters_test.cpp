@@ -51,17 +51,16 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     ClearStandInChapterCalls();
     const std::string text = Job([] {
         WriteTextLine("BEFORE");
-        RunChapter("PrintFoundationQuantities");
         RunChapter("ExportPlasticRotationsToExcel");
-        RunChapter("PrintFoundationQuantities", 2);
+        RunChapter("ExportPlasticRotationsToExcel", 2);
         WriteTextLine("AFTER");
     });
-    EXPECT_EQ(text.find("The foundation formwork"), std::string::npos) << text;
+    EXPECT_EQ(text.find("The plastic rotations"), std::string::npos) << text;
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): The foundation formwork, concrete and rebar quantities, The plastic rotations sent to Excel"}));
-    EXPECT_TRUE(StandInChapterCalled("PrintFoundationQuantities"));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): The plastic rotations sent to Excel"}));
+    EXPECT_TRUE(StandInChapterCalled("ExportPlasticRotationsToExcel"));
     EXPECT_TRUE(common::StandInCalled(common::StandIn::ExportPlasticRotationsToExcel));
     // The next job starts with none left out.
     told.clear();

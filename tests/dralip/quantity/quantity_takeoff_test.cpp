@@ -10,7 +10,6 @@
 #include "../chapters/golden_files.h"
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/headless_job.h"
@@ -32,6 +31,7 @@ protected:
         demo::BuildingSpec s;
         s.beamDetails = true;
         s.quantityMembers = true;
+        s.foundationBars = s.groundOutline = s.foundationQuantities = true;
         return s;
     }
     void SetUp() override {
@@ -134,11 +134,17 @@ TEST_F(QuantityTakeOffTest, PrintedPageHoldsTheSlabAndBeamTables) {
         return CommandOutput("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf +
                              "' - 2>/dev/null");
     };
-    const std::string text = pageWith("BETON KE", "");
+    const std::string text = pageWith("Plak Dolgu", "");
     EXPECT_NE(text.find("183.17"), std::string::npos) << text;
-    EXPECT_NE(text.find("23.58"), std::string::npos) << text;
-    const std::string rebar = pageWith("DONATI KE", "_rebar");
+    const std::string beams = pageWith("K104", "_beams");
+    EXPECT_NE(beams.find("23.58"), std::string::npos) << beams;
+    const std::string rebar = pageWith("7x,9y", "_rebar");
     EXPECT_NE(rebar.find("7x,9y"), std::string::npos) << rebar;
+    // The foundation tables open the chapter: the three formwork sub-tables
+    // and the bar groups with the extra mat bars.
+    const std::string foundation = pageWith("TEMEL KALIP VE BETON", "_foundation");
+    for (const char* mark : {"Temel kiris", "Tekil Temel", "Radye plak", "Mat Duz", "Hatil", "Filiz"})
+        EXPECT_NE(foundation.find(mark), std::string::npos) << mark << foundation;
 }
 
 // The storey-1 slabs of the demo: the waffle pans' rib sides are in the
@@ -166,13 +172,6 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
     model::Model.FloorTable[plain].V24 = 2;
     model::Model.OptionBit1 = 1;
     EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
-}
-
-// The sections not built yet are stand-ins the chapter reaches.
-TEST_F(QuantityTakeOffTest, SectionsNotBuiltAreReachedAsStandIns) {
-    common::StandInCalls.clear();
-    PrintText(Chapter);
-    EXPECT_TRUE(common::StandInCalled("PrintFoundationQuantities"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace virmon {
+namespace engineering {
 
 // One face of a footing: at most 100 segments, in order (segment 1's start
 // and the last segment's end are the face's two ends).
@@ -40,4 +40,4 @@ std::int32_t PointInsideWorkPolygon(const ClipOutline& o, double x, double y);
 // face 1 or 2 (whose two marks are reset first).
 void ClipEdgesByOutline(EdgeList& list, ClipOutline& o, std::int32_t endFlag);
 
-}  // namespace virmon
+}  // namespace engineering

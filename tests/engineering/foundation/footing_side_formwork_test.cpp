@@ -8,10 +8,10 @@
 
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
-#include "virmon/foundation/edge_clip.h"
-#include "virmon/foundation/formwork.h"
+#include "engineering/foundation/footing_edge_clip.h"
+#include "engineering/foundation/footing_side_formwork.h"
 
-namespace virmon {
+namespace engineering {
 namespace {
 
 using model::Model;
@@ -162,4 +162,4 @@ TEST_F(HandBuiltFootings, AnEmptyTableOrTheAxisOfTwoThousandAddsNothing) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace engineering

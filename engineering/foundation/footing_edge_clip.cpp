@@ -1,4 +1,4 @@
-#include "virmon/foundation/edge_clip.h"
+#include "engineering/foundation/footing_edge_clip.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "common/geometry/line_foot.h"
 #include "common/geometry/segment_crossing.h"
 
-namespace virmon {
+namespace engineering {
 
 namespace {
 
@@ -161,4 +161,4 @@ void ClipEdgesByOutline(EdgeList& list, ClipOutline& o, std::int32_t endFlag) {
     o.Covered[slot] = 1;
 }
 
-}  // namespace virmon
+}  // namespace engineering

@@ -1,4 +1,4 @@
-#include "virmon/foundation/formwork.h"
+#include "engineering/foundation/footing_side_formwork.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +9,18 @@
 #include "common/helpers/axis_state.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
-#include "virmon/foundation/edge_clip.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "engineering/foundation/footing_edge_clip.h"
 
-namespace virmon {
+namespace engineering {
 
 namespace {
 
 using model::Model;
+constexpr int FoundationFileNo = 20;
+constexpr int FoundationDesignFileNo = 21;
 namespace ff = model::foundationfields;
 
 // The lower part of a footing: its width, height and offset across the
@@ -135,10 +140,27 @@ Faces ClippedFaces(const std::vector<Outline>& outlines, const OutlineGrid& grid
     return f;
 }
 
+// The slab depth (cm) in the design record of the footing's first span
+// record; 0 when no record is a span of it.
+double FirstSpanSlabDepth(std::int32_t index) {
+    const std::int32_t count = model::ResultFiles.FoundationRecordCount;
+    model::FoundationRecord r;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        rt::Get(FoundationFileNo, i, r);
+        if (r.Get(model::FoundationRecord::FoundationKind) != model::ContinuousFootingKind ||
+            r.Get(model::FoundationRecord::FoundationNumber) != index)
+            continue;
+        model::FoundationDesignRecord d;
+        rt::Get(FoundationDesignFileNo, i, d);
+        return d.Get(model::FoundationDesignRecord::BaseSlabDepth);
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool ContinuousFootingCorners(std::int32_t index, std::int32_t part, float& x1, float& y1, float& x2, float& y2,
-                              float& x3, float& y3, float& x4, float& y4, float& top) {
+                              float& x3, float& y3, float& x4, float& y4, float& top, double edgeThickness) {
     if (!Model.ContinuousFootingTable.InRange(index)) return false;
     const model::ContinuousFootingEntry& e = ff::Strip(index);
     const std::int32_t axis = ff::StripAxis(e);
@@ -164,10 +186,27 @@ bool ContinuousFootingCorners(std::int32_t index, std::int32_t part, float& x1, 
         width = ff::StripWebWidth(e), offset = ff::StripWebOffset(e) / 10.0;
         top = static_cast<float>(ff::StripDepth(e) + level);
     }
-    if (ff::StripWebWidth(e) >= ff::StripBaseWidth(e)) top = static_cast<float>(ff::StripDepth(e) + level);
     double a = width / 2, b = width / 2;
     if (offset > 0) a = offset, b = width - offset;
     else if (offset < 0) a = width + offset, b = -offset;
+    if (part == 1) {
+        // The base slab: its extents from the web's by the slab alignment,
+        // its level by its edge thickness.
+        double thickness = edgeThickness != 0 ? edgeThickness : FirstSpanSlabDepth(index);
+        if (thickness < 10) thickness = 20;
+        top = static_cast<float>(thickness + level);
+        const double B = ff::StripBaseWidth(e);
+        const std::int16_t alignment = ff::StripEccentricSide(e);
+        if (alignment == 1) {
+            b = B - a;
+        } else if (alignment == 2) {
+            a = B - b;
+        } else {
+            b = B / 2 - (a - b) / 2;
+            a = B - b;
+        }
+    }
+    if (ff::StripWebWidth(e) >= ff::StripBaseWidth(e)) top = static_cast<float>(ff::StripDepth(e) + level);
     const auto at = [&](double along, double across, float& x, float& y) {
         x = static_cast<float>(ox + (sign * along * ux + across * nx) / 100);
         y = static_cast<float>(oy + (sign * along * uy + across * ny) / 100);
@@ -182,7 +221,7 @@ bool ContinuousFootingCorners(std::int32_t index, std::int32_t part, float& x1, 
     return true;
 }
 
-void FoundationQuantityGeometry(double& total) {
+void FoundationQuantityGeometry(double& total, bool ownMaterialLeftOut) {
     std::int32_t n = 0;
     while (n < decltype(Model.ContinuousFootingTable)::Upper && ff::StripAxis(n + 1) != 0) ++n;
     if (n == 0) return;
@@ -195,6 +234,7 @@ void FoundationQuantityGeometry(double& total) {
     double area = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
+        if (ownMaterialLeftOut && ff::StripMaterial(ff::Strip(i)) != 0) continue;
         if (stems[k].Valid) {
             const Faces f = ClippedFaces(stems, stemGrid, k);
             const double h = ff::StripDepth(i) / 100.0;
@@ -208,4 +248,4 @@ void FoundationQuantityGeometry(double& total) {
     total += static_cast<float>(area);
 }
 
-}  // namespace virmon
+}  // namespace engineering

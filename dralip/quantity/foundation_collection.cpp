@@ -1,0 +1,216 @@
+// The foundation collection pass of the quantity take-off: every foundation
+// member in the order of its first ".THE" record, the column dowels, the
+// raft panels, the junction deductions and the side formwork of the
+// continuous footings; then the lowest foundation level and the excavation
+// under the ground outline.
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
+#include "dralip/quantity/foundation_quantities.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/rebar_items.h"
+#include "engineering/foundation/footing_side_formwork.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+#include "model/results/column_bar_lines.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::quantity {
+
+namespace ff = model::foundationfields;
+using model::FoundationRecord;
+using model::Model;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+bool FootingsInUse() { return ff::StripAxis(1) != 0 || ff::FootingColumn(ff::Footing(1)) != 0; }
+
+double Shoelace(const double* x, const double* y, int from, int to) {
+    double a = 0;
+    for (int j = from; j < to; ++j) a += (y[j + 1] * x[j] - x[j + 1] * y[j]) / 2;
+    return a;
+}
+
+}  // namespace
+
+double LowestFoundationBottom() {
+    double low = 0;
+    for (std::int32_t i = 1; i <= 1001 && ff::StripAxis(i) != 0; ++i)
+        low = std::min(low, static_cast<double>(ff::StripBottomLevel(i)));
+    for (std::int32_t i = 1; i <= 1001 && ff::FootingColumn(ff::Footing(i)) != 0; ++i)
+        low = std::min(low, static_cast<double>(ff::FootingBottomLevel(ff::Footing(i))));
+    for (std::int32_t i = 1; i <= 1001 && ff::MatAxis1(i) != 0; ++i)
+        low = std::min(low, static_cast<double>(ff::MatBottomLevel(i)));
+    return low;
+}
+
+double ExcavationVolume(const std::vector<double>& px, const std::vector<double>& py, const std::vector<double>& pz,
+                        double lowest) {
+    const int m = static_cast<int>(std::min({px.size(), py.size(), pz.size()}));
+    if (m < 4) return 0;
+    // Points 1..m and the neighbours at the ends: point 0 is m - 1, m + 1 is 2.
+    std::vector<double> x(m + 2), y(m + 2), z(m + 2);
+    for (int k = 1; k <= m; ++k) x[k] = px[k - 1], y[k] = py[k - 1], z[k] = pz[k - 1];
+    const double area = Shoelace(x.data(), y.data(), 1, m);
+    const double s = area >= 0 ? 1 : -1;
+    for (std::vector<double>* v : {&x, &y, &z}) (*v)[0] = (*v)[m - 1], (*v)[m + 1] = (*v)[2];
+    std::vector<double> bx(m + 2), by(m + 2), ux(m + 2), uy(m + 2);
+    for (int k = 1; k <= m; ++k) {
+        const double a = common::VectorAngle(x[k], x[k - 1], y[k], y[k - 1]);
+        double b = common::VectorAngle(x[k], x[k + 1], y[k], y[k + 1]);
+        if (b < a) b += 2 * Pi;
+        const double h = (b - a) / 2, theta = a + h;
+        const double sinH = std::sin(h);
+        const double d = sinH == 0 ? s : s / std::fabs(sinH);
+        const double t = d + (z[k] - lowest) * d / 3;
+        bx[k] = x[k] + d * std::cos(theta), by[k] = y[k] + d * std::sin(theta);
+        ux[k] = x[k] + t * std::cos(theta), uy[k] = y[k] + t * std::sin(theta);
+    }
+    for (std::vector<double>* v : {&bx, &by, &ux, &uy}) (*v)[0] = (*v)[m - 1], (*v)[m] = (*v)[1];
+    double Ab = 0, Au = 0, P = 0, S = 0;
+    for (int l = 1; l <= m - 1; ++l) {
+        Ab += (by[l + 1] * bx[l] - bx[l + 1] * by[l]) / 2;
+        const double e = common::Hypot(bx[l + 1] - bx[l], by[l + 1] - by[l]);
+        P += e;
+        S += ((z[l] + z[l + 1]) / 2 - lowest) * e;
+        Au += (uy[l + 1] * ux[l] - ux[l + 1] * uy[l]) / 2;
+    }
+    if (P == 0) return 0;
+    const double H = S / P;
+    Ab = std::fabs(Ab);
+    Au = std::fabs(Au);
+    double V1 = Ab * H;
+    for (int l = 1; l <= m - 1; ++l) {
+        const double qx[5] = {bx[l], bx[l + 1], ux[l + 1], ux[l], bx[l]};
+        const double qy[5] = {by[l], by[l + 1], uy[l + 1], uy[l], by[l]};
+        V1 += std::fabs(Shoelace(qx, qy, 0, 4)) * H / 2;
+    }
+    const double V2 = (Au + Ab) * H / 2;
+    return (V1 + V2) / 2;
+}
+
+void CollectFoundationRebar(double& concrete, double& formwork, double& excavation) {
+    QuantityChapterState& q = Quantity;
+    concrete = 0;
+    const std::int32_t n = rt::Files.IsOpen(model::FoundationFileNo)
+                               ? static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength)
+                               : 0;
+    q.FoundationRecordCount = n;
+    if (n >= 1) {
+        const bool mat = q.MatConcreteVolume > 0;
+        if (!mat || FootingsInUse()) {
+            FoundationRecord r;
+            for (std::int32_t i = 1; i <= n;) {
+                rt::Get(model::FoundationFileNo, i, r);
+                const std::int32_t kind = r.Get(FoundationRecord::FoundationKind);
+                std::int32_t first = i, last = i;
+                if (kind == model::SingleFootingKind) {
+                    CollectSingleFootingBars(i, first, last, concrete, formwork);
+                } else if (kind == model::TieBeamKind && mat) {
+                    ++i;
+                    continue;
+                } else {
+                    CollectContinuousFootingBars(i, first, last, concrete, formwork);
+                }
+                i = last + 1;
+            }
+            if (!mat) CollectColumnDowels(n);
+            if (!mat && model::ResultFiles.RaftRecordCount > 0) CollectRaftBars(concrete, formwork);
+        }
+        // The junction faces are left out by the side formwork's clipping
+        // already: only the concrete counted twice is taken off, and the side
+        // formwork joins the single footings', tie beams' and panels'.
+        double junctionFormwork = 0;
+        DeductFootingJunctions(concrete, junctionFormwork);
+        engineering::FoundationQuantityGeometry(formwork, Model.OptionBit1 != 0);
+    }
+    excavation = 0;
+    q.LowestFoundationLevel = LowestFoundationBottom();
+    std::vector<double> x, y, z;
+    for (std::int32_t k = 1; k <= decltype(Model.GroundPointTable)::Upper; ++k) {
+        const model::GroundPoint& g = Model.GroundPointTable[k];
+        if (g.Used == 0) break;
+        x.push_back(common::AxisCrossX(g.X, g.Y));
+        y.push_back(common::AxisCrossY(g.X, g.Y));
+        z.push_back(g.Level);
+    }
+    excavation = ExcavationVolume(x, y, z, q.LowestFoundationLevel);
+}
+
+// ---- Column dowels ----
+
+DiameterSlots CountColumnBarsByDiameter(std::int32_t column) {
+    DiameterSlots slots{};
+    if (!Model.ColumnTable.InRange(column)) return slots;
+    model::VerticalRebarRecord v;
+    rt::Get(model::VerticalRebarFileNo, column, v);
+    const model::ColumnEntry& e = Model.ColumnTable[column];
+    if (e.MaterialNumber != 0 && Model.OptionBit1 != 0) return slots;
+    const auto add = [&](double d, double count) {
+        const long k = std::lrint((d - 4) / 2);
+        if (k >= 1 && k <= 20) slots[static_cast<std::size_t>(k)] += static_cast<std::int32_t>(count);
+    };
+    const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
+    const std::int32_t j = e.Number - (e.Number / divisor) * divisor;
+    const std::int32_t type =
+        Model.NodeTable.InRange(j) ? (Model.NodeTable[j].Kind == 0 ? 1 : Model.NodeTable[j].Kind) : 1;
+    using VR = model::VerticalRebarRecord;
+    if (type > 2) {
+        for (const model::StoredBarLine& l : model::ReadStoredBarLines(column)) add(l.Diameter, l.Bars);
+    } else if (type == 1) {
+        add(v.Get(VR::MainBarDiameter), 2.0 * v.Get(VR::MainBarCount));
+        // A welded-mesh web (code above 10000) gets no dowels of its own.
+        if (v.Get(VR::WebBarCode) <= 10000 && v.Get(VR::WebBarCount) > 0)
+            add(v.Get(VR::WebBarCode), 2.0 * v.Get(VR::WebBarCount));
+    } else {
+        add(v.Get(VR::MainBarDiameter), v.Get(VR::MainBarCount));
+    }
+    return slots;
+}
+
+void CollectColumnDowels(std::int32_t recordCount) {
+    const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
+    std::vector<double> length(static_cast<std::size_t>(divisor) + 1, 0.0);
+    std::vector<std::int32_t> owner(static_cast<std::size_t>(divisor) + 1, 0);
+    const bool raise = model::Settings.BagKirOps == 1;
+    const double storey0 = Model.StoreyTable[0].Level;
+    double t = 0;
+    FoundationRecord r;
+    for (std::int32_t i = 1; i <= recordCount; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        const std::int32_t kind = r.Get(FoundationRecord::FoundationKind);
+        const std::int32_t index = r.Get(FoundationRecord::FoundationNumber);
+        for (const std::int32_t c : {std::int32_t(r.Get(FoundationRecord::ColumnA)), std::int32_t(r.Get(FoundationRecord::ColumnB))}) {
+            if (c <= 0 || !Model.ColumnTable.InRange(c)) continue;
+            const std::int32_t number = Model.ColumnTable[c].Number;
+            const std::int32_t j = number - (number / divisor) * divisor;
+            const bool known = index >= 1 && index <= 1001;
+            if (kind == model::ContinuousFootingKind && known) t = ff::StripDepth(index) / 100.0;
+            else if (kind == model::SingleFootingKind && known) t = ff::FootingThickness(ff::Footing(index)) / 100.0 + 0.5;
+            else if (kind == model::TieBeamKind && known) t = ff::TieDepth(index) / 100.0;
+            if (raise && storey0 > t) t = storey0;
+            if (j < 0 || j > divisor) continue;
+            length[static_cast<std::size_t>(j)] = t + 1.1;
+            owner[static_cast<std::size_t>(j)] = c;
+        }
+    }
+    const std::string label = common::LangText("Filiz    ¡", "Dowel    ¡");
+    for (std::size_t j = 0; j < length.size(); ++j) {
+        if (length[j] <= 0) continue;
+        Quantity.CurrentFoundationMember = 5000 + owner[j];
+        const DiameterSlots slots = CountColumnBarsByDiameter(owner[j]);
+        for (int k = 1; k <= 20; ++k)
+            if (slots[static_cast<std::size_t>(k)] > 0)
+                AddFoundationBarLine(slots[static_cast<std::size_t>(k)], 2 * k + 4, length[j], label);
+    }
+}
+
+}  // namespace dralip::quantity

@@ -1,0 +1,190 @@
+// The foundation part of the printed quantity take-off on the demo building
+// with its foundation members (two continuous footings meeting in an L, one
+// with a wider base and a downstand, tie beams, single footings, the raft and
+// the extra mat bars): values worked out by hand, the material filter, the
+// page rule of the sub-tables and the excavation of the ground outline.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_state.h"
+#include "dralip/quantity/foundation_quantities.h"
+#include "dralip/quantity/quantity_state.h"
+#include "dralip/quantity/quantity_takeoff.h"
+#include "engineering/foundation/footing_side_formwork.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+using quantity::Quantity;
+
+class FoundationQuantityTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationBars = s.groundOutline = s.foundationQuantities = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Quantity = quantity::QuantityChapterState{};
+        Quantity.FoundationRecordCount =
+            static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength);
+        ClearChapterRegistry();
+        quantity::RegisterQuantityChapter();
+    }
+    static void Chapter() { ASSERT_TRUE(RunChapter("PrintQuantityTakeOff")); }
+    // The rows of the formwork table (or the groups of the rebar table) of one member code.
+    static std::vector<std::string> Rows(const std::vector<quantity::FoundationRow>& rows, std::int32_t code) {
+        std::vector<std::string> out;
+        for (const quantity::FoundationRow& r : rows)
+            if (r.Member == code) out.push_back(r.Text);
+        return out;
+    }
+};
+
+// The two footings meet in an L at the first front joint: the principal (the
+// front footing, met first) keeps its concrete; the second footing's web
+// overlaps it over 0.5 m x 0.5 m, counted twice with its height of 60 cm.
+TEST_F(FoundationQuantityTest, JunctionTakesOffTheSharedWebOnce) {
+    double concrete = 0, formwork = 0;
+    quantity::DeductFootingJunctions(concrete, formwork);
+    EXPECT_NEAR(concrete, -0.25 * 0.60, 1e-4);
+    // A footing left out by the material filter joins no junction.
+    model::Model.ContinuousFootingTable[2].V20 = 1;
+    model::Model.OptionBit1 = 1;
+    concrete = 0;
+    quantity::DeductFootingJunctions(concrete, formwork);
+    EXPECT_DOUBLE_EQ(concrete, 0);
+}
+
+// The side faces: the higher second footing keeps all four faces
+// (2 x 4.2 + 2 x 0.5 m by 0.6 m); the front footing loses the 0.5 m of its
+// inner face inside the other (5.3 - 0.5 + 5.3 + 2 x 1.0 m by 0.4 m) and its
+// downstand adds both long faces node to node (2 x 5 m by 0.3 m).
+TEST_F(FoundationQuantityTest, SideFormworkCutsTheLowerFootingOnly) {
+    double total = 0;
+    engineering::FoundationQuantityGeometry(total, false);
+    EXPECT_NEAR(total, 5.64 + 4.84 + 3.0, 1e-3);
+    // Left out by the filter, the second footing adds no faces but still cuts.
+    model::Model.ContinuousFootingTable[2].V20 = 1;
+    total = 0;
+    engineering::FoundationQuantityGeometry(total, true);
+    EXPECT_NEAR(total, 4.84 + 3.0, 1e-3);
+}
+
+// The base slab's outline: centred on the web, 160 cm wide, compared by the
+// slab depth of the footing's first span record (25 cm), or by the edge
+// height option, which counts 20 below 10; the web compares by its height.
+TEST_F(FoundationQuantityTest, BaseSlabOutlineAndItsLevel) {
+    float x[5], y[5], level = 0;
+    const double bottom = 100.0 * model::Model.ContinuousFootingTable[1].V11;
+    ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 1, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level));
+    EXPECT_NEAR(level, 25 + bottom, 1e-3);
+    EXPECT_NEAR(std::hypot(x[3] - x[1], y[3] - y[1]), 1.60, 1e-4);  // the end face A-C spans the base
+    EXPECT_NEAR(std::hypot(x[2] - x[1], y[2] - y[1]), 5.30, 1e-4);  // node distance and the start extension
+    ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 1, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level, 5));
+    EXPECT_NEAR(level, 20 + bottom, 1e-3);
+    ASSERT_TRUE(engineering::ContinuousFootingCorners(1, 2, x[1], y[1], x[2], y[2], x[3], y[3], x[4], y[4], level));
+    EXPECT_NEAR(level, 40 + bottom, 1e-3);
+    EXPECT_NEAR(std::hypot(x[3] - x[1], y[3] - y[1]), 1.00, 1e-4);
+}
+
+// The front footing's one span: the row (5.00 m, H 40, Bo 100, D slab 25,
+// B 160, no formwork value, 0.55 m² x 5 m + the downstand 0.4 x 0.3 x 5 m)
+// and its groups as counted by hand; the flat single footing without an edge
+// depth of its own counts its whole depth as formwork.
+TEST_F(FoundationQuantityTest, MemberRowsAndBarsFollowTheHandCount) {
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    const std::vector<std::string> s1 = Rows(Quantity.FoundationFormworkRows, 1001);
+    ASSERT_EQ(s1.size(), 1u);
+    EXPECT_NE(s1[0].find("¡  5.00¡   40 ¡  100 ¡   25 ¡  160 ¡       ¡    3.4¡"), std::string::npos) << s1[0];
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 1001);
+    const char* const expected[] = {
+        "SolUstIla¡   2¡ 14 ¡  243¡", "SolAltIla¡   2¡ 12 ¡  243¡", "SagUstIla¡   2¡ 14 ¡  243¡",
+        "Pilye    ¡   2¡ 16 ¡  650¡", "Etriye   ¡  66¡  8 ¡  194¡", "Montaj   ¡   2¡ 14 ¡  610¡",
+        "Gövde    ¡   2¡ 12 ¡  530¡", "Amp. boy ¡   7¡  8 ¡  530¡", "Amp. en  ¡  27¡ 12 ¡  180¡",
+        "Hatil    ¡  33¡ 12 ¡  205¡", "Hatil    ¡   4¡ 12 ¡  500¡"};
+    ASSERT_EQ(bars.size(), std::size(expected));
+    for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(bars[k], expected[k]) << k;
+    // The second footing's cantilever start span: the left bars reach H + w + 0.7.
+    EXPECT_EQ(Rows(Quantity.FoundationRebarRows, 1002)[0], "SolUstIla¡   2¡ 14 ¡  530¡");
+    // Single footing 2 (1.5 m x 1.5 m, 60 cm, no edge depth): flat, formwork 0.6 x 2 x 3.
+    const std::vector<std::string> f2 = Rows(Quantity.FoundationFormworkRows, 2002);
+    ASSERT_EQ(f2.size(), 1u);
+    EXPECT_NE(f2[0].find("¡    3.6¡    1.4¡"), std::string::npos) << f2[0];
+    // A column on both footings takes the depth of the last record naming it.
+    EXPECT_EQ(Rows(Quantity.FoundationRebarRows, 5001)[0], "Filiz    ¡   6¡ 14 ¡  170¡");
+    EXPECT_GT(excavation, 0);
+}
+
+// The material filter leaves out an excluded footing's row and bars only.
+TEST_F(FoundationQuantityTest, FilteredFootingSkipsOnlyItsOwnMember) {
+    model::Model.ContinuousFootingTable[2].V20 = 1;
+    model::Model.OptionBit1 = 1;
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    EXPECT_TRUE(Rows(Quantity.FoundationFormworkRows, 1002).empty());
+    EXPECT_TRUE(Rows(Quantity.FoundationRebarRows, 1002).empty());
+    EXPECT_EQ(Rows(Quantity.FoundationFormworkRows, 1001).size(), 1u);
+    EXPECT_FALSE(Rows(Quantity.FoundationRebarRows, 3001).empty());
+}
+
+// The extra mat bars: two of the three records hold bars; they join the raft
+// panel's block last, enter the item list as mat bars and no weight total.
+TEST_F(FoundationQuantityTest, ExtraMatBarsJoinTheFirstPanel) {
+    const std::string text = PrintText(Chapter);
+    std::int32_t matItems = 0;
+    for (std::int32_t k = 1; k <= Quantity.RebarItemCount; ++k)
+        if (Quantity.RebarItemList[static_cast<std::size_t>(k)].Kind == quantity::KindMatBar) ++matItems;
+    EXPECT_EQ(matItems, 2);
+    EXPECT_NE(text.find("¡      ¡Y Alt duz¡  21¡ 14 ¡  912¡Mat Duz  ¡  10¡ 16 ¡ 1200¡Mat Duz  ¡   6¡ 12 ¡  800¡"),
+              std::string::npos);
+    // The rebar table empties both collections.
+    EXPECT_TRUE(Quantity.FoundationRebarRows.empty());
+    EXPECT_TRUE(Quantity.FoundationFormworkRows.empty());
+}
+
+// A page break inside the single footing rows repeats that sub-table's head.
+TEST_F(FoundationQuantityTest, PageBreakRepeatsTheSubTableHead) {
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    const std::string path = dir.File("break.PRN");
+    Engine.OutputMode = OutputGraphicFile;
+    BeginNewOutputFile(path);
+    PrintPageHeader(0);
+    // Every sub-table opens on a page of its own, and its second row finds
+    // the page full (the head, units and separator end at 27 mm).
+    Engine.UsablePageHeight = 42;
+    quantity::PrintFoundationFormworkTable();
+    FlushGraphicPage();
+    rt::Close(OutputFileNumber);
+    const std::string pages = testing_support::ReadFile(path);
+    std::size_t heads = 0;
+    for (std::size_t at = pages.find("Tekil Temel"); at != std::string::npos; at = pages.find("Tekil Temel", at + 1))
+        ++heads;
+    EXPECT_GE(heads, 2u);
+    EXPECT_EQ(pages.find("Temel kiris", pages.find("Tekil Temel")), std::string::npos);
+}
+
+// The excavation of a 10 m square, 3 m deep, either way round: 510 m³.
+TEST(FoundationExcavation, SquareOutlineEitherWay) {
+    const std::vector<double> x = {0, 10, 10, 0, 0}, y = {0, 0, 10, 10, 0}, z(5, 0.0);
+    EXPECT_NEAR(quantity::ExcavationVolume(x, y, z, -3), 510, 1e-6);
+    const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
+    EXPECT_NEAR(quantity::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
+    EXPECT_EQ(quantity::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
