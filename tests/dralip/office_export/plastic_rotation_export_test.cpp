@@ -314,6 +314,20 @@ TEST_F(PlasticRotationExportTest, SteelClassSevenAndWallBeamsGetNoBlock) {
     EXPECT_EQ(At(cells, 16 * columns + 2, 12), "None");
 }
 
+// The performance tab's job: the nonlinear report, then the workbook.
+TEST_F(PlasticRotationExportTest, ThePerformanceJobWritesTheWorkbookAfterTheReport) {
+    SetDefaultChoices();
+    Choices.Check4[0] = 1;
+    Choices.PlasticRotationWorkbook = 1;
+    const std::string text = PrintText([] { RunChapter("PrintRetrofitChapters"); });
+    EXPECT_NE(text.find("PLASTİK MAFSAL"), std::string::npos);
+    const std::string path = ::office_export::PlasticRotationWorkbookPath();
+    ASSERT_TRUE(std::filesystem::is_regular_file(path));
+    const auto cells = ReadBack(path);
+    EXPECT_EQ(At(cells, 1, 1), "'KIRIS'");
+    EXPECT_EQ(At(cells, 2, 11), "'S102'");
+}
+
 // A workbook that cannot be written is told, and the job goes on.
 TEST_F(PlasticRotationExportTest, AWorkbookThatCannotBeWrittenIsTold) {
     const std::string path = ::office_export::PlasticRotationWorkbookPath();
@@ -342,6 +356,26 @@ TEST_F(PlasticRotationExportTest, TheDialogsBoxAndTheJobsChoice) {
     d.NonRotExcell.SetValue(gui::vbUnchecked);
     d.StoreChoices();
     EXPECT_EQ(Choices.PlasticRotationWorkbook, 0);
+    // The tab as the engineer sees it.
+    d.NonRotExcell.SetValue(gui::vbChecked);
+    d.SetTab(4);
+    d.show();
+    d.grab().save((std::string(ZOV_BINARY_DIR) + "/plastic_rotation_box.png").c_str());
+    d.hide();
+    d.NonRotExcell.SetValue(gui::vbUnchecked);
+}
+
+// A project assessed otherwise hides the box with box 4.
+TEST_F(PlasticRotationExportTest, HiddenWithoutAnAssessmentByPlasticRotations) {
+    retrofit::RetrofitTabFlags f = retrofit::ReadRetrofitTabFlags();
+    ASSERT_EQ(f.PerformanceKind, 3);
+    EXPECT_EQ(retrofit::LayOutRetrofitTab(f).NonlinearGroupVisible, 1);
+    for (int kind : {1, 2}) {
+        f.PerformanceKind = kind;
+        const retrofit::RetrofitTabLayout l = retrofit::LayOutRetrofitTab(f);
+        EXPECT_EQ(l.NonlinearGroupVisible, 0) << kind;
+        EXPECT_EQ(l.Boxes[4].Ticked, 0) << kind;
+    }
 }
 
 }  // namespace
