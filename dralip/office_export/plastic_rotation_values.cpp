@@ -18,6 +18,7 @@
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
@@ -145,7 +146,9 @@ void ColumnRotationValues(std::int32_t row, const model::VerticalMemberRecord& r
         common::PolygonExtents();
         dY = dX;
     } else {
-        // The outline with its extents and centroid, and the column's own bars.
+        // The outline with its extents and centroid, and the column's own
+        // bars: the survey's where it holds them, never those of a member before.
+        model::ExistingRebar.SectionBars.clear();
         dralip::strain::LoadPolygonColumnSection(row, 1);
     }
 
