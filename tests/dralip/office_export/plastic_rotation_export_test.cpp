@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -158,6 +157,18 @@ TEST_F(PlasticRotationExportTest, ABeamsValuesWorkedByHand) {
     double mcr = 0, my = 0, mu = 0, pcr = 0, phi1 = 0, pu = 0;
     nonlinear::SectionYieldValues(material, bw, hh, hf, bf, as, as2, cover, mcr, my, mu, pcr, phi1, pu);
     ASSERT_GT(phi1, 0);
+    // By hand: the cracked rectangle's neutral axis x from
+    // bw/2·x² + n(As + As')·x − n(h·As + d'·As') = 0, n = Es / Ec, and
+    // phi_y = (fy / Es) / (h − x), in 1/m.
+    const double n = 2000000.0 / common::Materials.MaterialTable[e.MaterialNumber].ElasticModulus;
+    const double qa = e.Width / 2.0, qb = n * (a[1] + a[2]), qc = -n * (h * a[1] + cover * a[2]);
+    const double x = (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa);
+    const double fy = common::SteelStrength(common::Materials.CurrentSteelClass);
+    EXPECT_NEAR(phi1, fy / 2000000.0 / (h - x) * 100, 1e-9);
+    // The demo's K104: bw 30, h 50, As 5.656, As' 3.394 cm², d' 2.5 cm,
+    // n = 2000000 / 265000 = 7.547: x = 10.04 cm, phi_y = 0.0011 / 39.96 m
+    // = 2.753e-3 1/m, the sheet's 2.753 of its -X start.
+    EXPECT_NEAR(1000 * phi1, 2.753, 5e-4);
     const B first = Beam(model::Model.BeamTotal + f), last = Beam(model::Model.BeamTotal + l);
     for (int i = 1; i <= 4; ++i) {
         // theta_p: the start of the first span, the end of the last.
@@ -203,6 +214,39 @@ TEST_F(PlasticRotationExportTest, AColumnsValuesWorkedByHand) {
     // +Y: top X 0.04 rad (the demo's), bottom Y an eighth of it.
     EXPECT_FLOAT_EQ(block.TopX[4].PlasticRotation, 0.04f);
     EXPECT_FLOAT_EQ(block.BottomY[4].PlasticRotation, 0.005f);
+}
+
+// The wall-like column 25 x 100 with a two-layer wrap: its sides differ by
+// more than three times, so the wrap adds no strength. Its yield curvatures
+// are the section's under N = N(push) + nL·N(Q) + N(G), with side code 2
+// for -X and 1 otherwise about X, 4 for -Y and 3 otherwise about Y; its
+// hinges 25 / 200 = 0.125 m and 100 / 200 = 0.5 m long.
+TEST_F(PlasticRotationExportTest, AWallLikeColumnByHand) {
+    const std::int32_t r = 3;
+    model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& c = m.ColumnTable[r];
+    ASSERT_EQ(c.SizeX, 25);
+    ASSERT_EQ(c.SizeY, 100);
+    common::SetElementMaterial(c.MaterialNumber);
+    const V own = Column(r), push = Column(m.ColumnTotal + r);
+    ColumnRotationBlock block;
+    ::office_export::ColumnRotationValues(r, own, block);
+    // The section in work is still this column's.
+    const double nl = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    for (int i = 1; i <= 4; ++i) {
+        const double n = push.Get(V::AxialForce, 8 + i) + nl * own.Get(V::AxialForce, 2) + own.Get(V::AxialForce, 1);
+        double phiX = 0, phiY = 0;
+        float none = 0;
+        nonlinear::HingeCapacityValues(n, i == 1 ? 2 : 1, phiX, none);
+        none = 0;
+        nonlinear::HingeCapacityValues(n, i == 3 ? 4 : 3, phiY, none);
+        EXPECT_DOUBLE_EQ(block.TopX[i].YieldCurvature, phiX) << i;
+        EXPECT_DOUBLE_EQ(block.BottomY[i].YieldCurvature, phiY) << i;
+        EXPECT_NEAR(block.TopX[i].TotalCurvature, phiX + block.TopX[i].PlasticRotation / 0.125, 1e-12) << i;
+        EXPECT_NEAR(block.BottomY[i].TotalCurvature, phiY + block.BottomY[i].PlasticRotation / 0.5, 1e-12) << i;
+    }
+    // +X, top about X: 0.002 rad over 0.125 m.
+    EXPECT_NEAR(block.TopX[2].TotalCurvature - block.TopX[2].YieldCurvature, 0.016, 1e-9);
 }
 
 // A column held over part of its height in X: its X hinges are a third of
