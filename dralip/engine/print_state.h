@@ -104,6 +104,7 @@ struct ChapterChoices {
     std::vector<int> FeaPictures;   // finite-element tab: the numbers n of the "_CAM<n>.BMP" pictures ticked
     int Check5 = 0;                 // building 3D view
     int QuantityWorkbook = 0;       // the quantity chapter also writes its spreadsheet
+    int PlasticRotationWorkbook = 0;  // the nonlinear report is followed by the plastic rotation workbook
     int DrawingCompatibleRebar = 1; // member tab: rebar reported as the drawings show it
     std::vector<int> LayoutList;    // ticks of the lay-out list (item 0 the foundation)
     int LayoutTurning = -1;         // lay-out plans: -1 no turning chosen, 0 not turned, 1 turned

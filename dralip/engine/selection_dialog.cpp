@@ -169,7 +169,7 @@ PRNSEC& SelectionDialog() {
 PRNSEC::PRNSEC()
     : SSTab1(this, "SSTab1"), TabPage(this, "TabPage"),
       Check1(this, "Check1"), Check2(this, "Check2"), Check3(this, "Check3"), Check4(this, "Check4"),
-      Check6(this, "Check6"), Check7(this, "Check7"), Check5(*this), MetExcell(*this), CIZ3D(*this),
+      Check6(this, "Check6"), Check7(this, "Check7"), Check5(*this), MetExcell(*this), NonRotExcell(*this), CIZ3D(*this),
       ButFrm2(*this), ButFrm3(*this), ButFrm4(*this), ButFrm5(*this), ButFrm6(*this), Frame7(*this), ButFrm1(*this),
       Frame9(*this),
       Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"), Option6(this, "Option6"), Label11(this, "Label11"), ButFrm9(*this),
@@ -332,6 +332,11 @@ void PRNSEC::MakeControls() {
     for (int i = 0; i <= 13; ++i) SetCaptionPair(Check4.At(i, TabPage[4]), Check4Captions[i]);
     LayOutBoxes(Check4, TabPage[4], 0, 13, 7, 6200);
     for (int i : Check4Hidden) Check4[i].SetVisible(false);
+    NonRotExcell.SetContainer(TabPage[4]);
+    NonRotExcell.Move(3600, 1320, 2500, 285);  // beside box 4, in its group
+    NonRotExcell.SetFontSize(7);
+    NonRotExcell.SetVisible(false);  // shown with box 4 for an assessment by plastic rotations
+    SetCaptionPair(NonRotExcell, {"Excell plastik donmeler", "Excell plastic rotations"});
 
     // Tab 5: lay-outs.
     Label5.SetContainer(TabPage[5]);
@@ -685,6 +690,7 @@ void PRNSEC::StoreChoices() {
         if (FeaList.Selected(k)) Choices.FeaPictures.push_back(FeaListNumbers[static_cast<std::size_t>(k)]);
     Choices.Check5 = Check5.Value();
     Choices.QuantityWorkbook = MetExcell.Value();
+    Choices.PlasticRotationWorkbook = NonRotExcell.Value();
     Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);

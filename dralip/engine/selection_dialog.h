@@ -25,6 +25,7 @@ public:
     gui::ControlArray<gui::CheckBox> Check1, Check2, Check3, Check4, Check6, Check7;
     gui::CheckBox Check5;
     gui::CheckBox MetExcell;        // the quantity chapter's spreadsheet
+    gui::CheckBox NonRotExcell;     // the plastic rotation spreadsheet (tab 4, beside box 4)
     gui::PictureBox CIZ3D;          // the building's 3D view (tab 5)
     gui::Frame ButFrm2, ButFrm3, ButFrm4, ButFrm5, ButFrm6, Frame7, ButFrm1, Frame9;
     gui::ControlArray<gui::OptionButton> Option1, Option2, Option3, Option4, Option6;

@@ -1,6 +1,6 @@
 #pragma once
 // The risk chapters' building data of the risk form (slab_zone_data.cpp) and
-// the plastic rotation workbook (a registered stand-in until it is built).
+// the plastic rotation workbook (plastic_rotation_export.cpp).
 
 namespace office_export {
 
@@ -8,7 +8,10 @@ namespace office_export {
 void SlabZoneData(int& storey);
 // The storey's overhanging slab area (m2) into `area`; 0 when there is none.
 void OverhangSlabArea(int storey, float& area);
-// The plastic rotations and curvatures of the beams and columns as a workbook.
+// The plastic rotations and curvatures of the beams and columns as a
+// workbook beside the project, when the chapter dialog's box asks for it.
 void ExportPlasticRotationsToExcel();
+// Makes the export the chapter the performance dispatcher runs by its name.
+void RegisterPlasticRotationExport();
 
 }  // namespace office_export

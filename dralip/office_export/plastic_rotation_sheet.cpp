@@ -23,7 +23,7 @@ void Values(office::Workbook& book, int row, int column, const HingeRotationValu
 
 }  // namespace
 
-void WriteRotationSheetHeadings(office::Workbook& book) {
+void WriteBeamRotationHeadings(office::Workbook& book) {
     book.SetSheetFontName("Calibri");
     Heading(book, 1, common::LangText("KIRIS", "BEAM"), false);
     Heading(book, 2, "X,Y yon", false);
@@ -31,12 +31,20 @@ void WriteRotationSheetHeadings(office::Workbook& book) {
     Heading(book, 4, "ép×10³", true);
     Heading(book, 5, "íy×10³", true);
     Heading(book, 6, "ât×10³", true);
+}
+
+void WriteColumnRotationHeadings(office::Workbook& book) {
     Heading(book, 11, common::LangText("KOLON", "COLUMN"), false);
     Heading(book, 12, common::LangText("X,Y yon", "X,Y dir"), false);
     Heading(book, 13, common::LangText("Ust/Alt", "Top/Bot"), false);
     Heading(book, 14, "ép×10³", true);
     Heading(book, 15, "íy×10³", true);
     Heading(book, 16, "ât×10³", true);
+}
+
+void WriteRotationSheetHeadings(office::Workbook& book) {
+    WriteBeamRotationHeadings(book);
+    WriteColumnRotationHeadings(book);
 }
 
 void WriteBeamRotationBlock(office::Workbook& book, int k, const BeamRotationBlock& beam) {

@@ -34,6 +34,10 @@ struct ColumnRotationBlock {
     HingeRotationValues TopX[5], BottomX[5], TopY[5], BottomY[5];
 };
 
+// The sheet font and the beam table's headings (columns 1 to 6).
+void WriteBeamRotationHeadings(office::Workbook& book);
+// The column table's headings (columns 11 to 16).
+void WriteColumnRotationHeadings(office::Workbook& book);
 // The sheet font and the heading row of both tables.
 void WriteRotationSheetHeadings(office::Workbook& book);
 // The eight rows of the k-th exported beam (k from 1), rows 8k-6 to 8k+1.

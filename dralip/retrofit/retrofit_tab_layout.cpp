@@ -163,6 +163,7 @@ void PrepareRetrofitTab(PRNSEC& d) {
         if (c.Enabled >= 0) d.Check4[i].SetEnabled(c.Enabled != 0);
     }
     if (l.Box12InCaptionColour) d.Check4[12].SetForeColor(d.Check4[0].ForeColor());
+    if (l.NonlinearGroupVisible >= 0) d.NonRotExcell.SetVisible(l.NonlinearGroupVisible != 0);
 }
 
 void PrepareRetrofitChoices() {

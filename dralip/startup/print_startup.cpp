@@ -20,6 +20,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_chapters.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/office_export/load_names.h"
+#include "dralip/office_export/office_export_services.h"
 #include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "dralip/chapters/risk/risky_building_check.h"
@@ -221,6 +222,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         linear::RegisterLinearPerformanceChapters();
         nonlinear::RegisterNonlinearPerformanceChapter();
         retrofit::RegisterRetrofitChapters();
+        ::office_export::RegisterPlasticRotationExport();
         risk::RegisterRiskChapters();
         fea::RegisterFeaChapters();
         outside::RegisterOutsidePerformanceChapters();

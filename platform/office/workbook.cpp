@@ -267,13 +267,28 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
             worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
                                  nullptr);
         }
+        // Neighbouring cells mostly share a face and format: each is worked
+        // out again only when it changes from the cell before.
+        const std::string sheetFace = sheet.font.value_or(std::string());
+        std::optional<std::string> lastFace;
+        FaceOut out;
+        std::optional<FormatKey> lastKey;
+        lxw_format* lastFormat = nullptr;
         for (const auto& [where, cell] : sheet.cells) {
-            const std::string face = cell.font.name.value_or(sheet.font.value_or(std::string()));
-            const FaceOut out = face.empty() ? FaceOut{"Calibri", gui::FaceKind::Normal} : FaceOf(face);
+            const std::string& face = cell.font.name ? *cell.font.name : sheetFace;
+            if (!lastFace || *lastFace != face) {
+                lastFace = face;
+                out = face.empty() ? FaceOut{"Calibri", gui::FaceKind::Normal} : FaceOf(face);
+                lastKey.reset();
+            }
             lxw_format* format = nullptr;
             if (!face.empty() || cell.font.bold || cell.font.size) {
-                format = formatFor({out.family, cell.font.bold.value_or(false),
-                                    cell.font.size.value_or(kDefaultFontSize)});
+                FormatKey key{out.family, cell.font.bold.value_or(false), cell.font.size.value_or(kDefaultFontSize)};
+                if (!lastKey || *lastKey != key) {
+                    lastFormat = formatFor(key);
+                    lastKey = std::move(key);
+                }
+                format = lastFormat;
             }
             const auto row = static_cast<lxw_row_t>(where.first - 1);
             const auto col = static_cast<lxw_col_t>(where.second - 1);

@@ -394,6 +394,8 @@ struct BuildingSpec {
     bool capacityCurves = false;
     // ZUR wraps on a circular and a polygon column and a wall panel (tools/demo/demo_zur_wraps.cpp).
     bool zurWraps = false;
+    // With steelMember: a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column (tools/demo/demo_plastic_rotations.cpp).
+    bool plasticRotationMembers = false;
     // The project's own beam design values (tools/demo/demo_beam_values.cpp),
     // each left as the program's card and the demo give it when negative:
     // the seismic zone's A0 (0 a building designed without earthquake), the

@@ -138,6 +138,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         ApplySeismicVariants(b);
         MarkOutsidePerformanceRun(b);
         MarkSteelMember(b);
+        MarkPlasticRotationMembers(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.wallWeights) AddWallWeightBeams(b);
@@ -315,6 +316,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteStrainJointRotations(b, r.basePath);
         WriteStrainAxialOverload(b, r.basePath);
         WriteSteelMemberMark(b, r.basePath);
+        WritePlasticRotationMembers(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

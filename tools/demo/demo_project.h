@@ -186,6 +186,8 @@ inline constexpr double MemberHingeRotation(int d) { return d == 1 ? 0.0 : d == 
 void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::zurWraps: ZUR wraps on a circular and a polygon column and a wall panel.
 void WriteZurWraps(const DemoBuilding& b, const std::string& basePath);
+void MarkPlasticRotationMembers(const DemoBuilding& b);
+void WritePlasticRotationMembers(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::hingePerformance: no assessment stored in ".SMX" record 1.
 void WriteHingePerformance(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::linearHingeDamage: the grown earthquake displacements of ".DIS".

@@ -155,6 +155,7 @@
 // --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
 // --strain-axial-overload raises the second column's dead-load axial force past its concrete strength.
 // --steel-member makes the first column structural steel with its member mark set.
+// --plastic-rotation-members writes the plastic-rotation assessment (as --member-hinges, with --zur-wraps and --steel-member) with a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
 // --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
 // --perform-results whole|failed|old-version|damaged writes the outside
@@ -242,6 +243,7 @@ int Usage() {
                  "       [--column-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
+                 "       [--plastic-rotation-members]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--wall-weights]\n"
                  "       [--risk-check]\n");
@@ -673,6 +675,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--steel-member") {
             spec.steelMember = true;
+            continue;
+        }
+        if (a == "--plastic-rotation-members") {
+            spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = spec.capacityCurves = true;
+            spec.rebarLibraries = spec.polygonColumns = spec.zurWraps = spec.steelMember = spec.plasticRotationMembers = true;
             continue;
         }
         if (a == "--zur-wraps") {

@@ -83,13 +83,13 @@ TEST_F(StandInsTest, AReachedStandInIsNotedAndToldOncePerAction) {
     Language.EnglishFlag = 1;
     EXPECT_FALSE(StandInCalled(StandIn::BuildPolygonAreaList));
     for (int member = 1; member <= 3; ++member) ReachStandIn(StandIn::BuildPolygonAreaList, member);
-    ReachStandIn(StandIn::ExportPlasticRotationsToExcel, 7);
+    ReachStandIn(StandIn::PolygonBeamFaceGeometry, 7);
     ASSERT_EQ(StandInCalls.size(), 4u);
     EXPECT_EQ(StandInCalls[2].Name, "BuildPolygonAreaList");
     EXPECT_EQ(StandInCalls[2].Argument, 3);
-    EXPECT_TRUE(StandInCalled("ExportPlasticRotationsToExcel"));
+    EXPECT_TRUE(StandInCalled("PolygonBeamFaceGeometry"));
     EXPECT_EQ(told, (std::vector<std::string>{"The 3D polygon areas is not available yet",
-                                              "The plastic rotations sent to Excel is not available yet"}));
+                                              "The beam faces at a polygon column is not available yet"}));
     // A noted stand-in tells nothing; the next action tells again.
     NoteStandIn(StandIn::MemberShortBands);
     EXPECT_TRUE(StandInCalled(StandIn::MemberShortBands));

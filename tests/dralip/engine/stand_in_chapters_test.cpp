@@ -39,29 +39,41 @@ protected:
     }
 };
 
+// The chapter rows of the registry, in their order.
+std::vector<const common::StandInRow*> ChapterRows() {
+    std::vector<const common::StandInRow*> rows;
+    for (const common::StandInRow& r : common::StandInRows())
+        if (r.Program == common::StandInProgram::Chapter) rows.push_back(&r);
+    return rows;
+}
+
 TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
     // The start-up registered every chapter row no module prints.
-    for (const common::StandInRow& r : common::StandInRows())
-        if (r.Program == common::StandInProgram::Chapter) {
-            EXPECT_TRUE(ChapterRegistered(r.Name)) << r.Name;
-        }
+    const std::vector<const common::StandInRow*> rows = ChapterRows();
+    for (const common::StandInRow* r : rows) EXPECT_TRUE(ChapterRegistered(r->Name)) << r->Name;
+    if (rows.empty()) GTEST_SKIP() << "every printed chapter is built";
     std::vector<std::string> told;
     LeftOutNotice = [&](const std::string& text) { told.push_back(text); };
     common::Language.EnglishFlag = 1;
     ClearStandInChapterCalls();
-    const std::string text = Job([] {
+    const std::string first(rows.front()->Name);
+    const std::string text = Job([&] {
         WriteTextLine("BEFORE");
-        RunChapter("ExportPlasticRotationsToExcel");
-        RunChapter("ExportPlasticRotationsToExcel", 2);
+        for (const common::StandInRow* r : rows) RunChapter(r->Name);
+        RunChapter(first, 2);  // a second call names it no second time
         WriteTextLine("AFTER");
     });
-    EXPECT_EQ(text.find("The plastic rotations"), std::string::npos) << text;
+    std::string names;
+    for (const common::StandInRow* r : rows) {
+        EXPECT_EQ(text.find(r->FeatureEnglish), std::string::npos) << text;
+        names += (names.empty() ? "" : ", ") + std::string(r->FeatureEnglish);
+        EXPECT_TRUE(StandInChapterCalled(r->Name)) << r->Name;
+        EXPECT_TRUE(common::StandInCalled(r->Name)) << r->Name;
+    }
     const std::size_t before = text.find("BEFORE"), after = text.find("AFTER");
     ASSERT_NE(after, std::string::npos);
     EXPECT_EQ(text.substr(before + 6, after - before - 6).find_first_not_of(" \r\n"), std::string::npos) << text;
-    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): The plastic rotations sent to Excel"}));
-    EXPECT_TRUE(StandInChapterCalled("ExportPlasticRotationsToExcel"));
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::ExportPlasticRotationsToExcel));
+    EXPECT_EQ(told, (std::vector<std::string>{"Chapters left out (not available yet): " + names}));
     // The next job starts with none left out.
     told.clear();
     Job([] { WriteTextLine("ONLY"); });
@@ -69,8 +81,11 @@ TEST_F(StandInChapterTest, AChapterNotBuiltPrintsNothingAndTheJobNamesIt) {
 }
 
 TEST_F(StandInChapterTest, WithoutTheWindowTheJobNamesThemOnStandardError) {
+    const std::vector<const common::StandInRow*> rows = ChapterRows();
+    if (rows.empty()) GTEST_SKIP() << "every printed chapter is built";
+    const std::string name(rows.front()->Name);
     testing::internal::CaptureStderr();
-    Job([] { RunChapter("ExportPlasticRotationsToExcel"); });
+    Job([&] { RunChapter(name); });
     EXPECT_NE(testing::internal::GetCapturedStderr().find("dralip: Bas"), std::string::npos);
 }
 
