@@ -73,6 +73,29 @@ TEST_F(ShearDuctilityOnDemo, TablesInBothLanguages) {
 }
 
 
+// A column's analysis shear of a direction is that of the direction's two
+// earthquake cases: with no gravity shear and none of those, its demand is
+// 0 however large the other direction's earthquake or the wind shear.
+TEST_F(ShearDuctilityOnDemo, ColumnDemandTakesOnlyItsDirectionsEarthquakeCases) {
+    using V = model::VerticalMemberRecord;
+    V rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    for (const int c : {1, 2, 9, 10}) rec.Set(V::ShearX, c, 0.0f);
+    for (const int c : {1, 2, 11, 12}) rec.Set(V::ShearY, c, 0.0f);
+    rec.Set(V::ShearX, 11, 5.0f);  // the Y earthquake
+    rec.Set(V::ShearY, 13, 5.0f);  // the wind in X
+    rt::Put(model::ColumnFileNo, 1, rec);
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+    const std::string label = "\xA1" "C" + seismic::MemberLabel(model::Model.ColumnTable[1].Number, model::Model.ColumnDivisor);
+    const std::size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos) << label;
+    const std::string row = text.substr(at, text.find('\r', at) - at);
+    const std::string cells = "E2  \xA1   0.00 \xA1   0.00 \xA1<  11.34 \xA1   0.00 \xA1   0.00 \xA1<  11.34 \xA1   0.00 <";
+    EXPECT_EQ(row.substr(row.find("E2"), cells.size()), cells) << row;
+}
+
 // The strain report computes its capacities at the analysis forces and
 // leaves that choice set. A later print job, or the next project started in
 // the same run of the program, computes them afresh at the forces of the
