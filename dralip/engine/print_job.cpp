@@ -11,6 +11,7 @@
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
+#include "dralip/performance/linear/member_capacities.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -115,6 +116,7 @@ bool RunPrintJobBody(const std::function<void()>& body) {
     bool ok = true;
     BeginChapterJob();
     risk::StoreyForceSums.Clear();
+    linear::CapacityRunValues.AnalysisForceOption = 0;  // each nonlinear report sets it for its own capacities
     try {
         Step([&] { body(); });
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().EndDoc(); });

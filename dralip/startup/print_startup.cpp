@@ -201,6 +201,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         foundation::ReadFoundationSettings();
         capacity::LoadCapacitySettings();
         LoadProjectValues();
+        linear::ClearMemberCapacities();
         office_export::LoadRiskFormInputs();
         Engine.OutputBasePath = model::Paths.ProjectBasePath;
         Engine.ProjectTitle = model::Model.ProjectTitle;

@@ -56,6 +56,11 @@ void ComputeMemberCapacities(std::int32_t mode) {
     BalancedColumnMoments(in);
 }
 
+void ClearMemberCapacities() {
+    LinearCapacity = LinearCapacityState{};
+    CapacityRunValues = MemberCapacityRun{};
+}
+
 void RegisterMemberCapacityChapter() {
     RegisterChapter("ComputeMemberCapacities", [](double mode) { ComputeMemberCapacities(static_cast<std::int32_t>(mode)); });
 }

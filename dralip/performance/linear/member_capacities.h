@@ -23,6 +23,10 @@ extern MemberCapacityRun CapacityRunValues;
 // the computation with a message.
 void ComputeMemberCapacities(std::int32_t mode);
 
+// A project started: the capacity tables and run values of the one before
+// it are dropped, so nothing computed for another building is read.
+void ClearMemberCapacities();
+
 // Registers the computation as the chapter "ComputeMemberCapacities".
 void RegisterMemberCapacityChapter();
 

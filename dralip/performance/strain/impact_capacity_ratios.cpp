@@ -17,6 +17,7 @@
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/wall_panel_moment_capacities.h"
 #include "dralip/plan/interaction_curve.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
@@ -220,7 +221,10 @@ VerticalRatio WallPanelRatios(std::int32_t panel, float r, float r4) {
     common::SetElementMaterial(m.BeamTable[row].MaterialNumber);
     if (common::Materials.CurrentSteelClass == 6) return out;
     out.Skip = false;
-    // The panel's capacity row, as the member capacity pass left it.
+    // The panel's capacity row, filled again in the table the chapter
+    // emptied before its column part.
+    std::int32_t panelBeam = row;
+    linear::WallPanelMomentCapacities(panel, panelBeam, 2);
     float ndx = 0, ndy = 0;
     VerticalDemands(rec, 0, 0, r, r4, out.Mdx, ndx, out.Mdy, ndy);
     const auto& walls = linear::LinearCapacity.WallCapacityTable;

@@ -428,8 +428,11 @@ void VerticalTable(Run& run) {
             rx = ry = 1;
         }
         const double ng = rec.Get(V::AxialForce, G) + n * rec.Get(V::AxialForce, Q);
-        const double vex = std::max(std::fabs(rec.Get(V::ShearX, Case(9))), std::fabs(rec.Get(V::ShearX, Case(10))));
-        const double vey = std::max(std::fabs(rec.Get(V::ShearY, Case(11))), std::fabs(rec.Get(V::ShearY, Case(12))));
+        // The analysis shears of the two earthquake cases of each direction
+        // (load cases 9 and 10 in X, 11 and 12 in Y), never another
+        // direction's or the wind's.
+        const double vex = std::max(std::fabs(rec.Get(V::ShearX, Case(8))), std::fabs(rec.Get(V::ShearX, Case(9))));
+        const double vey = std::max(std::fabs(rec.Get(V::ShearY, Case(10))), std::fabs(rec.Get(V::ShearY, Case(11))));
         std::string text = "¡" + common::ElementLetter("S") + (seismic::MemberLabel(row.Number, divisor) + "     ").substr(0, 6) + "¡" + "  E" +
                            std::to_string(row.MaterialNumber + 1) + "  ¡";
         float veMax = 0;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../../chapters/golden_files.h"
@@ -13,7 +14,9 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/strain/impact_capacity_chapter.h"
 #include "dralip/performance/strain/impact_capacity_ratios.h"
+#include "dralip/performance/linear/capacity_tables.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 
 namespace dralip::test {
 namespace {
@@ -56,6 +59,29 @@ TEST_F(ImpactCapacityOnDemo, StoreyLimitsFailWithLargeSeismicMoments) {
     EXPECT_NE(text.find("    LINEAR CALCULATION METHOD LIMITS NOT PROVIDED"), std::string::npos);
     // An existing building: no note for new buildings.
     EXPECT_EQ(text.find("NOT MANDATORY IN NEW BUILDINGS."), std::string::npos);
+}
+
+// The chapter empties the wall capacity table before its column part; each
+// panel's row is worked out again for its ratios, so no panel reads a
+// capacity of 0 from the emptied table.
+TEST_F(ImpactCapacityOnDemo, PanelCapacitiesAreWorkedOutAgainInTheEmptiedTable) {
+    auto& walls = linear::LinearCapacity.WallCapacityTable;
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GE(panels, 1);
+    walls.assign(static_cast<std::size_t>(panels) + 1, linear::WallCapacityRow{});
+    const float r = model::Model.BehaviourFactorX;
+    int checked = 0;
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        const VerticalRatio v = WallPanelRatios(p, r, r / 4);
+        if (v.Skip) continue;
+        ++checked;
+        const auto& row = walls[static_cast<std::size_t>(p)];
+        EXPECT_GT(std::max(v.Mrx, v.Mry), 0.0f) << "panel " << p;
+        EXPECT_FLOAT_EQ(v.Mrx, row.WallMoment[1]) << "panel " << p;
+        EXPECT_FLOAT_EQ(v.Mry, row.WallMoment[3]) << "panel " << p;
+        EXPECT_FLOAT_EQ(v.EkoX, v.Mrx > 0 ? v.Mdx / v.Mrx : 0.0f) << "panel " << p;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ImpactCapacityOnDemo, SecondStageOnlyForTheTallestClass) {

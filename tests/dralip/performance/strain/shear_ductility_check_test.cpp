@@ -16,9 +16,11 @@
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
+#include "dralip/performance/strain/strain_report.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -70,6 +72,69 @@ TEST_F(ShearDuctilityOnDemo, TablesInBothLanguages) {
     }
 }
 
+
+// A column's analysis shear of a direction is that of the direction's two
+// earthquake cases: with no gravity shear and none of those, its demand is
+// 0 however large the other direction's earthquake or the wind shear.
+TEST_F(ShearDuctilityOnDemo, ColumnDemandTakesOnlyItsDirectionsEarthquakeCases) {
+    using V = model::VerticalMemberRecord;
+    V rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    for (const int c : {1, 2, 9, 10}) rec.Set(V::ShearX, c, 0.0f);
+    for (const int c : {1, 2, 11, 12}) rec.Set(V::ShearY, c, 0.0f);
+    rec.Set(V::ShearX, 11, 5.0f);  // the Y earthquake
+    rec.Set(V::ShearY, 13, 5.0f);  // the wind in X
+    rt::Put(model::ColumnFileNo, 1, rec);
+    linear::ComputeMemberCapacities(2);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintShearDuctilityCheck(2); });
+    const std::string label = "\xA1" "C" + seismic::MemberLabel(model::Model.ColumnTable[1].Number, model::Model.ColumnDivisor);
+    const std::size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos) << label;
+    const std::string row = text.substr(at, text.find('\r', at) - at);
+    const std::string cells = "E2  \xA1   0.00 \xA1   0.00 \xA1<  11.34 \xA1   0.00 \xA1   0.00 \xA1<  11.34 \xA1   0.00 <";
+    EXPECT_EQ(row.substr(row.find("E2"), cells.size()), cells) << row;
+}
+
+// The strain report computes its capacities at the analysis forces and
+// leaves that choice set. A later print job, or the next project started in
+// the same run of the program, computes them afresh at the forces of the
+// balancing: the table is the one printed without the strain report before it.
+TEST_F(ShearDuctilityOnDemo, NoForceChoiceOfAnEarlierStrainReportIsKept) {
+    common::Language.EnglishFlag = 1;
+    const auto strainReport = [&] {
+        PrintText([] { OpenStrainReport(); });
+        ASSERT_EQ(linear::CapacityRunValues.AnalysisForceOption, 1);
+    };
+    const auto check = [&](const std::string& name) {
+        const std::string text = PrintText([] {
+            RunPrintJobBody([] {
+                linear::ComputeMemberCapacities(2);
+                PrintShearDuctilityCheck(2);
+            });
+        });
+        const std::string path = dir.File(name);
+        testing_support::WriteFile(path, text);
+        ExpectGoldenFile(path, "strain_performance", "shear_ductility_en.PRN");
+    };
+    // The project started again after the report: no capacity rows are
+    // left, so its strain report rebuilds them.
+    strainReport();
+    rt::CloseAll();
+    ClearChapterRegistry();
+    const StartResult s = StartPrinter(program);
+    ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+    SetDefaultChoices();
+    Engine.UsablePageHeight = 285;
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(linear::CapacityRunValues.AnalysisForceOption, 0);
+    EXPECT_EQ(linear::LinearCapacity.ColumnCapacityTable.size(), 1u);
+    check("next_project.PRN");
+    // A second print job of the same project after its strain report.
+    linear::LinearCapacity = linear::LinearCapacityState{};
+    strainReport();
+    check("next_job.PRN");
+}
 
 // Five storeys: the demo's longer panels stay squat (Hw/Lw at most 2) and
 // the shorter ones are slender. A slender panel's shear demand of the
