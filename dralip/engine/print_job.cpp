@@ -12,6 +12,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "model/settings/named_settings.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -116,7 +117,8 @@ bool RunPrintJobBody(const std::function<void()>& body) {
     bool ok = true;
     BeginChapterJob();
     risk::StoreyForceSums.Clear();
-    linear::CapacityRunValues.AnalysisForceOption = 0;  // each nonlinear report sets it for its own capacities
+    // Each nonlinear report sets it for its own capacities; a job starts with the setting's.
+    linear::CapacityRunValues.AnalysisForceOption = model::NamedSettingWhole("CapacityForceOption");
     try {
         Step([&] { body(); });
         if (Engine.OutputMode == OutputPrinter) Step([] { print::ProgramPrinter().EndDoc(); });

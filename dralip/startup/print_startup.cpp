@@ -125,9 +125,7 @@ void OpenResultFiles() {
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     PrepareElementRecords();
     joints::ResetJointBeamIndex();  // the joints of the beams are those of this project now
-    linear::LinearCapacity = linear::LinearCapacityState{};  // no member capacities of an earlier project
-    linear::CapacityRunValues = linear::MemberCapacityRun{};
-    linear::CapacityRunValues.AnalysisForceOption = model::NamedSettingWhole("CapacityForceOption");
+    linear::ClearMemberCapacities();  // no member capacities of an earlier project
     nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};  // nor its members' check codes and damage
     // The printed plan's own beam outlines, the beams by member number and
     // the member loads by beam, once.
@@ -201,7 +199,6 @@ StartResult StartPrinter(const std::string& programFolder) {
         foundation::ReadFoundationSettings();
         capacity::LoadCapacitySettings();
         LoadProjectValues();
-        linear::ClearMemberCapacities();
         office_export::LoadRiskFormInputs();
         Engine.OutputBasePath = model::Paths.ProjectBasePath;
         Engine.ProjectTitle = model::Model.ProjectTitle;

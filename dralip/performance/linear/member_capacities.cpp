@@ -59,6 +59,7 @@ void ComputeMemberCapacities(std::int32_t mode) {
 void ClearMemberCapacities() {
     LinearCapacity = LinearCapacityState{};
     CapacityRunValues = MemberCapacityRun{};
+    CapacityRunValues.AnalysisForceOption = model::NamedSettingWhole("CapacityForceOption");
 }
 
 void RegisterMemberCapacityChapter() {
