@@ -91,8 +91,8 @@ TEST_F(StandInsTest, AReachedStandInIsNotedAndToldOncePerAction) {
     EXPECT_EQ(told, (std::vector<std::string>{"The 3D polygon areas is not available yet",
                                               "The plastic rotations sent to Excel is not available yet"}));
     // A noted stand-in tells nothing; the next action tells again.
-    NoteStandIn(StandIn::MemberShortBands);
-    EXPECT_TRUE(StandInCalled(StandIn::MemberShortBands));
+    NoteStandIn(StandIn::PolygonBeamFaceGeometry);
+    EXPECT_TRUE(StandInCalled(StandIn::PolygonBeamFaceGeometry));
     EXPECT_EQ(told.size(), 2u);
     BeginStandInAction();
     ReachStandIn(StandIn::BuildPolygonAreaList);
