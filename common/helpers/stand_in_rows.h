@@ -10,7 +10,6 @@
 // clang-format off
 #define ZOV_STAND_INS(X)                                                                                          \
     /* Subsystem 10: 3D slab, foundation and wall geometry */                                                    \
-    X(BuildPolygonAreaList, 10, V, "Poligon alanların 3B çizimi", "The 3D polygon areas")                       \
     /* Subsystem 29: slab results */                                                                             \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
     /* Subsystem 31: strong-column and joint checks */                                                           \

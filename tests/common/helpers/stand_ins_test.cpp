@@ -71,31 +71,31 @@ TEST_F(StandInsTest, TheRegistryCountsByProgramAndSubsystem) {
 }
 
 TEST_F(StandInsTest, TheNoticeIsInTheLanguageOfTheRun) {
-    const StandInRow& r = StandInRowOf(StandIn::BuildPolygonAreaList);
-    EXPECT_EQ(NotAvailableText(r), "Poligon alanların 3B çizimi henüz hazır değil");
+    const StandInRow& r = StandInRowOf(StandIn::PolygonBeamFaceGeometry);
+    EXPECT_EQ(NotAvailableText(r), "Poligon kolonda kiriş yüzü geometrisi henüz hazır değil");
     Language.EnglishFlag = 1;
-    EXPECT_EQ(NotAvailableText(r), "The 3D polygon areas is not available yet");
+    EXPECT_EQ(NotAvailableText(r), "The beam faces at a polygon column is not available yet");
 }
 
 TEST_F(StandInsTest, AReachedStandInIsNotedAndToldOncePerAction) {
     std::vector<std::string> told;
     StandInNotice = [&](const std::string& text) { told.push_back(text); };
     Language.EnglishFlag = 1;
-    EXPECT_FALSE(StandInCalled(StandIn::BuildPolygonAreaList));
-    for (int member = 1; member <= 3; ++member) ReachStandIn(StandIn::BuildPolygonAreaList, member);
+    EXPECT_FALSE(StandInCalled(StandIn::PolygonBeamFaceGeometry));
+    for (int member = 1; member <= 3; ++member) ReachStandIn(StandIn::PolygonBeamFaceGeometry, member);
     ReachStandIn(StandIn::ExportPlasticRotationsToExcel, 7);
     ASSERT_EQ(StandInCalls.size(), 4u);
-    EXPECT_EQ(StandInCalls[2].Name, "BuildPolygonAreaList");
+    EXPECT_EQ(StandInCalls[2].Name, "PolygonBeamFaceGeometry");
     EXPECT_EQ(StandInCalls[2].Argument, 3);
     EXPECT_TRUE(StandInCalled("ExportPlasticRotationsToExcel"));
-    EXPECT_EQ(told, (std::vector<std::string>{"The 3D polygon areas is not available yet",
+    EXPECT_EQ(told, (std::vector<std::string>{"The beam faces at a polygon column is not available yet",
                                               "The plastic rotations sent to Excel is not available yet"}));
     // A noted stand-in tells nothing; the next action tells again.
-    NoteStandIn(StandIn::PolygonBeamFaceGeometry);
-    EXPECT_TRUE(StandInCalled(StandIn::PolygonBeamFaceGeometry));
+    NoteStandIn(StandIn::PolygonSectionHoops);
+    EXPECT_TRUE(StandInCalled(StandIn::PolygonSectionHoops));
     EXPECT_EQ(told.size(), 2u);
     BeginStandInAction();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
+    ReachStandIn(StandIn::PolygonBeamFaceGeometry);
     EXPECT_EQ(told.size(), 3u);
 }
 
@@ -130,22 +130,22 @@ public:
 TEST_F(StandInsTest, TheViewerShowsItOnTheStatusLineAndAHeadlessRunOnStandardError) {
     // Without a window: standard error.
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon alanların 3B çizimi henüz hazır değil\n"));
+    ReachStandIn(StandIn::PolygonBeamFaceGeometry);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon kolonda kiriş yüzü geometrisi henüz hazır değil\n"));
     // In the viewer: the status line only.
     StatusLine port;
     SetMainWindowPort(&port);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
+    ReachStandIn(StandIn::PolygonBeamFaceGeometry);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(port.shown, (std::vector<std::string>{"Poligon alanların 3B çizimi henüz hazır değil"}));
+    EXPECT_EQ(port.shown, (std::vector<std::string>{"Poligon kolonda kiriş yüzü geometrisi henüz hazır değil"}));
     // A headless viewer: both.
     setenv("ZOV_COMMANDS", "3", 1);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon alanların 3B çizimi henüz hazır değil\n"));
+    ReachStandIn(StandIn::PolygonBeamFaceGeometry);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon kolonda kiriş yüzü geometrisi henüz hazır değil\n"));
     EXPECT_EQ(port.shown.size(), 2u);
     unsetenv("ZOV_COMMANDS");
 }
