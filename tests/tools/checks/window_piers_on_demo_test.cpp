@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "engineering/joints/joint_index.h"
 #include "engineering/joints/window_piers.h"
@@ -255,6 +256,58 @@ TEST_F(WindowPiersOnDemo, TheWallTablesPierIsWeighedAgainstTheColumnAndTheWall) 
         Model.MasonryTable = keptMasonry;
         model::Options.Value[24][3] = option;
     }
+}
+
+// A wall of the wall table on the ground beside a ground column standing on
+// a continuous footing alone: in direction 2 the window's height must be
+// above a fifth of that footing's depth. A 0.25 m window passes under a
+// 1.00 m deep footing (0.20) and fails under a 1.50 m one (0.30).
+TEST_F(WindowPiersOnDemo, OnTheGroundTheFootingsDepthBoundsTheWindowsHeight) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    using FR = model::FoundationRecord;
+    const std::int32_t divisor = Model.ColumnDivisor;
+    std::int32_t wall = 1;
+    while (wall <= 10000 && Model.WallTable[wall].V6 != 0) ++wall;
+    std::int32_t window = 1;
+    while (Model.OpeningTable[window].V1 != 0) ++window;
+    int checked = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.FoundationRecordCount && checked == 0; ++k) {
+        FR f;
+        rt::Get(model::FoundationFileNo, k, f);
+        if (f.Get(FR::FoundationKind) != model::ContinuousFootingKind) continue;
+        const std::int32_t column = f.Get(FR::ColumnA);
+        if (column < 1 || column > Model.ColumnCount || Model.ColumnTable[column].Number / divisor != 1) continue;
+        engineering::EnsureJointIndex();
+        if (engineering::JointIndex.FoundationsOfMember[static_cast<std::size_t>(column)].size() != 1) continue;
+        VM& col = model::WorkBuffers.Vertical[0];
+        rt::Get(model::ColumnFileNo, column, col);
+        if (col.Get(VM::PanelLink) >= 1 || col.Get(VM::WallDirection) != 0 || col.Get(VM::MemberBelow) >= 1) continue;
+        const model::NodeEntry& node = Model.NodeTable[Model.ColumnTable[column].Number % divisor];
+        const std::int32_t next = node.YAxisId + 1;
+        if (common::AxisCrossY(node.XAxisId, next) == 0) continue;
+        model::ContinuousFootingEntry& e = Model.ContinuousFootingTable[f.Get(FR::FoundationNumber)];
+        const std::int16_t depth = e.V13;
+        const float before = Of(column).shortLength[2];
+        // The wall along the column's axis of the first family (direction 2),
+        // 2.50 m high, a 1 m window 0.40 m from the column, 0.50 up, 0.25 high.
+        Model.WallTable[wall] = {};
+        Model.WallTable[wall].V1 = 0;
+        Model.WallTable[wall].V4 = 20;
+        Model.WallTable[wall].V5 = 10250;
+        Model.WallTable[wall].V6 = static_cast<std::int16_t>(node.XAxisId);
+        Model.WallTable[wall].V7 = static_cast<std::int16_t>(node.YAxisId);
+        Model.WallTable[wall].V8 = static_cast<std::int16_t>(next);
+        Model.OpeningTable[window] = {static_cast<std::int16_t>(wall), 0, 55, 100, 50, 25, 1};
+        e.V13 = 100;
+        EXPECT_NEAR(Of(column).shortLength[2], 0.25f, 1e-5) << column;
+        e.V13 = 150;
+        EXPECT_EQ(Of(column).shortLength[2], before) << column;
+        e.V13 = depth;
+        Model.WallTable[wall] = {};
+        Model.OpeningTable[window] = {};
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 // Command 31 on c1: the column shear sheet of the short column, its clear
