@@ -3,7 +3,7 @@
 // left between a window and the column breaks before the column's concrete
 // shear strength is reached, while the wall as a whole would hold the
 // column; the column is then free over the window's height, a short column.
-// Part of a member's clear heights (engineering/joints/column_clear_heights.h).
+// One rule of a member's clear heights (engineering/joints/column_clear_heights.h).
 
 #include <cstdint>
 
