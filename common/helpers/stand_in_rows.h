@@ -10,10 +10,8 @@
 // clang-format off
 #define ZOV_STAND_INS(X)                                                                                          \
     /* Subsystem 10: 3D slab, foundation and wall geometry */                                                    \
-    X(BuildPolygonAreaList, 10, V, "Poligon alanların 3B çizimi", "The 3D polygon areas")                       \
     /* Subsystem 29: slab results */                                                                             \
     /* Subsystem 30: column and shear-wall shear checks */                                                       \
-    X(MemberShortBands, 30, V, "Dolgu duvar pencere ayaklarının kısa kolon boyları", "The short-column lengths beside the windows of infill walls") \
     /* Subsystem 31: strong-column and joint checks */                                                           \
     /* Subsystem 32: shear-wall results and seismic design */                                                    \
     /* Subsystem 33: shear-wall checks and diaphragm transfer */                                                 \

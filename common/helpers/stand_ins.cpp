@@ -17,16 +17,21 @@ std::function<void(const std::string& text)> StandInNotice;
 
 namespace {
 
-constexpr StandInProgram V = StandInProgram::Viewer;
-constexpr StandInProgram P = StandInProgram::Printer;
-constexpr StandInProgram C = StandInProgram::Chapter;
+[[maybe_unused]] constexpr StandInProgram V = StandInProgram::Viewer;
+[[maybe_unused]] constexpr StandInProgram P = StandInProgram::Printer;
+[[maybe_unused]] constexpr StandInProgram C = StandInProgram::Chapter;
 
-constexpr std::array Rows{
+#define ZOV_STAND_IN_COUNT(name, subsystem, program, turkish, english) +1
+constexpr std::size_t RowCount = 0 ZOV_STAND_INS(ZOV_STAND_IN_COUNT);
+#undef ZOV_STAND_IN_COUNT
+
+// Empty once every routine is built.
+constexpr std::array<StandInRow, RowCount> Rows{{
 #define ZOV_STAND_IN_ROW(name, subsystem, program, turkish, english) \
     StandInRow{#name, subsystem, program, turkish, english},
     ZOV_STAND_INS(ZOV_STAND_IN_ROW)
 #undef ZOV_STAND_IN_ROW
-};
+}};
 
 // The stand-ins that told the user in this action.
 std::set<StandIn>& Told() {

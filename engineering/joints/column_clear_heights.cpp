@@ -6,9 +6,9 @@
 
 #include "common/geometry/line_foot.h"
 #include "common/helpers/axis_geometry.h"
-#include "common/helpers/stand_ins.h"
 #include "engineering/geometry/column_axis_points.h"
 #include "engineering/joints/joint_index.h"
+#include "engineering/joints/window_piers.h"
 #include "model/geometry/column_outline.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -37,6 +37,7 @@ struct ListEntry {
     std::int32_t beam = 0;
     float top = 0;        // the beam's top level at the joint, m
     int direction = 0;    // 1 or 2
+    int end = 1;          // the beam's end at the joint: 1 start, 2 end
     bool atBottom = false;
 };
 
@@ -77,8 +78,10 @@ float FoundationWallHeight(std::int32_t member, std::int32_t wallRow, const Infi
     return static_cast<float>((w.V5 % 10000) / 100.0);
 }
 
+// lastDepth: the depth of the last foundation member handled (0 for a tie
+// beam; left as it was when none).
 void FoundationBands(std::int32_t member, const InfillSwitches& sw, const float clearTop[3], float clearBottom[3],
-                     float bandBottom[3], bool bandFlag[3]) {
+                     float bandBottom[3], bool bandFlag[3], float& lastDepth) {
     if (!rt::Files.IsOpen(model::FoundationFileNo)) return;
     using FR = model::FoundationRecord;
     FR& f = model::WorkBuffers.Foundation[0];
@@ -103,6 +106,7 @@ void FoundationBands(std::int32_t member, const InfillSwitches& sw, const float 
             level = static_cast<float>(e.V2 / 100.0 + e.V7);
         }
         const float wall = FoundationWallHeight(member, f.Get(FR::WallEntry), sw);
+        lastDepth = depth;
         const int d = axis >= 2001 ? 1 : 2;
         if ((clearTop[d] - level - depth) - wall > 0.6f) level += wall;
         clearBottom[d] = level + depth;
@@ -247,28 +251,62 @@ void PanelBeamLengths(std::int32_t member, float memberTop, std::int32_t topJoin
     }
 }
 
+// The window pier of an infill wall standing on a beam at the member's foot:
+// the beam's clear length between the supports' faces, narrowed by each
+// window of the infill to the distance between the window and the face at
+// the member's end; the last window's sill and height.
+WindowPierWall InfillOnBeamPier(const ListEntry& l) {
+    const model::BeamEntry& e = model::Model.BeamTable[l.beam];
+    BR& rec = model::WorkBuffers.Beam[0];
+    rt::Get(model::BeamFileNo, l.beam, rec);
+    const double L = common::Hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                   common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    const double a = rec.Get(BR::StartSupportInner), c = rec.Get(BR::EndSupportInner);
+    WindowPierWall w;
+    w.GapCm = (L - c - a) * 100;
+    w.LengthM = L;
+    w.Thickness = e.V17 % 1000;
+    w.Material = e.V26;
+    w.Level = l.top;
+    const auto& windows = JointIndex.InfillBeamOpenings;
+    if (static_cast<std::size_t>(l.beam) >= windows.size()) return w;
+    for (const std::int32_t k : windows[static_cast<std::size_t>(l.beam)]) {
+        const model::OpeningEntry& o = model::Model.OpeningTable[k];
+        w.Sill = static_cast<float>(o.V5 / 100.0);
+        w.Height = static_cast<float>(o.V6 / 100.0);
+        const double atStart = std::fabs(o.V3 - a * 100), atEnd = std::fabs(o.V3 + o.V4 - (L - c) * 100);
+        if (l.end == 1 && atStart < w.GapCm) w.GapCm = atStart;
+        if (l.end == 2 && atEnd < w.GapCm) w.GapCm = atEnd;
+    }
+    return w;
+}
+
 // The walls of the wall table beside a member that is no wall: a solid
 // wall of the member's storey whose end stands at the member holds it over
-// the wall's height in the wall's direction. Returns whether a wall with
-// openings would count (their piers are not weighed here).
-bool WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches& sw, const float bandTop[3],
-                 float bandBottom[3], bool bandFlag[3]) {
+// the wall's height in the wall's direction; a wall with windows whose pier
+// at the member is weaker than the member's concrete shear vc, the wall
+// being stronger, leaves the member free over a window's height. The
+// one-fifth test of direction 2 weighs the depth of the last foundation
+// member at the member's foot.
+void WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches& sw, double vc, float foundationDepth,
+                 float bandTop[3], float bandBottom[3], bool bandFlag[3]) {
     const model::ProjectModel& m = model::Model;
-    if (storey < 0 || storey > 100 || static_cast<std::size_t>(storey) >= JointIndex.WallsOfStorey.size()) return false;
+    if (storey < 0 || storey > 100 || static_cast<std::size_t>(storey) >= JointIndex.WallsOfStorey.size()) return;
     const std::int32_t divisor = ColumnStoreyDivisor();
     const std::int32_t n = divisor > 0 ? m.ColumnTable[member].Number - storey * divisor : 0;
-    if (n < 1 || n > 10000) return false;
+    if (n < 1 || n > 10000) return;
     const model::NodeEntry& node = m.NodeTable[n];
     const double px = common::AxisCrossX(node.XAxisId, node.YAxisId), py = common::AxisCrossY(node.XAxisId, node.YAxisId);
     const bool solidCounts = model::PreparedMembers.Columns[member].WallDirection == 0 && sw.Infill == 1;
-    bool outline = false, openings = false;
+    bool outline = false;
     for (const std::int32_t w : JointIndex.WallsOfStorey[static_cast<std::size_t>(storey)]) {
         const model::WallEntry& e = m.WallTable[w];
         const std::int32_t withOpenings = e.V5 / 10000;
         if (e.V4 % 1000 < sw.MinThickness || (withOpenings == 1 && sw.Openings == 0)) continue;
         const double ax = common::AxisCrossX(e.V6, e.V7), ay = common::AxisCrossY(e.V6, e.V7);
         const double bx = common::AxisCrossX(e.V6, e.V8), by = common::AxisCrossY(e.V6, e.V8);
-        if (std::hypot(bx - ax, by - ay) < 0.5) continue;
+        const double length = std::hypot(bx - ax, by - ay);
+        if (length < 0.5) continue;
         double fx = px, fy = py;
         if (common::ProjectPointOnLine(ax, ay, bx, by, fx, fy) > 1.5f) continue;
         const bool nearA = std::fabs(px - ax) <= 1.5 && std::fabs(py - ay) <= 1.5;
@@ -282,21 +320,44 @@ bool WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches&
         AxisFacePoints faces{};
         NodeAxisGeometry(n, e.V6, 0, node.XAxisId, node.YAxisId, found, faces);
         if (found == 0) continue;
+        const int d = e.V6 >= 2001 ? 1 : 2;
+        float level = static_cast<float>(e.V10 / 100.0 + StoreyLevelOf(e.V1));
         if (withOpenings == 1) {
-            openings = true;
+            if (sw.Openings < 1) continue;
+            // The narrowest pier: each window's two ends against the two
+            // points where the wall's axis meets the member's outline.
+            WindowPierWall pier;
+            pier.GapCm = length * 100;
+            pier.LengthM = length;
+            pier.Thickness = e.V4 % 1000;
+            pier.Material = e.V11;
+            pier.Level = level;
+            const auto nearer = [&](double x, double y) {
+                return std::min(common::Hypot(x - faces[0], y - faces[1]), common::Hypot(x - faces[2], y - faces[3]));
+            };
+            if (static_cast<std::size_t>(w) < JointIndex.WallOpenings.size()) {
+                for (const std::int32_t k : JointIndex.WallOpenings[static_cast<std::size_t>(w)]) {
+                    const model::OpeningEntry& o = m.OpeningTable[k];
+                    pier.Sill = static_cast<float>(o.V5 / 100.0);
+                    pier.Height = static_cast<float>(o.V6 / 100.0);
+                    const double s = o.V3 / 100.0 / length, t = (o.V3 + o.V4) / 100.0 / length;
+                    const double toStart = nearer(ax + s * (bx - ax), ay + s * (by - ay)) * 100;
+                    const double toEnd = nearer(ax + t * (bx - ax), ay + t * (by - ay)) * 100;
+                    if (toStart < pier.GapCm) pier.GapCm = toStart;
+                    if (toEnd < pier.GapCm) pier.GapCm = toEnd;
+                }
+            }
+            WindowPierBand(vc, pier, d == 2 ? foundationDepth : 0.0f, bandTop[d], bandBottom[d], bandFlag[d]);
             continue;
         }
         if (!solidCounts) continue;
-        const int d = e.V6 >= 2001 ? 1 : 2;
         const float wall = static_cast<float>((e.V5 % 10000) / 100.0);
-        float level = static_cast<float>(e.V10 / 100.0 + StoreyLevelOf(e.V1));
         if (bandTop[d] - level - wall > 0.6f) level += wall;
         if (bandBottom[d] < level) {
             bandBottom[d] = level;
             bandFlag[d] = true;
         }
     }
-    return openings;
 }
 
 }  // namespace
@@ -343,6 +404,7 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
             l.beam = i;
             l.top = BeamTopLevel(e, end);
             l.direction = DirectionOf(e);
+            l.end = end;
             l.atBottom = atBottom;
             const bool ordinary = rec.Get(BR::EndCondition) < 3;
             const int d = l.direction;
@@ -424,16 +486,19 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
         if (shortLength[d] < 0.1f) shortLength[d] = 0;
     }
 
+    // The member's concrete shear, which the window piers of infill walls
+    // are weighed against (needed only while windows count).
+    const InfillSwitches infill = InfillSwitchesOf(infillOption);
+    const double concreteShear = infill.Openings >= 1 ? MemberConcreteShear(member, memberNumber - storey * divisor) : 0;
+
     // Bands of a possible short column start anew over the clear height.
     float bandTop[3] = {0, std::min(clearTop[1], memberTop), std::min(clearTop[2], memberTop)};
     float bandBottom[3] = {0, memberBottom, memberBottom};
     bool bandFlag[3] = {false, false, false};
 
-    // Solid infill walls on the beams at the member's foot hold a column
-    // over their height.
-    const InfillSwitches infill = InfillSwitchesOf(infillOption);
+    // Infill walls on the beams at the member's foot: the window piers of
+    // walls with windows; solid walls hold a column over their height.
     const bool solidInfill = model::PreparedMembers.Columns[member].WallDirection == 0 && infill.Infill == 1;
-    bool windowPiers = false;
     {
         for (std::int32_t k = 1; k <= count; ++k) {
             const ListEntry& l = list[k];
@@ -441,12 +506,12 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
             const model::BeamEntry& b = model::Model.BeamTable[l.beam];
             if (b.V17 % 1000 < infill.MinThickness) continue;
             const std::int32_t withOpenings = b.V18 / 10000;
-            // An infill with windows: the piers beside them weighed against
-            // the member's concrete shear (a stand-in until the infill
-            // materials' shear strengths are known).
-            if (withOpenings == 1 && infill.Openings >= 1) windowPiers = true;
-            if (!solidInfill || withOpenings != 0) continue;
             const int d = l.direction;
+            // No band is yet worked out when these piers are weighed: the
+            // one-fifth test of the window's height weighs a length of 0.
+            if (withOpenings == 1 && infill.Openings >= 1)
+                WindowPierBand(concreteShear, InfillOnBeamPier(l), 0.0f, bandTop[d], bandBottom[d], bandFlag[d]);
+            if (!solidInfill || withOpenings != 0) continue;
             const float wall = static_cast<float>((b.V18 % 10000) / 100.0);
             float level = l.top;
             if (bandTop[d] - level - wall > 0.6f) {
@@ -458,15 +523,16 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
     }
 
     // Foundation beams and tie beams at the foot of a member without one below.
-    if (col.Get(VM::MemberBelow) < 1 || storey < 1) FoundationBands(member, infill, clearTop, clearBottom, bandBottom, bandFlag);
+    float foundationDepth = 0;
+    if (col.Get(VM::MemberBelow) < 1 || storey < 1)
+        FoundationBands(member, infill, clearTop, clearBottom, bandBottom, bandFlag, foundationDepth);
 
     // Ground slabs round the member's position.
     GroundSlabBands(col, clearBottom, bandBottom);
 
     // The walls of the wall table beside a member that is no wall.
     if (model::PreparedMembers.Columns[member].WallDirection < 1 && infill.Infill != 0)
-        windowPiers = WallsBeside(member, storey, infill, bandTop, bandBottom, bandFlag) || windowPiers;
-    if (windowPiers) common::ReachStandIn(common::StandIn::MemberShortBands, member);
+        WallsBeside(member, storey, infill, concreteShear, foundationDepth, bandTop, bandBottom, bandFlag);
 
     // 4. Results.
     const float height = memberTop - memberBottom;

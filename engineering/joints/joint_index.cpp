@@ -49,10 +49,14 @@ void BuildJointIndex() {
         if (e.V1 + 1 <= 100) d.WallsOfStorey[e.V1 + 1u].push_back(w);
     }
     d.PanelBeamOpenings.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, {});
+    d.InfillBeamOpenings.assign(static_cast<std::size_t>(std::max(n, 0)) + 1, {});
+    d.WallOpenings.assign(10001, {});
     for (std::int32_t k = 1; k <= decltype(m.OpeningTable)::Upper; ++k) {
         const model::OpeningEntry& o = m.OpeningTable[k];
         if (o.V1 == 0) break;
         if (o.V2 == 2 && o.V1 >= 1 && o.V1 <= n) d.PanelBeamOpenings[static_cast<std::size_t>(o.V1)].push_back(k);
+        if (o.V2 == 1 && o.V1 >= 1 && o.V1 <= n) d.InfillBeamOpenings[static_cast<std::size_t>(o.V1)].push_back(k);
+        if (o.V2 == 0 && o.V1 >= 1 && o.V1 <= 10000) d.WallOpenings[static_cast<std::size_t>(o.V1)].push_back(k);
     }
     // One pass over the foundation file for the footings and tie beams of each member.
     auto& footings = d.FoundationsOfMember;

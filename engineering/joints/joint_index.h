@@ -19,9 +19,13 @@ struct JointIndexState {
     std::vector<std::int32_t> BeamsOfJoint;
     // The walls of the wall table by the storey they stand in (1..100; an
     // entry's storey value is the storey below) and, by beam, the openings
-    // under wall-panel beams (window kind 2), each list in table order.
+    // under wall-panel beams (window kind 2), each list in table order;
+    // by beam the windows of the infill standing on it (kind 1) and by wall
+    // of the wall table its own windows (kind 0).
     std::vector<std::vector<std::int32_t>> WallsOfStorey;
     std::vector<std::vector<std::int32_t>> PanelBeamOpenings;
+    std::vector<std::vector<std::int32_t>> InfillBeamOpenings;
+    std::vector<std::vector<std::int32_t>> WallOpenings;
     // By vertical member, the foundation records of the continuous footings
     // and tie beams that name it as one of their two columns, in file order;
     // and the floor slabs of storey 0, in table order.

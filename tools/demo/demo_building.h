@@ -215,6 +215,10 @@ struct BuildingSpec {
     // height and a window per storey) and a garden wall with a door on the
     // ground, for the wall weight rule of the seismic report.
     bool infillWalls = false;
+    // The windows of infill walls count in the columns' clear heights: a
+    // window beside a column in an infill on a beam and in a wall of the
+    // wall table (tools/demo/demo_window_piers.cpp; implies infillWalls).
+    bool windowPiers = false;
     // The infill walls analysed: the walls of infillWalls with their wall
     // member records (".Wmem"), the wall-direction file (".Wdrc") and the
     // wall-effect seismic cases 18 to 21 of the member results and ".DIS"

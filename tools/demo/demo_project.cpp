@@ -149,6 +149,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.matchingBeams) AddMatchingBeam(b);
         if (spec.beamNameFault) AddBeamNameFault(b);
         if (spec.infillWalls) AddInfillWalls(b);
+        if (spec.windowPiers) AddWindowPiers(b);
         if (spec.infillWallAnalysis) AddInfillWallAnalysis(b);
         if (spec.riskyBuilding) AddRiskyBuilding(b);
         if (spec.riskCheck) AddRiskCheckMembers(b);
@@ -212,6 +213,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         if (spec.printValues) WritePrintValueFiles(r.basePath);
         if (spec.memberFactors) WriteMemberFactorOptions(r.basePath + ".OPS");
+        if (spec.windowPiers) WriteWindowPierOptions(r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);

@@ -91,6 +91,9 @@ void AddSlabBeams(const DemoBuilding& b);
 void WriteSlabBeamResults(const DemoBuilding& b, const std::string& basePath);
 // The infill walls of BuildingSpec::infillWalls in the filled model.
 void AddInfillWalls(const DemoBuilding& b);
+// The window piers of BuildingSpec::windowPiers, and the option that counts them.
+void AddWindowPiers(const DemoBuilding& b);
+void WriteWindowPierOptions(const std::string& optionsPath);
 // BuildingSpec::infillWallAnalysis: the project switch of the wall effect,
 // the masonry table, a second window and the garden wall's record number in
 // the filled model; then the wall member records, the wall-direction file and

@@ -38,6 +38,8 @@
 // seismic report. --beam-shear-chapters adds beams resting on beams and
 // coupling beams with and without diagonal bars.
 // --ground-outline gives the building a ground outline (the excavation).
+// --window-piers (with --infill-walls) counts the windows of infill walls: a
+// window beside a column in an infill on a beam and in a wall-table wall.
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
 // --frame-diagrams writes each beam's design live case and end releases on the top storey's front X line.
 // --polygon-columns turns two top-storey columns into a circular and an
@@ -224,7 +226,8 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--fea-report] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]
+"
                  "       [--footing-cantilevers]\n"
                  "       [--quantity-members]\n"
                  "       [--footing-punching]\n"
@@ -508,6 +511,7 @@ int main(int argc, char** argv) {
             spec.infillWalls = true;
             continue;
         }
+        if (a == "--window-piers") { spec.infillWalls = spec.windowPiers = true; continue; }
         if (a == "--infill-wall-analysis") {
             spec.infillWalls = spec.infillWallAnalysis = true;
             continue;

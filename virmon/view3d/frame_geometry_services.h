@@ -7,9 +7,10 @@
 // member's list under the list id passed in `counter`, highlighted while
 // Scene.HighlightBuild is set.
 //
-// The polygon areas are a stand-in of the registry: they draw nothing and
-// compile no list. The steel trusses, covers and braced panels are built in
-// virmon/steel/ (truss_lists.h, cover_lists.h, braced_panels.h).
+// The project's polygon area, its ground outline, is built by
+// BuildGroundList (ground_solid.h). The steel trusses, covers and braced
+// panels are built in virmon/steel/ (truss_lists.h, cover_lists.h,
+// braced_panels.h).
 
 #include <cstdint>
 #include <functional>
@@ -43,7 +44,6 @@ void BuildTieBeamList(std::int32_t& counter, std::int32_t number);
 void BuildMatFoundationList(std::int32_t& counter, std::int32_t number);
 void BuildWallList(std::int32_t& counter, std::int32_t number);
 void BuildPileList(std::int32_t& counter, std::int32_t number);
-void BuildPolygonAreaList(std::int32_t& counter);
 
 // The profile of the steel beam or column last drawn, left for the steel
 // parts of its ends.

@@ -52,8 +52,9 @@ void BuildScene(std::int32_t& counter) {
         BuildTieBeamList(counter, 0);
         BuildMatFoundationList(counter, 0);
         BuildPileList(counter, 0);
+        // The polygon area of the project: its ground outline, the
+        // excavation and the ground around it.
         BuildGroundList(counter);
-        BuildPolygonAreaList(counter);
         if (View3D.StoreyLimitedView == 0 || Model.CurrentStorey > 0) BuildBeamSecondList(counter, 0);
         BuildWallList(counter, 0);
     }

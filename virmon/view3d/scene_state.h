@@ -37,7 +37,7 @@ enum View3DOption : std::int32_t {
 enum class PickKind : std::int32_t {
     None = 0, Slab = 1, Beam = 2, Column = 3, PolygonColumn = 6, ContinuousFooting = 7, SingleFooting = 8,
     TieBeam = 9, Mat = 10, Wall = 14, Pile = 15, TrussMember = 16, TrussPlate = 17, SteelCover = 19,
-    BracedMember = 20, PolygonArea = 21, Ground = 22,
+    BracedMember = 20, Ground = 22,
 };
 
 struct ListRecord {

@@ -172,6 +172,8 @@ ColumnShearRow ColumnShearCheckRow(std::int32_t column) {
         ColumnShearSection(column, position, col, bars, JointSettings.ColumnCover, JointSettings.TieSpacingLimit, JointSettings.TieLegFactor);
     double lnX = 0, lnY = 0;
     float shortX = 0, shortY = 0;
+    // The window piers beside the column are weighed against its own concrete.
+    if (e.MaterialNumber <= 10) common::SetElementMaterial(e.MaterialNumber);
     // A member with more beams at its joints than the list holds is left out.
     if (!engineering::ColumnClearHeights(column, JointSettings.InfillWallOption, lnX, lnY, shortX, shortY)) return row;
     const double hx = shortX, hy = shortY, hmax = std::max(hx, hy);

@@ -70,33 +70,42 @@ TEST_F(StandInsTest, TheRegistryCountsByProgramAndSubsystem) {
     EXPECT_EQ(total, static_cast<int>(StandInRows().size()));
 }
 
+// The first row of the registry stands for any: the behaviour is the
+// registry's, not a row's.
+const StandInRow* FirstRow() { return StandInRows().empty() ? nullptr : &StandInRows().front(); }
+std::string Turkish(const StandInRow& r) { return std::string(r.FeatureTurkish) + " henüz hazır değil"; }
+std::string English(const StandInRow& r) { return std::string(r.FeatureEnglish) + " is not available yet"; }
+
 TEST_F(StandInsTest, TheNoticeIsInTheLanguageOfTheRun) {
-    const StandInRow& r = StandInRowOf(StandIn::BuildPolygonAreaList);
-    EXPECT_EQ(NotAvailableText(r), "Poligon alanların 3B çizimi henüz hazır değil");
+    const StandInRow* r = FirstRow();
+    if (r == nullptr) GTEST_SKIP() << "no stand-in is left";
+    EXPECT_EQ(NotAvailableText(*r), Turkish(*r));
     Language.EnglishFlag = 1;
-    EXPECT_EQ(NotAvailableText(r), "The 3D polygon areas is not available yet");
+    EXPECT_EQ(NotAvailableText(*r), English(*r));
 }
 
 TEST_F(StandInsTest, AReachedStandInIsNotedAndToldOncePerAction) {
+    const StandInRow* r = FirstRow();
+    if (r == nullptr) GTEST_SKIP() << "no stand-in is left";
+    const auto id = static_cast<StandIn>(0);
     std::vector<std::string> told;
     StandInNotice = [&](const std::string& text) { told.push_back(text); };
     Language.EnglishFlag = 1;
-    EXPECT_FALSE(StandInCalled(StandIn::BuildPolygonAreaList));
-    for (int member = 1; member <= 3; ++member) ReachStandIn(StandIn::BuildPolygonAreaList, member);
-    ReachStandIn(StandIn::PolygonBeamFaceGeometry, 7);
-    ASSERT_EQ(StandInCalls.size(), 4u);
-    EXPECT_EQ(StandInCalls[2].Name, "BuildPolygonAreaList");
+    EXPECT_FALSE(StandInCalled(id));
+    for (int member = 1; member <= 3; ++member) ReachStandIn(id, member);
+    ASSERT_EQ(StandInCalls.size(), 3u);
+    EXPECT_EQ(StandInCalls[2].Name, r->Name);
     EXPECT_EQ(StandInCalls[2].Argument, 3);
-    EXPECT_TRUE(StandInCalled("PolygonBeamFaceGeometry"));
-    EXPECT_EQ(told, (std::vector<std::string>{"The 3D polygon areas is not available yet",
-                                              "The beam faces at a polygon column is not available yet"}));
+    EXPECT_TRUE(StandInCalled(r->Name));
+    EXPECT_TRUE(StandInCalled(id));
+    EXPECT_EQ(told, (std::vector<std::string>{English(*r)}));
     // A noted stand-in tells nothing; the next action tells again.
-    NoteStandIn(StandIn::MemberShortBands);
-    EXPECT_TRUE(StandInCalled(StandIn::MemberShortBands));
-    EXPECT_EQ(told.size(), 2u);
+    NoteStandIn(id);
+    EXPECT_EQ(StandInCalls.size(), 4u);
+    EXPECT_EQ(told.size(), 1u);
     BeginStandInAction();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
-    EXPECT_EQ(told.size(), 3u);
+    ReachStandIn(id);
+    EXPECT_EQ(told.size(), 2u);
 }
 
 class StatusLine : public MainWindowPort {
@@ -128,24 +137,27 @@ public:
 };
 
 TEST_F(StandInsTest, TheViewerShowsItOnTheStatusLineAndAHeadlessRunOnStandardError) {
+    const StandInRow* r = FirstRow();
+    if (r == nullptr) GTEST_SKIP() << "no stand-in is left";
+    const auto id = static_cast<StandIn>(0);
     // Without a window: standard error.
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon alanların 3B çizimi henüz hazır değil\n"));
+    ReachStandIn(id);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode(Turkish(*r) + "\n"));
     // In the viewer: the status line only.
     StatusLine port;
     SetMainWindowPort(&port);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
+    ReachStandIn(id);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(port.shown, (std::vector<std::string>{"Poligon alanların 3B çizimi henüz hazır değil"}));
+    EXPECT_EQ(port.shown, (std::vector<std::string>{Turkish(*r)}));
     // A headless viewer: both.
     setenv("ZOV_COMMANDS", "3", 1);
     BeginStandInAction();
     testing::internal::CaptureStderr();
-    ReachStandIn(StandIn::BuildPolygonAreaList);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode("Poligon alanların 3B çizimi henüz hazır değil\n"));
+    ReachStandIn(id);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), rt::ToUnicode(Turkish(*r) + "\n"));
     EXPECT_EQ(port.shown.size(), 2u);
     unsetenv("ZOV_COMMANDS");
 }

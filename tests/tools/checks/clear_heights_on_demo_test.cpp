@@ -80,7 +80,7 @@ TEST_F(ClearHeightsOnDemo, ASolidInfillBelowTheBeamMakesAShortColumn) {
 // the column's storey with one end at it, holds the column over its height
 // in the wall's direction, as an infill on a beam does; a wall too thin for
 // the option's least thickness, or whose ends are far from the column,
-// changes nothing; a wall with windows is left to the pier rule (a stand-in).
+// changes nothing; a wall with windows but none of them counted holds nothing.
 TEST_F(ClearHeightsOnDemo, AWallOfTheWallTableBesideAColumnMakesAShortColumn) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const std::int32_t divisor = Model.ColumnDivisor;
@@ -129,7 +129,6 @@ TEST_F(ClearHeightsOnDemo, AWallOfTheWallTableBesideAColumnMakesAShortColumn) {
         EXPECT_GT(at120, 0.2f) << i;
         EXPECT_LT(at120, l[1] - 0.1) << i;
         EXPECT_EQ(t[2], s[2]) << i;
-        EXPECT_FALSE(common::StandInCalled(common::StandIn::MemberShortBands));
         run(20, 150, static_cast<std::int16_t>(node.XAxisId), static_cast<std::int16_t>(far));
         EXPECT_NEAR(t[1], at120 - 0.3, 2e-3) << i;
         // A wall on the same axis whose ends are both far from the column
@@ -140,16 +139,14 @@ TEST_F(ClearHeightsOnDemo, AWallOfTheWallTableBesideAColumnMakesAShortColumn) {
         run(8, 120, static_cast<std::int16_t>(node.XAxisId), static_cast<std::int16_t>(far));
         EXPECT_EQ(t[1], s[1]) << i;
         // With openings: left out while windows do not count (the option's
-        // ten-thousands part 0); with them counting, the pier rule is not
-        // weighed here.
+        // ten-thousands part 0); with them counting, a wall without a
+        // window of its own has no pier and no window height.
         run(20, 10120, static_cast<std::int16_t>(node.XAxisId), static_cast<std::int16_t>(far));
         EXPECT_EQ(t[1], s[1]) << i;
-        EXPECT_FALSE(common::StandInCalled(common::StandIn::MemberShortBands));
         const double option = model::Options.Value[24][3];
         model::Options.Value[24][3] = 10000 + option;
         run(20, 10120, static_cast<std::int16_t>(node.XAxisId), static_cast<std::int16_t>(far));
         EXPECT_EQ(t[1], s[1]) << i;
-        EXPECT_TRUE(common::StandInCalled(common::StandIn::MemberShortBands));
         model::Options.Value[24][3] = option;
         w = model::WallEntry{};
         JointData = StrongColumnJointState{};

@@ -1,0 +1,101 @@
+// The printed column shear check on the demo with window piers
+// (--window-piers): the two storey-3 columns beside a window 40 cm from
+// their face are short over the window's 1.20 m, in the wall's direction,
+// and counted; with the windows not counted (the option's ten-thousands part
+// 0) no column is short.
+
+#include <string>
+
+#include "dralip/chapters/joints/column_shear_check.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/joints/strong_column_joint.h"
+#include "dralip/engine/chapter_registry.h"
+#include "dralip/engine/print_paths.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "engineering/joints/joint_index.h"
+#include "joints_fixture.h"
+#include "model/project/project_model.h"
+#include "model/settings/options_file.h"
+
+namespace dralip::test {
+namespace {
+
+class PrintedWindowPiers : public JointsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.infillWalls = s.windowPiers = true;
+        return s;
+    }
+    void SetUp() override {
+        JointsFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ClearChapterRegistry();
+        RegisterChapter("PrintColumnShearCheck", [](double) { joints::PrintColumnShearCheck(); });
+        StartFlags.HighDuctilityChecks = 1;
+        const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+        c1 = b.ColumnIndex(3, b.NodeIndex(b.spec.baysX, 0));
+        c2 = b.ColumnIndex(3, b.NodeIndex(0, b.spec.baysY));
+    }
+    void TearDown() override {
+        joints::StrongColumns = joints::StrongColumnState{};
+        JointsFixture::TearDown();
+    }
+    std::int32_t c1 = 0, c2 = 0;
+};
+
+TEST_F(PrintedWindowPiers, TheColumnsBesideTheWindowsAreShortAndCounted) {
+    EXPECT_EQ(joints::JointSettings.InfillWallOption, 11010);
+    struct Case {
+        std::int32_t column;
+        double hx, hy;
+    };
+    for (const Case& c : {Case{c1, 0, 1.2}, Case{c2, 1.2, 0}}) {
+        const joints::ColumnShearRow row = joints::ColumnShearCheckRow(c.column);
+        ASSERT_TRUE(row.Printed) << c.column;
+        EXPECT_TRUE(row.Short) << c.column;
+        EXPECT_NEAR(row.hx, c.hx, 1e-5) << c.column;
+        EXPECT_NEAR(row.hy, c.hy, 1e-5) << c.column;
+        EXPECT_NEAR(c.hx > 0 ? row.LnX : row.LnY, 1.2, 1e-5) << c.column;
+        EXPECT_NE(row.Lines[0].find("Kisa kolon"), std::string::npos) << row.Lines[0];
+    }
+    common::Language.EnglishFlag = 1;
+    const std::string text = testing_support::ReadFile(PrintMemberTab(dir, "WP.PRN"));
+    EXPECT_NE(text.find(" 2 number of short columns were found."), std::string::npos) << text;
+    EXPECT_NE(text.find(" 10cm enlarged brick wall takes into column shear check."), std::string::npos);
+}
+
+TEST_F(PrintedWindowPiers, WithTheWindowsNotCountedNoColumnIsShort) {
+    model::Options.Value[24][3] = 1010;
+    joints::LoadJointSettings();
+    engineering::ResetJointIndex();
+    EXPECT_FALSE(joints::ColumnShearCheckRow(c1).Short);
+    EXPECT_FALSE(joints::ColumnShearCheckRow(c2).Short);
+    common::Language.EnglishFlag = 1;
+    const std::string text = testing_support::ReadFile(PrintMemberTab(dir, "NONE.PRN"));
+    EXPECT_NE(text.find(" No short columns found"), std::string::npos) << text;
+}
+
+// Each column's piers are weighed against its own concrete, not the class
+// the row before left in force: c1 of a concrete of 30 kg/cm2 has Vc =
+// 0.65 x 1.106 sqrt(30) / 1.5 x 900 = 2362 kg, below its 40 cm pier's
+// 2400 kg.
+TEST_F(PrintedWindowPiers, ThePierIsWeighedAgainstTheColumnsOwnConcrete) {
+    auto& mat = common::Materials;
+    mat.MaterialTable[1].SteelClass = mat.MaterialTable[0].SteelClass;
+    mat.MaterialTable[1].MaterialConcreteStrength = 30;
+    mat.ConcreteClassStrength[6] = 30;
+    model::Model.ColumnTable[c1].MaterialNumber = 1;
+    common::SetElementMaterial(0);  // as a row of the project's concrete leaves it
+    const joints::ColumnShearRow weak = joints::ColumnShearCheckRow(c1);
+    ASSERT_TRUE(weak.Printed);
+    EXPECT_FALSE(weak.Short);
+    EXPECT_EQ(weak.hy, 0);
+    mat.ConcreteClassStrength[6] = 250;
+    common::SetElementMaterial(0);
+    EXPECT_NEAR(joints::ColumnShearCheckRow(c1).hy, 1.2, 1e-5);
+}
+
+}  // namespace
+}  // namespace dralip::test
