@@ -1,8 +1,10 @@
 #include "dralip/chapters/layout/foundation_layout_plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
@@ -74,7 +76,11 @@ void DrawStrip(const Strip& s, double first, double second, double before, doubl
     const Pt A = N(s.own, s.start), E = N(s.own, s.end);
     const double length = std::hypot(E.x - A.x, E.y - A.y);
     const double theta = std::atan(common::AxisLine(s.own).Slope);
-    const double behind = before, ahead = length * 100 + beyond;
+    double behind = before, ahead = length * 100 + beyond;
+    // The member runs from its start crossing towards its end crossing, also
+    // when that lies against the axis's direction.
+    const double dx = s.own > 2000 ? std::cos(theta) : std::sin(theta), dy = s.own > 2000 ? std::sin(theta) : std::cos(theta);
+    if ((E.x - A.x) * dx + (E.y - A.y) * dy < 0) std::swap(behind, ahead);
     const double x0 = A.x + PlanPage.PlanOriginX, y0 = A.y + PlanPage.PlanOriginY;
     if (s.own > 2000)
         LayoutRectangle(std::cos(theta), std::sin(theta), x0, y0, behind, ahead, first, second, colour, width);
