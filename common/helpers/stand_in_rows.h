@@ -35,7 +35,6 @@
     X(PrintFoundationQuantities, 65, C, "Temel kalıp, beton ve donatı metrajı", "The foundation formwork, concrete and rebar quantities") \
     X(ExportPlasticRotationsToExcel, 66, C, "Plastik dönmelerin Excel aktarımı", "The plastic rotations sent to Excel") \
     /* Printing program: routines the chapters call */                                                           \
-    X(PolygonSectionHoops, 62, P, "Poligon kolon kesitinde etriye ve çiroz parçaları", "The hoop and tie pieces of a polygon column section") \
-    X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")
+    X(PolygonSectionHoops, 62, P, "Poligon kolon kesitinde etriye ve çiroz parçaları", "The hoop and tie pieces of a polygon column section")
 
 // clang-format on
