@@ -99,7 +99,7 @@ double SpreadAcross(const std::vector<Pt>& pts, double theta) {
 void PolygonBeamFaces(JointColumn& c, const BeamLine& line, double beamWidth, std::int32_t beamAxis, FaceResult& r) {
     const std::size_t n = c.outlineX.size() >= 2 ? c.outlineX.size() - 1 : 0;
     std::vector<Pt> pt(n + 2);  // 1-based, point n + 1 the first again
-    for (std::size_t i = 1; i <= n + 1; ++i) pt[i] = {c.outlineX[i - 1], c.outlineY[i - 1]};
+    for (std::size_t i = 1; n > 0 && i <= n + 1; ++i) pt[i] = {c.outlineX[i - 1], c.outlineY[i - 1]};
     const Pt J{line.Jx, line.Jy}, F{line.Fx, line.Fy};
     const Pt NL{line.NLx, line.NLy}, FL{line.FLx, line.FLy}, NR{line.NRx, line.NRy}, FR{line.FRx, line.FRy};
     const double bw = beamWidth / 100, hw = bw / 2;
