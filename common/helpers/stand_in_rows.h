@@ -30,8 +30,6 @@
     /* Subsystem 46: nonlinear performance */                                                                    \
     /* Subsystem 47: plastic-hinge performance reports */                                                        \
     /* Printing program: the chapters of subsystems 59 to 74 */                                                  \
-    /* Printing program: routines the chapters call */                                                           \
-    X(PrintFoundationLayoutPlan, 59, P, "Temel aplikasyon planı", "The foundation lay-out plan")                 \
-    X(PolygonBeamFaceGeometry, 60, P, "Poligon kolonda kiriş yüzü geometrisi", "The beam faces at a polygon column")
+    /* Printing program: routines the chapters call */
 
 // clang-format on

@@ -267,6 +267,11 @@ struct BuildingSpec {
     // first footing flush with its column's right face, the second with its
     // right and top faces (tools/demo/demo_footing_punching.cpp).
     bool footingPunching = false;
+    // The foundation lay-out plan's placements: the continuous footing an
+    // inverted T flush with its web on one side, its web off the axis and
+    // extended past both ends, the tie beams off their axes, single
+    // footings flush with their columns (tools/demo/demo_foundation_layout.cpp).
+    bool foundationLayout = false;
     // The first slab of storey 1 a prestressed precast panel slab of the
     // PANELTON catalogue, with the catalogue's real panel sections
     // (tools/demo/demo_panel_slab.cpp).

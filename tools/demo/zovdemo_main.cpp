@@ -231,6 +231,7 @@ int Usage() {
                  "       [--footing-cantilevers]\n"
                  "       [--quantity-members]\n"
                  "       [--footing-punching]\n"
+                 "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks]\n"
@@ -570,6 +571,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--footing-punching") {
             spec.footingPunching = true;
+            continue;
+        }
+        if (a == "--foundation-layout") {
+            spec.foundationLayout = true;
             continue;
         }
         if (a == "--panel-slab") {

@@ -1,6 +1,7 @@
-// Where a beam enters the column in work: the entry face of a rectangle or a
-// circle, the two distances along it from the beam line, and the counted
-// beam width; the final adjustment of curved beams and missed faces.
+// Where a beam enters the column in work: the entry face of a rectangle, a
+// circle or a polygon, the two distances along it from the beam line, and
+// the counted beam width; the final adjustment of curved beams and missed
+// faces.
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +9,8 @@
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
+#include "dralip/chapters/joints/polygon_beam_faces.h"
 #include "model/project/project_model.h"
 
 namespace dralip::joints {
@@ -95,8 +96,9 @@ FaceResult BeamFaceGeometry(JointColumn& c, std::int32_t beam, const BeamLine& l
             state = 1;
         }
     } else if (c.kind == 3) {
-        // The polygon passes are not built yet: the missed-face values stand.
-        common::ReachStandIn(common::StandIn::PolygonBeamFaceGeometry, beam);
+        // 4: the polygon: its entry face is always found.
+        PolygonBeamFaces(c, line, e.Width, e.LineAxis, r);
+        state = 1;
     }
     // 5: the final adjustment.
     if (e.V16 != 0) {

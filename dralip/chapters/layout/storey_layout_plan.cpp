@@ -7,8 +7,8 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/layout/foundation_layout_plan.h"
 #include "dralip/chapters/layout/layout_primitives.h"
 #include "dralip/chapters/layout/plan_fitting.h"
 #include "dralip/engine/line_writer.h"
@@ -342,7 +342,7 @@ void DrawSlabOutline(std::int32_t slab, SR& record, double& x, double& y) {
 void PrintStoreyLayoutPlan(std::int32_t storey) {
     if (PlanPage.PlanScale == 0) return;
     if (storey < 0) {
-        common::ReachStandIn(common::StandIn::PrintFoundationLayoutPlan);
+        PrintFoundationLayoutPlan();
         return;
     }
     if (storey == 0) return;

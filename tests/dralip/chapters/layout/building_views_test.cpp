@@ -94,14 +94,16 @@ TEST_F(BuildingViewsTest, ABeamOfTheStoreyAboveReachingDownIsDrawn) {
     EXPECT_EQ(PrintGraphic([] { layout::PrintBuildingViews(); }).find("\n" + label + "\r"), std::string::npos) << label;
 }
 
-// Each plan on its own page; the index keeps the first plan's page; the
-// foundation plan is not built yet and says so.
+// Each plan on its own page, the foundation plan first; the index keeps the
+// first plan's page.
 TEST_F(BuildingViewsTest, EveryChosenPlanOnItsOwnPage) {
     const std::string text = testing_support::ReadFile(Print("ALL.GPR"));
     EXPECT_NE(text.find("1. KAT KALIP APLIKASYON PLANI"), std::string::npos);
     EXPECT_NE(text.find("2. KAT KALIP APLIKASYON PLANI"), std::string::npos);
     EXPECT_GT(ChapterIndexList[59].StartPage, 0);
-    EXPECT_TRUE(common::StandInCalled(common::StandIn::PrintFoundationLayoutPlan));
+    EXPECT_NE(text.find("TEMEL APLIKASYON PLANI"), std::string::npos);
+    EXPECT_LT(text.find("TEMEL APLIKASYON PLANI"), text.find("1. KAT KALIP APLIKASYON PLANI"));
+    EXPECT_TRUE(common::StandInCalls.empty());
 }
 
 // The text file takes nothing; no index entry changes.
