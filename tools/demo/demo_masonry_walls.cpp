@@ -21,6 +21,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/pictures/storey_plan_picture.h"
 #include "tools/demo/record_patch.h"
 
 namespace demo {
@@ -156,6 +157,11 @@ void WriteMasonryPierResults(const DemoBuilding& b, const std::string& basePath)
         r.Set(VM::AxialForce, 2, 0.25f * r.Get(VM::AxialForce, 1));
     }
     walls.Write();
+    // The storey wall pictures the viewer leaves beside the project, one
+    // picture text per storey ("_Kat<n>.SGL"); the wall-based analysis puts
+    // each on the page before its storey's table.
+    for (int storey = 1; storey <= b.spec.storeys; ++storey)
+        WriteBytes(basePath + "_Kat" + std::to_string(storey) + ".SGL", StoreyPlanText(b, storey) + "\r\n");
 }
 
 }  // namespace demo

@@ -38,6 +38,8 @@ using office_export::RiskFormFields;
 using VM = model::VerticalMemberRecord;
 
 auto& FormTable() { return office_export::FormInputs.MasonryAssessment; }
+// The form table holds a row for every storey of the model.
+bool FormRow(std::int32_t storey) { return decltype(office_export::FormInputs.MasonryAssessment)::InRange(storey); }
 
 double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
 double ExistingLiveLoadFactor() {
@@ -153,7 +155,7 @@ void PrintPierSlendernessTable() {
         const double limit = PierSlendernessLimit(above >= 3 && st >= Model.Setting4_7, Model.SpectralAcceleration1, flexible);
         const double ratio = hd / t, shear = s.PierStiffnessTable[j][d + 4];
         const bool slender = ratio > limit, axial = sigma > sigmaLim;
-        const bool row = st >= 0 && st <= 50;
+        const bool row = FormRow(st);
         if (slender && row) F[st][d] += 1, F[st][d + 2] += static_cast<float>(A / 10000), F[st][d + 20] += static_cast<float>(shear);
         if (axial && row) F[st][d + 10] += 1, F[st][d + 12] += static_cast<float>(A / 10000), F[st][d + 14] += static_cast<float>(shear);
         std::string text = PierName(p) + "¡" + Fit(FormatNum(hd, "  #### "), 6) + "¡   " +
@@ -251,11 +253,11 @@ void PrintPierCapacityVkVdcVe() {
         if (p.PierMark == 1) {
             s.StoreyShearSums[st][5] += vx;
             s.StoreyShearSums[st][6] += vy;
-            if (st <= 50) F[st][d + 24] += 1, F[st][d + 26] += static_cast<float>(ab * 0.0001);
+            if (FormRow(st)) F[st][d + 24] += 1, F[st][d + 26] += static_cast<float>(ab * 0.0001);
         }
         s.StoreyShearSums[st][3] += vx;
         s.StoreyShearSums[st][4] += vy;
-        if (lambda > beta && st <= 50) F[st][d + 4] += static_cast<float>(V);
+        if (lambda > beta && FormRow(st)) F[st][d + 4] += static_cast<float>(V);
     }
     OpenWidths = widths;
 }
@@ -289,7 +291,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
         if (c[5] > c[3]) c[5] = c[3];
         if (c[6] > c[4]) c[6] = c[4];
         const float rx = c[3] > 0 ? static_cast<float>(c[5] / c[3]) : 0.0f, ry = c[4] > 0 ? static_cast<float>(c[6] / c[4]) : 0.0f;
-        if (st <= 50) F[st][9] = rx, F[st][10] = ry;
+        F[st][9] = rx, F[st][10] = ry;
         const float r = rx >= ry ? rx : ry;
         std::string cell;
         if (r < 0.35f) {
@@ -307,7 +309,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
         ReportLine(text + " ¡" + Fit(cell, 29) + "¡");
         if (r > criticalRatio) {
             criticalRatio = r, criticalStorey = st;
-        } else if (r == criticalRatio && st <= 50 && criticalStorey <= 50 &&
+        } else if (r == criticalRatio && FormRow(criticalStorey) &&
                    F[criticalStorey][1] + F[criticalStorey][2] < F[st][1] + F[st][2]) {
             criticalStorey = st;
         }
@@ -319,7 +321,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
         reportStorey = criticalStorey, reportRatio = criticalRatio;
     if (mode == 10) reportStorey = criticalStorey = s.SelectedCriticalStorey;
     else s.SelectedCriticalStorey = reportStorey;
-    const int sel = std::clamp(s.SelectedCriticalStorey, 0, 50), rep = std::clamp(reportStorey, 0, 50);
+    const int sel = std::clamp(s.SelectedCriticalStorey, 0, 99), rep = std::clamp(reportStorey, 0, 99);
     F[0][0] = static_cast<float>(s.SelectedCriticalStorey);
     F[0][9] = F[rep][9];
     F[0][10] = F[rep][10];

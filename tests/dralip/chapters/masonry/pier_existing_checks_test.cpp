@@ -135,3 +135,28 @@ TEST_F(ExistingFormTest, RiskFormWhenItIsChosen) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The form table has a row for every storey: a wall line numbered in storey
+// 60 leaves its sums in row 60.
+TEST_F(ExistingFormTest, FormTableHoldsStoreysBeyondFifty) {
+    common::Materials.SeismicCodeIndex = 6;
+    mr::PrepareMasonryStoreyWalls();
+    std::int32_t line = 0;
+    for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount && line == 0; ++j) {
+        const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[j];
+        if (p.PierLength > p.PierHeight) line = p.BeamNo;
+    }
+    ASSERT_GT(line, 0);
+    auto& number = Model.BeamTable[line].Number;
+    number = 60 * Model.BeamDivisor + number % Model.BeamDivisor;
+    PrintText([] { mr::RunMasonryReport(2, 0); });
+    const auto& F = office_export::FormInputs.MasonryAssessment;
+    EXPECT_GT(F[60][5] + F[60][6], 0);
+    EXPECT_GT(mr::Masonry.StoreyShearSums[60][1] + mr::Masonry.StoreyShearSums[60][2], 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
