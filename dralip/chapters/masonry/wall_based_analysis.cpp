@@ -289,7 +289,7 @@ void PrintWallSeismicForces() {
     ReportLine("                                                 Wi·Hi");
     ReportLine(LangText("    EŞDEĞER DEPREM FORMÜLÜ        Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ", "    EQUIVALENT SEISMIC FORMULA    Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ"));
     ReportLine("                                                äWi·Hi");
-    Engine.LineY += 3;
+    // The storey table follows at the pitch of 3 of every line.
     const std::string header = LangText("¡  Kat ¡   Hi  ¡    Wg   ¡    Wq   ¡   n   ¡    Wi    ¡    Wi·Hi   ¡   Fi    ¡",
                                         "¡ Story¡   Hi  ¡    Wg   ¡    Wq   ¡   n   ¡    Wi    ¡    Wi·Hi   ¡   Fi    ¡");
     const std::vector<int> widths = CellWidths(header);
