@@ -157,9 +157,11 @@ void WriteMasonryPierResults(const DemoBuilding& b, const std::string& basePath)
         r.Set(VM::AxialForce, 2, 0.25f * r.Get(VM::AxialForce, 1));
     }
     walls.Write();
-    // The storey wall pictures the viewer leaves beside the project, one
-    // picture text per storey ("_Kat<n>.SGL"); the wall-based analysis puts
-    // each on the page before its storey's table.
+    // When asked for, the storey wall pictures a masonry report of the viewer
+    // leaves beside the project, one picture text per storey ("_Kat<n>.SGL");
+    // the printed wall-based analysis puts each on the page before its
+    // storey's table. Without them the viewer draws its own.
+    if (!b.spec.masonryStoreyPictures) return;
     for (int storey = 1; storey <= b.spec.storeys; ++storey)
         WriteBytes(basePath + "_Kat" + std::to_string(storey) + ".SGL", StoreyPlanText(b, storey) + "\r\n");
 }

@@ -30,7 +30,15 @@ using VM = model::VerticalMemberRecord;
 
 std::vector<std::uint8_t> Bytes(const VM& r) { return {r.bytes().begin(), r.bytes().end()}; }
 
-class WallBasedTest : public MasonryFixture {};
+// With the storey wall pictures a masonry report of the viewer leaves.
+class WallBasedTest : public MasonryFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = MasonryFixture::Spec();
+        s.masonryStoreyPictures = true;
+        return s;
+    }
+};
 
 TEST_F(WallBasedTest, SectionsRigidityCentreAndWriteBack) {
     std::map<std::int32_t, VM> before;
