@@ -160,3 +160,32 @@ TEST_F(ExistingFormTest, FormTableHoldsStoreysBeyondFifty) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The critical storey comes from the project at the start of every run: a
+// storey chosen there is replaced by the existing-building table's report
+// (storey 1, the first of its rows) and kept by a run in mode 10; a later run
+// starts from the project's choice again, never from what an earlier one
+// reported.
+TEST_F(ExistingFormTest, CriticalStoreyStartsFromTheProjectsChoice) {
+    common::Materials.SeismicCodeIndex = 6;
+    const auto& F = office_export::FormInputs.MasonryAssessment;
+    const std::int32_t chosen = Model.StoreyCount;
+    ASSERT_GT(chosen, 1);
+    Model.Setting7_4 = chosen;
+    PrintText([] { mr::RunMasonryReport(2, 0); });
+    EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, 1);
+    EXPECT_EQ(F[0][0], 1);
+    PrintText([] { mr::RunMasonryReport(10, 10); });
+    EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, chosen);
+    EXPECT_EQ(F[0][0], chosen);
+    Model.Setting7_4 = 0;
+    PrintText([] { mr::RunMasonryReport(10, 10); });
+    EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, 0);
+    EXPECT_EQ(F[0][0], 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
