@@ -54,6 +54,12 @@ bool TableRowOf(std::int32_t m) {
     const model::MaterialEntry& e = Model.MaterialTable[m];
     return Model.MasonryTable[m][1] == e.ElasticModulus && Model.MasonryTable[m][2] == e.MaterialConcreteStrength && Model.MasonryTable[m][3] > 0;
 }
+// The storey up to which the building height is measured; 0 in the project
+// names the top storey.
+std::int32_t HeightClassStorey() {
+    const std::int32_t top = std::clamp<std::int32_t>(Model.StoreyCount, 0, 99);
+    return Model.Setting4_7 >= 1 && Model.Setting4_7 <= top ? Model.Setting4_7 : top;
+}
 std::int32_t StoreyOf(std::int32_t line) { return static_cast<std::int32_t>(Model.BeamTable[line].Number / std::max(Model.BeamDivisor, 1)); }
 
 std::string PierName(const MasonryPierRecord& p) {
@@ -130,7 +136,7 @@ void PrintPierSlendernessTable() {
     std::int32_t base = 0;
     for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
         if (Model.StoreyTable[st].Level - 0.5 < Model.SeismicLoadLevel) base = st;
-    const std::int32_t above = Model.Setting4_7 - base;
+    const std::int32_t heightStorey = HeightClassStorey(), above = heightStorey - base;
     for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
         MasonryPierRecord& p = s.MasonryPiers[j];
         const std::int32_t line = p.BeamNo, m = Model.BeamTable[line].MaterialNumber;
@@ -152,7 +158,7 @@ void PrintPierSlendernessTable() {
         const double sigma = p.PierLength != 0 ? (p.PierNg + n * p.PierNq) * 1000 / (t * p.PierLength) : 0;
         const double sigmaLim = p.SlendernessFactor * 0.65 * fm;
         const bool flexible = st >= 1 && st <= 31 && ((std::int64_t{1} << (st - 1)) & mask) != 0 && common::Materials.SeismicCodeIndex > 5;
-        const double limit = PierSlendernessLimit(above >= 3 && st >= Model.Setting4_7, Model.SpectralAcceleration1, flexible);
+        const double limit = PierSlendernessLimit(above >= 3 && st >= heightStorey, Model.SpectralAcceleration1, flexible);
         const double ratio = hd / t, shear = s.PierStiffnessTable[j][d + 4];
         const bool slender = ratio > limit, axial = sigma > sigmaLim;
         const bool row = FormRow(st);

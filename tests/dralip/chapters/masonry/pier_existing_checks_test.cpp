@@ -189,3 +189,38 @@ TEST_F(ExistingFormTest, CriticalStoreyStartsFromTheProjectsChoice) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The slenderness limit of the upper storeys: the building height storey 0
+// of the project is its top storey, so the top storey of the three-storey
+// demo (three storeys above the base) takes 21; with storey 2 as the height
+// storey fewer than three storeys count and every pier takes 25.
+TEST_F(ExistingFormTest, UpperStoreyLimitFollowsTheHeightStorey) {
+    common::Materials.SeismicCodeIndex = 6;
+    ASSERT_EQ(Model.StoreyCount, 3);
+    ASSERT_LE(Model.SpectralAcceleration1, 0.25f);
+    const auto rowsWith = [](const std::string& text, const std::string& pier, const std::string& limit) {
+        int n = 0;
+        std::size_t at = 0;
+        while ((at = text.find("¡P" + pier, at)) != std::string::npos) {
+            const std::size_t end = text.find('\n', at);
+            if (text.substr(at, end - at).find(limit) != std::string::npos) ++n;
+            at = end;
+        }
+        return n;
+    };
+    Model.Setting4_7 = 0;
+    std::string text = PrintText([] { mr::RunMasonryReport(2, 0); });
+    EXPECT_GT(rowsWith(text, "3", " < 21 "), 0);
+    EXPECT_EQ(rowsWith(text, "1", " < 21 "), 0);
+    EXPECT_GT(rowsWith(text, "1", " < 25 "), 0);
+    Model.Setting4_7 = 2;
+    text = PrintText([] { mr::RunMasonryReport(2, 0); });
+    EXPECT_EQ(rowsWith(text, "3", " < 21 "), 0);
+    EXPECT_GT(rowsWith(text, "3", " < 25 "), 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
