@@ -40,20 +40,6 @@ using VM = model::VerticalMemberRecord;
 auto& FormTable() { return office_export::FormInputs.MasonryAssessment; }
 // The form table holds a row for every storey of the model.
 bool FormRow(std::int32_t storey) { return decltype(office_export::FormInputs.MasonryAssessment)::InRange(storey); }
-
-double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
-double ExistingLiveLoadFactor() {
-    const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
-    return std::max(0.3, (packed / 1000000) / 100.0);
-}
-double CrackRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
-double Friction() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }
-double MaterialKind(std::int32_t m) { return m >= 0 && m <= 10 ? Model.MaterialTable[m].SteelClass : 0; }
-bool TableRowOf(std::int32_t m) {
-    if (m < 1 || m > 5) return false;
-    const model::MaterialEntry& e = Model.MaterialTable[m];
-    return Model.MasonryTable[m][1] == e.ElasticModulus && Model.MasonryTable[m][2] == e.MaterialConcreteStrength && Model.MasonryTable[m][3] > 0;
-}
 // The storey up to which the building height is measured; 0 in the project
 // names the top storey.
 std::int32_t HeightClassStorey() {
@@ -119,7 +105,7 @@ void AddUnbracedWallHeight(std::int32_t line, const UnbracedWall& wall, float& h
 
 void PrintPierSlendernessTable() {
     MasonryReportState& s = Masonry;
-    const double k = StrengthFactor(), u = model::Options.ForceUnitFactor, n = ExistingLiveLoadFactor();
+    const double k = StrengthFactor(), u = model::Options.ForceUnitFactor, n = ProjectLiveLoadFactor();
     const std::int32_t mask = model::NamedSettingWhole("MasonryDiaphragmReductionMask");
     ReportLine("Hd/t < Nsınır, å(G+n×Q)=(Ng+n×Nq)/(Ld×t),   å(G+n×Q) < 0.65×Ì×fm");
     const std::string header = LangText("¡   DUVAR     ¡  Hd  ¡   t × Ld  ¡Hd/t <Nsınır¡   Ng  ¡   Nq  ¡ å < 0.65×Ì×fm   ¡ò/ñ¡",
@@ -186,7 +172,7 @@ void PrintPierSlendernessTable() {
 
 void PrintPierCapacityVkVdcVe() {
     MasonryReportState& s = Masonry;
-    const double c = StrengthFactor(), n = ExistingLiveLoadFactor();
+    const double c = StrengthFactor(), n = ProjectLiveLoadFactor();
     ReportLine(FrameLine(OpenWidths, "À", "Á", "Ù"));
     Engine.LineY += 3;
     if (Engine.UsablePageHeight - 50 < Engine.LineY && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
@@ -220,8 +206,8 @@ void PrintPierCapacityVkVdcVe() {
         const double fdc = fdcTable != 0 ? fdcTable : (m >= 1 && m <= 5 ? 1.2 * Model.MasonryTable[m][3] : 0);
         const double fm = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double sigma = ab != 0 ? (n * p.PierNq + p.PierNg) * 1000 / ab : 0;
-        const double tauO = TableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackRatio() * fm;
-        double tauEm = tauO + Friction() * sigma;
+        const double tauO = MasonryTableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackStressRatio() * fm;
+        double tauEm = tauO + WallFrictionRatio() * sigma;
         if (p.PierExcluded == 1) tauEm = 0;
         const double t = p.WallThickness == 0 ? 5 : p.WallThickness, lw = p.PierLength, hd = p.PierHeight;
         const double lambda = hd != 0 ? lw / hd : 0;

@@ -224,3 +224,27 @@ TEST_F(ExistingFormTest, UpperStoreyLimitFollowsTheHeightStorey) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The axial stress of the existing-building table takes the project's
+// live-load participation factor: P101 (25 x 500 cm, Ng 28.13 t, Nq 7.03 t)
+// has (28.13 + n 7.03) 1000 / 12500.
+TEST_F(ExistingFormTest, AxialStressTakesTheProjectsLiveLoadFactor) {
+    common::Materials.SeismicCodeIndex = 6;
+    const struct {
+        float n;
+        const char* sigma;
+    } cases[] = {{0.3f, "  2.42 < "}, {1.0f, "  2.81 < "}, {0.5f, "  2.53 < "}};
+    for (const auto& c : cases) {
+        Model.LiveLoadFactor = c.n;
+        const std::string text = PrintText([] { mr::RunMasonryReport(2, 0); });
+        const std::size_t at = text.find("¡P101   W101  ¡  300 ¡");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(text.substr(at, text.find('\n', at) - at).find(c.sigma), std::string::npos) << c.n;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
