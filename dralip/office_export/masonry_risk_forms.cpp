@@ -86,7 +86,7 @@ std::string FailureModeText(int s) {
 void FillMasonry2019(FormSlots& filled) {
     const RiskFormInputs& in = FormInputs;
     Slots f{filled};
-    const int s = CheckedStorey(StudyStorey(), 50);
+    const int s = CheckedStorey(StudyStorey(), 99);
     const auto& a = in.MasonryAssessment;
     const auto num = [](double v, const char* pattern) { return common::FormatNum(v, pattern); };
     const auto single = [](float v, const char* pattern) { return common::FormatNum(v, pattern); };

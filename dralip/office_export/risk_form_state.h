@@ -56,7 +56,7 @@ struct RiskFormInputs {
     std::vector<MasonryWallPiece> WallPieces;
     std::int32_t ProjectMaterialCount = 0;
     rt::Table<float, 1, 5> MasonryWallKind;   // wall kind code of materials 1..5
-    rt::Table<rt::Table<float, 0, 40>, 0, 50> MasonryAssessment;      // (storey, item)
+    rt::Table<rt::Table<float, 0, 40>, 0, 99> MasonryAssessment;      // (storey, item)
     rt::Table<rt::Table<double, 0, 6>, 0, 99> MasonryStoreyShear;    // (storey, item)
     rt::Table<rt::Table<double, 0, 3>, 0, 99> StoreyMemberArea;      // (storey, item)
 };

@@ -503,6 +503,7 @@ struct BuildingSpec {
     int masonryWalls = 0;
     int masonryAssessment = 0;
     bool masonryTieBeams = false;  // tie beams on the brick wall panels (tools/demo/demo_masonry_tie_beams.cpp)
+    bool masonryStoreyPictures = false;  // the storey wall pictures a masonry report leaves (tools/demo/demo_masonry_walls.cpp)
 };
 
 // Limits of the project tables the generated project must fit.

@@ -21,6 +21,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/pictures/storey_plan_picture.h"
 #include "tools/demo/record_patch.h"
 
 namespace demo {
@@ -156,6 +157,13 @@ void WriteMasonryPierResults(const DemoBuilding& b, const std::string& basePath)
         r.Set(VM::AxialForce, 2, 0.25f * r.Get(VM::AxialForce, 1));
     }
     walls.Write();
+    // When asked for, the storey wall pictures a masonry report of the viewer
+    // leaves beside the project, one picture text per storey ("_Kat<n>.SGL");
+    // the printed wall-based analysis puts each on the page before its
+    // storey's table. Without them the viewer draws its own.
+    if (!b.spec.masonryStoreyPictures) return;
+    for (int storey = 1; storey <= b.spec.storeys; ++storey)
+        WriteBytes(basePath + "_Kat" + std::to_string(storey) + ".SGL", StoreyPlanText(b, storey) + "\r\n");
 }
 
 }  // namespace demo

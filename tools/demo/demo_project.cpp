@@ -283,6 +283,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabSheetVariants) WriteSlabSheetVariantResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);
         if (spec.masonryWalls) WriteMasonryPierResults(b, r.basePath);
+        if (spec.masonryWalls && spec.masonryTieBeams) WriteMasonryTieBeamColumns(b, r.basePath);
         if (spec.panelSlab)
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         if (spec.panelSlab && spec.precastPanels) WritePrecastPanelGroupFiles(b, r.basePath);

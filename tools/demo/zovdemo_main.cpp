@@ -208,6 +208,8 @@
 // for.
 // --masonry-tie-beams (with --masonry-walls) gives the brick wall panels
 // horizontal tie beams, 20 cm deep, 19 cm deep and none in turn.
+// --masonry-storey-pictures (with --masonry-walls) leaves beside the project
+// the storey wall pictures "_Kat<n>.SGL" that a masonry report of the viewer writes.
 
 #include <cstdio>
 #include <cstdlib>
@@ -249,6 +251,7 @@ int Usage() {
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--plastic-rotation-members]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
+                 "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--risk-check]\n");
     return 2;
@@ -426,6 +429,7 @@ int main(int argc, char** argv) {
             spec.masonryTieBeams = true;
             continue;
         }
+        if (a == "--masonry-storey-pictures") { spec.masonryStoreyPictures = true; continue; }
         if (a == "--shotcrete-walls") {
             spec.shotcreteWalls = spec.panelWalls = spec.rebarLibraries = true;
             continue;

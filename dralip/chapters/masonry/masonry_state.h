@@ -76,7 +76,8 @@ struct MasonryReportState {
     // 3 and 4 the seismic shears Ve in X and Y, 5 and 6 those of the piers
     // that fail (t); filled by the shear capacity table.
     rt::Table<rt::Table<double, 0, 6>, 0, 99> StoreyShearSums;
-    // The critical storey the pier-based storey table chooses (0 none).
+    // The critical storey: the project's choice (0 automatic) when the
+    // sequence starts, then the one the pier-based storey table reports.
     std::int32_t SelectedCriticalStorey = 0;
     // The number of masonry wall panels with a concrete layer code.
     std::int32_t LayeredWallCount = 0;

@@ -1,5 +1,7 @@
 #include "dralip/chapters/masonry/masonry_values.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "common/helpers/materials.h"
@@ -35,6 +37,24 @@ bool MasonryLine(std::int32_t line) {
     const std::int32_t m = Model.BeamTable[line].MaterialNumber;
     common::SetElementMaterial(m);
     return MasonryMaterialKind(m);
+}
+
+double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
+double ProjectLiveLoadFactor() { return Model.LiveLoadFactor; }
+double CrackStressRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
+double WallFrictionRatio() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }
+double MaterialKind(std::int32_t m) { return m >= 0 && m <= 10 ? Model.MaterialTable[m].SteelClass : 0; }
+
+bool MasonryTableRowOf(std::int32_t m) {
+    if (m < 1 || m > 5) return false;
+    const model::MaterialEntry& e = Model.MaterialTable[m];
+    return Model.MasonryTable[m][1] == e.ElasticModulus && Model.MasonryTable[m][2] == e.MaterialConcreteStrength && Model.MasonryTable[m][3] > 0;
+}
+
+double ProjectFctd() {
+    common::SetElementMaterial(0);
+    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    return 1.106 * std::sqrt(std::max(0.0, fck)) / common::MaterialFactor(5);
 }
 
 std::int32_t JacketLayers(std::int32_t code) {

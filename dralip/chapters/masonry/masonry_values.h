@@ -28,6 +28,23 @@ bool MasonryLine(std::int32_t line);
 // True when the kind of material `m` is 6 or 8.
 bool MasonryMaterialKind(std::int32_t m);
 
+// The strength factor of the data level: 1 for a new building, else the
+// project's data level factor.
+double StrengthFactor();
+// The project's live-load participation factor n.
+double ProjectLiveLoadFactor();
+// The crack stress ratio of the options (0 read as 0.25) and the wall
+// friction ratio (0 read as 0.5).
+double CrackStressRatio();
+double WallFrictionRatio();
+// The kind of material m (0..10); 0 outside the table.
+double MaterialKind(std::int32_t m);
+// True when row m (1..5) of the masonry material table is material m's own
+// (same modulus and strength) and gives a shear strength.
+bool MasonryTableRowOf(std::int32_t m);
+// The design shear strength fctd of the project concrete (kg/cm2).
+double ProjectFctd();
+
 // The two face thicknesses of a jacket code |c| = 100 a + b added: a + b (cm).
 std::int32_t JacketLayers(std::int32_t code);
 

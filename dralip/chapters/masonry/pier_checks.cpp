@@ -46,32 +46,8 @@ double LiveFactorOfRow(std::int32_t r) {
 }
 std::string Plain(double v) { return rt::Trim(rt::Str(static_cast<float>(v))); }
 
-// The strength factor of the data level: 1 for a new building.
-double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
-// The live-load factor of the walls of an existing building (the leading
-// three digits of the packed factors in hundredths, at least 0.3).
-double ExistingLiveLoadFactor() {
-    const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
-    return std::max(0.3, (packed / 1000000) / 100.0);
-}
-double CrackRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
-double Friction() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }
 
-// The design shear strength of the project concrete.
-double ProjectFctd() {
-    common::SetElementMaterial(0);
-    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    return 1.106 * std::sqrt(std::max(0.0, fck)) / common::MaterialFactor(5);
-}
 
-// Row m of the masonry material table while it is material m's own.
-bool TableRowOf(std::int32_t m) {
-    if (m < 1 || m > 5) return false;
-    const model::MaterialEntry& e = Model.MaterialTable[m];
-    return Model.MasonryTable[m][1] == e.ElasticModulus && Model.MasonryTable[m][2] == e.MaterialConcreteStrength && Model.MasonryTable[m][3] > 0;
-}
-
-double MaterialKind(std::int32_t m) { return m >= 0 && m <= 10 ? Model.MaterialTable[m].SteelClass : 0; }
 
 std::string JacketText(std::int32_t bc, int elastic) {
     if (bc < 1 || elastic != 0) return "   ";
@@ -96,7 +72,7 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 // τo of a pier of material m: the table's value times c when the row is
 // the material's own, else the crack stress ratio of fem.
-double TauO(std::int32_t m, double fem, double c) { return TableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackRatio() * fem; }
+double TauO(std::int32_t m, double fem, double c) { return MasonryTableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackStressRatio() * fem; }
 
 }  // namespace
 
@@ -210,13 +186,13 @@ void PrintPierShearStressCheck() {
     }
     std::string taus;
     for (std::int32_t m = 1; m <= 5; ++m)
-        if (MaterialKind(m) == 6 && TableRowOf(m))
+        if (MaterialKind(m) == 6 && MasonryTableRowOf(m))
             taus += (taus.empty() ? "" : ",  ") + FormatNum(Model.MasonryTable[m][3], "##0.00#") + " (E" + std::to_string(m + 1) + ")";
-    if (taus.empty()) taus = FormatNum(CrackRatio(), "0.00#") + (nsc != 1 ? "·fem" : "·fd");
+    if (taus.empty()) taus = FormatNum(CrackStressRatio(), "0.00#") + (nsc != 1 ? "·fem" : "·fd");
     ReportLine(tauHead + taus);
     ReportLine((nsc == 1 && F == 0 ? LangText("Duvar sürtünme oranı                 : fvk=fvko + µ åd,  µ=", "Wall friction ratio                  : fvk=fvko + µ åd,  µ=")
                                    : LangText("Duvar sürtünme oranı                 : Ôem=Ôo + µ å,  µ=", "Wall friction ratio                  : Ôem=Ôo + µ å,  µ=")) +
-               FormatNum(Friction(), "#0.0##"));
+               FormatNum(WallFrictionRatio(), "#0.0##"));
     if (elastic == 0) {
         ReportLine(LangText("Beton kesme dayanımı                 : fctd=", "Shear strength of concrete           : fctd=") + FormatNum(fctd, "###0.0#"));
         if (s.LayeredWallCount > 0)
@@ -243,7 +219,7 @@ void PrintPierShearStressCheck() {
         ReportLine(FrameLine(widths, "Ã", "Å", "´"));
     };
     head();
-    const double n = ExistingBuildingFlag() == 1 && elastic == 0 ? ExistingLiveLoadFactor() : 1.0;
+    const double n = ExistingBuildingFlag() == 1 && elastic == 0 ? ProjectLiveLoadFactor() : 1.0;
     const bool masonryBuilding = (BuildingKindFlags() & 2) != 0;
     auto& K = s.PierStiffnessTable;
     for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
@@ -257,7 +233,7 @@ void PrintPierShearStressCheck() {
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double sigma = ab != 0 ? (p.PierNg + n * p.PierNq) * 1000 / ab : 0;
         const double tauO = TauO(m, fem, c);
-        double tauEm = Friction() * sigma + tauO;
+        double tauEm = WallFrictionRatio() * sigma + tauO;
         double vr = (tauEm * ab + fctd * ac) / 1000;
         tauEm = ab + ac != 0 ? (tauEm * ab + fctd * ac) / (ab + ac) : 0;
         const bool excluded = p.PierExcluded == 1;
@@ -317,7 +293,7 @@ void PrintPierShearCapacityTable(int mode) {
     head();
     for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
         for (int k = 1; k <= 6; ++k) s.StoreyShearSums[st][k] = 0;
-    const double n = ExistingBuildingFlag() == 1 && elastic == 0 ? ExistingLiveLoadFactor() : 1.0;
+    const double n = ExistingBuildingFlag() == 1 && elastic == 0 ? ProjectLiveLoadFactor() : 1.0;
     const auto& K = s.PierStiffnessTable;
     for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
         MasonryPierRecord& p = s.MasonryPiers[j];
@@ -331,7 +307,7 @@ void PrintPierShearCapacityTable(int mode) {
         if (elastic == 1) p.JacketThickness = 0;
         const double bc = p.JacketThickness, fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double sigma = ab != 0 ? std::fabs(p.PierNg + n * p.PierNq) * 1000 / ab : 0;
-        const double tauEm = Friction() * sigma + TauO(m, fem, c);
+        const double tauEm = WallFrictionRatio() * sigma + TauO(m, fem, c);
         double vr = tauEm * ab / 1000 + fctd * bc * p.PierLength / 1000;
         const bool excluded = p.PierExcluded == 1;
         if (excluded) vr = 0;

@@ -38,19 +38,13 @@ using office_export::RiskFormFields;
 using VM = model::VerticalMemberRecord;
 
 auto& FormTable() { return office_export::FormInputs.MasonryAssessment; }
-
-double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
-double ExistingLiveLoadFactor() {
-    const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
-    return std::max(0.3, (packed / 1000000) / 100.0);
-}
-double CrackRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
-double Friction() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }
-double MaterialKind(std::int32_t m) { return m >= 0 && m <= 10 ? Model.MaterialTable[m].SteelClass : 0; }
-bool TableRowOf(std::int32_t m) {
-    if (m < 1 || m > 5) return false;
-    const model::MaterialEntry& e = Model.MaterialTable[m];
-    return Model.MasonryTable[m][1] == e.ElasticModulus && Model.MasonryTable[m][2] == e.MaterialConcreteStrength && Model.MasonryTable[m][3] > 0;
+// The form table holds a row for every storey of the model.
+bool FormRow(std::int32_t storey) { return decltype(office_export::FormInputs.MasonryAssessment)::InRange(storey); }
+// The storey up to which the building height is measured; 0 in the project
+// names the top storey.
+std::int32_t HeightClassStorey() {
+    const std::int32_t top = std::clamp<std::int32_t>(Model.StoreyCount, 0, 99);
+    return Model.Setting4_7 >= 1 && Model.Setting4_7 <= top ? Model.Setting4_7 : top;
 }
 std::int32_t StoreyOf(std::int32_t line) { return static_cast<std::int32_t>(Model.BeamTable[line].Number / std::max(Model.BeamDivisor, 1)); }
 
@@ -111,7 +105,7 @@ void AddUnbracedWallHeight(std::int32_t line, const UnbracedWall& wall, float& h
 
 void PrintPierSlendernessTable() {
     MasonryReportState& s = Masonry;
-    const double k = StrengthFactor(), u = model::Options.ForceUnitFactor, n = ExistingLiveLoadFactor();
+    const double k = StrengthFactor(), u = model::Options.ForceUnitFactor, n = ProjectLiveLoadFactor();
     const std::int32_t mask = model::NamedSettingWhole("MasonryDiaphragmReductionMask");
     ReportLine("Hd/t < Nsınır, å(G+n×Q)=(Ng+n×Nq)/(Ld×t),   å(G+n×Q) < 0.65×Ì×fm");
     const std::string header = LangText("¡   DUVAR     ¡  Hd  ¡   t × Ld  ¡Hd/t <Nsınır¡   Ng  ¡   Nq  ¡ å < 0.65×Ì×fm   ¡ò/ñ¡",
@@ -128,7 +122,7 @@ void PrintPierSlendernessTable() {
     std::int32_t base = 0;
     for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)
         if (Model.StoreyTable[st].Level - 0.5 < Model.SeismicLoadLevel) base = st;
-    const std::int32_t above = Model.Setting4_7 - base;
+    const std::int32_t heightStorey = HeightClassStorey(), above = heightStorey - base;
     for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
         MasonryPierRecord& p = s.MasonryPiers[j];
         const std::int32_t line = p.BeamNo, m = Model.BeamTable[line].MaterialNumber;
@@ -150,10 +144,10 @@ void PrintPierSlendernessTable() {
         const double sigma = p.PierLength != 0 ? (p.PierNg + n * p.PierNq) * 1000 / (t * p.PierLength) : 0;
         const double sigmaLim = p.SlendernessFactor * 0.65 * fm;
         const bool flexible = st >= 1 && st <= 31 && ((std::int64_t{1} << (st - 1)) & mask) != 0 && common::Materials.SeismicCodeIndex > 5;
-        const double limit = PierSlendernessLimit(above >= 3 && st >= Model.Setting4_7, Model.SpectralAcceleration1, flexible);
+        const double limit = PierSlendernessLimit(above >= 3 && st >= heightStorey, Model.SpectralAcceleration1, flexible);
         const double ratio = hd / t, shear = s.PierStiffnessTable[j][d + 4];
         const bool slender = ratio > limit, axial = sigma > sigmaLim;
-        const bool row = st >= 0 && st <= 50;
+        const bool row = FormRow(st);
         if (slender && row) F[st][d] += 1, F[st][d + 2] += static_cast<float>(A / 10000), F[st][d + 20] += static_cast<float>(shear);
         if (axial && row) F[st][d + 10] += 1, F[st][d + 12] += static_cast<float>(A / 10000), F[st][d + 14] += static_cast<float>(shear);
         std::string text = PierName(p) + "¡" + Fit(FormatNum(hd, "  #### "), 6) + "¡   " +
@@ -178,7 +172,7 @@ void PrintPierSlendernessTable() {
 
 void PrintPierCapacityVkVdcVe() {
     MasonryReportState& s = Masonry;
-    const double c = StrengthFactor(), n = ExistingLiveLoadFactor();
+    const double c = StrengthFactor(), n = ProjectLiveLoadFactor();
     ReportLine(FrameLine(OpenWidths, "À", "Á", "Ù"));
     Engine.LineY += 3;
     if (Engine.UsablePageHeight - 50 < Engine.LineY && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
@@ -212,8 +206,8 @@ void PrintPierCapacityVkVdcVe() {
         const double fdc = fdcTable != 0 ? fdcTable : (m >= 1 && m <= 5 ? 1.2 * Model.MasonryTable[m][3] : 0);
         const double fm = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double sigma = ab != 0 ? (n * p.PierNq + p.PierNg) * 1000 / ab : 0;
-        const double tauO = TableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackRatio() * fm;
-        double tauEm = tauO + Friction() * sigma;
+        const double tauO = MasonryTableRowOf(m) ? c * Model.MasonryTable[m][3] : CrackStressRatio() * fm;
+        double tauEm = tauO + WallFrictionRatio() * sigma;
         if (p.PierExcluded == 1) tauEm = 0;
         const double t = p.WallThickness == 0 ? 5 : p.WallThickness, lw = p.PierLength, hd = p.PierHeight;
         const double lambda = hd != 0 ? lw / hd : 0;
@@ -251,11 +245,11 @@ void PrintPierCapacityVkVdcVe() {
         if (p.PierMark == 1) {
             s.StoreyShearSums[st][5] += vx;
             s.StoreyShearSums[st][6] += vy;
-            if (st <= 50) F[st][d + 24] += 1, F[st][d + 26] += static_cast<float>(ab * 0.0001);
+            if (FormRow(st)) F[st][d + 24] += 1, F[st][d + 26] += static_cast<float>(ab * 0.0001);
         }
         s.StoreyShearSums[st][3] += vx;
         s.StoreyShearSums[st][4] += vy;
-        if (lambda > beta && st <= 50) F[st][d + 4] += static_cast<float>(V);
+        if (lambda > beta && FormRow(st)) F[st][d + 4] += static_cast<float>(V);
     }
     OpenWidths = widths;
 }
@@ -289,7 +283,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
         if (c[5] > c[3]) c[5] = c[3];
         if (c[6] > c[4]) c[6] = c[4];
         const float rx = c[3] > 0 ? static_cast<float>(c[5] / c[3]) : 0.0f, ry = c[4] > 0 ? static_cast<float>(c[6] / c[4]) : 0.0f;
-        if (st <= 50) F[st][9] = rx, F[st][10] = ry;
+        F[st][9] = rx, F[st][10] = ry;
         const float r = rx >= ry ? rx : ry;
         std::string cell;
         if (r < 0.35f) {
@@ -307,7 +301,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
         ReportLine(text + " ¡" + Fit(cell, 29) + "¡");
         if (r > criticalRatio) {
             criticalRatio = r, criticalStorey = st;
-        } else if (r == criticalRatio && st <= 50 && criticalStorey <= 50 &&
+        } else if (r == criticalRatio && FormRow(criticalStorey) &&
                    F[criticalStorey][1] + F[criticalStorey][2] < F[st][1] + F[st][2]) {
             criticalStorey = st;
         }
@@ -319,7 +313,7 @@ void PrintMasonryStoreyRiskTable(int mode) {
         reportStorey = criticalStorey, reportRatio = criticalRatio;
     if (mode == 10) reportStorey = criticalStorey = s.SelectedCriticalStorey;
     else s.SelectedCriticalStorey = reportStorey;
-    const int sel = std::clamp(s.SelectedCriticalStorey, 0, 50), rep = std::clamp(reportStorey, 0, 50);
+    const int sel = std::clamp(s.SelectedCriticalStorey, 0, 99), rep = std::clamp(reportStorey, 0, 99);
     F[0][0] = static_cast<float>(s.SelectedCriticalStorey);
     F[0][9] = F[rep][9];
     F[0][10] = F[rep][10];

@@ -314,6 +314,9 @@ void ReadRowFloorAreas() {
 
 void PrepareMasonryStoreyWalls() {
     MasonryReportState& s = Masonry;
+    // Every run of the sequence starts from the critical storey chosen in
+    // the project, never from the one an earlier run reported.
+    s.SelectedCriticalStorey = Model.Setting7_4;
     ReadRowFloorAreas();
     for (std::int32_t j = 0; j <= s.MasonryPierCount; ++j) s.MasonryPiers[j] = MasonryPierRecord{};
     s.MasonryPierCount = 0;

@@ -11,6 +11,7 @@
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -34,9 +35,17 @@ bool HorizontalTieBeam(std::int32_t w) {
     return e.V15 != 0 && MasonryKind6(e.MaterialNumber) && e.V9 > 19;
 }
 
-// A column at the end of a masonry wall: its record names the wall panel
-// whose end it is, and that wall's line is of a masonry material.
+// A column at which at least one wall panel ends (counted by the start-up's
+// member preparation).
+bool WallEndColumn(std::int32_t c) {
+    return decltype(model::PreparedMembers.Columns)::InRange(c) && model::PreparedMembers.Columns[c].PanelBeamCount > 0;
+}
+
+// A column at the end of a masonry wall: walls end at it, its record names
+// the wall panel whose end it is, and that wall's line is of a masonry
+// material.
 bool VerticalTieBeam(std::int32_t c, VM& col) {
+    if (!WallEndColumn(c)) return false;
     if (c < 1 || c > rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength) return false;
     rt::Get(model::ColumnFileNo, c, col);
     const std::int32_t panel = col.Get(VM::PanelLink);

@@ -58,23 +58,6 @@ double LiveFactorOfRow(std::int32_t r) {
     const std::int32_t s = common::NumberText.SeismicRowStorey[r];
     return s >= 0 && s <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[s].V3 : 0;
 }
-double MaterialKind(std::int32_t m) { return m >= 0 && m <= 10 ? Model.MaterialTable[m].SteelClass : 0; }
-bool TableRowOf(std::int32_t m) {
-    if (m < 1 || m > 5) return false;
-    const model::MaterialEntry& e = Model.MaterialTable[m];
-    return Model.MasonryTable[m][1] == e.ElasticModulus && Model.MasonryTable[m][2] == e.MaterialConcreteStrength && Model.MasonryTable[m][3] > 0;
-}
-double CrackRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
-double Friction() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }
-double ExistingLiveLoadFactor() {
-    const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
-    return std::max(0.3, (packed / 1000000) / 100.0);
-}
-double ProjectFctd() {
-    common::SetElementMaterial(0);
-    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-    return 1.106 * std::sqrt(std::max(0.0, fck)) / common::MaterialFactor(5);
-}
 std::string F(double v) { return FormatNum(v, "#####0.0#"); }
 std::string JacketText(std::int32_t bc) {
     if (bc < 1) return "   ";
@@ -199,7 +182,6 @@ void WallShears(VM wall, std::int32_t p, int mode, double& vex, double& vey) {
     }
 }
 
-double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
 
 }  // namespace
 
@@ -289,7 +271,7 @@ void PrintWallSeismicForces() {
     ReportLine("                                                 Wi·Hi");
     ReportLine(LangText("    EŞDEĞER DEPREM FORMÜLÜ        Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ", "    EQUIVALENT SEISMIC FORMULA    Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ"));
     ReportLine("                                                äWi·Hi");
-    Engine.LineY += 3;
+    // The storey table follows at the pitch of 3 of every line.
     const std::string header = LangText("¡  Kat ¡   Hi  ¡    Wg   ¡    Wq   ¡   n   ¡    Wi    ¡    Wi·Hi   ¡   Fi    ¡",
                                         "¡ Story¡   Hi  ¡    Wg   ¡    Wq   ¡   n   ¡    Wi    ¡    Wi·Hi   ¡   Fi    ¡");
     const std::vector<int> widths = CellWidths(header);
@@ -403,12 +385,12 @@ void PrintWallShearStressCheck(int mode) {
     for (std::int32_t m = 1; m <= std::min<std::int32_t>(Model.MaterialCount, 10); ++m)
         if (MaterialKind(m) == 6) list += (list.empty() ? "" : ",  ") + std::string("fem=") + prefix + FormatNum(common::ConcreteStrength(m + 5), "##0.00#") + " (E" + std::to_string(m + 1) + ")";
     for (std::int32_t m = 1; m <= 5; ++m)
-        if (MaterialKind(m) == 6 && TableRowOf(m)) taus += (taus.empty() ? "" : ",  ") + FormatNum(Model.MasonryTable[m][3], "##0.00#") + " (E" + std::to_string(m + 1) + ")";
-    if (taus.empty()) taus = FormatNum(CrackRatio(), "0.00#") + "·fem";
+        if (MaterialKind(m) == 6 && MasonryTableRowOf(m)) taus += (taus.empty() ? "" : ",  ") + FormatNum(Model.MasonryTable[m][3], "##0.00#") + " (E" + std::to_string(m + 1) + ")";
+    if (taus.empty()) taus = FormatNum(CrackStressRatio(), "0.00#") + "·fem";
     ReportLine(LangText("Duvar emniyet gerilmesi            ", "Wall allowable stress              ") + list + model::Options.StressUnitText);
     ReportLine(LangText("Duvar narinlikli emniyet gerilmesi fm=Ca·fem", "Wall slenderness allowable stress  fm=Ca·fem"));
     ReportLine(LangText("Duvar çatlama emniyet gerilmesi    Ôo= ", "Masonry wall crack allowable stress Ôo=") + taus);
-    ReportLine(LangText("Duvar sürtünme oranı               Ôem=Ôo + µ å,  µ=", "Wall friction ratio                Ôem=Ôo + µ å,  µ=") + FormatNum(Friction(), "#0.0##"));
+    ReportLine(LangText("Duvar sürtünme oranı               Ôem=Ôo + µ å,  µ=", "Wall friction ratio                Ôem=Ôo + µ å,  µ=") + FormatNum(WallFrictionRatio(), "#0.0##"));
     ReportLine(LangText("Duvar alanlarında, pencere boşlukları dikkate alınmıştır.", "Window boxes subtraction in wall area "));
     const std::string header = LangText("¡ DUVAR  ¡(Bc+Bw) × Lw¡   Abt ¡  Abo  ¡   Ve  ¡   Ng  ¡   Nq  ¡ Ca×fem¡    å    ¡   Ôo  ¡  Ôem  ¡   Ô     ¡",
                                         "¡ WALL   ¡(Bc+Bw) × Lw¡   Abt ¡  Abo  ¡   Ve  ¡   Ng  ¡   Nq  ¡ Ca×fem¡    å    ¡   Ôo  ¡  Ôem  ¡   Ô     ¡");
@@ -421,7 +403,7 @@ void PrintWallShearStressCheck(int mode) {
         ReportLine(FrameLine(widths, "Ã", "Å", "´"));
     };
     head();
-    Run.LiveFactor = ExistingBuildingFlag() == 1 && ElasticAnalysisFlag() == 0 ? ExistingLiveLoadFactor() : 1.0;
+    Run.LiveFactor = ExistingBuildingFlag() == 1 && ElasticAnalysisFlag() == 0 ? ProjectLiveLoadFactor() : 1.0;
     for (std::int32_t i = 1; i <= panels && i <= decltype(Engine.MemberOrderList)::Upper; ++i) {
         const std::int32_t p = Engine.MemberOrderList[i];
         if (p < 1 || p > panels) break;
@@ -431,14 +413,14 @@ void PrintWallShearStressCheck(int mode) {
         rt::Get(model::PanelFileNo, p, wall);
         const std::int32_t m = Model.BeamTable[g.Line].MaterialNumber;
         common::SetElementMaterial(m);
-        Run.LiveFactor = ExistingBuildingFlag() == 1 ? ExistingLiveLoadFactor() : 1.0;
+        Run.LiveFactor = ExistingBuildingFlag() == 1 ? ProjectLiveLoadFactor() : 1.0;
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double ab = g.An;
         const double N = (wall.Get(VM::AxialForce, 1) + Run.LiveFactor * wall.Get(VM::AxialForce, 2)) * 1000;
         const double sigma = ab != 0 ? N / ab : 0;
         const double ca = engineering::masonry::SlendernessCa(g.Bw != 0 ? 100 * g.H / g.Bw : 0), fm = ca * fem;
-        const double tauO = TableRowOf(m) ? Model.MasonryTable[m][3] : CrackRatio() * fem;
-        const double tauEm = Friction() * sigma + tauO, vr = tauEm * ab / 1000;
+        const double tauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : CrackStressRatio() * fem;
+        const double tauEm = WallFrictionRatio() * sigma + tauO, vr = tauEm * ab / 1000;
         double vex, vey;
         WallShears(wall, p, mode, vex, vey);
         const double ve = vex > vey ? vex : vey;
@@ -487,7 +469,7 @@ void PrintWallShearCapacityCheck(int mode) {
     const auto strength = [&](std::int32_t m, double& fem, double& tauO) {
         const double c = m == 0 || mode == 0 ? 1.0 : Model.Setting7_7;
         fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
-        tauO = TableRowOf(m) ? Model.MasonryTable[m][3] : CrackRatio() * fem;
+        tauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : CrackStressRatio() * fem;
     };
     // The masonry columns.
     const std::int32_t columnRecords = static_cast<std::int32_t>(rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength);
@@ -508,7 +490,7 @@ void PrintWallShearCapacityCheck(int mode) {
         double fem, tauO;
         strength(e.MaterialNumber, fem, tauO);
         const double N = (col.Get(VM::AxialForce, 1) + n * col.Get(VM::AxialForce, 2)) * 1000;
-        const double tauEm = tauO + (ab != 0 ? Friction() * N / ab : 0), vr = tauEm * ab / 1000;
+        const double tauEm = tauO + (ab != 0 ? WallFrictionRatio() * N / ab : 0), vr = tauEm * ab / 1000;
         double vex, vey;
         WallShears(col, 0, 0, vex, vey);
         const double ve = vex > vey ? vex : vey;
@@ -542,7 +524,7 @@ void PrintWallShearCapacityCheck(int mode) {
         const double ca = engineering::masonry::SlendernessCa(g.Bw != 0 ? 100 * g.H / g.Bw : 0);
         const double ab = g.An;
         const double sigma = ab != 0 ? (wall.Get(VM::AxialForce, 1) + n * wall.Get(VM::AxialForce, 2)) * 1000 / ab : 0;
-        const double vr = (tauO + Friction() * sigma) * ab / 1000;
+        const double vr = (tauO + WallFrictionRatio() * sigma) * ab / 1000;
         double vex, vey;
         WallShears(wall, p, mode, vex, vey);
         const double ve = vex > vey ? vex : vey;

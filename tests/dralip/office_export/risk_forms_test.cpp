@@ -181,7 +181,7 @@ TEST_F(RiskFormTest, FailedFillKeepsTheOldForm) {
     FillBuilding(6, 2);
     FormInputs.ProjectBasePath = Base();
     testing_support::WriteFile(Base() + "_RBTF.RTF", "OLD FORM");
-    dralip::Choices.StudyStoreyText = "60";  // beyond the rows of the masonry assessment
+    dralip::Choices.StudyStoreyText = "100";  // beyond the rows of the masonry assessment
     WriteMasonryRiskForms();
     EXPECT_EQ(LastFormWrite.outcome, FormOutcome::NotWritten);
     EXPECT_EQ(testing_support::ReadFile(Base() + "_RBTF.RTF"), "OLD FORM");

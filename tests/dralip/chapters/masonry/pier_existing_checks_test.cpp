@@ -135,3 +135,116 @@ TEST_F(ExistingFormTest, RiskFormWhenItIsChosen) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The form table has a row for every storey: a wall line numbered in storey
+// 60 leaves its sums in row 60.
+TEST_F(ExistingFormTest, FormTableHoldsStoreysBeyondFifty) {
+    common::Materials.SeismicCodeIndex = 6;
+    mr::PrepareMasonryStoreyWalls();
+    std::int32_t line = 0;
+    for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount && line == 0; ++j) {
+        const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[j];
+        if (p.PierLength > p.PierHeight) line = p.BeamNo;
+    }
+    ASSERT_GT(line, 0);
+    auto& number = Model.BeamTable[line].Number;
+    number = 60 * Model.BeamDivisor + number % Model.BeamDivisor;
+    PrintText([] { mr::RunMasonryReport(2, 0); });
+    const auto& F = office_export::FormInputs.MasonryAssessment;
+    EXPECT_GT(F[60][5] + F[60][6], 0);
+    EXPECT_GT(mr::Masonry.StoreyShearSums[60][1] + mr::Masonry.StoreyShearSums[60][2], 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The critical storey comes from the project at the start of every run: a
+// storey chosen there is replaced by the existing-building table's report
+// (storey 1, the first of its rows) and kept by a run in mode 10; a later run
+// starts from the project's choice again, never from what an earlier one
+// reported.
+TEST_F(ExistingFormTest, CriticalStoreyStartsFromTheProjectsChoice) {
+    common::Materials.SeismicCodeIndex = 6;
+    const auto& F = office_export::FormInputs.MasonryAssessment;
+    const std::int32_t chosen = Model.StoreyCount;
+    ASSERT_GT(chosen, 1);
+    Model.Setting7_4 = chosen;
+    PrintText([] { mr::RunMasonryReport(2, 0); });
+    EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, 1);
+    EXPECT_EQ(F[0][0], 1);
+    PrintText([] { mr::RunMasonryReport(10, 10); });
+    EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, chosen);
+    EXPECT_EQ(F[0][0], chosen);
+    Model.Setting7_4 = 0;
+    PrintText([] { mr::RunMasonryReport(10, 10); });
+    EXPECT_EQ(mr::Masonry.SelectedCriticalStorey, 0);
+    EXPECT_EQ(F[0][0], 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The slenderness limit of the upper storeys: the building height storey 0
+// of the project is its top storey, so the top storey of the three-storey
+// demo (three storeys above the base) takes 21; with storey 2 as the height
+// storey fewer than three storeys count and every pier takes 25.
+TEST_F(ExistingFormTest, UpperStoreyLimitFollowsTheHeightStorey) {
+    common::Materials.SeismicCodeIndex = 6;
+    ASSERT_EQ(Model.StoreyCount, 3);
+    ASSERT_LE(Model.SpectralAcceleration1, 0.25f);
+    const auto rowsWith = [](const std::string& text, const std::string& pier, const std::string& limit) {
+        int n = 0;
+        std::size_t at = 0;
+        while ((at = text.find("¡P" + pier, at)) != std::string::npos) {
+            const std::size_t end = text.find('\n', at);
+            if (text.substr(at, end - at).find(limit) != std::string::npos) ++n;
+            at = end;
+        }
+        return n;
+    };
+    Model.Setting4_7 = 0;
+    std::string text = PrintText([] { mr::RunMasonryReport(2, 0); });
+    EXPECT_GT(rowsWith(text, "3", " < 21 "), 0);
+    EXPECT_EQ(rowsWith(text, "1", " < 21 "), 0);
+    EXPECT_GT(rowsWith(text, "1", " < 25 "), 0);
+    Model.Setting4_7 = 2;
+    text = PrintText([] { mr::RunMasonryReport(2, 0); });
+    EXPECT_EQ(rowsWith(text, "3", " < 21 "), 0);
+    EXPECT_GT(rowsWith(text, "3", " < 25 "), 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The axial stress of the existing-building table takes the project's
+// live-load participation factor: P101 (25 x 500 cm, Ng 28.13 t, Nq 7.03 t)
+// has (28.13 + n 7.03) 1000 / 12500.
+TEST_F(ExistingFormTest, AxialStressTakesTheProjectsLiveLoadFactor) {
+    common::Materials.SeismicCodeIndex = 6;
+    const struct {
+        float n;
+        const char* sigma;
+    } cases[] = {{0.3f, "  2.42 < "}, {1.0f, "  2.81 < "}, {0.5f, "  2.53 < "}};
+    for (const auto& c : cases) {
+        Model.LiveLoadFactor = c.n;
+        const std::string text = PrintText([] { mr::RunMasonryReport(2, 0); });
+        const std::size_t at = text.find("¡P101   W101  ¡  300 ¡");
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_NE(text.substr(at, text.find('\n', at) - at).find(c.sigma), std::string::npos) << c.n;
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test

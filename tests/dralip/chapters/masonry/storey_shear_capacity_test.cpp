@@ -17,7 +17,10 @@
 #include "dralip/office_export/risk_form_state.h"
 #include "../golden_files.h"
 #include "masonry_fixture.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -168,9 +171,26 @@ TEST_F(TieBeamDemoTest, RowsOfTheDemoTieBeams) {
     EXPECT_EQ(Count(text, "x20"), deep);
     EXPECT_EQ(Count(text, "x19"), 0);
     EXPECT_EQ(Count(text, "12  l="), 2 * deep);
+    // The columns at the ends of the demo's brick walls whose records name a
+    // wall: one vertical row each.
+    std::vector<std::int32_t> ends;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(model::VerticalMemberRecord::PanelLink) != 0) ends.push_back(c);
+    }
+    ASSERT_FALSE(ends.empty());
+    EXPECT_EQ(Count(text, "YIĞMA DUVAR DÜŞEY HATILLARI"), 1);
+    EXPECT_EQ(Count(text, "¡S"), static_cast<int>(ends.size()));
     const std::string golden = dir.File("tie_beams.PRN");
     testing_support::WriteFile(golden, text);
     ExpectGoldenFile(golden, "masonry", "masonry_tie_beams_tr.PRN");
+    // A column at which no wall panel ends is no vertical tie beam, whatever
+    // its record names.
+    for (const std::int32_t c : ends) model::PreparedMembers.Columns[c].PanelBeamCount = 0;
+    const std::string none = PrintText([] { mr::PrintMasonryTieBeams(); });
+    EXPECT_EQ(Count(none, "YIĞMA DUVAR DÜŞEY HATILLARI"), 0);
+    EXPECT_EQ(Count(none, "YIĞMA DUVAR YATAY HATILLARI"), 1);
 }
 
 }  // namespace

@@ -30,7 +30,15 @@ using VM = model::VerticalMemberRecord;
 
 std::vector<std::uint8_t> Bytes(const VM& r) { return {r.bytes().begin(), r.bytes().end()}; }
 
-class WallBasedTest : public MasonryFixture {};
+// With the storey wall pictures a masonry report of the viewer leaves.
+class WallBasedTest : public MasonryFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = MasonryFixture::Spec();
+        s.masonryStoreyPictures = true;
+        return s;
+    }
+};
 
 TEST_F(WallBasedTest, SectionsRigidityCentreAndWriteBack) {
     std::map<std::int32_t, VM> before;
@@ -92,6 +100,42 @@ TEST_F(WallBasedTest, GoldenFiles) {
         testing_support::WriteFile(gpr, PrintGraphic(run));
         ExpectGoldenFile(gpr, "masonry", std::string(c.name) + ".GPR");
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
+#include "platform/print/printer.h"
+
+namespace dralip::test {
+namespace {
+
+// On the printer each storey's table follows the storey wall picture the
+// viewer left beside the project: the PDF holds the captions and one image
+// per storey.
+TEST_F(WallBasedTest, StoreyWallPicturesOnThePdfPages) {
+    const std::string pdf = dir.File("WALLS.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    common::Materials.SeismicCodeIndex = 5;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJobBody([] {
+        PrintPageHeader(0);
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(2);
+    }));
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    for (int s = 1; s <= Model.StoreyCount; ++s) EXPECT_NE(text.find(std::to_string(s) + ". KAT DUVARLARI"), std::string::npos) << s;
+    const std::string images = CommandOutput("pdfimages -list '" + pdf + "' 2>&1");
+    EXPECT_GE(std::count(images.begin(), images.end(), '\n'), 2 + Model.StoreyCount) << images;
+    print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
 }
 
 }  // namespace
