@@ -136,7 +136,7 @@ constexpr TextPair Check4Captions[14] = {
     {"KOLON-KIRIS PLASTIK MAFSAL DENGELEME TABLOLARI", "COLUMN-BEAM PLASTIC JOINT BALANCING TABLES"},
 };
 
-constexpr int Check4Hidden[] = {4, 6, 8, 9, 12, 13};
+constexpr int Check4Hidden[] = {6, 8, 9, 12, 13};
 
 void SetCaptionPair(gui::Control& c, const TextPair& caption) {
     c.SetCaption(caption.turkish);
@@ -175,7 +175,8 @@ PRNSEC::PRNSEC()
       Label4(*this), Label5(*this), Label6(*this), Label7(*this), Label8(*this), Label10(*this),
       List1(*this), List2(*this), FeaList(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
       PrinterLab1(this, "PrinterLab1"), PrnButton(*this), Button1(*this), Button2(*this), Button3(*this), Command(*this),
-      SelectSto(*this), Command1(this, "Command1") {
+      SelectSto(*this), Command1(this, "Command1"),
+      Frame5(*this), Frame11(*this), Option5(this, "Option5"), LabelGucPer(*this) {
     Dialog = this;
     SetName("PRNSEC");
     MakeControls();
@@ -307,6 +308,7 @@ void PRNSEC::MakeControls() {
     for (int i = 0; i <= 13; ++i) SetCaptionPair(Check4.At(i, TabPage[4]), Check4Captions[i]);
     LayOutBoxes(Check4, TabPage[4], 0, 13, 7, 6200);
     for (int i : Check4Hidden) Check4[i].SetVisible(false);
+    retrofit::MakeRetrofitGroups(*this);
 
     // Tab 5: lay-outs.
     Label5.SetContainer(TabPage[5]);
