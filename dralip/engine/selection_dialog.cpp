@@ -137,7 +137,7 @@ constexpr TextPair Check4Captions[14] = {
     {"KOLON-KIRIS PLASTIK MAFSAL DENGELEME TABLOLARI", "COLUMN-BEAM PLASTIC JOINT BALANCING TABLES"},
 };
 
-constexpr int Check4Hidden[] = {4, 6, 8, 9, 12, 13};
+constexpr int Check4Hidden[] = {6, 8, 9, 12, 13};
 
 void SetCaptionPair(gui::Control& c, const TextPair& caption) {
     c.SetCaption(caption.turkish);
@@ -177,7 +177,8 @@ PRNSEC::PRNSEC()
       List1(*this), List2(*this), FeaResultsFrame(*this), FeaViewFrame(*this), FeaResultsNote(*this),
       FeaViewNote(*this), FeaList(*this), FeaImage(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
       PrinterLab1(this, "PrinterLab1"), PrnButton(*this), Button1(*this), Button2(*this), Button3(*this), Command(*this),
-      SelectSto(*this), Command1(this, "Command1") {
+      SelectSto(*this), Command1(this, "Command1"),
+      Frame5(*this), Frame11(*this), Option5(this, "Option5"), LabelGucPer(*this) {
     Dialog = this;
     SetName("PRNSEC");
     MakeControls();
@@ -332,10 +333,10 @@ void PRNSEC::MakeControls() {
     for (int i = 0; i <= 13; ++i) SetCaptionPair(Check4.At(i, TabPage[4]), Check4Captions[i]);
     LayOutBoxes(Check4, TabPage[4], 0, 13, 7, 6200);
     for (int i : Check4Hidden) Check4[i].SetVisible(false);
-    NonRotExcell.SetContainer(TabPage[4]);
-    NonRotExcell.Move(3600, 1320, 2500, 285);  // beside box 4, in its group
+    retrofit::MakeRetrofitGroups(*this);
+    NonRotExcell.SetContainer(Frame11);
+    NonRotExcell.Move(120, 840, 5600, 285);  // under box 4, in the nonlinear group
     NonRotExcell.SetFontSize(7);
-    NonRotExcell.SetVisible(false);  // shown with box 4 for an assessment by plastic rotations
     SetCaptionPair(NonRotExcell, {"Excell plastik donmeler", "Excell plastic rotations"});
 
     // Tab 5: lay-outs.

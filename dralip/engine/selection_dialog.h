@@ -44,6 +44,10 @@ public:
     gui::ControlArray<gui::Label> PrinterLab1;
     gui::CommandButton PrnButton, Button1, Button2, Button3, Command, SelectSto;
     gui::ControlArray<gui::CommandButton> Command1;
+    // Tab 4's groups: the risk group (boxes 1, 6, 8, 13 and the risk forms' document format buttons) and the nonlinear group (box 4).
+    gui::Frame Frame5, Frame11;
+    gui::ControlArray<gui::OptionButton> Option5;
+    gui::Label LabelGucPer;
 
     // The dialog's choices into Choices (what the dispatchers read).
     void StoreChoices();

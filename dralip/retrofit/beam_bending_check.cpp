@@ -133,6 +133,7 @@ void StoreyBlock(std::int32_t s, const std::vector<std::int32_t>& beams) {
 }  // namespace
 
 void PrintBeamBendingCheck() {
+    const rt::HeldReads held = HoldMemberRecords();
     PrintPageHeader(1);
     PrintChapterTitle("KİRİŞLERİN EĞİLME KONTROLU", "BEAM BENDING CHECK        ");
     const char* const box[5][2] = {

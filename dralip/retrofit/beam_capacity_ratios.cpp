@@ -139,6 +139,7 @@ void Pass(int pass) {
 }  // namespace
 
 void PrintBeamCapacityRatioTable() {
+    const rt::HeldReads held = HoldMemberRecords();
     PrintPageHeader(1);
     PrintChapterTitle("KİRİŞLERİN KAPASİTE ORANI TABLOSU", "BEAMS CAPACITY RATIO TABLE       ");
     Pass(1);

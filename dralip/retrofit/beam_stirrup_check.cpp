@@ -77,6 +77,7 @@ double StirrupAreaPerMetre(const KR& bars, double clear, double zone) {
 }
 
 void PrintBeamStirrupCheck() {
+    const rt::HeldReads held = HoldMemberRecords();
     const model::ProjectModel& m = model::Model;
     PrintPageHeader(1);
     PrintChapterTitle("KİRİŞLERİN KESME KONTROLU", "BEAMS SHEAR CHECK        ");

@@ -146,6 +146,7 @@ void DrawCapacityDiagram(std::int32_t c, int slot) {
 }
 
 void PrintColumnCapacityDiagram() {
+    const rt::HeldReads held = HoldMemberRecords();
     const model::ProjectModel& m = model::Model;
     PrintPageHeader(1);
     BuildMemberOrder(OrderColumns);

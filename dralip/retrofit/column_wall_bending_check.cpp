@@ -120,6 +120,7 @@ Areas PanelAreas(std::int32_t beam, std::int32_t panel) {
 }  // namespace
 
 void PrintColumnWallBendingCheck() {
+    const rt::HeldReads held = HoldMemberRecords();
     const model::ProjectModel& m = model::Model;
     PrintPageHeader(1);
     PrintChapterTitle("KOLON ve PERDELERİN EĞİLME KONTROLU", "COLUMN AND ShearWall BENDING CHECK ");

@@ -97,6 +97,7 @@ double ShearDemand(const VM& member, const rt::LoadCaseField& shear, int firstQu
 }
 
 void PrintColumnWallShearCheck() {
+    const rt::HeldReads held = HoldMemberRecords();
     const model::ProjectModel& m = model::Model;
     const double f = model::Options.ForceUnitFactor;
     const bool newRules = NewSeismicRules();

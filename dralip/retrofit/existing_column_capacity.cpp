@@ -18,6 +18,7 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/retrofit/existing_column_values.h"
+#include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/retrofit_lines.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -93,6 +94,7 @@ double LargestShear(const VM& col, const rt::LoadCaseField& shear) {
 }  // namespace
 
 void PrintExistingColumnCapacity() {
+    const rt::HeldReads held = HoldMemberRecords();
     const model::ProjectModel& m = model::Model;
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);

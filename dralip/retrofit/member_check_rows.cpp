@@ -7,6 +7,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 
@@ -74,6 +75,11 @@ std::vector<std::vector<std::int32_t>> ColumnsByStorey() {
         if (s >= 0 && s <= 99) r[static_cast<std::size_t>(s)].push_back(c);
     }
     return r;
+}
+
+rt::HeldReads HoldMemberRecords() {
+    return rt::HeldReads({model::BeamFileNo, model::BeamRebarFileNo, model::ColumnFileNo, model::VerticalRebarFileNo, model::PanelFileNo,
+                          model::PanelRebarFileNo, model::ExistingRebarFileNo});
 }
 
 }  // namespace dralip::retrofit

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/rt/held_reads.h"
+
 namespace dralip::retrofit {
 
 // The chapter's title: LineY += 5, size 10 bold, converted for the printer font.
@@ -37,5 +39,9 @@ std::int32_t BeamStorey(std::int32_t beam);
 // members instead of the whole building once per storey.
 std::vector<std::vector<std::int32_t>> BeamsByStorey();
 std::vector<std::vector<std::int32_t>> ColumnsByStorey();
+// The member result files (beams, columns, panels, their bars and the
+// surveyed bars) read once for a table: each beam line and each member's
+// neighbours are read many times over.
+rt::HeldReads HoldMemberRecords();
 
 }  // namespace dralip::retrofit

@@ -1,5 +1,6 @@
 #include "dralip/retrofit/retrofit_dispatcher.h"
 
+
 #include <iostream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/retrofit/existing_column_capacity.h"
+#include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/member_performance_report.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "dralip/retrofit/retrofit_wall_shear.h"
@@ -98,6 +100,8 @@ void RunTicked() {
     one(5, "PrintColumnCapacityDiagram");
     one(10, "PrintJointShearCheck");
     if (Ticked(12)) {
+        // The six chapters read the member files once between them.
+        const rt::HeldReads held = HoldMemberRecords();
         for (const char* name : {"PrintExistingColumnCapacity", "PrintBeamCapacityRatioTable", "PrintBeamBendingCheck",
                                  "PrintBeamStirrupCheck", "PrintColumnWallBendingCheck", "PrintColumnWallShearCheck"}) {
             Chapter(name);

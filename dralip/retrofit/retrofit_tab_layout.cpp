@@ -1,5 +1,8 @@
 #include "dralip/retrofit/retrofit_tab_layout.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/helpers/lang_text.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
@@ -10,10 +13,14 @@ namespace dralip::retrofit {
 
 namespace {
 
-// The boxes the dialog hides when it is designed, and its two groups.
-constexpr int DesignHidden[] = {4, 6, 8, 9, 12, 13};
+// The boxes the dialog hides when it is designed (its nonlinear group is
+// hidden too), and the boxes of its two groups.
+constexpr int DesignHidden[] = {6, 8, 9, 12, 13};
 constexpr int RiskGroup[] = {1, 6, 8, 13};
 constexpr int NonlinearGroup[] = {4};
+
+template <std::size_t N>
+bool InGroup(const int (&group)[N], int box) { return std::find(std::begin(group), std::end(group), box) != std::end(group); }
 
 bool Linear(const RetrofitTabFlags& f) { return f.NonlinearAnalysis == 0; }
 
@@ -123,12 +130,18 @@ RetrofitTabLayout LayOutRetrofitTab(const RetrofitTabFlags& f) {
         }
         show(10, 0);
     }
-    for (int i : RiskGroup) own[static_cast<std::size_t>(i)] &= riskGroup;
-    for (int i : NonlinearGroup) own[static_cast<std::size_t>(i)] &= nonlinearGroup;
     for (int i = 0; i < RetrofitBoxCount; ++i) b[static_cast<std::size_t>(i)].Visible = own[static_cast<std::size_t>(i)];
     l.RiskGroupVisible = riskGroup;
     l.NonlinearGroupVisible = nonlinearGroup;
+    l.FormFormatVisible = BoxSeen(l, 8) ? 1 : 0;
     return l;
+}
+
+bool BoxSeen(const RetrofitTabLayout& l, int box) {
+    if (box < 0 || box >= RetrofitBoxCount || l.Boxes[static_cast<std::size_t>(box)].Visible == 0) return false;
+    if (InGroup(RiskGroup, box)) return l.RiskGroupVisible != 0;
+    if (InGroup(NonlinearGroup, box)) return l.NonlinearGroupVisible != 0;
+    return true;
 }
 
 namespace {
@@ -163,7 +176,12 @@ void PrepareRetrofitTab(PRNSEC& d) {
         if (c.Enabled >= 0) d.Check4[i].SetEnabled(c.Enabled != 0);
     }
     if (l.Box12InCaptionColour) d.Check4[12].SetForeColor(d.Check4[0].ForeColor());
-    if (l.NonlinearGroupVisible >= 0) d.NonRotExcell.SetVisible(l.NonlinearGroupVisible != 0);
+    if (l.RiskGroupVisible >= 0) d.Frame5.SetVisible(l.RiskGroupVisible != 0);
+    if (l.NonlinearGroupVisible >= 0) d.Frame11.SetVisible(l.NonlinearGroupVisible != 0);
+    // The stored format is shown (a value other than 0 and 1 chooses no button).
+    if (Engine.RiskFormFormat == 0 || Engine.RiskFormFormat == 1) d.Option5[Engine.RiskFormFormat].SetValue(true);
+    if (l.FormFormatVisible >= 0)
+        for (int i = 0; i <= 1; ++i) d.Option5[i].SetVisible(l.FormFormatVisible == 1);
 }
 
 void PrepareRetrofitChoices() {

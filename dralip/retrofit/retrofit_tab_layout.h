@@ -30,12 +30,15 @@ enum class RetrofitLayoutKind { Unavailable, Performance, Risk };
 struct RetrofitTabLayout {
     RetrofitLayoutKind Kind = RetrofitLayoutKind::Unavailable;
     std::string Caption0Turkish, Caption0English;
-    std::array<BoxChange, RetrofitBoxCount> Boxes{};
+    std::array<BoxChange, RetrofitBoxCount> Boxes{};  // each box's own visibility
     int NonlinearGroupVisible = -1;  // box 4 and the plastic rotation export box
-    int RiskGroupVisible = -1;       // boxes 1, 6, 8 and 13
+    int RiskGroupVisible = -1;       // boxes 1, 6, 8 and 13 and the document format buttons
     bool Box12InCaptionColour = false;
-    int FormFormatVisible = -1;      // the document format buttons: with box 8
+    int FormFormatVisible = -1;      // the document format buttons: exactly when box 8 is seen
 };
+
+// Whether the engineer sees the box: its own visibility and its group's.
+bool BoxSeen(const RetrofitTabLayout& l, int box);
 
 // Box 0's caption of these flags.
 void ChooseBox0Caption(const RetrofitTabFlags& f, std::string& turkish, std::string& english);
@@ -45,7 +48,15 @@ void ClearMissingPerformResults(RetrofitTabFlags& f, const std::string& basePath
 // The layout of the tab for these flags.
 RetrofitTabLayout LayOutRetrofitTab(const RetrofitTabFlags& f);
 
-// Applies the layout to the tab's boxes of the dialog (and to the tab).
+// Puts the tab's grouped boxes into their groups as the dialog is designed:
+// boxes 1, 6, 8 and 13 with the document format buttons of the risk forms
+// into the risk group, box 4 with its caption into the nonlinear group,
+// which is hidden; a click of a format button keeps its format for the
+// risk forms and in the settings store.
+void MakeRetrofitGroups(PRNSEC& dialog);
+
+// Applies the layout to the tab's boxes and groups of the dialog (and to
+// the tab); the format buttons show the stored format.
 void PrepareRetrofitTab(PRNSEC& dialog);
 // The ticks of the layout into the stored choices (a job without the dialog).
 void PrepareRetrofitChoices();

@@ -1,8 +1,7 @@
 #pragma once
-// The shear capacity of an anchor rod set into an existing member: the rod
-// is loaded across its axis at the joint; the concrete bears on it over part
-// of its embedment, and its bending moment grows with that length until it
-// reaches the rod's moment capacity.
+// The shear capacity of an anchor rod of the retrofit shear check: the
+// shared anchor rod computation with the class table's bearing strength and
+// the project's steel.
 
 namespace dralip::retrofit {
 
@@ -14,9 +13,5 @@ struct RodCapacity {
 // The rod of `diameter` mm in concrete class `concreteClass` (0..20), with
 // the project's steel.
 RodCapacity RodShearCapacity(double diameter, int concreteClass);
-
-// The same for a bearing stress (kg/cm2, 0.8 x the class strength) and a
-// steel strength (kg/cm2) given.
-RodCapacity RodShearCapacityOf(double diameter, double bearing, double steel);
 
 }  // namespace dralip::retrofit

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "platform/rt/file_faults.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/held_reads.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
@@ -31,6 +35,50 @@ std::string WithLastFileUsed(const std::string& description) {
 namespace {
 
 constexpr int SlotCount = FileTable::MaxFileNumber + 1;
+
+// The held files of rt::Files, by resolved path: the numbers that hold each
+// (once per hold) and its copy once read.
+struct HeldFile {
+    std::string path;
+    std::vector<int> numbers;
+    bool loaded = false;
+    std::vector<std::uint8_t> bytes;
+};
+std::vector<HeldFile> Held;
+
+HeldFile* HeldOf(const std::string& path) {
+    for (HeldFile& h : Held)
+        if (h.path == path) return &h;
+    return nullptr;
+}
+
+// Ends every hold of `number` on `path` (the number is being closed).
+void DropHolds(const std::string& path, int number) {
+    HeldFile* h = HeldOf(path);
+    if (!h) return;
+    std::erase(h->numbers, number);
+    if (h->numbers.empty()) std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+}
+
+// The whole content of the file open on `fd`.
+std::vector<std::uint8_t> ReadWhole(int fd) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) Raise(ErrDeviceIO);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Raise(ErrDeviceIO);
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 // Output is handed to the operating system once this much is buffered.
 constexpr std::size_t FlushThreshold = 64 * 1024;
 
@@ -99,6 +147,7 @@ FileTable& FileTable::operator=(FileTable&& o) noexcept {
             if (slots_[i]) slots_[i]->Shut();
         slots_ = std::move(o.slots_);
         o.slots_.reset(new std::unique_ptr<OpenFile>[SlotCount]);
+        if (this == &Files) Held.clear();
     }
     return *this;
 }
@@ -208,6 +257,7 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
 void FileTable::Close(int number) {
     if (number < 1 || number > MaxFileNumber || !slots_[number]) return;
     std::unique_ptr<OpenFile> f = std::move(slots_[number]);
+    if (this == &Files && !Held.empty()) DropHolds(f->path, number);
     const int err = f->Shut();
     if (err) RaiseWriteError(err);
 }
@@ -220,6 +270,7 @@ void FileTable::CloseAll() {
             slots_[i].reset();
         }
     }
+    if (this == &Files) Held.clear();
 }
 
 int FileTable::FreeFile() const {
@@ -296,6 +347,20 @@ void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out
     if (LastUsed != f.path) NoteFileUse(f.path);
     if (f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
+    if (HeldFile* h = this == &Files && !Held.empty() ? HeldOf(f.path) : nullptr) {
+        if (!h->loaded) {
+            h->bytes = ReadWhole(f.fd);
+            h->loaded = true;
+        }
+        const long long size = static_cast<long long>(h->bytes.size());
+        const std::size_t got =
+            offset >= size ? 0 : static_cast<std::size_t>(std::min<long long>(size - offset, static_cast<long long>(out.size())));
+        if (got > 0) std::memcpy(out.data(), h->bytes.data() + offset, got);
+        if (got < out.size()) std::memset(out.data() + got, 0, out.size() - got);
+        f.pastEnd = got < out.size();
+        f.pos = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(out.size()));
+        return;
+    }
     std::size_t got = 0;
     while (got < out.size()) {
         const ssize_t n = ::pread(f.fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
@@ -355,7 +420,49 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
         if (::fstat(f.fd, &st) == 0 && st.st_size < next && ::ftruncate(f.fd, static_cast<off_t>(next)) != 0)
             RaiseWriteError(errno);
     }
+    if (HeldFile* h = this == &Files && !Held.empty() ? HeldOf(f.path) : nullptr; h && h->loaded) {
+        // The bytes written, and the zeros of a record made whole, into the copy.
+        const std::size_t end = static_cast<std::size_t>(
+            std::max<long long>(offset + static_cast<long long>(data.size()), f.mode == OpenMode::Random ? next : 0));
+        if (h->bytes.size() < end) h->bytes.resize(end, 0);
+        std::memcpy(h->bytes.data() + offset, data.data(), data.size());
+    }
     f.pos = next;
+}
+
+void HoldReads(int number) {
+    if (!IsRecordMode(Files.Mode(number))) Raise(ErrBadFileMode);
+    const std::string& path = Files.Path(number);
+    HeldFile* h = HeldOf(path);
+    if (!h) {
+        Held.push_back(HeldFile{path, {}, false, {}});
+        h = &Held.back();
+    }
+    h->numbers.push_back(number);
+}
+
+void ReleaseReads(int number) {
+    if (!Files.IsOpen(number)) return;
+    const std::string& path = Files.Path(number);
+    HeldFile* h = HeldOf(path);
+    if (!h) return;
+    const auto it = std::find(h->numbers.begin(), h->numbers.end(), number);
+    if (it == h->numbers.end()) return;
+    h->numbers.erase(it);
+    if (h->numbers.empty()) std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+}
+
+HeldReads::HeldReads(std::initializer_list<int> numbers) {
+    for (const int n : numbers) {
+        if (count_ >= static_cast<int>(std::size(held_))) break;
+        if (!Files.IsOpen(n) || !IsRecordMode(Files.Mode(n))) continue;
+        HoldReads(n);
+        held_[count_++] = n;
+    }
+}
+
+HeldReads::~HeldReads() {
+    for (int i = 0; i < count_; ++i) ReleaseReads(held_[i]);
 }
 
 void FileTable::Get(int number, long long position, std::span<std::uint8_t> out) {

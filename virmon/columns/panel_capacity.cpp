@@ -6,74 +6,22 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
+#include "engineering/design/anchor_rod_capacity.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
 #include "virmon/columns/section_clip.h"
 
 namespace virmon {
 
-namespace {
-
-constexpr double Pi = 3.14159265358979323846;
-
-// The moment in the rod at the depth u of zero shear, the bearing pressure
-// falling linearly from d·fc at the face to 0 at the depth t.
-double RodMoment(double d, double fc, double u, double t) { return d * fc * u * u * (3 * t - 2 * u) / (6 * t); }
-
-struct RodStep {
-    double force = 0;
-    bool yields = false;
-};
-
-RodStep RodAt(double x, double d, double fc, double my) {
-    RodStep s;
-    const double t = 2 * x / 3;
-    s.force = 3 * d * fc * t / 8;
-    const double root = t * t - 2 * s.force * t / (d * fc);
-    if (root < 0) return s;
-    const double u = t - std::sqrt(root);
-    s.yields = RodMoment(d, fc, u, t) > my;
-    return s;
-}
-
-}  // namespace
-
+// The bearing stress of the given class and the current steel, through the
+// anchor rod computation the printed retrofit check shares.
 void PanelRodForce(double diameter, double& force, double& length, std::int32_t concreteClass) {
     const int cls = std::clamp<int>(concreteClass, 0, 20);
     const double fc = 0.8 * common::Materials.ConcreteClassStrength[cls];
     const double fy = common::SteelStrength(common::Materials.CurrentSteelClass);
-    const double d = (diameter + 2) / 10;
-    const double my = Pi * d * d * d * fy / 32;
-    force = 0;
-    if (fc <= 0 || d <= 0) {
-        length = 0;
-        return;
-    }
-    double x = 5;
-    for (; x <= 60; x += 1) {
-        const RodStep s = RodAt(x, d, fc, my);
-        force = s.force;
-        if (s.yields) break;
-    }
-    if (x > 60) x = 61;
-    const double top = x;
-    // Tenth steps from one below; integer counting keeps the steps exact.
-    for (int k = 0; k <= 10; ++k) {
-        x = top - 1 + k / 10.0;
-        const RodStep s = RodAt(x, d, fc, my);
-        force = s.force;
-        if (s.yields) break;
-        if (k == 10) x = top + 0.1;
-    }
-    if (x > 15 * d) {
-        const RodStep s = RodAt(15 * d, d, fc, my);
-        if (!s.yields) {
-            x = 15 * d;
-            force = s.force;
-        }
-    }
-    force /= 1000;
-    length = x * 10;
+    const engineering::AnchorRodCapacity r = engineering::AnchorRodCapacityOf(diameter, fc, fy);
+    force = r.Capacity;
+    length = r.Length;
 }
 
 double PanelMomentCapacity(double axial, int direction, double refX, double refY) {

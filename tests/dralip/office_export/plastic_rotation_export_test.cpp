@@ -394,6 +394,7 @@ TEST_F(PlasticRotationExportTest, TheDialogsBoxAndTheJobsChoice) {
     EXPECT_EQ(d.NonRotExcell.Caption(), "Excell plastik donmeler");
     EXPECT_TRUE(d.NonRotExcell.Visible());
     EXPECT_EQ(d.NonRotExcell.Visible(), d.Check4[4].Visible());
+    EXPECT_TRUE(d.Frame11.Visible());  // the nonlinear group that holds both
     d.NonRotExcell.SetValue(gui::vbChecked);
     d.StoreChoices();
     EXPECT_EQ(Choices.PlasticRotationWorkbook, 1);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 
@@ -194,6 +196,100 @@ TEST_F(MemberPerformanceTest, ThePrinterPagesThroughTheTab) {
     for (const char* part : {"ORANI TABLOSU", "Asb =", "Aswm=", "As/Asm", "Ri= Vd/Vr", "fyk=2200)", "2.1325", "2.4675"})
         EXPECT_NE(text.find(part), std::string::npos) << part;
     if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+// The diagrams on the printed page, probed at points worked by hand from
+// column 1's ".CAP" record (S101, 30 x 30 of the demo's existing concrete
+// 160 and 1 % of S420): N(0) = (0.85 x 160 x 891 + 4200 x 9) / 1000 =
+// 158.98 t, N(9) = -37.8 t, N(p) = N(0) - 196.78 p / 9; M(p) = 9.342
+// sin(p π / 9) t·m (0.12 x 160 x 30³ / 1e5 + 4200 x 9 x 22 / 2 / 1e5), the
+// second direction at 0.6 of it. The largest moment is B = 9.342 sin 80° =
+// 9.200 at p = 4 of direction 1, so a = 45 / B: the first direction's
+// curve runs from p = 4 to p = 5 along x0 + 45 between y(N4) = y0 + 22.22
+// and y(N5) = y0 + 27.78, the second's along x0 + 27; f = 50 / 196.78, the
+// zero level at y0 + 40.40, the line above it 2 mm higher. Slot 1: x0 = 25,
+// y0 = 25 mm below the page header's top (the graphic page file's records
+// put the N axis at x 25, from y 20 to 78).
+TEST_F(MemberPerformanceTest, DiagramPixelsAtWorkedPoints) {
+    model::ColumnCapacityRecord r;
+    const int file = rt::FreeFile();
+    rt::Open(file, base + ".CAP", rt::OpenMode::Random, 244);
+    rt::Get(file, 1, r);
+    rt::Close(file);
+    EXPECT_NEAR(r.Get(model::ColumnCapacityRecord::CurveAxialForce(10)), 158.98, 0.005);
+    EXPECT_NEAR(r.Get(model::ColumnCapacityRecord::CurveAxialForce(19)), -37.8, 0.005);
+    EXPECT_NEAR(r.Get(model::ColumnCapacityRecord::CurveMoment(14)), 9.200, 0.0005);
+    EXPECT_NEAR(r.Get(model::ColumnCapacityRecord::CurveMoment(24)), 0.6 * 9.200, 0.0005);
+
+    const std::string pdf = dir.File("DIAGRAMS.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    for (int i = 0; i < 14; ++i) Choices.Check4[i] = 0;
+    Choices.Check4[5] = 1;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJob(4));
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+
+    // The chapter's first page (the job's page 2) at 200 dots per inch; a
+    // page position in mm lies 5 mm (the PDF page's margin) plus the
+    // engine's page offset from the paper's corner.
+    const int page = 2, dpi = 200;
+    ASSERT_NE(CommandOutput("pdftotext -f 2 -l 2 '" + pdf + "' - 2>&1").find("S101"), std::string::npos);
+    const std::string ppm = dir.File("diagrams");
+    CommandOutput("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                  " -singlefile '" + pdf + "' '" + ppm + "' 2>&1");
+    std::ifstream in(ppm + ".ppm", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::string magic;
+    int w = 0, h = 0, maxValue = 0;
+    in >> magic >> w >> h >> maxValue;
+    in.get();
+    ASSERT_EQ(magic, "P6");
+    const std::string pixels((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w) * h * 3);
+    enum Kind { White, Black, Red, Cyan, LightGrey, DarkGrey };
+    const auto kindOf = [](const unsigned char* p) {
+        const int r = p[0], g = p[1], b = p[2];
+        if (r > 240 && g > 240 && b > 240) return White;
+        if (r > g + 60 && r > b + 60) return Red;
+        if (g > r + 50 && b > r + 50) return Cyan;
+        if (std::abs(r - g) < 12 && std::abs(g - b) < 12) return r < 80 ? Black : r < 165 ? DarkGrey : r < 230 ? LightGrey : White;
+        return White;
+    };
+    // Any pixel within one dot of the point (all of them for White).
+    const double dots = dpi / 25.4, ox = 5 + Engine.PageOffsetX, oy = 5 + Engine.PageOffsetY;
+    const auto at = [&](double xMm, double yMm, Kind want) {
+        const int cx = static_cast<int>(std::lround((ox + xMm) * dots)), cy = static_cast<int>(std::lround((oy + yMm) * dots));
+        bool any = false, all = true;
+        for (int y = cy - 1; y <= cy + 1; ++y)
+            for (int x = cx - 1; x <= cx + 1; ++x) {
+                if (x < 0 || y < 0 || x >= w || y >= h) return false;
+                const bool is = kindOf(reinterpret_cast<const unsigned char*>(pixels.data()) + 3 * (static_cast<std::size_t>(y) * w + x)) == want;
+                any = any || is;
+                all = all && is;
+            }
+        return want == White ? all : any;
+    };
+    // S101 stands in slot 3 of the first row: x0 = 145, y0 = 25.
+    const double x0 = 145, y0 = 25;
+    struct Probe {
+        double dx, dy;
+        Kind kind;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {0, 10, Black, "the N axis"},
+        {20, 53, Black, "the M axis"},
+        {45.0, 25.0, Red, "the first direction's curve between p = 4 and 5"},
+        {27.0, 25.0, Cyan, "the second direction's curve at 0.6 of it"},
+        {24.0, 2.8, LightGrey, "the moment grid line q = 5"},
+        {2.4, 33.33, LightGrey, "the axial grid line p = 6"},
+        {2.4, 38.40, DarkGrey, "the line 2 mm above the zero level"},
+        {2.4, 8.3, White, "inside a grid cell"},
+        {48.5, 25.0, White, "right of the grid, beside the largest moment"},
+        {36.0, 25.0, White, "between the two curves"},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(at(x0 + p.dx, y0 + p.dy, p.kind)) << p.what;
 }
 
 // A beam line without a column at either end is not listed; one with a

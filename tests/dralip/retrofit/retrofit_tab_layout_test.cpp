@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
 #include "dralip/retrofit/retrofit_tab_layout.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/settings.h"
 #include "retrofit_fixture.h"
 #include "support/temp_folder.h"
 
@@ -28,7 +33,7 @@ RetrofitTabFlags Existing() {
 }
 
 int Tick(const retrofit::RetrofitTabLayout& l, int box) { return l.Boxes[static_cast<std::size_t>(box)].Ticked; }
-int Shown(const retrofit::RetrofitTabLayout& l, int box) { return l.Boxes[static_cast<std::size_t>(box)].Visible; }
+int Shown(const retrofit::RetrofitTabLayout& l, int box) { return retrofit::BoxSeen(l, box) ? 1 : 0; }
 int Enabled(const retrofit::RetrofitTabLayout& l, int box) { return l.Boxes[static_cast<std::size_t>(box)].Enabled; }
 
 TEST(RetrofitTabLayout, UnavailableTabUnticksBoxesZeroToFive) {
@@ -71,6 +76,36 @@ TEST(RetrofitTabLayout, PerformanceLayout) {
     EXPECT_EQ(Tick(l, 4), 1);
     EXPECT_EQ(Shown(l, 4), 1);
     EXPECT_EQ(l.RiskGroupVisible, 0);
+    EXPECT_EQ(l.NonlinearGroupVisible, 1);
+    EXPECT_EQ(l.FormFormatVisible, 0);
+}
+
+// Box 4 is shown in its own right in the performance layout; the engineer
+// sees it only with its group. The document format buttons go with box 8
+// as the engineer sees it.
+TEST(RetrofitTabLayout, GroupsAndTheFormatButtons) {
+    struct Case {
+        int risk, structure, kind;
+        int riskGroup, nonlinearGroup, box4, box8, format;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, 0, 1, 0, 0},  // performance: box 4 itself shown, its group hidden
+        {0, 0, 3, 0, 1, 1, 0, 0},  // plastic rotations: the nonlinear group instead
+        {1, 0, 0, 1, 0, 0, 1, 1},  // risk layout: box 8 and its buttons
+        {1, 2, 0, 1, 0, 1, 1, 1},  // masonry under the risk assessment
+    };
+    for (const Case& c : cases) {
+        RetrofitTabFlags f = Existing();
+        f.RiskDetectionFlag = c.risk;
+        f.StructureTypeFlags = c.structure;
+        f.PerformanceKind = c.kind;
+        const auto l = retrofit::LayOutRetrofitTab(f);
+        EXPECT_EQ(l.RiskGroupVisible, c.riskGroup) << c.risk << c.structure << c.kind;
+        EXPECT_EQ(l.NonlinearGroupVisible, c.nonlinearGroup) << c.risk << c.structure << c.kind;
+        EXPECT_EQ(l.Boxes[4].Visible, c.box4) << c.risk << c.structure << c.kind;
+        EXPECT_EQ(Shown(l, 8), c.box8) << c.risk << c.structure << c.kind;
+        EXPECT_EQ(l.FormFormatVisible, c.format) << c.risk << c.structure << c.kind;
+    }
 }
 
 TEST(RetrofitTabLayout, MasonryBuilding) {
@@ -167,6 +202,54 @@ TEST_F(RetrofitTabDemoTest, TheDialogShowsThePerformanceLayout) {
     EXPECT_TRUE(d.SSTab1[4].Enabled());
     EXPECT_EQ(d.Check4[0].Value(), 1);
     EXPECT_FALSE(d.Check4[1].Visible());
+    // The groups: boxes 1, 6, 8, 13 and the format buttons in the risk
+    // group, shown; box 4 in the nonlinear group, hidden with it.
+    for (int i : {1, 6, 8, 13}) EXPECT_EQ(d.Check4[i].ContainerOf(), &d.Frame5) << i;
+    EXPECT_EQ(d.Option5[0].ContainerOf(), &d.Frame5);
+    EXPECT_EQ(d.Check4[4].ContainerOf(), &d.Frame11);
+    EXPECT_EQ(d.Check4[0].ContainerOf(), &d.TabPage[4]);
+    EXPECT_TRUE(d.Frame5.Visible());
+    EXPECT_FALSE(d.Frame11.Visible());
+    EXPECT_TRUE(d.Check4[4].Visible());
+    EXPECT_FALSE(d.Option5[0].Visible());  // box 8 is not shown
+    d.Hide();
+}
+
+// The demo's risky building: the risk layout shows the risk group with box
+// 8 and the format buttons, which show the stored format; a click keeps the
+// other format for the risk forms and in the settings store. The tab is
+// captured (ZOV_KEEP_PNG keeps the picture to look at).
+class RiskyTabDemoTest : public RetrofitFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RetrofitFixture::Spec();
+        spec.riskyBuilding = true;
+        return spec;
+    }
+};
+
+TEST_F(RiskyTabDemoTest, TheRiskGroupAndTheFormatButtons) {
+    ASSERT_EQ(retrofit::RetrofitFlags().RiskDetectionFlag, 1);
+    Engine.RiskFormFormat = 1;
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    d.SetTab(4);
+    EXPECT_TRUE(d.Frame5.Visible());
+    EXPECT_FALSE(d.Frame11.Visible());
+    EXPECT_TRUE(d.Check4[8].Visible());
+    EXPECT_EQ(d.Check4[8].Value(), 1);
+    for (int i = 0; i <= 1; ++i) EXPECT_TRUE(d.Option5[i].Visible()) << i;
+    EXPECT_TRUE(d.Option5[1].Value());
+    EXPECT_FALSE(d.Option5[0].Value());
+    const std::string png = dir.File("tab4.png");
+    EXPECT_TRUE(gui::WriteSnapshot(&d, png));
+    if (const char* keep = std::getenv("ZOV_KEEP_PNG")) std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
+    d.Option5[0].SetValue(true);
+    EXPECT_EQ(Engine.RiskFormFormat, 0);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "x"), "0");
+    d.Option5[1].SetValue(true);
+    EXPECT_EQ(Engine.RiskFormFormat, 1);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "x"), "1");
     d.Hide();
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -220,6 +221,65 @@ TEST_F(FileTableTest, BinaryGetPutAtBytePositions) {
     rt::Get(7, 5, n);
     EXPECT_EQ(n, 5);
     rt::Close(7);
+}
+
+// Held reads: a file read once and served from its copy give the bytes,
+// the zeros past the end, the end flag and the next position of a read from
+// the file; a Put on the number, or on another number of the same file, is
+// seen at once; a change made outside the table is seen only once the hold
+// ends, which shows that the held reads did not go to the file.
+TEST_F(FileTableTest, HeldReadsServeTheFileReadOnce) {
+    std::string bytes(250, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+    const std::string p = dir.Write("held.BEA", bytes);
+    rt::Open(2, p, rt::OpenMode::Random, 100);
+    rt::Open(9, p, rt::OpenMode::Random, 100);
+    rt::Open(4, dir.Write("text.txt", "x\n"), rt::OpenMode::Input);
+    rt::Record<100> rec;
+    {
+        const rt::HeldReads held({2, 4, 33});   // the text file and a number not open are passed over
+        rt::Get(2, 2, rec);
+        EXPECT_EQ(rec.Byte(0), static_cast<std::uint8_t>(bytes[100]));
+        EXPECT_FALSE(rt::Eof(2));
+        EXPECT_EQ(rt::Seek(2), 3);
+        rt::Get(2, 3, rec);   // half a record, then zeros
+        EXPECT_TRUE(rt::Eof(2));
+        EXPECT_EQ(rec.Byte(49), static_cast<std::uint8_t>(bytes[249]));
+        EXPECT_EQ(rec.Byte(50), 0);
+        rt::Get(2, 40, rec);
+        for (std::size_t i = 0; i < rec.size(); ++i) ASSERT_EQ(rec.data()[i], 0);
+
+        // Written on its own number and on the other number of the file.
+        rec.SetByte(0, 0xAB);
+        rt::Put(2, 1, rec);
+        rt::Put(9, 5, std::int16_t{0x0102});   // the file grows to five whole records
+        rt::Get(2, 1, rec);
+        EXPECT_EQ(rec.Byte(0), 0xAB);
+        rt::Get(2, 5, rec);
+        EXPECT_FALSE(rt::Eof(2));
+        EXPECT_EQ(rec.Byte(0), 0x02);
+        EXPECT_EQ(rec.Byte(1), 0x01);
+        rt::Get(2, 4, rec);
+        EXPECT_EQ(rec.Byte(0), 0);
+
+        // Changed outside the table: not seen while held.
+        testing_support::WriteFile(p, std::string(500, '\x55'));
+        rt::Get(2, 2, rec);
+        EXPECT_EQ(rec.Byte(0), static_cast<std::uint8_t>(bytes[100]));
+    }
+    rt::Get(2, 2, rec);
+    EXPECT_EQ(rec.Byte(0), 0x55);
+    // A held number closed and opened again is not held: the new file is read.
+    rt::HoldReads(9);
+    rt::Close(9);
+    rt::Open(9, dir.Write("other.BEA", std::string(100, '\x66')), rt::OpenMode::Random, 100);
+    rt::ReleaseReads(9);
+    rt::Get(9, 1, rec);
+    EXPECT_EQ(rec.Byte(0), 0x66);
+    testing_support::WriteFile(dir.File("other.BEA"), std::string(100, '\x77'));
+    rt::Get(9, 1, rec);
+    EXPECT_EQ(rec.Byte(0), 0x77);
+    EXPECT_EQ(ErrorOf([] { rt::HoldReads(4); }), 54);
 }
 
 TEST_F(FileTableTest, PathsAreResolvedWithoutRegardToCase) {

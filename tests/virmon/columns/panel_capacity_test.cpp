@@ -43,13 +43,15 @@ protected:
     }
 };
 
-TEST_F(PanelCapacityTest, RodOf20mmBearsOver165mm) {
-    // d = 2.2 cm, fc = 200: P = 165 t (kgf), u = t / 2, M = 440 u^2 (3t - 2u) / 6t = 36.67 t^2
-    // passes My = pi 2.2^3 4200 / 32 = 4390.6 first at x = 16.5 (t = 11).
+TEST_F(PanelCapacityTest, RodOf20mmBearsOver329mm) {
+    // d = 2.2 cm, fc = 200: P = 3 d fc t / 8 leaves the zero-shear depth
+    // u = t / 2, so M = d fc u^3 / 6t = 440 t^2 / 48, which passes
+    // My = pi 2.2^3 4200 / 32 = 4390.6 first at x = 32.9 (t = 21.93),
+    // below the 15-diameter cap of 33 cm; P = 3 x 2.2 x 200 x 21.93 / 8.
     double force = 0, length = 0;
     PanelRodForce(20, force, length, 6);
-    EXPECT_NEAR(length, 165, 1e-9);
-    EXPECT_NEAR(force, 1.815, 1e-9);
+    EXPECT_NEAR(length, 329, 1e-9);
+    EXPECT_NEAR(force, 3.619, 1e-9);
 }
 
 TEST_F(PanelCapacityTest, RodThatNeverYieldsTakesFifteenDiameters) {
@@ -58,6 +60,29 @@ TEST_F(PanelCapacityTest, RodThatNeverYieldsTakesFifteenDiameters) {
     PanelRodForce(20, force, length, 6);
     EXPECT_NEAR(length, 330, 1e-9);        // 15 x 2.2 cm
     EXPECT_NEAR(force, 165 * 22 / 1000.0, 1e-9);
+}
+
+// The rod takes the current steel class and the class given for its
+// concrete; a class without strength gives neither force nor length.
+TEST_F(PanelCapacityTest, RodTakesTheCurrentSteelAndTheGivenClass) {
+    struct Case {
+        float classStrength;
+        float steel;
+        double force, length;
+    };
+    // Class strength 160 (fc 128): M(33) = 281.6 x 22^2 / 48 = 2839 stays below
+    // My 4390.6, so the length is capped at 33 cm and P = 3 x 2.2 x 128 x 22 / 8;
+    // S220: My = 2299.8 is passed once t^2 > 250.89 with fc 200, at x = 23.8
+    // (t^2 = 251.75), P = 3 x 2.2 x 200 x 15.867 / 8.
+    for (const Case c : {Case{160, 4200, 2.3232, 330}, Case{250, 2200, 2.618, 238}, Case{0, 4200, 0, 0}}) {
+        common::Materials.ConcreteClassStrength[3] = c.classStrength;
+        common::Materials.SteelClassStrength[2] = c.steel;
+        common::Materials.CurrentSteelClass = 2;
+        double force = -1, length = -1;
+        PanelRodForce(20, force, length, 3);
+        EXPECT_NEAR(force, c.force, 5e-4) << c.classStrength << " " << c.steel;
+        EXPECT_NEAR(length, c.length, 1e-9) << c.classStrength << " " << c.steel;
+    }
 }
 
 TEST_F(PanelCapacityTest, ClipKeepsTheSideTowardsTheEdge) {
