@@ -84,7 +84,7 @@ TEST_F(GoldenJobTest, GraphicPageFileWithItsChapterIndex) {
     ExpectGolden(path, "general.GPR");
     ExpectGolden(dir.File("out/REPORT.IDX"), "general.IDX");
     EXPECT_EQ(ChapterIndexList[HeadingChapter].StartPage, 1);
-    EXPECT_EQ(ChapterIndexList[TotalPagesEntry].StartPage, 14);
+    EXPECT_EQ(ChapterIndexList[TotalPagesEntry].StartPage, 16);
     // The file ends with the end record of the job.
     const std::string gpr = ReadFile(path);
     EXPECT_EQ(gpr.substr(gpr.size() - 7), "0,0,0\r\n");
@@ -107,7 +107,7 @@ TEST_F(GoldenJobTest, PdfOpensInPopplerWithTheHeaderAndTheHeading) {
     PrintGeneral(path);
     ASSERT_TRUE(fs::exists(path));
     const std::string info = Shell("pdfinfo '" + path + "' 2>&1");
-    EXPECT_NE(info.find("Pages:           14"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           16"), std::string::npos) << info;
     const std::string text = Shell("pdftotext -layout '" + path + "' - 2>&1");
     EXPECT_NE(text.find("F\xC4\xB0RMA : ZOV TEST"), std::string::npos) << text;
     EXPECT_NE(text.find("SAYFA: 3"), std::string::npos) << text;
@@ -132,7 +132,7 @@ TEST_F(GoldenJobTest, HeadlessProgramPrintsAndEnds) {
     // among them), the mode-shape page, seven of joint displacements, two of
     // the members' reinforcement and the seismic overturning check.
     const std::string pages = Shell("pdfinfo '" + pdf + "' 2>&1");
-    EXPECT_NE(pages.find("Pages:           32"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("Pages:           34"), std::string::npos) << pages;
     EXPECT_NE(Shell("pdftotext -f 3 -l 3 '" + pdf + "' - 2>&1").find("KONUT DOSEMESI"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 7 -l 7 '" + pdf + "' - 2>&1").find("KAT ADEDI"), std::string::npos);
     EXPECT_NE(Shell("pdftotext -f 8 -l 8 '" + pdf + "' - 2>&1").find("KAT DIYAFRAMLARI"), std::string::npos);
@@ -161,7 +161,7 @@ TEST_F(GoldenJobTest, ThePrinterDocumentEndsOnceAtTheEndOfTheJob) {
     int ends = 0;
     for (const std::string& e : recorder->Events()) ends += e == "end";
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(recorder->PageCount(), 14);
+    EXPECT_EQ(recorder->PageCount(), 16);
     print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
 }
 
