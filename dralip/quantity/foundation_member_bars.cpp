@@ -136,7 +136,6 @@ void CollectContinuousFootingBars(std::int32_t record, std::int32_t& first, std:
     double montageCount = 0, montageDia = 0, webCount = 0, webDia = 0;
     SpanExtents prev;
     FoundationRecord next;
-    FoundationDesignRecord dn;
     for (std::int32_t i = first; i <= last; ++i) {
         rt::Get(model::FoundationFileNo, i, r);
         rt::Get(model::FoundationDesignFileNo, i, d);

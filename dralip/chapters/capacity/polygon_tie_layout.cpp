@@ -280,9 +280,9 @@ void LayOutPolygonTies(const PolygonTieInputs& in, double angle) {
     const MemberBarState& bars = MemberBars;
     const std::int32_t lines = std::min<std::int32_t>(bars.BarLineCount, MaxTieSegments);
     std::vector<char> used(static_cast<std::size_t>(lines) + 1, 0);
-    const auto start = [&bars](std::int32_t g) { return Pt{bars.BarLines[g].AX, bars.BarLines[g].AY}; };
-    const auto end = [&bars](std::int32_t g) { return Pt{bars.BarLines[g].BX, bars.BarLines[g].BY}; };
-    const auto link = [&bars](std::int32_t g) { return g >= 1 ? bars.BarLines[g].Group : 0; };
+    const auto start = [](std::int32_t g) { return Pt{MemberBars.BarLines[g].AX, MemberBars.BarLines[g].AY}; };
+    const auto end = [](std::int32_t g) { return Pt{MemberBars.BarLines[g].BX, MemberBars.BarLines[g].BY}; };
+    const auto link = [](std::int32_t g) { return g >= 1 ? MemberBars.BarLines[g].Group : 0; };
     const auto hoopVertex = [&](std::int32_t k, Pt& corner) {
         if (k >= 1 && k <= F) corner = tv(k);
     };
