@@ -325,3 +325,85 @@ TEST_F(LinearPerformanceReportOnDemo, WallRowsBarTextsAndAreas) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The L-shaped polygon column as a wall along X: its bar lines include the
+// end-zone lines (codes 102 and 204), its ties are ø8 at 20 cm with no
+// second spacing.
+class PolygonWallCapacityOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.polygonColumns = true;
+        s.polygonWall = true;
+        s.panelChecks = true;
+        s.linearSchedules = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterMemberCapacityChapter();
+        RegisterLinearPerformanceChapters();
+        RegisterStandInChapters();
+    }
+    static std::int32_t PolygonWall() {
+        const model::ProjectModel& m = model::Model;
+        for (std::int32_t c = m.ColumnCount + 1; c <= m.ColumnTotal; ++c) return c;
+        return 0;
+    }
+};
+
+// With an end-zone bar line the wall's middle ties count at 10 cm, so it is
+// confined (10 <= 12) although its own spacings (none and 20 cm) confine
+// nothing; with the designed lines' codes at 100 or below it stays
+// unconfined in mode 0, while mode 2 takes the surveyed groups (".MED",
+// codes 102 and 204 still) and stays confined.
+TEST_F(PolygonWallCapacityOnDemo, EndZoneBarLineConfinesTheWall) {
+    const std::int32_t wall = PolygonWall();
+    ASSERT_GT(wall, 0);
+    using VR = model::VerticalRebarRecord;
+    // Middle ties at 0 (none given), end ties at 20 cm: neither confines.
+    {
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, wall, bars);
+        bars.Set(VR::TieSpacingConfined, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, wall, bars);
+    }
+    for (const std::int32_t mode : {0, 2}) {
+        ComputeMemberCapacities(mode);
+        EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(wall)).ConfinementFlag, 1) << mode;
+    }
+    // The same wall with plain line codes: ".PMX" rewritten through its reader's layout.
+    {
+        const long file = model::PmxFileNo;
+        const long n = rt::LOF(file) / model::PmxRecord::Size;
+        for (long r = 1; r <= n; ++r) {
+            model::PmxRecord line;
+            rt::Get(file, r, line);
+            if (line.Get(model::PmxRecord::Member) != wall) continue;
+            const std::int16_t code = line.Get(model::PmxRecord::LineCode);
+            line.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(code > 100 ? code % 100 : code));
+            rt::Put(file, r, line);
+        }
+    }
+    ComputeMemberCapacities(0);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(wall)).ConfinementFlag, 0);
+    // The surveyed groups keep their end-zone codes.
+    ComputeMemberCapacities(2);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(wall)).ConfinementFlag, 1);
+    // The rebar record keeps its own spacings (not written back).
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, wall, bars);
+    EXPECT_EQ(bars.Get(VR::TieSpacingConfined), 0);
+    EXPECT_EQ(bars.Get(VR::TieSpacing), 20);
+}
+
+}  // namespace
+}  // namespace dralip::test
