@@ -26,6 +26,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "model/project/retrofit_project.h"
+#include "dralip/retrofit/retrofit_tab_flags.h"
 
 namespace dralip::test {
 namespace {
@@ -403,6 +404,98 @@ TEST_F(PolygonWallCapacityOnDemo, EndZoneBarLineConfinesTheWall) {
     rt::Get(model::VerticalRebarFileNo, wall, bars);
     EXPECT_EQ(bars.Get(VR::TieSpacingConfined), 0);
     EXPECT_EQ(bars.Get(VR::TieSpacing), 20);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The report's mode, from the existing-building bit and the performance
+// analysis: without the analysis a retrofit project is mode 2 and a new
+// building mode 0; with it the nonlinear moment-capacity kind (2) is mode 1
+// and the other kinds mode 2, for either building.
+TEST_F(LinearPerformanceReportOnDemo, ModeFromThePerformanceAnalysis) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(model::RetrofitProject(m), 1);
+    const std::int32_t bit1 = m.OptionBit1;
+    struct Case {
+        int existing, analysis, kind, mode;
+    };
+    const Case cases[] = {{1, 0, 2, 2}, {0, 0, 2, 0}, {1, 1, 1, 2}, {1, 1, 2, 1}, {1, 1, 3, 2}, {0, 1, 2, 1}, {0, 1, 1, 2}};
+    for (const Case& c : cases) {
+        m.OptionBit1 = c.existing;
+        m.OptionFlag2B = c.analysis;
+        retrofit::RetrofitFlags().PerformanceKind = c.kind;
+        EXPECT_EQ(LinearReportMode(), c.mode) << c.existing << c.analysis << c.kind;
+    }
+    m.OptionBit1 = bit1;
+    m.OptionFlag2B = 0;
+    retrofit::ResetRetrofitFlags();
+}
+
+// Under the nonlinear moment-capacity analysis the report prints the tables
+// of the existing bars under that analysis (mode 1): the schedule's title
+// and performance block, the storey comparison, and the column rows take
+// the earthquake cases of the second record set (the demo's raised ones),
+// so their rows differ from those of the retrofit project (mode 2).
+TEST_F(LinearPerformanceReportOnDemo, NonlinearMomentCapacityAnalysisPrintsModeOne) {
+    model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    const auto columnRows = [](const std::string& text) {
+        std::vector<std::string> rows;
+        for (const std::string& l : Lines(text))
+            if (l.rfind("\xA1S", 0) == 0) rows.push_back(l);
+        return rows;
+    };
+    m.OptionFlag2B = 1;
+    retrofit::RetrofitFlags().PerformanceKind = 1;
+    const std::string two = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    retrofit::RetrofitFlags().PerformanceKind = 2;
+    const std::string one = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    EXPECT_NE(two.find("RETROFITING PROJECT: COLUMNS CAPACITY SCHEDULE"), std::string::npos);
+    EXPECT_EQ(one.find("RETROFITING PROJECT: COLUMNS CAPACITY SCHEDULE"), std::string::npos);
+    EXPECT_NE(one.find("COLUMNS CAPACITY SCHEDULE FOR EXISTING R/C BARS"), std::string::npos);
+    EXPECT_NE(one.find("NONLINEAR SEISMIC ANALYSIS"), std::string::npos);
+    EXPECT_NE(one.find("BUILDING NONLINEAR CAPACITY ANALYSIS CALCULATED R=1"), std::string::npos);
+    EXPECT_NE(one.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos);
+    EXPECT_NE(one.find("BUILDING PERFORMANCE"), std::string::npos);
+    EXPECT_EQ(one.find("nan"), std::string::npos);
+    EXPECT_EQ(one.find(" inf"), std::string::npos);
+    EXPECT_EQ(one.find("-inf"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_TEXT")) testing_support::WriteFile(keep, one);
+    const std::vector<std::string> rowsOne = columnRows(one), rowsTwo = columnRows(two);
+    ASSERT_FALSE(rowsOne.empty());
+    EXPECT_NE(rowsOne, rowsTwo);
+    m.OptionFlag2B = 0;
+    retrofit::ResetRetrofitFlags();
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The capacity files count as open only for the project that has them: a
+// later project without ".GKO" finds them closed, so the report's code
+// loading reads nothing (it had read the closed files of the earlier one).
+TEST_F(LinearPerformanceReportOnDemo, CapacityFilesOfAnEarlierProjectAreNotOpen) {
+    testing_support::WriteFile(base + ".GKO", std::string(87 * static_cast<std::size_t>(model::Model.ColumnTotal), '\0'));
+    testing_support::WriteFile(base + ".GKI", std::string(97, '\0'));
+    testing_support::WriteFile(base + ".GKW", std::string(58, '\0'));
+    model::ReopenCapacityFiles(base, CapacityWallFileNumber);
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    rt::Close(model::CapacityColumnFileNo);
+    std::filesystem::remove(base + ".GKO");
+    model::ReopenCapacityFiles(base, CapacityWallFileNumber);
+    EXPECT_FALSE(model::ResultFiles.CapacityFilesReopened);
+    (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
 }
 
 }  // namespace
