@@ -157,6 +157,10 @@ struct ColumnEntry {
     uint8_t V16 = 0, V17 = 0;
     int32_t V18 = 0, V19 = 0;
     int16_t V20 = 0, V21 = 0;
+    // V22 the column's top level and V23 its bottom level (m; their
+    // difference is its height): the record preparation fills a top level of
+    // 0 from the record's base value and the bottom level from the member
+    // below (else the node's level).
     float V22 = 0, V23 = 0, V24 = 0, V25 = 0;
     float V26 = 0, V27 = 0, V28 = 0, V29 = 0, V30 = 0, V31 = 0;
     int16_t V32 = 0;

@@ -293,6 +293,8 @@ void ReadInsufficientMemberMark(const std::string& basePath, int startMode) {
 }
 
 void ReopenCapacityFiles(const std::string& basePath, int wallFileNumber) {
+    // A project without them has none open, whatever an earlier one had.
+    ResultFiles.CapacityFilesReopened = false;
     if (!Exists(basePath, ".GKO") || rt::FileLen(ResultPath(basePath, ".GKO")) <= 0) return;
     rt::Close(CapacityColumnFileNo);
     OpenRandom(CapacityColumnFileNo, basePath, ".GKO", 87);

@@ -150,8 +150,10 @@ void OppositeSenseMinimum(CAP& r, int direction, const CurveArray& N, const Curv
 
 // A polygon column: its outline and bars (the existing bars of an existing
 // column when the survey holds them), the curves of both senses of both
-// directions at characteristic strengths.
-void PolygonCurves(CAP& r, std::int32_t i, bool existing, double f) {
+// directions at characteristic strengths. Returns the line codes of the bar
+// entries the curves took (the bar lines, or the surveyed groups).
+std::vector<double> PolygonCurves(CAP& r, std::int32_t i, bool existing, double f) {
+    std::vector<double> codes;
     combined::LoadPolygonColumn(i);
     SectionWorkspaceState& s = SectionWorkspace;
     s.SectionBarCount = std::min(MemberBars.BarCount, 10005);
@@ -160,6 +162,7 @@ void PolygonCurves(CAP& r, std::int32_t i, bool existing, double f) {
         s.SectionBarY[b] = MemberBars.Bars[b].Y;
         s.SectionBarDiameter[b] = MemberBars.Bars[b].Diameter;
     }
+    for (std::int32_t k = 1; k <= MemberBars.BarLineCount; ++k) codes.push_back(MemberBars.BarLines[k].Code);
     if (existing) {
         int kind = 2;
         model::UseExistingRebar(kind, i - model::Model.ColumnCount, 0);
@@ -171,6 +174,9 @@ void PolygonCurves(CAP& r, std::int32_t i, bool existing, double f) {
                 s.SectionBarY[b] = bars[static_cast<std::size_t>(b - 1)].Y;
                 s.SectionBarDiameter[b] = bars[static_cast<std::size_t>(b - 1)].Diameter;
             }
+            codes.clear();
+            for (int k = 1; k <= std::min(model::ExistingRebar.WallGroupCount, model::MaxWallBarGroups); ++k)
+                codes.push_back(model::ExistingRebar.WallGroups[k].Code);
         }
     }
     s.SectionArea = MemberBars.OutlineArea;
@@ -186,6 +192,12 @@ void PolygonCurves(CAP& r, std::int32_t i, bool existing, double f) {
     StoreSelected(r, 2, N, M, f);
     SectionInteractionCurve(0, 0, 4, N, M);
     OppositeSenseMinimum(r, 2, N, M, f);
+    return codes;
+}
+
+// A bar entry whose line code is above 100: an end-zone line.
+bool PolygonEndZoneLine(const std::vector<double>& lineCodes) {
+    return std::any_of(lineCodes.begin(), lineCodes.end(), [](double code) { return code > 100; });
 }
 
 CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
@@ -216,7 +228,11 @@ CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
         StoreCurve(r, 1, N, M, f);
         StoreCurve(r, 2, N, M, f);
     } else if (kind == 3) {
-        PolygonCurves(r, i, existing && mode > 0, f);
+        const std::vector<double> codes = PolygonCurves(r, i, existing && mode > 0, f);
+        // A wall-like polygon column with an end-zone bar line counts its
+        // middle ties at 10 cm for the confinement below (the record is
+        // not written back).
+        if (rec.Get(V::WallDirection) > 0 && PolygonEndZoneLine(codes)) bars.Set(VR::TieSpacingConfined, std::int16_t{10});
     } else {
         combined::ColumnSectionLayout(p, i, 0, rec, bars);
         const std::int32_t count = SectionWorkspace.SectionBarCount;

@@ -4,9 +4,15 @@
 // codes of the capacity files loaded into the member tables, then the
 // tables of the linear performance assessment in their fixed order.
 
+#include <cstdint>
+
 namespace dralip::linear {
 
 void PrintLinearPerformanceReport();
+
+// The report's mode: 2 for a retrofit project, else 0; under a performance
+// analysis 1 for its nonlinear moment-capacity kind, else 2.
+std::int32_t LinearReportMode();
 
 // Registers the report as the chapter "PrintLinearPerformance" and the
 // balanced-capacity chapter beside it.

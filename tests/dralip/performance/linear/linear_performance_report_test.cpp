@@ -26,6 +26,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "model/project/retrofit_project.h"
+#include "dralip/retrofit/retrofit_tab_flags.h"
 
 namespace dralip::test {
 namespace {
@@ -321,6 +322,180 @@ TEST_F(LinearPerformanceReportOnDemo, WallRowsBarTextsAndAreas) {
     }
     EXPECT_EQ(onlyEnds, 1);
     EXPECT_GT(withWebs, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The L-shaped polygon column as a wall along X: its bar lines include the
+// end-zone lines (codes 102 and 204), its ties are ø8 at 20 cm with no
+// second spacing.
+class PolygonWallCapacityOnDemo : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.capacityRun = true;
+        s.polygonColumns = true;
+        s.polygonWall = true;
+        s.panelChecks = true;
+        s.linearSchedules = true;
+        return s;
+    }
+    void SetUp() override {
+        SlabBeamFixture::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterMemberCapacityChapter();
+        RegisterLinearPerformanceChapters();
+        RegisterStandInChapters();
+    }
+    static std::int32_t PolygonWall() {
+        const model::ProjectModel& m = model::Model;
+        for (std::int32_t c = m.ColumnCount + 1; c <= m.ColumnTotal; ++c) return c;
+        return 0;
+    }
+};
+
+// With an end-zone bar line the wall's middle ties count at 10 cm, so it is
+// confined (10 <= 12) although its own spacings (none and 20 cm) confine
+// nothing; with the designed lines' codes at 100 or below it stays
+// unconfined in mode 0, while mode 2 takes the surveyed groups (".MED",
+// codes 102 and 204 still) and stays confined.
+TEST_F(PolygonWallCapacityOnDemo, EndZoneBarLineConfinesTheWall) {
+    const std::int32_t wall = PolygonWall();
+    ASSERT_GT(wall, 0);
+    using VR = model::VerticalRebarRecord;
+    // Middle ties at 0 (none given), end ties at 20 cm: neither confines.
+    {
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, wall, bars);
+        bars.Set(VR::TieSpacingConfined, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, wall, bars);
+    }
+    for (const std::int32_t mode : {0, 2}) {
+        ComputeMemberCapacities(mode);
+        EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(wall)).ConfinementFlag, 1) << mode;
+    }
+    // The same wall with plain line codes: ".PMX" rewritten through its reader's layout.
+    {
+        const long file = model::PmxFileNo;
+        const long n = rt::LOF(file) / model::PmxRecord::Size;
+        for (long r = 1; r <= n; ++r) {
+            model::PmxRecord line;
+            rt::Get(file, r, line);
+            if (line.Get(model::PmxRecord::Member) != wall) continue;
+            const std::int16_t code = line.Get(model::PmxRecord::LineCode);
+            line.Set(model::PmxRecord::LineCode, static_cast<std::int16_t>(code > 100 ? code % 100 : code));
+            rt::Put(file, r, line);
+        }
+    }
+    ComputeMemberCapacities(0);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(wall)).ConfinementFlag, 0);
+    // The surveyed groups keep their end-zone codes.
+    ComputeMemberCapacities(2);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(wall)).ConfinementFlag, 1);
+    // The rebar record keeps its own spacings (not written back).
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, wall, bars);
+    EXPECT_EQ(bars.Get(VR::TieSpacingConfined), 0);
+    EXPECT_EQ(bars.Get(VR::TieSpacing), 20);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The report's mode, from the existing-building bit and the performance
+// analysis: without the analysis a retrofit project is mode 2 and a new
+// building mode 0; with it the nonlinear moment-capacity kind (2) is mode 1
+// and the other kinds mode 2, for either building.
+TEST_F(LinearPerformanceReportOnDemo, ModeFromThePerformanceAnalysis) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(model::RetrofitProject(m), 1);
+    const std::int32_t bit1 = m.OptionBit1;
+    struct Case {
+        int existing, analysis, kind, mode;
+    };
+    const Case cases[] = {{1, 0, 2, 2}, {0, 0, 2, 0}, {1, 1, 1, 2}, {1, 1, 2, 1}, {1, 1, 3, 2}, {0, 1, 2, 1}, {0, 1, 1, 2}};
+    for (const Case& c : cases) {
+        m.OptionBit1 = c.existing;
+        m.OptionFlag2B = c.analysis;
+        retrofit::RetrofitFlags().PerformanceKind = c.kind;
+        EXPECT_EQ(LinearReportMode(), c.mode) << c.existing << c.analysis << c.kind;
+    }
+    m.OptionBit1 = bit1;
+    m.OptionFlag2B = 0;
+    retrofit::ResetRetrofitFlags();
+}
+
+// Under the nonlinear moment-capacity analysis the report prints the tables
+// of the existing bars under that analysis (mode 1): the schedule's title
+// and performance block, the storey comparison, and the column rows take
+// the earthquake cases of the second record set (the demo's raised ones),
+// so their rows differ from those of the retrofit project (mode 2).
+TEST_F(LinearPerformanceReportOnDemo, NonlinearMomentCapacityAnalysisPrintsModeOne) {
+    model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    const auto columnRows = [](const std::string& text) {
+        std::vector<std::string> rows;
+        for (const std::string& l : Lines(text))
+            if (l.rfind("\xA1S", 0) == 0) rows.push_back(l);
+        return rows;
+    };
+    m.OptionFlag2B = 1;
+    retrofit::RetrofitFlags().PerformanceKind = 1;
+    const std::string two = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    retrofit::RetrofitFlags().PerformanceKind = 2;
+    const std::string one = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    EXPECT_NE(two.find("RETROFITING PROJECT: COLUMNS CAPACITY SCHEDULE"), std::string::npos);
+    EXPECT_EQ(one.find("RETROFITING PROJECT: COLUMNS CAPACITY SCHEDULE"), std::string::npos);
+    EXPECT_NE(one.find("COLUMNS CAPACITY SCHEDULE FOR EXISTING R/C BARS"), std::string::npos);
+    EXPECT_NE(one.find("NONLINEAR SEISMIC ANALYSIS"), std::string::npos);
+    EXPECT_NE(one.find("BUILDING NONLINEAR CAPACITY ANALYSIS CALCULATED R=1"), std::string::npos);
+    EXPECT_NE(one.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos);
+    EXPECT_NE(one.find("BUILDING PERFORMANCE"), std::string::npos);
+    EXPECT_EQ(one.find("nan"), std::string::npos);
+    EXPECT_EQ(one.find(" inf"), std::string::npos);
+    EXPECT_EQ(one.find("-inf"), std::string::npos);
+    if (const char* keep = std::getenv("ZOV_KEEP_TEXT")) testing_support::WriteFile(keep, one);
+    const std::vector<std::string> rowsOne = columnRows(one), rowsTwo = columnRows(two);
+    ASSERT_FALSE(rowsOne.empty());
+    EXPECT_NE(rowsOne, rowsTwo);
+    m.OptionFlag2B = 0;
+    retrofit::ResetRetrofitFlags();
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The capacity files count as open only for the project that has them: a
+// later project without ".GKO" finds them closed, so the report's code
+// loading reads nothing (it had read the closed files of the earlier one).
+TEST_F(LinearPerformanceReportOnDemo, CapacityFilesOfAnEarlierProjectAreNotOpen) {
+    testing_support::WriteFile(base + ".GKO", std::string(87 * static_cast<std::size_t>(model::Model.ColumnTotal), '\0'));
+    testing_support::WriteFile(base + ".GKI", std::string(97, '\0'));
+    testing_support::WriteFile(base + ".GKW", std::string(58, '\0'));
+    model::ReopenCapacityFiles(base, CapacityWallFileNumber);
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    rt::Close(model::CapacityColumnFileNo);
+    std::filesystem::remove(base + ".GKO");
+    model::ReopenCapacityFiles(base, CapacityWallFileNumber);
+    EXPECT_FALSE(model::ResultFiles.CapacityFilesReopened);
+    (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
 }
 
 }  // namespace
