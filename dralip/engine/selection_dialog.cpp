@@ -1,5 +1,6 @@
 // The chapter selection dialog.
 
+#include "dralip/chapters/fea/fea_chapters.h"
 #include "dralip/chapters/fea/stair_model.h"
 #include "model/project/working_folder.h"
 #include "dralip/engine/selection_dialog.h"
@@ -562,9 +563,9 @@ void PRNSEC::FillFeaList() {
     FeaList.Clear();
     FeaListNumbers.clear();
     for (int n = 1; n <= 100; ++n) {
-        const std::string suffix = "_CAM" + rt::LTrim(rt::Str(n)) + ".BMP";
-        if (!rt::FileExists(ProjectBasePath() + suffix)) continue;
-        FeaList.AddItem(rt::Left(model::Paths.ProjectName, rt::InStrRev(model::Paths.ProjectName, ".") - 1) + suffix);
+        if (!rt::FileExists(fea::SavedPicturePath(n))) continue;
+        FeaList.AddItem(rt::Left(model::Paths.ProjectName, rt::InStrRev(model::Paths.ProjectName, ".") - 1) + "_CAM" +
+                        rt::LTrim(rt::Str(n)) + ".BMP");
         FeaListNumbers.push_back(n);
     }
     FeaImage.SetPicture(QImage());
@@ -578,7 +579,7 @@ void PRNSEC::FillFeaList() {
 
 void PRNSEC::ShowFeaPicture(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= FeaListNumbers.size()) return;
-    const std::string path = ProjectBasePath() + "_CAM" + rt::LTrim(rt::Str(FeaListNumbers[static_cast<std::size_t>(index)])) + ".BMP";
+    const std::string path = fea::SavedPicturePath(FeaListNumbers[static_cast<std::size_t>(index)]);
     if (!rt::FileExists(path)) return;
     FeaImage.SetPicture(gui::Picture::LoadPicture(path));
 }

@@ -17,11 +17,11 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
+#include "dralip/engine/picture_page_printer.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
-#include "platform/gui/colors.h"
 #include "platform/print/printer.h"
 #include "platform/rt/paths.h"
 #include "platform/rt/convert.h"
@@ -37,19 +37,6 @@ namespace {
 constexpr double ScreenPixelsPerMm = 96.0 / 25.4;
 constexpr double PictureWidthLimit = 180;  // mm
 
-void SetUpPrinter() {
-    print::Printer& p = print::ProgramPrinter();
-    p.SetOrientation(1);
-    p.SetScaleMode(6);
-    p.SetDrawMode(1);
-    p.SetFontBold(true);
-    p.SetFontSize(8);
-    p.SetFillStyle(1);
-    p.SetFillColor(gui::QBColor(14));
-    p.SetDrawStyle(0);
-    p.SetColorMode(2);
-}
-
 // A picture placed on the page: painted on the printer, or a picture item of
 // the graphic page with the picture in its slot.
 void PlacePicture(const QImage& picture, double x, double width, double height) {
@@ -64,11 +51,9 @@ void PlacePicture(const QImage& picture, double x, double width, double height) 
     }
 }
 
-std::string PictureFile(int n) { return ProjectBasePath() + "_CAM" + rt::LTrim(rt::Str(n)) + ".BMP"; }
-
 void PrintSavedPicture(int n) {
     if (Engine.OutputMode == OutputTextFile) return;
-    const std::string path = PictureFile(n);
+    const std::string path = SavedPicturePath(n);
     QImage picture;
     if (!rt::FileExists(path) || !picture.load(QString::fromLocal8Bit(rt::ResolvePath(path).c_str())) || picture.width() <= 0) {
         // The picture is left out with a line saying so; the others follow.
@@ -162,8 +147,10 @@ void PrintFeaModelSummary() {
     if (Engine.LineY < 100) Engine.LineY = 100;
 }
 
+std::string SavedPicturePath(int n) { return ProjectBasePath() + "_CAM" + rt::LTrim(rt::Str(n)) + ".BMP"; }
+
 void FeaReportChapters() {
-    if (Engine.OutputMode == OutputPrinter) SetUpPrinter();
+    if (Engine.OutputMode == OutputPrinter) SetUpPicturePagePrinter();
     int chosen = static_cast<int>(Choices.FeaPictures.size());
     for (int i = 0; i <= 7; ++i) chosen += Choices.Check6[i] == 1 ? 1 : 0;
     if (chosen == 0) return;

@@ -4,6 +4,7 @@
 // dispatchers.
 
 #include <QImage>
+#include <string>
 
 namespace dralip::fea {
 
@@ -14,6 +15,10 @@ QImage PlateElementPicture();
 // Prints the chapters ticked on the finite-element tab: the model summary,
 // the ticked "_CAM<n>.BMP" pictures, then the tables in box order.
 void FeaReportChapters();
+
+// The file of saved picture n of the finite-element model: the project base
+// path, "_CAM", n and ".BMP".
+std::string SavedPicturePath(int n);
 
 void RegisterFeaChapters();
 

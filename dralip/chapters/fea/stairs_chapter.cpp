@@ -17,6 +17,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
+#include "dralip/engine/picture_page_printer.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/plan/bar_codes.h"
@@ -25,7 +26,6 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
-#include "platform/gui/colors.h"
 #include "platform/print/printer.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -199,18 +199,7 @@ void PrintStairSlabDesign(std::int32_t, std::int32_t group) {
 }
 
 void PrintStairsChapter() {
-    if (Engine.OutputMode == OutputPrinter) {
-        print::Printer& p = print::ProgramPrinter();
-        p.SetOrientation(1);
-        p.SetScaleMode(6);
-        p.SetDrawMode(1);
-        p.SetFontBold(true);
-        p.SetFontSize(8);
-        p.SetFillStyle(1);
-        p.SetFillColor(gui::QBColor(14));
-        p.SetDrawStyle(0);
-        p.SetColorMode(2);
-    }
+    if (Engine.OutputMode == OutputPrinter) SetUpPicturePagePrinter();
     PrintPageHeader(0);
     StoreChapterPage(70);
     PrintLine(PrintableText(common::LangText("MERDIVEN FEA ANALIZI", "STAIRS FEA ANALYSIS")), Engine.LineX, Engine.LineY, 10, 1);

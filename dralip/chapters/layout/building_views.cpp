@@ -9,9 +9,9 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
+#include "dralip/engine/picture_page_printer.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
-#include "platform/gui/colors.h"
 #include "platform/print/printer.h"
 
 namespace dralip::layout {
@@ -23,19 +23,6 @@ constexpr int ViewEntry = 58, PlanEntry = 59;
 
 // The widest the 3D view is painted (mm); its proportions are kept.
 constexpr double PictureWidthLimit = 180;
-
-void SetUpPrinter() {
-    print::Printer& p = print::ProgramPrinter();
-    p.SetOrientation(1);
-    p.SetScaleMode(6);
-    p.SetDrawMode(1);
-    p.SetFontBold(true);
-    p.SetFontSize(8);
-    p.SetFillStyle(1);
-    p.SetFillColor(gui::QBColor(14));
-    p.SetDrawStyle(0);
-    p.SetColorMode(2);
-}
 
 void PrintViewPage(const QImage& picture) {
     PrintPageHeader(0);
@@ -62,7 +49,7 @@ void PrintViewPage(const QImage& picture) {
 void PrintBuildingViews() {
     // 1, 2: only drawings; the printer set up once for the job.
     if (Engine.OutputMode == OutputTextFile) return;
-    if (Engine.OutputMode == OutputPrinter) SetUpPrinter();
+    if (Engine.OutputMode == OutputPrinter) SetUpPicturePagePrinter();
     // 3: the 3D view when there is one and its box is ticked.
     const QImage picture = BuildingViewPicture(ProjectBasePath());
     if (!picture.isNull() && Choices.Check5 == 1) PrintViewPage(picture);
