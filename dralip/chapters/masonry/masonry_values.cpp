@@ -6,6 +6,8 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/masonry/masonry_state.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -66,6 +68,19 @@ double PierSlendernessFactor(int newSpectrum, int elastic, double lambda, bool r
     if (newSpectrum != 1) return engineering::masonry::SlendernessCa(lambda);
     if (elastic == 1) return engineering::masonry::SlendernessEta(lambda);
     return engineering::masonry::SlendernessLambda(restrainedBothSides ? lambda * 0.75 : lambda);
+}
+
+std::int32_t SeismicRows() { return std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows); }
+
+double RowLevel(std::int32_t r) {
+    const model::ProjectModel& m = model::Model;
+    return r <= decltype(m.StoreyTable)::UBound() ? m.StoreyTable[r].Level : 0;
+}
+
+double RowLiveLoadFactor(std::int32_t r) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t s = common::NumberText.SeismicRowStorey[r];
+    return s >= 0 && s <= decltype(m.StoreyTable)::UBound() ? m.StoreyTable[s].V3 : 0;
 }
 
 }  // namespace dralip::masonry

@@ -45,6 +45,13 @@ bool MasonryTableRowOf(std::int32_t m);
 // The design shear strength fctd of the project concrete (kg/cm2).
 double ProjectFctd();
 
+// The rows of the seismic storey results the report walks (at most MaxRows).
+std::int32_t SeismicRows();
+// The level of row r, read at the row number; 0 past the storey table.
+double RowLevel(std::int32_t r);
+// The live-load factor n of the storey of row r.
+double RowLiveLoadFactor(std::int32_t r);
+
 // The two face thicknesses of a jacket code |c| = 100 a + b added: a + b (cm).
 std::int32_t JacketLayers(std::int32_t code);
 

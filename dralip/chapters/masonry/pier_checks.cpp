@@ -38,12 +38,6 @@ using common::LangText;
 using model::Model;
 using model::SeismicResults;
 
-std::int32_t Rows() { return std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows); }
-double Hi(std::int32_t r) { return r <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[r].Level : 0; }
-double LiveFactorOfRow(std::int32_t r) {
-    const std::int32_t s = common::NumberText.SeismicRowStorey[r];
-    return s >= 0 && s <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[s].V3 : 0;
-}
 std::string Plain(double v) { return rt::Trim(rt::Str(static_cast<float>(v))); }
 
 
@@ -86,7 +80,7 @@ void PrintMixedBuildingShearSplit() {
     const double u = model::Options.ForceUnitFactor, ra = s.Ra;
     const double rx = Model.BehaviourFactorX, ry = Model.BehaviourFactorY;
     const int elastic = ElasticAnalysisFlag();
-    const std::int32_t M = Rows();
+    const std::int32_t M = SeismicRows();
     if (Engine.UsablePageHeight - 100 < Engine.LineY && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
     ReportLine(LangText("DEPREM KUVVETİ   ", "SEISMIC FORCES   ") + "(Ra=" + Plain(ra) + ")", 3, 10, 1);
     ReportLine(LangText("Ve : Tüm elemanların deprem kat kesme kuvveti", "Ve : Seismic story shear of the all members"));
@@ -111,8 +105,8 @@ void PrintMixedBuildingShearSplit() {
     for (std::int32_t r = M; r >= 1; --r) {
         double vcx, vmx, vcy, vmy;
         shares(r, vcx, vmx, vcy, vmy);
-        const double n = LiveFactorOfRow(r), wi = SeismicResults.WeightG[r] + n * SeismicResults.WeightQ[r];
-        ReportLine("¡" + common::StoreyRowLabel(r, 5) + "¡" + FieldNum(Hi(r), 6, 2) + "¡" + FieldNum(u * SeismicResults.WeightG[r], 8, 2) + "¡" +
+        const double n = RowLiveLoadFactor(r), wi = SeismicResults.WeightG[r] + n * SeismicResults.WeightQ[r];
+        ReportLine("¡" + common::StoreyRowLabel(r, 5) + "¡" + FieldNum(RowLevel(r), 6, 2) + "¡" + FieldNum(u * SeismicResults.WeightG[r], 8, 2) + "¡" +
                    FieldNum(u * SeismicResults.WeightQ[r], 8, 2) + "¡" + FieldNum(n, 5, 2) + "¡" + FieldNum(u * wi, 8, 2) + "¡" +
                    FieldNum(u * (vcx + vmx), 9, 2) + "¡" + FieldNum(u * vcx, 9, 2) + "¡" + FieldNum(u * vmx, 9, 2) + "¡" +
                    FieldNum(u * (vcy + vmy), 9, 2) + "¡" + FieldNum(u * vcy, 9, 2) + "¡" + FieldNum(u * vmy, 9, 2) + "¡");

@@ -41,18 +41,10 @@ using model::Model;
 using model::SeismicResults;
 using VM = model::VerticalMemberRecord;
 
-std::int32_t Rows() { return std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows); }
 
-// The level of row r, read at the row number; 0 past the storey table.
-double Hi(std::int32_t r) { return r <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[r].Level : 0; }
 
-// n of the storey of row r.
-double LiveFactor(std::int32_t r) {
-    const std::int32_t s = common::NumberText.SeismicRowStorey[r];
-    return s >= 0 && s <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[s].V3 : 0;
-}
 
-double Wi(std::int32_t r) { return static_cast<float>(SeismicResults.WeightG[r] + LiveFactor(r) * SeismicResults.WeightQ[r]); }
+double Wi(std::int32_t r) { return static_cast<float>(SeismicResults.WeightG[r] + RowLiveLoadFactor(r) * SeismicResults.WeightQ[r]); }
 
 std::string N2(double v) { return FormatNum(v, "#0.0#"); }
 std::string N3(double v) { return FormatNum(v, "#0.0##"); }
@@ -124,7 +116,7 @@ double MasonryReductionFactor(int seismicCode, int newSpectrum, int elastic, dou
 void PrintPierSeismicForces() {
     MasonryReportState& s = Masonry;
     const double u = model::Options.ForceUnitFactor;
-    const std::int32_t M = Rows(), N = Model.StoreyCount;
+    const std::int32_t M = SeismicRows(), N = Model.StoreyCount;
     const int nsc = NewSpectrumCode();
     if (Engine.LineY + 3.0 * (M + 15) > Engine.UsablePageHeight && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
     ReportLine(LangText("DEPREM KUVVETİ   ", "SEISMIC FORCES   ") + model::Options.ForceUnitText, 3, 10, 1);
@@ -141,7 +133,7 @@ void PrintPierSeismicForces() {
     double W = 0, WH = 0;
     for (std::int32_t r = 1; r <= M; ++r) {
         W += Wi(r);
-        WH += Wi(r) * Hi(r);
+        WH += Wi(r) * RowLevel(r);
     }
     double vtx = 0, vty = 0;
     if (nsc == 1) {
@@ -179,7 +171,7 @@ void PrintPierSeismicForces() {
     s.StoreyForceX.Erase();
     s.StoreyForceY.Erase();
     for (std::int32_t r = M; r >= 1; --r) {
-        const double wi = Wi(r), hi = Hi(r);
+        const double wi = Wi(r), hi = RowLevel(r);
         // No weight at all: no storey forces, and "-" in their cells.
         std::string fx = "        -", fy = "        -";
         if (WH != 0) {
@@ -189,7 +181,7 @@ void PrintPierSeismicForces() {
             fy = FieldNum(u * s.StoreyForceY[r], 9, 2);
         }
         ReportLine("¡" + common::StoreyRowLabel(r, 6) + "¡" + FieldNum(hi, 7, 2) + "¡" + FieldNum(u * SeismicResults.WeightG[r], 9, 2) + "¡" +
-                   FieldNum(u * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(LiveFactor(r), 7, 2) + "¡" + FieldNum(u * wi, 10, 2) + "¡" +
+                   FieldNum(u * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(RowLiveLoadFactor(r), 7, 2) + "¡" + FieldNum(u * wi, 10, 2) + "¡" +
                    FieldNum(u * wi * hi, 12, 2) + "¡" + fx + "¡" + fy + "¡");
     }
     ReportLine(FrameLine(widths, "À", "Á", "Ù"));
@@ -200,7 +192,7 @@ void PrintPierSeismicForces() {
 void PrintPierShearDistribution() {
     MasonryReportState& s = Masonry;
     const double u = model::Options.ForceUnitFactor;
-    const std::int32_t M = Rows();
+    const std::int32_t M = SeismicRows();
     const int nsc = NewSpectrumCode(), elastic = ElasticAnalysisFlag();
     Engine.LineY += 2;
     ReportLine("          Kx                  Kx·(Y-Yr)                 Ky                  Ky·(X-Xr)");

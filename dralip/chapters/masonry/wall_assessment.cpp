@@ -49,7 +49,6 @@ std::int32_t NonRigidDiaphragmStoreys() { return model::NamedSettingWhole("Mason
 // The pier table is 118 characters wide: size 7 keeps it on the page.
 constexpr double TableSize = 7;
 
-std::int32_t Rows() { return std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows); }
 
 // A stored picture at the left of the page at the current line; the line
 // then moves down by 32 mm. Nothing is placed in the text file.
@@ -190,7 +189,7 @@ void PrintPierRigidityCentre() {
     double x = Engine.LineX;
     PrintLine(Converted(LangText("YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ", "MASONRY WALL SHEAR RIGIDITY CENTER")), x, Engine.LineY, 10, 1);
     Engine.LineY += 2;
-    for (std::int32_t r = 1; r <= Rows(); ++r) {
+    for (std::int32_t r = 1; r <= SeismicRows(); ++r) {
         if (s.StoreyMasonryWallCount[r] == 0) continue;
         if (Engine.UsablePageHeight - 100 < Engine.LineY && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
         double sumKx = 0, sumKy = 0, sumKxY = 0, sumKyX = 0, atx = 0, aty = 0;

@@ -52,12 +52,6 @@ using model::Model;
 using model::SeismicResults;
 using VM = model::VerticalMemberRecord;
 
-std::int32_t Rows() { return std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows); }
-double Hi(std::int32_t r) { return r <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[r].Level : 0; }
-double LiveFactorOfRow(std::int32_t r) {
-    const std::int32_t s = common::NumberText.SeismicRowStorey[r];
-    return s >= 0 && s <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[s].V3 : 0;
-}
 std::string F(double v) { return FormatNum(v, "#####0.0#"); }
 std::string JacketText(std::int32_t bc) {
     if (bc < 1) return "   ";
@@ -202,7 +196,7 @@ void PrintWallRigidityCentre() {
         ReportLine(FrameLine(widths, "Ã", "Å", "´"));
     };
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    for (std::int32_t r = 1; r <= Rows(); ++r) {
+    for (std::int32_t r = 1; r <= SeismicRows(); ++r) {
         if (s.StoreyMasonryWallCount[r] == 0) continue;
         wall_effect::StoryWallPicturePage(r);
         double kx = 0, ky = 0, kxy = 0, kyx = 0, atx = 0, aty = 0;
@@ -255,15 +249,15 @@ void PrintWallRigidityCentre() {
 
 void PrintWallSeismicForces() {
     const double u = model::Options.ForceUnitFactor;
-    const std::int32_t M = Rows(), N = Model.StoreyCount;
+    const std::int32_t M = SeismicRows(), N = Model.StoreyCount;
     if (Engine.UsablePageHeight - 100 < Engine.LineY && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
     ReportLine(LangText("DEPREM KUVVETİ   ", "SEISMIC FORCES   ") + model::Options.ForceUnitText, 5, 10, 1);
     const double ao = Model.ZoneCoefficient, I = Model.ImportanceFactor;
     ReportLine("Ao=" + FormatNum(ao, "#0.0#") + ",  I=" + FormatNum(I, "#0.0#") + ",  R=2,  S=2.5", 4);
     double W = 0, WH = 0;
     for (std::int32_t r = 1; r <= M; ++r) {
-        const double wi = static_cast<float>(SeismicResults.WeightG[r] + LiveFactorOfRow(r) * SeismicResults.WeightQ[r]);
-        W += wi, WH += wi * Hi(r);
+        const double wi = static_cast<float>(SeismicResults.WeightG[r] + RowLiveLoadFactor(r) * SeismicResults.WeightQ[r]);
+        W += wi, WH += wi * RowLevel(r);
     }
     const double vt = W * ao * I * 2.5 * 0.5;
     ReportLine("Vt=W·Ao·I·S/R=" + F(u * W) + "·" + FormatNum(ao, "#0.0#") + "·" + FormatNum(I, "#0.0#") + "·2.5/2=" + F(u * vt));
@@ -281,9 +275,9 @@ void PrintWallSeismicForces() {
                         : "¡   no ¡   m   ¡    kN   ¡    kN   ¡       ¡     kN   ¡      kNm   ¡   kN    ¡");
     ReportLine(FrameLine(widths, "Ã", "Å", "´"));
     for (std::int32_t r = M; r >= 1; --r) {
-        const double n = LiveFactorOfRow(r), wi = static_cast<float>(SeismicResults.WeightG[r] + n * SeismicResults.WeightQ[r]);
-        ReportLine("¡" + common::StoreyRowLabel(r, 6) + "¡" + FieldNum(Hi(r), 7, 2) + "¡" + FieldNum(u * SeismicResults.WeightG[r], 9, 2) + "¡" +
-                   FieldNum(u * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(n, 7, 2) + "¡" + FieldNum(u * wi, 10, 2) + "¡" + FieldNum(u * wi * Hi(r), 12, 2) +
+        const double n = RowLiveLoadFactor(r), wi = static_cast<float>(SeismicResults.WeightG[r] + n * SeismicResults.WeightQ[r]);
+        ReportLine("¡" + common::StoreyRowLabel(r, 6) + "¡" + FieldNum(RowLevel(r), 7, 2) + "¡" + FieldNum(u * SeismicResults.WeightG[r], 9, 2) + "¡" +
+                   FieldNum(u * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(n, 7, 2) + "¡" + FieldNum(u * wi, 10, 2) + "¡" + FieldNum(u * wi * RowLevel(r), 12, 2) +
                    "¡" + FieldNum(u * SeismicResults.CodeForceX[r], 9, 2) + "¡");
     }
     ReportLine(FrameLine(widths, "À", "Á", "Ù"));
@@ -313,7 +307,7 @@ void PrintWallShearDistribution() {
         ReportLine(header);
         ReportLine(FrameLine(widths, "Ã", "Å", "´"));
     };
-    for (std::int32_t r = 1; r <= Rows(); ++r) {
+    for (std::int32_t r = 1; r <= SeismicRows(); ++r) {
         double V = 0;
         for (std::int32_t k = std::min<std::int32_t>(Model.StoreyCount, MaxRows); k >= r; --k) V += SeismicResults.CodeForceX[k];
         const double xr = s.StoreyRigidityCentreX[r], yr = s.StoreyRigidityCentreY[r];
