@@ -36,6 +36,12 @@ std::string FrameLine(const std::vector<int>& widths, std::string_view left, std
     return s + std::string(right);
 }
 
+void TableHead(const std::vector<int>& widths, std::string_view header) {
+    ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
+    ReportLine(header);
+    ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+}
+
 std::string JoinLine(const std::string& upper, const std::string& lower) {
     std::string s(lower.size(), '\xC4');
     for (std::size_t i = 0; i < lower.size(); ++i) {

@@ -19,6 +19,9 @@ std::vector<int> CellWidths(std::string_view header);
 // joined by `join`, `right`.
 std::string FrameLine(const std::vector<int>& widths, std::string_view left, std::string_view join, std::string_view right);
 
+// A table's head: its top frame, the header line and the frame under it.
+void TableHead(const std::vector<int>& widths, std::string_view header);
+
 // A frame line between two header lines of different cells: "Å" where both
 // have a bar, "Â" where only the lower one, "Á" where only the upper one.
 std::string JoinLine(const std::string& upper, const std::string& lower);

@@ -208,9 +208,7 @@ void PrintPierShearStressCheck() {
     const double x0 = Engine.LineX;
     Engine.LineX = x0 - 3;
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     head();
     const double n = ExistingBuildingFlag() == 1 && elastic == 0 ? ProjectLiveLoadFactor() : 1.0;
@@ -280,9 +278,7 @@ void PrintPierShearCapacityTable(int mode) {
     if (elastic == 1) header.replace(header.size() - 6, 5, "     ");
     const std::vector<int> widths = CellWidths(header);
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     head();
     for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)

@@ -112,9 +112,7 @@ void PrintPierSlendernessTable() {
                                         "¡   WALL      ¡  Hd  ¡   t × Ld  ¡Hd/t <Nlimit¡   Ng  ¡   Nq  ¡ å < 0.65×Ì×fm   ¡ò/ñ¡");
     const std::vector<int> widths = CellWidths(header);
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     head();
     auto& F = FormTable();
@@ -184,9 +182,7 @@ void PrintPierCapacityVkVdcVe() {
                                         "¡   WALL      ¡Ld/Hd    ß  ¡   V   ¡   Vk  ¡  Vdc  ¡   Ve  ¡ V / Vr      Mlimit  ¡ò/ñ¡");
     const std::vector<int> widths = CellWidths(header);
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     head();
     for (std::int32_t st = 1; st <= std::min<std::int32_t>(Model.StoreyCount, 99); ++st)

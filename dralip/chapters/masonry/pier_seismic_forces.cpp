@@ -257,9 +257,7 @@ void PrintPierShearDistribution() {
                             "¡    WALL     ¡(Bc+Bw) × Lw¡    X  ¡    Y  ¡   Kx  ¡   Ky  ¡Kx·(Y-Yr)²¡Ky·(X-Xr)²¡    Vx   ¡    Vy   ¡");
     const std::vector<int> widths = CellWidths(header);
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     for (std::int32_t r = 1; r <= M; ++r) {
         const StoreySums& g = sums[static_cast<std::size_t>(r)];

@@ -99,9 +99,7 @@ void PrintMasonryTieBeams() {
         const std::vector<int> widths = CellWidths(heading);
         const auto head = [&] {
             ReportLine(title, 3, 8, 1);
-            ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-            ReportLine(heading);
-            ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+            TableHead(widths, heading);
         };
         head();
         rows(widths, [&](const std::vector<std::string>& cells) {

@@ -191,9 +191,7 @@ void PrintWallRigidityCentre() {
                                         "¡ WALL   ¡(Bc+Bw) × Lw¡   Abt ¡  Abo  ¡  Kx   ¡  Ky   ¡   X   ¡   Y   ¡  Kx·Y   ¡  Ky·X   ¡Ca  (H/t)¡");
     const std::vector<int> widths = CellWidths(header);
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     for (std::int32_t r = 1; r <= SeismicRows(); ++r) {
@@ -303,9 +301,7 @@ void PrintWallShearDistribution() {
                                         "¡ WALL   ¡(Bc+Bw) × Lw¡    X  ¡    Y  ¡   Kx  ¡   Ky  ¡Kx·(Y-Yr)²¡Ky·(X-Xr)²¡    Vx   ¡    Vy   ¡");
     const std::vector<int> widths = CellWidths(header);
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     for (std::int32_t r = 1; r <= SeismicRows(); ++r) {
         double V = 0;
@@ -445,9 +441,7 @@ void PrintWallShearCapacityCheck(int mode) {
                                         "¡ WALL    ¡   H   ¡ (Bc+Bw) × Lw ¡   Ab   ¡     Ve    ¡     Vr    ¡ò / ñ  minBc¡");
     const std::vector<int> widths = CellWidths(header);
     const auto head = [&] {
-        ReportLine(FrameLine(widths, "Ú", "Â", "¿"));
-        ReportLine(header);
-        ReportLine(FrameLine(widths, "Ã", "Å", "´"));
+        TableHead(widths, header);
     };
     head();
     const auto pageTest = [&] {
