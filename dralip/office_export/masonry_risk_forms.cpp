@@ -2,11 +2,14 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/office_export/form_values.h"
 #include "dralip/office_export/risk_form_document.h"
 #include "dralip/office_export/risk_forms.h"
 #include "dralip/office_export/risk_form_state.h"
+#include "dralip/quantity/quantity_state.h"
+#include "model/project/project_model.h"
 
 namespace office_export {
 
@@ -37,18 +40,24 @@ void FillMasonry2013(FormSlots& filled) {
 }
 
 // Wall pieces of the study storey: counts and cross-section areas (m2) by
-// direction; a wall on a first-family axis (ids below 2001) runs along Y.
+// direction, from the piers the masonry report has just cut; a wall on a
+// first-family axis (ids below 2001) runs along Y. The quantity take-off's
+// storey areas, when it ran before in this job, replace the summed areas.
 struct PieceTally {
     float countX = 0, countY = 0, areaX = 0, areaY = 0;
 };
 
 PieceTally WallPiecesOf(int storey) {
-    const RiskFormInputs& in = FormInputs;
+    const model::ProjectModel& m = model::Model;
+    const dralip::masonry::MasonryReportState& piers = dralip::masonry::Masonry;
     PieceTally t;
-    for (const MasonryWallPiece& p : in.WallPieces) {
-        if (p.Storey != storey) continue;
-        const float area = p.Thickness * p.Length * 0.0001f;
-        if (p.LineAxis < 2001) {
+    for (int k = 1; k <= piers.MasonryPierCount && k <= dralip::masonry::MaxPiers; ++k) {
+        const dralip::masonry::MasonryPierRecord& p = piers.MasonryPiers[k];
+        if (p.BeamNo < 1 || p.BeamNo > m.BeamTotal) continue;
+        const model::BeamEntry& b = m.BeamTable[p.BeamNo];
+        if (model::MemberStorey(b.Number, m.BeamDivisor) != storey) continue;
+        const float area = p.WallThickness * p.PierLength * 0.0001f;
+        if (b.LineAxis < 2001) {
             t.countY += 1;
             t.areaY += area;
         } else {
@@ -56,8 +65,11 @@ PieceTally WallPiecesOf(int storey) {
             t.areaX += area;
         }
     }
-    if (in.StoreyMemberArea[storey][1] > 0) t.areaX = static_cast<float>(in.StoreyMemberArea[storey][1]);
-    if (in.StoreyMemberArea[storey][2] > 0) t.areaY = static_cast<float>(in.StoreyMemberArea[storey][2]);
+    const auto& areas = dralip::quantity::Quantity.StoreyFormworkArea;
+    if (storey >= 0 && storey <= dralip::quantity::QuantityStoreyLimit) {
+        if (areas[1][storey] > 0) t.areaX = static_cast<float>(areas[1][storey]);
+        if (areas[2][storey] > 0) t.areaY = static_cast<float>(areas[2][storey]);
+    }
     return t;
 }
 

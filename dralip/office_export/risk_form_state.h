@@ -22,15 +22,6 @@ extern rt::Table<std::string, 0, 100> RiskFormFields;
 // The form number fields (0, 3, 5, 100, storey + 100, storey + 200).
 extern rt::Table<float, 0, 300> RiskFormNumbers;
 
-// One wall piece of a masonry wall: the beam it stands on (its storey and its
-// line axis id) and its thickness and length in cm.
-struct MasonryWallPiece {
-    std::int32_t Storey = 0;
-    std::int32_t LineAxis = 0;
-    float Thickness = 0;
-    float Length = 0;
-};
-
 struct RiskFormInputs {
     std::string ProjectBasePath;
     std::int32_t SeismicCodeIndex = 0;        // 6: the 2019 rules
@@ -53,12 +44,10 @@ struct RiskFormInputs {
     rt::Table<std::int32_t, 0, 99> StoreyWallCount;
 
     // Masonry buildings.
-    std::vector<MasonryWallPiece> WallPieces;
     std::int32_t ProjectMaterialCount = 0;
     rt::Table<float, 1, 5> MasonryWallKind;   // wall kind code of materials 1..5
     rt::Table<rt::Table<float, 0, 40>, 0, 99> MasonryAssessment;      // (storey, item)
     rt::Table<rt::Table<double, 0, 6>, 0, 99> MasonryStoreyShear;    // (storey, item)
-    rt::Table<rt::Table<double, 0, 3>, 0, 99> StoreyMemberArea;      // (storey, item)
 };
 
 extern RiskFormInputs FormInputs;

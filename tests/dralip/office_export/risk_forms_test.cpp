@@ -11,12 +11,15 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/office_export/risk_form_document.h"
 #include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/print_fixture.h"
+#include "dralip/quantity/quantity_state.h"
+#include "model/project/project_model.h"
 #include "tools/demo/demo_masonry_walls.h"
 #include "model/project/working_folder.h"
 #include "support/golden_file.h"
@@ -57,12 +60,27 @@ void FillBuilding(int seismicCode, int structure) {
     dralip::Choices = dralip::ChapterChoices{};
     dralip::Choices.StudyStoreyText = "2,4";
     // Masonry: walls of storey 2 on both axis families, materials 0, 3, 5.
-    in.WallPieces = {{2, 1003, 25, 400}, {2, 2000, 25, 300}, {2, 2001, 20, 500}, {1, 2002, 25, 400}};
+    // The piers the masonry report leaves: storey, line axis, thickness, length.
+    const struct { int storey, axis; float thickness, length; } piers[] = {
+        {2, 1003, 25, 400}, {2, 2000, 25, 300}, {2, 2001, 20, 500}, {1, 2002, 25, 400}};
+    model::ResetProjectModel();
+    dralip::masonry::Masonry = dralip::masonry::MasonryReportState{};
+    dralip::quantity::Quantity = dralip::quantity::QuantityChapterState{};
+    model::Model.BeamDivisor = 1000;
+    for (const auto& p : piers) {
+        const int b = ++model::Model.BeamTotal;
+        model::Model.BeamTable[b].Number = p.storey * 1000 + b;
+        model::Model.BeamTable[b].LineAxis = static_cast<std::int16_t>(p.axis);
+        auto& pier = dralip::masonry::Masonry.MasonryPiers[++dralip::masonry::Masonry.MasonryPierCount];
+        pier.BeamNo = b;
+        pier.WallThickness = p.thickness;
+        pier.PierLength = p.length;
+    }
     in.ProjectMaterialCount = 3;
     in.MasonryWallKind[1] = 0;
     in.MasonryWallKind[2] = 3;
     in.MasonryWallKind[3] = 5;
-    in.StoreyMemberArea[2][1] = 1.5;  // replaces area X only
+    dralip::quantity::Quantity.StoreyFormworkArea[1][2] = 1.5;  // replaces area X only
     auto& a = in.MasonryAssessment;
     a[2][1] = 2, a[2][2] = 1, a[2][3] = 0.8f, a[2][4] = 0.35f;
     a[2][11] = 3, a[2][12] = 4, a[2][13] = 1.25f, a[2][14] = 1.5f, a[2][15] = 10.5f, a[2][16] = 12.25f;
@@ -96,6 +114,9 @@ protected:
     void TearDown() override {
         RiskFormFields = {};
         FormInputs = RiskFormInputs{};
+        dralip::masonry::Masonry = dralip::masonry::MasonryReportState{};
+        dralip::quantity::Quantity = dralip::quantity::QuantityChapterState{};
+        model::ResetProjectModel();
     }
     std::string Base() { return dir.File("DEMO"); }
     testing_support::TempFolder dir;

@@ -107,6 +107,7 @@ TEST_F(ExistingFormTest, LeavesTheStoreyRatiosAndMarks) {
 #include <filesystem>
 
 #include "dralip/engine/print_state.h"
+#include "dralip/office_export/risk_forms.h"
 #include "model/project/working_folder.h"
 
 namespace dralip::test {
@@ -131,6 +132,12 @@ TEST_F(ExistingFormTest, RiskFormWhenItIsChosen) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("MASONRY_RBTF.RTF")));
     const std::string rtf = testing_support::ReadFile(dir.File("MASONRY_RBTF.RTF"));
     EXPECT_EQ(rtf.rfind("{\\rtf", 0), 0u);
+    // The form's wall piece counts and areas come from the piers the report
+    // has just cut: written again without them, the form changes.
+    ASSERT_GT(mr::Masonry.MasonryPierCount, 0);
+    mr::Masonry.MasonryPierCount = 0;
+    office_export::WriteMasonryRiskForms();
+    EXPECT_NE(testing_support::ReadFile(dir.File("MASONRY_RBTF.RTF")), rtf);
 }
 
 }  // namespace
