@@ -20,6 +20,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/building_word.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
@@ -205,6 +206,14 @@ void LoadSeismicChapterValues() {
     c.JointGapFactor = static_cast<float>(model::NamedSettingValue("SeismicJointGapFactor"));
     c.TransitionPeriodTL = model::NamedSettingValue("SpectrumLongPeriodTL");
     c.SpectrumDampingRatio = model::NamedSettingValue("EurocodeDampingRatio");
+    // ".WrkRep" holds the whole building's periods first, then those above
+    // the basement (X, Y each); its flag word has the check's two bits.
+    const model::FeaBlockState& blocks = model::FeaBlocks;
+    c.BasementPeriodCheck[0] = blocks.HeaderValues[1];
+    c.BasementPeriodCheck[1] = blocks.HeaderValues[3];
+    c.BasementPeriodCheck[2] = blocks.HeaderValues[2];
+    c.BasementPeriodCheck[3] = blocks.HeaderValues[4];
+    c.BasementCheckFlags = blocks.SeismicFlagWord & 3;
 
     seismic::PushoverChapterInputs& p = seismic::PushoverInputs;
     // The method and level of the assessment value in ".SMX" record 1, when

@@ -365,8 +365,10 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
 
     std::string wrk;
     AppendValue<std::int32_t>(wrk, 0);
-    const float header[4] = {static_cast<float>(b.baseShearX), static_cast<float>(b.baseShearY),
-                             static_cast<float>(0.95 * b.baseShearX), static_cast<float>(0.85 * b.baseShearY)};
+    // The basement period check: the whole building's periods (X, Y), then
+    // those above the basement; X passes (1.05 <= 1.1), Y does not (1.15).
+    const float header[4] = {static_cast<float>(1.05 * b.rayleighPeriodX), static_cast<float>(1.15 * b.rayleighPeriodY),
+                             static_cast<float>(b.rayleighPeriodX), static_cast<float>(b.rayleighPeriodY)};
     for (float v : header) AppendValue(wrk, v);
     AppendValue<std::int32_t>(wrk, blocks);
     for (int k = 1; k <= blocks; ++k) {

@@ -13,6 +13,7 @@
 #include "dralip/chapters/seismic/vertical_modal_periods.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 
@@ -68,8 +69,9 @@ void BasementPeriodControl() {
         const long last = BlockCount() > 1 ? std::min<long>(count, 3) : count;
         GoverningPeriod(m, last, false, check[1]);
         GoverningPeriod(m, last, true, check[3]);
-        check[0] = ChapterInputs.WholeBuildingPeriodX;
-        check[2] = ChapterInputs.WholeBuildingPeriodY;
+        // The whole building's periods: block 1 of the finite-element seismic file.
+        check[0] = model::FeaBlocks.FeaBlockPeriod[1][1];
+        check[2] = model::FeaBlocks.FeaBlockPeriod[1][2];
         flags = 0;
         // Compared as singles, so that a period of exactly 1.1 times passes.
         if (check[0] > 0 && check[0] <= 1.1f * check[1]) flags |= 1;

@@ -29,11 +29,11 @@ struct SeismicChapterInputs {
     // Newmark γ and β, Hilber-Hughes-Taylor α.
     double TimeHistoryStep = 0.01;
     double NewmarkGamma = 0.5, NewmarkBeta = 0.25, HhtAlpha = -0.1;
-    // The finite-element seismic results of the basement period check: the
-    // X and Y periods of the whole building (block 1), the four periods of
-    // the check (Tx all, Tx top, Ty all, Ty top) and its flags (bit 0 X
-    // passed, bit 1 Y passed), as the start-up leaves them.
-    float WholeBuildingPeriodX = 0, WholeBuildingPeriodY = 0;
+    // The basement period check: its four periods (Tx all, Tx top, Ty all,
+    // Ty top) and its flags (bit 0 X passed, bit 1 Y passed), as the start-up
+    // takes them from the finite-element seismic results (the header values
+    // and flag word of ".WrkRep"); the chapter works them out again when the
+    // project has a basement analysis.
     float BasementPeriodCheck[4] = {0, 0, 0, 0};
     int BasementCheckFlags = 0;
     // The seismic joint factor of the options (a value below 0.2 is 0.5).

@@ -168,3 +168,35 @@ TEST_F(PlainValuesTest, TheGeneralChaptersPrintTheDefaultDemosValues) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include "model/results/block_seismic_loads.h"
+
+namespace dralip::test {
+namespace {
+
+class FeaValuesTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.feaModel = true;
+        return spec;
+    }
+};
+
+// The basement period check starts from the finite-element seismic results:
+// the demo's ".WrkRep" gives the whole building 1.05 and 1.15 times the
+// periods above the basement (block 1's), so X passes and Y does not.
+TEST_F(FeaValuesTest, BasementPeriodCheckStartsFromTheBlockReport) {
+    const float* check = seismic::ChapterInputs.BasementPeriodCheck;
+    const float tx = model::FeaBlocks.FeaBlockPeriod[1][1], ty = model::FeaBlocks.FeaBlockPeriod[1][2];
+    ASSERT_GT(tx, 0);
+    ASSERT_GT(ty, 0);
+    EXPECT_NEAR(check[0], 1.05f * tx, 1e-5);
+    EXPECT_NEAR(check[1], tx, 1e-6);
+    EXPECT_NEAR(check[2], 1.15f * ty, 1e-5);
+    EXPECT_NEAR(check[3], ty, 1e-6);
+    EXPECT_EQ(seismic::ChapterInputs.BasementCheckFlags, 1);
+}
+
+}  // namespace
+}  // namespace dralip::test

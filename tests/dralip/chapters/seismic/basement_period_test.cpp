@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/seismic/basement_period.h"
 #include "dralip/chapters/seismic/mass_participation.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/result_files.h"
 #include "seismic_fixture.h"
 
@@ -24,6 +25,7 @@ protected:
     }
     void TearDown() override {
         model::ResultFiles.FeaResultsFlag = 0;
+        model::FeaBlocks = model::FeaBlockState{};
         seismic::ModeParticipation = model::PeriodFileData{};
         SeismicFixture::TearDown();
     }
@@ -32,8 +34,8 @@ protected:
 // Tx top = 0.5 (mode 2 not above half the largest Mx); Tx all = 0.55 =
 // 1.1·0.5 passes; Ty top = 0.4, Ty all = 0.442 = 1.105·0.4 fails.
 TEST_F(BasementPeriodTest, GoverningModesAndChecks) {
-    seismic::ChapterInputs.WholeBuildingPeriodX = 0.55f;
-    seismic::ChapterInputs.WholeBuildingPeriodY = 0.442f;
+    model::FeaBlocks.FeaBlockPeriod[1][1] = 0.55f;
+    model::FeaBlocks.FeaBlockPeriod[1][2] = 0.442f;
     common::Language.EnglishFlag = 1;
     const auto lines = Lines(PrintText(seismic::BasementPeriodControl));
     ASSERT_EQ(lines.size(), 12u);
@@ -45,7 +47,7 @@ TEST_F(BasementPeriodTest, GoverningModesAndChecks) {
     EXPECT_EQ(lines[10], "    Tx all=0.550s < 1.1 × Tx top(0.500s) =0.550s ò");
     EXPECT_EQ(lines[11], "    Ty all=0.442s > 1.1 × Ty top(0.400s) =0.440s ñ   Y DIRECTION BASEMENT STIFFNESS IS NOT SUFFICIENT");
     // No whole-building period: "NOT FOUND PERIOD".
-    seismic::ChapterInputs.WholeBuildingPeriodX = 0;
+    model::FeaBlocks.FeaBlockPeriod[1][1] = 0;
     EXPECT_EQ(Lines(PrintText(seismic::BasementPeriodControl))[10], "    NOT FOUND PERIOD ñ");
 }
 
