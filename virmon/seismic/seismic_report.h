@@ -20,6 +20,8 @@
 #include "platform/rt/table.h"
 #include "virmon/seismic/report_lines.h"
 
+namespace common { struct SpectrumPlotInputs; }
+
 namespace virmon {
 
 // The five results of the storey force tables the report keeps.
@@ -187,6 +189,10 @@ std::string PlainReportSymbols(std::string_view text);
 // Sections, in report order (each writes its lines into `out`).
 void ReportHeader(ReportLines& out, const SeismicReportInputs& in);
 void ReportSpectrum(ReportLines& out, SeismicReportInputs in);
+// The spectrum picture's fundamental period: the first-mode periods of the
+// three modal tables and, under finite-element results, the first period of
+// the finite-element modal table (".FeaMod") when the model is loaded.
+void FundamentalPeriodInputs(common::SpectrumPlotInputs& p);
 
 // The code-formula spectrum inputs of the project (all but T1, which each
 // caller takes from the periods it shows).

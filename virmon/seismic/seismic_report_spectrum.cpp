@@ -3,6 +3,7 @@
 // table), the vertical spectrum, the periods of the period file and the
 // seismic load reduction factors Ra(T).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engineering/seismic/seismic_formulas.h"
 #include "engineering/seismic/spectrum_table.h"
 #include "model/project/project_model.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
@@ -97,6 +99,23 @@ private:
     std::int32_t current_ = 0;
 };
 
+}  // namespace
+
+void FundamentalPeriodInputs(common::SpectrumPlotInputs& p) {
+    p.FeaResultsFlag = model::ResultFiles.FeaResultsFlag;
+    // The finite-element modal table (".FeaMod"), when the model is loaded.
+    const model::FeaModelTables& fea = model::FeaModel;
+    p.FeaPeriodCount = static_cast<std::int32_t>(std::min<std::size_t>(
+        static_cast<std::size_t>(std::max(fea.FeaModeCount, 0)), fea.FeaModePeriod.empty() ? 0 : fea.FeaModePeriod.size() - 1));
+    p.FeaFirstPeriod = p.FeaPeriodCount >= 1 ? fea.FeaModePeriod[1] : 0.0;
+    for (int d = 0; d < 3; ++d) {
+        const auto& set = SeismicResults.Directions[d];
+        p.FirstModePeriods[d] = set.Count >= 1 && set.Periods.size() > 1 ? set.Periods[1] : 0.0;
+    }
+}
+
+namespace {
+
 // The design spectrum picture of the code table (with the vertical
 // spectrum of the spectrum file) appended to the report.
 void SpectrumGraph(ReportLines& out, const SeismicReportInputs& in, const engineering::SpectrumTable& table, int count,
@@ -122,11 +141,7 @@ void SpectrumGraph(ReportLines& out, const SeismicReportInputs& in, const engine
         p.VerticalPeriods[k + 1] = vertical[k].first;
         p.VerticalValues[k + 1] = vertical[k].second;
     }
-    p.FeaResultsFlag = model::ResultFiles.FeaResultsFlag;
-    for (int d = 0; d < 3; ++d) {
-        const auto& set = SeismicResults.Directions[d];
-        p.FirstModePeriods[d] = set.Count >= 1 && set.Periods.size() > 1 ? set.Periods[1] : 0.0;
-    }
+    FundamentalPeriodInputs(p);
     p.EarthquakeLevel = in.Level;
     for (int k = 1; k <= 4; ++k) {
         p.Sds[k] = in.Sds[k];

@@ -12,7 +12,9 @@
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/seismic_results.h"
+#include "common/ui/viewer_port.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "platform/gui/dialogs.h"
@@ -260,6 +262,29 @@ TEST_F(NamedSeismicValuesOnDemo, TheLoaderTakesTheNamedSettings) {
     EXPECT_DOUBLE_EQ(InfillWallInputsOfProject().LibraryUnitWeight, NamedSettingValue("LibraryUnitWeight"));
     EXPECT_EQ(PushoverReportInputsOfProject().PerformanceMethod,
               static_cast<int>(NamedSettingValue("PushoverPerformanceMethod")));
+}
+
+// Under finite-element results the spectrum picture marks the first period
+// of the finite-element modal table the start-up read from ".FeaMod".
+class FeaSeismicValuesOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.feaModel = true;
+        return s;
+    }
+};
+
+TEST_F(FeaSeismicValuesOnDemo, SpectrumPictureTakesTheFiniteElementPeriod) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GE(model::FeaModel.FeaModeCount, 1);
+    common::SpectrumPlotInputs p;
+    FundamentalPeriodInputs(p);
+    EXPECT_EQ(p.FeaResultsFlag, 1.0f);
+    EXPECT_EQ(p.FeaPeriodCount, model::FeaModel.FeaModeCount);
+    EXPECT_GT(p.FeaFirstPeriod, 0);
+    EXPECT_DOUBLE_EQ(p.FeaFirstPeriod, model::FeaModel.FeaModePeriod[1]);
 }
 
 }  // namespace
