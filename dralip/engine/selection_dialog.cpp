@@ -25,6 +25,10 @@
 #include "dralip/retrofit/retrofit_tab_layout.h"
 #include "platform/gui/picture.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/masonry_fields.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
@@ -179,7 +183,7 @@ PRNSEC::PRNSEC()
       FeaViewNote(*this), FeaList(*this), FeaImage(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
       PrinterLab1(this, "PrinterLab1"), PrnButton(*this), Button1(*this), Button2(*this), Button3(*this), Command(*this),
       SelectSto(*this), Command1(this, "Command1"),
-      Frame5(*this), Frame11(*this), Option5(this, "Option5"), LabelGucPer(*this) {
+      Frame5(*this), Frame11(*this), Option5(this, "Option5"), LabelGucPer(*this), Label13(*this), RBTY1(*this) {
     Dialog = this;
     SetName("PRNSEC");
     MakeControls();
@@ -524,7 +528,31 @@ void PRNSEC::Form_Load() {
     ClearNonlinearWithoutResults();
     Check1[7].SetEnabled(model::Model.Nonlinear != 0);
     Check1[7].SetValue(model::Model.Nonlinear != 0 ? gui::vbChecked : gui::vbUnchecked);
+    ShowSurveyStorey();
     Loading = false;
+}
+
+// The survey storey box: shown for a risky-building assessment under the
+// 2018 rules; it holds the storey above the last one whose level lies less
+// than 0.5 m above the basement level, or the critical storey the masonry
+// report stored in the first wall-panel rebar record.
+void PRNSEC::ShowSurveyStorey() {
+    const model::ProjectModel& m = model::Model;
+    const bool shown = model::RiskyBuildingAssessment(m) != 0 && SeismicCodeIndex() == 6;
+    Label13.SetVisible(shown);
+    RBTY1.SetVisible(shown);
+    int w = 0;
+    const float basement = static_cast<float>(m.SeismicLoadLevel) + 0.5f;
+    for (int i = 1; i <= std::min<int>(m.StoreyCount, 99); ++i)
+        if (static_cast<float>(m.StoreyTable[i].Level) < basement) w = i;
+    std::string text = rt::Trim(rt::Str(w + 1));
+    if (model::ResultFiles.PanelRecordCount >= 1 && rt::Files.IsOpen(model::PanelRebarFileNo)) {
+        model::VerticalRebarRecord r;
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        const int stored = r.Get(model::masonry_fields::RiskCriticalStorey);
+        if (stored > 0) text = rt::Trim(rt::Str(stored));
+    }
+    RBTY1.SetText(text);
 }
 
 // The building's 3D view: the project's ".BMP" picture, else the picture
@@ -693,6 +721,7 @@ void PRNSEC::StoreChoices() {
     Choices.Check5 = Check5.Value();
     Choices.QuantityWorkbook = MetExcell.Value();
     Choices.PlasticRotationWorkbook = NonRotExcell.Value();
+    Choices.StudyStoreyText = RBTY1.Text();
     Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);

@@ -48,6 +48,11 @@ public:
     gui::Frame Frame5, Frame11;
     gui::ControlArray<gui::OptionButton> Option5;
     gui::Label LabelGucPer;
+    // The survey storey of the 2019 risk forms (shown for a risky-building
+    // assessment under the 2018 rules).
+    gui::Label Label13;
+    gui::TextBox RBTY1;
+    void ShowSurveyStorey();
 
     // The dialog's choices into Choices (what the dispatchers read).
     void StoreChoices();

@@ -40,6 +40,13 @@ void MakeRetrofitGroups(PRNSEC& d) {
         Place(o, d.Frame5, 4760, 240 + 300 * i, 1380, 270);
         Captions(o, i == 0 ? "DOC FORMAT" : "RTF FORMAT", i == 0 ? "DOC FORMAT" : "RTF FORMAT");
     }
+    // The survey storey of the 2019 forms under the format buttons.
+    Place(d.Label13, d.Frame5, 4760, 870, 1380, 240);
+    Captions(d.Label13, "INCELEME KATI ", "SURVEY STORY");
+    Place(d.RBTY1, d.Frame5, 4760, 1110, 800, 300);
+    d.RBTY1.SetText("1");
+    d.Label13.SetVisible(false);
+    d.RBTY1.SetVisible(false);
     d.Option5.Bind([](gui::OptionButton& b, int i) {
         b.OnClick = [i] {
             Engine.RiskFormFormat = i;

@@ -255,3 +255,79 @@ TEST_F(RiskyTabDemoTest, TheRiskGroupAndTheFormatButtons) {
 
 }  // namespace
 }  // namespace dralip::test
+
+#include "model/project/project_model.h"
+#include "model/results/masonry_fields.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace dralip::test {
+namespace {
+
+// Under the 2018 rules the risk group shows the survey storey: the storey
+// above the basement, or the critical storey the masonry report stored; the
+// print takes the box's text.
+class RiskySurveyStoreyTest : public RiskyTabDemoTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyTabDemoTest::Spec();
+        spec.seismicCode = 6;
+        return spec;
+    }
+    void SetUp() override {
+        RiskyTabDemoTest::SetUp();
+        if (SelectionDialog().Loaded()) SelectionDialog().Unload();
+    }
+    void TearDown() override {
+        if (SelectionDialog().Loaded()) SelectionDialog().Unload();
+        RiskyTabDemoTest::TearDown();
+    }
+};
+
+TEST_F(RiskySurveyStoreyTest, TheBoxHoldsTheStoreyAboveTheBasement) {
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    d.SetTab(4);
+    EXPECT_TRUE(d.Label13.Visible());
+    EXPECT_TRUE(d.RBTY1.Visible());
+    EXPECT_EQ(d.Label13.Caption(), "INCELEME KATI ");
+    // The demo's storey 1 is a basement below the seismic load level.
+    const model::ProjectModel& m = model::Model;
+    ASSERT_LT(m.StoreyTable[1].Level, m.SeismicLoadLevel + 0.5f);
+    ASSERT_GE(m.StoreyTable[2].Level, m.SeismicLoadLevel + 0.5f);
+    EXPECT_EQ(d.RBTY1.Text(), "2");
+    const std::string png = dir.File("survey.png");
+    EXPECT_TRUE(gui::WriteSnapshot(&d, png));
+    if (const char* keep = std::getenv("ZOV_KEEP_PNG")) std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
+    d.RBTY1.SetText("3,0");
+    d.StoreChoices();
+    EXPECT_EQ(Choices.StudyStoreyText, "3,0");
+    d.Hide();
+}
+
+TEST_F(RiskySurveyStoreyTest, TheStoredCriticalStoreyWins) {
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
+    ASSERT_TRUE(rt::Files.IsOpen(model::PanelRebarFileNo));
+    model::VerticalRebarRecord r;
+    rt::Get(model::PanelRebarFileNo, 1, r);
+    r.Set(model::masonry_fields::RiskCriticalStorey, static_cast<std::uint8_t>(3));
+    rt::Put(model::PanelRebarFileNo, 1, r);
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    EXPECT_EQ(d.RBTY1.Text(), "3");
+    d.Hide();
+}
+
+TEST_F(RiskyTabDemoTest, NoSurveyStoreyBeforeTheNewRules) {
+    if (SelectionDialog().Loaded()) SelectionDialog().Unload();
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    d.SetTab(4);
+    EXPECT_FALSE(d.Label13.Visible());
+    EXPECT_FALSE(d.RBTY1.Visible());
+    d.Unload();
+}
+
+}  // namespace
+}  // namespace dralip::test
