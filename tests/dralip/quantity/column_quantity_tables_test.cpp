@@ -105,8 +105,9 @@ TEST_F(ColumnQuantityTablesTest, TotalsRowHoldsTheStoreySums) {
                                    FieldNum(Quantity.StoreyConcreteVolume[3][s], 10, 3);
         EXPECT_NE(text.find(totals), std::string::npos) << s;
     }
-    // Storey 1: ten panels, eleven square columns and the round one.
-    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 6 * 4.23 + 4 * 3.33 + 11 * 0.27 + 0.07065 * 3, 0.01);
+    // Storey 1: ten panels, ten square columns, the 25 × 150 wall along h
+    // (0.25 × 1.50 × 3.00 = 1.125) and the round one.
+    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 6 * 4.23 + 4 * 3.33 + 10 * 0.27 + 1.125 + 0.07065 * 3, 0.01);
 }
 
 // The wall-like column's section goes to the shear-wall area of its
@@ -157,7 +158,7 @@ TEST_F(ColumnQuantityTablesTest, PanelBeyondTheWallFileHasNoRow) {
     model::ResultFiles.PanelRecordCount = held;
     EXPECT_EQ(text.find("\xA1P101  \xA1"), std::string::npos);
     EXPECT_NE(text.find("\xA1""C101  \xA1"), std::string::npos);
-    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 11 * 0.27 + 0.07065 * 3, 0.01);
+    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 10 * 0.27 + 1.125 + 0.07065 * 3, 0.01);
 }
 
 }  // namespace

@@ -258,7 +258,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.beamDetails = true;
-        s.quantityMembers = true;
+        s.quantityMembers = s.rebarLibraries = true;
         return s;
     }
     void SetUp() override {
@@ -303,6 +303,33 @@ TEST_F(ColumnRebarTableTest, DemoStoreysPrintPanelAndColumnParts) {
         for (int d = 0; d <= 15; ++d) sum += quantity::Quantity.StoreyRebarWeight[3][s][d];
         EXPECT_GT(sum, 0) << s;
     }
+}
+
+// The demo's 25 × 150 wall along h (C103, inside the critical height:
+// Lu = max(20, 2 × 25, 0.2 × 150) = 50 cm) with a web of "Q377/377d" (two
+// 6 mm wires each 15 cm): 2 × Int((150 − 2 × 50) / 15) × 2 = 12 web wires of
+// 300 + 6 × 1.5 kA; horizontal bars 2 × Int(300 / 15) of 150 − 3 cm; end
+// hoops 2 × Int(300 / 10) of 2 × (25 − 3 + 2 × 50 − 3) + 16 = 254 cm with
+// a = f × b = 2 × 25; ties NG = 2 × (4 − 2) + 2 = 6 a set: R(4 × 30 / 2) +
+// R(2 × 20 / 1) = 100 of 25 − 4 + 16 + 8 = 45 cm. The first panel of the
+// second storey with a web of "Q188/188": R(Int(470 / 15) × 1 × 2) = 62
+// wires of 0.50 m + the 6 mm lap 24 cm under the wall above. Both webs'
+// weights and the horizontal bars that carry the web's code go to the
+// mesh slot.
+TEST_F(ColumnRebarTableTest, WallAlongHAndWeldedMeshWebs) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    EXPECT_NE(text.find("\xA1""C103  \xA1Web bar  \xA1  16\xA1 14 \xA1  379\xA1Web bar  \xA1  12\xA1  6 \xA1  334\xA1"
+                        "Stirrup  \xA1  40\xA1  8 \xA1  147\xA1"),
+              std::string::npos);
+    EXPECT_NE(text.find("\xA1      \xA1Stirrup  \xA1  60\xA1  8 \xA1  254\xA1Tie bar  \xA1 100\xA1  8 \xA1   45\xA1"),
+              std::string::npos);
+    EXPECT_NE(text.find("\xA1P201  \xA1Web bar  \xA1  62\xA1  6 \xA1   74\xA1Horizon. \xA1   6\xA1  8 \xA1  541\xA1"),
+              std::string::npos);
+    const auto& w = quantity::Quantity.StoreyRebarWeight[3];
+    // 12 × 3.34 × 36 / 162.2 + 40 × 1.47 × 64 / 162.2 (no hooks on the mesh slot).
+    EXPECT_NEAR(w[1][0], 12 * 3.34 * 36 / 162.2 + 40 * 1.47 * 64 / 162.2, 0.05);
+    EXPECT_NEAR(w[2][0], 62 * 0.74 * 36 / 162.2 + 6 * 5.41 * 64 / 162.2, 0.05);
 }
 
 // The material filter leaves the members out of the count and the rows.
