@@ -225,3 +225,43 @@ TEST_F(ColumnQuantityTablesTest, MasonryKindPanelBandAndJacket) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A 20 cm wall 250 cm high standing on the first panel of storey 1 (P101:
+// 4.70 m between the end columns) goes into the 20 cm kind of row 2 once:
+// booked by the wall table, which walks every beam record, when the
+// material filter is off, and by the panel row itself when it is on (the
+// wall table then books nothing): 4.70 × 0.01 × 250 = 11.75 m² either way.
+TEST_F(ColumnQuantityTablesTest, WallOnAPanelIsBookedOnce) {
+    auto& m = model::Model;
+    const std::int32_t divisor = m.BeamDivisor;
+    std::int32_t panel = 0;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b)
+        if (m.BeamTable[b].V15 != 0 && m.BeamTable[b].Number / divisor == 1 &&
+            (panel == 0 || m.BeamTable[b].Number < m.BeamTable[panel].Number))
+            panel = b;
+    ASSERT_GT(panel, 0);
+    ASSERT_EQ(m.BeamTable[panel].MaterialNumber, 0);
+    const auto wallOf20 = [] {
+        const auto& q = Quantity.StoreyWallQuantity;
+        for (int k = 1; k <= 10; ++k)
+            if (q[k][0] == 20) return static_cast<double>(q[k][2]);
+        return 0.0;
+    };
+    m.OptionBit1 = 0;
+    PrintText(Chapter);
+    const double without = wallOf20();
+    m.BeamTable[panel].V17 = 1020;
+    m.BeamTable[panel].V18 = 250;
+    m.BeamTable[panel].V33 = m.BeamTable[panel].V34 = 0;
+    PrintText(Chapter);
+    EXPECT_NEAR(wallOf20() - without, 11.75, 1e-3);
+    m.OptionBit1 = 1;
+    PrintText(Chapter);
+    EXPECT_NEAR(wallOf20(), 11.75, 1e-3);
+}
+
+}  // namespace
+}  // namespace dralip::test
