@@ -207,6 +207,14 @@ TEST(ColumnRebarBars, WallHorizontalBarsHoopsAndTies) {
     EXPECT_DOUBLE_EQ(g[1].BarCode, 10003);
     EXPECT_DOUBLE_EQ(g[2].Count, 30);
     EXPECT_DOUBLE_EQ(g[4].Count, 90);
+    // The same wall along b: its web between the end zones is b − 2 × 40.
+    m.WallType = 1;
+    m.b = 200;
+    m.h = 25;
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 16);
+    // A column (wall type 0) with a mesh web counts it over its longer side: 2 × Int(200 / 15).
+    m.WallType = 0;
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 26);
 }
 
 TEST(ColumnRebarBars, EndZoneLength) {
