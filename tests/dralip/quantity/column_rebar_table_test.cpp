@@ -13,6 +13,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::test {
 namespace {
@@ -369,6 +370,35 @@ TEST_F(ColumnRebarTableTest, StoreyLeftOutOfTheSelectionAddsNothing) {
     }
     EXPECT_EQ(two, 0);
     EXPECT_GT(three, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo under the 2018 rules (seismic code 6, options 22.3): the bar
+// length basis of a column is L0 = 2/3 × (H − hb) + hb + Ha/3 with no beam
+// depth held in the demo's records: 2/3 × 3.00 + 3.00/3 = 3.00 under a
+// column, 2/3 × 3.00 = 2.00 at the top of a stack; the extension takes
+// f = 1: max(14 × kA, 40/1000 × 14) = 0.56 m (kA = 0.79 / 21 from the
+// older rules' 14 × 1.5 × kA = 0.79), the top keeps R(79 − 3)/100 = 0.76.
+class ColumnRebarTableCodeTest : public ColumnRebarTableTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ColumnRebarTableTest::Spec();
+        s.optionValues = "22.3=6";
+        return s;
+    }
+};
+
+TEST_F(ColumnRebarTableCodeTest, BarLengthBasisUnderTheCodeFlag) {
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    EXPECT_NE(text.find("\xA1""C104  \xA1Web bar  \xA1   6\xA1 14 \xA1  356\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1""C304  \xA1Web bar  \xA1   6\xA1 14 \xA1  276\xA1"), std::string::npos);
 }
 
 }  // namespace
