@@ -185,7 +185,8 @@ bool PrintPanelFormworkRows(std::int32_t s) {
             const std::string text = common::LangText("Gövde    ¡", "Web bar  ¡");
             const bool lapped = w.Get(VerticalMemberRecord::MemberAbove) != 0;
             if (webCount > 0) {
-                Quantity.RebarItemKind = KindColumn;
+                // The item names a beam-table member: a panel's, not a column's.
+                Quantity.RebarItemKind = KindPanel;
                 Quantity.RebarItemMember = b;
                 const std::int32_t mesh = webCode - 10000;
                 if (webCode > 10000 && mesh <= 1000) {

@@ -221,6 +221,17 @@ TEST_F(ColumnQuantityTablesTest, MasonryKindPanelBandAndJacket) {
     ASSERT_NE(text.find(row), std::string::npos);
     EXPECT_EQ(text.substr(text.find(row) + row.size(), 20), "     0.00\xA1     0.38\xA1");
     EXPECT_EQ(e.Depth, 50);
+    // The jacket's web bars (the panel's 10 mm web bars on both layers,
+    // 0.35 m of lap under the wall above + 0.50 m) are the panel's items:
+    // the spreadsheet names them by the beam table.
+    int web = 0;
+    for (std::int32_t k = 1; k <= Quantity.RebarItemCount; ++k) {
+        const quantity::RebarItem& item = Quantity.RebarItemList[static_cast<std::size_t>(k)];
+        if (item.Member != p101 || item.Diameter != 10 || item.Length != 85) continue;
+        ++web;
+        EXPECT_EQ(item.Kind, quantity::KindPanel);
+    }
+    EXPECT_EQ(web, 1);
 }
 
 }  // namespace
