@@ -2,8 +2,10 @@
 // the quantity demo: the second column position round (every storey), a
 // drop panel under the round column of the second storey and under the
 // sixth column of the top storey, the first column of the first storey
-// marked wall-like along b, and the third column of the first storey a
-// 25 x 150 wall whose length lies along h, with a welded-mesh web.
+// marked wall-like along b, the third column of the first storey a
+// 25 x 150 wall whose length lies along h, with a welded-mesh web, and the
+// last shear-wall panel of the second storey of the masonry material (the
+// demo's material 1, kind 6) with a 30 cm concrete band.
 
 #include <cstdint>
 
@@ -45,6 +47,13 @@ void AddQuantityColumns(const DemoBuilding& b) {
     wall.SizeX = 25;
     wall.SizeY = 150;
     wall.V14 = 2;
+    int panel = 0;
+    for (int t = 1; t <= b.WallCount(); ++t)
+        if (b.walls[static_cast<std::size_t>(t)].storey == 2) panel = b.walls[static_cast<std::size_t>(t)].beam;
+    if (panel > 0 && decltype(m.BeamTable)::InRange(panel) && m.MaterialTable[1].SteelClass == 6) {
+        m.BeamTable[panel].MaterialNumber = 1;
+        m.BeamTable[panel].V16 = 30;
+    }
 }
 
 // The transverse bars the column rebar table lists apart, on the top
