@@ -60,8 +60,8 @@ void AddQuantityColumns(const DemoBuilding& b) {
 // storey's third to fifth columns: cross ties two across b and one across h,
 // a second stirrup of two legs across h and one across b (the square
 // section's first code), and an inner rhombic stirrup. The wall along h
-// carries 8 end bars of 14 mm a face and a welded-mesh web of two bars a
-// face; the first wall panel of the second storey a welded-mesh web.
+// carries 8 bars of 14 mm in each end zone and a welded-mesh web (two web
+// bars a face for its ties); the first wall panel of the second storey a welded-mesh web.
 void WriteQuantityColumnBars(const DemoBuilding& b, const std::string& base) {
     using VR = model::VerticalRebarRecord;
     if (b.spec.storeys < 3 || b.nodesPerStorey < 6) return;
