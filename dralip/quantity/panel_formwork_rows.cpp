@@ -17,6 +17,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "dralip/quantity/wall_quantity_table.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -85,7 +86,10 @@ bool PrintPanelFormworkRows(std::int32_t s) {
     std::int32_t panels = 0;
     for (std::int32_t e = 1; e <= records; ++e) {
         const model::BeamEntry& b = Model.BeamTable[e];
-        if (b.V15 != 0 && b.Number / divisor == s) ++panels;
+        // Counted as the beam table counts them: the material filter passes,
+        // or a panel of its own material with a panel value.
+        const bool counted = !FilteredOut(b.MaterialNumber) || b.V20 > 0;
+        if (b.V15 != 0 && b.Number / divisor == s && counted) ++panels;
     }
     if (panels == 0) return false;
     BreakPageBefore(50);
@@ -147,6 +151,10 @@ bool PrintPanelFormworkRows(std::int32_t s) {
             Quantity.StoreyConcreteVolume[KindColumn][s] += C;
             Quantity.StoreyFormworkArea[KindColumn][s] += F;
             PanelRow(label, firstFamily ? 100 * Ln : bw, firstFamily ? bw : 100 * Ln, U, h, F, C, s);
+            // The walls standing on the panel: the wall table books those of
+            // every beam record, panels included, unless the material filter
+            // is on, when it books none and the panel rows book their own.
+            if (Model.OptionBit1 != 0) BookWallOnBeam(b, r, Ln);
             continue;
         }
         // A panel of material kind 6: its band and its jacket layers.
@@ -177,7 +185,8 @@ bool PrintPanelFormworkRows(std::int32_t s) {
             const std::string text = common::LangText("Gövde    ¡", "Web bar  ¡");
             const bool lapped = w.Get(VerticalMemberRecord::MemberAbove) != 0;
             if (webCount > 0) {
-                Quantity.RebarItemKind = KindColumn;
+                // The item names a beam-table member: a panel's, not a column's.
+                Quantity.RebarItemKind = KindPanel;
                 Quantity.RebarItemMember = b;
                 const std::int32_t mesh = webCode - 10000;
                 if (webCode > 10000 && mesh <= 1000) {

@@ -50,6 +50,7 @@ void ResetChapterState() {
     ResetStoreyMemberOrder();
     ResetFramingIndex();
     ResetSlabGroupIndex();
+    ResetWallOpenings();
 }
 
 }  // namespace

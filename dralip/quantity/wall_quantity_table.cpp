@@ -34,12 +34,18 @@ double AxisLength(std::int32_t axis, std::int32_t a1, std::int32_t a2) {
 }
 
 // The opening areas (m²) by member, of kind 1 (walls on beams and panels,
-// index by beam record) and of kind 0 (walls of the wall list), in one pass.
+// index by beam record) and of kind 0 (walls of the wall list), in one pass
+// over the window list, made once per chapter run.
 struct OpeningAreas {
+    bool Built = false;
     std::vector<double> OnBeams, OnWalls;
 };
-OpeningAreas CollectOpenings(std::int32_t beamRecords) {
-    OpeningAreas o;
+OpeningAreas Openings;
+
+const OpeningAreas& CollectOpenings() {
+    OpeningAreas& o = Openings;
+    if (o.Built) return o;
+    const std::int32_t beamRecords = std::min<std::int32_t>(Model.BeamTotal, decltype(Model.BeamTable)::Upper);
     o.OnBeams.assign(static_cast<std::size_t>(std::max(0, beamRecords)) + 1, 0.0);
     o.OnWalls.assign(static_cast<std::size_t>(decltype(Model.WallTable)::Upper) + 1, 0.0);
     for (long k = 1; k <= decltype(Model.OpeningTable)::Upper; ++k) {
@@ -56,6 +62,7 @@ OpeningAreas CollectOpenings(std::int32_t beamRecords) {
             o.OnWalls[static_cast<std::size_t>(member)] += area;
         }
     }
+    o.Built = true;
     return o;
 }
 
@@ -67,33 +74,17 @@ void AddWall(std::int32_t row, int slot, double L, double h, double deduction) {
 }
 
 void Collect() {
-    const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1;
     const std::int32_t records = std::min<std::int32_t>(Model.BeamTotal, decltype(Model.BeamTable)::Upper);
-    const OpeningAreas openings = CollectOpenings(records);
     BeamRecord r;
     for (std::int32_t i = 1; i <= records; ++i) {
         const model::BeamEntry& e = Model.BeamTable[i];
-        const std::int32_t s = e.Number / divisor;
         rt::Get(model::BeamFileNo, i, r);
         double L = AxisLength(e.LineAxis, e.StartAxis, e.EndAxis);
         if (r.Get(BeamRecord::StartColumn) != 0) L -= r.Get(BeamRecord::StartSupportInner);
         if (r.Get(BeamRecord::EndColumn) != 0) L -= r.Get(BeamRecord::EndSupportInner);
-        const double t = e.V17 - 1000 * std::floor(e.V17 / 1000.0);
-        const double h = e.V18 - 10000 * std::floor(e.V18 / 10000.0);
-        const double u = std::floor(e.V18 / 10000.0);
-        double D = openings.OnBeams[static_cast<std::size_t>(i)];
-        const int slot = WallKindSlot(t);
-        if (h >= 1 && t > 8) {
-            D += (e.V33 > 0 ? 1 : 0) * h / 100 * t / 100 + (e.V34 > 0 ? 1 : 0) * h / 100 * t / 100;
-            if (u > 0 && r.Get(BeamRecord::LinkedBeam) > 0) D += L * t / 100;
-        }
-        if (h == 0) D = 0;
-        AddWall(s + 1, slot, L, h, D);
-        const double end = e.Width / 100.0 * (e.Depth / 100.0);
-        const double E = (e.V33 > 0 ? end : 0.0) + (e.V34 > 0 ? end : 0.0);
-        if (s >= 0 && s <= QuantityStoreyLimit + 1)
-            Quantity.StoreyWallQuantity[11][s] = static_cast<float>(Quantity.StoreyWallQuantity[11][s] - E);
+        BookWallOnBeam(i, r, L);
     }
+    const OpeningAreas& openings = CollectOpenings();
     for (long w = 1; w <= decltype(Model.WallTable)::Upper; ++w) {
         const model::WallEntry& e = Model.WallTable[w];
         if (e.V6 == 0) break;
@@ -139,6 +130,31 @@ int WallKindSlot(double t) {
         return k;
     }
     return found;
+}
+
+void ResetWallOpenings() { Openings = OpeningAreas{}; }
+
+void BookWallOnBeam(std::int32_t i, const BeamRecord& r, double L) {
+    if (!decltype(Model.BeamTable)::InRange(i)) return;
+    const model::BeamEntry& e = Model.BeamTable[i];
+    const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 1;
+    const std::int32_t s = e.Number / divisor;
+    const OpeningAreas& openings = CollectOpenings();
+    const double t = e.V17 - 1000 * std::floor(e.V17 / 1000.0);
+    const double h = e.V18 - 10000 * std::floor(e.V18 / 10000.0);
+    const double u = std::floor(e.V18 / 10000.0);
+    double D = static_cast<std::size_t>(i) < openings.OnBeams.size() ? openings.OnBeams[static_cast<std::size_t>(i)] : 0.0;
+    const int slot = WallKindSlot(t);
+    if (h >= 1 && t > 8) {
+        D += (e.V33 > 0 ? 1 : 0) * h / 100 * t / 100 + (e.V34 > 0 ? 1 : 0) * h / 100 * t / 100;
+        if (u > 0 && r.Get(BeamRecord::LinkedBeam) > 0) D += L * t / 100;
+    }
+    if (h == 0) D = 0;
+    AddWall(s + 1, slot, L, h, D);
+    const double end = e.Width / 100.0 * (e.Depth / 100.0);
+    const double E = (e.V33 > 0 ? end : 0.0) + (e.V34 > 0 ? end : 0.0);
+    if (s >= 0 && s <= QuantityStoreyLimit + 1)
+        Quantity.StoreyWallQuantity[11][s] = static_cast<float>(Quantity.StoreyWallQuantity[11][s] - E);
 }
 
 void PrintBuildingWallQuantity() {

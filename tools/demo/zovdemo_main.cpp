@@ -521,7 +521,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--quantity-members") {
-            spec.quantityMembers = true;
+            spec.quantityMembers = spec.polygonColumns = spec.rebarLibraries = true;
             continue;
         }
         if (a == "--beam-shear-chapters") {

@@ -105,8 +105,9 @@ TEST_F(ColumnQuantityTablesTest, TotalsRowHoldsTheStoreySums) {
                                    FieldNum(Quantity.StoreyConcreteVolume[3][s], 10, 3);
         EXPECT_NE(text.find(totals), std::string::npos) << s;
     }
-    // Storey 1: ten panels, eleven square columns and the round one.
-    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 6 * 4.23 + 4 * 3.33 + 11 * 0.27 + 0.07065 * 3, 0.01);
+    // Storey 1: ten panels, ten square columns, the 25 × 150 wall along h
+    // (0.25 × 1.50 × 3.00 = 1.125) and the round one.
+    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 6 * 4.23 + 4 * 3.33 + 10 * 0.27 + 1.125 + 0.07065 * 3, 0.01);
 }
 
 // The wall-like column's section goes to the shear-wall area of its
@@ -157,7 +158,7 @@ TEST_F(ColumnQuantityTablesTest, PanelBeyondTheWallFileHasNoRow) {
     model::ResultFiles.PanelRecordCount = held;
     EXPECT_EQ(text.find("\xA1P101  \xA1"), std::string::npos);
     EXPECT_NE(text.find("\xA1""C101  \xA1"), std::string::npos);
-    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 11 * 0.27 + 0.07065 * 3, 0.01);
+    EXPECT_NEAR(Quantity.StoreyConcreteVolume[3][1], 10 * 0.27 + 1.125 + 0.07065 * 3, 0.01);
 }
 
 }  // namespace
@@ -220,6 +221,57 @@ TEST_F(ColumnQuantityTablesTest, MasonryKindPanelBandAndJacket) {
     ASSERT_NE(text.find(row), std::string::npos);
     EXPECT_EQ(text.substr(text.find(row) + row.size(), 20), "     0.00\xA1     0.38\xA1");
     EXPECT_EQ(e.Depth, 50);
+    // The jacket's web bars (the panel's 10 mm web bars on both layers,
+    // 0.35 m of lap under the wall above + 0.50 m) are the panel's items:
+    // the spreadsheet names them by the beam table.
+    int web = 0;
+    for (std::int32_t k = 1; k <= Quantity.RebarItemCount; ++k) {
+        const quantity::RebarItem& item = Quantity.RebarItemList[static_cast<std::size_t>(k)];
+        if (item.Member != p101 || item.Diameter != 10 || item.Length != 85) continue;
+        ++web;
+        EXPECT_EQ(item.Kind, quantity::KindPanel);
+    }
+    EXPECT_EQ(web, 1);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// A 20 cm wall 250 cm high standing on the first panel of storey 1 (P101:
+// 4.70 m between the end columns) goes into the 20 cm kind of row 2 once:
+// booked by the wall table, which walks every beam record, when the
+// material filter is off, and by the panel row itself when it is on (the
+// wall table then books nothing): 4.70 × 0.01 × 250 = 11.75 m² either way.
+TEST_F(ColumnQuantityTablesTest, WallOnAPanelIsBookedOnce) {
+    auto& m = model::Model;
+    const std::int32_t divisor = m.BeamDivisor;
+    std::int32_t panel = 0;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b)
+        if (m.BeamTable[b].V15 != 0 && m.BeamTable[b].Number / divisor == 1 &&
+            (panel == 0 || m.BeamTable[b].Number < m.BeamTable[panel].Number))
+            panel = b;
+    ASSERT_GT(panel, 0);
+    ASSERT_EQ(m.BeamTable[panel].MaterialNumber, 0);
+    const auto wallOf20 = [] {
+        const auto& q = Quantity.StoreyWallQuantity;
+        for (int k = 1; k <= 10; ++k)
+            if (q[k][0] == 20) return static_cast<double>(q[k][2]);
+        return 0.0;
+    };
+    m.OptionBit1 = 0;
+    PrintText(Chapter);
+    const double without = wallOf20();
+    m.BeamTable[panel].V17 = 1020;
+    m.BeamTable[panel].V18 = 250;
+    m.BeamTable[panel].V33 = m.BeamTable[panel].V34 = 0;
+    PrintText(Chapter);
+    EXPECT_NEAR(wallOf20() - without, 11.75, 1e-3);
+    m.OptionBit1 = 1;
+    PrintText(Chapter);
+    EXPECT_NEAR(wallOf20(), 11.75, 1e-3);
 }
 
 }  // namespace

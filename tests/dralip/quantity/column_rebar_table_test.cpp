@@ -13,6 +13,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::test {
 namespace {
@@ -207,6 +208,14 @@ TEST(ColumnRebarBars, WallHorizontalBarsHoopsAndTies) {
     EXPECT_DOUBLE_EQ(g[1].BarCode, 10003);
     EXPECT_DOUBLE_EQ(g[2].Count, 30);
     EXPECT_DOUBLE_EQ(g[4].Count, 90);
+    // The same wall along b: its web between the end zones is b − 2 × 40.
+    m.WallType = 1;
+    m.b = 200;
+    m.h = 25;
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 16);
+    // A column (wall type 0) with a mesh web counts it over its longer side: 2 × Int(200 / 15).
+    m.WallType = 0;
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 26);
 }
 
 TEST(ColumnRebarBars, EndZoneLength) {
@@ -258,7 +267,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.beamDetails = true;
-        s.quantityMembers = true;
+        s.quantityMembers = s.rebarLibraries = true;
         return s;
     }
     void SetUp() override {
@@ -305,6 +314,33 @@ TEST_F(ColumnRebarTableTest, DemoStoreysPrintPanelAndColumnParts) {
     }
 }
 
+// The demo's 25 × 150 wall along h (C103, inside the critical height:
+// Lu = max(20, 2 × 25, 0.2 × 150) = 50 cm) with a web of "Q377/377d" (two
+// 6 mm wires each 15 cm): 2 × Int((150 − 2 × 50) / 15) × 2 = 12 web wires of
+// 300 + 6 × 1.5 kA; horizontal bars 2 × Int(300 / 15) of 150 − 3 cm; end
+// hoops 2 × Int(300 / 10) of 2 × (25 − 3 + 2 × 50 − 3) + 16 = 254 cm with
+// a = f × b = 2 × 25; ties NG = 2 × (4 − 2) + 2 = 6 a set: R(4 × 30 / 2) +
+// R(2 × 20 / 1) = 100 of 25 − 4 + 16 + 8 = 45 cm. The first panel of the
+// second storey with a web of "Q188/188": R(Int(470 / 15) × 1 × 2) = 62
+// wires of 0.50 m + the 6 mm lap 24 cm under the wall above. Both webs'
+// weights and the horizontal bars that carry the web's code go to the
+// mesh slot.
+TEST_F(ColumnRebarTableTest, WallAlongHAndWeldedMeshWebs) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    EXPECT_NE(text.find("\xA1""C103  \xA1Web bar  \xA1  16\xA1 14 \xA1  379\xA1Web bar  \xA1  12\xA1  6 \xA1  334\xA1"
+                        "Stirrup  \xA1  40\xA1  8 \xA1  147\xA1"),
+              std::string::npos);
+    EXPECT_NE(text.find("\xA1      \xA1Stirrup  \xA1  60\xA1  8 \xA1  254\xA1Tie bar  \xA1 100\xA1  8 \xA1   45\xA1"),
+              std::string::npos);
+    EXPECT_NE(text.find("\xA1P201  \xA1Web bar  \xA1  62\xA1  6 \xA1   74\xA1Horizon. \xA1   6\xA1  8 \xA1  541\xA1"),
+              std::string::npos);
+    const auto& w = quantity::Quantity.StoreyRebarWeight[3];
+    // 12 × 3.34 × 36 / 162.2 + 40 × 1.47 × 64 / 162.2 (no hooks on the mesh slot).
+    EXPECT_NEAR(w[1][0], 12 * 3.34 * 36 / 162.2 + 40 * 1.47 * 64 / 162.2, 0.05);
+    EXPECT_NEAR(w[2][0], 62 * 0.74 * 36 / 162.2 + 6 * 5.41 * 64 / 162.2, 0.05);
+}
+
 // The material filter leaves the members out of the count and the rows.
 TEST_F(ColumnRebarTableTest, FilteredMembersAreLeftOut) {
     auto& m = model::Model;
@@ -334,6 +370,35 @@ TEST_F(ColumnRebarTableTest, StoreyLeftOutOfTheSelectionAddsNothing) {
     }
     EXPECT_EQ(two, 0);
     EXPECT_GT(three, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo under the 2018 rules (seismic code 6, options 22.3): the bar
+// length basis of a column is L0 = 2/3 × (H − hb) + hb + Ha/3 with no beam
+// depth held in the demo's records: 2/3 × 3.00 + 3.00/3 = 3.00 under a
+// column, 2/3 × 3.00 = 2.00 at the top of a stack; the extension takes
+// f = 1: max(14 × kA, 40/1000 × 14) = 0.56 m (kA = 0.79 / 21 from the
+// older rules' 14 × 1.5 × kA = 0.79), the top keeps R(79 − 3)/100 = 0.76.
+class ColumnRebarTableCodeTest : public ColumnRebarTableTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ColumnRebarTableTest::Spec();
+        s.optionValues = "22.3=6";
+        return s;
+    }
+};
+
+TEST_F(ColumnRebarTableCodeTest, BarLengthBasisUnderTheCodeFlag) {
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    EXPECT_NE(text.find("\xA1""C104  \xA1Web bar  \xA1   6\xA1 14 \xA1  356\xA1"), std::string::npos);
+    EXPECT_NE(text.find("\xA1""C304  \xA1Web bar  \xA1   6\xA1 14 \xA1  276\xA1"), std::string::npos);
 }
 
 }  // namespace

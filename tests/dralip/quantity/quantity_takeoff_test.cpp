@@ -30,7 +30,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.beamDetails = true;
-        s.quantityMembers = true;
+        s.quantityMembers = s.polygonColumns = s.rebarLibraries = true;
         s.foundationBars = s.groundOutline = s.foundationQuantities = true;
         return s;
     }
