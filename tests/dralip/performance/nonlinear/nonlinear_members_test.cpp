@@ -3,7 +3,8 @@
 // of new concrete and the jacket itself, panel end columns held over part
 // of their height, S220 members beside an S420 beam, panel and jacket under
 // the plain-bar strain increase, a panel naming a ZUR product without
-// layers, and ZUR wraps on panels only; read through the printing program's
+// layers, and ZUR wraps on panels only, the pushover with its performance
+// points; read through the printing program's
 // start-up, against reviewed copies and by the worked values.
 
 #include <algorithm>
@@ -39,7 +40,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
-        s.columnVariety = s.panelEndColumns = s.zurWraps = true;
+        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
         s.nonlinearMembers = Variant();
         return s;
     }
@@ -310,7 +311,8 @@ TEST_F(NonlinearMembersOnDemo, WrappedColumnsPrintTheZurTable) {
 
 // ZUR wraps on the panels only: the panels are counted as wrapped members,
 // no column is, and the ZUR column table is not printed; the rest of the
-// chapter against its reviewed copy.
+// chapter (with the building's verdict from the pushover's performance
+// points) against its reviewed copy.
 class NonlinearPanelWrapsOnDemo : public NonlinearMembersOnDemo {
 protected:
     int Variant() const override { return 2; }
@@ -322,8 +324,14 @@ TEST_F(NonlinearPanelWrapsOnDemo, NoZurColumnTable) {
     EXPECT_EQ(NonlinearReport.ZurWrappedColumnCount, 0);
     EXPECT_GT(NonlinearReport.ZurWrappedMemberCount, 0);
     EXPECT_EQ(text.find("ZUR FEATURES USED IN COLUMNS"), std::string::npos);
-    EXPECT_EQ(text.find("layer wrapp"), text.find("layer wrapp", text.find(">p")));
+    // No column block shows layers of a wrap.
+    EXPECT_EQ(text.find("layer wrapp"), std::string::npos);
     EXPECT_NE(Block(text, ">p101").find("\xA1" "DowAksa CFU10T"), std::string::npos);
+    // The decided level (collapse prevention exceeded: 4) is stored as 304.
+    VR first;
+    rt::Get(model::VerticalRebarFileNo, 1, first);
+    EXPECT_EQ(first.Get(VR::BuildingValue), 304);
+    EXPECT_NE(text.find("Beams Collapse Prevention Damage Ratio=%100.0>%20 Collapse prevention"), std::string::npos);
     const std::string name = "nonlinear_panel_wraps_en.PRN";
     testing_support::WriteFile(dir.File(name), text);
     ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
