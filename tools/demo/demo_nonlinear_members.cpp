@@ -11,13 +11,22 @@
 //    panel: an S420 beam and panel beside the S220 members;
 //  - hinge-length flags: the first end column of a panel held in X (bit
 //    value 2), the second in both directions (8 and 4), the third in Y (1),
-//    and a plain column flagged without a panel link, which keeps the
-//    hinge lengths of its section;
+//    and a plain top-storey column flagged without a panel link, which keeps
+//    the hinge lengths of its section;
+//  - axial forces beyond the concrete's strength under the first push: a
+//    plain top-storey column (crushed: marked and listed for its axial
+//    capacity) and a plain ground-storey column, whose ZUR wrap keeps it off
+//    the list though its rows are marked;
+//  - a structural steel set (steel class 7) for one top-storey column and
+//    one top-storey beam, which the hinge tables leave out, and the
+//    project's own materials (set 0) for another top-storey column and a
+//    wall panel, which count as members to retrofit;
 //  - the second wall panel names the library's first ZUR product with no
 //    layer (the name shows, the panel is not counted as wrapped);
 //  - with 2: no column keeps a ZUR wrap (project text and ".SMX"), so the
 //    wraps lie on the panels only.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,6 +47,8 @@ using VR = model::VerticalRebarRecord;
 // The hinge-length flags of the first three panel end columns.
 constexpr std::uint8_t EndColumnFlags[] = {2, 8 | 4, 1};
 constexpr std::uint8_t PlainColumnFlags = 2;
+// Push axial forces (t) past the concrete of a plain and of a wrapped column.
+constexpr float CrushingForce = 1000, WrappedCrushingForce = 3000;
 
 bool JacketPresent(const DemoBuilding& b) {
     return b.spec.columnVariety && !b.spec.polygonColumns && PolygonColumnsFit(b) && b.ColumnCount() >= 3;
@@ -45,25 +56,66 @@ bool JacketPresent(const DemoBuilding& b) {
 
 bool PanelsOnly(const DemoBuilding& b) { return b.spec.nonlinearMembers == 2; }
 
+bool PanelEnd(const DemoBuilding& b, int column) {
+    for (int t = 1; t <= b.WallCount(); ++t) {
+        const Beam& e = b.beams[static_cast<std::size_t>(b.walls[static_cast<std::size_t>(t)].beam)];
+        if (e.startColumn == column || e.endColumn == column) return true;
+    }
+    return false;
+}
+
+// Plain columns of a storey (no panel end, not the jacket or the column it
+// encloses, not the variety's wall-like and hollow columns), in order.
+std::vector<int> PlainColumns(const DemoBuilding& b, int storey) {
+    std::vector<int> plain;
+    const int jacketed = JacketPresent(b) ? b.ColumnCount() - 1 : 0;
+    for (int k = 1; k <= b.ColumnCount(); ++k) {
+        if (b.columns[static_cast<std::size_t>(k)].storey != storey || PanelEnd(b, k)) continue;
+        if (jacketed != 0 && k >= jacketed) continue;
+        if (b.spec.columnVariety && k <= 2) continue;
+        plain.push_back(k);
+    }
+    return plain;
+}
+
+// The top storey's plain columns by role.
+enum TopRole { FlaggedColumn, CrushedColumn, SteelColumn, ProjectMaterialColumn };
+
+int TopColumn(const DemoBuilding& b, TopRole role) {
+    const std::vector<int> plain = PlainColumns(b, b.spec.storeys);
+    return static_cast<std::size_t>(role) < plain.size() ? plain[static_cast<std::size_t>(role)] : 0;
+}
+
 }  // namespace
 
 void AddNonlinearMembers(const DemoBuilding& b) {
     model::ProjectModel& m = model::Model;
-    if (m.MaterialCount >= 10) return;
-    const int set = ++m.MaterialCount;
-    m.MaterialTable[set] = {300, 2, 320000, 0, 2, 2};
+    if (m.MaterialCount >= 9) return;
+    const int jacketSet = ++m.MaterialCount;
+    m.MaterialTable[jacketSet] = {300, 2, 320000, 0, 2, 2};
+    const int steelSet = ++m.MaterialCount;
+    m.MaterialTable[steelSet] = {250, 7, 2000000, 0, 0, 7};
     if (JacketPresent(b)) {
         const int jacket = b.ColumnCount();
-        m.ColumnTable[jacket].MaterialNumber = set;
-        m.PolygonColumnTable[1].V3 = set;
+        m.ColumnTable[jacket].MaterialNumber = jacketSet;
+        m.PolygonColumnTable[1].V3 = jacketSet;
     }
-    const int beam = b.XBeam(b.spec.storeys, b.spec.baysX >= 2 ? 1 : 0, 0);
-    if (beam >= 1 && beam <= m.BeamCount && b.beams[static_cast<std::size_t>(beam)].panel == 0)
-        m.BeamTable[beam].MaterialNumber = set;
+    const int top = b.spec.storeys;
+    const auto ordinary = [&](int beam) {
+        return beam >= 1 && beam <= m.BeamCount && b.beams[static_cast<std::size_t>(beam)].panel == 0;
+    };
+    if (const int beam = b.XBeam(top, b.spec.baysX >= 2 ? 1 : 0, 0); ordinary(beam)) m.BeamTable[beam].MaterialNumber = jacketSet;
+    if (const int beam = b.XBeam(top, 0, 1); b.spec.baysY >= 2 && ordinary(beam)) m.BeamTable[beam].MaterialNumber = steelSet;
     if (b.WallCount() >= 1) {
         const int panelBeam = b.walls[static_cast<std::size_t>(b.WallCount())].beam;
-        if (panelBeam >= 1 && panelBeam <= m.BeamCount) m.BeamTable[panelBeam].MaterialNumber = set;
+        if (panelBeam >= 1 && panelBeam <= m.BeamCount) m.BeamTable[panelBeam].MaterialNumber = jacketSet;
     }
+    if (b.WallCount() >= 3) {
+        const int panelBeam = b.walls[static_cast<std::size_t>(b.WallCount() - 1)].beam;
+        if (panelBeam >= 1 && panelBeam <= m.BeamCount) m.BeamTable[panelBeam].MaterialNumber = 0;
+    }
+    if (const int k = TopColumn(b, SteelColumn); k > 0) m.ColumnTable[k].MaterialNumber = steelSet;
+    if (const int k = TopColumn(b, ProjectMaterialColumn); k > 0) m.ColumnTable[k].MaterialNumber = 0;
     if (PanelsOnly(b))
         for (int k = 1; k <= m.ColumnTotal; ++k) m.ColumnTable[k].PerformanceCode = 0;
 }
@@ -71,20 +123,22 @@ void AddNonlinearMembers(const DemoBuilding& b) {
 void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath) {
     {
         RecordPatch<VM> col(basePath + ".COL");
-        const std::size_t columns = std::min(col.Count(), static_cast<std::size_t>(b.ColumnCount()));
-        std::size_t flagged = 0;
-        bool plain = false;
-        for (std::size_t k = 1; k <= columns; ++k) {
-            VM& r = col[k];
-            if (r.Get(VM::LinkedMember) != 0 || r.Get(VM::WallDirection) != 0) continue;
-            if (r.Get(VM::PanelLink) > 0 && flagged < std::size(EndColumnFlags)) {
-                r.Set(VM::HingeLengthFlags, EndColumnFlags[flagged++]);
-            } else if (r.Get(VM::PanelLink) == 0 && !plain && b.columns[k].storey == b.spec.storeys) {
-                r.Set(VM::HingeLengthFlags, PlainColumnFlags);
-                plain = true;
+        const std::size_t columns = static_cast<std::size_t>(b.ColumnCount());
+        if (col.Count() >= 2 * columns) {
+            std::size_t flagged = 0;
+            for (std::size_t k = 1; k <= columns && flagged < std::size(EndColumnFlags); ++k) {
+                VM& r = col[k];
+                if (r.Get(VM::PanelLink) > 0 && r.Get(VM::LinkedMember) == 0 && r.Get(VM::WallDirection) == 0)
+                    r.Set(VM::HingeLengthFlags, EndColumnFlags[flagged++]);
             }
+            if (const int k = TopColumn(b, FlaggedColumn); k > 0) col[static_cast<std::size_t>(k)].Set(VM::HingeLengthFlags, PlainColumnFlags);
+            // The push records follow the columns' own.
+            if (const int k = TopColumn(b, CrushedColumn); k > 0)
+                col[static_cast<std::size_t>(k) + columns].Set(VM::AxialForce, 9, CrushingForce);
+            if (const std::vector<int> ground = PlainColumns(b, 1); !ground.empty())
+                col[static_cast<std::size_t>(ground.front()) + columns].Set(VM::AxialForce, 9, WrappedCrushingForce);
+            col.Write();
         }
-        col.Write();
     }
     {
         RecordPatch<VR> swx(basePath + ".SWX");

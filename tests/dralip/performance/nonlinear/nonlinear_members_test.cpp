@@ -22,16 +22,19 @@
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
 #include "dralip/performance/nonlinear/report_state.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
 
 using namespace dralip::nonlinear;
+using B = model::BeamRecord;
 using V = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
@@ -273,6 +276,88 @@ TEST_F(NonlinearMembersOnDemo, HingeLengthFlags) {
             }
         }
     }
+}
+
+// A column whose axial check force under a push passes its concrete
+// strength: the separator after push 3 shows the stress and the brittle
+// mark; unwrapped, it is listed for its axial capacity (check code 10, axial
+// flag); wrapped in ZUR, it keeps its marks but is not listed.
+TEST_F(NonlinearMembersOnDemo, CrushedColumnsWithAndWithoutAWrap) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t plain = 0, wrapped = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount; ++i) {
+        V push;
+        VR bars;
+        rt::Get(model::ColumnFileNo, i + m.ColumnTotal, push);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        if (push.Get(V::AxialForce, 9) < 999) continue;
+        (bars.Get(VR::ZurLayers) != 0 && bars.Get(VR::ZurProduct) != 0 ? wrapped : plain) = i;
+    }
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(wrapped, 0);
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    for (const std::int32_t i : {plain, wrapped}) {
+        const std::string block = Block(text, ColumnMark(i));
+        ASSERT_FALSE(block.empty()) << i;
+        EXPECT_NE(block.find("\n\xA1 fc="), std::string::npos) << block;
+        EXPECT_NE(block.find(">fck"), std::string::npos) << block;
+        EXPECT_NE(block.find("  BR\xA1"), std::string::npos) << block;
+    }
+    EXPECT_EQ(RetrofitMarks.AxialCheckFlag[plain], 1);
+    EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[plain], 10);
+    EXPECT_EQ(RetrofitMarks.AxialCheckFlag[wrapped], 0);
+}
+
+// Members of structural steel (steel class 7): a column is left out of the
+// table, a beam keeps its block; both get the check code 0 in their
+// records and are not listed for retrofitting.
+TEST_F(NonlinearMembersOnDemo, SteelMembersGetNoCheckCode) {
+    const model::ProjectModel& m = model::Model;
+    const common::MaterialState& mat = common::Materials;
+    const auto steel = [&](std::int32_t set) { return mat.MaterialTable.InRange(set) && rt::CLng(mat.MaterialTable[set].SteelClass) == 7; };
+    std::int32_t column = 0, beam = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount && column == 0; ++i)
+        if (steel(m.ColumnTable[i].MaterialNumber)) column = i;
+    for (std::int32_t i = 1; i <= m.BeamCount && beam == 0; ++i)
+        if (m.BeamTable[i].V15 == 0 && steel(m.BeamTable[i].MaterialNumber)) beam = i;
+    ASSERT_GT(column, 0);
+    ASSERT_GT(beam, 0);
+    V col;
+    rt::Get(model::ColumnFileNo, column, col);
+    col.Set(V::MemberPerformance, std::int16_t{12});
+    rt::Put(model::ColumnFileNo, column, col);
+    B rec;
+    rt::Get(model::BeamFileNo, beam, rec);
+    rec.Set(B::MemberPerformance, std::int16_t{12});
+    rt::Put(model::BeamFileNo, beam, rec);
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    EXPECT_TRUE(Block(text, ColumnMark(column)).empty());
+    EXPECT_FALSE(Block(text, ">k" + std::to_string(m.BeamTable[beam].Number)).empty());
+    rt::Get(model::ColumnFileNo, column, col);
+    rt::Get(model::BeamFileNo, beam, rec);
+    EXPECT_EQ(col.Get(V::MemberPerformance), 0);
+    EXPECT_EQ(rec.Get(B::MemberPerformance), 0);
+    EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[column], 0);
+    EXPECT_EQ(RetrofitMarks.BeamCheckCode[beam], 0);
+}
+
+// A column of the project's own materials (set 0) counts as a member to
+// retrofit; with the old concrete's set it does not.
+TEST_F(NonlinearMembersOnDemo, ProjectMaterialColumnCountsForRetrofit) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t own = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount && own == 0; ++i)
+        if (m.ColumnTable[i].MaterialNumber == 0) own = i;
+    ASSERT_GT(own, 0);
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    EXPECT_NE(Block(text, ColumnMark(own)).find("C25,S420/S420"), std::string::npos);
+    const std::int32_t counted = NonlinearReport.RetrofitMemberCount;
+    m.ColumnTable[own].MaterialNumber = 1;
+    Report();
+    EXPECT_EQ(NonlinearReport.RetrofitMemberCount, counted - 1);
 }
 
 // A panel that names a ZUR product without layers shows the product's name
