@@ -13,10 +13,12 @@
 //    value 2), the second in both directions (8 and 4), the third in Y (1),
 //    and a plain top-storey column flagged without a panel link, which keeps
 //    the hinge lengths of its section;
-//  - axial forces beyond the concrete's strength under the first push: a
-//    plain top-storey column (crushed: marked and listed for its axial
-//    capacity) and a plain ground-storey column, whose ZUR wrap keeps it off
-//    the list though its rows are marked;
+//  - axial forces beyond the concrete's strength: a plain top-storey column
+//    under the second push, whose rotation there takes its section past its
+//    squash load (crushed: marked and listed for its axial capacity), a
+//    plain ground-storey column under the first push, whose ZUR wrap keeps
+//    it off the list though its rows are marked, and the column inside the
+//    jacket under the first push, which the jacket keeps from crushing;
 //  - a structural steel set (steel class 7) for one top-storey column and
 //    one top-storey beam, which the hinge tables leave out, and the
 //    project's own materials (set 0) for another top-storey column and a
@@ -133,10 +135,12 @@ void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath) {
             }
             if (const int k = TopColumn(b, FlaggedColumn); k > 0) col[static_cast<std::size_t>(k)].Set(VM::HingeLengthFlags, PlainColumnFlags);
             // The push records follow the columns' own.
+            // Element 8 + k of the axial group: push k.
             if (const int k = TopColumn(b, CrushedColumn); k > 0)
-                col[static_cast<std::size_t>(k) + columns].Set(VM::AxialForce, 9, CrushingForce);
+                col[static_cast<std::size_t>(k) + columns].Set(VM::AxialForce, 10, CrushingForce);
             if (const std::vector<int> ground = PlainColumns(b, 1); !ground.empty())
                 col[static_cast<std::size_t>(ground.front()) + columns].Set(VM::AxialForce, 9, WrappedCrushingForce);
+            if (JacketPresent(b)) col[columns - 1 + columns].Set(VM::AxialForce, 9, CrushingForce);
             col.Write();
         }
     }

@@ -281,20 +281,26 @@ TEST_F(NonlinearMembersOnDemo, HingeLengthFlags) {
 // A column whose axial check force under a push passes its concrete
 // strength: the separator after push 3 shows the stress and the brittle
 // mark; unwrapped, it is listed for its axial capacity (check code 10, axial
-// flag); wrapped in ZUR, it keeps its marks but is not listed.
-TEST_F(NonlinearMembersOnDemo, CrushedColumnsWithAndWithoutAWrap) {
+// flag) and, rotated under that push, its section is past its squash load
+// (both strains 99 × 10⁻³); wrapped in ZUR, it keeps its marks but is not
+// listed; inside a jacket it is not crushed at all.
+TEST_F(NonlinearMembersOnDemo, CrushedColumnsWithAndWithoutAWrapOrJacket) {
     const model::ProjectModel& m = model::Model;
-    std::int32_t plain = 0, wrapped = 0;
+    const auto [inner, jacket] = JacketPair();
+    ASSERT_GT(inner, 0);
+    std::int32_t plain = 0, wrapped = 0, jacketed = 0;
     for (std::int32_t i = 1; i <= m.ColumnCount; ++i) {
         V push;
         VR bars;
         rt::Get(model::ColumnFileNo, i + m.ColumnTotal, push);
         rt::Get(model::VerticalRebarFileNo, i, bars);
-        if (push.Get(V::AxialForce, 9) < 999) continue;
-        (bars.Get(VR::ZurLayers) != 0 && bars.Get(VR::ZurProduct) != 0 ? wrapped : plain) = i;
+        if (push.Get(V::AxialForce, 9) < 999 && push.Get(V::AxialForce, 10) < 999) continue;
+        if (i == inner) jacketed = i;
+        else (bars.Get(VR::ZurLayers) != 0 && bars.Get(VR::ZurProduct) != 0 ? wrapped : plain) = i;
     }
     ASSERT_GT(plain, 0);
     ASSERT_GT(wrapped, 0);
+    ASSERT_GT(jacketed, 0);
     common::Language.EnglishFlag = 1;
     const std::string text = Report();
     for (const std::int32_t i : {plain, wrapped}) {
@@ -307,6 +313,15 @@ TEST_F(NonlinearMembersOnDemo, CrushedColumnsWithAndWithoutAWrap) {
     EXPECT_EQ(RetrofitMarks.AxialCheckFlag[plain], 1);
     EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[plain], 10);
     EXPECT_EQ(RetrofitMarks.AxialCheckFlag[wrapped], 0);
+    EXPECT_EQ(RetrofitMarks.AxialCheckFlag[jacketed], 0);
+    EXPECT_EQ(Block(text, ColumnMark(jacketed)).find(">fck"), std::string::npos);
+    // Push +X (rows 5 to 8) of the plain column: the squash load passed.
+    const std::vector<std::string> rows = HingeRows(Block(text, ColumnMark(plain)));
+    ASSERT_EQ(rows.size(), 16u);
+    for (std::size_t r = 4; r < 8; ++r) {
+        EXPECT_NEAR(CellsOf(rows[r]).steel, 99, 1e-9) << rows[r];
+        EXPECT_NE(rows[r].find("99.000  CC"), std::string::npos) << rows[r];
+    }
 }
 
 // Members of structural steel (steel class 7): a column is left out of the
@@ -392,6 +407,26 @@ TEST_F(NonlinearMembersOnDemo, WrappedColumnsPrintTheZurTable) {
     const std::string text = Report();
     EXPECT_GT(NonlinearReport.ZurWrappedColumnCount, 0);
     EXPECT_NE(text.find("ZUR FEATURES USED IN COLUMNS"), std::string::npos);
+}
+
+// The same members under the 2018 rules: the new codes' zone limits, texts
+// and verdict, against the reviewed copy.
+class NonlinearMembersNewCode : public NonlinearMembersOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearMembersOnDemo::Spec();
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(NonlinearMembersNewCode, AgainstTheReviewedFile) {
+    common::Language.EnglishFlag = 1;
+    engineering::HingeSectionInputs.PlainBarStrainIncrease = 1;
+    const std::string text = Report();
+    const std::string name = "nonlinear_members_tbdy_en.PRN";
+    testing_support::WriteFile(dir.File(name), text);
+    ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
 }
 
 // ZUR wraps on the panels only: the panels are counted as wrapped members,
