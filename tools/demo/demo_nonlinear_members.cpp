@@ -26,10 +26,14 @@
 //  - the second wall panel names the library's first ZUR product with no
 //    layer (the name shows, the panel is not counted as wrapped);
 //  - with 2: no column keeps a ZUR wrap (project text and ".SMX"), so the
-//    wraps lie on the panels only.
+//    wraps lie on the panels only;
+//  - with 3: every plastic rotation of the second record sets (".BEA",
+//    ".COL", ".SW2") a twentieth of the assessment's, a building with light
+//    damage.
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,15 @@ bool JacketPresent(const DemoBuilding& b) {
 }
 
 bool PanelsOnly(const DemoBuilding& b) { return b.spec.nonlinearMembers == 2; }
+bool LightDamage(const DemoBuilding& b) { return b.spec.nonlinearMembers == 3; }
+constexpr float LightDamageShare = 1.0f / 20;
+
+// The rotations of push d (elements 12 + d) of the groups of one record.
+template <typename R>
+void ScaleRotations(R& record, std::initializer_list<model::CaseArray> groups) {
+    for (const model::CaseArray g : groups)
+        for (int d = 1; d <= 4; ++d) record.Set(g, 12 + d, record.Get(g, 12 + d) * LightDamageShare);
+}
 
 bool PanelEnd(const DemoBuilding& b, int column) {
     for (int t = 1; t <= b.WallCount(); ++t) {
@@ -141,6 +154,9 @@ void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath) {
             if (const std::vector<int> ground = PlainColumns(b, 1); !ground.empty())
                 col[static_cast<std::size_t>(ground.front()) + columns].Set(VM::AxialForce, 9, WrappedCrushingForce);
             if (JacketPresent(b)) col[columns - 1 + columns].Set(VM::AxialForce, 9, CrushingForce);
+            if (LightDamage(b))
+                for (std::size_t k = columns + 1; k <= 2 * columns; ++k)
+                    ScaleRotations(col[k], {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY});
             col.Write();
         }
     }
@@ -151,6 +167,16 @@ void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath) {
             swx[2].Set(VR::ZurLayers, std::uint8_t{0});
             swx.Write();
         }
+    }
+    if (LightDamage(b)) {
+        RecordPatch<model::BeamRecord> beams(basePath + ".BEA");
+        for (std::size_t k = beams.Count() / 2 + 1; k <= beams.Count(); ++k)
+            ScaleRotations(beams[k], {model::BeamRecord::LeftMoment, model::BeamRecord::RightMoment});
+        beams.Write();
+        RecordPatch<VM> panels(basePath + ".SW2");
+        for (std::size_t k = 1; k <= panels.Count(); ++k)
+            ScaleRotations(panels[k], {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY});
+        if (panels.Count() > 0) panels.Write();
     }
     if (PanelsOnly(b)) {
         RecordPatch<VR> smx(basePath + ".SMX");

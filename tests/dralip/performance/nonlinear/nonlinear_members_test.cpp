@@ -429,6 +429,21 @@ TEST_F(NonlinearMembersNewCode, AgainstTheReviewedFile) {
     ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
 }
 
+// The same members with a twentieth of the plastic rotations: the report
+// decides a level below collapse, against the reviewed copy.
+class NonlinearLightDamageOnDemo : public NonlinearMembersOnDemo {
+protected:
+    int Variant() const override { return 3; }
+};
+
+TEST_F(NonlinearLightDamageOnDemo, AgainstTheReviewedFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    const std::string name = "nonlinear_light_damage_en.PRN";
+    testing_support::WriteFile(dir.File(name), text);
+    ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
+}
+
 // ZUR wraps on the panels only: the panels are counted as wrapped members,
 // no column is, and the ZUR column table is not printed; the rest of the
 // chapter (with the building's verdict from the pushover's performance
