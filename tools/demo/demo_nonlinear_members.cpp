@@ -19,6 +19,9 @@
 //    plain ground-storey column under the first push, whose ZUR wrap keeps
 //    it off the list though its rows are marked, and the column inside the
 //    jacket under the first push, which the jacket keeps from crushing;
+//  - a push shear far beyond a plain top-storey column's shear strength: the
+//    column is brittle in shear (listed with its check code, no axial
+//    flag);
 //  - a structural steel set (steel class 7) for one top-storey column and
 //    one top-storey beam, which the hinge tables leave out, and the
 //    project's own materials (set 0) for another top-storey column and a
@@ -55,6 +58,8 @@ constexpr std::uint8_t EndColumnFlags[] = {2, 8 | 4, 1};
 constexpr std::uint8_t PlainColumnFlags = 2;
 // Push axial forces (t) past the concrete of a plain and of a wrapped column.
 constexpr float CrushingForce = 1000, WrappedCrushingForce = 3000;
+// A push shear (t) past a column's shear strength.
+constexpr float BrittleShear = 100;
 
 bool JacketPresent(const DemoBuilding& b) {
     return b.spec.columnVariety && !b.spec.polygonColumns && PolygonColumnsFit(b) && b.ColumnCount() >= 3;
@@ -94,7 +99,7 @@ std::vector<int> PlainColumns(const DemoBuilding& b, int storey) {
 }
 
 // The top storey's plain columns by role.
-enum TopRole { FlaggedColumn, CrushedColumn, SteelColumn, ProjectMaterialColumn };
+enum TopRole { FlaggedColumn, CrushedColumn, SteelColumn, ProjectMaterialColumn, BrittleColumn };
 
 int TopColumn(const DemoBuilding& b, TopRole role) {
     const std::vector<int> plain = PlainColumns(b, b.spec.storeys);
@@ -154,6 +159,8 @@ void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath) {
             if (const std::vector<int> ground = PlainColumns(b, 1); !ground.empty())
                 col[static_cast<std::size_t>(ground.front()) + columns].Set(VM::AxialForce, 9, WrappedCrushingForce);
             if (JacketPresent(b)) col[columns - 1 + columns].Set(VM::AxialForce, 9, CrushingForce);
+            if (const int k = TopColumn(b, BrittleColumn); k > 0)
+                col[static_cast<std::size_t>(k) + columns].Set(VM::ShearX, 10, BrittleShear);
             if (LightDamage(b))
                 for (std::size_t k = columns + 1; k <= 2 * columns; ++k)
                     ScaleRotations(col[k], {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY});

@@ -324,6 +324,28 @@ TEST_F(NonlinearMembersOnDemo, CrushedColumnsWithAndWithoutAWrapOrJacket) {
     }
 }
 
+// A column brittle in shear (its push shear far past its strength): the
+// check code 10 without the axial flag, listed with the brittle mark.
+TEST_F(NonlinearMembersOnDemo, BrittleColumnIsListedWithoutTheAxialFlag) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t brittle = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount && brittle == 0; ++i) {
+        V push;
+        rt::Get(model::ColumnFileNo, i + m.ColumnTotal, push);
+        if (push.Get(V::ShearX, 10) > 99) brittle = i;
+    }
+    ASSERT_GT(brittle, 0);
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    EXPECT_NE(RetrofitMarks.ColumnCheckFlags[brittle], 0);
+    EXPECT_EQ(RetrofitMarks.ConnectionCheckCode[brittle], 10);
+    EXPECT_EQ(RetrofitMarks.AxialCheckFlag[brittle], 0);
+    const std::size_t list = text.find("Retrofitting needful brittle member");
+    ASSERT_NE(list, std::string::npos);
+    const std::string label = "C" + std::to_string(m.ColumnTable[brittle].Number) + "\xB9";
+    EXPECT_NE(text.find(label, list), std::string::npos) << label;
+}
+
 // Members of structural steel (steel class 7): a column is left out of the
 // table, a beam keeps its block; both get the check code 0 in their
 // records and are not listed for retrofitting.
