@@ -19,9 +19,10 @@
 //    plain ground-storey column under the first push, whose ZUR wrap keeps
 //    it off the list though its rows are marked, and the column inside the
 //    jacket under the first push, which the jacket keeps from crushing;
-//  - a push shear far beyond a plain top-storey column's shear strength: the
-//    column is brittle in shear (listed with its check code, no axial
-//    flag);
+//  - push shears far beyond the shear strengths of a plain top-storey
+//    column and of the third wall panel: both are brittle in shear (the
+//    column listed with its check code and no axial flag, the panel listed
+//    and counted for retrofitting);
 //  - a structural steel set (steel class 7) for one top-storey column and
 //    one top-storey beam, which the hinge tables leave out, and the
 //    project's own materials (set 0) for another top-storey column and a
@@ -59,7 +60,8 @@ constexpr std::uint8_t PlainColumnFlags = 2;
 // Push axial forces (t) past the concrete of a plain and of a wrapped column.
 constexpr float CrushingForce = 1000, WrappedCrushingForce = 3000;
 // A push shear (t) past a column's shear strength.
-constexpr float BrittleShear = 100;
+constexpr float BrittleShear = 100, BrittlePanelShear = 5000;
+constexpr std::size_t BrittlePanel = 3;
 
 bool JacketPresent(const DemoBuilding& b) {
     return b.spec.columnVariety && !b.spec.polygonColumns && PolygonColumnsFit(b) && b.ColumnCount() >= 3;
@@ -173,6 +175,13 @@ void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath) {
             swx[2].Set(VR::ZurProduct, std::uint8_t{1});
             swx[2].Set(VR::ZurLayers, std::uint8_t{0});
             swx.Write();
+        }
+    }
+    {
+        RecordPatch<VM> pushes(basePath + ".SW2");
+        if (pushes.Count() >= BrittlePanel) {
+            pushes[BrittlePanel].Set(VM::ShearX, 10, BrittlePanelShear);
+            pushes.Write();
         }
     }
     if (LightDamage(b)) {

@@ -346,6 +346,38 @@ TEST_F(NonlinearMembersOnDemo, BrittleColumnIsListedWithoutTheAxialFlag) {
     EXPECT_NE(text.find(label, list), std::string::npos) << label;
 }
 
+// A wall panel brittle in shear: listed in the panel row of the members to
+// retrofit, and counted once more than without its push shear.
+TEST_F(NonlinearMembersOnDemo, BrittlePanelIsListedAndCounted) {
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    std::int32_t w = 0;
+    for (std::int32_t k = 1; k <= panels && w == 0; ++k) {
+        V push;
+        rt::Get(model::Panel2FileNo, k, push);
+        if (push.Get(V::ShearX, 10) > 999) w = k;
+    }
+    ASSERT_GT(w, 0);
+    V panel;
+    rt::Get(model::PanelFileNo, w, panel);
+    const std::int32_t beam = panel.Get(V::PanelLink);
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    EXPECT_NE(RetrofitMarks.BeamCheckFlags[beam] & 2, 0);
+    const std::size_t list = text.find("Retrofitting needful brittle member");
+    ASSERT_NE(list, std::string::npos);
+    const std::size_t row = text.find("\xA1Panel \xA1", list);
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_NE(text.substr(row, 120).find("P" + std::to_string(model::Model.BeamTable[beam].Number)), std::string::npos)
+        << text.substr(row, 120);
+    const std::int32_t counted = NonlinearReport.RetrofitCount;
+    V push;
+    rt::Get(model::Panel2FileNo, w, push);
+    push.Set(V::ShearX, 10, 0.0f);
+    rt::Put(model::Panel2FileNo, w, push);
+    Report();
+    EXPECT_EQ(NonlinearReport.RetrofitCount, counted - 1);
+}
+
 // Members of structural steel (steel class 7): a column is left out of the
 // table, a beam keeps its block; both get the check code 0 in their
 // records and are not listed for retrofitting.
