@@ -1,6 +1,7 @@
 #include "engineering/nonlinear/section_inputs.h"
 
 #include "model/project/project_model.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 
@@ -16,6 +17,7 @@ void LoadHingeSectionInputs() {
     s.StirrupHooks90 = (rt::CLng(m.OptionBits) & 16) != 0 ? 1 : 0;
     s.FibreBarsDefined = model::Options.Value[35][3] > 0 && model::Options.Value[35][4] > 0 ? 1 : 0;
     s.NewCodeFlag = m.SpectrumCodeFlag;
+    s.PlainBarStrainIncrease = model::NamedSettingWhole("PlainBarOption");
     HingeSectionInputs = s;
 }
 

@@ -19,6 +19,9 @@ struct HingeSectionInputState {
     std::int32_t FibreBarsDefined = 0;
     // 1 under TBDY2018, IBC2015 and ASCE7 (seismic code index 6, 8, 9).
     std::int32_t NewCodeFlag = 0;
+    // 1 or more: the steel strain demand of plain bars (steel class strength
+    // below 3200 kg/cm²) is raised by half in the hinge tables.
+    std::int32_t PlainBarStrainIncrease = 0;
 };
 
 extern HingeSectionInputState HingeSectionInputs;

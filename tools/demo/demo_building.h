@@ -405,6 +405,8 @@ struct BuildingSpec {
     bool zurWraps = false;
     // With steelMember: a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column (tools/demo/demo_plastic_rotations.cpp).
     bool plasticRotationMembers = false;
+    // Members the printed nonlinear report's hinge tables treat apart (tools/demo/demo_nonlinear_members.cpp); 2 also takes the columns' ZUR wraps off, leaving the panels'; 3 makes every plastic rotation a twentieth.
+    int nonlinearMembers = 0;
     // The project's own beam design values (tools/demo/demo_beam_values.cpp),
     // each left as the program's card and the demo give it when negative:
     // the seismic zone's A0 (0 a building designed without earthquake), the

@@ -174,6 +174,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slopedSlab) AddSlopedSlab(b);
         if (spec.steppedBeams) AddSteppedBeams(b);
         if (spec.columnVariety) AddColumnVariety(b);
+        if (spec.nonlinearMembers != 0) AddNonlinearMembers(b);
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
@@ -321,6 +322,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteStrainAxialOverload(b, r.basePath);
         WriteSteelMemberMark(b, r.basePath);
         WritePlasticRotationMembers(b, r.basePath);
+        if (spec.nonlinearMembers != 0) WriteNonlinearMembers(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

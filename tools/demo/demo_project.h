@@ -190,6 +190,10 @@ void WriteMemberHinges(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::zurWraps: ZUR wraps on a circular and a polygon column and a wall panel.
 void WriteZurWraps(const DemoBuilding& b, const std::string& basePath);
 void MarkPlasticRotationMembers(const DemoBuilding& b);
+// BuildingSpec::nonlinearMembers: the jacket's material set, an S420 beam and panel, and (2) no column wraps.
+void AddNonlinearMembers(const DemoBuilding& b);
+// The same members' records: hinge-length flags, a panel's product without layers, (2) no column wraps.
+void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath);
 void WritePlasticRotationMembers(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::hingePerformance: no assessment stored in ".SMX" record 1.
 void WriteHingePerformance(const DemoBuilding& b, const std::string& basePath);

@@ -157,6 +157,7 @@
 // --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
 // --strain-axial-overload raises the second column's dead-load axial force past its concrete strength.
 // --steel-member makes the first column structural steel with its member mark set.
+// --nonlinear-members[=panel-wraps|=light-damage] writes the plastic-rotation assessment (as --member-hinges, with --column-variety, --panel-end-columns, --zur-wraps and --pushover-point) with the members the nonlinear report's hinge tables treat apart: a jacket of new concrete, an S420 beam and panel, hinge-length flags, a panel product without layers; panel-wraps takes the columns' ZUR wraps off, light-damage makes every plastic rotation a twentieth.
 // --plastic-rotation-members writes the plastic-rotation assessment (as --member-hinges, with --zur-wraps and --steel-member) with a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
 // --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
@@ -249,6 +250,7 @@ int Usage() {
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--plastic-rotation-members]\n"
+                 "       [--nonlinear-members[=panel-wraps|=light-damage]]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
@@ -687,6 +689,12 @@ int main(int argc, char** argv) {
         }
         if (a == "--steel-member") {
             spec.steelMember = true;
+            continue;
+        }
+        if (a == "--nonlinear-members" || a == "--nonlinear-members=panel-wraps" || a == "--nonlinear-members=light-damage") {
+            spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = spec.capacityCurves = spec.rebarLibraries = true;
+            spec.columnVariety = spec.panelEndColumns = spec.zurWraps = spec.pushoverPoint = true;
+            spec.nonlinearMembers = a == "--nonlinear-members" ? 1 : a == "--nonlinear-members=panel-wraps" ? 2 : 3;
             continue;
         }
         if (a == "--plastic-rotation-members") {

@@ -30,7 +30,6 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::nonlinear {
@@ -122,7 +121,7 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
     const double n = HingeLiveLoadFactor();
     const double behaviour = m.BehaviourFactorX;
     double cover = engineering::HingeSectionInputs.BeamCover;
-    const bool plainBars = model::NamedSettingValue("PlainBarOption") > 0;
+    const bool plainBars = engineering::HingeSectionInputs.PlainBarStrainIncrease > 0;
     const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 4) != 0 && m.SpectrumCodeFlag == 1;
     const std::int32_t beamCount = m.BeamTotal;
 

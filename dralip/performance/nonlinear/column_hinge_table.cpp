@@ -26,12 +26,12 @@
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/performance_options.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
@@ -145,7 +145,7 @@ void PrintColumnHingeTable() {
     const common::MaterialState& mat = common::Materials;
     const double n = HingeLiveLoadFactor();
     const double r1 = m.BehaviourFactorX, r2 = m.BehaviourFactorY;
-    const bool plainBars = model::NamedSettingValue("PlainBarOption") > 0;
+    const bool plainBars = engineering::HingeSectionInputs.PlainBarStrainIncrease > 0;
     const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 1) != 0 && m.SpectrumCodeFlag == 1;
     const std::int32_t columns = m.ColumnTotal;
     // The panel blocks that follow in the same table.

@@ -27,6 +27,7 @@
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -187,7 +188,7 @@ void MethodAndPoints() {
                              "earthquake direction were added to the internal force and displacement of the earthquake direction as a resultant.")
                   : LangText("deplasmanları, deprem doğrultusunun iç kuvvet ve deplasmanlarına bileşke olarak katılmamıştır.",
                              "earthquake direction were not added to the internal force and displacement of the earthquake direction as a resultant."));
-    if (model::NamedSettingValue("PlainBarOption") > 0)
+    if (engineering::HingeSectionInputs.PlainBarStrainIncrease > 0)
         Line(LangText("S220 DUZ DONATI BIRIM SEKIL DEGISTIRME TALEBI %50 ARTIRILMISTIR",
                       "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
     // The chapter's own assessment (not the outside performance program's

@@ -28,12 +28,12 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::nonlinear {
@@ -59,7 +59,7 @@ bool PrintPanel(std::int32_t w, std::int32_t last) {
     const common::MaterialState& mat = common::Materials;
     const double n = HingeLiveLoadFactor();
     const double behaviour = m.BehaviourFactorX;
-    const bool plainBars = model::NamedSettingValue("PlainBarOption") > 0;
+    const bool plainBars = engineering::HingeSectionInputs.PlainBarStrainIncrease > 0;
     const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 2) != 0 && m.SpectrumCodeFlag == 1;
 
     V gravity, push;
