@@ -44,14 +44,6 @@ protected:
         s.rebarLibraries = true;
         s.seismicCode = 6;
         s.performLevels = true;
-        return s;
-    }
-};
-
-class OutsidePerformanceWithPolygonColumns : public OutsidePerformanceOnDemo {
-protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s = OutsidePerformanceOnDemo::Spec();
         s.polygonColumns = true;  // a circular and a polygon column on the top storey
         return s;
     }
@@ -228,7 +220,7 @@ TEST_F(OutsidePerformanceTables, MembersWithoutRecordsKeepBlankCells) {
 // bar sum and the confinement term): whatever bars an earlier member left in
 // the section in work, the table prints the same. The columns' strains
 // sweep the concrete limits.
-TEST_F(OutsidePerformanceWithPolygonColumns, ColumnCodesTakeTheColumnsOwnSection) {
+TEST_F(OutsidePerformanceOnDemo, ColumnCodesTakeTheColumnsOwnSection) {
     common::Language.EnglishFlag = 1;
     common::PerformResults r;
     r.Columns.resize(static_cast<std::size_t>(model::Model.ColumnTotal) + 1);
