@@ -251,6 +251,8 @@ struct BuildingSpec {
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).
     bool polygonColumns = false;
+    // With polygonColumns: the polygon column's plan angle (degrees).
+    double polygonColumnAngle = 0;
     // With polygonColumns: the L-shaped polygon column is an L-shaped shear
     // wall of 300 by 200 cm with end-zone bar lines.
     bool polygonWall = false;

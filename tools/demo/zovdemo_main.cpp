@@ -45,6 +45,8 @@
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
+// --polygon-column-angle=DEG turns the polygon column of --polygon-columns
+// (and turns it on) by DEG degrees in plan.
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
@@ -234,6 +236,7 @@ int Usage() {
                  "       [--footing-punching]\n"
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
+                 "       [--polygon-column-angle=DEG]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
@@ -295,6 +298,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a.rfind("--polygon-column-angle=", 0) == 0) {
+            spec.polygonColumns = true;
+            spec.polygonColumnAngle = std::atof(a.substr(23).c_str());
             continue;
         }
         if (a == "--inclined-columns") {

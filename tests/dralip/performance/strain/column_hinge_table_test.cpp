@@ -13,7 +13,11 @@
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/strain/column_hinge_table.h"
+#include "dralip/plan/section_workspace.h"
 #include "dralip/performance/strain/panel_hinge_table.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "model/results/records.h"
@@ -157,6 +161,55 @@ TEST_F(StrainColumnTableOnDemo, PanelWithoutThicknessPrintsNoValues) {
     ASSERT_NE(at, std::string::npos);
     const std::string line = text.substr(at, text.find('\n', at) - at);
     EXPECT_NE(line.find("       -¡     -¡      -  "), std::string::npos) << line;
+}
+
+// The demo's L-shaped polygon column turned a quarter in plan. Its outline
+// and bar lines lie in the column's own frame: the strain report turns the
+// outline and the bars together, so every bar stays inside the turned
+// outline (the L mirrored in x: x from -15 to 45 cm); the nonlinear
+// report's section keeps both in the column's own frame (x from -45 to 15).
+class StrainTurnedPolygonColumn : public StrainColumnTableOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StrainColumnTableOnDemo::Spec();
+        s.polygonColumnAngle = 90;
+        return s;
+    }
+};
+
+TEST_F(StrainTurnedPolygonColumn, BarsTurnWithTheOutline) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t i = m.ColumnTotal;
+    ASSERT_GT(i, m.ColumnCount);  // the polygon column is the last
+    PrintText([] { OpenStrainReport(); });
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const SectionWorkspaceState& ws = SectionWorkspace;
+    struct Expected {
+        bool turned;
+        double minX, maxX;
+    };
+    for (const Expected& e : {Expected{true, -15, 45}, Expected{false, -45, 15}}) {
+        model::VerticalMemberRecord col;
+        model::VerticalRebarRecord bars;
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        common::SetElementMaterial(m.ColumnTable[i].MaterialNumber);
+        const nonlinear::ColumnSectionRules rules = e.turned ? nonlinear::StrainSectionRules : nonlinear::ColumnSectionRules{};
+        const nonlinear::ColumnHingeSection sec = nonlinear::ColumnHingeSectionValues(i, col, bars, rules);
+        ASSERT_TRUE(sec.Valid);
+        EXPECT_NEAR(sec.Ac, 2700, 0.5) << e.turned;  // 60 x 60 less the 30 x 30 corner
+        EXPECT_NEAR(w.PolygonMinX, e.minX, 1e-3) << e.turned;
+        EXPECT_NEAR(w.PolygonMaxX, e.maxX, 1e-3) << e.turned;
+        EXPECT_NEAR(w.PolygonMinY, -45, 1e-3) << e.turned;
+        EXPECT_NEAR(w.PolygonMaxY, 15, 1e-3) << e.turned;
+        ASSERT_EQ(ws.SectionBarCount, 16);
+        for (std::int32_t k = 1; k <= ws.SectionBarCount; ++k) {
+            EXPECT_GT(ws.SectionBarX[k], e.minX) << k;
+            EXPECT_LT(ws.SectionBarX[k], e.maxX) << k;
+            EXPECT_GT(ws.SectionBarY[k], -45) << k;
+            EXPECT_LT(ws.SectionBarY[k], 15) << k;
+        }
+    }
 }
 
 }  // namespace
