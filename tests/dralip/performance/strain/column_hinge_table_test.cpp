@@ -18,6 +18,7 @@
 #include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/strain/column_hinge_table.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/design/section_design_state.h"
 #include "dralip/performance/strain/panel_hinge_table.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "model/results/records.h"
@@ -161,6 +162,17 @@ TEST_F(StrainColumnTableOnDemo, PanelWithoutThicknessPrintsNoValues) {
     ASSERT_NE(at, std::string::npos);
     const std::string line = text.substr(at, text.find('\n', at) - at);
     EXPECT_NE(line.find("       -¡     -¡      -  "), std::string::npos) << line;
+}
+
+// The panel rows leave the design concrete strength fck / γc of the last
+// panel for the section services (the column rows keep none).
+TEST_F(StrainColumnTableOnDemo, PanelRowsKeepTheDesignConcreteStrength) {
+    engineering::SectionDesign.DesignConcreteStrength = -1;
+    Table();
+    const float fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    ASSERT_GT(fck, 0);
+    EXPECT_GT(common::MaterialFactor(3), 1.0f);
+    EXPECT_FLOAT_EQ(engineering::SectionDesign.DesignConcreteStrength, fck / common::MaterialFactor(3));
 }
 
 // The demo's L-shaped polygon column turned a quarter in plan. Its outline
