@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
@@ -222,6 +223,38 @@ TEST_F(StrainTurnedPolygonColumn, BarsTurnWithTheOutline) {
             EXPECT_LT(ws.SectionBarY[k], 15) << k;
         }
     }
+}
+
+// Column sections beyond the demo's squares, golden text of the column
+// table with every column's own bars (no survey): a 25 x 200 wall-like
+// column (b < h: its face bar areas swapped, 13.6 and 24.1 cm2; hinge
+// lengths 0.125 and 1.0 m; the confinement-zone spacing 10 cm), a hollow
+// circular column (12 bars of 20 mm, 37.7 cm2), a polygonal jacket on the
+// column it surrounds (both take the jacket's spacing of 10 cm) and square
+// columns of the first tie layout with an extra leg each way (3 legs).
+class StrainColumnTableVariety : public StrainColumnTableOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;  // no survey: every column keeps its own bars
+        s.capacityRun = true;
+        s.seismicCode = 6;
+        s.damageLimitShears = true;
+        s.columnVariety = true;
+        s.columnTies = true;
+        return s;
+    }
+};
+
+TEST_F(StrainColumnTableVariety, ColumnSectionsOfEveryKind) {
+    const std::string text = PrintText([] {
+        common::Language.EnglishFlag = 1;
+        PerformanceOptions.DamageLimitOptions = 7;
+        OpenStrainReport();
+        PrintStrainColumnHingeTable();
+    });
+    const std::string path = dir.File("variety_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "strain_performance", "strain_columns_variety_en.PRN");
 }
 
 }  // namespace
