@@ -151,6 +151,9 @@ struct BuildingSpec {
     // The second column's dead-load axial force past its concrete strength
     // (tools/demo/demo_outside_performance.cpp).
     bool strainAxialOverload = false;
+    // Cross-tie codes and tie layouts on the first five columns, one row of
+    // the strain report's tie-leg rule each (tools/demo/demo_strain_sections.cpp).
+    bool strainTieCodes = false;
     // The first column of structural steel (a material of steel class 7) with
     // its member mark set (tools/demo/demo_outside_performance.cpp).
     bool steelMember = false;

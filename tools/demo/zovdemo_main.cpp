@@ -158,6 +158,7 @@
 // --pushover-point marks the performance point of the pushover history at step 5.
 // --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
 // --strain-axial-overload raises the second column's dead-load axial force past its concrete strength.
+// --strain-tie-codes gives the first five columns cross-tie codes and tie layouts, one row of the tie-leg rule each.
 // --steel-member makes the first column structural steel with its member mark set.
 // --plastic-rotation-members writes the plastic-rotation assessment (as --member-hinges, with --zur-wraps and --steel-member) with a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
@@ -251,6 +252,7 @@ int Usage() {
                  "       [--column-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
+                 "       [--strain-tie-codes]\n"
                  "       [--plastic-rotation-members]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--masonry-storey-pictures]\n"
@@ -691,6 +693,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--strain-axial-overload") {
             spec.strainAxialOverload = true;
+            continue;
+        }
+        if (a == "--strain-tie-codes") {
+            spec.strainTieCodes = true;
             continue;
         }
         if (a == "--steel-member") {

@@ -231,7 +231,12 @@ TEST_F(StrainTurnedPolygonColumn, BarsTurnWithTheOutline) {
 // lengths 0.125 and 1.0 m; the confinement-zone spacing 10 cm), a hollow
 // circular column (12 bars of 20 mm, 37.7 cm2), a polygonal jacket on the
 // column it surrounds (both take the jacket's spacing of 10 cm) and square
-// columns of the first tie layout with an extra leg each way (3 legs).
+// columns with an extra leg each way. The cross-tie codes take each row of
+// the leg rule: the wall-like column, code 21 under layout 0 with b < h,
+// units digit along x: 2 + 2 + 1 = 5 and 4 + 2 + 1 = 7 legs of 10 mm (3.93
+// and 5.5 cm2); the circle's code 21 is not used (3 legs each way); squares
+// with code 12 under layout 2 (7 and 5 legs of 8 mm, 3.52 and 2.51 cm2),
+// layout 1 (5 and 7) and layout 0 (the code not used: 3 and 3, 1.51 cm2).
 class StrainColumnTableVariety : public StrainColumnTableOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -241,6 +246,7 @@ protected:
         s.damageLimitShears = true;
         s.columnVariety = true;
         s.columnTies = true;
+        s.strainTieCodes = true;
         return s;
     }
 };
