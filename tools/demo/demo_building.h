@@ -151,6 +151,9 @@ struct BuildingSpec {
     // The second column's dead-load axial force past its concrete strength
     // (tools/demo/demo_outside_performance.cpp).
     bool strainAxialOverload = false;
+    // Cross-tie codes and tie layouts on the first five columns, one row of
+    // the strain report's tie-leg rule each (tools/demo/demo_strain_sections.cpp).
+    bool strainTieCodes = false;
     // The first column of structural steel (a material of steel class 7) with
     // its member mark set (tools/demo/demo_outside_performance.cpp).
     bool steelMember = false;
@@ -251,6 +254,8 @@ struct BuildingSpec {
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).
     bool polygonColumns = false;
+    // With polygonColumns: the polygon column's plan angle (degrees).
+    double polygonColumnAngle = 0;
     // With polygonColumns: the L-shaped polygon column is an L-shaped shear
     // wall of 300 by 200 cm with end-zone bar lines.
     bool polygonWall = false;

@@ -49,6 +49,7 @@ void WriteMemberChapterResults(const DemoBuilding& b, const std::string& basePat
 // columns' bar lines in ".PMX".
 void WriteColumnDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteColumnTies(const DemoBuilding& b, const std::string& basePath);
+void WriteStrainTieCodes(const DemoBuilding& b, const std::string& basePath);
 void WriteColumnShearChecks(const DemoBuilding& b, const std::string& basePath);
 void WriteQuantityColumnBars(const DemoBuilding& b, const std::string& basePath);
 // The beam check data: the coupling beam's flag in the project model

@@ -16,6 +16,9 @@
 //    bar before the next corner (no bar twice).
 // The columns below them stay rectangular on their own nodes.
 //
+// BuildingSpec::polygonColumnAngle turns the polygon column's plan node by
+// that angle (its outline and bar lines stay in the column's own frame).
+//
 // With BuildingSpec::polygonWall the L is a shear wall instead: legs of
 // 300 and 200 cm along the two edge beams, 25 cm thick, its ".COL" record
 // a wall along X within the critical height, and its bar lines those of a
@@ -114,7 +117,9 @@ void AddPolygonColumns(const DemoBuilding& b) {
     std::vector<std::array<double, 2>> outline;
     for (const Corner& k : b.spec.polygonWall ? WallOutline : LOutline) outline.push_back({k.x, k.y});
     const bool wall = b.spec.polygonWall;
-    MakeLastColumnPolygon(b, NewColumnNode(b, PolygonColumn(b), 3), wall ? 300 : 60, wall ? 200 : 60, outline);
+    const int polygonNode = NewColumnNode(b, PolygonColumn(b), 3);
+    if (b.spec.polygonColumnAngle != 0) m.NodeTable[polygonNode].Angle = static_cast<float>(b.spec.polygonColumnAngle);
+    MakeLastColumnPolygon(b, polygonNode, wall ? 300 : 60, wall ? 200 : 60, outline);
 }
 
 int NewColumnNode(const DemoBuilding& b, int column, int kind) {

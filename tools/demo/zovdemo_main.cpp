@@ -45,6 +45,8 @@
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
+// --polygon-column-angle=DEG turns the polygon column of --polygon-columns
+// (and turns it on) by DEG degrees in plan.
 // --inclined-columns leans the columns of two plan positions (their tops
 // offset in plan) and writes every column's vertical length; --first-stage
 // a first-stage seismic analysis of a wall system (load cases 16 and 17).
@@ -156,6 +158,7 @@
 // --pushover-point marks the performance point of the pushover history at step 5.
 // --strain-joint-rotations grades the first beam's earthquake joint rotations so its hinge ends reach every strain zone.
 // --strain-axial-overload raises the second column's dead-load axial force past its concrete strength.
+// --strain-tie-codes gives the first five columns cross-tie codes and tie layouts, one row of the tie-leg rule each.
 // --steel-member makes the first column structural steel with its member mark set.
 // --nonlinear-members[=panel-wraps|=light-damage] writes the plastic-rotation assessment (as --member-hinges, with --column-variety, --panel-end-columns, --zur-wraps and --pushover-point) with the members the nonlinear report's hinge tables treat apart: a jacket of new concrete, an S420 beam and panel, hinge-length flags, a panel product without layers; panel-wraps takes the columns' ZUR wraps off, light-damage makes every plastic rotation a twentieth.
 // --plastic-rotation-members writes the plastic-rotation assessment (as --member-hinges, with --zur-wraps and --steel-member) with a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column.
@@ -235,6 +238,7 @@ int Usage() {
                  "       [--footing-punching]\n"
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
+                 "       [--polygon-column-angle=DEG]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
@@ -249,6 +253,7 @@ int Usage() {
                  "       [--column-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
+                 "       [--strain-tie-codes]\n"
                  "       [--plastic-rotation-members]\n"
                  "       [--nonlinear-members[=panel-wraps|=light-damage]]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
@@ -297,6 +302,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a.rfind("--polygon-column-angle=", 0) == 0) {
+            spec.polygonColumns = true;
+            spec.polygonColumnAngle = std::atof(a.substr(23).c_str());
             continue;
         }
         if (a == "--inclined-columns") {
@@ -685,6 +695,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--strain-axial-overload") {
             spec.strainAxialOverload = true;
+            continue;
+        }
+        if (a == "--strain-tie-codes") {
+            spec.strainTieCodes = true;
             continue;
         }
         if (a == "--steel-member") {

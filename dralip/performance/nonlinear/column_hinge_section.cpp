@@ -10,6 +10,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/combined/column_section_layout.h"
+#include "dralip/chapters/joints/column_moment_capacity.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/plan/member_bar_lines.h"
@@ -56,7 +57,7 @@ void LoadPolygonBars(std::int32_t i) {
 
 }  // namespace
 
-ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& bars) {
+ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& bars, const ColumnSectionRules& rules) {
     const model::ProjectModel& m = model::Model;
     const common::MaterialState& mat = common::Materials;
     NonlinearReportState& state = NonlinearReport;
@@ -84,11 +85,13 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
         const std::int32_t entry = i - m.ColumnCount;
         common::LoadElementPolygon(m.PolygonColumnTable.InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
         common::PolygonExtents();
+        LoadPolygonBars(i);
+        // The bars lie in the outline's own frame: both turn together.
+        if (rules.TurnPolygon) joints::RotateColumnSection(model::MemberInStorey(c.Number, m.ColumnDivisor), 0);
         float area = 0, iy = 0, ix = 0, pxy = 0;
         common::PolygonAreaCentroid(area, iy, ix, pxy);
         v.Ac = area;
         v.B = c.SizeX, v.H = c.SizeY;
-        LoadPolygonBars(i);
     } else {
         return v;  // no values: nothing is taken from the previous column
     }
@@ -123,6 +126,7 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
     // 5. Spacing and hoop areas.
     const double hoop = bars.Get(VR::TieDiameter);
     v.S = bars.Get(VR::TieSpacingConfined) != 0 ? bars.Get(VR::TieSpacingConfined) : bars.Get(VR::TieSpacing);
+    if (rules.SpacingFallback && v.S == 0) v.S = 30;
     v.Aswx = BarArea(v.Legs1, hoop);
     v.Aswy = BarArea(v.Legs2, hoop);
 
@@ -178,7 +182,9 @@ ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const V& col, VR& ba
             const double ef = std::min(z.Elongation / 2.0, 0.004);
             const double f1 = 0.5 * ka * rhoF * z.Modulus * 10 * ef;
             double fyw = 0;
-            if (c.MaterialNumber == 0) fyw = mat.MaterialTable[0].SteelClass;
+            if (c.MaterialNumber == 0 && rules.DefaultHoopSteel)
+                fyw = mat.SteelClassStrength.InRange(mat.BeamColumnSteelClass) ? mat.SteelClassStrength[mat.BeamColumnSteelClass] : 0;
+            else if (c.MaterialNumber == 0) fyw = mat.MaterialTable[0].SteelClass;
             else {
                 const std::int32_t cls = static_cast<std::int32_t>(mat.MaterialTable[c.MaterialNumber].SteelClass);
                 fyw = mat.SteelClassStrength.InRange(cls) ? std::round(mat.SteelClassStrength[cls]) : 0;

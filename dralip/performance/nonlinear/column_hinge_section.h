@@ -24,10 +24,23 @@ struct ColumnHingeSection {
     std::int32_t ZurProduct = 0, ZurLayers = 0;
 };
 
+// Where the strain report's column section differs from the nonlinear
+// report's: the polygon outline and its bars turned by the column's plan
+// angle (the hinge rows then bend about the plan axes); a tie spacing of 0
+// in both fields taken as 30 cm before the ZUR wrap is added to the hoops;
+// the hoop steel of a column of material 0 the strength of the project's
+// beam and column steel class.
+struct ColumnSectionRules {
+    bool TurnPolygon = false;
+    bool SpacingFallback = false;
+    bool DefaultHoopSteel = false;
+};
+inline constexpr ColumnSectionRules StrainSectionRules{true, true, true};
+
 // Column `i` (ColumnTable entry) with its ".COL" record and its ".SMX"
 // record (the existing bars applied; the face-area marks are set in this
 // copy). The material is set (SetElementMaterial) before.
 ColumnHingeSection ColumnHingeSectionValues(std::int32_t i, const model::VerticalMemberRecord& col,
-                                            model::VerticalRebarRecord& bars);
+                                            model::VerticalRebarRecord& bars, const ColumnSectionRules& rules = {});
 
 }  // namespace dralip::nonlinear

@@ -8,7 +8,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/work_polygon.h"
+#include "dralip/chapters/combined/column_section_layout.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
@@ -18,7 +18,8 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/outside/strain_zone_codes.h"
-#include "dralip/plan/member_bar_lines.h"
+#include "dralip/performance/strain/polygon_column_section.h"
+#include "dralip/plan/section_workspace.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -180,23 +181,6 @@ void PrintBeamTable(int level, const common::PerformResults& r) {
     }
 }
 
-// Tie legs of the two directions of a rectangular column.
-void RectangleTieLegs(const X& bars, double bx, double by, std::int32_t& a, std::int32_t& b) {
-    const std::int32_t code = bars.Get(X::TieLegCode), tens = code / 10 % 10, units = code % 10;
-    const std::int32_t xa = bars.Get(X::ExtraLegsX), xb = bars.Get(X::ExtraLegsY);
-    const std::int32_t layout = bars.Get(X::LayoutSide);
-    if (layout == 2 || bx < by) {
-        a = 2 * units + 2 + xa;
-        b = 2 * tens + 2 + xb;
-    } else if (layout == 1 || bx > by) {
-        a = 2 * tens + 2 + xa;
-        b = 2 * units + 2 + xb;
-    } else {
-        a = 2 + xa;
-        b = 2 + xb;
-    }
-}
-
 void PrintColumnTable(int level, const common::PerformResults& r) {
     const model::ProjectModel& m = model::Model;
     const TableTexts t{" DD" + std::to_string(level) +
@@ -233,7 +217,10 @@ void PrintColumnTable(int level, const common::PerformResults& r) {
         common::SetElementMaterial(row.MaterialNumber);
         const bool existing = ExistingRebar(row.MaterialNumber);
         if (existing) combined::ApplyMedRecord(1, c, nullptr, &bars);
+        // The section in work is the column's own (its bars give the
+        // confinement terms below), never the one an earlier member left.
         if (kind == 1) {
+            combined::ColumnSectionLayout(p, c, 1, rec, bars);
             sumAs = BarArea(bars.Get(X::MainBarCount), bars.Get(X::MainBarDiameter)) + BarArea(bars.Get(X::WebBarCount), bars.Get(X::WebBarCode));
             bx = row.SizeX;
             by = row.SizeY;
@@ -243,27 +230,19 @@ void PrintColumnTable(int level, const common::PerformResults& r) {
             sumAs = BarArea(bars.Get(X::MainBarCount), bars.Get(X::MainBarDiameter));
             bx = by = row.SizeX;
         } else if (kind == 3) {
-            if (!existing) {
-                const std::int32_t entry = c - m.ColumnCount;
-                if (m.PolygonColumnTable.InRange(entry)) common::LoadElementPolygon(m.PolygonColumnTable[entry].OutlineTag);
-                std::string text;
-                ReadMemberRecords35(c, text, 0, 0);
-            }
+            // The surveyed bars when the column takes them and the survey
+            // holds them, else its design bars.
+            strain::LoadPolygonColumnSection(c, existing ? row.MaterialNumber : 0);
             sumAs = 0;
-            MemberBarState& list = MemberBars;
-            for (std::int32_t e = 1; e <= std::min<std::int32_t>(list.BarCount, 10005); ++e) {
-                SingleBar& bar = list.Bars[e];
-                if (bar.Diameter == 0) bar.Diameter = 12;
-                sumAs += BarArea(1, bar.Diameter);
+            SectionWorkspaceState& list = SectionWorkspace;
+            for (std::int32_t e = 1; e <= std::min<std::int32_t>(list.SectionBarCount, 10005); ++e) {
+                if (list.SectionBarDiameter[e] == 0) list.SectionBarDiameter[e] = 12;
+                if (list.SectionBarDiameter[e] > 0) sumAs += BarArea(1, list.SectionBarDiameter[e]);
             }
             bx = by = row.SizeX;
         }
         std::int32_t a = 0, b = 0;
-        if (kind == 1) RectangleTieLegs(bars, bx, by, a, b);
-        else {
-            a = bars.Get(X::ExtraLegsX) + 2;
-            b = bars.Get(X::ExtraLegsY) + 2;
-        }
+        PerformColumnTieLegs(kind, rec, bars, bx, by, a, b);
         double s = bars.Get(X::TieSpacing);
         if (s == 0) s = bars.Get(X::TieSpacingConfined);
         const double asw = BarArea(2, bars.Get(X::TieDiameter));
@@ -283,6 +262,28 @@ void PrintColumnTable(int level, const common::PerformResults& r) {
 std::string ResultZoneCode(int zone) {
     static constexpr const char* Codes[4] = {"MH", "BH", "IH", "GB"};
     return common::DamageCodeText(zone >= 0 && zone <= 2 ? Codes[zone] : Codes[3]);
+}
+
+void PerformColumnTieLegs(std::int32_t kind, const V& rec, const X& bars, double bx, double by, std::int32_t& a, std::int32_t& b) {
+    const std::int32_t xa = bars.Get(X::ExtraLegsX), xb = bars.Get(X::ExtraLegsY);
+    if (kind != 1) {
+        a = xa + 2;
+        b = xb + 2;
+        if (rec.Get(V::WallDirection) > 0) a = b = 2;
+        return;
+    }
+    const std::int32_t code = bars.Get(X::TieLegCode), tens = code / 10 % 10, units = code % 10;
+    const std::int32_t layout = bars.Get(X::LayoutSide);
+    if (layout == 2 || bx < by) {
+        a = 2 * units + 2 + xa;
+        b = 2 * tens + 2 + xb;
+    } else if (layout == 1 || bx > by) {
+        a = 2 * tens + 2 + xa;
+        b = 2 * units + 2 + xb;
+    } else {
+        a = 2 + xa;
+        b = 2 + xb;
+    }
 }
 
 void PrintPerformMemberTables(int level, const common::PerformResults& r) {

@@ -6,9 +6,11 @@
 // its damage code, and the end's damage zone as the outside analysis gives
 // it.
 
+#include <cstdint>
 #include <string>
 
 #include "common/picture/perform_result_file.h"
+#include "model/results/records.h"
 
 namespace dralip::outside {
 
@@ -17,5 +19,12 @@ void PrintPerformMemberTables(int level, const common::PerformResults& r);
 // The damage zone code of a result file's zone byte: 0 "MH", 1 "BH", 2
 // "IH", any other "GB", through the current language.
 std::string ResultZoneCode(int zone);
+
+// The tie legs a and b of the column table's two rows: a rectangle (kind 1)
+// from its cross-tie code and extra legs by its sides and tie layout, any
+// other section from its extra legs, two each way for a wall-like column
+// (the ".COL" record's wall direction above 0).
+void PerformColumnTieLegs(std::int32_t kind, const model::VerticalMemberRecord& rec, const model::VerticalRebarRecord& bars,
+                          double bx, double by, std::int32_t& a, std::int32_t& b);
 
 }  // namespace dralip::outside

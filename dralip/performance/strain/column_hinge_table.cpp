@@ -208,11 +208,10 @@ void PrintStrainColumnHingeTable() {
         nonlinear::NonlinearReportState& nr = nonlinear::NonlinearReport;
         const std::int32_t wrappedBefore = nr.ZurWrappedMemberCount, confinedBefore = nr.ZurWrappedColumnCount;
         const std::int32_t retrofitBefore = nr.RetrofitMemberCount;
-        nonlinear::ColumnHingeSection sec = nonlinear::ColumnHingeSectionValues(i, col, bars);
+        nonlinear::ColumnHingeSection sec = nonlinear::ColumnHingeSectionValues(i, col, bars, nonlinear::StrainSectionRules);
         st.ZurColumnCount += nr.ZurWrappedMemberCount - wrappedBefore;
         st.ZurConfinedColumnCount += nr.ZurWrappedColumnCount - confinedBefore;
         nr.ZurWrappedMemberCount = wrappedBefore, nr.ZurWrappedColumnCount = confinedBefore, nr.RetrofitMemberCount = retrofitBefore;
-        if (sec.Valid && sec.S == 0) sec.S = 30;
         const ColumnSectionExtras extra = ColumnSectionExtraValues(i, sec);
         const double E = 10.0 * mat.MaterialTable[material].ElasticModulus;
         const float fc = sec.Fc;

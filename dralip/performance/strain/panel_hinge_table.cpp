@@ -31,6 +31,7 @@
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -112,6 +113,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     if (kind == 6 || kind == 8) return;
 
     const float fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(fck / common::MaterialFactor(3));
     const float gamma = common::MaterialFactor(5);
     const float fctd = gamma != 0 ? static_cast<float>(1.106 * std::sqrt(std::max(0.0f, fck)) / gamma) : 0.0f;
     const double E = 10.0 * mat.MaterialTable[material].ElasticModulus;

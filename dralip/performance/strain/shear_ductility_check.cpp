@@ -30,6 +30,7 @@
 #include "dralip/performance/strain/polygon_column_section.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "engineering/design/section_design_state.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -97,9 +98,13 @@ struct Table {
     }
 };
 
+// The member's concrete strength; its design strength fck / γc is kept for
+// the section services (the last member's stays after the check).
 float Fck() {
     const common::MaterialState& s = common::Materials;
-    return common::ConcreteStrength(s.CurrentConcreteClass);
+    const float fck = common::ConcreteStrength(s.CurrentConcreteClass);
+    engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(fck / common::MaterialFactor(3));
+    return fck;
 }
 float Fy() { return common::SteelStrength(common::Materials.CurrentSteelClass); }
 double KnowledgeFactor(std::int32_t material) {

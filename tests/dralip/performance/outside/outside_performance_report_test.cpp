@@ -19,6 +19,7 @@
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/outside/perform_member_tables.h"
 #include "dralip/performance/outside/perform_storey_summary.h"
+#include "dralip/plan/section_workspace.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
@@ -43,6 +44,7 @@ protected:
         s.rebarLibraries = true;
         s.seismicCode = 6;
         s.performLevels = true;
+        s.polygonColumns = true;  // a circular and a polygon column on the top storey
         return s;
     }
 };
@@ -212,6 +214,73 @@ TEST_F(OutsidePerformanceTables, MembersWithoutRecordsKeepBlankCells) {
     EXPECT_EQ(text.find("CC"), std::string::npos);
     // Each table closes with its bottom rule.
     EXPECT_EQ(Occurrences(text, "À"), 2u);
+}
+
+// The column table works on each column's own section (its bars give the
+// bar sum and the confinement term): whatever bars an earlier member left in
+// the section in work, the table prints the same. The columns' strains
+// sweep the concrete limits.
+TEST_F(OutsidePerformanceOnDemo, ColumnCodesTakeTheColumnsOwnSection) {
+    common::Language.EnglishFlag = 1;
+    common::PerformResults r;
+    r.Columns.resize(static_cast<std::size_t>(model::Model.ColumnTotal) + 1);
+    float strain = 0.002f;
+    for (std::size_t c = 1; c < r.Columns.size(); ++c) {
+        common::PerformanceMemberRecord& e = r.Columns[c];
+        e.MinConcreteStrain1 = strain, e.MaxConcreteStrain1 = strain + 0.0001f;
+        e.MinConcreteStrain2 = strain + 0.0002f, e.MaxConcreteStrain2 = strain + 0.0003f;
+        e.ShearRatio1 = e.ShearRatio2 = 100;
+        strain += 0.0008f;
+    }
+    const auto print = [&](std::int32_t bars, double diameter) {
+        SectionWorkspace.SectionBarCount = bars;
+        for (std::int32_t k = 1; k <= bars; ++k) SectionWorkspace.SectionBarDiameter[k] = diameter;
+        return PrintText([&] { PrintPerformMemberTables(1, r); });
+    };
+    const std::string none = print(0, 0), crowded = print(120, 32), fine = print(8, 8);
+    EXPECT_EQ(none, crowded);
+    EXPECT_EQ(none, fine);
+    EXPECT_NE(none.find(" CP "), std::string::npos);
+    EXPECT_NE(none.find(" CC "), std::string::npos);
+    // The polygon column sums its own surveyed bars: 16 of 12 mm,
+    // 16 x 144 / 127.3 = 18.1 cm2 (an earlier member's bars gave 4.5).
+    EXPECT_NE(none.find("C314      top¡  60 ¡ 1.01 ¡ 18.1 ¡"), std::string::npos) << none;
+}
+
+// The tie legs of the column rows by section kind, sides, tie layout,
+// cross-tie code, extra legs and the wall-like mark of the ".COL" record.
+TEST(OutsidePerformanceTieLegs, ByKindSidesLayoutAndWallMark) {
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    struct Case {
+        std::int32_t kind, layout, code, extraA, extraB, wall;
+        double bx, by;
+        std::int32_t a, b;
+    };
+    const Case cases[] = {
+        {1, 2, 21, 0, 0, 0, 60, 40, 4, 6},  // layout 2: units to a
+        {1, 0, 21, 0, 0, 0, 40, 60, 4, 6},  // bx < by: units to a
+        {1, 1, 21, 0, 0, 0, 40, 40, 6, 4},  // layout 1: tens to a
+        {1, 0, 21, 1, 2, 0, 60, 40, 7, 6},  // bx > by: tens to a, extras added
+        {1, 0, 21, 1, 0, 0, 40, 40, 3, 2},  // square, no layout: the code is not used
+        {1, 0, 21, 0, 0, 1, 40, 60, 4, 6},  // the wall mark leaves a rectangle alone
+        {2, 0, 21, 1, 3, 0, 50, 50, 3, 5},  // circle: extras only
+        {3, 0, 0, 2, 2, 1, 60, 60, 2, 2},   // wall-like polygon: two each way
+        {2, 0, 0, 4, 0, 2, 50, 50, 2, 2},
+    };
+    for (const Case& c : cases) {
+        VR bars;
+        VM rec;
+        bars.Set(VR::LayoutSide, static_cast<std::uint8_t>(c.layout));
+        bars.Set(VR::TieLegCode, static_cast<std::int16_t>(c.code));
+        bars.Set(VR::ExtraLegsX, static_cast<std::int16_t>(c.extraA));
+        bars.Set(VR::ExtraLegsY, static_cast<std::int16_t>(c.extraB));
+        rec.Set(VM::WallDirection, static_cast<std::int16_t>(c.wall));
+        std::int32_t a = 0, b = 0;
+        PerformColumnTieLegs(c.kind, rec, bars, c.bx, c.by, a, b);
+        EXPECT_EQ(a, c.a) << c.kind << " " << c.layout << " " << c.bx << "x" << c.by << " wall " << c.wall;
+        EXPECT_EQ(b, c.b) << c.kind << " " << c.layout << " " << c.bx << "x" << c.by << " wall " << c.wall;
+    }
 }
 
 TEST(OutsidePerformanceCodes, ResultZoneBytes) {

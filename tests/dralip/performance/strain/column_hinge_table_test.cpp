@@ -10,10 +10,16 @@
 #include <cmath>
 #include <string>
 
+#include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "dralip/performance/nonlinear/column_hinge_section.h"
 #include "dralip/performance/strain/column_hinge_table.h"
+#include "dralip/plan/section_workspace.h"
+#include "engineering/design/section_design_state.h"
 #include "dralip/performance/strain/panel_hinge_table.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "model/results/records.h"
@@ -157,6 +163,104 @@ TEST_F(StrainColumnTableOnDemo, PanelWithoutThicknessPrintsNoValues) {
     ASSERT_NE(at, std::string::npos);
     const std::string line = text.substr(at, text.find('\n', at) - at);
     EXPECT_NE(line.find("       -¡     -¡      -  "), std::string::npos) << line;
+}
+
+// The panel rows leave the design concrete strength fck / γc of the last
+// panel for the section services (the column rows keep none).
+TEST_F(StrainColumnTableOnDemo, PanelRowsKeepTheDesignConcreteStrength) {
+    engineering::SectionDesign.DesignConcreteStrength = -1;
+    Table();
+    const float fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    ASSERT_GT(fck, 0);
+    EXPECT_GT(common::MaterialFactor(3), 1.0f);
+    EXPECT_FLOAT_EQ(engineering::SectionDesign.DesignConcreteStrength, fck / common::MaterialFactor(3));
+}
+
+// The demo's L-shaped polygon column turned a quarter in plan. Its outline
+// and bar lines lie in the column's own frame: the strain report turns the
+// outline and the bars together, so every bar stays inside the turned
+// outline (the L mirrored in x: x from -15 to 45 cm); the nonlinear
+// report's section keeps both in the column's own frame (x from -45 to 15).
+class StrainTurnedPolygonColumn : public StrainColumnTableOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StrainColumnTableOnDemo::Spec();
+        s.polygonColumnAngle = 90;
+        return s;
+    }
+};
+
+TEST_F(StrainTurnedPolygonColumn, BarsTurnWithTheOutline) {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t i = m.ColumnTotal;
+    ASSERT_GT(i, m.ColumnCount);  // the polygon column is the last
+    PrintText([] { OpenStrainReport(); });
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    const SectionWorkspaceState& ws = SectionWorkspace;
+    struct Expected {
+        bool turned;
+        double minX, maxX;
+    };
+    for (const Expected& e : {Expected{true, -15, 45}, Expected{false, -45, 15}}) {
+        model::VerticalMemberRecord col;
+        model::VerticalRebarRecord bars;
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        common::SetElementMaterial(m.ColumnTable[i].MaterialNumber);
+        const nonlinear::ColumnSectionRules rules = e.turned ? nonlinear::StrainSectionRules : nonlinear::ColumnSectionRules{};
+        const nonlinear::ColumnHingeSection sec = nonlinear::ColumnHingeSectionValues(i, col, bars, rules);
+        ASSERT_TRUE(sec.Valid);
+        EXPECT_NEAR(sec.Ac, 2700, 0.5) << e.turned;  // 60 x 60 less the 30 x 30 corner
+        EXPECT_NEAR(w.PolygonMinX, e.minX, 1e-3) << e.turned;
+        EXPECT_NEAR(w.PolygonMaxX, e.maxX, 1e-3) << e.turned;
+        EXPECT_NEAR(w.PolygonMinY, -45, 1e-3) << e.turned;
+        EXPECT_NEAR(w.PolygonMaxY, 15, 1e-3) << e.turned;
+        ASSERT_EQ(ws.SectionBarCount, 16);
+        for (std::int32_t k = 1; k <= ws.SectionBarCount; ++k) {
+            EXPECT_GT(ws.SectionBarX[k], e.minX) << k;
+            EXPECT_LT(ws.SectionBarX[k], e.maxX) << k;
+            EXPECT_GT(ws.SectionBarY[k], -45) << k;
+            EXPECT_LT(ws.SectionBarY[k], 15) << k;
+        }
+    }
+}
+
+// Column sections beyond the demo's squares, golden text of the column
+// table with every column's own bars (no survey): a 25 x 200 wall-like
+// column (b < h: its face bar areas swapped, 13.6 and 24.1 cm2; hinge
+// lengths 0.125 and 1.0 m; the confinement-zone spacing 10 cm), a hollow
+// circular column (12 bars of 20 mm, 37.7 cm2), a polygonal jacket on the
+// column it surrounds (both take the jacket's spacing of 10 cm) and square
+// columns with an extra leg each way. The cross-tie codes take each row of
+// the leg rule: the wall-like column, code 21 under layout 0 with b < h,
+// units digit along x: 2 + 2 + 1 = 5 and 4 + 2 + 1 = 7 legs of 10 mm (3.93
+// and 5.5 cm2); the circle's code 21 is not used (3 legs each way); squares
+// with code 12 under layout 2 (7 and 5 legs of 8 mm, 3.52 and 2.51 cm2),
+// layout 1 (5 and 7) and layout 0 (the code not used: 3 and 3, 1.51 cm2).
+class StrainColumnTableVariety : public StrainColumnTableOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;  // no survey: every column keeps its own bars
+        s.capacityRun = true;
+        s.seismicCode = 6;
+        s.damageLimitShears = true;
+        s.columnVariety = true;
+        s.columnTies = true;
+        s.strainTieCodes = true;
+        return s;
+    }
+};
+
+TEST_F(StrainColumnTableVariety, ColumnSectionsOfEveryKind) {
+    const std::string text = PrintText([] {
+        common::Language.EnglishFlag = 1;
+        PerformanceOptions.DamageLimitOptions = 7;
+        OpenStrainReport();
+        PrintStrainColumnHingeTable();
+    });
+    const std::string path = dir.File("variety_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "strain_performance", "strain_columns_variety_en.PRN");
 }
 
 }  // namespace

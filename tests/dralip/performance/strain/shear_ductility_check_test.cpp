@@ -13,6 +13,8 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/engine/chapter_registry.h"
@@ -21,6 +23,7 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/performance/strain/strain_report.h"
+#include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -143,6 +146,17 @@ TEST_F(ShearDuctilityOnDemo, NoForceChoiceOfAnEarlierStrainReportIsKept) {
 // one keeps the larger of its demand and its earthquake shear over the
 // gravity shears. Golden text of the tables, and each panel's demand cell
 // against the record's shears by hand.
+// The check leaves the design concrete strength fck / γc of the last member
+// it worked on (a wall panel of the demo) for the section services.
+TEST_F(ShearDuctilityOnDemo, LastMembersDesignConcreteStrengthIsKept) {
+    engineering::SectionDesign.DesignConcreteStrength = -1;
+    PrintText([] { PrintShearDuctilityCheck(2); });
+    const float fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    ASSERT_GT(fck, 0);
+    EXPECT_GT(common::MaterialFactor(3), 1.0f);  // 1.5: C16 gives 160 / 1.5 = 106.7
+    EXPECT_FLOAT_EQ(engineering::SectionDesign.DesignConcreteStrength, fck / common::MaterialFactor(3));
+}
+
 class ShearDuctilityFiveStoreys : public ShearDuctilityOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {

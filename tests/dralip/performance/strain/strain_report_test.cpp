@@ -48,6 +48,7 @@ protected:
         s.existing = s.capacityRun = true;
         s.seismicCode = 6;
         s.polygonColumns = true;
+        s.polygonColumnAngle = 90;  // the L turned a quarter: its hinge rows bend about the plan axes
         s.damageLimitShears = true;
         s.strainJointRotations = true;  // the first beam's ends in every strain zone
         s.strainAxialOverload = true;   // the second column's axial stress past the concrete strength
