@@ -89,6 +89,34 @@ TEST_F(BeamDuctilityTableTest, ARowWorkedByHand) {
     EXPECT_NE(g[0].find("   30 \xA1   50 \xA1"), std::string::npos) << g[0];
 }
 
+// A beam without width, or one too shallow for its cover, has no steel
+// ratios: its three rows show dashes in the ratio cells and in the balanced
+// check, never a pass; the areas and the balanced ratio of its materials
+// still print, and the neighbouring beams are untouched.
+TEST_F(BeamDuctilityTableTest, ABeamWithoutASectionShowsDashes) {
+    std::int32_t row = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k)
+        if (model::Model.BeamTable[k].Number == 204) row = k;
+    ASSERT_GT(row, 0);
+    struct Case {
+        std::int16_t width, depth;
+    } cases[] = {{0, 50}, {30, 2}};
+    for (const Case& c : cases) {
+        model::Model.BeamTable[row].Width = c.width;
+        model::Model.BeamTable[row].Depth = c.depth;
+        const std::vector<std::string> lines = Lines(Text());
+        const std::vector<std::string> g = Group(lines, "K204");
+        ASSERT_EQ(g.size(), 3u) << c.width;
+        for (const std::string& r : g) {
+            EXPECT_NE(r.find("\xA1    -    \xA1    -    \xA1"), std::string::npos) << r;
+            EXPECT_NE(r.find("0.0204956\xA1           -          \xA1"), std::string::npos) << r;
+        }
+        const std::vector<std::string> next = Group(lines, "K205");
+        ASSERT_EQ(next.size(), 3u);
+        EXPECT_EQ(next[0].find("    -    "), std::string::npos) << next[0];
+    }
+}
+
 // A project whose beams are all wall panels prints nothing, not even a page.
 TEST_F(BeamDuctilityTableTest, OnlyPanelsNothing) {
     model::ResultFiles.PanelRecordCount = model::Model.BeamCount;
