@@ -234,6 +234,43 @@ TEST_F(ExistingRebarVarietyTest, CorrosionModeTextFile) {
     ExpectGoldenFile(path, "capacity", "existing_rebars_variety_corrosion.PRN");
 }
 
+// The demo's surveyed columns with web bars: the first with 1ø14 a face and
+// the inner tie code 11 (t = 11 − 9 = 2: three legs), the second with web
+// bars alone; the web group is "g" in Turkish and "w" with the English member
+// letters, and a text that starts with the web group has no separator before it.
+class ExistingRebarBranchesTest : public ExistingRebarTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingRebarTest::Spec();
+        s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(ExistingRebarBranchesTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = dir.File("existing_rebars_branches_en.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "capacity", "existing_rebars_branches_en.PRN");
+}
+
+TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
+    struct Case {
+        int english;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Etr.)"},
+        {1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w + \xF8" "8/20/20 (Stir.)"},
+    };
+    for (const Case& c : cases) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        const std::string t = Text();
+        EXPECT_NE(t.find(c.first), std::string::npos) << c.english;
+        EXPECT_NE(t.find(c.second), std::string::npos) << c.english;
+    }
+}
+
 // A storey whose X sum comes out negative turns every storey, in both
 // directions, to the storey earthquake forces.
 TEST_F(ExistingRebarTest, ANegativeStoreySumTakesTheStoreyForces) {

@@ -125,6 +125,51 @@ TEST_F(BeamDuctilityTableTest, OnlyPanelsNothing) {
     EXPECT_EQ(Engine.PageCounter, pages);
 }
 
+// The demo's free beam ends (end conditions 1, 2 and 5 on storey 1's three
+// middle X beams): a free end's row has dashes from the As column on, no
+// As'/As check is made beside it, and the right row carries the sketch of
+// both ends; a free start (1) and a free end (2) keep the As'/As check of
+// the other support, both ends free (5) keep none.
+class BeamDuctilityBranchesTest : public BeamDuctilityTableTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamDuctilityTableTest::Spec();
+        s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(BeamDuctilityBranchesTest, TurkishTextFile) {
+    const std::string path = dir.File("ductility_branches_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "ductility_branches_tr.PRN");
+}
+
+TEST_F(BeamDuctilityBranchesTest, FreeEndsOfEachCode) {
+    const std::vector<std::string> lines = Lines(Text());
+    const std::string dashes = "  -   \xA1  -   \xA1    -    \xA1    -    \xA1    -    \xA1           -          \xA1";
+    const std::string noRatio = "      -     \xA1";
+    struct Case {
+        const char* label;
+        const char* sketch;
+        bool leftFree, rightFree;
+    } cases[] = {
+        {"K104", "\xDA\xC4\xC4\xC4\xC4\xC4\xB4", true, false},
+        {"K105", "\xC3\xC4\xC4\xC4\xC4\xC4\xBF", false, true},
+        {"K106", "\xDA\xC4\xC4\xC4\xC4\xC4\xBF", true, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> g = Group(lines, c.label);
+        ASSERT_EQ(g.size(), 3u) << c.label;
+        EXPECT_EQ(g[2].substr(1, 7), c.sketch) << c.label;
+        EXPECT_EQ(g[0].find(dashes) != std::string::npos, c.leftFree) << g[0];
+        EXPECT_EQ(g[2].find(dashes) != std::string::npos, c.rightFree) << g[2];
+        // Every code above 0 here but 1 and 2 leaves the supports unchecked.
+        EXPECT_EQ(g[0].substr(g[0].size() - 13) == noRatio, c.leftFree) << g[0];
+        EXPECT_EQ(g[2].substr(g[2].size() - 13) == noRatio, c.rightFree) << g[2];
+    }
+}
+
 TEST(BeamDuctilityLimits, TheBalancedRatioAndTheLimitOfEachOption) {
     struct Case {
         double fck, fcd, fyd;
