@@ -7,9 +7,13 @@
 //    (a free start), 2 (a free end) and 5 (both ends free);
 //  - in an existing building's survey (".MED"), the first surveyed column
 //    with web bars (1ø14 a face) and the inner tie code 11 (three legs), the
-//    second with web bars (2ø16 a face) and no corner bars at all.
+//    second with web bars (2ø16 a face) and no corner bars at all; the first
+//    surveyed wall panel with end-zone bars (4ø16) and web bars (10ø12), the
+//    second with end-zone bars alone.
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -34,17 +38,35 @@ void SetEndCondition(int beam, std::int16_t code) {
     rt::Put(model::BeamFileNo, beam, r);
 }
 
-// The first two column records of the survey, changed in place.
-void SurveyedColumnBranches(const std::string& basePath) {
+// The first two column records of the survey and the records of its first
+// two wall panels (beam lines), changed in place.
+void SurveyBranches(const DemoBuilding& b, const std::string& basePath) {
     const std::string path = basePath + ".MED";
     if (!rt::FileExists(path)) return;
     rt::Open(model::ExistingRebarFileNo, path, rt::OpenMode::Random, MedRecordLength);
     const long long records = rt::LOF(model::ExistingRebarFileNo) / MedRecordLength;
+    std::vector<int> panels;
+    for (int k = 1; k <= b.BeamCount() && panels.size() < 2; ++k)
+        if (b.beams[static_cast<std::size_t>(k)].panel != 0 && ExistingBeam(b, k)) panels.push_back(k);
     int changed = 0;
-    for (long long n = 1; n <= records && changed < 2; ++n) {
+    for (long long n = 1; n <= records; ++n) {
         M r;
         rt::Get(model::ExistingRebarFileNo, n, r);
-        if (r.Get(M::MemberKey) / 10000 != ColumnKind || r.Get(M::MemberKey) % 10000 == 0) continue;
+        const int key = r.Get(M::MemberKey), part = r.Get(M::PartNo);
+        const auto panel = std::find(panels.begin(), panels.end(), key);
+        if (key > 0 && key < 10000 && panel != panels.end()) {
+            // A panel's line: its end-zone bars in part 1, its web bars in part 2.
+            if (part == 1) {
+                r.Set(M::Data(1), std::int16_t{16});
+                r.Set(M::Data(2), std::int16_t{4});
+            } else if (part == 2 && panel == panels.begin()) {
+                r.Set(M::Data(5), std::int16_t{12});
+                r.Set(M::Data(6), std::int16_t{10});
+            }
+            rt::Put(model::ExistingRebarFileNo, n, r);
+            continue;
+        }
+        if (changed >= 2 || key / 10000 != ColumnKind || key % 10000 == 0) continue;
         if (changed == 0) {
             r.Set(M::Data(3), std::int16_t{14});   // web bar diameter
             r.Set(M::Data(4), std::int16_t{1});    // web bars a face
@@ -70,7 +92,7 @@ void WriteCapacityBranches(const DemoBuilding& b, const std::string& basePath) {
     SetEndCondition(b.XBeam(1, 1, 1), 2);
     SetEndCondition(b.XBeam(1, 2, 1), 5);
     rt::Close(model::BeamFileNo);
-    SurveyedColumnBranches(basePath);
+    SurveyBranches(b, basePath);
 }
 
 }  // namespace demo

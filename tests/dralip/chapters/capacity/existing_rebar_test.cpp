@@ -123,6 +123,21 @@ protected:
     }
     static void Chapter() { ASSERT_TRUE(RunChapter("PrintExistingBeamRebars")); }
     std::string Text() { return PrintText(Chapter); }
+    // The wall capacities of the assessment (".GKW"), one record per panel,
+    // opened as the start-up opens them.
+    void OpenWallCapacities() {
+        std::string bytes;
+        for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+            model::WallCapacityRecord r;
+            r.Set(model::R32{0}, 10.0f + w);
+            r.Set(model::R32{4}, 12.5f + w);
+            r.Set(model::R32{8}, 7.0f);
+            r.Set(model::R32{12}, 3.0f);
+            bytes.append(reinterpret_cast<const char*>(r.bytes().data()), model::WallCapacityRecord::Size);
+        }
+        testing_support::WriteFile(base + ".GKW", bytes);
+        rt::Open(CapacityWallFileNumber, base + ".GKW", rt::OpenMode::Random, model::WallCapacityRecord::Size);
+    }
 };
 
 TEST_F(ExistingRebarTest, TurkishTextFile) {
@@ -249,9 +264,22 @@ protected:
 
 TEST_F(ExistingRebarBranchesTest, EnglishTextFile) {
     common::Language.EnglishFlag = 1;
+    OpenWallCapacities();
+    const std::string text = Text();
+    rt::Close(CapacityWallFileNumber);
     const std::string path = dir.File("existing_rebars_branches_en.PRN");
-    testing_support::WriteFile(path, Text());
+    testing_support::WriteFile(path, text);
     ExpectGoldenFile(path, "capacity", "existing_rebars_branches_en.PRN");
+}
+
+// The demo's first two surveyed panels: end-zone and web bars, and end-zone
+// bars alone, whose separator stays in front of the stirrups' own.
+TEST_F(ExistingRebarBranchesTest, PanelRowsWithTheirBarGroups) {
+    OpenWallCapacities();
+    const std::string text = Text();
+    rt::Close(CapacityWallFileNumber);
+    EXPECT_NE(text.find("\xA1" "2x4\xF8" "16 + 2x10\xF8" "12 g. + \xF8" "8/20/20 (Etr.)"), std::string::npos);
+    EXPECT_NE(text.find("\xA1" "2x4\xF8" "16 +  + \xF8" "8/20/20 (Etr.)"), std::string::npos);
 }
 
 TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
@@ -295,19 +323,8 @@ TEST_F(ExistingRebarTest, ANegativeStoreySumTakesTheStoreyForces) {
 // With the wall capacities of the assessment (".GKW") open the panels follow
 // the columns: the larger capacity of each direction, Ng + Nq of the panel.
 TEST_F(ExistingRebarTest, PanelRowsFromTheWallCapacities) {
-    const std::int32_t walls = model::ResultFiles.PanelRecordCount;
-    ASSERT_GT(walls, 0);
-    std::string bytes;
-    for (std::int32_t w = 1; w <= walls; ++w) {
-        model::WallCapacityRecord r;
-        r.Set(model::R32{0}, 10.0f + w);
-        r.Set(model::R32{4}, 12.5f + w);
-        r.Set(model::R32{8}, 7.0f);
-        r.Set(model::R32{12}, 3.0f);
-        bytes.append(reinterpret_cast<const char*>(r.bytes().data()), model::WallCapacityRecord::Size);
-    }
-    testing_support::WriteFile(base + ".GKW", bytes);
-    rt::Open(CapacityWallFileNumber, base + ".GKW", rt::OpenMode::Random, model::WallCapacityRecord::Size);
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    OpenWallCapacities();
     common::Language.EnglishFlag = 1;
     const std::string text = Text();
     rt::Close(CapacityWallFileNumber);
