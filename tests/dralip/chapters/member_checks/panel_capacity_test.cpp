@@ -94,6 +94,33 @@ TEST_F(PanelCapacityTest, TheShearOfAPanelWorkedByHand) {
     EXPECT_GT(v.Mr2, 0);
 }
 
+// The shear area takes each end's reach past its crossing only over an end
+// column of the panel's own material, or over one whose linked column is of
+// it: the first end column given another material loses it, linking that
+// column to the other end column (of the panel's material) brings it back.
+TEST_F(PanelCapacityTest, TheShearAreaFollowsTheEndColumnOrItsLinkedColumn) {
+    using VM = model::VerticalMemberRecord;
+    model::VerticalMemberRecord swl;
+    rt::Get(model::PanelFileNo, 1, swl);
+    const std::int32_t p = swl.Get(VM::PanelLink);
+    model::BeamRecord b;
+    rt::Get(model::BeamFileNo, p, b);
+    const std::int32_t first = b.Get(model::BeamRecord::StartColumn), second = b.Get(model::BeamRecord::EndColumn);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    const std::int32_t own = model::Model.BeamTable[p].MaterialNumber;
+    ASSERT_EQ(model::Model.ColumnTable[second].MaterialNumber, own);
+    const double whole = member_checks::PanelCapacityRow(1).Vr;
+    model::Model.ColumnTable[first].MaterialNumber = own + 1;
+    const double without = member_checks::PanelCapacityRow(1).Vr;
+    EXPECT_LT(without, whole - 1);
+    VM c;
+    rt::Get(model::ColumnFileNo, first, c);
+    c.Set(VM::LinkedMember, static_cast<std::int16_t>(second));
+    rt::Put(model::ColumnFileNo, first, c);
+    EXPECT_NEAR(member_checks::PanelCapacityRow(1).Vr, whole, 1e-9);
+}
+
 // The column areas: a 30 × 60 rectangle with 4 main bars of 16 mm and 2 side
 // bars of 14 mm, (256·4 + 196·2)·2·0.00785 = 22.23 cm² of 1800 cm².
 TEST_F(PanelCapacityTest, TheColumnAreas) {
