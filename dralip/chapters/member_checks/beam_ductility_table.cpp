@@ -187,11 +187,12 @@ std::string SteelRatioCell(double compression, double tension, double minimum, c
     return FieldNum(r, 4, 2) + (r < minimum ? "<" + minimumText + " ñ " : ">" + minimumText + " ò ") + "¡";
 }
 
-void PrintBeamDuctilityTable() {
+void PrintBeamDuctilityTable() { PrintBeamDuctilityTable(model::NamedSettingWhole("BeamMaxRatioRule")); }
+
+void PrintBeamDuctilityTable(int option) {
     // 1. Print order; a project of panels only prints nothing.
     BuildMemberOrder(OrderBeams);
     if (Model.BeamCount == 0 || Model.BeamCount == model::ResultFiles.PanelRecordCount) return;
-    const int option = model::NamedSettingWhole("BeamMaxRatioRule");
     // 2. The least As′/As at the supports.
     const double rMin = seismic::GroundMotionSds() < LowSds ? LowSdsMinimum : model::NamedSettingValue("MinBottomTopRatio");
     const std::string rMinText = common::FormatNum(rMin, "0.00");

@@ -170,6 +170,42 @@ TEST_F(BeamDuctilityBranchesTest, FreeEndsOfEachCode) {
     }
 }
 
+// The texts of each balanced-reinforcement option: the option line, the
+// project's limit lines (options 1 and 2 only), the ninth column title and
+// the limit each row is checked against (storey 2's K204, C25/S420:
+// ρb = 0.0204956, 0.6 ρb = 0.0122974, 0.85 ρb = 0.0174213).
+TEST_F(BeamDuctilityTableTest, TheTextsOfEachOption) {
+    struct Case {
+        int option;
+        const char* optionText;  // after the option line's colon
+        const char* projectLine;  // "" none
+        const char* title;
+        const char* limit;
+    } cases[] = {
+        {1, "0.235 \xD7 fcd / fyd  sehim denetimi gerektirmeyen donat\xFD kontrolu", "0.235 \xD7 fcd / fyd = 0.010724  <   0.85 \xD7 \xEF" "b = 0.017421",
+         "\xEF-\xEF`< 0.235\xD7" "fcd / fyd\xA1", "<0.0107242 "},
+        {2, "0.6 \xD7 \xEF" "b  deprem ve yeniden da\xF0\xFDl\xFDm kontrolu", "0.6 \xD7 \xEF" "b  = 0.012297  <   0.85 \xD7 \xEF" "b = 0.017421",
+         "\xEF-\xEF` < \xEFmax=0.6 \xEF" "b   \xA1", "<0.0122974 "},
+        {3, "0.85 \xD7 \xEF" "b  s\xFCneklilik kontrolu   TS500-7.4", "", "\xEF-\xEF` < \xEFmax=0.85\xEF" "b   \xA1", "<0.0174213 "},
+        {7, "", "", "\xEF-\xEF` < \xEFmax=0.85\xEF" "b   \xA1", "<0.0174213 "},
+    };
+    for (const Case& c : cases) {
+        const std::string t = PrintText([&] { member_checks::PrintBeamDuctilityTable(c.option); });
+        const std::vector<std::string> lines = Lines(t);
+        ASSERT_FALSE(lines.empty()) << c.option;
+        EXPECT_EQ(lines[0], std::string("K\xDDR\xDD\xDELERDE DENGEL\xDD DONATI OPSIYONU   : ") + c.optionText) << c.option;
+        EXPECT_EQ(t.find("0.235 \xD7 fcd / fyd = ") != std::string::npos, c.option == 1) << c.option;
+        if (*c.projectLine) {
+            EXPECT_EQ(lines[1].rfind(c.projectLine, 0), 0u) << lines[1];
+        }
+        EXPECT_EQ(t.find("yeniden da\xF0\xFDl\xFDm ko\xFEulu   TS500-6.14") != std::string::npos, c.option == 2) << c.option;
+        EXPECT_NE(t.find(c.title), std::string::npos) << c.option;
+        const std::vector<std::string> g = Group(lines, "K204");
+        ASSERT_EQ(g.size(), 3u) << c.option;
+        EXPECT_NE(g[0].find(c.limit), std::string::npos) << g[0];
+    }
+}
+
 TEST(BeamDuctilityLimits, TheBalancedRatioAndTheLimitOfEachOption) {
     struct Case {
         double fck, fcd, fyd;
