@@ -9,7 +9,11 @@
 //    with web bars (1ø14 a face) and the inner tie code 11 (three legs), the
 //    second with web bars (2ø16 a face) and no corner bars at all; the first
 //    surveyed wall panel with end-zone bars (4ø16) and web bars (10ø12), the
-//    second with end-zone bars alone.
+//    second with end-zone bars alone;
+//  - the first wall panel along X with a design shear beyond its shear
+//    capacity (300 t under the first X earthquake), the first along Y with
+//    end moments beyond its moment capacity (2000 t·m under the first Y
+//    earthquake): the panel capacity check fails each on its own count.
 
 #include <algorithm>
 #include <cstdint>
@@ -83,6 +87,32 @@ void SurveyBranches(const DemoBuilding& b, const std::string& basePath) {
     rt::Close(model::ExistingRebarFileNo);
 }
 
+// The shear or the end moments of one earthquake case of a panel's ".SWL" record.
+void OverloadedPanels(const DemoBuilding& b, const std::string& basePath) {
+    using V = model::VerticalMemberRecord;
+    int alongX = 0, alongY = 0;
+    for (int w = 1; w < static_cast<int>(b.walls.size()); ++w) {
+        int& first = b.walls[static_cast<std::size_t>(w)].alongX ? alongX : alongY;
+        if (first == 0) first = w;
+    }
+    rt::Open(model::PanelFileNo, basePath + ".SWL", rt::OpenMode::Random, model::VerticalMemberRecordLength);
+    constexpr int FirstXQuake = 9, FirstYQuake = 11;
+    if (alongX > 0) {
+        V r;
+        rt::Get(model::PanelFileNo, alongX, r);
+        r.Set(V::ShearX, FirstXQuake, 300.0f);
+        rt::Put(model::PanelFileNo, alongX, r);
+    }
+    if (alongY > 0) {
+        V r;
+        rt::Get(model::PanelFileNo, alongY, r);
+        r.Set(V::TopMomentY, FirstYQuake, 2000.0f);
+        r.Set(V::BottomMomentY, FirstYQuake, 2000.0f);
+        rt::Put(model::PanelFileNo, alongY, r);
+    }
+    rt::Close(model::PanelFileNo);
+}
+
 }  // namespace
 
 void WriteCapacityBranches(const DemoBuilding& b, const std::string& basePath) {
@@ -93,6 +123,7 @@ void WriteCapacityBranches(const DemoBuilding& b, const std::string& basePath) {
     SetEndCondition(b.XBeam(1, 2, 1), 5);
     rt::Close(model::BeamFileNo);
     SurveyBranches(b, basePath);
+    if (b.walls.size() > 1) OverloadedPanels(b, basePath);
 }
 
 }  // namespace demo

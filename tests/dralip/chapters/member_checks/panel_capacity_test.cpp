@@ -3,6 +3,7 @@
 // against golden files reviewed by hand; the column areas and the design
 // shear as tables of cases.
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -119,6 +120,54 @@ TEST_F(PanelCapacityTest, TheShearAreaFollowsTheEndColumnOrItsLinkedColumn) {
     c.Set(VM::LinkedMember, static_cast<std::int16_t>(second));
     rt::Put(model::ColumnFileNo, first, c);
     EXPECT_NEAR(member_checks::PanelCapacityRow(1).Vr, whole, 1e-9);
+}
+
+// The demo's overloaded panels: the first along X under a design shear
+// beyond its shear capacity, the first along Y under end moments beyond its
+// moment capacity; each row fails on its own check, the others still pass.
+class PanelCapacityBranchesTest : public PanelCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelCapacityTest::Spec();
+        s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(PanelCapacityBranchesTest, TurkishTextFile) {
+    const std::string path = dir.File("panel_capacity_branches_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "panel_capacity_branches_tr.PRN");
+}
+
+TEST_F(PanelCapacityBranchesTest, EachOverloadFailsItsOwnCheck) {
+    using VM = model::VerticalMemberRecord;
+    std::int32_t alongX = 0, alongY = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        std::int32_t& first = model::Model.BeamTable[r.Get(VM::PanelLink)].LineAxis > 2000 ? alongX : alongY;
+        if (first == 0) first = k;
+    }
+    ASSERT_GT(alongX, 0);
+    ASSERT_GT(alongY, 0);
+    const member_checks::PanelCapacityValues x = member_checks::PanelCapacityRow(alongX);
+    EXPECT_FALSE(x.DirectionY);
+    EXPECT_GT(std::fabs(x.Vd), x.Vr);
+    EXPECT_FALSE(x.ShearPasses);
+    EXPECT_TRUE(x.MomentPasses);
+    EXPECT_EQ(x.Row.substr(x.Row.size() - 3), "\xF1 \xA1");
+    const member_checks::PanelCapacityValues y = member_checks::PanelCapacityRow(alongY);
+    EXPECT_TRUE(y.DirectionY);
+    EXPECT_EQ(y.Combination, 11);
+    EXPECT_GT(std::fabs(y.SumMd), y.SumMr);
+    EXPECT_FALSE(y.MomentPasses);
+    EXPECT_TRUE(y.ShearPasses);
+    int failing = 0;
+    const std::string text = Text();
+    for (const std::string& l : Lines(text))
+        failing += l.rfind("\xA1P", 0) == 0 && l.size() > 5 && std::isdigit(static_cast<unsigned char>(l[2])) && l.substr(l.size() - 3) == "\xF1 \xA1";
+    EXPECT_EQ(failing, 2);
 }
 
 // The column areas: a 30 × 60 rectangle with 4 main bars of 16 mm and 2 side
