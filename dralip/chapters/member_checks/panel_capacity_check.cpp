@@ -320,7 +320,8 @@ PanelCapacityValues PanelCapacityRow(std::int32_t record) {
     // 3. An existing member's bars and its strengths without factors.
     const bool existingBuilding = combined::CombinedSettings.ExistingBuildingMode != 0;
     const int sign = existingBuilding && e.MaterialNumber > 0 ? -1 : 1;
-    if (sign < 0) combined::ApplyMedRecord(2, p, nullptr, &swx);
+    // (the survey keeps a panel's bars under its beam line, kind 0)
+    if (sign < 0) combined::ApplyMedRecord(0, p, nullptr, &swx);
     // 4. Strengths.
     const bool aci = model::Options.DesignCodeIndex() == AciCode;
     const float fc = common::ConcreteStrength(m.CurrentConcreteClass);

@@ -17,6 +17,7 @@
 #include "model/settings/options_file.h"
 #include "common/helpers/materials.h"
 #include "platform/rt/filetable.h"
+#include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
 #include "dralip/chapters/member_checks/panel_capacity_check.h"
@@ -24,6 +25,8 @@
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/records.h"
+#include "model/results/existing_rebar_file.h"
 
 namespace dralip::test {
 namespace {
@@ -168,6 +171,50 @@ TEST_F(PanelCapacityBranchesTest, EachOverloadFailsItsOwnCheck) {
     for (const std::string& l : Lines(text))
         failing += l.rfind("\xA1P", 0) == 0 && l.size() > 5 && std::isdigit(static_cast<unsigned char>(l[2])) && l.substr(l.size() - 3) == "\xF1 \xA1";
     EXPECT_EQ(failing, 2);
+}
+
+// In an existing building a panel of a material of its own is checked with
+// the bars the survey found under its beam line (".MED" kind 0): the demo's
+// first surveyed panel with 4ø16 end-zone bars, then with 8ø28; the larger
+// survey bars give the larger panel capacity.
+class PanelCapacityExistingTest : public PanelCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelCapacityTest::Spec();
+        s.existing = s.assessed = s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(PanelCapacityExistingTest, APanelTakesTheBarsOfItsSurvey) {
+    using M = model::MedRecord;
+    using VM = model::VerticalMemberRecord;
+    ASSERT_NE(combined::CombinedSettings.ExistingBuildingMode, 0);
+    std::int32_t beam = 0, med = 0;
+    for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount && med == 0; ++n) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        if (r.Get(M::MemberKey) > 0 && r.Get(M::MemberKey) < 10000 && r.Get(M::PartNo) == 1 && r.Get(M::Data(1)) == 16 && r.Get(M::Data(2)) == 4)
+            beam = r.Get(M::MemberKey), med = n;
+    }
+    ASSERT_GT(med, 0);
+    ASSERT_GT(model::Model.BeamTable[beam].MaterialNumber, 0);
+    std::int32_t record = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && record == 0; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        if (r.Get(VM::PanelLink) == beam) record = k;
+    }
+    ASSERT_GT(record, 0);
+    const member_checks::PanelCapacityValues small = member_checks::PanelCapacityRow(record);
+    ASSERT_TRUE(small.Printed);
+    M r;
+    rt::Get(model::ExistingRebarFileNo, med, r);
+    r.Set(M::Data(1), static_cast<std::int16_t>(28));
+    r.Set(M::Data(2), static_cast<std::int16_t>(8));
+    rt::Put(model::ExistingRebarFileNo, med, r);
+    const member_checks::PanelCapacityValues large = member_checks::PanelCapacityRow(record);
+    EXPECT_GT(large.Mrp, small.Mrp + 1) << small.Mrp;
 }
 
 // The column areas: a 30 × 60 rectangle with 4 main bars of 16 mm and 2 side
