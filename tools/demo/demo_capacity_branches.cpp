@@ -59,7 +59,7 @@ void SurveyBranches(const DemoBuilding& b, const std::string& basePath) {
         const int key = r.Get(M::MemberKey), part = r.Get(M::PartNo);
         const auto panel = std::find(panels.begin(), panels.end(), key);
         if (key > 0 && key < 10000 && panel != panels.end()) {
-            // A panel's line: its end-zone bars in part 1, its web bars in part 2.
+            // A panel's line: its end-zone bars in the record of PartNo 1, its web bars in that of PartNo 2.
             if (part == 1) {
                 r.Set(M::Data(1), std::int16_t{16});
                 r.Set(M::Data(2), std::int16_t{4});
