@@ -485,6 +485,10 @@ struct BuildingSpec {
     // its rules: upward loads, an overloaded beam, a cantilever with two bar
     // layers (tools/demo/demo_beam_deflection_rows.cpp).
     bool beamDeflectionRows = false;
+    // Beams with free ends and surveyed columns with web bars that take the
+    // ductility table and the existing reinforcement chapter through their
+    // remaining rows (tools/demo/demo_capacity_branches.cpp).
+    bool capacityBranches = false;
     // Beams that take the beam shear check through its rules: cantilevers,
     // a tie beam without diagonal bars, beams without a support or on one
     // support, stirrups without a spacing, with a dense zone and too weak,

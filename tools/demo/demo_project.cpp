@@ -305,6 +305,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamTorsion) WriteBeamTorsionResults(b, r.basePath);
         if (spec.shearTorsionRows) WriteShearTorsionRows(b, r.basePath);
         if (spec.beamDeflectionRows) WriteBeamDeflectionRows(b, r.basePath);
+        if (spec.capacityBranches) WriteCapacityBranches(b, r.basePath);
         if (spec.beamShearChecks) WriteBeamShearResults(b, r.basePath);
         if (spec.wallShearChecks) WriteWallShearResults(b, r.basePath);
         if (spec.footingPunchingBlocks) WriteFootingPunchingBlocks(b, r.basePath);

@@ -214,6 +214,8 @@ void WriteBeamTorsionResults(const DemoBuilding& b, const std::string& basePath)
 void WriteShearTorsionRows(const DemoBuilding& b, const std::string& basePath);
 // The member loads and the cantilever of BuildingSpec::beamDeflectionRows in ".LOA", ".BEA" and ".KMX".
 void WriteBeamDeflectionRows(const DemoBuilding& b, const std::string& basePath);
+// The free beam ends and the surveyed column bars of BuildingSpec::capacityBranches in ".BEA" and ".MED".
+void WriteCapacityBranches(const DemoBuilding& b, const std::string& basePath);
 
 // The folder of our program-folder data files: `ZOV_DATA_DIR` of the build when
 // it exists, else the folder of the running program.

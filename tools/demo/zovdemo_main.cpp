@@ -200,6 +200,8 @@
 // --wall-weights puts walls of every weight rule on beams, with a load library of their own.
 // --beam-deflection-rows writes beam loads and a cantilever that take the
 // printed beam deflection and crack chapter through its rules.
+// --capacity-branches gives three beams free ends and two surveyed columns web
+// bars, for the ductility table and the existing reinforcement chapter.
 // --beam-shear-checks writes beams that take the beam shear check through its
 // rules (cantilevers, a tie beam, missing supports, stirrup kinds, capped Ve).
 // --wall-shear-checks adds walls that take the shear-wall shear check through its rules.
@@ -259,6 +261,7 @@ int Usage() {
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
+                 "       [--capacity-branches]\n"
                  "       [--risk-check]\n");
     return 2;
 }
@@ -768,6 +771,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-deflection-rows") {
             spec.beamDeflectionRows = true;
+            continue;
+        }
+        if (a == "--capacity-branches") {
+            spec.capacityBranches = true;
             continue;
         }
         if (a == "--beam-shear-checks") {

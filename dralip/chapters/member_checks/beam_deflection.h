@@ -44,6 +44,11 @@ struct DeflectionCrackResult {
     // 1 with the gross sections, 2 with the effective sections (immediate),
     // 3 the long-term deflection; m, a sag positive.
     std::array<double, 4> Deflection{};
+    // A run without width, depth or concrete modulus has no stiffness and no
+    // tension area to divide by: its crack width is not known, nor are its
+    // deflections unless the finite-element model gives them.
+    bool CrackWidthKnown = true;
+    bool DeflectionKnown = true;
 };
 
 // The options the computation reads, taken once per chapter.

@@ -16,6 +16,7 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/member_checks/beam_deflection.h"
+#include "dralip/chapters/member_checks/dash_cell.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
 #include "dralip/engine/line_writer.h"
@@ -141,12 +142,16 @@ std::string RowText(std::int32_t r, const DeflectionCrackResult& v, const Deflec
     const double fmax = v.AllowedDeflection;
     const PrintedDeflections d = PrintableDeflections(1000 * v.Deflection[1], 1000 * v.Deflection[2], 1000 * v.Deflection[3], fmax);
     const double ff = model::Options.ForceUnitFactor, mf = common::NumberText.MomentUnitFactor;
+    // A run without a section shows dashes where a value would need one,
+    // and no verdict it could not make.
+    const auto deflection = [&](double value) { return v.DeflectionKnown ? FieldNum(value, 7, 3) : DashCell(7); };
     std::string t = "¡" + LabelCell(r) + "¡" + FieldNum(ff * v.LeftShear, 7, 2) + " ¡" + FieldNum(ff * v.RightShear, 7, 2) + " ¡" +
                     FieldNum(mf * v.LeftMoment, 7, 2) + " ¡" + FieldNum(mf * v.RightMoment, 7, 2) + " ¡" + FieldNum(mf * v.SpanMoment, 7, 2) +
-                    " ¡ " + FieldNum(v.CrackWidth, 5, 2) + " ¡ " + limit + FieldNum(fmax, 7, 2) + (wall ? "w" : " ") + "¡" +
-                    FieldNum(d.Elastic, 7, 3) + " ¡";
+                    " ¡ " + (v.CrackWidthKnown ? FieldNum(v.CrackWidth, 5, 2) : DashCell(5)) + " ¡ " + limit + FieldNum(fmax, 7, 2) +
+                    (wall ? "w" : " ") + "¡" + deflection(d.Elastic) + " ¡";
     if (o.FeaResults && r > Model.BeamCount) t += "        ¡        ¡";
-    else t += FieldNum(d.Immediate, 7, 3) + " ¡" + FieldNum(d.LongTerm, 7, 3) + " ¡";
+    else t += deflection(d.Immediate) + " ¡" + deflection(d.LongTerm) + " ¡";
+    if (!v.DeflectionKnown) return t + " - ¡";
     return t + (d.Exceeded ? " ñ " : " ò ") + "¡";
 }
 

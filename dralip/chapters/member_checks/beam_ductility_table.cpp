@@ -15,6 +15,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/member_checks/dash_cell.h"
 #include "dralip/chapters/seismic/ground_motion.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
@@ -165,7 +166,8 @@ EndSketch SketchOf(int code) {
 // n bars of d mm, cm².
 double BarSetArea(double n, double d) { return n * d * d / 127.3; }
 
-const char* const FreeRowRest = "  -   ¡  -   ¡    -    ¡    -    ¡    -    ¡           -          ¡";
+const char* const NoCheckCell = "           -          ¡";
+const std::string FreeRowRest = std::string("  -   ¡  -   ¡    -    ¡    -    ¡    -    ¡") + NoCheckCell;
 const char* const NoRatioCell = "      -     ¡";
 
 }  // namespace
@@ -185,11 +187,12 @@ std::string SteelRatioCell(double compression, double tension, double minimum, c
     return FieldNum(r, 4, 2) + (r < minimum ? "<" + minimumText + " ñ " : ">" + minimumText + " ò ") + "¡";
 }
 
-void PrintBeamDuctilityTable() {
+void PrintBeamDuctilityTable() { PrintBeamDuctilityTable(model::NamedSettingWhole("BeamMaxRatioRule")); }
+
+void PrintBeamDuctilityTable(int option) {
     // 1. Print order; a project of panels only prints nothing.
     BuildMemberOrder(OrderBeams);
     if (Model.BeamCount == 0 || Model.BeamCount == model::ResultFiles.PanelRecordCount) return;
-    const int option = model::NamedSettingWhole("BeamMaxRatioRule");
     // 2. The least As′/As at the supports.
     const double rMin = seismic::GroundMotionSds() < LowSds ? LowSdsMinimum : model::NamedSettingValue("MinBottomTopRatio");
     const std::string rMinText = common::FormatNum(rMin, "0.00");
@@ -279,10 +282,15 @@ void PrintBeamDuctilityTable() {
         const EndSketch sketch = SketchOf(code);
         const double spanTop = BarSetArea(kFirst.Get(K::TopHangerCount), kFirst.Get(K::TopHangerDiameter));
         // 9. and 10. The rows.
+        // A beam without width or effective depth has no steel ratios: its
+        // ratio cells and its balanced check show dashes, never a pass.
+        const bool section = bw > 0 && d > 0;
         const auto row = [&](const std::string& head, double As, double AsC) {
+            const std::string areas = "¡" + head + "¡" + FieldNum(bw, 5, 0) + " ¡" + FieldNum(h, 5, 0) + " ¡" + FieldNum(As, 6, 2) + "¡" +
+                                      FieldNum(AsC, 6, 2) + "¡";
+            if (!section) return areas + DashCell(9) + "¡" + DashCell(9) + "¡" + FieldNum(lim.rhoB, 9, 7) + "¡" + NoCheckCell;
             const double rho = Ratio(As, bw, d), rhoC = Ratio(AsC, bw, d), diff = std::fabs(rho - rhoC);
-            return "¡" + head + "¡" + FieldNum(bw, 5, 0) + " ¡" + FieldNum(h, 5, 0) + " ¡" + FieldNum(As, 6, 2) + "¡" + FieldNum(AsC, 6, 2) + "¡" +
-                   FieldNum(rho, 9, 7) + "¡" + FieldNum(rhoC, 9, 7) + "¡" + FieldNum(lim.rhoB, 9, 7) + "¡" + FieldNum(diff, 9, 7) +
+            return areas + FieldNum(rho, 9, 7) + "¡" + FieldNum(rhoC, 9, 7) + "¡" + FieldNum(lim.rhoB, 9, 7) + "¡" + FieldNum(diff, 9, 7) +
                    (diff < lim.limit ? "<" : ">") + FieldNum(lim.limit, 9, 7) + (diff < lim.limit ? " ò " : " ñ ") + "¡";
         };
         const std::string letter = common::ElementLetter(r > Model.BeamCount ? "M" : "K");

@@ -9,7 +9,11 @@
 
 namespace dralip::member_checks {
 
+// The table under the project's balanced-reinforcement option.
 void PrintBeamDuctilityTable();
+// The same under option `balancedOption`: 1 0.235 fcd/fyd, 2 0.6 ρb, 3
+// 0.85 ρb; any other value prints no option text and takes the limit of 3.
+void PrintBeamDuctilityTable(int balancedOption);
 
 // The balanced ratio ρb and the limit of ρ − ρ′ of the option (1: 0.235
 // fcd/fyd, 2: 0.6 ρb, any other: 0.85 ρb) for fck, fcd, fyd in kgf/cm².

@@ -302,12 +302,16 @@ void RunDeflections(const DeflectionOptions& o, RunLoadWork& w, DeflectionCrackR
     r.AllowedDeflection = std::max(Lc, ShortestAllowedSpan) * 1000 / ratio;
     // 15. Finite-element deflection.
     double D = 0;
-    if (o.FeaResults && FeaRunDeflection(w, D)) {
+    const bool fromModel = o.FeaResults && FeaRunDeflection(w, D);
+    if (fromModel) {
         r.Deflection[1] = r.Deflection[2] = D;
         r.Deflection[3] = F * D;
     }
     // 16. Crack width.
     r.CrackWidth = BeamCrackWidth(beam, sc, w.First, w.Last, inertia.Width, o.CrackWidthMethod).Width;
+    const bool section = own.Width > 0 && own.Depth > 0 && Ec > 0;
+    r.CrackWidthKnown = section;
+    r.DeflectionKnown = section || fromModel;
 }
 
 DeflectionCrackResult BeamDeflectionCrack(std::int32_t beam, const DeflectionOptions& o) {

@@ -118,15 +118,21 @@ void PanelSection(double a, double b, const VR& bars) {
     }
 }
 
+// The materials of an end: its column's and its linked column's (−1 none).
+struct EndMaterials {
+    std::int32_t Column = 0, Linked = -1;
+    bool Takes(std::int32_t m) const { return m == Column || m == Linked; }
+};
+
 // The end column's couples at one end (1 or 2) for every case and side.
 void EndColumn(std::int32_t column, int end, double midX, double midY, bool existingBuilding, bool aci, Direction& X, Direction& Y,
-               std::int32_t& material) {
+               EndMaterials& material) {
     const common::MaterialState& m = common::Materials;
     for (int pass = 0; pass < 2 && column > 0 && Model.ColumnTable.InRange(column); ++pass) {
         VM r;
         rt::Get(model::ColumnFileNo, column, r);
         const model::ColumnEntry& e = Model.ColumnTable[column];
-        if (pass == 0) material = e.MaterialNumber;
+        (pass == 0 ? material.Column : material.Linked) = e.MaterialNumber;
         const double dx = r.Get(VM::PlanX) - midX, dy = r.Get(VM::PlanY) - midY;
         common::SetElementMaterial(e.MaterialNumber);
         const float cf = common::MaterialFactor(3);
@@ -314,7 +320,8 @@ PanelCapacityValues PanelCapacityRow(std::int32_t record) {
     // 3. An existing member's bars and its strengths without factors.
     const bool existingBuilding = combined::CombinedSettings.ExistingBuildingMode != 0;
     const int sign = existingBuilding && e.MaterialNumber > 0 ? -1 : 1;
-    if (sign < 0) combined::ApplyMedRecord(2, p, nullptr, &swx);
+    // (the survey keeps a panel's bars under its beam line, kind 0)
+    if (sign < 0) combined::ApplyMedRecord(0, p, nullptr, &swx);
     // 4. Strengths.
     const bool aci = model::Options.DesignCodeIndex() == AciCode;
     const float fc = common::ConcreteStrength(m.CurrentConcreteClass);
@@ -372,7 +379,7 @@ PanelCapacityValues PanelCapacityRow(std::int32_t record) {
     const float lastDesignConcrete = PanelCapacityUsed.DesignConcrete;
     // 17. The end columns.
     const std::int32_t col1 = bea.Get(B::StartColumn), col2 = bea.Get(B::EndColumn);
-    std::int32_t mat1 = 0, mat2 = 0;
+    EndMaterials mat1, mat2;
     EndColumn(col1, 1, midX, midY, existingBuilding, aci, X, Y, mat1);
     EndColumn(col2, 2, midX, midY, existingBuilding, aci, X, Y, mat2);
     common::SetElementMaterial(e.MaterialNumber);
@@ -398,8 +405,10 @@ PanelCapacityValues PanelCapacityRow(std::int32_t record) {
     }
     // 20. Shear.
     double Ach = Aw - Ao;
-    if (e.MaterialNumber == mat1) Ach += t * (e16 + e20) * 100;
-    if (e.MaterialNumber == mat2) Ach += t * (e24 + e28) * 100;
+    // An end over a column of the panel's material (or whose linked column
+    // is of it) carries the shear over its reach past the crossing too.
+    if (mat1.Takes(e.MaterialNumber)) Ach += t * (e16 + e20) * 100;
+    if (mat2.Takes(e.MaterialNumber)) Ach += t * (e24 + e28) * 100;
     const double phiH = swx.Get(VR::TieDiameter);
     double s = swx.Get(VR::TieSpacing);
     if (s == 0) s = DefaultSpacing;

@@ -77,6 +77,14 @@ TEST_F(SectionTest, CutAlongAnEdgeAndEitherOrientation) {
     CompressionZoneCut(1, 10, count, area, centroid);
     EXPECT_DOUBLE_EQ(area, 2400);
     EXPECT_DOUBLE_EQ(centroid, 30);
+    // Four corners kept, three crossings (the bottom edge leaving the line at
+    // (10, 20), the top edge reaching it at (10, 80), the edge lying on it at
+    // its first end, (10, 80)) and the closing point.
+    EXPECT_EQ(count, 8);
+    EXPECT_DOUBLE_EQ(SectionWorkspace.CutOutlineX[7], 10);
+    EXPECT_DOUBLE_EQ(SectionWorkspace.CutOutlineY[7], 80);
+    EXPECT_DOUBLE_EQ(SectionWorkspace.CutOutlineX[8], 10);
+    EXPECT_DOUBLE_EQ(SectionWorkspace.CutOutlineY[8], 20);
     // Walked the other way round.
     common::WorkPolygonState& w = common::WorkPolygon;
     std::swap(w.WorkPolygonX[2], w.WorkPolygonX[4]);

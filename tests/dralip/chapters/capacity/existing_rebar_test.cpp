@@ -123,6 +123,21 @@ protected:
     }
     static void Chapter() { ASSERT_TRUE(RunChapter("PrintExistingBeamRebars")); }
     std::string Text() { return PrintText(Chapter); }
+    // The wall capacities of the assessment (".GKW"), one record per panel,
+    // opened as the start-up opens them.
+    void OpenWallCapacities() {
+        std::string bytes;
+        for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+            model::WallCapacityRecord r;
+            r.Set(model::R32{0}, 10.0f + w);
+            r.Set(model::R32{4}, 12.5f + w);
+            r.Set(model::R32{8}, 7.0f);
+            r.Set(model::R32{12}, 3.0f);
+            bytes.append(reinterpret_cast<const char*>(r.bytes().data()), model::WallCapacityRecord::Size);
+        }
+        testing_support::WriteFile(base + ".GKW", bytes);
+        rt::Open(CapacityWallFileNumber, base + ".GKW", rt::OpenMode::Random, model::WallCapacityRecord::Size);
+    }
 };
 
 TEST_F(ExistingRebarTest, TurkishTextFile) {
@@ -234,6 +249,56 @@ TEST_F(ExistingRebarVarietyTest, CorrosionModeTextFile) {
     ExpectGoldenFile(path, "capacity", "existing_rebars_variety_corrosion.PRN");
 }
 
+// The demo's surveyed columns with web bars: the first with 1ø14 a face and
+// the inner tie code 11 (t = 11 − 9 = 2: three legs), the second with web
+// bars alone; the web group is "g" in Turkish and "w" with the English member
+// letters, and a text that starts with the web group has no separator before it.
+class ExistingRebarBranchesTest : public ExistingRebarTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingRebarTest::Spec();
+        s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(ExistingRebarBranchesTest, EnglishTextFile) {
+    common::Language.EnglishFlag = 1;
+    OpenWallCapacities();
+    const std::string text = Text();
+    rt::Close(CapacityWallFileNumber);
+    const std::string path = dir.File("existing_rebars_branches_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "capacity", "existing_rebars_branches_en.PRN");
+}
+
+// The demo's first two surveyed panels: end-zone and web bars, and end-zone
+// bars alone, whose separator stays in front of the stirrups' own.
+TEST_F(ExistingRebarBranchesTest, PanelRowsWithTheirBarGroups) {
+    OpenWallCapacities();
+    const std::string text = Text();
+    rt::Close(CapacityWallFileNumber);
+    EXPECT_NE(text.find("\xA1" "2x4\xF8" "16 + 2x10\xF8" "12 g. + \xF8" "8/20/20 (Etr.)"), std::string::npos);
+    EXPECT_NE(text.find("\xA1" "2x4\xF8" "16 +  + \xF8" "8/20/20 (Etr.)"), std::string::npos);
+}
+
+TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
+    struct Case {
+        int english;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Etr.)"},
+        {1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w + \xF8" "8/20/20 (Stir.)"},
+    };
+    for (const Case& c : cases) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        const std::string t = Text();
+        EXPECT_NE(t.find(c.first), std::string::npos) << c.english;
+        EXPECT_NE(t.find(c.second), std::string::npos) << c.english;
+    }
+}
+
 // A storey whose X sum comes out negative turns every storey, in both
 // directions, to the storey earthquake forces.
 TEST_F(ExistingRebarTest, ANegativeStoreySumTakesTheStoreyForces) {
@@ -258,19 +323,8 @@ TEST_F(ExistingRebarTest, ANegativeStoreySumTakesTheStoreyForces) {
 // With the wall capacities of the assessment (".GKW") open the panels follow
 // the columns: the larger capacity of each direction, Ng + Nq of the panel.
 TEST_F(ExistingRebarTest, PanelRowsFromTheWallCapacities) {
-    const std::int32_t walls = model::ResultFiles.PanelRecordCount;
-    ASSERT_GT(walls, 0);
-    std::string bytes;
-    for (std::int32_t w = 1; w <= walls; ++w) {
-        model::WallCapacityRecord r;
-        r.Set(model::R32{0}, 10.0f + w);
-        r.Set(model::R32{4}, 12.5f + w);
-        r.Set(model::R32{8}, 7.0f);
-        r.Set(model::R32{12}, 3.0f);
-        bytes.append(reinterpret_cast<const char*>(r.bytes().data()), model::WallCapacityRecord::Size);
-    }
-    testing_support::WriteFile(base + ".GKW", bytes);
-    rt::Open(CapacityWallFileNumber, base + ".GKW", rt::OpenMode::Random, model::WallCapacityRecord::Size);
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    OpenWallCapacities();
     common::Language.EnglishFlag = 1;
     const std::string text = Text();
     rt::Close(CapacityWallFileNumber);

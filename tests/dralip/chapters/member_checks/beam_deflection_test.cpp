@@ -3,6 +3,7 @@
 // computed deflections, in Turkish and English, against golden files
 // reviewed by hand; the computation's rules on small cases.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -131,6 +132,43 @@ TEST_F(BeamDeflectionTest, OneRowPerRun) {
     }
     EXPECT_EQ(k207, 1);
     EXPECT_EQ(k208, 0);
+}
+
+// A run without width, depth or concrete modulus has no stiffness and no
+// tension area: its row shows dashes for the crack width and the three
+// deflections and no verdict, where zeros and a pass showed before; the end
+// actions and the allowed deflection (L/n) still print.
+TEST_F(BeamDeflectionTest, ARunWithoutASectionShowsDashes) {
+    const std::int32_t beam = RowOf(104);
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry kept = model::Model.BeamTable[beam];
+    const int material = std::clamp<int>(kept.MaterialNumber, 0, 10);
+    const float modulus = model::Model.MaterialTable[material].ElasticModulus;
+    enum { NoWidth, NoDepth, NoModulus };
+    for (const int c : {NoWidth, NoDepth, NoModulus}) {
+        model::Model.BeamTable[beam] = kept;
+        model::Model.MaterialTable[material].ElasticModulus = modulus;
+        if (c == NoWidth) model::Model.BeamTable[beam].Width = 0;
+        if (c == NoDepth) model::Model.BeamTable[beam].Depth = 0;
+        if (c == NoModulus) model::Model.MaterialTable[material].ElasticModulus = 0;
+        const member_checks::DeflectionOptions o = member_checks::LoadDeflectionOptions();
+        ListMemberLoads();
+        const member_checks::DeflectionCrackResult r = member_checks::BeamDeflectionCrack(beam, o);
+        ASSERT_TRUE(r.Computed) << c;
+        EXPECT_FALSE(r.CrackWidthKnown) << c;
+        EXPECT_FALSE(r.DeflectionKnown) << c;
+        std::string row;
+        for (const std::string& l : Lines(Text()))
+            if (l.rfind("\xA1K104 ", 0) == 0) row = l;
+        ASSERT_FALSE(row.empty()) << c;
+        EXPECT_NE(row.find(" \xA1   -   \xA1 L/360="), std::string::npos) << row;
+        EXPECT_NE(row.find("\xA1   -    \xA1   -    \xA1   -    \xA1 - \xA1"), std::string::npos) << row;
+        EXPECT_NE(row.find(" 13.89 "), std::string::npos) << row;
+    }
+    model::Model.BeamTable[beam] = kept;
+    model::Model.MaterialTable[material].ElasticModulus = modulus;
+    const member_checks::DeflectionCrackResult r = member_checks::BeamDeflectionCrack(beam, member_checks::LoadDeflectionOptions());
+    EXPECT_TRUE(r.CrackWidthKnown && r.DeflectionKnown);
 }
 
 // A project without frame beams prints nothing, not even a page.

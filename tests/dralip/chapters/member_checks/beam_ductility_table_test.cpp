@@ -89,12 +89,121 @@ TEST_F(BeamDuctilityTableTest, ARowWorkedByHand) {
     EXPECT_NE(g[0].find("   30 \xA1   50 \xA1"), std::string::npos) << g[0];
 }
 
+// A beam without width, or one too shallow for its cover, has no steel
+// ratios: its three rows show dashes in the ratio cells and in the balanced
+// check, never a pass; the areas and the balanced ratio of its materials
+// still print, and the neighbouring beams are untouched.
+TEST_F(BeamDuctilityTableTest, ABeamWithoutASectionShowsDashes) {
+    std::int32_t row = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k)
+        if (model::Model.BeamTable[k].Number == 204) row = k;
+    ASSERT_GT(row, 0);
+    struct Case {
+        std::int16_t width, depth;
+    } cases[] = {{0, 50}, {30, 2}};
+    for (const Case& c : cases) {
+        model::Model.BeamTable[row].Width = c.width;
+        model::Model.BeamTable[row].Depth = c.depth;
+        const std::vector<std::string> lines = Lines(Text());
+        const std::vector<std::string> g = Group(lines, "K204");
+        ASSERT_EQ(g.size(), 3u) << c.width;
+        for (const std::string& r : g) {
+            EXPECT_NE(r.find("\xA1    -    \xA1    -    \xA1"), std::string::npos) << r;
+            EXPECT_NE(r.find("0.0204956\xA1           -          \xA1"), std::string::npos) << r;
+        }
+        const std::vector<std::string> next = Group(lines, "K205");
+        ASSERT_EQ(next.size(), 3u);
+        EXPECT_EQ(next[0].find("    -    "), std::string::npos) << next[0];
+    }
+}
+
 // A project whose beams are all wall panels prints nothing, not even a page.
 TEST_F(BeamDuctilityTableTest, OnlyPanelsNothing) {
     model::ResultFiles.PanelRecordCount = model::Model.BeamCount;
     const std::int32_t pages = Engine.PageCounter;
     EXPECT_EQ(Text(), "");
     EXPECT_EQ(Engine.PageCounter, pages);
+}
+
+// The demo's free beam ends (end conditions 1, 2 and 5 on storey 1's three
+// middle X beams): a free end's row has dashes from the As column on, no
+// As'/As check is made beside it, and the right row carries the sketch of
+// both ends; a free start (1) and a free end (2) keep the As'/As check of
+// the other support, both ends free (5) keep none.
+class BeamDuctilityBranchesTest : public BeamDuctilityTableTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = BeamDuctilityTableTest::Spec();
+        s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(BeamDuctilityBranchesTest, TurkishTextFile) {
+    const std::string path = dir.File("ductility_branches_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "ductility_branches_tr.PRN");
+}
+
+TEST_F(BeamDuctilityBranchesTest, FreeEndsOfEachCode) {
+    const std::vector<std::string> lines = Lines(Text());
+    const std::string dashes = "  -   \xA1  -   \xA1    -    \xA1    -    \xA1    -    \xA1           -          \xA1";
+    const std::string noRatio = "      -     \xA1";
+    struct Case {
+        const char* label;
+        const char* sketch;
+        bool leftFree, rightFree;
+    } cases[] = {
+        {"K104", "\xDA\xC4\xC4\xC4\xC4\xC4\xB4", true, false},
+        {"K105", "\xC3\xC4\xC4\xC4\xC4\xC4\xBF", false, true},
+        {"K106", "\xDA\xC4\xC4\xC4\xC4\xC4\xBF", true, true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> g = Group(lines, c.label);
+        ASSERT_EQ(g.size(), 3u) << c.label;
+        EXPECT_EQ(g[2].substr(1, 7), c.sketch) << c.label;
+        EXPECT_EQ(g[0].find(dashes) != std::string::npos, c.leftFree) << g[0];
+        EXPECT_EQ(g[2].find(dashes) != std::string::npos, c.rightFree) << g[2];
+        // Every code above 0 here but 1 and 2 leaves the supports unchecked.
+        EXPECT_EQ(g[0].substr(g[0].size() - 13) == noRatio, c.leftFree) << g[0];
+        EXPECT_EQ(g[2].substr(g[2].size() - 13) == noRatio, c.rightFree) << g[2];
+    }
+}
+
+// The texts of each balanced-reinforcement option: the option line, the
+// project's limit lines (options 1 and 2 only), the ninth column title and
+// the limit each row is checked against (storey 2's K204, C25/S420:
+// ρb = 0.0204956, 0.6 ρb = 0.0122974, 0.85 ρb = 0.0174213).
+TEST_F(BeamDuctilityTableTest, TheTextsOfEachOption) {
+    struct Case {
+        int option;
+        const char* optionText;  // after the option line's colon
+        const char* projectLine;  // "" none
+        const char* title;
+        const char* limit;
+    } cases[] = {
+        {1, "0.235 \xD7 fcd / fyd  sehim denetimi gerektirmeyen donat\xFD kontrolu", "0.235 \xD7 fcd / fyd = 0.010724  <   0.85 \xD7 \xEF" "b = 0.017421",
+         "\xEF-\xEF`< 0.235\xD7" "fcd / fyd\xA1", "<0.0107242 "},
+        {2, "0.6 \xD7 \xEF" "b  deprem ve yeniden da\xF0\xFDl\xFDm kontrolu", "0.6 \xD7 \xEF" "b  = 0.012297  <   0.85 \xD7 \xEF" "b = 0.017421",
+         "\xEF-\xEF` < \xEFmax=0.6 \xEF" "b   \xA1", "<0.0122974 "},
+        {3, "0.85 \xD7 \xEF" "b  s\xFCneklilik kontrolu   TS500-7.4", "", "\xEF-\xEF` < \xEFmax=0.85\xEF" "b   \xA1", "<0.0174213 "},
+        {7, "", "", "\xEF-\xEF` < \xEFmax=0.85\xEF" "b   \xA1", "<0.0174213 "},
+    };
+    for (const Case& c : cases) {
+        const std::string t = PrintText([&] { member_checks::PrintBeamDuctilityTable(c.option); });
+        const std::vector<std::string> lines = Lines(t);
+        ASSERT_FALSE(lines.empty()) << c.option;
+        EXPECT_EQ(lines[0], std::string("K\xDDR\xDD\xDELERDE DENGEL\xDD DONATI OPSIYONU   : ") + c.optionText) << c.option;
+        EXPECT_EQ(t.find("0.235 \xD7 fcd / fyd = ") != std::string::npos, c.option == 1) << c.option;
+        if (*c.projectLine) {
+            EXPECT_EQ(lines[1].rfind(c.projectLine, 0), 0u) << lines[1];
+        }
+        EXPECT_EQ(t.find("yeniden da\xF0\xFDl\xFDm ko\xFEulu   TS500-6.14") != std::string::npos, c.option == 2) << c.option;
+        EXPECT_NE(t.find(c.title), std::string::npos) << c.option;
+        const std::vector<std::string> g = Group(lines, "K204");
+        ASSERT_EQ(g.size(), 3u) << c.option;
+        EXPECT_NE(g[0].find(c.limit), std::string::npos) << g[0];
+    }
 }
 
 TEST(BeamDuctilityLimits, TheBalancedRatioAndTheLimitOfEachOption) {

@@ -3,6 +3,7 @@
 // against golden files reviewed by hand; the column areas and the design
 // shear as tables of cases.
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/settings/options_file.h"
 #include "common/helpers/materials.h"
 #include "platform/rt/filetable.h"
+#include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
 #include "dralip/chapters/member_checks/panel_capacity_check.h"
@@ -23,6 +25,8 @@
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/records.h"
+#include "model/results/existing_rebar_file.h"
 
 namespace dralip::test {
 namespace {
@@ -92,6 +96,125 @@ TEST_F(PanelCapacityTest, TheShearOfAPanelWorkedByHand) {
     EXPECT_NEAR(v.SumMr, v.Mrp + v.Mr1 + v.Mr2, 1e-9);
     EXPECT_GT(v.Mr1, 0);
     EXPECT_GT(v.Mr2, 0);
+}
+
+// The shear area takes each end's reach past its crossing only over an end
+// column of the panel's own material, or over one whose linked column is of
+// it: the first end column given another material loses it, linking that
+// column to the other end column (of the panel's material) brings it back.
+TEST_F(PanelCapacityTest, TheShearAreaFollowsTheEndColumnOrItsLinkedColumn) {
+    using VM = model::VerticalMemberRecord;
+    model::VerticalMemberRecord swl;
+    rt::Get(model::PanelFileNo, 1, swl);
+    const std::int32_t p = swl.Get(VM::PanelLink);
+    model::BeamRecord b;
+    rt::Get(model::BeamFileNo, p, b);
+    const std::int32_t first = b.Get(model::BeamRecord::StartColumn), second = b.Get(model::BeamRecord::EndColumn);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    const std::int32_t own = model::Model.BeamTable[p].MaterialNumber;
+    ASSERT_EQ(model::Model.ColumnTable[second].MaterialNumber, own);
+    const double whole = member_checks::PanelCapacityRow(1).Vr;
+    model::Model.ColumnTable[first].MaterialNumber = own + 1;
+    const double without = member_checks::PanelCapacityRow(1).Vr;
+    EXPECT_LT(without, whole - 1);
+    VM c;
+    rt::Get(model::ColumnFileNo, first, c);
+    c.Set(VM::LinkedMember, static_cast<std::int16_t>(second));
+    rt::Put(model::ColumnFileNo, first, c);
+    EXPECT_NEAR(member_checks::PanelCapacityRow(1).Vr, whole, 1e-9);
+}
+
+// The demo's overloaded panels: the first along X under a design shear
+// beyond its shear capacity, the first along Y under end moments beyond its
+// moment capacity; each row fails on its own check, the others still pass.
+class PanelCapacityBranchesTest : public PanelCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelCapacityTest::Spec();
+        s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(PanelCapacityBranchesTest, TurkishTextFile) {
+    const std::string path = dir.File("panel_capacity_branches_tr.PRN");
+    testing_support::WriteFile(path, Text());
+    ExpectGoldenFile(path, "member_checks", "panel_capacity_branches_tr.PRN");
+}
+
+TEST_F(PanelCapacityBranchesTest, EachOverloadFailsItsOwnCheck) {
+    using VM = model::VerticalMemberRecord;
+    std::int32_t alongX = 0, alongY = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        std::int32_t& first = model::Model.BeamTable[r.Get(VM::PanelLink)].LineAxis > 2000 ? alongX : alongY;
+        if (first == 0) first = k;
+    }
+    ASSERT_GT(alongX, 0);
+    ASSERT_GT(alongY, 0);
+    const member_checks::PanelCapacityValues x = member_checks::PanelCapacityRow(alongX);
+    EXPECT_FALSE(x.DirectionY);
+    EXPECT_GT(std::fabs(x.Vd), x.Vr);
+    EXPECT_FALSE(x.ShearPasses);
+    EXPECT_TRUE(x.MomentPasses);
+    EXPECT_EQ(x.Row.substr(x.Row.size() - 3), "\xF1 \xA1");
+    const member_checks::PanelCapacityValues y = member_checks::PanelCapacityRow(alongY);
+    EXPECT_TRUE(y.DirectionY);
+    EXPECT_EQ(y.Combination, 11);
+    EXPECT_GT(std::fabs(y.SumMd), y.SumMr);
+    EXPECT_FALSE(y.MomentPasses);
+    EXPECT_TRUE(y.ShearPasses);
+    int failing = 0;
+    const std::string text = Text();
+    for (const std::string& l : Lines(text))
+        failing += l.rfind("\xA1P", 0) == 0 && l.size() > 5 && std::isdigit(static_cast<unsigned char>(l[2])) && l.substr(l.size() - 3) == "\xF1 \xA1";
+    EXPECT_EQ(failing, 2);
+}
+
+// In an existing building a panel of a material of its own is checked with
+// the bars the survey found under its beam line (".MED" kind 0): the demo's
+// first surveyed panel with 4ø16 end-zone bars, then with 8ø28; the larger
+// survey bars give the larger panel capacity.
+class PanelCapacityExistingTest : public PanelCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelCapacityTest::Spec();
+        s.existing = s.assessed = s.capacityBranches = true;
+        return s;
+    }
+};
+
+TEST_F(PanelCapacityExistingTest, APanelTakesTheBarsOfItsSurvey) {
+    using M = model::MedRecord;
+    using VM = model::VerticalMemberRecord;
+    ASSERT_NE(combined::CombinedSettings.ExistingBuildingMode, 0);
+    std::int32_t beam = 0, med = 0;
+    for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount && med == 0; ++n) {
+        M r;
+        rt::Get(model::ExistingRebarFileNo, n, r);
+        if (r.Get(M::MemberKey) > 0 && r.Get(M::MemberKey) < 10000 && r.Get(M::PartNo) == 1 && r.Get(M::Data(1)) == 16 && r.Get(M::Data(2)) == 4)
+            beam = r.Get(M::MemberKey), med = n;
+    }
+    ASSERT_GT(med, 0);
+    ASSERT_GT(model::Model.BeamTable[beam].MaterialNumber, 0);
+    std::int32_t record = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && record == 0; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        if (r.Get(VM::PanelLink) == beam) record = k;
+    }
+    ASSERT_GT(record, 0);
+    const member_checks::PanelCapacityValues small = member_checks::PanelCapacityRow(record);
+    ASSERT_TRUE(small.Printed);
+    M r;
+    rt::Get(model::ExistingRebarFileNo, med, r);
+    r.Set(M::Data(1), static_cast<std::int16_t>(28));
+    r.Set(M::Data(2), static_cast<std::int16_t>(8));
+    rt::Put(model::ExistingRebarFileNo, med, r);
+    const member_checks::PanelCapacityValues large = member_checks::PanelCapacityRow(record);
+    EXPECT_GT(large.Mrp, small.Mrp + 1) << small.Mrp;
 }
 
 // The column areas: a 30 × 60 rectangle with 4 main bars of 16 mm and 2 side
