@@ -22,6 +22,7 @@
 #include "dralip/engine/stand_in_chapters.h"
 #include "engineering/joints/joint_shear_limit.h"
 #include "joints_fixture.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 
@@ -212,6 +213,52 @@ TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
         EXPECT_GE(j.bx, 0);
     }
     EXPECT_GT(checked, 0);
+}
+
+// The weak-direction bits are the column table's wall mark, not the
+// record's: a column the table marks as a wall in X (value 2) or Y (value 1)
+// takes no beam of that direction into its joint, so that direction has no
+// demand; the record of the column is left as it is.
+TEST_F(GoldenJointShearTest, WeakDirectionBitsComeFromTheColumnTable) {
+    joints::LoadJointShearRun();
+    std::int32_t column = 0;
+    JointColumn plain;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal && column == 0; ++c) {
+        plain = joints::CheckJointColumn(c);
+        if (plain.countX > 0 && plain.countY > 0 && plain.VeX > 0 && plain.VeY > 0 && joints::JointShearRows(plain).size() == 2) column = c;
+    }
+    ASSERT_GT(column, 0);
+    model::ColumnDerived& table = model::PreparedMembers.Columns[column];
+    const std::int16_t saved = table.WallDirection;
+    struct Case {
+        std::int16_t bits;
+        bool xBeams, yBeams;
+    };
+    for (const Case k : {Case{2, false, true}, Case{1, true, false}, Case{3, false, false}}) {
+        table.WallDirection = k.bits;
+        const JointColumn c = joints::CheckJointColumn(column);
+        EXPECT_EQ(c.countX > 0, k.xBeams) << k.bits;
+        EXPECT_EQ(c.countY > 0, k.yBeams) << k.bits;
+        if (!k.xBeams) {
+            EXPECT_EQ(c.VeX, 0) << k.bits;
+            EXPECT_EQ(c.VmaxX, 0) << k.bits;
+        } else {
+            EXPECT_NEAR(c.VeX, plain.VeX, 1e-9) << k.bits;
+        }
+        if (!k.yBeams) {
+            EXPECT_EQ(c.VeY, 0) << k.bits;
+        }
+        EXPECT_FALSE(c.weakX || c.weakY) << k.bits;
+    }
+    table.WallDirection = saved;
+    // A failing weak direction prints its row without numbers.
+    JointColumn failing = joints::CheckJointColumn(column);
+    failing.weakX = true;
+    const std::vector<std::string> rows = joints::JointShearRows(failing);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].find("Perde zayif yonu"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[0].size(), 107u);
+    EXPECT_EQ(rows[1].find("Perde zayif yonu"), std::string::npos) << rows[1];
 }
 
 // The printer output is a PDF that poppler reads; a copy stays in the
