@@ -109,7 +109,7 @@ double Shear(const VM& r, model::CaseArray f, int c) { return r.Get(f, c); }
 // joints hold more beams than the routine's list.
 bool ClearHeights(std::int32_t m, double& LnX, double& LnY) {
     float shortX = 0, shortY = 0;
-    if (!engineering::ColumnClearHeights(m, joints::PrintedInfillWallOption(), LnX, LnY, shortX, shortY)) {
+    if (!engineering::PrintedColumnClearHeights(m, joints::PrintedInfillWallOption(), LnX, LnY, shortX, shortY)) {
         LnX = LnY = 0;
         return false;
     }
