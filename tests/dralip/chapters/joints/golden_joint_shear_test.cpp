@@ -24,7 +24,10 @@
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -259,6 +262,48 @@ TEST_F(GoldenJointShearTest, WeakDirectionBitsComeFromTheColumnTable) {
     EXPECT_NE(rows[0].find("Perde zayif yonu"), std::string::npos) << rows[0];
     EXPECT_EQ(rows[0].size(), 107u);
     EXPECT_EQ(rows[1].find("Perde zayif yonu"), std::string::npos) << rows[1];
+}
+
+// The storey height of the joint: the member's top level down to the top
+// level of the member below, each taken from its record, a top level of 0
+// standing for the member's storey level; never below 0.5 m.
+TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
+    using VM = model::VerticalMemberRecord;
+    joints::LoadJointShearRun();
+    const model::ProjectModel& m = model::Model;
+    VM r;
+    std::int32_t column = 0, below = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(VM::MemberBelow) >= 1 && r.Get(VM::WallDirection) == 0) column = c, below = r.Get(VM::MemberBelow);
+    }
+    ASSERT_GT(column, 0);
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1000;
+    const double upper = m.StoreyTable[m.ColumnTable[column].Number / divisor].Level;
+    const double lower = m.StoreyTable[m.ColumnTable[below].Number / divisor].Level;
+    ASSERT_GT(upper - lower, 1.0);
+    VM own, down;
+    rt::Get(model::ColumnFileNo, column, own);
+    rt::Get(model::ColumnFileNo, below, down);
+    struct Case {
+        double top, belowTop, h;  // the records' top levels (0 not given), the height
+    };
+    const Case cases[] = {
+        {0, 0, upper - lower},
+        {upper - 0.4, 0, upper - 0.4 - lower},
+        {0, lower + 0.25, upper - lower - 0.25},
+        {lower + 0.3, lower, 0.5},
+    };
+    for (const Case& k : cases) {
+        VM a = own, b = down;
+        a.Set(VM::BaseValue, static_cast<float>(k.top));
+        b.Set(VM::BaseValue, static_cast<float>(k.belowTop));
+        rt::Put(model::ColumnFileNo, column, a);
+        rt::Put(model::ColumnFileNo, below, b);
+        EXPECT_NEAR(joints::CheckJointColumn(column).h, std::round(k.h * 1000) / 1000, 1e-6) << k.top << " " << k.belowTop;
+    }
+    rt::Put(model::ColumnFileNo, column, own);
+    rt::Put(model::ColumnFileNo, below, down);
 }
 
 // The printer output is a PDF that poppler reads; a copy stays in the
