@@ -202,6 +202,26 @@ TEST_F(GoldenJointShearTest, NewCodeAndBasement) {
     ExpectGolden(Print("TBDY.PRN"), "joint_shear_tbdy_en.PRN");
 }
 
+// The other seismic codes: the Eurocode rules (their note, the three formula
+// lines and Vmax = (1 or 0.8) x Vr), UBC 97 (two formula lines, the 5.3 / 4.0
+// / 3.2 factors), IRAN 2018 (0.72 for a joint of one beam) and IBC 2015 (the
+// unconfined 1.2 of a joint with two beams in a direction).
+TEST_F(GoldenJointShearTest, OtherSeismicCodes) {
+    struct Case {
+        int code;
+        bool english;
+        const char* golden;
+    };
+    for (const Case& k : {Case{2, true, "joint_shear_eurocode_en.PRN"}, Case{3, false, "joint_shear_ubc_tr.PRN"},
+                          Case{7, true, "joint_shear_iran_en.PRN"}, Case{8, true, "joint_shear_ibc_en.PRN"}}) {
+        SCOPED_TRACE(k.golden);
+        common::Language.EnglishFlag = k.english ? 1 : 0;
+        common::Materials.SeismicCodeIndex = k.code;
+        model::Options.Value[22][3] = k.code;
+        ExpectGolden(Print(k.golden), k.golden);
+    }
+}
+
 // Every row is 107 characters; the joints of the demo have beams in both
 // directions, and every column gets afresh what it keeps.
 TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
