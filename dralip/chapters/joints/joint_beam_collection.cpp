@@ -85,6 +85,7 @@ void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t fir
         P2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
     }
     const bool first = line.nearEnd == 2;
+    line.lineX1 = P1x, line.lineY1 = P1y, line.lineX2 = P2x, line.lineY2 = P2y;
     line.endX = first ? P1x : P2x;
     line.endY = first ? P1y : P2y;
     // 4, 5: the near and the far point. A curved beam looks from its chord

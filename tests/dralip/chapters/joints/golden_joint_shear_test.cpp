@@ -155,11 +155,33 @@ TEST(JointBeamFaceGeometry, RectangleAndCircle) {
         line.Jx = line.Fx = k.lineX;
         line.Jy = h / 2;
         line.Fy = -3;
+        line.lineX1 = line.lineX2 = k.lineX;
+        line.lineY1 = line.Jy;
+        line.lineY2 = line.Fy;
         const joints::FaceResult r = joints::BeamFaceGeometry(c, 1, line, 0);
         EXPECT_NEAR(std::min(r.faceDistance1, r.faceDistance2), std::min(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
         EXPECT_NEAR(std::max(r.faceDistance1, r.faceDistance2), std::max(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
         EXPECT_EQ(r.width, 30);
     }
+    // A circle measures the beam's own line, not the line from the near to
+    // the far point (which a curved beam set off its axis takes from its
+    // offset arc): the axis through the centre gives 0.30 and 0.30 although
+    // the near and far points lie 10 cm beside it.
+    JointColumn c;
+    c.kind = 2;
+    c.bx = c.by = 60;
+    c.outlineX = {0, 0.6, 0.6, 0, 0};
+    c.outlineY = {0, 0, 0.6, 0.6, 0};
+    joints::BeamLine line;
+    line.Jx = line.Fx = 0.4;
+    line.Jy = 0.3;
+    line.Fy = -3;
+    line.lineX1 = line.lineX2 = 0.3;
+    line.lineY1 = 0.3;
+    line.lineY2 = -3;
+    const joints::FaceResult r = joints::BeamFaceGeometry(c, 1, line, 0);
+    EXPECT_NEAR(r.faceDistance1, 0.30, 1e-6);
+    EXPECT_NEAR(r.faceDistance2, 0.30, 1e-6);
     model::Model.BeamTable[1] = saved;
 }
 
