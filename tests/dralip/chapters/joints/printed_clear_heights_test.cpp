@@ -1,9 +1,16 @@
-// The clear heights the printed chapters take on the demo's flat-slab top
-// storey: the slab beams (column strips 25 cm deep) at a column's top joint
-// hold it like frame beams, so its clear height ends under the strips; the
-// viewer's checks leave the slab beams out and keep the storey height.
+// The clear heights the printed chapters take where the viewer's checks
+// differ: on the demo's flat-slab top storey the slab beams (column strips
+// 25 cm deep) at a column's top joint hold it like frame beams, so its clear
+// height ends under the strips, where the viewer keeps the storey height;
+// at a panel end column whose panel beam links to a beam of the storey above
+// that links back, the storey compared is the linked beam's, so an opening
+// under the panel beam frees the column in the viewer only.
 
+#include <algorithm>
 #include <cmath>
+
+#include "common/helpers/axis_geometry.h"
+#include "model/passes/member_preparation.h"
 
 #include "engineering/joints/column_clear_heights.h"
 #include "engineering/joints/joint_index.h"
@@ -45,6 +52,91 @@ TEST_F(PrintedClearHeights, SlabBeamsHoldTheColumnInThePrintedChapters) {
     ASSERT_TRUE(engineering::ColumnClearHeights(inner, 1010, viewerX, viewerY, sx, sy));
     EXPECT_NEAR(viewerX, storey, 1e-6);
     EXPECT_NEAR(viewerY, storey, 1e-6);
+}
+
+class PrintedClearHeightsOfPanelEnds : public JointsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelWalls = s.panelEndColumns = true;
+        return s;
+    }
+};
+
+TEST_F(PrintedClearHeightsOfPanelEnds, APanelBeamLinkedBackComparesTheLinkedBeamsStorey) {
+    using VM = model::VerticalMemberRecord;
+    using BR = model::BeamRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t free = 1;
+    while (free <= 20000 && m.OpeningTable[free].V1 != 0) ++free;
+    ASSERT_LE(free, 20000);
+    const std::int32_t divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 1000;
+    int checked = 0;
+    VM& col = model::WorkBuffers.Vertical[0];
+    for (std::int32_t i = 1; i <= m.ColumnCount && checked == 0; ++i) {
+        rt::Get(model::ColumnFileNo, i, col);
+        if (col.Get(VM::PanelLink) < 1) continue;
+        const std::int32_t top = col.Get(VM::TopJoint);
+        // The one panel beam at the top joint, and a beam of the storey above.
+        std::int32_t panel = 0, panels = 0, above = 0;
+        for (std::int32_t b = 1; b <= m.BeamCount; ++b) {
+            const auto& p = model::PreparedMembers.Beams[b];
+            if (m.BeamTable[b].V15 == 0 || p.StartNode == p.EndNode || (p.StartNode != top && p.EndNode != top)) continue;
+            panel = b;
+            ++panels;
+        }
+        if (panels != 1) continue;
+        for (std::int32_t b = 1; b <= m.BeamCount && above == 0; ++b)
+            if (m.BeamTable[b].Number / divisor == m.BeamTable[panel].Number / divisor + 1) above = b;
+        if (above == 0) continue;
+        BR r;
+        rt::Get(model::BeamFileNo, panel, r);
+        if (r.Get(BR::StartColumn) != i && r.Get(BR::EndColumn) != i) continue;
+        // A 1.5 m high, 0.6 m wide opening 0.2 m from the column's face.
+        const model::BeamEntry& e = m.BeamTable[panel];
+        const double length = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                         common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+        model::OpeningEntry& o = m.OpeningTable[free];
+        o = model::OpeningEntry{};
+        o.V1 = static_cast<std::int16_t>(panel);
+        o.V2 = 2;
+        o.V4 = 60;
+        o.V6 = 150;
+        o.V3 = r.Get(BR::StartColumn) == i ? static_cast<std::int16_t>(std::lround((e.V35 + 0.2) * 100))
+                                           : static_cast<std::int16_t>(std::lround((length - e.V36 - 0.2) * 100) - 60);
+        engineering::ResetJointIndex();
+        const auto shortest = [&](bool printed) {
+            double l1 = 0, l2 = 0;
+            float s1 = 0, s2 = 0;
+            rt::Get(model::ColumnFileNo, i, col);
+            const bool ok = printed ? engineering::PrintedColumnClearHeights(i, 1010, l1, l2, s1, s2)
+                                    : engineering::ColumnClearHeights(i, 1010, l1, l2, s1, s2);
+            EXPECT_TRUE(ok);
+            return std::max(s1, s2);
+        };
+        const float viewerAlone = shortest(false), printedAlone = shortest(true);
+        if (std::fabs(viewerAlone - 1.5f) > 1e-5f) {
+            o = model::OpeningEntry{};
+            continue;
+        }
+        EXPECT_NEAR(printedAlone, 1.5, 1e-5) << i;
+        // The panel beam linked to the beam above, which links back.
+        auto& link = model::PreparedMembers.Beams[panel].LinkedBeam;
+        const std::int16_t savedLink = link;
+        BR back, saved;
+        rt::Get(model::BeamFileNo, above, saved);
+        back = saved;
+        back.Set(BR::LinkedBeam, static_cast<std::int16_t>(panel));
+        rt::Put(model::BeamFileNo, above, back);
+        link = static_cast<std::int16_t>(above);
+        EXPECT_NEAR(shortest(false), 1.5, 1e-5) << i;
+        EXPECT_EQ(shortest(true), 0) << i;
+        link = savedLink;
+        rt::Put(model::BeamFileNo, above, saved);
+        o = model::OpeningEntry{};
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
