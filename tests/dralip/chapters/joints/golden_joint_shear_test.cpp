@@ -348,6 +348,46 @@ TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
     rt::Put(model::ColumnFileNo, below, down);
 }
 
+// A retrofit project (the demo's existing building under a strengthening
+// design): the formula with Ve in place of Vcol, the existing-bar note of
+// the performance method, the column shears from the capacity records when
+// they are open, and a jacketed column that fails its joint check.
+class GoldenJointShearRetrofitTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.existing = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenJointShearRetrofitTest, RetrofitProject) {
+    using VM = model::VerticalMemberRecord;
+    model::Model.OptionBit1 = 1;
+    model::Model.OptionBit2 = 0;
+    common::Language.EnglishFlag = 1;
+    joints::LoadJointShearRun();
+    ASSERT_TRUE(joints::JointShearRun.retrofit);
+    // The existing concrete tested at 60 kg/cm2 (in place of 160), so that
+    // the joints with the most steel fail; the first of them gets a jacket
+    // (the next column of the table stands for the jacket's entry).
+    auto& classes = common::Materials.ConcreteClassStrength;
+    for (int k = 0; k <= 20; ++k)
+        if (classes[k] == 160) classes[k] = 60;
+    std::int32_t failing = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && failing == 0; ++c) {
+        const JointColumn j = joints::CheckJointColumn(c);
+        if (j.VeX > j.VmaxX && j.countX > 0 && joints::JointShearRows(j).size() == 2) failing = c;
+    }
+    ASSERT_GT(failing, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, failing, r);
+    r.Set(VM::LinkedMember, static_cast<std::int16_t>(failing + 1));
+    rt::Put(model::ColumnFileNo, failing, r);
+    EXPECT_NE(joints::JointShearRows(joints::CheckJointColumn(failing))[1].find("jacketed column"), std::string::npos);
+    ExpectGolden(Print("RETROFIT.PRN"), "joint_shear_retrofit_en.PRN");
+}
+
 // The printer output is a PDF that poppler reads; a copy stays in the
 // build folder to be looked at.
 TEST_F(GoldenJointShearTest, PrinterOutputIsAReadablePdf) {
