@@ -348,6 +348,23 @@ TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
     rt::Put(model::ColumnFileNo, below, down);
 }
 
+// The demo's beams of the detail sheets: a curved beam on the top storey
+// (its face distances and counted width times 1.2 at both its columns), a
+// beam resting on a beam and a continuous line over joints without columns.
+class GoldenJointShearBeamsTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.beamDetails = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenJointShearBeamsTest, CurvedAndDetailedBeams) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Print("BEAMS.PRN"), "joint_shear_beams_en.PRN");
+}
+
 // A retrofit project (the demo's existing building under a strengthening
 // design): the formula with Ve in place of Vcol, the existing-bar note of
 // the performance method, the column shears from the capacity records when
