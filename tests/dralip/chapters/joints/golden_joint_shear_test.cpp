@@ -226,8 +226,9 @@ TEST_F(GoldenJointShearTest, NewCodeAndBasement) {
 
 // The other seismic codes: the Eurocode rules (their note, the three formula
 // lines and Vmax = (1 or 0.8) x Vr), UBC 97 (two formula lines, the 5.3 / 4.0
-// / 3.2 factors), IRAN 2018 (0.72 for a joint of one beam) and IBC 2015 (the
-// unconfined 1.2 of a joint with two beams in a direction).
+// / 3.2 factors), IRAN 2018 (0.72 for a joint of one beam), IBC 2015 and
+// ASCE 7 (the unconfined 1.2 of a joint with two beams in a direction) and
+// TDY 1997 (its own year in the code note).
 TEST_F(GoldenJointShearTest, OtherSeismicCodes) {
     struct Case {
         int code;
@@ -235,7 +236,8 @@ TEST_F(GoldenJointShearTest, OtherSeismicCodes) {
         const char* golden;
     };
     for (const Case& k : {Case{2, true, "joint_shear_eurocode_en.PRN"}, Case{3, false, "joint_shear_ubc_tr.PRN"},
-                          Case{7, true, "joint_shear_iran_en.PRN"}, Case{8, true, "joint_shear_ibc_en.PRN"}}) {
+                          Case{7, true, "joint_shear_iran_en.PRN"}, Case{8, true, "joint_shear_ibc_en.PRN"},
+                          Case{9, true, "joint_shear_asce_en.PRN"}, Case{1, false, "joint_shear_tdy97_tr.PRN"}}) {
         SCOPED_TRACE(k.golden);
         common::Language.EnglishFlag = k.english ? 1 : 0;
         common::Materials.SeismicCodeIndex = k.code;
