@@ -308,6 +308,42 @@ TEST_F(GoldenJointShearTest, WeakDirectionBitsComeFromTheColumnTable) {
     EXPECT_EQ(rows[1].find("Perde zayif yonu"), std::string::npos) << rows[1];
 }
 
+// A column turned by 45 degrees among beams along the plan axes sees its
+// four beams at 45, 135, 225 and 315 degrees: a diagonal joint, whose frame
+// turns 45 degrees further (so the beams are again along and across it),
+// both reference levels the higher one and the outline built again turned
+// back onto the plan axes; turned by 30 degrees the joint is not diagonal.
+TEST_F(GoldenJointShearTest, AColumnTurnedByHalfARightAngleMakesADiagonalJoint) {
+    joints::LoadJointShearRun();
+    const model::ProjectModel& m = model::Model;
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        const JointColumn j = joints::CheckJointColumn(c);
+        if (j.kind == 1 && j.countX == 2 && j.countY == 2 && j.bx == j.by && !j.diagonal) column = c;
+    }
+    ASSERT_GT(column, 0);
+    const JointColumn plain = joints::CheckJointColumn(column);
+    model::NodeEntry& node = model::Model.NodeTable[plain.position];
+    const float saved = node.Angle;
+    node.Angle = 45;
+    const JointColumn turned = joints::CheckJointColumn(column);
+    EXPECT_TRUE(turned.diagonal);
+    EXPECT_DOUBLE_EQ(turned.frameAngle, 90);
+    EXPECT_EQ(turned.referenceTopX, turned.referenceTopY);
+    EXPECT_EQ(turned.countX, 2);
+    EXPECT_EQ(turned.countY, 2);
+    // The outline lies on the plan axes again: its corners pairwise share x or y.
+    ASSERT_EQ(turned.outlineX.size(), 5u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool alongX = std::fabs(turned.outlineY[k] - turned.outlineY[k + 1]) < 1e-9;
+        const bool alongY = std::fabs(turned.outlineX[k] - turned.outlineX[k + 1]) < 1e-9;
+        EXPECT_TRUE(alongX || alongY) << k;
+    }
+    node.Angle = 30;
+    EXPECT_FALSE(joints::CheckJointColumn(column).diagonal);
+    node.Angle = saved;
+}
+
 // The storey height of the joint: the member's top level down to the top
 // level of the member below, each taken from its record, a top level of 0
 // standing for the member's storey level; never below 0.5 m.
