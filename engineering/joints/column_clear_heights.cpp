@@ -417,7 +417,9 @@ bool ClearHeightsOf(std::int32_t member, std::int32_t infillOption, bool printed
             // The viewer's checks leave the slab beams out; the printed
             // chapters take them like the frame beams.
             if (!printed && i > model::Model.BeamCount) continue;
-            if (count == MaxClearHeightBeams) return false;
+            // A full list: the viewer leaves the member out, the printed
+            // chapters go on with the beams the list holds.
+            if (count == MaxClearHeightBeams) return printed;
             const model::BeamEntry& e = model::Model.BeamTable[i];
             const int end = model::PreparedMembers.Beams[i].StartNode == joint ? 1 : 2;
             rt::Get(model::BeamFileNo, i, rec);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "model/passes/member_preparation.h"
@@ -52,6 +53,51 @@ TEST_F(PrintedClearHeights, SlabBeamsHoldTheColumnInThePrintedChapters) {
     ASSERT_TRUE(engineering::ColumnClearHeights(inner, 1010, viewerX, viewerY, sx, sy));
     EXPECT_NEAR(viewerX, storey, 1e-6);
     EXPECT_NEAR(viewerY, storey, 1e-6);
+}
+
+// A joint with more beams than the list holds (101 beams made to start at a
+// column's top joint): the viewer leaves the column out, the printed
+// chapters give the clear heights of the 100 beams the list holds.
+class PrintedClearHeightsOfACrowdedJoint : public JointsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 6;
+        s.baysX = 4;
+        s.baysY = 4;
+        return s;
+    }
+};
+
+TEST_F(PrintedClearHeightsOfACrowdedJoint, AFullListStillGivesHeights) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.BeamCount, engineering::MaxClearHeightBeams);
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const std::int32_t column = b.ColumnIndex(3, b.NodeIndex(2, 2));
+    VM& col = model::WorkBuffers.Vertical[0];
+    rt::Get(model::ColumnFileNo, column, col);
+    const std::int32_t top = col.Get(VM::TopJoint);
+    ASSERT_GT(top, 0);
+    std::vector<std::int32_t> saved;
+    for (std::int32_t i = 1; i <= engineering::MaxClearHeightBeams + 1; ++i) {
+        saved.push_back(model::PreparedMembers.Beams[i].StartNode);
+        model::PreparedMembers.Beams[i].StartNode = top;
+    }
+    engineering::ResetJointIndex();
+    double lx = 0, ly = 0;
+    float sx = 0, sy = 0;
+    EXPECT_FALSE(engineering::ColumnClearHeights(column, 1010, lx, ly, sx, sy));
+    rt::Get(model::ColumnFileNo, column, col);
+    ASSERT_TRUE(engineering::PrintedColumnClearHeights(column, 1010, lx, ly, sx, sy));
+    const double storey = m.StoreyTable[3].Level - m.StoreyTable[2].Level;
+    EXPECT_GE(lx, 0.6);
+    EXPECT_LE(lx, storey);
+    EXPECT_GE(ly, 0.6);
+    EXPECT_LE(ly, storey);
+    for (std::int32_t i = 1; i <= engineering::MaxClearHeightBeams + 1; ++i)
+        model::PreparedMembers.Beams[i].StartNode = saved[static_cast<std::size_t>(i - 1)];
+    engineering::ResetJointIndex();
 }
 
 class PrintedClearHeightsOfPanelEnds : public JointsFixture {
