@@ -246,6 +246,22 @@ TEST_F(GoldenJointShearTest, OtherSeismicCodes) {
     }
 }
 
+// The cantilever option's notes: 0 leaves the cantilevers out, 1 to 3 take
+// them in; only 2 adds the note on the bar force of the non-frame beams.
+TEST_F(GoldenJointShearTest, CantileverOptionNotes) {
+    common::Language.EnglishFlag = 1;
+    const std::string notTaken = " Console beams have not been taken into account in column-beam connection check";
+    const std::string taken = " Console beams were taken into account in column-beam connection check";
+    const std::string nonFrame = " Reinforcement tensile force resulting from the design moment is taken for non-frame beams.";
+    for (int option = 0; option <= 3; ++option) {
+        joints::JointSettings.CantileverOption = option;
+        const std::string text = Text("CANTILEVER" + std::to_string(option) + ".PRN");
+        EXPECT_EQ(text.find(notTaken) != std::string::npos, option == 0) << option;
+        EXPECT_EQ(text.find(taken) != std::string::npos, option >= 1) << option;
+        EXPECT_EQ(text.find(nonFrame) != std::string::npos, option == 2) << option;
+    }
+}
+
 // Every row is 107 characters; the joints of the demo have beams in both
 // directions, and every column gets afresh what it keeps.
 TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
