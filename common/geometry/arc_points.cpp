@@ -83,4 +83,37 @@ std::int32_t ArcPoints(double x1, double y1, double x2, double y2, double& heigh
     return count + 1;
 }
 
+double ArcCentrePoints(double x1, double y1, double x2, double y2, double& height, double& Tx, double& Ty) {
+    double h = std::fabs(height);
+    const double sgn = height > 0 ? 1.0 : -1.0;
+    if (h == 0) return 0;
+    ArcListState& L = ArcLists;
+    const double off = L.ArcX[200];
+    const double s = Hypot(x2 - x1, y2 - y1) / 2;
+    if (h > 0.999 * s) {
+        h = s;
+        height = sgn * s;
+    }
+    const ArcCircle o = ArcCircleOf(x1, y1, x2, y2, sgn * h);
+    const double a1 = VectorAngle(o.ox, x1, o.oy, y1);
+    const double a2 = VectorAngle(o.ox, x2, o.oy, y2);
+    double w = std::fabs(a1 - a2);
+    if (w > kPi) w = 2 * kPi - w;
+    const double t = o.radius / std::cos(w / 2) - o.d;
+    const double beta = height < 0 ? o.alpha - kPi / 2 : o.alpha + kPi / 2;
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    Tx = mx + t * std::cos(beta);
+    Ty = my + t * std::sin(beta);
+    L.ArcX[100] = static_cast<float>(o.ox);
+    L.ArcY[100] = static_cast<float>(o.oy);
+    const double result = VectorAngle(x1, Tx, y1, Ty) - o.alpha;
+    const double r = o.radius + off;
+    const double dirs[3] = {a1, a2, beta};
+    for (int i = 0; i < 3; ++i) {
+        L.ArcX[101 + i] = static_cast<float>(o.ox + r * std::cos(dirs[i]));
+        L.ArcY[101 + i] = static_cast<float>(o.oy + r * std::sin(dirs[i]));
+    }
+    return result;
+}
+
 }  // namespace common

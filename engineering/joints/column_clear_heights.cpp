@@ -165,7 +165,7 @@ void GroundSlabBands(const VM& col, float clearBottom[3], float bandBottom[3]) {
 // its linked beam's underside and the openings under it; the saved lengths
 // of the panel-beam directions.
 void PanelBeamLengths(std::int32_t member, float memberTop, std::int32_t topJoint, const ListEntry* list,
-                      std::int32_t count, float shortLength[3], float saved[3]) {
+                      std::int32_t count, bool printed, float shortLength[3], float saved[3]) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t divisor = m.BeamDivisor > 0 ? m.BeamDivisor : 1000;
     const std::int32_t beamsInTable = std::min<std::int32_t>(m.BeamTotal, 30001);
@@ -230,7 +230,10 @@ void PanelBeamLengths(std::int32_t member, float memberTop, std::int32_t topJoin
         }
         std::int32_t compared = keptStorey;
         if (hasLinked) {
-            compared = inTable(candidate) ? m.BeamTable[candidate].Number / divisor : m.BeamTable[linked].Number / divisor;
+            // The printed rule keeps the linked beam's storey when the
+            // candidate came back to the beam itself.
+            const bool other = inTable(candidate) && (!printed || candidate != l.beam);
+            compared = other ? m.BeamTable[candidate].Number / divisor : m.BeamTable[linked].Number / divisor;
             keptStorey = compared;
         }
         if (limit - base > 0.1f && storey < compared) base = limit;
@@ -289,7 +292,7 @@ WindowPierWall InfillOnBeamPier(const ListEntry& l) {
 // one-fifth test of direction 2 weighs the depth of the last foundation
 // member at the member's foot.
 void WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches& sw, double vc, float foundationDepth,
-                 float bandTop[3], float bandBottom[3], bool bandFlag[3]) {
+                 bool printed, float bandTop[3], float bandBottom[3], bool bandFlag[3]) {
     const model::ProjectModel& m = model::Model;
     if (storey < 0 || storey > 100 || static_cast<std::size_t>(storey) >= JointIndex.WallsOfStorey.size()) return;
     const std::int32_t divisor = ColumnStoreyDivisor();
@@ -347,7 +350,8 @@ void WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches&
                     if (toEnd < pier.GapCm) pier.GapCm = toEnd;
                 }
             }
-            WindowPierBand(vc, pier, d == 2 ? foundationDepth : 0.0f, bandTop[d], bandBottom[d], bandFlag[d]);
+            const float reference = printed ? bandTop[d] - bandBottom[d] : d == 2 ? foundationDepth : 0.0f;
+            WindowPierBand(vc, pier, reference, bandTop[d], bandBottom[d], bandFlag[d]);
             continue;
         }
         if (!solidCounts) continue;
@@ -360,6 +364,9 @@ void WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches&
     }
 }
 
+bool ClearHeightsOf(std::int32_t member, std::int32_t infillOption, bool printed, double& clearHeight1, double& clearHeight2,
+                    float& shortLength1, float& shortLength2);
+
 }  // namespace
 
 void LowerToShortLengths(double& clearHeight1, double& clearHeight2, float shortLength1, float shortLength2) {
@@ -369,6 +376,18 @@ void LowerToShortLengths(double& clearHeight1, double& clearHeight2, float short
 
 bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& clearHeight1, double& clearHeight2,
                         float& shortLength1, float& shortLength2) {
+    return ClearHeightsOf(member, infillOption, false, clearHeight1, clearHeight2, shortLength1, shortLength2);
+}
+
+bool PrintedColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& clearHeight1, double& clearHeight2,
+                               float& shortLength1, float& shortLength2) {
+    return ClearHeightsOf(member, infillOption, true, clearHeight1, clearHeight2, shortLength1, shortLength2);
+}
+
+namespace {
+
+bool ClearHeightsOf(std::int32_t member, std::int32_t infillOption, bool printed, double& clearHeight1, double& clearHeight2,
+                    float& shortLength1, float& shortLength2) {
     const VM& col = model::WorkBuffers.Vertical[0];
     // The member's storey and its levels: the storey's level over that of the storey below.
     using Columns = decltype(model::Model.ColumnTable);
@@ -395,8 +414,12 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
         if (joint < 1 || static_cast<std::size_t>(joint) + 1 >= s.size()) return true;
         for (std::int32_t q = s[static_cast<std::size_t>(joint)]; q < s[static_cast<std::size_t>(joint) + 1]; ++q) {
             const std::int32_t i = JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];
-            if (i > model::Model.BeamCount) continue;  // slab strips hold no column
-            if (count == MaxClearHeightBeams) return false;
+            // The viewer's checks leave the slab beams out; the printed
+            // chapters take them like the frame beams.
+            if (!printed && i > model::Model.BeamCount) continue;
+            // A full list: the viewer leaves the member out, the printed
+            // chapters go on with the beams the list holds.
+            if (count == MaxClearHeightBeams) return printed;
             const model::BeamEntry& e = model::Model.BeamTable[i];
             const int end = model::PreparedMembers.Beams[i].StartNode == joint ? 1 : 2;
             rt::Get(model::BeamFileNo, i, rec);
@@ -480,7 +503,7 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
     // 3. The panel beams at the top joint of a member that carries one; then
     // the saved lengths of the panel-beam directions.
     float saved[3] = {0, 0, 0};
-    if (panelBeam >= 1) PanelBeamLengths(member, memberTop, topJoint, list, count, shortLength, saved);
+    if (panelBeam >= 1) PanelBeamLengths(member, memberTop, topJoint, list, count, printed, shortLength, saved);
     for (int d = 1; d <= 2; ++d) {
         if (shortLength[d] > 0.4f) saved[d] = shortLength[d];
         if (shortLength[d] < 0.1f) shortLength[d] = 0;
@@ -507,10 +530,13 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
             if (b.V17 % 1000 < infill.MinThickness) continue;
             const std::int32_t withOpenings = b.V18 / 10000;
             const int d = l.direction;
-            // No band is yet worked out when these piers are weighed: the
-            // one-fifth test of the window's height weighs a length of 0.
-            if (withOpenings == 1 && infill.Openings >= 1)
-                WindowPierBand(concreteShear, InfillOnBeamPier(l), 0.0f, bandTop[d], bandBottom[d], bandFlag[d]);
+            // The viewer weighs the window's height in the one-fifth test
+            // against a band not yet worked out (a length of 0); the printed
+            // chapters against the band's length as it stands.
+            if (withOpenings == 1 && infill.Openings >= 1) {
+                const float reference = printed ? bandTop[d] - bandBottom[d] : 0.0f;
+                WindowPierBand(concreteShear, InfillOnBeamPier(l), reference, bandTop[d], bandBottom[d], bandFlag[d]);
+            }
             if (!solidInfill || withOpenings != 0) continue;
             const float wall = static_cast<float>((b.V18 % 10000) / 100.0);
             float level = l.top;
@@ -532,7 +558,7 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
 
     // The walls of the wall table beside a member that is no wall.
     if (model::PreparedMembers.Columns[member].WallDirection < 1 && infill.Infill != 0)
-        WallsBeside(member, storey, infill, concreteShear, foundationDepth, bandTop, bandBottom, bandFlag);
+        WallsBeside(member, storey, infill, concreteShear, foundationDepth, printed, bandTop, bandBottom, bandFlag);
 
     // 4. Results.
     const float height = memberTop - memberBottom;
@@ -560,5 +586,7 @@ bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& 
     shortLength2 = shortLength[2];
     return true;
 }
+
+}  // namespace
 
 }  // namespace engineering

@@ -31,6 +31,17 @@ inline constexpr std::int32_t MaxClearHeightBeams = 100;
 bool ColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& clearHeight1, double& clearHeight2,
                         float& shortLength1, float& shortLength2);
 
+// The same for the printed chapters, whose rule differs in four places:
+// the slab beams at the two joints are taken like the frame beams; the
+// one-fifth test of a window in an infill or ground wall weighs the window's
+// height against the length of the band as it stands (band top - band
+// bottom), not against a band not yet worked out; a wall-panel beam whose
+// linked beam in another storey links back to it compares its storey with
+// the linked beam's; and joints with more beams than the list holds give
+// the heights of the beams it holds (always true).
+bool PrintedColumnClearHeights(std::int32_t member, std::int32_t infillOption, double& clearHeight1, double& clearHeight2,
+                               float& shortLength1, float& shortLength2);
+
 // Every caller's combination: a short length above 0 lowers the clear height
 // of its direction when that is larger.
 void LowerToShortLengths(double& clearHeight1, double& clearHeight2, float shortLength1, float shortLength2);

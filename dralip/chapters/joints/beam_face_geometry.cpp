@@ -82,11 +82,12 @@ FaceResult BeamFaceGeometry(JointColumn& c, std::int32_t beam, const BeamLine& l
                 }
             }
     } else if (c.kind == 2) {
-        // 3: the circle; the beam line's distance from the centre.
+        // 3: the circle; the distance of the beam line (a curved beam's own
+        // axis) from the centre.
         const double radius = c.bx / 200;
         const double cx = c.outlineX.size() >= 5 ? (c.outlineX[0] + c.outlineX[2]) / 2 : c.X;
         const double cy = c.outlineY.size() >= 5 ? (c.outlineY[0] + c.outlineY[2]) / 2 : c.Y;
-        const double dist = common::PointLineDistance(line.Jx, line.Jy, line.Fx, line.Fy, cx, cy);
+        const double dist = common::PointLineDistance(line.lineX1, line.lineY1, line.lineX2, line.lineY2, cx, cy);
         if (dist <= radius) {
             const double chord = 2 * std::sqrt(std::max(radius * radius - dist * dist, 0.0));
             const double t = radius * radius - chord * chord / 4;

@@ -174,8 +174,8 @@ ColumnShearRow ColumnShearCheckRow(std::int32_t column) {
     float shortX = 0, shortY = 0;
     // The window piers beside the column are weighed against its own concrete.
     if (e.MaterialNumber <= 10) common::SetElementMaterial(e.MaterialNumber);
-    // A member with more beams at its joints than the list holds is left out.
-    if (!engineering::ColumnClearHeights(column, JointSettings.InfillWallOption, lnX, lnY, shortX, shortY)) return row;
+    // (The printed rule gives heights also for joints with more beams than its list holds.)
+    if (!engineering::PrintedColumnClearHeights(column, JointSettings.InfillWallOption, lnX, lnY, shortX, shortY)) return row;
     const double hx = shortX, hy = shortY, hmax = std::max(hx, hy);
     if (hx > 0 && hx < lnX) lnX = hx;
     if (hy > 0 && hy < lnY) lnY = hy;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry/arc_points.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/materials_state.h"
@@ -84,10 +85,12 @@ void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t fir
         P2y = common::AxisCrossY(e.LineAxis, e.EndAxis);
     }
     const bool first = line.nearEnd == 2;
+    line.lineX1 = P1x, line.lineY1 = P1y, line.lineX2 = P2x, line.lineY2 = P2y;
     line.endX = first ? P1x : P2x;
     line.endY = first ? P1y : P2y;
-    // 4, 5: the near and the far point; a curved beam looks along the
-    // tangent of its arc at the joint (the chord turned by half the arc's angle).
+    // 4, 5: the near and the far point. A curved beam looks from its chord
+    // end at the crossing of its end tangents or, set off its axis, from the
+    // end of the offset arc at the offset arc's middle.
     line.Jx = line.endX;
     line.Jy = line.endY;
     line.Fx = first ? P2x : P1x;
@@ -95,13 +98,18 @@ void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t fir
     if (curved) {
         double r = e.V16 / 1000.0;
         if (e.LineAxis <= 2000) r = -r;
-        const double cx = (P1x + P2x) / 2, cy = (P1y + P2y) / 2;
-        const double L = std::hypot(P2x - P1x, P2y - P1y);
-        if (L > 0) {
-            // The crossing of the two end tangents lies 2·rise from the chord's middle.
-            const double nx = -(P2y - P1y) / L, ny = (P2x - P1x) / L;
-            line.Fx = cx + 2 * r * nx;
-            line.Fy = cy + 2 * r * ny;
+        common::ArcLists.ArcX[200] = static_cast<float>(e.V16 > 0 ? off : -off);
+        double Tx = 0, Ty = 0;
+        common::ArcCentrePoints(P1x, P1y, P2x, P2y, r, Tx, Ty);
+        if (off == 0) {
+            line.Fx = Tx;
+            line.Fy = Ty;
+        } else {
+            const auto& arc = common::ArcLists;
+            line.Jx = arc.ArcX[first ? 101 : 102];
+            line.Jy = arc.ArcY[first ? 101 : 102];
+            line.Fx = arc.ArcX[103];
+            line.Fy = arc.ArcY[103];
         }
     }
     // 6: the direction, in plan and relative to the column.

@@ -109,14 +109,24 @@ void PrepareJointColumn(JointColumn& c) {
     c.kind = ColumnSectionKind(c.column);
     c.topJoint = col.Get(VM::TopJoint);
     c.jacket = col.Get(VM::LinkedMember);
-    // 1: the storey height.
-    const double level = c.storey >= 0 && c.storey <= 99 ? m.StoreyTable[c.storey].Level : 0.0;
-    // The member record keeps no level of its own: the top is the storey's
-    // level, the bottom the level of the storey the member stands on (the
-    // top of the column below, or the base of the position).
-    const double top = level;
-    const std::int32_t standsOn = col.Get(VM::BottomStorey);
-    const double bottom = standsOn >= 0 && standsOn <= 99 ? m.StoreyTable[standsOn].Level : 0.0;
+    // 1: the storey height: from the member's top level down to the top
+    // level of the member below, or to the base level of the position when
+    // none stands below. A top level of 0 is not given: the member's storey
+    // level stands for it (for the member below as for the member itself).
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1000;
+    const auto topLevel = [&](const VM& r, std::int32_t member) -> double {
+        const float given = r.Get(VM::BaseValue);
+        if (given > 0) return given;
+        const std::int32_t s = decltype(m.ColumnTable)::InRange(member) ? m.ColumnTable[member].Number / divisor : -1;
+        return s >= 0 && s <= 99 ? m.StoreyTable[s].Level : 0.0;
+    };
+    const double top = topLevel(col, c.column);
+    double bottom = node.V6;
+    if (const std::int32_t below = col.Get(VM::MemberBelow); below >= 1) {
+        VM lower;
+        rt::Get(model::ColumnFileNo, below, lower);
+        bottom = topLevel(lower, below);
+    }
     c.h = std::round((top - bottom) * 1000) / 1000;
     if (c.h < 0.5) c.h = 0.5;
     // 2, 3: sizes and outline.

@@ -20,6 +20,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "common/helpers/axis_geometry.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/records.h"
@@ -204,7 +205,9 @@ JointColumn CheckJointColumn(std::int32_t column) {
     VR& bars = model::WorkBuffers.Rebar[0];
     rt::Get(model::ColumnFileNo, column, col);
     rt::Get(model::VerticalRebarFileNo, column, bars);
-    c.weakBits = col.Get(VM::WallDirection);
+    // The weak-direction bits are the column table's wall mark (the record's
+    // mark as the start-up copied it, or a wide polygon column's own).
+    c.weakBits = model::PreparedMembers.Columns[column].WallDirection;
     PrepareJointColumn(c);
     CollectJointBeams(c);
     GroupJointBeams(c);

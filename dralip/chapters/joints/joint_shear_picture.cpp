@@ -74,4 +74,32 @@ QImage JointBarForcePicture() {
     return image;
 }
 
+QImage StrongColumnHeadingPicture() {
+    // 180 x 52 pixels, about 47 x 14 mm: the columns above and below a joint
+    // and the beams on its two sides, with the rule the table checks. The
+    // ground is clear and the sketch keeps 6 mm free on its left, so the end
+    // of a long heading stays readable under it.
+    QImage image(180, 52, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(8);
+    p.setFont(f);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(235, 235, 235));
+    const int x0 = 24;
+    p.drawRect(x0 + 26, 2, 14, 20);
+    p.drawRect(x0 + 26, 30, 14, 20);
+    p.drawRect(x0, 20, 26, 12);
+    p.drawRect(x0 + 40, 20, 26, 12);
+    p.setBrush(Qt::NoBrush);
+    p.drawText(x0 + 43, 10, QStringLiteral("Mrc1"));
+    p.drawText(x0 + 43, 50, QStringLiteral("Mrc2"));
+    p.drawText(x0, 16, QStringLiteral("Mrb1"));
+    p.drawText(x0 + 46, 18, QStringLiteral("Mrb2"));
+    p.drawText(x0 + 72, 24, u"Mrc1+Mrc2 \u2265"_qs);
+    p.drawText(x0 + 72, 36, QStringLiteral("1.2 (Mrb1+Mrb2)"));
+    return image;
+}
+
 }  // namespace dralip::joints

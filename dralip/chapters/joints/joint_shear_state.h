@@ -61,6 +61,9 @@ struct BeamLine {
     double Ab = 0, A = 0; // degrees: in plan and relative to the column
     double NLx = 0, NLy = 0, FLx = 0, FLy = 0, NRx = 0, NRy = 0, FRx = 0, FRy = 0;
     double endX = 0, endY = 0;
+    // The beam line's ends at its first and second end axis: the line the
+    // entry into a circular column is measured on (a curved beam's own axis).
+    double lineX1 = 0, lineY1 = 0, lineX2 = 0, lineY2 = 0;
 };
 
 struct JointColumn {

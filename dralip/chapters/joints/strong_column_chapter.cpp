@@ -9,6 +9,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/joints/joint_shear_picture.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -22,6 +23,7 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
+#include "platform/print/printer.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
@@ -169,7 +171,10 @@ void PrintStrongColumnCheck() {
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);
     column_wall::StartChapterEntry(Engine.CurrentTab == 1 ? MemberTabEntry : OtherTabEntry, "GÜÇLÜ KOLON KONTROLU", "STRONG COLUMN CHECK");
-    if (Engine.OutputMode == OutputGraphicFile) PrintLineSegment(145, Engine.LineY, 0, 0, 0, -3, 0, 8);
+    if (Engine.OutputMode == OutputPrinter)
+        print::ProgramPrinter().PaintPicture(StrongColumnHeadingPicture(), Engine.PageOffsetX + 145, Engine.PageOffsetY + Engine.LineY, 47.0, 13.6);
+    else if (Engine.OutputMode == OutputGraphicFile)
+        PrintLineSegment(145, Engine.LineY, 0, 0, 0, -3, 0, 8);
     std::string heading = LangText("  GÜÇLÜ KOLONLARIN, KAT KESME GÜVENLİĞİ (t)      ", "  SHEAR CHECK OF STRONG COLUMNS (t)      ");
     if (SeismicCodeIndex() == 5) heading += "(TDY2007-3.3.5)";
     else if (SeismicCodeIndex() == 6) heading += "(TBDY2018-7.3.5)";

@@ -237,7 +237,7 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
     double lnx = 0, lny = 0;
     float shx = 0, shy = 0;
     model::WorkBuffers.Vertical[0] = rec;
-    engineering::ColumnClearHeights(c, dralip::joints::JointSettings.InfillWallOption, lnx, lny, shx, shy);
+    engineering::PrintedColumnClearHeights(c, dralip::joints::JointSettings.InfillWallOption, lnx, lny, shx, shy);
     // The clear heights are at least 0.6 m; a short column's clear height
     // below them replaces them.
     lnx = std::max(lnx, 0.6);

@@ -105,11 +105,11 @@ const model::MeshEntry* MeshOf(std::int32_t code) {
 double Shear(const VM& r, model::CaseArray f, int c) { return r.Get(f, c); }
 
 // The clear heights (m) of the member by the shared clear-height routine,
-// each lowered to its direction's short length. False when the member's
-// joints hold more beams than the routine's list.
+// each lowered to its direction's short length (the printed rule gives them
+// for every member, so this is always true).
 bool ClearHeights(std::int32_t m, double& LnX, double& LnY) {
     float shortX = 0, shortY = 0;
-    if (!engineering::ColumnClearHeights(m, joints::PrintedInfillWallOption(), LnX, LnY, shortX, shortY)) {
+    if (!engineering::PrintedColumnClearHeights(m, joints::PrintedInfillWallOption(), LnX, LnY, shortX, shortY)) {
         LnX = LnY = 0;
         return false;
     }

@@ -123,7 +123,7 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     v.WallPanel = section.WallFlag > 0;
     double legsX = section.Legs1, legsY = section.Legs2;
     float shortX = 0, shortY = 0;
-    engineering::ColumnClearHeights(c, js.InfillWallOption, v.lnX, v.lnY, shortX, shortY);
+    engineering::PrintedColumnClearHeights(c, js.InfillWallOption, v.lnX, v.lnY, shortX, shortY);
     if (shortX > 0 && shortX < v.lnX) v.lnX = shortX;
     if (shortY > 0 && shortY < v.lnY) v.lnY = shortY;
     // 5. The wall stack's height ratio.

@@ -370,7 +370,7 @@ void VerticalTable(Run& run) {
         if (H < 0.2) H = 1.0;
         double lnX = 0, lnY = 0;
         float limX = 0, limY = 0;
-        engineering::ColumnClearHeights(i, joints::PrintedInfillWallOption(), lnX, lnY, limX, limY);
+        engineering::PrintedColumnClearHeights(i, joints::PrintedInfillWallOption(), lnX, lnY, limX, limY);
         if (limX > 0 && static_cast<float>(lnX) > limX) lnX = limX;
         if (limY > 0 && static_cast<float>(lnY) > limY) lnY = limY;
         const std::int32_t wallColumn = rec.Get(V::WallDirection);

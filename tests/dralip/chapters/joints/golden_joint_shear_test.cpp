@@ -22,8 +22,12 @@
 #include "dralip/engine/stand_in_chapters.h"
 #include "engineering/joints/joint_shear_limit.h"
 #include "joints_fixture.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -151,11 +155,33 @@ TEST(JointBeamFaceGeometry, RectangleAndCircle) {
         line.Jx = line.Fx = k.lineX;
         line.Jy = h / 2;
         line.Fy = -3;
+        line.lineX1 = line.lineX2 = k.lineX;
+        line.lineY1 = line.Jy;
+        line.lineY2 = line.Fy;
         const joints::FaceResult r = joints::BeamFaceGeometry(c, 1, line, 0);
         EXPECT_NEAR(std::min(r.faceDistance1, r.faceDistance2), std::min(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
         EXPECT_NEAR(std::max(r.faceDistance1, r.faceDistance2), std::max(k.d1, k.d2), 1e-6) << k.faceWidth << " " << k.lineX;
         EXPECT_EQ(r.width, 30);
     }
+    // A circle measures the beam's own line, not the line from the near to
+    // the far point (which a curved beam set off its axis takes from its
+    // offset arc): the axis through the centre gives 0.30 and 0.30 although
+    // the near and far points lie 10 cm beside it.
+    JointColumn c;
+    c.kind = 2;
+    c.bx = c.by = 60;
+    c.outlineX = {0, 0.6, 0.6, 0, 0};
+    c.outlineY = {0, 0, 0.6, 0.6, 0};
+    joints::BeamLine line;
+    line.Jx = line.Fx = 0.4;
+    line.Jy = 0.3;
+    line.Fy = -3;
+    line.lineX1 = line.lineX2 = 0.3;
+    line.lineY1 = 0.3;
+    line.lineY2 = -3;
+    const joints::FaceResult r = joints::BeamFaceGeometry(c, 1, line, 0);
+    EXPECT_NEAR(r.faceDistance1, 0.30, 1e-6);
+    EXPECT_NEAR(r.faceDistance2, 0.30, 1e-6);
     model::Model.BeamTable[1] = saved;
 }
 
@@ -198,6 +224,44 @@ TEST_F(GoldenJointShearTest, NewCodeAndBasement) {
     ExpectGolden(Print("TBDY.PRN"), "joint_shear_tbdy_en.PRN");
 }
 
+// The other seismic codes: the Eurocode rules (their note, the three formula
+// lines and Vmax = (1 or 0.8) x Vr), UBC 97 (two formula lines, the 5.3 / 4.0
+// / 3.2 factors), IRAN 2018 (0.72 for a joint of one beam), IBC 2015 and
+// ASCE 7 (the unconfined 1.2 of a joint with two beams in a direction) and
+// TDY 1997 (its own year in the code note).
+TEST_F(GoldenJointShearTest, OtherSeismicCodes) {
+    struct Case {
+        int code;
+        bool english;
+        const char* golden;
+    };
+    for (const Case& k : {Case{2, true, "joint_shear_eurocode_en.PRN"}, Case{3, false, "joint_shear_ubc_tr.PRN"},
+                          Case{7, true, "joint_shear_iran_en.PRN"}, Case{8, true, "joint_shear_ibc_en.PRN"},
+                          Case{9, true, "joint_shear_asce_en.PRN"}, Case{1, false, "joint_shear_tdy97_tr.PRN"}}) {
+        SCOPED_TRACE(k.golden);
+        common::Language.EnglishFlag = k.english ? 1 : 0;
+        common::Materials.SeismicCodeIndex = k.code;
+        model::Options.Value[22][3] = k.code;
+        ExpectGolden(Print(k.golden), k.golden);
+    }
+}
+
+// The cantilever option's notes: 0 leaves the cantilevers out, 1 to 3 take
+// them in; only 2 adds the note on the bar force of the non-frame beams.
+TEST_F(GoldenJointShearTest, CantileverOptionNotes) {
+    common::Language.EnglishFlag = 1;
+    const std::string notTaken = " Console beams have not been taken into account in column-beam connection check";
+    const std::string taken = " Console beams were taken into account in column-beam connection check";
+    const std::string nonFrame = " Reinforcement tensile force resulting from the design moment is taken for non-frame beams.";
+    for (int option = 0; option <= 3; ++option) {
+        joints::JointSettings.CantileverOption = option;
+        const std::string text = Text("CANTILEVER" + std::to_string(option) + ".PRN");
+        EXPECT_EQ(text.find(notTaken) != std::string::npos, option == 0) << option;
+        EXPECT_EQ(text.find(taken) != std::string::npos, option >= 1) << option;
+        EXPECT_EQ(text.find(nonFrame) != std::string::npos, option == 2) << option;
+    }
+}
+
 // Every row is 107 characters; the joints of the demo have beams in both
 // directions, and every column gets afresh what it keeps.
 TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
@@ -212,6 +276,187 @@ TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
         EXPECT_GE(j.bx, 0);
     }
     EXPECT_GT(checked, 0);
+}
+
+// The weak-direction bits are the column table's wall mark, not the
+// record's: a column the table marks as a wall in X (value 2) or Y (value 1)
+// takes no beam of that direction into its joint, so that direction has no
+// demand; the record of the column is left as it is.
+TEST_F(GoldenJointShearTest, WeakDirectionBitsComeFromTheColumnTable) {
+    joints::LoadJointShearRun();
+    std::int32_t column = 0;
+    JointColumn plain;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal && column == 0; ++c) {
+        plain = joints::CheckJointColumn(c);
+        if (plain.countX > 0 && plain.countY > 0 && plain.VeX > 0 && plain.VeY > 0 && joints::JointShearRows(plain).size() == 2) column = c;
+    }
+    ASSERT_GT(column, 0);
+    model::ColumnDerived& table = model::PreparedMembers.Columns[column];
+    const std::int16_t saved = table.WallDirection;
+    struct Case {
+        std::int16_t bits;
+        bool xBeams, yBeams;
+    };
+    for (const Case k : {Case{2, false, true}, Case{1, true, false}, Case{3, false, false}}) {
+        table.WallDirection = k.bits;
+        const JointColumn c = joints::CheckJointColumn(column);
+        EXPECT_EQ(c.countX > 0, k.xBeams) << k.bits;
+        EXPECT_EQ(c.countY > 0, k.yBeams) << k.bits;
+        if (!k.xBeams) {
+            EXPECT_EQ(c.VeX, 0) << k.bits;
+            EXPECT_EQ(c.VmaxX, 0) << k.bits;
+        } else {
+            EXPECT_NEAR(c.VeX, plain.VeX, 1e-9) << k.bits;
+        }
+        if (!k.yBeams) {
+            EXPECT_EQ(c.VeY, 0) << k.bits;
+        }
+        EXPECT_FALSE(c.weakX || c.weakY) << k.bits;
+    }
+    table.WallDirection = saved;
+    // A failing weak direction prints its row without numbers.
+    JointColumn failing = joints::CheckJointColumn(column);
+    failing.weakX = true;
+    const std::vector<std::string> rows = joints::JointShearRows(failing);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(rows[0].find("Perde zayif yonu"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[0].size(), 107u);
+    EXPECT_EQ(rows[1].find("Perde zayif yonu"), std::string::npos) << rows[1];
+}
+
+// A column turned by 45 degrees among beams along the plan axes sees its
+// four beams at 45, 135, 225 and 315 degrees: a diagonal joint, whose frame
+// turns 45 degrees further (so the beams are again along and across it),
+// both reference levels the higher one and the outline built again turned
+// back onto the plan axes; turned by 30 degrees the joint is not diagonal.
+TEST_F(GoldenJointShearTest, AColumnTurnedByHalfARightAngleMakesADiagonalJoint) {
+    joints::LoadJointShearRun();
+    const model::ProjectModel& m = model::Model;
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        const JointColumn j = joints::CheckJointColumn(c);
+        if (j.kind == 1 && j.countX == 2 && j.countY == 2 && j.bx == j.by && !j.diagonal) column = c;
+    }
+    ASSERT_GT(column, 0);
+    const JointColumn plain = joints::CheckJointColumn(column);
+    model::NodeEntry& node = model::Model.NodeTable[plain.position];
+    const float saved = node.Angle;
+    node.Angle = 45;
+    const JointColumn turned = joints::CheckJointColumn(column);
+    EXPECT_TRUE(turned.diagonal);
+    EXPECT_DOUBLE_EQ(turned.frameAngle, 90);
+    EXPECT_EQ(turned.referenceTopX, turned.referenceTopY);
+    EXPECT_EQ(turned.countX, 2);
+    EXPECT_EQ(turned.countY, 2);
+    // The outline lies on the plan axes again: its corners pairwise share x or y.
+    ASSERT_EQ(turned.outlineX.size(), 5u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool alongX = std::fabs(turned.outlineY[k] - turned.outlineY[k + 1]) < 1e-9;
+        const bool alongY = std::fabs(turned.outlineX[k] - turned.outlineX[k + 1]) < 1e-9;
+        EXPECT_TRUE(alongX || alongY) << k;
+    }
+    node.Angle = 30;
+    EXPECT_FALSE(joints::CheckJointColumn(column).diagonal);
+    node.Angle = saved;
+}
+
+// The storey height of the joint: the member's top level down to the top
+// level of the member below, each taken from its record, a top level of 0
+// standing for the member's storey level; never below 0.5 m.
+TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
+    using VM = model::VerticalMemberRecord;
+    joints::LoadJointShearRun();
+    const model::ProjectModel& m = model::Model;
+    VM r;
+    std::int32_t column = 0, below = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(VM::MemberBelow) >= 1 && r.Get(VM::WallDirection) == 0) column = c, below = r.Get(VM::MemberBelow);
+    }
+    ASSERT_GT(column, 0);
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1000;
+    const double upper = m.StoreyTable[m.ColumnTable[column].Number / divisor].Level;
+    const double lower = m.StoreyTable[m.ColumnTable[below].Number / divisor].Level;
+    ASSERT_GT(upper - lower, 1.0);
+    VM own, down;
+    rt::Get(model::ColumnFileNo, column, own);
+    rt::Get(model::ColumnFileNo, below, down);
+    struct Case {
+        double top, belowTop, h;  // the records' top levels (0 not given), the height
+    };
+    const Case cases[] = {
+        {0, 0, upper - lower},
+        {upper - 0.4, 0, upper - 0.4 - lower},
+        {0, lower + 0.25, upper - lower - 0.25},
+        {lower + 0.3, lower, 0.5},
+    };
+    for (const Case& k : cases) {
+        VM a = own, b = down;
+        a.Set(VM::BaseValue, static_cast<float>(k.top));
+        b.Set(VM::BaseValue, static_cast<float>(k.belowTop));
+        rt::Put(model::ColumnFileNo, column, a);
+        rt::Put(model::ColumnFileNo, below, b);
+        EXPECT_NEAR(joints::CheckJointColumn(column).h, std::round(k.h * 1000) / 1000, 1e-6) << k.top << " " << k.belowTop;
+    }
+    rt::Put(model::ColumnFileNo, column, own);
+    rt::Put(model::ColumnFileNo, below, down);
+}
+
+// The demo's beams of the detail sheets: a curved beam on the top storey
+// (its face distances and counted width times 1.2 at both its columns), a
+// beam resting on a beam and a continuous line over joints without columns.
+class GoldenJointShearBeamsTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.beamDetails = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenJointShearBeamsTest, CurvedAndDetailedBeams) {
+    common::Language.EnglishFlag = 1;
+    ExpectGolden(Print("BEAMS.PRN"), "joint_shear_beams_en.PRN");
+}
+
+// A retrofit project (the demo's existing building under a strengthening
+// design): the formula with Ve in place of Vcol, the existing-bar note of
+// the performance method, the column shears from the capacity records when
+// they are open, and a jacketed column that fails its joint check.
+class GoldenJointShearRetrofitTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.existing = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenJointShearRetrofitTest, RetrofitProject) {
+    using VM = model::VerticalMemberRecord;
+    model::Model.OptionBit1 = 1;
+    model::Model.OptionBit2 = 0;
+    common::Language.EnglishFlag = 1;
+    joints::LoadJointShearRun();
+    ASSERT_TRUE(joints::JointShearRun.retrofit);
+    // The existing concrete tested at 60 kg/cm2 (in place of 160), so that
+    // the joints with the most steel fail; the first of them gets a jacket
+    // (the next column of the table stands for the jacket's entry).
+    auto& classes = common::Materials.ConcreteClassStrength;
+    for (int k = 0; k <= 20; ++k)
+        if (classes[k] == 160) classes[k] = 60;
+    std::int32_t failing = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && failing == 0; ++c) {
+        const JointColumn j = joints::CheckJointColumn(c);
+        if (j.VeX > j.VmaxX && j.countX > 0 && joints::JointShearRows(j).size() == 2) failing = c;
+    }
+    ASSERT_GT(failing, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, failing, r);
+    r.Set(VM::LinkedMember, static_cast<std::int16_t>(failing + 1));
+    rt::Put(model::ColumnFileNo, failing, r);
+    EXPECT_NE(joints::JointShearRows(joints::CheckJointColumn(failing))[1].find("jacketed column"), std::string::npos);
+    ExpectGolden(Print("RETROFIT.PRN"), "joint_shear_retrofit_en.PRN");
 }
 
 // The printer output is a PDF that poppler reads; a copy stays in the

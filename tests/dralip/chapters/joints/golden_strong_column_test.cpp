@@ -2,6 +2,7 @@
 // to the text file and the graphic page file, checked against golden files
 // reviewed by hand; its rows and branches on chosen values.
 
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +157,30 @@ TEST_F(GoldenStrongColumnTest, PrinterOutputIsAReadablePdf) {
     EXPECT_NE(text.find("KOLON KONTROLU"), std::string::npos) << text.substr(0, 400);
     EXPECT_NE(text.find("S601(6.17)"), std::string::npos);
     EXPECT_NE(text.find("YETERSIZ"), std::string::npos);
+}
+
+// On the printer the joint sketch stands on the heading line at x = 145 mm:
+// its light grey members show in the page's top right corner.
+TEST_F(GoldenStrongColumnTest, PrinterPageCarriesTheHeadingSketch) {
+    const std::string pdf = Print("SKETCH.pdf");
+    const std::string png = dir.File("sketch");
+    ASSERT_EQ(std::system(("pdftoppm -f 1 -l 1 -r 254 -gray -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+    const QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    std::filesystem::copy_file(png + ".png", std::string(ZOV_BINARY_DIR) + "/strong_column_page.png", std::filesystem::copy_options::overwrite_existing);
+    // A 10 x 10 pixel patch (1 mm) of the members' grey, right of 140 mm.
+    const auto greyPatch = [&](int x0, int y0) {
+        for (int dx = 0; dx < 10; ++dx)
+            for (int dy = 0; dy < 10; ++dy) {
+                const int g = qGray(page.pixel(x0 + dx, y0 + dy));
+                if (g < 222 || g > 246) return false;
+            }
+        return true;
+    };
+    bool found = false;
+    for (int y = 0; y + 10 < std::min(page.height(), 900) && !found; y += 2)
+        for (int x = 1450; x + 10 < page.width() && !found; x += 2) found = greyPatch(x, y);
+    EXPECT_TRUE(found);
 }
 
 // The start-up registers the chapter under the name the dispatchers call.

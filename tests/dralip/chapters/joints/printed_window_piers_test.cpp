@@ -4,7 +4,9 @@
 // and counted; with the windows not counted (the option's ten-thousands part
 // 0) no column is short.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dralip/chapters/joints/column_shear_check.h"
 #include "dralip/chapters/joints/joint_settings.h"
@@ -13,10 +15,14 @@
 #include "dralip/engine/print_paths.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/joints/column_clear_heights.h"
 #include "engineering/joints/joint_index.h"
 #include "joints_fixture.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -95,6 +101,38 @@ TEST_F(PrintedWindowPiers, ThePierIsWeighedAgainstTheColumnsOwnConcrete) {
     mat.ConcreteClassStrength[6] = 250;
     common::SetElementMaterial(0);
     EXPECT_NEAR(joints::ColumnShearCheckRow(c1).hy, 1.2, 1e-5);
+}
+
+// The one-fifth test of a window band: the printed chapters weigh the
+// window's height against the band's own length (about 2.5 m over the
+// storey-2 beam, so a window of 0.45 m leaves the column whole), the viewer
+// against a band not yet worked out (so 0.45 m is still a short column).
+// Both columns: c1 beside the infill window on its foot beam, c2 beside the
+// wall-table window.
+TEST_F(PrintedWindowPiers, TheOneFifthTestWeighsTheBandItself) {
+    auto& openings = model::Model.OpeningTable;
+    std::vector<std::int32_t> windows;
+    for (std::int32_t k = 1; k <= decltype(model::Model.OpeningTable)::Upper; ++k)
+        if (openings[k].V6 == 120) windows.push_back(k);
+    ASSERT_EQ(windows.size(), 2u);
+    struct Case {
+        std::int16_t height;  // cm
+        double printed, viewer;
+    };
+    for (const Case k : {Case{120, 1.2, 1.2}, Case{60, 0.6, 0.6}, Case{45, 0, 0.45}}) {
+        for (const std::int32_t w : windows) openings[w].V6 = k.height;
+        for (const std::int32_t c : {c1, c2}) {
+            const joints::ColumnShearRow row = joints::ColumnShearCheckRow(c);
+            ASSERT_TRUE(row.Printed) << c;
+            EXPECT_NEAR(std::max(row.hx, row.hy), k.printed, 1e-5) << c << " " << k.height;
+            rt::Get(model::ColumnFileNo, c, model::WorkBuffers.Vertical[0]);
+            double lnX = 0, lnY = 0;
+            float shortX = 0, shortY = 0;
+            ASSERT_TRUE(engineering::ColumnClearHeights(c, joints::JointSettings.InfillWallOption, lnX, lnY, shortX, shortY));
+            EXPECT_NEAR(std::max(shortX, shortY), k.viewer, 1e-5) << c << " " << k.height;
+        }
+    }
+    for (const std::int32_t w : windows) openings[w].V6 = 120;
 }
 
 }  // namespace
