@@ -92,14 +92,14 @@ struct BeamEntry {
     int32_t Number = 0;
     int16_t Width = 0;        // V2, cm
     int16_t Depth = 0;        // V3, cm
-    int16_t V4 = 0;
+    int16_t V4 = 0;           // line load G, hundredths of t/m (a masonry wall's line member too)
     int16_t LineAxis = 0;     // V5
     int16_t StartAxis = 0;    // V6
     int16_t EndAxis = 0;      // V7
     int16_t FaceOffset = 0;   // V8
-    // V9 the depth increment of an end (cm); V10 and V11 the left and right
-    // end codes (-1 pinned, -2 cracked section, below -999 partial fixity,
-    // positive: that end takes the depth increment).
+    // V9 the depth increment of an end (cm); on a masonry wall's line member the depth of its concrete beam (tie
+    // band, cm, 0 none: the wall's clear height is its height less it). V10 and V11 the left and right end codes
+    // (-1 pinned, -2 cracked section, below -999 partial fixity, positive: that end takes the depth increment).
     int16_t V9 = 0, V10 = 0, V11 = 0;
     float StartLevel = 0;     // V12, cm above the storey level
     float EndLevel = 0;       // V13
