@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -346,6 +347,40 @@ TEST_F(FeaScenePassTest, PilesStandAtTheBaseOfAnOnlyStoreyPictureTheirTipsNotBel
         EXPECT_NEAR(shafts[0].Vertices[1][1], -4, 1e-5);
         EXPECT_NEAR(shafts[1].Vertices[1][1], -5, 1e-5);
         EXPECT_NEAR(shafts[0].Vertices[0][0] - 1, 0.3, 1e-5);  // radius 0.3 at the first slice
+    }
+}
+
+// The demo's two piles under a footing, of 65 and 55 cm with capacities of
+// their own in the entry and 12 and 15.5 m long in ".PILE": each shaft runs
+// down from just above the footing's underside towards its tip, no deeper
+// than the picture's -5 m.
+TEST_F(FeaScenePassTest, DemoPilesHangBelowTheFootingByTheirLength) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model", "--geotechnical"}));
+    model::OpenPileFile(model::Paths.ProjectBasePath);
+    ASSERT_EQ(model::ResultFiles.PileRecordCount, 2);
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    ASSERT_GT(model::Model.PileTable[2].PileValue, 0);
+    for (int k = 1; k <= 2; ++k) ASSERT_GT(model::Model.PileTable[k].V6, 10) << k;  // capacities, t
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaLoadCase = 1;
+    model::Settings.FeaDisplacement = 0;
+    model::Settings.Fea3DOnlyStory = 1;
+    model::Model.CurrentStorey = 0;
+    Draw();
+    std::vector<RecordingGlCalls::Block> shafts;
+    for (const auto& b : rec.Blocks())
+        if (b.Mode == glc::QuadStrip && ColourIs(b.Colours[0], 0.25, 0.25, 0.25)) shafts.push_back(b);
+    ASSERT_EQ(shafts.size(), 2u);
+    const float lengths[2] = {12.0f, 15.5f};
+    for (int k = 0; k < 2; ++k) {
+        const model::PileEntry& p = model::Model.PileTable[k + 1];
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(shafts[static_cast<std::size_t>(k)].Vertices[0][1], p.HeadLevel + 0.01, 1e-4);
+        EXPECT_NEAR(shafts[static_cast<std::size_t>(k)].Vertices[1][1], std::max(-5.0f, p.HeadLevel - lengths[k]), 1e-4);
+        EXPECT_LT(shafts[static_cast<std::size_t>(k)].Vertices[1][1], shafts[static_cast<std::size_t>(k)].Vertices[0][1]);
     }
 }
 
