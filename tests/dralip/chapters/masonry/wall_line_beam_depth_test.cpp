@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -14,10 +16,14 @@
 #include "dralip/chapters/masonry/pier_existing_checks.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/tie_beams.h"
+#include "dralip/engine/page_header.h"
+#include "dralip/engine/print_job.h"
+#include "dralip/engine/print_state.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_masonry_walls.h"
 
@@ -71,6 +77,26 @@ TEST_F(WallLineBeamDepthTest, PierHeightsAndTieBeamRowsFollowTheBeamDepth) {
     const std::string text = PrintText([] { mr::PrintMasonryTieBeams(); });
     EXPECT_EQ(Count(text, "YIĞMA DUVAR YATAY HATILLARI"), 1);
     EXPECT_EQ(Count(text, "x" + std::to_string(demo::MasonryWallDepth)), withBeam);
+}
+
+// The same rows on the printer's page: pdftotext reads one "x30" size per
+// beamed wall.
+TEST_F(WallLineBeamDepthTest, TieBeamRowsOnThePdfPage) {
+    int withBeam = 0;
+    for (const auto& [line, depth] : Lines()) withBeam += depth > 0 ? 1 : 0;
+    ASSERT_GT(withBeam, 0);
+    const std::string pdf = dir.File("TIEBEAMS.pdf");
+    print::ProgramPrinter().UsePdfFile(pdf);
+    Engine.OutputMode = OutputPrinter;
+    PreparePrintJob();
+    ASSERT_TRUE(RunPrintJobBody([] {
+        PrintPageHeader(0);
+        mr::PrintMasonryTieBeams();
+    }));
+    if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' - 2>&1");
+    EXPECT_EQ(Count(text, "x" + std::to_string(demo::MasonryWallDepth)), withBeam) << text;
+    print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
 }
 
 // A wall under another wall, with no slab on either side of its line: the
