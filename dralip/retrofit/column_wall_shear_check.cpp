@@ -157,8 +157,9 @@ void PrintColumnWallShearCheck() {
             VR existing;
             combined::ApplyMedRecord(1, c, nullptr, &existing);
             const double d = existing.Get(VR::TieDiameter);
-            const double outer = existing.Get(VR::TieSpacing), inner = existing.Get(VR::TieSpacingConfined);
-            double spacing = outer > inner && inner > 0 ? inner : outer;
+            // The end-zone spacing where it is the closer one, else the middle spacing.
+            const double middle = existing.Get(VR::TieSpacing), ends = existing.Get(VR::TieSpacingConfined);
+            double spacing = middle > ends && ends > 0 ? ends : middle;
             if (spacing == 0) spacing = 25;
             const double asw = 0.00785 * d * d;
             const double ac = static_cast<float>(section.Area);

@@ -8,7 +8,7 @@ namespace engineering {
 
 // The confinement flag of a column: kind (1 rectangle), whether it is wall
 // like (the column table's wall flag or the record's panel link), the tie
-// rule switch, the middle spacing s and the end-zone spacing s2 (cm) and
+// rule switch, the end-zone spacing s and the middle spacing s2 (cm) and
 // the smaller section side d (cm).
 std::uint8_t ColumnConfinementFlag(std::int32_t kind, bool wallLike, bool tieRule, std::int32_t s, std::int32_t s2,
                                    double d);

@@ -92,14 +92,14 @@ struct BeamEntry {
     int32_t Number = 0;
     int16_t Width = 0;        // V2, cm
     int16_t Depth = 0;        // V3, cm
-    int16_t V4 = 0;
+    int16_t V4 = 0;           // line load G, hundredths of t/m (a masonry wall's line member too)
     int16_t LineAxis = 0;     // V5
     int16_t StartAxis = 0;    // V6
     int16_t EndAxis = 0;      // V7
     int16_t FaceOffset = 0;   // V8
-    // V9 the depth increment of an end (cm); V10 and V11 the left and right
-    // end codes (-1 pinned, -2 cracked section, below -999 partial fixity,
-    // positive: that end takes the depth increment).
+    // V9 the depth increment of an end (cm); on a masonry wall's line member the depth of its concrete beam (tie
+    // band, cm, 0 none: the wall's clear height is its height less it). V10 and V11 the left and right end codes
+    // (-1 pinned, -2 cracked section, below -999 partial fixity, positive: that end takes the depth increment).
     int16_t V9 = 0, V10 = 0, V11 = 0;
     float StartLevel = 0;     // V12, cm above the storey level
     float EndLevel = 0;       // V13
@@ -152,10 +152,10 @@ struct ColumnEntry {
     float BehaviourFactor = 0;  // V11; 0: the project's
     uint8_t V12 = 0;
     int16_t ProfileNumber = 0;  // V13
-    int16_t V14 = 0;
+    int16_t V14 = 0;  // steel (ProfileNumber > 0): profile code, hundreds its kind; concrete: wall code, 0 none
     int32_t V15 = 0;
     uint8_t V16 = 0, V17 = 0;
-    int32_t V18 = 0, V19 = 0;
+    int32_t V18 = 0, V19 = 0;  // steel top and bottom end details, 0 none (punching: 0 allows the flat-slab search)
     int16_t V20 = 0, V21 = 0;
     // V22 the column's top level and V23 its bottom level (m; their
     // difference is its height): the record preparation fills a top level of
@@ -262,7 +262,7 @@ struct PileEntry {
     float PileValue = 0;  // V1; above 0 for a used entry
     int16_t V2 = 0;
     uint8_t V3 = 0;
-    float V4 = 0, V5 = 0, V6 = 0, V7 = 0, V8 = 0;
+    float V4 = 0, V5 = 0, V6 = 0, V7 = 0, V8 = 0;  // plan X, Y (m); long- and short-time capacities (t); V8 carried
     uint8_t V9 = 0;
     // Levels of the foundation under the pile (m), worked out after the
     // project text is read; the project text does not carry them.

@@ -113,11 +113,11 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
         e.MaterialNumber = static_cast<std::uint8_t>(ClassOf(b, w));
         e.Width = static_cast<std::int16_t>(w.alongX ? 25 : 19);
         e.Depth = static_cast<std::int16_t>(storeyHeight);  // the wall's own height
-        e.V4 = MasonryWallDepth;
+        e.V9 = MasonryWallDepth;
         const int length = static_cast<int>(w.length * 100);  // axis to axis, cm
         switch (turn++ % 4) {
             case 0:
-                e.V4 = 0;
+                e.V9 = 0;
                 break;
             case 1:
                 open(w.beam, {length / 8, 120, 90, 120});

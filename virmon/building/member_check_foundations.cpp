@@ -130,8 +130,9 @@ void CheckPileLoads(const MemberCheckValues& v) {
             for (int k = 9; k <= 14; ++k) N = std::max(N, std::abs(static_cast<double>(p.Get(P::AxialForce(k)))));
             least = p.Get(P::LongTermLoad) - N / v.PileSeismicDivisor;
         }
-        const double axial = e.V6, lateral = e.V7;
-        e.V2 = axial / -2 > least || p.Get(P::LongTermLoad) > axial || p.Get(P::ShortTermLoad) > lateral ? 1 : 0;
+        const double longTime = model::foundationfields::PileCapacityLongTerm(e);
+        const double shortTime = model::foundationfields::PileCapacityShortTerm(e);
+        e.V2 = longTime / -2 > least || p.Get(P::LongTermLoad) > longTime || p.Get(P::ShortTermLoad) > shortTime ? 1 : 0;
     }
 }
 

@@ -16,7 +16,10 @@
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/rt/filetable.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_scene_parts.h"
 #include "virmon/view3d/gl_calls.h"
@@ -35,15 +38,24 @@ float Disp(std::int32_t j, int row) {
     return FeaModel.FeaGdep[static_cast<std::size_t>(j)].Disp(std::clamp(FeaDisplay.FeaLoadCase, 0, 20), row);
 }
 
-// The pile fields of the scene, in the order the project keeps them: the
-// diameter (cm), the shell thickness (0.0001 m), the hollow flag, the plan
-// point (m), the tip, top and head levels (m) and the class.
+// The pile fields of the scene: the diameter (cm), the plan point (m), the
+// shell thickness (0.0001 m), the hollow flag and the class from the pile's
+// entry; its head and top levels (m) those the start-up found from the
+// foundation over it (the entry's sixth and seventh values are the pile's
+// capacities, no levels), its tip its length (".PILE") below its head.
 struct PileValues {
     float Diameter, X, Y, Tip, Top, Head;
     int Shell, Hollow, Class;
 };
-PileValues PileOf(const model::PileEntry& e) {
-    return {e.PileValue, e.V4, e.V5, e.V6, e.V7, e.V8, e.V2, e.V3, e.V9};
+PileValues PileOf(std::int32_t pile) {
+    const model::PileEntry& e = model::Model.PileTable[pile];
+    float length = 0;
+    if (rt::Files.IsOpen(model::PileFileNo) && pile <= model::ResultFiles.PileRecordCount) {
+        model::PileRecord r;
+        rt::Get(model::PileFileNo, pile, r);
+        length = std::max(0.0f, r.Get(model::PileRecord::Length));
+    }
+    return {e.PileValue, e.V4, e.V5, e.HeadLevel - length, e.TopLevel, e.HeadLevel, e.V2, e.V3, e.V9};
 }
 
 // A vertical frustum about (x, y) from level z1 (radius r1) to z2 (radius
@@ -119,9 +131,10 @@ void DrawFeaColumnOutlines(int s, float k) {
     Gl().Disable(glc::Blend);
 }
 
-float PileAxialForce(std::int32_t pile, int c) {
+namespace {
+
+float AxialForceOf(std::int32_t pile, const PileValues& v, int c) {
     const model::FeaModelTables& t = FeaModel;
-    const PileValues v = PileOf(model::Model.PileTable[pile]);
     const std::int32_t joint = static_cast<std::size_t>(pile) < t.PileNearestJoint.size() ? t.PileNearestJoint[static_cast<std::size_t>(pile)] : 0;
     if (joint < 1 || static_cast<std::size_t>(joint) >= t.FeaGdep.size()) return 0;
     const double r = v.Diameter / 200.0;
@@ -137,6 +150,10 @@ float PileAxialForce(std::int32_t pile, int c) {
     return static_cast<float>(-K * t.FeaGdep[static_cast<std::size_t>(joint)].Disp(std::clamp(c, 0, 20), 3));
 }
 
+}  // namespace
+
+float PileAxialForce(std::int32_t pile, int c) { return AxialForceOf(pile, PileOf(pile), c); }
+
 void DrawFeaPiles(int /*s*/, float k, int c) {
     const model::FeaModelTables& t = FeaModel;
     std::int32_t piles = 0;
@@ -146,7 +163,7 @@ void DrawFeaPiles(int /*s*/, float k, int c) {
     for (std::int32_t p = 1; p <= piles; ++p) {
         const std::int32_t joint = static_cast<std::size_t>(p) < t.PileNearestJoint.size() ? t.PileNearestJoint[static_cast<std::size_t>(p)] : 0;
         if (joint < 1) continue;
-        const PileValues v = PileOf(model::Model.PileTable[p]);
+        const PileValues v = PileOf(p);
         const float r = v.Diameter / 200, w = k * Disp(joint, 3);
         const float hd = model::Settings.FeaDisplacement >= 1 ? v.Head - 0.15f + w : v.Head + 0.01f;
         const float tp = std::max(-5.0f, v.Tip + w);
@@ -156,7 +173,7 @@ void DrawFeaPiles(int /*s*/, float k, int c) {
         Frustum(v.X, v.Y, tp - 0.2f, 0.02f, tp - 0.6f, 0.02f, 8);
         Frustum(v.X, v.Y, tp - 0.2f, 0.05f, tp, 0, 16);
         Gl().Color3f(0.1f, 0.1f, 0.3f);
-        Draw3DStrokeText(common::FormatNum(PileAxialForce(p, c), "###0.0##"), common::Vec3{v.X, v.Y, tp - 0.6f},
+        Draw3DStrokeText(common::FormatNum(AxialForceOf(p, v, c), "###0.0##"), common::Vec3{v.X, v.Y, tp - 0.6f},
                          common::Vec3{0, 1, 0}, -0.025, -0.03, 90, 2, "");
     }
 }

@@ -116,7 +116,7 @@ void AddUnbracedWallHeight(const Run& run, std::int32_t member, const VM& wall, 
     const auto record = [&](std::int32_t r) -> const VM* {
         return r >= 1 && r <= run.Walls->Count() ? &run.Walls->Records[static_cast<std::size_t>(r)] : nullptr;
     };
-    if (first != 0 && Model.BeamTable[member].V4 == 0) {
+    if (first != 0 && Model.BeamTable[member].V9 == 0) {
         if (const VM* linked = record(first)) height += 100 * linked->Get(VM::Height);
         return;
     }
@@ -125,7 +125,7 @@ void AddUnbracedWallHeight(const Run& run, std::int32_t member, const VM& wall, 
     if (!linked) return;
     const std::int32_t m = linked->Get(VM::PanelLink);
     if (m < 1 || m > decltype(Model.BeamTable)::UBound()) return;
-    if (Model.BeamTable[m].V4 > 0 || BracedBySlab(m)) return;
+    if (Model.BeamTable[m].V9 > 0 || BracedBySlab(m)) return;
     height += 100 * linked->Get(VM::Height);
 }
 

@@ -120,7 +120,7 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
     const std::int32_t jacket = std::abs(e.V25);
     int bc1 = 0, bc2 = 0;
     if (jacket >= 1 && !riskyRules) common::ShotcreteLayers(e.V25, bc1, bc2);
-    const double clear = static_cast<double>(e.Depth) - e.V4;
+    const double clear = static_cast<double>(e.Depth) - e.V9;
 
     const std::vector<PierCut> cuts = CutWall(OpeningsOf(openings, m), d, clear);
     const std::size_t P = cuts.size();

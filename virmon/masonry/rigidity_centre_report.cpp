@@ -123,7 +123,7 @@ WallLine LineOf(Run& run, std::int32_t r, std::int32_t m) {
     const model::BeamEntry& e = Model.BeamTable[m];
     BuildWallCentreAxes(m);
     const BeamRecord& bea = model::WorkBuffers.Beam[0];
-    w.Hw = wall.Get(VM::Height) - e.V4 / 100.0;
+    w.Hw = wall.Get(VM::Height) - e.V9 / 100.0;
     if (bea.Get(model::masonry_fields::OwnHeightFlag) > 0) w.Hw = e.Depth / 100.0;
     WallEnds(w.X1, w.Y1, w.X2, w.Y2);
     const double d = std::hypot(w.X2 - w.X1, w.Y2 - w.Y1);

@@ -35,10 +35,10 @@ bool ApplyConcreteJacket(std::int32_t row, std::int32_t required) {
     if (!MasonryKind(materialClass) || required < 1) return false;
     const double gc = model::Options.ConcreteUnitWeight();
     // The wall's line member: width, height, the depth of the concrete beam
-    // over the wall (V4), the line load in hundredths (V9), the side sign (V10).
-    const double b = e.Width, h = e.Depth, d = e.V4;
+    // over the wall (V9), the line load in hundredths (V4), the side sign (V10).
+    const double b = e.Width, h = e.Depth, d = e.V9;
     // The line load without the concrete beam part and without the jacket.
-    double qb = e.V9 / 100.0 - gc * b * d / 1e4;
+    double qb = e.V4 / 100.0 - gc * b * d / 1e4;
     int t1 = 0, t2 = 0;
     common::ShotcreteLayers(e.V25, t1, t2);
     if (e.V25 != 0) qb -= gc * (t1 + t2) * h / 1e4;
@@ -56,7 +56,7 @@ bool ApplyConcreteJacket(std::int32_t row, std::int32_t required) {
     e.V25 = JacketCode(t1, t2);
     const float own = static_cast<float>(model::Model.MaterialTable[materialClass].V4 * b * (h - d) / 1e4);
     if (own > qb) qb = own;
-    e.V9 = rt::CInt(100 * (gc * (t1 + t2) * h / 1e4 + qb + gc * b * d / 1e4));
+    e.V4 = rt::CInt(100 * (gc * (t1 + t2) * h / 1e4 + qb + gc * b * d / 1e4));
     return true;
 }
 

@@ -127,7 +127,7 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
     const double F3 = wall.Get(VM::ShearY, 9), F4 = wall.Get(VM::ShearY, 11);
     const double fx = F1 * std::cos(a1) - F3 * std::sin(a1);
     const double fy = F4 * std::cos(a1) + F2 * std::sin(a1);
-    const double clear = static_cast<double>(e.Depth) - e.V4;
+    const double clear = static_cast<double>(e.Depth) - e.V9;
     std::int32_t jacket = 0;
     if (e.V25 != 0 && elastic == 0) jacket = JacketLayers(e.V25);
 

@@ -93,7 +93,7 @@ WallGeometry Measure(std::int32_t p, const VM& wall) {
     const model::BeamEntry& e = Model.BeamTable[g.Line];
     MasonryWallLine(g.Line);
     const BeamRecord& bea = WallLineRecord;
-    g.H = wall.Get(VM::Height) - e.V4 / 100.0;
+    g.H = wall.Get(VM::Height) - e.V9 / 100.0;
     if (bea.Get(model::masonry_fields::OwnHeightFlag) >= 1) g.H = e.Depth / 100.0;
     double x1, y1, x2, y2;
     WallLineEnds(x1, y1, x2, y2);

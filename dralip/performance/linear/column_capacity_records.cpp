@@ -244,8 +244,8 @@ CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
     }
     r.Set(CAP::CapacityHead, 1.0f);
 
-    // Confinement: the tie spacings of the record's middle zone (offset 165)
-    // and end zone (163).
+    // Confinement: the tie spacings of the record's end zones (offset 165)
+    // and middle zone (163).
     const bool wallLike = rec.Get(V::WallDirection) > 0 || rec.Get(V::PanelLink) > 0;
     const double d = std::min(entry.SizeX, entry.SizeY);
     LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(i)).ConfinementFlag = engineering::ColumnConfinementFlag(

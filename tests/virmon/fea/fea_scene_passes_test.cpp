@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/fea/fea_display_state.h"
@@ -45,6 +49,8 @@ protected:
     }
     void TearDown() override {
         SetGlCalls(nullptr);
+        rt::CloseAll();
+        model::ResultFiles.PileRecordCount = 0;
         model::FeaModel = model::FeaModelTables{};
         MainState = MainWindowState{};
     }
@@ -67,6 +73,18 @@ protected:
             for (int a = 1; a <= 3; ++a) t.FeaMaxDisp[c][a] = 0.00001f;
         FeaDisplay.FeaLoadCase = 1;
     }
+    // A ".PILE" file whose record k holds the length of pile k (m).
+    void PileLengths(std::initializer_list<float> lengths) {
+        rt::Open(model::PileFileNo, piles.File("demo.PILE"), rt::OpenMode::Random, 130);
+        std::int32_t k = 0;
+        for (const float l : lengths) {
+            model::PileRecord r;
+            r.Set(model::PileRecord::Length, l);
+            rt::Put(model::PileFileNo, ++k, r);
+        }
+        model::ResultFiles.PileRecordCount = k;
+    }
+    testing_support::TempFolder piles;
     // Quads drawn in colour (r, g, b), each as its four vertices.
     std::vector<std::vector<std::array<double, 3>>> Quads(double r, double g, double b) {
         std::vector<std::vector<std::array<double, 3>>> out;
@@ -270,24 +288,32 @@ TEST_F(FeaScenePassTest, PileAxialForceFromTheStiffnessOfItsCoreAndShell) {
     model::PileEntry& p = model::Model.PileTable[1];
     p.PileValue = 80;
     p.V9 = 0;
+    // The entry's sixth and seventh values are the pile's capacities (t):
+    // they take no part in its length.
+    p.V6 = 120;
+    p.V7 = 160;
+    // The foundation over the pile: its top at 0.5, the pile's head at 0.
+    p.TopLevel = 0.5f;
+    p.HeadLevel = 0;
     struct Case {
         const char* Name;
         int Hollow, Shell;
-        float Top, Tip;
+        float Length;
         double N;
     };
+    // Length L = top level - tip level = 0.5 + the pile's length.
     const Case cases[] = {
-        {"solid, 12 long", 0, 1000, 0, -12, 1675.516},
-        {"hollow, 0.1 shell", 1, 1000, 0, -12, 1480.037},
-        {"shorter than 5: counted 5 long", 0, 0, 0, -3, 4021.239},
+        {"solid, 12 long", 0, 1000, 11.5f, 1675.516},
+        {"hollow, 0.1 shell", 1, 1000, 11.5f, 1480.037},
+        {"shorter than 5: counted 5 long", 0, 0, 2.5f, 4021.239},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         p.V3 = static_cast<std::uint8_t>(c.Hollow);
         p.V2 = static_cast<std::int16_t>(c.Shell);
-        p.V7 = c.Top;
-        p.V6 = c.Tip;
+        PileLengths({c.Length});
         EXPECT_NEAR(feascene::PileAxialForce(1, 1), c.N, 0.05);
+        rt::CloseAll();
     }
 }
 
@@ -298,9 +324,12 @@ TEST_F(FeaScenePassTest, PilesStandAtTheBaseOfAnOnlyStoreyPictureTheirTipsNotBel
         model::PileEntry& p = model::Model.PileTable[k];
         p.PileValue = 60;
         p.V4 = static_cast<float>(k);
-        p.V6 = k == 1 ? -4.0f : -20.0f;
-        p.V8 = 0;
+        p.V6 = 120;  // capacities, no levels
+        p.V7 = 160;
+        p.HeadLevel = 0;
+        p.TopLevel = 0.5f;
     }
+    PileLengths({4, 20});
     FeaDisplay.FeaComponent = 1;
     model::Settings.FeaDisplacement = 0;
     for (int s : {0, 1}) {
@@ -318,6 +347,40 @@ TEST_F(FeaScenePassTest, PilesStandAtTheBaseOfAnOnlyStoreyPictureTheirTipsNotBel
         EXPECT_NEAR(shafts[0].Vertices[1][1], -4, 1e-5);
         EXPECT_NEAR(shafts[1].Vertices[1][1], -5, 1e-5);
         EXPECT_NEAR(shafts[0].Vertices[0][0] - 1, 0.3, 1e-5);  // radius 0.3 at the first slice
+    }
+}
+
+// The demo's two piles under a footing, of 65 and 55 cm with capacities of
+// their own in the entry and 12 and 15.5 m long in ".PILE": each shaft runs
+// down from just above the footing's underside towards its tip, no deeper
+// than the picture's -5 m.
+TEST_F(FeaScenePassTest, DemoPilesHangBelowTheFootingByTheirLength) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model", "--geotechnical"}));
+    model::OpenPileFile(model::Paths.ProjectBasePath);
+    ASSERT_EQ(model::ResultFiles.PileRecordCount, 2);
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    ASSERT_GT(model::Model.PileTable[2].PileValue, 0);
+    for (int k = 1; k <= 2; ++k) ASSERT_GT(model::Model.PileTable[k].V6, 10) << k;  // capacities, t
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaLoadCase = 1;
+    model::Settings.FeaDisplacement = 0;
+    model::Settings.Fea3DOnlyStory = 1;
+    model::Model.CurrentStorey = 0;
+    Draw();
+    std::vector<RecordingGlCalls::Block> shafts;
+    for (const auto& b : rec.Blocks())
+        if (b.Mode == glc::QuadStrip && ColourIs(b.Colours[0], 0.25, 0.25, 0.25)) shafts.push_back(b);
+    ASSERT_EQ(shafts.size(), 2u);
+    const float lengths[2] = {12.0f, 15.5f};
+    for (int k = 0; k < 2; ++k) {
+        const model::PileEntry& p = model::Model.PileTable[k + 1];
+        SCOPED_TRACE(k + 1);
+        EXPECT_NEAR(shafts[static_cast<std::size_t>(k)].Vertices[0][1], p.HeadLevel + 0.01, 1e-4);
+        EXPECT_NEAR(shafts[static_cast<std::size_t>(k)].Vertices[1][1], std::max(-5.0f, p.HeadLevel - lengths[k]), 1e-4);
+        EXPECT_LT(shafts[static_cast<std::size_t>(k)].Vertices[1][1], shafts[static_cast<std::size_t>(k)].Vertices[0][1]);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "tools/demo/demo_masonry_walls.h"
 #include "tests/virmon/masonry/masonry_demo.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/wall_axes.h"
@@ -115,14 +116,19 @@ std::vector<Pier> Expected(const std::vector<model::OpeningEntry>& o, double L, 
 TEST_F(PierTableTest, EveryMasonryWallBecomesThePiersBetweenItsOpenings) {
     Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--option", "32.7=3"});
     PrepareMasonryStoreyWalls();
-    int walls = 0, rows = 0, kinds[4] = {0, 0, 0, 0};
+    int walls = 0, rows = 0, kinds[4] = {0, 0, 0, 0}, beamed = 0;
     for (const WallRef& w : Walls()) {
         ASSERT_TRUE(Masonry(w.Member)) << w.Record;
         ++walls;
+        // The demo's concrete beam over the wall, 30 cm on three walls of
+        // four: the depth the wall's clear height loses.
+        const std::int16_t beam = Model.BeamTable[w.Member].V9;
+        EXPECT_TRUE(beam == demo::MasonryWallDepth || beam == 0) << w.Record;
+        beamed += beam > 0 ? 1 : 0;
         const std::vector<model::OpeningEntry> o = OpeningsOfMember(w.Member);
         const model::BeamEntry& e = Model.BeamTable[w.Member];
         const double L = AxisLength(w.Member);
-        const std::vector<Pier> want = Expected(o, L, e.Depth - e.V4);
+        const std::vector<Pier> want = Expected(o, L, e.Depth - e.V9);
         const std::vector<MasonryWallSegment> got = PiersOf(w.Member);
         ++kinds[o.empty() ? 0 : o.size() == 1 ? 3 : o[0].V3 == 0 ? 2 : 1];
         ASSERT_EQ(got.size(), want.size()) << "wall " << w.Record;
@@ -137,7 +143,7 @@ TEST_F(PierTableTest, EveryMasonryWallBecomesThePiersBetweenItsOpenings) {
             EXPECT_EQ(got[i].Bw, e.Width);
             EXPECT_EQ(got[i].MatClass, e.MaterialNumber);
             EXPECT_EQ(got[i].Storey, w.Wall.Get(VM::DiaphragmRow));
-            EXPECT_EQ(got[i].WallHeight, e.Depth - e.V4);
+            EXPECT_EQ(got[i].WallHeight, e.Depth - e.V9);
             // The jacket of both faces: 510 gives 5 + 10, -1004 gives 10 + 4.
             EXPECT_EQ(got[i].Bc, e.V25 == 510 ? 15 : e.V25 == -1004 ? 14 : 0);
             EXPECT_EQ(got[i].Dir, e.LineAxis > 2000 ? 1 : 2);
@@ -148,6 +154,8 @@ TEST_F(PierTableTest, EveryMasonryWallBecomesThePiersBetweenItsOpenings) {
     EXPECT_EQ(rows, MasonryPiers.MasonryWallCount);
     EXPECT_EQ(walls, model::ResultFiles.PanelRecordCount);
     for (const int k : kinds) EXPECT_GT(k, 0);  // every kind of wall is there
+    EXPECT_GT(beamed, 0);
+    EXPECT_LT(beamed, walls);
     // The preparation ends with the storey pictures.
     for (int n = 1; n <= model::Model.StoreyCount; ++n)
         EXPECT_TRUE(rt::FileExists(common::StoreyWallPicturePath(model::Paths.ProjectBasePath, std::to_string(n)))) << n;
@@ -363,7 +371,7 @@ TEST_F(PierTableTest, TheRiskyBuildingRulesLeaveTheJacketsOut) {
 
 TEST_F(PierTableTest, WallsOfNoPierAboveFiftyCentimetresLeaveTheTableEmpty) {
     Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--option", "32.7=1"});
-    for (const WallRef& w : Walls()) Model.BeamTable[w.Member].Depth = static_cast<std::int16_t>(Model.BeamTable[w.Member].V4 + 50);
+    for (const WallRef& w : Walls()) Model.BeamTable[w.Member].Depth = static_cast<std::int16_t>(Model.BeamTable[w.Member].V9 + 50);
     PrepareMasonryStoreyWalls();
     EXPECT_EQ(MasonryPiers.MasonryWallCount, 0);
     EXPECT_EQ(MasonryPiers.MasonryWallTable.size(), 1u);

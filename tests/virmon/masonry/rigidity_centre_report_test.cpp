@@ -223,7 +223,7 @@ TEST_F(MasonryReportTest, TheRigidityCentreIsTheRigidityWeightedMeanOfTheCentroi
         // Clear length: the axis length less half of each column.
         const double lw = std::hypot(x2 - x1, y2 - y1) - (bea.Get(B::StartSupportOuter) + bea.Get(B::StartSupportInner)) / 2 -
                           (bea.Get(B::EndSupportInner) + bea.Get(B::EndSupportOuter)) / 2;
-        const double hw = w.Get(VM::Height) - e.V4 / 100.0;
+        const double hw = w.Get(VM::Height) - e.V9 / 100.0;
         const double bc = std::abs(e.V25) / 100 + std::abs(e.V25) % 100;
         const double k = (e.Width * 100 * lw + 5 * bc * 100 * lw) / hw / 10000;
         const bool alongX = e.LineAxis > 2000;

@@ -44,7 +44,7 @@ TEST(JacketCode, ThinnerFaceFirstAndTheSignForTheOrder) {
 // The demo project's jacketed masonry panel (3 and 5 cm of concrete), its
 // masonry class's unit weight and the options' concrete unit weight, all as
 // the readers leave them. A wall's line member holds the depth of the
-// concrete beam over the wall in V4, its line load in hundredths in V9 and
+// concrete beam over the wall in V9, its line load in hundredths in V4 and
 // the side sign in V10.
 class DemoMasonryJacket : public testing::Test {
 protected:
@@ -83,8 +83,8 @@ protected:
         model::BeamEntry& e = Wall();
         e.Width = static_cast<std::int16_t>(b);
         e.Depth = static_cast<std::int16_t>(h);
-        e.V4 = static_cast<std::int16_t>(d);
-        e.V9 = static_cast<std::int16_t>(std::lround(q * 100));
+        e.V9 = static_cast<std::int16_t>(d);
+        e.V4 = static_cast<std::int16_t>(std::lround(q * 100));
         e.V25 = jacket;
         e.V10 = static_cast<std::int16_t>(side);
     }
@@ -121,7 +121,7 @@ TEST_F(DemoMasonryJacket, TheRequiredThicknessGoesToTheThinnerFace) {
         EXPECT_EQ(t2, c.t2) << c.name;
         if (!c.changed) {
             EXPECT_EQ(Wall().V25, c.jacket) << c.name;
-            EXPECT_EQ(Wall().V9, 1500) << c.name;
+            EXPECT_EQ(Wall().V4, 1500) << c.name;
         }
     }
     // A bare wall's first face alone is a negative code.
@@ -138,9 +138,9 @@ TEST_F(DemoMasonryJacket, TheLineLoadCarriesTheNewJacket) {
     EXPECT_EQ(Wall().V25, 1024);
     const double band = concrete * 25 * 20 / 1e4;
     const double base = 15 - band - concrete * 14 * 300 / 1e4;
-    EXPECT_EQ(Wall().V9, std::lround(100 * (concrete * 34 * 300 / 1e4 + base + band)));
+    EXPECT_EQ(Wall().V4, std::lround(100 * (concrete * 34 * 300 / 1e4 + base + band)));
     if (concrete == 2.5) {
-        EXPECT_EQ(Wall().V9, 1650);
+        EXPECT_EQ(Wall().V4, 1650);
     }
 }
 
@@ -151,7 +151,7 @@ TEST_F(DemoMasonryJacket, AWallLighterThanItsMasonryTakesTheMasonryWeight) {
     const float own = static_cast<float>(unitWeight * 25 * (320 - 24) / 1e4);
     ASSERT_GT(own, 1 - band);
     ASSERT_TRUE(ApplyConcreteJacket(row, 8));
-    EXPECT_EQ(Wall().V9, std::lround(100 * (concrete * 8 * 320 / 1e4 + own + band)));
+    EXPECT_EQ(Wall().V4, std::lround(100 * (concrete * 8 * 320 / 1e4 + own + band)));
 }
 
 TEST_F(DemoMasonryJacket, AConcreteMemberIsLeftAlone) {
@@ -162,7 +162,7 @@ TEST_F(DemoMasonryJacket, AConcreteMemberIsLeftAlone) {
     const model::BeamEntry before = model::Model.BeamTable[concreteRow];
     EXPECT_FALSE(ApplyConcreteJacket(concreteRow, 10));
     EXPECT_EQ(model::Model.BeamTable[concreteRow].V25, before.V25);
-    EXPECT_EQ(model::Model.BeamTable[concreteRow].V9, before.V9);
+    EXPECT_EQ(model::Model.BeamTable[concreteRow].V4, before.V4);
 }
 
 TEST_F(DemoMasonryJacket, ALoadBeyondSixteenBitsIsAnOverflow) {
@@ -237,13 +237,13 @@ TEST_F(DemoStrengthening, TheProjectIsSavedBeforeTheAnalysisProgramTakesOver) {
     EXPECT_TRUE(StrengthenMasonryWalls());
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(rt::FileExists(model::BackupPath(model::Paths.ProjectPath)));
-    const std::int16_t load = Wall().V9;
+    const std::int16_t load = Wall().V4;
     // The project text holds the new jacket and line load.
     const int wall = row;
     model::ResetProjectModel();
     model::ReadProjectText(model::Paths.ProjectPath);
     EXPECT_EQ(model::Model.BeamTable[wall].V25, JacketCode(23, 5));
-    EXPECT_EQ(model::Model.BeamTable[wall].V9, load);
+    EXPECT_EQ(model::Model.BeamTable[wall].V4, load);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(PierTableTest, OneOpeningMakesTwoPiers) {
     ASSERT_GT(b, 0);
     const mr::MasonryPierRecord whole = mr::Masonry.MasonryPiers[j0];
     EXPECT_EQ(whole.PierOfWall, 1);
-    EXPECT_EQ(whole.PierHeight, static_cast<std::int16_t>(Model.BeamTable[b].Depth - Model.BeamTable[b].V4));
+    EXPECT_EQ(whole.PierHeight, static_cast<std::int16_t>(Model.BeamTable[b].Depth - Model.BeamTable[b].V9));
     const float L = whole.PierLength;
     // A 100 cm window 150 cm above the floor, its head at 210 cm, in the middle.
     std::int32_t free = 1;

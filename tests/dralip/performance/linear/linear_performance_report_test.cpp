@@ -229,6 +229,36 @@ namespace {
 // every beam and the walls' panel beams when the files are open and the
 // options ask for them; a polygon column keeps code 0; without the option
 // every code is 0.
+// The ties of an ordinary column: its end zones (the record's spacing at 165)
+// confine it when they are 12 cm or closer; where they do not, the middle
+// spacing (163) still does when it is 12 cm or closer. So a column with ties
+// at 20 cm and no end zones is unconfined, end zones at 10 cm confine it.
+TEST_F(LinearPerformanceReportOnDemo, EndZoneTiesConfineAnOrdinaryColumn) {
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && column == 0; ++c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(VM::WallDirection) == 0 && r.Get(VM::PanelLink) == 0) column = c;
+    }
+    ASSERT_GT(column, 0);
+    const struct {
+        std::int16_t middle, ends;
+        std::uint8_t flag;
+    } cases[] = {{20, 0, 0}, {20, 10, 1}, {20, 12, 1}, {20, 13, 0}, {10, 0, 1}, {14, 16, 0}};
+    for (const auto& c : cases) {
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, column, bars);
+        bars.Set(VR::TieSpacing, c.middle);
+        bars.Set(VR::TieSpacingConfined, c.ends);
+        rt::Put(model::VerticalRebarFileNo, column, bars);
+        ComputeMemberCapacities(0);
+        EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(column)).ConfinementFlag, c.flag)
+            << c.middle << " / " << c.ends;
+    }
+}
+
 TEST_F(LinearPerformanceReportOnDemo, CapacityFileCodes) {
     model::ProjectModel& m = model::Model;
     // Capacity files of the test's own: joint code 2 everywhere, damage codes
@@ -361,16 +391,16 @@ protected:
     }
 };
 
-// With an end-zone bar line the wall's middle ties count at 10 cm, so it is
-// confined (10 <= 12) although its own spacings (none and 20 cm) confine
-// nothing; with the designed lines' codes at 100 or below it stays
+// With an end-zone bar line the wall's end-zone ties count at 10 cm, so it
+// is confined (10 <= 12) although its own spacings (no end zones, 20 cm in
+// the middle) confine nothing; with the designed lines' codes at 100 or below it stays
 // unconfined in mode 0, while mode 2 takes the surveyed groups (".MED",
 // codes 102 and 204 still) and stays confined.
 TEST_F(PolygonWallCapacityOnDemo, EndZoneBarLineConfinesTheWall) {
     const std::int32_t wall = PolygonWall();
     ASSERT_GT(wall, 0);
     using VR = model::VerticalRebarRecord;
-    // Middle ties at 0 (none given), end ties at 20 cm: neither confines.
+    // End-zone ties at 0 (none given), middle ties at 20 cm: neither confines.
     {
         VR bars;
         rt::Get(model::VerticalRebarFileNo, wall, bars);
