@@ -238,6 +238,12 @@ void LoadBarTables() {
     ReadMeshLibrary();
 }
 
+const MeshEntry* MeshOfWebCode(int code) {
+    const int e = code - 10000;
+    if (e < 1 || e > decltype(BarLibraries.MeshLibrary)::Upper) return nullptr;
+    return &BarLibraries.MeshLibrary[e];
+}
+
 void PickDefaultBars() {
     BarLibraryState& b = BarLibraries;
     struct Default {

@@ -65,6 +65,10 @@ struct BarLibraryState {
 };
 extern BarLibraryState BarLibraries;
 
+// The welded mesh of a web or bar code above 10000 (10000 + its library
+// entry), or none.
+const MeshEntry* MeshOfWebCode(int code);
+
 // How long the start-up waits for the ZUR editor to write its built-in library
 // (10 s; tests shorten it).
 extern int ZurWriteTimeoutMs;

@@ -18,6 +18,8 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/member_checks/beam_run.h"
+#include "model/libraries/libraries.h"
+#include "platform/rt/strings.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/number_fields.h"
@@ -384,7 +386,10 @@ void PrintColumnRows(const ChapterOptions& o, const Frame& f) {
                 sep = " + ";
             }
             if (n2 * d2 > 0) {
-                text += sep + "2×" + std::to_string(n2) + Dia + std::to_string(d2) + (common::Language.EnglishFlag != 0 ? " w" : " g");
+                // A web code above 10000 names a welded mesh, not a diameter.
+                const model::MeshEntry* mesh = d2 > 10000 ? model::MeshOfWebCode(d2) : nullptr;
+                const std::string web = mesh ? "<" + rt::RTrim(mesh->MeshName) + ">" : std::to_string(n2) + Dia + std::to_string(d2);
+                text += sep + "2×" + web + (common::Language.EnglishFlag != 0 ? " w" : " g");
                 sep = " + ";
             }
             if (ds * s1 > 0) {

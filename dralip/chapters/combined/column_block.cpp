@@ -50,12 +50,6 @@ std::string Pad(std::string s, std::size_t width) {
     return s;
 }
 
-const model::MeshEntry* Mesh(int code) {
-    const int e = code - 10000;
-    if (e < 1 || e > 1000) return nullptr;
-    return &model::BarLibraries.MeshLibrary[e];
-}
-
 std::string MeshName(const model::MeshEntry& m) { return rt::RTrim(m.MeshName); }
 
 std::string ConcreteStressLabel() {
@@ -230,7 +224,7 @@ ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarReco
         for (std::int32_t i = 1; i <= MemberBars.BarCount; ++i) r.SteelArea += BarArea(1, MemberBars.Bars[i].Diameter);
         // A polygon section's mesh takes no "2×": the prefix belongs to the
         // faces of a rectangle.
-        if (const model::MeshEntry* m = web > 10000 ? Mesh(web) : nullptr) r.Text += "+<" + MeshName(*m) + ">";
+        if (const model::MeshEntry* m = web > 10000 ? model::MeshOfWebCode(web) : nullptr) r.Text += "+<" + MeshName(*m) + ">";
     } else {
         const std::string twice = kind == 1 ? "2×" : "";
         r.Text = twice + Whole(n) + Phi + Whole(d);
@@ -238,7 +232,7 @@ ColumnBars ColumnBarTexts(std::int32_t column, int kind, const VerticalRebarReco
         if (kind == 1 && nw > 0) {
             if (web <= 10000) {
                 r.Text += "+2×" + Whole(nw) + Phi + Whole(web) + Lang(" (govde)", " (web)  ");
-            } else if (const model::MeshEntry* m = Mesh(web)) {
+            } else if (const model::MeshEntry* m = model::MeshOfWebCode(web)) {
                 r.Text += "+2×" + Phi + Whole(m->MeshDiameter1) + (m->BarsPerPlace1 == 2 ? "d" : "") + "/" +
                           Whole(std::floor(m->MeshSpacing1 / 10)) + Lang(" (govde) ", " (web)   ") + "<" + MeshName(*m) + ">";
                 w = m->BarsPerPlace1;
@@ -400,7 +394,7 @@ std::string ColumnReinforcementLine(std::int32_t column, int kind, int wallDirec
         const std::string count = k > 0 && wallDirection == 0 && kind != 2 ? Whole(1 + k) : "";
         text += " + " + count + Phi + Whole(tieDiameter);
         text += wallDirection > 0 && spacing > 0 ? "/[" + Whole(spacing) + "]" : "/" + Whole(spacing);
-    } else if (const model::MeshEntry* m = Mesh(web)) {
+    } else if (const model::MeshEntry* m = model::MeshOfWebCode(web)) {
         text += Phi + Whole(m->MeshDiameter2) + (m->BarsPerPlace1 == 2 ? "d" : "") + "/" + Whole(std::floor(m->MeshSpacing2 / 10)) + "+" +
                 Phi + Whole(tieDiameter);
     }

@@ -11,6 +11,7 @@
 #include "../golden_files.h"
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "model/libraries/libraries.h"
 #include "dralip/chapters/capacity/capacity_chapters.h"
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/capacity/existing_rebar_chapter.h"
@@ -297,6 +298,25 @@ TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
         EXPECT_NE(t.find(c.first), std::string::npos) << c.english;
         EXPECT_NE(t.find(c.second), std::string::npos) << c.english;
     }
+}
+
+// A web code above 10000 names a welded mesh of the library: the row names
+// the mesh, not a bar of diameter 10008.
+TEST_F(ExistingRebarTest, AMeshWebPrintsTheMeshName) {
+    using R = model::VerticalRebarRecord;
+    model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[8];
+    const model::MeshEntry saved = mesh;
+    mesh.MeshName = "Q377/377d";
+    R r;
+    rt::Get(model::VerticalRebarFileNo, 1, r);
+    ASSERT_GT(r.Get(R::MainBarCount) * r.Get(R::MainBarDiameter), 0);
+    r.Set(R::WebBarCount, static_cast<decltype(r.Get(R::WebBarCount))>(2));
+    r.Set(R::WebBarCode, static_cast<decltype(r.Get(R::WebBarCode))>(10008));
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    const std::string t = Text();
+    mesh = saved;
+    EXPECT_NE(t.find("2\xD7<Q377/377d> g"), std::string::npos);
+    EXPECT_EQ(t.find("10008"), std::string::npos);
 }
 
 // A storey whose X sum comes out negative turns every storey, in both
