@@ -18,6 +18,7 @@ namespace office {
 inline constexpr int ErrSpreadsheet = 1004;
 inline constexpr int MaxRows = 1048576;
 inline constexpr int MaxColumns = 16384;
+inline constexpr double DefaultFontSize = 11;   // points, the font of a cell without a size
 
 struct CellFont {
     std::optional<std::string> name;   // face; the sheet's font when not set
@@ -78,15 +79,20 @@ public:
     bool Save(const std::string& path, std::string* error = nullptr) const;
 
 private:
+    // A row's cells by column, in column order. Rows are held by number, so
+    // reaching a cell costs the same on a sheet of millions of cells.
+    using Row = std::vector<std::pair<int, Cell>>;
+
     struct Sheet {
         std::string name;                               // code-page text
-        std::map<std::pair<int, int>, Cell> cells;      // (row, column)
+        std::vector<Row> rows;                          // rows[row - 1]
         std::map<int, double> widths;                   // column -> width
         std::optional<std::string> font;
     };
 
     Sheet& Active() { return sheets_[active_]; }
     Cell& At(int row, int column);
+    const Cell* Find(const Sheet& sheet, int row, int column) const;
     std::string UniqueSheetName(std::string_view wanted) const;
 
     std::vector<Sheet> sheets_;

@@ -1,0 +1,66 @@
+#pragma once
+// A zip file written member by member, each member deflated as it is
+// written, for the document formats that are zip packages (".xlsx").
+// Members are streamed: a member of any length is held in memory only a
+// buffer at a time. Sizes and offsets are those of the classic zip format
+// (below 4 GiB, at most 65,535 members); past them the file is not written.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <zlib.h>
+
+namespace office {
+
+// How hard each member is deflated: the fastest of the library's levels.
+// Spreadsheet sheets are long runs of one repeated cell pattern, which the
+// fastest level already finds; the higher levels save a third of the size
+// for four times the time.
+inline constexpr int ZipDeflateLevel = Z_BEST_SPEED;
+
+class ZipWriter {
+public:
+    ZipWriter() = default;
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+    ~ZipWriter();
+
+    // Creates (or empties) the file at `osPath`. False when it cannot.
+    bool Open(const std::string& osPath);
+
+    // Starts a member `name` (ASCII path inside the zip), ending the one before.
+    void Begin(std::string_view name);
+    void Write(std::string_view data);
+    void End();
+
+    // Writes the directory and closes the file. False (with `Error()`) when
+    // any step failed; the file is then incomplete and the caller removes it.
+    bool Close();
+    const std::string& Error() const { return error_; }
+
+private:
+    struct Member {
+        std::string name;
+        std::uint32_t crc = 0;
+        std::uint64_t packed = 0, size = 0, offset = 0;
+    };
+
+    void Fail(const std::string& message);
+    void Deflate(const unsigned char* data, std::size_t size, int flush);
+    void Put(const void* data, std::size_t size);
+    void LocalHeader(const Member& m);
+
+    std::FILE* file_ = nullptr;
+    std::uint64_t written_ = 0;       // bytes of the file so far
+    std::vector<Member> members_;
+    bool inMember_ = false;
+    z_stream stream_{};
+    bool streamReady_ = false;
+    std::vector<unsigned char> out_;
+    std::string error_;
+};
+
+}  // namespace office
