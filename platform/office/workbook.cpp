@@ -105,6 +105,8 @@ Cell& Workbook::At(int row, int column) {
     std::vector<Row>& rows = Active().rows;
     if (rows.size() < static_cast<std::size_t>(row)) rows.resize(row);
     Row& cells = rows[row - 1];
+    // A new row is mostly as long as the one above it.
+    if (cells.capacity() == 0 && row > 1) cells.reserve(rows[row - 2].size());
     // Cells mostly come in column order: the end is tried first.
     if (cells.empty() || cells.back().first < column) return cells.emplace_back(column, Cell{}).second;
     auto it = std::lower_bound(cells.begin(), cells.end(), column,
@@ -162,15 +164,27 @@ void Workbook::ClearCell(int row, int column) {
     cell->text.clear();
 }
 
-void Workbook::SetCellFontName(int row, int column, std::string_view face) {
-    At(row, column).font.name = std::string(face);
+template <typename Change>
+void Workbook::ChangeFont(int row, int column, Change change) {
+    Cell& cell = At(row, column);
+    CellFont font = fonts_[cell.font];
+    change(font);
+    auto [it, added] = fontNumbers_.emplace(font, static_cast<std::uint32_t>(fonts_.size()));
+    if (added) fonts_.push_back(std::move(font));
+    cell.font = it->second;
 }
 
-void Workbook::SetCellBold(int row, int column, bool bold) { At(row, column).font.bold = bold; }
+void Workbook::SetCellFontName(int row, int column, std::string_view face) {
+    ChangeFont(row, column, [&](CellFont& font) { font.name = std::string(face); });
+}
+
+void Workbook::SetCellBold(int row, int column, bool bold) {
+    ChangeFont(row, column, [&](CellFont& font) { font.bold = bold; });
+}
 
 void Workbook::SetCellFontSize(int row, int column, double points) {
     if (!(points >= 1 && points <= 409)) CellError();
-    At(row, column).font.size = points;
+    ChangeFont(row, column, [&](CellFont& font) { font.size = points; });
 }
 
 void Workbook::SetSheetFontName(std::string_view face) { Active().font = std::string(face); }
@@ -188,8 +202,9 @@ void Workbook::AutoFitColumns() {
         for (const auto& [column, cell] : row) {
             const std::string shown = cell.isNumber ? NumberText(cell.number) : rt::ToUnicode(cell.text);
             if (shown.empty()) continue;
-            double factor = cell.font.size.value_or(DefaultFontSize) / DefaultFontSize;
-            if (cell.font.bold.value_or(false)) factor *= 1.1;
+            const CellFont& font = FontOf(cell);
+            double factor = font.size.value_or(DefaultFontSize) / DefaultFontSize;
+            if (font.bold.value_or(false)) factor *= 1.1;
             double width = static_cast<double>(Utf8Length(shown)) * factor + 1;
             double& best = longest[column];
             best = std::max(best, width);

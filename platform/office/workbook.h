@@ -6,6 +6,8 @@
 // Cells are addressed like the spreadsheet's Cells(row, column), from 1.
 // A row or column outside the sheet raises error 1004.
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,13 +26,17 @@ struct CellFont {
     std::optional<std::string> name;   // face; the sheet's font when not set
     std::optional<bool> bold;
     std::optional<double> size;        // points
+
+    auto operator<=>(const CellFont&) const = default;
 };
 
 struct Cell {
     bool isNumber = false;
     double number = 0;
     std::string text;                  // code-page text of a text cell
-    CellFont font;
+    // The cell's font, a number in the workbook's list of the fonts its
+    // cells use (0: none set); a sheet holds millions of cells and a few fonts.
+    std::uint32_t font = 0;
 };
 
 class Workbook {
@@ -92,11 +98,17 @@ private:
 
     Sheet& Active() { return sheets_[active_]; }
     Cell& At(int row, int column);
+    const CellFont& FontOf(const Cell& cell) const { return fonts_[cell.font]; }
+    // Sets the font of a cell to its font changed by `change`.
+    template <typename Change>
+    void ChangeFont(int row, int column, Change change);
     const Cell* Find(const Sheet& sheet, int row, int column) const;
     std::string UniqueSheetName(std::string_view wanted) const;
 
     std::vector<Sheet> sheets_;
     int active_ = 0;
+    std::vector<CellFont> fonts_{CellFont{}};
+    std::map<CellFont, std::uint32_t> fontNumbers_{{CellFont{}, 0}};
 };
 
 }  // namespace office

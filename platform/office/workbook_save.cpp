@@ -122,18 +122,16 @@ std::string CellRef(int row, int column) {
 }
 
 // The face a cell is written in: its own, else the sheet's (empty: none).
-const std::string& CellFace(const Cell& cell, const std::string& sheetFace) {
-    return cell.font.name ? *cell.font.name : sheetFace;
+const std::string& CellFace(const CellFont& font, const std::string& sheetFace) {
+    return font.name ? *font.name : sheetFace;
 }
 
 // A cell with a format of its own: a face, weight or size.
-bool HasFormat(const Cell& cell, const std::string& face) {
-    return !face.empty() || cell.font.bold || cell.font.size;
-}
+bool HasFormat(const CellFont& font, const std::string& face) { return !face.empty() || font.bold || font.size; }
 
 // A cell that appears in the file: a value, or an empty cell with a format.
-bool Written(const Cell& cell, const std::string& sheetFace) {
-    return cell.isNumber || !cell.text.empty() || HasFormat(cell, CellFace(cell, sheetFace));
+bool Written(const Cell& cell, const CellFont& font, const std::string& sheetFace) {
+    return cell.isNumber || !cell.text.empty() || HasFormat(font, CellFace(font, sheetFace));
 }
 
 // The package's texts: every distinct text once, numbered in first use.
@@ -365,9 +363,10 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
         int firstRow = 0, lastRow = 0, firstColumn = MaxColumns + 1, lastColumn = 0;
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
             const Row& row = sheet.rows[r];
-            auto first = std::find_if(row.begin(), row.end(), [&](const auto& c) { return Written(c.second, sheetFace); });
+            auto written = [&](const auto& c) { return Written(c.second, FontOf(c.second), sheetFace); };
+            auto first = std::find_if(row.begin(), row.end(), written);
             if (first == row.end()) continue;
-            auto last = std::find_if(row.rbegin(), row.rend(), [&](const auto& c) { return Written(c.second, sheetFace); });
+            auto last = std::find_if(row.rbegin(), row.rend(), written);
             if (firstRow == 0) firstRow = static_cast<int>(r) + 1;
             lastRow = static_cast<int>(r) + 1;
             firstColumn = std::min(firstColumn, first->first);
@@ -415,8 +414,9 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
             const int rowNumber = static_cast<int>(r) + 1;
             bool open = false;
             for (const auto& [column, cell] : sheet.rows[r]) {
-                const std::string& face = CellFace(cell, sheetFace);
-                const bool formatted = HasFormat(cell, face);
+                const CellFont& font = FontOf(cell);
+                const std::string& face = CellFace(font, sheetFace);
+                const bool formatted = HasFormat(font, face);
                 if (!cell.isNumber && cell.text.empty() && !formatted) continue;   // nothing to write
                 if (!lastFace || *lastFace != face) {
                     lastFace = face;
@@ -425,8 +425,7 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
                 }
                 int format = 0;
                 if (formatted) {
-                    CellFormats::Key key{out.family, cell.font.bold.value_or(false),
-                                         cell.font.size.value_or(DefaultFontSize)};
+                    CellFormats::Key key{out.family, font.bold.value_or(false), font.size.value_or(DefaultFontSize)};
                     if (!lastKey || *lastKey != key) {
                         lastFormat = formats.Index(key);
                         lastKey = std::move(key);
