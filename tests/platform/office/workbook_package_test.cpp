@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -135,6 +136,21 @@ TEST_F(WorkbookPackageTest, OnlyWhatHoldsSomethingIsWritten) {
     EXPECT_EQ(sheet.find("r=\"B2\""), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<row r=\"9\"><c r=\"A9\" s=\"1\"/></row>"), std::string::npos) << sheet;
     EXPECT_NE(ZipMember(path, "xl/worksheets/sheet2.xml").find("<dimension ref=\"A1\"/>"), std::string::npos);
+}
+
+// A disk that fills up while the package is written (the temporary file
+// is a device that takes nothing): the save says so, and the earlier file
+// stays as it was.
+TEST_F(WorkbookPackageTest, AFullDiskFailsTheSaveAndKeepsTheEarlierFile) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
+    std::ofstream(path) << "old";
+    std::filesystem::create_symlink("/dev/full", path + ".part");
+    for (int r = 1; r <= 20000; ++r) book.SetText(r, 1, "row " + std::to_string(r));
+    std::string error;
+    EXPECT_FALSE(book.Save(path, &error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_EQ(testing_support::ReadFile(path), "old");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".part")));
 }
 
 // A sheet of 25,000 rows (megabytes of sheet text, many compressor
