@@ -1,5 +1,6 @@
 // Saving a workbook as an ".xlsx" package: the sheets' XML written straight
-// into the zip writer's compressor, a buffer at a time, with the texts in
+// into the zip writer's compressor, a buffer at a time (compressed on its
+// thread while the next buffer is filled), with the texts in
 // one shared table (each text converted once) and one cell format for each
 // face, weight and size in use.
 
@@ -164,10 +165,7 @@ public:
             xml += keepBlanks ? "<si><t xml:space=\"preserve\">" : "<si><t>";
             AppendEscaped(xml, *text, false);
             xml += "</t></si>";
-            if (xml.size() >= kChunk) {
-                zip.Write(xml);
-                xml.clear();
-            }
+            if (xml.size() >= kChunk) zip.Hand(xml);
         }
         xml += "</sst>";
         zip.Write(xml);
@@ -460,10 +458,7 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
                 }
             }
             if (open) xml += "</row>";
-            if (xml.size() >= kChunk) {
-                zip.Write(xml);
-                xml.clear();
-            }
+            if (xml.size() >= kChunk) zip.Hand(xml);
         }
         xml += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
                "footer=\"0.3\"/></worksheet>";

@@ -30,6 +30,14 @@ void Le32(unsigned char* p, std::uint64_t v) {
 }  // namespace
 
 ZipWriter::~ZipWriter() {
+    if (compressor_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        compressor_.join();
+    }
     if (streamReady_) deflateEnd(&stream_);
     if (file_) std::fclose(file_);
 }
@@ -79,6 +87,7 @@ void ZipWriter::LocalHeader(const Member& m) {
 }
 
 void ZipWriter::Begin(std::string_view name) {
+    WaitForCompressor();
     if (inMember_) End();
     if (members_.size() >= kMaxMembers) Fail("too many members");
     Member m;
@@ -110,6 +119,48 @@ void ZipWriter::Deflate(const unsigned char* data, std::size_t size, int flush) 
 }
 
 void ZipWriter::Write(std::string_view data) {
+    WaitForCompressor();
+    Compress(data);
+}
+
+void ZipWriter::Hand(std::string& chunk) {
+    if (!compressor_.joinable()) compressor_ = std::thread([this] { Compressor(); });
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !hasWaiting_; });
+        waiting_.swap(chunk);
+        hasWaiting_ = true;
+    }
+    changed_.notify_all();
+    chunk.clear();
+}
+
+void ZipWriter::Compressor() {
+    std::string work;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return hasWaiting_ || stop_; });
+        if (!hasWaiting_) return;
+        work.swap(waiting_);
+        hasWaiting_ = false;
+        compressing_ = true;
+        lock.unlock();
+        changed_.notify_all();
+        Compress(work);
+        work.clear();
+        lock.lock();
+        compressing_ = false;
+        changed_.notify_all();
+    }
+}
+
+void ZipWriter::WaitForCompressor() {
+    if (!compressor_.joinable()) return;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return !hasWaiting_ && !compressing_; });
+}
+
+void ZipWriter::Compress(std::string_view data) {
     if (!inMember_ || !error_.empty()) return;
     Member& m = members_.back();
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
@@ -124,6 +175,7 @@ void ZipWriter::Write(std::string_view data) {
 }
 
 void ZipWriter::End() {
+    WaitForCompressor();
     if (!inMember_) return;
     inMember_ = false;
     Deflate(nullptr, 0, Z_FINISH);
@@ -142,6 +194,7 @@ void ZipWriter::End() {
 }
 
 bool ZipWriter::Close() {
+    WaitForCompressor();
     if (file_ == nullptr) return false;
     End();
     const std::uint64_t directory = written_;

@@ -2,13 +2,17 @@
 // A zip file written member by member, each member deflated as it is
 // written, for the document formats that are zip packages (".xlsx").
 // Members are streamed: a member of any length is held in memory only a
-// buffer at a time. Sizes and offsets are those of the classic zip format
+// buffer at a time, and a long member's buffers can be handed to a
+// compressing thread while the next one is filled. Sizes and offsets are those of the classic zip format
 // (below 4 GiB, at most 65,535 members); past them the file is not written.
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <zlib.h>
@@ -34,6 +38,10 @@ public:
     // Starts a member `name` (ASCII path inside the zip), ending the one before.
     void Begin(std::string_view name);
     void Write(std::string_view data);
+    // Writes `chunk` on the compressing thread and hands back an empty
+    // buffer (of the same room) to fill with the member's next text; the
+    // chunks of a member are written in the order they are handed over.
+    void Hand(std::string& chunk);
     void End();
 
     // Writes the directory and closes the file. False (with `Error()`) when
@@ -49,6 +57,9 @@ private:
     };
 
     void Fail(const std::string& message);
+    void Compress(std::string_view data);
+    void Compressor();
+    void WaitForCompressor();
     void Deflate(const unsigned char* data, std::size_t size, int flush);
     void Put(const void* data, std::size_t size);
     void LocalHeader(const Member& m);
@@ -61,6 +72,13 @@ private:
     bool streamReady_ = false;
     std::vector<unsigned char> out_;
     std::string error_;
+
+    // The compressing thread and the one chunk waiting for it.
+    std::thread compressor_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string waiting_;
+    bool hasWaiting_ = false, compressing_ = false, stop_ = false;
 };
 
 }  // namespace office
