@@ -75,7 +75,8 @@ public:
     // Widens the used columns of the active sheet to their longest entry.
     void AutoFitColumns();
 
-    const Cell* CellAt(int row, int column) const;     // nullptr for an empty cell
+    // nullptr for an empty cell; the pointer holds until the sheet next changes.
+    const Cell* CellAt(int row, int column) const;
     std::optional<double> ColumnWidth(int column) const;
 
     // Writes the workbook to `path` (code-page text; ".xlsx" content whatever
