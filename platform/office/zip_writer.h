@@ -20,9 +20,10 @@
 namespace office {
 
 // How hard each member is deflated: the fastest of the library's levels.
-// Spreadsheet sheets are long runs of one repeated cell pattern, which the
-// fastest level already finds; the higher levels save a third of the size
-// for four times the time.
+// A sheet is long runs of one repeated cell pattern, which the fastest level
+// already finds; the library's default level makes the largest building's
+// plastic rotation sheet a third smaller (9.0 against 13.1 MB) and its
+// save about three times as slow.
 inline constexpr int ZipDeflateLevel = Z_BEST_SPEED;
 
 class ZipWriter {
