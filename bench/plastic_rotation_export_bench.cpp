@@ -1,8 +1,9 @@
 // The plastic rotation workbook on the largest generated building (about
 // 15,000 columns and 30,000 beams at 99 storeys) and on one of half its
 // storeys, assessed by plastic rotations: the values of every beam line and
-// column alone, the sheet filled with them, and filled and written as
-// ".xlsx". The time grows with the members, not with their square.
+// column alone, the sheet filled with them, filled and written as ".xlsx",
+// and a filled sheet written alone (the package and its compression). The
+// time grows with the members, not with their square.
 
 #include <benchmark/benchmark.h>
 
@@ -90,9 +91,24 @@ void BM_PlasticRotationWorkbook(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
 
+// Saving a filled sheet alone: the ".xlsx" writer and its compression.
+void BM_SavePlasticRotationWorkbook(benchmark::State& state) {
+    rt::Files.CloseAll();
+    bench::ChapterProject& project = bench::ChapterProjectOf("plastic-rotations", HingeBuilding(), static_cast<int>(state.range(0)));
+    project.Use(Files);
+    const std::string path = project.OutputFile() + ".xlsx";
+    office::Workbook book;
+    office_export::FillPlasticRotationSheet(book);
+    for (auto _ : state) {
+        if (!book.Save(path)) state.SkipWithError("the workbook was not written");
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlasticRotationValues)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FillPlasticRotationSheet)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlasticRotationWorkbook)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SavePlasticRotationWorkbook)->Arg(49)->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_MAIN();

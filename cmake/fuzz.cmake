@@ -46,11 +46,11 @@ target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
 find_package(OpenGL REQUIRED)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+find_package(ZLIB REQUIRED)
 set(CMAKE_AUTOMOC ON)
 zov_library(platform_gui DIRS platform/gui platform/gl platform/print platform/office)
 target_link_libraries(platform_gui PUBLIC platform_rt Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets
-                      Qt6::PrintSupport OpenGL::GL OpenGL::GLU PkgConfig::XLSXWRITER)
+                      Qt6::PrintSupport OpenGL::GL OpenGL::GLU ZLIB::ZLIB)
 zov_library(engineering DIRS engineering)
 target_link_libraries(engineering PUBLIC model)
 zov_library(common DIRS common/ui common/picture common/controls common/ogl)

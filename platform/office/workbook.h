@@ -6,6 +6,8 @@
 // Cells are addressed like the spreadsheet's Cells(row, column), from 1.
 // A row or column outside the sheet raises error 1004.
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,18 +20,23 @@ namespace office {
 inline constexpr int ErrSpreadsheet = 1004;
 inline constexpr int MaxRows = 1048576;
 inline constexpr int MaxColumns = 16384;
+inline constexpr double DefaultFontSize = 11;   // points, the font of a cell without a size
 
 struct CellFont {
     std::optional<std::string> name;   // face; the sheet's font when not set
     std::optional<bool> bold;
     std::optional<double> size;        // points
+
+    auto operator<=>(const CellFont&) const = default;
 };
 
 struct Cell {
     bool isNumber = false;
     double number = 0;
     std::string text;                  // code-page text of a text cell
-    CellFont font;
+    // The cell's font, a number in the workbook's list of the fonts its
+    // cells use (0: none set); a sheet holds millions of cells and a few fonts.
+    std::uint32_t font = 0;
 };
 
 class Workbook {
@@ -68,7 +75,8 @@ public:
     // Widens the used columns of the active sheet to their longest entry.
     void AutoFitColumns();
 
-    const Cell* CellAt(int row, int column) const;     // nullptr for an empty cell
+    // nullptr for an empty cell; the pointer holds until the sheet next changes.
+    const Cell* CellAt(int row, int column) const;
     std::optional<double> ColumnWidth(int column) const;
 
     // Writes the workbook to `path` (code-page text; ".xlsx" content whatever
@@ -78,19 +86,30 @@ public:
     bool Save(const std::string& path, std::string* error = nullptr) const;
 
 private:
+    // A row's cells by column, in column order. Rows are held by number, so
+    // reaching a cell costs the same on a sheet of millions of cells.
+    using Row = std::vector<std::pair<int, Cell>>;
+
     struct Sheet {
         std::string name;                               // code-page text
-        std::map<std::pair<int, int>, Cell> cells;      // (row, column)
+        std::vector<Row> rows;                          // rows[row - 1]
         std::map<int, double> widths;                   // column -> width
         std::optional<std::string> font;
     };
 
     Sheet& Active() { return sheets_[active_]; }
     Cell& At(int row, int column);
+    const CellFont& FontOf(const Cell& cell) const { return fonts_[cell.font]; }
+    // Sets the font of a cell to its font changed by `change`.
+    template <typename Change>
+    void ChangeFont(int row, int column, Change change);
+    const Cell* Find(const Sheet& sheet, int row, int column) const;
     std::string UniqueSheetName(std::string_view wanted) const;
 
     std::vector<Sheet> sheets_;
     int active_ = 0;
+    std::vector<CellFont> fonts_{CellFont{}};
+    std::map<CellFont, std::uint32_t> fontNumbers_{{CellFont{}, 0}};
 };
 
 }  // namespace office
