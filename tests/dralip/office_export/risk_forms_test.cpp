@@ -290,6 +290,31 @@ TEST_F(DemoRiskForms, FormOfTheDemoBuilding) {
 namespace office_export {
 namespace {
 
+// The 2019 form's column and wall counts of the demo with polygon columns
+// (appended after the ordinary column rows): every column row counts, as a
+// wall when its ".COL" record names a wall direction, and so does every
+// panel of the beam table.
+class DemoPolygonRiskForms : public dralip::test::PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.polygonColumns = true;
+        return spec;
+    }
+};
+
+TEST_F(DemoPolygonRiskForms, EveryColumnRowCountsOnItsStorey) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.ColumnTotal, m.ColumnCount);
+    LoadRiskFormInputs();
+    int counted = 0;
+    for (int s = 0; s <= 99; ++s) counted += FormInputs.StoreyColumnCount[s] + FormInputs.StoreyWallCount[s];
+    int panels = 0;
+    for (int b = 1; b <= m.BeamTotal; ++b) panels += m.BeamTable[b].V15 != 0 ? 1 : 0;
+    EXPECT_EQ(counted, m.ColumnTotal + panels);
+    FormInputs = RiskFormInputs{};
+}
+
 // A mixed building of the demo (masonry walls on the beams beside the
 // concrete frame) writes its concrete form under "_RBTF1" and its masonry
 // form under "_RBTF".
