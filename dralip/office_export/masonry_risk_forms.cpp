@@ -16,6 +16,9 @@ namespace office_export {
 namespace {
 
 constexpr int Tbdy2018 = 6;
+// The masonry assessment holds the storeys 0..50 (row 0 the governing
+// storey's): a study storey beyond them gives no 2019 form.
+constexpr int AssessedStoreyLimit = 50;
 
 const std::string& Field(int k) { return RiskFormFields[k]; }
 
@@ -98,7 +101,7 @@ std::string FailureModeText(int s) {
 void FillMasonry2019(FormSlots& filled) {
     const RiskFormInputs& in = FormInputs;
     Slots f{filled};
-    const int s = CheckedStorey(StudyStorey(), 99);
+    const int s = CheckedStorey(StudyStorey(), AssessedStoreyLimit);
     const auto& a = in.MasonryAssessment;
     const auto num = [](double v, const char* pattern) { return common::FormatNum(v, pattern); };
     const auto single = [](float v, const char* pattern) { return common::FormatNum(v, pattern); };

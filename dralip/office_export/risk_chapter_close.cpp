@@ -38,8 +38,9 @@ std::string LargestMemberText(int member, float largestM) {
     const model::ProjectModel& m = model::Model;
     std::string label;
     if (member <= 0) return common::FormatNum(largestM, "###0.0##");  // no member was checked (a masonry building)
-    if (member > m.ColumnCount) {
-        const int row = member - m.ColumnCount;
+    // Walls follow every column row in use (the polygon columns included).
+    if (member > m.ColumnTotal) {
+        const int row = member - m.ColumnTotal;
         label = common::ElementLetter("P") + dralip::column_wall::MemberLabel(m.BeamTable[row].Number, m.BeamDivisor);
     } else {
         label = common::ElementLetter("S") + dralip::column_wall::MemberLabel(m.ColumnTable[member].Number, m.ColumnDivisor);

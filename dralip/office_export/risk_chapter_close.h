@@ -23,8 +23,8 @@ using RiskDriftRatios = rt::Table<rt::Table<double, 0, 99>, 0, 2>;
 extern rt::Table<rt::Table<float, 0, 2>, 0, 99> RiskSummaryTable;
 
 // `criticalStorey` becomes the decisive storey under the 2019 rules when one
-// was found. `largestMember` is a column row, or the column count plus the
-// beam-table row of a wall's panel.
+// was found. `largestMember` is a column row (polygon columns included), or
+// the number of column rows plus the beam-table row of a wall's panel.
 void FinishRiskChapter(const RiskStoreyResults& results, const RiskDriftRatios& drift, int decisiveStorey,
                        int& criticalStorey, int driftStorey, int largestMember, float largestM);
 

@@ -27,7 +27,7 @@ void CountStoreyMembers(RiskFormInputs& in) {
         if (m.BeamTable[b].V15 != 0 && storey >= 0 && storey <= 99) ++in.StoreyWallCount[storey];
     }
     const bool open = rt::Files.IsOpen(model::ColumnFileNo);
-    for (int c = 1; c <= m.ColumnCount; ++c) {
+    for (int c = 1; c <= m.ColumnTotal; ++c) {  // polygon columns included
         const int storey = model::MemberStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
         if (storey < 0 || storey > 99) continue;
         model::VerticalMemberRecord r;

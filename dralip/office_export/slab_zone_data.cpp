@@ -169,10 +169,11 @@ void SlabZoneData(int& storey) {
     }
     RiskFormFields[2] = common::FormatNum(lx, "####0.0#") + " x " + common::FormatNum(ly, "####0.0#");
 
-    // 5. The examined storey, with its name when it has one.
+    // 5. The examined storey, with its short name (the second line of the
+    // storey in the project text) when that is longer than 3 letters.
     RiskFormFields[22] = std::to_string(s) + ". kat";
     if (s >= 0 && s <= 99) {
-        const std::string& name = m.StoreyTable[s].Label;
+        const std::string& name = m.StoreyTable[s].Name;
         if (rt::RTrim(name).size() > 3) RiskFormFields[22] += "-\r" + name;
     }
     // 6., 7. Seismic zone and slab system.

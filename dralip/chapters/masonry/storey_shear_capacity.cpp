@@ -223,6 +223,7 @@ void PrintMasonryStoreyShearCapacity(int mode) {
         }
         for (int st = 0; st <= 99; ++st)
             for (int k = 0; k <= 6; ++k) office_export::FormInputs.MasonryStoreyShear[st][k] = s.StoreyShearSums[st][k];
+        office_export::FormInputs.StoreyFloorArea = s.RowFloorArea;  // the forms' storey areas
         office_export::WriteMasonryRiskForms();
     }
     PrintMasonryTieBeams();

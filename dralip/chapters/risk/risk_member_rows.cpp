@@ -608,7 +608,7 @@ void CheckStoreyWalls() {
                                                    bars.Get(VR::WebBarCode)),
                                           17) +
                           "¡";
-        MemberRows(v, m.ColumnCount + b);
+        MemberRows(v, m.ColumnTotal + b);  // after every column row, polygon columns included
     }
 }
 

@@ -84,6 +84,7 @@ void HandOverToForms() {
     // The form tables read the chapter's number fields by storey and slot.
     for (int s = 0; s <= 99; ++s)
         for (int j = 0; j <= 2; ++j) office_export::RiskSummaryTable[s][j] = office_export::RiskFormNumbers[j * 100 + s];
+    office_export::FormInputs.StoreyFloorArea = Risk.RowFloorArea;  // the forms' storey areas
     office_export::FinishRiskChapter(results, drift, Risk.LargestShareStorey, Risk.CriticalStorey, Risk.LargestDriftStorey,
                                      Risk.LargestRatioMember, Risk.LargestRatio);
 }

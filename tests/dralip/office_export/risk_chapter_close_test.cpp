@@ -41,6 +41,7 @@ protected:
         model::ProjectModel& m = model::Model;
         m.StoreyCount = 4;
         m.ColumnCount = 2;
+        m.ColumnTotal = 2;
         m.ColumnDivisor = 100;
         m.BeamDivisor = 100;
         m.ColumnTable[2].Number = 305;
@@ -112,6 +113,26 @@ TEST_F(RiskChapterCloseTest, WithoutDecisiveOrDriftStoreyFieldsStay) {
     EXPECT_EQ(critical, 3);
     EXPECT_EQ(RiskFormFields[33], "");
     EXPECT_EQ(RiskFormFields[15], "1.5  \rP212");
+}
+
+// The member of the largest m: a column row, polygon columns (appended after
+// the ordinary ones) included, or, beyond every column row, a wall's panel.
+TEST_F(RiskChapterCloseTest, TheLargestMemberIsAColumnUpToThePolygonColumnsThenAWall) {
+    model::ProjectModel& m = model::Model;
+    m.ColumnTotal = 3;  // row 3: a polygon column
+    m.ColumnTable[3].Number = 306;
+    m.BeamTable[1].Number = 201;
+    const struct {
+        int member;
+        const char* field;
+    } cases[] = {{2, "1.5  \rS305"}, {3, "1.5  \rS306"}, {4, "1.5  \rP201"}, {7, "1.5  \rP212"}};
+    FormInputs.SeismicCodeIndex = 5;
+    for (const auto& c : cases) {
+        RiskFormFields = {};
+        int critical = 3;
+        FinishRiskChapter(results, drift, 0, critical, 3, c.member, 1.5f);
+        EXPECT_EQ(RiskFormFields[15], c.field) << c.member;
+    }
 }
 
 TEST_F(RiskChapterCloseTest, LargerUpperStoreyAboveTheBasementIsAnOverhang) {

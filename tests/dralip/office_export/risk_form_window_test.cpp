@@ -11,8 +11,14 @@
 #include <cstdlib>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/office_export/form_values.h"
+#include "dralip/office_export/office_export_services.h"
+#include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/office_export/risk_form_state.h"
+#include "dralip/print_fixture.h"
+#include "model/project/project_model.h"
 #include "platform/gui/fonts.h"
 
 namespace office_export {
@@ -90,6 +96,34 @@ TEST_F(RiskFormWindowTest, StudyStoreyPicker) {
     EXPECT_EQ(dralip::Choices.StudyStoreyText, "1");  // the forms keep the dialog's study storey
     w.Load();
     EXPECT_EQ(w.Row(0, 6)->text(), "3. kat");   // a load overwrites the pick
+}
+
+// The window of the demo building: its storeys read by the start-up, the
+// building fields from the slab and zone data of the first storey.
+class DemoRiskFormWindow : public dralip::test::PrintFixture {};
+
+TEST_F(DemoRiskFormWindow, PageOneShowsTheDemoBuilding) {
+    common::Language = common::LanguageState{};
+    LoadRiskFormInputs();
+    RiskFormFields = {};
+    int storey = 1;
+    SlabZoneData(storey);
+    const int storeys = model::Model.StoreyCount;
+    ASSERT_GT(storeys, 1);
+    RiskFormWindow w;
+    EXPECT_EQ(w.Row(0, 0)->text(), gui::ToQString(RiskFormFields[2]));
+    EXPECT_EQ(w.Row(0, 1)->text(), QString::number(storeys));
+    EXPECT_EQ(w.Row(0, 4)->text(),
+              gui::ToQString(common::FormatNum(model::Model.StoreyTable[storeys].Level, "####0.0#")));
+    EXPECT_EQ(w.Row(0, 6)->text(), "1. kat");
+    EXPECT_EQ(w.Row(0, 8)->text(), QString::number(BasementStoreyCount()));
+    ASSERT_EQ(w.StoreyList()->count(), storeys);
+    EXPECT_EQ(w.StoreyList()->item(storeys - 1)->text(), " " + QString::number(storeys));
+    w.show();
+    w.RowFocused(6);
+    EXPECT_EQ(w.StoreyList()->currentRow(), 0);
+    RiskFormFields = {};
+    FormInputs = RiskFormInputs{};
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "dralip/office_export/form_values.h"
 #include "dralip/office_export/risk_form_document.h"
 #include "dralip/office_export/risk_form_inputs.h"
 #include "dralip/office_export/risk_form_state.h"
@@ -289,6 +290,31 @@ TEST_F(DemoRiskForms, FormOfTheDemoBuilding) {
 namespace office_export {
 namespace {
 
+// The 2019 form's column and wall counts of the demo with polygon columns
+// (appended after the ordinary column rows): every column row counts, as a
+// wall when its ".COL" record names a wall direction, and so does every
+// panel of the beam table.
+class DemoPolygonRiskForms : public dralip::test::PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.polygonColumns = true;
+        return spec;
+    }
+};
+
+TEST_F(DemoPolygonRiskForms, EveryColumnRowCountsOnItsStorey) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.ColumnTotal, m.ColumnCount);
+    LoadRiskFormInputs();
+    int counted = 0;
+    for (int s = 0; s <= 99; ++s) counted += FormInputs.StoreyColumnCount[s] + FormInputs.StoreyWallCount[s];
+    int panels = 0;
+    for (int b = 1; b <= m.BeamTotal; ++b) panels += m.BeamTable[b].V15 != 0 ? 1 : 0;
+    EXPECT_EQ(counted, m.ColumnTotal + panels);
+    FormInputs = RiskFormInputs{};
+}
+
 // A mixed building of the demo (masonry walls on the beams beside the
 // concrete frame) writes its concrete form under "_RBTF1" and its masonry
 // form under "_RBTF".
@@ -359,6 +385,107 @@ TEST_F(RiskFormTest, RtfReaderReadsTheFormTables) {
         painter.end();
         image.save(QString::fromStdString(std::string(ZOV_BINARY_DIR) + "/" + c.picture + ".png"));
     }
+}
+
+}  // namespace
+}  // namespace office_export
+
+namespace office_export {
+namespace {
+
+// The masonry assessment holds the storeys 0..50: a 2019 masonry form of a
+// study storey beyond them is not written and an older form stays.
+TEST_F(RiskFormTest, TheMasonryFormOfAStudyStoreyBeyondTheAssessedStoreysIsNotWritten) {
+    const struct {
+        const char* study;
+        bool written;
+    } cases[] = {{"50", true}, {"50,4", true}, {"50,5", true}, {"51", false}, {"60", false}, {"-1", false}};
+    for (const auto& c : cases) {
+        FillBuilding(6, 2);
+        FormInputs.ProjectBasePath = Base();
+        testing_support::WriteFile(Base() + "_RBTF.RTF", "OLD FORM");
+        dralip::Choices.StudyStoreyText = c.study;
+        WriteMasonryRiskForms();
+        EXPECT_EQ(LastFormWrite.outcome, c.written ? FormOutcome::Written : FormOutcome::NotWritten) << c.study;
+        EXPECT_EQ(testing_support::ReadFile(Base() + "_RBTF.RTF") == "OLD FORM", !c.written) << c.study;
+    }
+}
+
+// The failure mode compares the study storey's shear beyond the axial-stress
+// limit with the governing storey's beyond the collapse-behaviour limit; the
+// wall kind is the first material's code above 0 (the texts follow the
+// language, the failure mode is Turkish in both).
+TEST_F(RiskFormTest, FailureModeAndWallKindOfTheMasonryForm) {
+    const struct {
+        float axialX, axialY, collapseX, collapseY;
+        float kind1, kind2, kind3;
+        int english;
+        const char* mode;
+        const char* kind;
+    } cases[] = {
+        {10.5f, 12.25f, 11.0f, 11.0f, 0, 3, 5, 0, "Eksenel Gerilme Sınırının Aşılması", "Dolu briketli duvar"},
+        {10.0f, 12.0f, 11.0f, 11.0f, 0, 3, 5, 1, "Eksenel Gerilme Sınırının Aşılması", "Full briquette"},  // equal
+        {0, 0, 0, 0, 1, 3, 5, 0, "Eksenel Gerilme Sınırının Aşılması", "Düşey delikli tuğla"},
+        {10.0f, 11.5f, 11.0f, 11.0f, 0, 0, 4, 1, "Kesme Gerilme Sınırının Aşılması", "Gas concrete wall"},
+        {0, 0, 0, 0.5f, 0, 0, 0, 0, "Kesme Gerilme Sınırının Aşılması", ""},   // no code above 0
+        {0, 0, 0, 0.5f, 0, 6.4f, 2, 0, "Kesme Gerilme Sınırının Aşılması", ""},  // code 6 is none
+        {0, 0, 0, 0.5f, 0, 1.6f, 4, 1, "Kesme Gerilme Sınırının Aşılması", "Full Brick"},  // nearest code
+    };
+    for (const auto& c : cases) {
+        FillBuilding(6, 2);
+        FormInputs.ProjectBasePath = Base();
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        auto& a = FormInputs.MasonryAssessment;
+        a[2][15] = c.axialX, a[2][16] = c.axialY, a[0][1] = c.collapseX, a[0][2] = c.collapseY;
+        FormInputs.MasonryWallKind[1] = c.kind1;
+        FormInputs.MasonryWallKind[2] = c.kind2;
+        FormInputs.MasonryWallKind[3] = c.kind3;
+        WriteMasonryRiskForms();
+        ASSERT_EQ(LastFormWrite.outcome, FormOutcome::Written);
+        const std::string text = testing_support::ReadFile(Base() + "_RBTF.RTF");
+        EXPECT_NE(text.find(RtfValue(c.mode)), std::string::npos) << c.mode << " " << c.axialY;
+        for (const char* other : {"Eksenel Gerilme Sınırının Aşılması", "Kesme Gerilme Sınırının Aşılması"}) {
+            if (std::string(other) != c.mode) {
+                EXPECT_EQ(text.find(RtfValue(other)), std::string::npos) << other;
+            }
+        }
+        const std::string kinds[] = {"Düşey delikli tuğla", "Dolu harman tuğlası", "Dolu briketli duvar",
+                                     "Gaz beton duvar", "Taş duvar", "Vertical perforated brick", "Full Brick",
+                                     "Full briquette", "Gas concrete wall", "Stone wall"};
+        for (const std::string& k : kinds)
+            EXPECT_EQ(text.find(RtfValue(k)) != std::string::npos, k == c.kind) << k << " / " << c.kind;
+    }
+    common::Language = common::LanguageState{};
+}
+
+// The values of the forms that the building data give: the study storey
+// (a comma is a decimal point, halves go to the even storey) and the
+// basement storeys (tops less than 0.5 m above the basement top).
+TEST(RiskFormValues, StudyStoreyAndBasementStoreyCount) {
+    const struct {
+        const char* text;
+        int storey;
+    } studies[] = {{"3,0", 3}, {"2,4", 2}, {"2,5", 2}, {"3,5", 4}, {"3.6", 4}, {"", 0}};
+    for (const auto& c : studies) {
+        dralip::Choices.StudyStoreyText = c.text;
+        EXPECT_EQ(StudyStorey(), c.storey) << c.text;
+    }
+    dralip::Choices = dralip::ChapterChoices{};
+
+    const struct {
+        int storeys;
+        float first, step, basementTop;
+        int basements;
+    } buildings[] = {{12, 3.0f, 3.0f, 6.0f, 2}, {3, 0.3f, 3.0f, 0.0f, 1}, {3, 0.5f, 3.0f, 0.0f, 0},
+                     {3, 3.0f, 3.0f, -3.0f, 0}};
+    for (const auto& b : buildings) {
+        FormInputs = RiskFormInputs{};
+        FormInputs.StoreyCount = b.storeys;
+        for (int s = 1; s <= b.storeys; ++s) FormInputs.StoreyLevels[s] = b.first + b.step * static_cast<float>(s - 1);
+        FormInputs.BasementTopLevel = b.basementTop;
+        EXPECT_EQ(BasementStoreyCount(), b.basements) << b.first << " " << b.basementTop;
+    }
+    FormInputs = RiskFormInputs{};
 }
 
 }  // namespace

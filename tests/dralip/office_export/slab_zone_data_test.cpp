@@ -24,6 +24,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
 #include "dralip/print_fixture.h"
 #include "support/golden_file.h"
 
@@ -121,6 +122,26 @@ TEST_F(RiskyDemo, TheFormFieldsOfTheDemoBuilding) {
     RiskFormFields = {};
 }
 
+// The examined storey is named by its short name (the storey's second line
+// of the project text; the demo writes "1" there and "KAT 1" on the first),
+// and only a short name of more than 3 letters follows the number.
+TEST_F(RiskyDemo, TheExaminedStoreyShowsItsShortNameOfMoreThanThreeLetters) {
+    model::StoreyEntry& storey = model::Model.StoreyTable[1];
+    ASSERT_EQ(rt::RTrim(storey.Name), "1");
+    ASSERT_EQ(storey.Label, "KAT 1");
+    const struct {
+        const char* name;
+        const char* field;
+    } cases[] = {{"1", "1. kat"}, {"ZEM ", "1. kat"}, {"ZEMI", "1. kat-\rZEMI"}};
+    const std::string kept = storey.Name;
+    for (const auto& c : cases) {
+        storey.Name = c.name;
+        EXPECT_EQ(Field(1, 22), c.field) << c.name;
+    }
+    storey.Name = kept;
+    RiskFormFields = {};
+}
+
 // The balcony moved up to storey 2, its free edge 1.0 m and then 0.9 m
 // beyond the storey below: only more than 0.9 m is an overhang of the
 // building, whichever storey the form examines.
@@ -169,9 +190,9 @@ TEST_F(FramedDemo, TheFieldsFollowTheirDecisionTables) {
         EXPECT_EQ(Field(1, 3), z.text) << z.a0;
     }
     // A storey number with a long name.
-    m.StoreyTable[2].Label = "ZEMIN  ";
+    m.StoreyTable[2].Name = "ZEMIN  ";
     EXPECT_EQ(Field(2, 22), "2. kat-\rZEMIN  ");
-    m.StoreyTable[2].Label = "ZK ";
+    m.StoreyTable[2].Name = "ZK ";
     EXPECT_EQ(Field(2, 22), "2. kat");
     // A storey without members gives the building's largest spreads, not 2000.
     const std::string whole = Field(1, 2);

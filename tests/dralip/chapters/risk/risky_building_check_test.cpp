@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
@@ -367,6 +369,47 @@ TEST_F(RiskyMixedBuildingTest, TurkishTextFile2019) {
     ASSERT_NE(capacity, std::string::npos);
     EXPECT_LT(heading, centre);
     EXPECT_LT(centre, capacity);
+}
+
+// The value of the study-storey area cell (after the label "İnceleme katı
+// alanı (m²)") of a written 2019 form.
+std::string StudyStoreyAreaCell(const std::string& path) {
+    const std::string label = "nceleme kat\\'fd alan\\'fd (m\\'b2)\\b0\\cell\r\n\\pard\\intbl\\ql\\f0\\fs16 ";
+    const std::string text = testing_support::ReadFile(path);
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return "no such cell";
+    const std::size_t from = at + label.size();
+    return text.substr(from, text.find("\\b0", from) - from);
+}
+
+// The forms written at the chapter's end show the floor area of the study
+// storey that the chapter read from ".MASS": a concrete building's form, and
+// a mixed building's concrete form under "_RBTF1" and masonry form under
+// "_RBTF".
+void ExpectFormsWithTheStudyStoreysFloorArea(const std::string& base, std::initializer_list<const char*> forms,
+                                            const std::function<void()>& print) {
+    Choices.Check4[8] = 1;
+    Engine.RiskFormFormat = 1;
+    Choices.StudyStoreyText = "2";
+    office_export::RiskFormFields = {};
+    office_export::FormInputs.StoreyFloorArea = {};
+    print();
+    const float area = risk::Risk.RowFloorArea[2];
+    ASSERT_GT(area, 0);
+    for (const char* form : forms) {
+        ASSERT_TRUE(fs::exists(base + form)) << form;
+        EXPECT_EQ(StudyStoreyAreaCell(base + form), common::FormatNum(area, "####0.0#")) << form;
+    }
+    EXPECT_FLOAT_EQ(office_export::FormInputs.StoreyFloorArea[2], area);
+    office_export::RiskFormFields = {};
+}
+
+TEST_F(RiskyBuilding2019Test, TheFormShowsTheStudyStoreysFloorArea) {
+    ExpectFormsWithTheStudyStoreysFloorArea(base, {"_RBTF.RTF"}, [this] { Chapter("RISK.PRN"); });
+}
+
+TEST_F(RiskyMixedBuildingTest, TheFormsShowTheStudyStoreysFloorArea) {
+    ExpectFormsWithTheStudyStoreysFloorArea(base, {"_RBTF1.RTF", "_RBTF.RTF"}, [this] { Chapter("RISK.PRN"); });
 }
 
 // A masonry building under the 2019 rules: the masonry chapter after the
