@@ -4,6 +4,7 @@
 #include "dralip/chapters/fea/stair_model.h"
 #include "model/project/working_folder.h"
 #include "dralip/engine/selection_dialog.h"
+#include "dralip/office_export/risk_form_window.h"
 
 #include <algorithm>
 #include <limits>
@@ -339,6 +340,8 @@ void PRNSEC::MakeControls() {
     LayOutBoxes(Check4, TabPage[4], 0, 13, 7, 6200);
     for (int i : Check4Hidden) Check4[i].SetVisible(false);
     retrofit::MakeRetrofitGroups(*this);
+    // The survey storey's label opens the 2019 form's data window.
+    Label13.OnClick = [this] { office_export::ShowRiskFormWindow(this); };
     NonRotExcell.SetContainer(Frame11);
     NonRotExcell.Move(120, 840, 5600, 285);  // under box 4, in the nonlinear group
     NonRotExcell.SetFontSize(7);

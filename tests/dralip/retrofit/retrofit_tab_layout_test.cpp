@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
+#include "dralip/office_export/risk_form_window.h"
 #include "dralip/retrofit/retrofit_tab_layout.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/snapshot.h"
@@ -303,6 +306,16 @@ TEST_F(RiskySurveyStoreyTest, TheBoxHoldsTheStoreyAboveTheBasement) {
     d.RBTY1.SetText("3,0");
     d.StoreChoices();
     EXPECT_EQ(Choices.StudyStoreyText, "3,0");
+    // The label opens the form's data window beside the dialog, modeless.
+    d.Label13.RaiseClick();
+    office_export::RiskFormWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<office_export::RiskFormWindow*>(w); f && f->isVisible()) window = f;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "RBTY 2019 ");
+    EXPECT_FALSE(window->isModal());
+    EXPECT_EQ(window->parentWidget(), &d);
+    window->close();
     d.Hide();
 }
 

@@ -313,7 +313,12 @@ TEST_F(ExistingRebarTest, AMeshWebPrintsTheMeshName) {
     r.Set(R::WebBarCount, static_cast<decltype(r.Get(R::WebBarCount))>(2));
     r.Set(R::WebBarCode, static_cast<decltype(r.Get(R::WebBarCode))>(10008));
     rt::Put(model::VerticalRebarFileNo, 1, r);
+    // A new member of the assessed building (material 0) prints its designed bars.
+    auto& material = model::Model.ColumnTable[1].MaterialNumber;
+    const auto savedMaterial = material;
+    material = 0;
     const std::string t = Text();
+    material = savedMaterial;
     mesh = saved;
     EXPECT_NE(t.find("2\xD7<Q377/377d> g"), std::string::npos);
     EXPECT_EQ(t.find("10008"), std::string::npos);
