@@ -386,6 +386,19 @@ TEST_F(RiskySurveyStoreyTest, TheStoredCriticalStoreyWins) {
     d.Hide();
 }
 
+// A job without the dialog takes the storey the box would hold.
+TEST_F(RiskySurveyStoreyTest, AJobWithoutTheDialogTakesTheBoxsStorey) {
+    Choices.StudyStoreyText = "7";
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.StudyStoreyText, "2");
+    model::VerticalRebarRecord r;
+    rt::Get(model::PanelRebarFileNo, 1, r);
+    r.Set(model::masonry_fields::RiskCriticalStorey, static_cast<std::uint8_t>(3));
+    rt::Put(model::PanelRebarFileNo, 1, r);
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.StudyStoreyText, "3");
+}
+
 TEST_F(RiskyTabDemoTest, NoSurveyStoreyBeforeTheNewRules) {
     if (SelectionDialog().Loaded()) SelectionDialog().Unload();
     ShowPrintSelection();
