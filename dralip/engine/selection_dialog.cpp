@@ -544,18 +544,7 @@ void PRNSEC::ShowSurveyStorey() {
     const bool shown = model::RiskyBuildingAssessment(m) != 0 && SeismicCodeIndex() == 6;
     Label13.SetVisible(shown);
     RBTY1.SetVisible(shown);
-    int w = 0;
-    const float basement = static_cast<float>(m.SeismicLoadLevel) + 0.5f;
-    for (int i = 1; i <= std::min<int>(m.StoreyCount, 99); ++i)
-        if (static_cast<float>(m.StoreyTable[i].Level) < basement) w = i;
-    std::string text = rt::Trim(rt::Str(w + 1));
-    if (model::ResultFiles.PanelRecordCount >= 1 && rt::Files.IsOpen(model::PanelRebarFileNo)) {
-        model::VerticalRebarRecord r;
-        rt::Get(model::PanelRebarFileNo, 1, r);
-        const int stored = r.Get(model::masonry_fields::RiskCriticalStorey);
-        if (stored > 0) text = rt::Trim(rt::Str(stored));
-    }
-    RBTY1.SetText(text);
+    RBTY1.SetText(retrofit::SurveyStoreyText());
 }
 
 // The building's 3D view: the project's ".BMP" picture, else the picture
@@ -762,6 +751,7 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     retrofit::PrepareRetrofitChoices();
+    Choices.StudyStoreyText = retrofit::SurveyStoreyText();
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
     // Every storey of the storey list ticked, as the dialog shows it first.
     const int last = std::min<int>(StoreyCount(), decltype(Engine.StoreyPrintFlags)::Upper);

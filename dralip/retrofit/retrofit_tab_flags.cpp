@@ -1,5 +1,6 @@
 #include "dralip/retrofit/retrofit_tab_flags.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "dralip/engine/print_paths.h"
@@ -7,8 +8,13 @@
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/building_word.h"
+#include "model/results/masonry_fields.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 
 namespace dralip::retrofit {
 
@@ -52,6 +58,22 @@ void ResetRetrofitFlags() { Stored().reset(); }
 bool NewBuildingDd2Case(const RetrofitTabFlags& f) {
     return f.SeismicCodeIndex == 6 && f.ExistingBuildingFlag == 0 && f.GroundMotionLevel == 2 && f.NonlinearAnalysis == 0 &&
            f.StructureTypeFlags < 2;
+}
+
+std::string SurveyStoreyText() {
+    const model::ProjectModel& m = model::Model;
+    int w = 0;
+    const float basement = static_cast<float>(m.SeismicLoadLevel) + 0.5f;
+    for (int i = 1; i <= std::min<int>(m.StoreyCount, 99); ++i)
+        if (static_cast<float>(m.StoreyTable[i].Level) < basement) w = i;
+    std::string text = rt::Trim(rt::Str(w + 1));
+    if (model::ResultFiles.PanelRecordCount >= 1 && rt::Files.IsOpen(model::PanelRebarFileNo)) {
+        model::VerticalRebarRecord r;
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        const int stored = r.Get(model::masonry_fields::RiskCriticalStorey);
+        if (stored > 0) text = rt::Trim(rt::Str(stored));
+    }
+    return text;
 }
 
 }  // namespace dralip::retrofit

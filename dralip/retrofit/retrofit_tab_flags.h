@@ -4,6 +4,7 @@
 // evaluation, the structure class and the counts that steer its boxes.
 
 #include <cstdint>
+#include <string>
 
 namespace dralip::retrofit {
 
@@ -32,5 +33,11 @@ void ResetRetrofitFlags();
 
 // The TBDY2018 DD-2 case of a new linear building that is no masonry.
 bool NewBuildingDd2Case(const RetrofitTabFlags& f);
+
+// The survey storey the risk group's box holds first, and a job without the
+// dialog takes: the storey above the last one whose level lies less than
+// 0.5 m above the basement level, or the critical storey the masonry
+// report stored in the first wall-panel rebar record.
+std::string SurveyStoreyText();
 
 }  // namespace dralip::retrofit

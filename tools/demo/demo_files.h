@@ -208,6 +208,7 @@ void AddShotcreteWalls(const DemoBuilding& b);
 void AddPanelMaterials(const DemoBuilding& b);
 void AddRetrofitColumns(const DemoBuilding& b);
 void WriteRetrofitColumnResults(const DemoBuilding& b, const std::string& base);
+void WriteRetrofitCapacityBranches(const DemoBuilding& b, const std::string& base);
 void WriteMemberPerformanceResults(const DemoBuilding& b, const std::string& base);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 // Column centres, panel middles and in-plane moments of BuildingSpec::panelChecks

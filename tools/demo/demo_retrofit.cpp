@@ -1,6 +1,7 @@
 // The retrofit variant of the existing building (BuildingSpec::retrofitColumns,
 // with --existing): first-storey columns that take every branch of the
-// existing column capacity tables. Column 1 becomes a 30 x 50 column with
+// existing column capacity tables (the failing rows of the capacity table
+// on the storey above, demo_retrofit_branches.cpp). Column 1 becomes a 30 x 50 column with
 // 4 bars of 16 mm per face and shears of its own, column 2 a new column
 // (material 0, left out), column 3 gets a welded-mesh web, column 4 web
 // bars of 12 mm, and column 5 loses its survey record (no existing bars).
@@ -75,6 +76,7 @@ void WriteRetrofitColumnResults(const DemoBuilding& b, const std::string& base) 
     col[1].Set(VM::ShearY, 1, 0.4f);
     col[1].Set(VM::ShearY, 11, 2.0f);
     col.Write();
+    WriteRetrofitCapacityBranches(b, base);
     if (!b.spec.panelWalls) return;
     // The Y retrofit panel: joint Io 7, end shears 4 and 6 t of its
     // panel-beam, 3 ribs and 2 rods stored for its column connections, 2

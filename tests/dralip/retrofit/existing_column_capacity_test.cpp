@@ -9,6 +9,7 @@
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "dralip/engine/chapter_index.h"
+#include "dralip/engine/selection_dialog.h"
 #include "dralip/retrofit/existing_column_capacity.h"
 #include "dralip/retrofit/existing_column_values.h"
 #include "dralip/retrofit/retrofit_capacity_services.h"
@@ -177,6 +178,62 @@ TEST_F(ExistingColumnCapacityTest, TheCapacityColumnsComeFromTheExistingColumn) 
     const int j = retrofit::GoverningCombination(y);
     EXPECT_NEAR(y.Value[1][j] / 1000, 15.04, 0.05);
     EXPECT_NEAR(y.Value[2][j], 10.11, 0.05);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's third storey holds the failing rows of the capacity table:
+// S306 with design moments of 20 t·m over Mr 3.1 (20 / 3.1027 = 6.446:
+// "Mr"), S307 at 88 t over Nmax 0.6 x 160 x 900 / 1000 = 86.4 (1.019: "N"),
+// S308 both (20 / 0.2977 = 67.17); the storey's moment sums then fall short
+// ("<": 22.0 against 40.1) while its axial sum does not (">").
+TEST_F(ExistingColumnCapacityTest, FailingRowsAndStoreySums) {
+    const std::string text = testing_support::ReadFile(Chapter("ECC.PRN"));
+    const std::size_t table = text.find("3. KAT MEVCUT KOLON KAPAS");
+    ASSERT_NE(table, std::string::npos);
+    const std::string part = text.substr(table);
+    EXPECT_NE(Row(part, "¡S306").find("  0.293¡   6.446¡   6.447¡Mr      YETERSIZ¡"), std::string::npos) << Row(part, "¡S306");
+    EXPECT_NE(Row(part, "¡S307").find("¡    88.0¡     0.0¡     0.3¡    88.0¡     0.0¡     0.3¡  1.019¡"), std::string::npos)
+        << Row(part, "¡S307");
+    EXPECT_NE(Row(part, "¡S307").find("¡N       YETERSIZ¡"), std::string::npos) << Row(part, "¡S307");
+    EXPECT_NE(Row(part, "¡S308").find("  1.019¡  67.174¡  67.174¡N,Mr    YETERSIZ¡"), std::string::npos) << Row(part, "¡S308");
+    EXPECT_NE(part.find("   Nmax=  1243.8> Nd,max=   303.0"), std::string::npos);
+    EXPECT_NE(part.find("   Mr,x=    22.0< Md,x=    40.1"), std::string::npos);
+    EXPECT_NE(part.find("   Mr,y=    22.5< Md,y=    40.3"), std::string::npos);
+}
+
+// The retrofit building under TDY97: the axial limit is half the concrete
+// force (legend "0,5"; S101 Nmax = 0.5 x 160 x 1500 / 1000 = 120.0, S307
+// 88 / (0.5 x 160 x 900 / 1000) = 88 / 72 = 1.222), and the tab shows the
+// member performance report's box in the colour of box 0.
+class ExistingColumnsTdy97Test : public ExistingColumnCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = ExistingColumnCapacityTest::Spec();
+        spec.seismicCode = 1;
+        return spec;
+    }
+};
+
+TEST_F(ExistingColumnsTdy97Test, HalfTheConcreteForceLimitsTheAxialForce) {
+    ASSERT_EQ(retrofit::AxialLimitFactor(), 0.5);
+    const std::string text = testing_support::ReadFile(Chapter("ECC.PRN"));
+    EXPECT_NE(text.find(" Nmax   = 0,5 . fck . Ac"), std::string::npos);
+    EXPECT_EQ(text.find("0,6 . fck"), std::string::npos);
+    EXPECT_NE(Row(text, "¡S101").find("¡    166.8¡   120.0¡"), std::string::npos) << Row(text, "¡S101");
+    const std::size_t table = text.find("3. KAT MEVCUT KOLON KAPAS");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_NE(Row(text.substr(table), "¡S307").find("  1.222¡"), std::string::npos) << Row(text.substr(table), "¡S307");
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    d.SetTab(4);
+    EXPECT_TRUE(d.Check4[12].Visible());
+    EXPECT_EQ(d.Check4[12].ForeColor(), d.Check4[0].ForeColor());
+    d.Hide();
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/selection_dialog.h"
+#include "dralip/engine/number_fields.h"
 #include "dralip/retrofit/beam_stirrup_area.h"
+#include "dralip/retrofit/existing_column_capacity.h"
 #include "dralip/retrofit/existing_column_values.h"
 #include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/member_performance_report.h"
@@ -25,6 +27,9 @@
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/existing_rebar_file.h"
+#include "common/helpers/number_text.h"
 #include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
@@ -179,6 +184,40 @@ TEST_F(MemberPerformanceTest, CapacityDiagramTexts) {
     std::filesystem::remove(base + ".CAP");
     const std::string none = Text(retrofit::PrintColumnCapacityDiagram);
     EXPECT_EQ(none.find("KOLON KAPASİTE"), std::string::npos);
+}
+
+// A surveyed bar group of the polygon column S314 whose diameter lies
+// outside the bar classes (50 mm: class 50 / 2 - 2 = 23 beyond 6 to 30 mm)
+// adds nothing to the column's bars, in the existing column table and in
+// its capacity diagram: 16 bars of 12 mm less the group's n leave 16 - n,
+// As,m = 0.00785 x (16 - n) x 144.
+TEST_F(MemberPerformanceTest, ABarGroupOutsideTheClassesAddsNothing) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t column = 0;
+    for (std::int32_t c = m.ColumnCount + 1; c <= m.ColumnTotal && column == 0; ++c)
+        if (m.ColumnTable[c].Number == 314) column = c;
+    ASSERT_GT(column, m.ColumnCount);
+    const std::int32_t key = 20000 + column - m.ColumnCount;
+    const std::int32_t records = model::ExistingRebar.RecordCount;
+    int n = 0;
+    for (std::int32_t r = 1; r <= records && n == 0; ++r) {
+        model::MedRecord rec;
+        rt::Get(model::ExistingRebarFileNo, r, rec);
+        if (rec.Get(model::MedRecord::MemberKey) != key || rec.Get(model::MedRecord::PartNo) < 1) continue;
+        n = rec.Get(model::MedRecord::Data(3));
+        rec.Set(model::MedRecord::Data(2), std::int16_t{50});
+        rt::Put(model::ExistingRebarFileNo, r, rec);
+    }
+    ASSERT_GT(n, 0);
+    ASSERT_LT(n, 16);
+    const std::string bars = std::to_string(16 - n) + "ø12";
+    const std::string table = Text(retrofit::PrintExistingColumnCapacity);
+    const std::string row = Row(table, "¡S314");
+    EXPECT_NE(row.find("¡Polygon ¡    2700¡" + common::PadRight(bars, 17) + "¡ " + FieldNum(0.00785 * (16 - n) * 144, 6, 2) + "¡"),
+              std::string::npos)
+        << row;
+    const std::string diagrams = Text(retrofit::PrintColumnCapacityDiagram);
+    EXPECT_NE(diagrams.find("Polygon\r\n" + bars + "\r\n"), std::string::npos) << diagrams;
 }
 
 // On the printer through the tab: box 12 prints the member report, box 5 the

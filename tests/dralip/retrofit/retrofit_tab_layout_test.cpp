@@ -6,9 +6,11 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
@@ -256,6 +258,71 @@ TEST_F(RiskyTabDemoTest, TheRiskGroupAndTheFormatButtons) {
     d.Hide();
 }
 
+// Unticking the risk assessment unticks its guide tables and its form.
+TEST_F(RiskyTabDemoTest, UntickingTheRiskCheckUnticksItsTablesAndForm) {
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    d.SetTab(4);
+    d.Check4[6].SetValue(gui::vbChecked);
+    ASSERT_EQ(d.Check4[1].Value(), 1);
+    ASSERT_EQ(d.Check4[8].Value(), 1);
+    d.Check4[1].SetValue(gui::vbUnchecked);
+    EXPECT_EQ(d.Check4[6].Value(), 0);
+    EXPECT_EQ(d.Check4[8].Value(), 0);
+    EXPECT_EQ(d.Check4[13].Value(), 1);  // the balance tables keep their tick
+    d.Hide();
+}
+
+// The dialog's select-all button on the tab ticks every enabled box, the
+// hidden ones too: the whole existing-member report then prints; clear-all
+// leaves nothing to print.
+TEST_F(RetrofitTabDemoTest, SelectAllTicksTheHiddenBoxesAndTheMemberReportRuns) {
+    ShowPrintSelection();
+    PRNSEC& d = SelectionDialog();
+    d.SetTab(4);
+    ASSERT_FALSE(d.Check4[12].Visible());
+    ASSERT_FALSE(d.Check4[13].Visible());
+    ASSERT_EQ(d.Check4[12].Value(), 0);
+    d.Command1[0].RaiseClick();
+    for (int i = 0; i <= 13; ++i) {
+        if (d.Check4[i].Enabled()) {
+            EXPECT_EQ(d.Check4[i].Value(), 1) << i;
+        }
+    }
+    EXPECT_FALSE(d.Check4[12].Visible());
+    d.StoreChoices();
+    EXPECT_EQ(Choices.Check4[12], 1);
+    EXPECT_EQ(Choices.Check4[13], 1);
+    for (int& box : Choices.Check1) box = 0;  // no general chapters of tab 0
+    std::vector<std::string> calls;
+    ClearChapterRegistry();
+    ChapterCallObserver = [&](std::string_view name, double) { calls.emplace_back(name); };
+    Engine.OutputMode = OutputGraphicFile;
+    retrofit::PrintRetrofitChapters();
+    const std::vector<std::string> report = {"PrintExistingColumnCapacity", "PrintBeamCapacityRatioTable", "PrintBeamBendingCheck",
+                                             "PrintBeamStirrupCheck",       "PrintColumnWallBendingCheck", "PrintColumnWallShearCheck"};
+    ASSERT_GE(calls.size(), report.size());
+    EXPECT_EQ(std::vector<std::string>(calls.end() - static_cast<std::ptrdiff_t>(report.size()), calls.end()), report);
+    // Box 0 is ticked too, so the risk assessment does not run.
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "PrintRiskyBuildingCheck"), 0);
+    d.Command1[1].RaiseClick();
+    for (int i = 0; i <= 13; ++i) {
+        if (d.Check4[i].Enabled()) {
+            EXPECT_EQ(d.Check4[i].Value(), 0) << i;
+        }
+    }
+    d.StoreChoices();
+    calls.clear();
+    retrofit::PrintRetrofitChapters();
+    // Only a disabled box keeps its tick: the capacity curves' box, disabled
+    // while the project has no ".CAP".
+    std::vector<std::string> kept;
+    if (!d.Check4[5].Enabled() && d.Check4[5].Value() == 1) kept.push_back("PrintColumnCapacityDiagram");
+    EXPECT_EQ(calls, kept);
+    ChapterCallObserver = nullptr;
+    d.Hide();
+}
+
 }  // namespace
 }  // namespace dralip::test
 
@@ -330,6 +397,19 @@ TEST_F(RiskySurveyStoreyTest, TheStoredCriticalStoreyWins) {
     PRNSEC& d = SelectionDialog();
     EXPECT_EQ(d.RBTY1.Text(), "3");
     d.Hide();
+}
+
+// A job without the dialog takes the storey the box would hold.
+TEST_F(RiskySurveyStoreyTest, AJobWithoutTheDialogTakesTheBoxsStorey) {
+    Choices.StudyStoreyText = "7";
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.StudyStoreyText, "2");
+    model::VerticalRebarRecord r;
+    rt::Get(model::PanelRebarFileNo, 1, r);
+    r.Set(model::masonry_fields::RiskCriticalStorey, static_cast<std::uint8_t>(3));
+    rt::Put(model::PanelRebarFileNo, 1, r);
+    SetDefaultChoices();
+    EXPECT_EQ(Choices.StudyStoreyText, "3");
 }
 
 TEST_F(RiskyTabDemoTest, NoSurveyStoreyBeforeTheNewRules) {

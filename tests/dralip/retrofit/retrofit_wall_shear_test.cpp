@@ -72,6 +72,59 @@ TEST_F(RetrofitWallShearTest, OnlyRetrofitPanelsGetABlock) {
     EXPECT_NE(text.find("Vr=2.32 (t)  ø20 l=330 mm"), std::string::npos) << text;
 }
 
+// The edge columns' bars of panel P201 (on the second axis family, so a
+// column counts its main bars when its side h is the shorter, else its web
+// bars): the demo's square columns count (0 + 2) x 30 / 30 = 2 bars of
+// their 0 mm web; 40 x 30 columns their 2 main bars of 12 mm, As = 2 x 144
+// / 127.3 = 2.26 cm2 and Vrebar = 3652.2 x 2.26 / 1000 = 8.26 t, Vk = 0.85 x
+// 9.33 x 1200 / 1000 = 9.51 t; 30 x 40 columns Int(2 x 30 / 40) = 1 web bar;
+// with one 40 x 30 column the smaller area, the square column's, governs;
+// without survey data no bars.
+TEST_F(RetrofitWallShearTest, EdgeColumnBarsAcrossThePanel) {
+    std::int32_t first = 0, last = 0;
+    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && first == 0; ++r) {
+        model::VerticalMemberRecord wall;
+        rt::Get(model::PanelFileNo, r, wall);
+        const std::int32_t pb = wall.Get(model::VerticalMemberRecord::PanelLink);
+        if (model::Model.BeamTable[pb].Number != 201) continue;
+        model::BeamRecord beam;
+        rt::Get(model::BeamFileNo, pb, beam);
+        first = beam.Get(model::BeamRecord::StartColumn);
+        last = beam.Get(model::BeamRecord::EndColumn);
+    }
+    ASSERT_GT(first, 0);
+    ASSERT_GT(last, 0);
+    struct Case {
+        const char* what;
+        int firstB, lastB, h, survey;
+        const char* bars;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"square columns: their web bars", 30, 30, 30, 1, "¡Kolon donatısı=2ø0 As=0 cm2 ", "+0 (donati) =66.15>0.01 (t)"},
+        {"40 x 30 columns: their main bars", 40, 40, 30, 1, "¡Kolon donatısı=2ø12 As=2.26 cm2 ", "+8.26 (donati) ="},
+        {"30 x 40 columns: their web bars", 30, 30, 40, 1, "¡Kolon donatısı=1ø0 As=0 cm2 ", "+0 (donati) ="},
+        {"one 40 x 30 column: the smaller area governs", 40, 30, 30, 1, "¡Kolon donatısı=2ø0 As=0 cm2 ", "+0 (donati) ="},
+        {"no survey data", 40, 40, 30, 0, "¡Kolon donatısı=Mevcut kolon donatilari verilmemis ", "+0 (donati) ="},
+    };
+    model::ProjectModel& m = model::Model;
+    for (const Case& c : cases) {
+        m.ColumnTable[first].SizeX = static_cast<std::int16_t>(c.firstB);
+        m.ColumnTable[last].SizeX = static_cast<std::int16_t>(c.lastB);
+        m.ColumnTable[first].SizeY = m.ColumnTable[last].SizeY = static_cast<std::int16_t>(c.h);
+        retrofit::RetrofitFlags().ExistingRebarData = c.survey;
+        const std::string text = testing_support::ReadFile(Chapter("WALL.PRN"));
+        const std::size_t at = text.find("¡P201 ");
+        ASSERT_NE(at, std::string::npos) << c.what;
+        const std::string block = text.substr(at, text.find("À", at) - at);
+        EXPECT_NE(block.find(c.bars), std::string::npos) << c.what << "\n" << block;
+        EXPECT_NE(block.find(c.total), std::string::npos) << c.what << "\n" << block;
+        if (c.firstB == 40 && c.lastB == 40) {
+            EXPECT_NE(block.find("Vk= 0.85 x 9.33×1200 =9.51 (t)"), std::string::npos) << block;
+        }
+    }
+}
+
 // On the printer: the two pictures beside the header, then the blocks.
 TEST_F(RetrofitWallShearTest, ThePrinterPageWithItsPictures) {
     const std::string pdf = dir.File("WALLS.pdf");
