@@ -12,6 +12,7 @@
 #include "common/helpers/language_state.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
 #include "dralip/performance/nonlinear/report_state.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/rt/filetable.h"
@@ -21,34 +22,67 @@ namespace {
 
 using namespace dralip::nonlinear;
 
-class NonlinearReportAtLevel : public SlabBeamFixture, public testing::WithParamInterface<int> {
+// The lightly damaged building (variant 3) decides life safety at every
+// level; the heavily damaged one (variant 1) collapse.
+struct LevelCase {
+    int variant, level;
+};
+
+class NonlinearReportAtLevel : public SlabBeamFixture, public testing::WithParamInterface<LevelCase> {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
         s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
-        s.nonlinearMembers = 3;
+        s.nonlinearMembers = GetParam().variant;
         s.seismicCode = 6;
-        s.groundMotionLevel = GetParam();
+        s.groundMotionLevel = GetParam().level;
         return s;
     }
     std::string Report() {
         return PrintText([] { PrintNonlinearPerformanceReport(); });
     }
-    std::string Stem() const { return "nonlinear_level_dd" + std::to_string(GetParam()); }
+    std::string Stem() const {
+        return std::string(GetParam().variant == 3 ? "nonlinear_level_dd" : "nonlinear_members_dd") + std::to_string(GetParam().level);
+    }
+    void Against(const std::string& text, const std::string& name) {
+        testing_support::WriteFile(dir.File(name), text);
+        ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
+    }
 };
 
 TEST_P(NonlinearReportAtLevel, AgainstTheReviewedFile) {
-    ASSERT_EQ(model::Model.Setting11_6Tens, GetParam());
+    ASSERT_EQ(model::Model.Setting11_6Tens, GetParam().level);
     common::Language.EnglishFlag = 1;
-    const std::string text = Report();
-    const std::string name = Stem() + "_en.PRN";
-    testing_support::WriteFile(dir.File(name), text);
-    ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
+    // The heavily damaged building with the plain-bar strain increase, as
+    // its reviewed report at DD2.
+    if (GetParam().variant == 1) engineering::HingeSectionInputs.PlainBarStrainIncrease = 1;
+    Against(Report(), Stem() + "_en.PRN");
+    // The decided level is stored whatever the ground-motion level.
+    model::VerticalRebarRecord first;
+    rt::Get(model::VerticalRebarFileNo, 1, first);
+    EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), GetParam().variant == 3 ? 302 : 304);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, NonlinearReportAtLevel, testing::Values(1, 2, 3, 4),
-                         [](const testing::TestParamInfo<int>& i) { return "DD" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Levels, NonlinearReportAtLevel,
+                         testing::Values(LevelCase{3, 1}, LevelCase{3, 2}, LevelCase{3, 3}, LevelCase{3, 4}, LevelCase{1, 3}),
+                         [](const testing::TestParamInfo<LevelCase>& i) {
+                             return (i.param.variant == 3 ? "LightDamageDD" : "MembersDD") + std::to_string(i.param.level);
+                         });
+
+// DD3, the level with texts of its own, in Turkish and as a graphic page
+// file.
+class NonlinearReportAtDd3 : public NonlinearReportAtLevel {};
+
+TEST_P(NonlinearReportAtDd3, TurkishAndGraphicPages) {
+    common::Language.EnglishFlag = 0;
+    Against(Report(), Stem() + "_tr.PRN");
+    common::Language.EnglishFlag = 1;
+    Against(PrintGraphic([] { PrintNonlinearPerformanceReport(); }), Stem() + "_en.GPR");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NonlinearReportAtDd3, testing::Values(LevelCase{3, 3}),
+                         [](const testing::TestParamInfo<LevelCase>&) { return std::string("LightDamageDD3"); });
 
 }  // namespace
 }  // namespace dralip::test
