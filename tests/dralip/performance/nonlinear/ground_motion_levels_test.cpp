@@ -15,6 +15,7 @@
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -83,6 +84,57 @@ TEST_P(NonlinearReportAtDd3, TurkishAndGraphicPages) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, NonlinearReportAtDd3, testing::Values(LevelCase{3, 3}),
                          [](const testing::TestParamInfo<LevelCase>&) { return std::string("LightDamageDD3"); });
+
+// The code families the report tells apart, each through the demo's
+// options file: the older codes (the 1997 and 2007 rules) with the design
+// spectrum multiplier, the connection shear line and the 30 % beam limit;
+// the new codes (the 2018 rules, IBC2015, ASCE7) with the ground-motion
+// level, their own method text, the 35 % beam limit and the both-ends
+// share without its zone 1; the structural system lines under the 2018
+// rules alone. The method of the older codes is the pushover performance
+// method's (0: "TDY2007 CODE").
+struct FamilyCase {
+    int code;
+    const char* method;
+};
+
+class NonlinearReportOfCode : public SlabBeamFixture, public testing::WithParamInterface<FamilyCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
+        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
+        s.nonlinearMembers = 3;
+        s.seismicCode = GetParam().code;
+        return s;
+    }
+};
+
+TEST_P(NonlinearReportOfCode, FamilyLinesAndDecision) {
+    const int code = GetParam().code;
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), code);
+    const bool newCodes = code == 6 || code == 8 || code == 9;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintNonlinearPerformanceReport(); });
+    const auto has = [&](const std::string& t) { return text.find(t) != std::string::npos; };
+    EXPECT_TRUE(has(std::string("PERFORMANCE LEVEL ANALYTICAL METHOD                    : ") + GetParam().method + "\r\n"));
+    EXPECT_EQ(has("BEAM-COLUMN CONNECTION SHEAR CHECK"), code < 6);
+    EXPECT_EQ(has("SEISMIC GROUND MOVEMENT LEVEL                          : DD2   10% of the probability"), newCodes);
+    EXPECT_EQ(has("DESIGN SPECTRUM MULTIPLIER                             : 1.0 (50 years probabilty of exceedance %10"), !newCodes);
+    EXPECT_EQ(has("SHEARWALLS BASE MOMENT CHECK"), code == 6);
+    EXPECT_EQ(has(" BUILDING PERFORMANCE RESULTS AT DD2 GROUND MOTION LEVEL:"), newCodes);
+    EXPECT_TRUE(has(newCodes ? " Beam Damage ratio=(LS=%0.0<=%35 ò),(CC=%0 ò)" : " Beam Damage ratio=(LS=%0.0<=%30 ò),(CC=%0 ò)"));
+    EXPECT_TRUE(has(code >= 6 ? " Plastic Column Vc ratio=    (LS+CP=%0.0<=%30 ò" : " Plastic Column Vc ratio=    (IO+LS+CP=%0.0<=%30 ò"));
+    EXPECT_TRUE(has(newCodes ? " Found columns over Controlled damage level  (C304)" : " Found columns over Limited damage level  (C304)"));
+    model::VerticalRebarRecord first;
+    rt::Get(model::VerticalRebarFileNo, 1, first);
+    EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), 302);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NonlinearReportOfCode,
+                         testing::Values(FamilyCase{1, "TDY2007 CODE"}, FamilyCase{5, "TDY2007 CODE"}, FamilyCase{6, "TBDY2018 CODE"},
+                                         FamilyCase{8, "IBC2015 CODE"}, FamilyCase{9, "ASCE7 CODE"}),
+                         [](const testing::TestParamInfo<FamilyCase>& i) { return "Code" + std::to_string(i.param.code); });
 
 }  // namespace
 }  // namespace dralip::test
