@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, NonlinearReportAtDd3, testing::Values(LevelCase
 struct FamilyCase {
     int code;
     const char* method;
+    const char* golden;  // the reviewed report, "" where another test holds it
 };
 
 class NonlinearReportOfCode : public SlabBeamFixture, public testing::WithParamInterface<FamilyCase> {
@@ -129,11 +130,16 @@ TEST_P(NonlinearReportOfCode, FamilyLinesAndDecision) {
     model::VerticalRebarRecord first;
     rt::Get(model::VerticalRebarFileNo, 1, first);
     EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), 302);
+    if (*GetParam().golden == '\0') return;
+    const std::string name = std::string("nonlinear_family_") + GetParam().golden + "_en.PRN";
+    testing_support::WriteFile(dir.File(name), text);
+    ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, NonlinearReportOfCode,
-                         testing::Values(FamilyCase{1, "TDY2007 CODE"}, FamilyCase{5, "TDY2007 CODE"}, FamilyCase{6, "TBDY2018 CODE"},
-                                         FamilyCase{8, "IBC2015 CODE"}, FamilyCase{9, "ASCE7 CODE"}),
+                         testing::Values(FamilyCase{1, "TDY2007 CODE", ""}, FamilyCase{5, "TDY2007 CODE", "tdy2007"},
+                                         FamilyCase{6, "TBDY2018 CODE", ""}, FamilyCase{8, "IBC2015 CODE", "ibc2015"},
+                                         FamilyCase{9, "ASCE7 CODE", "asce7"}),
                          [](const testing::TestParamInfo<FamilyCase>& i) { return "Code" + std::to_string(i.param.code); });
 
 }  // namespace
