@@ -412,7 +412,7 @@ struct BuildingSpec {
     bool plasticRotationMembers = false;
     // Members the printed nonlinear report's hinge tables treat apart (tools/demo/demo_nonlinear_members.cpp); 2 also takes the columns' ZUR wraps off, leaving the panels'; 3 makes every plastic rotation a twentieth.
     int nonlinearMembers = 0;
-    // The ground-motion level (1 to 4: DD1 to DD4) of a new-code project with the spectra of all four (tools/demo/demo_nonlinear_levels.cpp); 0 the code's own DD2.
+    // The ground-motion level (1 to 4: DD1 to DD4) with the new codes' spectra of all four or the older codes' spectrum multiplier (tools/demo/demo_nonlinear_levels.cpp); 0 the code's own.
     int groundMotionLevel = 0;
     // The project's own beam design values (tools/demo/demo_beam_values.cpp),
     // each left as the program's card and the demo give it when negative:

@@ -163,7 +163,7 @@
 // --nonlinear-members[=panel-wraps|=light-damage] writes the plastic-rotation assessment (as --member-hinges, with --column-variety, --panel-end-columns, --zur-wraps and --pushover-point) with the members the nonlinear report's hinge tables treat apart: a jacket of new concrete, an S420 beam and panel, hinge-length flags, a panel product without layers; panel-wraps takes the columns' ZUR wraps off, light-damage makes every plastic rotation a twentieth.
 // --plastic-rotation-members writes the plastic-rotation assessment (as --member-hinges, with --zur-wraps and --steel-member) with a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
-// --ground-motion-level 1|2|3|4 assesses a new-code project (--code TBDY2018) at DD1 to DD4, with the spectra of all four levels.
+// --ground-motion-level 1|2|3|4 assesses the project at DD1 to DD4: under the new codes (--code TBDY2018) with the spectra of all four levels, under the older codes DD1 to DD3 by the design spectrum multiplier 1.5, 1.0, 0.5.
 // --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
 // --perform-results whole|failed|old-version|damaged writes the outside
 // performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than

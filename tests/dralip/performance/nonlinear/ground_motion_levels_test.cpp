@@ -24,9 +24,10 @@ namespace {
 using namespace dralip::nonlinear;
 
 // The lightly damaged building (variant 3) decides life safety at every
-// level; the heavily damaged one (variant 1) collapse.
+// level; the heavily damaged one (variant 1) collapse. Under the older codes
+// (the project's own, code -1) the level is the design spectrum multiplier's.
 struct LevelCase {
-    int variant, level;
+    int variant, level, code = 6;
 };
 
 class NonlinearReportAtLevel : public SlabBeamFixture, public testing::WithParamInterface<LevelCase> {
@@ -36,7 +37,7 @@ protected:
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
         s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
         s.nonlinearMembers = GetParam().variant;
-        s.seismicCode = 6;
+        s.seismicCode = GetParam().code;
         s.groundMotionLevel = GetParam().level;
         return s;
     }
@@ -44,7 +45,8 @@ protected:
         return PrintText([] { PrintNonlinearPerformanceReport(); });
     }
     std::string Stem() const {
-        return std::string(GetParam().variant == 3 ? "nonlinear_level_dd" : "nonlinear_members_dd") + std::to_string(GetParam().level);
+        const char* stem = GetParam().variant != 3 ? "nonlinear_members_dd" : GetParam().code == 6 ? "nonlinear_level_dd" : "nonlinear_level_older_dd";
+        return stem + std::to_string(GetParam().level);
     }
     void Against(const std::string& text, const std::string& name) {
         testing_support::WriteFile(dir.File(name), text);
@@ -58,7 +60,15 @@ TEST_P(NonlinearReportAtLevel, AgainstTheReviewedFile) {
     // The heavily damaged building with the plain-bar strain increase, as
     // its reviewed report at DD2.
     if (GetParam().variant == 1) engineering::HingeSectionInputs.PlainBarStrainIncrease = 1;
-    Against(Report(), Stem() + "_en.PRN");
+    const std::string text = Report();
+    Against(text, Stem() + "_en.PRN");
+    // Under the older codes the verdict weighs the multiplier the data block
+    // prints: below 1 at DD3 the retrofit may be needed.
+    if (GetParam().code != 6) {
+        const bool below = GetParam().level == 3;
+        EXPECT_EQ(text.find(" Life Safety case, can need Resistance.") != std::string::npos, below);
+        EXPECT_EQ(text.find(" Life Safety case, Retrofit is sufficient.") != std::string::npos, !below);
+    }
     // The decided level is stored whatever the ground-motion level.
     model::VerticalRebarRecord first;
     rt::Get(model::VerticalRebarFileNo, 1, first);
@@ -66,9 +76,11 @@ TEST_P(NonlinearReportAtLevel, AgainstTheReviewedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NonlinearReportAtLevel,
-                         testing::Values(LevelCase{3, 1}, LevelCase{3, 2}, LevelCase{3, 3}, LevelCase{3, 4}, LevelCase{1, 3}),
+                         testing::Values(LevelCase{3, 1}, LevelCase{3, 2}, LevelCase{3, 3}, LevelCase{3, 4}, LevelCase{1, 3},
+                                         LevelCase{3, 1, -1}, LevelCase{3, 3, -1}),
                          [](const testing::TestParamInfo<LevelCase>& i) {
-                             return (i.param.variant == 3 ? "LightDamageDD" : "MembersDD") + std::to_string(i.param.level);
+                             return std::string(i.param.variant != 3 ? "MembersDD" : i.param.code == 6 ? "LightDamageDD" : "OlderCodesDD") +
+                                    std::to_string(i.param.level);
                          });
 
 // DD3, the level with texts of its own, in Turkish and as a graphic page
