@@ -1,9 +1,11 @@
-// The printed nonlinear report of the demo's lightly damaged building under
-// the 2018 rules at each ground-motion level (zovdemo --nonlinear-members=
-// light-damage --code TBDY2018 --ground-motion-level N): the data block's
-// level, probability and spectral pair, the performance point of each
-// push direction and the building's decision with the texts of its level,
-// read through the printing program's start-up, against reviewed copies.
+// The printed nonlinear report at each ground-motion level and for each
+// code family the report tells apart, through the printing program's
+// start-up on the demo's assessed building (zovdemo --nonlinear-members=
+// light-damage [--code NAME] [--ground-motion-level N]): the data block's
+// level, probability and spectral pair (the new codes) or spectrum
+// multiplier (the older codes), the performance point of each push
+// direction and the building's decision with the texts of its level and
+// family, against reviewed copies.
 
 #include <string>
 
@@ -24,7 +26,8 @@ namespace {
 using namespace dralip::nonlinear;
 
 // The lightly damaged building (variant 3) decides life safety at every
-// level; the heavily damaged one (variant 1) collapse. Under the older codes
+// level, the slightly damaged one (variant 4) immediate occupancy, the
+// heavily damaged one (variant 1) collapse. Under the older codes
 // (the project's own, code -1) the level is the design spectrum multiplier's.
 struct LevelCase {
     int variant, level, code = 6;
@@ -45,7 +48,8 @@ protected:
         return PrintText([] { PrintNonlinearPerformanceReport(); });
     }
     std::string Stem() const {
-        const char* stem = GetParam().variant != 3 ? "nonlinear_members_dd" : GetParam().code == 6 ? "nonlinear_level_dd" : "nonlinear_level_older_dd";
+        const int v = GetParam().variant;
+        const char* stem = v == 1 ? "nonlinear_members_dd" : v == 4 ? "nonlinear_slight_damage_dd" : GetParam().code == 6 ? "nonlinear_level_dd" : "nonlinear_level_older_dd";
         return stem + std::to_string(GetParam().level);
     }
     void Against(const std::string& text, const std::string& name) {
@@ -72,14 +76,15 @@ TEST_P(NonlinearReportAtLevel, AgainstTheReviewedFile) {
     // The decided level is stored whatever the ground-motion level.
     model::VerticalRebarRecord first;
     rt::Get(model::VerticalRebarFileNo, 1, first);
-    EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), GetParam().variant == 3 ? 302 : 304);
+    EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), GetParam().variant == 1 ? 304 : GetParam().variant == 4 ? 301 : 302);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NonlinearReportAtLevel,
                          testing::Values(LevelCase{3, 1}, LevelCase{3, 2}, LevelCase{3, 3}, LevelCase{3, 4}, LevelCase{1, 3},
-                                         LevelCase{3, 1, -1}, LevelCase{3, 3, -1}),
+                                         LevelCase{3, 1, -1}, LevelCase{3, 3, -1}, LevelCase{4, 3}),
                          [](const testing::TestParamInfo<LevelCase>& i) {
-                             return std::string(i.param.variant != 3 ? "MembersDD" : i.param.code == 6 ? "LightDamageDD" : "OlderCodesDD") +
+                             const int v = i.param.variant;
+                             return std::string(v == 1 ? "MembersDD" : v == 4 ? "SlightDamageDD" : i.param.code == 6 ? "LightDamageDD" : "OlderCodesDD") +
                                     std::to_string(i.param.level);
                          });
 
