@@ -12,6 +12,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "engineering/nonlinear/section_inputs.h"
@@ -158,6 +159,45 @@ INSTANTIATE_TEST_SUITE_P(Families, NonlinearReportOfCode,
                                          FamilyCase{6, "TBDY2018 CODE", ""}, FamilyCase{8, "IBC2015 CODE", "ibc2015"},
                                          FamilyCase{9, "ASCE7 CODE", "asce7"}),
                          [](const testing::TestParamInfo<FamilyCase>& i) { return "Code" + std::to_string(i.param.code); });
+
+// The structural system lines of the 2018 rules leave their storey drift
+// points behind; a project of IBC2015 printed next in the same run, whose
+// report has no such lines, gets none of them: its torsion ratio in the mass
+// participation block (nbi) is the fresh project's, the report equals its
+// reviewed copy.
+class NonlinearReportAfterAnotherProject : public NonlinearReportOfCode {};
+
+TEST_P(NonlinearReportAfterAnotherProject, NothingOfTheEarlierProjectsDriftPoints) {
+    const std::string otherProgram = dir.File("other/program"), otherData = dir.File("other/data");
+    rt::CloseAll();
+    ASSERT_TRUE(demo::WriteProgramFolder(otherProgram, otherData, demo::DefaultDataSource()).ok);
+    demo::BuildingSpec other = Spec();
+    other.seismicCode = 6;
+    ASSERT_TRUE(demo::WriteDemoProject(otherData, other, "DEMO.ZO4", otherProgram + "/ZOVCARD.OPS").ok);
+    const auto start = [](const std::string& programFolder) {
+        ClearChapterRegistry();
+        rt::CloseAll();
+        const StartResult s = StartPrinter(programFolder);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+        Engine.PrintDateText = "17-12-2026";
+        Engine.FirmName = "ZOV TEST";
+        SetDefaultChoices();
+        Engine.UsablePageHeight = 285;
+        common::Language.EnglishFlag = 1;
+    };
+    start(otherProgram);
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    ASSERT_NE(PrintText([] { PrintNonlinearPerformanceReport(); }).find("SHEARWALLS BASE MOMENT CHECK"), std::string::npos);
+    start(program);
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 8);
+    const std::string text = PrintText([] { PrintNonlinearPerformanceReport(); });
+    const std::string name = "nonlinear_family_ibc2015_en.PRN";
+    testing_support::WriteFile(dir.File(name), text);
+    ExpectGoldenFile(dir.File(name), "performance/nonlinear", name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NonlinearReportAfterAnotherProject, testing::Values(FamilyCase{8, "IBC2015 CODE", "ibc2015"}),
+                         [](const testing::TestParamInfo<FamilyCase>&) { return std::string("Code8"); });
 
 }  // namespace
 }  // namespace dralip::test
