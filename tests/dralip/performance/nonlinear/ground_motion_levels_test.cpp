@@ -160,6 +160,34 @@ INSTANTIATE_TEST_SUITE_P(Families, NonlinearReportOfCode,
                                          FamilyCase{9, "ASCE7 CODE", "asce7"}),
                          [](const testing::TestParamInfo<FamilyCase>& i) { return "Code" + std::to_string(i.param.code); });
 
+// The older codes' probability by the design spectrum multiplier at the
+// bounds of its three texts (2 % above 1.4, 50 % below 0.6, else 10 %), and
+// the verdict of the same multiplier (below 1 the retrofit may be needed).
+class NonlinearReportMultiplier : public NonlinearReportOfCode {};
+
+TEST_P(NonlinearReportMultiplier, ProbabilityAndVerdictAtTheBounds) {
+    const struct {
+        float importance;
+        const char* value;
+        const char* verdict;
+    } cases[] = {{1.4f, "1.4 (50 years probabilty of exceedance %10\r\n", " Life Safety case, Retrofit is sufficient."},
+                 {1.41f, "1.41 (50 years probabilty of exceedance %2\r\n", " Life Safety case, Retrofit is sufficient."},
+                 {0.6f, "0.6 (50 years probabilty of exceedance %10\r\n", " Life Safety case, can need Resistance."},
+                 {0.59f, "0.59 (50 years probabilty of exceedance %50\r\n", " Life Safety case, can need Resistance."}};
+    common::Language.EnglishFlag = 1;
+    ASSERT_FLOAT_EQ(model::Model.Setting2_7, 1.0f);
+    for (const auto& c : cases) {
+        model::Model.ImportanceFactor = c.importance;
+        const std::string text = PrintText([] { PrintNonlinearPerformanceReport(); });
+        EXPECT_NE(text.find(std::string("DESIGN SPECTRUM MULTIPLIER                             : ") + c.value), std::string::npos)
+            << c.importance;
+        EXPECT_NE(text.find(std::string(c.verdict) + "\r\n"), std::string::npos) << c.importance;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, NonlinearReportMultiplier, testing::Values(FamilyCase{5, "TDY2007 CODE", ""}),
+                         [](const testing::TestParamInfo<FamilyCase>&) { return std::string("Code5"); });
+
 // The structural system lines of the 2018 rules leave their storey drift
 // points behind; a project of IBC2015 printed next in the same run, whose
 // report has no such lines, gets none of them: its torsion ratio in the mass
