@@ -3,6 +3,7 @@
 #include "dralip/chapters/capacity/capacity_chapters.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
 #include "dralip/chapters/member_checks/wall_weight_per_area.h"
+#include "dralip/chapters/seismic/storey_point_displacement.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
@@ -127,6 +128,7 @@ void OpenResultFiles() {
     joints::ResetJointBeamIndex();  // the joints of the beams are those of this project now
     linear::ClearMemberCapacities();  // no member capacities of an earlier project
     nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};  // nor its members' check codes and damage
+    seismic::DriftPoints = seismic::DriftPointTables{};  // nor the drift points of its structural system
     // The printed plan's own beam outlines, the beams by member number and
     // the member loads by beam, once.
     BuildBeamOutlines();

@@ -410,8 +410,10 @@ struct BuildingSpec {
     bool zurWraps = false;
     // With steelMember: a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column (tools/demo/demo_plastic_rotations.cpp).
     bool plasticRotationMembers = false;
-    // Members the printed nonlinear report's hinge tables treat apart (tools/demo/demo_nonlinear_members.cpp); 2 also takes the columns' ZUR wraps off, leaving the panels'; 3 makes every plastic rotation a twentieth.
+    // Members the printed nonlinear report's hinge tables treat apart (tools/demo/demo_nonlinear_members.cpp); 2 also takes the columns' ZUR wraps off, leaving the panels'; 3 makes every plastic rotation a twentieth; 4 as 3 with no column past its squash load.
     int nonlinearMembers = 0;
+    // The ground-motion level (1 to 4: DD1 to DD4) with the new codes' spectra of all four or the older codes' spectrum multiplier (tools/demo/demo_nonlinear_levels.cpp); 0 the code's own.
+    int groundMotionLevel = 0;
     // The project's own beam design values (tools/demo/demo_beam_values.cpp),
     // each left as the program's card and the demo give it when negative:
     // the seismic zone's A0 (0 a building designed without earthquake), the

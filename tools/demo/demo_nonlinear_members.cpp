@@ -33,7 +33,9 @@
 //    wraps lie on the panels only;
 //  - with 3: every plastic rotation of the second record sets (".BEA",
 //    ".COL", ".SW2") a twentieth of the assessment's, a building with light
-//    damage.
+//    damage;
+//  - with 4: as 3, and the top-storey column is not pushed past its squash
+//    load, so that no column leaves the first damage zone (slight damage).
 
 #include <algorithm>
 #include <cstdint>
@@ -68,7 +70,8 @@ bool JacketPresent(const DemoBuilding& b) {
 }
 
 bool PanelsOnly(const DemoBuilding& b) { return b.spec.nonlinearMembers == 2; }
-bool LightDamage(const DemoBuilding& b) { return b.spec.nonlinearMembers == 3; }
+bool LightDamage(const DemoBuilding& b) { return b.spec.nonlinearMembers == 3 || b.spec.nonlinearMembers == 4; }
+bool SlightDamage(const DemoBuilding& b) { return b.spec.nonlinearMembers == 4; }
 constexpr float LightDamageShare = 1.0f / 20;
 
 // The rotations of push d (elements 12 + d) of the groups of one record.
@@ -156,7 +159,7 @@ void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath) {
             if (const int k = TopColumn(b, FlaggedColumn); k > 0) col[static_cast<std::size_t>(k)].Set(VM::HingeLengthFlags, PlainColumnFlags);
             // The push records follow the columns' own.
             // Element 8 + k of the axial group: push k.
-            if (const int k = TopColumn(b, CrushedColumn); k > 0)
+            if (const int k = TopColumn(b, CrushedColumn); k > 0 && !SlightDamage(b))
                 col[static_cast<std::size_t>(k) + columns].Set(VM::AxialForce, 10, CrushingForce);
             if (const std::vector<int> ground = PlainColumns(b, 1); !ground.empty())
                 col[static_cast<std::size_t>(ground.front()) + columns].Set(VM::AxialForce, 9, WrappedCrushingForce);

@@ -135,6 +135,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.structuralWalls) AddWallColumns(b);
         if (spec.linearSchedules) PinLinearScheduleBeamEnd(b);
         ApplySeismicCodeSettings(spec);
+        ApplyGroundMotionLevel(spec);
         ApplySeismicVariants(b);
         MarkOutsidePerformanceRun(b);
         MarkSteelMember(b);

@@ -192,6 +192,8 @@ void WriteZurWraps(const DemoBuilding& b, const std::string& basePath);
 void MarkPlasticRotationMembers(const DemoBuilding& b);
 // BuildingSpec::nonlinearMembers: the jacket's material set, an S420 beam and panel, and (2) no column wraps.
 void AddNonlinearMembers(const DemoBuilding& b);
+// BuildingSpec::groundMotionLevel: the project's level and the four levels' spectra.
+void ApplyGroundMotionLevel(const BuildingSpec& spec);
 // The same members' records: hinge-length flags, a panel's product without layers, (2) no column wraps.
 void WriteNonlinearMembers(const DemoBuilding& b, const std::string& basePath);
 void WritePlasticRotationMembers(const DemoBuilding& b, const std::string& basePath);

@@ -160,9 +160,10 @@
 // --strain-axial-overload raises the second column's dead-load axial force past its concrete strength.
 // --strain-tie-codes gives the first five columns cross-tie codes and tie layouts, one row of the tie-leg rule each.
 // --steel-member makes the first column structural steel with its member mark set.
-// --nonlinear-members[=panel-wraps|=light-damage] writes the plastic-rotation assessment (as --member-hinges, with --column-variety, --panel-end-columns, --zur-wraps and --pushover-point) with the members the nonlinear report's hinge tables treat apart: a jacket of new concrete, an S420 beam and panel, hinge-length flags, a panel product without layers; panel-wraps takes the columns' ZUR wraps off, light-damage makes every plastic rotation a twentieth.
+// --nonlinear-members[=panel-wraps|=light-damage|=slight-damage] writes the plastic-rotation assessment (as --member-hinges, with --column-variety, --panel-end-columns, --zur-wraps and --pushover-point) with the members the nonlinear report's hinge tables treat apart: a jacket of new concrete, an S420 beam and panel, hinge-length flags, a panel product without layers; panel-wraps takes the columns' ZUR wraps off, light-damage makes every plastic rotation a twentieth, slight-damage also leaves the top-storey column below its squash load.
 // --plastic-rotation-members writes the plastic-rotation assessment (as --member-hinges, with --zur-wraps and --steel-member) with a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
+// --ground-motion-level 1|2|3|4 assesses the project at DD1 to DD4: under the new codes (--code TBDY2018) with the spectra of all four levels, under the older codes DD1 to DD3 by the design spectrum multiplier 1.5, 1.0, 0.5.
 // --perform-levels whole|failed writes the outside analysis's DD1, DD2 and DD4 files (DD3 missing, DD4 failed) as the project's performance results.
 // --perform-results whole|failed|old-version|damaged writes the outside
 // performance analysis's "_DD1.PERF" to "_DD3.PERF"; a variant other than
@@ -257,7 +258,8 @@ int Usage() {
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--strain-tie-codes]\n"
                  "       [--plastic-rotation-members]\n"
-                 "       [--nonlinear-members[=panel-wraps|=light-damage]]\n"
+                 "       [--nonlinear-members[=panel-wraps|=light-damage|=slight-damage]]\n"
+                 "       [--ground-motion-level 1|2|3|4]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
@@ -708,10 +710,10 @@ int main(int argc, char** argv) {
             spec.steelMember = true;
             continue;
         }
-        if (a == "--nonlinear-members" || a == "--nonlinear-members=panel-wraps" || a == "--nonlinear-members=light-damage") {
+        if (a == "--nonlinear-members" || a == "--nonlinear-members=panel-wraps" || a == "--nonlinear-members=light-damage" || a == "--nonlinear-members=slight-damage") {
             spec.existing = spec.capacityRun = spec.memberHinges = spec.nonlinear = spec.capacityCurves = spec.rebarLibraries = true;
             spec.columnVariety = spec.panelEndColumns = spec.zurWraps = spec.pushoverPoint = true;
-            spec.nonlinearMembers = a == "--nonlinear-members" ? 1 : a == "--nonlinear-members=panel-wraps" ? 2 : 3;
+            spec.nonlinearMembers = a == "--nonlinear-members" ? 1 : a == "--nonlinear-members=panel-wraps" ? 2 : a == "--nonlinear-members=light-damage" ? 3 : 4;
             continue;
         }
         if (a == "--plastic-rotation-members") {
@@ -824,6 +826,7 @@ int main(int argc, char** argv) {
             spec.performLevels = true;
             spec.performLevelsFailed = std::string(v) == "failed";
         }
+        else if (a == "--ground-motion-level") { if ((spec.groundMotionLevel = std::atoi(v)) < 1 || spec.groundMotionLevel > 4) return Usage(); }
         else if (a == "--code") { if ((spec.seismicCode = demo::SeismicCodeByName(v)) < 0) return Usage(); }
         else return Usage();
     }

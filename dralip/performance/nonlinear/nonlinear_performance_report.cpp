@@ -137,7 +137,7 @@ void AssessmentSettings() {
              FieldNum(known ? s.Sds[level] : 0.0f, 5, 3) + " / " + FieldNum(known ? s.Sd1[level] : 0.0f, 5, 3) + "   DD" +
                  std::to_string(level));
     } else {
-        const float multiplier = m.ImportanceFactor * m.Setting2_7;
+        const float multiplier = DesignSpectrumMultiplier();
         const char* percent = multiplier > 1.4f ? "2" : multiplier < 0.6f ? "50" : "10";
         Item(LangText("TASARIM SPECTRUM CARPANI", "DESIGN SPECTRUM MULTIPLIER"),
              FormatNum(multiplier, "##0.0##") +

@@ -55,6 +55,11 @@ std::string CheckLine(const std::string& lead, double first, double limit, std::
 
 }  // namespace
 
+float DesignSpectrumMultiplier() {
+    const model::ProjectModel& m = model::Model;
+    return m.ImportanceFactor * m.Setting2_7;
+}
+
 DecisionInputState DecisionInputsOfProject() {
     const model::ProjectModel& m = model::Model;
     DecisionInputState in;
@@ -64,8 +69,7 @@ DecisionInputState DecisionInputsOfProject() {
     in.DamageShareTolerance = std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f);
     in.ExistingBuildingFlag = m.OptionBit1;
     in.StoreyAdditionOption = static_cast<std::int32_t>(model::NamedSettingValue("AssessmentPurpose"));
-    in.SpectrumMultiplier = static_cast<float>(model::NamedSettingValue("CapacitySpectrumFactor")) *
-                            static_cast<float>(model::NamedSettingValue("ExistingSpectrumMultiplier"));
+    in.SpectrumMultiplier = DesignSpectrumMultiplier();
     in.PerformancePointStepX = model::SeismicResults.PushoverX.PerformanceStep;
     in.PerformancePointStepY = model::SeismicResults.PushoverY.PerformanceStep;
     return in;

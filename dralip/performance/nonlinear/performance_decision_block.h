@@ -23,6 +23,11 @@ struct DecisionInputState {
 };
 DecisionInputState DecisionInputsOfProject();
 
+// The older codes' design spectrum multiplier: the project's importance
+// factor times its spectrum scale, as the report's data block prints it
+// and the decision weighs it.
+float DesignSpectrumMultiplier();
+
 void PrintPerformanceDecision(const DecisionInputState& in);
 
 // Record 1 of ".SMX" read whole, its result code set to 300 + level and

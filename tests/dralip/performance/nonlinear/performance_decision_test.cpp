@@ -3,7 +3,10 @@
 // counts set here, the level per share at its limits, and the result code
 // written into record 1 of ".SMX" with nothing else of the record changed.
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 #include <filesystem>
 
 #include "../../chapters/golden_files.h"
@@ -16,6 +19,7 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/nonlinear/report_state.h"
 #include "dralip/performance/nonlinear/storey_tables.h"
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -145,6 +149,106 @@ TEST_F(PerformanceDecisionOnDemo, LevelsAtTheirLimits) {
         r.WorstVerticalMember = 1;
         std::string text;
         EXPECT_EQ(Decide(text), c.level) << c.name;
+    }
+}
+
+// The decision at each ground-motion level, worked by hand from the rules:
+// the same shares give the same performance level at every ground-motion
+// level, but the title, the verdict, the beam line, the check heading and
+// form and the over-damaged column note follow the level. Whole blocks in
+// English, the lines after the storey tables up to the closing empty line.
+TEST_F(PerformanceDecisionOnDemo, DecisionPerGroundMotionLevel) {
+    const std::string c = "  (C" + std::to_string(model::Model.ColumnTable[1].Number) + ")";
+    const std::string generalLS[] = {" Beam Damage ratio=(LS=%0.0<=%35 ò),(CC=%0 ò)",
+                                     " Colums Damage Ratio=(LS=%0.0<=%20 ò),(CC=%0 ò)",
+                                     " Top story Vc ratio=(LS=%0.0<=%40 ò),(CC=%0 ò)",
+                                     " Plastic Column Vc ratio=    (LS+CP=%0.0<=%30 ò"};
+    const auto title = [](int level) {
+        return level == 0 ? std::string(" BUILDING PERFORMANCE RESULTS:")
+                          : " BUILDING PERFORMANCE RESULTS AT DD" + std::to_string(level) + " GROUND MOTION LEVEL:";
+    };
+    struct Case {
+        const char* name;
+        int level, newCode;
+        double beamLS;
+        float topCP, colCC;
+        int worst, decided;
+        std::vector<std::string> lines;
+    };
+    const std::string controlled = " Controlled damage performans zone case, sufficiency check:";
+    const std::string significant = " Significant Beam Damage ratio=%25.0>%20 Limited Damage ñ";
+    const std::vector<Case> cases = {
+        // Immediate occupancy (limited damage): a note at DD3 only.
+        {"IO DD0", 0, 1, 0, 0, 0, 2, 1, {title(0), " Beam Obvious Damage ratio=%0.0<=%20 Limited Damage ò"}},
+        {"IO DD1", 1, 1, 0, 0, 0, 2, 1, {title(1), " Beam Obvious Damage ratio=%0.0<=%20 Limited Damage ò"}},
+        {"IO DD3", 3, 1, 0, 0, 0, 2, 1,
+         {title(3), " Beam Obvious Damage ratio=%0.0<=%20 Limited Damage ò", " Found columns over Uninterrupted use level" + c}},
+        // Life safety (controlled damage): the ground-motion verdicts of DD1
+        // to DD3, the beam line from DD3 on, the DD3 check form, the note
+        // below DD3.
+        {"LS DD0", 0, 1, 0.25, 0, 0, 3, 2,
+         {title(0), " Controlled damage performans zone case, Retrofit is sufficient.", controlled, generalLS[0], generalLS[1],
+          generalLS[2], generalLS[3], " Found columns over Controlled damage level" + c}},
+        {"LS DD1", 1, 1, 0.25, 0, 0, 3, 2,
+         {title(1), " Limited damage performans zone, DD1 advanced performance target goal achieved.", controlled, generalLS[0],
+          generalLS[1], generalLS[2], generalLS[3], " Found columns over Controlled damage level" + c}},
+        {"LS DD2", 2, 1, 0.25, 0, 0, 3, 2,
+         {title(2), " Limited damage performans zone, DD2 advanced performance target goal achieved.", controlled, generalLS[0],
+          generalLS[1], generalLS[2], generalLS[3], " Found columns over Controlled damage level" + c}},
+        {"LS DD3", 3, 1, 0.25, 0, 0, 3, 2,
+         {title(3), " Limited damage performans zone,", significant,
+          " DD3 advanced performance target (uninterrupted use performans zone) not achieved.", controlled,
+          " Beam Damage ratio=(IO=%25.0>%20 ñ)", " Colums Damage Ratio=(IO=%0.0=%0 ò)"}},
+        {"LS DD4", 4, 1, 0.25, 0, 0, 3, 2,
+         {title(4), significant, " Controlled damage performans zone case, Retrofit is sufficient.", controlled, generalLS[0],
+          generalLS[1], generalLS[2], generalLS[3]}},
+        // The older codes at DD3: no ground-motion verdict, the general form
+        // with the 30 % beam limit, the immediate-occupancy heading.
+        {"LS DD3 older codes", 3, 0, 0.25, 0, 0, 3, 2,
+         {title(3), " Significant Beam Damage ratio=%25.0>%20 Immediate Occupance ñ", " Life Safety case, Retrofit is sufficient.",
+          " Immediate occupancy case, sufficiency check:", " Beam Damage ratio=(LS=%0.0<=%30 ò),(CC=%0 ò)", generalLS[1],
+          generalLS[2], " Plastic Column Vc ratio=    (IO+LS+CP=%0.0<=%30 ò"}},
+        // Collapse prevention (the top storey's share, which immediate
+        // occupancy does not test, with a column past its zone 2) and
+        // collapse: the life-safety mark names the limited damage zone from
+        // DD3 on, the controlled damage zone below.
+        {"CP DD2", 2, 1, 0, 0.5f, 0, 3, 3,
+         {title(2), " Top story Vc ratio=%50.0>%40 ñ",
+          " Collapse Prevention case, shall need Resistance.  Controlled damage performans zone ñ  ", controlled, generalLS[0],
+          generalLS[1], " Top story Vc ratio=(LS=%50.0>%40 ñ),(CC=%0 ò)", generalLS[3]}},
+        {"CP DD3", 3, 1, 0, 0.5f, 0, 3, 3,
+         {title(3), " Top story Vc ratio=%50.0>%40 ñ",
+          " Collapse Prevention case, shall need Resistance.  Limited damage performans zone ñ  ", controlled, generalLS[0],
+          generalLS[1], " Top story Vc ratio=(LS=%50.0>%40 ñ),(CC=%0 ò)", generalLS[3]}},
+        {"CC DD4", 4, 1, 0, 0, 0.25f, 1, 4,
+         {title(4), "", " Collapse case, shall need Resistance. Limited damage performans zone ñ  ",
+          " Collapse Prevention case, sufficiency check:", " Beams Collapse Prevention Damage Ratio=%0.0<%20 ò",
+          " Column Vc ratio=%25.0<%30 ò", " Top story Vc ratio=%0.0<%40 ò", " Plastic Column Vc ratio=    %0.0<%30 ò"}},
+    };
+    for (const Case& k : cases) {
+        NonlinearReport = NonlinearReportState{};
+        NonlinearReportState& r = NonlinearReport;
+        r.BeamZoneMaxShare[2] = k.beamLS;
+        r.TopStoreyColumnZoneMaxShare[3] = k.topCP;
+        r.ColumnZoneMaxShare[4] = k.colCC;
+        r.WorstVerticalZone = k.worst;
+        r.WorstVerticalMember = 1;
+        r.RetrofitMemberCount = 1;
+        in.GroundMotionLevel = k.level;
+        in.NewCodeFlag = k.newCode;
+        in.SeismicCodeIndex = k.newCode ? 6 : 5;
+        std::string text;
+        EXPECT_EQ(Decide(text), k.decided) << k.name;
+        std::vector<std::string> lines = Lines(text);
+        const auto first = std::find(lines.begin(), lines.end(), k.lines.front());
+        ASSERT_NE(first, lines.end()) << k.name << "\n" << text;
+        std::vector<std::string> block(first, first + std::min<std::ptrdiff_t>(lines.end() - first, k.lines.size() + 1));
+        std::vector<std::string> expected = k.lines;
+        expected.emplace_back();  // the closing empty line
+        EXPECT_EQ(block, expected) << k.name << "\n" << text;
+        model::VerticalRebarRecord smx;
+        rt::Get(model::VerticalRebarFileNo, 1, smx);
+        EXPECT_EQ(smx.Get(VR::BuildingValue), 300 + k.decided) << k.name;
     }
 }
 
