@@ -50,6 +50,7 @@ void WriteMemberChapterResults(const DemoBuilding& b, const std::string& basePat
 void WriteColumnDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteColumnTies(const DemoBuilding& b, const std::string& basePath);
 void WriteColumnShearChecks(const DemoBuilding& b, const std::string& basePath);
+void WriteStrongColumnChecks(const DemoBuilding& b, const std::string& basePath);
 void WriteQuantityColumnBars(const DemoBuilding& b, const std::string& basePath);
 // The beam check data: the coupling beam's flag in the project model
 // (before its text is written), the pattern positions, stirrup demands,
