@@ -334,6 +334,9 @@ struct BuildingSpec {
     // Columns that fail the shear strength and work-joint checks, lack tie
     // data or reach the shear limit (tools/demo/demo_column_shear_checks.cpp).
     bool columnShearChecks = false;
+    // Joints of the first storey above the base that fail the strong-column
+    // check in X (tools/demo/demo_shear_check_branches.cpp).
+    bool strongColumnChecks = false;
     // The welded-mesh library "HASIR.LIB" and the ZUR library "ZUR.LIB" in
     // the program folder, and a project bar table that offers every mesh
     // (tools/demo/demo_rebar_libraries.cpp).

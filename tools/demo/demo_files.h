@@ -51,6 +51,7 @@ void WriteColumnDesigns(const DemoBuilding& b, const std::string& basePath);
 void WriteColumnTies(const DemoBuilding& b, const std::string& basePath);
 void WriteStrainTieCodes(const DemoBuilding& b, const std::string& basePath);
 void WriteColumnShearChecks(const DemoBuilding& b, const std::string& basePath);
+void WriteStrongColumnChecks(const DemoBuilding& b, const std::string& basePath);
 void WriteQuantityColumnBars(const DemoBuilding& b, const std::string& basePath);
 // The beam check data: the coupling beam's flag in the project model
 // (before its text is written), the pattern positions, stirrup demands,

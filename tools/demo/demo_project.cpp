@@ -276,6 +276,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
         if (spec.strainTieCodes) WriteStrainTieCodes(b, r.basePath);
         if (spec.columnShearChecks) WriteColumnShearChecks(b, r.basePath);
+        if (spec.strongColumnChecks) WriteStrongColumnChecks(b, r.basePath);
         if (spec.quantityMembers) WriteQuantityColumnBars(b, r.basePath);
         if (spec.rebarOptions && !optionsFile.empty())
             WriteRebarOptionFiles(r.basePath, fs::path(optionsFile).parent_path().string());

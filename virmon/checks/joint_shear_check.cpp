@@ -62,6 +62,15 @@ void ColumnStrengths(JointShearWork& w, const VM& col) {
     }
 }
 
+// An existing building's joint is weighed with its concrete's own strength:
+// fcd is the class value itself, without the material factor.
+void ExistingConcrete(JointShearWork& w) {
+    const auto& m = common::Materials;
+    const std::int32_t c = m.CurrentConcreteClass;
+    w.Fcd = m.ConcreteClassStrength.InRange(c) ? m.ConcreteClassStrength[c] : 0.0;
+    w.Fck = common::ConcreteStrength(c);
+}
+
 // Marks the joint ends of the beams of the directions found insufficient.
 void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
     KR r;
@@ -144,6 +153,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
 
     JointOutline(w);
     JointColumnShears(w, col);
+    if (w.Existing) ExistingConcrete(w);
     if (!JointBeams(w, false)) return;
     JointGroups(w);
     JointBarSums(w);

@@ -84,7 +84,7 @@ struct JointShearWork {
     bool Jacketed = false;
 };
 
-// Part steps of the check (joint_shear_geometry.cpp, joint_shear_demand.cpp,
+// The steps of the check (joint_shear_geometry.cpp, joint_shear_demand.cpp,
 // joint_shear_yield.cpp, joint_shear_sheet.cpp).
 void JointOutline(JointShearWork& w);
 // False when the joint holds more beams than its list: the column is left

@@ -333,7 +333,8 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
         w.aX = 0.5 * common::MemberBehaviourFactorX(e.BehaviourFactor);
         w.aY = 0.5 * common::MemberBehaviourFactorY(e.BehaviourFactor);
     } else {
-        w.aX = w.aY = 1.2 * model::Options.EffectiveD;
+        // The project's overstrength factor D (not the wall ratio of the options).
+        w.aX = w.aY = 1.2 * m.Setting11_1;
     }
     const float level = static_cast<float>(StoreyLevelOf(storey));
     const bool rb = model::Options.Option29_10Thousands >= 1 && model::Options.Option29_10Rest < 2;

@@ -402,7 +402,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     if (pp != nullptr) {
         gui::Picture& p = *pp;
         ++st.Sheets;
-        // 30.131: the diagram.
+        // The diagram.
         DrawHingeMarker(P1.L, P1.T, P1.R, P1.B, 15);
         double maxX = 0, maxY = 0, minX = 0, minY = 0;
         for (std::int32_t i = 1; i <= storeys; ++i) {
@@ -428,7 +428,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         DrawSmallText("Mp", P1.x(T[1][cc]), P1.B - 8, 3);
         DrawSmallText("Me", P1.x0 - 50, P1.B - 8, 4);
 
-        // 30.132: the design-shear lines; without them the sheet ends here.
+        // The design-shear lines; without them the sheet ends here.
         if (PanelRun.WallDesignShearLinesOption == 0) return;
         {
             Pair AX, AY, BX, BY;
@@ -492,7 +492,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         st.LastDesignShear = Vd;
     }
 
-    // 30.133: the second-mode step, for a wall of one direction.
+    // The second-mode step, for a wall of one direction.
     if (both || dirs == 3 || model::ResultFiles.FeaResultsFlag == 1.0f || v.secondMode == 0) return;
     const int d = v.xWall ? 0 : 1;
     const std::int32_t top = std::clamp(st.Top, 0, WallStackRows - 1);

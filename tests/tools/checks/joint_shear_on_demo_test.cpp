@@ -280,6 +280,38 @@ TEST_F(JointShearOnDemo, CommandThirtyDrawsTheSheetsOfConfinedUnconfinedAndBasem
                                       a + b + c);
 }
 
+// With the existing bars in use the joint of an existing building is weighed
+// with its concrete's own strength: under TDY 2007 the interior joint's
+// Vmax = 0.6 x 30 x 30 x 250 / 1000 = 135.00 t instead of the design fcd's
+// 0.6 x 30 x 30 x 166.67 / 1000 = 90.00 t, so its Ve of 118.10 t holds. The
+// check stores nothing in ".SMX" then and gives its verdict to the reports.
+TEST_F(JointShearOnDemo, AnExistingBuildingsJointTakesItsConcreteWithoutTheMaterialFactor) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 5);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1280;
+    const std::int32_t interior = ColumnWith(4);
+    ASSERT_GT(interior, 0);
+    ASSERT_EQ(Model.ColumnTable[interior].MaterialNumber, 0);
+    const std::string design = Sheet(interior);
+    EXPECT_NE(design.find("   90.00\n  118.10 >Vmax"), std::string::npos) << design;
+
+    const auto bit1 = Model.OptionBit1, bit16 = Model.OptionBit16;
+    Model.OptionBit1 = 1;
+    Model.OptionBit16 = 1;
+    VR before, after;
+    rt::Get(model::VerticalRebarFileNo, interior, before);
+    const std::string existing = Sheet(interior);
+    EXPECT_NE(existing.find("  135.00\n  118.10 <Vmax"), std::string::npos) << existing;
+    std::int32_t mode = -2;
+    JointShearCheck(interior, mode);
+    EXPECT_EQ(mode, 1);
+    rt::Get(model::VerticalRebarFileNo, interior, after);
+    EXPECT_TRUE(std::equal(before.bytes().begin(), before.bytes().end(), after.bytes().begin()));
+    Model.OptionBit1 = bit1;
+    Model.OptionBit16 = bit16;
+}
+
 TEST_F(JointShearOnDemo, AFailingJointMarksItsBeamsAndAHoldingOneClearsThem) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     common::Language.EnglishFlag = 1;

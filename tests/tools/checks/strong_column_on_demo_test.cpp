@@ -24,6 +24,9 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "platform/gui/draw_recorder.h"
 #include "common/helpers/language_state.h"
+#include "support/golden_file.h"
+#include "virmon/checks/strong_column_report.h"
+#include "virmon/report/report_window.h"
 
 namespace virmon::test {
 namespace {
@@ -317,6 +320,91 @@ TEST_F(StrongColumnOnDemo, CommandThirtyEightShowsTheFourCasesOfTheColumn) {
         if (t == top) ++count;
     EXPECT_EQ(count, 4);
     common::Language = common::LanguageState{};
+}
+
+// The strong-column report after the building run, and the screen of
+// command 38 of one column of each kind the building has: one whose joint is
+// checked, one in the top storey, one in the basement, as recorded texts (the
+// report's table lines with their colour, the window's and screen's texts).
+std::string StrongColumnTexts(ZovMain& window) {
+    common::Language.EnglishFlag = 1;
+    RunStrongColumnCheck();
+    EXPECT_NE(CheckRuns.StrongColumnResult, StrongColumnRunError);
+    ShowReportWindow({"SUMMARY"});
+    ReportWindow* w = OpenReportWindow();
+    if (w == nullptr) return "";
+    gui::DrawRecorder windowTexts;
+    w->Surface().AttachRecorder(&windowTexts);
+    StrongColumnReport();
+    w->Surface().AttachRecorder(nullptr);
+    std::string all = "== " + w->Caption() + " (result " + std::to_string(CheckRuns.StrongColumnResult) + ")\n";
+    for (int i = 0; i < w->ZovList1.ListCount(); ++i)
+        all += std::to_string(w->ZovList1.LineAt(i).Fcolor) + "|" + w->ZovList1.LineAt(i).Text + "\n";
+    for (const std::string& t : windowTexts.Texts()) all += t + "\n";
+    ShowReportWindow({"SUMMARY"});
+
+    // The first column of each kind in record order.
+    const float basement = std::min(Model.SeismicLoadLevel, Model.Setting7_6);
+    std::int32_t checked = 0, top = 0, below = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::WallDirection) != 0 || r.Get(VM::PanelLink) != 0) continue;
+        const std::int32_t k = ColumnStoreyOf(i);
+        if (k >= BuildingTopStorey()) {
+            if (top == 0) top = i;
+        } else if (StoreyLevelOf(k) <= basement + 0.5) {
+            if (below == 0) below = i;
+        } else if (r.Get(VM::MemberAbove) >= 1 && checked == 0) {
+            checked = i;
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_GT(top, 0);
+    for (std::int32_t column : {checked, top, below}) {
+        if (column == 0) continue;
+        gui::DrawRecorder rec;
+        window.EKR[1].Surface().AttachRecorder(&rec);
+        MainState.CurrentMemberNumber = column;
+        RunCommand(38);
+        window.EKR[1].Surface().AttachRecorder(nullptr);
+        all += "== " + ColumnLabel(column) + "\n";
+        for (const std::string& t : rec.Texts()) all += t + "\n";
+    }
+    common::Language = common::LanguageState{};
+    return all;
+}
+
+// The demo: every diaphragm passes; the checked column of storey 2 is exempt
+// by its small axial force, the others as top and basement columns.
+TEST_F(StrongColumnOnDemo, TheReportAndTheScreensMatchTheirRecordedTexts) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/strong_column_report_en.txt",
+                                      StrongColumnTexts(*window));
+}
+
+// Storey 2 carries 40 t in every column and triple bars in its X beams:
+// each of its joints fails in X and holds in Y, its X share of passing
+// columns is that of the walls alone, and the report says the condition
+// fails with its three provisions.
+class StrongColumnBranchesOnDemo : public StrongColumnOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.strongColumnChecks = true;
+        return s;
+    }
+};
+
+TEST_F(StrongColumnBranchesOnDemo, FailingJointsFailTheStoreyConditionInTheReportAndTheScreen) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::string all = StrongColumnTexts(*window);
+    EXPECT_NE(all.find("INSUFFICIENT"), std::string::npos) << all;
+    EXPECT_NE(all.find(" SUFFICIENT"), std::string::npos) << all;
+    EXPECT_NE(all.find("Vs/Vk< .70 CONDITION NOT SATISFIED"), std::string::npos) << all;
+    EXPECT_NE(all.find("\n12|"), std::string::npos) << all;
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/strong_column_branches_en.txt",
+                                      all);
 }
 
 TEST(StrongColumnScreenTexts, ExemptionTextsByCodeAndSeismicCode) {

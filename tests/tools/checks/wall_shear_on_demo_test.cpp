@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
@@ -266,6 +267,62 @@ TEST_F(WallShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
     Model.SeismicLoadLevel = basementX;
     Model.Setting7_6 = basementY;
     common::Language = common::LanguageState{};
+}
+
+// Under the 2018 code the earthquake cases are amplified by 1.2 D with D the
+// project's overstrength factor; the options' effective wall ratio (12.11)
+// has nothing to do with it. X shears +-10 t over a gravity shear of 1 t, no
+// Y shears: VeX = 1.2 D x 10 + 1 whatever the orthogonal share.
+TEST_F(WallShearOnDemo, TheTwentyEighteenAmplifierIsTheProjectsOverstrengthFactor) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t w = WallColumn();
+    ASSERT_GT(w, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, w, r);
+    for (int k = 1; k <= 22; ++k) {
+        r.Set(VM::ShearX, k, 0.0f);
+        r.Set(VM::ShearY, k, 0.0f);
+    }
+    r.Set(VM::ShearX, 1, 1.0f);
+    r.Set(VM::ShearX, 9, 10.0f);
+    r.Set(VM::ShearX, 10, -10.0f);
+    rt::Put(model::ColumnFileNo, w, r);
+    auto& mat = common::Materials;
+    const auto savedMat = mat;
+    const auto savedOptions = model::Options;
+    const float savedD = Model.Setting11_1, basementX = Model.SeismicLoadLevel, basementY = Model.Setting7_6;
+    const std::int32_t savedBits = PanelRun.WallShearOptionBits;
+    Model.SeismicLoadLevel = Model.Setting7_6 = -100.0f;  // no basement storey
+    PanelRun.WallShearOptionBits = 0;
+    struct Case {
+        std::int32_t seismic;
+        float D;
+        double wallRatio, aX, aY, VeX;
+    };
+    const float own = Model.ColumnTable[w].BehaviourFactor;
+    const double halfRX = 0.5 * common::MemberBehaviourFactorX(own), halfRY = 0.5 * common::MemberBehaviourFactorY(own);
+    const Case cases[] = {
+        {6, 2.5f, 7.0, 3.0, 3.0, 31.0},
+        {6, 3.0f, 7.0, 3.6, 3.6, 37.0},
+        {6, 2.5f, 5.0, 3.0, 3.0, 31.0},
+        {5, 2.5f, 7.0, halfRX, halfRY, halfRX * 10 + 1},  // the older codes: half of R
+    };
+    for (const Case& c : cases) {
+        mat.SeismicCodeIndex = c.seismic;
+        Model.Setting11_1 = c.D;
+        model::Options.EffectiveD = c.wallRatio;
+        WallShearCheck(w, ColumnPositionOf(w), 0);
+        EXPECT_NEAR(WallShear.aX, c.aX, 1e-6) << c.seismic << " D " << c.D << " 12.11 " << c.wallRatio;
+        EXPECT_NEAR(WallShear.aY, c.aY, 1e-6) << c.seismic;
+        EXPECT_NEAR(WallShear.Amplified.VeX, c.VeX, 1e-4) << c.seismic << " D " << c.D;
+        EXPECT_NEAR(WallShear.Amplified.VeY, 0.0, 1e-9);
+    }
+    mat = savedMat;
+    model::Options = savedOptions;
+    Model.Setting11_1 = savedD;
+    Model.SeismicLoadLevel = basementX;
+    Model.Setting7_6 = basementY;
+    PanelRun.WallShearOptionBits = savedBits;
 }
 
 }  // namespace
