@@ -6,6 +6,10 @@
 
 #include "tools/demo/demo_building.h"
 
+namespace model {
+struct VerticalMemberRecord;
+}
+
 namespace demo {
 
 // The result file set: every file at its record length, with the cross-references
@@ -209,9 +213,8 @@ void AddRetrofitColumns(const DemoBuilding& b);
 void WriteRetrofitColumnResults(const DemoBuilding& b, const std::string& base);
 void WriteMemberPerformanceResults(const DemoBuilding& b, const std::string& base);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
-// Column centres, panel middles and in-plane moments of BuildingSpec::panelChecks
-// (tools/demo/demo_panel_checks.cpp).
-void WritePanelCheckGeometry(const DemoBuilding& b, const std::string& basePath);
+// A wall-panel record's plan position: the middle of its beam's axis.
+void SetPanelPlanPosition(const DemoBuilding& b, int panel, model::VerticalMemberRecord& r);
 // The surveyed wall bars of BuildingSpec::linearSchedules (tools/demo/demo_linear_schedules.cpp).
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict);
 // Its pinned beam end: the right end of the first storey-1 beam line along X.

@@ -288,7 +288,6 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         if (spec.panelSlab && spec.precastPanels) WritePrecastPanelGroupFiles(b, r.basePath);
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
-        if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.linearSchedules) WriteExistingWallBars(b, r.basePath, spec.linearVerdict);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
