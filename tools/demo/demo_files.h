@@ -171,10 +171,8 @@ void AddSlabEditVariety(const DemoBuilding& b);
 void WriteSlabEditVariety(const DemoBuilding& b, const std::string& basePath);
 
 // The leaning columns of BuildingSpec::inclinedColumns: the nodes' top
-// offsets before the project text is written, the columns' vertical lengths
-// in ".COL" after the results.
+// offsets before the project text is written.
 void AddInclinedColumns(const DemoBuilding& b);
-void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePath);
 
 // The first-stage seismic analysis of BuildingSpec::firstStage: the wall
 // system in the project model, load cases 16 and 17 of ".COL" and ".SWL".

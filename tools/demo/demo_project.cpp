@@ -263,7 +263,6 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteColumnRuleBars(spec, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
-        if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         if (spec.frameDiagrams) WriteFrameDiagramResults(b, r.basePath);
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
