@@ -380,9 +380,9 @@ struct BuildingSpec {
     bool panelSoilLoads = false;  // the storey soil loads come from the wall panels' soil loads
     bool symmetric = false;       // no member that breaks the plan's symmetry
     bool windDrifts = false;      // the storeys' displacements under the wind cases
-    // With the panel walls: column centres, panel middles and the panels'
-    // in-plane moments in their own direction's arrays, for the panel checks
-    // (tools/demo/demo_panel_checks.cpp).
+    // The runs of the panel checks (with the panel walls). What they read,
+    // the column centres, the panel middles and the panels' in-plane moments
+    // in their own direction's arrays, every demo writes.
     bool panelChecks = false;
     // With the existing building: the wall panels' surveyed bars for the
     // capacity schedules (tools/demo/demo_linear_schedules.cpp).
@@ -653,6 +653,8 @@ struct DemoBuilding {
     int BeamCount() const { return static_cast<int>(beams.size()) - 1; }
     int FloorCount() const { return static_cast<int>(floors.size()) - 1; }
     int WallCount() const { return static_cast<int>(walls.size()) - 1; }
+    // Height of storey s (1..N): its level less the level of the one below, m.
+    double StoreyHeight(int s) const { return storeys.at(static_cast<std::size_t>(s)).level - storeys.at(static_cast<std::size_t>(s) - 1).level; }
     // Joint of plan node `node` at the top of storey `storey` (1..N).
     int JointId(int storey, int node) const { return (storey - 1) * nodesPerStorey + node; }
 };

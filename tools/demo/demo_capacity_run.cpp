@@ -45,10 +45,6 @@ void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath)
     {
         RecordPatch<VM> columns(basePath + ".COL");
         const std::size_t n = columns.Count();
-        for (std::size_t k = 1; k <= n; ++k) {
-            const Column& c = b.columns[k];
-            columns[k].Set(VM::Height, static_cast<float>(b.storeys[c.storey].level - b.storeys[c.storey - 1].level));
-        }
         for (std::size_t k = 1; k <= n; ++k) columns.Append(Raised(columns[k], VerticalArrays));
         columns.Write();
     }

@@ -6,6 +6,10 @@
 
 #include "tools/demo/demo_building.h"
 
+namespace model {
+struct VerticalMemberRecord;
+}
+
 namespace demo {
 
 // The result file set: every file at its record length, with the cross-references
@@ -169,10 +173,8 @@ void AddSlabEditVariety(const DemoBuilding& b);
 void WriteSlabEditVariety(const DemoBuilding& b, const std::string& basePath);
 
 // The leaning columns of BuildingSpec::inclinedColumns: the nodes' top
-// offsets before the project text is written, the columns' vertical lengths
-// in ".COL" after the results.
+// offsets before the project text is written.
 void AddInclinedColumns(const DemoBuilding& b);
-void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePath);
 
 // The first-stage seismic analysis of BuildingSpec::firstStage: the wall
 // system in the project model, load cases 16 and 17 of ".COL" and ".SWL".
@@ -212,9 +214,8 @@ void WriteRetrofitColumnResults(const DemoBuilding& b, const std::string& base);
 void WriteRetrofitCapacityBranches(const DemoBuilding& b, const std::string& base);
 void WriteMemberPerformanceResults(const DemoBuilding& b, const std::string& base);
 void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
-// Column centres, panel middles and in-plane moments of BuildingSpec::panelChecks
-// (tools/demo/demo_panel_checks.cpp).
-void WritePanelCheckGeometry(const DemoBuilding& b, const std::string& basePath);
+// A wall-panel record's plan position: the middle of its beam's axis.
+void SetPanelPlanPosition(const DemoBuilding& b, int panel, model::VerticalMemberRecord& r);
 // The surveyed wall bars of BuildingSpec::linearSchedules (tools/demo/demo_linear_schedules.cpp).
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict);
 // Its pinned beam end: the right end of the first storey-1 beam line along X.

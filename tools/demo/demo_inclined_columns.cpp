@@ -1,8 +1,8 @@
 // Inclined columns (BuildingSpec::inclinedColumns): two column positions
 // whose columns lean, their tops standing off in plan from their bottoms by
-// the node's top offsets (0.75 m in X and 1.00 m in Y; -1.25 m in X), and
-// the vertical length of every column in its ".COL" record, from which the
-// readers take the true length of a leaning column.
+// the node's top offsets (0.75 m in X and 1.00 m in Y; -1.25 m in X); the
+// readers take the true length of a leaning column from the vertical length
+// every column's ".COL" record holds.
 //
 // Both offsets have a plan length of 1.25 m, so over the demo's 3 m storeys
 // a leaning column is sqrt(1.25² + 3²) = 3.25 m long, 13/12 of its height.
@@ -42,18 +42,6 @@ void AddInclinedColumns(const DemoBuilding& b) {
         model::sheetfields::NodeShiftX(node) = l.dx;
         model::sheetfields::NodeShiftY(node) = l.dy;
     }
-}
-
-void WriteInclinedColumnHeights(const DemoBuilding& b, const std::string& basePath) {
-    using VM = model::VerticalMemberRecord;
-    RecordPatch<VM> columns(basePath + ".COL");
-    const std::size_t n = std::min(columns.Count(), static_cast<std::size_t>(b.ColumnCount()));
-    for (std::size_t k = 1; k <= n; ++k) {
-        const int storey = b.columns[k].storey;
-        const double height = b.storeys[static_cast<std::size_t>(storey)].level - b.storeys[static_cast<std::size_t>(storey) - 1].level;
-        columns[k].Set(VM::Height, static_cast<float>(height));
-    }
-    columns.Write();
 }
 
 }  // namespace demo

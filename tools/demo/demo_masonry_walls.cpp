@@ -138,22 +138,13 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
 
 void WriteMasonryPierResults(const DemoBuilding& b, const std::string& basePath) {
     using VM = model::VerticalMemberRecord;
-    auto height = [&b](int storey) {
-        return static_cast<float>(b.storeys[static_cast<std::size_t>(storey)].level -
-                                  b.storeys[static_cast<std::size_t>(storey - 1)].level);
-    };
-    // Every column's height.
-    RecordPatch<VM> columns(basePath + ".COL");
-    for (int c = 1; c <= b.ColumnCount() && static_cast<std::size_t>(c) <= columns.Count(); ++c)
-        columns[static_cast<std::size_t>(c)].Set(VM::Height, height(b.columns[static_cast<std::size_t>(c)].storey));
-    columns.Write();
     if (b.WallCount() < 1) return;
     // The walls' heights, and the live load the floors hand to them: a
     // quarter of their dead load.
     RecordPatch<VM> walls(basePath + ".SWL");
     for (std::size_t t = 1; t <= walls.Count(); ++t) {
         VM& r = walls[t];
-        r.Set(VM::Height, height(b.walls[t].storey));
+        r.Set(VM::Height, static_cast<float>(b.StoreyHeight(b.walls[t].storey)));
         r.Set(VM::AxialForce, 2, 0.25f * r.Get(VM::AxialForce, 1));
     }
     walls.Write();

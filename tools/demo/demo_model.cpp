@@ -152,6 +152,9 @@ void FillProjectModel(const DemoBuilding& b) {
         model::ColumnEntry& m = Model.ColumnTable[k];
         m.Number = c.storey * b.columnDivisor + c.node;
         m.SizeX = m.SizeY = static_cast<int16_t>(c.size);
+        // The top and bottom levels: those of its storey and the one below.
+        m.V22 = static_cast<float>(b.storeys[static_cast<std::size_t>(c.storey)].level);
+        m.V23 = static_cast<float>(b.storeys[static_cast<std::size_t>(c.storey) - 1].level);
         m.DiaphragmNumber = 1;
         m.DiaphragmCopy = 1;
         if (ExistingColumn(b, k)) {

@@ -265,7 +265,6 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteColumnRuleBars(spec, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
-        if (spec.inclinedColumns) WriteInclinedColumnHeights(b, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         if (spec.frameDiagrams) WriteFrameDiagramResults(b, r.basePath);
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
@@ -292,7 +291,6 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WritePanelSlabFiles(b, r.basePath, optionsFile.empty() ? std::string() : fs::path(optionsFile).parent_path().string());
         if (spec.panelSlab && spec.precastPanels) WritePrecastPanelGroupFiles(b, r.basePath);
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
-        if (spec.panelChecks) WritePanelCheckGeometry(b, r.basePath);
         if (spec.linearSchedules) WriteExistingWallBars(b, r.basePath, spec.linearVerdict);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);

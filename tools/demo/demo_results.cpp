@@ -17,6 +17,14 @@ namespace demo {
 
 using namespace model;
 
+void SetPanelPlanPosition(const DemoBuilding& b, int panel, VerticalMemberRecord& r) {
+    const Beam& beam = b.beams[static_cast<std::size_t>(b.walls[static_cast<std::size_t>(panel)].beam)];
+    const Node& n1 = b.nodes[static_cast<std::size_t>(beam.startNode)];
+    const Node& n2 = b.nodes[static_cast<std::size_t>(beam.endNode)];
+    r.Set(VerticalMemberRecord::PlanX, static_cast<float>((n1.x + n2.x) / 2));
+    r.Set(VerticalMemberRecord::PlanY, static_cast<float>((n1.y + n2.y) / 2));
+}
+
 namespace {
 
 // Records collected in memory and written as one file.
@@ -180,6 +188,7 @@ void WriteWallPanels(const DemoBuilding& b, const std::string& base) {
         const Wall& w = b.walls[static_cast<std::size_t>(t)];
         VM& r = panels[static_cast<std::size_t>(t)];
         r.Set(VM::BottomStorey, I16(w.storey - 1));  // the storey at the foot, 0 on the foundation
+        SetPanelPlanPosition(b, t, r);
         r.Set(VM::MemberAbove, I16(w.above));
         r.Set(VM::MemberBelow, I16(w.below));
         SetCases(r, VM::AxialForce, w.axial);
@@ -558,6 +567,12 @@ void WriteResultFiles(const DemoBuilding& b, const std::string& base) {
             r.Set(VerticalMemberRecord::BottomStorey, I16(c.storey - 1));
             r.Set(VerticalMemberRecord::MemberAbove, I16(c.above));
             r.Set(VerticalMemberRecord::MemberBelow, I16(c.below));
+            // Its plan position (the node's), its top level and its height.
+            const Node& n = b.nodes[static_cast<std::size_t>(c.node)];
+            r.Set(VerticalMemberRecord::PlanX, static_cast<float>(n.x));
+            r.Set(VerticalMemberRecord::PlanY, static_cast<float>(n.y));
+            r.Set(VerticalMemberRecord::BaseValue, static_cast<float>(b.storeys[static_cast<std::size_t>(c.storey)].level));
+            r.Set(VerticalMemberRecord::Height, static_cast<float>(b.StoreyHeight(c.storey)));
             SetCases(r, VerticalMemberRecord::AxialForce, c.axial);
             SetCases(r, VerticalMemberRecord::TopMomentX, c.topMomentX);
             SetCases(r, VerticalMemberRecord::BottomMomentX, c.bottomMomentX);

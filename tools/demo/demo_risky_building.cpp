@@ -91,11 +91,7 @@ void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath)
     WriteBytes(basePath + ".DRP", std::string("Shear wall base shear ratio Csx=0.45  Csy=0.52\r\n"));
     using VM = model::VerticalMemberRecord;
     using VR = model::VerticalRebarRecord;
-    auto height = [&](int s) {
-        return static_cast<float>(b.storeys[static_cast<std::size_t>(s)].level - b.storeys[static_cast<std::size_t>(s) - 1].level);
-    };
-    // The columns' heights, over which the report takes their drift ratios;
-    // on every storey three columns that the limit check judges otherwise
+    // On every storey three columns that the limit check judges otherwise
     // than the rest: the second plan node's with ten times its earthquake
     // end moments and 5 t·m more (over its moment limit), the same for the
     // fourth node's on the first storey (which carries most of the storey's
@@ -105,7 +101,6 @@ void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath)
     for (int k = 1; k <= b.ColumnCount() && static_cast<std::size_t>(k) <= col.Count(); ++k) {
         const Column& c = b.columns[static_cast<std::size_t>(k)];
         VM& r = col[static_cast<std::size_t>(k)];
-        r.Set(VM::Height, height(c.storey));
         if (c.node == 2 || (c.node == 4 && c.storey == 1)) {
             for (const rt::LoadCaseField& a : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
                 for (int e = 9; e <= 12; ++e) r.Set(a, e, r.Get(a, e) * 10 + (e % 2 == 0 ? 5.0f : -5.0f));
@@ -146,7 +141,7 @@ void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath)
     for (std::size_t k = 1; k <= panels.Count(); ++k) {
         VM& r = panels[k];
         const int s = r.Get(VM::BottomStorey) + 1;
-        if (s >= 1 && s <= b.spec.storeys) r.Set(VM::Height, height(s));
+        if (s >= 1 && s <= b.spec.storeys) r.Set(VM::Height, static_cast<float>(b.StoreyHeight(s)));
         if (s == 1 && !raised) {
             raised = true;
             for (const rt::LoadCaseField& a : {VM::ShearX, VM::ShearY})

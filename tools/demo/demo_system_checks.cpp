@@ -34,12 +34,8 @@ void WriteStructuralWallData(const DemoBuilding& b, const std::string& basePath)
         RecordPatch<VM> panels(basePath + ".SWL");
         for (int t = 1; t <= b.WallCount() && static_cast<std::size_t>(t) <= panels.Count(); ++t) {
             const Wall& w = b.walls[static_cast<std::size_t>(t)];
-            const Beam& beam = b.beams[static_cast<std::size_t>(w.beam)];
-            const Node& n1 = b.nodes[static_cast<std::size_t>(beam.startNode)];
-            const Node& n2 = b.nodes[static_cast<std::size_t>(beam.endNode)];
             VM& r = panels[static_cast<std::size_t>(t)];
-            r.Set(VM::PlanX, static_cast<float>((n1.x + n2.x) / 2));
-            r.Set(VM::PlanY, static_cast<float>((n1.y + n2.y) / 2));
+            SetPanelPlanPosition(b, t, r);
             r.Set(VM::SecondDiaphragmRow, static_cast<std::int16_t>(w.storey - 1));  // the row at the panel's foot
             if (w.basement) continue;
             r.Set(VM::ReachesWallHeight, std::int16_t{1});
@@ -53,9 +49,6 @@ void WriteStructuralWallData(const DemoBuilding& b, const std::string& basePath)
     for (int k = 1; k <= b.ColumnCount() && static_cast<std::size_t>(k) <= columns.Count(); ++k) {
         const Column& c = b.columns[static_cast<std::size_t>(k)];
         VM& r = columns[static_cast<std::size_t>(k)];
-        const Node& n = b.nodes[static_cast<std::size_t>(c.node)];
-        r.Set(VM::PlanX, static_cast<float>(n.x));
-        r.Set(VM::PlanY, static_cast<float>(n.y));
         if (c.node != node || c.storey <= b.basementStoreys) continue;
         r.Set(VM::WallDirection, std::int16_t{1});
         r.Set(VM::ReachesWallHeight, std::int16_t{1});

@@ -98,12 +98,11 @@
 // --panel-walls gives the shear-wall panels their design forces and heights,
 // a window in a panel and a retrofit panel of its own concrete.
 // --linear-schedules: the existing building of the capacity run with the
-// column centres and the wall panels' surveyed bars of the capacity schedules.
+// wall panels' surveyed bars of the capacity schedules.
 // --linear-verdict=io|ls|cp (with --linear-schedules) raises fewer earthquake
 // moments, for the verdicts immediate occupancy, life safety and collapse
 // prevention instead of collapse.
-// --panel-checks adds to them the column centres, panel middles and in-plane
-// moments that the panel checks read (and turns --panel-walls on).
+// --panel-checks: the panel walls for the panel checks (turns --panel-walls on).
 // --basement-walls gives the basement-wall panels a concentrated soil load,
 // a storage stack, a panel with ground water only and a soil load starting
 // below a panel's top (and turns --panel-walls on).

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -138,6 +139,23 @@ TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements)
     }
     EXPECT_GE(columnLines, 8);  // one per ordinary column of each storey
     EXPECT_EQ(beamLines, 8);    // the four beams of each of the two storeys
+    // Each column line runs from its storey's foot to its storey's level:
+    // the four of storey 1 from 0 to 3 m, the four of storey 2 from 3 to 6 m.
+    const auto level = [](int s) { return model::Model.StoreyTable[s].Level; };
+    ASSERT_NEAR(level(1), 3.0f, 1e-4f);
+    ASSERT_NEAR(level(2), 6.0f, 1e-4f);
+    int perStorey[3] = {0, 0, 0};
+    for (const auto& l : fea::FeaJoints.Lines) {
+        if (l.XA != l.XB || l.YA != l.YB || l.JointA == l.JointB) continue;
+        const float lo = std::min(l.ZA, l.ZB), hi = std::max(l.ZA, l.ZB);
+        int storey = 0;
+        for (int s = 1; s <= 2; ++s)
+            if (std::fabs(lo - level(s - 1)) < 1e-4f && std::fabs(hi - level(s)) < 1e-4f) storey = s;
+        EXPECT_GT(storey, 0) << "a column line from " << lo << " to " << hi << " m";
+        ++perStorey[storey];
+    }
+    EXPECT_EQ(perStorey[1], 4);
+    EXPECT_EQ(perStorey[2], 4);
     // The stair flight of the first storey is one group with its plate from the model.
     EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
     EXPECT_EQ(fea::Stairs.StairGroupStorey[1], 1);
