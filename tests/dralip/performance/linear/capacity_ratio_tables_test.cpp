@@ -4,6 +4,7 @@
 // building's skipped rows), and the columns' rows printed in both languages
 // against golden files reviewed by hand, with the tallies they fill.
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -311,6 +312,30 @@ TEST_F(CapacityRatioTablesOnDemo, BalancedStoreyShearCapacityDividesByTheTableHe
         EXPECT_NEAR(BalancedMoments.StoreyShearCapacityY[r], y[r] / 2, 1e-3 * std::fabs(y[r]) + 1e-6) << r;
     }
     EXPECT_GT(rows, 0);
+}
+
+
+// A wall row's case shear under the capacity-limit forces is its capacity
+// moment over the mean table height of the panel's two end columns.
+TEST_F(CapacityRatioTablesOnDemo, WallCaseShearDividesByTheEndColumnsTableHeight) {
+    model::ProjectModel& m = model::Model;
+    const auto run = [&](float height) {
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].V22 = m.ColumnTable[c].V23 + height;
+        (void)PrintText([] { PrintCapacityRatioTables(2); });
+        std::vector<std::array<float, 5>> shears;
+        for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w)
+            shears.push_back(LinearCapacity.WallCapacityTable.at(static_cast<std::size_t>(w)).WallShear);
+        return shears;
+    };
+    const auto low = run(1.5f), high = run(3.0f);
+    ASSERT_EQ(low.size(), high.size());
+    int nonZero = 0;
+    for (std::size_t w = 0; w < low.size(); ++w)
+        for (std::size_t k = 1; k <= 4; ++k) {
+            if (low[w][k] != 0) ++nonZero;
+            EXPECT_NEAR(high[w][k], low[w][k] / 2, 1e-3 * std::fabs(low[w][k]) + 1e-6) << w + 1 << " " << k;
+        }
+    EXPECT_GT(nonZero, 0);
 }
 
 }  // namespace
