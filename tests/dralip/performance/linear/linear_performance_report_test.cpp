@@ -497,6 +497,9 @@ TEST_F(LinearPerformanceReportOnDemo, NonlinearMomentCapacityAnalysisPrintsModeO
     EXPECT_EQ(one.find(" inf"), std::string::npos);
     EXPECT_EQ(one.find("-inf"), std::string::npos);
     if (const char* keep = std::getenv("ZOV_KEEP_TEXT")) testing_support::WriteFile(keep, one);
+    const std::string path = dir.File("mode1_en.PRN");
+    testing_support::WriteFile(path, one);
+    ExpectGoldenFile(path, "linear_performance", "nonlinear_analysis_mode1_en.PRN");
     const std::vector<std::string> rowsOne = columnRows(one), rowsTwo = columnRows(two);
     ASSERT_FALSE(rowsOne.empty());
     EXPECT_NE(rowsOne, rowsTwo);
