@@ -4,6 +4,7 @@
 // its joint lines left for the joint check, and the table chapters that are
 // not built yet named as left out.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -23,6 +24,8 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "model/project/retrofit_project.h"
@@ -529,6 +532,55 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFilesOfAnEarlierProjectAreNotOpen)
     model::ReopenCapacityFiles(base, CapacityWallFileNumber);
     EXPECT_FALSE(model::ResultFiles.CapacityFilesReopened);
     (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The column capacity file of the retrofit project as written: one record
+// per column (rectangular, circular and polygon ones), the unused first
+// third zero and the two interaction curves of ten points each, held as text against
+// a golden file reviewed by hand.
+TEST_F(LinearPerformanceReportOnDemo, CapacityFileOfTheRetrofitProject) {
+    using CAP = model::ColumnCapacityRecord;
+    const model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(2);
+    const std::string bytes = testing_support::ReadFile(model::ResultPath(model::Paths.ProjectBasePath, ".CAP"));
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(m.ColumnTotal) * CAP::size());
+    std::string text;
+    char line[160];
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, c, r);
+        std::snprintf(line, sizeof line, "S%s head %.0f\n", seismic::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor).c_str(),
+                      static_cast<double>(r.Get(CAP::CapacityHead)));
+        text += line;
+        for (int curve = 1; curve <= 2; ++curve) {
+            text += curve == 1 ? " N1" : " N2";
+            for (int i = 0; i < 10; ++i) {
+                std::snprintf(line, sizeof line, " %.2f", static_cast<double>(r.Get(CAP::CurveAxialForce(10 * curve + i))));
+                text += line;
+            }
+            text += curve == 1 ? "\n M1" : "\n M2";
+            for (int i = 0; i < 10; ++i) {
+                std::snprintf(line, sizeof line, " %.2f", static_cast<double>(r.Get(CAP::CurveMoment(10 * curve + i))));
+                text += line;
+            }
+            text += "\n";
+        }
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(r.Get(CAP::CurveAxialForce(i)), 0.0f) << c << " " << i;
+            EXPECT_EQ(r.Get(CAP::CurveMoment(i)), 0.0f) << c << " " << i;
+        }
+    }
+    const std::string path = dir.File("capacity.txt");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "linear_performance", "capacity_file_retrofit.txt");
 }
 
 }  // namespace
