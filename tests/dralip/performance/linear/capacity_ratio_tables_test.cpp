@@ -278,6 +278,8 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnValuesTakeTheTableHeightAndLeaveTheDesig
         m.ColumnTable[1].V23 = k.bottom;
         EXPECT_NEAR(ColumnCapacityValues(1, 2, s).H, k.height, 1e-6) << k.top << " " << k.bottom;
     }
+    const std::int32_t designCode = common::Materials.DesignCodeIndex;
+    const float phi = common::Materials.PhiFactors[3];
     for (const int code : {0, 3}) {
         common::Materials.DesignCodeIndex = code;
         common::Materials.PhiFactors[3] = 0.7f;
@@ -289,6 +291,8 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnValuesTakeTheTableHeightAndLeaveTheDesig
             EXPECT_NEAR(engineering::SectionDesign.DesignConcreteStrength, 0.7 * v.fc, 1e-3 * v.fc);
         }
     }
+    common::Materials.DesignCodeIndex = designCode;
+    common::Materials.PhiFactors[3] = phi;
 }
 
 // The storey shear capacities of the balanced chapter divide 2·M by each
