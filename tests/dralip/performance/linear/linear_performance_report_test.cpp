@@ -10,6 +10,7 @@
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
@@ -581,6 +582,57 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFileOfTheRetrofitProject) {
     const std::string path = dir.File("capacity.txt");
     testing_support::WriteFile(path, text);
     ExpectGoldenFile(path, "linear_performance", "capacity_file_retrofit.txt");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+class CapacityCodesOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.capacityCodes = true;  // ".GKO", ".GKI", ".GKW" of an earlier check
+        return s;
+    }
+};
+
+// The member capacity files the demo writes are opened by the start-up and
+// their codes copied by the report: the second column's joint code makes its
+// cases brittle by the joint check ("CJ>BR" on its second line, "BR" in
+// every case) and the second beam keeps its joint code; the other members
+// keep 0.
+TEST_F(CapacityCodesOnDemo, CodesOfTheCapacityFilesReachTheTables) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(2).CapacityFileCode, 1);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(1).CapacityFileCode, 0);
+    EXPECT_EQ(LinearCapacity.BeamCapacityTable.at(2).CapacityFileCode, 2);
+    EXPECT_EQ(LinearCapacity.BeamCapacityTable.at(1).CapacityFileCode, 0);
+    // The second column's rows: all four cases brittle, the joint mark shown.
+    const std::string label =
+        "\xA1" + common::ElementLetter("S") + seismic::Pad(seismic::MemberLabel(m.ColumnTable[2].Number, m.ColumnDivisor), 6) + "\xA1-X\xA1";
+    const std::size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos);
+    const std::vector<std::string> rows = Lines(text.substr(at));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[1].rfind("\xA1" "CJ>BR \xF1", 0), 0u) << rows[1];
+    for (int k = 0; k < 4; ++k) EXPECT_NE(rows[static_cast<std::size_t>(k)].find("\xA1" "BR\xA1"), std::string::npos) << rows[static_cast<std::size_t>(k)];
+    EXPECT_GE(m.ColumnTable[2].PerformanceCode, 11);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, NoCapacityFilesLeaveTheCodesAtZero) {
+    ASSERT_FALSE(model::ResultFiles.CapacityFilesReopened);
+    (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    for (std::size_t c = 1; c < LinearCapacity.ColumnCapacityTable.size(); ++c) EXPECT_EQ(LinearCapacity.ColumnCapacityTable[c].CapacityFileCode, 0) << c;
+    for (std::size_t b = 1; b < LinearCapacity.BeamCapacityTable.size(); ++b) EXPECT_EQ(LinearCapacity.BeamCapacityTable[b].CapacityFileCode, 0) << b;
 }
 
 }  // namespace
