@@ -393,6 +393,9 @@ struct BuildingSpec {
     // bars (immediate occupancy), 2 none (life safety: the beam without top
     // bars), 3 the second beam by 200 (collapse prevention).
     int linearVerdict = 0;
+    // With the linear schedules: the member capacity files of an earlier
+    // capacity check (tools/demo/demo_linear_branches.cpp).
+    bool capacityCodes = false;
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;

@@ -218,6 +218,8 @@ void WritePanelWallResults(const DemoBuilding& b, const std::string& basePath);
 void SetPanelPlanPosition(const DemoBuilding& b, int panel, model::VerticalMemberRecord& r);
 // The surveyed wall bars of BuildingSpec::linearSchedules (tools/demo/demo_linear_schedules.cpp).
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict);
+// The member capacity files of BuildingSpec::capacityCodes (tools/demo/demo_linear_branches.cpp).
+void WriteCapacityFileCodes(const std::string& basePath);
 // Its pinned beam end: the right end of the first storey-1 beam line along X.
 void PinLinearScheduleBeamEnd(const DemoBuilding& b);
 // The printed chapters' project values of BuildingSpec::printValues

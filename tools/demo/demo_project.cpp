@@ -292,6 +292,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelSlab && spec.precastPanels) WritePrecastPanelGroupFiles(b, r.basePath);
         if (spec.panelWalls) WritePanelWallResults(b, r.basePath);
         if (spec.linearSchedules) WriteExistingWallBars(b, r.basePath, spec.linearVerdict);
+        if (spec.linearSchedules && spec.capacityCodes) WriteCapacityFileCodes(r.basePath);
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);

@@ -102,6 +102,7 @@
 // --linear-verdict=io|ls|cp (with --linear-schedules) raises fewer earthquake
 // moments, for the verdicts immediate occupancy, life safety and collapse
 // prevention instead of collapse.
+// --capacity-codes (with --linear-schedules) writes the member capacity files of an earlier capacity check.
 // --panel-checks: the panel walls for the panel checks (turns --panel-walls on).
 // --basement-walls gives the basement-wall panels a concentrated soil load,
 // a storage stack, a panel with ground water only and a soil load starting
@@ -246,7 +247,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -395,6 +396,10 @@ int main(int argc, char** argv) {
         if (a.rfind("--linear-verdict=", 0) == 0) {
             const std::string v = a.substr(17);
             spec.linearVerdict = v == "io" ? 1 : v == "ls" ? 2 : v == "cp" ? 3 : 0;
+            continue;
+        }
+        if (a == "--capacity-codes") {
+            spec.capacityCodes = true;
             continue;
         }
         if (a == "--linear-schedules") {

@@ -14,6 +14,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/column_level_height.h"
 #include "dralip/performance/linear/joint_moment_check.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
@@ -41,11 +42,6 @@ using common::LangText;
 
 bool InJoints(std::int32_t j) { return j >= 0 && j <= MaxJoints; }
 
-// A member's height for 2·M / H: below 0.2 m it counts as 1.0.
-double MemberHeight(const V& r) {
-    const double h = r.Get(V::Height);
-    return h < 0.2 ? 1.0 : h;
-}
 
 std::int32_t ColumnMaterial(std::int32_t c) {
     return model::Model.ColumnTable.InRange(c) ? model::Model.ColumnTable[c].MaterialNumber : 0;
@@ -186,7 +182,7 @@ void Chapter::ColumnPass() {
         const std::int32_t p = number - number / divisor * divisor;
         const std::int32_t material = ColumnMaterial(static_cast<std::int32_t>(c));
         common::SetElementMaterial(material);
-        const double H = MemberHeight(r);
+        const double H = ColumnLevelHeight(static_cast<std::int32_t>(c));
         const bool turned = m.NodeTable.InRange(p) && m.NodeTable[p].Kind == 1;
         const double theta = turned ? m.NodeTable[p].Angle / 57.295 : 0.0;
         const double cx = std::fabs(std::cos(theta)), cy = std::fabs(std::sin(theta));
@@ -216,7 +212,6 @@ void Chapter::ColumnPass() {
 
 void Chapter::WallPass() {
     JointSums& J = *LinearCapacity.Joints;
-    const auto height = [&](std::int32_t c) { return c >= 1 && static_cast<std::size_t>(c) < columns_.size() ? MemberHeight(columns_[static_cast<std::size_t>(c)]) : 1.0; };
     for (std::size_t w = 1; w < walls_.size(); ++w) {
         const V& r = walls_[w];
         const std::int32_t b = r.Get(V::PanelLink);
@@ -224,7 +219,7 @@ void Chapter::WallPass() {
         const std::int32_t material = BeamMaterial(b);
         common::SetElementMaterial(material);
         const std::int32_t ci = panel.Get(B::StartColumn), cj = panel.Get(B::EndColumn);
-        const double L = (height(ci) + height(cj)) / 2;
+        const double L = (ColumnLevelHeight(ci) + ColumnLevelHeight(cj)) / 2;
         const std::int32_t a1 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallFirstJoint)));
         const std::int32_t a2 = static_cast<std::int32_t>(std::nearbyint(r.Get(V::WallSecondJoint)));
         const std::int32_t row = r.Get(V::DiaphragmRow);

@@ -17,9 +17,11 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/column_capacity_shear.h"
+#include "dralip/performance/linear/column_level_height.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "engineering/design/section_design_state.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -180,8 +182,8 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
         }
     }
     v.Corrosion = model::ExistingRebar.CorrosionPercent;
-    // 9. The capacities below come from the stored curves; with the member's
-    // factors at 1 the design strength is fc itself.
+    // 9. The design concrete strength the capacity routines read.
+    engineering::SectionDesign.DesignConcreteStrength = static_cast<float>(v.fc / common::MaterialFactor(3));
     // 10. Concrete.
     const double NG = rec.Get(VM::AxialForce, 1), NQ = rec.Get(VM::AxialForce, 2);
     v.Vc = v.Ac != 0 ? 0.65 * v.fct * v.Ac / 1000 * (1 + 0.7 * (NG + NQ) / v.Ac) : 0.0;
@@ -207,8 +209,7 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     const double MEY1 = EY * peak(VM::TopMomentY, 11), MEY2 = EY * peak(VM::BottomMomentY, 11);
     const bool xTop = MEX1 > MEX2, yTop = MEY1 > MEY2;
     const double VEX = peak(VM::ShearX, 9), VEY = peak(VM::ShearY, 11);
-    const double H0 = rec.Get(VM::Height);
-    v.H = H0 < 0.2 ? 1.0 : H0;
+    v.H = ColumnLevelHeight(c);
     capacity::ReadColumnCapacityCurves(c);
     const ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
     const std::int32_t wall = rec.Get(VM::WallDirection);

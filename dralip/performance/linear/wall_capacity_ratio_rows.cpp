@@ -24,6 +24,7 @@
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/linear/column_level_height.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "engineering/capacity/demand_ratio_limits.h"
 #include "model/project/project_model.h"
@@ -62,14 +63,6 @@ void ReadRecords(std::int32_t w, std::int32_t b, Records& r) {
     if (b >= 1) rt::Get(model::BeamFileNo, b, r.beam);
 }
 
-// An end column's height (1.0 below 0.2 m or without a column).
-double EndHeight(std::int32_t column) {
-    if (column < 1 || column > model::Model.ColumnTotal) return 1.0;
-    VM r;
-    rt::Get(model::ColumnFileNo, column, r);
-    const double h = r.Get(VM::Height);
-    return h < 0.2 ? 1.0 : h;
-}
 
 // The larger magnitude of the two earthquake cases from `k`.
 double Peak(const VM& r, model::CaseArray a, int k) { return std::max(std::fabs(r.Get(a, k)), std::fabs(r.Get(a, k + 1))); }
@@ -122,7 +115,7 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
         AddToTally(t.StoreyMemberTally[L][0]);
         // 3. Geometry.
         const std::int32_t left = rec.beam.Get(B::StartColumn), right = rec.beam.Get(B::EndColumn);
-        const double H = (EndHeight(left) + EndHeight(right)) / 2;
+        const double H = (ColumnLevelHeight(left) + ColumnLevelHeight(right)) / 2;
         double length = 0;
         shear_punching::PanelLength(b, length);
         const double lengthCm = 100 * length;

@@ -4,12 +4,16 @@
 // building's skipped rows), and the columns' rows printed in both languages
 // against golden files reviewed by hand, with the tallies they fill.
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/engine/stand_in_chapters.h"
 #include "dralip/office_export/risk_form_state.h"
@@ -18,6 +22,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "engineering/design/section_design_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -253,6 +258,88 @@ TEST_F(CapacityRatioTablesOnDemo, JointBrittleColumnAndDriftClasses) {
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][2], RatioTallies.StoreyMemberTally[top][0]);
     EXPECT_EQ(RatioTallies.StoreyMemberTally[top][0], topCollapse);
     EXPECT_GE(RatioTallies.StoreyMemberTally[0][10], topColumns);
+}
+
+
+// A column's height in its row comes from the column table's levels (top
+// less bottom), 1.0 below 0.2 m, whatever its result record holds; and the
+// design concrete strength the capacity routines read is fc over the
+// concrete factor, stored before the cases are worked.
+TEST_F(CapacityRatioTablesOnDemo, ColumnValuesTakeTheTableHeightAndLeaveTheDesignStrength) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    const ScheduleParameters s = LoadScheduleParameters();
+    struct Case {
+        float top, bottom;
+        double height;
+    };
+    for (const Case& k : {Case{6.5f, 3.5f, 3.0}, Case{3.6f, 3.5f, 1.0}, Case{0.0f, 3.0f, 1.0}, Case{12.0f, 9.25f, 2.75}}) {
+        m.ColumnTable[1].V22 = k.top;
+        m.ColumnTable[1].V23 = k.bottom;
+        EXPECT_NEAR(ColumnCapacityValues(1, 2, s).H, k.height, 1e-6) << k.top << " " << k.bottom;
+    }
+    const std::int32_t designCode = common::Materials.DesignCodeIndex;
+    const float phi = common::Materials.PhiFactors[3];
+    for (const int code : {0, 3}) {
+        common::Materials.DesignCodeIndex = code;
+        common::Materials.PhiFactors[3] = 0.7f;
+        engineering::SectionDesign.DesignConcreteStrength = -1;
+        const ColumnRatioValues v = ColumnCapacityValues(1, 2, s);
+        ASSERT_GT(v.fc, 0);
+        EXPECT_FLOAT_EQ(engineering::SectionDesign.DesignConcreteStrength, static_cast<float>(v.fc / common::MaterialFactor(3))) << code;
+        if (code == 3) {
+            EXPECT_NEAR(engineering::SectionDesign.DesignConcreteStrength, 0.7 * v.fc, 1e-3 * v.fc);
+        }
+    }
+    common::Materials.DesignCodeIndex = designCode;
+    common::Materials.PhiFactors[3] = phi;
+}
+
+// The storey shear capacities of the balanced chapter divide 2·M by each
+// column's table height: doubling every column's height halves them.
+TEST_F(CapacityRatioTablesOnDemo, BalancedStoreyShearCapacityDividesByTheTableHeight) {
+    model::ProjectModel& m = model::Model;
+    const auto run = [&](float height) {
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].V22 = m.ColumnTable[c].V23 + height;
+        ComputeMemberCapacities(2);
+        (void)PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    };
+    run(1.5f);
+    const std::vector<float> x = BalancedMoments.StoreyShearCapacityX, y = BalancedMoments.StoreyShearCapacityY;
+    run(3.0f);
+    ASSERT_EQ(BalancedMoments.StoreyShearCapacityX.size(), x.size());
+    int rows = 0;
+    for (std::size_t r = 1; r < x.size(); ++r) {
+        if (x[r] == 0) continue;
+        ++rows;
+        EXPECT_NEAR(BalancedMoments.StoreyShearCapacityX[r], x[r] / 2, 1e-3 * x[r]) << r;
+        EXPECT_NEAR(BalancedMoments.StoreyShearCapacityY[r], y[r] / 2, 1e-3 * std::fabs(y[r]) + 1e-6) << r;
+    }
+    EXPECT_GT(rows, 0);
+}
+
+
+// A wall row's case shear under the capacity-limit forces is its capacity
+// moment over the mean table height of the panel's two end columns.
+TEST_F(CapacityRatioTablesOnDemo, WallCaseShearDividesByTheEndColumnsTableHeight) {
+    model::ProjectModel& m = model::Model;
+    const auto run = [&](float height) {
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) m.ColumnTable[c].V22 = m.ColumnTable[c].V23 + height;
+        (void)PrintText([] { PrintCapacityRatioTables(2); });
+        std::vector<std::array<float, 5>> shears;
+        for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w)
+            shears.push_back(LinearCapacity.WallCapacityTable.at(static_cast<std::size_t>(w)).WallShear);
+        return shears;
+    };
+    const auto low = run(1.5f), high = run(3.0f);
+    ASSERT_EQ(low.size(), high.size());
+    int nonZero = 0;
+    for (std::size_t w = 0; w < low.size(); ++w)
+        for (std::size_t k = 1; k <= 4; ++k) {
+            if (low[w][k] != 0) ++nonZero;
+            EXPECT_NEAR(high[w][k], low[w][k] / 2, 1e-3 * std::fabs(low[w][k]) + 1e-6) << w + 1 << " " << k;
+        }
+    EXPECT_GT(nonZero, 0);
 }
 
 }  // namespace

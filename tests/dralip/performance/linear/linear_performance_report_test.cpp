@@ -4,11 +4,13 @@
 // its joint lines left for the joint check, and the table chapters that are
 // not built yet named as left out.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
@@ -23,6 +25,8 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "model/project/retrofit_project.h"
@@ -497,6 +501,9 @@ TEST_F(LinearPerformanceReportOnDemo, NonlinearMomentCapacityAnalysisPrintsModeO
     EXPECT_EQ(one.find(" inf"), std::string::npos);
     EXPECT_EQ(one.find("-inf"), std::string::npos);
     if (const char* keep = std::getenv("ZOV_KEEP_TEXT")) testing_support::WriteFile(keep, one);
+    const std::string path = dir.File("mode1_en.PRN");
+    testing_support::WriteFile(path, one);
+    ExpectGoldenFile(path, "linear_performance", "nonlinear_analysis_mode1_en.PRN");
     const std::vector<std::string> rowsOne = columnRows(one), rowsTwo = columnRows(two);
     ASSERT_FALSE(rowsOne.empty());
     EXPECT_NE(rowsOne, rowsTwo);
@@ -526,6 +533,106 @@ TEST_F(LinearPerformanceReportOnDemo, CapacityFilesOfAnEarlierProjectAreNotOpen)
     model::ReopenCapacityFiles(base, CapacityWallFileNumber);
     EXPECT_FALSE(model::ResultFiles.CapacityFilesReopened);
     (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The column capacity file of the retrofit project as written: one record
+// per column (rectangular, circular and polygon ones), the unused first
+// third zero and the two interaction curves of ten points each, held as text against
+// a golden file reviewed by hand.
+TEST_F(LinearPerformanceReportOnDemo, CapacityFileOfTheRetrofitProject) {
+    using CAP = model::ColumnCapacityRecord;
+    const model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(2);
+    const std::string bytes = testing_support::ReadFile(model::ResultPath(model::Paths.ProjectBasePath, ".CAP"));
+    ASSERT_EQ(bytes.size(), static_cast<std::size_t>(m.ColumnTotal) * CAP::size());
+    std::string text;
+    char line[160];
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, c, r);
+        std::snprintf(line, sizeof line, "S%s head %.0f\n", seismic::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor).c_str(),
+                      static_cast<double>(r.Get(CAP::CapacityHead)));
+        text += line;
+        for (int curve = 1; curve <= 2; ++curve) {
+            text += curve == 1 ? " N1" : " N2";
+            for (int i = 0; i < 10; ++i) {
+                std::snprintf(line, sizeof line, " %.2f", static_cast<double>(r.Get(CAP::CurveAxialForce(10 * curve + i))));
+                text += line;
+            }
+            text += curve == 1 ? "\n M1" : "\n M2";
+            for (int i = 0; i < 10; ++i) {
+                std::snprintf(line, sizeof line, " %.2f", static_cast<double>(r.Get(CAP::CurveMoment(10 * curve + i))));
+                text += line;
+            }
+            text += "\n";
+        }
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(r.Get(CAP::CurveAxialForce(i)), 0.0f) << c << " " << i;
+            EXPECT_EQ(r.Get(CAP::CurveMoment(i)), 0.0f) << c << " " << i;
+        }
+    }
+    const std::string path = dir.File("capacity.txt");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "linear_performance", "capacity_file_retrofit.txt");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+class CapacityCodesOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.capacityCodes = true;  // ".GKO", ".GKI", ".GKW" of an earlier check
+        return s;
+    }
+};
+
+// The member capacity files the demo writes are opened by the start-up and
+// their codes copied by the report: the second column's joint code makes its
+// cases brittle by the joint check ("CJ>BR" on its second line, "BR" in
+// every case) and the second beam keeps its joint code; the other members
+// keep 0.
+TEST_F(CapacityCodesOnDemo, CodesOfTheCapacityFilesReachTheTables) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(2).CapacityFileCode, 1);
+    EXPECT_EQ(LinearCapacity.ColumnCapacityTable.at(1).CapacityFileCode, 0);
+    EXPECT_EQ(LinearCapacity.BeamCapacityTable.at(2).CapacityFileCode, 2);
+    EXPECT_EQ(LinearCapacity.BeamCapacityTable.at(1).CapacityFileCode, 0);
+    // The second column's rows: all four cases brittle, the joint mark shown.
+    const std::string label =
+        "\xA1" + common::ElementLetter("S") + seismic::Pad(seismic::MemberLabel(m.ColumnTable[2].Number, m.ColumnDivisor), 6) + "\xA1-X\xA1";
+    const std::size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos);
+    const std::vector<std::string> rows = Lines(text.substr(at));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[1].rfind("\xA1" "CJ>BR \xF1", 0), 0u) << rows[1];
+    for (int k = 0; k < 4; ++k) EXPECT_NE(rows[static_cast<std::size_t>(k)].find("\xA1" "BR\xA1"), std::string::npos) << rows[static_cast<std::size_t>(k)];
+    EXPECT_GE(m.ColumnTable[2].PerformanceCode, 11);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, NoCapacityFilesLeaveTheCodesAtZero) {
+    ASSERT_FALSE(model::ResultFiles.CapacityFilesReopened);
+    (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    for (std::size_t c = 1; c < LinearCapacity.ColumnCapacityTable.size(); ++c) EXPECT_EQ(LinearCapacity.ColumnCapacityTable[c].CapacityFileCode, 0) << c;
+    for (std::size_t b = 1; b < LinearCapacity.BeamCapacityTable.size(); ++b) EXPECT_EQ(LinearCapacity.BeamCapacityTable[b].CapacityFileCode, 0) << b;
 }
 
 }  // namespace
