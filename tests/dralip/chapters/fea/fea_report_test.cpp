@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "../../print_fixture.h"
 #include "../golden_files.h"
@@ -443,6 +444,83 @@ TEST_F(StairReportTest, TheStairPicturesAreCroppedWithTheirLegendOfClassColours)
     EXPECT_NE(CommandOutput("pdftotext '" + pdf + "' - | tr -d '\\f'").find("MERDIVEN GRUBU"), std::string::npos);
 }
 
+// Pixel probes of the rendered plate: at a joint whose value lies clear of
+// its band's levels, the lit pixel carries that band's fill colour (the hue
+// of the band's components; the lights scale them).
+TEST_F(StairReportTest, EachBandColourShowsAtTheJointsOfItsValues) {
+    using JR = model::StairJointRecord;
+    // The band fills 1..9, then the step outlines, the edge bands and the joint spheres.
+    const int fill[13][3] = {{0, 0, 0},       {90, 140, 255},  {127, 180, 220}, {127, 205, 200}, {137, 245, 200},
+                             {157, 255, 150}, {215, 235, 107}, {244, 209, 74},  {255, 140, 50},  {255, 80, 60},
+                             {40, 40, 50},    {10, 40, 50},    {10, 40, 60}};
+    // The scene colour whose hue is nearest to a pixel's (colours normalised by their sum).
+    const auto nearestColour = [&](QRgb q) {
+        const double s = std::max(1, qRed(q) + qGreen(q) + qBlue(q));
+        int best = 0;
+        double bestDistance = 1e9;
+        for (int b = 1; b <= 12; ++b) {
+            const double t = fill[b][0] + fill[b][1] + fill[b][2];
+            const double d = std::hypot(qRed(q) / s - fill[b][0] / t, qGreen(q) / s - fill[b][1] / t, qBlue(q) / s - fill[b][2] / t);
+            if (d < bestDistance) bestDistance = d, best = b;
+        }
+        return best;
+    };
+    const model::StairMeshTables& p = fea::Stairs.Plate;
+    ASSERT_GT(p.StairMeshCount, 0);
+    fea::SetUpStairView(1, 1);
+    for (const int kind : {1, 2, 4, 5}) {
+        fea::StairPictures.StairViewKind = kind;
+        fea::BuildStairPictureList(1, 1);
+        const QImage image = fea::StairPictures.Rendered.convertToFormat(QImage::Format_RGB32);
+        std::vector<float> values;
+        for (std::int32_t j = 1; j <= p.StairJointCount; ++j) {
+            const JR& r = p.KoorMer[static_cast<std::size_t>(j)];
+            if (r.Get(JR::Storey) == 1 && r.Get(JR::StairGroup) == 1) values.push_back(static_cast<float>(fea::StairJointValue(j)));
+        }
+        const fea::StairLevels levels = fea::StairBandLevels(values, kind);
+        std::set<int> bandsSeen;
+        int probes = 0;
+        for (std::int32_t j = 1; j <= p.StairJointCount; ++j) {
+            const JR& r = p.KoorMer[static_cast<std::size_t>(j)];
+            // Joints with a mark carry a sphere or an edge band instead of the plate's colour.
+            if (r.Get(JR::Storey) != 1 || r.Get(JR::StairGroup) != 1 || (r.Get(JR::Flags) & 4) != 0) continue;
+            const float v = static_cast<float>(fea::StairJointValue(j));
+            const int band = fea::BandOf(levels, v);
+            // Clear of the band's two levels, so that the band holds the pixels around the joint.
+            const float step = (levels.L[10] - levels.L[1]) / 10;
+            const float below = band > 1 ? levels.L[static_cast<std::size_t>(band)] : -1e30f;
+            const float above = band < 9 ? levels.L[static_cast<std::size_t>(band + 1)] : 1e30f;
+            if (v - below < 0.25f * step || above - v < 0.25f * step) continue;
+            float px = 0, py = 0;
+            ASSERT_TRUE(fea::StairPointOnRendering(r.Get(JR::X), r.Get(JR::Y), r.Get(JR::Z), px, py));
+            const int ix = static_cast<int>(std::lround(px)), iy = static_cast<int>(std::lround(py));
+            if (!image.valid(ix, iy)) continue;
+            // Each element is lit by its own normal, and the step outlines
+            // cross the plate: the pixels of a small cross at the joint that
+            // show the plate (not an outline) all show the band's hue.
+            int shown = 0;
+            for (int d = -2; d <= 2; ++d)
+                for (const auto& [x, y] : {std::pair{ix + d, iy}, {ix, iy + d}}) {
+                    if (!image.valid(x, y) || (d == 0 && x != ix)) continue;
+                    const QRgb q = image.pixel(x, y);
+                    const int c = nearestColour(q);
+                    if (c > 9) continue;
+                    EXPECT_EQ(c, band) << "kind " << kind << " joint " << j << " value " << v << " pixel " << x << "," << y << " "
+                                       << qRed(q) << " " << qGreen(q) << " " << qBlue(q);
+                    ++shown;
+                }
+            if (shown == 0) continue;
+            bandsSeen.insert(band);
+            ++probes;
+        }
+        EXPECT_GE(probes, 5) << kind;
+        // The demo's moments spread over the bands; its reinforcement is the
+        // minimum everywhere, one band.
+        EXPECT_GE(bandsSeen.size(), kind < 4 ? 3u : 1u) << kind;
+    }
+    fea::StairPictures.StairViewKind = 0;
+}
+
 TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
     const std::string path = base + ".Fea3D";
     std::string bytes = testing_support::ReadFile(path);
@@ -563,3 +641,5 @@ TEST(StairBandsTest, TenLevelsRefinementZeroLevelAndBandPolygons) {
 
 }  // namespace
 }  // namespace dralip::test
+
+
