@@ -241,6 +241,64 @@ TEST_F(FeaReportTest, MemberDriftsAreTheEndJointsDifferencesTimesTheDriftFactor)
     seismic::DisplacementFactor = 1;
 }
 
+// A wall panel's drift (member 10000 + its beam record): its two joints,
+// stored as reals and taken to the nearest whole number (halves to even),
+// with the rules for an end that did not move.
+TEST_F(FeaReportTest, WallPanelDriftsTakeTheRoundedJointsAndTheRulesForStillEnds) {
+    using VM = model::VerticalMemberRecord;
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaJointCount, 3);
+    // Frame joints 12, 13 and 14 on three finite-element joints that moved in case 9.
+    std::vector<std::int32_t>& map = fea::FeaJoints.JointMap;
+    ASSERT_GT(map.size(), 15u);
+    map[12] = 1, map[13] = 2, map[14] = 3;
+    const auto move = [&](std::int32_t k, float x, float y) {
+        t.FeaGdep[static_cast<std::size_t>(k)].SetDisp(9, 1, x);
+        t.FeaGdep[static_cast<std::size_t>(k)].SetDisp(9, 2, y);
+    };
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, 1, beam);
+    beam.Set(model::BeamRecord::PanelRecord, 1);
+    rt::Put(model::BeamFileNo, 1, beam);
+    struct Case {
+        float a, b;            // PanelJointA, PanelJointB
+        float firstX, lastX;   // x moves of joints 12 and 14 (joint 13 moves 0.5)
+        std::int16_t storey, below;
+        double x, y;
+    };
+    const std::vector<Case> cases = {
+        {12.5f, 13.5f, 0.030f, 0.020f, 0, 0, 0.4 * 0.010, 0.4 * 0.001},  // joints 12 and 14
+        {12.5f, 13.5f, 0.0f, 0.020f, 0, 0, 0.0, 0.0},                    // a still first end: 0
+        {12.5f, 0.0f, 0.030f, 0.020f, 0, 0, 0.4 * 0.030, 0.4 * 0.002},   // no second joint: the first's own move
+        {12.5f, 13.5f, 0.030f, 0.0f, 0, 0, 0.4 * 0.030, 0.4 * 0.002},    // a still second end, no storey
+        {12.5f, 13.5f, 0.030f, 0.0f, 2, 1, 0.0, 0.0},                    // ... with storey and member below: 0
+        {12.5f, 13.5f, 0.030f, 0.0f, 2, 0, 0.4 * 0.030, 0.4 * 0.002},    // ... storey but no member below
+    };
+    seismic::DisplacementFactor = 0.4;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        move(1, c.firstX, c.firstX == 0 ? 0.0f : 0.002f);
+        move(2, 0.5f, 0.5f);
+        move(3, c.lastX, c.lastX == 0 ? 0.0f : 0.001f);
+        VM wall;
+        wall.Set(VM::WallFirstJoint, c.a);
+        wall.Set(VM::WallSecondJoint, c.b);
+        wall.Set(VM::BottomStorey, c.storey);
+        wall.Set(VM::MemberBelow, c.below);
+        rt::Put(model::PanelFileNo, 1, wall);
+        double x = -1, y = -1;
+        fea::ElementCaseDrifts(10001, 1, x, y);
+        EXPECT_NEAR(x, c.x, 1e-7) << i;
+        EXPECT_NEAR(y, c.y, 1e-7) << i;
+    }
+    // Member 10000 is a column record (beyond the demo's columns: 0), not a panel.
+    double x = -1, y = -1;
+    fea::ElementCaseDrifts(10000, 1, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    seismic::DisplacementFactor = 1;
+}
+
 TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
     Choices.FeaPictures = {1, 2};
     for (const int all : {1, 0}) {
