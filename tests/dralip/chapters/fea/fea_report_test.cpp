@@ -526,7 +526,10 @@ TEST_F(StairReportTest, EachBandColourShowsAtTheJointsOfItsValues) {
     const model::StairMeshTables& p = fea::Stairs.Plate;
     ASSERT_GT(p.StairMeshCount, 0);
     fea::SetUpStairView(1, 1);
-    for (const int kind : {1, 2, 4, 5}) {
+    // The moment pictures: their joint values depend on nothing but the
+    // joint (the reinforcement pictures carry the last slab thickness met
+    // from joint to joint, so a value taken again after the drawing may differ).
+    for (const int kind : {1, 2}) {
         fea::StairPictures.StairViewKind = kind;
         fea::BuildStairPictureList(1, 1);
         const QImage image = fea::StairPictures.Rendered.convertToFormat(QImage::Format_RGB32);
@@ -536,6 +539,8 @@ TEST_F(StairReportTest, EachBandColourShowsAtTheJointsOfItsValues) {
             if (r.Get(JR::Storey) == 1 && r.Get(JR::StairGroup) == 1) values.push_back(static_cast<float>(fea::StairJointValue(j)));
         }
         const fea::StairLevels levels = fea::StairBandLevels(values, kind);
+        // The levels the picture was drawn with are those of its legend.
+        for (int k = 1; k <= 10; ++k) ASSERT_EQ(levels.L[static_cast<std::size_t>(k)], fea::StairPictures.StairPaletteValues[static_cast<std::size_t>(k)]) << k;
         std::set<int> bandsSeen;
         int probes = 0;
         for (std::int32_t j = 1; j <= p.StairJointCount; ++j) {
@@ -572,9 +577,7 @@ TEST_F(StairReportTest, EachBandColourShowsAtTheJointsOfItsValues) {
             ++probes;
         }
         EXPECT_GE(probes, 5) << kind;
-        // The demo's moments spread over the bands; its reinforcement is the
-        // minimum everywhere, one band.
-        EXPECT_GE(bandsSeen.size(), kind < 4 ? 3u : 1u) << kind;
+        EXPECT_GE(bandsSeen.size(), 3u) << kind;
     }
     fea::StairPictures.StairViewKind = 0;
 }
