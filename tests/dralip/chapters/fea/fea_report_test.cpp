@@ -31,6 +31,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
+#include "dralip/plan/floor_fields.h"
 #include "dralip/startup/print_startup.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
@@ -607,6 +608,94 @@ TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
     EXPECT_EQ(t.At(1, 1, 2), 0.0f);
     EXPECT_EQ(t.At(2, 6, 3), 0.0f);
     EXPECT_EQ(t.At(3, 1, 1), 0.0f);  // beyond the joints
+}
+
+// The stair groups of the floor slabs: a flight gathers the slabs joined
+// to it across edges of value 0 on its own storey, and the stair slabs that
+// name a member of the group; the kind follows the second stair kind's code;
+// the limits keep what fits.
+class StairGroupingTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clear(); }
+    void TearDown() override { Clear(); }
+    void Clear() {
+        for (std::int32_t s = 1; s <= 15001; ++s) {
+            model::Model.FloorTable[s] = model::FloorEntry{};
+            model::ResultFiles.FloorResults[s] = model::FloorResultCopy{};
+        }
+        model::Model.FloorCount = 0;
+        fea::Stairs = fea::StairModelState{};
+    }
+    // Slab s on a storey, of a kind (0 plain, 1 flight, 3 the second stair kind) and a code.
+    static void Slab(std::int32_t s, std::int32_t storey, std::uint8_t kind, std::int32_t code = 0) {
+        model::Model.SlabDivisor = 1000;
+        model::Model.FloorTable[s].Number = storey * 1000 + s % 1000;
+        floorfields::SlabClass(s) = kind;
+        floorfields::FlightWidthFlags(s) = code;
+        model::Model.FloorCount = std::max(model::Model.FloorCount, s);
+    }
+    // Edge k (1..4) of slab s meets slab n with the edge value v.
+    static void Edge(std::int32_t s, int k, std::int16_t n, std::int32_t v) {
+        model::ResultFiles.FloorResults[s].EdgeNeighbourSlab[k - 1] = n;
+        model::ResultFiles.FloorResults[s].EdgeSupportMember[k - 1] = v;
+    }
+};
+
+TEST_F(StairGroupingTest, FlightsGatherTheirJoinedSlabsOnTheirStorey) {
+    Slab(1, 1, 1);          // a flight
+    Slab(2, 1, 0);          // its landing, joined across an edge of value 0
+    Slab(3, 2, 0);          // a slab of the storey above, joined across 0: not taken
+    Slab(4, 1, 0);          // joined to the landing across an edge of value 5: not taken
+    Slab(5, 1, 3, 1232);    // a second-kind stair slab naming the landing (own edge value 7): taken; code digit 2
+    Slab(6, 1, 0);          // a plain slab alone: never a seed
+    Slab(7, 2, 1);          // a flight of storey 2 alone
+    Slab(8, 1, 3, 1231);    // a second-kind slab naming the landing, code digit 1
+    Edge(1, 1, 2, 0);
+    Edge(1, 2, 3, 0);
+    Edge(2, 1, 4, 5);
+    Edge(5, 3, 2, 7);
+    Edge(8, 2, 2, 3);
+    fea::GroupStairSlabs();
+    const fea::StairModelState& st = fea::Stairs;
+    EXPECT_EQ(st.StairGroupCount, 2);  // seeded by slabs 1 and 7
+    const std::int16_t expected[9] = {0, 1, 1, 0, 0, 1, 0, 2, 1};
+    for (std::int32_t s = 1; s <= 8; ++s) EXPECT_EQ(st.GroupOf(s), expected[s]) << s;
+    EXPECT_EQ(st.StairGroupStorey[1], 1);
+    EXPECT_EQ(st.StairGroupStorey[2], 2);
+    // Group 1 holds a second-kind slab whose code ends in 2 (bit 2 set): kind 2.
+    for (const std::int32_t s : {1, 2, 5, 8}) EXPECT_EQ(st.SlabGroupKind[static_cast<std::size_t>(s)], 2) << s;
+    EXPECT_EQ(st.SlabGroupKind[7], 0);  // a flight alone: kind 0
+}
+
+TEST_F(StairGroupingTest, TheGroupKindTakesTheCodesLastDigit) {
+    // Digit d with bit value 2 set (2, 3, 6, 7) gives kind 2, else the second stair kind gives 1.
+    for (const auto& [code, kind] : std::vector<std::pair<std::int32_t, int>>{{12, 2}, {13, 2}, {16, 2}, {17, 2}, {11, 1}, {14, 1}, {15, 1}, {19, 1}, {0, 1}}) {
+        Clear();
+        Slab(1, 1, 3, code);
+        fea::GroupStairSlabs();
+        EXPECT_EQ(fea::Stairs.SlabGroupKind[1], kind) << code;
+    }
+}
+
+TEST_F(StairGroupingTest, TheLimitsKeepWhatFits) {
+    // 1001 lone flights: the first 1000 make groups, the last is left out.
+    for (std::int32_t s = 1; s <= 1001; ++s) Slab(s, 1 + s / 1000, 1);
+    fea::GroupStairSlabs();
+    EXPECT_EQ(fea::Stairs.StairGroupCount, 1000);
+    EXPECT_EQ(fea::Stairs.GroupOf(1000), 1000);
+    EXPECT_EQ(fea::Stairs.GroupOf(1001), 0);
+    // A chain of 120 joined slabs from a second-kind flight: the group follows
+    // the edges of 99 slabs and keeps the 100 found, all of kind 0.
+    Clear();
+    Slab(1, 1, 3, 2);
+    for (std::int32_t s = 2; s <= 120; ++s) Slab(s, 1, 0);
+    for (std::int32_t s = 1; s < 120; ++s) Edge(s, 1, static_cast<std::int16_t>(s + 1), 0);
+    fea::GroupStairSlabs();
+    EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
+    EXPECT_EQ(fea::Stairs.GroupOf(100), 1);
+    EXPECT_EQ(fea::Stairs.GroupOf(101), 0);
+    EXPECT_EQ(fea::Stairs.SlabGroupKind[1], 0);
+    EXPECT_EQ(fea::Stairs.SlabGroupKind[100], 0);
 }
 
 // The stair section design on hand-worked cases (C25/S420-like values).
