@@ -147,6 +147,46 @@ TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements)
     EXPECT_GT(fea::Stairs.Plate.StairJointCount, 0);
 }
 
+// A rectangular column adds its one line up to 130 cm; wider, the two ends
+// of its long centre line (the middles of its short sides) stand up as two
+// lines joined at the bottom and at the top.
+TEST_F(FeaReportTest, AWideColumnAddsTheEndsOfItsLongCentreLine) {
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint), top = rec.Get(model::VerticalMemberRecord::TopJoint);
+    model::ColumnEntry& e = model::Model.ColumnTable[1];
+    const model::ColumnEntry kept = e;
+    struct Case {
+        std::int16_t bx, by;
+        int upright, bottoms, tops;
+    };
+    // Lines joining a joint to itself come from the other members too: the
+    // wide column adds one at its bottom and one at its top to those.
+    int bottoms130 = 0, tops130 = 0;
+    for (const Case& c : {Case{130, 40, 1, 0, 0}, Case{131, 40, 2, 1, 1}, Case{40, 131, 2, 1, 1}}) {
+        e.SizeX = c.bx, e.SizeY = c.by;
+        fea::BuildMemberLines();
+        std::vector<const fea::FeaJointMapState::MemberLine*> upright;
+        int bottoms = 0, tops = 0;
+        for (const auto& l : fea::FeaJoints.Lines) {
+            if (l.JointA == bottom && l.JointB == top) upright.push_back(&l);
+            bottoms += l.JointA == bottom && l.JointB == bottom ? 1 : 0;
+            tops += l.JointA == top && l.JointB == top ? 1 : 0;
+        }
+        ASSERT_EQ(static_cast<int>(upright.size()), c.upright) << c.bx << "x" << c.by;
+        if (c.bx == 130) bottoms130 = bottoms, tops130 = tops;
+        EXPECT_EQ(bottoms - bottoms130, c.bottoms) << c.bx << "x" << c.by;
+        EXPECT_EQ(tops - tops130, c.tops) << c.bx << "x" << c.by;
+        if (c.upright == 2) {
+            // The two ends lie the long side apart, along it.
+            const float dx = upright[0]->XA - upright[1]->XA, dy = upright[0]->YA - upright[1]->YA;
+            EXPECT_NEAR(std::hypot(dx, dy), 1.31f, 1e-3f) << c.bx << "x" << c.by;
+            EXPECT_NEAR(c.bx > c.by ? std::fabs(dy) : std::fabs(dx), 0.0f, 1e-3f) << c.bx << "x" << c.by;
+        }
+    }
+    e = kept;
+}
+
 // The joint map's grid gives what the scan of every joint gives.
 TEST(FeaJointGridTest, TheGridEqualsTheScanOnTheEdgeCasesAndOnARandomModel) {
     const auto joint = [](float x, float y, float z) {
