@@ -364,6 +364,15 @@ TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
     EXPECT_NE(text.find("SONLU ELEMANLARLA"), std::string::npos);
 }
 
+TEST_F(FeaReportTest, TheTablesAndTheStairsChapterPrintInEnglish) {
+    common::Language.EnglishFlag = 1;
+    Choices.FeaAllJoints = 0;
+    ExpectGoldenFile(Output("fea_en.PRN", OutputTextFile, [] { RunChapter("FeaReportChapters"); }), "fea", "fea_constraint_joints_en.PRN");
+    Engine.StairStoreyFlags[1] = 1;
+    ExpectGoldenFile(Output("stairs_en.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }), "fea", "stairs_en.PRN");
+    common::Language.EnglishFlag = 0;
+}
+
 TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenListed) {
     model::FeaModelTables& t = model::FeaModel;
     ASSERT_GE(t.FeaMemberCount, 3);
