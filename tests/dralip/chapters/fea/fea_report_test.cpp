@@ -765,6 +765,25 @@ TEST(StairDesignTest, CoverMinimumAndZeroMomentCases) {
     // 2 t·m on 15 cm: m = 200000 / (166.7 x 100 x 169) = 0.0710, w = 0.85 - sqrt(0.7225 - 0.1207) = 0.0742,
     // rho = 0.0742 x 166.7 / 3652 = 0.003387 (above 12 / fyd = 0.003286), As = 0.003387 x 1300 = 4.40 cm2.
     EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, 2, in), 4.40, 0.01);
+    // The remaining branches, worked by hand on 15 cm (d 13, c 2):
+    // - a small need: 1 t·m gives rho 0.0016555 < 12 / fyd = 0.0032857, so
+    //   As = 100 x 13 x 1.3 x rho = 2.798 (above Asmin 2.6);
+    // - compression bars beyond Mlim = 100 x 13² / Klim = 5.701 t·m: 8 t·m gives
+    //   omega fcd / fyd x 1300 + (800000 - 570142) / (11 x 3652.2) = 19.655, and
+    //   50 t·m is capped at 0.02 x 100 x 13 = 26 (never "insufficient");
+    // - the ACI rule (phi 0.9, no material factors): 2 t·m gives a = 0.831,
+    //   As = 200000 / (0.9 x 4200 x (13 - 0.415)) = 4.204; 30 t·m passes amax 4.875
+    //   and gives 24.666 + 48.466 = 73.131, beyond the 0.02 cap.
+    struct Hand {
+        int code;
+        double moment, as;
+    };
+    for (const Hand& c : {Hand{0, 1, 2.798}, Hand{0, 8, 19.655}, Hand{0, 50, 26.0}, Hand{3, 2, 4.204}, Hand{3, 30, 73.131}}) {
+        fea::StairDesignInputs aci = in;
+        aci.CodeIndex = c.code;
+        aci.FlexureFactor = 0.9;
+        EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, c.moment, aci), c.as, 0.002) << c.code << " " << c.moment;
+    }
     // The joint values: factored moments signed, areas for the magnitude with the thickness memory.
     double memory = 0;
     const fea::StairJointMoments m{-1.0, -0.25, 0.5, 0.5};
