@@ -451,6 +451,41 @@ TEST(StairPixelTest, SixteenBitPixelsWidenToEightBits) {
     EXPECT_EQ(c, 7);
 }
 
+// The drawn part of a rendering: pixels that differ from the top-left one;
+// a view with no drawn row is reported empty (2), and the cut-out is copied
+// pixel for pixel when it fits, with the 30-pixel legend band below.
+TEST(StairPictureCropTest, TheDrawnExtentAndTheEmptyViews) {
+    struct Case {
+        int x1, y1, x2, y2;  // the drawn rectangle, -1 none
+        int result, left, top, right, bottom;
+    };
+    const std::vector<Case> cases = {
+        {-1, -1, -1, -1, 2, 2000, 0, 0, 0},  // nothing drawn
+        {3, 5, 8, 5, 2, 3, 6, 8, 6},         // a single drawn row: no height
+        {0, 2, 9, 6, 0, 0, 3, 9, 7},         // touching column 0: its full width
+    };
+    fea::StairPictures.StairViewKind = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = c.y1; y >= 0 && y <= c.y2; ++y)
+            for (int x = c.x1; x <= c.x2; ++x) image.setPixel(x, y, qRgb(200, 30, 30));
+        std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+        fea::FindDrawnExtent(left, top, right, bottom, image);
+        EXPECT_EQ(left, c.left) << i;
+        EXPECT_EQ(top, c.top) << i;
+        EXPECT_EQ(right, c.right) << i;
+        EXPECT_EQ(bottom, c.bottom) << i;
+        fea::StairPictures.Rendered = image;
+        EXPECT_EQ(fea::MakeStairPicture(1), c.result) << i;
+        if (c.result == 0) {
+            EXPECT_EQ(fea::StairPictures.SCRimg.width(), c.right - c.left) << i;
+            EXPECT_EQ(fea::StairPictures.SCRimg.height(), c.bottom - c.top + 30) << i;
+        }
+    }
+}
+
 TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
     PRNSEC& d = SelectionDialog();
     d.Load();
