@@ -543,6 +543,47 @@ protected:
     bool FeaRun() const override { return false; }
 };
 
+// The direction across a flight from its direction code: a state 1..4, or
+// above 10 the flight's angle in tenths (10 + 10 x degrees) turned into the
+// state of its quarter; any other code gives the end points (0, 0) and no
+// direction. Mode 2 starts from the other end.
+TEST_F(StairReportTest, TheFlightDirectionFollowsItsCodeAndItsLevels) {
+    const std::int32_t flight = 1;
+    ASSERT_EQ(floorfields::SlabClass(flight), 1);
+    std::int16_t& code = floorfields::StairCode(flight);
+    const std::int16_t kept = code;
+    floorfields::StartLevel(flight) = 150;
+    floorfields::EndLevel(flight) = 0;
+    const auto across = [&](std::int16_t c, int mode) {
+        code = c;
+        common::Vec2 point{9, 9}, d{9, 9};
+        fea::StairSlabDirection(mode, flight, point, d);
+        return std::array<float, 4>{point.x, point.y, d.x, d.y};
+    };
+    // The angle codes give the states of their quarters: 90 and 45 degrees state 1, 44 state 4, 180 state 3, 270 state 2.
+    for (const auto& [angle, state] : std::vector<std::pair<int, std::int16_t>>{{90, 1}, {45, 1}, {44, 4}, {1, 4}, {180, 3}, {270, 2}, {315, 4}}) {
+        const auto a = across(static_cast<std::int16_t>(10 + 10 * angle), 1), b = across(state, 1);
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(a[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(k)]) << angle << " " << k;
+    }
+    // A state gives a unit direction; states 1 and 2 (and 3 and 4) run the other way.
+    const auto s1 = across(1, 1), s2 = across(2, 1);
+    EXPECT_NEAR(std::hypot(s1[2], s1[3]), 1.0f, 1e-5f);
+    EXPECT_NEAR(s1[2], -s2[2], 1e-5f);
+    EXPECT_NEAR(s1[3], -s2[3], 1e-5f);
+    // Mode 2 from the higher start end: the point is the same end, the direction reversed.
+    const auto m2 = across(1, 2);
+    EXPECT_FLOAT_EQ(m2[0], s1[0]);
+    EXPECT_FLOAT_EQ(m2[1], s1[1]);
+    EXPECT_NEAR(m2[2], -s1[2], 1e-5f);
+    EXPECT_NEAR(m2[3], -s1[3], 1e-5f);
+    // Codes 0, 5 and 10 (10 is no angle but itself): end points (0, 0) and no direction.
+    for (const std::int16_t c : {0, 5, 10}) {
+        const auto z = across(c, 1);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(std::fabs(z[static_cast<std::size_t>(k)]), 0.0f) << c << " " << k;
+    }
+    code = kept;
+}
+
 TEST_F(StairReportTest, TheStairPicturesAreCroppedWithTheirLegendOfClassColours) {
     ASSERT_EQ(fea::Stairs.StairGroupCount, 1);
     fea::SetUpStairView(1, 1);
