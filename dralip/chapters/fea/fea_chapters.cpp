@@ -134,7 +134,7 @@ void PrintFeaModelSummary() {
         {" Yapı nokta sayısı                     :", " Building joints number               :", double(t.FeaJointCount), 0},
         {" Yapı constraint sayısı                :", " Building constraint number           :", double(FeaLoad.ConstraintJointCount), 0},
         {" Yapı mesh sayısı                      :", " Building mesh number                 :", double(t.FeaMeshCount), 0},
-        {" Yapı çubuk eleman sayısı              :", " Building beam element number         :", double(t.FeaBeamCount), 0},
+        {" Yapı çubuk sonlu eleman sayısı        :", " Building beam finite element number  :", double(t.FeaBeamCount), 0},
         {" Yapı link eleman sayısı               :", " Building link number                 :", double(t.FeaLinkCount), 0},
         {" Yapı yük kombinasyon sayısı           :", " Building load case number            :", double(t.FeaCaseCount), 0},
         {" Yapı denklem sayısı                   :", " Building displacements number        :", double(equations), 0},

@@ -407,6 +407,14 @@ void BuildStairPictureList(std::int32_t storey, std::int32_t group) {
     StairPictures.Rendered = Host().OglScr->Image().copy();
 }
 
+bool StairPointOnRendering(float x, float y, float z, float& px, float& py) {
+    const common::Ogl* o = Host().OglEkr.get();
+    if (!o) return false;
+    float depth = 0;
+    o->Model2VB(x, z, y, px, py, depth);
+    return true;
+}
+
 void SplitPixel16(int& first, int& second, int& third) {
     const int l = first, h = second;
     first = l & 31;

@@ -44,6 +44,10 @@ void BuildStairPictureList(std::int32_t storey, std::int32_t group);
 // a drawing was found, 1 without a drawn column, 2 without a drawn row.
 int MakeStairPicture(std::int32_t slabCount);
 
+// Where a plate point (x, y in plan, z the level) falls on the last
+// rendering of the group's view, in pixels; false without a view.
+bool StairPointOnRendering(float x, float y, float z, float& px, float& py);
+
 // The drawn part of an image: columns from 0, rows from 1 at the top; a
 // pixel is drawn when it differs from the top-left one.
 void FindDrawnExtent(std::int32_t& left, std::int32_t& top, std::int32_t& right, std::int32_t& bottom, const QImage& picture);

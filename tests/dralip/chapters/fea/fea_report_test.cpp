@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "../../print_fixture.h"
 #include "../golden_files.h"
@@ -31,6 +32,7 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
+#include "dralip/plan/floor_fields.h"
 #include "dralip/startup/print_startup.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_mode_vector_file.h"
@@ -163,6 +165,46 @@ TEST_F(FeaReportTest, TheStartUpLoadsTheModelModesVectorsAndStoreyDisplacements)
     EXPECT_GT(fea::Stairs.Plate.StairJointCount, 0);
 }
 
+// A rectangular column adds its one line up to 130 cm; wider, the two ends
+// of its long centre line (the middles of its short sides) stand up as two
+// lines joined at the bottom and at the top.
+TEST_F(FeaReportTest, AWideColumnAddsTheEndsOfItsLongCentreLine) {
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint), top = rec.Get(model::VerticalMemberRecord::TopJoint);
+    model::ColumnEntry& e = model::Model.ColumnTable[1];
+    const model::ColumnEntry kept = e;
+    struct Case {
+        std::int16_t bx, by;
+        int upright, bottoms, tops;
+    };
+    // Lines joining a joint to itself come from the other members too: the
+    // wide column adds one at its bottom and one at its top to those.
+    int bottoms130 = 0, tops130 = 0;
+    for (const Case& c : {Case{130, 40, 1, 0, 0}, Case{131, 40, 2, 1, 1}, Case{40, 131, 2, 1, 1}}) {
+        e.SizeX = c.bx, e.SizeY = c.by;
+        fea::BuildMemberLines();
+        std::vector<const fea::FeaJointMapState::MemberLine*> upright;
+        int bottoms = 0, tops = 0;
+        for (const auto& l : fea::FeaJoints.Lines) {
+            if (l.JointA == bottom && l.JointB == top) upright.push_back(&l);
+            bottoms += l.JointA == bottom && l.JointB == bottom ? 1 : 0;
+            tops += l.JointA == top && l.JointB == top ? 1 : 0;
+        }
+        ASSERT_EQ(static_cast<int>(upright.size()), c.upright) << c.bx << "x" << c.by;
+        if (c.bx == 130) bottoms130 = bottoms, tops130 = tops;
+        EXPECT_EQ(bottoms - bottoms130, c.bottoms) << c.bx << "x" << c.by;
+        EXPECT_EQ(tops - tops130, c.tops) << c.bx << "x" << c.by;
+        if (c.upright == 2) {
+            // The two ends lie the long side apart, along it.
+            const float dx = upright[0]->XA - upright[1]->XA, dy = upright[0]->YA - upright[1]->YA;
+            EXPECT_NEAR(std::hypot(dx, dy), 1.31f, 1e-3f) << c.bx << "x" << c.by;
+            EXPECT_NEAR(c.bx > c.by ? std::fabs(dy) : std::fabs(dx), 0.0f, 1e-3f) << c.bx << "x" << c.by;
+        }
+    }
+    e = kept;
+}
+
 // The joint map's grid gives what the scan of every joint gives.
 TEST(FeaJointGridTest, TheGridEqualsTheScanOnTheEdgeCasesAndOnARandomModel) {
     const auto joint = [](float x, float y, float z) {
@@ -258,6 +300,64 @@ TEST_F(FeaReportTest, MemberDriftsAreTheEndJointsDifferencesTimesTheDriftFactor)
     seismic::DisplacementFactor = 1;
 }
 
+// A wall panel's drift (member 10000 + its beam record): its two joints,
+// stored as reals and taken to the nearest whole number (halves to even),
+// with the rules for an end that did not move.
+TEST_F(FeaReportTest, WallPanelDriftsTakeTheRoundedJointsAndTheRulesForStillEnds) {
+    using VM = model::VerticalMemberRecord;
+    model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.FeaJointCount, 3);
+    // Frame joints 12, 13 and 14 on three finite-element joints that moved in case 9.
+    std::vector<std::int32_t>& map = fea::FeaJoints.JointMap;
+    ASSERT_GT(map.size(), 15u);
+    map[12] = 1, map[13] = 2, map[14] = 3;
+    const auto move = [&](std::int32_t k, float x, float y) {
+        t.FeaGdep[static_cast<std::size_t>(k)].SetDisp(9, 1, x);
+        t.FeaGdep[static_cast<std::size_t>(k)].SetDisp(9, 2, y);
+    };
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, 1, beam);
+    beam.Set(model::BeamRecord::PanelRecord, 1);
+    rt::Put(model::BeamFileNo, 1, beam);
+    struct Case {
+        float a, b;            // PanelJointA, PanelJointB
+        float firstX, lastX;   // x moves of joints 12 and 14 (joint 13 moves 0.5)
+        std::int16_t storey, below;
+        double x, y;
+    };
+    const std::vector<Case> cases = {
+        {12.5f, 13.5f, 0.030f, 0.020f, 0, 0, 0.4 * 0.010, 0.4 * 0.001},  // joints 12 and 14
+        {12.5f, 13.5f, 0.0f, 0.020f, 0, 0, 0.0, 0.0},                    // a still first end: 0
+        {12.5f, 0.0f, 0.030f, 0.020f, 0, 0, 0.4 * 0.030, 0.4 * 0.002},   // no second joint: the first's own move
+        {12.5f, 13.5f, 0.030f, 0.0f, 0, 0, 0.4 * 0.030, 0.4 * 0.002},    // a still second end, no storey
+        {12.5f, 13.5f, 0.030f, 0.0f, 2, 1, 0.0, 0.0},                    // ... with storey and member below: 0
+        {12.5f, 13.5f, 0.030f, 0.0f, 2, 0, 0.4 * 0.030, 0.4 * 0.002},    // ... storey but no member below
+    };
+    seismic::DisplacementFactor = 0.4;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        move(1, c.firstX, c.firstX == 0 ? 0.0f : 0.002f);
+        move(2, 0.5f, 0.5f);
+        move(3, c.lastX, c.lastX == 0 ? 0.0f : 0.001f);
+        VM wall;
+        wall.Set(VM::WallFirstJoint, c.a);
+        wall.Set(VM::WallSecondJoint, c.b);
+        wall.Set(VM::BottomStorey, c.storey);
+        wall.Set(VM::MemberBelow, c.below);
+        rt::Put(model::PanelFileNo, 1, wall);
+        double x = -1, y = -1;
+        fea::ElementCaseDrifts(10001, 1, x, y);
+        EXPECT_NEAR(x, c.x, 1e-7) << i;
+        EXPECT_NEAR(y, c.y, 1e-7) << i;
+    }
+    // Member 10000 is a column record (beyond the demo's columns: 0), not a panel.
+    double x = -1, y = -1;
+    fea::ElementCaseDrifts(10000, 1, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    seismic::DisplacementFactor = 1;
+}
+
 TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
     Choices.FeaPictures = {1, 2};
     for (const int all : {1, 0}) {
@@ -280,6 +380,15 @@ TEST_F(FeaReportTest, TheFiniteElementTabPrintsEveryTableAsTheGoldenFilesShow) {
     EXPECT_NE(info.find("Pages:"), std::string::npos) << info;
     const std::string text = CommandOutput("pdftotext -f 1 -l 2 '" + pdf + "' -");
     EXPECT_NE(text.find("SONLU ELEMANLARLA"), std::string::npos);
+}
+
+TEST_F(FeaReportTest, TheTablesAndTheStairsChapterPrintInEnglish) {
+    common::Language.EnglishFlag = 1;
+    Choices.FeaAllJoints = 0;
+    ExpectGoldenFile(Output("fea_en.PRN", OutputTextFile, [] { RunChapter("FeaReportChapters"); }), "fea", "fea_constraint_joints_en.PRN");
+    Engine.StairStoreyFlags[1] = 1;
+    ExpectGoldenFile(Output("stairs_en.PRN", OutputTextFile, [] { RunChapter("PrintStairsFea"); }), "fea", "stairs_en.PRN");
+    common::Language.EnglishFlag = 0;
 }
 
 TEST_F(FeaReportTest, FoundationAndTieBeamElementsPrintInTheirOwnSectionsWhenListed) {
@@ -360,6 +469,41 @@ TEST(StairPixelTest, SixteenBitPixelsWidenToEightBits) {
     EXPECT_EQ(c, 7);
 }
 
+// The drawn part of a rendering: pixels that differ from the top-left one;
+// a view with no drawn row is reported empty (2), and the cut-out is copied
+// pixel for pixel when it fits, with the 30-pixel legend band below.
+TEST(StairPictureCropTest, TheDrawnExtentAndTheEmptyViews) {
+    struct Case {
+        int x1, y1, x2, y2;  // the drawn rectangle, -1 none
+        int result, left, top, right, bottom;
+    };
+    const std::vector<Case> cases = {
+        {-1, -1, -1, -1, 2, 2000, 0, 0, 0},  // nothing drawn
+        {3, 5, 8, 5, 2, 3, 6, 8, 6},         // a single drawn row: no height
+        {0, 2, 9, 6, 0, 0, 3, 9, 7},         // touching column 0: its full width
+    };
+    fea::StairPictures.StairViewKind = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int y = c.y1; y >= 0 && y <= c.y2; ++y)
+            for (int x = c.x1; x <= c.x2; ++x) image.setPixel(x, y, qRgb(200, 30, 30));
+        std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+        fea::FindDrawnExtent(left, top, right, bottom, image);
+        EXPECT_EQ(left, c.left) << i;
+        EXPECT_EQ(top, c.top) << i;
+        EXPECT_EQ(right, c.right) << i;
+        EXPECT_EQ(bottom, c.bottom) << i;
+        fea::StairPictures.Rendered = image;
+        EXPECT_EQ(fea::MakeStairPicture(1), c.result) << i;
+        if (c.result == 0) {
+            EXPECT_EQ(fea::StairPictures.SCRimg.width(), c.right - c.left) << i;
+            EXPECT_EQ(fea::StairPictures.SCRimg.height(), c.bottom - c.top + 30) << i;
+        }
+    }
+}
+
 TEST_F(FeaReportTest, TheDialogListsTheSavedPicturesAndTheTickedOnesPrint) {
     PRNSEC& d = SelectionDialog();
     d.Load();
@@ -417,6 +561,47 @@ protected:
     bool FeaRun() const override { return false; }
 };
 
+// The direction across a flight from its direction code: a state 1..4, or
+// above 10 the flight's angle in tenths (10 + 10 x degrees) turned into the
+// state of its quarter; any other code gives the end points (0, 0) and no
+// direction. Mode 2 starts from the other end.
+TEST_F(StairReportTest, TheFlightDirectionFollowsItsCodeAndItsLevels) {
+    const std::int32_t flight = 1;
+    ASSERT_EQ(floorfields::SlabClass(flight), 1);
+    std::int16_t& code = floorfields::StairCode(flight);
+    const std::int16_t kept = code;
+    floorfields::StartLevel(flight) = 150;
+    floorfields::EndLevel(flight) = 0;
+    const auto across = [&](std::int16_t c, int mode) {
+        code = c;
+        common::Vec2 point{9, 9}, d{9, 9};
+        fea::StairSlabDirection(mode, flight, point, d);
+        return std::array<float, 4>{point.x, point.y, d.x, d.y};
+    };
+    // The angle codes give the states of their quarters: 90 and 45 degrees state 1, 44 state 4, 180 state 3, 270 state 2.
+    for (const auto& [angle, state] : std::vector<std::pair<int, std::int16_t>>{{90, 1}, {45, 1}, {44, 4}, {1, 4}, {180, 3}, {270, 2}, {315, 4}}) {
+        const auto a = across(static_cast<std::int16_t>(10 + 10 * angle), 1), b = across(state, 1);
+        for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(a[static_cast<std::size_t>(k)], b[static_cast<std::size_t>(k)]) << angle << " " << k;
+    }
+    // A state gives a unit direction; states 1 and 2 (and 3 and 4) run the other way.
+    const auto s1 = across(1, 1), s2 = across(2, 1);
+    EXPECT_NEAR(std::hypot(s1[2], s1[3]), 1.0f, 1e-5f);
+    EXPECT_NEAR(s1[2], -s2[2], 1e-5f);
+    EXPECT_NEAR(s1[3], -s2[3], 1e-5f);
+    // Mode 2 from the higher start end: the point is the same end, the direction reversed.
+    const auto m2 = across(1, 2);
+    EXPECT_FLOAT_EQ(m2[0], s1[0]);
+    EXPECT_FLOAT_EQ(m2[1], s1[1]);
+    EXPECT_NEAR(m2[2], -s1[2], 1e-5f);
+    EXPECT_NEAR(m2[3], -s1[3], 1e-5f);
+    // Codes 0, 5 and 10 (10 is no angle but itself): end points (0, 0) and no direction.
+    for (const std::int16_t c : {0, 5, 10}) {
+        const auto z = across(c, 1);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(std::fabs(z[static_cast<std::size_t>(k)]), 0.0f) << c << " " << k;
+    }
+    code = kept;
+}
+
 TEST_F(StairReportTest, TheStairPicturesAreCroppedWithTheirLegendOfClassColours) {
     ASSERT_EQ(fea::Stairs.StairGroupCount, 1);
     fea::SetUpStairView(1, 1);
@@ -461,6 +646,86 @@ TEST_F(StairReportTest, TheStairPicturesAreCroppedWithTheirLegendOfClassColours)
     EXPECT_NE(CommandOutput("pdftotext '" + pdf + "' - | tr -d '\\f'").find("MERDIVEN GRUBU"), std::string::npos);
 }
 
+// Pixel probes of the rendered plate: at a joint whose value lies clear of
+// its band's levels, the lit pixel carries that band's fill colour (the hue
+// of the band's components; the lights scale them).
+TEST_F(StairReportTest, EachBandColourShowsAtTheJointsOfItsValues) {
+    using JR = model::StairJointRecord;
+    // The band fills 1..9, then the step outlines, the edge bands and the joint spheres.
+    const int fill[13][3] = {{0, 0, 0},       {90, 140, 255},  {127, 180, 220}, {127, 205, 200}, {137, 245, 200},
+                             {157, 255, 150}, {215, 235, 107}, {244, 209, 74},  {255, 140, 50},  {255, 80, 60},
+                             {40, 40, 50},    {10, 40, 50},    {10, 40, 60}};
+    // The scene colour whose hue is nearest to a pixel's (colours normalised by their sum).
+    const auto nearestColour = [&](QRgb q) {
+        const double s = std::max(1, qRed(q) + qGreen(q) + qBlue(q));
+        int best = 0;
+        double bestDistance = 1e9;
+        for (int b = 1; b <= 12; ++b) {
+            const double t = fill[b][0] + fill[b][1] + fill[b][2];
+            const double d = std::hypot(qRed(q) / s - fill[b][0] / t, qGreen(q) / s - fill[b][1] / t, qBlue(q) / s - fill[b][2] / t);
+            if (d < bestDistance) bestDistance = d, best = b;
+        }
+        return best;
+    };
+    const model::StairMeshTables& p = fea::Stairs.Plate;
+    ASSERT_GT(p.StairMeshCount, 0);
+    fea::SetUpStairView(1, 1);
+    // The moment pictures: their joint values depend on nothing but the
+    // joint (the reinforcement pictures carry the last slab thickness met
+    // from joint to joint, so a value taken again after the drawing may differ).
+    for (const int kind : {1, 2}) {
+        fea::StairPictures.StairViewKind = kind;
+        fea::BuildStairPictureList(1, 1);
+        const QImage image = fea::StairPictures.Rendered.convertToFormat(QImage::Format_RGB32);
+        std::vector<float> values;
+        for (std::int32_t j = 1; j <= p.StairJointCount; ++j) {
+            const JR& r = p.KoorMer[static_cast<std::size_t>(j)];
+            if (r.Get(JR::Storey) == 1 && r.Get(JR::StairGroup) == 1) values.push_back(static_cast<float>(fea::StairJointValue(j)));
+        }
+        const fea::StairLevels levels = fea::StairBandLevels(values, kind);
+        // The levels the picture was drawn with are those of its legend.
+        for (int k = 1; k <= 10; ++k) ASSERT_EQ(levels.L[static_cast<std::size_t>(k)], fea::StairPictures.StairPaletteValues[static_cast<std::size_t>(k)]) << k;
+        std::set<int> bandsSeen;
+        int probes = 0;
+        for (std::int32_t j = 1; j <= p.StairJointCount; ++j) {
+            const JR& r = p.KoorMer[static_cast<std::size_t>(j)];
+            // Joints with a mark carry a sphere or an edge band instead of the plate's colour.
+            if (r.Get(JR::Storey) != 1 || r.Get(JR::StairGroup) != 1 || (r.Get(JR::Flags) & 4) != 0) continue;
+            const float v = static_cast<float>(fea::StairJointValue(j));
+            const int band = fea::BandOf(levels, v);
+            // Clear of the band's two levels, so that the band holds the pixels around the joint.
+            const float step = (levels.L[10] - levels.L[1]) / 10;
+            const float below = band > 1 ? levels.L[static_cast<std::size_t>(band)] : -1e30f;
+            const float above = band < 9 ? levels.L[static_cast<std::size_t>(band + 1)] : 1e30f;
+            if (v - below < 0.25f * step || above - v < 0.25f * step) continue;
+            float px = 0, py = 0;
+            ASSERT_TRUE(fea::StairPointOnRendering(r.Get(JR::X), r.Get(JR::Y), r.Get(JR::Z), px, py));
+            const int ix = static_cast<int>(std::lround(px)), iy = static_cast<int>(std::lround(py));
+            if (!image.valid(ix, iy)) continue;
+            // Each element is lit by its own normal, and the step outlines
+            // cross the plate: the pixels of a small cross at the joint that
+            // show the plate (not an outline) all show the band's hue.
+            int shown = 0;
+            for (int d = -2; d <= 2; ++d)
+                for (const auto& [x, y] : {std::pair{ix + d, iy}, {ix, iy + d}}) {
+                    if (!image.valid(x, y) || (d == 0 && x != ix)) continue;
+                    const QRgb q = image.pixel(x, y);
+                    const int c = nearestColour(q);
+                    if (c > 9) continue;
+                    EXPECT_EQ(c, band) << "kind " << kind << " joint " << j << " value " << v << " pixel " << x << "," << y << " "
+                                       << qRed(q) << " " << qGreen(q) << " " << qBlue(q);
+                    ++shown;
+                }
+            if (shown == 0) continue;
+            bandsSeen.insert(band);
+            ++probes;
+        }
+        EXPECT_GE(probes, 5) << kind;
+        EXPECT_GE(bandsSeen.size(), 3u) << kind;
+    }
+    fea::StairPictures.StairViewKind = 0;
+}
+
 TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
     const std::string path = base + ".Fea3D";
     std::string bytes = testing_support::ReadFile(path);
@@ -488,6 +753,94 @@ TEST_F(FeaReportTest, ADamagedModelFileShowsItsOneMessageAndLeavesNoHalfModel) {
     EXPECT_EQ(t.At(3, 1, 1), 0.0f);  // beyond the joints
 }
 
+// The stair groups of the floor slabs: a flight gathers the slabs joined
+// to it across edges of value 0 on its own storey, and the stair slabs that
+// name a member of the group; the kind follows the second stair kind's code;
+// the limits keep what fits.
+class StairGroupingTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clear(); }
+    void TearDown() override { Clear(); }
+    void Clear() {
+        for (std::int32_t s = 1; s <= 15001; ++s) {
+            model::Model.FloorTable[s] = model::FloorEntry{};
+            model::ResultFiles.FloorResults[s] = model::FloorResultCopy{};
+        }
+        model::Model.FloorCount = 0;
+        fea::Stairs = fea::StairModelState{};
+    }
+    // Slab s on a storey, of a kind (0 plain, 1 flight, 3 the second stair kind) and a code.
+    static void Slab(std::int32_t s, std::int32_t storey, std::uint8_t kind, std::int32_t code = 0) {
+        model::Model.SlabDivisor = 1000;
+        model::Model.FloorTable[s].Number = storey * 1000 + s % 1000;
+        floorfields::SlabClass(s) = kind;
+        floorfields::FlightWidthFlags(s) = code;
+        model::Model.FloorCount = std::max(model::Model.FloorCount, s);
+    }
+    // Edge k (1..4) of slab s meets slab n with the edge value v.
+    static void Edge(std::int32_t s, int k, std::int16_t n, std::int32_t v) {
+        model::ResultFiles.FloorResults[s].EdgeNeighbourSlab[k - 1] = n;
+        model::ResultFiles.FloorResults[s].EdgeSupportMember[k - 1] = v;
+    }
+};
+
+TEST_F(StairGroupingTest, FlightsGatherTheirJoinedSlabsOnTheirStorey) {
+    Slab(1, 1, 1);          // a flight
+    Slab(2, 1, 0);          // its landing, joined across an edge of value 0
+    Slab(3, 2, 0);          // a slab of the storey above, joined across 0: not taken
+    Slab(4, 1, 0);          // joined to the landing across an edge of value 5: not taken
+    Slab(5, 1, 3, 1232);    // a second-kind stair slab naming the landing (own edge value 7): taken; code digit 2
+    Slab(6, 1, 0);          // a plain slab alone: never a seed
+    Slab(7, 2, 1);          // a flight of storey 2 alone
+    Slab(8, 1, 3, 1231);    // a second-kind slab naming the landing, code digit 1
+    Edge(1, 1, 2, 0);
+    Edge(1, 2, 3, 0);
+    Edge(2, 1, 4, 5);
+    Edge(5, 3, 2, 7);
+    Edge(8, 2, 2, 3);
+    fea::GroupStairSlabs();
+    const fea::StairModelState& st = fea::Stairs;
+    EXPECT_EQ(st.StairGroupCount, 2);  // seeded by slabs 1 and 7
+    const std::int16_t expected[9] = {0, 1, 1, 0, 0, 1, 0, 2, 1};
+    for (std::int32_t s = 1; s <= 8; ++s) EXPECT_EQ(st.GroupOf(s), expected[s]) << s;
+    EXPECT_EQ(st.StairGroupStorey[1], 1);
+    EXPECT_EQ(st.StairGroupStorey[2], 2);
+    // Group 1 holds a second-kind slab whose code ends in 2 (bit 2 set): kind 2.
+    for (const std::int32_t s : {1, 2, 5, 8}) EXPECT_EQ(st.SlabGroupKind[static_cast<std::size_t>(s)], 2) << s;
+    EXPECT_EQ(st.SlabGroupKind[7], 0);  // a flight alone: kind 0
+}
+
+TEST_F(StairGroupingTest, TheGroupKindTakesTheCodesLastDigit) {
+    // Digit d with bit value 2 set (2, 3, 6, 7) gives kind 2, else the second stair kind gives 1.
+    for (const auto& [code, kind] : std::vector<std::pair<std::int32_t, int>>{{12, 2}, {13, 2}, {16, 2}, {17, 2}, {11, 1}, {14, 1}, {15, 1}, {19, 1}, {0, 1}}) {
+        Clear();
+        Slab(1, 1, 3, code);
+        fea::GroupStairSlabs();
+        EXPECT_EQ(fea::Stairs.SlabGroupKind[1], kind) << code;
+    }
+}
+
+TEST_F(StairGroupingTest, TheLimitsKeepWhatFits) {
+    // 1001 lone flights: the first 1000 make groups, the last is left out.
+    for (std::int32_t s = 1; s <= 1001; ++s) Slab(s, 1 + s / 1000, 1);
+    fea::GroupStairSlabs();
+    EXPECT_EQ(fea::Stairs.StairGroupCount, 1000);
+    EXPECT_EQ(fea::Stairs.GroupOf(1000), 1000);
+    EXPECT_EQ(fea::Stairs.GroupOf(1001), 0);
+    // A chain of 120 joined slabs from a second-kind flight: the group follows
+    // the edges of 99 slabs and keeps the 100 found, all of kind 0.
+    Clear();
+    Slab(1, 1, 3, 2);
+    for (std::int32_t s = 2; s <= 120; ++s) Slab(s, 1, 0);
+    for (std::int32_t s = 1; s < 120; ++s) Edge(s, 1, static_cast<std::int16_t>(s + 1), 0);
+    fea::GroupStairSlabs();
+    EXPECT_EQ(fea::Stairs.StairGroupCount, 1);
+    EXPECT_EQ(fea::Stairs.GroupOf(100), 1);
+    EXPECT_EQ(fea::Stairs.GroupOf(101), 0);
+    EXPECT_EQ(fea::Stairs.SlabGroupKind[1], 0);
+    EXPECT_EQ(fea::Stairs.SlabGroupKind[100], 0);
+}
+
 // The stair section design on hand-worked cases (C25/S420-like values).
 TEST(StairDesignTest, CoverMinimumAndZeroMomentCases) {
     fea::StairDesignInputs in;
@@ -506,6 +859,25 @@ TEST(StairDesignTest, CoverMinimumAndZeroMomentCases) {
     // 2 t·m on 15 cm: m = 200000 / (166.7 x 100 x 169) = 0.0710, w = 0.85 - sqrt(0.7225 - 0.1207) = 0.0742,
     // rho = 0.0742 x 166.7 / 3652 = 0.003387 (above 12 / fyd = 0.003286), As = 0.003387 x 1300 = 4.40 cm2.
     EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, 2, in), 4.40, 0.01);
+    // The remaining branches, worked by hand on 15 cm (d 13, c 2):
+    // - a small need: 1 t·m gives rho 0.0016555 < 12 / fyd = 0.0032857, so
+    //   As = 100 x 13 x 1.3 x rho = 2.798 (above Asmin 2.6);
+    // - compression bars beyond Mlim = 100 x 13² / Klim = 5.701 t·m: 8 t·m gives
+    //   omega fcd / fyd x 1300 + (800000 - 570142) / (11 x 3652.2) = 19.655, and
+    //   50 t·m is capped at 0.02 x 100 x 13 = 26 (never "insufficient");
+    // - the ACI rule (phi 0.9, no material factors): 2 t·m gives a = 0.831,
+    //   As = 200000 / (0.9 x 4200 x (13 - 0.415)) = 4.204; 30 t·m passes amax 4.875
+    //   and gives 24.666 + 48.466 = 73.131, beyond the 0.02 cap.
+    struct Hand {
+        int code;
+        double moment, as;
+    };
+    for (const Hand& c : {Hand{0, 1, 2.798}, Hand{0, 8, 19.655}, Hand{0, 50, 26.0}, Hand{3, 2, 4.204}, Hand{3, 30, 73.131}}) {
+        fea::StairDesignInputs aci = in;
+        aci.CodeIndex = c.code;
+        aci.FlexureFactor = 0.9;
+        EXPECT_NEAR(fea::DesignStairSlabSection(100, 15, c.moment, aci), c.as, 0.002) << c.code << " " << c.moment;
+    }
     // The joint values: factored moments signed, areas for the magnitude with the thickness memory.
     double memory = 0;
     const fea::StairJointMoments m{-1.0, -0.25, 0.5, 0.5};
@@ -581,3 +953,5 @@ TEST(StairBandsTest, TenLevelsRefinementZeroLevelAndBandPolygons) {
 
 }  // namespace
 }  // namespace dralip::test
+
+
