@@ -1,0 +1,11 @@
+#pragma once
+// The one-bay, one-storey building of the demo (zovdemo --one-bay).
+
+#include "demo_building.h"
+
+namespace demo {
+
+// One storey, one bay each way, no basement and no shear walls.
+void MakeOneBayBuilding(BuildingSpec& spec);
+
+}  // namespace demo
