@@ -19,6 +19,7 @@ namespace demo {
 inline constexpr float OneBayFoundationBottom = -1.2f;  // m
 
 void MakeOneBayBuilding(BuildingSpec& spec) {
+    spec = BuildingSpec{};
     spec.storeys = 1;
     spec.baysX = 1;
     spec.baysY = 1;

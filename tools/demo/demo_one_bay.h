@@ -5,7 +5,8 @@
 
 namespace demo {
 
-// One storey, one bay each way, no basement and no shear walls.
+// One storey, one bay each way, no basement and no shear walls; the
+// spec starts afresh (the building's other choices are dropped).
 void MakeOneBayBuilding(BuildingSpec& spec);
 
 }  // namespace demo
