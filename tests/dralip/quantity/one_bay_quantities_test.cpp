@@ -151,7 +151,8 @@ TEST_F(OneBayQuantitiesTest, FormworkConcreteAndExcavation) {
     // (42 + 55.501) / 2 x 1.45 = 70.69 m³.
     EXPECT_DOUBLE_EQ(Quantity.LowestFoundationLevel, static_cast<double>(-1.2f));
     EXPECT_NE(text.find(" HAFRIYAT:    70.69m"), std::string::npos);
-    // Area ratio: four 0.09 m² columns on the 20 m² storey, 1.8 %.
+    // Area ratio: four 0.09 m² columns on the floor area of the mass file,
+    // 5 x 4 = 20 m²: 0.36 / 20 = 1.8 %.
     EXPECT_TRUE(Prints(text, "|   1     (1)     |   20.00       |    0.36      %1.800 |"));
 }
 
