@@ -177,6 +177,7 @@ void OpenSecondFoundationFile(const std::string& basePath) {
 }
 
 void OpenPanelFiles(const std::string& basePath) {
+    ResultFiles.PanelRecordCount = 0;
     if (!Exists(basePath, ".SWL")) return;
     OpenRandom(PanelFileNo, basePath, ".SWL", VerticalMemberRecordLength);
     OpenRandom(PanelRebarFileNo, basePath, ".SWX", VerticalRebarRecordLength);

@@ -243,6 +243,9 @@ struct BuildingSpec {
     // The foundation members of the quantity take-off's foundation tables
     // (tools/demo/demo_foundation_quantities.cpp).
     bool foundationQuantities = false;
+    // The one-bay, one-storey building counted by hand: its footings' and
+    // its strip's undersides 1.2 m below the ground (tools/demo/demo_one_bay.cpp).
+    bool oneBay = false;
     // A brick wall of the wall table on the slab of storey 2, with a line
     // load, thickness, height and face offset that all differ
     // (tools/demo/demo_storey_wall.cpp).

@@ -157,6 +157,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.cantileverSlab) AddCantileverSlab(b);
         if (spec.groundOutline) AddGroundOutline(b);
         if (spec.foundationQuantities) AddFoundationQuantityMembers(b);
+        if (spec.oneBay) AddOneBayFoundationLevels(b);
         if (spec.storeyWall) AddStoreyWall(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.foundationChecks) AddFoundationCheckData(b);
@@ -246,6 +247,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteBlockRows(b, r.basePath);
         if ((spec.foundationBars || spec.foundationChapters) && !spec.combinedMembers) WriteFoundationRebar(b, r.basePath);
         if (spec.foundationQuantities) WriteFoundationQuantityResults(b, r.basePath);
+        if (spec.oneBay) WriteOneBayResults(b, r.basePath);
         if (spec.foundationChapters) WriteFoundationChapterResults(b, r.basePath);
         if (spec.foundationChecks) WriteFoundationCheckResults(b, r.basePath);
         if (spec.matSheets) WriteMatSheetResults(b, r.basePath);

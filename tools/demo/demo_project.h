@@ -102,6 +102,8 @@ void AddInfillWallAnalysis(const DemoBuilding& b);
 void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& basePath);
 void AddGroundOutline(const DemoBuilding& b);
 void AddFoundationQuantityMembers(const DemoBuilding& b);
+void AddOneBayFoundationLevels(const DemoBuilding& b);
+void WriteOneBayResults(const DemoBuilding& b, const std::string& base);
 void WriteFoundationQuantityResults(const DemoBuilding& b, const std::string& base);
 // The upper-storey wall of BuildingSpec::storeyWall in the filled model,
 // with its values: storey, line load (hundredths of t/m), thickness (cm),

@@ -225,6 +225,7 @@
 
 #include "tools/demo/demo_fea_report.h"
 #include "tools/demo/demo_masonry_walls.h"
+#include "tools/demo/demo_one_bay.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
 
@@ -238,6 +239,7 @@ int Usage() {
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--quantity-members]\n"
+                 "       [--one-bay]\n"
                  "       [--footing-punching]\n"
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -542,6 +544,7 @@ int main(int argc, char** argv) {
             spec.infillWalls = spec.infillWallAnalysis = true;
             continue;
         }
+        if (a == "--one-bay") { demo::MakeOneBayBuilding(spec); continue; }
         if (a == "--quantity-members") {
             spec.quantityMembers = spec.polygonColumns = spec.rebarLibraries = true;
             continue;

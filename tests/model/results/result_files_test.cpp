@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -119,6 +120,19 @@ TEST_F(ResultFilesTest, SecondPanelFileNeedsThePanelFile) {
     ASSERT_EQ(OpenAll(), ResultLengthStatus::Ok);
     EXPECT_TRUE(rt::Files.IsOpen(35));
     EXPECT_EQ(ResultFiles.PanelRecordCount, 2);
+}
+
+// A project without wall panels opened after one with them counts no panel
+// records (the start-up's passes would read the panel file, not open).
+TEST_F(ResultFilesTest, ProjectWithoutPanelsAfterOneWithThem) {
+    dir.Write("P.SWL", std::string(1800, '\0'));
+    ASSERT_EQ(OpenAll(), ResultLengthStatus::Ok);
+    ASSERT_EQ(ResultFiles.PanelRecordCount, 2);
+    rt::CloseAll();
+    std::filesystem::remove(base + ".SWL");
+    ASSERT_EQ(OpenAll(), ResultLengthStatus::Ok);
+    EXPECT_FALSE(rt::Files.IsOpen(35));
+    EXPECT_EQ(ResultFiles.PanelRecordCount, 0);
 }
 
 TEST_F(ResultFilesTest, SoilTrailerIsReadAfterTheLastWholeRecord) {
