@@ -45,6 +45,7 @@
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
+// --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
 // (and turns it on) by DEG degrees in plan.
 // --inclined-columns leans the columns of two plan positions (their tops
@@ -226,6 +227,7 @@
 #include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "tools/demo/demo_value_members.h"
 
 namespace {
 
@@ -262,7 +264,8 @@ int Usage() {
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
-                 "       [--risk-check]\n");
+                 "       [--risk-check]\n"
+                 "       [--ductility-selection=1|2]\n");
     return 2;
 }
 
@@ -281,6 +284,7 @@ int main(int argc, char** argv) {
     std::string masonryWalls;
     demo::BuildingSpec spec;
     bool feaReport = false;
+    int ductilitySelection = 0;
     spec.specialMembers = true;
     spec.beamDetails = true;
     spec.structuralWalls = true;
@@ -305,6 +309,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a.rfind("--ductility-selection=", 0) == 0) {
+            ductilitySelection = std::atoi(a.substr(22).c_str());
+            if (ductilitySelection < 1 || ductilitySelection > 2) return Usage();
             continue;
         }
         if (a.rfind("--polygon-column-angle=", 0) == 0) {
@@ -845,6 +854,10 @@ int main(int argc, char** argv) {
     std::string feaMessage;
     if (feaReport && !demo::WriteFeaReportVariant(r.basePath, feaMessage)) {
         std::fprintf(stderr, "zovdemo: %s\n", feaMessage.c_str());
+        return 1;
+    }
+    if (ductilitySelection > 0 && !demo::WriteDuctilitySelection(r.basePath, ductilitySelection)) {
+        std::fprintf(stderr, "zovdemo: the project has no beam design record for the ductility class\n");
         return 1;
     }
     std::printf("Demo project written: %s (%d storeys, %d x %d bays%s)\n", r.projectPath.c_str(), spec.storeys,

@@ -18,6 +18,7 @@
 #include "platform/rt/settings.h"
 #include "golden_dump.h"
 #include "record_dumps.h"
+#include "tools/demo/demo_value_members.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
@@ -163,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         ValueRow{"UpDownCheck", -1, "", "UstKolAltAs=0", [] { return double(ColumnRun.UpDownCheckOption); }, 0,
                  false},
-        // The ductility class of the project.
+        // The ductility class of the project (its tie rule under the 2018
+        // code: ColumnBranchValues below).
         ValueRow{"HighDuctility", -1, "high", "", [] { return ColumnRun.Ties.HighDuctility; }, 1, false},
         // The design-code file's load combinations (the program folder's
         // "ZOV4.COD": eight combinations, the least dead-load factor 0.9).
@@ -294,6 +296,79 @@ TEST_F(StartupFixture, AShortColumnApplyOnTheDefaultDemoIsRefusedAndWritesNothin
         EXPECT_EQ(Bytes(RebarRecord(k)), Bytes(before)) << c.name;
     }
     CloseTool2C();
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// Column values whose branch no column of the default demo takes: each is
+// shown on a demo variant whose members reach it, designed once with the
+// value and once without, against the values the rule gives by hand.
+class ColumnBranchValues : public StartupFixture {
+protected:
+    // The column records the run writes on a demo of `spec` (with the
+    // ductility class the engineer chose, 0 none), started in folders of
+    // their own named by `tag`.
+    std::vector<R> DesignedOn(const demo::BuildingSpec& spec, const std::string& tag, int ductilitySelection) {
+        window.reset();
+        CloseViewerRun();
+        const std::string p = dir.File(tag + "_program"), d = dir.File(tag + "_data");
+        const demo::DemoResult w = demo::WriteProgramFolder(p, d, demo::DefaultDataSource());
+        EXPECT_TRUE(w.ok) << w.message;
+        const demo::DemoResult r = demo::WriteDemoProject(d, spec, "DEMO.ZO4", p + "/ZOVCARD.OPS");
+        EXPECT_TRUE(r.ok) << r.message;
+        demo::ReplaceOptionValues(r.basePath + ".OPS", {{13, 6, "0.0015"}});  // as the fixture's
+        if (ductilitySelection > 0) {
+            EXPECT_TRUE(demo::WriteDuctilitySelection(r.basePath, ductilitySelection));
+        }
+        ResetStates();
+        const std::string store = dir.File(tag + "_settings");
+        setenv("ZOV_SETTINGS_DIR", store.c_str(), 1);
+        Startup.ExeFolder = p;
+        std::vector<R> out;
+        if (Start("0") != StartOutcome::Started) {
+            ADD_FAILURE() << tag << ": the viewer did not start";
+            return out;
+        }
+        loadedHighDuctility = Model.HighDuctility;
+        DesignRuns.RedesignMask = 4;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        out.resize(static_cast<std::size_t>(Model.ColumnCount) + 1);
+        for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) rt::Get(VerticalRebarFileNo, k, out[static_cast<std::size_t>(k)]);
+        return out;
+    }
+    float loadedHighDuctility = -1;
+    gui::DialogResponder responder;
+};
+
+// The ductility class under the 2018 code: the class's rule gives the demo's
+// frame (structural system 3) the high class, whose confined tie spacing is
+// at most 6 longitudinal bar diameters; the engineer's choice of the medium
+// class (".KMX" record 1) takes 8 diameters instead. The demo's 30 x 30
+// columns with 14 mm bars: high int(0.6 x 14) = 8 cm; medium the least of
+// option 12.5 (10), the side over 3 (10) and int(0.8 x 14) = 11, so 10 cm.
+TEST_F(ColumnBranchValues, TheDuctilityClassSetsTheConfinedTieSpacing) {
+    demo::BuildingSpec spec;
+    spec.seismicCode = demo::SeismicCodeByName("TBDY2018");
+    const std::vector<R> high = DesignedOn(spec, "high", 0);
+    EXPECT_EQ(loadedHighDuctility, 1.0f);
+    const std::vector<R> medium = DesignedOn(spec, "medium", 1);
+    EXPECT_EQ(loadedHighDuctility, 0.0f);
+    ASSERT_EQ(high.size(), medium.size());
+    int checked = 0;
+    for (std::size_t k = 1; k < high.size(); ++k) {
+        const model::ColumnEntry& e = Model.ColumnTable[static_cast<std::int32_t>(k)];
+        if (e.SizeX != 30 || e.SizeY != 30 || high[k].Get(R::MainBarDiameter) != 14) continue;
+        EXPECT_EQ(high[k].Get(R::TieSpacingConfined), 8) << "column " << k;
+        EXPECT_EQ(medium[k].Get(R::TieSpacingConfined), 10) << "column " << k;
+        EXPECT_EQ(medium[k].Get(R::TieSpacing), high[k].Get(R::TieSpacing)) << "column " << k;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace
