@@ -5,6 +5,7 @@
 // that the design run then wrote other column or panel records than on the
 // default demo.
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "platform/rt/settings.h"
 #include "golden_dump.h"
 #include "record_dumps.h"
+#include "tools/demo/demo_loaded_columns.h"
 #include "tools/demo/demo_value_members.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -162,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"CrossTieRule", -1, "", "Kol2EtrOps=0", [] { return ColumnRun.CrossTies.Option; }, 0, true},
         ValueRow{"ConfinedSpacing10", -1, "", "KolSarEtrAra10=6", [] { return ColumnRun.Ties.ConfinedSpacing10; }, 6,
                  false},
+        // (the up-down check on members it reaches: ColumnBranchValues below)
         ValueRow{"UpDownCheck", -1, "", "UstKolAltAs=0", [] { return double(ColumnRun.UpDownCheckOption); }, 0,
                  false},
         // The ductility class of the project (its tie rule under the 2018
@@ -312,7 +315,8 @@ protected:
     // The column records the run writes on a demo of `spec` (with the
     // ductility class the engineer chose, 0 none), started in folders of
     // their own named by `tag`.
-    std::vector<R> DesignedOn(const demo::BuildingSpec& spec, const std::string& tag, int ductilitySelection) {
+    std::vector<R> DesignedOn(const demo::BuildingSpec& spec, const std::string& tag, int ductilitySelection,
+                              const std::string& setting = "") {
         window.reset();
         CloseViewerRun();
         const std::string p = dir.File(tag + "_program"), d = dir.File(tag + "_data");
@@ -327,6 +331,10 @@ protected:
         ResetStates();
         const std::string store = dir.File(tag + "_settings");
         setenv("ZOV_SETTINGS_DIR", store.c_str(), 1);
+        if (!setting.empty()) {
+            const auto eq = setting.find('=');
+            rt::SaveSetting(model::SettingsApp, "VIRMON", setting.substr(0, eq), setting.substr(eq + 1));
+        }
         Startup.ExeFolder = p;
         std::vector<R> out;
         if (Start("0") != StartOutcome::Started) {
@@ -334,6 +342,12 @@ protected:
             return out;
         }
         loadedHighDuctility = Model.HighDuctility;
+        above.assign(static_cast<std::size_t>(Model.ColumnCount) + 1, 0);
+        for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) {
+            model::VerticalMemberRecord c;
+            rt::Get(ColumnFileNo, k, c);
+            above[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::MemberAbove);
+        }
         DesignRuns.RedesignMask = 4;
         DesignBuilding(0);
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
@@ -342,6 +356,7 @@ protected:
         return out;
     }
     float loadedHighDuctility = -1;
+    std::vector<std::int32_t> above;  // each column's member above (".COL")
     gui::DialogResponder responder;
 };
 
@@ -369,6 +384,52 @@ TEST_F(ColumnBranchValues, TheDuctilityClassSetsTheConfinedTieSpacing) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// The up-down bar check of the run (the settings store's "UstKolAltAs", 1
+// when the tie options dialog has not saved it): a column of the same size
+// as the one above it and with less steel takes the bars of the one above.
+// On the loaded-columns demo the basement columns under the loaded first
+// storey have far less steel than the columns they carry: with the check
+// each takes their main bars, without it each keeps its own.
+TEST_F(ColumnBranchValues, TheUpDownCheckGivesAColumnTheBarsOfTheOneAbove) {
+    demo::BuildingSpec spec;
+    spec.loadedColumns = true;
+    const std::vector<int> loaded = demo::LoadedColumns(demo::BuildDemoBuilding(spec));
+    const std::vector<R> checked = DesignedOn(spec, "checked", 0);
+    EXPECT_EQ(ColumnRun.UpDownCheckOption, 1);
+    const std::vector<std::int32_t> aboveOf = above;
+    const std::vector<R> unchecked = DesignedOn(spec, "unchecked", 0, "UstKolAltAs=0");
+    EXPECT_EQ(ColumnRun.UpDownCheckOption, 0);
+    ASSERT_EQ(checked.size(), unchecked.size());
+    // Main bars of a face and web bars, each of its diameter (mm², over pi/4).
+    auto steel = [](const R& r) {
+        const double d = r.Get(R::MainBarDiameter), w = r.Get(R::WebBarCode);
+        return r.Get(R::MainBarCount) * d * d + r.Get(R::WebBarCount) * w * w;
+    };
+    using F = decltype(R::MainBarCount);
+    const F bars[] = {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode};
+    int below = 0, raised = 0;
+    for (std::size_t c = 1; c < checked.size(); ++c) {
+        const std::int32_t u = aboveOf[c];
+        if (std::find(loaded.begin(), loaded.end(), u) == loaded.end()) continue;
+        const auto n = static_cast<std::size_t>(u);
+        // The columns above are designed alike by both runs.
+        for (const F f : bars) EXPECT_EQ(checked[n].Get(f), unchecked[n].Get(f)) << "column " << n;
+        const bool less = steel(unchecked[c]) < steel(unchecked[n]);
+        for (const F f : bars)
+            EXPECT_EQ(checked[c].Get(f), less ? unchecked[n].Get(f) : unchecked[c].Get(f)) << "column " << c;
+        raised += less ? 1 : 0;
+        ++below;
+    }
+    // Of the twelve, the corner columns 1 and 9 (3 bars of 14 a face under
+    // 4) and column 4 (one web bar under two) take the bars above.
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(checked[1].Get(R::MainBarCount), 4);
+    EXPECT_EQ(unchecked[1].Get(R::MainBarCount), 3);
+    EXPECT_EQ(checked[4].Get(R::WebBarCount), 2);
+    EXPECT_EQ(unchecked[4].Get(R::WebBarCount), 1);
+    EXPECT_EQ(below, 12);
 }
 
 }  // namespace
