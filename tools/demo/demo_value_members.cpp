@@ -1,11 +1,16 @@
 #include "tools/demo/demo_value_members.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
 
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/filesys.h"
+#include "tools/demo/demo_files.h"
 
 namespace demo {
 
@@ -19,6 +24,36 @@ bool WriteDuctilitySelection(const std::string& basePath, int selection) {
     first.Set(K::DuctilitySelection, static_cast<std::int32_t>(selection));
     rt::Put(model::BeamRebarFileNo, 1, first);
     rt::Close(model::BeamRebarFileNo);
+    return true;
+}
+
+bool WriteLeastDeadFactorCodeTable(const std::string& programFolder, const std::string& basePath, double factor) {
+    const std::string path = programFolder + "/ZOV4.COD";
+    if (!rt::FileExists(path)) return false;
+    std::istringstream in(ReadBytes(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    if (lines.empty()) return false;
+    const int rows = std::atoi(lines[0].c_str());
+    // The least positive dead-load factor of the rows, as the reader finds it.
+    double least = 0;
+    for (int i = 1; i <= rows && i < static_cast<int>(lines.size()); ++i) {
+        const double g = std::atof(lines[static_cast<std::size_t>(i)].c_str());
+        if (g > 0 && (least == 0 || g < least)) least = g;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", factor);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        const int row = static_cast<int>(i);
+        if (row >= 1 && row <= rows && least > 0 && std::atof(line.c_str()) == least) {
+            const std::size_t comma = line.find(',');
+            if (comma != std::string::npos) line = text + line.substr(comma);
+        }
+        out += line + "\n";
+    }
+    WriteBytes(basePath + ".COD", out);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Project values that only some members reach, written into a demo project
-// after it is written (zovdemo --ductility-selection N).
+// after it is written (zovdemo --ductility-selection=N, --least-dead-factor=F).
 
 #include <string>
 
@@ -12,5 +12,12 @@ namespace demo {
 // is the way a project of that code designs with the medium class's ties.
 // False when the project has no ".KMX" record to hold it.
 bool WriteDuctilitySelection(const std::string& basePath, int selection);
+
+// The project's own load-factor table (".COD"): the program folder's
+// "ZOV4.COD" with the dead-load factor of each of its least-dead-load rows
+// (the 0.9G ± E pairs) replaced by `factor`, so the columns' seismic pair
+// of least axial force takes it. False when the program's table is not
+// there.
+bool WriteLeastDeadFactorCodeTable(const std::string& programFolder, const std::string& basePath, double factor);
 
 }  // namespace demo

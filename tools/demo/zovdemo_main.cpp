@@ -45,6 +45,7 @@
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
+// --least-dead-factor=F writes the project's own ".COD" whose 0.9G +- E rows take F.
 // --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
 // (and turns it on) by DEG degrees in plan.
@@ -265,7 +266,7 @@ int Usage() {
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
                  "       [--risk-check]\n"
-                 "       [--ductility-selection=1|2]\n");
+                 "       [--ductility-selection=1|2] [--least-dead-factor=F]\n");
     return 2;
 }
 
@@ -285,6 +286,7 @@ int main(int argc, char** argv) {
     demo::BuildingSpec spec;
     bool feaReport = false;
     int ductilitySelection = 0;
+    double leastDeadFactor = 0;
     spec.specialMembers = true;
     spec.beamDetails = true;
     spec.structuralWalls = true;
@@ -309,6 +311,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a.rfind("--least-dead-factor=", 0) == 0) {
+            leastDeadFactor = std::atof(a.substr(20).c_str());
+            if (!(leastDeadFactor > 0)) return Usage();
             continue;
         }
         if (a.rfind("--ductility-selection=", 0) == 0) {
@@ -858,6 +865,10 @@ int main(int argc, char** argv) {
     }
     if (ductilitySelection > 0 && !demo::WriteDuctilitySelection(r.basePath, ductilitySelection)) {
         std::fprintf(stderr, "zovdemo: the project has no beam design record for the ductility class\n");
+        return 1;
+    }
+    if (leastDeadFactor > 0 && !demo::WriteLeastDeadFactorCodeTable(program, r.basePath, leastDeadFactor)) {
+        std::fprintf(stderr, "zovdemo: the program folder has no load-factor table\n");
         return 1;
     }
     std::printf("Demo project written: %s (%d storeys, %d x %d bays%s)\n", r.projectPath.c_str(), spec.storeys,

@@ -6,6 +6,7 @@
 // default demo.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -174,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "ZOV4.COD": eight combinations, the least dead-load factor 0.9).
         ValueRow{"EnvelopeCombinations", -1, "", "", [] { return double(ColumnRun.Envelope.Combinations.size()); }, 8,
                  false},
+        // (a project table's own factor on loaded columns: ColumnBranchValues below)
         ValueRow{"SeismicPairDeadFactor", -1, "", "", [] { return ColumnRun.Seismic.DeadFactor; }, 0.9, false},
         ValueRow{"SheetCombinations", -1, "", "", [] { return double(ColumnFactors.UserCombinationCount); }, 8, false},
         ValueRow{"ShearCheckOption", -1, "8.8=1", "", [] { return double(DesignSettings.ShearCheckOption); }, 1,
@@ -328,6 +330,9 @@ protected:
         if (ductilitySelection > 0) {
             EXPECT_TRUE(demo::WriteDuctilitySelection(r.basePath, ductilitySelection));
         }
+        if (leastDeadFactor > 0) {
+            EXPECT_TRUE(demo::WriteLeastDeadFactorCodeTable(p, r.basePath, leastDeadFactor));
+        }
         ResetStates();
         const std::string store = dir.File(tag + "_settings");
         setenv("ZOV_SETTINGS_DIR", store.c_str(), 1);
@@ -343,10 +348,12 @@ protected:
         }
         loadedHighDuctility = Model.HighDuctility;
         above.assign(static_cast<std::size_t>(Model.ColumnCount) + 1, 0);
+        deadAxial.assign(above.size(), 0);
         for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) {
             model::VerticalMemberRecord c;
             rt::Get(ColumnFileNo, k, c);
             above[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::MemberAbove);
+            deadAxial[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::AxialForce, 1);
         }
         DesignRuns.RedesignMask = 4;
         DesignBuilding(0);
@@ -357,6 +364,8 @@ protected:
     }
     float loadedHighDuctility = -1;
     std::vector<std::int32_t> above;  // each column's member above (".COL")
+    std::vector<double> deadAxial;    // each column's dead-load axial force (".COL" case 1, t)
+    double leastDeadFactor = 0;       // the project's ".COD" least dead-load factor (0: the program's table)
     gui::DialogResponder responder;
 };
 
@@ -430,6 +439,37 @@ TEST_F(ColumnBranchValues, TheUpDownCheckGivesAColumnTheBarsOfTheOneAbove) {
     EXPECT_EQ(checked[4].Get(R::WebBarCount), 2);
     EXPECT_EQ(unchecked[4].Get(R::WebBarCount), 1);
     EXPECT_EQ(below, 12);
+}
+
+// The seismic pair of least axial force takes the least dead-load factor
+// of the code table (0.9 in the program's "ZOV4.COD"); the run designs the
+// least-axial slot of each column from that pair (0.9G ± E, the earthquake
+// case taking away axial force). A project table whose 0.9G ± E rows say
+// 0.8 leaves a tenth less of the dead-load axial force on the loaded
+// columns, whose earthquake moments then need more steel in that slot; the
+// gravity and the G+Q+E slots, designed from the analysis program's
+// combinations, stay as they were.
+TEST_F(ColumnBranchValues, TheLeastDeadFactorOfTheCodeTableSetsTheSeismicPair) {
+    demo::BuildingSpec spec;
+    spec.loadedColumns = true;
+    const std::vector<int> loaded = demo::LoadedColumns(demo::BuildDemoBuilding(spec));
+    const std::vector<R> card = DesignedOn(spec, "card", 0);
+    EXPECT_FLOAT_EQ(float(ColumnRun.Seismic.DeadFactor), 0.9f);
+    leastDeadFactor = 0.8;
+    const std::vector<R> project = DesignedOn(spec, "project", 0);
+    EXPECT_FLOAT_EQ(float(ColumnRun.Seismic.DeadFactor), 0.8f);
+    ASSERT_EQ(card.size(), project.size());
+    for (const int k : loaded) {
+        const auto n = static_cast<std::size_t>(k);
+        const R &a = card[n], &b = project[n];
+        // e.g. column 14: 3.11 cm2 a face with 0.9G, 3.20 with 0.8G.
+        EXPECT_GT(b.Get(R::CaseSteelAreaX(3)), a.Get(R::CaseSteelAreaX(3)) + 0.03) << k;
+        EXPECT_GT(b.Get(R::CaseSteelAreaY(3)), a.Get(R::CaseSteelAreaY(3)) + 0.03) << k;
+        for (int slot = 1; slot <= 2; ++slot) {
+            EXPECT_FLOAT_EQ(b.Get(R::CaseSteelAreaX(slot)), a.Get(R::CaseSteelAreaX(slot))) << k;
+            EXPECT_FLOAT_EQ(b.Get(R::CaseSteelAreaY(slot)), a.Get(R::CaseSteelAreaY(slot))) << k;
+        }
+    }
 }
 
 }  // namespace
