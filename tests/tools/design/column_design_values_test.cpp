@@ -173,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"HighDuctility", -1, "high", "", [] { return ColumnRun.Ties.HighDuctility; }, 1, false},
         // The design-code file's load combinations (the program folder's
         // "ZOV4.COD": eight combinations, the least dead-load factor 0.9).
+        // (a project table's own combinations on the polygon columns' envelope:
+        // ColumnBranchValues below)
         ValueRow{"EnvelopeCombinations", -1, "", "", [] { return double(ColumnRun.Envelope.Combinations.size()); }, 8,
                  false},
         // (a project table's own factor on loaded columns: ColumnBranchValues below)
@@ -347,24 +349,30 @@ protected:
             return out;
         }
         loadedHighDuctility = Model.HighDuctility;
-        above.assign(static_cast<std::size_t>(Model.ColumnCount) + 1, 0);
+        above.assign(static_cast<std::size_t>(std::max(Model.ColumnCount, Model.ColumnTotal)) + 1, 0);
         deadAxial.assign(above.size(), 0);
-        for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) {
+        liveAxial.assign(above.size(), 0);
+        for (std::int32_t k = 1; k < static_cast<std::int32_t>(above.size()) && k * 1LL * model::VerticalMemberRecordLength <= rt::LOF(ColumnFileNo); ++k) {
             model::VerticalMemberRecord c;
             rt::Get(ColumnFileNo, k, c);
             above[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::MemberAbove);
             deadAxial[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::AxialForce, 1);
+            liveAxial[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::AxialForce, 2);
         }
         DesignRuns.RedesignMask = 4;
         DesignBuilding(0);
         EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
-        out.resize(static_cast<std::size_t>(Model.ColumnCount) + 1);
-        for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) rt::Get(VerticalRebarFileNo, k, out[static_cast<std::size_t>(k)]);
+        // The polygon columns follow the column table's entries.
+        const std::int32_t n = std::max(Model.ColumnCount, Model.ColumnTotal);
+        out.resize(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t k = 1; k <= n && k * 300LL <= rt::LOF(VerticalRebarFileNo); ++k)
+            rt::Get(VerticalRebarFileNo, k, out[static_cast<std::size_t>(k)]);
         return out;
     }
     float loadedHighDuctility = -1;
     std::vector<std::int32_t> above;  // each column's member above (".COL")
     std::vector<double> deadAxial;    // each column's dead-load axial force (".COL" case 1, t)
+    std::vector<double> liveAxial;    // ... and its live-load one (case 2)
     double leastDeadFactor = 0;       // the project's ".COD" least dead-load factor (0: the program's table)
     gui::DialogResponder responder;
 };
@@ -470,6 +478,38 @@ TEST_F(ColumnBranchValues, TheLeastDeadFactorOfTheCodeTableSetsTheSeismicPair) {
             EXPECT_FLOAT_EQ(b.Get(R::CaseSteelAreaY(slot)), a.Get(R::CaseSteelAreaY(slot))) << k;
         }
     }
+}
+
+// The design combinations of the load-factor table (the program's
+// "ZOV4.COD", or the project's own ".COD") make the envelope the run
+// computes for the members whose forces it derives itself, the polygon
+// columns: the gravity slot's axial force is the first combination's
+// 1.4G + 1.6Q, and 1.2G + 1.6Q with a project table whose first row says
+// 1.2. The demo's L-shaped polygon column: G = 4.48 t, Q = 1.00 t, so
+// 7.87 t and 6.98 t.
+TEST_F(ColumnBranchValues, TheCodeTablesCombinationsMakeThePolygonColumnsEnvelope) {
+    demo::BuildingSpec spec;
+    spec.polygonColumns = true;
+    const std::vector<R> card = DesignedOn(spec, "card", 0);
+    EXPECT_EQ(ColumnRun.Envelope.Combinations.size(), 8u);
+    spec.firstDeadFactor = 1.2;
+    const std::vector<R> project = DesignedOn(spec, "project", 0);
+    ASSERT_EQ(ColumnRun.Envelope.Combinations.size(), 8u);
+    EXPECT_FLOAT_EQ(float(ColumnRun.Envelope.Combinations[0].G), 1.2f);
+    ASSERT_EQ(card.size(), project.size());
+    int polygons = 0;
+    for (std::size_t k = 1; k < card.size(); ++k) {
+        const double G = deadAxial[k], Q = liveAxial[k];
+        if (static_cast<std::int32_t>(k) <= Model.ColumnCount) {
+            EXPECT_FLOAT_EQ(project[k].Get(R::CaseAxialForceX(1)), card[k].Get(R::CaseAxialForceX(1))) << k;
+            continue;
+        }
+        EXPECT_NEAR(card[k].Get(R::CaseAxialForceX(1)), 1.4 * G + 1.6 * Q, 1e-4) << k;
+        EXPECT_NEAR(project[k].Get(R::CaseAxialForceX(1)), 1.2 * G + 1.6 * Q, 1e-4) << k;
+        ++polygons;
+    }
+    EXPECT_EQ(polygons, 1);
+    EXPECT_NEAR(project.back().Get(R::CaseAxialForceX(1)), 6.9775, 1e-3);
 }
 
 }  // namespace
