@@ -57,4 +57,21 @@ bool WriteLeastDeadFactorCodeTable(const std::string& programFolder, const std::
     return true;
 }
 
+bool WriteLightSupportBeam(const std::string& basePath, int beam) {
+    using B = model::BeamRecord;
+    const std::string path = basePath + ".BEA";
+    if (beam < 1 || !rt::FileExists(path) || rt::FileLen(path) < 1LL * beam * model::BeamRecordLength) return false;
+    rt::Open(model::BeamFileNo, path, rt::OpenMode::Random, model::BeamRecordLength);
+    B r;
+    rt::Get(model::BeamFileNo, beam, r);
+    r.Set(B::LeftMoment, 1, static_cast<float>(LightSupportMoment));
+    r.Set(B::RightMoment, 1, static_cast<float>(-LightSupportMoment));
+    r.Set(B::LeftMoment, 2, 0.0f);
+    r.Set(B::RightMoment, 2, 0.0f);
+    r.Set(B::SpanMoment, static_cast<float>(LightSupportSpanMoment));
+    rt::Put(model::BeamFileNo, beam, r);
+    rt::Close(model::BeamFileNo);
+    return true;
+}
+
 }  // namespace demo

@@ -1,6 +1,7 @@
 #pragma once
 // Project values that only some members reach, written into a demo project
-// after it is written (zovdemo --ductility-selection=N, --least-dead-factor=F).
+// after it is written (zovdemo --ductility-selection=N, --least-dead-factor=F,
+// --light-support-beam).
 
 #include <string>
 
@@ -19,5 +20,16 @@ bool WriteDuctilitySelection(const std::string& basePath, int selection);
 // of least axial force takes it. False when the program's table is not
 // there.
 bool WriteLeastDeadFactorCodeTable(const std::string& programFolder, const std::string& basePath, double factor);
+
+// A beam whose support moments are light beside its span moment: the
+// analysis results (".BEA") of beam `beam` get dead-load end moments of
+// LightSupportMoment (hogging at both ends), no live-load end moments and a
+// span moment of LightSupportSpanMoment, so the support moment of the
+// first design combination is above the span moment with a dead-load
+// factor of 1.4 and below it with 1.2. False when the beam has no record.
+bool WriteLightSupportBeam(const std::string& basePath, int beam);
+
+inline constexpr double LightSupportMoment = 1.0;      // t·m
+inline constexpr double LightSupportSpanMoment = 1.3;  // t·m
 
 }  // namespace demo

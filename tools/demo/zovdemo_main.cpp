@@ -45,6 +45,7 @@
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
+// --light-support-beam gives the first storey's inner X beam light support moments beside its span moment.
 // --least-dead-factor=F writes the project's own ".COD" whose 0.9G +- E rows take F.
 // --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
@@ -266,7 +267,7 @@ int Usage() {
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
                  "       [--risk-check]\n"
-                 "       [--ductility-selection=1|2] [--least-dead-factor=F]\n");
+                 "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam]\n");
     return 2;
 }
 
@@ -287,6 +288,7 @@ int main(int argc, char** argv) {
     bool feaReport = false;
     int ductilitySelection = 0;
     double leastDeadFactor = 0;
+    bool lightSupportBeam = false;
     spec.specialMembers = true;
     spec.beamDetails = true;
     spec.structuralWalls = true;
@@ -311,6 +313,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a == "--light-support-beam") {
+            lightSupportBeam = true;
             continue;
         }
         if (a.rfind("--least-dead-factor=", 0) == 0) {
@@ -869,6 +875,10 @@ int main(int argc, char** argv) {
     }
     if (leastDeadFactor > 0 && !demo::WriteLeastDeadFactorCodeTable(program, r.basePath, leastDeadFactor)) {
         std::fprintf(stderr, "zovdemo: the program folder has no load-factor table\n");
+        return 1;
+    }
+    if (lightSupportBeam && !demo::WriteLightSupportBeam(r.basePath, demo::BuildDemoBuilding(spec).XBeam(1, 1, 1))) {
+        std::fprintf(stderr, "zovdemo: the project has no such beam\n");
         return 1;
     }
     std::printf("Demo project written: %s (%d storeys, %d x %d bays%s)\n", r.projectPath.c_str(), spec.storeys,
