@@ -74,4 +74,26 @@ bool WriteLightSupportBeam(const std::string& basePath, int beam) {
     return true;
 }
 
+bool WriteWallSupportedRaftStrip(const std::string& basePath) {
+    using RR = model::RaftRecord;
+    const std::string path = basePath + ".RHE";
+    if (!rt::FileExists(path) || rt::FileLen(path) < static_cast<long long>(RR::Size)) return false;
+    rt::Open(model::RaftFileNo, path, rt::OpenMode::Random, RR::Size);
+    RR r;
+    rt::Get(model::RaftFileNo, 1, r);
+    r.Set(RR::SupportCodeX, std::int16_t{3});
+    rt::Put(model::RaftFileNo, 1, r);
+    rt::Close(model::RaftFileNo);
+    using RD = model::RaftDesignRecord;
+    const std::string design = basePath + ".RMX";
+    if (!rt::FileExists(design) || rt::FileLen(design) < static_cast<long long>(RD::Size)) return false;
+    rt::Open(model::RaftDesignFileNo, design, rt::OpenMode::Random, RD::Size);
+    RD d;
+    rt::Get(model::RaftDesignFileNo, 1, d);
+    d.Set(RD::MomentSpanX, static_cast<float>(WallStripSpanMoment));
+    rt::Put(model::RaftDesignFileNo, 1, d);
+    rt::Close(model::RaftDesignFileNo);
+    return true;
+}
+
 }  // namespace demo

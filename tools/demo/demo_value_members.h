@@ -1,7 +1,7 @@
 #pragma once
 // Project values that only some members reach, written into a demo project
 // after it is written (zovdemo --ductility-selection=N, --least-dead-factor=F,
-// --light-support-beam).
+// --light-support-beam, --wall-supported-raft).
 
 #include <string>
 
@@ -28,6 +28,17 @@ bool WriteLeastDeadFactorCodeTable(const std::string& programFolder, const std::
 // first design combination is above the span moment with a dead-load
 // factor of 1.4 and below it with 1.2. False when the beam has no record.
 bool WriteLightSupportBeam(const std::string& basePath, int beam);
+
+// The raft's first strip supported by a wall at its X ends (".RHE" support
+// code 3, which ends the continuity of its X bars) and lightly loaded in X
+// (a span moment of WallStripSpanMoment in ".RMX"): the foundation design
+// then takes the strip as continuous only where it and a quarter of each X
+// neighbour are longer than a mill length (option 17.1), and a
+// discontinuous strip this light takes the plain 20 cm mesh. False when
+// the project has no raft strip.
+bool WriteWallSupportedRaftStrip(const std::string& basePath);
+
+inline constexpr double WallStripSpanMoment = 0.5;  // t·m per m
 
 inline constexpr double LightSupportMoment = 1.0;      // t·m
 inline constexpr double LightSupportSpanMoment = 1.3;  // t·m

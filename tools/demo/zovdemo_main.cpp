@@ -45,6 +45,7 @@
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
+// --wall-supported-raft supports the raft's first strip by a wall at its X ends, lightly loaded in X.
 // --light-support-beam gives the first storey's inner X beam light support moments beside its span moment.
 // --least-dead-factor=F writes the project's own ".COD" whose 0.9G +- E rows take F.
 // --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
@@ -267,7 +268,7 @@ int Usage() {
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
                  "       [--risk-check]\n"
-                 "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam]\n");
+                 "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n");
     return 2;
 }
 
@@ -289,6 +290,7 @@ int main(int argc, char** argv) {
     int ductilitySelection = 0;
     double leastDeadFactor = 0;
     bool lightSupportBeam = false;
+    bool wallSupportedRaft = false;
     spec.specialMembers = true;
     spec.beamDetails = true;
     spec.structuralWalls = true;
@@ -313,6 +315,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a == "--wall-supported-raft") {
+            wallSupportedRaft = true;
             continue;
         }
         if (a == "--light-support-beam") {
@@ -879,6 +885,10 @@ int main(int argc, char** argv) {
     }
     if (lightSupportBeam && !demo::WriteLightSupportBeam(r.basePath, demo::BuildDemoBuilding(spec).XBeam(1, 1, 1))) {
         std::fprintf(stderr, "zovdemo: the project has no such beam\n");
+        return 1;
+    }
+    if (wallSupportedRaft && !demo::WriteWallSupportedRaftStrip(r.basePath)) {
+        std::fprintf(stderr, "zovdemo: the project has no raft strip\n");
         return 1;
     }
     std::printf("Demo project written: %s (%d storeys, %d x %d bays%s)\n", r.projectPath.c_str(), spec.storeys,
