@@ -123,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Values, SlabFoundationValuesTest, ::testing::ValuesIn(R
 
 // The values the foundation reinforcement screens check with come from the
 // same options as the foundation design's, and the steel factor is the
-// project's (option 2.3). The foundation design's bent-bar shape and
-// stirrup-spacing options, which no member of the demo reaches (its
-// footings have no bent bars and its footing stirrups do not reach the
-// least spacing), are loaded as the file gives them; the bent-bar option
-// itself moves the raft's bars (BentBarOption above) and the mill length
-// those of a wall-supported strip (WallSupportedRaftValues below).
+// project's (option 2.3). The foundation design's bent-bar shape options,
+// which no member of the demo reaches (its footings have no bent bars),
+// are loaded as the file gives them; the bent-bar option itself moves the
+// raft's bars (BentBarOption above), the mill length those of a
+// wall-supported strip (WallSupportedRaftValues below) and the least
+// stirrup spacing a footing's stirrups (FoundationStirrupValues below).
 class FoundationEditValuesTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -215,6 +215,47 @@ TEST_F(WallSupportedRaftValues, TheMillLengthMakesALongWallSupportedStripContinu
     EXPECT_EQ(card[1], 20);
     EXPECT_EQ(card[3], 0);
     EXPECT_EQ(card[4], 0);
+}
+
+// Option 14.5, the least stirrup spacing of the foundations (10 cm on the
+// card; never below 7 cm): on the card the first continuous footing span
+// of the foundation chapters' demo passes its 8 mm stirrups over (their
+// spacings down to 10 cm fall short) and takes 10 mm at 11 cm; with the
+// project's 5 cm the least spacing is the 7 cm floor, max(5, 7), and 8 mm
+// stirrups at 7 cm are taken.
+class FoundationStirrupValues : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationChapters = true;
+        s.optionValues = "14.5=5";
+        return s;
+    }
+    // The legs, diameter, spacing and end spacing of the first footing
+    // record's stirrups, as the foundation dump prints them.
+    static std::string FirstStirrups() {
+        FoundationDesign = FoundationDesignState{};
+        LoadSlabFoundationValues();
+        DesignRuns.RedesignMask = 8;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        const std::string d = DumpFoundations();
+        const std::size_t line = d.find("record 1 ");
+        if (line == std::string::npos) return "no record 1";
+        const std::size_t at = d.find(" stirrups ", line), end = d.find(" slab ", line);
+        if (at == std::string::npos || end == std::string::npos) return "no stirrups";
+        return d.substr(at + 10, end - at - 10);
+    }
+    gui::DialogResponder responder;
+};
+
+TEST_F(FoundationStirrupValues, TheLeastSpacingOfTheOptionsLetsTheFootingKeepItsThinStirrups) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    EXPECT_DOUBLE_EQ(FoundationDesign.Options.MinStirrupSpacing, 5);
+    EXPECT_EQ(FirstStirrups(), "2 8 7 0");
+    model::Options.Value[14][5] = 10;
+    EXPECT_EQ(FirstStirrups(), "2 10 11 0");
+    EXPECT_DOUBLE_EQ(FoundationDesign.Options.MinStirrupSpacing, 10);
 }
 
 }  // namespace
