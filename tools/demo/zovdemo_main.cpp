@@ -45,6 +45,10 @@
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
+// --wall-supported-raft supports the raft's first strip by a wall at its X ends, lightly loaded in X.
+// --light-support-beam gives the first storey's inner X beam light support moments beside its span moment.
+// --least-dead-factor=F writes the project's own ".COD" whose 0.9G +- E rows take F.
+// --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
 // (and turns it on) by DEG degrees in plan.
 // --inclined-columns leans the columns of two plan positions (their tops
@@ -228,6 +232,7 @@
 #include "tools/demo/demo_one_bay.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "tools/demo/demo_value_members.h"
 
 namespace {
 
@@ -266,7 +271,8 @@ int Usage() {
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
-                 "       [--risk-check]\n");
+                 "       [--risk-check]\n"
+                 "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n");
     return 2;
 }
 
@@ -285,6 +291,10 @@ int main(int argc, char** argv) {
     std::string masonryWalls;
     demo::BuildingSpec spec;
     bool feaReport = false;
+    int ductilitySelection = 0;
+    double leastDeadFactor = 0;
+    bool lightSupportBeam = false;
+    bool wallSupportedRaft = false;
     spec.specialMembers = true;
     spec.beamDetails = true;
     spec.structuralWalls = true;
@@ -309,6 +319,24 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-columns") {
             spec.polygonColumns = true;
+            continue;
+        }
+        if (a == "--wall-supported-raft") {
+            wallSupportedRaft = true;
+            continue;
+        }
+        if (a == "--light-support-beam") {
+            lightSupportBeam = true;
+            continue;
+        }
+        if (a.rfind("--least-dead-factor=", 0) == 0) {
+            leastDeadFactor = std::atof(a.substr(20).c_str());
+            if (!(leastDeadFactor > 0)) return Usage();
+            continue;
+        }
+        if (a.rfind("--ductility-selection=", 0) == 0) {
+            ductilitySelection = std::atoi(a.substr(22).c_str());
+            if (ductilitySelection < 1 || ductilitySelection > 2) return Usage();
             continue;
         }
         if (a.rfind("--polygon-column-angle=", 0) == 0) {
@@ -856,6 +884,22 @@ int main(int argc, char** argv) {
     std::string feaMessage;
     if (feaReport && !demo::WriteFeaReportVariant(r.basePath, feaMessage)) {
         std::fprintf(stderr, "zovdemo: %s\n", feaMessage.c_str());
+        return 1;
+    }
+    if (ductilitySelection > 0 && !demo::WriteDuctilitySelection(r.basePath, ductilitySelection)) {
+        std::fprintf(stderr, "zovdemo: the project has no beam design record for the ductility class\n");
+        return 1;
+    }
+    if (leastDeadFactor > 0 && !demo::WriteLeastDeadFactorCodeTable(program, r.basePath, leastDeadFactor)) {
+        std::fprintf(stderr, "zovdemo: the program folder has no load-factor table\n");
+        return 1;
+    }
+    if (lightSupportBeam && !demo::WriteLightSupportBeam(r.basePath, demo::BuildDemoBuilding(spec).XBeam(1, 1, 1))) {
+        std::fprintf(stderr, "zovdemo: the project has no such beam\n");
+        return 1;
+    }
+    if (wallSupportedRaft && !demo::WriteWallSupportedRaftStrip(r.basePath)) {
+        std::fprintf(stderr, "zovdemo: the project has no raft strip\n");
         return 1;
     }
     std::printf("Demo project written: %s (%d storeys, %d x %d bays%s)\n", r.projectPath.c_str(), spec.storeys,

@@ -18,6 +18,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/demo/demo_value_members.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_deflection_sheet.h"
@@ -264,6 +265,7 @@ const std::vector<ValueRow>& Rows() {
          [](demo::BuildingSpec& s) { s.workingStress = true; },
          [] { return Text(BeamDesign.Options.DeadLoadFactor) + " " + Text(BeamDesign.Options.LiveLoadFactor); },
          "1 1", [] { return StirrupAreas(Beam); }, ""},
+        // (its redistribution marks on a beam it reaches: BeamFirstCombination below)
         {"code table: the first combination's dead load factor",
          [](demo::BuildingSpec& s) { s.firstDeadFactor = 1.2; },
          [] {
@@ -470,6 +472,70 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         }
     }
     EXPECT_EQ(groupRows, 86u);
+}
+
+// The first design combination's dead-load factor (the code table's first
+// row, 1.4 in the program's "ZOV4.COD") weighs each support moment against
+// the span moment in the beam run's redistribution marks. The inner beam of
+// the light-support demo carries dead-load end moments of 1.0 t·m and a
+// span moment of 1.3 t·m: 1.4 x 1.0 = 1.4 is above the span moment, so both
+// supports are marked; a project table whose first row says 1.2 gives
+// 1.2 x 1.0 = 1.2, below it, and neither is. Every other beam's support
+// moment stays above its span moment and keeps its marks.
+class LightSupportRun : public StartupFixture {
+public:
+    explicit LightSupportRun(demo::BuildingSpec spec) : spec_(spec) {}
+    void TestBody() override {}
+    demo::BuildingSpec Spec() const override { return spec_; }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ASSERT_TRUE(demo::WriteLightSupportBeam(data + "/DEMO", Beam));
+    }
+    // Each beam's redistribution marks after the beam run: "LR", "L", "R" or "".
+    std::vector<std::string> Marks() {
+        std::vector<std::string> out;
+        SetUp();
+        if (::testing::Test::HasFatalFailure()) return out;
+        gui::DialogResponder responder;
+        if (Start("0") == StartOutcome::Started) {
+            EXPECT_NEAR(BeamDesign.Options.FirstCombinationDeadFactor, spec_.firstDeadFactor < 0 ? 1.4 : spec_.firstDeadFactor, 1e-6);
+            DesignRuns.RedesignMask = 3;
+            DesignBuilding(0);
+            EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+            out.resize(static_cast<std::size_t>(model::Model.BeamCount) + 1);
+            for (std::int32_t k = 1; k <= model::Model.BeamCount; ++k) {
+                K r;
+                rt::Get(model::BeamRebarFileNo, k, r);
+                std::string m;
+                if (r.Get(K::RedistributionFlagsLeft) & 2) m += "L";
+                if (r.Get(K::RedistributionFlagsRight) & 2) m += "R";
+                out[static_cast<std::size_t>(k)] = m;
+            }
+        } else {
+            ADD_FAILURE() << "the viewer did not start";
+        }
+        TearDown();
+        return out;
+    }
+
+private:
+    demo::BuildingSpec spec_;
+};
+
+TEST(BeamFirstCombination, TheDeadLoadFactorWeighsTheSupportMomentsInTheRedistributionMarks) {
+    demo::BuildingSpec card, project;
+    project.firstDeadFactor = 1.2;
+    const std::vector<std::string> withCard = LightSupportRun(card).Marks();
+    const std::vector<std::string> withProject = LightSupportRun(project).Marks();
+    ASSERT_EQ(withCard.size(), withProject.size());
+    ASSERT_GT(withCard.size(), static_cast<std::size_t>(Beam));
+    EXPECT_EQ(withCard[static_cast<std::size_t>(Beam)], "LR");
+    EXPECT_EQ(withProject[static_cast<std::size_t>(Beam)], "");
+    for (std::size_t k = 1; k < withCard.size(); ++k) {
+        if (k == static_cast<std::size_t>(Beam)) continue;
+        EXPECT_EQ(withCard[k], "LR") << "beam " << k;
+        EXPECT_EQ(withProject[k], "LR") << "beam " << k;
+    }
 }
 
 }  // namespace

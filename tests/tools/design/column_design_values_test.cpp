@@ -5,6 +5,8 @@
 // that the design run then wrote other column or panel records than on the
 // default demo.
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -18,6 +20,8 @@
 #include "platform/rt/settings.h"
 #include "golden_dump.h"
 #include "record_dumps.h"
+#include "tools/demo/demo_loaded_columns.h"
+#include "tools/demo/demo_value_members.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
@@ -161,14 +165,19 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"CrossTieRule", -1, "", "Kol2EtrOps=0", [] { return ColumnRun.CrossTies.Option; }, 0, true},
         ValueRow{"ConfinedSpacing10", -1, "", "KolSarEtrAra10=6", [] { return ColumnRun.Ties.ConfinedSpacing10; }, 6,
                  false},
+        // (the up-down check on members it reaches: ColumnBranchValues below)
         ValueRow{"UpDownCheck", -1, "", "UstKolAltAs=0", [] { return double(ColumnRun.UpDownCheckOption); }, 0,
                  false},
-        // The ductility class of the project.
+        // The ductility class of the project (its tie rule under the 2018
+        // code: ColumnBranchValues below).
         ValueRow{"HighDuctility", -1, "high", "", [] { return ColumnRun.Ties.HighDuctility; }, 1, false},
         // The design-code file's load combinations (the program folder's
         // "ZOV4.COD": eight combinations, the least dead-load factor 0.9).
+        // (a project table's own combinations on the polygon columns' envelope:
+        // ColumnBranchValues below)
         ValueRow{"EnvelopeCombinations", -1, "", "", [] { return double(ColumnRun.Envelope.Combinations.size()); }, 8,
                  false},
+        // (a project table's own factor on loaded columns: ColumnBranchValues below)
         ValueRow{"SeismicPairDeadFactor", -1, "", "", [] { return ColumnRun.Seismic.DeadFactor; }, 0.9, false},
         ValueRow{"SheetCombinations", -1, "", "", [] { return double(ColumnFactors.UserCombinationCount); }, 8, false},
         ValueRow{"ShearCheckOption", -1, "8.8=1", "", [] { return double(DesignSettings.ShearCheckOption); }, 1,
@@ -294,6 +303,213 @@ TEST_F(StartupFixture, AShortColumnApplyOnTheDefaultDemoIsRefusedAndWritesNothin
         EXPECT_EQ(Bytes(RebarRecord(k)), Bytes(before)) << c.name;
     }
     CloseTool2C();
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// Column values whose branch no column of the default demo takes: each is
+// shown on a demo variant whose members reach it, designed once with the
+// value and once without, against the values the rule gives by hand.
+class ColumnBranchValues : public StartupFixture {
+protected:
+    // The column records the run writes on a demo of `spec` (with the
+    // ductility class the engineer chose, 0 none), started in folders of
+    // their own named by `tag`.
+    std::vector<R> DesignedOn(const demo::BuildingSpec& spec, const std::string& tag, int ductilitySelection,
+                              const std::string& setting = "") {
+        window.reset();
+        CloseViewerRun();
+        const std::string p = dir.File(tag + "_program"), d = dir.File(tag + "_data");
+        const demo::DemoResult w = demo::WriteProgramFolder(p, d, demo::DefaultDataSource());
+        EXPECT_TRUE(w.ok) << w.message;
+        const demo::DemoResult r = demo::WriteDemoProject(d, spec, "DEMO.ZO4", p + "/ZOVCARD.OPS");
+        EXPECT_TRUE(r.ok) << r.message;
+        demo::ReplaceOptionValues(r.basePath + ".OPS", {{13, 6, "0.0015"}});  // as the fixture's
+        if (ductilitySelection > 0) {
+            EXPECT_TRUE(demo::WriteDuctilitySelection(r.basePath, ductilitySelection));
+        }
+        if (leastDeadFactor > 0) {
+            EXPECT_TRUE(demo::WriteLeastDeadFactorCodeTable(p, r.basePath, leastDeadFactor));
+        }
+        ResetStates();
+        const std::string store = dir.File(tag + "_settings");
+        setenv("ZOV_SETTINGS_DIR", store.c_str(), 1);
+        if (!setting.empty()) {
+            const auto eq = setting.find('=');
+            rt::SaveSetting(model::SettingsApp, "VIRMON", setting.substr(0, eq), setting.substr(eq + 1));
+        }
+        Startup.ExeFolder = p;
+        std::vector<R> out;
+        if (Start("0") != StartOutcome::Started) {
+            ADD_FAILURE() << tag << ": the viewer did not start";
+            return out;
+        }
+        loadedHighDuctility = Model.HighDuctility;
+        above.assign(static_cast<std::size_t>(std::max(Model.ColumnCount, Model.ColumnTotal)) + 1, 0);
+        deadAxial.assign(above.size(), 0);
+        liveAxial.assign(above.size(), 0);
+        for (std::int32_t k = 1; k < static_cast<std::int32_t>(above.size()) && k * 1LL * model::VerticalMemberRecordLength <= rt::LOF(ColumnFileNo); ++k) {
+            model::VerticalMemberRecord c;
+            rt::Get(ColumnFileNo, k, c);
+            above[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::MemberAbove);
+            deadAxial[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::AxialForce, 1);
+            liveAxial[static_cast<std::size_t>(k)] = c.Get(model::VerticalMemberRecord::AxialForce, 2);
+        }
+        DesignRuns.RedesignMask = 4;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        // The polygon columns follow the column table's entries.
+        const std::int32_t n = std::max(Model.ColumnCount, Model.ColumnTotal);
+        out.resize(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t k = 1; k <= n && k * 300LL <= rt::LOF(VerticalRebarFileNo); ++k)
+            rt::Get(VerticalRebarFileNo, k, out[static_cast<std::size_t>(k)]);
+        return out;
+    }
+    float loadedHighDuctility = -1;
+    std::vector<std::int32_t> above;  // each column's member above (".COL")
+    std::vector<double> deadAxial;    // each column's dead-load axial force (".COL" case 1, t)
+    std::vector<double> liveAxial;    // ... and its live-load one (case 2)
+    double leastDeadFactor = 0;       // the project's ".COD" least dead-load factor (0: the program's table)
+    gui::DialogResponder responder;
+};
+
+// The ductility class under the 2018 code: the class's rule gives the demo's
+// frame (structural system 3) the high class, whose confined tie spacing is
+// at most 6 longitudinal bar diameters; the engineer's choice of the medium
+// class (".KMX" record 1) takes 8 diameters instead. The demo's 30 x 30
+// columns with 14 mm bars: high int(0.6 x 14) = 8 cm; medium the least of
+// option 12.5 (10), the side over 3 (10) and int(0.8 x 14) = 11, so 10 cm.
+TEST_F(ColumnBranchValues, TheDuctilityClassSetsTheConfinedTieSpacing) {
+    demo::BuildingSpec spec;
+    spec.seismicCode = demo::SeismicCodeByName("TBDY2018");
+    const std::vector<R> high = DesignedOn(spec, "high", 0);
+    EXPECT_EQ(loadedHighDuctility, 1.0f);
+    const std::vector<R> medium = DesignedOn(spec, "medium", 1);
+    EXPECT_EQ(loadedHighDuctility, 0.0f);
+    ASSERT_EQ(high.size(), medium.size());
+    int checked = 0;
+    for (std::size_t k = 1; k < high.size(); ++k) {
+        const model::ColumnEntry& e = Model.ColumnTable[static_cast<std::int32_t>(k)];
+        if (e.SizeX != 30 || e.SizeY != 30 || high[k].Get(R::MainBarDiameter) != 14) continue;
+        EXPECT_EQ(high[k].Get(R::TieSpacingConfined), 8) << "column " << k;
+        EXPECT_EQ(medium[k].Get(R::TieSpacingConfined), 10) << "column " << k;
+        EXPECT_EQ(medium[k].Get(R::TieSpacing), high[k].Get(R::TieSpacing)) << "column " << k;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+// The up-down bar check of the run (the settings store's "UstKolAltAs", 1
+// when the tie options dialog has not saved it): a column of the same size
+// as the one above it and with less steel takes the bars of the one above.
+// On the loaded-columns demo the basement columns under the loaded first
+// storey have far less steel than the columns they carry: with the check
+// each takes their main bars, without it each keeps its own.
+TEST_F(ColumnBranchValues, TheUpDownCheckGivesAColumnTheBarsOfTheOneAbove) {
+    demo::BuildingSpec spec;
+    spec.loadedColumns = true;
+    const std::vector<int> loaded = demo::LoadedColumns(demo::BuildDemoBuilding(spec));
+    const std::vector<R> checked = DesignedOn(spec, "checked", 0);
+    EXPECT_EQ(ColumnRun.UpDownCheckOption, 1);
+    const std::vector<std::int32_t> aboveOf = above;
+    const std::vector<R> unchecked = DesignedOn(spec, "unchecked", 0, "UstKolAltAs=0");
+    EXPECT_EQ(ColumnRun.UpDownCheckOption, 0);
+    ASSERT_EQ(checked.size(), unchecked.size());
+    // Main bars of a face and web bars, each of its diameter (mm², over pi/4).
+    auto steel = [](const R& r) {
+        const double d = r.Get(R::MainBarDiameter), w = r.Get(R::WebBarCode);
+        return r.Get(R::MainBarCount) * d * d + r.Get(R::WebBarCount) * w * w;
+    };
+    using F = decltype(R::MainBarCount);
+    const F bars[] = {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode};
+    int below = 0, raised = 0;
+    for (std::size_t c = 1; c < checked.size(); ++c) {
+        const std::int32_t u = aboveOf[c];
+        if (std::find(loaded.begin(), loaded.end(), u) == loaded.end()) continue;
+        const auto n = static_cast<std::size_t>(u);
+        // The columns above are designed alike by both runs.
+        for (const F f : bars) EXPECT_EQ(checked[n].Get(f), unchecked[n].Get(f)) << "column " << n;
+        const bool less = steel(unchecked[c]) < steel(unchecked[n]);
+        for (const F f : bars)
+            EXPECT_EQ(checked[c].Get(f), less ? unchecked[n].Get(f) : unchecked[c].Get(f)) << "column " << c;
+        raised += less ? 1 : 0;
+        ++below;
+    }
+    // Of the twelve, the corner columns 1 and 9 (3 bars of 14 a face under
+    // 4) and column 4 (one web bar under two) take the bars above.
+    EXPECT_EQ(raised, 3);
+    EXPECT_EQ(checked[1].Get(R::MainBarCount), 4);
+    EXPECT_EQ(unchecked[1].Get(R::MainBarCount), 3);
+    EXPECT_EQ(checked[4].Get(R::WebBarCount), 2);
+    EXPECT_EQ(unchecked[4].Get(R::WebBarCount), 1);
+    EXPECT_EQ(below, 12);
+}
+
+// The seismic pair of least axial force takes the least dead-load factor
+// of the code table (0.9 in the program's "ZOV4.COD"); the run designs the
+// least-axial slot of each column from that pair (0.9G ± E, the earthquake
+// case taking away axial force). A project table whose 0.9G ± E rows say
+// 0.8 leaves a tenth less of the dead-load axial force on the loaded
+// columns, whose earthquake moments then need more steel in that slot; the
+// gravity and the G+Q+E slots, designed from the analysis program's
+// combinations, stay as they were.
+TEST_F(ColumnBranchValues, TheLeastDeadFactorOfTheCodeTableSetsTheSeismicPair) {
+    demo::BuildingSpec spec;
+    spec.loadedColumns = true;
+    const std::vector<int> loaded = demo::LoadedColumns(demo::BuildDemoBuilding(spec));
+    const std::vector<R> card = DesignedOn(spec, "card", 0);
+    EXPECT_FLOAT_EQ(float(ColumnRun.Seismic.DeadFactor), 0.9f);
+    leastDeadFactor = 0.8;
+    const std::vector<R> project = DesignedOn(spec, "project", 0);
+    EXPECT_FLOAT_EQ(float(ColumnRun.Seismic.DeadFactor), 0.8f);
+    ASSERT_EQ(card.size(), project.size());
+    for (const int k : loaded) {
+        const auto n = static_cast<std::size_t>(k);
+        const R &a = card[n], &b = project[n];
+        // e.g. column 14: 3.11 cm2 a face with 0.9G, 3.20 with 0.8G.
+        EXPECT_GT(b.Get(R::CaseSteelAreaX(3)), a.Get(R::CaseSteelAreaX(3)) + 0.03) << k;
+        EXPECT_GT(b.Get(R::CaseSteelAreaY(3)), a.Get(R::CaseSteelAreaY(3)) + 0.03) << k;
+        for (int slot = 1; slot <= 2; ++slot) {
+            EXPECT_FLOAT_EQ(b.Get(R::CaseSteelAreaX(slot)), a.Get(R::CaseSteelAreaX(slot))) << k;
+            EXPECT_FLOAT_EQ(b.Get(R::CaseSteelAreaY(slot)), a.Get(R::CaseSteelAreaY(slot))) << k;
+        }
+    }
+}
+
+// The design combinations of the load-factor table (the program's
+// "ZOV4.COD", or the project's own ".COD") make the envelope the run
+// computes for the members whose forces it derives itself, the polygon
+// columns: the gravity slot's axial force is the first combination's
+// 1.4G + 1.6Q, and 1.2G + 1.6Q with a project table whose first row says
+// 1.2. The demo's L-shaped polygon column: G = 4.48 t, Q = 1.00 t, so
+// 7.87 t and 6.98 t.
+TEST_F(ColumnBranchValues, TheCodeTablesCombinationsMakeThePolygonColumnsEnvelope) {
+    demo::BuildingSpec spec;
+    spec.polygonColumns = true;
+    const std::vector<R> card = DesignedOn(spec, "card", 0);
+    EXPECT_EQ(ColumnRun.Envelope.Combinations.size(), 8u);
+    spec.firstDeadFactor = 1.2;
+    const std::vector<R> project = DesignedOn(spec, "project", 0);
+    ASSERT_EQ(ColumnRun.Envelope.Combinations.size(), 8u);
+    EXPECT_FLOAT_EQ(float(ColumnRun.Envelope.Combinations[0].G), 1.2f);
+    ASSERT_EQ(card.size(), project.size());
+    int polygons = 0;
+    for (std::size_t k = 1; k < card.size(); ++k) {
+        const double G = deadAxial[k], Q = liveAxial[k];
+        if (static_cast<std::int32_t>(k) <= Model.ColumnCount) {
+            EXPECT_FLOAT_EQ(project[k].Get(R::CaseAxialForceX(1)), card[k].Get(R::CaseAxialForceX(1))) << k;
+            continue;
+        }
+        EXPECT_NEAR(card[k].Get(R::CaseAxialForceX(1)), 1.4 * G + 1.6 * Q, 1e-4) << k;
+        EXPECT_NEAR(project[k].Get(R::CaseAxialForceX(1)), 1.2 * G + 1.6 * Q, 1e-4) << k;
+        ++polygons;
+    }
+    EXPECT_EQ(polygons, 1);
+    EXPECT_NEAR(project.back().Get(R::CaseAxialForceX(1)), 6.9775, 1e-3);
 }
 
 }  // namespace

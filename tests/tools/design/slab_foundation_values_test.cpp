@@ -15,6 +15,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "tools/design/record_dumps.h"
+#include "tools/demo/demo_value_members.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/foundation_design.h"
@@ -122,12 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Values, SlabFoundationValuesTest, ::testing::ValuesIn(R
 
 // The values the foundation reinforcement screens check with come from the
 // same options as the foundation design's, and the steel factor is the
-// project's (option 2.3). The foundation design's bent-bar shape,
-// mill-length and stirrup-spacing options, which no member of the demo
-// reaches (its footings have no bent bars, its raft strip is continuous
-// whatever the bar length and its footing stirrups do not reach the least
-// spacing), are loaded as the file gives them; the bent-bar option itself
-// moves the raft's bars (BentBarOption above).
+// project's (option 2.3). The foundation design's bent-bar shape options,
+// which no member of the demo reaches (its footings have no bent bars),
+// are loaded as the file gives them; the bent-bar option itself moves the
+// raft's bars (BentBarOption above), the mill length those of a
+// wall-supported strip (WallSupportedRaftValues below) and the least
+// stirrup spacing a footing's stirrups (FoundationStirrupValues below).
 class FoundationEditValuesTest : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -160,6 +161,101 @@ TEST_F(FoundationEditValuesTest, TheScreensRulesAreTheProjectsOptions) {
     EXPECT_EQ(o.BentBarOption, 3);
     EXPECT_EQ(o.OddCountStraight, 0);
     EXPECT_EQ(o.DenseStirrups, 1);
+}
+
+class WallSupportedRaftValues : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.optionValues = "17.1=400";
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ASSERT_TRUE(demo::WriteWallSupportedRaftStrip(data + "/DEMO"));
+    }
+    // The X bars of the raft's first strip after the foundation design:
+    // straight diameter and spacing, arrangement, bent diameter and spacing.
+    static std::vector<int> XBars() {
+        FoundationDesign = FoundationDesignState{};
+        LoadSlabFoundationValues();
+        DesignRuns.RedesignMask = 8;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        using RD = model::RaftDesignRecord;
+        RD d;
+        rt::Get(model::RaftDesignFileNo, 1, d);
+        std::vector<int> out;
+        for (const auto f : {RD::XStraightDia, RD::XStraightSpacing, RD::XArrangement, RD::XBentDia, RD::XBentSpacing})
+            out.push_back(d.Get(f));
+        return out;
+    }
+    gui::DialogResponder responder;
+};
+
+// Option 17.1, the mill length (1200 cm on the card): the demo's raft strip,
+// 5 m long, supported by a wall at its X ends and lightly loaded in X, is
+// shorter than the card's 12 m, so its X bars stay discontinuous and the
+// light strip takes the plain mesh (10 mm at 20 cm, no bent bars); with a
+// 4 m mill length the strip is longer than a bar and taken as continuous:
+// 10 mm bars at 40 cm with bent bars of 10 mm at 40 cm between them.
+TEST_F(WallSupportedRaftValues, TheMillLengthMakesALongWallSupportedStripContinuous) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    EXPECT_DOUBLE_EQ(FoundationDesign.Options.MillLength, 400);
+    const std::vector<int> project = XBars();
+    model::Options.Value[17][1] = 1200;
+    const std::vector<int> card = XBars();
+    EXPECT_DOUBLE_EQ(FoundationDesign.Options.MillLength, 1200);
+    // straight diameter, spacing, arrangement, bent diameter, bent spacing
+    EXPECT_EQ(project[0], 10);
+    EXPECT_EQ(project[1], 40);
+    EXPECT_EQ(project[3], 10);
+    EXPECT_EQ(project[4], 40);
+    EXPECT_EQ(card[0], 10);
+    EXPECT_EQ(card[1], 20);
+    EXPECT_EQ(card[3], 0);
+    EXPECT_EQ(card[4], 0);
+}
+
+// Option 14.5, the least stirrup spacing of the foundations (10 cm on the
+// card; never below 7 cm): on the card the first continuous footing span
+// of the foundation chapters' demo passes its 8 mm stirrups over (their
+// spacings down to 10 cm fall short) and takes 10 mm at 11 cm; with the
+// project's 5 cm the least spacing is the 7 cm floor, max(5, 7), and 8 mm
+// stirrups at 7 cm are taken.
+class FoundationStirrupValues : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.foundationChapters = true;
+        s.optionValues = "14.5=5";
+        return s;
+    }
+    // The legs, diameter, spacing and end spacing of the first footing
+    // record's stirrups, as the foundation dump prints them.
+    static std::string FirstStirrups() {
+        FoundationDesign = FoundationDesignState{};
+        LoadSlabFoundationValues();
+        DesignRuns.RedesignMask = 8;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        const std::string d = DumpFoundations();
+        const std::size_t line = d.find("record 1 ");
+        if (line == std::string::npos) return "no record 1";
+        const std::size_t at = d.find(" stirrups ", line), end = d.find(" slab ", line);
+        if (at == std::string::npos || end == std::string::npos) return "no stirrups";
+        return d.substr(at + 10, end - at - 10);
+    }
+    gui::DialogResponder responder;
+};
+
+TEST_F(FoundationStirrupValues, TheLeastSpacingOfTheOptionsLetsTheFootingKeepItsThinStirrups) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    EXPECT_DOUBLE_EQ(FoundationDesign.Options.MinStirrupSpacing, 5);
+    EXPECT_EQ(FirstStirrups(), "2 8 7 0");
+    model::Options.Value[14][5] = 10;
+    EXPECT_EQ(FirstStirrups(), "2 10 11 0");
+    EXPECT_DOUBLE_EQ(FoundationDesign.Options.MinStirrupSpacing, 10);
 }
 
 }  // namespace
