@@ -3,8 +3,8 @@
 // circular column that shares its plan position with another member (the
 // member its ".COL" record names as `LinkedMember`) is marked 1, or 2 when
 // it is the wider of the two, so that the other column's diameter is the
-// smaller; every other column 0. The 3D view's member refresh gives the
-// same two values to such a column's joint code. Set once at start-up,
+// smaller; every other column 0. The 3D view's member refresh takes such a
+// column's joint code from StackedCircleMark too. Set once at start-up,
 // after the record preparation; the plan's column passes read it.
 
 #include <cstdint>
