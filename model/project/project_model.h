@@ -99,12 +99,17 @@ struct BeamEntry {
     int16_t FaceOffset = 0;   // V8
     // V9 the depth increment of an end (cm); on a masonry wall's line member the depth of its concrete beam (tie
     // band, cm, 0 none: the wall's clear height is its height less it). V10 and V11 the left and right end codes
-    // (-1 pinned, -2 cracked section, below -999 partial fixity, positive: that end takes the depth increment).
+    // (-1 pinned, -2 cracked section, below -999 partial fixity, positive: that end takes the depth increment); on a
+    // masonry wall's line member V10 is instead its side sign, whose sign alone says which face a new concrete
+    // jacket goes on (0 or more the second face, below 0 the first).
     int16_t V9 = 0, V10 = 0, V11 = 0;
     float StartLevel = 0;     // V12, cm above the storey level
     float EndLevel = 0;       // V13
     uint8_t MaterialNumber = 0;  // V14
     uint8_t V15 = 0;          // wall-panel beam flag
+    // V16 the bulge of a curved member (mm, 0 straight); V17 the wall standing on the beam (its thickness in cm the
+    // code modulo 1000, its kind the code divided by 1000; 0 no wall); V18 the wall's height code (its height in cm
+    // the code modulo 10000).
     int16_t V16 = 0, V17 = 0, V18 = 0;
     uint8_t DiaphragmNumber = 0;  // V19
     int32_t V20 = 0;
@@ -260,6 +265,8 @@ struct OpeningEntry {
 
 struct PileEntry {
     float PileValue = 0;  // V1; above 0 for a used entry
+    // V2 the pile's check status: 1 when it failed the last member check, else 0 (the member check writes it over
+    // whatever the project text held); no pile value gives a shell thickness.
     int16_t V2 = 0;
     uint8_t V3 = 0;
     float V4 = 0, V5 = 0, V6 = 0, V7 = 0, V8 = 0;  // plan X, Y (m); long- and short-time capacities (t); V8 carried

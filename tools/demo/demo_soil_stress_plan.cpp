@@ -31,7 +31,7 @@ void AddSoilStressPlanData(const DemoBuilding&) {
     if (model::Model.Setting11_1 == 0) model::Model.Setting11_1 = 2.5f;
     model::PileEntry& p = model::Model.PileTable[2];
     if (p.PileValue <= 0) return;
-    p.V2 = 1;   // the other kind of pile
+    p.V2 = 1;   // its check status: it fails the member check (below)
     p.V7 = 10;  // its short-time capacity, t: below its short-time load
 }
 

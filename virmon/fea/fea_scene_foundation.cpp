@@ -38,14 +38,16 @@ float Disp(std::int32_t j, int row) {
     return FeaModel.FeaGdep[static_cast<std::size_t>(j)].Disp(std::clamp(FeaDisplay.FeaLoadCase, 0, 20), row);
 }
 
-// The pile fields of the scene: the diameter (cm), the plan point (m), the
-// shell thickness (0.0001 m), the hollow flag and the class from the pile's
-// entry; its head and top levels (m) those the start-up found from the
-// foundation over it (the entry's sixth and seventh values are the pile's
-// capacities, no levels), its tip its length (".PILE") below its head.
+// The pile fields of the scene: the diameter (cm), the plan point (m) and
+// the class from the pile's entry; its head and top levels (m) those the
+// start-up found from the foundation over it (the entry's sixth and seventh
+// values are the pile's capacities, no levels), its tip its length
+// (".PILE") below its head. The entry holds no shell thickness: its 16-bit
+// value is the member check's status of the pile, so the pile's axial
+// stiffness is that of its full section.
 struct PileValues {
     float Diameter, X, Y, Tip, Top, Head;
-    int Shell, Hollow, Class;
+    int Class;
 };
 PileValues PileOf(std::int32_t pile) {
     const model::PileEntry& e = model::Model.PileTable[pile];
@@ -55,7 +57,7 @@ PileValues PileOf(std::int32_t pile) {
         rt::Get(model::PileFileNo, pile, r);
         length = std::max(0.0f, r.Get(model::PileRecord::Length));
     }
-    return {e.PileValue, e.V4, e.V5, e.HeadLevel - length, e.TopLevel, e.HeadLevel, e.V2, e.V3, e.V9};
+    return {e.PileValue, e.V4, e.V5, e.HeadLevel - length, e.TopLevel, e.HeadLevel, e.V9};
 }
 
 // A vertical frustum about (x, y) from level z1 (radius r1) to z2 (radius
@@ -138,7 +140,7 @@ float AxialForceOf(std::int32_t pile, const PileValues& v, int c) {
     const std::int32_t joint = static_cast<std::size_t>(pile) < t.PileNearestJoint.size() ? t.PileNearestJoint[static_cast<std::size_t>(pile)] : 0;
     if (joint < 1 || static_cast<std::size_t>(joint) >= t.FeaGdep.size()) return 0;
     const double r = v.Diameter / 200.0;
-    const double shell = v.Hollow == 1 ? v.Shell / 10000.0 : 0;
+    const double shell = 0;
     const double ri = r - shell;
     const double Ai = Pi * ri * ri, As = (shell / 2 + ri) * 2 * Pi * shell;
     const int row = v.Class + 1;

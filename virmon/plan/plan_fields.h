@@ -109,6 +109,8 @@ inline float BeamEndLevel(std::int32_t b) { return Model.BeamTable[b].EndLevel; 
 inline std::uint8_t BeamMaterialClass(std::int32_t b) { return Model.BeamTable[b].MaterialNumber; }
 inline std::uint8_t BeamWallKind(std::int32_t b) { return Model.BeamTable[b].V15; }
 inline std::int16_t BeamBulge(std::int32_t b) { return Model.BeamTable[b].V16; }
+// The wall standing on the beam: its code (thickness in cm the code modulo 1000).
+inline std::int16_t BeamWallCode(std::int32_t b) { return Model.BeamTable[b].V17; }
 inline std::int16_t BeamProfile(std::int32_t b) { return Model.BeamTable[b].ProfileNumber; }
 inline std::int32_t BeamFlags(std::int32_t b) { return Model.BeamTable[b].V30; }
 inline std::int32_t BeamStartExtension(std::int32_t b) { return Model.BeamTable[b].V37; }

@@ -172,7 +172,8 @@ void BeamsFromAxes(std::int32_t storey, double r, Pair& pair) {
             width = BeamWidth(i);
         } else {
             if (bs != storey - 1) continue;
-            width = Model.BeamTable[i].V4 % 1000;
+            // The walls on the beams of the storey below stand in this storey.
+            width = BeamWallCode(i) % 1000;
         }
         const PlanBeamRecordValues& rec = i <= BeamProperCount() ? PlanBeamRecord(i) : PlanBeamRecordValues{};
         double hl, hr;

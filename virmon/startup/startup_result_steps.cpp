@@ -14,6 +14,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/plan/stacked_columns.h"
 #include "model/settings/code_table.h"
 #include "model/results/ductility.h"
 #include "model/passes/member_preparation.h"
@@ -166,6 +167,7 @@ void StartResultFiles(StartContext& c) {
                                              "members of the result files are not in the project: ") +
                                 Paths.ProjectPath);
     }
+    MarkStackedCircularColumns();
 
     Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
     if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;

@@ -9,6 +9,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/plan/stacked_columns.h"
 #include "virmon/view3d/node_foundations.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
@@ -226,11 +227,10 @@ void RefreshColumns() {
                     }
                     break;
                 case 2:
-                    v.ColumnJoint[i] = 1;
-                    // The wider of the two is drawn over the other, which
-                    // takes its levels.
-                    if (g <= total && Model.ColumnTable[r].SizeX > Model.ColumnTable[g].SizeX) {
-                        v.ColumnJoint[i] = 2;
+                    // The circle mark of the plan: the wider of the two is
+                    // drawn over the other, which takes its levels.
+                    v.ColumnJoint[i] = StackedCircleMark(r, g);
+                    if (v.ColumnJoint[i] == 2) {
                         v.ColumnTop[static_cast<std::size_t>(g)] = v.ColumnTop[i];
                         v.ColumnBase[static_cast<std::size_t>(g)] = v.ColumnBase[i];
                     }

@@ -278,7 +278,7 @@ TEST_F(FeaScenePassTest, ThePickedSlabShowsItsJointValuesInTheMainWindowsView) {
     }
 }
 
-TEST_F(FeaScenePassTest, PileAxialForceFromTheStiffnessOfItsCoreAndShell) {
+TEST_F(FeaScenePassTest, PileAxialForceFromTheStiffnessOfItsFullSection) {
     Joints();
     model::FeaModelTables& t = model::FeaModel;
     t.PileNearestJoint = {0, 1};
@@ -297,20 +297,25 @@ TEST_F(FeaScenePassTest, PileAxialForceFromTheStiffnessOfItsCoreAndShell) {
     p.HeadLevel = 0;
     struct Case {
         const char* Name;
-        int Hollow, Shell;
+        int Hollow, CheckStatus;
         float Length;
         double N;
     };
-    // Length L = top level - tip level = 0.5 + the pile's length.
+    // Length L = top level - tip level = 0.5 + the pile's length. By hand, 12
+    // long: r = 0.4, A = 0.50265, Lf = (0.5 + 1) x 12 / 2 = 9, K = 10 x 3e6 x
+    // A / 9 = 1675516, N = K x 0.001. The entry's 16-bit value is the pile's
+    // check status (1 failed), no shell thickness: a failed pile, hollow
+    // flag or not, keeps the force of its full section.
     const Case cases[] = {
-        {"solid, 12 long", 0, 1000, 11.5f, 1675.516},
-        {"hollow, 0.1 shell", 1, 1000, 11.5f, 1480.037},
+        {"solid, 12 long", 0, 0, 11.5f, 1675.516},
+        {"failed its check", 0, 1, 11.5f, 1675.516},
+        {"hollow flag, failed its check", 1, 1, 11.5f, 1675.516},
         {"shorter than 5: counted 5 long", 0, 0, 2.5f, 4021.239},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         p.V3 = static_cast<std::uint8_t>(c.Hollow);
-        p.V2 = static_cast<std::int16_t>(c.Shell);
+        p.V2 = static_cast<std::int16_t>(c.CheckStatus);
         PileLengths({c.Length});
         EXPECT_NEAR(feascene::PileAxialForce(1, 1), c.N, 0.05);
         rt::CloseAll();
@@ -382,6 +387,36 @@ TEST_F(FeaScenePassTest, DemoPilesHangBelowTheFootingByTheirLength) {
         EXPECT_NEAR(shafts[static_cast<std::size_t>(k)].Vertices[1][1], std::max(-5.0f, p.HeadLevel - lengths[k]), 1e-4);
         EXPECT_LT(shafts[static_cast<std::size_t>(k)].Vertices[1][1], shafts[static_cast<std::size_t>(k)].Vertices[0][1]);
     }
+}
+
+// The demo's second pile, failing its short-time check: its project-text
+// entry reads 1 in its 16-bit value (the member check's status, as the
+// member check itself leaves it) and, made hollow, it keeps the axial force
+// of a pile that passes.
+TEST_F(FeaScenePassTest, DemoPileCheckStatusIsNoShellThickness) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model", "--geotechnical", "--soil-stress-plan"}));
+    model::OpenPileFile(model::Paths.ProjectBasePath);
+    ASSERT_EQ(model::ResultFiles.PileRecordCount, 2);
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    model::PileEntry& p = model::Model.PileTable[2];
+    ASSERT_EQ(p.V2, 1);
+    p.V3 = 1;
+    // The pile's joint settles 1 mm under case 1.
+    model::FeaModelTables& t = model::FeaModel;
+    if (t.PileNearestJoint.size() < 3) t.PileNearestJoint.resize(3, 0);
+    if (t.PileNearestJoint[2] < 1) t.PileNearestJoint[2] = 1;
+    ASSERT_LT(static_cast<std::size_t>(t.PileNearestJoint[2]), t.FeaGdep.size());
+    t.FeaGdep[static_cast<std::size_t>(t.PileNearestJoint[2])].SetDisp(1, 3, -0.001f);
+    const int c = 1;
+    const float failing = feascene::PileAxialForce(2, c);
+    ASSERT_GT(failing, 0);
+    p.V2 = 0;
+    EXPECT_EQ(feascene::PileAxialForce(2, c), failing);
+    p.V3 = 0;
+    EXPECT_EQ(feascene::PileAxialForce(2, c), failing);
 }
 
 TEST_F(FeaScenePassTest, DemoColumnsAreOutlinedAtTheShownStoreyAndFilledWhiteAtTheBase) {

@@ -110,6 +110,8 @@ TEST_F(DemoMasonryJacket, TheRequiredThicknessGoesToTheThinnerFace) {
         {"bare wall: the second face", 0, 0, 9, true, 0, 9},
         {"bare wall, positive side sign: the second face", 0, 50, 9, true, 0, 9},
         {"bare wall, negative side sign: the first face", 0, -50, 9, true, 9, 0},
+        // The side sign is no end code: -1 (a pinned end on a frame beam) is a negative sign.
+        {"bare wall, side sign -1: the first face", 0, -1, 9, true, 9, 0},
         {"nothing required", 0, 0, 0, false, 0, 0},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,10 @@
+#include <cmath>
+
 #include "common/helpers/member_labels.h"
+#include "platform/rt/filetable.h"
 #include "plan_fixture.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
 
 namespace virmon {
 namespace {
@@ -62,6 +67,56 @@ TEST_F(RiskyPlanTest, WallsOnlyUnderOlderCodes) {
     common::Materials.SeismicCodeIndex = 5;
     DrawRiskyBuildingPlan(1);
     EXPECT_TRUE(HasText("W1"));
+}
+
+// Under the oldest seismic code the plan of a storey shows the walls that
+// stand on the beams of the storey below, as wide as each beam's wall code
+// (modulo 1000, cm). The demo's infill walls: 20 cm on the outer beams,
+// whose line load (wall and beam weight, hundredths of t/m) is a different
+// number. A wall band is its thickness + 4 cm wide.
+class DemoRiskyPlanWalls : public PlanTest {
+protected:
+    void TearDown() override {
+        PlanTest::TearDown();
+        rt::CloseAll();
+    }
+    testing_support::TempFolder folder;
+};
+
+TEST_F(DemoRiskyPlanWalls, TheStoreyBelowsBeamsAreDrawnAsWideAsTheirWalls) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(folder, {"--infill-walls"}));
+    int beam = 0, storey = 0;
+    for (int i = 1; i <= Model.BeamCount && beam == 0; ++i) {
+        const model::BeamEntry& e = Model.BeamTable[i];
+        storey = e.Number / Model.BeamDivisor;
+        if (storey >= 1 && storey < Model.StoreyCount && e.V15 == 0 && e.V17 == 20 && e.V16 == 0) beam = i;
+    }
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = Model.BeamTable[beam];
+    ASSERT_GT(std::abs(e.V4 % 1000 - 20), 10) << "the line load would give another width";
+    const double sx = common::AxisCrossX(e.LineAxis, e.StartAxis), sy = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double ex = common::AxisCrossX(e.LineAxis, e.EndAxis), ey = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    plan.AttachRecorder(&rec);
+    common::Materials.SeismicCodeIndex = 0;
+    DrawRiskyBuildingPlan(storey + 1);
+    // The plan fits the building to the picture: the band of the beam is the
+    // four-cornered polygon centred on the beam's middle and as long as the
+    // beam at that scale.
+    const double scale = PlanScale();
+    const double mx = ToPixelX((sx + ex) / 2), my = ToPixelY((sy + ey) / 2);
+    const double length = std::hypot(ex - sx, ey - sy) * scale;
+    int found = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) {
+        if (r.coords.size() < 8) continue;
+        const double cx = (r.coords[0] + r.coords[2] + r.coords[4] + r.coords[6]) / 4;
+        const double cy = (r.coords[1] + r.coords[3] + r.coords[5] + r.coords[7]) / 4;
+        const double along = std::hypot(r.coords[2] - r.coords[0], r.coords[3] - r.coords[1]);
+        if (std::hypot(cx - mx, cy - my) > 3 || std::abs(along - length) > 3) continue;
+        ++found;
+        const double across = std::hypot(r.coords[6] - r.coords[0], r.coords[7] - r.coords[1]);
+        EXPECT_NEAR(across, (20 + 4) * scale / 100, 1.5);
+    }
+    EXPECT_GE(found, 1);
 }
 
 }  // namespace
