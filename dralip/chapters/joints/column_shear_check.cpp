@@ -166,7 +166,8 @@ ColumnShearRow ColumnShearCheckRow(std::int32_t column) {
     rt::Get(model::ColumnFileNo, column, col);
     rt::Get(model::VerticalRebarFileNo, column, bars);
     const std::int32_t storey = e.Number / divisor, position = e.Number - storey * divisor;
-    const double H = storey >= 1 && storey <= 99 ? m.StoreyTable[storey].Level - m.StoreyTable[storey - 1].Level : 0.0;
+    // The column's height: its top level less its bottom level.
+    const double H = e.V22 - e.V23;
     // 2: the section and the clear heights, lowered to the short lengths.
     const ColumnShearSectionValues section =
         ColumnShearSection(column, position, col, bars, JointSettings.ColumnCover, JointSettings.TieSpacingLimit, JointSettings.TieLegFactor);

@@ -229,7 +229,8 @@ void PrintStrainColumnHingeTable() {
 
         // End displacement sets.
         const double x = col.Get(V::PlanX), y = col.Get(V::PlanY);
-        const double topLevel = StoreyLevel(storey), bottomLevel = topLevel - col.Get(V::Height);
+        // The column's ends at its top and bottom levels.
+        const double topLevel = c.V22, bottomLevel = c.V23;
         const auto endSet = [&](std::int32_t joint, std::int32_t row, bool top) {
             const std::int32_t r = std::clamp<std::int32_t>(row, 0, 1111);
             return ReadEndDisplacements(dis, layout, {joint, row, top}, static_cast<float>(rx), x, y, sr.MassCentreX[r], sr.MassCentreY[r],
@@ -242,7 +243,7 @@ void PrintStrainColumnHingeTable() {
         // Chain shear span.
         double ls = 0;
         if (chain >= 1) {
-            double level = topLevel;
+            double level = StoreyLevel(storey);
             V cur = col;
             while (cur.Get(V::MemberAbove) >= 1) {
                 const std::int32_t above = cur.Get(V::MemberAbove);

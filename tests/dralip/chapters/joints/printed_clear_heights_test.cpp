@@ -55,6 +55,34 @@ TEST_F(PrintedClearHeights, SlabBeamsHoldTheColumnInThePrintedChapters) {
     EXPECT_NEAR(viewerY, storey, 1e-6);
 }
 
+// The printed chapters run a column's clear height from its own bottom
+// level (the column table's V23), the viewer's checks from the storey below.
+TEST_F(PrintedClearHeights, ThePrintedChaptersTakeTheColumnsOwnLevels) {
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const std::int32_t corner = b.ColumnIndex(1, b.NodeIndex(0, 0));
+    model::ColumnEntry& e = model::Model.ColumnTable[corner];
+    ASSERT_NEAR(e.V22 - e.V23, model::Model.StoreyTable[1].Level - model::Model.StoreyTable[0].Level, 1e-6);
+    double before = 0, beforeY = 0, viewer = 0, viewerY = 0;
+    float sx = 0, sy = 0;
+    engineering::ResetJointIndex();
+    rt::Get(model::ColumnFileNo, corner, model::WorkBuffers.Vertical[0]);
+    ASSERT_TRUE(engineering::PrintedColumnClearHeights(corner, 1010, before, beforeY, sx, sy));
+    // A column standing 1.2 m higher, on a raised base.
+    e.V23 += 1.2f;
+    double after = 0, afterY = 0;
+    rt::Get(model::ColumnFileNo, corner, model::WorkBuffers.Vertical[0]);
+    ASSERT_TRUE(engineering::PrintedColumnClearHeights(corner, 1010, after, afterY, sx, sy));
+    rt::Get(model::ColumnFileNo, corner, model::WorkBuffers.Vertical[0]);
+    ASSERT_TRUE(engineering::ColumnClearHeights(corner, 1010, viewer, viewerY, sx, sy));
+    e.V23 -= 1.2f;
+    // In Y nothing at the foot holds the corner column: its clear height
+    // loses the raise; in X a foot beam still does.
+    EXPECT_NEAR(afterY, beforeY - 1.2, 1e-5);
+    EXPECT_LE(after, before + 1e-9);
+    EXPECT_NEAR(viewer, before, 1e-5);
+    EXPECT_NEAR(viewerY, beforeY, 1e-5);
+}
+
 // A joint with more beams than the list holds (101 beams made to start at a
 // column's top joint): the viewer leaves the column out, the printed
 // chapters give the clear heights of the 100 beams the list holds.
