@@ -105,9 +105,9 @@ void Record(std::int32_t storey, const std::vector<ColumnBarGroup>& groups) {
 
 MeshBars MeshOf(double code) {
     MeshBars m;
-    const std::int32_t row = static_cast<std::int32_t>(code) - 10000;
-    if (code <= 10000 || !decltype(model::BarLibraries.MeshLibrary)::InRange(row) || row > 1000) return m;
-    const model::MeshEntry& e = model::BarLibraries.MeshLibrary[row];
+    const model::MeshEntry* mesh = code > 10000 ? model::MeshOfWebCode(static_cast<int>(code)) : nullptr;
+    if (!mesh) return m;
+    const model::MeshEntry& e = *mesh;
     m.Valid = true;
     m.BarCount = e.BarsPerPlace1;
     m.Diameter = e.MeshDiameter1;

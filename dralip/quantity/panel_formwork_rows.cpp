@@ -188,9 +188,8 @@ bool PrintPanelFormworkRows(std::int32_t s) {
                 // The item names a beam-table member: a panel's, not a column's.
                 Quantity.RebarItemKind = KindPanel;
                 Quantity.RebarItemMember = b;
-                const std::int32_t mesh = webCode - 10000;
-                if (webCode > 10000 && mesh <= 1000) {
-                    const model::MeshEntry& m = model::BarLibraries.MeshLibrary[mesh];
+                if (const model::MeshEntry* mesh = webCode > 10000 ? model::MeshOfWebCode(webCode) : nullptr) {
+                    const model::MeshEntry& m = *mesh;
                     const double s1 = m.MeshSpacing1 / 10, s2 = m.MeshSpacing2 / 10;
                     const double d1 = m.MeshDiameter1, d2 = m.MeshDiameter2;
                     const double sheet = m.V1;

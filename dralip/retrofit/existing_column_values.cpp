@@ -45,9 +45,9 @@ void WebBars(int count, int code, double length, int& barCount, double& diameter
     if (code <= 10000) return;
     barCount = 0;
     diameter = 0;
-    const int row = code - 10000;
-    if (row < 1 || row > 1000) return;
-    const model::MeshEntry& m = model::BarLibraries.MeshLibrary[row];
+    const model::MeshEntry* mesh = model::MeshOfWebCode(code);
+    if (!mesh) return;
+    const model::MeshEntry& m = *mesh;
     diameter = std::floor(m.MeshDiameter1);
     const double spacing = m.MeshSpacing1 / 10.0;
     if (spacing > 0) barCount = static_cast<int>(std::floor(length / spacing)) * std::max<int>(m.BarsPerPlace1, 1);

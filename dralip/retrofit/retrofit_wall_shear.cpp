@@ -85,8 +85,8 @@ void EdgeColumnBars(std::int32_t c, int direction, double t, double& diameter, d
     combined::ApplyMedRecord(1, c, nullptr, &set);
     double web = set.Get(VR::WebBarCode);
     if (web > 10000) {
-        const int row = static_cast<int>(web) - 10000;
-        web = row >= 1 && row <= 1000 ? IntPart(model::BarLibraries.MeshLibrary[row].MeshDiameter1) : 0;
+        const model::MeshEntry* mesh = model::MeshOfWebCode(static_cast<int>(web));
+        web = mesh ? IntPart(mesh->MeshDiameter1) : 0;
     }
     const double b = m.ColumnTable[c].SizeX, h = m.ColumnTable[c].SizeY;
     const double across = direction == 1 ? h : b, along = direction == 1 ? b : h;

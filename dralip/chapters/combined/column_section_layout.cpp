@@ -170,9 +170,8 @@ void LayOutColumnSection(const SectionLayoutInput& in) {
     double NW = in.WebCount;
     double DW = in.WebCode;
     if (DW > 10000) {
-        const std::int32_t e = static_cast<std::int32_t>(DW) - 10000;
-        if (e >= 1 && e <= 1000) {
-            const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[e];
+        if (const model::MeshEntry* found = model::MeshOfWebCode(static_cast<int>(DW))) {
+            const model::MeshEntry& mesh = *found;
             DW = mesh.MeshDiameter1;
             const double spacing = mesh.MeshSpacing1 / 10.0;
             NW = spacing > 0 ? std::floor((lw0 - 2 * L) / spacing) * mesh.BarsPerPlace1 : 0;

@@ -214,9 +214,8 @@ void PrintPanelSoilLoads() {
         double d, nBars;
         double s = 0;
         if (code > 10000) {
-            const model::BarLibraryState& lib = model::BarLibraries;
-            const int row = code - 10000;
-            const model::MeshEntry m = row >= 1 && row <= decltype(lib.MeshLibrary)::Upper ? lib.MeshLibrary[row] : model::MeshEntry{};
+            const model::MeshEntry* mesh = model::MeshOfWebCode(code);
+            const model::MeshEntry m = mesh ? *mesh : model::MeshEntry{};
             d = m.MeshDiameter1, s = m.MeshSpacing1 / 10;
             nBars = s > 0 ? 1 + rt::Int(lc / s) * m.BarsPerPlace1 : 0;
         } else {

@@ -56,12 +56,11 @@ void WallCapacityRatios(double sizeX, double sizeY, const model::VerticalRebarRe
     if (ne > 0 && de > 0) lu = std::max({o.EndZoneMinLength, o.EndZoneFactorT * bw, o.EndZoneFactorL * lw});
 
     if (dw > 10000) {
-        const std::int32_t row = static_cast<std::int32_t>(dw) - 10000;
-        const auto& lib = model::BarLibraries.MeshLibrary;
-        const double s = lib.InRange(row) ? lib[row].MeshSpacing1 / 10.0 : 0;
+        const model::MeshEntry* mesh = model::MeshOfWebCode(static_cast<int>(dw));
+        const double s = mesh ? mesh->MeshSpacing1 / 10.0 : 0;
         if (s > 0) {
-            dw = lib[row].MeshDiameter1;
-            nw = static_cast<std::int32_t>(std::floor((lw - 2 * lu) / s)) * lib[row].BarsPerPlace1;
+            dw = mesh->MeshDiameter1;
+            nw = static_cast<std::int32_t>(std::floor((lw - 2 * lu) / s)) * mesh->BarsPerPlace1;
         } else {
             nw = 0;
         }
