@@ -1,7 +1,7 @@
 // The demo's steel parts in the 3D view, read from the generated project
 // and the program folder's profile list: the truss's members and gusset
-// plates as lists of their own (the brace of an angle the list does not
-// hold empty), the steel beams' end plates, seats and bolts, and the steel
+// plates as lists of their own (the brace of the list's angle too), the
+// steel beams' end plates, seats and bolts, and the steel
 // columns' base plate with its anchor rods and the head's cap plate,
 // shaped plate and bracket; the covers of the gable and the wall with
 // their purlins, ridge purlin, base member, tie rods, bolts, bracing and
@@ -91,6 +91,21 @@ TEST_F(DemoSteelParts, TheTrussIsBuiltMemberByMemberAndPlateByPlate) {
         if (c.Name == "EndList") open = -1;
     }
     for (std::size_t m = 0; m < members.size(); ++m) EXPECT_GT(begins[members[m]], 0) << m + 1;
+
+    // The brace is the angle of the profile list: across the truss plane
+    // it reaches its short leg, 65 mm.
+    ScopedGlRecorder one;
+    std::int32_t id = members.back(), system = 1;
+    Scene.HighlightBuild = 0;
+    BuildTrussMemberLists(id, system, truss.MemberCount());
+    const common::Vec3 side = TrussFrameOf(1).Side;
+    double lo = 1e9, hi = -1e9;
+    for (const auto& k : one.Recorder.Blocks())
+        for (const auto& v : k.Vertices) {
+            const double along = v[0] * side.x + v[2] * side.y + v[1] * side.z;  // GL (x, z, y)
+            lo = std::min(lo, along), hi = std::max(hi, along);
+        }
+    EXPECT_NEAR(hi - lo, 0.065, 1e-4);
 }
 
 TEST_F(DemoSteelParts, TheSteelBeamsShowTheirEndPlatesSeatsAndBolts) {
