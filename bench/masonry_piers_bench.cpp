@@ -17,6 +17,7 @@
 #include "virmon/masonry/storey_shear_capacity_report.h"
 #include "virmon/masonry/rigidity_centre_report.h"
 #include "virmon/seismic/report_lines.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void BM_FirstMasonryReportOfA99StoreyMasonryBuilding(benchmark::State& state) {
     if (!bench::ViewerReady(viewer, state)) return;
     const std::string first = common::StoreyWallPicturePath(model::Paths.ProjectBasePath, "1");
     int items = 0;
+    const std::int32_t paints = virmon::View3D.ScenePaints;
     for (auto _ : state) {
         state.PauseTiming();
         if (rt::FileExists(first)) rt::Kill(first);
@@ -95,6 +97,9 @@ void BM_FirstMasonryReportOfA99StoreyMasonryBuilding(benchmark::State& state) {
     }
     state.counters["piers"] = virmon::MasonryPiers.MasonryWallCount;
     state.counters["items"] = items;
+    // The 3D view's repaints while the reports ran (the pending events let
+    // run after every storey picture).
+    state.counters["paints"] = virmon::View3D.ScenePaints - paints;
 }
 BENCHMARK(BM_FirstMasonryReportOfA99StoreyMasonryBuilding)->Unit(benchmark::kMillisecond)->Iterations(2);
 
