@@ -9,11 +9,15 @@
 #include "model/project/working_folder.h"
 #include "platform/rt/filesys.h"
 #include "tools/demo/demo_masonry_walls.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/masonry/assessment_report.h"
+#include "virmon/masonry/masonry_report_output.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/storey_pictures.h"
 #include "virmon/masonry/storey_shear_capacity_report.h"
 #include "virmon/masonry/rigidity_centre_report.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace {
 
@@ -71,6 +75,33 @@ void BM_StoreyPicturesOfA99StoreyMasonryBuilding(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreyPicturesOfA99StoreyMasonryBuilding)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The first masonry report of the project as the engineer gets it in the
+// main window's list: the piers, the storey pictures drawn and written, the
+// assessment with its storey pictures read back, and the storey shear
+// capacity table.
+void BM_FirstMasonryReportOfA99StoreyMasonryBuilding(benchmark::State& state) {
+    bench::StartedViewer viewer("masonry-first-report", MasonryTower());
+    if (!bench::ViewerReady(viewer, state)) return;
+    const std::string first = common::StoreyWallPicturePath(model::Paths.ProjectBasePath, "1");
+    int items = 0;
+    const std::int32_t paints = virmon::View3D.ScenePaints;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (rt::FileExists(first)) rt::Kill(first);
+        viewer.window->ZovList1.Clear();
+        state.ResumeTiming();
+        virmon::ZovListLines out(viewer.window->ZovList1);
+        virmon::WriteMasonryReports(out, 2, 10);
+        items = out.Count();
+    }
+    state.counters["piers"] = virmon::MasonryPiers.MasonryWallCount;
+    state.counters["items"] = items;
+    // The 3D view's repaints while the reports ran (the pending events let
+    // run after every storey picture).
+    state.counters["paints"] = virmon::View3D.ScenePaints - paints;
+}
+BENCHMARK(BM_FirstMasonryReportOfA99StoreyMasonryBuilding)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -59,58 +60,74 @@ void FillRun(std::uint8_t* dst, const std::uint8_t* pixel, int size, std::size_t
     }
 }
 
-// The three components of every pixel, 16-bit pixels unpacked first so that
-// every pass sees whole pixels and stays inside the bitmap.
-std::vector<PixelComponents> ReadComponents(const PictureBits& bits, int P) {
+// The pixels in their order (rows from the top, each from the left) as runs
+// of one colour: 16-bit pixels unpacked first so that every pass sees whole
+// pixels and stays inside the bitmap. A drawing is mostly long stretches of
+// one colour, so the passes below work on the runs, not the pixels.
+struct ColourRun {
+    PixelComponents c;
+    long long n = 0;
+};
+
+std::vector<ColourRun> ReadColourRuns(const PictureBits& bits, int P) {
     const std::size_t need = static_cast<std::size_t>(bits.Height) * static_cast<std::size_t>(bits.BytesPerRow);
     if (bits.Bytes.size() < need || static_cast<long long>(bits.Width) * P > bits.BytesPerRow)
         rt::Raise(rt::ErrSubscript, "Picture bits shorter than their description");
-    std::vector<PixelComponents> px;
-    px.reserve(static_cast<std::size_t>(bits.Width) * static_cast<std::size_t>(bits.Height));
+    std::vector<ColourRun> runs;
+    std::uint8_t b0 = 0, b1 = 0, b2 = 0;
     for (int r = 0; r < bits.Height; ++r) {
         const std::uint8_t* row = bits.Bytes.data() + static_cast<std::size_t>(r) * bits.BytesPerRow;
         for (int c = 0; c < bits.Width; ++c) {
             const std::uint8_t* p = row + static_cast<std::size_t>(c) * P;
-            px.push_back(P == 2 ? UnpackPixel16(p[0], p[1]) : PixelComponents{p[0], p[1], p[2]});
+            const std::uint8_t third = P == 2 ? 0 : p[2];
+            if (!runs.empty() && p[0] == b0 && p[1] == b1 && third == b2) {
+                ++runs.back().n;
+                continue;
+            }
+            b0 = p[0];
+            b1 = p[1];
+            b2 = third;
+            runs.push_back({P == 2 ? UnpackPixel16(p[0], p[1]) : PixelComponents{p[0], p[1], p[2]}, 1});
         }
     }
-    return px;
+    return runs;
 }
 
 // Colours that cover too few pixels become greys (in levels of 16).
-void GreyRareColours(std::vector<PixelComponents>& px) {
+void GreyRareColours(std::vector<ColourRun>& runs) {
     std::vector<CountedColour> table;
     std::unordered_map<int, std::size_t> where;
-    for (const PixelComponents& c : px) {
-        const int key = ColourKey(c);
+    for (const ColourRun& r : runs) {
+        const int key = ColourKey(r.c);
         const auto it = where.find(key);
         if (it != where.end()) {
-            ++table[it->second].count;
+            table[it->second].count += r.n;
         } else if (static_cast<int>(table.size()) < MaxCountedColours) {
             where.emplace(key, table.size());
-            table.push_back({key, 1});
+            table.push_back({key, r.n});
         }
     }
+    // Only the counts in falling order decide the threshold.
     const std::size_t n = table.size();
-    for (std::size_t p = 0; p + 1 < n; ++p)
-        for (std::size_t q = p + 1; q < n; ++q)
-            if (table[p].count < table[q].count) std::swap(table[p], table[q]);
+    std::vector<long long> falling;
+    falling.reserve(n);
+    for (const CountedColour& c : table) falling.push_back(c.count);
+    std::sort(falling.begin(), falling.end(), std::greater<>());
 
     long long threshold = 0;
     for (std::size_t k = 1; k <= n; ++k) {
         const long long limit = k < 20 ? 50 : 200;
-        const long long next = k < n ? table[k].count : 0;  // count(k + 1)
+        const long long next = k < n ? falling[k] : 0;  // count(k + 1)
         if (next < limit) {
             threshold = next;
             break;
         }
     }
 
-    std::unordered_map<int, long long> counts;
-    for (const CountedColour& c : table) counts.emplace(c.key, c.count);
-    for (PixelComponents& c : px) {
-        const auto it = counts.find(ColourKey(c));
-        if (it != counts.end() && it->second >= threshold) continue;
+    for (ColourRun& r : runs) {
+        PixelComponents& c = r.c;
+        const auto it = where.find(ColourKey(c));
+        if (it != where.end() && table[it->second].count >= threshold) continue;
         const float g = static_cast<float>(c.c0 + c.c1 + c.c2) / 3.0f;
         int level = static_cast<int>(rt::RoundEven(g / 16.0f)) * 16;
         if (level > 255) level = 255;
@@ -118,37 +135,42 @@ void GreyRareColours(std::vector<PixelComponents>& px) {
     }
 }
 
+// A run of pixels of one palette entry.
+struct CodeRun {
+    std::uint8_t entry = 0;
+    long long n = 0;
+};
+
 struct Quantised {
     int divisor = 0;
     std::vector<PixelComponents> palette;      // entries 1..n at 0..n-1
     std::vector<long long> counts;
-    std::vector<std::uint8_t> codes;      // entry number per pixel
+    std::vector<CodeRun> codes;                // entry numbers of the pixels, adjacent equal ones joined
     int white = 0;
 };
 
-// One quantisation pass at divisor D; false when it needs more than 64 entries.
-bool Quantise(const std::vector<PixelComponents>& px, int D, Quantised& out) {
+// One quantisation pass at divisor D (4 or more, so that a quantised
+// component fits in six bits); false when it needs more than 64 entries.
+bool Quantise(const std::vector<ColourRun>& runs, int D, Quantised& out) {
     out = Quantised{};
     out.divisor = D;
-    out.codes.reserve(px.size());
-    std::unordered_map<int, int> entryOf;
-    for (const PixelComponents& c : px) {
+    out.codes.reserve(runs.size());
+    // Entry number by quantised colour (0: none yet).
+    std::vector<std::uint8_t> entryOf(std::size_t{1} << 18, 0);
+    for (const ColourRun& r : runs) {
+        const PixelComponents& c = r.c;
         const PixelComponents q{c.c0 / D, c.c1 / D, c.c2 / D};
-        const int key = ColourKey(q);
-        int e;
-        const auto it = entryOf.find(key);
-        if (it != entryOf.end()) {
-            e = it->second;
-        } else {
+        std::uint8_t& e = entryOf[static_cast<std::size_t>(q.c0 | (q.c1 << 6) | (q.c2 << 12))];
+        if (e == 0) {
             if (static_cast<int>(out.palette.size()) >= MaxPaletteEntries) return false;
             out.palette.push_back(q);
             out.counts.push_back(0);
-            e = static_cast<int>(out.palette.size());
-            entryOf.emplace(key, e);
+            e = static_cast<std::uint8_t>(out.palette.size());
             if (c.c0 == 255 && c.c1 == 255 && c.c2 == 255) out.white = e;
         }
-        ++out.counts[static_cast<std::size_t>(e - 1)];
-        out.codes.push_back(static_cast<std::uint8_t>(e));
+        out.counts[static_cast<std::size_t>(e - 1)] += r.n;
+        if (!out.codes.empty() && out.codes.back().entry == e) out.codes.back().n += r.n;
+        else out.codes.push_back({e, r.n});
     }
     return true;
 }
@@ -183,12 +205,12 @@ std::string PictureCoder::PictureToText(int mode, const PictureBits& bits) {
     if (W > PictureTextMaxSide || H > PictureTextMaxSide)
         rt::Raise(rt::ErrOverflow, "Picture too large for its text form");
 
-    std::vector<PixelComponents> px = ReadComponents(bits, P);
-    GreyRareColours(px);
+    std::vector<ColourRun> runs = ReadColourRuns(bits, P);
+    GreyRareColours(runs);
 
     Quantised q;
     for (int a = 2;; ++a)
-        if (Quantise(px, 1 << a, q)) break;
+        if (Quantise(runs, 1 << a, q)) break;
 
     const int n = static_cast<int>(q.palette.size());
     int most = 1;
@@ -196,7 +218,7 @@ std::string PictureCoder::PictureToText(int mode, const PictureBits& bits) {
         if (q.counts[static_cast<std::size_t>(e - 1)] > q.counts[static_cast<std::size_t>(most - 1)]) most = e;
 
     std::string text;
-    text.reserve(32 + 3 * static_cast<std::size_t>(n) + px.size() / 2);
+    text.reserve(32 + 3 * static_cast<std::size_t>(n) + static_cast<std::size_t>(W) * static_cast<std::size_t>(H) / 2);
     text += TwoDigitText(W);
     text += TwoDigitText(H);
     text += TwoDigitText(n);
@@ -214,13 +236,9 @@ std::string PictureCoder::PictureToText(int mode, const PictureBits& bits) {
     }
     text += '#';
 
-    const std::size_t count = q.codes.size();
-    for (std::size_t i = 0; i < count;) {
-        const std::uint8_t e = q.codes[i];
-        std::size_t j = i + 1;
-        while (j < count && q.codes[j] == e) ++j;
-        long long L = static_cast<long long>(j - i);
-        const std::string entry = OneDigitText(e);
+    for (const CodeRun& run : q.codes) {
+        long long L = run.n;
+        const std::string entry = OneDigitText(run.entry);
         if (L <= 3) {
             for (long long k = 0; k < L; ++k) text += entry;
         } else if (L < PictureTextBase) {
@@ -238,7 +256,6 @@ std::string PictureCoder::PictureToText(int mode, const PictureBits& bits) {
             text += TwoDigitText(static_cast<std::int32_t>(L));
             text += entry;
         }
-        i = j;
     }
     text += '#';
     return text;

@@ -248,7 +248,11 @@ ColumnFrameState ColumnFrameOf(std::int32_t column) {
     f.E = common::Vec3Cross(f.C, f.D);
     f.FootNormal = Vec3{col.V26, col.V27, col.V28};
     if (static_cast<float>(common::Vec3Length(f.FootNormal)) <= 0.999f) f.FootNormal = Vec3{0, 0, -1};
+    // A head normal never written (or not of unit length) is taken as level,
+    // as the foot's is: an end-plane part at the head then lies in the
+    // head's level plane instead of collapsing onto a line.
     f.HeadNormal = Vec3{col.V29, col.V30, col.V31};
+    if (static_cast<float>(common::Vec3Length(f.HeadNormal)) <= 0.999f) f.HeadNormal = Vec3{0, 0, 1};
     f.Marked = s.Marked;
     return f;
 }

@@ -59,5 +59,21 @@ TEST(PictureContentBox, BackgroundIsTheTopLeftPixel) {
     EXPECT_EQ(b.Bottom, 8);
 }
 
+// Of a 32-bit pixel the three colour bytes count, each alone; the fourth
+// carries nothing.
+TEST(PictureContentBox, OnlyTheColourBytesOfAPixelCount) {
+    for (int byte = 0; byte < 4; ++byte) {
+        PictureBits bits = Painted(8, 4, 32, {});
+        bits.Bytes[static_cast<std::size_t>(2 * bits.BytesPerRow + 5 * 4 + byte)] = 254;
+        const ContentBox b = PictureContentBox(bits);
+        EXPECT_EQ(b.Empty(), byte == 3) << byte;
+        if (byte < 3) {
+            EXPECT_EQ(b.Left, 5) << byte;
+            EXPECT_EQ(b.Right, 5) << byte;
+            EXPECT_EQ(b.Top, 3) << byte;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace common

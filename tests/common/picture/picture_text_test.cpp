@@ -151,6 +151,44 @@ TEST_F(PictureTextTest, RareColoursTurnGrey) {
     ExpectPixel(back, 1870, 48, 48, 48);
 }
 
+TEST_F(PictureTextTest, AColourCountsAllItsPixelsWhereverTheyLie) {
+    // Blue in 100 stretches of 10 with a green pixel after each (green 100
+    // pixels, never two side by side), then 30 pixels of one rare colour and
+    // 20 of another, each between two blues. Counted by pixels the threshold
+    // is 30: green and the first rare colour keep their colour, the second
+    // turns grey.
+    std::vector<Bgr> px;
+    for (int i = 0; i < 100; ++i) {
+        px.insert(px.end(), 10, {200, 0, 0});
+        px.push_back({0, 200, 0});
+    }
+    for (int i = 0; i < 30; ++i) px.insert(px.end(), {{0, 0, 200}, {200, 0, 0}});
+    for (int i = 0; i < 20; ++i) px.insert(px.end(), {{0, 40, 110}, {200, 0, 0}});
+    const int n = static_cast<int>(px.size());
+    const PictureBits back = coder.TextToBits(coder.PictureToText(1, Bits32(n, 1, px)), 32);
+    ExpectPixel(back, 10, 0, 200, 0);
+    ExpectPixel(back, 1099, 0, 200, 0);
+    ExpectPixel(back, 1100, 0, 0, 200);
+    ExpectPixel(back, 1158, 0, 0, 200);
+    ExpectPixel(back, 1160, 48, 48, 48);
+    ExpectPixel(back, 1198, 48, 48, 48);
+    ExpectPixel(back, 1199, 200, 0, 0);
+}
+
+TEST_F(PictureTextTest, NeighbouringColoursOfOneEntryMakeOneRun) {
+    // 40 pixels each of two reds that alternate and fall into one entry at
+    // divisor 4, then 40 of a third red: one run of 80, then one of 40.
+    std::vector<Bgr> px;
+    for (int i = 0; i < 40; ++i) px.insert(px.end(), {{0, 0, 200}, {0, 0, 201}});
+    px.insert(px.end(), 40, {0, 0, 100});
+    const std::string text = coder.PictureToText(1, Bits32(120, 1, px));
+    EXPECT_EQ(text[8], static_cast<char>(40 + 4));
+    EXPECT_EQ(Runs(text), Codes({38, 41, 56, 41, 37, 80, 42}));
+    const PictureBits back = coder.TextToBits(text, 32);
+    ExpectPixel(back, 79, 0, 0, 200);
+    ExpectPixel(back, 80, 0, 0, 100);
+}
+
 TEST_F(PictureTextTest, SixteenBitSourcesAreUnpackedWholePixels) {
     // Three pixels of an odd-width 16-bit row: white, 0 and a mid value. The
     // passes must neither read past the row nor mix neighbouring pixels.

@@ -536,9 +536,23 @@ TEST_F(DemoProjectTest, ProgramFolderFilesReadThroughTheViewersReaders) {
     EXPECT_EQ(Isolators.IsolatorCount, 8);
     common::SteelProfiles = common::SteelProfileState{};
     ReadProfileLists();
-    EXPECT_EQ(common::SteelProfiles.SteelProfileCount, 82);  // IPE 18, HEA 24, HEB 24, UPN 16
+    EXPECT_EQ(common::SteelProfiles.SteelProfileCount, 83);  // IPE 18, HEA 24, HEB 24, UPN 16, one angle
     EXPECT_EQ(common::SteelProfiles.SteelProfileTable[1].ProfileKind, 1);
     EXPECT_EQ(common::SteelProfiles.SteelProfileTable[82].ProfileKind, 2);
+    // The angle the purlin cleats and stubs are cut from: legs 100 and 65,
+    // 8 thick, root radius 10, toe radius 5; its back at x = 0.
+    const common::SteelProfileRecord& angle = common::SteelProfiles.SteelProfileTable[83];
+    EXPECT_EQ(angle.ProfileName.substr(0, 10), "L 100x65x8");
+    EXPECT_EQ(angle.ProfileKind, 3);
+    EXPECT_EQ(angle.ProfileDepth, 100);
+    EXPECT_EQ(angle.ProfileWidth, 65);
+    EXPECT_FLOAT_EQ(angle.WebThickness, 8);
+    EXPECT_FLOAT_EQ(angle.FlangeThickness, 8);
+    EXPECT_FLOAT_EQ(angle.RootRadius, 10);
+    EXPECT_FLOAT_EQ(angle.ToeRadius, 5);
+    EXPECT_FLOAT_EQ(angle.XMin, 0);
+    EXPECT_FLOAT_EQ(angle.XMax, 65);
+    EXPECT_FLOAT_EQ(angle.Reals76[1], 12.6673f);  // cm²
 }
 
 TEST_F(DemoProjectTest, StrokeFontHasEveryPrintableAndTurkishLetter) {

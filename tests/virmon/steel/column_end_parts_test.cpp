@@ -64,6 +64,22 @@ TEST_F(ColumnEndParts, TheColumnFrameStandsOnTheColumnAxisAndItsPlanAngle) {
     // A foot normal that is not of unit length is taken as level.
     Model.ColumnTable[1].V28 = -0.5f;
     EXPECT_NEAR(ColumnFrameOf(1).FootNormal.z, -1, 1e-6);
+    // The head's likewise, pointing up out of the column.
+    for (const float z : {0.0f, 0.5f}) {
+        Model.ColumnTable[1].V31 = z;
+        EXPECT_NEAR(ColumnFrameOf(1).HeadNormal.z, 1, 1e-6) << z;
+    }
+}
+
+TEST_F(ColumnEndParts, AHeadPlateWithoutAHeadNormalLiesInTheHeadsLevelPlane) {
+    Part("2#300x20", 1, 2);
+    const Blocks level = Draw(2);
+    ASSERT_GE(level.size(), 2u);
+    for (const auto& v : level[0].Vertices) EXPECT_NEAR(v[1], 3, 1e-6);
+    Model.ColumnTable[1].V31 = 0;
+    const Blocks unset = Draw(2);
+    ASSERT_EQ(unset.size(), level.size());
+    for (std::size_t i = 0; i < level.size(); ++i) EXPECT_EQ(unset[i].Vertices, level[i].Vertices) << i;
 }
 
 TEST_F(ColumnEndParts, AnEndPlanePlateAtTheFootRisesItsThicknessFromTheFootPlane) {

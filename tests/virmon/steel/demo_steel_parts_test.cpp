@@ -1,7 +1,7 @@
 // The demo's steel parts in the 3D view, read from the generated project
 // and the program folder's profile list: the truss's members and gusset
-// plates as lists of their own (the brace of an angle the list does not
-// hold empty), the steel beams' end plates, seats and bolts, and the steel
+// plates as lists of their own (the brace of the list's angle too), the
+// steel beams' end plates, seats and bolts, and the steel
 // columns' base plate with its anchor rods and the head's cap plate,
 // shaped plate and bracket; the covers of the gable and the wall with
 // their purlins, ridge purlin, base member, tie rods, bolts, bracing and
@@ -82,7 +82,7 @@ TEST_F(DemoSteelParts, TheTrussIsBuiltMemberByMemberAndPlateByPlate) {
     EXPECT_EQ(kinds[PickKind::TrussMember], truss.MemberCount());
     EXPECT_EQ(kinds[PickKind::TrussPlate], 5);
     EXPECT_TRUE(AllFinite(rec.Recorder));
-    // Per list its Begin count: every member draws but the unknown angle.
+    // Per list its Begin count: every member draws, the angle brace too.
     std::map<std::int64_t, int> begins;
     std::int64_t open = -1;
     for (const GlCall& c : rec.Recorder.Calls) {
@@ -90,10 +90,22 @@ TEST_F(DemoSteelParts, TheTrussIsBuiltMemberByMemberAndPlateByPlate) {
         if (c.Name == "Begin" && open >= 0) ++begins[open];
         if (c.Name == "EndList") open = -1;
     }
-    for (std::size_t m = 0; m < members.size(); ++m) {
-        const bool angle = m + 1 == members.size();
-        EXPECT_EQ(begins[members[m]] == 0, angle) << m + 1;
-    }
+    for (std::size_t m = 0; m < members.size(); ++m) EXPECT_GT(begins[members[m]], 0) << m + 1;
+
+    // The brace is the angle of the profile list: across the truss plane
+    // it reaches its short leg, 65 mm.
+    ScopedGlRecorder one;
+    std::int32_t id = members.back(), system = 1;
+    Scene.HighlightBuild = 0;
+    BuildTrussMemberLists(id, system, truss.MemberCount());
+    const common::Vec3 side = TrussFrameOf(1).Side;
+    double lo = 1e9, hi = -1e9;
+    for (const auto& k : one.Recorder.Blocks())
+        for (const auto& v : k.Vertices) {
+            const double along = v[0] * side.x + v[2] * side.y + v[1] * side.z;  // GL (x, z, y)
+            lo = std::min(lo, along), hi = std::max(hi, along);
+        }
+    EXPECT_NEAR(hi - lo, 0.065, 1e-4);
 }
 
 TEST_F(DemoSteelParts, TheSteelBeamsShowTheirEndPlatesSeatsAndBolts) {
@@ -161,13 +173,13 @@ TEST_F(DemoSteelParts, TheGableAndTheWallShowTheirPurlinsConnectionsBracingAndPl
     EXPECT_GT(wall.BaseProfile(), 0);
     Scene.View3DOptions |= OptCoveringDrawing;
 
-    // The front slope: five purlins on cleats with two bolts at each end
-    // (no cleat angle in the profile list: the bolts alone), eight tie rods
+    // The front slope: five purlins on cleats (an angle piece at each end)
+    // with two bolts at each end, eight tie rods
     // of two lines, two braces of three pieces with 14 bolts each (the
     // third band reaches past the purlins), two plates and four strips.
     Blocks b = Build(1);
     EXPECT_EQ(Purlins(b), 5);
-    EXPECT_EQ(Cleats(b), 0);
+    EXPECT_EQ(Cleats(b), 5 * 2);
     EXPECT_EQ(RodAxes(b).size(), 8u);
     EXPECT_EQ(Braces(b), 6);
     EXPECT_EQ(BoltHeads(b).size(), 5u * 4 + 2 * 14);
@@ -177,13 +189,15 @@ TEST_F(DemoSteelParts, TheGableAndTheWallShowTheirPurlinsConnectionsBracingAndPl
     EXPECT_EQ(plates, 2);
 
     // The back slope: its count from the 1.5 m spacing, a ridge purlin, one
-    // tie-rod line; per purlin two stub bolts and a bolt to the front
-    // slope's purlin at the start, one bolt at the end; strips from the ridge.
+    // tie-rod line; per purlin a stub with two bolts and a bolt to the
+    // front slope's purlin at the start, a cleat with one bolt at the end;
+    // strips from the ridge.
     const double L = common::Vec3Distance(back.P1(), back.P3());
     const int n = static_cast<int>(std::ceil(L / 1.5)) + 1;
     EXPECT_EQ(CoverPurlinCount(2), n);
     b = Build(2);
     EXPECT_EQ(Purlins(b), n + 1);
+    EXPECT_EQ(Cleats(b), 2 * n);
     EXPECT_EQ(static_cast<int>(RodAxes(b).size()), n);
     EXPECT_EQ(static_cast<int>(BoltHeads(b).size()), n * (2 + 1 + 1));
     EXPECT_EQ(Strips(b), n);
@@ -193,6 +207,7 @@ TEST_F(DemoSteelParts, TheGableAndTheWallShowTheirPurlinsConnectionsBracingAndPl
     // cleats (one bolt at the start, two at the end).
     b = Build(3);
     EXPECT_EQ(Purlins(b), 3 + 1);
+    EXPECT_EQ(Cleats(b), 2 * 2);
     EXPECT_EQ(BoltHeads(b).size(), (2u + 4) + 2 * (1 + 2));
     EXPECT_EQ(Strips(b), 2);
 }
