@@ -53,6 +53,32 @@ struct KeptCapacity {
 };
 std::vector<KeptCapacity> KeptCapacities;
 
+// Likewise a column's joint quantities (asked for as the column's own top
+// joint and as the bottom joint of the column above) and its whole balanced
+// shear (asked for by the limit check and again by the balanced table).
+struct KeptJoint {
+    bool Ready = false;
+    BalancedJoint Joint;
+};
+std::vector<KeptJoint> KeptJoints;
+struct KeptShear {
+    bool Ready = false;
+    ColumnPlasticShearValues Values;
+    std::array<double, 5> Ve{};
+};
+std::vector<KeptShear> KeptShears;
+
+bool Kept(std::int32_t column) { return column >= 1 && static_cast<std::size_t>(column) < KeptShears.size(); }
+
+void JointOf(std::int32_t column, BalancedJoint& joint) {
+    if (Kept(column) && KeptJoints[static_cast<std::size_t>(column)].Ready) {
+        joint = KeptJoints[static_cast<std::size_t>(column)].Joint;
+        return;
+    }
+    BalancedJointCapacities(column, 1, 1, joint);
+    if (Kept(column)) KeptJoints[static_cast<std::size_t>(column)] = {true, joint};
+}
+
 void CapacitiesOf(std::int32_t column, std::int32_t mode, std::array<double, 4>& out) {
     const bool keep = mode == 1 && column >= 1 && static_cast<std::size_t>(column) < KeptCapacities.size();
     if (keep && KeptCapacities[static_cast<std::size_t>(column)].Ready) {
@@ -352,6 +378,16 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     using model::Model;
     ve = {};
     spare1 = spare2 = 0;
+    if (Kept(column) && KeptShears[static_cast<std::size_t>(column)].Ready) {
+        const KeptShear& k = KeptShears[static_cast<std::size_t>(column)];
+        Last = k.Values;
+        ve = k.Ve;
+        ReadColumn(column);
+        if (reportFlag == 0 || out == nullptr) return;
+        if (BalancedTable.BalancedTableStarted == 0) WriteTableHead(*out);
+        WriteRows(*out, column, Last);
+        return;
+    }
     Last = ColumnPlasticShearValues{};
     ColumnPlasticShearValues& v = Last;
     ReadColumn(column);
@@ -367,10 +403,10 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     if (v.Hsy > 0 && static_cast<float>(v.Lny) > v.Hsy) v.Lny = v.Hsy;
 
     const std::int32_t below = model::WorkBuffers.Vertical[0].Get(VM::MemberBelow);
-    BalancedJointCapacities(column, 1, 1, v.Top);
+    JointOf(column, v.Top);
     if (below >= 1) {
         ReadColumn(below);
-        BalancedJointCapacities(below, 1, 1, v.Bottom);
+        JointOf(below, v.Bottom);
         v.Below = v.Bottom.Own;
     }
     ReadColumn(column);
@@ -426,6 +462,7 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
         for (std::size_t d = 0; d < 4; ++d) result[d] = std::min(result[d], d < 2 ? v.Ve2x : v.Ve2y);
     }
     for (std::size_t d = 0; d < 4; ++d) ve[d + 1] = result[d];
+    if (Kept(column)) KeptShears[static_cast<std::size_t>(column)] = {true, v, ve};
     if (reportFlag == 0 || out == nullptr) return;
     if (BalancedTable.BalancedTableStarted == 0) WriteTableHead(*out);
     WriteRows(*out, column, v);
@@ -435,7 +472,13 @@ const ColumnPlasticShearValues& LastColumnPlasticShear() { return Last; }
 
 void KeepBalancedCapacities(bool keep) {
     KeptCapacities.clear();
-    if (keep) KeptCapacities.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1, KeptCapacity{});
+    KeptJoints.clear();
+    KeptShears.clear();
+    if (!keep) return;
+    const std::size_t n = static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1;
+    KeptCapacities.assign(n, KeptCapacity{});
+    KeptJoints.assign(n, KeptJoint{});
+    KeptShears.assign(n, KeptShear{});
 }
 
 double BalancedEndMoment(double beams, double columns, double share, double own, double k) {

@@ -527,6 +527,42 @@ TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
     EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC0");
 }
 
+// A report's run keeps each column's joints and shear: what it hands back,
+// kept or not and in whatever order the columns are asked for, is what a
+// fresh computation gives, rows included.
+TEST_F(BalancedPlasticShearOnDemo, KeptValuesAreThoseOfAFreshComputation) {
+    struct Result {
+        std::array<double, 5> ve{};
+        std::string rows;
+    };
+    const auto run = [](std::int32_t c) {
+        Result r;
+        ReportLineList table;
+        double s1 = 0, s2 = 0;
+        BalancedTable = BalancedTableState{};
+        BalancedTable.BalancedTableStarted = 1;  // rows only
+        ReportColumnPlasticShear(c, r.ve, s1, s2, 1, &table);
+        r.rows = table.Text();
+        return r;
+    };
+    const std::int32_t n = model::Model.ColumnTotal;
+    std::vector<Result> fresh(static_cast<std::size_t>(n) + 1);
+    KeepBalancedCapacities(false);
+    for (std::int32_t c = 1; c <= n; ++c) fresh[static_cast<std::size_t>(c)] = run(c);
+    KeepBalancedCapacities(true);
+    int checked = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (std::int32_t c = n; c >= 1; --c) {  // top down: joints are first kept as a column's bottom
+            const Result kept = run(c);
+            EXPECT_EQ(kept.ve, fresh[static_cast<std::size_t>(c)].ve) << c;
+            EXPECT_EQ(kept.rows, fresh[static_cast<std::size_t>(c)].rows) << c;
+            if (kept.ve[1] > 0) ++checked;
+        }
+    }
+    KeepBalancedCapacities(false);
+    EXPECT_GT(checked, 10);
+}
+
 }  // namespace
 }  // namespace virmon
 
