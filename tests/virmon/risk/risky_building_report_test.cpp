@@ -287,15 +287,18 @@ struct GoldenCase {
     const char* code;
     int english;
     int criticalChoice;
+    const char* variant = nullptr;  // a further demo flag
 };
 
 // The demo read as the start-up reads it.
 class RiskyDemo {
 protected:
-    bool Open(const char* code, int english, int criticalChoice) {
+    bool Open(const char* code, int english, int criticalChoice, const char* variant = nullptr) {
         using namespace model;
         rt::Files.CloseAll();
-        if (!testing_support::OpenDemoProject(dir, {"--risky-building", "--code", code})) return false;
+        std::vector<std::string> args = {"--risky-building", "--code", code};
+        if (variant != nullptr) args.push_back(variant);
+        if (!testing_support::OpenDemoProject(dir, args)) return false;
         ReadLoadUse();
         ReadSeismicResults();
         ResultFiles = ResultFileState{};
@@ -329,7 +332,7 @@ protected:
 
 class RiskyBuildingGolden : public ::testing::TestWithParam<GoldenCase>, public RiskyDemo {
 protected:
-    void SetUp() override { ASSERT_TRUE(Open(GetParam().code, GetParam().english, GetParam().criticalChoice)); }
+    void SetUp() override { ASSERT_TRUE(Open(GetParam().code, GetParam().english, GetParam().criticalChoice, GetParam().variant)); }
     void TearDown() override { Close(); }
 };
 
@@ -357,7 +360,10 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
 INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
                          ::testing::Values(GoldenCase{"tdy2007_tr", "TDY2007", 0, 2}, GoldenCase{"tdy2007_en", "TDY2007", 1, 0},
                                            GoldenCase{"tbdy2018_tr", "TBDY2018", 0, 0},
-                                           GoldenCase{"tbdy2018_en", "TBDY2018", 1, 0}),
+                                           GoldenCase{"tbdy2018_en", "TBDY2018", 1, 0},
+                                           // Storey 3 chosen: the largest drift is on storey 2, checked in a second pass.
+                                           GoldenCase{"tdy2007_second_pass_en", "TDY2007", 1, 3},
+                                           GoldenCase{"tbdy2018_jacket_tr", "TBDY2018", 0, 0, "--risk-branches"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
 
 // The building result of a 2019 report is kept in ".SMX" record 1, where
