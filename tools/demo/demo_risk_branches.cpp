@@ -3,7 +3,9 @@
 //
 // BuildingSpec::riskBranches (with riskyBuilding and polygonColumns): the
 // polygon column of the top storey is the jacket of a rectangular column of
-// that storey; each names the other as its jacket partner in ".COL".
+// that storey; each names the other as its jacket partner in ".COL". The top
+// storey's first wall panel along X has no boundary zone: no end-zone bars
+// in ".SWX" and no end columns on its ".BEA" line.
 //
 // BuildingSpec::ekoBranches: the storey under the top one is the project's
 // building top storey (the top storey of the ratio tables is then an upper
@@ -27,6 +29,7 @@ namespace {
 
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
+using VR = model::VerticalRebarRecord;
 
 constexpr float EkoBeamFactor = 60.0f, EkoColumnFactor = 40.0f, EkoPanelFactor = 6.0f;
 
@@ -59,6 +62,21 @@ void WriteRiskBranchFiles(const DemoBuilding& b, const std::string& basePath) {
     col[static_cast<std::size_t>(inner)].Set(VM::LinkedMember, static_cast<std::int16_t>(jacket));
     col[static_cast<std::size_t>(jacket)].Set(VM::LinkedMember, static_cast<std::int16_t>(inner));
     col.Write();
+
+    for (std::size_t w = 1; w < b.walls.size(); ++w) {
+        if (b.walls[w].storey != b.spec.storeys || !b.walls[w].alongX || b.walls[w].basement) continue;
+        RecordPatch<VR> bars(basePath + ".SWX");
+        RecordPatch<BR> lines(basePath + ".BEA");
+        const std::size_t line = static_cast<std::size_t>(b.walls[w].beam);
+        if (w > bars.Count() || line < 1 || line > lines.Count()) return;
+        bars[w].Set(VR::MainBarCount, std::int16_t{0});
+        bars[w].Set(VR::MainBarDiameter, std::int16_t{0});
+        lines[line].Set(BR::StartColumn, std::int16_t{0});
+        lines[line].Set(BR::EndColumn, std::int16_t{0});
+        bars.Write();
+        lines.Write();
+        return;
+    }
 }
 
 void AddEkoBranches(const DemoBuilding& b) {

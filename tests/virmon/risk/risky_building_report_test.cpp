@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
+#include "virmon/wall/shear_wall_seismic.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_state.h"
@@ -287,7 +289,7 @@ struct GoldenCase {
     const char* code;
     int english;
     int criticalChoice;
-    const char* variant = nullptr;  // a further demo flag
+    const char* variant = nullptr;  // further demo arguments, blank-separated
 };
 
 // The demo read as the start-up reads it.
@@ -297,7 +299,10 @@ protected:
         using namespace model;
         rt::Files.CloseAll();
         std::vector<std::string> args = {"--risky-building", "--code", code};
-        if (variant != nullptr) args.push_back(variant);
+        for (std::istringstream words(variant != nullptr ? variant : ""); words;) {
+            std::string w;
+            if (words >> w) args.push_back(w);
+        }
         if (!testing_support::OpenDemoProject(dir, args)) return false;
         ReadLoadUse();
         ReadSeismicResults();
@@ -363,7 +368,8 @@ INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
                                            GoldenCase{"tbdy2018_en", "TBDY2018", 1, 0},
                                            // Storey 3 chosen: the largest drift is on storey 2, checked in a second pass.
                                            GoldenCase{"tdy2007_second_pass_en", "TDY2007", 1, 3},
-                                           GoldenCase{"tbdy2018_jacket_tr", "TBDY2018", 0, 0, "--risk-branches"}),
+                                           GoldenCase{"tbdy2018_jacket_tr", "TBDY2018", 0, 0, "--risk-branches"},
+                                           GoldenCase{"tbdy2018_walls_en", "TBDY2018", 1, 0, "--risk-branches --storeys 6"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
 
 // The building result of a 2019 report is kept in ".SMX" record 1, where
@@ -531,6 +537,27 @@ TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
     ReportColumnPlasticShear(b, ve, s1, s2, 1, &table);
     EXPECT_EQ(table.lines.size(), before + 7);
     EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC0");
+}
+
+// The class rule of a slender wall: the existing-building call of the wall
+// design leaves the wall's height (the six-storey variant's top level 18 m
+// less its basement level 3 m) and length, not its design shear; the
+// design's own call leaves the design shear.
+class SlenderWallOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TBDY2018", 1, 0, "--risk-branches --storeys 6")); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(SlenderWallOnDemo, TheExistingBuildingCallLeavesTheWallsHeight) {
+    double ratio = 0, beta = 1, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(1, 2, ratio, beta, cx, cy, aspect);
+    EXPECT_NEAR(ShearWallSeismic.DesignShear, 15.0, 1e-4);
+    EXPECT_NEAR(ShearWallSeismic.WallLength, 5.45, 1e-4);
+    EXPECT_NEAR(aspect, 15.0 / 5.45, 1e-4);
+    DrawShearWallSeismicDesign(1, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_GT(std::fabs(ShearWallSeismic.DesignShear - 15.0f), 1.0f);  // Ved
 }
 
 // A report's run keeps each column's joints and shear: what it hands back,
