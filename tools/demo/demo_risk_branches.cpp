@@ -61,6 +61,9 @@ void WriteRiskBranchFiles(const DemoBuilding& b, const std::string& basePath) {
     if (static_cast<std::size_t>(jacket) > col.Count()) return;
     col[static_cast<std::size_t>(inner)].Set(VM::LinkedMember, static_cast<std::int16_t>(jacket));
     col[static_cast<std::size_t>(jacket)].Set(VM::LinkedMember, static_cast<std::int16_t>(inner));
+    // The jacket is a column, not the wall-like column whose place the
+    // polygon column took.
+    col[static_cast<std::size_t>(jacket)].Set(VM::WallDirection, std::int16_t{0});
     col.Write();
 
     for (std::size_t w = 1; w < b.walls.size(); ++w) {
