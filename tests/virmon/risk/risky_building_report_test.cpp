@@ -39,6 +39,7 @@
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/wall/shear_wall_seismic.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
@@ -562,7 +563,9 @@ TEST_F(SlenderWallOnDemo, TheExistingBuildingCallLeavesTheWallsHeight) {
 
 // A report's run keeps each column's joints and shear: what it hands back,
 // kept or not and in whatever order the columns are asked for, is what a
-// fresh computation gives, rows included.
+// fresh computation gives, rows included, under the limit check's axial
+// forces (switch 2) and, afterwards, under the ordinary ones (the balanced
+// table's pass).
 TEST_F(BalancedPlasticShearOnDemo, KeptValuesAreThoseOfAFreshComputation) {
     struct Result {
         std::array<double, 5> ve{};
@@ -579,20 +582,33 @@ TEST_F(BalancedPlasticShearOnDemo, KeptValuesAreThoseOfAFreshComputation) {
         return r;
     };
     const std::int32_t n = model::Model.ColumnTotal;
-    std::vector<Result> fresh(static_cast<std::size_t>(n) + 1);
+    const std::int32_t switches[2] = {2, 0};
+    std::vector<Result> fresh[2];
     KeepBalancedCapacities(false);
-    for (std::int32_t c = 1; c <= n; ++c) fresh[static_cast<std::size_t>(c)] = run(c);
+    for (int k = 0; k < 2; ++k) {
+        ColumnCapacities.RiskyBuildingRun = switches[k];
+        fresh[k].resize(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t c = 1; c <= n; ++c) fresh[k][static_cast<std::size_t>(c)] = run(c);
+    }
+    int differing = 0;
+    for (std::int32_t c = 1; c <= n; ++c)
+        if (fresh[0][static_cast<std::size_t>(c)].rows != fresh[1][static_cast<std::size_t>(c)].rows) ++differing;
+    EXPECT_GT(differing, 0);  // the switch matters on this demo
     KeepBalancedCapacities(true);
     int checked = 0;
-    for (int round = 0; round < 2; ++round) {
-        for (std::int32_t c = n; c >= 1; --c) {  // top down: joints are first kept as a column's bottom
-            const Result kept = run(c);
-            EXPECT_EQ(kept.ve, fresh[static_cast<std::size_t>(c)].ve) << c;
-            EXPECT_EQ(kept.rows, fresh[static_cast<std::size_t>(c)].rows) << c;
-            if (kept.ve[1] > 0) ++checked;
+    for (int k = 0; k < 2; ++k) {
+        ColumnCapacities.RiskyBuildingRun = switches[k];
+        for (int round = 0; round < 2; ++round) {
+            for (std::int32_t c = n; c >= 1; --c) {  // top down: joints are first kept as a column's bottom
+                const Result kept = run(c);
+                EXPECT_EQ(kept.ve, fresh[k][static_cast<std::size_t>(c)].ve) << c << " " << switches[k];
+                EXPECT_EQ(kept.rows, fresh[k][static_cast<std::size_t>(c)].rows) << c << " " << switches[k];
+                if (kept.ve[1] > 0) ++checked;
+            }
         }
     }
     KeepBalancedCapacities(false);
+    ColumnCapacities.RiskyBuildingRun = 0;
     EXPECT_GT(checked, 10);
 }
 
