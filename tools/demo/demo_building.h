@@ -477,6 +477,10 @@ struct BuildingSpec {
     bool riskyBuilding = false;
     // The risky-building check members and files (tools/demo/demo_risk_check.cpp; implies riskyBuilding).
     bool riskCheck = false;
+    // A jacketed column (tools/demo/demo_risk_branches.cpp; implies riskyBuilding, polygonColumns).
+    bool riskBranches = false;
+    // The upper storey and over-limit storey of the ratio control (tools/demo/demo_risk_branches.cpp).
+    bool ekoBranches = false;
     // A balcony slab cantilevering beyond the first storey's last Y axis
     // (tools/demo/demo_cantilever_slab.cpp).
     bool cantileverSlab = false;

@@ -154,6 +154,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.infillWallAnalysis) AddInfillWallAnalysis(b);
         if (spec.riskyBuilding) AddRiskyBuilding(b);
         if (spec.riskCheck) AddRiskCheckMembers(b);
+        if (spec.ekoBranches) AddEkoBranches(b);
         if (spec.cantileverSlab) AddCantileverSlab(b);
         if (spec.groundOutline) AddGroundOutline(b);
         if (spec.foundationQuantities) AddFoundationQuantityMembers(b);
@@ -298,6 +299,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.assessed) WriteAssessmentValue(r.basePath);
         if (spec.riskyBuilding) WriteRiskyBuildingFiles(b, r.basePath);
         if (spec.riskCheck) WriteRiskCheckFiles(b, r.basePath);
+        if (spec.riskBranches) WriteRiskBranchFiles(b, r.basePath);
+        if (spec.ekoBranches) WriteEkoBranchFiles(b, r.basePath);
         if (spec.cantileverSlab) WriteCantileverSlabFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         if (spec.wallEffectDesign) WriteWallEffectDesignFlag(r.basePath);

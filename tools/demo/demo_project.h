@@ -180,6 +180,12 @@ void WriteSteelMemberMark(const DemoBuilding& b, const std::string& basePath);
 void AddRiskyBuilding(const DemoBuilding& b);
 void WriteRiskyBuildingFiles(const DemoBuilding& b, const std::string& basePath);
 void AddRiskCheckMembers(const DemoBuilding& b);
+// BuildingSpec::riskBranches, ekoBranches (tools/demo/demo_risk_branches.cpp);
+// the jacketed column of riskBranches (0 none).
+int JacketedRiskColumn(const DemoBuilding& b);
+void WriteRiskBranchFiles(const DemoBuilding& b, const std::string& basePath);
+void AddEkoBranches(const DemoBuilding& b);
+void WriteEkoBranchFiles(const DemoBuilding& b, const std::string& basePath);
 void WriteRiskCheckFiles(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::cantileverSlab: the balcony slab, its axis and its ".FLO" record.
 void AddCantileverSlab(const DemoBuilding& b);

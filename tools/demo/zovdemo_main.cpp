@@ -190,6 +190,9 @@
 // effective and an unframed brick wall, a wall-like column and the storey
 // plan pictures "_RiskKat<n>.SGL" of the printed risky-building check.
 // --cantilever-slab adds a balcony slab beyond the first storey's last Y axis.
+// --risk-branches adds (to --risky-building, with --polygon-columns) a column
+// jacketed by the polygon column; --eko-branches an upper storey and an
+// over-limit storey to the impact/capacity ratio control.
 // --hinge-steps writes a nonlinear run (as --nonlinear) with the plastic-hinge
 // formation steps of the beam ends and the first storey's column bottoms.
 // --hinge-results writes a nonlinear run with the plastic hinges the pushover
@@ -259,6 +262,7 @@ int Usage() {
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
+                 "       [--risk-branches] [--eko-branches]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
@@ -778,6 +782,8 @@ int main(int argc, char** argv) {
             spec.cantileverSlab = true;
             continue;
         }
+        if (a == "--risk-branches") { spec.riskBranches = spec.riskyBuilding = spec.infillWalls = spec.polygonColumns = true; continue; }
+        if (a == "--eko-branches") { spec.ekoBranches = true; continue; }
         if (a == "--risk-check") { spec.riskCheck = spec.riskyBuilding = spec.infillWalls = spec.existing = true; continue; }
         if (a == "--risky-building") {
             spec.riskyBuilding = spec.infillWalls = true;

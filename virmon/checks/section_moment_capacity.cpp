@@ -179,7 +179,7 @@ void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double ax
 }
 
 void CircularMomentCapacity(double radius, std::int32_t& barCount, double barDiameter, double axial, double& moment,
-                            std::int32_t& basis) {
+                            std::int32_t& basis, double innerRadius) {
     TakeStrengths(basis == 1);
     CapacityWork.CapacityPointCount = Steps;
     if (barCount == 0) barCount = 4;
@@ -199,13 +199,24 @@ void CircularMomentCapacity(double radius, std::int32_t& barCount, double barDia
     }
     const double a = barDiameter * barDiameter / 127.38;
 
-    const double N1 = ultimate ? 0.85 * fc * pi * radius * radius + n * a * fy : pi * fc * radius * radius + n * a * fy;
+    const double ri = innerRadius > 0 && innerRadius < radius ? innerRadius : 0.0;
+    double N1 = ultimate ? 0.85 * fc * pi * radius * radius + n * a * fy : pi * fc * radius * radius + n * a * fy;
+    if (ri > 0) N1 -= (ultimate ? 0.85 * fc : fc) * pi * ri * ri;
     Store(1, N1, 0);
     for (int i = 1; i <= Steps; ++i) {
         const double c = 2.05 * radius - i * 2.05 * radius / 41;
         const double depth = ultimate ? 0.85 * c : c;
         double Ac = 0, lever = 0;
         CircleZone(radius, depth, Ac, lever);
+        const double holeDepth = depth - (radius - ri);
+        if (ri > 0 && holeDepth > 0) {
+            // The hole's part of the zone, about the same centre.
+            double Ah = 0, yh = 0;
+            CircleZone(ri, holeDepth, Ah, yh);
+            const double net = Ac - Ah;
+            lever = net > 0 ? (Ac * lever - Ah * yh) / net : 0.0;
+            Ac = net;
+        }
         const double Cc = ultimate ? Ac * 0.85 * fc : Ac * fc;
         double N = Cc, M = Cc * lever;
         for (std::int32_t j = 1; j <= n; ++j) {

@@ -130,7 +130,9 @@ void ColumnCurves10(std::int32_t c, std::int32_t o, const model::ColumnEntry& en
         std::int32_t bars = w.Rebar[0].Get(VR::MainBarCount);
         std::int32_t basis = 1;
         double unused = 0;
-        CircularMomentCapacity(entry.SizeX / 2.0, bars, w.Rebar[0].Get(VR::MainBarDiameter), 0, unused, basis);
+        // A hole at least 10 cm narrower than the section; a thinner ring is taken as solid.
+        const double inner = entry.SizeY >= 1 && entry.SizeY + 10 < entry.SizeX ? entry.SizeY / 2.0 : 0.0;
+        CircularMomentCapacity(entry.SizeX / 2.0, bars, w.Rebar[0].Get(VR::MainBarDiameter), 0, unused, basis, inner);
         CurvePoints n{}, m{};
         TakeTable(n, m);
         c1 = FixedCurve(n, m, kappa);

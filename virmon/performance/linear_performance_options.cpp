@@ -56,7 +56,7 @@ void ShowBrittleColumnOptions(ReportLines& out, const BrittleOptionInputs& in, s
                     5);
         out.AddItem("");
         if (w != nullptr) {
-            w->ZovListButton.SetWidth(350 * 15);
+            w->ZovListButton.SetWidth(350);  // the main window works in pixels
             w->ZovListButton.SetCaption(LangText("GEVREK KOLONLARDA(E1) ETRIYELERIN DUZENLENMESI", "ARRANGING STIRRUPS IN BRITTLE COLUMNS(E1)"));
             w->ZovListButton.SetVisible(true);
         }

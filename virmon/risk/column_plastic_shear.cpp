@@ -46,22 +46,61 @@ ColumnPlasticShearValues Last;
 
 // The column capacities of a report's run: each column is asked for up to
 // four times (as the column, the column above and the column below), and
-// nothing a run does changes its bars or forces.
+// nothing a run does changes its bars or forces. They hang on the axial
+// forces of the capacity routine, which the limit check switches to its own
+// (ColumnCapacities.RiskyBuildingRun): a value is kept with the switch it
+// was worked out under and serves only under the same one.
 struct KeptCapacity {
-    bool Ready = false;
+    std::int32_t Run = -1;
     std::array<double, 4> Values{};
 };
 std::vector<KeptCapacity> KeptCapacities;
 
+// Likewise a column's joint beams (asked for as the column's own top joint
+// and as the bottom joint of the column above), which hang on no switch, and
+// its whole balanced shear.
+struct KeptJoint {
+    bool Ready = false;
+    std::int32_t Above = 0;
+    BalancedJoint Joint;
+};
+std::vector<KeptJoint> KeptJoints;
+struct KeptShear {
+    std::int32_t Run = -1;
+    ColumnPlasticShearValues Values;
+    std::array<double, 5> Ve{};
+};
+std::vector<KeptShear> KeptShears;
+
+bool Kept(std::int32_t column) { return column >= 1 && static_cast<std::size_t>(column) < KeptShears.size(); }
+std::int32_t CapacityRun() { return ColumnCapacities.RiskyBuildingRun; }
+
 void CapacitiesOf(std::int32_t column, std::int32_t mode, std::array<double, 4>& out) {
     const bool keep = mode == 1 && column >= 1 && static_cast<std::size_t>(column) < KeptCapacities.size();
-    if (keep && KeptCapacities[static_cast<std::size_t>(column)].Ready) {
+    if (keep && KeptCapacities[static_cast<std::size_t>(column)].Run == CapacityRun()) {
         out = KeptCapacities[static_cast<std::size_t>(column)].Values;
         return;
     }
     double rx = 0, ry = 0;
     JointColumnCapacities(-column, out[0], out[1], out[2], out[3], rx, ry, mode);
-    if (keep) KeptCapacities[static_cast<std::size_t>(column)] = {true, out};
+    if (keep) KeptCapacities[static_cast<std::size_t>(column)] = {CapacityRun(), out};
+}
+
+void JointOf(std::int32_t column, BalancedJoint& joint) {
+    if (Kept(column) && KeptJoints[static_cast<std::size_t>(column)].Ready) {
+        const KeptJoint& k = KeptJoints[static_cast<std::size_t>(column)];
+        joint = k.Joint;
+        joint.Above = {};
+        if (k.Above >= 1) CapacitiesOf(k.Above, 1, joint.Above);
+        CapacitiesOf(column, 1, joint.Own);
+        return;
+    }
+    BalancedJointCapacities(column, 1, 1, joint);
+    if (Kept(column)) {
+        VM record;
+        rt::Get(model::ColumnFileNo, column, record);
+        KeptJoints[static_cast<std::size_t>(column)] = {true, record.Get(VM::MemberAbove), joint};
+    }
 }
 
 // The eight bar groups of a beam's reinforcement record by what they hold:
@@ -352,6 +391,16 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     using model::Model;
     ve = {};
     spare1 = spare2 = 0;
+    if (Kept(column) && KeptShears[static_cast<std::size_t>(column)].Run == CapacityRun()) {
+        const KeptShear& k = KeptShears[static_cast<std::size_t>(column)];
+        Last = k.Values;
+        ve = k.Ve;
+        ReadColumn(column);
+        if (reportFlag == 0 || out == nullptr) return;
+        if (BalancedTable.BalancedTableStarted == 0) WriteTableHead(*out);
+        WriteRows(*out, column, Last);
+        return;
+    }
     Last = ColumnPlasticShearValues{};
     ColumnPlasticShearValues& v = Last;
     ReadColumn(column);
@@ -367,10 +416,10 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     if (v.Hsy > 0 && static_cast<float>(v.Lny) > v.Hsy) v.Lny = v.Hsy;
 
     const std::int32_t below = model::WorkBuffers.Vertical[0].Get(VM::MemberBelow);
-    BalancedJointCapacities(column, 1, 1, v.Top);
+    JointOf(column, v.Top);
     if (below >= 1) {
         ReadColumn(below);
-        BalancedJointCapacities(below, 1, 1, v.Bottom);
+        JointOf(below, v.Bottom);
         v.Below = v.Bottom.Own;
     }
     ReadColumn(column);
@@ -426,6 +475,7 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
         for (std::size_t d = 0; d < 4; ++d) result[d] = std::min(result[d], d < 2 ? v.Ve2x : v.Ve2y);
     }
     for (std::size_t d = 0; d < 4; ++d) ve[d + 1] = result[d];
+    if (Kept(column)) KeptShears[static_cast<std::size_t>(column)] = {CapacityRun(), v, ve};
     if (reportFlag == 0 || out == nullptr) return;
     if (BalancedTable.BalancedTableStarted == 0) WriteTableHead(*out);
     WriteRows(*out, column, v);
@@ -435,7 +485,13 @@ const ColumnPlasticShearValues& LastColumnPlasticShear() { return Last; }
 
 void KeepBalancedCapacities(bool keep) {
     KeptCapacities.clear();
-    if (keep) KeptCapacities.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1, KeptCapacity{});
+    KeptJoints.clear();
+    KeptShears.clear();
+    if (!keep) return;
+    const std::size_t n = static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1;
+    KeptCapacities.assign(n, KeptCapacity{});
+    KeptJoints.assign(n, KeptJoint{});
+    KeptShears.assign(n, KeptShear{});
 }
 
 double BalancedEndMoment(double beams, double columns, double share, double own, double k) {

@@ -61,8 +61,9 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
 double BalancedEndMoment(double beams, double columns, double share, double own, double k);
 
 // While kept (a report's run over the building, which changes no bars or
-// forces), each column's capacities are worked out once; dropping them
-// (false) makes every call work them out afresh.
+// forces), each column's capacities, joint quantities and balanced shear are
+// worked out once; dropping them (false) makes every call work them out
+// afresh.
 void KeepBalancedCapacities(bool keep);
 
 // The values of the last call.

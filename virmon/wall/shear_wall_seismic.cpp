@@ -504,7 +504,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     const int oa = governX ? 11 : 9, ob = governX ? 12 : 10;
     const double VEo = std::max(mag(oa), mag(ob));
     const double Ved = governX ? fX * VE + VGQ + fY * k * VEo : fY * VE + VGQ + fX * k * VEo;
-    out.DesignShear = static_cast<float>(Ved);
+    if (!marker) out.DesignShear = static_cast<float>(Ved);  // an existing-building run keeps Hw there
     if (momentRatio < 1) momentRatio = 1;
     const double option = ColumnRun.WallShearFactorOption;
     const bool reportFlag = (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 2) != 0;

@@ -211,5 +211,48 @@ TEST_F(SectionCapacityTest, CircularTablePointsAndExtrapolation) {
     EXPECT_GT(M, 0.0);
 }
 
+TEST_F(SectionCapacityTest, HollowCircleTakesOutTheHoleItsZoneReaches) {
+    model::Options.Value[12][1] = 4;
+    std::int32_t basis = 1, n = 8;
+    double M = 0;
+    CircularMomentCapacity(20, n, 20, 0, M, basis);
+    const auto solidN = CapacityWork.CapacityTableN;
+    const auto solidM = CapacityWork.CapacityTableM;
+    CircularMomentCapacity(20, n, 20, 0, M, basis, 10);
+    const auto& N = CapacityWork.CapacityTableN;
+    const auto& T = CapacityWork.CapacityTableM;
+    const double a = 400 / 127.38;
+    EXPECT_NEAR(N[1], 0.85 * 250 * 3.14 * (400 - 100) + 8 * a * 4200, 0.5);
+    // Step 20: the block 0.85 c = 17.85 cm passes the hole's face at 10 cm by
+    // 7.85 cm: the hole's cap of a 10 cm circle comes off the zone.
+    const double r = 20, ri = 10, c = 2.05 * r - 20 * 2.05 * r / 41, d = 0.85 * c;
+    auto cap = [](double R, double depth, double& A, double& y) {
+        const double h = std::sqrt(2 * R * depth - depth * depth), beta = std::atan(h / (R - depth));
+        A = R * R * (beta - std::sin(2 * beta) / 2);
+        y = 2 * R * R * R * std::pow(std::sin(beta), 3) / (3 * A);
+    };
+    double Ao = 0, yo = 0, Ah = 0, yh = 0;
+    cap(r, d, Ao, yo);
+    cap(ri, d - (r - ri), Ah, yh);
+    const double Ac = Ao - Ah, lever = (Ao * yo - Ah * yh) / Ac;
+    double Nh = Ac * 0.85 * 250, Mh = Nh * lever;
+    for (int j = 1; j <= 8; ++j) {
+        const double x = CapacityWork.RingCoordinate[j];
+        double s = 6000 * ((x - r) / c + 1);
+        s = std::fabs(s) > 4200 ? std::copysign(4200.0, s) : s;
+        Nh += a * s;
+        Mh += x * a * s;
+    }
+    EXPECT_NEAR(N[21], Nh, 0.5);
+    EXPECT_NEAR(T[21], Mh, 5);
+    EXPECT_LT(N[21], solidN[21]);
+    // Step 35: the block of 5.1 cm stays clear of the hole: the solid point.
+    EXPECT_DOUBLE_EQ(N[36], solidN[36]);
+    EXPECT_DOUBLE_EQ(T[36], solidM[36]);
+    // No hole: the solid table itself.
+    CircularMomentCapacity(20, n, 20, 0, M, basis, 0);
+    for (int i = 1; i <= 41; ++i) EXPECT_EQ(CapacityWork.CapacityTableN[i], solidN[i]) << i;
+}
+
 }  // namespace
 }  // namespace virmon

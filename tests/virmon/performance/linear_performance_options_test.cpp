@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
+#include <cstdlib>
+#include <memory>
+
 #include "common/helpers/language_state.h"
+#include "support/temp_folder.h"
 #include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/linear_performance_options.h"
 #include "virmon/seismic/report_lines.h"
@@ -78,6 +85,26 @@ TEST_F(BrittleOptions, NothingWithoutZurProductsForANewBuildingOrUnderTheRiskyRu
         EXPECT_TRUE(lines.lines.empty()) << c;
         std::swap(k, in);
     }
+}
+
+// On the main window (which works in pixels) the button takes the offer's
+// caption and, for the stirrups, a width of 350 pixels.
+TEST_F(BrittleOptions, TheListButtonOnTheMainWindow) {
+    testing_support::TempFolder dir;
+    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    setenv("ZOV_TEST", "1", 1);
+    auto w = std::make_unique<virmon::ZovMain>();
+    ASSERT_EQ(virmon::MainWindow(), w.get());
+    virmon::AddBrittleMember(200001, 0);
+    EXPECT_EQ(Offer(0), 4);
+    EXPECT_TRUE(w->ZovListButton.Visible());
+    EXPECT_DOUBLE_EQ(w->ZovListButton.Width(), 350);
+    EXPECT_EQ(w->ZovListButton.Widget()->width(), 350);  // screen pixels
+    EXPECT_EQ(w->ZovListButton.Caption(), "ARRANGING STIRRUPS IN BRITTLE COLUMNS(E1)");
+    in.AchievedPerformanceLevel = 3;
+    EXPECT_EQ(Offer(1), 3);
+    EXPECT_DOUBLE_EQ(w->ZovListButton.Width(), 350);  // left as it was
+    EXPECT_EQ(w->ZovListButton.Caption(), "ZUR STRENGTHENING IN INSUFFICIENT COLUMNS");
 }
 
 }  // namespace

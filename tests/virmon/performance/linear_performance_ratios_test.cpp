@@ -68,6 +68,8 @@ protected:
         std::vector<std::string> args = {"--code", "TBDY2018"};
         if (std::string(GetParam().variant) == "existing") args.push_back("--existing");
         if (std::string(GetParam().variant) == "two-storeys") args.insert(args.end(), {"--storeys", "2"});
+        if (std::string(GetParam().variant) == "branches") args.insert(args.end(), {"--existing", "--storeys", "4", "--eko-branches"});
+        if (std::string(GetParam().variant) == "column-variety") args.insert(args.end(), {"--column-variety"});
         ASSERT_TRUE(Open(args, GetParam().english));
     }
     void TearDown() override { Close(); }
@@ -91,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Demo, EkoReportGolden,
                                            EkoCase{"eko_new_en", "new", 1, 0},
                                            EkoCase{"eko_stage1_en", "new", 1, 1},
                                            EkoCase{"eko_tall_tr", "existing", 0, 1, 1},
-                                           EkoCase{"eko_two_storeys_en", "two-storeys", 1, 0}),
+                                           EkoCase{"eko_two_storeys_en", "two-storeys", 1, 0},
+                                           EkoCase{"eko_branches_tr", "branches", 0, 0},
+                                           // A hollow circular column (60/30) among the first storey's columns.
+                                           EkoCase{"eko_column_variety_en", "column-variety", 1, 0}),
                          [](const ::testing::TestParamInfo<EkoCase>& i) { return std::string(i.param.name); });
 
 class EkoReportOnDemo : public ::testing::Test, public perftest::LinearDemo {

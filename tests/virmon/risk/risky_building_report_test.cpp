@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
+#include "virmon/checks/column_capacities.h"
+#include "virmon/wall/shear_wall_seismic.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/startup/startup_state.h"
@@ -287,15 +290,21 @@ struct GoldenCase {
     const char* code;
     int english;
     int criticalChoice;
+    const char* variant = nullptr;  // further demo arguments, blank-separated
 };
 
 // The demo read as the start-up reads it.
 class RiskyDemo {
 protected:
-    bool Open(const char* code, int english, int criticalChoice) {
+    bool Open(const char* code, int english, int criticalChoice, const char* variant = nullptr) {
         using namespace model;
         rt::Files.CloseAll();
-        if (!testing_support::OpenDemoProject(dir, {"--risky-building", "--code", code})) return false;
+        std::vector<std::string> args = {"--risky-building", "--code", code};
+        for (std::istringstream words(variant != nullptr ? variant : ""); words;) {
+            std::string w;
+            if (words >> w) args.push_back(w);
+        }
+        if (!testing_support::OpenDemoProject(dir, args)) return false;
         ReadLoadUse();
         ReadSeismicResults();
         ResultFiles = ResultFileState{};
@@ -329,7 +338,7 @@ protected:
 
 class RiskyBuildingGolden : public ::testing::TestWithParam<GoldenCase>, public RiskyDemo {
 protected:
-    void SetUp() override { ASSERT_TRUE(Open(GetParam().code, GetParam().english, GetParam().criticalChoice)); }
+    void SetUp() override { ASSERT_TRUE(Open(GetParam().code, GetParam().english, GetParam().criticalChoice, GetParam().variant)); }
     void TearDown() override { Close(); }
 };
 
@@ -357,7 +366,11 @@ TEST_P(RiskyBuildingGolden, ReportMatchesTheGoldenFile) {
 INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
                          ::testing::Values(GoldenCase{"tdy2007_tr", "TDY2007", 0, 2}, GoldenCase{"tdy2007_en", "TDY2007", 1, 0},
                                            GoldenCase{"tbdy2018_tr", "TBDY2018", 0, 0},
-                                           GoldenCase{"tbdy2018_en", "TBDY2018", 1, 0}),
+                                           GoldenCase{"tbdy2018_en", "TBDY2018", 1, 0},
+                                           // Storey 3 chosen: the largest drift is on storey 2, checked in a second pass.
+                                           GoldenCase{"tdy2007_second_pass_en", "TDY2007", 1, 3},
+                                           GoldenCase{"tbdy2018_jacket_tr", "TBDY2018", 0, 0, "--risk-branches"},
+                                           GoldenCase{"tbdy2018_walls_en", "TBDY2018", 1, 0, "--risk-branches --storeys 6"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
 
 // The building result of a 2019 report is kept in ".SMX" record 1, where
@@ -525,6 +538,78 @@ TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
     ReportColumnPlasticShear(b, ve, s1, s2, 1, &table);
     EXPECT_EQ(table.lines.size(), before + 7);
     EXPECT_EQ(table.lines.back().first.substr(0, 1), "\xC0");
+}
+
+// The class rule of a slender wall: the existing-building call of the wall
+// design leaves the wall's height (the six-storey variant's top level 18 m
+// less its basement level 3 m) and length, not its design shear; the
+// design's own call leaves the design shear.
+class SlenderWallOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TBDY2018", 1, 0, "--risk-branches --storeys 6")); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(SlenderWallOnDemo, TheExistingBuildingCallLeavesTheWallsHeight) {
+    double ratio = 0, beta = 1, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(1, 2, ratio, beta, cx, cy, aspect);
+    EXPECT_NEAR(ShearWallSeismic.DesignShear, 15.0, 1e-4);
+    EXPECT_NEAR(ShearWallSeismic.WallLength, 5.45, 1e-4);
+    EXPECT_NEAR(aspect, 15.0 / 5.45, 1e-4);
+    DrawShearWallSeismicDesign(1, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_GT(std::fabs(ShearWallSeismic.DesignShear - 15.0f), 1.0f);  // Ved
+}
+
+// A report's run keeps each column's joints and shear: what it hands back,
+// kept or not and in whatever order the columns are asked for, is what a
+// fresh computation gives, rows included, under the limit check's axial
+// forces (switch 2) and, afterwards, under the ordinary ones (the balanced
+// table's pass).
+TEST_F(BalancedPlasticShearOnDemo, KeptValuesAreThoseOfAFreshComputation) {
+    struct Result {
+        std::array<double, 5> ve{};
+        std::string rows;
+    };
+    const auto run = [](std::int32_t c) {
+        Result r;
+        ReportLineList table;
+        double s1 = 0, s2 = 0;
+        BalancedTable = BalancedTableState{};
+        BalancedTable.BalancedTableStarted = 1;  // rows only
+        ReportColumnPlasticShear(c, r.ve, s1, s2, 1, &table);
+        r.rows = table.Text();
+        return r;
+    };
+    const std::int32_t n = model::Model.ColumnTotal;
+    const std::int32_t switches[2] = {2, 0};
+    std::vector<Result> fresh[2];
+    KeepBalancedCapacities(false);
+    for (int k = 0; k < 2; ++k) {
+        ColumnCapacities.RiskyBuildingRun = switches[k];
+        fresh[k].resize(static_cast<std::size_t>(n) + 1);
+        for (std::int32_t c = 1; c <= n; ++c) fresh[k][static_cast<std::size_t>(c)] = run(c);
+    }
+    int differing = 0;
+    for (std::int32_t c = 1; c <= n; ++c)
+        if (fresh[0][static_cast<std::size_t>(c)].rows != fresh[1][static_cast<std::size_t>(c)].rows) ++differing;
+    EXPECT_GT(differing, 0);  // the switch matters on this demo
+    KeepBalancedCapacities(true);
+    int checked = 0;
+    for (int k = 0; k < 2; ++k) {
+        ColumnCapacities.RiskyBuildingRun = switches[k];
+        for (int round = 0; round < 2; ++round) {
+            for (std::int32_t c = n; c >= 1; --c) {  // top down: joints are first kept as a column's bottom
+                const Result kept = run(c);
+                EXPECT_EQ(kept.ve, fresh[k][static_cast<std::size_t>(c)].ve) << c << " " << switches[k];
+                EXPECT_EQ(kept.rows, fresh[k][static_cast<std::size_t>(c)].rows) << c << " " << switches[k];
+                if (kept.ve[1] > 0) ++checked;
+            }
+        }
+    }
+    KeepBalancedCapacities(false);
+    ColumnCapacities.RiskyBuildingRun = 0;
+    EXPECT_GT(checked, 10);
 }
 
 }  // namespace
