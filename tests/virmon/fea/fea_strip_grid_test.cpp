@@ -11,6 +11,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
+#include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -212,6 +213,23 @@ TEST(SweepFrames, FollowTheContourBuildTime) {
     };
     for (const Case c : {Case{250, 4}, Case{90, 10}, Case{100, 10}, Case{1000, 3}, Case{285, 4}, Case{300, 3}, Case{150, 7}})
         EXPECT_EQ(SweepFrameCount(c.Ms), c.Frames) << c.Ms;
+}
+
+// The end moments written at the diagram's ends: kN·m with the project's
+// factor when moments are shown in kN, else t·m, three decimals.
+TEST(StripEndLabels, InTheProjectsMomentUnit) {
+    const model::OptionsState saved = model::Options;
+    struct Case {
+        float Switch, Factor, Moment;
+        const char* Text;
+    };
+    for (const Case c : {Case{1, 9.81f, 2.5f, "24.525"}, Case{0, 9.81f, 2.5f, "2.500"}, Case{1, 10, -1.25f, "-12.500"},
+                         Case{0, 10, 0, "0.000"}}) {
+        model::Options.Value[3][1] = c.Switch;
+        model::Options.Value[28][2] = c.Factor;
+        EXPECT_EQ(StripEndMomentLabel(c.Moment), c.Text) << c.Switch << " " << c.Moment;
+    }
+    model::Options = saved;
 }
 
 TEST(DemoStrip, BeamStripOfTheDemoTakesItsJointsMoments) {
