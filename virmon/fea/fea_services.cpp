@@ -84,7 +84,7 @@ void ReadFeaModel(int32_t& failed) {
         TellReadFailure("FeaModePeriod", "reading");
     model::FeaDeriveInputs in;
     in.StoreyCount = model::Model.StoreyCount;
-    in.FeaOptionFlag = model::Model.OptionBit1;
+    in.FeaOptionFlag = model::Model.OptionFlag2A;
     in.StoreyMemberRange = model::Model.NodeCount;
     in.MasonryBuilding = model::Model.OptionBit2;
     model::DeriveFeaTables(model::FeaModel, in);

@@ -109,6 +109,33 @@ TEST_F(StripGridTest, RowsAndStationsFollowTheWidthTheFacesAndTheSpacing) {
     }
 }
 
+// The member's ends: from its value rows, or with the analysis option flag
+// (bit value 1 of the project's analysis option flags) from its trailing end
+// coordinates; the existing-building bit of the project options has no say.
+TEST_F(StripGridTest, EndsComeFromTheTrailingCoordinatesUnderTheAnalysisOptionFlag) {
+    model::Model.Setting10_5 = 0.25f;
+    const std::int32_t m = Member(0, 0, 2, 0, 2001, 0, 40);
+    FM& r = model::FeaModel.FeaMember[static_cast<std::size_t>(m)];
+    r.Set(FM::XI, 1);
+    r.Set(FM::YI, 5);
+    r.Set(FM::XJ, 4);
+    r.Set(FM::YJ, 5);
+    struct Case {
+        std::int32_t AnalysisFlag, ExistingBit;
+        float Ax, Bx, Y;
+    };
+    for (const Case c : {Case{0, 0, 0, 2, 0}, Case{0, 1, 0, 2, 0}, Case{1, 0, 1, 4, 5}, Case{1, 1, 1, 4, 5}}) {
+        SCOPED_TRACE(std::to_string(c.AnalysisFlag) + " " + std::to_string(c.ExistingBit));
+        model::Model.OptionFlag2A = c.AnalysisFlag;
+        model::Model.OptionBit1 = c.ExistingBit;
+        BuildMemberStripGrid(m);
+        const StripGridState& g = StripGrid;
+        EXPECT_NEAR(g.StripGridPoints(0, g.StripAxisRow)[0], c.Ax, 1e-5);
+        EXPECT_NEAR(g.StripGridPoints(g.StripStationCount, g.StripAxisRow)[0], c.Bx, 1e-5);
+        EXPECT_NEAR(g.StripGridPoints(0, g.StripAxisRow)[1], c.Y, 1e-5);
+    }
+}
+
 TEST_F(StripGridTest, GridMomentsComeFromTheNearestJoints) {
     model::Model.Setting10_5 = 0.25f;
     // Along X from (0, 0) to (2, 0), 40 cm wide: the moment across it is M11.
