@@ -19,7 +19,10 @@
 #include "virmon/column_results/column_fea_pane.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/fea/main_viewport.h"
+#include "model/passes/member_preparation.h"
 #include "virmon/fea/stair_view.h"
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/view3d/gl_calls.h"
@@ -170,6 +173,48 @@ TEST_F(StairFlightOnDemo, TheFlatStairViewOutlinesTheTreadsAndRisersOfTheFlight)
     for (const auto& b : rec.Recorder.Blocks())
         if (b.Mode == glc::Lines && !b.Colours.empty() && std::fabs(b.Colours[0][0] - 0.4) < 1e-6) ++outlined;
     EXPECT_EQ(outlined, 0);
+}
+
+class MasonryModelOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.feaModel = true;
+        s.masonry = true;
+        return s;
+    }
+    void TearDown() override {
+        UnloadFeaWindow();
+        StartupFixture::TearDown();
+    }
+};
+
+// A masonry building's model: the joints of its wall meshes carry the
+// walls' widths, and the finite-element window opens on N22.
+TEST_F(MasonryModelOnDemo, WallJointsTakeTheirWallsWidthAndTheWindowOpensOnN22) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::BuildingClass.MasonryClass, 2);
+    const model::FeaModelTables& t = model::FeaModel;
+    int walls = 0;
+    for (std::int32_t m = 1; m <= t.FeaMeshCount; ++m) {
+        const model::FeaMeshRecord& e = t.MeshG[static_cast<std::size_t>(m)];
+        const std::int32_t owner = e.Get(model::FeaMeshRecord::Owner);
+        if (e.Get(model::FeaMeshRecord::Kind) != 2 || owner <= 30000) continue;
+        ++walls;
+        const float width = model::Model.BeamTable[owner - 30000].Width;
+        const std::int32_t j = e.Get(model::FeaMeshRecord::I1);
+        EXPECT_FLOAT_EQ(t.FeaGdep[static_cast<std::size_t>(j)].Disp(0, model::FeaJointResultRecord::WallThicknessRow), width) << m;
+    }
+    ASSERT_GT(walls, 0);
+    // The window opens afresh (its first activation chooses the component).
+    UnloadFeaWindow();
+    FeaWindow = FeaWindowValues{};
+    ShowFeaWindow();
+    gui::DoEvents();
+    FeaWindowForm().Activate();
+    gui::DoEvents();
+    EXPECT_EQ(FeaDisplay.FeaComponent, 5);
 }
 
 }  // namespace
