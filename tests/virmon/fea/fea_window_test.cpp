@@ -114,6 +114,7 @@ TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
     EXPECT_GE(slabs, 3);
     // The background keeps the window's colour where nothing is drawn.
     EXPECT_GT(Count(img, {0xCC, 0xF2, 0xFF}, 6), img.width() * img.height() / 10);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) img.save(QString::fromUtf8(d) + "/fea3d_window.png");
 }
 
 TEST_F(FeaWindowTest, AModeOnViewTakesEveryJointsVectorOfTheModeVectorFile) {
