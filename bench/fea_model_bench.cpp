@@ -1,6 +1,7 @@
 // Reading a finite-element model of 100,000 joints (ten storeys of a 100 x
 // 100 joint grid, a plate element per grid cell, beams along every fourth
-// grid line and columns at their crossings) and deriving its tables.
+// grid line and columns at their crossings) and deriving its tables; and
+// compiling the scene of the whole model.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
+#include "model/settings/viewer_settings.h"
+#include "no_gl_calls.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/view3d/fea_view_services.h"
 
 namespace {
 
@@ -125,6 +131,39 @@ void BM_ReadFeaModel100kJoints(benchmark::State& state) {
     state.counters["members"] = file.members;
 }
 BENCHMARK(BM_ReadFeaModel100kJoints)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole building's scene of the same model compiled once: every plate
+// filled band by band with M11 of the dead load, deformed, every frame
+// member drawn (the geometry without a GL context).
+void BM_CompileFeaScene100kJoints(benchmark::State& state) {
+    const ModelFile& file = File();
+    model::FeaDeriveInputs in;
+    in.StoreyCount = Storeys;
+    in.FeaOptionFlag = 1;
+    in.StoreyMemberRange = 100;
+    model::FeaModel = model::FeaModelTables{};
+    if (model::ReadFeaModelFile(file.path, model::FeaModel).Result != model::FeaReadOutcome::Read)
+        state.SkipWithError("the model did not read");
+    model::DeriveFeaTables(model::FeaModel, in);
+    model::FeaAttachmentBits(model::FeaModel);
+    model::Model.StoreyCount = Storeys;
+    for (int s = 0; s <= Storeys; ++s) model::Model.StoreyTable[s].Level = 3.0f * static_cast<float>(s);
+    model::Settings.Fea3DOnlyStory = 0;
+    model::Settings.FeaDisplacement = 1;
+    virmon::FeaDisplay.FeaComponent = 1;
+    virmon::FeaDisplay.FeaLoadCase = 1;
+    bench_support::NoGlCalls gl;
+    virmon::SetGlCalls(&gl);
+    for (auto _ : state) {
+        std::int32_t n = 0;
+        virmon::DrawFeaStressContours(n);
+        benchmark::DoNotOptimize(n);
+    }
+    virmon::SetGlCalls(nullptr);
+    state.counters["joints"] = Joints;
+    state.counters["meshes"] = model::FeaModel.FeaMeshCount;
+}
+BENCHMARK(BM_CompileFeaScene100kJoints)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -603,7 +603,7 @@ struct ProjectModel {
     int32_t OptionBit4 = 0;
     int32_t OptionBit8 = 0;
     int32_t OptionBit16 = 0;
-    int32_t OptionFlag2A = 0;
+    int32_t OptionFlag2A = 0;  // bit value 1 of OptionFlags2, the analysis option flag (finite-element member continuity, supports, strip ends)
     int32_t OptionFlag2B = 0;
 
     // ---- General data ----

@@ -240,7 +240,7 @@ BlockReportInputs BlockReportInputsOfProject() {
     in.ForceInKn = Options.ForceUnitSwitch() != 0;
     in.BlockOption = static_cast<float>(NamedSettingValue("FeaBlockOption"));
     in.FeaResultFlag = Model.Setting10_4;
-    in.FeaOptionFlag = Model.OptionBit1;
+    in.FeaOptionFlag = Model.OptionFlag2A;
     return in;
 }
 

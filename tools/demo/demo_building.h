@@ -179,7 +179,11 @@ struct BuildingSpec {
     // With feaModel: elements of the continuous footing (one a bay along it)
     // and of the tie beams on the base joints.
     bool feaFoundationMembers = false;
+    // With feaModel: the first column of storey 1 modelled by wall meshes.
+    bool feaWallColumn = false;
     bool stairModel = false;
+    // With stairModel: the meshed slab is a straight stair flight.
+    bool stairFlight = false;
     // The foundation loads for the geotechnical report: a circular and a
     // turned column position, a beam on the continuous footing, a floor
     // load on the mat, and the raft program's files with its page file

@@ -173,6 +173,7 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
         m.Set(model::FeaMeshRecord::Kind, 2);
         meshes.push_back(m);
     }
+    if (b.spec.feaWallColumn) AppendWallColumnMeshes(b, g, meshes);
     // Beams in two segments, meeting at the span's middle joint.
     for (int e = 1; e <= b.BeamCount(); ++e) {
         const Beam& bm = b.beams[static_cast<std::size_t>(e)];

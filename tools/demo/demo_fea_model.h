@@ -8,6 +8,9 @@
 // ".Stair"), on the first bay of the first storey.
 
 #include <string>
+#include <vector>
+
+#include "model/results/fea_model_file.h"
 
 #include "tools/demo/demo_building.h"
 
@@ -22,8 +25,15 @@ struct FeaGrid {
 };
 FeaGrid FeaGridOf(const DemoBuilding& b);
 
+// The meshes of the wall that models the first column of storey 1
+// (BuildingSpec::feaWallColumn), appended to the model's meshes.
+void AppendWallColumnMeshes(const DemoBuilding& b, const FeaGrid& g, std::vector<model::FeaMeshRecord>& meshes);
+
 void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath);
 void WriteStairModelFile(const DemoBuilding& b, const std::string& basePath);
+
+// The meshed stair slab made a straight flight (BuildingSpec::stairFlight).
+void AddStairFlight(const DemoBuilding& b);
 
 // The stair mesh: elements in X and Y over the bay.
 inline constexpr int StairMeshX = 2, StairMeshY = 4;

@@ -6,6 +6,7 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
+#include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
 #include "tools/demo/demo_polygon_shapes.h"
@@ -183,6 +184,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
         if (spec.flatSlabPunching) AddFlatSlabPunching(b);
         if (spec.slabGroups) AddSlabGroups(b);
+        if (spec.stairFlight) AddStairFlight(b);
         if (spec.lgpDeck) AddLgpDeck(b);
         if (spec.masonry) AddMasonryWalls(b);
         if (spec.masonryWalls) AddMasonryPierWalls(b);

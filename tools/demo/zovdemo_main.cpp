@@ -25,6 +25,8 @@
 // --fea-strips that run with the slab strips of its beams;
 // --stair-model a stair slab meshed by the analysis; --fea-report both runs
 // with constraint joints, two saved 3D pictures and a stair flight.
+// --fea-wall-column the finite-element run with a column of wall meshes;
+// --stair-flight the meshed stair slab as a straight flight.
 // --variety writes one-way, ribbed, waffle, joist and precast slabs, a wall
 // with openings on a beam, masonry members and circular columns.
 // --steel-roof adds a steel truss and a roof cover over the top storey.
@@ -243,7 +245,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--stair-model] [--fea-report] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--quantity-members]\n"
@@ -545,6 +547,14 @@ int main(int argc, char** argv) {
         if (a == "--fea-report") {
             spec.feaModel = spec.stairModel = feaReport = true;
             spec.feaFoundationMembers = true;
+            continue;
+        }
+        if (a == "--fea-wall-column") {
+            spec.feaModel = spec.feaWallColumn = true;
+            continue;
+        }
+        if (a == "--stair-flight") {
+            spec.stairModel = spec.stairFlight = true;
             continue;
         }
         if (a == "--stair-model") {

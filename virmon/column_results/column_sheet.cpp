@@ -23,6 +23,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_existing_panel.h"
+#include "virmon/column_results/column_fea_pane.h"
 #include "virmon/column_results/column_section_drawing.h"
 #include "virmon/column_results/column_sheet_lines.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -425,10 +426,16 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     // click on it, nor for masonry and plain concrete); the existing bars
     // of a retrofit member first.
     const std::int32_t steel = common::Materials.CurrentSteelClass;
-    if (large && mode != 1 && steel != 6 && steel != 8) {
-        const std::int32_t request = e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1 ? -column : column;
-        if (ToolWindows.Tool1 != 2) ShowToolWindow(ToolWindowId::Tool1);
-        ColumnInteractionDiagram(request);
+    if (large && mode != 1) {
+        if (steel != 6 && steel != 8) {
+            const std::int32_t request = e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1 ? -column : column;
+            if (ToolWindows.Tool1 != 2) ShowToolWindow(ToolWindowId::Tool1);
+            ColumnInteractionDiagram(request);
+            model::WorkBuffers.Vertical[0] = col;
+            model::WorkBuffers.Rebar[0] = bars;
+        }
+        // A column of wall meshes shows its finite-element view beside the sheet.
+        ShowColumnFeaPane(column);
         model::WorkBuffers.Vertical[0] = col;
         model::WorkBuffers.Rebar[0] = bars;
     }

@@ -271,15 +271,13 @@ void FinalPicture() {
     Gl().End();
     // The beam's end moments at the two ends of the diagram.
     Gl().Color3f(0, 0, 0);
-    const model::OptionsState& o = model::Options;
-    const float unit = o.MomentUnitSwitch() != 0 ? static_cast<float>(o.KnPerTonne()) : 1.0f;
     const model::BeamRecord& rec = model::WorkBuffers.Beam[0];
     const float ends[2] = {rec.Get(model::BeamRecord::LeftMoment, 1), rec.Get(model::BeamRecord::RightMoment, 1)};
     const common::Vec3 normal{BeamView.Nx, BeamView.Ny, 0};
     for (int e = 0; e < 2; ++e) {
         const int i = e == 0 ? 0 : N;
         const std::array<float, 2>& p = g.StripGridPoints(i, a);
-        Draw3DStrokeText(common::FormatNum(static_cast<double>(ends[e] * unit), "##0.000"), {p[0], p[1], Drawn(i, a)}, normal,
+        Draw3DStrokeText(StripEndMomentLabel(ends[e]), {p[0], p[1], Drawn(i, a)}, normal,
                          -0.006, -0.03, 0, 8, "0");
     }
     Gl().PopMatrix();
@@ -288,6 +286,12 @@ void FinalPicture() {
 }
 
 }  // namespace
+
+std::string StripEndMomentLabel(float moment) {
+    const model::OptionsState& o = model::Options;
+    const float unit = o.MomentUnitSwitch() != 0 ? static_cast<float>(o.KnPerTonne()) : 1.0f;
+    return common::FormatNum(static_cast<double>(moment * unit), "##0.000");
+}
 
 int SweepFrameCount(double buildMs) {
     int F = buildMs > 100 ? rt::CLng(1000 / buildMs) : 10;

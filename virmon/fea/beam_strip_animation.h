@@ -7,6 +7,7 @@
 // moment diagram along the axis with the beam's end moments written on it.
 
 #include <cstdint>
+#include <string>
 
 namespace virmon {
 
@@ -37,5 +38,9 @@ void AnimateBeamStrip();
 // The strip record of a beam: the first FeaMember of kind 7 with the beam's
 // element and flag 1 (0 none).
 std::int32_t BeamStripRecord(std::int32_t beam);
+
+// The label of a beam end moment (t·m) at the end of the strip's diagram:
+// in kN·m when the project shows moments in kN, three decimals.
+std::string StripEndMomentLabel(float moment);
 
 }  // namespace virmon

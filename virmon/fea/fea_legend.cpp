@@ -13,6 +13,7 @@
 #include "platform/gui/picture_box.h"
 #include "platform/rt/convert.h"
 #include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/masonry_building.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/gl_calls.h"
 
@@ -30,7 +31,7 @@ std::string FeaLegendUnit(int component, float& factor) {
     std::string unit = moment ? (knMoment ? "kNm/m" : "tm/m") : (knForce ? "kN/m" : "t/m");
     if (kn2) factor = kn;
     const FeaDisplayState& d = FeaDisplay;
-    if (model::Model.OptionBit2 > 0 && d.FeaToolViewState > 0 && d.FeaMainViewKind == 3 && (component == 4 || component == 5))
+    if (FeaMasonryBuildingFlags() > 0 && d.FeaToolViewState > 0 && d.FeaMainViewKind == 3 && (component == 4 || component == 5))
         unit = "kg/cm²";
     return unit;
 }

@@ -270,7 +270,7 @@ void DrawFeaStressContours(std::int32_t& n) {
             Gl().Color3f(0.3f, 0.35f, 0.35f);
             Gl().LightModelTwoSide(true);
             nx = -nx, ny = -ny, nz = -nz;
-        } else if (kind == 3 && storey < 1 && model::Model.OptionBit1 == 0) {
+        } else if (kind == 3 && storey < 1 && model::Model.OptionFlag2A == 0) {
             Gl().Color3f(0, 0.3f, 1.0f);
             Gl().LightModelTwoSide(false);
         } else if (m.Get(model::FeaMeshRecord::Slab) >= 1) {
@@ -322,7 +322,7 @@ void DrawFeaStressContours(std::int32_t& n) {
 
     // Supports and one-joint members.
     Gl().LineWidth(2);
-    const bool option = model::Model.OptionBit1 >= 1;
+    const bool option = model::Model.OptionFlag2A >= 1;
     if (option) {
         Gl().Disable(glc::Lighting);
         Gl().Enable(glc::Blend);

@@ -17,6 +17,7 @@
 #include "virmon/fea/fea_member_tables.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_window.h"
+#include "virmon/fea/masonry_building.h"
 #include "virmon/fea/member_view.h"
 #include "platform/gui/application.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -84,9 +85,9 @@ void ReadFeaModel(int32_t& failed) {
         TellReadFailure("FeaModePeriod", "reading");
     model::FeaDeriveInputs in;
     in.StoreyCount = model::Model.StoreyCount;
-    in.FeaOptionFlag = model::Model.OptionBit1;
+    in.FeaOptionFlag = model::Model.OptionFlag2A;
     in.StoreyMemberRange = model::Model.NodeCount;
-    in.MasonryBuilding = model::Model.OptionBit2;
+    in.MasonryBuilding = FeaMasonryBuildingFlags();
     model::DeriveFeaTables(model::FeaModel, in);
     ShareModelWithChecks();
     PrepareFeaDisplacements();

@@ -21,6 +21,7 @@
 #include "platform/rt/filesys.h"
 #include "model/results/result_files.h"
 #include "model/results/result_bytes.h"
+#include "virmon/fea/masonry_building.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include <cstring>
 #include "virmon/fea/band_fill.h"
@@ -337,7 +338,7 @@ void Fea3D::InitialiseFeaWindow() {
     Combo2.SetListIndex(0);
     SetupFeaViewport();
     FeaDisplay.FeaComponent = 1;
-    if (model::Model.OptionBit2 == 2) {
+    if (FeaMasonryBuildingFlags() == 2) {
         FeaDisplay.FeaComponent = 5;
         Combo1.SetListIndex(5);
     }

@@ -51,7 +51,7 @@ void BuildMemberStripGrid(std::int32_t member) {
     const std::int16_t code = rt::CInt(rec.Value(1, 0));
     const std::int16_t width = rt::CInt(rec.Value(8, 0));
     common::Vec2 A, B;
-    if (model::Model.OptionBit1 == 0) {
+    if (model::Model.OptionFlag2A == 0) {
         A = {rec.Value(4, 20), rec.Value(6, 20)};
         B = {rec.Value(5, 20), rec.Value(7, 20)};
     } else {

@@ -87,7 +87,7 @@ void DrawFeaPlateContours(float& scale) {
         // type keeps the computed side.
         if (owner > 0) {
             nx = -nx, ny = -ny, nz = -nz;
-        } else if (!(kind == 3 && storey < 1 && model::Model.OptionBit1 == 0) && slab > 0 && slab <= 15001) {
+        } else if (!(kind == 3 && storey < 1 && model::Model.OptionFlag2A == 0) && slab > 0 && slab <= 15001) {
             if (nz < 0.1f && model::Model.FloorTable[slab].V25 != 3) nx = -nx, ny = -ny, nz = -nz;
         }
         Gl().Normal3f(nx, nz, ny);

@@ -5,6 +5,7 @@
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/masonry_building.h"
 
 namespace virmon {
 
@@ -27,7 +28,7 @@ double FeaJointValue(std::int32_t joint, int set) {
         case 4:
         case 5: {
             value = r.Stress(c, r0 + (component == 4 ? 1 : 2));
-            if (model::Model.OptionBit2 > 0 && d.FeaToolViewState > 0 && d.FeaMainViewKind == 3) {
+            if (FeaMasonryBuildingFlags() > 0 && d.FeaToolViewState > 0 && d.FeaMainViewKind == 3) {
                 const float w = r.Disp(0, model::FeaJointResultRecord::WallThicknessRow);
                 value = 10 * value / (w > 0 ? w : 20);
             }

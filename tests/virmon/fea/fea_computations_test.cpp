@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/settings/viewer_settings.h"
@@ -192,12 +193,17 @@ TEST_F(FeaPictureTest, JointValueByComponentWithClippingAndDiaphragm) {
     FeaDisplay.FeaComponent = 4;
     FeaDisplay.TopBarPage = 1;
     R(1).SetStress(10, 1, 8);
-    model::Model.OptionBit2 = 2;
     FeaDisplay.FeaToolViewState = 1;
     FeaDisplay.FeaMainViewKind = 3;
+    // A risky-building assessment of a concrete building keeps the force.
+    model::Model.OptionBit2 = 1;
+    model::BuildingClass.MasonryClass = 0;
+    EXPECT_FLOAT_EQ(static_cast<float>(FeaJointValue(1, 0)), 8);
+    model::BuildingClass.MasonryClass = 2;
     EXPECT_FLOAT_EQ(static_cast<float>(FeaJointValue(1, 0)), 10 * 8 / 20.0f);
     R(1).SetDisp(0, JR::WallThicknessRow, 25);
     EXPECT_FLOAT_EQ(static_cast<float>(FeaJointValue(1, 0)), 10 * 8 / 25.0f);
+    model::BuildingClass = model::BuildingClassState{};
 }
 
 TEST_F(FeaPictureTest, LevelsOfNoDataAndOfEqualValues) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/ogl/ogl.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -61,13 +62,19 @@ TEST_F(FeaLegendTest, UnitsByComponentModelAndForceUnit) {
         EXPECT_FLOAT_EQ(factor, c.factor) << c.component;
     }
     // A masonry wall panel's in-plane forces as stresses.
-    model::Model.OptionBit2 = 2;
     FeaDisplay.FeaToolViewState = 1;
     FeaDisplay.FeaMainViewKind = 3;
     float factor = 0;
+    // Not for a concrete building under the risky-building assessment.
+    model::Model.OptionBit2 = 1;
+    model::BuildingClass.MasonryClass = 0;
+    EXPECT_NE(FeaLegendUnit(5, factor), "kg/cm²");
+    model::BuildingClass.MasonryClass = 2;
     EXPECT_EQ(FeaLegendUnit(5, factor), "kg/cm²");
     EXPECT_STREQ(FeaLegendNumberFormat(600), "####0.0#");
     EXPECT_STREQ(FeaLegendNumberFormat(601), "####0.0##");
+    model::BuildingClass = model::BuildingClassState{};
+    model::Model.OptionBit2 = 0;
 }
 
 TEST_F(FeaLegendTest, TenBoxesInTheBandColoursWithoutText) {

@@ -449,5 +449,37 @@ TEST_F(FeaScenePassTest, DemoColumnsAreOutlinedAtTheShownStoreyAndFilledWhiteAtT
     }
 }
 
+// The supports of an existing building's model read through the real
+// reader: drawn opaque, as the analysis option flag is clear; with that
+// flag they are drawn translucent in their own colour.
+TEST_F(FeaScenePassTest, SupportsAreTranslucentUnderTheAnalysisOptionFlagNotTheExistingBuildingBit) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model", "--existing"}));
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    ASSERT_EQ(model::Model.OptionFlag2A, 0);
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaLoadCase = 1;
+    model::Settings.Fea3DOnlyStory = 0;
+    // The supports' pass: blending on in (source alpha, source colour), then their colour.
+    const auto translucent = [&] {
+        for (std::size_t i = 0; i + 1 < rec.Calls.size(); ++i) {
+            const GlCall& b = rec.Calls[i];
+            const GlCall& c = rec.Calls[i + 1];
+            if (b.Name == "BlendFunc" && b.Ints.size() >= 2 && b.Ints[0] == glc::SrcAlpha && b.Ints[1] == glc::SrcColor &&
+                c.Name == "Color" && c.Reals.size() >= 3 && Near(c.Reals[0], 0.3) && Near(c.Reals[1], 0.4) && Near(c.Reals[2], 0.3))
+                return true;
+        }
+        return false;
+    };
+    Draw();
+    EXPECT_FALSE(translucent());
+    model::Model.OptionFlag2A = 1;
+    Draw();
+    EXPECT_TRUE(translucent());
+}
+
 }  // namespace
 }  // namespace virmon

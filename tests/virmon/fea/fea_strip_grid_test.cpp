@@ -11,6 +11,7 @@
 
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
+#include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -105,6 +106,33 @@ TEST_F(StripGridTest, RowsAndStationsFollowTheWidthTheFacesAndTheSpacing) {
         EXPECT_NEAR(Across(0, c.Rows), c.LastFace, 1e-5);
         EXPECT_NEAR(Across(c.Stations, g.StripAxisRow), 0, 1e-6);
         EXPECT_NEAR(g.StripGridPoints(c.Stations, g.StripAxisRow)[0], c.Bx, 1e-5);
+    }
+}
+
+// The member's ends: from its value rows, or with the analysis option flag
+// (bit value 1 of the project's analysis option flags) from its trailing end
+// coordinates; the existing-building bit of the project options has no say.
+TEST_F(StripGridTest, EndsComeFromTheTrailingCoordinatesUnderTheAnalysisOptionFlag) {
+    model::Model.Setting10_5 = 0.25f;
+    const std::int32_t m = Member(0, 0, 2, 0, 2001, 0, 40);
+    FM& r = model::FeaModel.FeaMember[static_cast<std::size_t>(m)];
+    r.Set(FM::XI, 1);
+    r.Set(FM::YI, 5);
+    r.Set(FM::XJ, 4);
+    r.Set(FM::YJ, 5);
+    struct Case {
+        std::int32_t AnalysisFlag, ExistingBit;
+        float Ax, Bx, Y;
+    };
+    for (const Case c : {Case{0, 0, 0, 2, 0}, Case{0, 1, 0, 2, 0}, Case{1, 0, 1, 4, 5}, Case{1, 1, 1, 4, 5}}) {
+        SCOPED_TRACE(std::to_string(c.AnalysisFlag) + " " + std::to_string(c.ExistingBit));
+        model::Model.OptionFlag2A = c.AnalysisFlag;
+        model::Model.OptionBit1 = c.ExistingBit;
+        BuildMemberStripGrid(m);
+        const StripGridState& g = StripGrid;
+        EXPECT_NEAR(g.StripGridPoints(0, g.StripAxisRow)[0], c.Ax, 1e-5);
+        EXPECT_NEAR(g.StripGridPoints(g.StripStationCount, g.StripAxisRow)[0], c.Bx, 1e-5);
+        EXPECT_NEAR(g.StripGridPoints(0, g.StripAxisRow)[1], c.Y, 1e-5);
     }
 }
 
@@ -212,6 +240,23 @@ TEST(SweepFrames, FollowTheContourBuildTime) {
     };
     for (const Case c : {Case{250, 4}, Case{90, 10}, Case{100, 10}, Case{1000, 3}, Case{285, 4}, Case{300, 3}, Case{150, 7}})
         EXPECT_EQ(SweepFrameCount(c.Ms), c.Frames) << c.Ms;
+}
+
+// The end moments written at the diagram's ends: kN·m with the project's
+// factor when moments are shown in kN, else t·m, three decimals.
+TEST(StripEndLabels, InTheProjectsMomentUnit) {
+    const model::OptionsState saved = model::Options;
+    struct Case {
+        float Switch, Factor, Moment;
+        const char* Text;
+    };
+    for (const Case c : {Case{1, 9.81f, 2.5f, "24.525"}, Case{0, 9.81f, 2.5f, "2.500"}, Case{1, 10, -1.25f, "-12.500"},
+                         Case{0, 10, 0, "0.000"}}) {
+        model::Options.Value[3][1] = c.Switch;
+        model::Options.Value[28][2] = c.Factor;
+        EXPECT_EQ(StripEndMomentLabel(c.Moment), c.Text) << c.Switch << " " << c.Moment;
+    }
+    model::Options = saved;
 }
 
 TEST(DemoStrip, BeamStripOfTheDemoTakesItsJointsMoments) {

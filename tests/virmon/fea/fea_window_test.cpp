@@ -114,6 +114,7 @@ TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
     EXPECT_GE(slabs, 3);
     // The background keeps the window's colour where nothing is drawn.
     EXPECT_GT(Count(img, {0xCC, 0xF2, 0xFF}, 6), img.width() * img.height() / 10);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) img.save(QString::fromUtf8(d) + "/fea3d_window.png");
 }
 
 TEST_F(FeaWindowTest, AModeOnViewTakesEveryJointsVectorOfTheModeVectorFile) {
@@ -222,6 +223,46 @@ TEST_F(FeaWindowTest, MiddleButtonPicksTheDrawnJointUnderTheCursor) {
     w.SCR_MouseDown(4, 2, 2);
     EXPECT_EQ(w.PickedJoint, 0);
     EXPECT_FALSE(w.ScrLabel.Visible());
+}
+
+// A joint of the first storey seen through the slab above it: on the pick
+// ray the slab is nearer the eye, so that joint is never picked (a joint of
+// an upper storey near the ray may be).
+TEST_F(FeaWindowTest, AJointBehindADrawnPlateIsNotPicked) {
+    Fea3D& w = OpenWindow();
+    ASSERT_TRUE(w.OglX);
+    const model::FeaModelTables& t = model::FeaModel;
+    using FJ = model::FeaJointRecord;
+    // The drawn joints of storey 1 and the plan extents of the top storey's joints.
+    std::int32_t top = 0;
+    for (int j = 1; j <= t.FeaJointCount; ++j) top = std::max<std::int32_t>(top, t.KoorG[static_cast<std::size_t>(j)].Get(FJ::Storey));
+    ASSERT_GE(top, 2);
+    float xmin = 1e9f, xmax = -1e9f, ymin = 1e9f, ymax = -1e9f;
+    for (int j = 1; j <= t.FeaJointCount; ++j) {
+        const FJ& k = t.KoorG[static_cast<std::size_t>(j)];
+        if (k.Get(FJ::Storey) != top) continue;
+        xmin = std::min(xmin, k.Get(FJ::X)), xmax = std::max(xmax, k.Get(FJ::X));
+        ymin = std::min(ymin, k.Get(FJ::Y)), ymax = std::max(ymax, k.Get(FJ::Y));
+    }
+    // An inner joint of storey 1: the slabs above cover it from every side.
+    std::int32_t hidden = 0;
+    for (int j = 1; j <= t.FeaJointCount && hidden == 0; ++j) {
+        const FJ& k = t.KoorG[static_cast<std::size_t>(j)];
+        if (k.Get(FJ::Storey) == 1 && FeaDisplay.FeaJointDrawn[static_cast<std::size_t>(j)] && k.Get(FJ::X) > xmin + 1 &&
+            k.Get(FJ::X) < xmax - 1 && k.Get(FJ::Y) > ymin + 1 && k.Get(FJ::Y) < ymax - 1)
+            hidden = j;
+    }
+    ASSERT_GT(hidden, 0);
+    const FJ& k = t.KoorG[static_cast<std::size_t>(hidden)];
+    const model::FeaJointResultRecord& r = t.FeaGdep[static_cast<std::size_t>(hidden)];
+    const float s = FeaDisplay.FeaDispScale;
+    float px = 0, py = 0, depth = 0;
+    w.OglX->Model2VB(k.Get(FJ::X) + s * r.Disp(1, 1), k.Get(FJ::Z) + s * r.Disp(1, 3), k.Get(FJ::Y) + s * r.Disp(1, 2), px, py, depth);
+    w.SCR_MouseDown(4, px, py);
+    EXPECT_NE(w.PickedJoint, hidden);
+    if (w.PickedJoint > 0) {
+        EXPECT_GT(t.KoorG[static_cast<std::size_t>(w.PickedJoint)].Get(FJ::Storey), 1);
+    }
 }
 
 TEST_F(FeaWindowTest, CommandSevenClosesTheOpenWindow) {
