@@ -10,6 +10,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/records.h"
@@ -21,6 +22,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/column_bar_rules.h"
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
@@ -337,11 +339,36 @@ void MeasureSlabs() {
 
 // ---- Columns ----
 
+// The column's height (m): the record's vertical length, else from the
+// level of the column's storey down to that of the storey it stands on.
+double ColumnHeight(const model::VerticalMemberRecord& v, std::int32_t storey) {
+    double H = v.Get(model::VerticalMemberRecord::Height);
+    if (H <= 0) {
+        const long bottom = std::clamp<long>(v.Get(model::VerticalMemberRecord::BottomStorey), 0, 99);
+        H = Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level - Model.StoreyTable[bottom].Level;
+    }
+    return H;
+}
+
+// The depth (m) of the deepest beam at the top of column row c.
+double TopBeamDepth(std::int32_t c) {
+    return c >= 1 && c <= 15001 ? model::PreparedMembers.Columns[c].MaxBeamDepth / 100.0 : 0.0;
+}
+
+// The starter-bar option of the column ties ("FilizOps"; -1: on under TBDY 2018).
+bool LapZoneTies() {
+    std::int32_t v = model::Settings.FilizOps;
+    if (v == -1) v = common::Materials.SeismicCodeIndex == 6 ? 1 : 0;
+    return v == 1;
+}
+
 void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
     const double cover = model::Options.Value[12][1];
     const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const bool lapTies = LapZoneTies();
+    const std::int32_t code = common::Materials.SeismicCodeIndex;
     for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
         const model::ColumnEntry& e = Model.ColumnTable[c];
         if (retrofit && e.MaterialNumber != 0) continue;
@@ -353,14 +380,11 @@ void MeasureColumns() {
         rt::Get(ColumnRebarFileNo, c, bars);
         const std::int32_t storey = e.Number / divisor;
         if (storey < 0 || storey > QuantityStoreyLimit) continue;
-        // The height: the record's vertical length, else from the level of
-        // the column's storey down to that of the storey it stands on.
-        double H = v.Get(model::VerticalMemberRecord::Height);
-        if (H <= 0) {
-            const long bottom = std::clamp<long>(v.Get(model::VerticalMemberRecord::BottomStorey), 0, 99);
-            H = Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level - Model.StoreyTable[bottom].Level;
-        }
-        const std::int32_t kind = e.V5;
+        const double H = ColumnHeight(v, storey);
+        const double hb = TopBeamDepth(c);
+        // The section kind of the column's plan position: 1 rectangle, 2 circle.
+        const std::int32_t position = model::MemberInStorey(e.Number, divisor);
+        const std::int32_t kind = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
         const double b = e.SizeX, h = e.SizeY;
         const engineering::ColumnSectionMeasure section =
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
@@ -368,31 +392,49 @@ void MeasureColumns() {
         Quantities.ConcreteQty[3][storey] += area / 10000 * H;
         Quantities.FormworkQty[3][storey] += H * perimeter / 100;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
-        // Longitudinal bars over the height and a lap above.
+        // Longitudinal bars over the height and their lap at the top.
         using V = model::VerticalRebarRecord;
         double count = bars.Get(V::MainBarCount);
-        if (kind == 1 || kind == 0) count *= 2;
+        if (kind == 1) count *= 2;
         const double d = bars.Get(V::MainBarDiameter);
-        const double lap = std::max(12 * d / 10 - cover, 0.0) / 100;
-        if (count > 0) AddMemberBarWeight(storey, count, d, H + lap, -3, 0);
+        if (count > 0 && d > 0) {
+            ColumnBarLengthInput in;
+            in.H = H, in.hb = hb, in.cover = cover, in.d = d;
+            const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
+            in.columnAbove = above >= 1 && above <= Model.ColumnCount;
+            if (in.columnAbove) {
+                model::VerticalMemberRecord u;
+                rt::Get(ColumnFileNo, above, u);
+                const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
+                in.upperClear = std::max(0.0, ColumnHeight(u, upperStorey) - TopBeamDepth(above));
+                in.lap = common::AnchorageLength(d, e.MaterialNumber, 1, 0) / 1000.0;
+            } else {
+                in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
+            }
+            AddMemberBarWeight(storey, count, d, ColumnBarLength(in), -3, 0);
+        }
         // Ties at the end and middle spacings.
         const double td = bars.Get(V::TieDiameter);
         const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
         if (td >= 1 && s1 >= 1) {
-            const double l = kind == 2 ? b : std::max(b, h);
-            const double z = std::max({l, 50.0, H * 100 / 6});
-            const double E = std::floor(z * 2 / s1) + 1;
-            const double M = s2 >= 1 ? std::floor(std::max(0.0, H * 100 - s1 * E) / s2) : 0;
+            ColumnTieInput t;
+            t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2;
+            t.longSide = kind == 2 ? b : std::max(b, h);
+            t.shortSide = kind == 2 ? b : std::min(b, h);
+            t.seismic2018 = code == 6;
+            if (lapTies && d > 0) t.lapZone = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
+            const ColumnTieCount ties = ColumnTies(t);
+            const double T = ties.Total;
             const double hook = std::max(8.0, std::floor(td * hookFactor));
             const double length = kind == 2 ? 2 * hook / 100 + std::floor(b * 3.14) / 100
                                             : 2 * hook / 100 + 2 * (b + h - 4 * (cover - 1.5)) / 100;
-            const double T = s1 == s2 ? std::floor(H * 100 / s1) : E + M;
             AddMemberBarWeight(storey, T, td, length, 3, 0);
-            // Cross-ties of each tie set along the two sides.
+            // Cross-ties of each tie set along the two sides, none in the joint's lower part.
+            const double sets = T - std::max(ties.JointTies - 2, 0.0);
             const double u = bars.Get(V::ExtraLegsX), w = bars.Get(V::ExtraLegsY);
             if (kind != 2) {
-                if (u > 0) AddMemberBarWeight(storey, T * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
-                if (w > 0) AddMemberBarWeight(storey, T * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+                if (u > 0) AddMemberBarWeight(storey, sets * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+                if (w > 0) AddMemberBarWeight(storey, sets * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
             }
             // A rhombic inner tie: 0.7 of a tie more per set.
             if (bars.Get(V::TiePattern) == 3) AddMemberBarWeight(storey, T, td, 0.7 * length, 3, 0);

@@ -137,6 +137,42 @@ TEST_F(DemoQuantityReport, FoundationAndStoreyFiguresOfTheDemo) {
     EXPECT_GT(Quantities.WallAreaQty[cls][1], 0);
 }
 
+// The section kind comes from the column's plan position: the quantity
+// demo's round columns (the second position of every storey, one of them
+// under a drop panel) are measured as circles, 0.785 D² against the b x h of
+// a rectangle of the same sizes.
+TEST_F(DemoQuantityReport, RoundColumnsOfTheirPlanPositionAreMeasuredAsCircles) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    ASSERT_GT(divisor, 0);
+    std::int32_t roundPosition = 0;
+    for (int k = 1; k <= 10001 && roundPosition == 0; ++k)
+        if (m.NodeTable[k].Kind == 2) roundPosition = k;
+    ASSERT_GT(roundPosition, 0);
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState round = Quantities;
+    m.NodeTable[roundPosition].Kind = 1;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    int columns = 0;
+    for (std::int32_t s = 1; s <= m.StoreyCount; ++s) {
+        double expected = 0;
+        for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+            const model::ColumnEntry& e = m.ColumnTable[c];
+            if (e.Number / divisor != s || e.Number % divisor != roundPosition) continue;
+            ASSERT_EQ(e.SizeX, 30) << c;
+            ASSERT_EQ(e.SizeY, 30) << c;
+            // 30 x 30 against 0.785 x 30 x 30 over the storey height of 3 m:
+            // (900 - 706.5) / 10000 x 3 = 0.05805 m3.
+            expected += 0.05805;
+            ++columns;
+        }
+        EXPECT_NEAR(Quantities.ConcreteQty[3][s] - round.ConcreteQty[3][s], expected, 1e-6) << s;
+    }
+    EXPECT_EQ(columns, m.StoreyCount);
+}
+
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
     Open({});
     // The first slab's row copied into every row up to 10,001.
