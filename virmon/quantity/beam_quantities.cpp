@@ -8,6 +8,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/records.h"
@@ -131,6 +132,61 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     AddMemberBarWeight(storey, n * (T + 2), sd, length, 2, 0);
 }
 
+// The bars of a wall panel's run from its ".SWX" record `record`: the
+// horizontal web bars over the run and past its ends, the vertical web bars
+// (or the wires of a welded mesh) up the panel and into the one above, and
+// the cross-ties through the wall, ten a square metre. t and Hp: the row's
+// width (the wall thickness) and depth (the panel height), cm.
+void PanelBars(std::int32_t storey, std::int32_t first, std::int32_t last, std::int32_t record, double clear,
+               double startHalfWidth, double endHalfWidth, double t, double Hp, double material) {
+    model::VerticalMemberRecord wall;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::PanelFileNo, record, wall);
+    if (!rt::Files.IsOpen(model::PanelRebarFileNo)) return;
+    rt::Get(model::PanelRebarFileNo, record, bars);
+    BeamRecord f, l;
+    rt::Get(model::BeamFileNo, first, f);
+    rt::Get(model::BeamFileNo, last, l);
+    using VR = model::VerticalRebarRecord;
+    const double c = model::Options.Value[12][1];
+    const double F = common::Materials.CurrentSteelClass == 9 ? 1 : 2;
+    const double L = clear;
+    // The horizontal length: the run and the support extensions of its ends.
+    const auto extension = [&](const BeamRecord& r, bool start, double halfWidth) {
+        const bool continues = start ? r.Get(BeamRecord::PreviousSpan) > 0 : r.Get(BeamRecord::NextSpan) > 0;
+        if (continues) return halfWidth;
+        const double support = start ? r.Get(BeamRecord::StartSupportInner) + r.Get(BeamRecord::StartSupportOuter)
+                                     : r.Get(BeamRecord::EndSupportInner) + r.Get(BeamRecord::EndSupportOuter);
+        const double e = support * 100 < 65 ? support : halfWidth;
+        return e + t / 100 - 3 * c / 100;
+    };
+    const double horizontal = L + extension(f, true, startHalfWidth) + extension(l, false, endHalfWidth);
+    // Vertical web bars, on each face but of a masonry panel.
+    const std::int32_t code = bars.Get(VR::WebBarCode);
+    double count = bars.Get(VR::WebBarCount), d = code;
+    if (code > 10000) {
+        const model::MeshEntry* mesh = model::MeshOfWebCode(code);
+        count = mesh != nullptr && mesh->MeshSpacing1 > 0
+                    ? std::floor(L * 100 / (mesh->MeshSpacing1 / 10.0)) * mesh->BarsPerPlace1
+                    : 0;
+        d = mesh != nullptr ? mesh->MeshDiameter1 : 0;
+    }
+    const bool above = wall.Get(model::VerticalMemberRecord::MemberAbove) > 0;
+    const double vertical = above ? Hp / 100 + common::AnchorageLength(d / 10, material, 0, 0) / 100.0
+                                  : Hp / 100 + t / 100 - 3 * c / 100;
+    if (count > 0 && d > 0) AddMemberBarWeight(storey, count * F, d, vertical, 3, code > 10000 ? code : 0);
+    // Horizontal web bars at their spacing up the panel.
+    const double hd = bars.Get(VR::TieDiameter), hs = bars.Get(VR::TieSpacing);
+    if (hd > 0 && hs > 0) AddMemberBarWeight(storey, (std::floor(Hp / hs) + 1) * F, hd, horizontal, 3, 0);
+    // Cross-ties through the wall.
+    if (hd > 0) {
+        const std::int32_t seismic = common::Materials.SeismicCodeIndex;
+        double length = t - 2 * (c - 1) + std::floor(hd + std::max(1.2 * hd, 16.0)) - 2;
+        if (seismic == 6 || seismic == 8) length += std::floor(0.2 * hd);
+        AddMemberBarWeight(storey, std::floor(L * 10 * Hp / 100), hd, length / 100, 3, 0);
+    }
+}
+
 }  // namespace
 
 void MeasureBeams() {
@@ -199,7 +255,10 @@ void MeasureBeams() {
             Quantities.WallAreaQty[11][row] += L * 0.02 * hw - O;
         }
         Quantities.WallAreaQty[11][storey] -= ends * in.Width * in.Depth;
-        BeamBars(storey, first, last, Lp, L, in.Width, in.Depth, e.MaterialNumber);
+        if (kind == 3 && rt::Files.IsOpen(model::PanelFileNo))
+            PanelBars(storey, first, last, panel, L, w1, w2, e.Width, e.Depth, e.MaterialNumber);
+        else
+            BeamBars(storey, first, last, Lp, L, in.Width, in.Depth, e.MaterialNumber);
         r = std::max(last, r) + 1;
     }
 }

@@ -26,6 +26,7 @@
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
@@ -171,6 +172,24 @@ TEST_F(DemoQuantityReport, RoundColumnsOfTheirPlanPositionAreMeasuredAsCircles) 
         EXPECT_NEAR(Quantities.ConcreteQty[3][s] - round.ConcreteQty[3][s], expected, 1e-6) << s;
     }
     EXPECT_EQ(columns, m.StoreyCount);
+}
+
+// The wall panels' bars come from their ".SWX" records. The demo's ten
+// basement panels (30 cm thick, 50 cm deep rows, cover 3 cm) carry 22 (X) or
+// 17 (Y) vertical 10 mm bars a face: 0.5 + 0.30 - 0.09 = 0.71 m without a
+// panel above, 0.5 + 0.40 m (the 10 mm bar's anchorage of 40 diameters)
+// under one (one X and one Y panel): (5 x 22 + 3 x 17) x 2 x 0.71 + (22 + 17)
+// x 2 x 0.9 = 298.8 m, 298.8 x 100 / 162.2 = 184.2 kg, and no other 10 mm bar
+// in the storey.
+TEST_F(DemoQuantityReport, WallPanelBarsComeFromThePanelRecords) {
+    Open({"--ground-outline", "--infill-walls"});
+    virmon::ComputeQuantityTakeoff();
+    const int slot = virmon::QuantityDiameterSlot(10);
+    EXPECT_NEAR(Quantities.BarWeightTable[3][1][slot], 298.8 * 100 / 162.2, 0.05);
+    EXPECT_EQ(Quantities.BarWeightTable[2][1][slot], 0);
+    // The panel rows no longer weigh the beam bars of their ".KMX" records.
+    const int bars14 = virmon::QuantityDiameterSlot(14);
+    EXPECT_LT(Quantities.BarWeightTable[2][1][bars14], Quantities.BarWeightTable[2][2][bars14]);
 }
 
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
