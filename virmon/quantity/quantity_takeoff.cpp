@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
@@ -21,6 +23,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/column_bar_rules.h"
 #include "virmon/quantity/foundation_quantities.h"
@@ -362,6 +365,24 @@ bool LapZoneTies() {
     return v == 1;
 }
 
+// Area (cm²) and perimeter (cm) of polygon column entry p from its outline;
+// false when the entry has no outline.
+bool PolygonColumnMeasure(std::int32_t p, double& area, double& perimeter) {
+    if (p < 1 || p > Model.PolygonColumnCount) return false;
+    common::LoadElementPolygon(Model.PolygonColumnTable[p].OutlineTag);
+    const auto& w = common::WorkPolygon;
+    const std::int32_t n = w.WorkPolygonCount;
+    if (n < 3) return false;
+    double twice = 0, around = 0;
+    for (std::int32_t j = 1; j < n; ++j) {
+        twice += w.WorkPolygonX[j] * w.WorkPolygonY[j + 1] - w.WorkPolygonX[j + 1] * w.WorkPolygonY[j];
+        around += common::Hypot(w.WorkPolygonX[j + 1] - w.WorkPolygonX[j], w.WorkPolygonY[j + 1] - w.WorkPolygonY[j]);
+    }
+    area = std::fabs(twice) / 2;
+    perimeter = around;
+    return true;
+}
+
 void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
@@ -369,7 +390,9 @@ void MeasureColumns() {
     const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
     const bool lapTies = LapZoneTies();
     const std::int32_t code = common::Materials.SeismicCodeIndex;
-    for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
+    // The plain columns, then the polygon columns the reader appends to them.
+    const std::int32_t columns = std::min<std::int32_t>(std::max(Model.ColumnTotal, Model.ColumnCount), 15001);
+    for (std::int32_t c = 1; c <= columns; ++c) {
         const model::ColumnEntry& e = Model.ColumnTable[c];
         if (retrofit && e.MaterialNumber != 0) continue;
         const std::int32_t index = SteelIndexOf(e.MaterialNumber);
@@ -388,12 +411,22 @@ void MeasureColumns() {
         const double b = e.SizeX, h = e.SizeY;
         const engineering::ColumnSectionMeasure section =
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
-        const double area = section.Area, perimeter = section.Perimeter;
+        double area = section.Area, perimeter = section.Perimeter;
+        const bool polygon = kind == 3 && PolygonColumnMeasure(c - Model.ColumnCount, area, perimeter);
         Quantities.ConcreteQty[3][storey] += area / 10000 * H;
         Quantities.FormworkQty[3][storey] += H * perimeter / 100;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
-        // Longitudinal bars over the height and their lap at the top.
         using V = model::VerticalRebarRecord;
+        if (polygon) {
+            // The bar lines of ".PMX", each diameter over the height and 0.8 m more.
+            std::string summary;
+            LoadColumnBars(c, summary, v.Get(model::VerticalMemberRecord::WallDirection), bars.Get(V::WebBarCode));
+            for (std::int32_t k = 1; k <= 13; ++k)
+                if (ColumnBars.BarsPerDiameter[k] > 0)
+                    AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), H + 0.8, -3, 0);
+            continue;
+        }
+        // Longitudinal bars over the height and their lap at the top.
         double count = bars.Get(V::MainBarCount);
         if (kind == 1) count *= 2;
         const double d = bars.Get(V::MainBarDiameter);

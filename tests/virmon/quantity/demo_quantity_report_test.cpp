@@ -192,6 +192,28 @@ TEST_F(DemoQuantityReport, WallPanelBarsComeFromThePanelRecords) {
     EXPECT_LT(Quantities.BarWeightTable[2][1][bars14], Quantities.BarWeightTable[2][2][bars14]);
 }
 
+// The polygon column the reader appends after the plain ones (the quantity
+// demo's L of the top storey: a 60 x 60 square less a 30 x 30 corner, 3 m
+// high) is measured from its outline, 2700 cm² x 3 m = 0.81 m³ and 240 cm x
+// 3 m = 7.2 m² of formwork, and its ".PMX" bar lines, 16 bars of 16 mm over
+// 3 + 0.8 m: 16 x 3.8 x 256 / 162.2 = 95.96 kg.
+TEST_F(DemoQuantityReport, PolygonColumnsAreMeasuredFromTheirOutlineAndBarLines) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    ASSERT_EQ(m.PolygonColumnCount, 1);
+    const std::int32_t top = m.ColumnTable[m.ColumnTotal].Number / m.ColumnDivisor;
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState with = Quantities;
+    m.ColumnTotal = m.ColumnCount;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(with.ConcreteQty[3][top] - Quantities.ConcreteQty[3][top], 0.81, 1e-6);
+    EXPECT_NEAR(with.FormworkQty[3][top] - Quantities.FormworkQty[3][top], 7.2, 1e-6);
+    const int slot = virmon::QuantityDiameterSlot(16);
+    EXPECT_NEAR(with.BarWeightTable[3][top][slot] - Quantities.BarWeightTable[3][top][slot], 16 * 3.8 * 256 / 162.2,
+                1e-4);
+}
+
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
     Open({});
     // The first slab's row copied into every row up to 10,001.
