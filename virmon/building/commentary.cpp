@@ -150,7 +150,7 @@ CommentaryMeasures GatherCommentaryMeasures() {
             steel = BarArea(r.Get(VerticalRebarRecord::MainBarDiameter), r.Get(VerticalRebarRecord::MainBarCount));
         } else {
             std::string summary;
-            LoadColumnBars(d, summary);
+            LoadColumnBars(d, summary, v.Get(VerticalMemberRecord::WallDirection), r.Get(VerticalRebarRecord::WebBarCode));
             area = std::fabs(ColumnBars.SectionArea);
             for (int k = 1; k <= 13; ++k)
                 if (ColumnBars.BarsPerDiameter[k] > 0) steel += ColumnBars.BarsPerDiameter[k] * 0.00785 * (2 * k + 4) * (2 * k + 4);
