@@ -169,6 +169,26 @@ double MeshLapFactor(double run) {
     return ((std::floor(run / 2.15) + 1) * 0.5 + run) / run;
 }
 
+// The ties of a ribbed slab's ribs (rib direction code 0 both ways, 1 ribs
+// along X, 2 along Y): one tie around each rib at the tie spacing over the
+// rib's clear span, 2 (rib width + thickness) + 8 cm long.
+void RibTies(std::int32_t storey, const model::SlabDesignRecord& d, const SlabRuns& r, double t, double ribWidth,
+             double ribSpacing, std::int32_t ribCode) {
+    using D = model::SlabDesignRecord;
+    if (ribSpacing < 1) return;
+    const double length = 2 * (ribWidth + t) / 100 + 0.08;
+    const auto ties = [&](bool alongX, model::I16 diameter, model::I16 spacing) {
+        const double td = d.Get(diameter), ts = d.Get(spacing);
+        if (td <= 0 || ts <= 0) return;
+        const double across = alongX ? r.RunY : r.RunX;
+        const double along = alongX ? r.X - r.Support[0] - r.Support[1] : r.Y - r.Support[2] - r.Support[3];
+        const double count = std::floor(across * 100 / ribSpacing) * (std::floor(along * 100 / ts) + 1);
+        if (count > 0) AddSlabBarWeight(storey, count, td, length, 1, 0);
+    };
+    if (ribCode == 0 || ribCode == 1) ties(true, D::StirrupDiameterX, D::StirrupSpacingX);
+    if (ribCode == 0 || ribCode == 2) ties(false, D::StirrupDiameterY, D::StirrupSpacingY);
+}
+
 void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultRecord& f,
               const model::SlabDesignRecord& d, const SlabRuns& r, double t, bool ribbed, double ribSpacing) {
     using D = model::SlabDesignRecord;
@@ -337,6 +357,7 @@ void MeasureSlabs() {
         r.RunX = std::max(0.0, r.X - support[0] - support[1]);
         r.RunY = std::max(0.0, r.Y - support[2] - support[3]);
         SlabBars(storey, s, f, d, r, t, ribbed, e.V8);
+        if (ribbed) RibTies(storey, d, r, t, e.V7, e.V8, e.V5);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
@@ -212,6 +213,35 @@ TEST_F(DemoQuantityReport, PolygonColumnsAreMeasuredFromTheirOutlineAndBarLines)
     const int slot = virmon::QuantityDiameterSlot(16);
     EXPECT_NEAR(with.BarWeightTable[3][top][slot] - Quantities.BarWeightTable[3][top][slot], 16 * 3.8 * 256 / 162.2,
                 1e-4);
+}
+
+// The rib ties of a joist slab: the quantity demo's first slab (5 x 4 m,
+// ribs along X, 32 cm thick, ribs 10 cm wide every 50 cm, 8 mm ties every
+// 20 cm; support widths 0.0625 and 0.125 m on its X edges, 0.125 m on its Y
+// edges) takes a tie of 2 x (10 + 32) / 100 + 0.08 = 0.92 m around each of
+// the 3.75 x 100 / 50 = 7 ribs at each of the 4.8125 x 100 / 20 + 1 = 25
+// stations of their clear span: 175 x 0.92 x 64 / 162.2 = 63.53 kg.
+TEST_F(DemoQuantityReport, RibTiesOfAJoistSlab) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    const std::int32_t slab = 1;
+    const model::FloorEntry& e = model::Model.FloorTable[slab];
+    ASSERT_EQ(e.V5, 1);
+    ASSERT_EQ(e.V7, 10);
+    ASSERT_EQ(e.V8, 50);
+    D d;
+    rt::Get(11, slab, d);
+    ASSERT_EQ(d.Get(D::StirrupDiameterX), 8);
+    ASSERT_EQ(d.Get(D::StirrupSpacingX), 20);
+    const int slot = virmon::QuantityDiameterSlot(8);
+    virmon::ComputeQuantityTakeoff();
+    const double with = Quantities.BarWeightTable[1][1][slot];
+    // The same slab without its rib ties.
+    d.Set(D::StirrupDiameterX, std::int16_t{0});
+    rt::Put(11, slab, d);
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 175 * 0.92 * 64 / 162.2, 1e-3);
 }
 
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
