@@ -29,6 +29,7 @@
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
+#include "virmon/wall/slab_transfer_bars.h"
 
 namespace virmon {
 
@@ -187,6 +188,20 @@ void RibTies(std::int32_t storey, const model::SlabDesignRecord& d, const SlabRu
     };
     if (ribCode == 0 || ribCode == 1) ties(true, D::StirrupDiameterX, D::StirrupSpacingX);
     if (ribCode == 0 || ribCode == 2) ties(false, D::StirrupDiameterY, D::StirrupSpacingY);
+}
+
+// The topping bars of a joist slab the slab design takes as continuous: a
+// code above 1000 holds the diameter in tenths of a millimetre above its
+// last two digits; a spacing of 0 counts as 20 cm.
+void ToppingBars(std::int32_t storey, std::int32_t slab, const model::SlabDesignRecord& d, const SlabRuns& r) {
+    using D = model::SlabDesignRecord;
+    const double code = d.Get(D::TopBarCode);
+    double spacing = d.Get(D::TopBarSpacing);
+    if (spacing == 0) spacing = 20;
+    if (code < 1 || spacing < 1 || SlabIsContinuous(slab) < 1) return;
+    const double dia = code > 1000 ? std::floor(code / 100) / 10 : code;
+    AddSlabBarWeight(storey, std::floor(r.Y * 100 / spacing), dia, r.X, 1, 0);
+    AddSlabBarWeight(storey, std::floor(r.X * 100 / spacing), dia, r.Y, 1, 0);
 }
 
 void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultRecord& f,
@@ -357,7 +372,10 @@ void MeasureSlabs() {
         r.RunX = std::max(0.0, r.X - support[0] - support[1]);
         r.RunY = std::max(0.0, r.Y - support[2] - support[3]);
         SlabBars(storey, s, f, d, r, t, ribbed, e.V8);
-        if (ribbed) RibTies(storey, d, r, t, e.V7, e.V8, e.V5);
+        if (ribbed) {
+            ToppingBars(storey, s, d, r);
+            RibTies(storey, d, r, t, e.V7, e.V8, e.V5);
+        }
     }
 }
 

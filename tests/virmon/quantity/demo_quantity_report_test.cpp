@@ -244,6 +244,27 @@ TEST_F(DemoQuantityReport, RibTiesOfAJoistSlab) {
     EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 175 * 0.92 * 64 / 162.2, 1e-3);
 }
 
+// The topping bars of the same joist slab, 8 mm every 25 cm both ways:
+// 400 / 25 = 16 bars of 5 m and 500 / 25 = 20 bars of 4 m, 160 m x 64 /
+// 162.2 = 63.13 kg.
+TEST_F(DemoQuantityReport, ToppingBarsOfAJoistSlab) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    const std::int32_t slab = 1;
+    D d;
+    rt::Get(11, slab, d);
+    ASSERT_EQ(d.Get(D::TopBarCode), 8);
+    ASSERT_EQ(d.Get(D::TopBarSpacing), 25);
+    const int slot = virmon::QuantityDiameterSlot(8);
+    virmon::ComputeQuantityTakeoff();
+    const double with = Quantities.BarWeightTable[1][1][slot];
+    d.Set(D::TopBarCode, std::int16_t{0});
+    rt::Put(11, slab, d);
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 160 * 64 / 162.2, 1e-3);
+}
+
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
     Open({});
     // The first slab's row copied into every row up to 10,001.
