@@ -187,6 +187,34 @@ void PanelBars(std::int32_t storey, std::int32_t first, std::int32_t last, std::
     }
 }
 
+// A panel row of the masonry material (steel class index 6): its concrete
+// band of web depth V16 (cm) in a new building, and in a retrofit project the
+// concrete jacket layers of a panel linked to its wall record (V20: the two
+// thicknesses in cm as hundreds and the last two digits, swapped when
+// negative). Returns the row after the run.
+std::int32_t MasonryPanelQuantities(std::int32_t r, std::int32_t storey, bool retrofit) {
+    const model::BeamEntry& e = Model.BeamTable[r];
+    std::int32_t first = r, last = r, a1 = 0, a2 = 0;
+    double Lp = 0, L = 0, w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    FindBeamSpan(r, first, last, Lp, L, w1, w2, h1, h2, a1, a2, 0);
+    if (last < r) last = r;
+    const double d = e.V16, b = e.Width;
+    if (!retrofit && d >= 1) {
+        Quantities.ConcreteQty[1][storey] += d / 100 * b / 100 * Lp;
+        Quantities.FormworkQty[1][storey] += 2 * d / 100 * L;
+    }
+    if (retrofit && e.V20 != 0) {
+        BeamRecord f;
+        rt::Get(model::BeamFileNo, first, f);
+        if (f.Get(BeamRecord::PanelRecord) > 0) {
+            const std::int32_t value = std::abs(static_cast<std::int32_t>(e.V20));
+            const double t1 = value / 100, t2 = value % 100;
+            Quantities.ConcreteQty[3][storey] += (t1 + t2) / 100 * e.Depth / 100 * Lp;
+        }
+    }
+    return std::max(last, r) + 1;
+}
+
 }  // namespace
 
 void MeasureBeams() {
@@ -199,6 +227,10 @@ void MeasureBeams() {
         const std::int32_t storey = e.Number / divisor;
         common::SetElementMaterial(e.MaterialNumber);
         const std::int32_t index = common::Materials.CurrentSteelClass;
+        if (storey >= 0 && storey <= QuantityStoreyLimit && e.V15 != 0 && index == 6) {
+            r = MasonryPanelQuantities(r, storey, retrofit);
+            continue;
+        }
         const bool skip = storey < 0 || storey > QuantityStoreyLimit || (e.V15 != 0 && index == 6) ||
                           (retrofit && e.MaterialNumber != 0) || (index >= 6 && index <= 8) || e.ProfileNumber >= 1;
         if (skip) {

@@ -265,6 +265,33 @@ TEST_F(DemoQuantityReport, ToppingBarsOfAJoistSlab) {
     EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 160 * 64 / 162.2, 1e-3);
 }
 
+// A wall panel of the masonry material: the quantity demo's last panel of
+// the second storey (material 1, steel class index 6) takes only its 30 cm
+// concrete band: 0.30 x 0.30 (its width) x 4 m (L') = 0.36 m3 in the slab row
+// and 2 x 0.30 x L of formwork.
+TEST_F(DemoQuantityReport, AMasonryPanelTakesItsConcreteBand) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    std::int32_t panel = 0;
+    for (std::int32_t r = 1; r <= 30001 && m.BeamTable[r].Number != 0; ++r)
+        if (m.BeamTable[r].V15 != 0 && m.BeamTable[r].V16 == 30) panel = r;
+    ASSERT_GT(panel, 0);
+    const model::BeamEntry& e = m.BeamTable[panel];
+    const std::int32_t storey = e.Number / m.BeamDivisor;
+    ASSERT_EQ(storey, 2);
+    ASSERT_EQ(e.Width, 30);
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState with = Quantities;
+    m.BeamTable[panel].V16 = 0;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    // A 4 m panel along Y between columns: L' = 4 m.
+    EXPECT_NEAR(with.ConcreteQty[1][storey] - Quantities.ConcreteQty[1][storey], 0.30 * 0.30 * 4, 1e-6);
+    EXPECT_GT(with.FormworkQty[1][storey] - Quantities.FormworkQty[1][storey], 0);
+    // The panel's own bars and wall are not measured.
+    EXPECT_EQ(with.ConcreteQty[3][storey], Quantities.ConcreteQty[3][storey]);
+}
+
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
     Open({});
     // The first slab's row copied into every row up to 10,001.
