@@ -17,6 +17,7 @@
 #include "common/helpers/language_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -290,6 +291,32 @@ TEST_F(DemoQuantityReport, AMasonryPanelTakesItsConcreteBand) {
     EXPECT_GT(with.FormworkQty[1][storey] - Quantities.FormworkQty[1][storey], 0);
     // The panel's own bars and wall are not measured.
     EXPECT_EQ(with.ConcreteQty[3][storey], Quantities.ConcreteQty[3][storey]);
+}
+
+// In a retrofit project a panel row of the masonry material takes the
+// concrete of its jacket layers, -510: 5 and 10 cm (swapped), (5 + 10) / 100
+// x the row depth x L' in the column row. The retrofit demo's first basement
+// panel (a 5 m X panel, 50 cm deep row) is given a material of steel class
+// index 6: 0.15 x 0.50 x 5 = 0.375 m3.
+TEST_F(DemoQuantityReport, AMasonryPanelOfARetrofitProjectTakesItsJacketLayers) {
+    Open({"--existing"});
+    auto& m = model::Model;
+    ASSERT_NE(model::RetrofitProject(m), 0);
+    const std::int32_t panel = 1;
+    ASSERT_NE(m.BeamTable[panel].V15, 0);
+    ASSERT_EQ(m.BeamTable[panel].Depth, 50);
+    const std::int32_t storey = m.BeamTable[panel].Number / m.BeamDivisor;
+    if (m.MaterialCount < 1) m.MaterialCount = 1;
+    m.MaterialTable[1].SteelClass = 6;
+    m.BeamTable[panel].MaterialNumber = 1;
+    model::RefreshHelperCopies();
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState without = Quantities;
+    m.BeamTable[panel].V20 = -510;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.ConcreteQty[3][storey] - without.ConcreteQty[3][storey], 0.375, 1e-6);
+    EXPECT_EQ(Quantities.ConcreteQty[1][storey], without.ConcreteQty[1][storey]);
 }
 
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {
