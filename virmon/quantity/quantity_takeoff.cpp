@@ -508,7 +508,11 @@ void MeasureColumns() {
                 if (u > 0) AddMemberBarWeight(storey, sets * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
                 if (w > 0) AddMemberBarWeight(storey, sets * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
             }
-            // A rhombic inner tie: 0.7 of a tie more per set.
+            // A second tie of legs along the sides, or a rhombic inner tie: 0.7 of a tie more per set.
+            if (bars.Get(V::TiePattern) == 2 && kind != 2) {
+                const double legs = SecondTieLegLength(b, h, cover, hook, bars.Get(V::TieLegCode), bars.Get(V::LayoutSide));
+                if (legs > 0) AddMemberBarWeight(storey, T, td, legs / 100, 3, 0);
+            }
             if (bars.Get(V::TiePattern) == 3) AddMemberBarWeight(storey, T, td, 0.7 * length, 3, 0);
         }
     }

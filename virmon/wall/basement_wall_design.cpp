@@ -27,7 +27,7 @@ using VR = model::VerticalRebarRecord;
 constexpr int Stations = 50;
 constexpr int Static = 8, Seismic = 21, Span = 22;  // slots of the strip results
 
-// 33.201 step 5: the loads of the panel into the two vectors.
+// The loads of the panel into the factored static and the seismic vectors.
 void Distribute(const std::vector<PanelLoad>& loads, double F, BasementWallWork& w) {
     for (const PanelLoad& l : loads) {
         if (l.A >= w.H || l.B < 0) continue;  // below the panel, or a load the sheet drops too
