@@ -150,7 +150,7 @@ CommentaryMeasures GatherCommentaryMeasures() {
             steel = BarArea(r.Get(VerticalRebarRecord::MainBarDiameter), r.Get(VerticalRebarRecord::MainBarCount));
         } else {
             std::string summary;
-            LoadColumnBars(d, summary);
+            LoadColumnBars(d, summary, v.Get(VerticalMemberRecord::WallDirection), r.Get(VerticalRebarRecord::WebBarCode));
             area = std::fabs(ColumnBars.SectionArea);
             for (int k = 1; k <= 13; ++k)
                 if (ColumnBars.BarsPerDiameter[k] > 0) steel += ColumnBars.BarsPerDiameter[k] * 0.00785 * (2 * k + 4) * (2 * k + 4);
@@ -162,7 +162,8 @@ CommentaryMeasures GatherCommentaryMeasures() {
         else
             ++c.checkedColumnCount, c.columnSteelRatioSum += static_cast<float>(rho);
         const int flags = r.Get(VerticalRebarRecord::CheckFlags);
-        if ((flags & 1) != 0) ++c.punchingFailures;
+        // Punching counts for panel kinds 0 and 1 only.
+        if ((flags & 1) != 0 && e.V16 < 2) ++c.punchingFailures;
         if ((flags & 2) != 0) ++c.jointShearFailures;
         if ((flags & 8) != 0) ++c.columnShearFailures;
         if ((flags & 4) != 0) ++c.strongColumnFailures;
@@ -170,7 +171,7 @@ CommentaryMeasures GatherCommentaryMeasures() {
         c.maxMagnifierY = std::max(c.maxMagnifierY, r.Get(VerticalRebarRecord::BetaY));
         const int row = Row(v.Get(VerticalMemberRecord::DiaphragmRow));
         const float a = static_cast<float>(area / 10000);
-        if (walls == 0) {
+        if (walls == 0 && e.V16 == 0) {
             c.storeyColumnArea[row] += a;
         } else {
             c.storeyWallArea[row] += a;

@@ -16,9 +16,6 @@ using VM = model::VerticalMemberRecord;
 
 constexpr int Slices = 50;
 
-// The largest integer not above x.
-double Int(double x) { return std::floor(x); }
-
 }  // namespace
 
 PanelLoadIndex PanelLoadsOfProject() {
@@ -79,35 +76,10 @@ bool CollectPanelLoads(std::int32_t row, const model::VerticalMemberRecord& wall
     const double factor = soil.Soil.SoilFactor;
     auto station = [&](int k) { return k * dz; };
     for (const PanelLoad& l : loads) {
-        const double z0 = l.A;
-        double c = l.B;
-        const double P1 = std::fabs(factor * l.P1), P2 = std::fabs(factor * l.P2);
+        const double z0 = l.A, c = l.B;
         if (!(z0 < H)) continue;
-        if (z0 + c > H) c = H - z0;
         if (z0 < 0 && !(c > 0)) continue;
-        StripSlices& s = strip.StaticLoads;
-        if (c == 0) {
-            const int k = static_cast<int>(Int(z0 / dz)) + 1;
-            const double d = z0 - station(k - 1);
-            const double r = (dz / 2 - d) / dz;
-            s[static_cast<std::size_t>(k)] += (1 - r) * P1;
-            s[static_cast<std::size_t>(k - 1)] += r * P1;
-        } else {
-            const double slope = (P2 - P1) / c;
-            auto p = [&](double z) { return P1 + slope * (z - z0); };
-            const int k1 = std::max(1, static_cast<int>(Int(z0 / dz)) + 1);
-            const int k2 = std::min(Slices, static_cast<int>(Int((z0 + c - 0.0001) / dz)) + 1);
-            if (k1 == k2) {
-                s[static_cast<std::size_t>(k1)] += (P1 + P2) * c / 2;
-            } else if (k2 > k1) {
-                double d = station(k1) - z0;
-                s[static_cast<std::size_t>(k1)] += (2 * P1 + slope * d) * d / 2;
-                for (int j = k1 + 1; j <= k2 - 1; ++j)
-                    s[static_cast<std::size_t>(j)] += (p(station(j - 1)) + p(station(j))) * dz / 2;
-                d = z0 + c - station(k2 - 1);
-                s[static_cast<std::size_t>(k2)] += (2 * P2 - slope * d) * d / 2;
-            }
-        }
+        SpreadPanelLoad(strip.StaticLoads, H, z0, c, std::fabs(factor * l.P1), std::fabs(factor * l.P2));
         strip.Loads.push_back(l);
     }
     if (strip.Loads.empty()) return false;

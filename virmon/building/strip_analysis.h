@@ -20,7 +20,7 @@
 
 namespace virmon {
 
-using StripSlices = std::array<double, 51>;  // slices 0..50 (slice 0 is read by nothing)
+using StripSlices = PanelLoadSlices;  // slices 0..50 (slice 0 is read by nothing)
 
 // The lateral loads of every panel member, in table order, read once.
 using PanelLoadIndex = std::unordered_map<std::int32_t, std::vector<PanelLoad>>;

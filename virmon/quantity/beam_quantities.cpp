@@ -8,6 +8,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/records.h"
@@ -131,6 +132,89 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     AddMemberBarWeight(storey, n * (T + 2), sd, length, 2, 0);
 }
 
+// The bars of a wall panel's run from its ".SWX" record `record`: the
+// horizontal web bars over the run and past its ends, the vertical web bars
+// (or the wires of a welded mesh) up the panel and into the one above, and
+// the cross-ties through the wall, ten a square metre. t and Hp: the row's
+// width (the wall thickness) and depth (the panel height), cm.
+void PanelBars(std::int32_t storey, std::int32_t first, std::int32_t last, std::int32_t record, double clear,
+               double startHalfWidth, double endHalfWidth, double t, double Hp, double material) {
+    model::VerticalMemberRecord wall;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::PanelFileNo, record, wall);
+    if (!rt::Files.IsOpen(model::PanelRebarFileNo)) return;
+    rt::Get(model::PanelRebarFileNo, record, bars);
+    BeamRecord f, l;
+    rt::Get(model::BeamFileNo, first, f);
+    rt::Get(model::BeamFileNo, last, l);
+    using VR = model::VerticalRebarRecord;
+    const double c = model::Options.Value[12][1];
+    const double F = common::Materials.CurrentSteelClass == 9 ? 1 : 2;
+    const double L = clear;
+    // The horizontal length: the run and the support extensions of its ends.
+    const auto extension = [&](const BeamRecord& r, bool start, double halfWidth) {
+        const bool continues = start ? r.Get(BeamRecord::PreviousSpan) > 0 : r.Get(BeamRecord::NextSpan) > 0;
+        if (continues) return halfWidth;
+        const double support = start ? r.Get(BeamRecord::StartSupportInner) + r.Get(BeamRecord::StartSupportOuter)
+                                     : r.Get(BeamRecord::EndSupportInner) + r.Get(BeamRecord::EndSupportOuter);
+        const double e = support * 100 < 65 ? support : halfWidth;
+        return e + t / 100 - 3 * c / 100;
+    };
+    const double horizontal = L + extension(f, true, startHalfWidth) + extension(l, false, endHalfWidth);
+    // Vertical web bars, on each face but of a masonry panel.
+    const std::int32_t code = bars.Get(VR::WebBarCode);
+    double count = bars.Get(VR::WebBarCount), d = code;
+    if (code > 10000) {
+        const model::MeshEntry* mesh = model::MeshOfWebCode(code);
+        count = mesh != nullptr && mesh->MeshSpacing1 > 0
+                    ? std::floor(L * 100 / (mesh->MeshSpacing1 / 10.0)) * mesh->BarsPerPlace1
+                    : 0;
+        d = mesh != nullptr ? mesh->MeshDiameter1 : 0;
+    }
+    const bool above = wall.Get(model::VerticalMemberRecord::MemberAbove) > 0;
+    const double vertical = above ? Hp / 100 + common::AnchorageLength(d / 10, material, 0, 0) / 100.0
+                                  : Hp / 100 + t / 100 - 3 * c / 100;
+    if (count > 0 && d > 0) AddMemberBarWeight(storey, count * F, d, vertical, 3, code > 10000 ? code : 0);
+    // Horizontal web bars at their spacing up the panel.
+    const double hd = bars.Get(VR::TieDiameter), hs = bars.Get(VR::TieSpacing);
+    if (hd > 0 && hs > 0) AddMemberBarWeight(storey, (std::floor(Hp / hs) + 1) * F, hd, horizontal, 3, 0);
+    // Cross-ties through the wall.
+    if (hd > 0) {
+        const std::int32_t seismic = common::Materials.SeismicCodeIndex;
+        double length = t - 2 * (c - 1) + std::floor(hd + std::max(1.2 * hd, 16.0)) - 2;
+        if (seismic == 6 || seismic == 8) length += std::floor(0.2 * hd);
+        AddMemberBarWeight(storey, std::floor(L * 10 * Hp / 100), hd, length / 100, 3, 0);
+    }
+}
+
+// A panel row of the masonry material (steel class index 6): its concrete
+// band of web depth V16 (cm) in a new building, and in a retrofit project the
+// concrete jacket layers of a panel linked to its wall record (V20: the two
+// thicknesses in cm as hundreds and the last two digits, swapped when
+// negative). Returns the row after the run.
+std::int32_t MasonryPanelQuantities(std::int32_t r, std::int32_t storey, bool retrofit) {
+    const model::BeamEntry& e = Model.BeamTable[r];
+    std::int32_t first = r, last = r, a1 = 0, a2 = 0;
+    double Lp = 0, L = 0, w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    FindBeamSpan(r, first, last, Lp, L, w1, w2, h1, h2, a1, a2, 0);
+    if (last < r) last = r;
+    const double d = e.V16, b = e.Width;
+    if (!retrofit && d >= 1) {
+        Quantities.ConcreteQty[1][storey] += d / 100 * b / 100 * Lp;
+        Quantities.FormworkQty[1][storey] += 2 * d / 100 * L;
+    }
+    if (retrofit && e.V20 != 0) {
+        BeamRecord f;
+        rt::Get(model::BeamFileNo, first, f);
+        if (f.Get(BeamRecord::PanelRecord) > 0) {
+            const std::int32_t value = std::abs(static_cast<std::int32_t>(e.V20));
+            const double t1 = value / 100, t2 = value % 100;
+            Quantities.ConcreteQty[3][storey] += (t1 + t2) / 100 * e.Depth / 100 * Lp;
+        }
+    }
+    return std::max(last, r) + 1;
+}
+
 }  // namespace
 
 void MeasureBeams() {
@@ -143,6 +227,10 @@ void MeasureBeams() {
         const std::int32_t storey = e.Number / divisor;
         common::SetElementMaterial(e.MaterialNumber);
         const std::int32_t index = common::Materials.CurrentSteelClass;
+        if (storey >= 0 && storey <= QuantityStoreyLimit && e.V15 != 0 && index == 6) {
+            r = MasonryPanelQuantities(r, storey, retrofit);
+            continue;
+        }
         const bool skip = storey < 0 || storey > QuantityStoreyLimit || (e.V15 != 0 && index == 6) ||
                           (retrofit && e.MaterialNumber != 0) || (index >= 6 && index <= 8) || e.ProfileNumber >= 1;
         if (skip) {
@@ -199,7 +287,10 @@ void MeasureBeams() {
             Quantities.WallAreaQty[11][row] += L * 0.02 * hw - O;
         }
         Quantities.WallAreaQty[11][storey] -= ends * in.Width * in.Depth;
-        BeamBars(storey, first, last, Lp, L, in.Width, in.Depth, e.MaterialNumber);
+        if (kind == 3 && rt::Files.IsOpen(model::PanelFileNo))
+            PanelBars(storey, first, last, panel, L, w1, w2, e.Width, e.Depth, e.MaterialNumber);
+        else
+            BeamBars(storey, first, last, Lp, L, in.Width, in.Depth, e.MaterialNumber);
         r = std::max(last, r) + 1;
     }
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/quantity/column_section_measure.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/records.h"
@@ -20,10 +23,13 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/quantity/bar_weights.h"
+#include "virmon/quantity/column_bar_rules.h"
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
+#include "virmon/wall/slab_transfer_bars.h"
 
 namespace virmon {
 
@@ -162,6 +168,40 @@ double GroupCount(double run, double s, std::int32_t perPlace) {
 double MeshLapFactor(double run) {
     if (run <= 0) return 1;
     return ((std::floor(run / 2.15) + 1) * 0.5 + run) / run;
+}
+
+// The ties of a ribbed slab's ribs (rib direction code 0 both ways, 1 ribs
+// along X, 2 along Y): one tie around each rib at the tie spacing over the
+// rib's clear span, 2 (rib width + thickness) + 8 cm long.
+void RibTies(std::int32_t storey, const model::SlabDesignRecord& d, const SlabRuns& r, double t, double ribWidth,
+             double ribSpacing, std::int32_t ribCode) {
+    using D = model::SlabDesignRecord;
+    if (ribSpacing < 1) return;
+    const double length = 2 * (ribWidth + t) / 100 + 0.08;
+    const auto ties = [&](bool alongX, model::I16 diameter, model::I16 spacing) {
+        const double td = d.Get(diameter), ts = d.Get(spacing);
+        if (td <= 0 || ts <= 0) return;
+        const double across = alongX ? r.RunY : r.RunX;
+        const double along = alongX ? r.X - r.Support[0] - r.Support[1] : r.Y - r.Support[2] - r.Support[3];
+        const double count = std::floor(across * 100 / ribSpacing) * (std::floor(along * 100 / ts) + 1);
+        if (count > 0) AddSlabBarWeight(storey, count, td, length, 1, 0);
+    };
+    if (ribCode == 0 || ribCode == 1) ties(true, D::StirrupDiameterX, D::StirrupSpacingX);
+    if (ribCode == 0 || ribCode == 2) ties(false, D::StirrupDiameterY, D::StirrupSpacingY);
+}
+
+// The topping bars of a joist slab the slab design takes as continuous: a
+// code above 1000 holds the diameter in tenths of a millimetre above its
+// last two digits; a spacing of 0 counts as 20 cm.
+void ToppingBars(std::int32_t storey, std::int32_t slab, const model::SlabDesignRecord& d, const SlabRuns& r) {
+    using D = model::SlabDesignRecord;
+    const double code = d.Get(D::TopBarCode);
+    double spacing = d.Get(D::TopBarSpacing);
+    if (spacing == 0) spacing = 20;
+    if (code < 1 || spacing < 1 || SlabIsContinuous(slab) < 1) return;
+    const double dia = code > 1000 ? std::floor(code / 100) / 10 : code;
+    AddSlabBarWeight(storey, std::floor(r.Y * 100 / spacing), dia, r.X, 1, 0);
+    AddSlabBarWeight(storey, std::floor(r.X * 100 / spacing), dia, r.Y, 1, 0);
 }
 
 void SlabBars(std::int32_t storey, std::int32_t row, const model::SlabResultRecord& f,
@@ -332,17 +372,66 @@ void MeasureSlabs() {
         r.RunX = std::max(0.0, r.X - support[0] - support[1]);
         r.RunY = std::max(0.0, r.Y - support[2] - support[3]);
         SlabBars(storey, s, f, d, r, t, ribbed, e.V8);
+        if (ribbed) {
+            ToppingBars(storey, s, d, r);
+            RibTies(storey, d, r, t, e.V7, e.V8, e.V5);
+        }
     }
 }
 
 // ---- Columns ----
+
+// The column's height (m): the record's vertical length, else from the
+// level of the column's storey down to that of the storey it stands on.
+double ColumnHeight(const model::VerticalMemberRecord& v, std::int32_t storey) {
+    double H = v.Get(model::VerticalMemberRecord::Height);
+    if (H <= 0) {
+        const long bottom = std::clamp<long>(v.Get(model::VerticalMemberRecord::BottomStorey), 0, 99);
+        H = Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level - Model.StoreyTable[bottom].Level;
+    }
+    return H;
+}
+
+// The depth (m) of the deepest beam at the top of column row c.
+double TopBeamDepth(std::int32_t c) {
+    return c >= 1 && c <= 15001 ? model::PreparedMembers.Columns[c].MaxBeamDepth / 100.0 : 0.0;
+}
+
+// The starter-bar option of the column ties ("FilizOps"; -1: on under TBDY 2018).
+bool LapZoneTies() {
+    std::int32_t v = model::Settings.FilizOps;
+    if (v == -1) v = common::Materials.SeismicCodeIndex == 6 ? 1 : 0;
+    return v == 1;
+}
+
+// Area (cm²) and perimeter (cm) of polygon column entry p from its outline;
+// false when the entry has no outline.
+bool PolygonColumnMeasure(std::int32_t p, double& area, double& perimeter) {
+    if (p < 1 || p > Model.PolygonColumnCount) return false;
+    common::LoadElementPolygon(Model.PolygonColumnTable[p].OutlineTag);
+    const auto& w = common::WorkPolygon;
+    const std::int32_t n = w.WorkPolygonCount;
+    if (n < 3) return false;
+    double twice = 0, around = 0;
+    for (std::int32_t j = 1; j < n; ++j) {
+        twice += w.WorkPolygonX[j] * w.WorkPolygonY[j + 1] - w.WorkPolygonX[j + 1] * w.WorkPolygonY[j];
+        around += common::Hypot(w.WorkPolygonX[j + 1] - w.WorkPolygonX[j], w.WorkPolygonY[j + 1] - w.WorkPolygonY[j]);
+    }
+    area = std::fabs(twice) / 2;
+    perimeter = around;
+    return true;
+}
 
 void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
     const double cover = model::Options.Value[12][1];
     const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
-    for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
+    const bool lapTies = LapZoneTies();
+    const std::int32_t code = common::Materials.SeismicCodeIndex;
+    // The plain columns, then the polygon columns the reader appends to them.
+    const std::int32_t columns = std::min<std::int32_t>(std::max(Model.ColumnTotal, Model.ColumnCount), 15001);
+    for (std::int32_t c = 1; c <= columns; ++c) {
         const model::ColumnEntry& e = Model.ColumnTable[c];
         if (retrofit && e.MaterialNumber != 0) continue;
         const std::int32_t index = SteelIndexOf(e.MaterialNumber);
@@ -353,48 +442,77 @@ void MeasureColumns() {
         rt::Get(ColumnRebarFileNo, c, bars);
         const std::int32_t storey = e.Number / divisor;
         if (storey < 0 || storey > QuantityStoreyLimit) continue;
-        // The height: the record's vertical length, else from the level of
-        // the column's storey down to that of the storey it stands on.
-        double H = v.Get(model::VerticalMemberRecord::Height);
-        if (H <= 0) {
-            const long bottom = std::clamp<long>(v.Get(model::VerticalMemberRecord::BottomStorey), 0, 99);
-            H = Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level - Model.StoreyTable[bottom].Level;
-        }
-        const std::int32_t kind = e.V5;
+        const double H = ColumnHeight(v, storey);
+        const double hb = TopBeamDepth(c);
+        // The section kind of the column's plan position: 1 rectangle, 2 circle.
+        const std::int32_t position = model::MemberInStorey(e.Number, divisor);
+        const std::int32_t kind = position >= 1 && position <= 10001 ? Model.NodeTable[position].Kind : 1;
         const double b = e.SizeX, h = e.SizeY;
         const engineering::ColumnSectionMeasure section =
             kind == 2 ? engineering::CircularColumnMeasure(b) : engineering::RectangularColumnMeasure(b, h);
-        const double area = section.Area, perimeter = section.Perimeter;
+        double area = section.Area, perimeter = section.Perimeter;
+        const bool polygon = kind == 3 && PolygonColumnMeasure(c - Model.ColumnCount, area, perimeter);
         Quantities.ConcreteQty[3][storey] += area / 10000 * H;
         Quantities.FormworkQty[3][storey] += H * perimeter / 100;
         Quantities.WallAreaQty[11][storey] += H * perimeter / 100;
-        // Longitudinal bars over the height and a lap above.
         using V = model::VerticalRebarRecord;
+        if (polygon) {
+            // The bar lines of ".PMX", each diameter over the height and 0.8 m more.
+            std::string summary;
+            LoadColumnBars(c, summary, v.Get(model::VerticalMemberRecord::WallDirection), bars.Get(V::WebBarCode));
+            for (std::int32_t k = 1; k <= 13; ++k)
+                if (ColumnBars.BarsPerDiameter[k] > 0)
+                    AddMemberBarWeight(storey, ColumnBars.BarsPerDiameter[k], StandardBarDiameter(k), H + 0.8, -3, 0);
+            continue;
+        }
+        // Longitudinal bars over the height and their lap at the top.
         double count = bars.Get(V::MainBarCount);
-        if (kind == 1 || kind == 0) count *= 2;
+        if (kind == 1) count *= 2;
         const double d = bars.Get(V::MainBarDiameter);
-        const double lap = std::max(12 * d / 10 - cover, 0.0) / 100;
-        if (count > 0) AddMemberBarWeight(storey, count, d, H + lap, -3, 0);
+        if (count > 0 && d > 0) {
+            ColumnBarLengthInput in;
+            in.H = H, in.hb = hb, in.cover = cover, in.d = d;
+            const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
+            in.columnAbove = above >= 1 && above <= Model.ColumnCount;
+            if (in.columnAbove) {
+                model::VerticalMemberRecord u;
+                rt::Get(ColumnFileNo, above, u);
+                const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
+                in.upperClear = std::max(0.0, ColumnHeight(u, upperStorey) - TopBeamDepth(above));
+                in.lap = common::AnchorageLength(d, e.MaterialNumber, 1, 0) / 1000.0;
+            } else {
+                in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
+            }
+            AddMemberBarWeight(storey, count, d, ColumnBarLength(in), -3, 0);
+        }
         // Ties at the end and middle spacings.
         const double td = bars.Get(V::TieDiameter);
         const double s2 = bars.Get(V::TieSpacing), s1 = bars.Get(V::TieSpacingConfined) > 0 ? bars.Get(V::TieSpacingConfined) : s2;
         if (td >= 1 && s1 >= 1) {
-            const double l = kind == 2 ? b : std::max(b, h);
-            const double z = std::max({l, 50.0, H * 100 / 6});
-            const double E = std::floor(z * 2 / s1) + 1;
-            const double M = s2 >= 1 ? std::floor(std::max(0.0, H * 100 - s1 * E) / s2) : 0;
+            ColumnTieInput t;
+            t.H = H, t.hb = hb, t.s1 = s1, t.s2 = s2;
+            t.longSide = kind == 2 ? b : std::max(b, h);
+            t.shortSide = kind == 2 ? b : std::min(b, h);
+            t.seismic2018 = code == 6;
+            if (lapTies && d > 0) t.lapZone = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
+            const ColumnTieCount ties = ColumnTies(t);
+            const double T = ties.Total;
             const double hook = std::max(8.0, std::floor(td * hookFactor));
             const double length = kind == 2 ? 2 * hook / 100 + std::floor(b * 3.14) / 100
                                             : 2 * hook / 100 + 2 * (b + h - 4 * (cover - 1.5)) / 100;
-            const double T = s1 == s2 ? std::floor(H * 100 / s1) : E + M;
             AddMemberBarWeight(storey, T, td, length, 3, 0);
-            // Cross-ties of each tie set along the two sides.
+            // Cross-ties of each tie set along the two sides, none in the joint's lower part.
+            const double sets = T - std::max(ties.JointTies - 2, 0.0);
             const double u = bars.Get(V::ExtraLegsX), w = bars.Get(V::ExtraLegsY);
             if (kind != 2) {
-                if (u > 0) AddMemberBarWeight(storey, T * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
-                if (w > 0) AddMemberBarWeight(storey, T * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+                if (u > 0) AddMemberBarWeight(storey, sets * u, td, (b - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
+                if (w > 0) AddMemberBarWeight(storey, sets * w, td, (h - 2 * (cover - 1) + td + 2 * hook) / 100, 3, 0);
             }
-            // A rhombic inner tie: 0.7 of a tie more per set.
+            // A second tie of legs along the sides, or a rhombic inner tie: 0.7 of a tie more per set.
+            if (bars.Get(V::TiePattern) == 2 && kind != 2) {
+                const double legs = SecondTieLegLength(b, h, cover, hook, bars.Get(V::TieLegCode), bars.Get(V::LayoutSide));
+                if (legs > 0) AddMemberBarWeight(storey, T, td, legs / 100, 3, 0);
+            }
             if (bars.Get(V::TiePattern) == 3) AddMemberBarWeight(storey, T, td, 0.7 * length, 3, 0);
         }
     }

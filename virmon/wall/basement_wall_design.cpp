@@ -27,40 +27,13 @@ using VR = model::VerticalRebarRecord;
 constexpr int Stations = 50;
 constexpr int Static = 8, Seismic = 21, Span = 22;  // slots of the strip results
 
-// 33.201 step 5: the loads of the panel into the two vectors.
+// The loads of the panel into the factored static and the seismic vectors.
 void Distribute(const std::vector<PanelLoad>& loads, double F, BasementWallWork& w) {
-    const double H = w.H, s = w.Step;
-    const auto x = [s](int i) { return i * s; };
     for (const PanelLoad& l : loads) {
-        double a = l.A, b = l.B;
-        if (a >= H || b < 0) continue;  // below the panel, or a load the sheet drops too
-        if (a + b > H) b = H - a;
-        if (a < 0 && b <= 0) continue;
-        const double f1 = std::fabs(F * l.P1), f2 = std::fabs(F * l.P2), g1 = l.P1, g2 = l.P2;
-        if (b == 0) {
-            const int k = static_cast<int>(std::floor(a / s)) + 1;
-            const double wt = 0.5 - (a - x(k - 1)) / s;
-            w.P1[k - 1] += wt * f1, w.P1[k] += (1 - wt) * f1;
-            w.P2[k - 1] += wt * g1, w.P2[k] += (1 - wt) * g1;
-            continue;
-        }
-        const int k = std::max(1, static_cast<int>(std::floor(a / s)) + 1);
-        const int e = std::min(Stations, static_cast<int>(std::floor((a + b - 0.0001) / s)) + 1);
-        const auto add = [&](std::array<double, 51>& P, double q1, double q2) {
-            const double r = (q2 - q1) / b;
-            const auto at = [&](double z) { return q1 + r * (z - a); };
-            if (e == k) {
-                P[k] += (q1 + q2) * b / 2;
-            } else if (e > k) {
-                const double c1 = x(k) - a;
-                P[k] += (2 * q1 + r * c1) * c1 / 2;
-                for (int i = k + 1; i <= e - 1; ++i) P[i] += (at(x(i)) + at(x(i - 1))) * s / 2;
-                const double c2 = a + b - x(e - 1);
-                P[e] += (2 * q2 - r * c2) * c2 / 2;
-            }
-        };
-        add(w.P1, f1, f2);
-        add(w.P2, g1, g2);
+        if (l.A >= w.H || l.B < 0) continue;  // below the panel, or a load the sheet drops too
+        if (l.A < 0 && l.B <= 0) continue;
+        SpreadPanelLoad(w.P1, w.H, l.A, l.B, std::fabs(F * l.P1), std::fabs(F * l.P2));
+        SpreadPanelLoad(w.P2, w.H, l.A, l.B, l.P1, l.P2);
     }
 }
 

@@ -98,6 +98,38 @@ EarthPressure EarthPressureOf(const BasementSoilValues& v) {
     return k;
 }
 
+void SpreadPanelLoad(PanelLoadSlices& slices, double H, double a, double b, double q1, double q2) {
+    constexpr int Slices = 50;
+    const double s = H / Slices;
+    const auto x = [s](int i) { return i * s; };
+    if (a + b > H) {
+        // The part inside the panel, with the intensity the load has at the cut.
+        q2 = q1 + (q2 - q1) * (H - a) / b;
+        b = H - a;
+    }
+    if (b == 0) {
+        const int k = static_cast<int>(std::floor(a / s)) + 1;
+        const double w = 0.5 - (a - x(k - 1)) / s;
+        slices[static_cast<std::size_t>(k - 1)] += w * q1;
+        slices[static_cast<std::size_t>(k)] += (1 - w) * q1;
+        return;
+    }
+    const int k = std::max(1, static_cast<int>(std::floor(a / s)) + 1);
+    const int e = std::min(Slices, static_cast<int>(std::floor((a + b - 0.0001) / s)) + 1);
+    const double r = (q2 - q1) / b;
+    const auto at = [&](double z) { return q1 + r * (z - a); };
+    if (e == k) {
+        slices[static_cast<std::size_t>(k)] += (q1 + q2) * b / 2;
+    } else if (e > k) {
+        const double c1 = x(k) - a;
+        slices[static_cast<std::size_t>(k)] += (2 * q1 + r * c1) * c1 / 2;
+        for (int i = k + 1; i <= e - 1; ++i)
+            slices[static_cast<std::size_t>(i)] += (at(x(i - 1)) + at(x(i))) * s / 2;
+        const double c2 = a + b - x(e - 1);
+        slices[static_cast<std::size_t>(e)] += (2 * q2 - r * c2) * c2 / 2;
+    }
+}
+
 double PanelTopLevel(const model::BeamEntry& e) {
     const std::int32_t divisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 1000;
     return (static_cast<double>(e.StartLevel) + e.EndLevel) / 200 + StoreyLevelOf(e.Number / divisor);

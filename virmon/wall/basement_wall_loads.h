@@ -3,6 +3,7 @@
 // project, the panel loads of a wall panel taken from the external-load
 // table, the earth-pressure coefficients and the level of a panel's top.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,19 @@ struct EarthPressure {
 };
 
 EarthPressure EarthPressureOf(const BasementSoilValues& v);
+
+// The loads of a panel gathered into 50 slices of its height: entry k
+// (1..50) is the part between k - 1 and k fiftieths of the height below the
+// top; entry 0 takes the share of line loads in the upper half of slice 1.
+using PanelLoadSlices = std::array<double, 51>;
+
+// Adds one panel load to `slices` of a panel H m high: a load starting `a` m
+// below the top, `b` m long (0: a line load, shared between the middles of
+// the two slices beside it), running from intensity q1 at its start to q2 at
+// its entered end. A load reaching past the panel bottom is cut there, its
+// intensity at the cut taken on the load's own slope. The caller has left
+// out loads starting at or below the bottom and line loads above the top.
+void SpreadPanelLoad(PanelLoadSlices& slices, double H, double a, double b, double q1, double q2);
 
 // Level of the top of beam-table entry `beam` (m): its storey level and the
 // mean of its two end level offsets.

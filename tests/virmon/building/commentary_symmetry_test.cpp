@@ -10,6 +10,7 @@
 #include "common/helpers/language_state.h"
 #include "model/libraries/isolator_library.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
@@ -80,6 +81,60 @@ TEST_F(DemoBuildingChecks, CommentaryMatchesItsGoldenFileAndIsWrittenWhole) {
 
 // Periods at exactly a tenth of a second per storey give the mixed form; a
 // project without period files goes from the heading to the wall ratios.
+// The panel kind of a column row: a failed punching check counts for kinds 0
+// and 1 only, and any kind but 0 books the section with the walls (but in
+// neither direction when the member has no wall direction).
+TEST_F(DemoBuildingChecks, ThePanelKindOfAColumnRowMovesItsPunchingAndItsArea) {
+    Open({});
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    auto& m = model::Model;
+    // Three plain columns with no failed punching check.
+    std::vector<int> picked;
+    for (int d = 1; d <= m.ColumnCount && picked.size() < 3; ++d) {
+        VM v;
+        rt::Get(model::ColumnFileNo, d, v);
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, d, r);
+        if (v.Get(VM::WallDirection) == 0 && m.ColumnTable[d].V16 == 0 && (r.Get(VR::CheckFlags) & 1) == 0)
+            picked.push_back(d);
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    const CommentaryMeasures before = GatherCommentaryMeasures();
+    const struct {
+        std::uint8_t kind;
+        int punching;  // counted
+        bool wallArea;
+    } cases[] = {{0, 1, false}, {1, 1, true}, {2, 0, true}};
+    double moved = 0;
+    int punching = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int d = picked[i];
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, d, r);
+        r.Set(VR::CheckFlags, static_cast<std::int16_t>(r.Get(VR::CheckFlags) | 1));
+        rt::Put(model::VerticalRebarFileNo, d, r);
+        m.ColumnTable[d].V16 = cases[i].kind;
+        punching += cases[i].punching;
+        if (cases[i].wallArea) moved += static_cast<float>(m.ColumnTable[d].SizeX * m.ColumnTable[d].SizeY / 10000.0);
+    }
+    const CommentaryMeasures after = GatherCommentaryMeasures();
+    EXPECT_EQ(after.punchingFailures, before.punchingFailures + static_cast<float>(punching));
+    double columnsBefore = 0, columnsAfter = 0, wallsBefore = 0, wallsAfter = 0, xy = 0;
+    for (int row = 0; row <= 1111; ++row) {
+        columnsBefore += before.storeyColumnArea[row], columnsAfter += after.storeyColumnArea[row];
+        wallsBefore += before.storeyWallArea[row], wallsAfter += after.storeyWallArea[row];
+        xy += after.storeyWallAreaX[row] + after.storeyWallAreaY[row] - before.storeyWallAreaX[row] -
+              before.storeyWallAreaY[row];
+    }
+    ASSERT_GT(moved, 0);
+    EXPECT_NEAR(columnsAfter, columnsBefore - moved, 1e-4);
+    EXPECT_NEAR(wallsAfter, wallsBefore + moved, 1e-4);
+    EXPECT_NEAR(xy, 0, 1e-6);
+    // The wall count goes by the wall direction alone.
+    EXPECT_EQ(after.wallCount, before.wallCount);
+}
+
 TEST_F(DemoBuildingChecks, CommentaryPeriodsAndTheirRigidityText) {
     Open({}, 1);
     const std::string base = model::Paths.ProjectBasePath;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -118,6 +120,43 @@ TEST_F(DataSheet, ZeroSdsGivesCornerPeriodsWithoutChangingTheProject) {
         if (d.y == 16 * 10 - 22 && (d.text == "0.12" || d.text == "0.60")) ++found;
     }
     EXPECT_EQ(found, 4);
+}
+
+// The further material classes: with both project flag bits (values 2 and
+// 4) set, a modulus more than a tenth away from 5000 sqrt(fck) (C25: 250
+// kg/cm2 gives 5000 x sqrt(250 / 10.1971) x 10.1971 = 252452 kg/cm2) shows
+// that value instead; the table keeps its own.
+TEST_F(DataSheet, FurtherClassesShowTheModulusOfTheirStrengthWhenBothFlagsAreSet) {
+    const struct {
+        int bit2, bit4;
+        double shown1, shown2;  // class 1 holds 200000 (far), class 2 260000 (near)
+    } cases[] = {{1, 1, 252452, 260000}, {1, 0, 200000, 260000}, {0, 1, 200000, 260000}, {0, 0, 200000, 260000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bit2 * 2 + c.bit4 * 4);
+        Open();
+        auto& m = model::Model;
+        m.MaterialCount = 2;
+        for (int k = 1; k <= 2; ++k) {
+            m.MaterialTable[k].MaterialConcreteStrength = 250;
+            m.MaterialTable[k].ElasticModulus = k == 1 ? 200000.0f : 260000.0f;
+        }
+        m.OptionBit2 = c.bit2;
+        m.OptionBit4 = c.bit4;
+        const double stress = model::Options.StressUnitFactor;
+        const auto texts = Draw(ReportBuildingData);
+        for (int k = 1; k <= 2; ++k) {
+            char want[32];
+            std::snprintf(want, sizeof want, "%.0f", (k == 1 ? c.shown1 : c.shown2) * stress);
+            bool found = false;
+            for (const auto& d : texts) {
+                std::string t = d.text;
+                t.erase(0, t.find_first_not_of(' '));
+                if (d.y == 16 * 27 - 22 && t == want) found = true;
+            }
+            EXPECT_TRUE(found) << k << ' ' << want;
+        }
+        EXPECT_FLOAT_EQ(m.MaterialTable[1].ElasticModulus, 200000.0f);
+    }
 }
 
 // Working stress design: no safety factors, the allowable-stress labels.

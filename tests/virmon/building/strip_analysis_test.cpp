@@ -99,6 +99,41 @@ TEST(StripAnalysisTest, ALineLoadIsSplitBetweenTheTwoStations) {
     EXPECT_TRUE(Collect({Load(-1, 0, P, P)}, H).Loads.empty());
 }
 
+TEST(StripAnalysisTest, ALoadPastThePanelBottomIsCutWithItsIntensityAtTheCut) {
+    // The part inside the panel keeps the load's slope: a soil triangle from 0
+    // to 8 over 3 m stands at 0 + 8 x 0.5 / 3 = 1.333 at the bottom of a 0.5 m
+    // panel, and the panel takes 1.4 x 1.333 x 0.5 / 2 = 0.4667 (not the
+    // 1.4 x 8 x 0.5 / 2 = 2.8 of the whole triangle squeezed into the panel).
+    const struct {
+        const char* name;
+        double H, z0, c, q1, q2;
+        double total;  // factored load inside the panel, by hand
+        double last;   // factored load of slice 50, by hand
+    } cases[] = {
+        {"triangle from the top", 0.5, 0, 3, 0, 8, 0.466667, 1.4 * (8.0 / 3) * 0.495 * 0.01},
+        {"uniform from 0.2 m", 0.5, 0.2, 5, 2, 2, 1.4 * 2 * 0.3, 1.4 * 2 * 0.01},
+        // From 1 m above the top, 2 to 8 over 3 m: 6 at the bottom of a 1 m
+        // panel; the part above the top goes to slice 1: 1.4 x (2 + 6) / 2 x 2.
+        {"from above the top", 1, -1, 3, 2, 8, 11.2, 1.4 * (2 + 2 * 1.99) * 0.02},
+        {"ending at the bottom", 0.5, 0, 0.5, 1, 3, 1.4 * 2 * 0.5, 1.4 * (3 - 0.01 * 4 / 2) * 0.01},
+    };
+    for (const auto& c : cases) {
+        const PanelStrip s = Collect({Load(c.z0, c.c, c.q1, c.q2)}, c.H);
+        double total = 0;
+        for (int k = 1; k <= 50; ++k) total += s.StaticLoads[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(total, c.total, 1e-5) << c.name;
+        EXPECT_NEAR(s.StaticLoads[50], c.last, 1e-9) << c.name;
+        // The list keeps the load as the table gives it.
+        ASSERT_EQ(s.Loads.size(), 1u) << c.name;
+        EXPECT_EQ(s.Loads[0].B, c.c) << c.name;
+    }
+    // Simply supported under the cut triangle (0 to 1.333 over 0.5 m): the
+    // bottom reaction is two thirds of the load, and a little more as each
+    // slice acts at its lower station, half a slice (0.005 m) down.
+    const PanelStrip t = Collect({Load(0, 3, 0, 8)}, 0.5);
+    EXPECT_NEAR(PanelEndActions(5, 0.5, t.StaticLoads).BottomShear, 0.466667 * (2.0 / 3 + 0.005 / 0.5), 5e-4);
+}
+
 TEST(StripAnalysisTest, TheSeismicIncrementOfWaterSoilAndTheLastLoad) {
     const double H = 3, dz = H / 50, top = 6;
     const StripSoil soil = Soil();
@@ -286,6 +321,42 @@ TEST_F(DefaultDemoPanelsTest, TheBasementPanelsStoreTheirStripsAndThePanelsAbove
     EXPECT_EQ(loaded, 10);
     EXPECT_EQ(underWall, 2);
     EXPECT_EQ(propped, 8);
+}
+
+// The demo's soil rows run the storey height (3 m, 0.5 to 0.5 + 1.8 x 0.5 x 3
+// = 3.2 t/m2) down panels 0.5 m deep: each panel takes the part down to its
+// bottom, 0.5 to 0.5 + 2.7 x 0.5 / 3 = 0.95, F x (0.5 + 0.95) / 2 x 0.5 =
+// F x 0.3625 with the demo's F of 1.4; the first one adds its ground water
+// (0 to 2 over 2 m, 0.5 at 0.5 m): F x 0.125. The two end shears of a panel without a loaded neighbour
+// carry that load.
+TEST_F(DefaultDemoPanelsTest, TheSoilRowsAreCutAtThePanelBottomOnTheirOwnSlope) {
+    const PanelLoadIndex loads = PanelLoadsOfProject();
+    const double F = StripSoilOfProject().Soil.SoilFactor;
+    ASSERT_NEAR(F, 1.4, 1e-6);
+    UpdateBeamWallRecords();
+    const std::int32_t count = model::ResultFiles.PanelRecordCount;
+    int checked = 0, water = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        VM w;
+        rt::Get(model::PanelFileNo, i, w);
+        const std::int32_t r = w.Get(VM::PanelLink);
+        const auto own = loads.find(model::Model.BeamTable[r].Number);
+        if (own == loads.end()) continue;
+        const PanelLoad& soil = own->second.front();
+        ASSERT_EQ(soil.A, 0) << i;
+        ASSERT_FLOAT_EQ(static_cast<float>(soil.B), 3.0f) << i;
+        ASSERT_FLOAT_EQ(static_cast<float>(soil.P1), 0.5f) << i;
+        ASSERT_FLOAT_EQ(static_cast<float>(soil.P2), 3.2f) << i;
+        const bool withWater = own->second.size() == 2;
+        water += withWater;
+        B b;
+        rt::Get(model::BeamFileNo, r, b);
+        const double expected = withWater ? 0.6825 : 0.5075;  // 1.4 x 0.4875, 1.4 x 0.3625
+        EXPECT_NEAR(b.Get(B::LeftShear, 8) + b.Get(B::RightShear, 8), expected, 1e-5) << i;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 10);
+    EXPECT_EQ(water, 1);
 }
 
 }  // namespace

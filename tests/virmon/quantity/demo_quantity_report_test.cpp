@@ -17,7 +17,9 @@
 #include "common/helpers/language_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
@@ -26,6 +28,7 @@
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
@@ -135,6 +138,185 @@ TEST_F(DemoQuantityReport, FoundationAndStoreyFiguresOfTheDemo) {
         if (Quantities.WallAreaQty[c][0] == 20) cls = c;
     ASSERT_GT(cls, 0);
     EXPECT_GT(Quantities.WallAreaQty[cls][1], 0);
+}
+
+// The section kind comes from the column's plan position: the quantity
+// demo's round columns (the second position of every storey, one of them
+// under a drop panel) are measured as circles, 0.785 D² against the b x h of
+// a rectangle of the same sizes.
+TEST_F(DemoQuantityReport, RoundColumnsOfTheirPlanPositionAreMeasuredAsCircles) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    ASSERT_GT(divisor, 0);
+    std::int32_t roundPosition = 0;
+    for (int k = 1; k <= 10001 && roundPosition == 0; ++k)
+        if (m.NodeTable[k].Kind == 2) roundPosition = k;
+    ASSERT_GT(roundPosition, 0);
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState round = Quantities;
+    m.NodeTable[roundPosition].Kind = 1;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    int columns = 0;
+    for (std::int32_t s = 1; s <= m.StoreyCount; ++s) {
+        double expected = 0;
+        for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+            const model::ColumnEntry& e = m.ColumnTable[c];
+            if (e.Number / divisor != s || e.Number % divisor != roundPosition) continue;
+            ASSERT_EQ(e.SizeX, 30) << c;
+            ASSERT_EQ(e.SizeY, 30) << c;
+            // 30 x 30 against 0.785 x 30 x 30 over the storey height of 3 m:
+            // (900 - 706.5) / 10000 x 3 = 0.05805 m3.
+            expected += 0.05805;
+            ++columns;
+        }
+        EXPECT_NEAR(Quantities.ConcreteQty[3][s] - round.ConcreteQty[3][s], expected, 1e-6) << s;
+    }
+    EXPECT_EQ(columns, m.StoreyCount);
+}
+
+// The wall panels' bars come from their ".SWX" records. The demo's ten
+// basement panels (30 cm thick, 50 cm deep rows, cover 3 cm) carry 22 (X) or
+// 17 (Y) vertical 10 mm bars a face: 0.5 + 0.30 - 0.09 = 0.71 m without a
+// panel above, 0.5 + 0.40 m (the 10 mm bar's anchorage of 40 diameters)
+// under one (one X and one Y panel): (5 x 22 + 3 x 17) x 2 x 0.71 + (22 + 17)
+// x 2 x 0.9 = 298.8 m, 298.8 x 100 / 162.2 = 184.2 kg, and no other 10 mm bar
+// in the storey.
+TEST_F(DemoQuantityReport, WallPanelBarsComeFromThePanelRecords) {
+    Open({"--ground-outline", "--infill-walls"});
+    virmon::ComputeQuantityTakeoff();
+    const int slot = virmon::QuantityDiameterSlot(10);
+    EXPECT_NEAR(Quantities.BarWeightTable[3][1][slot], 298.8 * 100 / 162.2, 0.05);
+    EXPECT_EQ(Quantities.BarWeightTable[2][1][slot], 0);
+    // The panel rows no longer weigh the beam bars of their ".KMX" records.
+    const int bars14 = virmon::QuantityDiameterSlot(14);
+    EXPECT_LT(Quantities.BarWeightTable[2][1][bars14], Quantities.BarWeightTable[2][2][bars14]);
+}
+
+// The polygon column the reader appends after the plain ones (the quantity
+// demo's L of the top storey: a 60 x 60 square less a 30 x 30 corner, 3 m
+// high) is measured from its outline, 2700 cm² x 3 m = 0.81 m³ and 240 cm x
+// 3 m = 7.2 m² of formwork, and its ".PMX" bar lines, 16 bars of 16 mm over
+// 3 + 0.8 m: 16 x 3.8 x 256 / 162.2 = 95.96 kg.
+TEST_F(DemoQuantityReport, PolygonColumnsAreMeasuredFromTheirOutlineAndBarLines) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    ASSERT_EQ(m.PolygonColumnCount, 1);
+    const std::int32_t top = m.ColumnTable[m.ColumnTotal].Number / m.ColumnDivisor;
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState with = Quantities;
+    m.ColumnTotal = m.ColumnCount;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(with.ConcreteQty[3][top] - Quantities.ConcreteQty[3][top], 0.81, 1e-6);
+    EXPECT_NEAR(with.FormworkQty[3][top] - Quantities.FormworkQty[3][top], 7.2, 1e-6);
+    const int slot = virmon::QuantityDiameterSlot(16);
+    EXPECT_NEAR(with.BarWeightTable[3][top][slot] - Quantities.BarWeightTable[3][top][slot], 16 * 3.8 * 256 / 162.2,
+                1e-4);
+}
+
+// The rib ties of a joist slab: the quantity demo's first slab (5 x 4 m,
+// ribs along X, 32 cm thick, ribs 10 cm wide every 50 cm, 8 mm ties every
+// 20 cm; support widths 0.0625 and 0.125 m on its X edges, 0.125 m on its Y
+// edges) takes a tie of 2 x (10 + 32) / 100 + 0.08 = 0.92 m around each of
+// the 3.75 x 100 / 50 = 7 ribs at each of the 4.8125 x 100 / 20 + 1 = 25
+// stations of their clear span: 175 x 0.92 x 64 / 162.2 = 63.53 kg.
+TEST_F(DemoQuantityReport, RibTiesOfAJoistSlab) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    const std::int32_t slab = 1;
+    const model::FloorEntry& e = model::Model.FloorTable[slab];
+    ASSERT_EQ(e.V5, 1);
+    ASSERT_EQ(e.V7, 10);
+    ASSERT_EQ(e.V8, 50);
+    D d;
+    rt::Get(11, slab, d);
+    ASSERT_EQ(d.Get(D::StirrupDiameterX), 8);
+    ASSERT_EQ(d.Get(D::StirrupSpacingX), 20);
+    const int slot = virmon::QuantityDiameterSlot(8);
+    virmon::ComputeQuantityTakeoff();
+    const double with = Quantities.BarWeightTable[1][1][slot];
+    // The same slab without its rib ties.
+    d.Set(D::StirrupDiameterX, std::int16_t{0});
+    rt::Put(11, slab, d);
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 175 * 0.92 * 64 / 162.2, 1e-3);
+}
+
+// The topping bars of the same joist slab, 8 mm every 25 cm both ways:
+// 400 / 25 = 16 bars of 5 m and 500 / 25 = 20 bars of 4 m, 160 m x 64 /
+// 162.2 = 63.13 kg.
+TEST_F(DemoQuantityReport, ToppingBarsOfAJoistSlab) {
+    Open({"--quantity-members"});
+    using D = model::SlabDesignRecord;
+    const std::int32_t slab = 1;
+    D d;
+    rt::Get(11, slab, d);
+    ASSERT_EQ(d.Get(D::TopBarCode), 8);
+    ASSERT_EQ(d.Get(D::TopBarSpacing), 25);
+    const int slot = virmon::QuantityDiameterSlot(8);
+    virmon::ComputeQuantityTakeoff();
+    const double with = Quantities.BarWeightTable[1][1][slot];
+    d.Set(D::TopBarCode, std::int16_t{0});
+    rt::Put(11, slab, d);
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(with - Quantities.BarWeightTable[1][1][slot], 160 * 64 / 162.2, 1e-3);
+}
+
+// A wall panel of the masonry material: the quantity demo's last panel of
+// the second storey (material 1, steel class index 6) takes only its 30 cm
+// concrete band: 0.30 x 0.30 (its width) x 4 m (L') = 0.36 m3 in the slab row
+// and 2 x 0.30 x L of formwork.
+TEST_F(DemoQuantityReport, AMasonryPanelTakesItsConcreteBand) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    std::int32_t panel = 0;
+    for (std::int32_t r = 1; r <= 30001 && m.BeamTable[r].Number != 0; ++r)
+        if (m.BeamTable[r].V15 != 0 && m.BeamTable[r].V16 == 30) panel = r;
+    ASSERT_GT(panel, 0);
+    const model::BeamEntry& e = m.BeamTable[panel];
+    const std::int32_t storey = e.Number / m.BeamDivisor;
+    ASSERT_EQ(storey, 2);
+    ASSERT_EQ(e.Width, 30);
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState with = Quantities;
+    m.BeamTable[panel].V16 = 0;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    // A 4 m panel along Y between columns: L' = 4 m.
+    EXPECT_NEAR(with.ConcreteQty[1][storey] - Quantities.ConcreteQty[1][storey], 0.30 * 0.30 * 4, 1e-6);
+    EXPECT_GT(with.FormworkQty[1][storey] - Quantities.FormworkQty[1][storey], 0);
+    // The panel's own bars and wall are not measured.
+    EXPECT_EQ(with.ConcreteQty[3][storey], Quantities.ConcreteQty[3][storey]);
+}
+
+// In a retrofit project a panel row of the masonry material takes the
+// concrete of its jacket layers, -510: 5 and 10 cm (swapped), (5 + 10) / 100
+// x the row depth x L' in the column row. The retrofit demo's first basement
+// panel (a 5 m X panel, 50 cm deep row) is given a material of steel class
+// index 6: 0.15 x 0.50 x 5 = 0.375 m3.
+TEST_F(DemoQuantityReport, AMasonryPanelOfARetrofitProjectTakesItsJacketLayers) {
+    Open({"--existing"});
+    auto& m = model::Model;
+    ASSERT_NE(model::RetrofitProject(m), 0);
+    const std::int32_t panel = 1;
+    ASSERT_NE(m.BeamTable[panel].V15, 0);
+    ASSERT_EQ(m.BeamTable[panel].Depth, 50);
+    const std::int32_t storey = m.BeamTable[panel].Number / m.BeamDivisor;
+    if (m.MaterialCount < 1) m.MaterialCount = 1;
+    m.MaterialTable[1].SteelClass = 6;
+    m.BeamTable[panel].MaterialNumber = 1;
+    model::RefreshHelperCopies();
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState without = Quantities;
+    m.BeamTable[panel].V20 = -510;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.ConcreteQty[3][storey] - without.ConcreteQty[3][storey], 0.375, 1e-6);
+    EXPECT_EQ(Quantities.ConcreteQty[1][storey], without.ConcreteQty[1][storey]);
 }
 
 TEST_F(DemoQuantityReport, SlabsPastRowTenThousandAreMeasured) {

@@ -175,6 +175,31 @@ TEST_F(DemoBasementWalls, TheDesignWritesTheStripResultsAndTheSteel) {
     EXPECT_NEAR(w.RA1 + w.RB1, total, 1e-6 * total);
 }
 
+// The default demo's soil rows run the storey height (3 m, 0.5 to 3.2 t/m2)
+// down panels 0.5 m deep: the factored set takes the part down to the panel
+// bottom on the load's own slope, 1.4 x (0.5 + 0.95) / 2 x 0.5 = 0.5075, and
+// 1.4 x (0 + 0.5) / 2 x 0.5 = 0.175 more where ground water (0 to 2 over
+// 2 m) joins it; the unfactored set the same without the 1.4, before the
+// dynamic increment.
+TEST_F(DemoBasementWalls, TheDefaultDemosLoadsAreCutAtThePanelBottomOnTheirOwnSlope) {
+    Open({});
+    int soil = 0, water = 0;
+    for (const int b : SoilPanels()) {
+        double moment = 0;
+        virmon::BasementWallDesign(b, moment, Clear(b));
+        const virmon::BasementWallWork& w = virmon::BasementWall;
+        ASSERT_EQ(w.H, 0.5) << b;
+        if (w.Loads == 0) continue;
+        double total = 0;
+        for (double p : w.P1) total += p;
+        const bool withWater = w.Water == 1;
+        EXPECT_NEAR(total, withWater ? 0.6825 : 0.5075, 1e-5) << b;
+        (withWater ? water : soil) += 1;
+    }
+    EXPECT_EQ(soil, 9);
+    EXPECT_EQ(water, 1);
+}
+
 TEST_F(DemoBasementWalls, OnlyWaterLeavesNoSeismicSetInTheRecord) {
     Open({"--basement-walls"});
     const std::vector<int> panels = SoilPanels();

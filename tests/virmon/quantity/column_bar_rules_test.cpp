@@ -1,0 +1,91 @@
+// A column's bars in the quantity take-off, worked by hand: the length of
+// the longitudinal bars with and without a column above, and the tie count
+// of the confined ends, the joint, the middle and the lap zone.
+
+#include <gtest/gtest.h>
+
+#include "virmon/quantity/column_bar_rules.h"
+
+namespace {
+
+TEST(ColumnBars, LengthWithAndWithoutAColumnAbove) {
+    const struct {
+        const char* name;
+        bool above;
+        double anchorage, upperClear, lap;
+        double length;
+    } cases[] = {
+        // 3 m under a 50 cm beam, cover 3 cm, 16 mm bars: the anchorage of 64 cm
+        // ends (64 - 3) / 100 - 0.5 = 0.11 m up, less than the 12-diameter
+        // bend (19.2 - 3) / 100 = 0.162 m.
+        {"short anchorage: the bend", false, 64, 0, 0, 3.162},
+        {"long anchorage", false, 100, 0, 0, 3 + 0.47},
+        // Spliced a third up the column above: 2/3 x 2.5 + 0.5 + 2.5 / 3 + 0.96.
+        {"column above", true, 0, 2.5, 0.96, 1.666667 + 0.5 + 0.833333 + 0.96},
+    };
+    for (const auto& c : cases) {
+        virmon::ColumnBarLengthInput in;
+        in.H = 3, in.hb = 0.5, in.cover = 3, in.d = 16;
+        in.columnAbove = c.above, in.anchorage = c.anchorage, in.upperClear = c.upperClear, in.lap = c.lap;
+        EXPECT_NEAR(virmon::ColumnBarLength(in), c.length, 1e-5) << c.name;
+    }
+}
+
+TEST(ColumnBars, TieCountsOfTheEndsTheJointTheMiddleAndTheLapZone) {
+    const struct {
+        const char* name;
+        double H, longSide;
+        bool tbdy;
+        double lapZone, s1, s2;
+        double total;
+    } cases[] = {
+        // One spacing: (300 - 50) / 10 + 50 / 10 = 30.
+        {"one spacing", 3, 40, false, 0, 10, 10, 30},
+        // z = max(40, 50, 250 / 6) = 50; E = 100 / 10 + 5 + 1 = 16; M = (300 - 160) / 20 = 7.
+        {"ends and middle", 3, 40, false, 0, 10, 20, 23},
+        // TBDY 2018: z = 1.5 x 60 = 90; E = 18 + 5 + 1 = 24; M = (300 - 240) / 20 = 3.
+        {"longer confined ends", 3, 60, true, 0, 10, 20, 27},
+        // A lap zone of 80 cm at 10 cm (a third of 30): 8 more.
+        {"lap zone", 3, 40, false, 80, 10, 20, 31},
+        // 2.2 m: the middle 220 - 50 - 100 - 80 is short, the lap zone becomes
+        // 220 - 100 - 50 = 70: 7 ties; M = (220 - 160) / 20 = 3.
+        {"lap zone cut to the middle", 2.2, 40, false, 80, 10, 20, 16 + 3 + 7},
+        // 1.9 m: 190 - 100 - 50 = 40, below 50: no lap ties; M = 30 / 20 = 1.
+        {"lap zone too short", 1.9, 40, false, 80, 10, 20, 17},
+    };
+    for (const auto& c : cases) {
+        virmon::ColumnTieInput in;
+        in.H = c.H, in.hb = 0.5, in.longSide = c.longSide, in.shortSide = 30;
+        in.seismic2018 = c.tbdy, in.lapZone = c.lapZone, in.s1 = c.s1, in.s2 = c.s2;
+        const virmon::ColumnTieCount t = virmon::ColumnTies(in);
+        EXPECT_EQ(t.Total, c.total) << c.name;
+        EXPECT_EQ(t.JointTies, 5) << c.name;
+    }
+}
+
+TEST(ColumnBars, LegsOfASecondTieRunAlongTheLongerSide) {
+    // Cover 3 cm (the legs 3 cm shorter than the side), hooks of 8 cm.
+    const struct {
+        const char* name;
+        double b, h;
+        int code, orientation;
+        double length;  // cm per tie set
+    } cases[] = {
+        // Two legs along h of a 50 x 30: 27 x 4 + 0.7 x 50 + 16 = 159.
+        {"two legs, b longer", 50, 30, 20, 0, 159},
+        // The same code on a 30 x 50 turns to b: 27 x 4 + 0.7 x 50 + 16 = 159
+        // (not 47 x 4 + 21 + 16 = 225).
+        {"two legs, h longer", 30, 50, 20, 0, 159},
+        // Both ways on a 50 x 30: 159 + 47 x 2 + 0.7 x 30 + 16 = 159 + 131.
+        {"both ways", 50, 30, 21, 0, 290},
+        // A square section: its orientation value 2 puts the tens on b.
+        {"square, first side", 40, 40, 20, 0, 37 * 4 + 28 + 16},
+        {"square, second side", 40, 40, 2, 2, 37 * 4 + 28 + 16},
+        {"square, second side, units only", 40, 40, 20, 2, 37 * 4 + 28 + 16},
+        {"no legs", 40, 40, 0, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(virmon::SecondTieLegLength(c.b, c.h, 3, 8, c.code, c.orientation), c.length, 1e-9) << c.name;
+}
+
+}  // namespace

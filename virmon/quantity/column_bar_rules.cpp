@@ -1,0 +1,48 @@
+#include "virmon/quantity/column_bar_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace virmon {
+
+double ColumnBarLength(const ColumnBarLengthInput& in) {
+    if (in.columnAbove) return 2.0 / 3 * (in.H - in.hb) + in.hb + in.upperClear / 3 + in.lap;
+    const double anchorage = (in.anchorage - in.cover) / 100 - in.hb;
+    const double bend = (12 * in.d / 10 - in.cover) / 100;
+    return in.H + std::max(anchorage, bend);
+}
+
+ColumnTieCount ColumnTies(const ColumnTieInput& in) {
+    ColumnTieCount out;
+    const double height = in.H * 100, beam = in.hb * 100;
+    out.JointTies = std::floor(beam / 10);
+    if (in.s1 < 1) return out;
+    if (in.s1 == in.s2) {
+        out.Total = std::floor((height - beam) / in.s1) + out.JointTies;
+        return out;
+    }
+    // The confined length at each end.
+    const double z = std::max({in.longSide * (in.seismic2018 ? 1.5 : 1.0), 50.0, (height - beam) / 6});
+    double p = in.lapZone;
+    if (height - beam - 2 * z - p < 20) p = height - (z + beam) - z;
+    if (p < 50) p = 0;
+    const double E = std::floor(z * 2 / in.s1) + out.JointTies + 1;
+    const double M = in.s2 >= 1 ? std::max(0.0, std::floor((height - in.s1 * E) / in.s2)) : 0;
+    const double lapSpacing = std::min(std::floor(in.shortSide / 3), 15.0);
+    const double Q = lapSpacing > 0 ? std::floor(p / lapSpacing) : 0;
+    out.Total = E + M + Q;
+    return out;
+}
+
+double SecondTieLegLength(double b, double h, double cover, double hook, int legCode, int orientation) {
+    int G = legCode / 10, K = legCode % 10;
+    if (h > b || (b == h && orientation == 2)) std::swap(G, K);
+    const double inner = 2 * (cover - 1.5);
+    double length = 0;
+    if (G >= 1) length += (h - inner) * 2 * G + 0.7 * b + 2 * hook;
+    if (K >= 1) length += (b - inner) * 2 * K + 0.7 * h + 2 * hook;
+    return length;
+}
+
+}  // namespace virmon

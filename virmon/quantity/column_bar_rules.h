@@ -1,0 +1,47 @@
+#pragma once
+// The lengths and counts of a column's bars in the quantity take-off: the
+// longitudinal bars with their lap at the top, and the ties of the confined
+// ends, the joint, the middle and the lap zone.
+
+namespace virmon {
+
+struct ColumnBarLengthInput {
+    double H = 0;            // m, column height
+    double hb = 0;           // m, depth of the deepest beam at the column top
+    double cover = 0;        // cm
+    double d = 0;            // mm, bar diameter
+    bool columnAbove = false;
+    double upperClear = 0;   // m, clear height of the column above
+    double anchorage = 0;    // cm, anchorage of the bar without a lap factor
+    double lap = 0;          // m, lap onto the column above
+};
+
+// Without a column above the bar runs the height and anchors into the top
+// (at least a 12-diameter bend); with one it is spliced a third of the way
+// up the column above.
+double ColumnBarLength(const ColumnBarLengthInput& in);
+
+struct ColumnTieInput {
+    double H = 0;            // m, column height
+    double hb = 0;           // m, depth of the deepest beam at the column top
+    double longSide = 0;     // cm: the larger side, a circle's diameter
+    double shortSide = 0;    // cm: the smaller side, a circle's diameter
+    bool seismic2018 = false;
+    double lapZone = 0;      // cm, the bars' lap zone (0: not counted)
+    double s1 = 0, s2 = 0;   // cm, end and middle tie spacings
+};
+
+struct ColumnTieCount {
+    double Total = 0;
+    double JointTies = 0;    // ties within the beam depth at the top
+};
+
+ColumnTieCount ColumnTies(const ColumnTieInput& in);
+
+// The legs a second tie of kind 2 adds to each tie set of a b x h section
+// (cm): the tens digit of the leg code counts the legs running along h, the
+// units digit those along b, the other way round when h is the longer side
+// or a square section's orientation value is 2. Cover and hook in cm.
+double SecondTieLegLength(double b, double h, double cover, double hook, int legCode, int orientation);
+
+}  // namespace virmon
