@@ -333,8 +333,9 @@ void BeamEntry(std::int32_t b, std::int32_t mode) {
     double beff2 = bw + o1 + o2;
     double M2p = capacity(h2i, hf, beff2, bottom2, top2);
     if (in.RigidZoneBeamCheck == 0) a1 = a2 = 0;
-    if (first.Get(B::StartColumn) == 0 || first.Get(B::EndCondition) > 2) a1 = 0;
-    if (last.Get(B::EndColumn) == 0 || last.Get(B::EndCondition) > 2) a2 = 0;
+    // A pinned end (end code -1) keeps no rigid end zone but still takes its section's moments.
+    if (first.Get(B::StartColumn) == 0 || first.Get(B::EndCondition) > 2 || fe.V10 == -1) a1 = 0;
+    if (last.Get(B::EndColumn) == 0 || last.Get(B::EndCondition) > 2 || le.V11 == -1) a2 = 0;
     e.Set(BR::SpanLength, Ln);
     e.Set(BR::ChainLastBeam, static_cast<std::int16_t>(L));
     e.Set(BR::EndLength1, a1);
