@@ -80,10 +80,13 @@ std::string UndefinedEndLine(const std::string& cell, const char* caseText, bool
 void StoreChainCode(std::int32_t first, std::int32_t last, int code, bool toFile) {
     for (std::int32_t j = first; j <= last; ++j) {
         model::Model.BeamTable[j].PerformanceMark = static_cast<std::uint8_t>(code);
+        // The record is put back only when its code changes.
         B stored;
         rt::Get(model::BeamFileNo, j, stored);
-        stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
-        rt::Put(model::BeamFileNo, j, stored);
+        if (stored.Get(B::MemberPerformance) != code) {
+            stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
+            rt::Put(model::BeamFileNo, j, stored);
+        }
         if (toFile) {
             BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(j)];
             e.Set(BR::DamageCode, static_cast<std::uint8_t>(code));

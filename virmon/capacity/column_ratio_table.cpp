@@ -432,10 +432,14 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
         cap.Set(CR::DamageCode, static_cast<std::uint8_t>(code));
         if (rt::Files.IsOpen(model::CapacityColumnFileNo)) rt::Put(model::CapacityColumnFileNo, c, cap);
     }
+    // The record is put back only when its code changes (a repeated run
+    // leaves the file as it is).
     V stored;
     rt::Get(model::ColumnFileNo, c, stored);
-    stored.Set(V::MemberPerformance, static_cast<std::int16_t>(code));
-    rt::Put(model::ColumnFileNo, c, stored);
+    if (stored.Get(V::MemberPerformance) != code) {
+        stored.Set(V::MemberPerformance, static_cast<std::int16_t>(code));
+        rt::Put(model::ColumnFileNo, c, stored);
+    }
     if (collapse) ++r.StoreyZoneCounts[10][0];
 }
 

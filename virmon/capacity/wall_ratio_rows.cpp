@@ -315,8 +315,10 @@ void ReportWallCapacityRatios(ReportLines& out) {
         }
         B stored;
         rt::Get(model::BeamFileNo, beam, stored);
-        stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
-        rt::Put(model::BeamFileNo, beam, stored);
+        if (stored.Get(B::MemberPerformance) != code) {
+            stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
+            rt::Put(model::BeamFileNo, beam, stored);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -128,6 +129,36 @@ TEST_F(CapacityRatioOnDemoTest, ARetrofitRunWritesTheDamageCodesIntoTheCapacityF
             EXPECT_EQ(stored.Get(BR::DamageCode), Model.BeamTable[b].PerformanceMark) << b;
         }
     }
+}
+
+// A run puts a member record back only when its damage code changes: a
+// code changed on the file meanwhile is written again, the other records
+// keep their bytes.
+TEST_F(CapacityRatioOnDemoTest, ARepeatedRunWritesBackOnlyTheCodesThatDiffer) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    B beam;
+    V column;
+    rt::Get(model::BeamFileNo, 1, beam);
+    rt::Get(model::ColumnFileNo, 1, column);
+    const std::int16_t beamCode = beam.Get(B::MemberPerformance), columnCode = column.Get(V::MemberPerformance);
+    ASSERT_GT(beamCode, 0);
+    ASSERT_GT(columnCode, 0);
+    beam.Set(B::MemberPerformance, std::int16_t{99});
+    column.Set(V::MemberPerformance, std::int16_t{99});
+    rt::Put(model::BeamFileNo, 1, beam);
+    rt::Put(model::ColumnFileNo, 1, column);
+    B secondBeam;
+    rt::Get(model::BeamFileNo, 2, secondBeam);
+    ShowCapacityReport(1);
+    rt::Get(model::BeamFileNo, 1, beam);
+    rt::Get(model::ColumnFileNo, 1, column);
+    EXPECT_EQ(beam.Get(B::MemberPerformance), beamCode);
+    EXPECT_EQ(column.Get(V::MemberPerformance), columnCode);
+    B again;
+    rt::Get(model::BeamFileNo, 2, again);
+    EXPECT_TRUE(std::ranges::equal(again.bytes(), secondBeam.bytes()));
 }
 
 // Two top-storey beams of the demo are pinned, one at its first end and one
