@@ -104,6 +104,8 @@ void BM_CapacityRatios(benchmark::State& state) {
     virmon::ShowCapacityReport(-2);
     std::size_t lines = 0;
     for (auto _ : state) {
+        // As the report runs it: on the member records held for the run.
+        const rt::HeldReads held = virmon::HoldCapacityMemberRecords();
         virmon::ReportLineList out;
         virmon::ReportCapacityRatios(out, 1);
         lines = out.lines.size();
@@ -173,6 +175,7 @@ void BM_CapacityRatiosAfterStartup(benchmark::State& state) {
     virmon::ShowCapacityReport(-2);
     std::size_t lines = 0;
     for (auto _ : state) {
+        const rt::HeldReads held = virmon::HoldCapacityMemberRecords();
         virmon::ReportLineList out;
         virmon::ReportCapacityRatios(out, 2);
         lines = out.lines.size();
