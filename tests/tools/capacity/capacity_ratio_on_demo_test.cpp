@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -159,6 +160,42 @@ TEST_F(CapacityRatioOnDemoTest, ARepeatedRunWritesBackOnlyTheCodesThatDiffer) {
     B again;
     rt::Get(model::BeamFileNo, 2, again);
     EXPECT_TRUE(std::ranges::equal(again.bytes(), secondBeam.bytes()));
+}
+
+// A wall's storey height is the mean of its end columns' heights, each the
+// column's top level less its bottom level in the column table: raising the
+// top level of both end columns by 1 m turns the case shear Mr / 3 of a
+// retrofit run into Mr / 4.
+TEST_F(CapacityRatioOnDemoTest, AWallsCaseShearTakesTheHeightOfItsEndColumnsLevels) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t wall = 0, first = 0, second = 0;
+    for (std::int32_t w = 1; w <= CapacityRun.In.WallCount && wall == 0; ++w) {
+        V panel;
+        rt::Get(model::PanelFileNo, w, panel);
+        const std::int32_t beam = panel.Get(V::PanelLink);
+        if (beam < 1) continue;
+        B rec;
+        rt::Get(model::BeamFileNo, beam, rec);
+        if (rec.Get(B::StartColumn) > 0 && rec.Get(B::EndColumn) > 0) {
+            wall = w;
+            first = rec.Get(B::StartColumn);
+            second = rec.Get(B::EndColumn);
+        }
+    }
+    ASSERT_GT(wall, 0);
+    for (const std::int32_t c : {first, second})
+        ASSERT_NEAR(Model.ColumnTable[c].V22 - Model.ColumnTable[c].V23, 3.0, 1e-4) << c;
+    using WR = model::WallCapacityRecord;
+    auto shearOverMoment = [&] {
+        const WR& e = Capacity.WallCapacities[static_cast<std::size_t>(wall)];
+        return std::fabs(e.Get(model::CapacityValue(WR::CapacityShear, 1)) / e.Get(model::CapacityValue(WR::CapacityMoment, 1)));
+    };
+    ShowCapacityReport(2);
+    EXPECT_NEAR(shearOverMoment(), 1.0 / 3.0, 1e-5);
+    for (const std::int32_t c : {first, second}) Model.ColumnTable[c].V22 += 1.0f;
+    ShowCapacityReport(2);
+    EXPECT_NEAR(shearOverMoment(), 1.0 / 4.0, 1e-5);
 }
 
 // Two top-storey beams of the demo are pinned, one at its first end and one
