@@ -19,6 +19,7 @@
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/column_ratio_table.h"
 #include "virmon/risk/damage_limits.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -54,8 +55,6 @@ std::string ZoneText(double Mr, double r, double io, double ls, double cp) {
     return common::DamageCodeText(z);
 }
 
-std::string Dash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
-
 struct EndRow {
     double p = 0, Ve = 0, Vr = 0, t = 0, Md = 0, Mr = 0, r = 0, io = 0, ls = 0, cp = 0;
     std::string zone;
@@ -71,9 +70,9 @@ std::string EndLine(const std::string& cell, const char* caseText, bool first, c
 
 // A row of a chain whose section cannot be judged (no width, depth or strength).
 std::string UndefinedEndLine(const std::string& cell, const char* caseText, bool first) {
-    return cell + "¡" + caseText + (first ? LangText("¡Sol¡", "¡Lft¡") : LangText("¡Sag¡", "¡Rgt¡")) + Dash(7) + " ¡" +
-           common::PadRight("-", 22) + " ¡  ¡ " + Dash(8) + "  ¡" + common::PadRight("-", 23) + "¡" + Dash(4) + "¡" + Dash(4) + "¡" + Dash(4) +
-           "¡   - ¡";
+    return cell + "¡" + caseText + (first ? LangText("¡Sol¡", "¡Lft¡") : LangText("¡Sag¡", "¡Rgt¡")) + RatioDash(7) + " ¡" +
+           common::PadRight("-", 22) + " ¡  ¡ " + RatioDash(8) + "  ¡" + common::PadRight("-", 23) + "¡" + RatioDash(4) + "¡" +
+           RatioDash(4) + "¡" + RatioDash(4) + "¡   - ¡";
 }
 
 // Writes damage code `code` into beams first..last.

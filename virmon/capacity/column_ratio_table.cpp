@@ -232,8 +232,6 @@ std::string FirstCell(const Column& k, int c, const CR& cap) {
     }
 }
 
-std::string Dash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
-
 void CorrosionLine(ReportLines& out, const Column& k) { out.AddItem(RatioCorrosionLine(k.corrosion, k.wallLike, k.aspect)); }
 
 bool TableOpen = false;
@@ -390,8 +388,9 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
             line += RatioRowValues(Ve, shownVr, brittle, N, axial, shearRatio, Md, MrE, ratio, io, ls, cp, zone);
         } else {
             // No section, strength or clear height: nothing to judge.
-            line += Dash(8) + "¡" + Dash(8) + "¡  ¡" + Dash(8) + "¡" + Dash(8) + " ¡ " + Dash(8) + " ¡" + Dash(9) + "¡" + Dash(9) + "¡" +
-                    Dash(5) + "¡" + Dash(4) + "¡" + Dash(4) + "¡" + Dash(4) + "¡   - ¡";
+            line += RatioDash(8) + "¡" + RatioDash(8) + "¡  ¡" + RatioDash(8) + "¡" + RatioDash(8) + " ¡ " + RatioDash(8) + " ¡" +
+                    RatioDash(9) + "¡" + RatioDash(9) + "¡" + RatioDash(5) + "¡" + RatioDash(4) + "¡" + RatioDash(4) + "¡" + RatioDash(4) +
+                    "¡   - ¡";
         }
         out.AddItem(line);
         if (!k.defined) continue;
@@ -444,6 +443,8 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
 }
 
 }  // namespace
+
+std::string RatioDash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
 
 std::string RatioRowValues(double Ve, double Vr, bool brittle, double N, double axial, double shear, double Md, double Mr, double r,
                            double io, double ls, double cp, int zone) {
