@@ -1,5 +1,6 @@
 #include "virmon/capacity/capacity_services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -116,6 +117,7 @@ void ShowCapacityReport(int32_t argument) {
     Capacity.ExistingRebarShown = 1.0;
     gui::SetScreenMousePointer(gui::vbArrowHourglass);
     std::int32_t mode = std::abs(argument);
+    Capacity.AssessmentKind = static_cast<std::uint8_t>(std::clamp(mode, 0, 2) + 1);
     const bool nonlinearRun = model::Model.Nonlinear == 1 && mode == 1;
     Capacity.CapacityRunKind = nonlinearRun ? 2 : 1;
     WriteCapacityFiles(mode);

@@ -18,6 +18,11 @@ struct CapacityState {
     int32_t CapacityResultsPresent = 0;  // 1 once a run (or the start-up) found capacity files
     // 0 no capacity run since the project was loaded, 1 a run, 2 a nonlinear capacity run.
     std::uint8_t CapacityRunKind = 0;
+    // The kind of assessment the last capacity report made: its mode + 1
+    // (1 the designed bars, 2 the existing bars, 3 a retrofit project); 0
+    // before any report. The joint shear check takes the capacity shears
+    // of ".GKO" for kind 1 and the existing bars of every member above it.
+    std::uint8_t AssessmentKind = 0;
     // 1 once a capacity report ran: the viewer shows the existing bars from then on.
     double ExistingRebarShown = 0;
     std::vector<model::MemberCapacityRecord> ColumnEndCapacities;

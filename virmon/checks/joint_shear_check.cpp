@@ -155,13 +155,17 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
 
     JointOutline(w);
     JointColumnShears(w, col);
-    if (w.Existing) ExistingConcrete(w);
+    if (w.Existing) {
+        ExistingConcrete(w);
+        JointColumnExistingBars(w);
+    }
     if (!JointBeams(w, false)) return;
     JointGroups(w);
     JointBarSums(w);
     const bool yield = JointShear.Options.BeamYieldOption >= 2;
     if (yield) {
         JointYieldMoments(w);
+        JointYieldGroupAreas(w);
         JointYieldStresses(w);
     }
     JointGoverningGroups(w);

@@ -14,6 +14,7 @@
 #include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
 #include "virmon/rebar_edit/bar_area.h"
@@ -51,22 +52,51 @@ double SmallerShear(const VM& r, int c1, int c2, bool y) {
     return std::min({10000.0, std::fabs(static_cast<double>(r.Get(field, c1))), std::fabs(static_cast<double>(r.Get(field, c2)))});
 }
 
+// An existing building's member takes its existing bars when it is of an
+// existing material, and every member does once the capacity report weighs
+// the existing bars or a retrofit.
 bool UsesExisting(std::int32_t material) {
-    return model::Model.OptionBit1 == 1 && model::Model.OptionBit16 == 1 && material != 0;
+    if (model::Model.OptionBit1 != 1 || model::Model.OptionBit16 != 1) return false;
+    return material != 0 || Capacity.AssessmentKind > 1;
+}
+
+// While the capacity report of the designed bars writes its files, the
+// column shears of the joint are the capacity shears of ".GKO".
+bool TakesCapacityShears(const JointShearWork& w) {
+    return w.Existing && Capacity.CapacityFilesOpen == 1 && Capacity.AssessmentKind == 1;
+}
+
+double LargerCapacityShear(std::int32_t column, bool y) {
+    using CR = model::MemberCapacityRecord;
+    CR r;
+    rt::Get(model::CapacityColumnFileNo, column, r);
+    const int d = y ? 3 : 1;
+    return std::max(std::fabs(static_cast<double>(r.Get(model::CapacityValue(CR::CapacityShear, d)))),
+                    std::fabs(static_cast<double>(r.Get(model::CapacityValue(CR::CapacityShear, d + 1)))));
 }
 
 }  // namespace
 
 void JointColumnShears(JointShearWork& w, const VM& col) {
-    const double vx = SmallerShear(col, 9, 10, false), vy = SmallerShear(col, 11, 12, true);
     const std::int32_t above = col.Get(VM::MemberAbove);
     w.X.Vcol = w.Y.Vcol = 0;
-    if (above >= 1) {
-        VM a;
-        rt::Get(model::ColumnFileNo, above, a);
-        w.X.Vcol = std::min(vx, SmallerShear(a, 9, 10, false));
-        w.Y.Vcol = std::min(vy, SmallerShear(a, 11, 12, true));
+    if (above < 1) return;
+    if (TakesCapacityShears(w)) {
+        w.X.Vcol = std::min(LargerCapacityShear(w.Column, false), LargerCapacityShear(above, false));
+        w.Y.Vcol = std::min(LargerCapacityShear(w.Column, true), LargerCapacityShear(above, true));
+        return;
     }
+    const double vx = SmallerShear(col, 9, 10, false), vy = SmallerShear(col, 11, 12, true);
+    VM a;
+    rt::Get(model::ColumnFileNo, above, a);
+    w.X.Vcol = std::min(vx, SmallerShear(a, 9, 10, false));
+    w.Y.Vcol = std::min(vy, SmallerShear(a, 11, 12, true));
+}
+
+void JointColumnExistingBars(const JointShearWork& w) {
+    if (!UsesExisting(model::Model.ColumnTable[w.Column].MaterialNumber)) return;
+    int kind = 1;
+    model::UseExistingRebar(kind, w.Column, 0);
 }
 
 void JointBarSums(JointShearWork& w) {
@@ -139,7 +169,7 @@ void JointBarSums(JointShearWork& w) {
         const double k = g.Members.size() >= 2 ? 1 : 0;
         double s1 = 0, s2 = 0, max1 = 0, max2 = 0;
         for (int m : g.Members) {
-            const JointShearBeam& b = w.Beams[static_cast<std::size_t>(m)];
+            JointShearBeam& b = w.Beams[static_cast<std::size_t>(m)];
             const double c = g.Dir == 1 ? b.Cos : b.Sin;
             double f = 1;
             if (barOption >= 1 && 1.5 * g.MinProjected < b.Projected && b.ECount > 0) {
@@ -148,18 +178,22 @@ void JointBarSums(JointShearWork& w) {
             }
             const bool first = b.Side == 1 || b.Side == 3;
             const bool continues = first ? b.NextSpan > 0 : b.PreviousSpan > 0;
-            const double tc = continues && !b.TopStepped ? c * b.T * f * k : 0;
-            const double uc = continues && !b.BottomStepped ? c * b.U * f * k : 0;
+            b.ApTerm = c * b.Ap;
+            b.BpTerm = c * b.Bp;
+            b.TopTerm = c * b.T;
+            b.BottomTerm = c * b.U;
+            b.TopContinuation = continues && !b.TopStepped ? c * b.T * f * k : 0;
+            b.BottomContinuation = continues && !b.BottomStepped ? c * b.U * f * k : 0;
             if (first) {
-                s2 += c * b.Bp + c * b.U;
-                max1 = std::max(max1, c * b.Ap);
-                s1 += c * b.T + uc;
-                s2 += tc;
+                s2 += b.BpTerm + b.BottomTerm;
+                max1 = std::max(max1, b.ApTerm);
+                s1 += b.TopTerm + b.BottomContinuation;
+                s2 += b.TopContinuation;
             } else {
-                s1 += c * b.Bp + c * b.U;
-                max2 = std::max(max2, c * b.Ap);
-                s2 += c * b.T + uc;
-                s1 += tc;
+                s1 += b.BpTerm + b.BottomTerm;
+                max2 = std::max(max2, b.ApTerm);
+                s2 += b.TopTerm + b.BottomContinuation;
+                s1 += b.TopContinuation;
             }
         }
         g.S1 = s1 + max1;

@@ -38,6 +38,10 @@ struct JointShearBeam {
     double T = 0, U = 0, Bp = 0, Ap = 0;
     double OtherTop = 0, OtherBottom = 0;  // the pairs of the beam's other end
     double ECount = 0;                      // bars of the top pair at the start
+    // The beam's terms in its group's bar sums (cm², times the direction
+    // cosine; the continuation terms also times the bar fraction).
+    double ApTerm = 0, BpTerm = 0, TopTerm = 0, BottomTerm = 0;
+    double TopContinuation = 0, BottomContinuation = 0;
     // Bar yield record.
     double RMeq = 0, TopMd = 0, TopAs = 0, TopT = 0, TopFy = 0;
     double BotMd = 0, BotAs = 0, BotT = 0, BotFy = 0;
@@ -93,10 +97,14 @@ void JointOutline(JointShearWork& w);
 bool JointBeams(JointShearWork& w, bool searchAfresh);
 void JointGroups(JointShearWork& w);
 void JointColumnShears(JointShearWork& w, const model::VerticalMemberRecord& col);
+// An existing building's column of an existing material (or any column once
+// the capacity report weighs existing bars) takes its existing bars.
+void JointColumnExistingBars(const JointShearWork& w);
 void JointBarSums(JointShearWork& w);
 void JointGoverningGroups(JointShearWork& w);
 void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord& rebar);
 void JointYieldMoments(JointShearWork& w);
+void JointYieldGroupAreas(JointShearWork& w);
 void JointYieldStresses(JointShearWork& w);
 double JointBeamFyk(std::int32_t beam);
 

@@ -422,10 +422,9 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
         if (slabAt(x, y) == 0) side[s] = 0;
     }
     // Slab marks, the second admission and the beam stubs.
-    const double turn = kind == 1 ? -NodeAngle(node) / DegPerRad : kind == 3 ? NodeAngle(node) / DegPerRad : 0;
     const auto markSlabs = [&] {
         const bool near = OutlineReach(o, d) / 100 + 0.3 <= marks.radius;
-        MarkPerimeterSlabs(o, near ? marks.near : *marks.all, cx, cy, d, sign, turn);
+        MarkPerimeterSlabs(o, near ? marks.near : *marks.all, cx, cy, d, sign);
     };
     markSlabs();
     std::int32_t marked = 0;

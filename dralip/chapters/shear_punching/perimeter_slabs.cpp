@@ -38,7 +38,7 @@ bool PointInMemberQuad(const MemberQuad& q, double px, double py, bool snap) {
 }
 
 void MarkPerimeterSlabs(PunchingOutline& o, std::span<const PerimeterMember> members, double cx, double cy,
-                        double offset, double orientationSign, double turn) {
+                        double offset, double orientationSign) {
     const std::int32_t n = o.Count;
     if (n < 3) return;
     std::vector<double> ox(I(n) + 1), oy(I(n) + 1);
@@ -52,12 +52,6 @@ void MarkPerimeterSlabs(PunchingOutline& o, std::span<const PerimeterMember> mem
                                                 : -offset * orientationSign;
         ox[I(i)] = static_cast<float>(o.X[I(i)] + t * std::cos(b));
         oy[I(i)] = static_cast<float>(o.Y[I(i)] + t * std::sin(b));
-        if (turn != 0) {
-            const double u = ox[I(i)], v = oy[I(i)];
-            const double r = u * u + v * v > 0 ? std::sqrt(u * u + v * v) : 0;
-            const double th = common::VectorAngle(0, u, 0, v);
-            ox[I(i)] = r * std::cos(th + turn), oy[I(i)] = r * std::sin(th + turn);
-        }
     }
     ox[0] = ox[I(n - 1)], oy[0] = oy[I(n - 1)], ox[I(n)] = ox[1], oy[I(n)] = oy[1];
     std::vector<std::int32_t>& vm = o.VertexMark;

@@ -37,10 +37,11 @@ struct PerimeterMember {
 
 // Marks the vertices (VertexMark) and edges (EdgeMark) of the outline o
 // (cm about the column point (cx, cy) m; marks 0 on entry are set) with the
-// member under the outline offset by `offset` cm and turned by `turn` rad;
+// member under the outline offset by `offset` cm (the outline stands as the
+// column stands in the plan: a turned column's outline is turned already);
 // fills beam-side gaps, clears lone vertex marks and the thickness of
 // vertices off the slabs.
 void MarkPerimeterSlabs(PunchingOutline& o, std::span<const PerimeterMember> members, double cx, double cy,
-                        double offset, double orientationSign, double turn);
+                        double offset, double orientationSign);
 
 }  // namespace dralip::shear_punching

@@ -235,7 +235,9 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         bool x = inX;
         if (inX && inY) x = maxMx > maxMy;
         const std::array<double, Rows>& v = x ? Sx : Sy;
-        const std::int32_t k = LargestStorey(v, record, bottom, top);
+        // The storey of the largest storey value follows the wall's own
+        // first direction, as its series were gathered.
+        const std::int32_t k = LargestStorey(inX ? Sx : Sy, record, bottom, top);
         Bv = DynamicMagnification(v.data(), top, k);
         if (o.ExistingMode > 0 || o.PerformanceRun > 0) Bv = o.MinDynamicFactor;
         if (NoDynamicSystem(o.StructuralSystemCode))
@@ -501,13 +503,10 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
             int nw = bars.Get(VR::WebBarCount);
             double dw = bars.Get(VR::WebBarCode);
             if (dw > 10000) {
-                const std::int32_t mesh = static_cast<std::int32_t>(dw) - 10000;
-                const auto& lib = model::BarLibraries.MeshLibrary;
-                if (lib.InRange(mesh)) {
-                    const model::MeshEntry& me = lib[mesh];
-                    dw = std::nearbyint(me.MeshDiameter1);
-                    const double sheet = me.MeshSpacing1 / 10;
-                    nw = sheet > 0 ? static_cast<int>(std::floor(Lp / sheet)) * me.BarsPerPlace1 : 0;
+                if (const model::MeshEntry* me = model::MeshOfWebCode(static_cast<int>(dw))) {
+                    dw = std::nearbyint(me->MeshDiameter1);
+                    const double sheet = me->MeshSpacing1 / 10;
+                    nw = sheet > 0 ? static_cast<int>(std::floor(Lp / sheet)) * me->BarsPerPlace1 : 0;
                 }
             }
             const double c = o.LongitudinalCover;

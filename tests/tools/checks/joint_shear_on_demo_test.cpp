@@ -23,6 +23,8 @@
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/capacity/capacity_files.h"
+#include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -456,6 +458,115 @@ TEST_F(JointShearOnDemo, TheColumnShearIsTheSmallerOfTheColumnsBelowAndAbove) {
     // 1.25 fyk As = 118.11 at this joint (As = 22.49 cm²), less the column shear.
     EXPECT_NE(s.find("  115.11 >Vmax"), std::string::npos) << s;
     EXPECT_NE(s.find("  116.61 >Vmax"), std::string::npos) << s;
+}
+
+// While the capacity report of the designed bars writes its files, an
+// existing building's joint takes the column shears of ".GKO" (the larger of
+// each direction's two, the smaller of the columns below and above); the
+// other assessments and a check outside the run take the analysis shears.
+TEST_F(JointShearOnDemo, TheDesignedBarsCapacityRunTakesTheColumnShearsOfItsCapacityFile) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1280;
+    const std::int32_t interior = ColumnWith(4);
+    ASSERT_GT(interior, 0);
+    VM own, above;
+    rt::Get(model::ColumnFileNo, interior, own);
+    const std::int32_t a = own.Get(VM::MemberAbove);
+    rt::Get(model::ColumnFileNo, a, above);
+    own.Set(VM::ShearX, 9, 3.0f);
+    own.Set(VM::ShearX, 10, -4.0f);
+    own.Set(VM::ShearY, 11, -2.0f);
+    own.Set(VM::ShearY, 12, 7.0f);
+    above.Set(VM::ShearX, 9, 5.0f);
+    above.Set(VM::ShearX, 10, 6.0f);
+    above.Set(VM::ShearY, 11, 1.5f);
+    above.Set(VM::ShearY, 12, -9.0f);
+    rt::Put(model::ColumnFileNo, interior, own);
+    rt::Put(model::ColumnFileNo, a, above);
+
+    const auto bit1 = Model.OptionBit1, bit16 = Model.OptionBit16;
+    Model.OptionBit1 = 1;
+    Model.OptionBit16 = 1;
+    OpenCapacityFilesForWriting();
+    using CR = model::MemberCapacityRecord;
+    auto capacityShears = [](std::int32_t column, float x1, float x2, float y1, float y2) {
+        CR r;
+        r.Set(model::CapacityValue(CR::CapacityShear, 1), x1);
+        r.Set(model::CapacityValue(CR::CapacityShear, 2), x2);
+        r.Set(model::CapacityValue(CR::CapacityShear, 3), y1);
+        r.Set(model::CapacityValue(CR::CapacityShear, 4), y2);
+        rt::Put(model::CapacityColumnFileNo, column, r);
+    };
+    // X: max(7, 5) below, max(8, 1) above -> 7; Y: 2.5 below, 6 above -> 2.5.
+    capacityShears(interior, -7.0f, 5.0f, 2.5f, -1.0f);
+    capacityShears(a, 8.0f, 1.0f, -6.0f, 4.0f);
+
+    struct Case {
+        std::uint8_t kind;
+        std::int32_t filesOpen;
+        const char* vx;
+        const char* vy;
+    };
+    for (const Case& c : {Case{1, 1, "Vcol=   7.0", "Vcol=   2.5"}, Case{2, 1, "Vcol=   3.0", "Vcol=   1.5"},
+                          Case{3, 1, "Vcol=   3.0", "Vcol=   1.5"}, Case{1, 0, "Vcol=   3.0", "Vcol=   1.5"}}) {
+        Capacity.AssessmentKind = c.kind;
+        Capacity.CapacityFilesOpen = c.filesOpen;
+        const std::string s = Sheet(interior);
+        EXPECT_NE(s.find(c.vx), std::string::npos) << int(c.kind) << " " << c.filesOpen << "\n" << s;
+        EXPECT_NE(s.find(c.vy), std::string::npos) << int(c.kind) << " " << c.filesOpen << "\n" << s;
+    }
+    Capacity = CapacityState{};
+    Model.OptionBit1 = bit1;
+    Model.OptionBit16 = bit16;
+}
+
+class ExistingJointsOnDemo : public JointShearOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        return s;
+    }
+};
+
+// Once the capacity report weighs the existing bars, every beam at the joint
+// takes its surveyed bars, also a beam of the project's own concrete; before
+// that such a beam keeps its designed bars.
+TEST_F(ExistingJointsOnDemo, TheExistingBarsAssessmentTakesTheSurveyedBarsOfEveryBeam) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(ResultFiles.ExistingRebarMode, 1);
+    const auto bit1 = Model.OptionBit1, bit16 = Model.OptionBit16;
+    Model.OptionBit1 = 1;
+    Model.OptionBit16 = 1;
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1280;
+    const std::int32_t interior = ColumnWith(4);
+    ASSERT_GT(interior, 0);
+    const std::vector<std::int32_t> beams = BeamsAtTop(interior, false);
+    for (std::int32_t b : beams) ASSERT_NE(Model.BeamTable[b].MaterialNumber, 0) << b << " of " << beams.size();
+    const std::string surveyed = Sheet(interior);
+    for (std::int32_t b : beams) Model.BeamTable[b].MaterialNumber = 0;
+    Capacity.AssessmentKind = 1;
+    const std::string designed = Sheet(interior);
+    EXPECT_NE(designed, surveyed);
+    for (std::uint8_t kind : {2, 3}) {
+        Capacity.AssessmentKind = kind;
+        EXPECT_EQ(Sheet(interior), surveyed) << int(kind);
+    }
+    Capacity = CapacityState{};
+    Model.OptionBit1 = bit1;
+    Model.OptionBit16 = bit16;
+}
+
+// The capacity report sets the kind of assessment its joint checks make.
+TEST_F(JointShearOnDemo, TheCapacityReportSetsItsAssessmentKind) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const auto& [mode, kind] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}, std::pair{-2, 3}}) {
+        ShowCapacityReport(mode);
+        EXPECT_EQ(Capacity.AssessmentKind, kind) << mode;
+    }
+    Capacity = CapacityState{};
 }
 
 TEST_F(JointShearOnDemo, TheYieldTableTakesTheBeamsEndMoments) {

@@ -135,6 +135,37 @@ TEST_F(GoldenColumnPunchingTest, HandWorkedSections) {
     EXPECT_EQ(t.find("Ac =0.3072m", s312), t.find("Ac =", s312));
 }
 
+// A turned column is looked at where it stands: the left edge column S305
+// made 30 x 60 and turned by 90 degrees has the plan outline of a 60 x 30
+// column standing upright, so its critical section is that column's: 62 x 32
+// with the widening, the inner side 32 + 23 = 55 and the two sides from the
+// free edge 62 + 11.5 = 73.5, Up = 55 + 2 x 73.5 = 202. Only the moments,
+// taken in the column's own axes, change places.
+TEST_F(GoldenColumnPunchingTest, ATurnedColumnIsCheckedWhereItStands) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = TopColumn(0, 1);
+    ASSERT_GT(c, 0);
+    const std::int32_t node = m.ColumnTable[c].Number - 3 * m.ColumnDivisor;
+    const auto block = [](const std::string& t) {
+        const std::size_t from = t.find("S305     KOLONU"), to = t.find("S306     KOLONU");
+        std::string b = from == std::string::npos ? "" : t.substr(from, to - from);
+        const std::size_t mx = b.find("Mx ="), eol = b.find('\n', mx);
+        if (mx != std::string::npos) b.erase(mx, eol - mx);
+        return b;
+    };
+    m.ColumnTable[c].SizeX = 60;
+    m.ColumnTable[c].SizeY = 30;
+    ForgetPunchingMembers();
+    const std::string upright = block(Text());
+    ASSERT_NE(upright.find("D= 25 cm  d= 23 cm  Up=202.0 cm"), std::string::npos) << upright;
+    m.ColumnTable[c].SizeX = 30;
+    m.ColumnTable[c].SizeY = 60;
+    model::sheetfields::NodeAngle(node) = 90;
+    ForgetPunchingMembers();
+    EXPECT_EQ(block(Text()), upright);
+    ForgetPunchingMembers();
+}
+
 // The slab look-up: a slab under an inner column, the opening slab (kind 4)
 // found by the look-up, nothing beyond the building; the strips' depth
 // stands for a strip's thickness.
@@ -201,3 +232,4 @@ TEST_F(GoldenColumnPunchingTest, TheCombinedTabPrintsTheChapter) {
 
 }  // namespace
 }  // namespace dralip::test
+

@@ -46,7 +46,7 @@ PunchingOutline Square(double h) {
 TEST(PerimeterSlabsTest, InteriorAndEdgeColumns) {
     const std::vector<PerimeterMember> all = {{7, 1, false, Quad({-5, 5, 5, -5}, {-5, -5, 5, 5})}};
     PunchingOutline o = Square(20);
-    MarkPerimeterSlabs(o, all, 0, 0, 20, -1, 0);
+    MarkPerimeterSlabs(o, all, 0, 0, 20, -1);
     for (int j = 1; j <= 4; ++j) {
         EXPECT_EQ(o.VertexMark[j], 7);
         EXPECT_EQ(o.EdgeMark[j], 7);
@@ -55,7 +55,7 @@ TEST(PerimeterSlabsTest, InteriorAndEdgeColumns) {
     // The slab ends at x = 0.1 m: the face at the largest x and its corners are off it.
     const std::vector<PerimeterMember> edge = {{7, 1, false, Quad({-5, 0.1, 0.1, -5}, {-5, -5, 5, 5})}};
     PunchingOutline e = Square(20);
-    MarkPerimeterSlabs(e, edge, 0, 0, 20, -1, 0);
+    MarkPerimeterSlabs(e, edge, 0, 0, 20, -1);
     EXPECT_EQ(e.EdgeMark[1], 7);
     EXPECT_EQ(e.EdgeMark[2], 0);
     EXPECT_EQ(e.VertexMark[2], 0);
@@ -65,13 +65,13 @@ TEST(PerimeterSlabsTest, InteriorAndEdgeColumns) {
     // A beam-side vertex off every member takes the slab of the latest mark.
     PunchingOutline b = Square(20);
     b.BeamSideFlag[2] = 1;
-    MarkPerimeterSlabs(b, edge, 0, 0, 20, -1, 0);
+    MarkPerimeterSlabs(b, edge, 0, 0, 20, -1);
     EXPECT_EQ(b.VertexMark[2], 7);
     EXPECT_EQ(b.EdgeMark[2], 7);  // its edge too
     // A slab of kind 4 is never marked.
     const std::vector<PerimeterMember> four = {{7, 4, false, all[0].Quad}};
     PunchingOutline k = Square(20);
-    MarkPerimeterSlabs(k, four, 0, 0, 20, -1, 0);
+    MarkPerimeterSlabs(k, four, 0, 0, 20, -1);
     EXPECT_EQ(k.EdgeMark[1], 0);
     EXPECT_EQ(k.Thickness[1], 0);
 }
