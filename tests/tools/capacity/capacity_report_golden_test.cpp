@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                                            ReportCase{"report_existing_tdy75_blocks_en", 0, true, 1, 1},
                                            ReportCase{"report_retrofit_new_members_en", 5, false, 2, 1, true, 1.6},
                                            ReportCase{"report_nonlinear_tdy2007_tr", 5, false, 1, 0, false, 0, true},
+                                           ReportCase{"report_nonlinear_tdy2007_en", 5, false, 1, 1, false, 0, true},
                                            ReportCase{"report_capacity_damage_en", 5, false, 1, 1, false, 0, false, true},
                                            ReportCase{"report_design_bars_tdy2007_en", 5, false, 0, 1}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
