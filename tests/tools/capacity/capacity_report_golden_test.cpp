@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include <QImage>
+
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
 #include "platform/gui/dialogs.h"
@@ -88,6 +90,13 @@ TEST_P(CapacityReportGolden, ReportMatchesTheGoldenFile) {
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/capacity/" + GetParam().name + ".txt",
                                       ReportText());
     EXPECT_EQ(BalancedCapacity.SectionRuns, 1);
+    // The balanced-capacity section shows the joint arrangement picture.
+    int pictures = 0;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const QImage& p = window->ZovList1.LineAt(i).Picture;
+        pictures += p.width() == 727 && p.height() == 126;
+    }
+    EXPECT_EQ(pictures, 1);
     EXPECT_FALSE(common::StandInCalled("BalancedCapacityReport"));
     EXPECT_FALSE(common::StandInCalled("ReportCapacityHeading"));
     EXPECT_EQ(window->List1.ListCount(), 0);
