@@ -214,7 +214,9 @@ void ColumnRecordOf(std::int32_t c, std::int32_t mode) {
         const double diameter = w.Rebar[0].Get(VR::MainBarDiameter);
         std::int32_t basis = 1;
         double unused = 0;
-        CircularMomentCapacity(entry.SizeX / 2.0, bars, diameter, 0, unused, basis);
+        // A depth more than 10 cm under the diameter is the hole of a hollow section.
+        const double inner = entry.SizeY > 0 && entry.SizeX > entry.SizeY + 10 ? entry.SizeY / 2.0 : 0.0;
+        CircularMomentCapacity(entry.SizeX / 2.0, bars, diameter, 0, unused, basis, inner);
         CurvePoints n{}, m{};
         TakeCapacityTable(n, m);
         StoreFixedPoints(r, 1, n, m, factor);
