@@ -112,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                                            ReportCase{"report_nonlinear_tdy2007_tr", 5, false, 1, 0, false, 0, true},
                                            ReportCase{"report_nonlinear_tdy2007_en", 5, false, 1, 1, false, 0, true},
                                            ReportCase{"report_capacity_damage_en", 5, false, 1, 1, false, 0, false, true},
-                                           ReportCase{"report_design_bars_tdy2007_en", 5, false, 0, 1}),
+                                           ReportCase{"report_capacity_damage_tr", 5, false, 1, 0, false, 0, false, true},
+                                           ReportCase{"report_design_bars_tdy2007_en", 5, false, 0, 1},
+                                           ReportCase{"report_design_bars_tdy2007_tr", 5, false, 0, 0}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
