@@ -3,11 +3,13 @@
 // columns of the upper storeys carry vertical-load end moments of a few
 // times their moment capacity, one of them an axial force near its squash
 // load; the beams' seismic end moments are raised chain by chain; and the
-// panels of the top storey take several times their seismic shear.
+// panels of the top storey take several times their seismic shear; two
+// top-storey beams are pinned, the first at its first end, the next at its second.
 
 #include <cstddef>
 #include <string>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_project.h"
@@ -28,6 +30,22 @@ constexpr float BeamSeismicFactors[] = {1.0f, 120.0f, 180.0f, 400.0f};
 constexpr float PanelShearFactor = 6.0f;
 
 }  // namespace
+
+void PinCapacityDamageBeamEnds(const DemoBuilding& b) {
+    const int top = static_cast<int>(b.storeys.size()) - 1;
+    bool first = true;
+    for (int e = 1; e <= b.BeamCount(); ++e) {
+        const Beam& bm = b.beams[static_cast<std::size_t>(e)];
+        if (bm.storey != top || !bm.alongX || bm.panel != 0 || bm.startColumn == 0 || bm.endColumn == 0) continue;
+        if (first && bm.previousSpan == 0) {
+            model::Model.BeamTable[e].V10 = -1;  // the first end code: pinned
+            first = false;
+        } else if (!first && bm.nextSpan == 0) {
+            model::Model.BeamTable[e].V11 = -1;  // the second end code: pinned
+            return;
+        }
+    }
+}
 
 void WriteCapacityDamage(const DemoBuilding& b, const std::string& basePath) {
     const int top = static_cast<int>(b.storeys.size()) - 1;

@@ -135,6 +135,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.shellSheets) AddShellSheetSlabs(b);
         if (spec.structuralWalls) AddWallColumns(b);
         if (spec.linearSchedules) PinLinearScheduleBeamEnd(b);
+        if (spec.capacityDamage) PinCapacityDamageBeamEnds(b);
         ApplySeismicCodeSettings(spec);
         ApplyGroundMotionLevel(spec);
         ApplySeismicVariants(b);

@@ -163,6 +163,8 @@ void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::capacityDamage: the member forces that reach every damage zone.
 void WriteCapacityDamage(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::capacityDamage: two top-storey beams pinned, one at its first end, one at its second.
+void PinCapacityDamageBeamEnds(const DemoBuilding& b);
 // The outside performance analysis's result file of a ground-motion level
 // (variant "" whole, "failed", "old-version", "damaged"), and the three levels.
 std::string PerformResultFileBytes(const DemoBuilding& b, int level, const std::string& variant);

@@ -177,6 +177,7 @@
 // --capacity-run writes the existing-building variant ready for its capacity
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
+// --capacity-damage (the same run) with members in every damage zone of the ratio tables and two pinned beam ends.
 // --member-hinges writes that run (as --capacity-run, with the capacity
 // curves and the ZUR library) as a nonlinear assessment by plastic rotations,
 // with the beam and column ends' hinge data and plastic rotations.
@@ -277,6 +278,7 @@ int Usage() {
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
+                 "       [--capacity-damage]\n"
                  "       [--risk-check]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n");
     return 2;
@@ -733,6 +735,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--capacity-run") {
             spec.existing = spec.capacityRun = true;
+            continue;
+        }
+        if (a == "--capacity-damage") {
+            spec.existing = spec.capacityRun = spec.capacityDamage = true;
             continue;
         }
         if (a == "--member-hinges") {

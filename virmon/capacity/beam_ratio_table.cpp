@@ -19,6 +19,7 @@
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
+#include "virmon/capacity/column_ratio_table.h"
 #include "virmon/risk/damage_limits.h"
 #include "virmon/seismic/report_lines.h"
 
@@ -67,14 +68,24 @@ std::string EndLine(const std::string& cell, const char* caseText, bool first, c
            FieldNum(e.cp, 4, 2) + "¡  " + e.zone + " ¡";
 }
 
+// A row of a chain whose section cannot be judged (no width, depth or strength).
+std::string UndefinedEndLine(const std::string& cell, const char* caseText, bool first) {
+    return cell + "¡" + caseText + (first ? LangText("¡Sol¡", "¡Lft¡") : LangText("¡Sag¡", "¡Rgt¡")) + RatioDash(7) + " ¡" +
+           common::PadRight("-", 22) + " ¡  ¡ " + RatioDash(8) + "  ¡" + common::PadRight("-", 23) + "¡" + RatioDash(4) + "¡" +
+           RatioDash(4) + "¡" + RatioDash(4) + "¡   - ¡";
+}
+
 // Writes damage code `code` into beams first..last.
 void StoreChainCode(std::int32_t first, std::int32_t last, int code, bool toFile) {
     for (std::int32_t j = first; j <= last; ++j) {
         model::Model.BeamTable[j].PerformanceMark = static_cast<std::uint8_t>(code);
+        // The record is put back only when its code changes.
         B stored;
         rt::Get(model::BeamFileNo, j, stored);
-        stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
-        rt::Put(model::BeamFileNo, j, stored);
+        if (stored.Get(B::MemberPerformance) != code) {
+            stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
+            rt::Put(model::BeamFileNo, j, stored);
+        }
         if (toFile) {
             BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(j)];
             e.Set(BR::DamageCode, static_cast<std::uint8_t>(code));
@@ -183,6 +194,10 @@ void ReportBeamCapacityRatios(ReportLines& out) {
         const double Vlim = 0.22 * fc * b1 * (h1 - cover) / 1000;
         const std::string name =
             "¡" + common::ElementLetter(i <= m.BeamCount ? "K" : "M") + common::PadRight(common::ElementName(fe.Number, in.BeamDivisor) + "    ", 6);
+        // Without a width, depth or material strength the section has no
+        // balanced ratio and no capacity to judge: its rows show "-" and the
+        // chain gets no zone and no damage code.
+        const bool defined = b1 > 0 && h1 > 0 && le.Width > 0 && le.Depth > 0 && fc > 0 && fyw > 0;
         const double zeta = e.Get(BR::ConfinementFlag);
         const bool jointCheck = in.JointCheckInCapacity == 1;
 
@@ -196,10 +211,22 @@ void ReportBeamCapacityRatios(ReportLines& out) {
         for (int c = 1; c <= 4; ++c) {
             const bool X = c <= 2;
             if ((X ? shareX : shareY) <= 0.2) continue;
+            static const char* const caseText[5] = {"", "-X", "+X", "-Y", "+Y"};
+            if (!defined) {
+                const std::string cell1 = rows == 0 ? name : rows == 2 ? std::string("¡       ") : previousCell;
+                const std::string cell2 = rows == 0   ? (zeta > 0 ? LangText("¡Sargıò ", "¡Conf.ò ") : LangText("¡Sargıñ ", "¡Conf.ñ "))
+                                          : rows == 2 ? LangText("¡Sunek  ", "¡Ductil ")
+                                                      : std::string("¡       ");
+                out.AddItem(UndefinedEndLine(cell1, caseText[c], true));
+                out.AddItem(UndefinedEndLine(cell2, caseText[c], false));
+                previousCell = cell2;
+                rows += 2;
+                continue;
+            }
             const double F = X ? Capacity.CapacityLoadFactorX : Capacity.CapacityLoadFactorY;
             const double sense = c == 1 || c == 3 ? 1 : -1;
-            const double Mr1 = e.Get(c == 1 || c == 3 ? BR::MomentTerm1 : BR::MomentTerm2);
-            const double Mr2 = e.Get(c == 1 || c == 3 ? BR::MomentTerm4 : BR::MomentTerm3);
+            double Mr1 = e.Get(c == 1 || c == 3 ? BR::MomentTerm1 : BR::MomentTerm2);
+            double Mr2 = e.Get(c == 1 || c == 3 ? BR::MomentTerm4 : BR::MomentTerm3);
             double mg1 = Mg1, mg2 = Mg2;
             if (in.RigidZoneBeamCheck == 1) {
                 const double Vg1 = (first.Get(B::LeftShear, 1) + kq * first.Get(B::LeftShear, 2)) * mg;
@@ -245,6 +272,18 @@ void ReportBeamCapacityRatios(ReportLines& out) {
             BeamRatioLimits(zeta, p2, t2, io2, ls2, cp2);
             if (Mr1e <= 0) r1 = cp1 + 0.01;
             if (Mr2e <= 0) r2 = cp2 + 0.01;
+            // A pinned end (end code -1 of the chain's first beam at its first end, of its last beam at its
+            // second end) takes no moment: limits of 1 and r = 0.
+            if (fe.V10 == -1) {
+                io1 = ls1 = cp1 = 1;
+                r1 = 0;
+                Mr1 = 0.00001;
+            }
+            if (le.V11 == -1) {
+                io2 = ls2 = cp2 = 1;
+                r2 = 0;
+                Mr2 = 0.00001;
+            }
             if (brittle) {
                 ++r.BrittleCaseCount;
                 chainBrittle = true;
@@ -276,7 +315,6 @@ void ReportBeamCapacityRatios(ReportLines& out) {
             max1 = std::max(max1, std::fabs(r1));
             max2 = std::max(max2, std::fabs(r2));
 
-            static const char* const caseText[5] = {"", "-X", "+X", "-Y", "+Y"};
             const std::string mark = brittle ? r.BrittleCode : r.DuctileCode;
             std::string cell1, cell2;
             if (rows == 0) cell1 = name;
@@ -292,10 +330,11 @@ void ReportBeamCapacityRatios(ReportLines& out) {
             previousCell = cell2;
             rows += 2;
         }
-        const std::string mark = lastBrittle ? r.BrittleCode : r.DuctileCode;
+        const std::string mark = !defined ? std::string("  ") : lastBrittle ? r.BrittleCode : r.DuctileCode;
+        const std::string limitText = defined ? N(Vp * u) + "/" + N(Vlim * u) + "=" + Ratio(Vp, Vlim) + (lastBrittle ? " ñ" : " ò") : "-";
         out.AddItem(LangText("¡Korozyon  %", "¡Corrosion %") + common::PadRight(FormatNum(corrosion, "#0") + "   ", 3) + "¡Vp/Vlim=¡" +
-                    common::PadRight(N(Vp * u) + "/" + N(Vlim * u) + "=" + Ratio(Vp, Vlim) + (lastBrittle ? " ñ" : " ò"), 23) + "¡" + mark +
-                    "¡Vp=äMr /Ln=¡" + common::PadRight(plasticText, 23) + "¡    ¡    ¡    ¡     ¡");
+                    common::PadRight(limitText, 23) + "¡" + mark + "¡Vp=äMr /Ln=¡" + common::PadRight(defined ? plasticText : "-", 23) +
+                    "¡    ¡    ¡    ¡     ¡");
         const bool closes = i == Capacity.LastScheduledBeam;
         out.AddItem(closes ? BottomRule : MiddleRule);
         open = !closes;

@@ -66,6 +66,7 @@ void JointFlagPass() {
     for (std::int32_t i = 1; i <= in.ColumnCount; ++i) {
         CR buffer;
         rt::Get(model::CapacityColumnFileNo, i, buffer);
+        const std::uint8_t stored = buffer.Get(CR::JointFlag);
         CR& entry = Capacity.ColumnEndCapacities[static_cast<std::size_t>(i)];
         entry.Set(CR::JointFlag, std::uint8_t{0});
         buffer.Set(CR::JointFlag, std::uint8_t{0});
@@ -88,13 +89,16 @@ void JointFlagPass() {
                 BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(b)];
                 const std::uint8_t bit = beam.Get(B::StartColumn) == i ? 1 : 2;
                 e.Set(BR::JointFlag, static_cast<std::uint8_t>(e.Get(BR::JointFlag) | bit));
-                BR stored;
-                rt::Get(model::CapacityBeamFileNo, b, stored);
-                stored.Set(BR::JointFlag, e.Get(BR::JointFlag));
-                rt::Put(model::CapacityBeamFileNo, b, stored);
+                BR kept;
+                rt::Get(model::CapacityBeamFileNo, b, kept);
+                if (kept.Get(BR::JointFlag) != e.Get(BR::JointFlag)) {
+                    kept.Set(BR::JointFlag, e.Get(BR::JointFlag));
+                    rt::Put(model::CapacityBeamFileNo, b, kept);
+                }
             }
         }
-        rt::Put(model::CapacityColumnFileNo, i, buffer);
+        // Only a flag that changes is written back.
+        if (buffer.Get(CR::JointFlag) != stored) rt::Put(model::CapacityColumnFileNo, i, buffer);
     }
 }
 
@@ -107,6 +111,8 @@ void ResetCapacityTables() {
 }
 
 void ShowCapacityReport(int32_t argument) {
+    // Every section reads the member records again: from one held copy.
+    const rt::HeldReads held = HoldCapacityMemberRecords();
     ++Capacity.ReportRuns;
     Capacity.ExistingRebarShown = 1.0;
     gui::SetScreenMousePointer(gui::vbArrowHourglass);

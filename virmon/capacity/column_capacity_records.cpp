@@ -214,7 +214,9 @@ void ColumnRecordOf(std::int32_t c, std::int32_t mode) {
         const double diameter = w.Rebar[0].Get(VR::MainBarDiameter);
         std::int32_t basis = 1;
         double unused = 0;
-        CircularMomentCapacity(entry.SizeX / 2.0, bars, diameter, 0, unused, basis);
+        // A depth more than 10 cm under the diameter is the hole of a hollow section.
+        const double inner = entry.SizeY > 0 && entry.SizeX > entry.SizeY + 10 ? entry.SizeY / 2.0 : 0.0;
+        CircularMomentCapacity(entry.SizeX / 2.0, bars, diameter, 0, unused, basis, inner);
         CurvePoints n{}, m{};
         TakeCapacityTable(n, m);
         StoreFixedPoints(r, 1, n, m, factor);
@@ -333,8 +335,9 @@ void BeamEntry(std::int32_t b, std::int32_t mode) {
     double beff2 = bw + o1 + o2;
     double M2p = capacity(h2i, hf, beff2, bottom2, top2);
     if (in.RigidZoneBeamCheck == 0) a1 = a2 = 0;
-    if (first.Get(B::StartColumn) == 0 || first.Get(B::EndCondition) > 2) a1 = 0;
-    if (last.Get(B::EndColumn) == 0 || last.Get(B::EndCondition) > 2) a2 = 0;
+    // A pinned end (end code -1) keeps no rigid end zone but still takes its section's moments.
+    if (first.Get(B::StartColumn) == 0 || first.Get(B::EndCondition) > 2 || fe.V10 == -1) a1 = 0;
+    if (last.Get(B::EndColumn) == 0 || last.Get(B::EndCondition) > 2 || le.V11 == -1) a2 = 0;
     e.Set(BR::SpanLength, Ln);
     e.Set(BR::ChainLastBeam, static_cast<std::int16_t>(L));
     e.Set(BR::EndLength1, a1);

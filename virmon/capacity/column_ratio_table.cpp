@@ -232,8 +232,6 @@ std::string FirstCell(const Column& k, int c, const CR& cap) {
     }
 }
 
-std::string Dash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
-
 void CorrosionLine(ReportLines& out, const Column& k) { out.AddItem(RatioCorrosionLine(k.corrosion, k.wallLike, k.aspect)); }
 
 bool TableOpen = false;
@@ -390,8 +388,9 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
             line += RatioRowValues(Ve, shownVr, brittle, N, axial, shearRatio, Md, MrE, ratio, io, ls, cp, zone);
         } else {
             // No section, strength or clear height: nothing to judge.
-            line += Dash(8) + "¡" + Dash(8) + "¡  ¡" + Dash(8) + "¡" + Dash(8) + " ¡ " + Dash(8) + " ¡" + Dash(9) + "¡" + Dash(9) + "¡" +
-                    Dash(5) + "¡" + Dash(4) + "¡" + Dash(4) + "¡" + Dash(4) + "¡   - ¡";
+            line += RatioDash(8) + "¡" + RatioDash(8) + "¡  ¡" + RatioDash(8) + "¡" + RatioDash(8) + " ¡ " + RatioDash(8) + " ¡" +
+                    RatioDash(9) + "¡" + RatioDash(9) + "¡" + RatioDash(5) + "¡" + RatioDash(4) + "¡" + RatioDash(4) + "¡" + RatioDash(4) +
+                    "¡   - ¡";
         }
         out.AddItem(line);
         if (!k.defined) continue;
@@ -432,14 +431,20 @@ void ColumnRows(ReportLines& out, std::int32_t c, bool last) {
         cap.Set(CR::DamageCode, static_cast<std::uint8_t>(code));
         if (rt::Files.IsOpen(model::CapacityColumnFileNo)) rt::Put(model::CapacityColumnFileNo, c, cap);
     }
+    // The record is put back only when its code changes (a repeated run
+    // leaves the file as it is).
     V stored;
     rt::Get(model::ColumnFileNo, c, stored);
-    stored.Set(V::MemberPerformance, static_cast<std::int16_t>(code));
-    rt::Put(model::ColumnFileNo, c, stored);
+    if (stored.Get(V::MemberPerformance) != code) {
+        stored.Set(V::MemberPerformance, static_cast<std::int16_t>(code));
+        rt::Put(model::ColumnFileNo, c, stored);
+    }
     if (collapse) ++r.StoreyZoneCounts[10][0];
 }
 
 }  // namespace
+
+std::string RatioDash(int width) { return std::string(static_cast<std::size_t>(width - 1), ' ') + "-"; }
 
 std::string RatioRowValues(double Ve, double Vr, bool brittle, double N, double axial, double shear, double Md, double Mr, double r,
                            double io, double ls, double cp, int zone) {

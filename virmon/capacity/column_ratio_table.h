@@ -26,6 +26,8 @@ std::string RatioRowValues(double Ve, double Vr, bool brittle, double N, double 
 std::string RatioCorrosionLine(double corrosion, bool wallLike, double aspect);
 std::string RatioMemberRule(bool last);
 std::string RatioDriftCell(std::int32_t row);
+// A cell of `width` characters that shows "-" at its right: a value with nothing to judge.
+std::string RatioDash(int width);
 
 // The table's title, legend and head, then one block of rows per column.
 void ReportColumnCapacityRatios(ReportLines& out);

@@ -671,7 +671,13 @@ std::int32_t BalanceJointCapacities(std::int32_t mode) {
     return Capacity.CapacityIterationCount;
 }
 
+rt::HeldReads HoldCapacityMemberRecords() {
+    return rt::HeldReads({model::BeamFileNo, model::ColumnFileNo, model::BeamRebarFileNo, model::VerticalRebarFileNo, model::PanelFileNo,
+                          model::PanelRebarFileNo, model::Panel2FileNo, model::ExistingRebarFileNo});
+}
+
 void WriteCapacityFiles(std::int32_t mode) {
+    const rt::HeldReads held = HoldCapacityMemberRecords();
     PrepareColumnCapacityRecords();
     const CapacityInputs& in = CapacityRun.In;
     const std::int32_t ownMode = in.RetrofitProject != 0 ? mode : 0;

@@ -10,7 +10,14 @@
 
 #include <cstdint>
 
+#include "platform/rt/held_reads.h"
+
 namespace virmon {
+
+// The member records a capacity run reads many times (beams, columns and
+// panels with their bars and existing bars), read from a copy held while the
+// returned object lives; what the run writes goes to the files and the copy.
+rt::HeldReads HoldCapacityMemberRecords();
 
 // mode 0 the designed bars, 1 the existing bars, 2 a retrofit project.
 void WriteCapacityFiles(std::int32_t mode);

@@ -62,7 +62,8 @@ EndColumn EndColumnOf(std::int32_t c, std::int32_t axialOption) {
     e.axialY = axialOption != 0 ? rec.Get(V::AxialForce, 11) : cap.Get(CapacityValue(CR::CapacityAxial, 3));
     e.x = rec.Get(V::PlanX);
     e.y = rec.Get(V::PlanY);
-    e.height = rec.Get(V::Height);
+    const model::ColumnEntry& entry = model::Model.ColumnTable[c];
+    e.height = entry.V22 - entry.V23;  // the column's top level less its bottom level
     return e;
 }
 
@@ -314,8 +315,10 @@ void ReportWallCapacityRatios(ReportLines& out) {
         }
         B stored;
         rt::Get(model::BeamFileNo, beam, stored);
-        stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
-        rt::Put(model::BeamFileNo, beam, stored);
+        if (stored.Get(B::MemberPerformance) != code) {
+            stored.Set(B::MemberPerformance, static_cast<std::int16_t>(code));
+            rt::Put(model::BeamFileNo, beam, stored);
+        }
     }
 }
 

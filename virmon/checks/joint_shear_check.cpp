@@ -108,6 +108,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
     if (column < 1 || !model::Model.ColumnTable.InRange(column) || model::Model.ColumnTable[column].Number == 0) return;
     JointShearWork w;
     w.Column = column;
+    w.Silent = working == 2;
     w.Storey = ColumnStoreyOf(column);
     w.Position = ColumnPositionOf(column);
     w.Existing = model::Model.OptionBit16 * model::Model.OptionBit1 == 1;
@@ -132,6 +133,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         JointSheetStart(w, rebar.Get(VR::CheckFlags));
     }
     if (col.Get(VM::WallDirection) > 0) {
+        if (w.Silent) return;
         if (gui::Picture* p = CurrentResultPicture()) p->SetForeColor(gui::QBColor(14));
         TextOutFont(common::LangText("Sadece kolonlarda kiriş-kolon birleşim kontrolu yapılır.",
                                      "Only the columns are surrounded by column confinement control."),
@@ -192,8 +194,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
         if (working == 0) MainEvents.JointCheckFlags = flags;
         mode = 1;
     }
-    if (w.Existing && working == 2) return;
-    if (w.Groups.size() <= 1) return;
+    if (w.Silent || w.Groups.size() <= 1) return;
     JointSheetTable(w, verdict);
     if (yield) JointYieldTable(w);
 }

@@ -107,7 +107,7 @@ void JointSheetDirections(const JointShearWork& w) {
 
 void JointSheetValues(JointShearWork& w) {
     const bool euro = Euro();
-    const bool draw = CurrentResultPicture() != nullptr;
+    const bool draw = !w.Silent && CurrentResultPicture() != nullptr;
     if (!euro && draw) {
         if (w.X.HasBeams) TextOutFont(FormatNum(w.X.Gamma, "#0.0#"), 32.8, 5, 0);
         if (w.Y.HasBeams) TextOutFont(FormatNum(w.Y.Gamma, "#0.0#"), 32.8, 19, 0);

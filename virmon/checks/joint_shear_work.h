@@ -86,6 +86,7 @@ struct JointShearWork {
     double VerdictLevel = 0;      // the storey's level, m
     bool PanelEnd = false;
     bool Jacketed = false;
+    bool Silent = false;  // the check of a capacity pass (mode 2): nothing is drawn
 };
 
 // The steps of the check (joint_shear_geometry.cpp, joint_shear_demand.cpp,

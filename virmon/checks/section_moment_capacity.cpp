@@ -5,6 +5,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/polygon_section_state.h"
+#include "engineering/design/circular_column.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -199,23 +200,21 @@ void CircularMomentCapacity(double radius, std::int32_t& barCount, double barDia
     }
     const double a = barDiameter * barDiameter / 127.38;
 
-    const double ri = innerRadius > 0 && innerRadius < radius ? innerRadius : 0.0;
-    double N1 = ultimate ? 0.85 * fc * pi * radius * radius + n * a * fy : pi * fc * radius * radius + n * a * fy;
-    if (ri > 0) N1 -= (ultimate ? 0.85 * fc : fc) * pi * ri * ri;
+    // A hollow section's concrete is the ring between the two radii.
+    const double ri = innerRadius > 0 && innerRadius < radius ? innerRadius : 0;
+    const double ring = pi * (radius * radius - ri * ri);
+    const double N1 = ultimate ? 0.85 * fc * ring + n * a * fy : fc * ring + n * a * fy;
     Store(1, N1, 0);
     for (int i = 1; i <= Steps; ++i) {
         const double c = 2.05 * radius - i * 2.05 * radius / 41;
         const double depth = ultimate ? 0.85 * c : c;
         double Ac = 0, lever = 0;
-        CircleZone(radius, depth, Ac, lever);
-        const double holeDepth = depth - (radius - ri);
-        if (ri > 0 && holeDepth > 0) {
-            // The hole's part of the zone, about the same centre.
-            double Ah = 0, yh = 0;
-            CircleZone(ri, holeDepth, Ah, yh);
-            const double net = Ac - Ah;
-            lever = net > 0 ? (Ac * lever - Ah * yh) / net : 0.0;
-            Ac = net;
+        if (ri > 0) {
+            const engineering::ZoneArea z = engineering::CircularCompressionZone(radius, ri, depth);
+            Ac = z.A;
+            lever = z.Y;
+        } else {
+            CircleZone(radius, depth, Ac, lever);
         }
         const double Cc = ultimate ? Ac * 0.85 * fc : Ac * fc;
         double N = Cc, M = Cc * lever;

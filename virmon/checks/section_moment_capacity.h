@@ -49,9 +49,8 @@ void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double ax
 
 // radius cm; barCount 0 becomes 4 (written back); barDiameter mm; axial kg;
 // moment t·m (never negative); basis 1 the class strengths, else the design
-// strengths. Forces past the table are extrapolated from its last points.
-// innerRadius above 0 (cm) makes the section a hollow circle, its bars on the
-// outer ring.
+// strengths; innerRadius cm the hole of a hollow section (0 solid). Forces
+// past the table are extrapolated from its last points.
 void CircularMomentCapacity(double radius, std::int32_t& barCount, double barDiameter, double axial, double& moment,
                             std::int32_t& basis, double innerRadius = 0);
 

@@ -43,7 +43,7 @@ const Size Sizes[] = {
     {"BMP", 0, 302, 121},      {"BMP", 2, 485, 69},       {"BMP", 3, 117, 175},      {"BMP", 4, 260, 36},
     {"Picture1", 36, 577, 171}, {"PicPUSH", 0, 70, 76},   {"Picture1", 14, 41, 187}, {"Picture1", 34, 200, 230},
     {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190}, {"Picture1", 23, 200, 64}, {"Picture1", 24, 300, 240},
-    {"Picture1", 17, 260, 250},
+    {"Picture1", 17, 260, 250}, {"Picture1", 38, 727, 126},
 };
 
 enum Writer { P, C, D };
@@ -60,6 +60,22 @@ struct Text {
 
 // The texts of the load, picture by picture in the order they are written.
 const Text Texts[] = {
+    // The joint arrangement of the balanced-capacity section: the joint's
+    // moments, the rule that scales the beams' moments, the capacity curve.
+    {"Picture1", 38, P, 88, 14, 4, 1, 8, "Mc1", "Mc1"},
+    {"Picture1", 38, P, 88, 98, 4, 1, 8, "Mc2", "Mc2"},
+    {"Picture1", 38, P, 6, 40, 1, 1, 8, "Mb1", "Mb1"},
+    {"Picture1", 38, P, 122, 40, 1, 1, 8, "Mb2", "Mb2"},
+    {"Picture1", 38, P, 180, 10, 0, 1, 8, "KİRİŞ-KOLON MOMENT DENGELEMESİ", "BEAM-COLUMN MOMENT ARRANGEMENT"},
+    {"Picture1", 38, P, 180, 34, 0, 0, 8, "Mc1 + Mc2 >= Mb1 + Mb2  :  Rb = 1", "Mc1 + Mc2 >= Mb1 + Mb2  :  Rb = 1"},
+    {"Picture1", 38, P, 180, 54, 0, 0, 8, "Mc1 + Mc2 < Mb1 + Mb2  :  Rb = (Mc1 + Mc2) / (Mb1 + Mb2)",
+     "Mc1 + Mc2 < Mb1 + Mb2  :  Rb = (Mc1 + Mc2) / (Mb1 + Mb2)"},
+    {"Picture1", 38, P, 180, 74, 0, 0, 8, "Mrb1 = Rb x Mb1 ,  Mrb2 = Rb x Mb2", "Mrb1 = Rb x Mb1 ,  Mrb2 = Rb x Mb2"},
+    {"Picture1", 38, P, 512, 4, 0, 1, 8, "V", "V"},
+    {"Picture1", 38, P, 712, 100, 0, 1, 8, "d", "d"},
+    {"Picture1", 38, P, 480, 30, 12, 1, 8, "Vr", "Vr"},
+    {"Picture1", 38, P, 530, 82, 2, 0, 7, "doğrusal", "linear"},
+    {"Picture1", 38, P, 610, 44, 2, 0, 7, "doğrusal olmayan", "nonlinear"},
     {"Picture1", 0, P, 125, 8, 0, 1, 8, "GENLEŞME BETONU (10cm)", "EXPANDED CONCRETE (10cm)"},
     {"Picture1", 0, P, 328, 10, 0, 1, 8, "ROT", "ROT"},
     {"Picture1", 0, P, 180, 170, 14, 1, 8, "GÜÇLENDİRME PERDESİ", "REINFORCED SHEAR WALL"},
@@ -307,6 +323,40 @@ void DrawStirrupedConnection(gui::Picture& p) {
     Write(p, 140, 184, 11, "s<0.75h", 1, 8);
 }
 
+// The joint arrangement picture: a column through a beam-column joint with
+// the column moments above and below and the beam moments on both sides,
+// and, beside the rule's texts, a capacity curve of the shear V against the
+// displacement d, rising along its linear range to the capacity Vr and
+// running on along its nonlinear range.
+void DrawJointArrangement(gui::Picture& p) {
+    const gui::Color member = gui::RGB(190, 190, 190), edge = gui::QBColor(0);
+    const gui::Color column = gui::QBColor(4), beam = gui::QBColor(1), curve = gui::QBColor(2), limit = gui::QBColor(12);
+    p.Line(62, 14, 82, 112, member, gui::BoxMode::Filled);
+    p.Line(14, 54, 130, 72, member, gui::BoxMode::Filled);
+    p.Line(62, 14, 82, 112, edge, gui::BoxMode::Box);
+    p.Line(14, 54, 130, 72, edge, gui::BoxMode::Box);
+    p.SetDrawWidth(2);
+    p.Circle(72, 36, 14, column, 3.6, 5.8);
+    p.Circle(72, 90, 14, column, 0.5, 2.7);
+    p.Circle(40, 63, 13, beam, 2.0, 4.3);
+    p.Circle(104, 63, 13, beam, 5.1, 1.2);
+    p.SetDrawWidth(1);
+    // The capacity curve: axes, the linear range up to Vr, the nonlinear range.
+    p.Line(510, 112, 716, 112, edge);
+    p.Line(510, 112, 510, 8, edge);
+    p.Line(712, 108, 716, 112, edge);
+    p.Line(712, 116, 716, 112, edge);
+    p.Line(506, 12, 510, 8, edge);
+    p.Line(514, 12, 510, 8, edge);
+    p.Line(510, 36, 700, 36, limit);
+    p.SetDrawWidth(2);
+    p.Line(510, 112, 580, 44, curve);
+    p.Line(580, 44, 600, 38, curve);
+    p.Line(600, 38, 690, 37, curve);
+    p.SetDrawWidth(1);
+    p.Line(580, 44, 580, 112, edge);
+}
+
 void DrawArtwork(gui::Picture& p, const Size& s) {
     const std::string name = s.name;
     if (name == "Picture1" && (s.index == 23 || s.index == 24)) {
@@ -323,6 +373,15 @@ void DrawArtwork(gui::Picture& p, const Size& s) {
         p.SetBackColor(gui::RGB(255, 255, 255));
         p.Cls();
         DrawDiagonalBars(p);
+        return;
+    }
+    if (name == "Picture1" && s.index == 38) {
+        // Shown in the report list: a white ground with its frame.
+        p.SetBackColor(gui::RGB(255, 255, 255));
+        p.Cls();
+        p.SetDrawWidth(1);
+        p.Line(0, 0, s.width - 1, s.height - 1, gui::RGB(128, 128, 128), gui::BoxMode::Box);
+        DrawJointArrangement(p);
         return;
     }
     if (name == "Picture3") {

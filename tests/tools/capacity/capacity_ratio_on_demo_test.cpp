@@ -2,13 +2,17 @@
 // reach every damage zone (BuildingSpec::capacityDamage), read by the
 // viewer's own start-up: the tallies of each zone, the damage codes in the
 // member tables and result files, the performance code in ".SMX", and a
-// retrofit run's damage bytes in the member capacity files.
+// retrofit run's damage bytes in the member capacity files; two pinned beam
+// ends.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
+#include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -126,6 +130,146 @@ TEST_F(CapacityRatioOnDemoTest, ARetrofitRunWritesTheDamageCodesIntoTheCapacityF
             EXPECT_EQ(stored.Get(BR::DamageCode), Model.BeamTable[b].PerformanceMark) << b;
         }
     }
+}
+
+// A run puts a member record back only when its damage code changes: a
+// code changed on the file meanwhile is written again, the other records
+// keep their bytes.
+TEST_F(CapacityRatioOnDemoTest, ARepeatedRunWritesBackOnlyTheCodesThatDiffer) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    B beam;
+    V column;
+    rt::Get(model::BeamFileNo, 1, beam);
+    rt::Get(model::ColumnFileNo, 1, column);
+    const std::int16_t beamCode = beam.Get(B::MemberPerformance), columnCode = column.Get(V::MemberPerformance);
+    ASSERT_GT(beamCode, 0);
+    ASSERT_GT(columnCode, 0);
+    beam.Set(B::MemberPerformance, std::int16_t{99});
+    column.Set(V::MemberPerformance, std::int16_t{99});
+    rt::Put(model::BeamFileNo, 1, beam);
+    rt::Put(model::ColumnFileNo, 1, column);
+    B secondBeam;
+    rt::Get(model::BeamFileNo, 2, secondBeam);
+    ShowCapacityReport(1);
+    rt::Get(model::BeamFileNo, 1, beam);
+    rt::Get(model::ColumnFileNo, 1, column);
+    EXPECT_EQ(beam.Get(B::MemberPerformance), beamCode);
+    EXPECT_EQ(column.Get(V::MemberPerformance), columnCode);
+    B again;
+    rt::Get(model::BeamFileNo, 2, again);
+    EXPECT_TRUE(std::ranges::equal(again.bytes(), secondBeam.bytes()));
+}
+
+// A wall's storey height is the mean of its end columns' heights, each the
+// column's top level less its bottom level in the column table: raising the
+// top level of both end columns by 1 m turns the case shear Mr / 3 of a
+// retrofit run into Mr / 4.
+TEST_F(CapacityRatioOnDemoTest, AWallsCaseShearTakesTheHeightOfItsEndColumnsLevels) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t wall = 0, first = 0, second = 0;
+    for (std::int32_t w = 1; w <= CapacityRun.In.WallCount && wall == 0; ++w) {
+        V panel;
+        rt::Get(model::PanelFileNo, w, panel);
+        const std::int32_t beam = panel.Get(V::PanelLink);
+        if (beam < 1) continue;
+        B rec;
+        rt::Get(model::BeamFileNo, beam, rec);
+        if (rec.Get(B::StartColumn) > 0 && rec.Get(B::EndColumn) > 0) {
+            wall = w;
+            first = rec.Get(B::StartColumn);
+            second = rec.Get(B::EndColumn);
+        }
+    }
+    ASSERT_GT(wall, 0);
+    for (const std::int32_t c : {first, second})
+        ASSERT_NEAR(Model.ColumnTable[c].V22 - Model.ColumnTable[c].V23, 3.0, 1e-4) << c;
+    using WR = model::WallCapacityRecord;
+    auto shearOverMoment = [&] {
+        const WR& e = Capacity.WallCapacities[static_cast<std::size_t>(wall)];
+        return std::fabs(e.Get(model::CapacityValue(WR::CapacityShear, 1)) / e.Get(model::CapacityValue(WR::CapacityMoment, 1)));
+    };
+    ShowCapacityReport(2);
+    EXPECT_NEAR(shearOverMoment(), 1.0 / 3.0, 1e-5);
+    for (const std::int32_t c : {first, second}) Model.ColumnTable[c].V22 += 1.0f;
+    ShowCapacityReport(2);
+    EXPECT_NEAR(shearOverMoment(), 1.0 / 4.0, 1e-5);
+}
+
+// Two top-storey beams of the demo are pinned, one at its first end and one
+// at its second (end codes -1 in the project text). A pinned end keeps no
+// rigid end zone but still carries its section's moments into the chain's
+// end moments, and the ratio table shows it with limits of 1 and r = 0.
+TEST_F(CapacityRatioOnDemoTest, APinnedBeamEndHasNoRigidZoneAndLimitsOfOne) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t pinnedFirst = 0, pinnedSecond = 0;
+    for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) {
+        if (Model.BeamTable[b].V10 == -1) pinnedFirst = pinnedFirst == 0 ? b : -1;
+        if (Model.BeamTable[b].V11 == -1) pinnedSecond = pinnedSecond == 0 ? b : -1;
+    }
+    ASSERT_GT(pinnedFirst, 0);
+    ASSERT_GT(pinnedSecond, 0);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    common::Language = common::LanguageState{};
+    struct EndCase {
+        std::int32_t beam;
+        bool firstEnd;
+    };
+    for (const EndCase& k : {EndCase{pinnedFirst, true}, EndCase{pinnedSecond, false}}) {
+        const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(k.beam)];
+        EXPECT_EQ(e.Get(k.firstEnd ? BR::EndLength1 : BR::EndLength2), 0.0f) << k.beam;
+        EXPECT_GT(e.Get(k.firstEnd ? BR::EndLength2 : BR::EndLength1), 0.0f) << k.beam;  // the other end keeps its 0.15 m
+        const std::size_t end = k.firstEnd ? BR::CapacityMomentLeft : BR::CapacityMomentRight;
+        for (int c = 1; c <= 2; ++c) EXPECT_NE(e.Get(model::CapacityValue(end, c)), 0.0f) << k.beam << " case " << c;
+    }
+    // The table's end rows of the pinned ends: IO, LS and CP limits of 1.00,
+    // r = 0 and minimum damage, for both X cases; no other end row has them.
+    const common::ZovList& list = window->ZovList1;
+    int left = 0, right = 0;
+    for (std::int32_t i = 0; i < list.ListCount(); ++i) {
+        const std::string& t = list.LineAt(i).Text;
+        if (t.find("¡1.00¡1.00¡1.00¡  IO ¡") == std::string::npos) continue;
+        EXPECT_NE(t.find("=0.0 "), std::string::npos) << t;
+        left += t.find("¡Lft¡") != std::string::npos;
+        right += t.find("¡Rgt¡") != std::string::npos;
+    }
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 2);
+}
+
+// A beam without a width has no balanced ratio and no capacity: its rows
+// show "-" without a verdict and its chain gets no damage code, while the
+// run goes on with the other members.
+TEST_F(CapacityRatioOnDemoTest, ABeamWithoutWidthShowsDashesAndNoVerdict) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= Model.BeamTotal && beam == 0; ++b) {
+        B rec;
+        rt::Get(model::BeamFileNo, b, rec);
+        if (rec.Get(B::PanelRecord) == 0 && rec.Get(B::StartColumn) > 0 && rec.Get(B::EndColumn) > 0) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    Model.BeamTable[beam].Width = 0;
+    ShowCapacityReport(1);
+    const BR& e = Capacity.BeamEndCapacities[static_cast<std::size_t>(beam)];
+    ASSERT_EQ(e.Get(BR::ChainLastBeam), beam);
+    EXPECT_EQ(e.Get(BR::BalancedRatio1), 0.0f);
+    EXPECT_EQ(Model.BeamTable[beam].PerformanceMark, 0);
+    const common::ZovList& list = window->ZovList1;
+    int dashed = 0, judged = 0;
+    for (std::int32_t i = 0; i < list.ListCount(); ++i) {
+        const std::string& t = list.LineAt(i).Text;
+        const bool beamRow = t.find("¡Sol¡") != std::string::npos || t.find("¡Sag¡") != std::string::npos;
+        if (beamRow && t.find("¡   -¡   -¡   -¡   - ¡") != std::string::npos) ++dashed;
+        else if (t.find("¡  MH ¡") != std::string::npos || t.find("¡  IO ¡") != std::string::npos) ++judged;
+    }
+    EXPECT_EQ(dashed, 4);  // the chain's two X or two Y cases, two ends each
+    EXPECT_GT(judged, 0);
 }
 
 }  // namespace

@@ -11,11 +11,14 @@
 // existing building is insufficient; and the nonlinear capacity run of a
 // nonlinear assessment (its caption, performance lines and comparison table);
 // and an existing-bar run whose members reach every damage zone of the
-// ratio tables (their rows, the damage shares and the performance level).
+// ratio tables (their rows, the damage shares and the performance level);
+// and a run on the designed bars (mode 0) under TDY2007.
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <QImage>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
@@ -87,6 +90,13 @@ TEST_P(CapacityReportGolden, ReportMatchesTheGoldenFile) {
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/capacity/" + GetParam().name + ".txt",
                                       ReportText());
     EXPECT_EQ(BalancedCapacity.SectionRuns, 1);
+    // The balanced-capacity section shows the joint arrangement picture.
+    int pictures = 0;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const QImage& p = window->ZovList1.LineAt(i).Picture;
+        pictures += p.width() == 727 && p.height() == 126;
+    }
+    EXPECT_EQ(pictures, 1);
     EXPECT_FALSE(common::StandInCalled("BalancedCapacityReport"));
     EXPECT_FALSE(common::StandInCalled("ReportCapacityHeading"));
     EXPECT_EQ(window->List1.ListCount(), 0);
@@ -100,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                                            ReportCase{"report_existing_tdy75_blocks_en", 0, true, 1, 1},
                                            ReportCase{"report_retrofit_new_members_en", 5, false, 2, 1, true, 1.6},
                                            ReportCase{"report_nonlinear_tdy2007_tr", 5, false, 1, 0, false, 0, true},
-                                           ReportCase{"report_capacity_damage_en", 5, false, 1, 1, false, 0, false, true}),
+                                           ReportCase{"report_nonlinear_tdy2007_en", 5, false, 1, 1, false, 0, true},
+                                           ReportCase{"report_capacity_damage_en", 5, false, 1, 1, false, 0, false, true},
+                                           ReportCase{"report_capacity_damage_tr", 5, false, 1, 0, false, 0, false, true},
+                                           ReportCase{"report_design_bars_tdy2007_en", 5, false, 0, 1},
+                                           ReportCase{"report_design_bars_tdy2007_tr", 5, false, 0, 0}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

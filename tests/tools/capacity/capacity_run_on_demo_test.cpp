@@ -30,6 +30,8 @@
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/checks/section_moment_capacity.h"
+#include "virmon/capacity/member_capacity_run.h"
 
 namespace virmon::test {
 namespace {
@@ -282,6 +284,61 @@ TEST_F(NonlinearCapacityRunOnDemoTest, WithoutTheSecondSetTheLinearCapacitiesSta
     for (int n = 0; n < window->ZovList1.ListCount(); ++n)
         said = said || window->ZovList1.List(n).find(".COL") != std::string::npos;
     EXPECT_TRUE(said);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The demo's hollow circular column (60 cm across, a 30 cm hole) on the
+// existing building: its ".CAP" curve takes the ring's concrete. Read as a
+// solid circle (its depth set to 0) the squash load grows by the hole's
+// concrete, 0.85 fck pi 15^2, times the run's capacity factor.
+class HollowColumnCapacityOnDemoTest : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.capacityRun = true;
+        spec.columnVariety = true;
+        spec.seismicCode = 5;
+        return spec;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        CapacityRun = CapacityRunState{};
+        JointReport = JointReportState{};
+        JointMoments = JointMomentTableState{};
+        StoreyCollapse = StoreyCollapseState{};
+    }
+};
+
+TEST_F(HollowColumnCapacityOnDemoTest, TheHollowCirclesCurveTakesTheRingsConcrete) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t hollow = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnTotal && hollow == 0; ++c)
+        if (Model.ColumnTable[c].SizeX == 60 && Model.ColumnTable[c].SizeY == 30) hollow = c;
+    ASSERT_GT(hollow, 0);
+    using CAP = model::ColumnCapacityRecord;
+    auto squash = [&] {
+        WriteCapacityFiles(1);
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, hollow, r);
+        return static_cast<double>(r.Get(CAP::CurveAxialForce(10)));  // the first direction's first point
+    };
+    const double ring = squash();
+    const double fck = CapacityWork.CharConcreteStrength;
+    Model.ColumnTable[hollow].SizeY = 0;
+    const double solid = squash();
+    ASSERT_GT(fck, 0.0);
+    const double hole = 0.85 * fck * 3.14 * 15 * 15 / 1000;  // t
+    EXPECT_GT(solid, ring);
+    // The difference is the hole's concrete times the capacity factor (at most 1).
+    EXPECT_LE(solid - ring, hole * 1.0001);
+    EXPECT_GE(solid - ring, hole * 0.5);
 }
 
 }  // namespace

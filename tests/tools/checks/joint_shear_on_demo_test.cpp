@@ -34,6 +34,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/report/detail_pictures.h"
+#include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
 namespace {
@@ -280,6 +281,35 @@ TEST_F(JointShearOnDemo, CommandThirtyDrawsTheSheetsOfConfinedUnconfinedAndBasem
     }
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/joint_shear_sheet_en.txt",
                                       a + b + c);
+}
+
+// The check of a capacity pass (result -2) judges the joint without drawing:
+// the open sheet's picture gets no text from it, while the sheet's own
+// check on the same picture draws its values.
+TEST_F(JointShearOnDemo, TheCapacityPassChecksWithoutDrawing) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1280;
+    const std::int32_t interior = ColumnWith(4), edge = ColumnWith(3);
+    ASSERT_GT(interior, 0);
+    ASSERT_GT(edge, 0);
+    Sheet(interior);
+    ASSERT_EQ(CurrentResultPicture(), &window->EKR[1].Surface());
+    for (const std::int32_t column : {interior, edge}) {
+        gui::DrawRecorder rec;
+        window->EKR[1].Surface().AttachRecorder(&rec);
+        std::int32_t result = -2;
+        JointShearCheck(column, result);
+        window->EKR[1].Surface().AttachRecorder(nullptr);
+        EXPECT_TRUE(rec.Texts().empty()) << column << ": " << rec.Texts().front();
+        EXPECT_EQ(ListedBeams().size(), BeamsAtTop(column).size()) << column;
+    }
+    gui::DrawRecorder shown;
+    window->EKR[1].Surface().AttachRecorder(&shown);
+    std::int32_t drawn = 0;
+    JointShearCheck(interior, drawn);
+    window->EKR[1].Surface().AttachRecorder(nullptr);
+    EXPECT_FALSE(shown.Texts().empty());
 }
 
 // With the existing bars in use the joint of an existing building is weighed

@@ -255,4 +255,31 @@ TEST_F(SectionCapacityTest, HollowCircleTakesOutTheHoleItsZoneReaches) {
 }
 
 }  // namespace
+// A hollow section's table takes the ring's concrete: the squash load loses
+// 0.85 fc pi Ri^2; where the block reaches past the hole's edge the zone is
+// the outer cap less the hole's; above the hole the zone is the solid
+// section's; an inner radius of 0 gives the solid table.
+TEST_F(SectionCapacityTest, AHollowCircleTakesTheRingsConcrete) {
+    model::Options.Value[12][1] = 4;
+    std::int32_t basis = 1, n = 8;
+    double M = 0;
+    CircularMomentCapacity(20, n, 20, 0, M, basis);
+    const auto solidN = CapacityWork.CapacityTableN, solidM = CapacityWork.CapacityTableM;
+    CircularMomentCapacity(20, n, 20, 0, M, basis, 0.0);
+    for (int i = 1; i <= 41; ++i) EXPECT_EQ(CapacityWork.CapacityTableN[i], solidN[i]) << i;
+    CircularMomentCapacity(20, n, 20, 0, M, basis, 10);
+    const auto& N = CapacityWork.CapacityTableN;
+    const double a = 400 / 127.38;
+    EXPECT_NEAR(N[1], 0.85 * 250 * 3.14 * (400 - 100) + 8 * a * 4200, 0.5);
+    EXPECT_NEAR(solidN[1] - N[1], 0.85 * 250 * 3.14 * 100, 0.5);
+    // Step 36: c = 41 - 36 = 5 cm, block 4.25 cm, short of the hole (10 cm in): as the solid section.
+    EXPECT_NEAR(N[37], solidN[37], 0.5);
+    EXPECT_NEAR(CapacityWork.CapacityTableM[37], solidM[37], 5);
+    // Step 20: block 17.85 cm, 7.85 cm into the hole: the hole's cap of depth 7.85 cm leaves the zone.
+    const double d = 0.85 * (2.05 * 20 - 20 * 2.05 * 20 / 41) - 10, ri = 10;
+    const double hc = std::sqrt(2 * ri * d - d * d), beta = std::atan(hc / (ri - d));
+    const double hole = ri * ri * (beta - std::sin(2 * beta) / 2);
+    EXPECT_NEAR(solidN[21] - N[21], hole * 0.85 * 250, 2.0);
+}
+
 }  // namespace virmon

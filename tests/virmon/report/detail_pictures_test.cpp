@@ -61,6 +61,27 @@ TEST_F(DetailPicturesTest, TextsFollowTheLanguageOfTheLoad) {
     EXPECT_GT(english, turkish);
 }
 
+// Picture1(38), the joint arrangement of the balanced-capacity section:
+// 727 x 126 on white, the column moments' arcs in red above and below the
+// joint, the beam moments' arcs in blue on both sides, the rule's texts in
+// the middle, and on the right the capacity curve in green rising along its
+// linear range to the light-red line of Vr.
+TEST_F(DetailPicturesTest, TheJointArrangementShowsTheJointTheRuleAndTheCapacityCurve) {
+    const QImage& img = virmon::DetailPicture("Picture1", 38);
+    ASSERT_EQ(img.width(), 727);
+    ASSERT_EQ(img.height(), 126);
+    EXPECT_EQ(img.pixel(300, 118), gui::ToQColor(gui::RGB(255, 255, 255)).rgb());
+    EXPECT_GT(Count(img, 56, 36, 88, 52, 4), 5);    // Mc1's arc, above the beam
+    EXPECT_GT(Count(img, 56, 74, 88, 90, 4), 5);    // Mc2's arc, below it
+    EXPECT_GT(Count(img, 24, 48, 40, 78, 1), 5);    // Mb1's arc
+    EXPECT_GT(Count(img, 104, 48, 120, 78, 1), 5);  // Mb2's arc
+    EXPECT_GT(Count(img, 180, 30, 470, 90, 0), 200);  // the rule's three lines
+    EXPECT_GT(Count(img, 520, 50, 575, 110, 2), 40);  // the linear range
+    EXPECT_GT(Count(img, 610, 34, 690, 40, 2), 40);   // the nonlinear range
+    EXPECT_GT(Count(img, 600, 35, 700, 37, 12), 0);   // Vr beside it
+    EXPECT_EQ(Count(img, 180, 30, 470, 90, 2), 0);    // no curve under the texts
+}
+
 TEST_F(DetailPicturesTest, RotatedLabelsRunUpwards) {
     // Picture1(6): "kolon orta bölgesi" written upwards from (174, 370): white
     // pixels above that point, none to its right beyond a line height.
