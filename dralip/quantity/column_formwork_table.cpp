@@ -16,6 +16,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/storey_member_order.h"
 #include "engineering/quantity/column_section_measure.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/settings/options_file.h"
@@ -67,7 +68,7 @@ double ColumnFormworkHeight(double topLevel, std::int32_t footStorey, std::int32
 
 bool WallLikeColumn(std::int32_t column) {
     const model::ColumnEntry& e = Model.ColumnTable[column];
-    return e.V14 != 0 || e.V17 != 0;
+    return e.V14 != 0 || model::PanelEndCountOf(column) != 0;
 }
 
 void PrintColumnFormworkHead(std::int32_t s) {

@@ -98,6 +98,20 @@ struct BuildingClassState {
 };
 
 extern PreparedMemberState PreparedMembers;
+
+// The start-up's values of vertical member c that the column table's
+// readers take (0 outside the table): the wall-panel beams with an end at
+// the column, and the slab-search byte (record byte 773) with the flag
+// beside it (byte 774) of a column in a slab without beams.
+inline uint8_t PanelEndCountOf(int32_t c) {
+    return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].PanelBeamCount : 0;
+}
+inline uint8_t SlabSearchByteOf(int32_t c) {
+    return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].ShapeByte : 0;
+}
+inline int16_t NoSlabSearchFlagOf(int32_t c) {
+    return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].ShapeBytes[0] : 0;
+}
 extern BuildingClassState BuildingClass;
 
 // The pass (the member steps, then the wall-panel steps of wall_panels.h).

@@ -31,7 +31,7 @@ struct StoreyEntry {
     std::string Name;      // prefix of member labels
     float Level = 0;       // storey level, m
     int16_t V2 = 0;
-    float V3 = 0;
+    float LiveLoadFactor = 0;  // V3: the storey's live-load participation factor n (Wg + n Wq)
     float V4 = 0;          // temperature step
 };
 
@@ -159,8 +159,16 @@ struct ColumnEntry {
     int16_t ProfileNumber = 0;  // V13
     int16_t V14 = 0;  // steel (ProfileNumber > 0): profile code, hundreds its kind; concrete: wall code, 0 none
     int32_t V15 = 0;
-    uint8_t V16 = 0, V17 = 0;
-    int32_t V18 = 0, V19 = 0;  // steel top and bottom end details, 0 none (punching: 0 allows the flat-slab search)
+    // V16 carried as read: what the checks take at this place is the
+    // start-up's (the wall-panel ends at the column, PanelEndCountOf; a
+    // stacked circular column's circle mark), and the slab-search byte and
+    // its flag are the ".COL" record's (SlabSearchByteOf, NoSlabSearchFlagOf).
+    // The rebar take-off's lap flags read bit value 2 here.
+    uint8_t V16 = 0;
+    // V17 not 0: 0.3 of the orthogonal earthquake is combined in the member's
+    // design and checks (the A4 mark; a wall's design-shear line shows it).
+    uint8_t OrthogonalFlag = 0;
+    int32_t V18 = 0, V19 = 0;  // steel top and bottom end details, 0 none
     int16_t V20 = 0, V21 = 0;
     // V22 the column's top level and V23 its bottom level (m; their
     // difference is its height): the record preparation fills a top level of

@@ -263,7 +263,7 @@ void ReadGeneralData(TextIn& in) {
         e.Label = in.Line();
         e.Name = in.Line();
         in.BeforeBatch();
-        in.Get(e.Level); in.Get(e.V2); in.Get(e.V3); in.Get(e.V4);
+        in.Get(e.Level); in.Get(e.V2); in.Get(e.LiveLoadFactor); in.Get(e.V4);
     }
 
     const std::string axisLine = ChainMarker(in, 7, "/Axis data/");

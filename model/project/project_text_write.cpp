@@ -105,7 +105,7 @@ void WriteGeneralData(TextOut& out) {
         if (e.Name.empty()) e.Name = std::to_string(s);
         out.Line(e.Label);
         out.Line(e.Name);
-        out.Batch(e.Level, e.V2, e.V3, e.V4);
+        out.Batch(e.Level, e.V2, e.LiveLoadFactor, e.V4);
     }
 
     out.BeginSection(7);

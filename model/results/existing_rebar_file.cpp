@@ -141,7 +141,9 @@ void ReadColumn(const MedRecord& rec, int target) {
     v.Set(VerticalRebarRecord::WebBarCode, Value(rec, 3));
     v.Set(VerticalRebarRecord::WebBarCount, Value(rec, 4));
     v.Set(VerticalRebarRecord::TieLegCode, FloorDiv(Value(rec, 5), 10));
-    v.Set(VerticalRebarRecord::TiePattern, FloorMod(Value(rec, 5), 10));
+    // The units digit is the bar layout's side byte, not the tie arrangement
+    // (which the survey does not hold and keeps its designed value).
+    v.Set(VerticalRebarRecord::LayoutSide, static_cast<std::uint8_t>(FloorMod(Value(rec, 5), 10)));
     v.Set(VerticalRebarRecord::TieDiameter, Value(rec, 6));
     v.Set(VerticalRebarRecord::TieSpacing, Value(rec, 7) - 100 * ExistingRebar.CorrosionPercent);
     const int part = rec.Get(MedRecord::PartNo);
@@ -256,7 +258,7 @@ void WriteColumn(int key, int index, int target) {
     SetValue(m, 2, v.Get(VerticalRebarRecord::MainBarCount));
     SetValue(m, 3, v.Get(VerticalRebarRecord::WebBarCode));
     SetValue(m, 4, v.Get(VerticalRebarRecord::WebBarCount));
-    SetValue(m, 5, rt::CInt(10.0 * v.Get(VerticalRebarRecord::TieLegCode) + v.Get(VerticalRebarRecord::TiePattern)));
+    SetValue(m, 5, rt::CInt(10.0 * v.Get(VerticalRebarRecord::TieLegCode) + v.Get(VerticalRebarRecord::LayoutSide)));
     SetValue(m, 6, v.Get(VerticalRebarRecord::TieDiameter));
     SetValue(m, 7, rt::CInt(100.0 * ExistingRebar.CorrosionPercent + v.Get(VerticalRebarRecord::TieSpacing)));
     WriteRecord(rec, m);

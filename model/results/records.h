@@ -183,6 +183,9 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 FeaPieceCount{751};
     // Finite-element piece k (1..10) of the member: its element number.
     static constexpr I16 FeaPiece(int k) { return I16{751 + 2 * static_cast<std::size_t>(k)}; }
+    // Copied by the start-up (ShapeByte, ShapeBytes): 773 not 0 a column
+    // standing in a slab without beams, 774 (16-bit) 0 lets the punching
+    // check look for that slab.
     static constexpr I8 ShapeByte1{773};
     static constexpr I8 ShapeByte2{774};
     static constexpr I8 ShapeByte3{775};
@@ -251,7 +254,7 @@ struct VerticalRebarRecord : rt::Record<VerticalRebarRecordLength> {
     static constexpr R32 CaseSteelAreaY(int k) { return At(144, k); }  // cm2; a wall: its web areas
     // The packed offsets from here on: readers that quote them 3 bytes later
     // count the padding after the byte at 156.
-    static constexpr I8 LayoutSide{156};         // square section: 1 first side governs, 2 second, 0 by areas
+    static constexpr I8 LayoutSide{156};         // square section: 1 first side governs, 2 second, 0 by areas; ".MED" value 5's units digit
     static constexpr R32 ShearSteelArea{157};    // cm2
     static constexpr I16 TieDiameter{161};       // mm, 0 no ties; a wall: horizontal web bars and end-zone ties
     static constexpr I16 TieSpacing{163};        // cm, middle zone; a wall: web-bar spacing

@@ -1,5 +1,6 @@
 #include "tools/demo/demo_building.h"
 #include "tools/demo/demo_design_combinations.h"
+#include "tools/demo/demo_record_meanings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -362,7 +363,7 @@ DemoBuilding BuildDemoBuilding(const BuildingSpec& spec) {
     const double H = b.storeys[N].level - b.seismicBaseLevel;
     for (int s = 1; s <= N; ++s) {
         Storey& st = b.storeys[s];
-        st.seismicWeight = st.weightG + b.liveLoadFactor * st.weightQ;
+        st.seismicWeight = st.weightG + StoreyLiveLoadFactorOf(b, s) * st.weightQ;
         st.massCentreX = nx * spec.spanX / 2;
         st.massCentreY = ny * spec.spanY / 2;
         if (s <= b.basementStoreys) continue;

@@ -81,7 +81,6 @@ void AddFlatSlabPunching(const DemoBuilding& b) {
     head.V6 = 150;  // cm
     head.V7 = 150;
     head.V8 = 10;   // head depth
-    m.ColumnTable[TopColumn(b, 3, 1)].V16 = 3;  // panel middle head
 }
 
 void WriteFlatSlabPunchingResults(const DemoBuilding& b, const std::string& basePath) {

@@ -83,8 +83,6 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
         m.Setting11_4 *= k;
         m.Setting11_5 *= k;
     }
-    // The storeys' live-load participation.
-    for (int s = 1; s <= b.spec.storeys; ++s) m.StoreyTable[s].V3 = static_cast<float>(b.liveLoadFactor);
     if (b.spec.masonryWalls != 2)
         for (int c = 1; c <= b.ColumnCount(); ++c) m.ColumnTable[c].MaterialNumber = MasonryBrickClass;
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "tools/demo/demo_project.h"
+#include "tools/demo/demo_record_meanings.h"
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
 
@@ -97,6 +98,7 @@ void FillProjectModel(const DemoBuilding& b) {
         st.Label = s == 0 ? "TEMEL" : "KAT " + std::to_string(s);
         st.Name = std::to_string(s);
         st.Level = static_cast<float>(b.storeys[s].level);
+        st.LiveLoadFactor = static_cast<float>(StoreyLiveLoadFactorOf(b, s));
     }
     for (int i = 0; i <= spec.baysX; ++i) {
         common::Axes.XAxisTable[i + 1].Coefficient2 = static_cast<float>(i * spec.spanX);
@@ -157,6 +159,7 @@ void FillProjectModel(const DemoBuilding& b) {
         m.V23 = static_cast<float>(b.storeys[static_cast<std::size_t>(c.storey) - 1].level);
         m.DiaphragmNumber = 1;
         m.DiaphragmCopy = 1;
+        m.OrthogonalFlag = OrthogonalFlagOf(b, k);
         if (ExistingColumn(b, k)) {
             m.MaterialNumber = 1;
             // The wrap of the column's ".SMX" record, layers x 100 + product.

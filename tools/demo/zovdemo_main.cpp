@@ -51,6 +51,9 @@
 // --light-support-beam gives the first storey's inner X beam light support moments beside its span moment.
 // --least-dead-factor=F writes the project's own ".COD" whose 0.9G +- E rows take F.
 // --ductility-selection=N stores the engineer's ductility class (1 medium, 2 high) in ".KMX" record 1.
+// --roof-live-factor=F gives the top storey its own live-load participation F; --survey-tie-value=N
+// writes N (10 x tie-leg code + layout side) as value 5 of the surveyed columns' ".MED" records;
+// --orthogonal-column marks column 1 for the orthogonal earthquake share.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
 // (and turns it on) by DEG degrees in plan.
 // --inclined-columns leans the columns of two plan positions (their tops
@@ -280,7 +283,8 @@ int Usage() {
                  "       [--capacity-branches]\n"
                  "       [--capacity-damage]\n"
                  "       [--risk-check]\n"
-                 "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n");
+                 "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
+                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column]\n");
     return 2;
 }
 
@@ -342,6 +346,9 @@ int main(int argc, char** argv) {
             if (!(leastDeadFactor > 0)) return Usage();
             continue;
         }
+        if (a.rfind("--roof-live-factor=", 0) == 0) { spec.roofLiveLoadFactor = std::atof(a.substr(19).c_str()); continue; }
+        if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
+        if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
         if (a.rfind("--ductility-selection=", 0) == 0) {
             ductilitySelection = std::atoi(a.substr(22).c_str());
             if (ductilitySelection < 1 || ductilitySelection > 2) return Usage();

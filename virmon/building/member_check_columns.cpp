@@ -133,12 +133,12 @@ void CheckColumnSections(const MemberCheckValues& v) {
         g.sec |= existingShort;
         // 5: the flags of the record.
         const std::int32_t f = rec.Get(S::CheckFlags);
-        if (e.V16 < 2 && (f & 1) != 0) g.punch = 1;
+        if (model::PanelEndCountOf(i) < 2 && (f & 1) != 0) g.punch = 1;
         g.joint = (f & 2) != 0;
         g.shear = (f & 8) != 0;
         g.strong = (f & 4) != 0;
         g.transfer = (f & 128) != 0;
-        if (v.RetrofitProject == 1 && v.RetrofitJointOption == 1 && v.JointCodeOption == 1) g.joint = e.V17 / 10;
+        if (v.RetrofitProject == 1 && v.RetrofitJointOption == 1 && v.JointCodeOption == 1) g.joint = e.OrthogonalFlag / 10;
         // 6: the section area.
         const std::int32_t kind = ColumnSectionKindOf(i);
         const double area = SectionArea(i, kind);

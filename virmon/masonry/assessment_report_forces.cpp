@@ -11,6 +11,7 @@
 #include "engineering/seismic/project_spectrum.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/records.h"
@@ -40,8 +41,7 @@ double Hi(std::int32_t r) { return r <= decltype(Model.StoreyTable)::UBound() ? 
 
 // The live-load participation of the storey of row r.
 double LiveShare(std::int32_t r) {
-    const std::int32_t s = common::NumberText.SeismicRowStorey[r];
-    return s >= 0 && s <= 99 ? Model.StoreyTable[s].V3 : 0;
+    return model::StoreyLiveLoadFactor(common::NumberText.SeismicRowStorey[r]);
 }
 
 double Wi(std::int32_t r) { return SeismicResults.WeightG[r] + LiveShare(r) * SeismicResults.WeightQ[r]; }

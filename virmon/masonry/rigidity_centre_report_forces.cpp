@@ -9,6 +9,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -38,8 +39,7 @@ double RowLevel(std::int32_t c) {
 
 // The live-load participation of the storey of row c.
 double RowLiveShare(std::int32_t c) {
-    const std::int32_t s = common::NumberText.SeismicRowStorey[c];
-    return s >= 0 && s <= decltype(Model.StoreyTable)::UBound() ? Model.StoreyTable[s].V3 : 0;
+    return model::StoreyLiveLoadFactor(common::NumberText.SeismicRowStorey[c]);
 }
 
 // The equivalent storey force of row c, t.

@@ -207,8 +207,8 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         list = std::move(kept);
     }
     for (const Member& mb : list) st.Members.push_back({mb.beam, mb.side, mb.atStart, mb.real});
-    if (PanelHeadCode(column) >= 2) {
-        if (PanelHeadCode(column) >= 3 && !st.Note) {
+    if (PanelEndCount(column) >= 2) {
+        if (PanelEndCount(column) >= 3 && !st.Note) {
             st.NoteText = common::LangText("Panel ara başlıklarında zımbalama kontrolu yapılmayabilir.",
                                            "It's not necessary to check panel mid zone punching.      ");
             st.Note = true;
@@ -219,7 +219,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     const double X0 = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
     const double Y0 = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
     bool flatFound = false;
-    if (PunchingByte(column) != 0 && h == 0 && FlatSlabSearchFlag(column) == 0) {
+    if (SlabSearchByte(column) != 0 && h == 0 && NoSlabSearchFlag(column) == 0) {
         model::BuildColumnOutline(node, column, 5, 37);
         const common::WorkPolygonState& w = common::WorkPolygon;
         double least = 0;
@@ -492,7 +492,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         const double Lm = std::hypot(x2 - x1, y2 - y1);
         const double Lp = edgeLength[static_cast<std::size_t>(prevSrc)], Ln = edgeLength[static_cast<std::size_t>(nextSrc)];
         const double limit = f * Lp + f * Ln + d;
-        if (PanelHeadCode(column) == 0 && Lm > limit && Lm > 0) {
+        if (PanelEndCount(column) == 0 && Lm > limit && Lm > 0) {
             const double ux = (x2 - x1) / Lm, uy = (y2 - y1) / Lm;
             const double l1 = f * Ln + d / 2, l2 = f * Lp + d / 2;
             segs.push_back({x1, y1, x1 + ux * l1, y1 + uy * l1, src[k]});
@@ -551,7 +551,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         forces = engineering::ColumnCaseForces(col, above >= 1 ? &up : nullptr);
     } else {
         for (const Member& mb : list) {
-            if (PanelHeadCode(column) != 0 && mb.rec.Get(BR::PanelRecord) >= 1) continue;
+            if (PanelEndCount(column) != 0 && mb.rec.Get(BR::PanelRecord) >= 1) continue;
             if (mb.real && opt.FlatSlabFlag != 1) continue;
             const model::BeamEntry& be = m.BeamTable[mb.beam];
             const double sx = common::AxisCrossX(be.LineAxis, be.StartAxis), sy = common::AxisCrossY(be.LineAxis, be.StartAxis);

@@ -1,11 +1,14 @@
 #pragma once
-// The column-table values of the punching check by its names: the head
-// (type, sizes in x and y, depth), the panel-head code, the punching byte
-// of a column in a slab without beams with the flag beside it, and the
-// layout code of the punching reinforcement.
+// The column values of the punching check by its names: the head (type,
+// sizes in x and y, depth) and the layout code of the punching
+// reinforcement from the column table; the wall-panel ends the start-up
+// counted at the column; the slab-search byte of a column in a slab without
+// beams and the flag beside it, as the start-up copied them from the
+// column's record.
 
 #include <cstdint>
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 
 namespace virmon::punchingfields {
@@ -14,12 +17,13 @@ inline std::int16_t HeadType(std::int32_t c) { return model::Model.ColumnTable[c
 inline std::int16_t HeadSizeX(std::int32_t c) { return model::Model.ColumnTable[c].V6; }   // cm
 inline std::int16_t HeadSizeY(std::int32_t c) { return model::Model.ColumnTable[c].V7; }   // cm
 inline std::int16_t HeadDepth(std::int32_t c) { return model::Model.ColumnTable[c].V8; }   // cm
-// 2 and above: the column carries a slab head; 3 and above a panel middle head.
-inline std::uint8_t PanelHeadCode(std::int32_t c) { return model::Model.ColumnTable[c].V16; }
+// Wall-panel beams with an end at the column: 2 and above the check shows
+// the slab-head picture, 3 and above the panel note; 0 lets long sides split.
+inline std::uint8_t PanelEndCount(std::int32_t c) { return model::PanelEndCountOf(c); }
 // Not 0: the column stands in a slab without beams.
-inline std::uint8_t PunchingByte(std::int32_t c) { return model::Model.ColumnTable[c].V17; }
+inline std::uint8_t SlabSearchByte(std::int32_t c) { return model::SlabSearchByteOf(c); }
 // 0 lets the check look for the slab around a column without beams.
-inline std::int32_t FlatSlabSearchFlag(std::int32_t c) { return model::Model.ColumnTable[c].V18; }
+inline std::int32_t NoSlabSearchFlag(std::int32_t c) { return model::NoSlabSearchFlagOf(c); }
 // 0 reinforcement at the corners, 1 and 2 along the faces.
 inline std::int16_t RebarLayoutCode(std::int32_t c) { return model::Model.ColumnTable[c].V32; }
 

@@ -11,6 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -80,7 +81,8 @@ void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in) {
                          "ÄÄÄÄÄÄÄÄÄÅ"));
     r.SumW = 0;
     for (int d = s.DiaphragmCount; d >= 1; --d) {
-        const double n = in.LiveLoadFactor;
+        // The live-load participation of the row's own storey.
+        const double n = model::StoreyLiveLoadFactor(s.DiaphragmStorey[d]);
         const double w = s.WeightG[d] + n * s.WeightQ[d];
         double rx = in.Rx, ry = in.Ry, dx = in.D, dy = in.D;
         if (in.SeismicCode == 0) rx = ry = in.Ductility;
@@ -192,7 +194,7 @@ void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in) {
         r.ModalY += s.ModalForceY[d];
         r.CodeY += s.CodeForceY[d];
         r.DesignY += s.DesignForceY[d];
-        const double w = s.WeightG[d] + in.LiveLoadFactor * s.WeightQ[d];
+        const double w = s.WeightG[d] + model::StoreyLiveLoadFactor(s.DiaphragmStorey[d]) * s.WeightQ[d];
         if (static_cast<float>(s.DiaphragmLevel[d]) <= in.RigidBaseX) {
             bMx += s.ModalForceX[d];
             bCx += s.CodeForceX[d];

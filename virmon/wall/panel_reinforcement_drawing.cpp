@@ -28,6 +28,7 @@
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/bar_colours.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/wall/outline_rotation.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/design/member_bars.h"
@@ -500,9 +501,9 @@ double EndColumn(Detail& d, std::int32_t column, double rx, double ry, double xr
             const double r0 = std::sqrt(ox * ox + oy * oy);
             const double f = r0 > 0 ? common::VectorAngle(0, ox, 0, oy) - d.alpha : 0;
             const double cx = xr + d.s * r0 * std::cos(f), cy = d.y0 + d.s * r0 * std::sin(f);
-            // A circular column drawn over its linked column (the table's
-            // one-byte flag): the linked one first, at the same centre.
-            if (e.V16 == 1) {
+            // A circular column drawn over its linked column (the start-up's
+            // circle mark 1): the linked one first, at the same centre.
+            if (PlanMembers.Columns[col].CircleMark == 1) {
                 const std::int32_t under = m.Get(VM::LinkedMember);
                 if (under >= 1 && model::Model.ColumnTable.InRange(under)) CircularColumn(d, under, cx, cy);
             }

@@ -149,7 +149,7 @@ double DrawShearWallSeismicSheet(const ShearWallSheetInput& in, double& momentRa
     double Ve2 = VG + VQ + fa * VEa + fb * k * VEb;
     const bool modern = common::Materials.SeismicCodeIndex >= 6;
     const auto& columns = m.ColumnTable;
-    const bool orthogonalShown = columns.InRange(in.WallRecord) && columns[in.WallRecord].V17 != 0;
+    const bool orthogonalShown = columns.InRange(in.WallRecord) && columns[in.WallRecord].OrthogonalFlag != 0;
 
     std::string line = in.GovernX ? "V(G+Q+E,Bax+0.3×Bay)=" : "V(G+Q+E,Bay+0.3×Bax)=";
     line += "(" + Num((VG + VQ) * fu) + "+" + Num(VEa * fu);

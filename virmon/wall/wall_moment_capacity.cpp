@@ -323,7 +323,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     }
     // 6. Factors.
     const model::ColumnEntry& e = columns[member];
-    const bool orthogonal = e.V17 != 0;
+    const bool orthogonal = e.OrthogonalFlag != 0;
     st.Orthogonal = orthogonal ? 0.3 : 0;
     if (common::Materials.SeismicCodeIndex < 6) {
         st.FactorX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;

@@ -277,7 +277,7 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
         for (int i = 1; i <= 4; ++i) note[static_cast<std::size_t>(i) + 1] = wall[static_cast<std::size_t>(i)];
     }
     if (o.LiveLoadReductionCz > 0 && (o.LiveLoadReductionOptions & 1) != 0) note[7] = " Cqa=" + common::FormatNum(cqa, "0.000");
-    if (e.V16 != 0) note[7] += " A4ò";  // the A4-irregularity flag
+    if (e.OrthogonalFlag != 0) note[7] += " A4ò";  // the A4-irregularity flag
     if (col.Get(VM::CriticalHeightMark) == 1) note[7] += "   Hcrò";
 
     // The checks.

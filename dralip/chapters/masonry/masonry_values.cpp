@@ -11,6 +11,7 @@
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 
@@ -78,9 +79,7 @@ double RowLevel(std::int32_t r) {
 }
 
 double RowLiveLoadFactor(std::int32_t r) {
-    const model::ProjectModel& m = model::Model;
-    const std::int32_t s = common::NumberText.SeismicRowStorey[r];
-    return s >= 0 && s <= decltype(m.StoreyTable)::UBound() ? m.StoreyTable[s].V3 : 0;
+    return model::StoreyLiveLoadFactor(common::NumberText.SeismicRowStorey[r]);
 }
 
 }  // namespace dralip::masonry

@@ -19,6 +19,7 @@
 #include "dralip/plan/footing_outline.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -236,8 +237,10 @@ OverturningSums PrintOverturningCheck() {
         s.MassCentreY[0] = base.CentreY;
     }
     sums.FirstRow = base.Weight != 0 ? 0 : 1;
-    const double n = Model.LiveLoadFactor;
-    const auto weight = [&](long j) { return j == 0 ? s.WeightG[0] : n * s.WeightQ[j] + s.WeightG[j]; };
+    // Each row takes the live-load participation of its own storey.
+    const auto weight = [&](long j) {
+        return j == 0 ? s.WeightG[0] : model::StoreyLiveLoadFactor(common::NumberText.SeismicRowStorey[j]) * s.WeightQ[j] + s.WeightG[j];
+    };
     double S1 = 0, S2 = 0, S3 = 0, S4 = 0;
     for (long j = sums.FirstRow; j <= N; ++j) {
         const double W = weight(j);

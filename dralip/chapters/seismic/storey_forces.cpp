@@ -20,6 +20,7 @@
 #include "engineering/seismic/basement_overstrength.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/strings.h"
 
@@ -105,7 +106,7 @@ void PrintStoreyForcesTable(const ReportValues& v, SeismicReportRun& run) {
     for (long r = n; r >= 1; --r) {
         const double forces[2][3] = {{SeismicResults.ModalForceX[r], SeismicResults.CodeForceX[r], SeismicResults.DesignForceX[r]},
                                      {SeismicResults.ModalForceY[r], SeismicResults.CodeForceY[r], SeismicResults.DesignForceY[r]}};
-        const double weight = SeismicResults.WeightG[r] + v.LiveLoadFactor * SeismicResults.WeightQ[r];
+        const double weight = SeismicResults.WeightG[r] + model::StoreyLiveLoadFactor(SeismicResults.DiaphragmStorey[r]) * SeismicResults.WeightQ[r];
         w += weight;
         std::string row = "   ¡" + common::StoreyRowLabel(r, 6) + "¡";
         for (int d = 0; d < 2; ++d) {

@@ -16,6 +16,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 
 namespace dralip::seismic {
@@ -27,10 +28,11 @@ namespace {
 
 std::string Label(long row) { return "   ¡" + common::StoreyRowLabel(row, 6) + "¡"; }
 
+// The live-load participation n of the storey of row r.
+double RowLiveLoadFactor(long r) { return model::StoreyLiveLoadFactor(SeismicResults.DiaphragmStorey[r]); }
+
 // The seismic weight Wg + n·Wq of a row, t.
-double SeismicWeight(const ReportValues& v, long r) {
-    return SeismicResults.WeightG[r] + v.LiveLoadFactor * SeismicResults.WeightQ[r];
-}
+double SeismicWeight(long r) { return SeismicResults.WeightG[r] + RowLiveLoadFactor(r) * SeismicResults.WeightQ[r]; }
 
 std::string FactorPair(float a, float b) {
     std::string t = common::FormatNum(a, "#0.##");
@@ -76,10 +78,10 @@ void PrintStoreyMassTable(const ReportValues& v, SeismicReportRun& run) {
         if (v.Nonlinear + v.Retrofit > 0) rx = v.Rx, ry = v.Ry, dx = dy = v.D;
         std::string rText = FactorPair(rx, ry);
         if (v.Code == 0 && (v.AnalysisMethod == 0 || v.SpectrumKind > 1)) rText = "-";
-        const double wk = SeismicWeight(v, r);
+        const double wk = SeismicWeight(r);
         total += wk;
         LineParts row{Label(r) + FieldNum(SeismicResults.DiaphragmLevel[r], 7, 2) + "¡" + FieldNum(f * SeismicResults.WeightG[r], 9, 2) + "¡" +
-                      FieldNum(f * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(v.LiveLoadFactor, 6, 2) + "¡" + common::CenterText(rText, 9) + "¡",
+                      FieldNum(f * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(RowLiveLoadFactor(r), 6, 2) + "¡" + common::CenterText(rText, 9) + "¡",
                   common::CenterText(FactorPair(dx, dy), 9) + "¡",
                   FieldNum(SeismicResults.MassCentreX[r], 7, 2) + "¡" + FieldNum(SeismicResults.CentreX[r], 7, 2) + "¡" +
                       FieldNum(SeismicResults.MassCentreY[r], 7, 2) + "¡" + FieldNum(SeismicResults.CentreY[r], 7, 2) + "¡",

@@ -13,6 +13,7 @@
 #include "engineering/seismic/torsional_radii.h"
 #include "model/geometry/slab_plan_area.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -30,12 +31,12 @@ using model::Model;
 
 constexpr long MaxRow = model::MaxDiaphragmRows;
 
-// The project's live-load participation of a storey (one factor for all).
-double Participation(long) { return Model.LiveLoadFactor; }
+// The live-load participation of the storey of diaphragm row `row`.
+double Participation(long row) { return model::StoreyLiveLoadFactor(model::SeismicResults.DiaphragmStorey[row]); }
 
 double StoreyMass(long row) {
     const model::SeismicResultsState& s = model::SeismicResults;
-    const double w = s.WeightG[row] + Participation(s.DiaphragmStorey[row]) * s.WeightQ[row];
+    const double w = s.WeightG[row] + Participation(row) * s.WeightQ[row];
     return w == 0 ? 1.0 : w;
 }
 

@@ -39,6 +39,7 @@
 #include "dralip/plan/arc_tangent.h"
 #include "dralip/plan/column_outline_points.h"
 #include "model/geometry/model_fields.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -337,8 +338,10 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
     ac.ColumnNumber = columnNumber;
     ac.Width = ce.SizeX, ac.Depth = ce.SizeY, ac.Kind = kind;
     ac.HeadKind = ce.V5, ac.HeadWidth = ce.V6, ac.HeadLength = ce.V7, ac.HeadThickness = ce.V8;
-    ac.WallJoinCount = ce.V16;
-    if (ce.V18 == 0 && ce.V17 != 0) {
+    // The wall-panel ends the start-up counted at the column; the slab-search
+    // byte and the flag beside it are the start-up's copies of its record's.
+    ac.WallJoinCount = model::PanelEndCountOf(column);
+    if (model::NoSlabSearchFlagOf(column) == 0 && model::SlabSearchByteOf(column) != 0) {
         ColumnOutlinePoints(node, column, 5);
         const common::WorkPolygonState& w = common::WorkPolygon;
         float h = 0;
@@ -505,7 +508,7 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
     CriticalSectionRules rules;
     rules.d = d, rules.h = h, rules.OrientationSign = sign;
     rules.SideFactor = opt.Ts500Edition != 0 ? 3 : 2;
-    rules.WallJoinCount = ce.V16;
+    rules.WallJoinCount = model::PanelEndCountOf(column);
     rules.WallDirections = col.Get(VM::WallDirection);
     rules.Circle = kind == 2;
     if (OutlineReach(o, d) / 100 + 0.3 > lookup.radius) lookup.radius = 0;  // beyond the near list: the whole one

@@ -176,7 +176,7 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         kX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
         kY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
     }
-    const double orth = e.V17 != 0 ? 0.3 : 0;
+    const double orth = e.OrthogonalFlag != 0 ? 0.3 : 0;
     // 5. and 6. Capacities and limits.
     double c1 = 0, c2 = 0, c3 = 0, c4 = 0, rx = 0, ry = 0;
     float limitX = 0, limitY = 0;

@@ -181,7 +181,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     }
     // 6. The design shears.
     const double cg = o.GravityDeadFactor, cq = o.GravityLiveFactor;
-    const double rho = e.V17 != 0 ? 0.3 : 0;
+    const double rho = e.OrthogonalFlag != 0 ? 0.3 : 0;
     const auto gravity = [&](model::CaseArray f, double& VGQ, double& VF) {
         VGQ = VF = 0;
         for (int k = 2; k <= 6; ++k) {

@@ -4,6 +4,7 @@
 // material filter.
 
 #include <string>
+#include <utility>
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/column_wall/member_label.h"
@@ -14,6 +15,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "engineering/quantity/column_section_measure.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 
@@ -111,18 +113,28 @@ TEST_F(ColumnQuantityTablesTest, TotalsRowHoldsTheStoreySums) {
 }
 
 // The wall-like column's section goes to the shear-wall area of its
-// diaphragm; unmarked, to the column area.
+// diaphragm; unmarked, to the column area. Either marker makes it wall-like:
+// the column table's wall code or the wall-panel ends the start-up counted
+// at it (this column ends a panel too).
 TEST_F(ColumnQuantityTablesTest, WallLikeColumnCountsAsWallArea) {
-    PrintText(Chapter);
-    // Entry 0 holds the building sums the area ratio table leaves there.
-    double walls = 0, columns = 0;
-    for (int g = 1; g <= 1111; ++g) walls += Quantity.DiaphragmWallArea[g], columns += Quantity.DiaphragmColumnArea[g];
-    model::ColumnEntry& first = model::Model.ColumnTable[ColumnOf(1, 1)];
+    const auto sums = [this] {
+        PrintText(Chapter);
+        // Entry 0 holds the building sums the area ratio table leaves there.
+        double walls = 0, columns = 0;
+        for (int g = 1; g <= 1111; ++g) walls += Quantity.DiaphragmWallArea[g], columns += Quantity.DiaphragmColumnArea[g];
+        return std::pair<double, double>{walls, columns};
+    };
+    const std::int32_t c = ColumnOf(1, 1);
+    model::ColumnEntry& first = model::Model.ColumnTable[c];
     ASSERT_EQ(first.V14, 1);
+    ASSERT_GT(model::PanelEndCountOf(c), 0);
+    const auto [walls, columns] = sums();
     first.V14 = 0;
-    PrintText(Chapter);
-    double walls0 = 0, columns0 = 0;
-    for (int g = 1; g <= 1111; ++g) walls0 += Quantity.DiaphragmWallArea[g], columns0 += Quantity.DiaphragmColumnArea[g];
+    const auto [wallsEnds, columnsEnds] = sums();
+    EXPECT_NEAR(wallsEnds, walls, 1e-9);
+    EXPECT_NEAR(columnsEnds, columns, 1e-9);
+    model::PreparedMembers.Columns[c].PanelBeamCount = 0;
+    const auto [walls0, columns0] = sums();
     EXPECT_NEAR(walls - walls0, 0.09, 1e-4);
     EXPECT_NEAR(columns0 - columns, 0.09, 1e-4);
 }

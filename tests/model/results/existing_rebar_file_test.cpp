@@ -145,12 +145,15 @@ TEST_F(ExistingRebarTest, ColumnValuesUnpackAndPackBackUnchanged) {
         rt::Files.CloseAll();
         Open({{10001, c.part, 16, 8, 12, 2, c.data5, 8, c.data7}});
         int kind = 1;
+        // The designed tie arrangement is not part of the survey: it stays.
+        WorkBuffers.Rebar[0].Set(VerticalRebarRecord::TiePattern, std::int16_t{3});
         UseExistingRebar(kind, 1, 0);
+        EXPECT_EQ(Vertical().Get(VerticalRebarRecord::TiePattern), 3);
         EXPECT_EQ(Vertical().Get(VerticalRebarRecord::TieSpacingConfined), c.spacing2);
         EXPECT_EQ(Vertical().Get(VerticalRebarRecord::ExtraLegsX), c.crossFirst);
         EXPECT_EQ(Vertical().Get(VerticalRebarRecord::ExtraLegsY), c.crossSecond);
         EXPECT_EQ(Vertical().Get(VerticalRebarRecord::TieLegCode), c.legCode);
-        EXPECT_EQ(Vertical().Get(VerticalRebarRecord::TiePattern), c.extra);
+        EXPECT_EQ(Vertical().Get(VerticalRebarRecord::LayoutSide), c.extra);  // the units digit
         EXPECT_EQ(Vertical().Get(VerticalRebarRecord::TieSpacing), c.tieSpacing);
         EXPECT_EQ(Vertical().Get(VerticalRebarRecord::MainBarCount), 8);
         EXPECT_EQ(Vertical().Get(VerticalRebarRecord::WebBarCode), 12);

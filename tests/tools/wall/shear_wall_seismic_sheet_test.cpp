@@ -101,10 +101,10 @@ TEST_F(ShearWallSeismicSheetTest, SheetTextsOfEveryBranch) {
     EXPECT_GT(ShearWallSeismic.SheetShear, 0);
     record("Y wall, storey 2", y2);
     // The wall's flag shows the orthogonal term; the half design shear rule.
-    Model.ColumnTable[x2].V17 = 1;
+    Model.ColumnTable[x2].OrthogonalFlag = 1;
     PanelRun.WallShearOptionBits = 2;
     record("X wall, storey 2, orthogonal term and half design shear", x2);
-    Model.ColumnTable[x2].V17 = 0;
+    Model.ColumnTable[x2].OrthogonalFlag = 0;
     PanelRun.WallShearOptionBits = 0;
     // The basement rule on a panel of the lowest storey below the basement level.
     const float level = Model.SeismicLoadLevel;

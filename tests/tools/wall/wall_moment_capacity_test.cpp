@@ -85,7 +85,7 @@ TEST_F(WallMomentCapacityTest, CriticalStoreyRatioAndAmplifiedShear) {
         Write(line[i], c);
     }
     const std::int32_t critical = Model.ColumnTable[line[1]].Number / Model.ColumnDivisor;
-    Model.ColumnTable[line[1]].V17 = 1;  // the orthogonal term
+    Model.ColumnTable[line[1]].OrthogonalFlag = 1;  // the orthogonal term
     std::int32_t member = line[1];
     double bx = 0, by = 0, bv = 0;
     WallMomentCapacity(member, 0, bx, by, bv, 0);
@@ -106,7 +106,7 @@ TEST_F(WallMomentCapacityTest, CriticalStoreyRatioAndAmplifiedShear) {
     EXPECT_NEAR(s.VeX, static_cast<float>(fX * 30 + 5 + fY * 0.3 * 9), 1e-4);
     EXPECT_DOUBLE_EQ(s.Orthogonal, 0.3);
     // The moment ratio capped by the collapse factor when the rule is on.
-    Model.ColumnTable[line[1]].V17 = 0;
+    Model.ColumnTable[line[1]].OrthogonalFlag = 0;
     PanelRun.WallShearOptionBits = 1;
     ResultFiles.PackedFactorB = static_cast<float>(bx / 2);
     WallMomentCapacity(member, 0, bx, by, bv, 0);

@@ -108,7 +108,7 @@ TEST_F(AssessmentTest, TheStoreyForcesAddUpToTheBaseShearAndASymmetricStoreySpli
     double fx = 0, W = 0;
     for (std::int32_t r = 1; r <= 3; ++r) {
         fx += a.StoreyForceX[static_cast<std::size_t>(r)];
-        W += model::SeismicResults.WeightG[r] + Model.StoreyTable[r].V3 * model::SeismicResults.WeightQ[r];
+        W += model::SeismicResults.WeightG[r] + Model.StoreyTable[r].LiveLoadFactor * model::SeismicResults.WeightQ[r];
     }
     // The zone path: Vt = W Ao I 2.5 / 2, the top force included at the top.
     EXPECT_NEAR(fx, W * Model.ZoneCoefficient * Model.ImportanceFactor * 2.5 / 2, 1e-3 * fx);

@@ -78,6 +78,9 @@ protected:
 TEST_F(DemoColumnPunching, EveryBranchOfTheFlatSlabStorey) {
     Open({"--flat-slab-punching"});
     ASSERT_GT(model::Model.SlabBeamCount, 0);
+    // The wall-panel ends the start-up counts at a column: three at (3, 1).
+    ASSERT_EQ(model::PanelEndCountOf(Top(3, 1)), 0);
+    model::PreparedMembers.Columns[Top(3, 1)].PanelBeamCount = 3;
     const struct {
         int i, j;
         const char* what;
@@ -90,7 +93,7 @@ TEST_F(DemoColumnPunching, EveryBranchOfTheFlatSlabStorey) {
         {3, 0, "corner: three sides", 0, false, true, false},
         {1, 1, "inner column beside the opening: punching reinforcement", 0, false, true, true},
         {2, 1, "inner column with a head", 0, false, true, false},
-        {3, 1, "panel middle head: the note alone", 0, true, false, false},
+        {3, 1, "three wall-panel ends: the note alone", 0, true, false, false},
         {1, 2, "back edge", 0, false, true, false},
     };
     for (const auto& c : cases) {
@@ -460,6 +463,7 @@ TEST_F(DemoColumnPunching, SheetDrawsTheReinforcement) {
 // sheet's branches, in English and Turkish (golden text reviewed by hand).
 TEST_F(DemoColumnPunching, SheetAndTableGolden) {
     Open({"--flat-slab-punching"});
+    model::PreparedMembers.Columns[Top(3, 1)].PanelBeamCount = 3;  // three wall-panel ends, as above
     const std::uint8_t language = common::Language.EnglishFlag;
     for (const bool english : {true, false}) {
         common::Language.EnglishFlag = english ? 1 : 0;

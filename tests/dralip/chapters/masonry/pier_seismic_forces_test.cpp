@@ -58,7 +58,7 @@ protected:
 TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     common::Materials.SeismicCodeIndex = 5;
     const std::int32_t st = common::NumberText.SeismicRowStorey[1];
-    Model.StoreyTable[st].V3 = 0.3f;
+    Model.StoreyTable[st].LiveLoadFactor = 0.3f;
     model::SeismicResults.WeightG[1] = 50;
     model::SeismicResults.WeightQ[1] = 10;
     const std::string text = Forces();
@@ -67,7 +67,7 @@ TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     for (std::int32_t r = 1; r <= common::NumberText.SeismicStoreyCount; ++r) sum += mr::Masonry.StoreyForceX[r];
     for (std::int32_t r = 1; r <= common::NumberText.SeismicStoreyCount; ++r) {
         const std::int32_t s = common::NumberText.SeismicRowStorey[r];
-        W += static_cast<float>(model::SeismicResults.WeightG[r] + Model.StoreyTable[s].V3 * model::SeismicResults.WeightQ[r]);
+        W += static_cast<float>(model::SeismicResults.WeightG[r] + Model.StoreyTable[s].LiveLoadFactor * model::SeismicResults.WeightQ[r]);
     }
     const double vt = W * Model.ZoneCoefficient * Model.ImportanceFactor * 2.5 / 2;
     EXPECT_NEAR(sum, vt, 1e-6 * vt);

@@ -2,6 +2,7 @@
 // moments against the moment of the storey weights and the foundations'
 // own weight about the plan edge, against golden files reviewed by hand.
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -162,6 +163,44 @@ TEST_F(OverturningTest, NoColumnsNoFoundations) {
     EXPECT_EQ(sums.FirstRow, 1);
     EXPECT_TRUE(sums.PointX == 1000 || sums.PointX == -1000);
     EXPECT_NE(text.find("X=" + common::FormatNum(sums.PointX, "####0.0##") + "m"), std::string::npos) << text;
+}
+
+// The top storey with a live-load participation of its own (0.6 beside the
+// project's 0.3): each row's weight takes its storey's factor, the heading
+// keeps the project's, and only the top row moves, by 0.3 x its live weight.
+class RoofLiveLoadOverturningTest : public OverturningTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.roofLiveLoadFactor = 0.6;
+        return s;
+    }
+};
+
+TEST_F(RoofLiveLoadOverturningTest, EachRowTakesItsStoreysFactor) {
+    const int top = model::Model.StoreyCount;
+    ASSERT_GE(top, 2);
+    EXPECT_FLOAT_EQ(model::Model.StoreyTable[top].LiveLoadFactor, 0.6f);
+    EXPECT_FLOAT_EQ(model::Model.StoreyTable[1].LiveLoadFactor, 0.3f);
+    EXPECT_FLOAT_EQ(model::Model.LiveLoadFactor, 0.3f);
+    member_checks::OverturningSums sums;
+    const std::string text = PrintText([&] { sums = member_checks::PrintOverturningCheck(); });
+    const model::SeismicResultsState& s = model::SeismicResults;
+    double byHand = 0, projectFactor = 0;
+    long topRow = 0;
+    for (long j = sums.FirstRow; j <= common::NumberText.SeismicStoreyCount; ++j) {
+        const int storey = common::NumberText.SeismicRowStorey[j];
+        const double n = j == 0 ? 0 : storey == top ? 0.6 : 0.3;
+        const double dx = std::fabs(s.MassCentreX[j] - sums.PointX);
+        byHand += (s.WeightG[j] + n * s.WeightQ[j]) * dx;
+        projectFactor += (s.WeightG[j] + (j == 0 ? 0 : 0.3) * s.WeightQ[j]) * dx;
+        if (storey == top) topRow = j;
+    }
+    ASSERT_GT(topRow, 0);
+    ASSERT_GT(s.WeightQ[topRow], 0);
+    EXPECT_NEAR(sums.ResistingX, byHand, 1e-6 * byHand);
+    EXPECT_NEAR(sums.ResistingX - projectFactor, 0.3 * s.WeightQ[topRow] * std::fabs(s.MassCentreX[topRow] - sums.PointX), 1e-6 * byHand);
+    EXPECT_NE(text.find("Wg+0.3\xB7" "Wq"), std::string::npos) << text;  // the heading keeps the project's n
 }
 
 // General tab box 9 prints the chapter, not a stand-in.

@@ -22,6 +22,7 @@
 #include "dralip/engine/stand_in_chapters.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/geometry/model_fields.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 
 namespace dralip::test {
@@ -37,6 +38,15 @@ protected:
         s.columnPunchingBlocks = true;
         s.shearWalls = false;
         return s;
+    }
+    void SetUp() override {
+        BeamShearFixture::SetUp();
+        if (HasFatalFailure()) return;
+        // Wall joins at the middle line's right column: three wall-panel
+        // ends, the count the start-up keeps for the checks (the flat-slab
+        // storey of the demo has no wall panels of its own).
+        ASSERT_EQ(model::PanelEndCountOf(TopColumn(3, 1)), 0);
+        model::PreparedMembers.Columns[TopColumn(3, 1)].PanelBeamCount = 3;
     }
     std::string Text() { return PrintText([] { PrintColumnPunchingCheck(); }); }
     std::string Graphic() { return PrintGraphic([] { PrintColumnPunchingCheck(); }); }

@@ -1,0 +1,13 @@
+#pragma once
+// The live-load participation factor n of a storey, as the project text's
+// storey table holds it for each storey (the seismic weights Wg + n Wq, the
+// overturning and torsion checks, the masonry forces).
+
+#include <cstdint>
+
+namespace model {
+
+// n of storey s (0..99); 0 for a storey outside the table.
+double StoreyLiveLoadFactor(std::int32_t s);
+
+}  // namespace model
