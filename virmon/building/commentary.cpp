@@ -11,6 +11,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -163,7 +164,7 @@ CommentaryMeasures GatherCommentaryMeasures() {
             ++c.checkedColumnCount, c.columnSteelRatioSum += static_cast<float>(rho);
         const int flags = r.Get(VerticalRebarRecord::CheckFlags);
         // Punching counts for panel kinds 0 and 1 only.
-        if ((flags & 1) != 0 && e.V16 < 2) ++c.punchingFailures;
+        if ((flags & 1) != 0 && model::PanelEndCountOf(d) < 2) ++c.punchingFailures;
         if ((flags & 2) != 0) ++c.jointShearFailures;
         if ((flags & 8) != 0) ++c.columnShearFailures;
         if ((flags & 4) != 0) ++c.strongColumnFailures;
@@ -171,7 +172,7 @@ CommentaryMeasures GatherCommentaryMeasures() {
         c.maxMagnifierY = std::max(c.maxMagnifierY, r.Get(VerticalRebarRecord::BetaY));
         const int row = Row(v.Get(VerticalMemberRecord::DiaphragmRow));
         const float a = static_cast<float>(area / 10000);
-        if (walls == 0 && e.V16 == 0) {
+        if (walls == 0 && model::PanelEndCountOf(d) == 0) {
             c.storeyColumnArea[row] += a;
         } else {
             c.storeyWallArea[row] += a;

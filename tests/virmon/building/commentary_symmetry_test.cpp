@@ -9,6 +9,7 @@
 
 #include "common/helpers/language_state.h"
 #include "model/libraries/isolator_library.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -81,9 +82,10 @@ TEST_F(DemoBuildingChecks, CommentaryMatchesItsGoldenFileAndIsWrittenWhole) {
 
 // Periods at exactly a tenth of a second per storey give the mixed form; a
 // project without period files goes from the heading to the wall ratios.
-// The panel kind of a column row: a failed punching check counts for kinds 0
-// and 1 only, and any kind but 0 books the section with the walls (but in
-// neither direction when the member has no wall direction).
+// The panel kind of a column row (the wall-panel ends the start-up counts at
+// the column): a failed punching check counts for kinds 0 and 1 only, and
+// any kind but 0 books the section with the walls (but in neither direction
+// when the member has no wall direction).
 TEST_F(DemoBuildingChecks, ThePanelKindOfAColumnRowMovesItsPunchingAndItsArea) {
     Open({});
     using VR = model::VerticalRebarRecord;
@@ -96,7 +98,7 @@ TEST_F(DemoBuildingChecks, ThePanelKindOfAColumnRowMovesItsPunchingAndItsArea) {
         rt::Get(model::ColumnFileNo, d, v);
         VR r;
         rt::Get(model::VerticalRebarFileNo, d, r);
-        if (v.Get(VM::WallDirection) == 0 && m.ColumnTable[d].V16 == 0 && (r.Get(VR::CheckFlags) & 1) == 0)
+        if (v.Get(VM::WallDirection) == 0 && model::PanelEndCountOf(d) == 0 && (r.Get(VR::CheckFlags) & 1) == 0)
             picked.push_back(d);
     }
     ASSERT_EQ(picked.size(), 3u);
@@ -114,7 +116,7 @@ TEST_F(DemoBuildingChecks, ThePanelKindOfAColumnRowMovesItsPunchingAndItsArea) {
         rt::Get(model::VerticalRebarFileNo, d, r);
         r.Set(VR::CheckFlags, static_cast<std::int16_t>(r.Get(VR::CheckFlags) | 1));
         rt::Put(model::VerticalRebarFileNo, d, r);
-        m.ColumnTable[d].V16 = cases[i].kind;
+        model::PreparedMembers.Columns[d].PanelBeamCount = cases[i].kind;
         punching += cases[i].punching;
         if (cases[i].wallArea) moved += static_cast<float>(m.ColumnTable[d].SizeX * m.ColumnTable[d].SizeY / 10000.0);
     }
