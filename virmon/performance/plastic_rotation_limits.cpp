@@ -232,12 +232,18 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
     static constexpr std::string_view ColumnDirections[5] = {"", " -X ", " +X ", " -Y ", " +Y "};
     bool anyColumn = false;
     for (std::int32_t c = 1; c <= in.ColumnSetOffset; ++c) {
-        const model::ColumnEntry& e = m.ColumnTable[c];
+        model::ColumnEntry& e = model::Model.ColumnTable[c];
         VM own, second;
         rt::Get(model::ColumnFileNo, c, own);
         rt::Get(model::ColumnFileNo, c + in.ColumnSetOffset, second);
         common::SetElementMaterial(e.MaterialNumber);
-        if (common::Materials.CurrentSteelClass == 7) continue;
+        if (common::Materials.CurrentSteelClass == 7) {
+            // A column of steel class 7 gets no rows and loses its damage code.
+            own.Set(VM::MemberPerformance, std::int16_t{0});
+            rt::Put(model::ColumnFileNo, c, own);
+            e.PerformanceMark = 0;
+            continue;
+        }
         // Columns are parted by a separator; the last one meets the bottom border.
         if (anyColumn) out.AddItem(Rule("Ã", "Å", "´", "", ColumnCells));
         anyColumn = true;

@@ -17,6 +17,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
@@ -545,6 +546,41 @@ TEST_P(PlasticRotationDemo, TablesMatchTheGoldenFileAndAFailureIsReported) {
             EXPECT_EQ(text.size(), 109u) << text;
         }
     }
+    PlasticRotationExceeded = 0;
+}
+
+// A column of steel class 7 gets no rows and loses its damage code, in its
+// ".COL" record and in its table entry; the other columns keep theirs.
+TEST_P(PlasticRotationDemo, AColumnOfSteelClassSevenIsLeftOutAndLosesItsDamageCode) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    PlasticRotationInputs in = LoadPlasticRotationInputs();
+    in.PerformanceCheckOptions = 8;
+    const std::int32_t steel = 1, other = 2;
+    ASSERT_LE(other, in.ColumnSetOffset);
+    for (const std::int32_t c : {steel, other}) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        rec.Set(VM::MemberPerformance, std::int16_t{3});
+        rt::Put(model::ColumnFileNo, c, rec);
+        m.ColumnTable[c].PerformanceMark = 3;
+    }
+    const std::int32_t set = 9;
+    common::Materials.MaterialTable[set] = common::Materials.MaterialTable[0];
+    common::Materials.MaterialTable[set].SteelClass = 7;
+    common::Materials.MaterialTable[set].V5 = 0;
+    m.ColumnTable[steel].MaterialNumber = set;
+    const std::string name = "\xA1" + common::ElementLetter("S") + common::ElementName(m.ColumnTable[steel].Number, m.ColumnDivisor);
+    ReportLineList lines;
+    WritePlasticRotationLimits(lines, in);
+    EXPECT_EQ(lines.Text().find(name + " "), std::string::npos) << name;
+    VM rec;
+    rt::Get(model::ColumnFileNo, steel, rec);
+    EXPECT_EQ(rec.Get(VM::MemberPerformance), 0);
+    EXPECT_EQ(m.ColumnTable[steel].PerformanceMark, 0);
+    rt::Get(model::ColumnFileNo, other, rec);
+    EXPECT_EQ(rec.Get(VM::MemberPerformance), 3);
+    EXPECT_EQ(m.ColumnTable[other].PerformanceMark, 3);
     PlasticRotationExceeded = 0;
 }
 
