@@ -16,6 +16,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/member_labels.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
@@ -27,6 +28,7 @@
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/hinge_performance_report.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/performance_services.h"
@@ -227,6 +229,91 @@ TEST_F(HingePerformanceOnDemo, WorkPicturesAreListedRecolouredAndEmptied) {
     ReportLineList again;
     RunNonlinearPlasticReport(again, 1);
     EXPECT_EQ(again.pictures.size() + 1, out.pictures.size());
+}
+
+// The members the hinge tables treat apart, on the nonlinear assessment
+// with the jacket, the S420 (steel class 7) beam and column, the hinge-length
+// flags of the panels' end columns, the column pushed past its squash load,
+// the brittle column and the ZUR wraps: the report in both languages.
+class HingePerformanceBranchesOnDemo : public HingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = HingePerformanceOnDemo::Spec();
+        s.columnVariety = s.panelEndColumns = s.zurWraps = true;
+        s.nonlinearMembers = 1;
+        return s;
+    }
+    // The brittle members of this building are no other test's.
+    void TearDown() override {
+        BrittleMembers = BrittleMemberState{};
+        HingePerformanceOnDemo::TearDown();
+    }
+};
+
+// Whether a hinge table holds the first row of the member: its name in a
+// first cell of the given width before the first direction.
+bool HingeRowsOf(const ReportLineList& out, const std::string& name, std::size_t width) {
+    const std::string cell = (name + std::string(width, ' ')).substr(0, width) + "\xA1-X\xA1";
+    for (const auto& [text, colour] : out.lines)
+        if (text.rfind(cell, 0) == 0) return true;
+    return false;
+}
+
+TEST_F(HingePerformanceBranchesOnDemo, ReportTextInBothLanguages) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        ReportLineList out;
+        RunNonlinearPlasticReport(out, 1);
+        testing_support::ExpectGoldenFile(
+            Golden(english ? "hinge_performance_branches_en.txt" : "hinge_performance_branches_tr.txt"), out.Text());
+    }
+    // The members of steel class 7 take no rows and keep no damage mark.
+    int steelBeams = 0, steelColumns = 0;
+    const auto steelSet = [](int set) { return set >= 1 && set <= 10 && Model.MaterialTable[set].SteelClass == 7.0f; };
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    int listedBeams = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+        if (!steelSet(Model.BeamTable[b].MaterialNumber)) {
+            listedBeams += HingeRowsOf(out, "\xA1" + common::ElementLetter("K") +
+                                                common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor), 16);
+            continue;
+        }
+        ++steelBeams;
+        const std::string name = "\xA1" + common::ElementLetter("K") + common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor);
+        EXPECT_FALSE(HingeRowsOf(out, name, 16)) << name;
+        EXPECT_EQ(BeamMark(b), 0);
+    }
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+        if (!steelSet(Model.ColumnTable[c].MaterialNumber)) continue;
+        ++steelColumns;
+        const std::string name = "\xA1" + common::ElementLetter("S") + common::ElementName(Model.ColumnTable[c].Number, Model.ColumnDivisor);
+        EXPECT_FALSE(HingeRowsOf(out, name, 15)) << name;
+        EXPECT_EQ(ColumnMark(c), 0);
+        EXPECT_EQ(Model.ColumnTable[c].PerformanceMark, 0);
+    }
+    EXPECT_GT(listedBeams, 10);  // the other beams take their rows
+    EXPECT_EQ(steelBeams, 1);
+    EXPECT_EQ(steelColumns, 1);
+    // The columns pushed past their squash load are marked in their group:
+    // the top storey's plain column, Nc = 4.78 + 1000 x 8 / 4 over 30 x 30
+    // (222.8), and the wrapped ground-storey one past its fcc of 500,
+    // 44.21 + 3000 x 8 / 4 (671.6).
+    common::Language.EnglishFlag = 1;
+    ReportLineList en;
+    RunNonlinearPlasticReport(en, 1);
+    EXPECT_NE(en.Text().find(" fc=222.8>fck"), std::string::npos);
+    EXPECT_NE(en.Text().find(" fc=671.6>fck"), std::string::npos);
+    // The beam pushed by shears of 30 t (Ve = 5.01 + 30 = 35.01 > Vr 16.39)
+    // is brittle: its mark carries the 10 of a brittle member and the
+    // retrofit list names it.
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t brittle = d.XBeam(2, 1, 1);
+    EXPECT_GE(BeamMark(brittle), 10);
+    EXPECT_NE(en.Text().find("\xA1" "Beam  \xA1" + common::ElementLetter("K") +
+                             common::ElementName(Model.BeamTable[brittle].Number, Model.BeamDivisor)),
+              std::string::npos);
 }
 
 }  // namespace
