@@ -27,6 +27,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
+#include "tools/member_hinges/hinge_table_rows.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/hinge_performance_report.h"
@@ -249,15 +250,6 @@ protected:
         HingePerformanceOnDemo::TearDown();
     }
 };
-
-// Whether a hinge table holds the first row of the member: its name in a
-// first cell of the given width before the first direction.
-bool HingeRowsOf(const ReportLineList& out, const std::string& name, std::size_t width) {
-    const std::string cell = (name + std::string(width, ' ')).substr(0, width) + "\xA1-X\xA1";
-    for (const auto& [text, colour] : out.lines)
-        if (text.rfind(cell, 0) == 0) return true;
-    return false;
-}
 
 TEST_F(HingePerformanceBranchesOnDemo, ReportTextInBothLanguages) {
     ASSERT_EQ(Start(), StartOutcome::Started);
