@@ -67,6 +67,7 @@ struct DuctilityCase {
     int english;
     int mode;
     bool hinges = false;  // the nonlinear assessment by plastic rotations, in place of frame columns
+    bool polygons = false;  // with the demo's polygon and circular columns
 };
 
 class ShearDuctilityDemo : public ::testing::TestWithParam<DuctilityCase> {
@@ -77,6 +78,7 @@ protected:
         // The first storey above the basement holds frame columns.
         std::vector<std::string> args = {"--capacity-run", "--frame-columns"};
         if (GetParam().hinges) args = {"--member-hinges"};
+        if (GetParam().polygons) args.push_back("--polygon-columns");
         if (GetParam().code != nullptr) args.insert(args.end(), {"--code", GetParam().code});
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, args));
         ReadLoadUse();
@@ -585,7 +587,8 @@ TEST_P(PlasticRotationDemo, AColumnOfSteelClassSevenIsLeftOutAndLosesItsDamageCo
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, PlasticRotationDemo,
-                         ::testing::Values(DuctilityCase{"plastic_rotation_limits_en", "TBDY2018", 1, 1, true}),
+                         ::testing::Values(DuctilityCase{"plastic_rotation_limits_en", "TBDY2018", 1, 1, true},
+                                           DuctilityCase{"plastic_rotation_limits_polygon_en", "TBDY2018", 1, 1, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
