@@ -29,7 +29,11 @@
 #include "support/golden_file.h"
 #include "tools/member_hinges/hinge_table_rows.h"
 #include "tools/startup/startup_fixture.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
 #include "virmon/performance/brittle_lists_state.h"
+#include "virmon/plan/plan_marks.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/performance/hinge_performance_report.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/performance_services.h"
@@ -107,8 +111,37 @@ TEST_F(HingePerformanceOnDemo, StartUpRunsTheReportAndItsResultsComeBack) {
               common::LangText("Göçme durumu", "Collaps Case") +
                   common::LangText("(Nonlineer plastik dönme ve şekil değiştirme kapasitesi)",
                                    "(Nonlinear plastic rotate chord capacity)"));
-    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+    // The plan's legend strip holds the building's performance: the top
+    // band of the plan is filled with the button face and carries the bold
+    // text in the legend colour; without the text the band stays the plan's.
+    gui::Picture* plan = PlanPicture();
+    ASSERT_NE(plan, nullptr);
+    const gui::Color face = gui::GetSysColor(gui::SysButtonFace), text = gui::QBColor(4);
+    const auto band = [&](int& faces, int& texts) {
+        faces = texts = 0;
+        for (int y = 1; y < 15; ++y)
+            for (int x = 1; x < 700 && x < plan->ScaleWidth(); ++x) {
+                const gui::Color c = plan->Point(x, y);
+                faces += c == face;
+                texts += c == text;
+            }
+    };
+    DrawPerformanceLegend();
+    int faces = 0, texts = 0;
+    band(faces, texts);
+    EXPECT_GT(faces, 14 * 500);
+    EXPECT_GT(texts, 100);
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES")) {
         gui::WriteAllWindowsSnapshot(std::string(dir) + "/hinge_performance_plan.png");
+        plan->Image().copy(0, 0, 760, 60).save(QString::fromStdString(std::string(dir) + "/hinge_performance_legend.png"));
+    }
+    const std::string kept = PlanView.BuildingPerformanceText;
+    PlanView.BuildingPerformanceText.clear();
+    plan->Line(0, 0, 700, 15, gui::QBColor(15), gui::BoxMode::Filled);
+    DrawPerformanceLegend();
+    band(faces, texts);
+    EXPECT_EQ(texts, 0);
+    PlanView.BuildingPerformanceText = kept;
 }
 
 TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
