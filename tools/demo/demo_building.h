@@ -136,6 +136,7 @@ struct BuildingSpec {
     // A linear assessment whose earthquake displacements in ".DIS" grow past
     // limited damage (tools/demo/demo_linear_hinge_damage.cpp).
     bool linearHingeDamage = false;
+    bool linearHingeBranches = false;  // tools/demo/demo_linear_hinge_branches.cpp
     // The outside performance analysis's result files "_DD1.PERF" to
     // "_DD3.PERF" (tools/demo/demo_perform_results.cpp); performVariant
     // ("failed", "old-version", "damaged") replaces the level-2 file.

@@ -180,6 +180,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.steppedBeams) AddSteppedBeams(b);
         if (spec.columnVariety) AddColumnVariety(b);
         if (spec.nonlinearMembers != 0) AddNonlinearMembers(b);
+        if (spec.linearHingeBranches) AddLinearHingeBranches(b);
         if (spec.slabBeams) AddSlabBeams(b);
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
@@ -325,6 +326,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.zurWraps) WriteZurWraps(b, r.basePath);
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);
         if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
+        if (spec.linearHingeBranches) WriteLinearHingeBranches(b, r.basePath);
         if (spec.performResults) WritePerformResults(b, r.basePath);
         if (spec.memberPerformance && spec.retrofitColumns && spec.existing) WriteMemberPerformanceResults(b, r.basePath);
         WritePerformLevels(b, r.basePath);

@@ -211,6 +211,9 @@ void WritePlasticRotationMembers(const DemoBuilding& b, const std::string& baseP
 void WriteHingePerformance(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::linearHingeDamage: the grown earthquake displacements of ".DIS".
 void WriteLinearHingeDamage(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::linearHingeBranches: a steel-class-7 beam and column, an end column's hinge flag, an overloaded column.
+void AddLinearHingeBranches(const DemoBuilding& b);
+void WriteLinearHingeBranches(const DemoBuilding& b, const std::string& basePath);
 // The hinge steps of BuildingSpec::hingeSteps in ".BEA" and ".COL".
 void WriteHingeSteps(const DemoBuilding& b, const std::string& basePath);
 // The hinge results of BuildingSpec::hingeResults in ".BEA" and ".COL".

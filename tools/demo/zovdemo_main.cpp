@@ -170,6 +170,7 @@
 // --strain-tie-codes gives the first five columns cross-tie codes and tie layouts, one row of the tie-leg rule each.
 // --steel-member makes the first column structural steel with its member mark set.
 // --nonlinear-members[=panel-wraps|=light-damage|=slight-damage] writes the plastic-rotation assessment (as --member-hinges, with --column-variety, --panel-end-columns, --zur-wraps and --pushover-point) with the members the nonlinear report's hinge tables treat apart: a jacket of new concrete, an S420 beam and panel, hinge-length flags, a panel product without layers; panel-wraps takes the columns' ZUR wraps off, light-damage makes every plastic rotation a twentieth, slight-damage also leaves the top-storey column below its squash load.
+// --linear-hinge-branches writes the linear assessment with grown displacements (as --linear-hinge-damage, with --polygon-columns and --panel-end-columns) and the members its hinge tables treat apart: an S420 beam and column, an end column's hinge-length flag, a column past its squash load.
 // --plastic-rotation-members writes the plastic-rotation assessment (as --member-hinges, with --zur-wraps and --steel-member) with a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column.
 // --damage-limit-shears raises the first beam's and column's earthquake shears past both Cb bounds.
 // --ground-motion-level 1|2|3|4 assesses the project at DD1 to DD4: under the new codes (--code TBDY2018) with the spectra of all four levels, under the older codes DD1 to DD3 by the design spectrum multiplier 1.5, 1.0, 0.5.
@@ -275,6 +276,7 @@ int Usage() {
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--strain-tie-codes]\n"
                  "       [--plastic-rotation-members]\n"
+                 "       [--linear-hinge-branches]\n"
                  "       [--nonlinear-members[=panel-wraps|=light-damage|=slight-damage]]\n"
                  "       [--ground-motion-level 1|2|3|4]\n"
                  "       [--masonry-walls masonry|brick|mixed[,existing|,risky]] [--masonry-tie-beams]\n"
@@ -786,6 +788,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--zur-wraps") {
             spec.existing = spec.polygonColumns = spec.rebarLibraries = spec.zurWraps = true;
+            continue;
+        }
+        if (a == "--linear-hinge-branches") {
+            spec.existing = spec.capacityRun = spec.capacityCurves = spec.rebarLibraries = spec.linearHingeDamage = spec.polygonColumns = spec.panelEndColumns = spec.linearHingeBranches = true;
             continue;
         }
         if (a == "--linear-hinge-damage") {

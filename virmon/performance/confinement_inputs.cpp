@@ -36,7 +36,7 @@ void LegDigits(int layout, double b, double h, int code, int& dX, int& dY) {
 
 // The shape terms of a wrap: effectiveness, area and perimeter; false when
 // the wrap does not count (a rectangle more than three times as long as wide).
-bool WrapShape(std::int32_t shape, double b, double h, double& ke, double& area, double& perimeter) {
+bool WrapShape(std::int32_t shape, double b, double h, WrapLaw law, double& ke, double& area, double& perimeter) {
     if (shape == 1) {
         if (3 * h < b || 3 * b < h) return false;
         constexpr double r = 1;
@@ -45,7 +45,7 @@ bool WrapShape(std::int32_t shape, double b, double h, double& ke, double& area,
         perimeter = 2 * (b + h);
     } else if (shape == 2) {
         ke = 1;
-        area = Pi * b * b;
+        area = law == WrapLaw::HingeTable ? Pi * b * b / 4 : Pi * b * b;
         perimeter = Pi * b;
     } else {
         const common::WorkPolygonState& w = common::WorkPolygon;
@@ -69,7 +69,7 @@ float ClassStrength(const rt::Table<float, 0, 10>& table, double steelClass) {
 }  // namespace
 
 ColumnConfinement ColumnConfinementInputs(std::int32_t column, std::int32_t shape, double b, double h,
-                                          const VR& rebar, const VM& member) {
+                                          const VR& rebar, const VM& member, WrapLaw law) {
     ColumnConfinement c;
     const common::MaterialState& mat = common::Materials;
     const double addX = rebar.Get(VR::ExtraLegsX), addY = rebar.Get(VR::ExtraLegsY);
@@ -103,18 +103,23 @@ ColumnConfinement ColumnConfinementInputs(std::int32_t column, std::int32_t shap
     const int product = rebar.Get(VR::ZurProduct), layers = rebar.Get(VR::ZurLayers);
     double ke = 0, area = 0, perimeter = 0;
     const double fc = mat.ConcreteClassStrength[mat.CurrentConcreteClass];
-    if (product != 0 && layers != 0 && product <= model::MaxZurProducts && WrapShape(shape, b, h, ke, area, perimeter) &&
+    if (product != 0 && layers != 0 && product <= model::MaxZurProducts && WrapShape(shape, b, h, law, ke, area, perimeter) &&
         area > 0 && fc > 0) {
         const model::ZurEntry& z = model::BarLibraries.ZurTable[product];
         const double n = layers;
         const double rho = z.Thickness * n * perimeter / area;
         const double ef = std::min(0.004, 0.5 * z.Elongation);
         const double fl = ke * 0.5 * rho * z.Modulus * 10 * ef;
-        const double ecc = 0.002 * n * (1 + 15 * std::pow(fl / fc, 0.75));
-        c.Fcc = std::min(fc * (1 + 2.4 * n * fl / fc), 2.0 * mat.ConcreteClassStrength[mat.BeamColumnConcreteClass]);
+        const double scale = law == WrapLaw::HingeTable ? 1.0 : n;
+        const double ecc = 0.002 * scale * (1 + 15 * std::pow(fl / fc, 0.75));
+        c.Fcc = std::min(fc * (1 + 2.4 * scale * fl / fc), 2.0 * mat.ConcreteClassStrength[mat.BeamColumnConcreteClass]);
         if (ecc > 0.018) {
             const int set = model::Model.ColumnTable.InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
-            const double fyw = set <= 10 ? ClassStrength(mat.SteelClassStrength, model::Model.MaterialTable[set].SteelClass) : 0;
+            const double steelClass = set <= 10 ? model::Model.MaterialTable[set].SteelClass : 0.0;
+            const double fyw =
+                set <= 10 ? ClassStrength(mat.SteelClassStrength,
+                                          law == WrapLaw::HingeTable ? std::floor(steelClass) : steelClass)
+                          : 0;
             if (fyw > 0 && c.Spacing > 0) {
                 c.TieAreaX = (c.TieAreaX / c.Spacing + 10 * z.Strength * n * z.Thickness / fyw) / 10;
                 c.Spacing = 10;

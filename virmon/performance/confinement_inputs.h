@@ -21,6 +21,13 @@ struct ColumnConfinement {
     double Fcc = 0;                         // kg/cm²; 0 without a wrap
 };
 
+// The two confined-concrete laws of a wrap. The member sheet's law scales
+// the confined strain and the strength gain by the layer count besides the
+// wrap ratio and takes a circle's wrapped area as pi D²; the hinge tables'
+// law counts the layers in the wrap ratio alone, takes pi D² / 4 and the
+// whole part of the steel class for the equivalent ties.
+enum class WrapLaw { MemberSheet, HingeTable };
+
 // shape 1 rectangular, 2 circular, 3 polygonal (its outline in the work
 // polygon); b along X, h along Y (cm; a circle: both the diameter). `rebar`
 // is the column's reinforcement record, `member` its first-block ".COL"
@@ -29,6 +36,7 @@ struct ColumnConfinement {
 // section without area or on a concrete without strength is ignored.
 ColumnConfinement ColumnConfinementInputs(std::int32_t column, std::int32_t shape, double b, double h,
                                           const model::VerticalRebarRecord& rebar,
-                                          const model::VerticalMemberRecord& member);
+                                          const model::VerticalMemberRecord& member,
+                                          WrapLaw law = WrapLaw::MemberSheet);
 
 }  // namespace virmon

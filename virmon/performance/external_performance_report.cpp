@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
@@ -108,7 +109,25 @@ void CountNote(ReportLines& out, std::int32_t project, const std::vector<Perform
                 5);
 }
 
-void BeamTable(ReportLines& out, int n, const common::PerformResults& r) {
+// The cells of a member's two rows that do not depend on the level file
+// (section, bars, ties, confinement), worked out at the first level that
+// lists the member and taken again by the other levels.
+struct RowStart {
+    bool done = false;
+    std::string first, second;
+    double ke1 = 0, ke2 = 0;
+};
+
+struct RowStarts {
+    std::vector<char> beamListed;
+    std::vector<RowStart> beams, columns;
+    static RowStart& Of(std::vector<RowStart>& rows, std::int32_t i) {
+        if (rows.size() <= static_cast<std::size_t>(i)) rows.resize(static_cast<std::size_t>(i) + 1);
+        return rows[static_cast<std::size_t>(i)];
+    }
+};
+
+void BeamTable(ReportLines& out, int n, const common::PerformResults& r, RowStarts& starts) {
     const model::ProjectModel& m = model::Model;
     const bool existing = model::ResultFiles.ExistingRebarMode != 0;
     out.AddItem(LangText(" DD" + std::to_string(n) + "-KİRİŞ ŞEKİL DEĞİŞTİRME VE DEĞERLENDİRME PERFORMANS RAPORU",
@@ -125,8 +144,9 @@ void BeamTable(ReportLines& out, int n, const common::PerformResults& r) {
         "ÀÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÙ";
     // Whether an entry is listed: not a panel and not a repeat of the one before.
     const std::int32_t count = CommonCount(m.BeamTotal, r.Beams);
-    std::vector<char> listed(static_cast<std::size_t>(std::max(count, 0)) + 2, 0);
-    {
+    std::vector<char>& listed = starts.beamListed;
+    if (listed.size() != static_cast<std::size_t>(std::max(count, 0)) + 2) {
+        listed.assign(static_cast<std::size_t>(std::max(count, 0)) + 2, 0);
         std::int32_t last = 0;
         for (std::int32_t i = 1; i <= count; ++i) {
             const model::BeamEntry& e = m.BeamTable[i];
@@ -144,36 +164,42 @@ void BeamTable(ReportLines& out, int n, const common::PerformResults& r) {
         if (listed[static_cast<std::size_t>(i)]) lastListed = i;
     for (std::int32_t i = 1; i <= count; ++i) {
         if (!listed[static_cast<std::size_t>(i)]) continue;
-        const model::BeamEntry& e = m.BeamTable[i];
-        std::int32_t set = e.MaterialNumber;
-        common::SetElementMaterial(set);
-        double bottom1 = 0, top1 = 0, bottom2 = 0, top2 = 0, clear = 0;
-        std::int16_t bw = 0, d1 = 0, d2 = 0, c1 = 0, c2 = 0;
-        BeamCapacity(i, existing ? 1 : 0, bottom1, top1, bottom2, top2, clear, bw, d1, d2, c1, c2);
-        const K& k = model::WorkBuffers.BeamRebar[0];
-        double asw = BarArea(2, k.Get(K::StirrupDiameter));
-        double s = k.Get(K::StirrupSpacing2) != 0 ? k.Get(K::StirrupSpacing2) : k.Get(K::StirrupSpacing) != 0 ? k.Get(K::StirrupSpacing) : 25;
-        double legs = k.Get(K::StirrupSets);
-        double w = bw, h = d1, bf = 0, as = top1, as2 = bottom1, ax = asw, ay = legs * asw, phi = 0, es = 0, ec = 0, x = 0, ke = 0,
-               ft = 0, fy = 0;
-        ConfinedConcreteModel(set, w, h, bf, as, as2, ax, ay, s, phi, es, ec, x, legs, ke, ft, fy);
+        RowStart& row = RowStarts::Of(starts.beams, i);
+        if (!row.done) {
+            const model::BeamEntry& e = m.BeamTable[i];
+            std::int32_t set = e.MaterialNumber;
+            common::SetElementMaterial(set);
+            double bottom1 = 0, top1 = 0, bottom2 = 0, top2 = 0, clear = 0;
+            std::int16_t bw = 0, d1 = 0, d2 = 0, c1 = 0, c2 = 0;
+            BeamCapacity(i, existing ? 1 : 0, bottom1, top1, bottom2, top2, clear, bw, d1, d2, c1, c2);
+            const K& k = model::WorkBuffers.BeamRebar[0];
+            double asw = BarArea(2, k.Get(K::StirrupDiameter));
+            double s = k.Get(K::StirrupSpacing2) != 0 ? k.Get(K::StirrupSpacing2) : k.Get(K::StirrupSpacing) != 0 ? k.Get(K::StirrupSpacing) : 25;
+            double legs = k.Get(K::StirrupSets);
+            double w = bw, h = d1, bf = 0, as = top1, as2 = bottom1, ax = asw, ay = legs * asw, phi = 0, es = 0, ec = 0, x = 0,
+                   ke = 0, ft = 0, fy = 0;
+            ConfinedConcreteModel(set, w, h, bf, as, as2, ax, ay, s, phi, es, ec, x, legs, ke, ft, fy);
+            const std::string label = common::ElementName(e.Number, m.BeamDivisor) + "       ";
+            row.first = "\xA1" + common::ElementLetter("K") + label.substr(0, 8) + LangText(" Sol¡", " Lft¡") + FieldNum(bw, 4, 0) +
+                        " \xA1" + FieldNum(asw, 5, 2) + " \xA1" + FieldNum(top1, 5, 1) + " \xA1" + FieldNum(bottom1, 5, 1) + " \xA1";
+            row.second = MaterialCell() + LangText(" Sag¡", "  Rgt¡") + FieldNum(e.Depth, 4, 0) + " \xA1" + FieldNum(s, 5, 0) +
+                         " \xA1" + FieldNum(top2, 5, 1) + " \xA1" + FieldNum(bottom2, 5, 1) + " \xA1";
+            row.ke1 = row.ke2 = ke;
+            row.done = true;
+        }
         const PerformanceMemberRecord& p = MemberOf(r.Beams, i);
-        const std::string label = common::ElementName(e.Number, m.BeamDivisor) + "       ";
-        out.AddItem("\xA1" + common::ElementLetter("K") + label.substr(0, 8) + LangText(" Sol¡", " Lft¡") + FieldNum(bw, 4, 0) + " \xA1" +
-                    FieldNum(asw, 5, 2) + " \xA1" + FieldNum(top1, 5, 1) + " \xA1" + FieldNum(bottom1, 5, 1) + " \xA1" +
-                    FieldNum(p.ShearRatio1 / 100.0, 5, 2) + " \xA1" +
+        out.AddItem(row.first + FieldNum(p.ShearRatio1 / 100.0, 5, 2) + " \xA1" +
                     StrainCells(p.MinConcreteStrain1, p.MaxConcreteStrain1, p.MinSteelStrain1, p.MaxSteelStrain1, p.ShearRatio1,
-                                p.DamageLevel1, ke));
-        out.AddItem(MaterialCell() + LangText(" Sag¡", "  Rgt¡") + FieldNum(e.Depth, 4, 0) + " \xA1" + FieldNum(s, 5, 0) + " \xA1" +
-                    FieldNum(top2, 5, 1) + " \xA1" + FieldNum(bottom2, 5, 1) + " \xA1" + FieldNum(p.ShearRatio2 / 100.0, 5, 2) + " \xA1" +
+                                p.DamageLevel1, row.ke1));
+        out.AddItem(row.second + FieldNum(p.ShearRatio2 / 100.0, 5, 2) + " \xA1" +
                     StrainCells(p.MinConcreteStrain2, p.MaxConcreteStrain2, p.MinSteelStrain2, p.MaxSteelStrain2, p.ShearRatio2,
-                                p.DamageLevel2, ke));
+                                p.DamageLevel2, row.ke2));
         out.AddItem(i == lastListed ? bottom : separator);
     }
     CountNote(out, m.BeamTotal, r.Beams, true);
 }
 
-void ColumnTable(ReportLines& out, int n, const common::PerformResults& r) {
+void ColumnTable(ReportLines& out, int n, const common::PerformResults& r, RowStarts& starts) {
     const model::ProjectModel& m = model::Model;
     const bool existing = model::ResultFiles.ExistingRebarMode != 0;
     out.AddItem(LangText(" DD" + std::to_string(n) + "-KOLON ŞEKİL DEĞİŞTİRME VE DEĞERLENDİRME PERFORMANS RAPORU",
@@ -203,80 +229,86 @@ void ColumnTable(ReportLines& out, int n, const common::PerformResults& r) {
         const model::ColumnEntry& e = m.ColumnTable[i];
         if (e.Number == last) continue;
         last = e.Number;
-        VM column;
-        rt::Get(model::ColumnFileNo, i, column);
-        VR& rebar = model::WorkBuffers.Rebar[0];
-        rt::Get(model::VerticalRebarFileNo, i, rebar);
-        std::int32_t set = e.MaterialNumber;
-        common::SetElementMaterial(set);
-        int kindOne = 1;
-        if (existing) model::UseExistingRebar(kindOne, i, 0);
-        const std::int32_t position = model::MemberInStorey(e.Number, m.ColumnDivisor);
-        int kind = m.NodeTable.InRange(position) ? m.NodeTable[position].Kind : 1;
-        if (i > m.ColumnCount && m.ColumnCount > 0) kind = 3;
-        double bx = e.SizeX, by = e.SizeY, sumAs = 0;
-        if (kind == 2) {
-            CircleSectionPoints(i, rebar);
-            sumAs = BarArea(rebar.Get(VR::MainBarCount), rebar.Get(VR::MainBarDiameter));
-            by = bx;
-        } else if (kind == 3) {
-            std::string summary;
-            if (!existing) {
-                const long k = i - m.ColumnCount;
-                common::LoadElementPolygon(k >= 1 && k <= 4001 ? m.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
-                LoadColumnBars(i, summary, column.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+        RowStart& row = RowStarts::Of(starts.columns, i);
+        if (!row.done) {
+            VM column;
+            rt::Get(model::ColumnFileNo, i, column);
+            VR& rebar = model::WorkBuffers.Rebar[0];
+            rt::Get(model::VerticalRebarFileNo, i, rebar);
+            std::int32_t set = e.MaterialNumber;
+            common::SetElementMaterial(set);
+            int kindOne = 1;
+            if (existing) model::UseExistingRebar(kindOne, i, 0);
+            const std::int32_t position = model::MemberInStorey(e.Number, m.ColumnDivisor);
+            int kind = m.NodeTable.InRange(position) ? m.NodeTable[position].Kind : 1;
+            if (i > m.ColumnCount && m.ColumnCount > 0) kind = 3;
+            double bx = e.SizeX, by = e.SizeY, sumAs = 0;
+            if (kind == 2) {
+                CircleSectionPoints(i, rebar);
+                sumAs = BarArea(rebar.Get(VR::MainBarCount), rebar.Get(VR::MainBarDiameter));
+                by = bx;
+            } else if (kind == 3) {
+                std::string summary;
+                if (!existing) {
+                    const long k = i - m.ColumnCount;
+                    common::LoadElementPolygon(k >= 1 && k <= 4001 ? m.PolygonColumnTable[static_cast<int>(k)].OutlineTag : 0);
+                    LoadColumnBars(i, summary, column.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+                }
+                for (std::int32_t b = 1; b <= ColumnBars.BarCount(); ++b) {
+                    ColumnBar& bar = ColumnBars.Bars[static_cast<std::size_t>(b)];
+                    if (bar.Diameter == 0) bar.Diameter = 12;
+                    if (bar.Diameter > 0) sumAs += BarArea(1, bar.Diameter);
+                }
+                by = bx;
+            } else {
+                ColumnSectionCapacity(i, 1, column, rebar);
+                sumAs = BarArea(rebar.Get(VR::WebBarCount), rebar.Get(VR::WebBarCode)) +
+                        BarArea(rebar.Get(VR::MainBarCount), rebar.Get(VR::MainBarDiameter));
             }
-            for (std::int32_t b = 1; b <= ColumnBars.BarCount(); ++b) {
-                ColumnBar& bar = ColumnBars.Bars[static_cast<std::size_t>(b)];
-                if (bar.Diameter == 0) bar.Diameter = 12;
-                if (bar.Diameter > 0) sumAs += BarArea(1, bar.Diameter);
+            // The stirrup legs of the two directions.
+            const int c1 = rebar.Get(VR::ExtraLegsX), c2 = rebar.Get(VR::ExtraLegsY), t = rebar.Get(VR::TieLegCode);
+            const int mark = rebar.Get(VR::LayoutSide);
+            double a = 0, b = 0;
+            if (kind != 1 && kind != 0) {
+                a = c1 + 2;
+                b = c2 + 2;
+                if (column.Get(VM::WallDirection) >= 1) a = b = 2;
+            } else {
+                int q = 0, rr = 0;
+                if (mark == 2 || bx < by) {
+                    q = t / 10;
+                    rr = t % 10;
+                } else if (mark == 1 || bx > by) {
+                    q = t % 10;
+                    rr = t / 10;
+                }
+                a = c1 + 2 * rr + 2;
+                b = c2 + 2 * q + 2;
             }
-            by = bx;
-        } else {
-            ColumnSectionCapacity(i, 1, column, rebar);
-            sumAs = BarArea(rebar.Get(VR::WebBarCount), rebar.Get(VR::WebBarCode)) +
-                    BarArea(rebar.Get(VR::MainBarCount), rebar.Get(VR::MainBarDiameter));
+            const double spacing = rebar.Get(VR::TieSpacingConfined);
+            double s = spacing != 0 ? spacing : rebar.Get(VR::TieSpacing);
+            double asw = BarArea(2, rebar.Get(VR::TieDiameter));
+            const auto confinement = [&](std::int32_t bend, double dimB, double dimH, double legs) {
+                double nn = 0, ay = asw, ax = asw, sp = s, phi = 0, es = 0, ec = 0, x = 0, ke = 0, fc = 0;
+                SectionMomentCurvature(set, nn, bend, dimB, dimH, ay, ax, sp, phi, es, ec, x, legs, ke, fc);
+                return ke;
+            };
+            row.ke1 = confinement(1, by, bx, a);
+            const std::string label = common::ElementName(e.Number, m.ColumnDivisor) + "       ";
+            row.first = "\xA1" + common::ElementLetter("S") + label.substr(0, 8) + LangText(" üst¡", " top¡") + FieldNum(bx, 4, 0) +
+                        " \xA1" + FieldNum(asw, 5, 2) + " \xA1" + FieldNum(sumAs, 5, 1) + " \xA1";
+            row.ke2 = confinement(3, bx, by, b);
+            row.second = MaterialCell() + LangText(" alt¡", "  bot¡") + FieldNum(by, 4, 0) + " \xA1" + FieldNum(s, 5, 0) + " \xA1" +
+                         FieldNum(sumAs, 5, 1) + " \xA1";
+            row.done = true;
         }
-        // The stirrup legs of the two directions.
-        const int c1 = rebar.Get(VR::ExtraLegsX), c2 = rebar.Get(VR::ExtraLegsY), t = rebar.Get(VR::TieLegCode);
-        const int mark = rebar.Get(VR::LayoutSide);
-        double a = 0, b = 0;
-        if (kind != 1 && kind != 0) {
-            a = c1 + 2;
-            b = c2 + 2;
-            if (column.Get(VM::WallDirection) >= 1) a = b = 2;
-        } else {
-            int q = 0, rr = 0;
-            if (mark == 2 || bx < by) {
-                q = t / 10;
-                rr = t % 10;
-            } else if (mark == 1 || bx > by) {
-                q = t % 10;
-                rr = t / 10;
-            }
-            a = c1 + 2 * rr + 2;
-            b = c2 + 2 * q + 2;
-        }
-        const double spacing = rebar.Get(VR::TieSpacingConfined);
-        double s = spacing != 0 ? spacing : rebar.Get(VR::TieSpacing);
-        double asw = BarArea(2, rebar.Get(VR::TieDiameter));
-        const auto confinement = [&](std::int32_t bend, double dimB, double dimH, double legs) {
-            double nn = 0, ay = asw, ax = asw, sp = s, phi = 0, es = 0, ec = 0, x = 0, ke = 0, fc = 0;
-            SectionMomentCurvature(set, nn, bend, dimB, dimH, ay, ax, sp, phi, es, ec, x, legs, ke, fc);
-            return ke;
-        };
         const PerformanceMemberRecord& p = MemberOf(r.Columns, i);
-        const double ke1 = confinement(1, by, bx, a);
-        const std::string label = common::ElementName(e.Number, m.ColumnDivisor) + "       ";
-        out.AddItem("\xA1" + common::ElementLetter("S") + label.substr(0, 8) + LangText(" üst¡", " top¡") + FieldNum(bx, 4, 0) + " \xA1" +
-                    FieldNum(asw, 5, 2) + " \xA1" + FieldNum(sumAs, 5, 1) + " \xA1" + FieldNum(p.ShearRatio1 / 100.0, 5, 2) + " \xA1" +
+        out.AddItem(row.first + FieldNum(p.ShearRatio1 / 100.0, 5, 2) + " \xA1" +
                     StrainCells(p.MinConcreteStrain1, p.MaxConcreteStrain1, p.MinSteelStrain1, p.MaxSteelStrain1, p.ShearRatio1,
-                                p.DamageLevel1, ke1));
-        const double ke2 = confinement(3, bx, by, b);
-        out.AddItem(MaterialCell() + LangText(" alt¡", "  bot¡") + FieldNum(by, 4, 0) + " \xA1" + FieldNum(s, 5, 0) + " \xA1" +
-                    FieldNum(sumAs, 5, 1) + " \xA1" + FieldNum(p.ShearRatio2 / 100.0, 5, 2) + " \xA1" +
+                                p.DamageLevel1, row.ke1));
+        out.AddItem(row.second + FieldNum(p.ShearRatio2 / 100.0, 5, 2) + " \xA1" +
                     StrainCells(p.MinConcreteStrain2, p.MaxConcreteStrain2, p.MinSteelStrain2, p.MaxSteelStrain2, p.ShearRatio2,
-                                p.DamageLevel2, ke2));
+                                p.DamageLevel2, row.ke2));
         out.AddItem(i == lastListed ? bottom : separator);
     }
     CountNote(out, m.ColumnTotal, r.Columns, false);
@@ -398,6 +430,7 @@ void StoreyPart(ReportLines& out, const common::PerformResults& r) {
 int WriteExternalPerformanceReport(ReportLines& out, const std::string& base) {
     const SeismicReportInputs in = SeismicReportInputsOfProject();
     common::PerformResults r;
+    RowStarts starts;
     int read = 0;
     for (int n = 1; n <= 4; ++n) {
         std::string path = base + "_DD" + std::to_string(n) + ".PERF";
@@ -414,10 +447,10 @@ int WriteExternalPerformanceReport(ReportLines& out, const std::string& base) {
                     12);
         out.AddItem("");
         LevelHeader(out, n, in);
-        BeamTable(out, n, r);
+        BeamTable(out, n, r, starts);
         out.AddItem("");
         out.AddItem("");
-        ColumnTable(out, n, r);
+        ColumnTable(out, n, r, starts);
         out.AddItem("");
         out.AddItem("");
     }

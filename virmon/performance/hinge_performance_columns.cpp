@@ -226,7 +226,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
         VR confinementRecord = rebar;
         if (linear && rebar.Get(VR::TieSpacingConfined) == 0 && rebar.Get(VR::TieSpacing) == 0)
             confinementRecord.Set(VR::TieSpacing, std::int16_t{30});
-        const ColumnConfinement conf = ColumnConfinementInputs(c, shape, bx, by, confinementRecord, first);
+        const ColumnConfinement conf = ColumnConfinementInputs(c, shape, bx, by, confinementRecord, first, WrapLaw::HingeTable);
         // A section without area or hinge length cannot be analysed: passed
         // over as a column without reinforcement.
         if (Ac <= 0 || fc <= 0 || conf.HingeLengthX <= 0 || conf.HingeLengthY <= 0) {

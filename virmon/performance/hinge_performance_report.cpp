@@ -55,17 +55,20 @@ namespace {
 using B = model::BeamRecord;
 using V = model::VerticalMemberRecord;
 
+// A record whose mark is already 0 is left as it is.
 void ResetDamageMarks() {
     const model::ProjectModel& m = model::Model;
     B beam;
     for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
         rt::Get(model::BeamFileNo, b, beam);
+        if (beam.Get(B::MemberPerformance) == 0) continue;
         beam.Set(B::MemberPerformance, std::int16_t{0});
         rt::Put(model::BeamFileNo, b, beam);
     }
     V column;
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
         rt::Get(model::ColumnFileNo, c, column);
+        if (column.Get(V::MemberPerformance) == 0) continue;
         column.Set(V::MemberPerformance, std::int16_t{0});
         rt::Put(model::ColumnFileNo, c, column);
     }

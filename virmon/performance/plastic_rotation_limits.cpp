@@ -15,6 +15,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/plastic_hinge_fields.h"
@@ -25,6 +26,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_section_properties.h"
 #include "virmon/checks/column_capacities.h"
+#include "virmon/column_results/column_bars.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/columns/circle_section.h"
 #include "virmon/design/beam_line.h"
@@ -232,12 +234,18 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
     static constexpr std::string_view ColumnDirections[5] = {"", " -X ", " +X ", " -Y ", " +Y "};
     bool anyColumn = false;
     for (std::int32_t c = 1; c <= in.ColumnSetOffset; ++c) {
-        const model::ColumnEntry& e = m.ColumnTable[c];
+        model::ColumnEntry& e = model::Model.ColumnTable[c];
         VM own, second;
         rt::Get(model::ColumnFileNo, c, own);
         rt::Get(model::ColumnFileNo, c + in.ColumnSetOffset, second);
         common::SetElementMaterial(e.MaterialNumber);
-        if (common::Materials.CurrentSteelClass == 7) continue;
+        if (common::Materials.CurrentSteelClass == 7) {
+            // A column of steel class 7 gets no rows and loses its damage code.
+            own.Set(VM::MemberPerformance, std::int16_t{0});
+            rt::Put(model::ColumnFileNo, c, own);
+            e.PerformanceMark = 0;
+            continue;
+        }
         // Columns are parted by a separator; the last one meets the bottom border.
         if (anyColumn) out.AddItem(Rule("Ã", "Å", "´", "", ColumnCells));
         anyColumn = true;
@@ -258,8 +266,20 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
         } else {
             const std::int32_t p = c - m.ColumnCount;
             common::LoadElementPolygon(p >= 1 && p <= m.PolygonColumnCount ? m.PolygonColumnTable[p].OutlineTag : 0);
+            // The section's bars are the column's own: db the largest of them.
+            std::string summary;
+            LoadColumnBars(c, summary, own.Get(VM::WallDirection), rebar.Get(VR::WebBarCode));
+            SectionBarsFromColumnBars();
+            const engineering::MemberSectionState& sec = engineering::MemberSection;
+            double largest = 0;
+            for (std::int32_t i = 1; i <= sec.SectionBarCount; ++i) largest = std::max<double>(largest, sec.SectionBars[i].Diameter);
+            db = largest / 1000.0;
         }
         common::PolygonExtents();
+        if (shape != 1 && shape != 2) {
+            float area = 0, ix = 0, iy = 0, ixy = 0;
+            common::PolygonAreaCentroid(area, ix, iy, ixy);
+        }
         if (db == 0) db = 0.012;
         const common::WorkPolygonState& w = common::WorkPolygon;
         const double Hx = (w.PolygonMaxX - w.PolygonMinX) / 100.0, Hy = (w.PolygonMaxY - w.PolygonMinY) / 100.0;

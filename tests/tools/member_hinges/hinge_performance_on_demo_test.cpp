@@ -16,6 +16,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/member_labels.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
@@ -26,7 +27,13 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
+#include "tools/member_hinges/hinge_table_rows.h"
 #include "tools/startup/startup_fixture.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
+#include "virmon/performance/brittle_lists_state.h"
+#include "virmon/plan/plan_marks.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/performance/hinge_performance_report.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/performance_services.h"
@@ -104,8 +111,37 @@ TEST_F(HingePerformanceOnDemo, StartUpRunsTheReportAndItsResultsComeBack) {
               common::LangText("Göçme durumu", "Collaps Case") +
                   common::LangText("(Nonlineer plastik dönme ve şekil değiştirme kapasitesi)",
                                    "(Nonlinear plastic rotate chord capacity)"));
-    if (const char* dir = std::getenv("ZOV_TEST_PICTURES"))
+    // The plan's legend strip holds the building's performance: the top
+    // band of the plan is filled with the button face and carries the bold
+    // text in the legend colour; without the text the band stays the plan's.
+    gui::Picture* plan = PlanPicture();
+    ASSERT_NE(plan, nullptr);
+    const gui::Color face = gui::GetSysColor(gui::SysButtonFace), text = gui::QBColor(4);
+    const auto band = [&](int& faces, int& texts) {
+        faces = texts = 0;
+        for (int y = 1; y < 15; ++y)
+            for (int x = 1; x < 700 && x < plan->ScaleWidth(); ++x) {
+                const gui::Color c = plan->Point(x, y);
+                faces += c == face;
+                texts += c == text;
+            }
+    };
+    DrawPerformanceLegend();
+    int faces = 0, texts = 0;
+    band(faces, texts);
+    EXPECT_GT(faces, 14 * 500);
+    EXPECT_GT(texts, 100);
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES")) {
         gui::WriteAllWindowsSnapshot(std::string(dir) + "/hinge_performance_plan.png");
+        plan->Image().copy(0, 0, 760, 60).save(QString::fromStdString(std::string(dir) + "/hinge_performance_legend.png"));
+    }
+    const std::string kept = PlanView.BuildingPerformanceText;
+    PlanView.BuildingPerformanceText.clear();
+    plan->Line(0, 0, 700, 15, gui::QBColor(15), gui::BoxMode::Filled);
+    DrawPerformanceLegend();
+    band(faces, texts);
+    EXPECT_EQ(texts, 0);
+    PlanView.BuildingPerformanceText = kept;
 }
 
 TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
@@ -227,6 +263,82 @@ TEST_F(HingePerformanceOnDemo, WorkPicturesAreListedRecolouredAndEmptied) {
     ReportLineList again;
     RunNonlinearPlasticReport(again, 1);
     EXPECT_EQ(again.pictures.size() + 1, out.pictures.size());
+}
+
+// The members the hinge tables treat apart, on the nonlinear assessment
+// with the jacket, the S420 (steel class 7) beam and column, the hinge-length
+// flags of the panels' end columns, the column pushed past its squash load,
+// the brittle column and the ZUR wraps: the report in both languages.
+class HingePerformanceBranchesOnDemo : public HingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = HingePerformanceOnDemo::Spec();
+        s.columnVariety = s.panelEndColumns = s.zurWraps = true;
+        s.nonlinearMembers = 1;
+        return s;
+    }
+    // The brittle members of this building are no other test's.
+    void TearDown() override {
+        BrittleMembers = BrittleMemberState{};
+        HingePerformanceOnDemo::TearDown();
+    }
+};
+
+TEST_F(HingePerformanceBranchesOnDemo, ReportTextInBothLanguages) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        ReportLineList out;
+        RunNonlinearPlasticReport(out, 1);
+        testing_support::ExpectGoldenFile(
+            Golden(english ? "hinge_performance_branches_en.txt" : "hinge_performance_branches_tr.txt"), out.Text());
+    }
+    // The members of steel class 7 take no rows and keep no damage mark.
+    int steelBeams = 0, steelColumns = 0;
+    const auto steelSet = [](int set) { return set >= 1 && set <= 10 && Model.MaterialTable[set].SteelClass == 7.0f; };
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    int listedBeams = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+        if (!steelSet(Model.BeamTable[b].MaterialNumber)) {
+            listedBeams += HingeRowsOf(out, "\xA1" + common::ElementLetter("K") +
+                                                common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor), 16);
+            continue;
+        }
+        ++steelBeams;
+        const std::string name = "\xA1" + common::ElementLetter("K") + common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor);
+        EXPECT_FALSE(HingeRowsOf(out, name, 16)) << name;
+        EXPECT_EQ(BeamMark(b), 0);
+    }
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+        if (!steelSet(Model.ColumnTable[c].MaterialNumber)) continue;
+        ++steelColumns;
+        const std::string name = "\xA1" + common::ElementLetter("S") + common::ElementName(Model.ColumnTable[c].Number, Model.ColumnDivisor);
+        EXPECT_FALSE(HingeRowsOf(out, name, 15)) << name;
+        EXPECT_EQ(ColumnMark(c), 0);
+        EXPECT_EQ(Model.ColumnTable[c].PerformanceMark, 0);
+    }
+    EXPECT_GT(listedBeams, 10);  // the other beams take their rows
+    EXPECT_EQ(steelBeams, 1);
+    EXPECT_EQ(steelColumns, 1);
+    // The columns pushed past their squash load are marked in their group:
+    // the top storey's plain column, Nc = 4.78 + 1000 x 8 / 4 over 30 x 30
+    // (222.8), and the wrapped ground-storey one past its fcc of 500,
+    // 44.21 + 3000 x 8 / 4 (671.6).
+    common::Language.EnglishFlag = 1;
+    ReportLineList en;
+    RunNonlinearPlasticReport(en, 1);
+    EXPECT_NE(en.Text().find(" fc=222.8>fck"), std::string::npos);
+    EXPECT_NE(en.Text().find(" fc=671.6>fck"), std::string::npos);
+    // The beam pushed by shears of 30 t (Ve = 5.01 + 30 = 35.01 > Vr 16.39)
+    // is brittle: its mark carries the 10 of a brittle member and the
+    // retrofit list names it.
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t brittle = d.XBeam(2, 1, 1);
+    EXPECT_GE(BeamMark(brittle), 10);
+    EXPECT_NE(en.Text().find("\xA1" "Beam  \xA1" + common::ElementLetter("K") +
+                             common::ElementName(Model.BeamTable[brittle].Number, Model.BeamDivisor)),
+              std::string::npos);
 }
 
 }  // namespace

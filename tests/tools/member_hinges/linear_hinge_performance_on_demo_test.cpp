@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
@@ -24,9 +25,11 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
+#include "tools/member_hinges/hinge_table_rows.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/mainwindow/macro_menu.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/performance/brittle_lists_state.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/linear_hinge_report.h"
 #include "virmon/performance/performance_services.h"
@@ -74,6 +77,74 @@ protected:
         return s;
     }
 };
+
+// The members the linear hinge tables treat apart: a polygon column, the
+// S420 (steel class 7) beam and column, an end column with hinge-length
+// flag 8 and a storey-2 column under 1.2 times its squash stress.
+class LinearHingePerformanceBranches : public LinearHingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearHingePerformanceOnDemo::Spec();
+        s.linearHingeDamage = s.polygonColumns = s.panelEndColumns = s.linearHingeBranches = true;
+        return s;
+    }
+    // The brittle members of this building are no other test's.
+    void TearDown() override {
+        BrittleMembers = BrittleMemberState{};
+        LinearHingePerformanceOnDemo::TearDown();
+    }
+};
+
+TEST_F(LinearHingePerformanceBranches, ReportTextInBothLanguages) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    for (const int english : {0, 1}) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
+        ReportLineList out;
+        RunLinearPlasticReport(out, 1);
+        testing_support::ExpectGoldenFile(
+            Golden(english ? "hinge_performance_linear_branches_en.txt" : "hinge_performance_linear_branches_tr.txt"),
+            out.Text());
+    }
+    // The members of steel class 7 take no rows and keep no damage mark; the
+    // others take theirs.
+    ReportLineList out;
+    RunLinearPlasticReport(out, 1);
+    const auto steelSet = [](int set) { return set >= 1 && set <= 10 && Model.MaterialTable[set].SteelClass == 7.0f; };
+    int steelBeams = 0, steelColumns = 0, listedColumns = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
+        if (!steelSet(Model.BeamTable[b].MaterialNumber)) continue;
+        ++steelBeams;
+        const std::string name = "\xA1" + common::ElementLetter("K") + std::to_string(Model.BeamTable[b].Number);
+        EXPECT_FALSE(HingeRowsOf(out, name, 16)) << name;
+        BeamRecord r;
+        rt::Get(BeamFileNo, b, r);
+        EXPECT_EQ(r.Get(BeamRecord::MemberPerformance), 0);
+    }
+    for (std::int32_t c = 1; c <= Model.ColumnTotal; ++c) {
+        const std::string name = "\xA1" + common::ElementLetter("S") + std::to_string(Model.ColumnTable[c].Number);
+        if (!steelSet(Model.ColumnTable[c].MaterialNumber)) {
+            listedColumns += HingeRowsOf(out, name, 15);
+            continue;
+        }
+        ++steelColumns;
+        EXPECT_FALSE(HingeRowsOf(out, name, 15)) << name;
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, c, r);
+        EXPECT_EQ(r.Get(VerticalMemberRecord::MemberPerformance), 0);
+        EXPECT_EQ(Model.ColumnTable[c].PerformanceMark, 0);
+    }
+    EXPECT_EQ(steelBeams, 1);
+    EXPECT_EQ(steelColumns, 1);
+    EXPECT_GT(listedColumns, 10);
+    // The storey-2 column under a dead load of 1.2 x 160 x 30 x 30 / 1000 =
+    // 172.8 t stands past its strength: (172.8 + the live and earthquake
+    // shares) x 100 / 900 = 19.3 marks its group.
+    common::Language.EnglishFlag = 1;
+    ReportLineList en;
+    RunLinearPlasticReport(en, 1);
+    EXPECT_NE(en.Text().find(" fc=19.3>fck"), std::string::npos);
+    EXPECT_NE(en.Text().find("Polygon sectio"), std::string::npos);
+}
 
 TEST_F(LinearHingePerformanceDamaged, ReportTextOfADamagedBuilding) {
     ASSERT_EQ(Start(), StartOutcome::Started);

@@ -150,6 +150,49 @@ TEST_F(MemberSheetValues, AStrongWrapBecomesTiesAndIsCappedAtTwiceTheProjectConc
     EXPECT_NEAR(ColumnConfinementInputs(1, 2, 50, 50, rebar, member).Fcc, 500, 1e-9);
 }
 
+TEST_F(MemberSheetValues, TheHingeTablesWrapCountsItsLayersInTheRatioAlone) {
+    // A circle of diameter 50 wrapped by tf = 0.1, Ef 230000, eps_fu 0.015
+    // (eps_f 0.004), fc 250. The hinge tables take the wrapped area pi D²/4:
+    // rho = 4 n tf / D; fl = 0.5 rho 230000 x 10 x 0.004; fcc = fc + 2.4 fl.
+    // The sheet takes pi D² and scales the gain by n: fcc = fc + 2.4 n fl.
+    Zur(0.1f, 230000, 0.015f, 35000);
+    rebar.Set(VR::ZurProduct, std::uint8_t{1});
+    const struct {
+        int layers;
+        virmon::WrapLaw law;
+        double fcc;
+    } cases[] = {
+        {1, virmon::WrapLaw::HingeTable, 250 + 2.4 * 36.8},   // rho 0.008, fl 36.8
+        {2, virmon::WrapLaw::HingeTable, 250 + 2.4 * 73.6},   // rho 0.016, fl 73.6
+        {1, virmon::WrapLaw::MemberSheet, 250 + 2.4 * 9.2},   // rho 0.002, fl 9.2
+        {2, virmon::WrapLaw::MemberSheet, 250 + 2.4 * 2 * 18.4},  // rho 0.004, fl 18.4
+    };
+    for (const auto& c : cases) {
+        rebar.Set(VR::ZurLayers, static_cast<std::uint8_t>(c.layers));
+        const ColumnConfinement k = ColumnConfinementInputs(1, 2, 50, 50, rebar, member, c.law);
+        EXPECT_NEAR(k.Fcc, c.fcc, 1e-2) << c.layers << " layers";
+        // eps_cc stays below 0.018 in all four: the ties are left alone.
+        EXPECT_EQ(k.Spacing, 10);
+        EXPECT_NEAR(k.TieAreaX, virmon::BarArea(2, 8), 1e-12);
+    }
+    // Ef 2300000, one layer: the hinge tables' fl = 368 gives eps_cc =
+    // 0.002 (1 + 15 (368/250)^0.75) = 0.0421 > 0.018, so the wrap becomes ties
+    // of the whole part of steel class 4.6 (4200): A1 = (1.00550 / 10 + 10 x
+    // 35000 x 0.1 / 4200) / 10. The sheet's fl = 92 gives eps_cc = 0.0162: none.
+    Zur(0.1f, 2300000, 0.015f, 35000);
+    rebar.Set(VR::ZurLayers, std::uint8_t{1});
+    model::Model.MaterialTable[0].SteelClass = 4.6f;
+    ASSERT_NE(common::Materials.SteelClassStrength[5], common::Materials.SteelClassStrength[4]);
+    const ColumnConfinement hinge = ColumnConfinementInputs(1, 2, 50, 50, rebar, member, virmon::WrapLaw::HingeTable);
+    EXPECT_NEAR(hinge.Fcc, 500, 1e-9);
+    EXPECT_NEAR(hinge.TieAreaX,
+                (virmon::BarArea(2, 8) / 10 + 10 * 35000 * 0.1 / common::Materials.SteelClassStrength[4]) / 10, 1e-5);
+    EXPECT_EQ(hinge.TieAreaY, hinge.TieAreaX);
+    const ColumnConfinement sheet = ColumnConfinementInputs(1, 2, 50, 50, rebar, member);
+    EXPECT_NEAR(sheet.Fcc, 250 + 2.4 * 92, 1e-2);
+    EXPECT_NEAR(sheet.TieAreaX, virmon::BarArea(2, 8), 1e-12);
+}
+
 TEST_F(MemberSheetValues, AWrapWithoutAreaOrStrengthIsIgnoredAndALinkedColumnSetsTheSpacing) {
     Zur(0.1f, 230000, 0.015f, 35000);
     rebar.Set(VR::ZurProduct, std::uint8_t{1});

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
@@ -18,6 +24,8 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "virmon/commands/hand_over.h"
+#include "virmon/report/report_window.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
 
@@ -78,6 +86,46 @@ TEST_F(OutsidePerformanceArming, ThePerformanceStateIsSavedAndTheFilesAreOpenAga
     model::ReadProjectText(model::Paths.ProjectPath);
     EXPECT_EQ(model::Model.OptionFlag2B, 1);
     EXPECT_EQ(model::Model.Nonlinear, 1);
+}
+
+// With the project armed and no level file, button 8 of the report window
+// starts the outside analysis: a stand-in program in a temporary program
+// folder (a blank in its name) receives the project path as its one
+// argument, and the viewer ends.
+TEST_F(OutsidePerformanceArming, TheArmedButtonHandsTheProjectPathToTheAnalysisAsOneArgument) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    PrepareExternalPerformanceRun();
+    ASSERT_EQ(model::Model.OptionFlag2B, 1);
+    ASSERT_GE(model::Model.Nonlinear, 1);
+    const std::string folder = dir.File("program files");
+    for (const std::string& d : {folder, folder + "/WorkShop", folder + "/WorkShop/Perform"}) mkdir(d.c_str(), 0755);
+    const std::string seen = dir.File("arguments.txt");
+    const std::string program = folder + "/WorkShop/Perform/Quindral";
+    {
+        std::ofstream out(program);
+        out << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << seen << ".part'\nmv '" << seen << ".part' '" << seen << "'\n";
+    }
+    chmod(program.c_str(), 0755);
+    const std::string keptFolder = model::Paths.ProgramFolder;
+    model::Paths.ProgramFolder = folder;
+    int ended = 0;
+    HandOvers.EndViewer = [&] { ++ended; };
+    ShowReportWindow({});
+    ReportWindow* w = OpenReportWindow();
+    ASSERT_NE(w, nullptr);
+    w->CommandClick(8);
+    std::string got;
+    for (int i = 0; i < 100 && got.empty(); ++i) {
+        std::ifstream in(seen);
+        std::getline(in, got);
+        if (got.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(got, "1|" + model::Paths.ProjectPath);
+    EXPECT_EQ(ended, 1);
+    HandOvers.EndViewer = nullptr;
+    model::Paths.ProgramFolder = keptFolder;
+    unsetenv("ZOV_SETTINGS_DIR");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/stand_ins.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
@@ -66,6 +67,7 @@ struct DuctilityCase {
     int english;
     int mode;
     bool hinges = false;  // the nonlinear assessment by plastic rotations, in place of frame columns
+    bool polygons = false;  // with the demo's polygon and circular columns
 };
 
 class ShearDuctilityDemo : public ::testing::TestWithParam<DuctilityCase> {
@@ -76,6 +78,7 @@ protected:
         // The first storey above the basement holds frame columns.
         std::vector<std::string> args = {"--capacity-run", "--frame-columns"};
         if (GetParam().hinges) args = {"--member-hinges"};
+        if (GetParam().polygons) args.push_back("--polygon-columns");
         if (GetParam().code != nullptr) args.insert(args.end(), {"--code", GetParam().code});
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, args));
         ReadLoadUse();
@@ -548,8 +551,44 @@ TEST_P(PlasticRotationDemo, TablesMatchTheGoldenFileAndAFailureIsReported) {
     PlasticRotationExceeded = 0;
 }
 
+// A column of steel class 7 gets no rows and loses its damage code, in its
+// ".COL" record and in its table entry; the other columns keep theirs.
+TEST_P(PlasticRotationDemo, AColumnOfSteelClassSevenIsLeftOutAndLosesItsDamageCode) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    PlasticRotationInputs in = LoadPlasticRotationInputs();
+    in.PerformanceCheckOptions = 8;
+    const std::int32_t steel = 1, other = 2;
+    ASSERT_LE(other, in.ColumnSetOffset);
+    for (const std::int32_t c : {steel, other}) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        rec.Set(VM::MemberPerformance, std::int16_t{3});
+        rt::Put(model::ColumnFileNo, c, rec);
+        m.ColumnTable[c].PerformanceMark = 3;
+    }
+    const std::int32_t set = 9;
+    common::Materials.MaterialTable[set] = common::Materials.MaterialTable[0];
+    common::Materials.MaterialTable[set].SteelClass = 7;
+    common::Materials.MaterialTable[set].V5 = 0;
+    m.ColumnTable[steel].MaterialNumber = set;
+    const std::string name = "\xA1" + common::ElementLetter("S") + common::ElementName(m.ColumnTable[steel].Number, m.ColumnDivisor);
+    ReportLineList lines;
+    WritePlasticRotationLimits(lines, in);
+    EXPECT_EQ(lines.Text().find(name + " "), std::string::npos) << name;
+    VM rec;
+    rt::Get(model::ColumnFileNo, steel, rec);
+    EXPECT_EQ(rec.Get(VM::MemberPerformance), 0);
+    EXPECT_EQ(m.ColumnTable[steel].PerformanceMark, 0);
+    rt::Get(model::ColumnFileNo, other, rec);
+    EXPECT_EQ(rec.Get(VM::MemberPerformance), 3);
+    EXPECT_EQ(m.ColumnTable[other].PerformanceMark, 3);
+    PlasticRotationExceeded = 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(Demo, PlasticRotationDemo,
-                         ::testing::Values(DuctilityCase{"plastic_rotation_limits_en", "TBDY2018", 1, 1, true}),
+                         ::testing::Values(DuctilityCase{"plastic_rotation_limits_en", "TBDY2018", 1, 1, true},
+                                           DuctilityCase{"plastic_rotation_limits_polygon_en", "TBDY2018", 1, 1, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
