@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/pushover_window.h"
 #include "virmon/pickers/combination_window.h"
 
 namespace virmon {
@@ -141,11 +142,14 @@ void CloseDisplacementView() {
         w->EKR[k].SetAutoRedraw(false);
         w->EKR[k].SetVisible(false);
     }
+    HidePushoverWindow();
     if (MainState.AnimationKind == 0) return;
     MainState.AnimationKind = 0;
     w->Timer1.SetEnabled(false);
     w->SCR.SetVisible(true);
     MainState.CurrentSheet = 0;
+    w->Label2.SetVisible(false);
+    w->Shape2.SetVisible(false);
 }
 
 TimeHistoryFrameModel TimeHistoryModelOfLines() {

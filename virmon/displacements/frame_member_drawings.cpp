@@ -208,6 +208,9 @@ BandValues VerticalBandValues(const model::VerticalMemberRecord& r, std::int32_t
                               const model::BeamRecord* panelBeam) {
     const FrameCaseChoice& c = FrameDrawing.Choice;
     BandValues v;
+    if (c.Case == 50 && !panelBeam) return {FrameDrawing.StepEnds.I, FrameDrawing.StepEnds.J};
+    if (c.Case >= 21 && c.Case <= 24 && half == 0 && !panelBeam)
+        return {FrameDrawing.CapacityEnds.I, FrameDrawing.CapacityEnds.J};
     if (c.Case < 1 || c.Case > 20) return v;
     const bool plane1 = direction == 2;
     v.A = CaseValue(r, plane1 ? VM::TopMomentX : VM::TopMomentY, c);

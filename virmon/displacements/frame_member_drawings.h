@@ -28,7 +28,9 @@ void DrawFoundationMomentCurve(double memberMax, double Mi, double Mj, double sp
 
 // The end values (A upper end, B lower end) of a column or panel for the
 // case, from its record in the frame's plane; a panel adds half its length
-// times the beam's end torsions.
+// times the beam's end torsions. At a time-history step (no panel beam)
+// and, for a column, in the capacity cases they are the values the caller
+// read into FrameDrawing.
 struct BandValues {
     double A = 0, B = 0;
 };

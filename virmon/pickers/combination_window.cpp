@@ -7,10 +7,13 @@
 #include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
+#include "platform/rt/convert.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/th_form.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/pushover_window.h"
 #include "virmon/pickers/combination_picker.h"
 
 using namespace model;
@@ -188,6 +191,12 @@ void CombinationWindow::Apply() {
         }
     }
     if (code >= 25 && code <= 49) {
+        if (w && MainState.AnimationKind == 3) w->Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
+        if (TimeHistoryCurves.WindowOpen == 1) {
+            CloseTimeHistoryWindow();
+            if (w) w->Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
+        }
+        HidePushoverWindow();
         LoadJointDisplacements();
         StartAnimation();
         return;
