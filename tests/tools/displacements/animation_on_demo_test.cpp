@@ -44,6 +44,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
+#include "virmon/performance/pushover_window.h"
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/sheets/sheet_state.h"
 
@@ -419,6 +420,49 @@ TEST_F(TimeHistoryAnimationOnDemo, TheFrameDrawingAtATimeHistoryStepShowsTheStep
         for (int x = 0; x < drawn.PixelWidth(); ++x)
             if (drawn.GetPixel(x, y) == common::ColorCode(14)) ++band;
     EXPECT_GT(band, 50);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+class PushoverShapeOnDemo : public DisplacementViewsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.pushoverPoint = true;
+        return s;
+    }
+    void TearDown() override {
+        ClosePushoverWindow();
+        DisplacementViewsOnDemo::TearDown();
+    }
+};
+
+// The 3D displacement view takes the pushover of the case's direction while
+// pushover results are on show, and nothing of it otherwise; the end of the
+// displays hides the pushover window.
+TEST_F(PushoverShapeOnDemo, TheDisplacementViewRedrawsThePushoverOfItsDirection) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(model::SeismicResults.PushoverY.Count, 0);
+    PushoverWindow = PushoverWindowState{};
+    MainState.CombinationCode = 11;  // Y earthquake, no pushover on show
+    RunCommand(56);
+    EXPECT_EQ(OpenPushoverWindow(), nullptr);
+    // The pushover command draws the X curve; the view of a Y case then draws the Y curve.
+    RunCommand(75);
+    ASSERT_NE(OpenPushoverWindow(), nullptr);
+    EXPECT_EQ(OpenPushoverWindow()->Caption(), "X yonu Pushover");
+    MainState.CombinationCode = 12;
+    RunCommand(56);
+    EXPECT_TRUE(OpenPushoverWindow()->Visible());
+    EXPECT_EQ(OpenPushoverWindow()->Caption(), "Y yonu Pushover");
+    // A gravity case: the view closes the pushover window and draws no curve.
+    MainState.CombinationCode = 1;
+    RunCommand(56);
+    EXPECT_FALSE(OpenPushoverWindow()->Visible());
 }
 
 }  // namespace
