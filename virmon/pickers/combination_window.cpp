@@ -9,6 +9,7 @@
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
@@ -131,7 +132,10 @@ void CombinationWindow::Form_Load() {
     Option[16].SetVisible(CombinationPicker.StageOptionShown);
     for (int k = 17; k <= 40; ++k) Option[k].SetVisible(false);
     Label1.SetVisible(false);
-    Option2.SetVisible(false);
+    // The capacity moments with the capacity files of an existing building,
+    // the time-history step with a time-history analysis.
+    for (int k = 21; k <= 24; ++k) Option[k].SetVisible(MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0);
+    Option2.SetVisible(Model.AnalysisMethod == 2);
     Combo1.Clear();
     for (const std::string& line : CombinationPicker.MixedLines) Combo1.AddItem(line);
     if (Combo1.ListCount() > 0) Combo1.SetListIndex(0);
@@ -203,6 +207,7 @@ void CombinationWindow::Apply() {
     }
     CloseDisplacementView();
     if (w) w->EKR[0].SetVisible(false);
+    if (code == 50) ShowTimeHistoryFrameSteps();
     ApplyCombinationChoice();
 }
 
