@@ -673,6 +673,12 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         } else {
             N = CaseValue(r, VM::AxialForce, c);
             T = CaseValue(r, plane1 ? VM::ShearX : VM::ShearY, c);
+            // The first-order moments of the lateral cases, when the project has them.
+            if (c.Case >= 9 && c.Case <= 14 && model::ResultFiles.Mc1Present == 1) {
+                model::Mc1Record m1;
+                rt::Get(model::Mc1FileNo, fc.Row, m1);
+                DrawMc1MomentBand(Mc1BandValues(m1, c.Case, v.Direction), x, yTop, yBottom, 0, v.Scale, v.MomentRatio);
+            }
         }
         DrawVerticalMomentBand(VerticalBandValues(r, v.Direction, 0, nullptr), x, yTop, yBottom, 0, v.Scale,
                                v.MomentRatio, 0, r.Get(VM::PanelLink) > 0);

@@ -253,4 +253,32 @@ void DrawVerticalMomentBand(const BandValues& v, double x, double yA, double yB,
     Label(tb, x + dx + b + ob, yB - s / 2, colour, s);
 }
 
+BandValues Mc1BandValues(const model::Mc1Record& r, std::int32_t caseIndex, std::int32_t direction) {
+    using M = model::Mc1Record;
+    if (caseIndex < 9 || caseIndex > 14) return {};
+    const int g = caseIndex - 8;
+    if (direction == 2) return {r.Get(M::TopMomentX(g)), r.Get(M::BottomMomentX(g))};
+    return {r.Get(M::TopMomentY(g)), r.Get(M::BottomMomentY(g))};
+}
+
+void DrawMc1MomentBand(const BandValues& v, double x, double yA, double yB, double dx, double P, double V) {
+    gui::Picture* pp = FramePicture();
+    if (!pp || V == 0 || P == 0) return;
+    gui::Picture& p = *pp;
+    const double u = V / P;
+    const double a = v.A / u, b = -v.B / u;
+    const std::array<gui::PointApi, 4> q{{{Round(x), Round(yA + 2)},
+                                           {Round(x + a), Round(yA + 2)},
+                                           {Round(x + dx + b), Round(yB - 2)},
+                                           {Round(x + dx), Round(yB - 2)}}};
+    const bool white = WhiteBackground(p);
+    const gui::Color colour = white ? RGB(128, 208, 208) : RGB(64, 64, 0);
+    if (white) {
+        p.SetForeColor(colour);
+        p.Polyline(q.data(), 4);
+        return;
+    }
+    FilledPolygon(p, q.data(), 4, RGB(8, 8, 8), colour, 15);
+}
+
 }  // namespace virmon

@@ -42,6 +42,12 @@ BandValues VerticalBandValues(const model::VerticalMemberRecord& r, std::int32_t
 void DrawVerticalMomentBand(const BandValues& v, double x, double yA, double yB, double dx, double P, double V,
                             std::int32_t kind, bool wallColumn);
 
+// The lighter band of a column's first-order end moments (".1MC") for the
+// seismic and wind cases 9..14, drawn before its regular band: upper and
+// lower end of the frame's plane (the X set on second-family frames).
+BandValues Mc1BandValues(const model::Mc1Record& r, std::int32_t caseIndex, std::int32_t direction);
+void DrawMc1MomentBand(const BandValues& v, double x, double yA, double yB, double dx, double P, double V);
+
 // The value text of a diagram: value x the force unit factor, cut to two
 // decimals towards minus infinity, with a point and no leading blank.
 std::string DiagramValueText(double value);

@@ -292,6 +292,33 @@ TEST_F(DemoFrameDrawing, SmallScalesStoreNoMemberLabelsAndValuesOnlyFromScale15)
     }
 }
 
+// The seismic and wind cases draw each column's first-order moments of
+// ".1MC" as a lighter band under its own, when the project has them.
+TEST_F(DemoFrameDrawing, TheLateralCasesAddTheFirstOrderBandOfTheColumns) {
+    Open({"--frame-diagrams", "--print-values"});  // a P-delta analysis: ".1MC" is read
+    std::int32_t direction = 2, axis = 2;  // the middle X line: columns without panels
+    auto lighter = [&] {
+        int n = 0;
+        for (int y = 60; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if (frame.GetPixel(x, y) == gui::RGB(64, 64, 0)) ++n;
+        return n;
+    };
+    MainState.CombinationCode = 9;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(lighter(), 0);  // no ".1MC" open
+    model::OpenMc1File(model::Paths.ProjectBasePath);
+    ASSERT_EQ(model::ResultFiles.Mc1Present, 1);
+    MainState.CombinationCode = 9;
+    ShowFrameWindow(direction, axis, 0);
+    if (const char* png = std::getenv("ZOV_FRAME_MC1_SNAPSHOT")) frame.SavePicture(png);
+    EXPECT_GT(lighter(), 20);
+    // Not for the gravity cases.
+    MainState.CombinationCode = 1;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(lighter(), 0);
+}
+
 // A label's text without the blanks the label list pads it with.
 std::string LabelText(int i) {
     std::string t = Sheets.DiagramLabels[i].LabelText;

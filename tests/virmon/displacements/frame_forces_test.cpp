@@ -300,6 +300,26 @@ TEST(FrameForces, TheCapacityAndTimeHistoryTitlesNameTheDirectionModeAndTime) {
     EXPECT_EQ(FrameCaseTitle(c, 0), "+X yonu Deprem Den. Kapasite");
 }
 
+TEST(FrameForces, TheFirstOrderBandTakesTheLateralCaseOfTheFramesPlane) {
+    using M = model::Mc1Record;
+    M r;
+    for (int g = 1; g <= 6; ++g) {
+        r.Set(M::TopMomentX(g), static_cast<float>(10 + g));
+        r.Set(M::BottomMomentX(g), static_cast<float>(20 + g));
+        r.Set(M::TopMomentY(g), static_cast<float>(30 + g));
+        r.Set(M::BottomMomentY(g), static_cast<float>(40 + g));
+    }
+    const struct {
+        int caseIndex, direction;
+        double A, B;
+    } rows[] = {{9, 2, 11, 21}, {9, 1, 31, 41}, {14, 2, 16, 26}, {11, 1, 33, 43}, {8, 2, 0, 0}, {15, 1, 0, 0}};
+    for (const auto& row : rows) {
+        const BandValues v = Mc1BandValues(r, row.caseIndex, row.direction);
+        EXPECT_DOUBLE_EQ(v.A, row.A) << row.caseIndex << " " << row.direction;
+        EXPECT_DOUBLE_EQ(v.B, row.B) << row.caseIndex << " " << row.direction;
+    }
+}
+
 FR FoundationBeam(float deadShearJ) {
     FR r;
     r.Set(FR::X1, 0.0f);
