@@ -29,6 +29,7 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/pickers/mixed_combination.h"
 #include "virmon/sheets/column_axis_points.h"
@@ -543,6 +544,13 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             SegmentRange(fb.Row, first, last);
             f.SegmentOfLongerBeam = first != last || panel >= 1 ? 1 : 0;
             const double xSpan = x1 + sign * v.Scale * (r.Get(BR::SpanMomentPosition) + (fd2 - fd1) / 2);
+            // Beside the dead load, the moments of the building built up in its stages.
+            float built[7] = {};
+            if (c.Case == 1 && !c.Combined() && CombinationPicker.StageOptionShown &&
+                ReadStageRecord(StageFile::Beams, static_cast<std::int64_t>(TopStorey()) * Model.BeamCount + fb.Row, built)) {
+                double bx1 = x1, bx2 = x2;
+                DrawBeamMomentCurve(beamMax, built[0], built[1], span, bx1, bx2, xSpan, v.Scale, v.MomentRatio, 1);
+            }
             DrawBeamMomentCurve(beamMax, m.I, m.J, span, x1, x2, xSpan, v.Scale, v.MomentRatio, 0);
         }
         if (labels) {

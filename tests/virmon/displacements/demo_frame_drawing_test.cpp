@@ -33,6 +33,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/pickers/combination_picker.h"
+#include "virmon/pickers/construction_stage_files.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/startup/project_values.h"
@@ -317,6 +318,33 @@ TEST_F(DemoFrameDrawing, TheLateralCasesAddTheFirstOrderBandOfTheColumns) {
     MainState.CombinationCode = 1;
     ShowFrameWindow(direction, axis, 0);
     EXPECT_EQ(lighter(), 0);
+}
+
+// With the stage results the dead load shows each beam's moments of the
+// building built up beside its own (the demo: 0.85 of the dead-load ones).
+TEST_F(DemoFrameDrawing, TheDeadLoadShowsTheBeamsBuiltUpInStagesBesideIt) {
+    Open({"--frame-diagrams", "--construction-stages"});
+    ASSERT_TRUE(OpenConstructionStageFiles(model::Paths.ProjectBasePath, 0, 0));
+    std::int32_t direction = 2, axis = 2;
+    auto built = [&] {
+        int n = 0;
+        for (int y = 60; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if (frame.GetPixel(x, y) == gui::RGB(32, 64, 32)) ++n;
+        return n;
+    };
+    MainState.CombinationCode = 1;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(built(), 0);  // the stage case not offered
+    CombinationPicker.StageOptionShown = true;
+    ShowFrameWindow(direction, axis, 0);
+    if (const char* png = std::getenv("ZOV_FRAME_STAGES_SNAPSHOT")) frame.SavePicture(png);
+    EXPECT_GT(built(), 100);
+    // Only beside the dead load.
+    MainState.CombinationCode = 2;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(built(), 0);
+    CloseConstructionStageFiles();
 }
 
 // A label's text without the blanks the label list pads it with.
