@@ -727,6 +727,58 @@ void FoundationPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& 
     }
 }
 
+// The infill walls' struts of the wall-analysis cases 17..20: each wall
+// member whose strut flag for the case is set and whose two ends lie on the
+// frame axis (within half a metre of it and along its extent) gets its
+// diagonal, flag 1 from the top of its first column to the bottom of its
+// second, flag 2 from the bottom of the first to the top of the second.
+void InfillStrutPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
+    using WR = model::WallMemberRecord;
+    const std::int32_t walls = model::ResultFiles.WallMemberRecordCount;
+    if (c.Case < 17 || c.Case > 20 || c.PerformanceMode || walls < 1 || !rt::Files.IsOpen(model::WallMemberFileNo))
+        return;
+    const Pixels px{v};
+    // The axis as a segment between the coordinates -1000 and 1000 m.
+    const LineValue line = common::AxisLine(AxisIdOf(v.Direction, v.Axis));
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    if (!line.YFamily) {
+        ay = -1000, by = 1000, ax = line.Slope * ay + line.Offset, bx = line.Slope * by + line.Offset;
+    } else {
+        ax = -1000, bx = 1000, ay = line.Slope * ax + line.Offset, by = line.Slope * bx + line.Offset;
+    }
+    const double length = common::Hypot(bx - ax, by - ay);
+    auto onAxis = [&](double x, double y) {
+        const double distance = std::fabs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
+        if (distance > 0.5) return false;
+        const double far = std::max(common::Hypot(x - ax, y - ay), common::Hypot(x - bx, y - by));
+        return std::sqrt(std::max(0.0, far * far - distance * distance)) < length;
+    };
+    auto ends = [&](std::int32_t column, double& top, double& bottom) {
+        if (column < 1 || column > Model.ColumnCount) return false;
+        const VM r = ColumnRecordAt(column, false);
+        top = px.Y(Level(model::MemberStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)));
+        bottom = px.Y(Level(r.Get(VM::BottomStorey)));
+        return true;
+    };
+    p.SetDrawWidth(3);
+    p.SetDrawMode(15);
+    for (std::int32_t k = 1; k <= walls; ++k) {
+        WR w;
+        rt::Get(model::WallMemberFileNo, k, w);
+        const std::int8_t flag = w.Get(WR::StrutFlag(c.Case));
+        if (flag != 1 && flag != 2) continue;
+        const double x1 = w.Get(WR::StartX), y1 = w.Get(WR::StartY), x2 = w.Get(WR::EndX), y2 = w.Get(WR::EndY);
+        if (!onAxis(x1, y1) || !onAxis(x2, y2)) continue;
+        double top1 = 0, bottom1 = 0, top2 = 0, bottom2 = 0;
+        if (!ends(w.Get(WR::FirstColumn), top1, bottom1) || !ends(w.Get(WR::SecondColumn), top2, bottom2)) continue;
+        const double sx1 = px.X(Along(v.Direction, x1, y1)), sx2 = px.X(Along(v.Direction, x2, y2));
+        if (flag == 1) FrameLine(p, sx1, top1, sx2, bottom2, RGB(48, 80, 48));
+        else FrameLine(p, sx1, bottom1, sx2, top2, RGB(48, 80, 48));
+    }
+    p.SetDrawWidth(1);
+    p.SetDrawMode(13);
+}
+
 void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
     FrameDrawingState& f = FrameDrawing;
     gui::Picture* pp = FramePicture();
@@ -764,6 +816,7 @@ void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
         BeamPass(v, f.Choice, p, cF, s);
         ColumnPass(v, f.Choice, p, cF, s);
         FoundationPass(v, f.Choice, p, white);
+        InfillStrutPass(v, f.Choice, p);
     }
     f.Pass = f.PassCount;
 }

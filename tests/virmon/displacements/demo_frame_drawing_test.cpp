@@ -347,6 +347,53 @@ TEST_F(DemoFrameDrawing, TheDeadLoadShowsTheBeamsBuiltUpInStagesBesideIt) {
     CloseConstructionStageFiles();
 }
 
+// The wall-analysis cases draw the struts of the walls on the axis: -X the
+// diagonal from the first column's top, +X the other one.
+TEST_F(DemoFrameDrawing, TheWallCasesDrawTheStrutsOfTheWallsOnTheAxis) {
+    Open({"--infill-wall-analysis"});
+    model::OpenWallMemberFiles(model::Paths.ProjectBasePath, 0);
+    ASSERT_GE(model::ResultFiles.WallMemberRecordCount, 1);
+    std::int32_t direction = 2, axis = 1;  // the front X line with its outer beam walls
+    auto strut = [&](int x, int y) { return frame.GetPixel(x, y) == gui::RGB(48, 80, 48); };
+    auto count = [&] {
+        int n = 0;
+        for (int y = 60; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if (strut(x, y)) ++n;
+        return n;
+    };
+    MainState.CombinationCode = 17;
+    ShowFrameWindow(direction, axis, 0);
+    if (const char* png = std::getenv("ZOV_FRAME_STRUTS_SNAPSHOT")) frame.SavePicture(png);
+    const int minus = count();
+    EXPECT_GT(minus, 100);
+    // The diagonals run down to the right under -X and up to the right under +X:
+    // compare the strut pixels of the left and the right half of the first bay's height band.
+    const FrameView& k = FrameWindow.Kept;
+    auto px = [&](double s) { return static_cast<int>(std::lround(k.OffsetX + k.Scale * s)); };
+    auto py = [&](double z) { return static_cast<int>(std::lround(k.OffsetY + k.Scale * (k.Height - z))); };
+    const double z0 = Model.StoreyTable[0].Level, z1 = Model.StoreyTable[1].Level;
+    auto nearTop = [&](double s) {
+        int n = 0;
+        for (int y = py(z1) - 2; y <= py(z1) + 30; ++y)
+            for (int x = px(s) - 40; x <= px(s) + 40; ++x)
+                if (strut(x, y)) ++n;
+        return n;
+    };
+    (void)z0;
+    const int leftTop17 = nearTop(0.3), rightTop17 = nearTop(4.7);
+    MainState.CombinationCode = 18;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_GT(count(), 100);
+    const int leftTop18 = nearTop(0.3), rightTop18 = nearTop(4.7);
+    EXPECT_GT(leftTop17, rightTop17);
+    EXPECT_GT(rightTop18, leftTop18);
+    // Not in the other cases.
+    MainState.CombinationCode = 9;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(count(), 0);
+}
+
 // A label's text without the blanks the label list pads it with.
 std::string LabelText(int i) {
     std::string t = Sheets.DiagramLabels[i].LabelText;
