@@ -1012,6 +1012,7 @@ struct WallMemberRecord : rt::Record<150> {
     static constexpr R32 HorizontalArea{93};   // Ah, m2
     static constexpr R32 StrutArea0{97};       // m2, direction 0 and 1
     static constexpr R32 StrutArea1{101};
+    static constexpr I8 StrutFlag(int loadCase) { return I8{129 + static_cast<std::size_t>(loadCase - 17)}; }  // cases 17..20: 0 none, 1 or 2 the diagonal drawn
 };
 
 // ".MED": the bars found in the members of an existing building, nine 16-bit

@@ -258,6 +258,7 @@ struct BuildingSpec {
     // The design live case of every beam's span and end releases on the top
     // storey's front X line, for the frame drawing (tools/demo/demo_frame_diagrams.cpp).
     bool frameDiagrams = false;
+    bool frameCapacities = false;  // with frameDiagrams: the member capacity files (demo_frame_capacities.cpp)
     // A circular and an L-shaped polygon column on the top storey, each on a
     // plan node of its own, with their bars (".SMX", ".PMX") and the polygon
     // column's outline (tools/demo/demo_polygon_columns.cpp).

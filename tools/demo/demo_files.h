@@ -181,6 +181,8 @@ void AddInclinedColumns(const DemoBuilding& b);
 void AddFirstStageSystem(const DemoBuilding& b);
 void WriteFirstStageResults(const DemoBuilding& b, const std::string& basePath);
 void WriteFrameDiagramResults(const DemoBuilding& b, const std::string& basePath);
+// The member capacity files of BuildingSpec::frameCapacities (tools/demo/demo_frame_capacities.cpp).
+void WriteFrameCapacities(const std::string& basePath);
 
 // The column sections of BuildingSpec::columnVariety: sizes, nodes and the
 // jacket's outline before the project text is written, ".COL", ".SMX" and

@@ -2,7 +2,7 @@
 // walls that AddInfillWalls put on the outer and inner beams and the garden
 // wall, each with its wall member record (".Wmem": masonry class, frame
 // members, strut stiffnesses, plan ends, size, axial forces, deductions and
-// areas), the wall-direction file (".Wdrc") and the wall-effect seismic
+// areas, the strut flags of the wall cases), the wall-direction file (".Wdrc") and the wall-effect seismic
 // cases 18 to 21 (-X, +X, -Y, +Y) of ".BEA", ".COL", ".SWL" and ".DIS".
 
 #include <algorithm>
@@ -168,6 +168,11 @@ void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& base
         r.Set(WF::HorizontalArea, static_cast<float>(L * t));
         r.Set(WF::StrutArea0, static_cast<float>(A0));
         r.Set(WF::StrutArea1, static_cast<float>(A1));
+        // The diagonals the frame drawing shows: a wall along X in the X cases
+        // (flag 1 under -X, 2 under +X), a wall along Y in the Y cases.
+        const bool alongX = std::fabs(w.x2 - w.x1) >= std::fabs(w.y2 - w.y1);
+        r.Set(WF::StrutFlag(alongX ? 17 : 19), std::int8_t{1});
+        r.Set(WF::StrutFlag(alongX ? 18 : 20), std::int8_t{2});
         bytes.append(reinterpret_cast<const char*>(r.data()), WR::Size);
     }
     WriteBytes(base + ".Wmem", bytes);

@@ -274,6 +274,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);
         if (spec.firstStage) WriteFirstStageResults(b, r.basePath);
         if (spec.frameDiagrams) WriteFrameDiagramResults(b, r.basePath);
+        if (spec.frameCapacities) WriteFrameCapacities(r.basePath);
         if (spec.slabStrips) WriteSlabStripResults(b, r.basePath);
         if (spec.supportMoments) WriteSupportMoments(b, r.basePath);
         if (spec.hoggingLine) WriteHoggingLine(b, r.basePath);

@@ -10,6 +10,7 @@
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_seismic_rows.h"
+#include "tools/demo/record_patch.h"
 
 namespace demo {
 
@@ -48,6 +49,24 @@ void AddDrift(ForceFile& f, const DemoBuilding& b, int member, int storey, int l
         f.Add(member, shift + row, bottomMoment, v * half);
         f.Add(member, shift + row, bottomMoment + 1, v * half);
     }
+}
+
+// The run's size estimate the frame drawing scales a time-history step by:
+// slots 21 and 22 of the end moments of every column and panel record hold
+// the peaks of the X and the Y run. The demo's records respond at most 2.5
+// times the X earthquake's static displacements and 0.8 of that in Y, so
+// the peaks are 2.5 times case 9 and 2 times case 11.
+void WriteSizeEstimate(const std::string& path) {
+    using VM = model::VerticalMemberRecord;
+    RecordPatch<VM> records(path);
+    for (std::size_t n = 1; n <= records.Count(); ++n) {
+        VM& r = records[n];
+        for (model::CaseArray a : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY}) {
+            r.Set(a, 21, 2.5f * r.Get(a, 9));
+            r.Set(a, 22, 2.0f * r.Get(a, 11));
+        }
+    }
+    records.Write();
 }
 
 }  // namespace
@@ -89,6 +108,9 @@ void WriteTimeHistoryMemberFiles(const DemoBuilding& b, const std::string& baseP
     const long long foundations = ec ? 0 : static_cast<long long>(size / model::FoundationRecordLength);
     ForceFile footing(static_cast<int>(foundations), dofs);
     footing.Write(basePath + ".TH2f");
+
+    WriteSizeEstimate(basePath + ".COL");
+    if (std::filesystem::exists(basePath + ".SWL")) WriteSizeEstimate(basePath + ".SWL");
 }
 
 }  // namespace demo

@@ -17,6 +17,8 @@ namespace demo {
 // sign (its first plane turned by a quarter). A beam carries 0.1 of its
 // storey's mean column stiffness as both end moments under the translation
 // along its own direction. ".TH2f" holds zeros for every ".THE" record.
+// The run's peaks go into slots 21 (X) and 22 (Y) of the end moments of the
+// ".COL" and ".SWL" records: 2.5 times case 9 and 2 times case 11.
 void WriteTimeHistoryMemberFiles(const DemoBuilding& b, const std::string& basePath);
 
 }  // namespace demo

@@ -44,6 +44,7 @@
 // window beside a column in an infill on a beam and in a wall-table wall.
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
 // --frame-diagrams writes each beam's design live case and end releases on the top storey's front X line.
+// --frame-capacities (implies --frame-diagrams) writes the member capacity files of the frame drawing's capacity cases.
 // --polygon-columns turns two top-storey columns into a circular and an
 // L-shaped polygon column with their bars (with --existing also the bar
 // lines found in the polygon column).
@@ -285,6 +286,7 @@ int Usage() {
                  "       [--capacity-branches]\n"
                  "       [--capacity-damage]\n"
                  "       [--risk-check]\n"
+                 "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
                  "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column]\n");
     return 2;
@@ -616,6 +618,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--frame-diagrams") {
             spec.frameDiagrams = true;
+            continue;
+        }
+        if (a == "--frame-capacities") {
+            spec.frameDiagrams = spec.frameCapacities = true;
             continue;
         }
         if (a == "--foundation-chapters") {

@@ -38,6 +38,7 @@
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/slab/options_reload.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/performance/pushover_window.h"
 
 using namespace model;
@@ -155,6 +156,19 @@ void AskName(int mode) {
     ShowNameBox(mode);
 }
 
+// The phase of the 3D displacement view: 1, or, while pushover results are
+// on show (the hinge display, or a curve the pushover window drew) for a
+// seismic case, the pushover step of its direction with that curve drawn.
+std::int32_t DisplacedViewPushoverStep() {
+    const std::int32_t code = MainState.CombinationCode;
+    const bool pushover = MainEvents.HingeAnimation == 1.0 || PushoverWindow.PushoverWindowShown == 1.0;
+    if (!pushover || code < 9 || code > 12) return 1;
+    const std::int32_t d = code <= 10 ? 1 : 2;
+    const std::int32_t step = PushoverShapeStep(d);
+    DrawPushoverCurve(d);
+    return step;
+}
+
 }  // namespace
 
 void RunBuildingRow(ZovMain& w, int16_t index) {
@@ -224,9 +238,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             } else {
                 CloseDisplacementView();
                 LoadJointDisplacements();
-                if (PushoverWindow.PushoverWindowShown == 1.0)
-                    DrawPushoverCurve(MainState.CombinationCode == 9 || MainState.CombinationCode == 10 ? 1 : 2);
-                StepAnimation(1);
+                StepAnimation(DisplacedViewPushoverStep());
             }
             break;
         case 57:
@@ -246,6 +258,7 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
                     CloseTimeHistoryWindow();
                     w.Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
                 }
+                HidePushoverWindow();
                 LoadJointDisplacements();
                 StartAnimation();
             }

@@ -125,7 +125,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             MainState.CombinationCode = 9;
             LoadJointDisplacements();
             DrawPushoverCurve(1);
-            StepAnimation(1);
+            StepAnimation(PushoverShapeStep(1));
             break;
         case 76:
             OpenPanelSheet(w);

@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/pushover_window.h"
 #include "virmon/pickers/combination_window.h"
 
 namespace virmon {
@@ -56,6 +57,18 @@ struct KeptFrameModel {
     bool Made = false;
 };
 KeptFrameModel Kept;
+
+// The step the frame drawing of the time-history case starts at.
+constexpr std::int32_t TimeHistoryFrameStartStep = 100;
+
+// The curve window along the bottom of the screen at the main window's
+// left, at least a third of the screen wide.
+void PlaceTimeHistoryWindow(const ZovMain& w, THform& f) {
+    const double twips = gui::PixelsToTwips(1);
+    const double third = MainState.ScreenWidthPx * twips / 3;
+    if (third > f.Width()) f.SetWidth(third);
+    f.Move(w.Left(), MainState.ScreenHeightPx * twips + w.Top() - f.Height());
+}
 
 }  // namespace
 
@@ -141,11 +154,14 @@ void CloseDisplacementView() {
         w->EKR[k].SetAutoRedraw(false);
         w->EKR[k].SetVisible(false);
     }
+    HidePushoverWindow();
     if (MainState.AnimationKind == 0) return;
     MainState.AnimationKind = 0;
     w->Timer1.SetEnabled(false);
     w->SCR.SetVisible(true);
     MainState.CurrentSheet = 0;
+    w->Label2.SetVisible(false);
+    w->Shape2.SetVisible(false);
 }
 
 TimeHistoryFrameModel TimeHistoryModelOfLines() {
@@ -205,6 +221,15 @@ void TimeHistoryAnimationTick() {
     DrawAnimationFrame(h.TimeHistoryStep);
 }
 
+void ShowTimeHistoryFrameSteps() {
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    PlaceTimeHistoryWindow(*w, ShowTimeHistoryWindow(true));
+    TimeHistoryState& h = TimeHistory;
+    h.TimeHistoryStep = std::min(TimeHistoryFrameStartStep, std::max(h.TimeHistoryStepCount, 0));
+    MainState.AnimationKind = 0;
+}
+
 void StartTimeHistory() {
     ZovMain* w = MainWindow();
     if (!w) return;
@@ -216,12 +241,7 @@ void StartTimeHistory() {
             t->Check1[2].SetValue(false);
             t->Timer1.SetEnabled(false);
         }
-    // The curve window along the bottom of the screen, at least a third of it wide.
-    THform& f = ShowTimeHistoryWindow(false);
-    const double twips = gui::PixelsToTwips(1);
-    const double third = MainState.ScreenWidthPx * twips / 3;
-    if (third > f.Width()) f.SetWidth(third);
-    f.Move(w->Left(), MainState.ScreenHeightPx * twips + w->Top() - f.Height());
+    PlaceTimeHistoryWindow(*w, ShowTimeHistoryWindow(false));
     gui::DoEvents();
 
     MainState.SliderValue = SliderValue(*w);

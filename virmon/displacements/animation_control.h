@@ -29,6 +29,11 @@ void StepAnimation(double phase);
 void CloseDisplacementView();
 
 void StartTimeHistory();
+// The frame drawing of the time-history case chosen in the picker: the
+// curve window with its three step buttons (play released, its timer
+// stopped) placed as the time-history animation places it, the frame's step
+// 100 (the last step of a shorter run) and no animation running.
+void ShowTimeHistoryFrameSteps();
 // The time-history frame of step `step` of the line model.
 void DrawAnimationFrame(std::int32_t step);
 // One tick of the time-history animation: the step advanced by the step

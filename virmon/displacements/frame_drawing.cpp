@@ -23,11 +23,13 @@
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/displacements/frame_member_drawings.h"
+#include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/macro_menu.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/pickers/mixed_combination.h"
 #include "virmon/sheets/column_axis_points.h"
@@ -61,7 +63,9 @@ using FR = model::FoundationRecord;
 using common::LineValue;
 using gui::RGB;
 
-constexpr double WallLength = 1.3;  // m along the axis: a section this long is drawn as a wall
+constexpr double WallLength = 1.3;
+// The case of the current time-history step; the mode shapes (25 and up) are not drawn.
+constexpr std::int32_t TimeHistoryFrameCase = 50;  // m along the axis: a section this long is drawn as a wall
 
 double Along(std::int32_t direction, double x, double y) { return direction == 1 ? y : x; }
 
@@ -159,6 +163,24 @@ model::FoundationRecord FoundationRecordAt(std::int32_t k) {
     return r;
 }
 
+model::MemberCapacityRecord ColumnCapacityAt(std::int32_t row) {
+    model::MemberCapacityRecord r;
+    if (rt::Files.IsOpen(model::CapacityColumnFileNo)) rt::Get(model::CapacityColumnFileNo, row, r);
+    return r;
+}
+
+model::BeamEndCapacityRecord BeamCapacityAt(std::int32_t row) {
+    model::BeamEndCapacityRecord r;
+    if (rt::Files.IsOpen(model::CapacityBeamFileNo)) rt::Get(model::CapacityBeamFileNo, row, r);
+    return r;
+}
+
+model::WallCapacityRecord WallCapacityAt(std::int32_t panel) {
+    model::WallCapacityRecord r;
+    if (rt::Files.IsOpen(model::CapacityWallFileNo)) rt::Get(model::CapacityWallFileNo, panel, r);
+    return r;
+}
+
 // A continuous footing's span as a member along its line.
 FrameLineMember FoundationLine(const model::FoundationRecord& r) {
     const std::int32_t i = r.Get(FR::FoundationNumber);
@@ -195,6 +217,31 @@ void SegmentRange(std::int32_t row, std::int32_t& first, std::int32_t& last) {
     while (last < Model.BeamCount && Model.BeamTable[last + 1].Number == number) ++last;
 }
 
+// Cases 21..24: the beam's capacity line over its segments, the lengths
+// before and after this segment summed over the segments there.
+EndPair BeamCapacityValues(std::int32_t row, const model::BeamRecord& r, const FrameCaseChoice& c) {
+    const std::int32_t k = c.CapacityDirection();
+    if (k == 0) return {};
+    std::int32_t first = 0, last = 0;
+    SegmentRange(row, first, last);
+    double before = 0, after = 0;
+    for (std::int32_t s = first; s < row; ++s) before += SegmentLength(Model.BeamTable[s]);
+    for (std::int32_t s = row + 1; s <= last; ++s) after += SegmentLength(Model.BeamTable[s]);
+    using CR = model::BeamEndCapacityRecord;
+    const double start = BeamCapacityAt(first).Get(model::CapacityValue(CR::CapacityMomentLeft, k));
+    const double end = BeamCapacityAt(last).Get(model::CapacityValue(CR::CapacityMomentRight, k));
+    return BeamCapacityMoments(start, end, before, SegmentLength(Model.BeamTable[row]), after, r, c);
+}
+
+// The largest absolute end moment of cases 21 and 22 of a record's pair of arrays.
+template <typename R>
+double LargestLateEnd(const R& r, model::CaseArray a, model::CaseArray b) {
+    double m = 0;
+    for (int slot = 21; slot <= 22; ++slot)
+        m = std::max({m, std::fabs(static_cast<double>(r.Get(a, slot))), std::fabs(static_cast<double>(r.Get(b, slot)))});
+    return m;
+}
+
 bool JoinedBeam(std::int32_t row, const model::BeamRecord& r) {
     const std::int32_t number = Model.BeamTable[row].Number;
     auto same = [&](std::int32_t other) {
@@ -219,6 +266,26 @@ double BeamSpanValue(std::int32_t row, const model::BeamRecord& r, std::int32_t 
 
 // The moment ratio's share of one beam (and of its panel).
 double BeamRatio(std::int32_t row, std::int32_t storey, const FrameCaseChoice& c) {
+    const bool plane1 = c.Direction == 2;
+    if (c.Case >= 21 && c.Case <= 24) {
+        const EndPair m = BeamCapacityValues(row, BeamRecordAt(row, c.SecondSet()), c);
+        const double h7 = StoreyH7(storey);
+        return std::max(Ratio(std::fabs(m.I), h7), Ratio(std::fabs(m.J), h7));
+    }
+    if (c.Case == 50) {
+        // The time-history step's size estimate from the record's late slots.
+        const BR r = BeamRecordAt(row, true);
+        double best = TimeHistoryRatio(LargestLateEnd(r, BR::LeftMoment, BR::RightMoment), StoreyH7(storey), c);
+        const std::int32_t p = BeamRecordAt(row, false).Get(BR::PanelRecord);
+        if (p >= 1) {
+            const VM w = PanelRecordAt(p, c);
+            const double ph7 = 0.7 * (Level(storey + 1) - Level(w.Get(VM::BottomStorey) + 1));
+            best = std::max(best, TimeHistoryRatio(LargestLateEnd(w, plane1 ? VM::BottomMomentX : VM::BottomMomentY,
+                                                                  plane1 ? VM::TopMomentX : VM::TopMomentY),
+                                                   ph7, c));
+        }
+        return best;
+    }
     if (c.Case < 1 || c.Case > 20) return 0;
     FrameCaseChoice slot = c;
     if (c.Case == 16) slot.Case = 1, slot.ComboCount = 0;
@@ -232,7 +299,6 @@ double BeamRatio(std::int32_t row, std::int32_t storey, const FrameCaseChoice& c
     if (p >= 1) {
         const VM w = PanelRecordAt(p, slot);
         const double ph7 = 0.7 * (Level(storey + 1) - Level(w.Get(VM::BottomStorey) + 1));
-        const bool plane1 = c.Direction == 2;
         best = std::max(best, Ratio(std::fabs(CaseValue(w, plane1 ? VM::BottomMomentX : VM::BottomMomentY, slot)), ph7));
         best = std::max(best, Ratio(std::fabs(CaseValue(w, plane1 ? VM::TopMomentX : VM::TopMomentY, slot)), ph7));
     }
@@ -240,6 +306,18 @@ double BeamRatio(std::int32_t row, std::int32_t storey, const FrameCaseChoice& c
 }
 
 double ColumnRatio(std::int32_t row, std::int32_t storey, const FrameCaseChoice& c) {
+    if (c.Case >= 21 && c.Case <= 24) {
+        const EndPair m = ColumnCapacityEnds(ColumnCapacityAt(row), ColumnRecordAt(row, c.SecondSet()), c);
+        const double h7 = StoreyH7(storey);
+        return std::max(Ratio(std::fabs(m.I), h7), Ratio(std::fabs(m.J), h7));
+    }
+    if (c.Case == 50) {
+        const bool plane1 = c.Direction == 2;
+        const VM r = ColumnRecordAt(row, false);
+        return TimeHistoryRatio(LargestLateEnd(r, plane1 ? VM::BottomMomentX : VM::BottomMomentY,
+                                               plane1 ? VM::TopMomentX : VM::TopMomentY),
+                                StoreyH7(storey), c);
+    }
     if (c.Case < 1 || c.Case > 20) return 0;
     FrameCaseChoice slot = c;
     if (c.Case == 16) slot.Case = 1, slot.ComboCount = 0;
@@ -345,31 +423,9 @@ void FrameLine(gui::Picture& p, double x1, double y1, double x2, double y2, gui:
     p.LineTo(Round(x2), Round(y2));
 }
 
-std::string CaseTitle(std::int32_t c) {
-    using common::LangText;
-    switch (c) {
-        case 0: return LangText("CERCEVE CIZIMI", "frame drawing ");
-        case 1: return LangText("OLU YUKLEME", "DEAD LOAD  ");
-        case 8: return LangText("ZEMIN ITKISI", "EARTH PRESS.");
-        case 9: case 10: return LangText("X YONU DEPREM", "X DIR. E.Q   ");
-        case 11: case 12: return LangText("Y YONU DEPREM", "Y DIR. E.Q   ");
-        case 13: return LangText("X YONU RUZGAR", "X DIR. WIND  ");
-        case 14: return LangText("Y YONU RUZGAR", "Y DIR. WIND  ");
-        case 15: return LangText("ISI ETKISI", "THERM EFFECT");
-        case 16: return LangText("OLU YUK INSAAT ASAMALARI", "SEQUENTIAL CONSTRUCTION ");
-        case 17: return LangText("-X yonu Duvarli Deprem", "-X dir. seismic with Wall");
-        case 18: return LangText("+X yonu Duvarli Deprem", "+X dir. seismic with Wall");
-        case 19: return LangText("-Y yonu Duvarli Deprem", "-Y dir. seismic with Wall");
-        case 20: return LangText("+Y yonu Duvarli Deprem", "+Y dir. seismic with Wall");
-        default: break;
-    }
-    if (c >= 2 && c <= 7) return LangText("HAREKETLI YUK", "LIVE LOAD    ");
-    return {};
-}
-
 void DrawTitle(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
     std::string title = ProjectStem(model::Paths.ProjectName) + common::LangText("  YAPISI -  ", " BUILDING-  ") +
-                        CaseTitle(c.Case);
+                        FrameCaseTitle(c, TimeHistory.TimeHistoryStep * TimeHistory.TimeStep);
     if (c.Case >= 1)
         title += common::LangText("  MOMENT DIYAGRAMI", "    MOMENT DIAGRAM") + model::Options.MomentUnitText;
     title += "      (" + rt::Str(static_cast<double>(v.Axis)) + (v.Direction == 1 ? "x" : "y") +
@@ -419,6 +475,14 @@ void DrawWallOutlines(const FrameView& v, gui::Picture& p) {
     }
 }
 
+// The value lines of a column or panel at the time-history step.
+void StepLabels(const model::MemberForceRecord& t, double x, double y, std::int32_t colour, double s) {
+    using F = model::MemberForceRecord;
+    AddFrameLabel("N =" + DiagramValueText(t.Get(F::Force(1))), x, y, colour, s);
+    AddFrameLabel("Tx=" + DiagramValueText(t.Get(F::Force(6))), x, y + 1.2 * s, colour, s);
+    AddFrameLabel("Ty=" + DiagramValueText(t.Get(F::Force(7))), x, y + 2.4 * s, colour, s);
+}
+
 void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std::int32_t cF, double s) {
     FrameDrawingState& f = FrameDrawing;
     const Pixels px{v};
@@ -457,6 +521,12 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 m = {stage[0], stage[1]};
             } else if (c.Case <= 20) {
                 m = BeamCaseMoments(r, c);
+            } else if (c.Case <= 24) {
+                m = BeamCapacityValues(fb.Row, r, c);
+            } else if (c.Case == 50) {
+                BeamForcesAtStep(fb.Row);
+                const model::MemberForceRecord& t = TimeHistory.BeamStepForces;
+                m = {t.Get(model::MemberForceRecord::Force(1)), t.Get(model::MemberForceRecord::Force(2))};
             }
             if (c.Case <= 20) span = BeamSpanValue(fb.Row, r, k, c, false, beamMax);
             f.BaselineX0 = x1;
@@ -474,6 +544,13 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             SegmentRange(fb.Row, first, last);
             f.SegmentOfLongerBeam = first != last || panel >= 1 ? 1 : 0;
             const double xSpan = x1 + sign * v.Scale * (r.Get(BR::SpanMomentPosition) + (fd2 - fd1) / 2);
+            // Beside the dead load, the moments of the building built up in its stages.
+            float built[7] = {};
+            if (c.Case == 1 && !c.Combined() && CombinationPicker.StageOptionShown &&
+                ReadStageRecord(StageFile::Beams, static_cast<std::int64_t>(TopStorey()) * Model.BeamCount + fb.Row, built)) {
+                double bx1 = x1, bx2 = x2;
+                DrawBeamMomentCurve(beamMax, built[0], built[1], span, bx1, bx2, xSpan, v.Scale, v.MomentRatio, 1);
+            }
             DrawBeamMomentCurve(beamMax, m.I, m.J, span, x1, x2, xSpan, v.Scale, v.MomentRatio, 0);
         }
         if (labels) {
@@ -494,13 +571,31 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             const double xm = (x1 + x2) / 2;
             const double yTop = (y1 + y2) / 2, yBottom = px.Y(Level(w.Get(VM::BottomStorey)));
             FrameLine(p, xm, yTop, xm, yBottom, FramePaletteColour(cF));
+            const bool plane1 = v.Direction == 2;
+            const double ly = (yTop + yBottom) / 2;
+            if (c.Case >= 21 && c.Case <= 24 && labels) {
+                // The panel's capacities of the direction, where it belongs to the frame.
+                using WR = model::WallCapacityRecord;
+                const std::int32_t k = c.CapacityDirection();
+                const WR cap = WallCapacityAt(panel);
+                const auto value = [&](std::size_t offset) { return k == 0 ? 0.0 : static_cast<double>(cap.Get(model::CapacityValue(offset, k))); };
+                AddFrameLabel("N=" + DiagramValueText(value(WR::CapacityAxial)), xm + 0.7 * s, ly, cF, s);
+                AddFrameLabel("T=" + DiagramValueText(value(WR::CapacityShear)), xm + 0.7 * s, ly + 1.2 * s, cF, s);
+                AddFrameLabel("M=" + DiagramValueText(value(WR::CapacityMoment)), xm + 0.7 * s, ly + 2.4 * s, cF, s);
+            }
+            if (c.Case == 50) {
+                PanelForcesAtStep(panel);
+                const model::MemberForceRecord& t = TimeHistory.VerticalStepForces;
+                f.StepEnds = StepEnds(t, v.Direction);
+                DrawVerticalMomentBand(VerticalBandValues(w, v.Direction, 0, nullptr), xm, yTop, yBottom, 0, v.Scale,
+                                       v.MomentRatio, 0, false);
+                if (labels) StepLabels(t, xm + 0.7 * s, ly, cF, s);
+            }
             if (c.Case >= 1 && c.Case <= 20) {
                 const double half = std::fabs(s2 - s1) / 2;
                 DrawVerticalMomentBand(VerticalBandValues(w, v.Direction, half, &r), xm, yTop, yBottom, 0, v.Scale,
                                        v.MomentRatio, 1, false);
                 if (labels) {
-                    const bool plane1 = v.Direction == 2;
-                    const double ly = (yTop + yBottom) / 2;
                     AddFrameLabel("N=" + DiagramValueText(CaseValue(w, VM::AxialForce, c)), xm + 0.7 * s, ly, cF, s);
                     AddFrameLabel("T=" + DiagramValueText(CaseValue(w, plane1 ? VM::ShearX : VM::ShearY, c)),
                                     xm + 0.7 * s, ly + 1.2 * s, cF, s);
@@ -561,15 +656,44 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
             }
             continue;
         }
-        if (c.Case > 20) continue;
+        if (c.Case > 24 && c.Case != 50) continue;
+        const bool plane1 = v.Direction == 2;
+        const bool valueLabels = (v.Scale >= 15 || c.Case == 16) && last;
+        if (c.Case == 50) {
+            ColumnForcesAtStep(fc.Row);
+            const model::MemberForceRecord& t = TimeHistory.VerticalStepForces;
+            f.StepEnds = StepEnds(t, v.Direction);
+            DrawVerticalMomentBand(VerticalBandValues(r, v.Direction, 0, nullptr), x, yTop, yBottom, 0, v.Scale,
+                                   v.MomentRatio, 0, r.Get(VM::PanelLink) > 0);
+            if (valueLabels) StepLabels(t, lx, ly + 1.2 * s, cF, s);
+            continue;
+        }
+        double N = 0, T = 0;
+        if (c.Case >= 21) {
+            using CR = model::MemberCapacityRecord;
+            const CR cap = ColumnCapacityAt(fc.Row);
+            f.CapacityEnds = ColumnCapacityEnds(cap, r, c);
+            const std::int32_t kc = c.CapacityDirection();
+            if (kc != 0) {
+                N = cap.Get(model::CapacityValue(CR::CapacityAxial, kc));
+                T = cap.Get(model::CapacityValue(CR::CapacityShear, kc));
+            }
+        } else {
+            N = CaseValue(r, VM::AxialForce, c);
+            T = CaseValue(r, plane1 ? VM::ShearX : VM::ShearY, c);
+            // The first-order moments of the lateral cases, when the project has them.
+            if (c.Case >= 9 && c.Case <= 14 && model::ResultFiles.Mc1Present == 1) {
+                model::Mc1Record m1;
+                rt::Get(model::Mc1FileNo, fc.Row, m1);
+                DrawMc1MomentBand(Mc1BandValues(m1, c.Case, v.Direction), x, yTop, yBottom, 0, v.Scale, v.MomentRatio);
+            }
+        }
         DrawVerticalMomentBand(VerticalBandValues(r, v.Direction, 0, nullptr), x, yTop, yBottom, 0, v.Scale,
                                v.MomentRatio, 0, r.Get(VM::PanelLink) > 0);
-        if ((v.Scale >= 15 || c.Case == 16) && last) {
-            const bool plane1 = v.Direction == 2;
+        if (valueLabels) {
             ly += 1.2 * s;
-            AddFrameLabel("N=" + DiagramValueText(CaseValue(r, VM::AxialForce, c)), lx, ly, cF, s);
-            AddFrameLabel("T=" + DiagramValueText(CaseValue(r, plane1 ? VM::ShearX : VM::ShearY, c)), lx,
-                            ly + 1.2 * s, cF, s);
+            AddFrameLabel("N=" + DiagramValueText(N), lx, ly, cF, s);
+            AddFrameLabel("T=" + DiagramValueText(T), lx, ly + 1.2 * s, cF, s);
         }
     }
 }
@@ -601,6 +725,58 @@ void FoundationPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& 
         DrawFoundationMomentCurve(span.Has ? std::fabs(span.Moment) : 0, Mi, Mj, span.Has ? span.Moment : 0, x1, x2, y,
                                   v.Scale, FrameDrawing.FoundationRatio);
     }
+}
+
+// The infill walls' struts of the wall-analysis cases 17..20: each wall
+// member whose strut flag for the case is set and whose two ends lie on the
+// frame axis (within half a metre of it and along its extent) gets its
+// diagonal, flag 1 from the top of its first column to the bottom of its
+// second, flag 2 from the bottom of the first to the top of the second.
+void InfillStrutPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
+    using WR = model::WallMemberRecord;
+    const std::int32_t walls = model::ResultFiles.WallMemberRecordCount;
+    if (c.Case < 17 || c.Case > 20 || c.PerformanceMode || walls < 1 || !rt::Files.IsOpen(model::WallMemberFileNo))
+        return;
+    const Pixels px{v};
+    // The axis as a segment between the coordinates -1000 and 1000 m.
+    const LineValue line = common::AxisLine(AxisIdOf(v.Direction, v.Axis));
+    double ax = 0, ay = 0, bx = 0, by = 0;
+    if (!line.YFamily) {
+        ay = -1000, by = 1000, ax = line.Slope * ay + line.Offset, bx = line.Slope * by + line.Offset;
+    } else {
+        ax = -1000, bx = 1000, ay = line.Slope * ax + line.Offset, by = line.Slope * bx + line.Offset;
+    }
+    const double length = common::Hypot(bx - ax, by - ay);
+    auto onAxis = [&](double x, double y) {
+        const double distance = std::fabs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / length;
+        if (distance > 0.5) return false;
+        const double far = std::max(common::Hypot(x - ax, y - ay), common::Hypot(x - bx, y - by));
+        return std::sqrt(std::max(0.0, far * far - distance * distance)) < length;
+    };
+    auto ends = [&](std::int32_t column, double& top, double& bottom) {
+        if (column < 1 || column > Model.ColumnCount) return false;
+        const VM r = ColumnRecordAt(column, false);
+        top = px.Y(Level(model::MemberStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)));
+        bottom = px.Y(Level(r.Get(VM::BottomStorey)));
+        return true;
+    };
+    p.SetDrawWidth(3);
+    p.SetDrawMode(15);
+    for (std::int32_t k = 1; k <= walls; ++k) {
+        WR w;
+        rt::Get(model::WallMemberFileNo, k, w);
+        const std::int8_t flag = w.Get(WR::StrutFlag(c.Case));
+        if (flag != 1 && flag != 2) continue;
+        const double x1 = w.Get(WR::StartX), y1 = w.Get(WR::StartY), x2 = w.Get(WR::EndX), y2 = w.Get(WR::EndY);
+        if (!onAxis(x1, y1) || !onAxis(x2, y2)) continue;
+        double top1 = 0, bottom1 = 0, top2 = 0, bottom2 = 0;
+        if (!ends(w.Get(WR::FirstColumn), top1, bottom1) || !ends(w.Get(WR::SecondColumn), top2, bottom2)) continue;
+        const double sx1 = px.X(Along(v.Direction, x1, y1)), sx2 = px.X(Along(v.Direction, x2, y2));
+        if (flag == 1) FrameLine(p, sx1, top1, sx2, bottom2, RGB(48, 80, 48));
+        else FrameLine(p, sx1, bottom1, sx2, top2, RGB(48, 80, 48));
+    }
+    p.SetDrawWidth(1);
+    p.SetDrawMode(13);
 }
 
 void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
@@ -640,6 +816,7 @@ void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
         BeamPass(v, f.Choice, p, cF, s);
         ColumnPass(v, f.Choice, p, cF, s);
         FoundationPass(v, f.Choice, p, white);
+        InfillStrutPass(v, f.Choice, p);
     }
     f.Pass = f.PassCount;
 }
@@ -709,8 +886,8 @@ void DrawFrameDiagrams(FrameView& v) {
     // Case guard: a mode shape draws the last load case chosen.
     std::int32_t caseIndex = MainState.CombinationCode;
     if (caseIndex < 25) f.RememberedCase = caseIndex;
-    else caseIndex = f.RememberedCase;
-    if (caseIndex >= 25) return;
+    else if (caseIndex != TimeHistoryFrameCase) caseIndex = f.RememberedCase;
+    if (caseIndex >= 25 && caseIndex != TimeHistoryFrameCase) return;
     if (v.Direction != 1) v.Direction = 2;
     MainState.FrameDrawingOn = 1;
     Sheets.DiagramLabelCount = 0;

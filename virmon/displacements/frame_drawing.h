@@ -64,6 +64,9 @@ struct FrameDrawingState {
     std::int32_t StartSupport = 0, EndSupport = 0;
     std::int32_t SegmentOfLongerBeam = 0;
     double FoundationRecordSpan = 0;
+    // The end values (I upper, J lower) the caller reads before a column's
+    // band: at the time-history step (a panel's too) and of the capacity cases.
+    EndPair StepEnds, CapacityEnds;
 };
 
 extern FrameDrawingState FrameDrawing;

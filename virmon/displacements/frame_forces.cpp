@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
+
 namespace virmon {
 
 using BR = model::BeamRecord;
@@ -121,6 +124,80 @@ EndPair CapacityLineMoments(double startCapacity, double endCapacity, double bef
         m.J = -m.J;
     }
     return m;
+}
+
+EndPair BeamCapacityMoments(double startCapacity, double endCapacity, double before, double length, double after,
+                            const model::BeamRecord& r, const FrameCaseChoice& c) {
+    const std::int32_t k = c.CapacityDirection();
+    if (k == 0) return {};
+    EndPair m = CapacityLineMoments(startCapacity, endCapacity, before, length, after, k);
+    if (c.RemainingCapacity) {
+        m.I -= SlotValue(r, BR::LeftMoment, 1) + SlotValue(r, BR::LeftMoment, 2);
+        m.J -= SlotValue(r, BR::RightMoment, 1) + SlotValue(r, BR::RightMoment, 2);
+    }
+    return m;
+}
+
+EndPair ColumnCapacityEnds(const model::MemberCapacityRecord& cap, const model::VerticalMemberRecord& r,
+                           const FrameCaseChoice& c) {
+    using CR = model::MemberCapacityRecord;
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t k = c.CapacityDirection();
+    if (k == 0) return {};
+    EndPair m{cap.Get(model::CapacityValue(CR::CapacityMomentTop, k)),
+              cap.Get(model::CapacityValue(CR::CapacityMomentBottom, k))};
+    if (c.RemainingCapacity) {
+        const bool plane1 = c.Direction == 2;
+        const model::CaseArray top = plane1 ? VM::TopMomentX : VM::TopMomentY;
+        const model::CaseArray bottom = plane1 ? VM::BottomMomentX : VM::BottomMomentY;
+        const double sign = k == 1 || k == 3 ? -1 : 1;
+        m.I += sign * (SlotValue(r, top, 1) + SlotValue(r, top, 2));
+        m.J += sign * (SlotValue(r, bottom, 1) + SlotValue(r, bottom, 2));
+    }
+    return m;
+}
+
+EndPair StepEnds(const model::MemberForceRecord& f, std::int32_t direction) {
+    using F = model::MemberForceRecord;
+    if (direction == 2) return {f.Get(F::Force(3)), f.Get(F::Force(2))};
+    return {f.Get(F::Force(5)), f.Get(F::Force(4))};
+}
+
+double TimeHistoryRatio(double largestEnd, double h7, const FrameCaseChoice& c) {
+    if (h7 == 0) return 0;
+    const double R = c.Direction == 1 ? c.BehaviourY : c.BehaviourX;
+    return R * largestEnd / h7;
+}
+
+std::string FrameCaseTitle(const FrameCaseChoice& c, double time) {
+    using common::LangText;
+    switch (c.Case) {
+        case 0: return LangText("CERCEVE CIZIMI", "frame drawing ");
+        case 1: return LangText("OLU YUKLEME", "DEAD LOAD  ");
+        case 8: return LangText("ZEMIN ITKISI", "EARTH PRESS.");
+        case 9: case 10: return LangText("X YONU DEPREM", "X DIR. E.Q   ");
+        case 11: case 12: return LangText("Y YONU DEPREM", "Y DIR. E.Q   ");
+        case 13: return LangText("X YONU RUZGAR", "X DIR. WIND  ");
+        case 14: return LangText("Y YONU RUZGAR", "Y DIR. WIND  ");
+        case 15: return LangText("ISI ETKISI", "THERM EFFECT");
+        case 16: return LangText("OLU YUK INSAAT ASAMALARI", "SEQUENTIAL CONSTRUCTION ");
+        case 17: return LangText("-X yonu Duvarli Deprem", "-X dir. seismic with Wall");
+        case 18: return LangText("+X yonu Duvarli Deprem", "+X dir. seismic with Wall");
+        case 19: return LangText("-Y yonu Duvarli Deprem", "-Y dir. seismic with Wall");
+        case 20: return LangText("+Y yonu Duvarli Deprem", "+Y dir. seismic with Wall");
+        case 50: return "Time History T=" + common::FormatNum(time, "##0.00") + "sn";
+        default: break;
+    }
+    if (c.Case >= 2 && c.Case <= 7) return LangText("HAREKETLI YUK", "LIVE LOAD    ");
+    if (c.Case >= 21 && c.Case <= 24) {
+        static constexpr const char* Sides[4][2] = {{"-X yonu", "-X dir."}, {"+X yonu", "+X dir."},
+                                                   {"-Y yonu", "-Y dir."}, {"+Y yonu", "+Y dir."}};
+        const auto& side = Sides[c.Case - 21];
+        if (c.RemainingCapacity)
+            return LangText(std::string(side[0]) + " Deprem Artık Kapasite", std::string(side[1]) + " Seismic Remains Capacity");
+        return LangText(std::string(side[0]) + " Deprem Den. Kapasite", std::string(side[1]) + " Seismic Balanced Capacity");
+    }
+    return {};
 }
 
 FoundationSpan FoundationSpanMoment(const model::FoundationRecord& r, const FrameCaseChoice& c) {

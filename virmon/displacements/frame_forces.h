@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
+#include "model/results/member_force_record.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -79,6 +81,32 @@ double ShearRuleSpanMoment(double Vi, double Vj, double Mi, double Mj, double le
 // lengths before (a) and after (b) this segment and its own (L), direction k.
 EndPair CapacityLineMoments(double startCapacity, double endCapacity, double before, double length, double after,
                             std::int32_t k);
+
+// Cases 21..24 on a beam: the capacity line of direction k between the
+// capacities at the first segment's start and the last one's end, or 0 on a
+// frame the direction does not belong to; in the remaining-capacity mode the
+// gravity end moments (cases 1 and 2) of the record come off.
+EndPair BeamCapacityMoments(double startCapacity, double endCapacity, double before, double length, double after,
+                            const model::BeamRecord& r, const FrameCaseChoice& c);
+
+// Cases 21..24 on a column: the upper (I) and lower (J) end values of its
+// capacity record for direction k, or 0 on a frame the direction does not
+// belong to; in the remaining-capacity mode the gravity end moments of the
+// frame's plane are taken off for k = 1, 3 and added for k = 2, 4.
+EndPair ColumnCapacityEnds(const model::MemberCapacityRecord& cap, const model::VerticalMemberRecord& r,
+                           const FrameCaseChoice& c);
+
+// Case 50: the upper (I) and lower (J) end moments of a column or panel at
+// the time-history step, in the frame's plane.
+EndPair StepEnds(const model::MemberForceRecord& f, std::int32_t direction);
+
+// Case 50's share of the moment ratio: R times the largest absolute end
+// value of cases 21 and 22 over h7, R the behaviour factor of the frame's
+// direction (Y for frames of the first family, X for the second).
+double TimeHistoryRatio(double largestEnd, double h7, const FrameCaseChoice& c);
+
+// The case's title on the frame drawing (empty for cases without one).
+std::string FrameCaseTitle(const FrameCaseChoice& c, double time);
 
 // A foundation beam's span moment and its distance from end I (cases 1..7
 // when the dead shears point inwards); Has false: none.

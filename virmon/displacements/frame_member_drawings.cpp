@@ -208,6 +208,9 @@ BandValues VerticalBandValues(const model::VerticalMemberRecord& r, std::int32_t
                               const model::BeamRecord* panelBeam) {
     const FrameCaseChoice& c = FrameDrawing.Choice;
     BandValues v;
+    if (c.Case == 50 && !panelBeam) return {FrameDrawing.StepEnds.I, FrameDrawing.StepEnds.J};
+    if (c.Case >= 21 && c.Case <= 24 && half == 0 && !panelBeam)
+        return {FrameDrawing.CapacityEnds.I, FrameDrawing.CapacityEnds.J};
     if (c.Case < 1 || c.Case > 20) return v;
     const bool plane1 = direction == 2;
     v.A = CaseValue(r, plane1 ? VM::TopMomentX : VM::TopMomentY, c);
@@ -248,6 +251,34 @@ void DrawVerticalMomentBand(const BandValues& v, double x, double yA, double yB,
     const double ob = b > 0 ? 0.6 * s : -0.6 * s * static_cast<double>(tb.size());
     Label(ta, x + a + oa, yA + s, colour, s);
     Label(tb, x + dx + b + ob, yB - s / 2, colour, s);
+}
+
+BandValues Mc1BandValues(const model::Mc1Record& r, std::int32_t caseIndex, std::int32_t direction) {
+    using M = model::Mc1Record;
+    if (caseIndex < 9 || caseIndex > 14) return {};
+    const int g = caseIndex - 8;
+    if (direction == 2) return {r.Get(M::TopMomentX(g)), r.Get(M::BottomMomentX(g))};
+    return {r.Get(M::TopMomentY(g)), r.Get(M::BottomMomentY(g))};
+}
+
+void DrawMc1MomentBand(const BandValues& v, double x, double yA, double yB, double dx, double P, double V) {
+    gui::Picture* pp = FramePicture();
+    if (!pp || V == 0 || P == 0) return;
+    gui::Picture& p = *pp;
+    const double u = V / P;
+    const double a = v.A / u, b = -v.B / u;
+    const std::array<gui::PointApi, 4> q{{{Round(x), Round(yA + 2)},
+                                           {Round(x + a), Round(yA + 2)},
+                                           {Round(x + dx + b), Round(yB - 2)},
+                                           {Round(x + dx), Round(yB - 2)}}};
+    const bool white = WhiteBackground(p);
+    const gui::Color colour = white ? RGB(128, 208, 208) : RGB(64, 64, 0);
+    if (white) {
+        p.SetForeColor(colour);
+        p.Polyline(q.data(), 4);
+        return;
+    }
+    FilledPolygon(p, q.data(), 4, RGB(8, 8, 8), colour, 15);
 }
 
 }  // namespace virmon

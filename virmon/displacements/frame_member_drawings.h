@@ -28,7 +28,9 @@ void DrawFoundationMomentCurve(double memberMax, double Mi, double Mj, double sp
 
 // The end values (A upper end, B lower end) of a column or panel for the
 // case, from its record in the frame's plane; a panel adds half its length
-// times the beam's end torsions.
+// times the beam's end torsions. At a time-history step (no panel beam)
+// and, for a column, in the capacity cases they are the values the caller
+// read into FrameDrawing.
 struct BandValues {
     double A = 0, B = 0;
 };
@@ -39,6 +41,12 @@ BandValues VerticalBandValues(const model::VerticalMemberRecord& r, std::int32_t
 // panel, 0 a column; wallColumn: a column that belongs to a wall.
 void DrawVerticalMomentBand(const BandValues& v, double x, double yA, double yB, double dx, double P, double V,
                             std::int32_t kind, bool wallColumn);
+
+// The lighter band of a column's first-order end moments (".1MC") for the
+// seismic and wind cases 9..14, drawn before its regular band: upper and
+// lower end of the frame's plane (the X set on second-family frames).
+BandValues Mc1BandValues(const model::Mc1Record& r, std::int32_t caseIndex, std::int32_t direction);
+void DrawMc1MomentBand(const BandValues& v, double x, double yA, double yB, double dx, double P, double V);
 
 // The value text of a diagram: value x the force unit factor, cut to two
 // decimals towards minus infinity, with a point and no leading blank.

@@ -65,7 +65,11 @@ void RedrawFrame(ZovMain&) {
 // drawing or the plan.
 void GoBack(ZovMain& w) {
     if (MainState.CurrentSheet > 0 && MainState.OglViewMode > 0) w.OglScr.SetVisible(true);
-    if (MainState.JointHoverArmed == 1) MainState.JointHoverArmed = 0;
+    if (MainState.JointHoverArmed == 1) {
+        MainState.JointHoverArmed = 0;
+        w.Label2.SetVisible(false);
+        w.Shape2.SetVisible(false);
+    }
     if (MainState.HelpTopic > 0) {
         MainState.HelpTopic = 0;
         w.Command[0].SetVisible(false);
@@ -73,6 +77,10 @@ void GoBack(ZovMain& w) {
     w.Timer1.SetEnabled(false);
     MainState.AnimationKind = 0;
     SheetMouse.FrameDiagramShown = 0;
+    if (MainState.CurrentSheet == 0 && MainState.JointLabelOn == 1) {
+        w.Label2.SetVisible(false);
+        w.Shape2.SetVisible(false);
+    }
     if (MainState.CombinationCode == 16) {
         if (StageWindow* s = CurrentStageWindow()) {
             s->Check1.SetValue(0);

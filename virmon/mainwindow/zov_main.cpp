@@ -205,6 +205,8 @@ ZovMain::ZovMain()
       Slider1(*this),
       SCRimg(*this),
       ResPrn1(*this),
+      Label2(*this),
+      Shape2(*this),
       SCRCOL(*this),
       List1(*this),
       ZovList1(*this),
@@ -408,6 +410,11 @@ void ZovMain::MakeControls() {
     ResPrn1.SetBackColor(1048576);
     ResPrn1.SetBorderType(3);
     ResPrn1.SetVisible(false);
+    Label2.SetContainer(EKR[0]);
+    Label2.SetVisible(false);
+    Shape2.SetContainer(EKR[0]);
+    Shape2.SetShape(gui::vbShapeSquare);
+    Shape2.SetVisible(false);
     SCRCOL.SetVisible(false);
     List1.SetVisible(false);
     ZovList1.InitProperties();

@@ -55,6 +55,8 @@ public:
     common::Xslider Slider1;       // frame interval (ms) of the animations, in Frame(8)
     gui::PictureBox SCRimg;        // hidden scratch picture inside SCR
     common::ResPrn ResPrn1;        // load-case strip inside EKR(0)
+    gui::Label Label2;             // value label of the displacement views' joint marker, inside EKR(0)
+    gui::Shape Shape2;             // the joint marker (a small square), inside EKR(0)
     gui::Label SCRCOL;             // colour label
 
     // ---- Lists, status bar, pictures, timer ----

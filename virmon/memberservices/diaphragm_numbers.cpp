@@ -89,7 +89,7 @@ FaqHelpTarget FaqHelpTargetOf(std::int32_t topic) {
     const std::string& folder = model::Paths.ProgramFolder;
     t.File = folder + "/zovFAQ.chm";
     const std::string english = folder + "/zovFAQ$.chm";
-    if (common::Language.EnglishFlag == 1 && rt::FileExists(english)) t.File = english;
+    if (common::Language.EnglishFlag != 0 && rt::FileExists(english)) t.File = english;
     t.Page = topic == 1 ? "::/ZOV4GENEL/index.html" : "::/zovFAQ\\page3.html";
     return t;
 }

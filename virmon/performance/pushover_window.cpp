@@ -12,6 +12,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/turkish_font.h"
+#include "platform/rt/convert.h"
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/displaced_frame_3d.h"
 #include "virmon/displacements/line_model.h"
@@ -192,6 +193,18 @@ void PushoverCurveWindow::Option1_Click(int index) {
 
 PushoverCurveWindow* OpenPushoverWindow() { return Window.window; }
 void ClosePushoverWindow() { Window.Close(); }
+
+std::int32_t PushoverShapeStep(std::int32_t direction) {
+    const model::PushoverList& list = CurveOf(direction);
+    const std::int32_t n = StepCount(list), p = PerformanceStep(list);
+    const double last = BaseShear(list, n);
+    if (last > 0) return static_cast<std::int32_t>(rt::RoundEven(BaseShear(list, p) / last));
+    return 1;
+}
+
+void HidePushoverWindow() {
+    if (PushoverCurveWindow* w = Window.window; w && w->Visible()) w->SetVisible(false);
+}
 
 std::int32_t PushoverListedSteps(const model::PushoverList& list) {
     const std::int32_t n = StepCount(list);

@@ -50,6 +50,13 @@ public:
 // The one window, made on first use; nullptr while none is made.
 PushoverCurveWindow* OpenPushoverWindow();
 void ClosePushoverWindow();
+// Hides the window when it is made and visible; it stays loaded.
+void HidePushoverWindow();
+
+// The phase the main window's displaced shape takes from the pushover of a
+// direction (1 X, else Y): 1, or the performance step's base shear over the
+// last step's rounded to a whole number when the last step's is above 0.
+std::int32_t PushoverShapeStep(std::int32_t direction);
 
 // The last step listed and drawn: the first step after 1 at which the roof
 // displacement jumps by more than a fifteenth while the base shear changes

@@ -7,10 +7,14 @@
 #include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
+#include "platform/rt/convert.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/animation_control.h"
+#include "virmon/displacements/th_form.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/pushover_window.h"
 #include "virmon/pickers/combination_picker.h"
 
 using namespace model;
@@ -128,7 +132,10 @@ void CombinationWindow::Form_Load() {
     Option[16].SetVisible(CombinationPicker.StageOptionShown);
     for (int k = 17; k <= 40; ++k) Option[k].SetVisible(false);
     Label1.SetVisible(false);
-    Option2.SetVisible(false);
+    // The capacity moments with the capacity files of an existing building,
+    // the time-history step with a time-history analysis.
+    for (int k = 21; k <= 24; ++k) Option[k].SetVisible(MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0);
+    Option2.SetVisible(Model.AnalysisMethod == 2);
     Combo1.Clear();
     for (const std::string& line : CombinationPicker.MixedLines) Combo1.AddItem(line);
     if (Combo1.ListCount() > 0) Combo1.SetListIndex(0);
@@ -188,12 +195,19 @@ void CombinationWindow::Apply() {
         }
     }
     if (code >= 25 && code <= 49) {
+        if (w && MainState.AnimationKind == 3) w->Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
+        if (TimeHistoryCurves.WindowOpen == 1) {
+            CloseTimeHistoryWindow();
+            if (w) w->Slider1.SetValue(static_cast<int32_t>(rt::RoundEven(MainState.SliderValue)));
+        }
+        HidePushoverWindow();
         LoadJointDisplacements();
         StartAnimation();
         return;
     }
     CloseDisplacementView();
     if (w) w->EKR[0].SetVisible(false);
+    if (code == 50) ShowTimeHistoryFrameSteps();
     ApplyCombinationChoice();
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -16,16 +17,23 @@
 #include <QString>
 
 #include "common/helpers/number_text.h"
+#include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/displaced_frame_3d.h"
+#include "virmon/displacements/frame_drawing.h"
+#include "virmon/displacements/frame_member_drawings.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/displacements/joint_readout.h"
 #include "virmon/displacements/line_model.h"
 #include "virmon/displacements/stage_shape.h"
@@ -36,7 +44,9 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
+#include "virmon/performance/pushover_window.h"
 #include "virmon/pickers/construction_stage_files.h"
+#include "virmon/sheets/sheet_state.h"
 
 namespace virmon::test {
 namespace {
@@ -330,6 +340,129 @@ TEST_F(StageShapeOnDemo, TheStagesBuildTheBuildingUpAndSettleIt) {
     s->ListClick();
     DrawConstructionStagePicture(p, 1, MainState.PlanWidth, MainState.PlanHeight);
     EXPECT_EQ(window->EKR[0].Image(), p.Image());
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The frame drawing at a step of the demo's time-history run: the
+// columns' forces at the step from the member files, the title's time.
+TEST_F(TimeHistoryAnimationOnDemo, TheFrameDrawingAtATimeHistoryStepShowsTheStepsForces) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_TRUE(TimeHistory.DisplacementFilePresent);
+    TimeHistory.TimeHistoryStep = std::min(234, TimeHistory.TimeHistoryStepCount);
+    MainState.CombinationCode = 50;
+    std::int32_t direction = 2, axis = 1;  // the front X line
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(FrameDrawing.Choice.Case, 50);
+    ASSERT_FALSE(FrameDrawing.Columns.empty());
+    Keep(window->EKR[0].Image(), "frame_time_history_step");
+    // The ratio: R times the largest peak moment of the frame's columns
+    // (slots 21, 22 of the X set on this second-family frame) over 0.7 of
+    // the storey height above them, R the X behaviour factor.
+    double largest = 0;
+    for (const FrameColumn& c : FrameDrawing.Columns) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, c.Row, r);
+        const int k = model::MemberStorey(Model.ColumnTable[c.Row].Number, Model.ColumnDivisor);
+        const double h7 = 0.7 * (FrameDrawing.Levels[static_cast<std::size_t>(k) + 1] - FrameDrawing.Levels[static_cast<std::size_t>(k)]);
+        for (int slot : {21, 22})
+            for (auto a : {model::VerticalMemberRecord::TopMomentX, model::VerticalMemberRecord::BottomMomentX})
+                largest = std::max(largest, std::fabs(r.Get(a, slot)) / h7);
+    }
+    // The panels of the frame's beams, over 0.7 of the height from their base.
+    for (const FrameBeam& fb : FrameDrawing.Beams) {
+        model::BeamRecord br;
+        rt::Get(model::BeamFileNo, fb.Row, br);
+        const int p = br.Get(model::BeamRecord::PanelRecord);
+        if (p < 1) continue;
+        model::VerticalMemberRecord w;
+        rt::Get(model::PanelFileNo, p, w);
+        const int k = model::MemberStorey(Model.BeamTable[fb.Row].Number, Model.BeamDivisor);
+        const int base = w.Get(model::VerticalMemberRecord::BottomStorey);
+        const double h7 = 0.7 * (FrameDrawing.Levels[static_cast<std::size_t>(k) + 1] -
+                                 FrameDrawing.Levels[static_cast<std::size_t>(base) + 1]);
+        if (h7 <= 0) continue;
+        for (int slot : {21, 22})
+            for (auto a : {model::VerticalMemberRecord::TopMomentX, model::VerticalMemberRecord::BottomMomentX})
+                largest = std::max(largest, std::fabs(w.Get(a, slot)) / h7);
+    }
+    ASSERT_GT(largest, 0);
+    EXPECT_NEAR(FrameWindow.Kept.MomentRatio, Model.BehaviourFactorX * largest, 1e-3 * FrameWindow.Kept.MomentRatio);
+    // The columns' lines: N, Tx and Ty of the step, summed over the degrees
+    // of freedom from ".TH2c" (the first column of the frame checked).
+    const int first = FrameDrawing.Columns.front().Row;
+    ColumnForcesAtStep(first);
+    using F = model::MemberForceRecord;
+    const F at = TimeHistory.VerticalStepForces;
+    ASSERT_NE(at.Get(F::Force(6)), 0.0f);
+    std::vector<std::string> lines;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        std::string t = Sheets.DiagramLabels[i].LabelText;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        if (t.rfind("N =", 0) == 0 || t.rfind("Tx=", 0) == 0 || t.rfind("Ty=", 0) == 0) lines.push_back(t);
+    }
+    ASSERT_GE(lines.size(), 3 * FrameDrawing.Columns.size());
+    const std::string n = "N =" + DiagramValueText(at.Get(F::Force(1)));
+    const std::string tx = "Tx=" + DiagramValueText(at.Get(F::Force(6)));
+    const std::string ty = "Ty=" + DiagramValueText(at.Get(F::Force(7)));
+    bool found = false;
+    for (std::size_t i = 0; i + 2 < lines.size() && !found; ++i)
+        found = lines[i] == n && lines[i + 1] == tx && lines[i + 2] == ty;
+    EXPECT_TRUE(found) << n << " " << tx << " " << ty;
+    // The bands of the step's end moments are drawn (band colour of the last pass on black).
+    const gui::Picture& drawn = window->EKR[0].Surface();
+    int band = 0;
+    for (int y = 60; y < drawn.PixelHeight(); ++y)
+        for (int x = 0; x < drawn.PixelWidth(); ++x)
+            if (drawn.GetPixel(x, y) == common::ColorCode(14)) ++band;
+    EXPECT_GT(band, 50);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+class PushoverShapeOnDemo : public DisplacementViewsOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.pushoverPoint = true;
+        return s;
+    }
+    void TearDown() override {
+        ClosePushoverWindow();
+        DisplacementViewsOnDemo::TearDown();
+    }
+};
+
+// The 3D displacement view takes the pushover of the case's direction while
+// pushover results are on show, and nothing of it otherwise; the end of the
+// displays hides the pushover window.
+TEST_F(PushoverShapeOnDemo, TheDisplacementViewRedrawsThePushoverOfItsDirection) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(model::SeismicResults.PushoverY.Count, 0);
+    PushoverWindow = PushoverWindowState{};
+    MainState.CombinationCode = 11;  // Y earthquake, no pushover on show
+    RunCommand(56);
+    EXPECT_EQ(OpenPushoverWindow(), nullptr);
+    // The pushover command draws the X curve; the view of a Y case then draws the Y curve.
+    RunCommand(75);
+    ASSERT_NE(OpenPushoverWindow(), nullptr);
+    EXPECT_EQ(OpenPushoverWindow()->Caption(), "X yonu Pushover");
+    MainState.CombinationCode = 12;
+    RunCommand(56);
+    EXPECT_TRUE(OpenPushoverWindow()->Visible());
+    EXPECT_EQ(OpenPushoverWindow()->Caption(), "Y yonu Pushover");
+    // A gravity case: the view closes the pushover window and draws no curve.
+    MainState.CombinationCode = 1;
+    RunCommand(56);
+    EXPECT_FALSE(OpenPushoverWindow()->Visible());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
 #include "platform/gui/application.h"
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/line_model.h"
@@ -17,6 +18,7 @@
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/pushover_window.h"
 
 namespace virmon {
 namespace {
@@ -74,7 +76,16 @@ TEST_F(AnimationControlTest, WithoutACaseNoFrameIsDrawn) {
 
 TEST_F(AnimationControlTest, TheEndOfTheDisplaysByTheCaseChosen) {
     for (int k = 0; k <= 4; ++k) w->EKR[k].SetVisible(true);
-    // No animation: the pictures 1..4 go, the timer and the plan stay as they are.
+    // The pushover window on screen (a curve without steps draws nothing)
+    // and the joint marker with its label on the first picture.
+    model::SeismicResults = model::SeismicResultsState{};
+    DrawPushoverCurve(1);
+    ASSERT_NE(OpenPushoverWindow(), nullptr);
+    ASSERT_TRUE(OpenPushoverWindow()->Visible());
+    w->Label2.SetVisible(true);
+    w->Shape2.SetVisible(true);
+    // No animation: the pictures 1..4 and the pushover window go, the timer,
+    // the plan and the marker stay as they are.
     w->Timer1.SetEnabled(true);
     w->SCR.SetVisible(false);
     MainState.CurrentSheet = 3;
@@ -84,13 +95,19 @@ TEST_F(AnimationControlTest, TheEndOfTheDisplaysByTheCaseChosen) {
     EXPECT_TRUE(w->Timer1.Enabled());
     EXPECT_FALSE(w->SCR.Visible());
     EXPECT_EQ(MainState.CurrentSheet, 3);
-    // An animation: it ends with the plan back.
+    EXPECT_FALSE(OpenPushoverWindow()->Visible());
+    EXPECT_TRUE(w->Label2.Visible());
+    EXPECT_TRUE(w->Shape2.Visible());
+    // An animation: it ends with the plan back and the marker hidden.
     MainState.AnimationKind = 1;
     CloseDisplacementView();
     EXPECT_EQ(MainState.AnimationKind, 0);
     EXPECT_FALSE(w->Timer1.Enabled());
     EXPECT_TRUE(w->SCR.Visible());
     EXPECT_EQ(MainState.CurrentSheet, 0);
+    EXPECT_FALSE(w->Label2.Visible());
+    EXPECT_FALSE(w->Shape2.Visible());
+    ClosePushoverWindow();
 
     // The curve window stays while the time-history case is chosen, and
     // goes with any other, giving the slider its saved value back.

@@ -28,10 +28,12 @@
 #include "virmon/displacements/frame_drawing.h"
 #include "virmon/displacements/frame_forces.h"
 #include "virmon/displacements/frame_window.h"
+#include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/pickers/combination_picker.h"
+#include "virmon/pickers/construction_stage_files.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/startup/project_values.h"
@@ -289,6 +291,223 @@ TEST_F(DemoFrameDrawing, SmallScalesStoreNoMemberLabelsAndValuesOnlyFromScale15)
         // Values only (column forces, the curves' end and span values): no member names.
         EXPECT_TRUE(t.rfind("N=", 0) == 0 || t.rfind("T=", 0) == 0 || t[0] == '-' || std::isdigit(t[0]) != 0) << t;
     }
+}
+
+// The seismic and wind cases draw each column's first-order moments of
+// ".1MC" as a lighter band under its own, when the project has them.
+TEST_F(DemoFrameDrawing, TheLateralCasesAddTheFirstOrderBandOfTheColumns) {
+    Open({"--frame-diagrams", "--print-values"});  // a P-delta analysis: ".1MC" is read
+    std::int32_t direction = 2, axis = 2;  // the middle X line: columns without panels
+    auto lighter = [&] {
+        int n = 0;
+        for (int y = 60; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if (frame.GetPixel(x, y) == gui::RGB(64, 64, 0)) ++n;
+        return n;
+    };
+    MainState.CombinationCode = 9;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(lighter(), 0);  // no ".1MC" open
+    model::OpenMc1File(model::Paths.ProjectBasePath);
+    ASSERT_EQ(model::ResultFiles.Mc1Present, 1);
+    MainState.CombinationCode = 9;
+    ShowFrameWindow(direction, axis, 0);
+    if (const char* png = std::getenv("ZOV_FRAME_MC1_SNAPSHOT")) frame.SavePicture(png);
+    EXPECT_GT(lighter(), 20);
+    // Not for the gravity cases.
+    MainState.CombinationCode = 1;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(lighter(), 0);
+}
+
+// With the stage results the dead load shows each beam's moments of the
+// building built up beside its own (the demo: 0.85 of the dead-load ones).
+TEST_F(DemoFrameDrawing, TheDeadLoadShowsTheBeamsBuiltUpInStagesBesideIt) {
+    Open({"--frame-diagrams", "--construction-stages"});
+    ASSERT_TRUE(OpenConstructionStageFiles(model::Paths.ProjectBasePath, 0, 0));
+    std::int32_t direction = 2, axis = 2;
+    auto built = [&] {
+        int n = 0;
+        for (int y = 60; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if (frame.GetPixel(x, y) == gui::RGB(32, 64, 32)) ++n;
+        return n;
+    };
+    MainState.CombinationCode = 1;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(built(), 0);  // the stage case not offered
+    CombinationPicker.StageOptionShown = true;
+    ShowFrameWindow(direction, axis, 0);
+    if (const char* png = std::getenv("ZOV_FRAME_STAGES_SNAPSHOT")) frame.SavePicture(png);
+    EXPECT_GT(built(), 100);
+    // Only beside the dead load.
+    MainState.CombinationCode = 2;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(built(), 0);
+    CloseConstructionStageFiles();
+}
+
+// The wall-analysis cases draw the struts of the walls on the axis: -X the
+// diagonal from the first column's top, +X the other one.
+TEST_F(DemoFrameDrawing, TheWallCasesDrawTheStrutsOfTheWallsOnTheAxis) {
+    Open({"--infill-wall-analysis"});
+    model::OpenWallMemberFiles(model::Paths.ProjectBasePath, 0);
+    ASSERT_GE(model::ResultFiles.WallMemberRecordCount, 1);
+    std::int32_t direction = 2, axis = 1;  // the front X line with its outer beam walls
+    auto strut = [&](int x, int y) { return frame.GetPixel(x, y) == gui::RGB(48, 80, 48); };
+    auto count = [&] {
+        int n = 0;
+        for (int y = 60; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if (strut(x, y)) ++n;
+        return n;
+    };
+    MainState.CombinationCode = 17;
+    ShowFrameWindow(direction, axis, 0);
+    if (const char* png = std::getenv("ZOV_FRAME_STRUTS_SNAPSHOT")) frame.SavePicture(png);
+    const int minus = count();
+    EXPECT_GT(minus, 100);
+    // The diagonals run down to the right under -X and up to the right under +X:
+    // compare the strut pixels of the left and the right half of the first bay's height band.
+    const FrameView& k = FrameWindow.Kept;
+    auto px = [&](double s) { return static_cast<int>(std::lround(k.OffsetX + k.Scale * s)); };
+    auto py = [&](double z) { return static_cast<int>(std::lround(k.OffsetY + k.Scale * (k.Height - z))); };
+    const double z0 = Model.StoreyTable[0].Level, z1 = Model.StoreyTable[1].Level;
+    auto nearTop = [&](double s) {
+        int n = 0;
+        for (int y = py(z1) - 2; y <= py(z1) + 30; ++y)
+            for (int x = px(s) - 40; x <= px(s) + 40; ++x)
+                if (strut(x, y)) ++n;
+        return n;
+    };
+    (void)z0;
+    const int leftTop17 = nearTop(0.3), rightTop17 = nearTop(4.7);
+    MainState.CombinationCode = 18;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_GT(count(), 100);
+    const int leftTop18 = nearTop(0.3), rightTop18 = nearTop(4.7);
+    EXPECT_GT(leftTop17, rightTop17);
+    EXPECT_GT(rightTop18, leftTop18);
+    // Not in the other cases.
+    MainState.CombinationCode = 9;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_EQ(count(), 0);
+}
+
+// A label's text without the blanks the label list pads it with.
+std::string LabelText(int i) {
+    std::string t = Sheets.DiagramLabels[i].LabelText;
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    return t;
+}
+
+// The demo's capacity files (tools/demo/demo_frame_capacities.cpp): beams
+// start 10 + k and end 20 + k, columns top 30 + k and bottom 40 + k, axial
+// force 100 + k and shear 5 + k, panels moment 200 + k, axial force 300 + k
+// and shear 50 + k, for the directions k = 1..4 (-X, +X, -Y, +Y).
+class DemoFrameCapacities : public DemoFrameDrawing {
+protected:
+    void OpenCapacities() {
+        Open({"--frame-capacities"});
+        model::ReopenCapacityFiles(model::Paths.ProjectBasePath);
+        ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
+    }
+    // The smallest 0.7 storey height of the columns the measure pass found.
+    static double SmallestColumnH7() {
+        double h7 = 1e9;
+        for (const FrameColumn& c : FrameDrawing.Columns) {
+            const int k = model::MemberStorey(Model.ColumnTable[c.Row].Number, Model.ColumnDivisor);
+            h7 = std::min(h7, 0.7 * (FrameDrawing.Levels[static_cast<std::size_t>(k) + 1] -
+                                     FrameDrawing.Levels[static_cast<std::size_t>(k)]));
+        }
+        return h7;
+    }
+};
+
+TEST_F(DemoFrameCapacities, TheRatioTakesTheCapacitiesOfTheDirectionThatBelongsToTheFrame) {
+    OpenCapacities();
+    // The column bottoms (40 + k) are the largest values; a direction across
+    // the other family leaves the frame without values.
+    const struct {
+        int caseIndex, direction;
+        double largest;
+    } rows[] = {{21, 2, 41}, {22, 2, 42}, {23, 2, 0}, {24, 2, 0},
+                {21, 1, 0},  {22, 1, 0},  {23, 1, 43}, {24, 1, 44}};
+    for (const auto& r : rows) {
+        MainState.CombinationCode = r.caseIndex;
+        FrameView v;
+        v.Mode = 0;
+        v.Direction = r.direction;
+        v.Axis = 1;
+        DrawFrameDiagrams(v);
+        ASSERT_FALSE(FrameDrawing.Columns.empty());
+        EXPECT_NEAR(v.MomentRatio, r.largest / SmallestColumnH7(), 1e-4) << r.caseIndex << " " << r.direction;
+    }
+}
+
+TEST_F(DemoFrameCapacities, TheCapacityCaseDrawsTheColumnBandsAndLabelsTheCapacities) {
+    OpenCapacities();
+    std::int32_t direction = 2, axis = 1;  // the front X line: a second-family frame
+    MainState.CombinationCode = 22;        // +X
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_GT(FrameWindow.Kept.Scale, 15);
+    if (const char* png = std::getenv("ZOV_FRAME_CAPACITY_SNAPSHOT")) frame.SavePicture(png);
+    int axial = 0, shear = 0, others = 0;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        const std::string t = LabelText(i);
+        if (t == "N=102") ++axial;
+        else if (t == "T=7") ++shear;
+        else if ((t.rfind("N=", 0) == 0 || t.rfind("T=", 0) == 0) && t != "N=302" && t != "T=52") ++others;
+    }
+    EXPECT_EQ(axial, static_cast<int>(FrameDrawing.Columns.size()));
+    EXPECT_EQ(shear, axial);
+    EXPECT_EQ(others, 0);  // nothing but the columns' and the panels' capacities
+    // The bands in the band colour of the last pass on black, below the title.
+    auto bandPixels = [&] {
+        int n = 0;
+        for (int y = 60; y < 800; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if (frame.GetPixel(x, y) == common::ColorCode(14)) ++n;
+        return n;
+    };
+    const int drawn = bandPixels();
+    EXPECT_GT(drawn, 100);
+    // -Y belongs to the other family: no band, no capacity values.
+    MainState.CombinationCode = 23;
+    ShowFrameWindow(direction, axis, 0);
+    EXPECT_LT(bandPixels(), drawn / 10);
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        const std::string t = LabelText(i);
+        if (t.rfind("N=", 0) == 0 || t.rfind("T=", 0) == 0) {
+            EXPECT_TRUE(t == "N=0" || t == "T=0") << t;
+        }
+    }
+}
+
+TEST_F(DemoFrameCapacities, APanelOfTheFrameLabelsItsCapacities) {
+    OpenCapacities();
+    // The first line of the panel beams of the demo.
+    int panelBeam = 0;
+    for (int b = 1; b <= Model.BeamCount && panelBeam == 0; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) >= 1) panelBeam = b;
+    }
+    ASSERT_GT(panelBeam, 0);
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = direction == 1 ? 24 : 22;  // +Y on a first-family frame, +X on a second
+    ShowFrameWindow(direction, axis, 0);
+    std::vector<std::string> panel;
+    for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+        const std::string t = LabelText(i);
+        if (t.rfind("M=", 0) == 0 || t.rfind("N=3", 0) == 0 || t.rfind("T=5", 0) == 0) panel.push_back(t);
+    }
+    const std::string k = direction == 1 ? "4" : "2";
+    ASSERT_GE(panel.size(), 3u);
+    EXPECT_EQ(panel[0], "N=30" + k);
+    EXPECT_EQ(panel[1], "T=5" + k);
+    EXPECT_EQ(panel[2], "M=20" + k);
 }
 
 TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Storeys) {

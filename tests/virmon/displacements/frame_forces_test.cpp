@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/language_state.h"
 #include "model/results/records.h"
 #include "model/settings/options_file.h"
 #include "virmon/displacements/frame_forces.h"
@@ -172,6 +173,151 @@ TEST(FrameForces, ABeamOfTwoSegmentsDrawsOneStraightCapacityLine) {
     const EndPair lone = CapacityLineMoments(10, 8, 0, 6, 0, 3);
     EXPECT_NEAR(lone.I, 10, 1e-9);
     EXPECT_NEAR(lone.J, 8, 1e-9);
+}
+
+// Beam end moments of cases 1 and 2 (gravity): I 2 + 1, J -4 - 0.5.
+BR GravityBeam() {
+    BR r;
+    r.Set(BR::LeftMoment, 1, 2.0f);
+    r.Set(BR::LeftMoment, 2, 1.0f);
+    r.Set(BR::RightMoment, 1, -4.0f);
+    r.Set(BR::RightMoment, 2, -0.5f);
+    return r;
+}
+
+TEST(FrameForces, TheBeamCapacityLineTakesOffTheGravityMomentsInTheRemainingCapacityMode) {
+    const BR r = GravityBeam();
+    const struct {
+        int caseIndex, direction;
+        bool remaining;
+        double I, J;
+    } rows[] = {
+        {21, 2, false, 10, 8},           // -X on a frame of the second family: the capacities
+        {22, 2, false, -10, -8},         // +X: reversed
+        {21, 2, true, 10 - 3, 8 + 4.5},  // remaining: I - (2 + 1), J - (-4 - 0.5)
+        {22, 2, true, -10 - 3, -8 + 4.5},
+        {23, 1, true, 10 - 3, 8 + 4.5},  // -Y on a frame of the first family
+        {21, 1, true, 0, 0},             // -X does not belong to a first-family frame
+        {24, 2, false, 0, 0},
+    };
+    for (const auto& row : rows) {
+        FrameCaseChoice c;
+        c.Case = row.caseIndex;
+        c.Direction = row.direction;
+        c.RemainingCapacity = row.remaining;
+        const EndPair m = BeamCapacityMoments(10, 8, 0, 6, 0, r, c);
+        EXPECT_NEAR(m.I, row.I, 1e-6) << row.caseIndex << " " << row.direction << " " << row.remaining;
+        EXPECT_NEAR(m.J, row.J, 1e-6) << row.caseIndex << " " << row.direction << " " << row.remaining;
+    }
+}
+
+TEST(FrameForces, AColumnTakesTheCapacitiesOfItsEndsWithTheGravityMomentsOfTheFramesPlane) {
+    using CR = model::MemberCapacityRecord;
+    using VM = model::VerticalMemberRecord;
+    CR cap;
+    for (int k = 1; k <= 4; ++k) {
+        cap.Set(model::CapacityValue(CR::CapacityMomentTop, k), static_cast<float>(30 + k));
+        cap.Set(model::CapacityValue(CR::CapacityMomentBottom, k), static_cast<float>(40 + k));
+    }
+    VM r;  // gravity end moments: X set top 1 + 2, bottom -1 - 1; Y set top 5 + 5, bottom 7 + 7
+    r.Set(VM::TopMomentX, 1, 1.0f);
+    r.Set(VM::TopMomentX, 2, 2.0f);
+    r.Set(VM::BottomMomentX, 1, -1.0f);
+    r.Set(VM::BottomMomentX, 2, -1.0f);
+    for (int slot : {1, 2}) {
+        r.Set(VM::TopMomentY, slot, 5.0f);
+        r.Set(VM::BottomMomentY, slot, 7.0f);
+    }
+    const struct {
+        int caseIndex, direction;
+        bool remaining;
+        double top, bottom;
+    } rows[] = {
+        {21, 2, false, 31, 41}, {22, 2, false, 32, 42},
+        {21, 2, true, 31 - 3, 41 + 2},   // taken off for -X
+        {22, 2, true, 32 + 3, 42 - 2},   // added for +X
+        {23, 1, true, 33 - 10, 43 - 14}, // the Y set on a first-family frame
+        {24, 1, true, 34 + 10, 44 + 14},
+        {23, 2, true, 0, 0}, {22, 1, false, 0, 0},
+    };
+    for (const auto& row : rows) {
+        FrameCaseChoice c;
+        c.Case = row.caseIndex;
+        c.Direction = row.direction;
+        c.RemainingCapacity = row.remaining;
+        const EndPair m = ColumnCapacityEnds(cap, r, c);
+        EXPECT_NEAR(m.I, row.top, 1e-6) << row.caseIndex << " " << row.direction << " " << row.remaining;
+        EXPECT_NEAR(m.J, row.bottom, 1e-6) << row.caseIndex << " " << row.direction << " " << row.remaining;
+    }
+}
+
+TEST(FrameForces, TheTimeHistoryStepTakesTheEndsOfTheFramesPlaneAndItsRatioTheBehaviourFactor) {
+    using F = model::MemberForceRecord;
+    F f;
+    for (int k = 1; k <= 7; ++k) f.Set(F::Force(k), static_cast<float>(k));
+    // Direction 2 (second family): the first plane's top (3) and bottom (2); else the second plane's 5 and 4.
+    EXPECT_DOUBLE_EQ(StepEnds(f, 2).I, 3);
+    EXPECT_DOUBLE_EQ(StepEnds(f, 2).J, 2);
+    EXPECT_DOUBLE_EQ(StepEnds(f, 1).I, 5);
+    EXPECT_DOUBLE_EQ(StepEnds(f, 1).J, 4);
+    FrameCaseChoice c;
+    c.Case = 50;
+    c.BehaviourX = 8;
+    c.BehaviourY = 6;
+    c.Direction = 1;  // a first-family frame takes the Y factor
+    EXPECT_DOUBLE_EQ(TimeHistoryRatio(2.1, 2.1, c), 6);
+    c.Direction = 2;
+    EXPECT_DOUBLE_EQ(TimeHistoryRatio(4.2, 2.1, c), 16);
+    EXPECT_DOUBLE_EQ(TimeHistoryRatio(4.2, 0, c), 0);
+}
+
+TEST(FrameForces, TheCapacityAndTimeHistoryTitlesNameTheDirectionModeAndTime) {
+    FrameCaseChoice c;
+    const struct {
+        int caseIndex;
+        bool remaining;
+        double time;
+        const char* title;
+    } rows[] = {
+        {21, false, 0, "-X dir. Seismic Balanced Capacity"},
+        {22, true, 0, "+X dir. Seismic Remains Capacity"},
+        {23, false, 0, "-Y dir. Seismic Balanced Capacity"},
+        {24, true, 0, "+Y dir. Seismic Remains Capacity"},
+        {50, false, 2.345, "Time History T=2.35sn"},
+        {50, false, 0.5, "Time History T=0.50sn"},
+    };
+    common::Language.EnglishFlag = 1;
+    for (const auto& r : rows) {
+        c.Case = r.caseIndex;
+        c.RemainingCapacity = r.remaining;
+        EXPECT_EQ(FrameCaseTitle(c, r.time), r.title);
+    }
+    common::Language.EnglishFlag = 0;
+    c.Case = 22;
+    c.RemainingCapacity = true;
+    EXPECT_EQ(FrameCaseTitle(c, 0), "+X yonu Deprem Artık Kapasite");
+    c.RemainingCapacity = false;
+    EXPECT_EQ(FrameCaseTitle(c, 0), "+X yonu Deprem Den. Kapasite");
+}
+
+TEST(FrameForces, TheFirstOrderBandTakesTheLateralCaseOfTheFramesPlane) {
+    using M = model::Mc1Record;
+    M r;
+    for (int g = 1; g <= 6; ++g) {
+        r.Set(M::TopMomentX(g), static_cast<float>(10 + g));
+        r.Set(M::BottomMomentX(g), static_cast<float>(20 + g));
+        r.Set(M::TopMomentY(g), static_cast<float>(30 + g));
+        r.Set(M::BottomMomentY(g), static_cast<float>(40 + g));
+    }
+    const struct {
+        int caseIndex, direction;
+        double A, B;
+    } rows[] = {{9, 2, 11, 21}, {9, 1, 31, 41}, {14, 2, 16, 26}, {11, 1, 33, 43}, {8, 2, 0, 0}, {15, 1, 0, 0}};
+    for (const auto& row : rows) {
+        const BandValues v = Mc1BandValues(r, row.caseIndex, row.direction);
+        EXPECT_DOUBLE_EQ(v.A, row.A) << row.caseIndex << " " << row.direction;
+        EXPECT_DOUBLE_EQ(v.B, row.B) << row.caseIndex << " " << row.direction;
+    }
 }
 
 FR FoundationBeam(float deadShearJ) {

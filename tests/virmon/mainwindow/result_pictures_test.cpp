@@ -236,6 +236,25 @@ TEST_F(ResultPicturesTest, ARightClickSwapsBackOnceAndThenLeavesForTheBeamFrame)
     EXPECT_EQ(MainState.CurrentSheet, 4);
 }
 
+TEST_F(ResultPicturesTest, ARightClickHidesTheJointMarkerWhileItIsArmedOrTheLabelOfThePlanIsOn) {
+    const struct {
+        int armed, labelOn, sheet;
+        bool hidden;
+    } rows[] = {{1, 0, 3, true}, {0, 1, 0, true}, {0, 1, 3, false}, {0, 0, 0, false}};
+    for (const auto& r : rows) {
+        MainState.CurrentSheet = r.sheet;
+        MainState.PreviousSheet = 1;
+        MainState.JointHoverArmed = r.armed;
+        MainState.JointLabelOn = r.labelOn;
+        w->Label2.SetVisible(true);
+        w->Shape2.SetVisible(true);
+        ResultPictureMouseUp(*w, r.sheet, 2, 0, 5, 5);
+        EXPECT_EQ(w->Label2.Visible(), !r.hidden) << r.armed << r.labelOn << r.sheet;
+        EXPECT_EQ(w->Shape2.Visible(), !r.hidden) << r.armed << r.labelOn << r.sheet;
+        EXPECT_EQ(MainState.JointHoverArmed, 0);
+    }
+}
+
 TEST_F(ResultPicturesTest, TheLoadCaseTableRightClickActsLikeOneOnTheSheet) {
     MainState.CurrentMemberKind = 3;
     MainState.CurrentSheet = 1;

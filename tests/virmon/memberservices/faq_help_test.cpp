@@ -23,6 +23,8 @@ TEST(FaqHelp, TheFileAndPageOfEachTopic) {
     t = FaqHelpTargetOf(2);
     EXPECT_EQ(t.File, dir.File("zovFAQ$.chm"));
     EXPECT_EQ(t.Page, "::/zovFAQ\\page3.html");
+    common::Language.EnglishFlag = 2;  // any value but 0 is English
+    EXPECT_EQ(FaqHelpTargetOf(2).File, dir.File("zovFAQ$.chm"));
     common::Language.EnglishFlag = 0;
     EXPECT_EQ(FaqHelpTargetOf(2).File, dir.File("zovFAQ.chm"));
     EXPECT_TRUE(FaqHelpTargetOf(3).File.empty());

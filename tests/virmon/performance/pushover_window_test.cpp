@@ -47,6 +47,28 @@ TEST(PushoverListedSteps, TheCurveIsCutWhereItRunsFlat) {
     EXPECT_EQ(PushoverListedSteps(model::PushoverList{}), 0);
 }
 
+TEST(PushoverShapeStep, ThePerformanceShearOverTheLastRoundedToAWholeStep) {
+    const struct {
+        double performance, last;
+        int step;
+    } rows[] = {
+        {8, 10, 1},    // 0.8
+        {4, 10, 0},    // 0.4
+        {5, 10, 0},    // a half goes to the even 0
+        {15, 10, 2},   // 1.5 to the even 2
+        {25, 10, 2},   // 2.5 to the even 2
+        {8, 0, 1},     // no shear at the last step: 1
+        {8, -3, 1},
+    };
+    for (const auto& r : rows) {
+        model::SeismicResults = model::SeismicResultsState{};
+        model::SeismicResults.PushoverY = Curve({{1, 1}, {2, r.performance}, {3, r.last}}, 2);
+        EXPECT_EQ(PushoverShapeStep(2), r.step) << r.performance << " / " << r.last;
+        EXPECT_EQ(PushoverShapeStep(1), 1);  // the X curve is empty
+    }
+    model::SeismicResults = model::SeismicResultsState{};
+}
+
 class PushoverWindowDemo : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -12,6 +12,8 @@
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/displacements/th_form.h"
+#include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -106,6 +108,44 @@ TEST_F(CombinationWindowTest, ApplyingTheStagesOpensTheStageWindowAndAModeStarts
     c->OptionClick(0);
     c->Apply();
     EXPECT_EQ(CurrentStageWindow(), nullptr);
+}
+
+TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResults) {
+    // Neither capacity files nor a time-history analysis: the options stay hidden.
+    RunCommand(54);
+    CombinationWindow* c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    for (int k = 21; k <= 24; ++k) EXPECT_FALSE(c->Option[k].Visible()) << k;
+    EXPECT_FALSE(c->Option2.Visible());
+    CloseCombinationWindow();
+    // Capacity files of an existing building, a time-history analysis.
+    MainState.ShowCapacityCases = 1;
+    Model.OptionBit1 = 1;
+    Model.AnalysisMethod = 2;
+    RunCommand(54);
+    c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    for (int k = 21; k <= 24; ++k) EXPECT_TRUE(c->Option[k].Visible()) << k;
+    EXPECT_TRUE(c->Option2.Visible());
+    // The time-history step: the curve window with its step buttons, the
+    // frame at step 100 (the last of a shorter run), no animation.
+    TimeHistory = TimeHistoryState{};
+    TimeHistory.TimeHistoryStepCount = 80;
+    MainState.AnimationKind = 1;
+    c->TimeHistoryClick();
+    c->Apply();
+    THform* f = CurrentTimeHistoryWindow();
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i <= 2; ++i) EXPECT_TRUE(f->Check1[i].Visible()) << i;
+    EXPECT_FALSE(f->Check1[2].Value());
+    EXPECT_FALSE(f->Timer1.Enabled());
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 80);
+    EXPECT_EQ(MainState.AnimationKind, 0);
+    TimeHistory.TimeHistoryStepCount = 500;
+    c->Apply();
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 100);
+    CloseTimeHistoryWindow();
+    TimeHistory = TimeHistoryState{};
 }
 
 }  // namespace
