@@ -666,5 +666,35 @@ TEST_F(ColumnRiskCheckOnDemo, AWallLikeColumnTakesItsOwnShearDemand) {
     EXPECT_EQ(RiskyReport.StoreyRiskFlags[2], 0);
 }
 
+// A column without bars: its detail line ends in the text cut to its first
+// 17 characters, blanks kept, and the pass counts it.
+TEST_F(ColumnRiskCheckOnDemo, AColumnWithoutBarsShowsTheTextCutTo17) {
+    using VR = model::VerticalRebarRecord;
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && column == 0; ++c)
+        if (model::MemberStorey(model::Model.ColumnTable[c].Number, model::Model.ColumnDivisor) == 1) column = c;
+    ASSERT_GT(column, 0);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    bars.Set(VR::MainBarCount, std::int16_t{0});
+    rt::Put(model::VerticalRebarFileNo, column, bars);
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    const std::string label = "¡" + common::ElementLetter("S") +
+                              (common::ElementName(model::Model.ColumnTable[column].Number, model::Model.ColumnDivisor) + "      ").substr(0, 6) +
+                              "¡-X¡";
+    std::size_t row = 0;
+    for (std::size_t i = 0; i + 4 < report.lines.size() && row == 0; ++i)
+        if (report.lines[i].first.rfind(label, 0) == 0) row = i;
+    ASSERT_GT(row, 0u);
+    const std::string& detail = report.lines[row + 4].first;
+    const std::string tail = "¡REBAR HAS NOT BEE¡";
+    ASSERT_GE(detail.size(), tail.size());
+    EXPECT_EQ(detail.substr(detail.size() - tail.size()), tail) << detail;
+    bool counted = false;
+    for (const auto& l : report.lines) counted = counted || l.first.find("Rebar has not been entered in the  1 columns") != std::string::npos;
+    EXPECT_TRUE(counted);
+}
+
 }  // namespace
 }  // namespace virmon
