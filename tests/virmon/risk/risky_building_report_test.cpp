@@ -696,5 +696,45 @@ TEST_F(ColumnRiskCheckOnDemo, AColumnWithoutBarsShowsTheTextCutTo17) {
     EXPECT_TRUE(counted);
 }
 
+// A wall panel of no thickness has no section to take its ratios over: its
+// rows show "-" with no verdict, nothing divides by zero, and its storey's
+// stress average leaves it out.
+TEST_F(ColumnRiskCheckOnDemo, AWallPanelWithoutSectionShowsDashesAndNoVerdict) {
+    using VM = model::VerticalMemberRecord;
+    std::int32_t panel = 0, beam = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && panel == 0; ++p) {
+        VM r;
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1 && b <= model::Model.BeamTotal && model::MemberStorey(model::Model.BeamTable[b].Number, model::Model.BeamDivisor) == 1) {
+            panel = p;
+            beam = b;
+        }
+    }
+    ASSERT_GT(panel, 0) << "the demo has a wall panel on its first storey";
+    model::Model.BeamTable[beam].Width = 0;
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    const std::string label = "¡" + common::ElementLetter("P") +
+                              (common::ElementName(model::Model.BeamTable[beam].Number, model::Model.BeamDivisor) + "      ").substr(0, 6) +
+                              "¡-X¡";
+    std::size_t row = 0;
+    for (std::size_t i = 0; i + 4 < report.lines.size() && row == 0; ++i)
+        if (report.lines[i].first.rfind(label, 0) == 0) row = i;
+    ASSERT_GT(row, 0u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string& l = report.lines[row + k].first;
+        EXPECT_NE(l.find("¡       - ¡        - ¡"), std::string::npos) << l;
+        EXPECT_EQ(l.find("\xF1"), std::string::npos) << l;  // no over-limit mark
+        EXPECT_EQ(l.find("\xF2"), std::string::npos) << l;  // nor a within-limit one
+    }
+    for (std::size_t k = 0; k <= 4; ++k) {
+        const std::string& l = report.lines[row + k].first;
+        EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+        EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+    }
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+}
+
 }  // namespace
 }  // namespace virmon
