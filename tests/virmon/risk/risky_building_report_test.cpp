@@ -736,5 +736,24 @@ TEST_F(ColumnRiskCheckOnDemo, AWallPanelWithoutSectionShowsDashesAndNoVerdict) {
     EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
 }
 
+// Under the 2013 rules the wall inventory of a critical storey with walls
+// opens with the wall-effect figure (the store's sketch, not a blank).
+TEST(RiskyBuildingFigure, TheOlderRulesShowTheWallEffectFigureBeforeTheTable) {
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TDY2007", 1, 0));
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    ASSERT_FALSE(report.pictures.empty());
+    EXPECT_EQ(report.pictures[0].first, 340);
+    EXPECT_EQ(report.pictures[0].second, 250);
+    bool table = false;
+    for (const auto& l : report.lines) table = table || l.first.find("WALL EFFECTIVE CONTROL OF CRITICAL STORY") != std::string::npos;
+    EXPECT_TRUE(table);
+    demo.Close();
+}
+
 }  // namespace
 }  // namespace virmon
