@@ -280,7 +280,8 @@ std::array<HingeDirectionResult, 5> EvaluateColumnHingeStrains(const ColumnHinge
     const double ca = shape == 1 ? std::cos(a) : 1, sa = shape == 1 ? std::sin(a) : 0;
     const double R = model::Model.BehaviourFactorX != 0 ? model::Model.BehaviourFactorX : 1;
     const double X = r.Get(VM::PlanX), Y = r.Get(VM::PlanY);
-    const double zt = Level(entry.Number / Divisor()), zb = Level(r.Get(VM::BottomStorey));
+    // The column's own top and bottom levels.
+    const double zt = entry.V22, zb = entry.V23;
     const DemandTable dem = EndDemands(r, X, Y, R, ca, sa);
     const int stack = r.Get(VM::WallDirection);
     const double Ls = stack > 0 ? ShearSpan(c, r, zb) : 0;

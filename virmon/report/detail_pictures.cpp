@@ -11,6 +11,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/picture.h"
+#include "virmon/report/risk_detail_pictures.h"
 
 namespace virmon {
 
@@ -44,6 +45,7 @@ const Size Sizes[] = {
     {"Picture1", 36, 577, 171}, {"PicPUSH", 0, 70, 76},   {"Picture1", 14, 41, 187}, {"Picture1", 34, 200, 230},
     {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190}, {"Picture1", 23, 200, 64}, {"Picture1", 24, 300, 240},
     {"Picture1", 17, 260, 250}, {"Picture1", 38, 727, 126},
+    {"Picture1", 18, 205, 398}, {"Picture1", 25, 340, 250},
 };
 
 enum Writer { P, C, D };
@@ -384,6 +386,8 @@ void DrawArtwork(gui::Picture& p, const Size& s) {
         DrawJointArrangement(p);
         return;
     }
+    if (name == "Picture1" && s.index == 18) return DrawPlasticHingeColumn(p);
+    if (name == "Picture1" && s.index == 25) return DrawInfillWallEffect(p);
     if (name == "Picture3") {
         p.SetBackColor(gui::RGB(216, 233, 240));
         p.Cls();

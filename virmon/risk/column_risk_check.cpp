@@ -364,7 +364,7 @@ void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             first += noZone ? common::LangText(" Sargı yok", " Hoops not") : common::LangText(" Sargı:", " Hoops:") + Whole(k.sEnd);
         std::string detail = (first + std::string(41, ' ')).substr(0, 41) + "¡ ¡" +
                              RiskDetailMiddle(k.legsX, k.legsY, k.ashX, k.ashY, k.wall, k.lw > 0 ? k.hw / k.lw : 0.0) +
-                             FitText(text, 17) + "¡";
+                             common::PadRight(text, 17) + "¡";
         out.AddItem(jacketed ? RiskShortLine(detail) : detail);
 
         // The separator: the vertical lines of a jacketed column's note rows

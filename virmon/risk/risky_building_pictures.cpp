@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/application.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filesys.h"
@@ -35,7 +36,6 @@ namespace {
 bool MakePlanPicture(const std::string& path, std::int32_t storey) {
     gui::Picture* plan = PlanPicture();
     if (plan == nullptr) return false;
-    const gui::Color back = plan->BackColor();
     DrawRiskyBuildingPlan(storey);
     std::int32_t left = 0, top = 0, right = 0, bottom = 0;
     common::FindDrawingExtent(left, top, right, bottom, *plan);
@@ -61,7 +61,8 @@ bool MakePlanPicture(const std::string& path, std::int32_t storey) {
         made = true;
     }
     gui::DoEvents();
-    plan->SetBackColor(back);
+    // Back to the plan's background of the options before the plan is redrawn.
+    plan->SetBackColor(static_cast<gui::Color>(model::Options.PlanBackColour()));
     std::int32_t current = model::Model.CurrentStorey;
     DrawStoreyPlan(current);
     return made;

@@ -189,6 +189,10 @@ WallPanelShear WallPanelShearCapacity(double bx, double by, double ac, double di
 // The earthquake factor of a wall panel's shear demand: Ce, at most R / 2
 // (compared in single precision).
 double WallShearFactor(float ce, double r);
+// The height (m) of a wall panel's end column for a wall without its own
+// height: its top level less its bottom level, 1.0 below 0.2 m and for a
+// missing column.
+double PanelEndColumnHeight(std::int32_t column);
 // A wall panel's limits of one row: the wall-like limit rule, then the
 // participation rule for the rows along the wall.
 RiskLimits WallRiskRowLimits(std::int32_t riskClass, double axialRatio, double tau, std::int32_t boundaryZone,

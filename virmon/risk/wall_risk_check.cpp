@@ -45,15 +45,16 @@ bool Masonry() { return common::Materials.CurrentSteelClass == 6 || common::Mate
 
 std::string Whole(double v) { return rt::LTrim(rt::Str(rt::CLng(v))); }
 
-// The height of column c from its storey's level down to the level it stands
-// on (m), 1.0 below 0.2 and for a missing column.
-double ColumnHeight(std::int32_t c) {
+}  // namespace
+
+double PanelEndColumnHeight(std::int32_t c) {
     if (c < 1 || c > Model.ColumnTotal) return 1.0;
-    const std::int32_t s = std::clamp(model::MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor), 0, 100);
-    const std::int32_t b = std::clamp<std::int32_t>(model::PreparedMembers.Columns[c].BottomStorey, 0, 100);
-    const double h = Model.StoreyTable[s].Level - Model.StoreyTable[b].Level;
+    const model::ColumnEntry& e = Model.ColumnTable[c];
+    const double h = static_cast<double>(e.V22) - e.V23;
     return h < 0.2 ? 1.0 : h;
 }
+
+namespace {
 
 void ReadPanel(std::int32_t p, std::int32_t beam, VM& wall, VR& bars, BR& line) {
     rt::Get(model::PanelFileNo, p, wall);
@@ -131,7 +132,7 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             const double axis = std::hypot(x2 - x1, y2 - y1);
             const std::int32_t c1 = line.Get(BR::StartColumn), c2 = line.Get(BR::EndColumn);
             if (lw == 0) lw = axis;
-            if (hw == 0) hw = (ColumnHeight(c1) + ColumnHeight(c2)) / 2;
+            if (hw == 0) hw = (PanelEndColumnHeight(c1) + PanelEndColumnHeight(c2)) / 2;
             const double thickness = e.Width;
             const double e1 = line.Get(BR::StartSupportOuter), e2 = line.Get(BR::EndSupportOuter);
             double bx = 0, by = 0;

@@ -16,6 +16,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/stand_ins.h"
 #include "linear_demo_fixture.h"
+#include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
@@ -146,6 +147,36 @@ TEST_F(ColumnHingeStrainOnDemo, AColumnWithoutClearLengthGivesNoResult) {
     const auto rows = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
     for (int d = 1; d <= 4; ++d)
         for (const virmon::HingeEndResult& e : rows[static_cast<std::size_t>(d)].Ends) EXPECT_FALSE(e.Valid);
+}
+
+// The clear length runs between the column's own top and bottom levels of
+// the column table, not between the storey levels: a column whose own
+// levels meet gives no result, one standing 1 m higher other rotations.
+TEST_F(ColumnHingeStrainOnDemo, TheClearLengthRunsBetweenTheColumnsOwnLevels) {
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    model::ColumnEntry& e = model::Model.ColumnTable[c];
+    const model::ColumnEntry kept = e;
+    ASSERT_GT(e.V22 - e.V23, 1.5f);
+    const auto first = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    ASSERT_TRUE(first[1].Ends[0].Valid);
+
+    e.V23 = e.V22;
+    const auto none = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    for (int d = 1; d <= 4; ++d)
+        for (const virmon::HingeEndResult& r : none[static_cast<std::size_t>(d)].Ends) EXPECT_FALSE(r.Valid) << d;
+
+    e.V23 = kept.V23 + 1.0f;
+    const auto higher = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    bool changed = false;
+    for (int d = 1; d <= 4; ++d)
+        for (int k = 0; k < 4; ++k) {
+            const virmon::HingeEndResult& r = higher[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(k)];
+            ASSERT_TRUE(r.Valid) << d << " " << k;
+            changed = changed || std::fabs(r.ThetaP - first[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(k)].ThetaP) > 1e-9;
+        }
+    EXPECT_TRUE(changed);
+    e = kept;
 }
 
 TEST_F(ColumnHingeStrainOnDemo, TheSheetByPixelProbes) {

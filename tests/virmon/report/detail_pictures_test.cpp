@@ -97,3 +97,46 @@ TEST_F(DetailPicturesTest, StartUpNoteIsWrittenOnTheStoredPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountColour(const QImage& img, int x1, int y1, int x2, int y2, QRgb c) {
+    int n = 0;
+    for (int y = y1; y < y2 && y < img.height(); ++y)
+        for (int x = x1; x < x2 && x < img.width(); ++x) n += img.pixel(x, y) == c;
+    return n;
+}
+
+// The hinge illustration of the column strain sheets: on black, a red hinge
+// near each floor and the light column faces between them.
+TEST_F(DetailPicturesTest, TheColumnHingeSketchHasAHingeAtEachEnd) {
+    const QImage& img = virmon::DetailPicture("Picture1", 18);
+    ASSERT_EQ(img.width(), 205);
+    ASSERT_EQ(img.height(), 398);
+    EXPECT_EQ(img.pixel(0, 0), gui::ToQColor(gui::QBColor(0)).rgb());
+    const QRgb red = gui::ToQColor(gui::RGB(255, 0, 0)).rgb();
+    EXPECT_GT(CountColour(img, 60, 44, 140, 80, red), 60);    // the top hinge
+    EXPECT_GT(CountColour(img, 60, 320, 140, 356, red), 60);  // the bottom hinge
+    EXPECT_EQ(CountColour(img, 0, 120, 205, 280, red), 0);    // none between
+    EXPECT_GT(CountColour(img, 60, 150, 140, 250, gui::ToQColor(gui::RGB(235, 235, 235)).rgb()), 40);
+}
+
+// The wall-effect figure of the risky-building report: a white background
+// without a frame (the report replaces it by its own colour), the wall with
+// two openings and its diagonal.
+TEST_F(DetailPicturesTest, TheWallEffectFigureShowsTheWallItsOpeningsAndItsDiagonal) {
+    const QImage& img = virmon::DetailPicture("Picture1", 25);
+    ASSERT_EQ(img.width(), 340);
+    ASSERT_EQ(img.height(), 250);
+    const QRgb white = gui::ToQColor(gui::RGB(255, 255, 255)).rgb();
+    EXPECT_EQ(img.pixel(0, 0), white);
+    EXPECT_EQ(img.pixel(img.width() - 1, img.height() - 1), white);
+    const QRgb wall = gui::ToQColor(gui::RGB(226, 170, 140)).rgb();
+    EXPECT_EQ(img.pixel(40, 150), wall);
+    EXPECT_EQ(img.pixel(75, 90), white);   // the first opening
+    EXPECT_EQ(img.pixel(190, 100), white);  // the second
+    EXPECT_GT(CountColour(img, 30, 20, 230, 160, gui::ToQColor(gui::QBColor(1)).rgb()), 150);  // the diagonal Rd
+    EXPECT_GT(CountColour(img, 200, 192, 340, 225, gui::ToQColor(gui::QBColor(0)).rgb()), 30);  // the conditions
+}
+
+}  // namespace

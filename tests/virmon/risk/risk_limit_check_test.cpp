@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
 #include "virmon/risk/risky_building_check_table.h"
 #include "virmon/risk/risky_building_checks.h"
 #include "virmon/risk/risky_building_report.h"
@@ -201,6 +202,28 @@ TEST(WallPanelShear, SizesLegsAndFactorsWorkedByHand) {
     // CeX 2.5 with Rx 4 gives 2.0; 1.5 gives 1.5.
     EXPECT_DOUBLE_EQ(WallShearFactor(2.5f, 4), 2.0);
     EXPECT_DOUBLE_EQ(WallShearFactor(1.5f, 4), 1.5);
+}
+
+// A wall without its own height takes the mean height of its end columns,
+// each its own top level less its bottom level (not the storey's height).
+TEST(WallPanelShear, EndColumnHeightsAreTheColumnsOwnLevels) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t keptTotal = m.ColumnTotal;
+    const model::ColumnEntry kept[3] = {m.ColumnTable[1], m.ColumnTable[2], m.ColumnTable[3]};
+    m.ColumnTotal = 3;
+    m.ColumnTable[1].V22 = 9.5f;  // a column standing on a beam 1.5 m above the storey below
+    m.ColumnTable[1].V23 = 7.0f;
+    m.ColumnTable[2].V22 = 6.0f;
+    m.ColumnTable[2].V23 = 5.9f;  // below 0.2 m: taken as 1.0
+    m.ColumnTable[3].V22 = 3.0f;
+    m.ColumnTable[3].V23 = 0.0f;
+    const struct {
+        std::int32_t column;
+        double height;
+    } cases[] = {{1, 2.5}, {2, 1.0}, {3, 3.0}, {0, 1.0}, {4, 1.0}};
+    for (const auto& c : cases) EXPECT_NEAR(PanelEndColumnHeight(c.column), c.height, 1e-6) << c.column;
+    for (int k = 0; k < 3; ++k) m.ColumnTable[k + 1] = kept[k];
+    m.ColumnTotal = keptTotal;
 }
 
 TEST(WallRiskLimits, ThePrintedWallTables) {

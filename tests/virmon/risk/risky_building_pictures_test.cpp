@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/settings/options_file.h"
+
 #include <string>
 
 #include "common/picture/picture_text.h"
@@ -118,4 +120,17 @@ TEST_F(RiskPlanPictures, TheOlderRulesShowTheCriticalStoreyPictureOnlyWithWalls)
 }
 
 }  // namespace
+// After the picture the plan takes the options' plan background again,
+// whatever colour it had before the report drew on it.
+TEST_F(RiskPlanPictures, ThePlanGetsTheOptionsBackgroundBack) {
+    const double kept = model::Options.Value[25][4];
+    model::Options.Value[25][4] = static_cast<double>(gui::RGB(0, 0, 64));
+    plan.SetBackColor(gui::RGB(255, 255, 255));  // as the report window leaves it
+    ReportLineList lines;
+    StoreyLayoutPicture(lines, in, nullptr, 3);
+    EXPECT_TRUE(rt::FileExists(Path(3)));
+    EXPECT_EQ(plan.BackColor(), gui::RGB(0, 0, 64));
+    model::Options.Value[25][4] = kept;
+}
+
 }  // namespace virmon

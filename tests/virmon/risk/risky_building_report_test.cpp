@@ -666,5 +666,94 @@ TEST_F(ColumnRiskCheckOnDemo, AWallLikeColumnTakesItsOwnShearDemand) {
     EXPECT_EQ(RiskyReport.StoreyRiskFlags[2], 0);
 }
 
+// A column without bars: its detail line ends in the text cut to its first
+// 17 characters, blanks kept, and the pass counts it.
+TEST_F(ColumnRiskCheckOnDemo, AColumnWithoutBarsShowsTheTextCutTo17) {
+    using VR = model::VerticalRebarRecord;
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount && column == 0; ++c)
+        if (model::MemberStorey(model::Model.ColumnTable[c].Number, model::Model.ColumnDivisor) == 1) column = c;
+    ASSERT_GT(column, 0);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    bars.Set(VR::MainBarCount, std::int16_t{0});
+    rt::Put(model::VerticalRebarFileNo, column, bars);
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    const std::string label = "¡" + common::ElementLetter("S") +
+                              (common::ElementName(model::Model.ColumnTable[column].Number, model::Model.ColumnDivisor) + "      ").substr(0, 6) +
+                              "¡-X¡";
+    std::size_t row = 0;
+    for (std::size_t i = 0; i + 4 < report.lines.size() && row == 0; ++i)
+        if (report.lines[i].first.rfind(label, 0) == 0) row = i;
+    ASSERT_GT(row, 0u);
+    const std::string& detail = report.lines[row + 4].first;
+    const std::string tail = "¡REBAR HAS NOT BEE¡";
+    ASSERT_GE(detail.size(), tail.size());
+    EXPECT_EQ(detail.substr(detail.size() - tail.size()), tail) << detail;
+    bool counted = false;
+    for (const auto& l : report.lines) counted = counted || l.first.find("Rebar has not been entered in the  1 columns") != std::string::npos;
+    EXPECT_TRUE(counted);
+}
+
+// A wall panel of no thickness has no section to take its ratios over: its
+// rows show "-" with no verdict, nothing divides by zero, and its storey's
+// stress average leaves it out.
+TEST_F(ColumnRiskCheckOnDemo, AWallPanelWithoutSectionShowsDashesAndNoVerdict) {
+    using VM = model::VerticalMemberRecord;
+    std::int32_t panel = 0, beam = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && panel == 0; ++p) {
+        VM r;
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1 && b <= model::Model.BeamTotal && model::MemberStorey(model::Model.BeamTable[b].Number, model::Model.BeamDivisor) == 1) {
+            panel = p;
+            beam = b;
+        }
+    }
+    ASSERT_GT(panel, 0) << "the demo has a wall panel on its first storey";
+    model::Model.BeamTable[beam].Width = 0;
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    const std::string label = "¡" + common::ElementLetter("P") +
+                              (common::ElementName(model::Model.BeamTable[beam].Number, model::Model.BeamDivisor) + "      ").substr(0, 6) +
+                              "¡-X¡";
+    std::size_t row = 0;
+    for (std::size_t i = 0; i + 4 < report.lines.size() && row == 0; ++i)
+        if (report.lines[i].first.rfind(label, 0) == 0) row = i;
+    ASSERT_GT(row, 0u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string& l = report.lines[row + k].first;
+        EXPECT_NE(l.find("¡       - ¡        - ¡"), std::string::npos) << l;
+        EXPECT_EQ(l.find("\xF1"), std::string::npos) << l;  // no over-limit mark
+        EXPECT_EQ(l.find("\xF2"), std::string::npos) << l;  // nor a within-limit one
+    }
+    for (std::size_t k = 0; k <= 4; ++k) {
+        const std::string& l = report.lines[row + k].first;
+        EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+        EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+    }
+    EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+}
+
+// Under the 2013 rules the wall inventory of a critical storey with walls
+// opens with the wall-effect figure (the store's sketch, not a blank).
+TEST(RiskyBuildingFigure, TheOlderRulesShowTheWallEffectFigureBeforeTheTable) {
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TDY2007", 1, 0));
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    ASSERT_FALSE(report.pictures.empty());
+    EXPECT_EQ(report.pictures[0].first, 340);
+    EXPECT_EQ(report.pictures[0].second, 250);
+    bool table = false;
+    for (const auto& l : report.lines) table = table || l.first.find("WALL EFFECTIVE CONTROL OF CRITICAL STORY") != std::string::npos;
+    EXPECT_TRUE(table);
+    demo.Close();
+}
+
 }  // namespace
 }  // namespace virmon
