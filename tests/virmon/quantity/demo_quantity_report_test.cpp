@@ -176,6 +176,33 @@ TEST_F(DemoQuantityReport, RoundColumnsOfTheirPlanPositionAreMeasuredAsCircles) 
     EXPECT_EQ(columns, m.StoreyCount);
 }
 
+// A column's height is its top level from the start-up less the level of
+// the storey it stands on: raising the top of one 1st-storey column by 1.5 m
+// adds its b x h and its perimeter over those 1.5 m, whatever vertical length
+// its ".COL" record holds.
+TEST_F(DemoQuantityReport, AColumnRunsFromItsBottomStoreyToItsTopLevel) {
+    Open({});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    ASSERT_GT(divisor, 0);
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k) {
+        const std::int32_t position = m.ColumnTable[k].Number % divisor;
+        if (m.ColumnTable[k].Number / divisor == 1 && m.NodeTable[position].Kind != 2 && m.NodeTable[position].Kind != 3)
+            c = k;
+    }
+    ASSERT_GT(c, 0);
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState before = Quantities;
+    m.ColumnTable[c].V22 += 1.5f;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    const double b = m.ColumnTable[c].SizeX, h = m.ColumnTable[c].SizeY;
+    EXPECT_NEAR(Quantities.ConcreteQty[3][1] - before.ConcreteQty[3][1], b * h / 10000 * 1.5, 1e-6);
+    EXPECT_NEAR(Quantities.FormworkQty[3][1] - before.FormworkQty[3][1], 2 * (b + h) / 100 * 1.5, 1e-6);
+    EXPECT_NEAR(Quantities.WallAreaQty[11][1] - before.WallAreaQty[11][1], 2 * (b + h) / 100 * 1.5, 1e-6);
+}
+
 // The wall panels' bars come from their ".SWX" records. The demo's ten
 // basement panels (30 cm thick, 50 cm deep rows, cover 3 cm) carry 22 (X) or
 // 17 (Y) vertical 10 mm bars a face: 0.5 + 0.30 - 0.09 = 0.71 m without a
