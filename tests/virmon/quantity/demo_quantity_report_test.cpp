@@ -33,6 +33,8 @@
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/design/member_bars.h"
+#include "model/libraries/libraries.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/view3d/solid_faces.h"
 #include "common/helpers/axis_geometry.h"
@@ -201,6 +203,47 @@ TEST_F(DemoQuantityReport, AColumnRunsFromItsBottomStoreyToItsTopLevel) {
     EXPECT_NEAR(Quantities.ConcreteQty[3][1] - before.ConcreteQty[3][1], b * h / 10000 * 1.5, 1e-6);
     EXPECT_NEAR(Quantities.FormworkQty[3][1] - before.FormworkQty[3][1], 2 * (b + h) / 100 * 1.5, 1e-6);
     EXPECT_NEAR(Quantities.WallAreaQty[11][1] - before.WallAreaQty[11][1], 2 * (b + h) / 100 * 1.5, 1e-6);
+}
+
+// The welded-mesh face bars of a wall-like column that stands on the
+// foundation go into the foundation as starter bars over the column's own
+// web between its end zones. The demo's options: least zone 20 cm, factors 1
+// of the thickness and 0.1 of the length; a 25 x 200 cm wall in X keeps
+// zones of max(20, 25, 20) = 25 cm and a web of 200 - 50 = 150 cm. A mesh of
+// 8 mm wires at 150 mm lays whole(150 / 15) = 10 wires a face: 20 wires of
+// 8 mm (counter (8 - 4) / 2 = 2) more than the same column without its wall
+// direction, which has no web.
+TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
+    Open({});
+    auto& m = model::Model;
+    const auto& o = virmon::MemberBars.Options;
+    ASSERT_EQ(o.EndZoneMinLength, 20);
+    ASSERT_EQ(o.EndZoneThicknessFactor, 1);
+    ASSERT_NEAR(o.EndZoneLengthFactor, 0.1, 1e-6);
+    ASSERT_EQ(o.UseCriticalHeight, 0);
+    model::BarLibraries.MeshLibrary[7] = {"Q8/150", 0, 0, 150, 150, 1, 8, 1, 8, 0, 0, 0, 1};
+    const std::int32_t divisor = m.ColumnDivisor;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k)
+        if (m.ColumnTable[k].Number / divisor == 1 && m.NodeTable[m.ColumnTable[k].Number % divisor].Kind == 1) c = k;
+    ASSERT_GT(c, 0);
+    m.ColumnTable[c].SizeX = 200;
+    m.ColumnTable[c].SizeY = 25;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    bars.Set(model::VerticalRebarRecord::WebBarCode, static_cast<std::int16_t>(10007));
+    rt::Put(model::VerticalRebarFileNo, c, bars);
+    std::int32_t plain[20], wall[20];
+    model::PreparedMembers.Columns[c].WallDirection = 0;
+    virmon::ColumnBarCountsByDiameter(c, plain);
+    EXPECT_EQ(Quantities.FaceLength, 0);
+    // A rectangle of its plan position: the record's 3 bars of 14 mm a face
+    // on both faces, 6 (counter (14 - 4) / 2 = 5).
+    EXPECT_EQ(plain[5], 6);
+    model::PreparedMembers.Columns[c].WallDirection = 1;
+    virmon::ColumnBarCountsByDiameter(c, wall);
+    EXPECT_FLOAT_EQ(static_cast<float>(Quantities.FaceLength), 150);
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(wall[j] - plain[j], j == 2 ? 20 : 0) << j;
 }
 
 // The wall panels' bars come from their ".SWX" records. The demo's ten
