@@ -150,6 +150,13 @@ void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwor
 
 // ---- Slabs ----
 
+int SlabFillKind(const model::FloorEntry& e) {
+    if (e.V7 < 1 || e.V8 < 1) return 0;
+    if (e.V25 == 2) return 4;
+    const int kind = e.V13 / 100;
+    return kind >= 5 ? 0 : kind;
+}
+
 namespace {
 
 struct SlabRuns {
@@ -285,13 +292,7 @@ void MeasureSlabs() {
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
-        int kind = 0;
-        if (e.V7 >= 1 && e.V8 >= 1) {
-            kind = e.V13 / 100;
-            if (kind >= 5) kind = 0;
-            if (e.V25 == 2) kind = 4;
-        }
-        ++Quantities.FillKindCounts[kind];
+        ++Quantities.FillKindCounts[SlabFillKind(e)];
     }
     for (int k = 1; k <= 4; ++k)
         if (Quantities.FillKindCounts[k] > Quantities.FillKindCounts[Quantities.FrequentFillKind]) Quantities.FrequentFillKind = k;
@@ -352,7 +353,7 @@ void MeasureSlabs() {
             const double inner = netArea(true);
             fill = (t - topping) * inner * frac / 100;
             concrete = inner * t / 100 - fill + (A - inner) * t / 100;
-            if (e.V13 / 100 == 3 && ribForm) {
+            if (SlabFillKind(e) == 3 && ribForm) {
                 const double rib = (t - topping) / 100, sp = a / 100;
                 formwork += e.V5 == 0 ? (c / 100) * 4 * rib * A / (sp * sp) : rib * 2 * A / sp;
                 formwork += (t - topping) * 2 * A / a;
