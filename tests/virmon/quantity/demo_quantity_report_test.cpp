@@ -34,6 +34,7 @@
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/displacements/beam_span.h"
 #include "model/libraries/libraries.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/view3d/solid_faces.h"
@@ -244,6 +245,49 @@ TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
     virmon::ColumnBarCountsByDiameter(c, wall);
     EXPECT_FLOAT_EQ(static_cast<float>(Quantities.FaceLength), 150);
     for (int j = 0; j < 20; ++j) EXPECT_EQ(wall[j] - plain[j], j == 2 ? 20 : 0) << j;
+}
+
+// A wall on a beam whose height value carries the flag digit above its last
+// four digits, on a beam whose record sets the wall-top flag, loses a band
+// of its thickness over the run's clear length: t x L / 100 m² off its
+// thickness class and off the plaster, in the row of the storey above. The
+// flag digit alone, or the record's flag alone, takes nothing off.
+TEST_F(DemoQuantityReport, AFlaggedWallOnABeamLosesItsTopBand) {
+    Open({"--infill-walls"});
+    auto& m = model::Model;
+    std::int32_t r = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && r == 0; ++k) {
+        const model::BeamEntry& e = m.BeamTable[k];
+        if (e.V17 % 1000 >= 9 && e.V18 % 10000 >= 1 && (k == 1 || m.BeamTable[k - 1].Number != e.Number)) r = k;
+    }
+    ASSERT_GT(r, 0);
+    const double t = m.BeamTable[r].V17 % 1000;
+    std::int32_t first = 0, last = 0, a1 = 0, a2 = 0;
+    double Lp = 0, L = 0, w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    virmon::FindBeamSpan(r, first, last, Lp, L, w1, w2, h1, h2, a1, a2, 0);
+    ASSERT_EQ(first, r);
+    const long row = m.BeamTable[r].Number / m.BeamDivisor + 1;
+    const auto run = [&](bool digit, bool flag) {
+        m.BeamTable[r].V18 = static_cast<std::int16_t>(m.BeamTable[r].V18 % 10000 + (digit ? 10000 : 0));
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, r, b);
+        b.Set(model::BeamRecord::LinkedBeam, static_cast<std::int16_t>(flag ? 1 : 0));
+        rt::Put(model::BeamFileNo, r, b);
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        int cls = 0;
+        for (int c = 1; c <= 10; ++c)
+            if (Quantities.WallAreaQty[c][0] == t) cls = c;
+        return std::make_pair(Quantities.WallAreaQty[cls][row], Quantities.WallAreaQty[11][row]);
+    };
+    const auto plain = run(false, false);
+    const auto digitOnly = run(true, false);
+    const auto flagOnly = run(false, true);
+    const auto both = run(true, true);
+    EXPECT_NEAR(digitOnly.first, plain.first, 1e-9);
+    EXPECT_NEAR(flagOnly.first, plain.first, 1e-9);
+    EXPECT_NEAR(plain.first - both.first, t * L / 100, 1e-9);
+    EXPECT_NEAR(plain.second - both.second, t * L / 100, 1e-9);
 }
 
 // The wall panels' bars come from their ".SWX" records. The demo's ten
