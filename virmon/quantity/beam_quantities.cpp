@@ -279,7 +279,12 @@ void MeasureBeams() {
         const long row = std::min<long>(storey + 1, QuantityStoreyLimit + 1);
         double O = openings[static_cast<std::size_t>(r)];
         const int ends = (e.V33 >= 1 ? 1 : 0) + (e.V34 >= 1 ? 1 : 0);
-        if (hw >= 1 && t >= 9) O += ends * hw / 100 * t / 100;
+        if (hw >= 1 && t >= 9) {
+            O += ends * hw / 100 * t / 100;
+            // The flag digit of the height value with the wall-top flag of
+            // the beam's record takes a band of t over the run off too.
+            if ((e.V18 / 10000) % 10 >= 1 && f.Get(BeamRecord::LinkedBeam) > 0) O += t * L / 100;
+        }
         if (hw == 0) O = 0;
         if (t > 0 && hw > 0) {
             const int c = WallThicknessClass(t);

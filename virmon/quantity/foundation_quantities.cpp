@@ -10,7 +10,6 @@
 #include "model/geometry/beam_faces.h"
 #include "model/geometry/strip_corners.h"
 #include "model/libraries/libraries.h"
-#include "model/passes/section_type.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -24,6 +23,7 @@
 #include "engineering/foundation/footing_side_formwork.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/quantity_tables.h"
+#include "virmon/quantity/wall_end_zones.h"
 
 namespace virmon {
 
@@ -381,7 +381,11 @@ void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]) 
     };
     model::VerticalRebarRecord v;
     rt::Get(ColumnRebarFileNo, column, v);
-    const std::int32_t type = model::ReadSectionType(column);
+    // The section type of the column's plan position (1 rectangle, 2 circle,
+    // 3 and above bars listed one by one).
+    const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1;
+    const std::int32_t position = model::Model.ColumnTable[column].Number % divisor;
+    const std::int32_t type = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
     const double mainCount = v.Get(model::VerticalRebarRecord::MainBarCount);
     const double mainDia = v.Get(model::VerticalRebarRecord::MainBarDiameter);
     if (type >= 3) {
@@ -399,6 +403,14 @@ void ColumnBarCountsByDiameter(std::int32_t column, std::int32_t (&counts)[20]) 
         if (code > 10000) {
             const std::int32_t entry = static_cast<std::int32_t>(code - 10000);
             count = 0;
+            // The face length of the mesh is this column's own web between
+            // its end zones (none but for a wall-like column).
+            model::VerticalMemberRecord r;
+            rt::Get(model::ColumnFileNo, column, r);
+            float zone = 0, web = 0;
+            std::int16_t webBars = 0;
+            WallEndZones(column, r, v, zone, web, webBars);
+            Quantities.FaceLength = web;
             if (model::BarLibraries.MeshLibrary.InRange(entry)) {
                 const model::MeshEntry& m = model::BarLibraries.MeshLibrary[entry];
                 const double s = m.MeshSpacing1 / 10;

@@ -150,6 +150,13 @@ void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwor
 
 // ---- Slabs ----
 
+int SlabFillKind(const model::FloorEntry& e) {
+    if (e.V7 < 1 || e.V8 < 1) return 0;
+    if (e.V25 == 2) return 4;
+    const int kind = e.V13 / 100;
+    return kind >= 5 ? 0 : kind;
+}
+
 namespace {
 
 struct SlabRuns {
@@ -285,13 +292,7 @@ void MeasureSlabs() {
     for (std::int32_t s = 1; s <= 15001; ++s) {
         const model::FloorEntry& e = Model.FloorTable[s];
         if (e.Number == 0) break;
-        int kind = 0;
-        if (e.V7 >= 1 && e.V8 >= 1) {
-            kind = e.V13 / 100;
-            if (kind >= 5) kind = 0;
-            if (e.V25 == 2) kind = 4;
-        }
-        ++Quantities.FillKindCounts[kind];
+        ++Quantities.FillKindCounts[SlabFillKind(e)];
     }
     for (int k = 1; k <= 4; ++k)
         if (Quantities.FillKindCounts[k] > Quantities.FillKindCounts[Quantities.FrequentFillKind]) Quantities.FrequentFillKind = k;
@@ -352,7 +353,7 @@ void MeasureSlabs() {
             const double inner = netArea(true);
             fill = (t - topping) * inner * frac / 100;
             concrete = inner * t / 100 - fill + (A - inner) * t / 100;
-            if (e.V13 / 100 == 3 && ribForm) {
+            if (SlabFillKind(e) == 3 && ribForm) {
                 const double rib = (t - topping) / 100, sp = a / 100;
                 formwork += e.V5 == 0 ? (c / 100) * 4 * rib * A / (sp * sp) : rib * 2 * A / sp;
                 formwork += (t - topping) * 2 * A / a;
@@ -381,15 +382,16 @@ void MeasureSlabs() {
 
 // ---- Columns ----
 
-// The column's height (m): the record's vertical length, else from the
-// level of the column's storey down to that of the storey it stands on.
-double ColumnHeight(const model::VerticalMemberRecord& v, std::int32_t storey) {
-    double H = v.Get(model::VerticalMemberRecord::Height);
-    if (H <= 0) {
-        const long bottom = std::clamp<long>(v.Get(model::VerticalMemberRecord::BottomStorey), 0, 99);
-        H = Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level - Model.StoreyTable[bottom].Level;
-    }
-    return H;
+// The column's height (m): its top level less the level of the storey it
+// stands on (the record's storey index when above 0, else the storey below
+// its own).
+double ColumnHeight(std::int32_t c, const model::VerticalMemberRecord& v, std::int32_t storey) {
+    const std::int32_t index = v.Get(model::VerticalMemberRecord::BottomStorey);
+    const long bottom = std::clamp<long>(index > 0 ? index : storey - 1, 0, 99);
+    const double top = c >= 1 && c <= 15001 && Model.ColumnTable[c].V22 != 0
+                           ? Model.ColumnTable[c].V22
+                           : Model.StoreyTable[std::clamp<long>(storey, 0, 99)].Level;
+    return top - Model.StoreyTable[bottom].Level;
 }
 
 // The depth (m) of the deepest beam at the top of column row c.
@@ -442,7 +444,7 @@ void MeasureColumns() {
         rt::Get(ColumnRebarFileNo, c, bars);
         const std::int32_t storey = e.Number / divisor;
         if (storey < 0 || storey > QuantityStoreyLimit) continue;
-        const double H = ColumnHeight(v, storey);
+        const double H = ColumnHeight(c, v, storey);
         const double hb = TopBeamDepth(c);
         // The section kind of the column's plan position: 1 rectangle, 2 circle.
         const std::int32_t position = model::MemberInStorey(e.Number, divisor);
@@ -478,7 +480,7 @@ void MeasureColumns() {
                 model::VerticalMemberRecord u;
                 rt::Get(ColumnFileNo, above, u);
                 const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
-                in.upperClear = std::max(0.0, ColumnHeight(u, upperStorey) - TopBeamDepth(above));
+                in.upperClear = std::max(0.0, ColumnHeight(above, u, upperStorey) - TopBeamDepth(above));
                 in.lap = common::AnchorageLength(d, e.MaterialNumber, 1, 0) / 1000.0;
             } else {
                 in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/project/project_model.h"
+
 namespace virmon {
 
 // Fills the quantity tables and writes the quantity report.
@@ -45,5 +47,9 @@ double BeamStirrupCount(double L, double h, double se, double sm);
 // `rise` (per cent; 0 counts as 60, a dome's above 100 as 100) over the
 // corners x, y (1..4); 0 for other shapes.
 double ShellSurfaceArea(std::int32_t shape, std::int32_t rise, const double (&x)[5], const double (&y)[5]);
+
+// The fill kind (0..4) of a slab: ribbed and joist slabs take the hundreds
+// of their fill code (0 from 5 on), a void slab 4; slabs without ribs 0.
+int SlabFillKind(const model::FloorEntry& e);
 
 }  // namespace virmon

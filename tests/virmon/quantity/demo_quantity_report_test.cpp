@@ -33,6 +33,9 @@
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/displacements/beam_span.h"
+#include "model/libraries/libraries.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/view3d/solid_faces.h"
 #include "common/helpers/axis_geometry.h"
@@ -174,6 +177,117 @@ TEST_F(DemoQuantityReport, RoundColumnsOfTheirPlanPositionAreMeasuredAsCircles) 
         EXPECT_NEAR(Quantities.ConcreteQty[3][s] - round.ConcreteQty[3][s], expected, 1e-6) << s;
     }
     EXPECT_EQ(columns, m.StoreyCount);
+}
+
+// A column's height is its top level from the start-up less the level of
+// the storey it stands on: raising the top of one 1st-storey column by 1.5 m
+// adds its b x h and its perimeter over those 1.5 m, whatever vertical length
+// its ".COL" record holds.
+TEST_F(DemoQuantityReport, AColumnRunsFromItsBottomStoreyToItsTopLevel) {
+    Open({});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    ASSERT_GT(divisor, 0);
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k) {
+        const std::int32_t position = m.ColumnTable[k].Number % divisor;
+        if (m.ColumnTable[k].Number / divisor == 1 && m.NodeTable[position].Kind != 2 && m.NodeTable[position].Kind != 3)
+            c = k;
+    }
+    ASSERT_GT(c, 0);
+    virmon::ComputeQuantityTakeoff();
+    const virmon::QuantityState before = Quantities;
+    m.ColumnTable[c].V22 += 1.5f;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    const double b = m.ColumnTable[c].SizeX, h = m.ColumnTable[c].SizeY;
+    EXPECT_NEAR(Quantities.ConcreteQty[3][1] - before.ConcreteQty[3][1], b * h / 10000 * 1.5, 1e-6);
+    EXPECT_NEAR(Quantities.FormworkQty[3][1] - before.FormworkQty[3][1], 2 * (b + h) / 100 * 1.5, 1e-6);
+    EXPECT_NEAR(Quantities.WallAreaQty[11][1] - before.WallAreaQty[11][1], 2 * (b + h) / 100 * 1.5, 1e-6);
+}
+
+// The welded-mesh face bars of a wall-like column that stands on the
+// foundation go into the foundation as starter bars over the column's own
+// web between its end zones. The demo's options: least zone 20 cm, factors 1
+// of the thickness and 0.1 of the length; a 25 x 200 cm wall in X keeps
+// zones of max(20, 25, 20) = 25 cm and a web of 200 - 50 = 150 cm. A mesh of
+// 8 mm wires at 150 mm lays whole(150 / 15) = 10 wires a face: 20 wires of
+// 8 mm (counter (8 - 4) / 2 = 2) more than the same column without its wall
+// direction, which has no web.
+TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
+    Open({});
+    auto& m = model::Model;
+    const auto& o = virmon::MemberBars.Options;
+    ASSERT_EQ(o.EndZoneMinLength, 20);
+    ASSERT_EQ(o.EndZoneThicknessFactor, 1);
+    ASSERT_NEAR(o.EndZoneLengthFactor, 0.1, 1e-6);
+    ASSERT_EQ(o.UseCriticalHeight, 0);
+    model::BarLibraries.MeshLibrary[7] = {"Q8/150", 0, 0, 150, 150, 1, 8, 1, 8, 0, 0, 0, 1};
+    const std::int32_t divisor = m.ColumnDivisor;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k)
+        if (m.ColumnTable[k].Number / divisor == 1 && m.NodeTable[m.ColumnTable[k].Number % divisor].Kind == 1) c = k;
+    ASSERT_GT(c, 0);
+    m.ColumnTable[c].SizeX = 200;
+    m.ColumnTable[c].SizeY = 25;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    bars.Set(model::VerticalRebarRecord::WebBarCode, static_cast<std::int16_t>(10007));
+    rt::Put(model::VerticalRebarFileNo, c, bars);
+    std::int32_t plain[20], wall[20];
+    model::PreparedMembers.Columns[c].WallDirection = 0;
+    virmon::ColumnBarCountsByDiameter(c, plain);
+    EXPECT_EQ(Quantities.FaceLength, 0);
+    // A rectangle of its plan position: the record's 3 bars of 14 mm a face
+    // on both faces, 6 (counter (14 - 4) / 2 = 5).
+    EXPECT_EQ(plain[5], 6);
+    model::PreparedMembers.Columns[c].WallDirection = 1;
+    virmon::ColumnBarCountsByDiameter(c, wall);
+    EXPECT_FLOAT_EQ(static_cast<float>(Quantities.FaceLength), 150);
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(wall[j] - plain[j], j == 2 ? 20 : 0) << j;
+}
+
+// A wall on a beam whose height value carries the flag digit above its last
+// four digits, on a beam whose record sets the wall-top flag, loses a band
+// of its thickness over the run's clear length: t x L / 100 m² off its
+// thickness class and off the plaster, in the row of the storey above. The
+// flag digit alone, or the record's flag alone, takes nothing off.
+TEST_F(DemoQuantityReport, AFlaggedWallOnABeamLosesItsTopBand) {
+    Open({"--infill-walls"});
+    auto& m = model::Model;
+    std::int32_t r = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && r == 0; ++k) {
+        const model::BeamEntry& e = m.BeamTable[k];
+        if (e.V17 % 1000 >= 9 && e.V18 % 10000 >= 1 && (k == 1 || m.BeamTable[k - 1].Number != e.Number)) r = k;
+    }
+    ASSERT_GT(r, 0);
+    const double t = m.BeamTable[r].V17 % 1000;
+    std::int32_t first = 0, last = 0, a1 = 0, a2 = 0;
+    double Lp = 0, L = 0, w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    virmon::FindBeamSpan(r, first, last, Lp, L, w1, w2, h1, h2, a1, a2, 0);
+    ASSERT_EQ(first, r);
+    const long row = m.BeamTable[r].Number / m.BeamDivisor + 1;
+    const auto run = [&](bool digit, bool flag) {
+        m.BeamTable[r].V18 = static_cast<std::int16_t>(m.BeamTable[r].V18 % 10000 + (digit ? 10000 : 0));
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, r, b);
+        b.Set(model::BeamRecord::LinkedBeam, static_cast<std::int16_t>(flag ? 1 : 0));
+        rt::Put(model::BeamFileNo, r, b);
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        int cls = 0;
+        for (int c = 1; c <= 10; ++c)
+            if (Quantities.WallAreaQty[c][0] == t) cls = c;
+        return std::make_pair(Quantities.WallAreaQty[cls][row], Quantities.WallAreaQty[11][row]);
+    };
+    const auto plain = run(false, false);
+    const auto digitOnly = run(true, false);
+    const auto flagOnly = run(false, true);
+    const auto both = run(true, true);
+    EXPECT_NEAR(digitOnly.first, plain.first, 1e-9);
+    EXPECT_NEAR(flagOnly.first, plain.first, 1e-9);
+    EXPECT_NEAR(plain.first - both.first, t * L / 100, 1e-9);
+    EXPECT_NEAR(plain.second - both.second, t * L / 100, 1e-9);
 }
 
 // The wall panels' bars come from their ".SWX" records. The demo's ten

@@ -81,3 +81,29 @@ TEST(WallClasses, NewThicknessesTakeFreeClassesUntilTenAreTaken) {
 }
 
 }  // namespace
+
+// The fill kind that the fill heading counts and that decides the rib side
+// formwork: a void slab is kind 4 whatever its fill code says.
+TEST(SlabFill, KindOfRibbedVoidAndPlainSlabs) {
+    struct Case {
+        std::int16_t ribWidth, ribSpacing, fillCode;
+        std::uint8_t voidByte;
+        int kind;
+    };
+    const Case cases[] = {
+        {12, 50, 305, 0, 3},  // joist slab with fill kind 3, topping 5 cm
+        {12, 50, 305, 2, 4},  // the same code on a void slab
+        {12, 50, 105, 0, 1},
+        {12, 50, 507, 0, 0},  // a hundreds part of 5 or more is kind 0
+        {0, 50, 305, 0, 0},   // no ribs
+        {12, 0, 305, 2, 0},
+    };
+    for (const Case& c : cases) {
+        model::FloorEntry e;
+        e.V7 = c.ribWidth;
+        e.V8 = c.ribSpacing;
+        e.V13 = c.fillCode;
+        e.V25 = c.voidByte;
+        EXPECT_EQ(virmon::SlabFillKind(e), c.kind) << c.fillCode << " " << int(c.voidByte);
+    }
+}
