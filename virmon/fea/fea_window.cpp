@@ -793,6 +793,13 @@ void Fea3D::DiyaframFea3D() {
     Combo1.SetVisible(false);
     ModFrm1.SetEnabled(false);
     ZovForm1.SetCaption(WindowCaption(true));
+    // The main window's storey list is set to the chosen storey: its click
+    // draws that plan and, this window showing only that storey, this picture.
+    ZovMain* main = MainWindow();
+    if (main && chosen < main->ListKAT.ListCount() && main->ListKAT.ListIndex() != chosen) {
+        main->ListKAT.SetListIndex(chosen);
+        return;
+    }
     OglX->MakeCurrent();
     SetupFeaViewport();
     RedrawSequence();

@@ -31,6 +31,8 @@
 #include "virmon/fea/fea_member_tables.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/seismic/fea_vector_file.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -192,6 +194,45 @@ TEST_F(FeaWindowTest, DiaphragmPageChoosesTheStoreyOfTheLargestSpreadAndReturns)
     EXPECT_EQ(FeaDisplay.FeaLoadCase, 1);
     EXPECT_EQ(model::Settings.Fea3DOnlyStory, 0);
     EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
+}
+
+// With the main window's storey list elsewhere, the diaphragm page sets it
+// to the chosen storey: the list's click draws that plan and, the window
+// showing only that storey, its picture once; with the list already there
+// the window draws itself.
+TEST_F(FeaWindowTest, TheDiaphragmPageTurnsTheMainWindowsStoreyListToItsStorey) {
+    auto main = std::make_unique<ZovMain>();  // not shown: its start-up does not run
+    PlanView.StoreyListGuard = 1;  // the list filled as the start-up fills it, without its clicks
+    main->ListKAT.Clear();
+    main->ListKAT.AddItem("0");
+    for (int s = 1; s <= model::Model.StoreyCount; ++s) main->ListKAT.AddItem(std::to_string(s));
+    PlanView.StoreyListGuard = 0;
+    // The top storey's diaphragm forces spread under the +X earthquake.
+    model::FeaModelTables& t = model::FeaModel;
+    const int top = model::Model.StoreyCount;
+    ASSERT_GE(top, 3);
+    for (int j = 1; j <= t.FeaJointCount; ++j)
+        if (t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey) == top)
+            t.FeaGdep[static_cast<std::size_t>(j)].SetStress(9, 1, 0.1f * static_cast<float>(j % 7));
+    Fea3D& w = OpenWindow();
+    w.Timer3.SetEnabled(false);
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere);
+        const int chosen = top;
+        PlanView.StoreyListGuard = 1;
+        main->ListKAT.SetListIndex(elsewhere ? 1 : chosen);
+        PlanView.StoreyListGuard = 0;
+        model::Model.CurrentStorey = main->ListKAT.ListIndex();
+        const int before = FeaViewCalls.ContourCalls;
+        DiyaframFea3D();
+        EXPECT_EQ(main->ListKAT.ListIndex(), chosen);
+        EXPECT_EQ(model::Model.CurrentStorey, chosen);
+        EXPECT_EQ(FeaViewCalls.ContourCalls, before + 1);
+        EXPECT_EQ(FeaDisplay.FeaComponent, 4);
+        DiyaframFea3DReturn();
+    }
+    UnloadFeaWindow();
+    main.reset();
 }
 
 TEST_F(FeaWindowTest, MiddleButtonPicksTheDrawnJointUnderTheCursor) {
