@@ -486,6 +486,8 @@ void Fea3D::Form_Unload(int&) {
     }
     InitState = 0;
     if (FeaDisplay.TopBarPage == 3) FeaDisplay.TopBarPage = 1;
+    // The main window's top bar leaves the diaphragm page with the window.
+    if (ZovMain* main = MainWindow(); main && main->ZovTopBar1.TabPage() == 3) main->ZovTopBar1.SetTabPage(1);
 }
 
 void Fea3D::Combo1_Click() {

@@ -231,7 +231,15 @@ TEST_F(FeaWindowTest, TheDiaphragmPageTurnsTheMainWindowsStoreyListToItsStorey) 
         EXPECT_EQ(FeaDisplay.FeaComponent, 4);
         DiyaframFea3DReturn();
     }
+    // The top bar's diaphragm page, as the engineer chooses it, and the
+    // window closed on it: the bar goes back to the first page.
+    model::ResultFiles.FeaResultsFlag = 1;
+    main->ZovTopBar1.SetTabPage(3);
+    EXPECT_EQ(FeaDisplay.TopBarPage, 3);
+    EXPECT_EQ(w.ZovForm1.Caption(), "DIYAFRAM DUZENSIZLIGI");
     UnloadFeaWindow();
+    EXPECT_EQ(main->ZovTopBar1.TabPage(), 1);
+    EXPECT_EQ(FeaDisplay.TopBarPage, 1);
     main.reset();
 }
 
