@@ -222,8 +222,12 @@ Fea3D::Fea3D()
     Timer3.SetInterval(10);
     Timer3.SetEnabled(false);
     Timer3.OnTimer = [this] {
+        // A tick processes pending events: the next tick waits for it.
+        if (panelTicking_) return;
+        panelTicking_ = true;
         const QPoint at = gui::CursorPosPx();
         PanelTick(gui::WidgetAtPx(at), at.x() - Left() / gui::TwipsPerPixelX(), rt::Timer());
+        panelTicking_ = false;
     };
     PlaceControls();
     // From the back: the view, the two frames hanging behind the caption bar

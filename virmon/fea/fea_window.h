@@ -129,6 +129,7 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
+    bool panelTicking_ = false;
     void PlaceControls();
     void InitialiseFeaWindow();
     void FillCameraList();
