@@ -117,18 +117,29 @@ void ColumnJoints(FeaModelTables& t, const FeaDeriveInputs& in) {
     t.FeaColumnJoint.assign(Ix(std::max(in.StoreyMemberRange, 0)) + 1, 0);
     t.ColumnWallMesh.assign(Ix(columns) + 1, 0);
     t.ColumnTopJoint.assign(Ix(columns) + 1, 0);
+    // A column's wall meshes are looked at from its first one on; once it
+    // has a top joint, the first mesh of another owner ends its run, and
+    // meshes of the column further on are not its own any more.
     std::vector<float> topZ(Ix(columns) + 1, -1000.0f);
+    std::vector<std::uint8_t> ended(Ix(columns) + 1, 0);
+    std::int32_t running = 0;
     for (std::int32_t m = 1; m <= t.FeaMeshCount; ++m) {
         const FeaMeshRecord& e = t.MeshG[Ix(m)];
         const std::int32_t owner = e.Get(FeaMeshRecord::Owner);
+        if (running != 0 && owner != running) {
+            ended[Ix(running)] = 1;
+            running = 0;
+        }
         if (e.Get(FeaMeshRecord::Kind) != 2 || owner < 1 || owner > columns) continue;
         t.ColumnWallMesh[Ix(owner)] = 1;
+        if (ended[Ix(owner)] != 0) continue;
         const std::int32_t i1 = e.Get(FeaMeshRecord::I1);
         const float z = i1 >= 1 ? t.KoorG[Ix(i1)].Get(FeaJointRecord::Z) : -1000.0f;
         if (z > topZ[Ix(owner)]) {
             topZ[Ix(owner)] = z;
             t.ColumnTopJoint[Ix(owner)] = i1;
         }
+        if (t.ColumnTopJoint[Ix(owner)] > 0) running = owner;
     }
     std::vector<std::int32_t> memberTop(Ix(columns) + 1, 0);
     for (std::int32_t i = 1; i <= t.FeaMemberCount; ++i) {

@@ -24,7 +24,9 @@ int PiledNode(const DemoBuilding& b) {
     return 0;
 }
 
-constexpr double PileSpacing = 1.2;  // m, the two piles either side of the column in X
+// m, the two piles either side of the column in X, both inside the 1.10 m
+// footing (their centres 5 cm in from its edges).
+constexpr double PileSpacing = 1.0;
 
 // The record of pile k (1 or 2) under the column: half the column's axial
 // force per case, its length and its design loads; the first pile leaves

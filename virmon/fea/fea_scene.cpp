@@ -19,6 +19,7 @@
 #include "virmon/fea/load_arrow.h"
 #include "virmon/fea/member_diagrams.h"
 #include "virmon/fea/plate_contours.h"
+#include "virmon/seismic/seismic_values.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/gl_calls.h"
 
@@ -87,12 +88,8 @@ float ValueUnitFactor(int component) {
 
 namespace {
 
-int IsolatorCount() {
-    int n = 0;
-    for (int m = 1; m <= FeaModel.FeaMemberCount; ++m)
-        if (FeaModel.FeaMember[static_cast<std::size_t>(m)].Get(model::FeaMemberRecord::Kind) == 8) ++n;
-    return n;
-}
+// The project's columns on seismic isolators, as the start-up counts them.
+int IsolatorCount() { return SeismicValues.IsolatorCount; }
 
 bool WallPanelBeam(int beam) { return beam >= 1 && beam <= 30001 && model::Model.BeamTable[beam].V15 != 0; }
 

@@ -23,6 +23,7 @@
 #include "model/results/result_bytes.h"
 #include "virmon/fea/masonry_building.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/mainwindow/zov_main.h"
 #include <cstring>
 #include "virmon/fea/band_fill.h"
 #include "virmon/fea/fea_display_state.h"
@@ -110,6 +111,27 @@ struct View3DPause {
 
 model::ViewerSettings& Options() { return model::Settings; }
 
+// The sliding frames (pixels) and the mode list designed for 15 rows (twips).
+constexpr int kToolFrameHeight = 150;
+constexpr int kModeListHeight = 2955;
+constexpr int kModeFrameHeight = kModeListHeight / 15 + 16;
+
+bool Inside(const QWidget* under, const gui::Control& c) {
+    const QWidget* w = c.Widget();
+    return under && w && (under == w || w->isAncestorOf(under));
+}
+
+// The mouse help of the tools frame: what each button does in the view.
+void DrawMouseHelp(gui::PictureBox& p) {
+    p.SetAutoRedraw(true);
+    p.SetBackColor(gui::Color(0x00FFFFFF));
+    const TextPair lines[4] = {{"Sol tus: dondurme", "Left button: rotate"},
+                               {"Sag tus: kaydirma", "Right button: pan"},
+                               {"Orta tus: nokta secimi", "Middle button: pick a joint"},
+                               {"Tekerlek: yakinlastirma", "Wheel: zoom"}};
+    for (const TextPair& l : lines) p.Surface().Print(" " + common::LangText(l.Turkish, l.English));
+}
+
 }  // namespace
 
 Fea3D& FeaWindowForm() {
@@ -122,14 +144,14 @@ void UnloadFeaWindow() {
 }
 
 Fea3D::Fea3D()
-    : ZovForm1(*this), SCR(*this), ScrLabel(SCR), Combo1(*this), Combo2(*this), List1(*this), CameraFrm1(*this),
+    : ZovForm1(*this), SCR(*this), ScrLabel(SCR), ToolFrm1(*this), ModFrm1(*this), MousePic(ToolFrm1), Combo1(*this),
+      Combo2(*this), List1(ModFrm1), CameraFrm1(*this),
       List2(CameraFrm1), Image1(CameraFrm1), Label1(CameraFrm1) {
     SetName("Fea3D");
     SetCaption("FEA");
     SetShowInTaskbar(false);
     SetScaleMode(3);
     SetClientSize(9000, 7000);
-    ZovForm1.SetCaption(WindowCaption(false));
     ZovForm1.Move(0, 0, 190, 28);
     SCR.SetScaleMode(3);
     SCR.SetAutoRedraw(true);
@@ -137,34 +159,48 @@ Fea3D::Fea3D()
     SCR.Move(0, 29, 600, 440);
     ScrLabel.SetVisible(false);
     ScrLabel.Move(0, 0, 140, 70);
-    Combo1.Move(200, 2, 193, 22);
     Combo1.OnClick = [this] { Combo1_Click(); };
-    Combo2.Move(396, 2, 117, 22);
     Combo2.OnClick = [this] { Combo2_Click(); };
     const char* tips[3] = {"zoom all", "Camera", "Kamera dosyalari"};
     for (int i = 0; i < 3; ++i) {
         Command1[static_cast<std::size_t>(i)] = std::make_unique<gui::CommandButton>(*this);
         gui::CommandButton& b = *Command1[static_cast<std::size_t>(i)];
         b.SetToolTipText(tips[i]);
-        b.Move(516 + 24.0 * i, 2, i == 2 ? 14 : 21, 20);
         b.OnClick = [this, i] { Command1_Click(i); };
     }
     Command1[2]->SetTag("Camera files");
     Command1[2]->SetEnabled(false);
+    // The frames' inner places are in twips.
+    ToolFrm1.SetBorderType(1);
+    ToolFrm1.SetMenuDir(3);
+    ToolFrm1.SetCaption("TOOLS");
+    ToolFrm1.SetMenuEnabled(true);
+    ToolFrm1.OnMouseMove = [this](int&, int&, float&, float&) { ToolsOpen = 1; };
+    ToolFrm1.OnMenuClick = [this] {
+        MousePic.SetLeft(60);
+        MousePic.SetVisible(!MousePic.Visible());
+        MousePic.ZOrder(0);
+    };
     for (int i = 0; i < 7; ++i) {
-        Check1[static_cast<std::size_t>(i)] = std::make_unique<gui::CheckBox>(*this);
+        Check1[static_cast<std::size_t>(i)] = std::make_unique<gui::CheckBox>(ToolFrm1);
         gui::CheckBox& c = *Check1[static_cast<std::size_t>(i)];
         c.SetCaption(kOptions[i].Turkish);
         c.SetTag(kOptions[i].English);
-        c.Move(4, 32 + 18.0 * i, 186, 17);
+        c.Move(60, 90 + 270.0 * i, 2790, 255);
         c.OnClick = [this] { Check1_Click(); };
     }
-    List1.Move(4, 170, 160, 240);
-    List1.SetVisible(false);
+    MousePic.Move(60, 90, 2790, 1875);
+    MousePic.SetVisible(false);
+    DrawMouseHelp(MousePic);
+    ModFrm1.SetBorderType(1);
+    ModFrm1.SetMenuDir(3);
+    ModFrm1.SetCaption("MODAL MODE");
+    ModFrm1.SetMenuEnabled(true);
+    ModFrm1.SetVisible(false);
+    ModFrm1.OnMouseMove = [this](int&, int&, float&, float&) { ModesOpen = 1; };
     List1.OnClick = [this] { List1_Click(); };
     CameraFrm1.SetCaption("Kamera dosyalari");
     CameraFrm1.SetTag("Camera files");
-    CameraFrm1.Move(200, 32, 346, 200);
     CameraFrm1.SetVisible(false);
     List2.Move(4, 16, 126, 160);
     List2.OnClick = [this] { PreviewCameraPicture(); };
@@ -186,8 +222,23 @@ Fea3D::Fea3D()
     Timer3.SetInterval(10);
     Timer3.SetEnabled(false);
     Timer3.OnTimer = [this] {
-        CameraFrameTick(gui::IsPointerOver(CameraFrm1.Widget()), rt::Timer());
+        // A tick processes pending events: the next tick waits for it.
+        if (panelTicking_) return;
+        panelTicking_ = true;
+        const QPoint at = gui::CursorPosPx();
+        PanelTick(gui::WidgetAtPx(at), at.x() - Left() / gui::TwipsPerPixelX(), rt::Timer());
+        panelTicking_ = false;
     };
+    PlaceControls();
+    // From the back: the view, the two frames hanging behind the caption bar
+    // (their strips show under it), the caption bar, the top bar, the camera frame.
+    ToolFrm1.ZOrder(0);
+    ModFrm1.ZOrder(0);
+    ZovForm1.ZOrder(0);
+    Combo1.ZOrder(0);
+    Combo2.ZOrder(0);
+    for (auto& b : Command1) b->ZOrder(0);
+    CameraFrm1.ZOrder(0);
     SCR.OnMouseDown = [this](int& b, int&, float& x, float& y) { SCR_MouseDown(b, x, y); };
     SCR.OnMouseMove = [this](int& b, int&, float& x, float& y) { SCR_MouseMove(b, x, y); };
     SCR.OnMouseWheel = [this](int& delta, int&, float&, float&) { SCR_Wheel(delta); };
@@ -209,8 +260,22 @@ std::int32_t Fea3D::ComponentOfIndex(int index) const {
     return index;
 }
 
+// The places and sizes of the design, which a narrow window and the modes
+// change: every load starts from them.
+void Fea3D::PlaceControls() {
+    ZovForm1.SetCaption(WindowCaption(false));
+    Combo1.Move(200, 2, 193, 22);
+    Combo2.Move(396, 2, 117, 22);
+    for (int i = 0; i < 3; ++i) Command1[static_cast<std::size_t>(i)]->Move(516 + 24.0 * i, 2, i == 2 ? 14 : 21, 20);
+    ToolFrm1.Move(73, 14 - kToolFrameHeight, 200, kToolFrameHeight);
+    ModFrm1.Move(280, 44 - kModeFrameHeight, 176, kModeFrameHeight);
+    List1.Move(60, 30, 2400, kModeListHeight);
+    CameraFrm1.Move(200, 32, 346, 200);
+}
+
 void Fea3D::Form_Load() {
     InitState = 0;
+    PlaceControls();
     common::TranslateFormCaptions(*this);
 }
 
@@ -315,14 +380,23 @@ void Fea3D::FillLists() {
 
 void Fea3D::InitialiseFeaWindow() {
     const model::FeaModelTables& t = model::FeaModel;
+    if (VIEW3D* view = View3DWindow()) view->Timer1.SetEnabled(false);
+    ToolFrm1.Move(73, 14 - ToolFrm1.Height());
     List1.Clear();
     if (t.FeaModeCount > 0) {
+        // The list is designed for 15 rows; fewer modes shorten list and frame.
+        const double row = rt::RoundEven((List1.Height() - 30) / 15);
+        if (t.FeaModeCount < 15) {
+            List1.SetHeight(t.FeaModeCount * row + 30);
+            ModFrm1.SetHeight(List1.Height() / gui::TwipsPerPixelY() + 16);
+            ModFrm1.SetTop(44 - ModFrm1.Height());
+        }
         for (int m = 1; m <= t.FeaModeCount; ++m) {
             const double period = m < static_cast<int>(t.FeaModePeriod.size()) ? t.FeaModePeriod[static_cast<std::size_t>(m)] : 0;
             List1.AddItem(" " + std::to_string(m) + common::LangText(". mod T=", ". mode T=") +
                           common::FormatNum(period, "###0.000") + " s.");
         }
-        List1.SetVisible(true);
+        ModFrm1.SetVisible(true);
     }
     gui::DoEvents();
     model::LoadFea3DSettings();
@@ -332,7 +406,7 @@ void Fea3D::InitialiseFeaWindow() {
     InitState = 0;  // the boxes' clicks do nothing while they are set
     for (int i = 0; i < 7; ++i)
         Check1[static_cast<std::size_t>(i)]->SetValue(values[i] >= 1 ? gui::vbChecked : gui::vbUnchecked);
-    List1.SetEnabled(o.Fea3DOnlyStory != 1);
+    ModFrm1.SetEnabled(o.Fea3DOnlyStory != 1);
     FillLists();
     Combo1.SetListIndex(1);
     Combo2.SetListIndex(0);
@@ -376,6 +450,7 @@ void Fea3D::RestoreState() {
 void Fea3D::Form_Activate() {
     if (InitState == 0) InitialiseFeaWindow();
     if (InitState == 1) {
+        LayoutTopBar();
         Timer3.SetEnabled(true);
         SaveState();
         InitState = 2;
@@ -389,8 +464,9 @@ void Fea3D::Form_Deactivate() {
 }
 
 void Fea3D::Form_Resize() {
+    ZovForm1.SetWidth(ScaleWidth());
     if (Width() < 6000) Move(Left(), Top(), 6000, Height());
-    SCR.Move(194, 29, std::max(1.0, ScaleWidth() - 195), std::max(1.0, ScaleHeight() - 29));
+    SCR.Move(0, 29, std::max(1.0, ScaleWidth() - 1), std::max(1.0, ScaleHeight() - 29));
     if (InitState != 0 && OglX) {
         std::int32_t w = static_cast<std::int32_t>(SCR.ScaleWidth()), h = static_cast<std::int32_t>(SCR.ScaleHeight());
         OglX->Resize(w, h);
@@ -404,10 +480,18 @@ void Fea3D::Form_Unload(int&) {
         OglX.reset();
     }
     FeaWindow.FeaViewportLive = 0;
+    if (ZovMain* main = MainWindow()) main->SetEnabled(true);
     FeaWindow.FeaWindowOpen = 0;
     Timer3.SetEnabled(false);
+    if (VIEW3D* view = View3DWindow(); view && view->Loaded()) {
+        view->Timer1.SetEnabled(true);
+        view->Show();
+        SelectView3DContext();
+    }
     InitState = 0;
     if (FeaDisplay.TopBarPage == 3) FeaDisplay.TopBarPage = 1;
+    // The main window's top bar leaves the diaphragm page with the window.
+    if (ZovMain* main = MainWindow(); main && main->ZovTopBar1.TabPage() == 3) main->ZovTopBar1.SetTabPage(1);
 }
 
 void Fea3D::Combo1_Click() {
@@ -472,6 +556,7 @@ void Fea3D::List1_Click() {
     if (FeaDisplay.FeaMode == 0) return;
     FeaDisplay.FeaLoadCase = 20;
     FeaDisplay.FeaComponent = 0;
+    if (FeaDisplay.FeaMode >= 2) ShutFrame(ModFrm1, ModesOpen);
     if (rt::FileExists(model::Paths.ProjectBasePath + ".FeaVec") && model::FeaModel.FeaModeCount != 0) {
         ReadMode();
         RedrawSequence();
@@ -490,7 +575,7 @@ void Fea3D::Check1_Click() {
         FeaDisplay.FeaMode = 0;
         FeaDisplay.FeaComponent = ComponentOfIndex(Combo1.ListIndex());
     }
-    List1.SetEnabled(o.Fea3DOnlyStory != 1);
+    ModFrm1.SetEnabled(o.Fea3DOnlyStory != 1);
     RedrawSequence();
 }
 
@@ -505,6 +590,67 @@ void Fea3D::Command1_Click(int index) {
         SCR.SetEnabled(true);
         gui::DoEvents();
         Busy = 0;
+    }
+}
+
+void Fea3D::ShutFrame(common::ButFrm& frame, std::int32_t& open) {
+    frame.SetTop(43 - frame.Height());
+    open = 0;
+    gui::DoEvents();
+}
+
+bool Fea3D::PanelTick(const QWidget* under, double pointerX, double now) {
+    const std::int32_t toolsWere = ToolsOpen, modesWere = ModesOpen;
+    if (ToolsOpen == 0) MousePic.SetVisible(false);
+    const auto overFrame = [&](const common::ButFrm& f) {
+        return Inside(under, f) || (Inside(under, ZovForm1) && pointerX > f.Left() && pointerX < f.Left() + f.Width());
+    };
+    const auto slide = [](common::ButFrm& f, std::int32_t& open, bool over) {
+        if (open > 0 && over) {
+            f.SetTop(std::min(f.Top() + 20, 29.0));
+            open = 1;
+            return;
+        }
+        const double shut = 43 - f.Height();
+        if (f.Top() - 10 < shut) {
+            f.SetTop(shut);
+            open = 0;
+        } else {
+            f.SetTop(f.Top() - 10);
+        }
+    };
+    slide(ToolFrm1, ToolsOpen, overFrame(ToolFrm1));
+    gui::DoEvents();
+    slide(ModFrm1, ModesOpen, overFrame(ModFrm1));
+    gui::DoEvents();
+    bool shown = false;
+    if ((toolsWere == 1 && ToolsOpen == 0) || (modesWere == 1 && ModesOpen == 0)) {
+        if (OglX) {
+            OglX->MakeCurrent();
+            OglX->Display(0);
+        }
+        shown = true;
+    }
+    CameraFrameTick(Inside(under, CameraFrm1) || Inside(under, List2), now);
+    return shown;
+}
+
+void Fea3D::LayoutTopBar() {
+    ToolFrm1.Move(73, 14 - ToolFrm1.Height());
+    gui::CommandButton& zoom = *Command1[0];
+    gui::CommandButton& camera = *Command1[1];
+    gui::CommandButton& files = *Command1[2];
+    const double a = ScaleWidth() - 53;
+    const double c = zoom.Width() + Combo1.Width() + 3 + Combo2.Width() + 3;
+    if (a >= Combo1.Left() + c) return;
+    Combo1.SetLeft(a - c);
+    Combo2.SetLeft(Combo1.Left() + Combo1.Width() + 3);
+    zoom.SetLeft(Combo2.Left() + Combo2.Width() + 3);
+    files.SetLeft(Combo1.Left() - files.Width() - 1);
+    camera.SetLeft(files.Left() - camera.Width());
+    if (a - c < 250) {
+        ZovForm1.SetCaption("FEA");
+        CameraFrm1.SetLeft(ToolFrm1.Left());
     }
 }
 
@@ -523,6 +669,10 @@ void Fea3D::SCR_MouseDown(int button, float x, float y) {
 void Fea3D::SCR_MouseMove(int button, float x, float y) {
     if (InitState == 0 || !OglX) return;
     if (DiaphragmPage() && button != 0) return;
+    if (button != 0) {
+        if (ToolsOpen != 0) ShutFrame(ToolFrm1, ToolsOpen);
+        if (ModesOpen != 0) ShutFrame(ModFrm1, ModesOpen);
+    }
     OglX->MakeCurrent();
     OglX->MouseMove(x, y);
     if (button == 0) {
@@ -543,6 +693,7 @@ void Fea3D::SCR_Wheel(int amount) {
     OglX->MakeCurrent();
     OglX->WheelZoom(static_cast<float>(amount));
     ScrLabel.SetVisible(false);
+    if (ToolsOpen != 0) ShutFrame(ToolFrm1, ToolsOpen);
 }
 
 void Fea3D::Overlay() {
@@ -646,8 +797,15 @@ void Fea3D::DiyaframFea3D() {
     Combo1.SetListIndex(4);
     InitState = 1;
     Combo1.SetVisible(false);
-    List1.SetEnabled(false);
+    ModFrm1.SetEnabled(false);
     ZovForm1.SetCaption(WindowCaption(true));
+    // The main window's storey list is set to the chosen storey: its click
+    // draws that plan and, this window showing only that storey, this picture.
+    ZovMain* main = MainWindow();
+    if (main && chosen < main->ListKAT.ListCount() && main->ListKAT.ListIndex() != chosen) {
+        main->ListKAT.SetListIndex(chosen);
+        return;
+    }
     OglX->MakeCurrent();
     SetupFeaViewport();
     RedrawSequence();
@@ -668,7 +826,7 @@ void Fea3D::DiyaframFea3DReturn() {
     Combo1.SetListIndex(ComponentIndex(d.FeaComponent));
     InitState = 1;
     Combo1.SetVisible(true);
-    List1.SetEnabled(true);
+    ModFrm1.SetEnabled(true);
     ZovForm1.SetCaption(WindowCaption(false));
     SetupFeaViewport();
     RedrawSequence();

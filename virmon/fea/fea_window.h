@@ -12,6 +12,7 @@
 
 #include <QImage>
 
+#include "common/controls/but_frm.h"
 #include "common/ogl/ogl.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/controls_lists.h"
@@ -45,6 +46,11 @@ public:
     gui::Label ZovForm1;  // caption line
     gui::PictureBox SCR;
     gui::Label ScrLabel;
+    // The two frames that hang above the view with a strip showing and slide
+    // down under the pointer: the drawing options (with the mouse help) and
+    // the vibration modes.
+    common::ButFrm ToolFrm1, ModFrm1;
+    gui::PictureBox MousePic;
     gui::ComboBox Combo1, Combo2;
     std::array<std::unique_ptr<gui::CommandButton>, 3> Command1;
     std::array<std::unique_ptr<gui::CheckBox>, 7> Check1;
@@ -61,6 +67,7 @@ public:
     std::array<float, 3> ModelCentre{};
     float ModelRadius = 0;
     std::array<float, 3> EyeDirection{};
+    std::int32_t ToolsOpen = 0, ModesOpen = 0;
     std::int32_t ButtonDown = 0;
     std::int32_t SavedComponent = 0, SavedCase = 0;
     std::int32_t Busy = 0;
@@ -89,6 +96,16 @@ public:
     void DeleteCameraPictures(bool all);
     // The camera frame hides 2 seconds after the pointer first left it.
     void CameraFrameTick(bool pointerOverFrame, double now);
+    // One tick of the 10 ms panel timer: `under` is the widget under the
+    // pointer, `pointerX` the pointer's x inside the window (pixels), `now`
+    // the time of day (s). True when a frame shut in this tick and the view
+    // was shown again.
+    bool PanelTick(const QWidget* under, double pointerX, double now);
+    // Shuts a sliding frame at once (its strip showing, its flag cleared).
+    void ShutFrame(common::ButFrm& frame, std::int32_t& open);
+    // The first activation's layout: the tools frame's place and the top
+    // bar packed to the right of a narrow window.
+    void LayoutTopBar();
 
     void Combo1_Click();
     void Combo2_Click();
@@ -112,6 +129,8 @@ protected:
     void Form_Unload(int& Cancel) override;
 
 private:
+    bool panelTicking_ = false;
+    void PlaceControls();
     void InitialiseFeaWindow();
     void FillCameraList();
     std::string CameraEntryPath() const;

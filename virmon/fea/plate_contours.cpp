@@ -83,12 +83,17 @@ void DrawFeaPlateContours(float& scale) {
         float nx = 0, ny = 0, nz = 0;
         const FeaPoint &a = corners[1], &b = corners[2], &c = corners[3];
         common::SetNormal3P(a.X, a.Y, a.Z, b.X, b.Y, b.Z, c.X, c.Y, c.Z, nx, ny, nz);
-        // Wall panels face the other way; a floor slab faces up unless its
-        // type keeps the computed side.
+        // Wall panels face the other way, lit on both sides; base plates and
+        // floor slabs are lit on one side, a floor slab facing up unless its
+        // type keeps the computed side; other elements keep the light model.
         if (owner > 0) {
+            Gl().LightModelTwoSide(true);
             nx = -nx, ny = -ny, nz = -nz;
-        } else if (!(kind == 3 && storey < 1 && model::Model.OptionFlag2A == 0) && slab > 0 && slab <= 15001) {
-            if (nz < 0.1f && model::Model.FloorTable[slab].V25 != 3) nx = -nx, ny = -ny, nz = -nz;
+        } else if (kind == 3 && storey < 1 && model::Model.OptionFlag2A == 0) {
+            Gl().LightModelTwoSide(false);
+        } else if (slab > 0) {
+            if (slab <= 15001 && nz < 0.1f && model::Model.FloorTable[slab].V25 != 3) nx = -nx, ny = -ny, nz = -nz;
+            Gl().LightModelTwoSide(false);
         }
         Gl().Normal3f(nx, nz, ny);
         DrawBandedPolygon(corners, values, levels, divisor, false);

@@ -10,6 +10,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -18,6 +19,8 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/design/design_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/foundation/foundation_check.h"
 #include "virmon/masonry/strengthening.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -127,6 +130,7 @@ void StoreyListClick(ZovMain& w) {
     }
     DrawStoreyPlan(Model.CurrentStorey);
     if (MainEvents.AllStoreyView != 0) common::UpdateZoomOverview();
+    if (FeaWindow.FeaViewportLive == 1 && Settings.Fea3DOnlyStory == 1) FeaReDraw();  // the storey's finite-element picture
     if (slide) {
         w.SCR.SetEnabled(false);
         w.Label1.SetLeft(-100);

@@ -116,6 +116,7 @@ public:
     void Color3f(float r, float g, float b) override { Add("Color", {}, {r, g, b, 1}); }
     void Color4f(float r, float g, float b, float a) override { Add("Color", {}, {r, g, b, a}); }
     void LineWidth(float width) override { Add("LineWidth", {}, {width}); }
+    void LightModelTwoSide(bool on) override { Add("LightModelTwoSide", {on ? 1 : 0}); }
     void PolygonMode(std::uint32_t face, std::uint32_t mode) override { Add("PolygonMode", {face, mode}); }
     void Enable(std::uint32_t cap) override { Add("Enable", {cap}); }
     void Disable(std::uint32_t cap) override { Add("Disable", {cap}); }

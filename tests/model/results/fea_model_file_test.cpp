@@ -307,6 +307,45 @@ TEST_F(FeaDeriveTest, WallMeshTopJointAndPileJoint) {
     EXPECT_EQ(T().PileNearestJoint[1], 4);
 }
 
+// The top joint comes from the column's first run of wall meshes: a mesh of
+// another owner ends it, and a higher mesh of the column further on does
+// not count; a column whose first mesh has no corner joint yet keeps looking.
+TEST_F(FeaDeriveTest, AColumnsTopJointComesFromItsFirstRunOfWallMeshes) {
+    Model.ColumnCount = 2;
+    Model.ColumnDivisor = 100;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[2].Number = 102;
+    Size(7, 4, 0, 0);
+    Joint(1, 0, 0, 3, 1);
+    Joint(2, 0, 0, 6, 2);
+    Joint(3, 5, 0, 3, 1);
+    Joint(4, 5, 0, 9, 3);
+    struct Mesh {
+        int Owner, Kind, I1;
+    };
+    // Column 1: z 3, then a slab mesh of no owner (its run ends), and at the
+    // end a mesh at z 6 that is no longer its own. Column 2: a mesh without a
+    // corner joint, a slab mesh of its own, then z 3 and z 9 in one run.
+    const Mesh meshes[8] = {{0, 0, 0}, {1, 2, 1}, {0, 3, 0}, {2, 2, 0}, {2, 3, 3}, {2, 2, 3}, {2, 2, 4}, {1, 2, 2}};
+    for (int k = 1; k <= 7; ++k) {
+        FeaMeshRecord& e = T().MeshG[static_cast<std::size_t>(k)];
+        e.Set(FeaMeshRecord::Owner, meshes[k].Owner);
+        e.Set(FeaMeshRecord::Kind, meshes[k].Kind);
+        e.Set(FeaMeshRecord::I1, meshes[k].I1);
+    }
+    DeriveFeaTables(FeaModel, in);
+    EXPECT_EQ(T().ColumnTopJoint[1], 1);
+    EXPECT_EQ(T().ColumnTopJoint[2], 4);
+    // The same meshes with column 1's second mesh right after its first: one run.
+    T().MeshG[2].Set(FeaMeshRecord::Owner, 1);
+    T().MeshG[2].Set(FeaMeshRecord::Kind, 2);
+    T().MeshG[2].Set(FeaMeshRecord::I1, 2);
+    DeriveFeaTables(FeaModel, in);
+    EXPECT_EQ(T().ColumnTopJoint[1], 2);
+    EXPECT_EQ(T().ColumnWallMesh[1], 1);
+    EXPECT_EQ(T().ColumnWallMesh[2], 1);
+}
+
 TEST_F(FeaDeriveTest, BeamAndLinkMeetingGiveTenAndMasonryWidths) {
     Size(1, 3, 2, 1);
     T().FeaMember[1].Set(MR::Kind, 1);

@@ -106,6 +106,46 @@ TEST_F(ContourTest, PlateElementsFilledBandByBandTriangleAndQuad) {
         for (const auto& v : p.Vertices) EXPECT_LE(v[2], 3.0 + 1e-6);  // no point of the triangle's tip (Y 5)
 }
 
+// Before each element is filled: a wall panel's mesh (an owner) is lit on
+// both sides, a base plate (kind 3 below storey 1, finite-element option
+// off) and a floor slab's mesh on one side, any other element keeps the
+// light model as it stands.
+TEST_F(ContourTest, EachElementSetsTheLightModelItsKindAsks) {
+    struct Case {
+        const char* Name;
+        int Owner, Kind, Storey, Slab, OptionFlag;
+        std::vector<std::int64_t> TwoSide;
+    };
+    const Case cases[] = {
+        {"wall panel", 5, 2, 1, 0, 0, {1}},
+        {"base plate", 0, 3, 0, 0, 0, {0}},
+        {"base plate with the option: by its slab", 0, 3, 0, 1, 1, {0}},
+        {"base plate with the option, no slab: unchanged", 0, 3, 0, 0, 1, {}},
+        {"floor slab", 0, 3, 1, 1, 0, {0}},
+        {"other element: unchanged", 0, 4, 1, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        PlateModel(3);
+        model::FeaModel.FeaMeshCount = 1;
+        model::FeaMeshRecord& e = model::FeaModel.MeshG[1];
+        e.Set(model::FeaMeshRecord::Owner, c.Owner);
+        e.Set(model::FeaMeshRecord::Kind, c.Kind);
+        e.Set(model::FeaMeshRecord::Storey, c.Storey);
+        e.Set(model::FeaMeshRecord::Slab, c.Slab);
+        model::Model.OptionFlag2A = c.OptionFlag;
+        model::Model.CurrentStorey = c.Storey;
+        ScopedGlRecorder rec;
+        float scale = 0;
+        DrawFeaPlateContours(scale);
+        std::vector<std::int64_t> seen;
+        for (const auto& call : rec.Recorder.Named("LightModelTwoSide")) seen.push_back(call.Ints.at(0));
+        EXPECT_EQ(seen, c.TwoSide);
+        EXPECT_FALSE(Polygons(rec.Recorder).empty());
+    }
+}
+
 TEST_F(ContourTest, OneBandElementIsOnePolygonAndReportColoursAreBrighter) {
     PlateModel(0);
     model::FeaModel.FeaMeshCount = 1;

@@ -21,6 +21,7 @@
 #include "virmon/fea/fea_scene_parts.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/plan/foundation_plan.h"
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -387,6 +388,39 @@ TEST_F(FeaScenePassTest, DemoPilesHangBelowTheFootingByTheirLength) {
         EXPECT_NEAR(shafts[static_cast<std::size_t>(k)].Vertices[1][1], std::max(-5.0f, p.HeadLevel - lengths[k]), 1e-4);
         EXPECT_LT(shafts[static_cast<std::size_t>(k)].Vertices[1][1], shafts[static_cast<std::size_t>(k)].Vertices[0][1]);
     }
+}
+
+// The demo's two piles stand inside their 1.10 m footing (0.5 m either side
+// of its column): the start-up gives each the footing's underside as its
+// head, and the nearest base joint of the model lies under that footing,
+// not 1000 m away or at a level of 100.
+TEST_F(FeaScenePassTest, DemoPilesTakeTheirFootingsUndersideAsTheirHead) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model", "--geotechnical"}));
+    // The start-up's pass, as it reads the project.
+    InstallFoundationPlan();
+    ASSERT_TRUE(ProjectHasPiles());
+    AssignPilesToFoundations();
+    const model::SingleFootingEntry& f = model::Model.SingleFootingTable[1];
+    ASSERT_EQ(f.V2, 110);
+    ASSERT_EQ(f.V3, 110);
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    const model::FeaModelTables& t = model::FeaModel;
+    ASSERT_GE(t.PileNearestJoint.size(), 3u);
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        const model::PileEntry& p = model::Model.PileTable[k];
+        EXPECT_FLOAT_EQ(p.HeadLevel, f.V7);
+        EXPECT_FLOAT_EQ(p.TopLevel, f.V7);
+        const std::int32_t j = t.PileNearestJoint[static_cast<std::size_t>(k)];
+        ASSERT_GE(j, 1);
+        const model::FeaJointRecord& r = t.KoorG[static_cast<std::size_t>(j)];
+        EXPECT_LT(r.Get(model::FeaJointRecord::Storey), 1);
+        EXPECT_LT(std::hypot(r.Get(model::FeaJointRecord::X) - p.V4, r.Get(model::FeaJointRecord::Y) - p.V5), 1.0);
+    }
+    EXPECT_NEAR(model::Model.PileTable[2].V4 - model::Model.PileTable[1].V4, 1.0, 1e-5);
 }
 
 // The demo's second pile, failing its short-time check: its project-text

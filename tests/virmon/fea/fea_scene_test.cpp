@@ -17,6 +17,7 @@
 #include "virmon/fea/fea_services.h"
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/seismic/fea_vector_file.h"
+#include "virmon/seismic/seismic_values.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/gl_calls.h"
 
@@ -107,6 +108,9 @@ TEST_F(FeaSceneTest, DisplacementMagnificationFollowsTheCaseTheComponentAndTheOp
     }
 }
 
+// Isolation is the project's: the columns standing on isolators, as the
+// start-up counts them from the column table; the model's isolator elements
+// alone do not make a building isolated.
 TEST_F(FeaSceneTest, IsolatedBuildingIsMagnifiedAsIfItMovedFiveCentimetres) {
     SmallModel();
     model::FeaModelTables& t = model::FeaModel;
@@ -115,7 +119,18 @@ TEST_F(FeaSceneTest, IsolatedBuildingIsMagnifiedAsIfItMovedFiveCentimetres) {
     t.FeaMember[1].Set(model::FeaMemberRecord::Kind, 8);
     t.FeaMaxDisp[1][1] = 0.01f;
     FeaDisplay.FeaComponent = 1;
+    const SeismicValueState kept = SeismicValues;
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnCount = 1;
+    model::Model.ColumnTable[1].Number = 101;
+    SeismicValues.IsolatorCount = IsolatorColumnsOfModel().Count;
+    ASSERT_EQ(SeismicValues.IsolatorCount, 0);
+    EXPECT_NEAR(FeaDisplacementScale(1, 1), 0.9f / 0.01f, 1e-2f);
+    model::Model.ColumnTable[1].V20 = 1;  // an isolator under the column
+    SeismicValues.IsolatorCount = IsolatorColumnsOfModel().Count;
+    ASSERT_EQ(SeismicValues.IsolatorCount, 1);
     EXPECT_NEAR(FeaDisplacementScale(1, 1), 10.0f, 1e-4f);
+    SeismicValues = kept;
 }
 
 TEST_F(FeaSceneTest, UnstressedSceneFillsEveryElementAndSkipsTheHiddenEdge) {

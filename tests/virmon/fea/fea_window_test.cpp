@@ -23,12 +23,16 @@
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
+#include "platform/gui/controls_basic.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_member_tables.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/seismic/fea_vector_file.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -192,6 +196,53 @@ TEST_F(FeaWindowTest, DiaphragmPageChoosesTheStoreyOfTheLargestSpreadAndReturns)
     EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
 }
 
+// With the main window's storey list elsewhere, the diaphragm page sets it
+// to the chosen storey: the list's click draws that plan and, the window
+// showing only that storey, its picture once; with the list already there
+// the window draws itself.
+TEST_F(FeaWindowTest, TheDiaphragmPageTurnsTheMainWindowsStoreyListToItsStorey) {
+    auto main = std::make_unique<ZovMain>();  // not shown: its start-up does not run
+    PlanView.StoreyListGuard = 1;  // the list filled as the start-up fills it, without its clicks
+    main->ListKAT.Clear();
+    main->ListKAT.AddItem("0");
+    for (int s = 1; s <= model::Model.StoreyCount; ++s) main->ListKAT.AddItem(std::to_string(s));
+    PlanView.StoreyListGuard = 0;
+    // The top storey's diaphragm forces spread under the +X earthquake.
+    model::FeaModelTables& t = model::FeaModel;
+    const int top = model::Model.StoreyCount;
+    ASSERT_GE(top, 3);
+    for (int j = 1; j <= t.FeaJointCount; ++j)
+        if (t.KoorG[static_cast<std::size_t>(j)].Get(model::FeaJointRecord::Storey) == top)
+            t.FeaGdep[static_cast<std::size_t>(j)].SetStress(9, 1, 0.1f * static_cast<float>(j % 7));
+    Fea3D& w = OpenWindow();
+    w.Timer3.SetEnabled(false);
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere);
+        const int chosen = top;
+        PlanView.StoreyListGuard = 1;
+        main->ListKAT.SetListIndex(elsewhere ? 1 : chosen);
+        PlanView.StoreyListGuard = 0;
+        model::Model.CurrentStorey = main->ListKAT.ListIndex();
+        const int before = FeaViewCalls.ContourCalls;
+        DiyaframFea3D();
+        EXPECT_EQ(main->ListKAT.ListIndex(), chosen);
+        EXPECT_EQ(model::Model.CurrentStorey, chosen);
+        EXPECT_EQ(FeaViewCalls.ContourCalls, before + 1);
+        EXPECT_EQ(FeaDisplay.FeaComponent, 4);
+        DiyaframFea3DReturn();
+    }
+    // The top bar's diaphragm page, as the engineer chooses it, and the
+    // window closed on it: the bar goes back to the first page.
+    model::ResultFiles.FeaResultsFlag = 1;
+    main->ZovTopBar1.SetTabPage(3);
+    EXPECT_EQ(FeaDisplay.TopBarPage, 3);
+    EXPECT_EQ(w.ZovForm1.Caption(), "DIYAFRAM DUZENSIZLIGI");
+    UnloadFeaWindow();
+    EXPECT_EQ(main->ZovTopBar1.TabPage(), 1);
+    EXPECT_EQ(FeaDisplay.TopBarPage, 1);
+    main.reset();
+}
+
 TEST_F(FeaWindowTest, MiddleButtonPicksTheDrawnJointUnderTheCursor) {
     Fea3D& w = OpenWindow();
     ASSERT_TRUE(w.OglX);
@@ -271,6 +322,159 @@ TEST_F(FeaWindowTest, CommandSevenClosesTheOpenWindow) {
     EXPECT_EQ(FeaWindow.FeaWindowOpen, 0);
     EXPECT_EQ(FeaWindow.FeaViewportLive, 0);
     FeaReDraw();  // no viewport: nothing happens
+}
+
+// The tools frame hangs above the view with a strip showing: under the
+// pointer (the frame, one of its boxes, or the caption bar within the
+// frame's width) an open frame slides down 20 pixels a tick to 29; away from
+// it, it slides up 10 a tick until it hangs again, and the tick that shuts
+// it shows the view once more.
+TEST_F(FeaWindowTest, TheToolsFrameSlidesDownUnderThePointerAndUpAway) {
+    Fea3D& w = OpenWindow();
+    w.Timer3.SetEnabled(false);
+    common::ButFrm& f = w.ToolFrm1;
+    w.LayoutTopBar();
+    const double h = f.Height(), hung = 43 - h;
+    ASSERT_GT(h, 60);
+    EXPECT_EQ(f.Left(), 73);
+    EXPECT_EQ(f.Top(), 14 - h);
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(f.Widget()->isAncestorOf(w.Check1[static_cast<std::size_t>(i)]->Widget())) << i;
+    // Nothing opens it but a move over the frame.
+    EXPECT_FALSE(w.PanelTick(f.Widget(), 0, 0));
+    EXPECT_EQ(f.Top(), hung);
+    EXPECT_EQ(w.ToolsOpen, 0);
+    int b = 0, sh = 0;
+    float x = 5, y = 5;
+    f.OnMouseMove(b, sh, x, y);
+    ASSERT_EQ(w.ToolsOpen, 1);
+    // Down 20 a tick while the pointer is over the frame, one of its boxes or
+    // the caption bar strictly within the frame's width, at most to 29.
+    const QWidget* box = w.Check1[3]->Widget();
+    const QWidget* bar = w.ZovForm1.Widget();
+    const QWidget* over[3] = {f.Widget(), box, bar};
+    double top = hung;
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(w.PanelTick(over[k % 3], f.Left() + 5, 0));
+        top = std::min(top + 20, 29.0);
+        EXPECT_EQ(f.Top(), top);
+        EXPECT_EQ(w.ToolsOpen, 1);
+    }
+    ASSERT_EQ(f.Top(), 29);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
+        f.OnMenuClick();
+        gui::DoEvents();
+        w.grab().toImage().save(QString::fromUtf8(d) + "/fea3d_tools_open.png");
+        f.OnMenuClick();
+    }
+    // On the caption bar at the frame's own left edge it is not over: up 10.
+    EXPECT_FALSE(w.PanelTick(bar, f.Left(), 0));
+    EXPECT_EQ(f.Top(), 19);
+    // Away: up 10 a tick; the tick that hangs it again shows the view once.
+    int shown = 0, ticks = 0;
+    while (w.ToolsOpen == 1 && ticks < 100) {
+        shown += w.PanelTick(nullptr, 0, 0) ? 1 : 0;
+        ++ticks;
+    }
+    EXPECT_EQ(f.Top(), hung);
+    EXPECT_EQ(ticks, static_cast<int>(std::floor((19 - hung) / 10)) + 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(w.PanelTick(nullptr, 0, 0));
+    // The mouse help shows from the frame's menu and goes with the frame.
+    w.ToolsOpen = 1;
+    f.OnMenuClick();
+    EXPECT_TRUE(w.MousePic.Visible());
+    EXPECT_EQ(w.MousePic.Left(), 60);
+    w.ToolsOpen = 0;
+    w.PanelTick(nullptr, 0, 0);
+    EXPECT_FALSE(w.MousePic.Visible());
+}
+
+// A drag in the view and the wheel shut an open frame at once.
+TEST_F(FeaWindowTest, DraggingOrTheWheelShutsAnOpenFrameAtOnce) {
+    Fea3D& w = OpenWindow();
+    w.Timer3.SetEnabled(false);
+    w.ToolsOpen = 1;
+    w.ToolFrm1.SetTop(29);
+    w.SCR_MouseMove(0, 100, 100);
+    EXPECT_EQ(w.ToolsOpen, 1);
+    w.SCR_MouseMove(1, 100, 100);
+    EXPECT_EQ(w.ToolsOpen, 0);
+    EXPECT_EQ(w.ToolFrm1.Top(), 43 - w.ToolFrm1.Height());
+    w.ToolsOpen = 1;
+    w.ToolFrm1.SetTop(29);
+    w.SCR_Wheel(120);
+    EXPECT_EQ(w.ToolsOpen, 0);
+    EXPECT_EQ(w.ToolFrm1.Top(), 43 - w.ToolFrm1.Height());
+}
+
+// The mode frame: its list is designed for 15 rows of 195 twips; the demo's
+// fewer modes shorten list and frame, which hangs at 44 less its height;
+// mode 1 leaves it where it is, mode 2 and above shut it.
+TEST_F(FeaWindowTest, TheModeFrameFitsTheModesAndAHigherModeShutsIt) {
+    const int modes = model::FeaModel.FeaModeCount;
+    ASSERT_GT(modes, 1);
+    ASSERT_LT(modes, 15);
+    Fea3D& w = OpenWindow();
+    w.Timer3.SetEnabled(false);
+    EXPECT_TRUE(w.ModFrm1.Visible());
+    EXPECT_EQ(w.ModFrm1.Caption(), "MODAL MODE");
+    EXPECT_EQ(w.List1.ListCount(), modes);
+    EXPECT_EQ(w.List1.Height(), modes * 195 + 30);
+    EXPECT_EQ(w.ModFrm1.Height(), (modes * 195 + 30) / gui::TwipsPerPixelY() + 16);
+    // Placed at 44 less its height; the panel timer may have hung it at 43 less.
+    EXPECT_GE(w.ModFrm1.Top(), 43 - w.ModFrm1.Height());
+    EXPECT_LE(w.ModFrm1.Top(), 44 - w.ModFrm1.Height());
+    w.ModesOpen = 1;
+    w.ModFrm1.SetTop(29);
+    w.List1.SetListIndex(0);
+    w.List1_Click();
+    EXPECT_EQ(w.ModesOpen, 1);
+    EXPECT_EQ(w.ModFrm1.Top(), 29);
+    w.List1.SetListIndex(1);
+    w.List1_Click();
+    EXPECT_EQ(w.ModesOpen, 0);
+    EXPECT_EQ(w.ModFrm1.Top(), 43 - w.ModFrm1.Height());
+    // Only the current storey drawn: no modes to choose.
+    w.Check1[5]->SetValue(gui::vbChecked);
+    w.Check1_Click();
+    EXPECT_FALSE(w.ModFrm1.Enabled());
+    w.Check1[5]->SetValue(gui::vbUnchecked);
+    w.Check1_Click();
+    EXPECT_TRUE(w.ModFrm1.Enabled());
+}
+
+// A narrow window packs the top bar against its right edge; with less than
+// 250 pixels left of it the caption shortens to "FEA". The window is never
+// narrower than 6000 twips, and the view fills it under the caption bar.
+TEST_F(FeaWindowTest, ANarrowWindowPacksItsTopBarAndShortensTheCaption) {
+    // Opened over a plan 1000 pixels wide: room for the whole top bar.
+    const std::int16_t plan = MainState.PlanWidth;
+    MainState.PlanWidth = 1000;
+    Fea3D& w = OpenWindow();
+    MainState.PlanWidth = plan;
+    w.Timer3.SetEnabled(false);
+    const double wide = w.Combo1.Left();
+    EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
+    EXPECT_EQ(w.SCR.Left(), 0);
+    EXPECT_EQ(w.SCR.Width(), w.ScaleWidth() - 1);
+    EXPECT_EQ(w.SCR.Height(), w.ScaleHeight() - 29);
+    EXPECT_EQ(w.ZovForm1.Width(), w.ScaleWidth());
+    w.Move(w.Left(), w.Top(), 3000, w.Height());
+    gui::DoEvents();
+    EXPECT_EQ(w.Width(), 6000);
+    w.LayoutTopBar();
+    const double a = w.ScaleWidth() - 53;
+    const double c = w.Command1[0]->Width() + w.Combo1.Width() + 3 + w.Combo2.Width() + 3;
+    ASSERT_LT(a, wide + c);
+    EXPECT_EQ(w.Combo1.Left(), a - c);
+    EXPECT_EQ(w.Combo2.Left(), w.Combo1.Left() + w.Combo1.Width() + 3);
+    EXPECT_EQ(w.Command1[0]->Left(), w.Combo2.Left() + w.Combo2.Width() + 3);
+    EXPECT_EQ(w.Command1[2]->Left(), w.Combo1.Left() - w.Command1[2]->Width() - 1);
+    EXPECT_EQ(w.Command1[1]->Left(), w.Command1[2]->Left() - w.Command1[1]->Width());
+    ASSERT_LT(a - c, 250);
+    EXPECT_EQ(w.ZovForm1.Caption(), "FEA");
+    EXPECT_EQ(w.CameraFrm1.Left(), w.ToolFrm1.Left());
 }
 
 }  // namespace
