@@ -344,3 +344,52 @@ TEST_F(CapacityRatioTablesOnDemo, WallCaseShearDividesByTheEndColumnsTableHeight
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The first storey's inner column C106 (existing, 160 kg/cm²) with a new
+// companion C107 of the project's concrete (250 kg/cm²): the pair
+// shares by stiffness A·E/H and I·E/H (equal sections and heights, so by
+// the moduli 265000 and 302500), and the existing column's concrete takes
+// 0.9 × 250 = 225 while the new one keeps its own.
+class CompanionRatioTablesOnDemo : public CapacityRatioTablesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRatioTablesOnDemo::Spec();
+        s.linearCompanion = true;
+        return s;
+    }
+};
+
+TEST_F(CompanionRatioTablesOnDemo, TheNewCompanionSharesTheLoadAndRaisesTheExistingConcrete) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTable[6].MaterialNumber, 1);
+    ASSERT_EQ(m.ColumnTable[7].MaterialNumber, 0);
+    const auto& t = LinearCapacity.ColumnCapacityTable;
+    const double own = 265000.0 / (265000.0 + 302500.0);
+    for (const auto& [share, other] : {std::pair{t[6].AxialShare, t[7].AxialShare}, std::pair{t[6].BendingShareX, t[7].BendingShareX},
+                                       std::pair{t[6].BendingShareY, t[7].BendingShareY}}) {
+        EXPECT_NEAR(share, own, 1e-5);
+        EXPECT_NEAR(other, 1 - own, 1e-5);
+    }
+    EXPECT_FLOAT_EQ(t[5].AxialShare, 1.0f);  // no companion
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    const ScheduleParameters s = LoadScheduleParameters();
+    EXPECT_NEAR(ColumnCapacityValues(6, 2, s).fc, 225.0, 1e-3);
+    EXPECT_NEAR(ColumnCapacityValues(7, 2, s).fc, 250.0, 1e-3);
+    EXPECT_NEAR(ColumnCapacityValues(5, 2, s).fc, 160.0, 1e-3);
+}
+
+TEST_F(CompanionRatioTablesOnDemo, ColumnRows) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintCapacityRatioTables(2); });
+    const std::string path = dir.File("en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "linear_performance", "column_ratios_companion_en.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
