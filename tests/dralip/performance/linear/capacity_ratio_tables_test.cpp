@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,12 +63,29 @@ TEST(CapacityRatioTallies, ZoneByRatioAndDriftClass) {
     for (const auto& c : cases) EXPECT_EQ(CaseDamageZone(c.r, 3, 6, 8, c.drift), c.zone) << c.r << " " << c.drift;
 }
 
-TEST(CapacityRatioTallies, TallyStopsPast32767) {
-    std::int16_t t = 32766;
+// The tallies count on past 32767 (a building of 15,000 columns and 30,000
+// beams has more member cases than that) and stop only at the end of 32 bits.
+TEST(CapacityRatioTallies, TallyCountsPast32767AndStopsAtItsEnd) {
+    std::int32_t t = 32767;
     AddToTally(t);
-    EXPECT_EQ(t, 32767);
+    EXPECT_EQ(t, 32768);
+    t = std::numeric_limits<std::int32_t>::max() - 1;
+    AddToTally(t);
+    EXPECT_EQ(t, std::numeric_limits<std::int32_t>::max());
     EXPECT_THROW(AddToTally(t), rt::VbError);
-    EXPECT_EQ(t, 32767);
+    EXPECT_EQ(t, std::numeric_limits<std::int32_t>::max());
+}
+
+// Every tally and both drift class tables hold a storey row at each level of
+// the seismic model, up to 1111.
+TEST(CapacityRatioTallies, TablesHoldEveryLevelOfTheModel) {
+    CapacityRatioRun run;
+    EXPECT_NO_THROW(run.StoreyDriftDamageX[MaxTallyLevel] = 4);
+    EXPECT_NO_THROW(run.StoreyDriftDamageY[MaxTallyLevel] = 3);
+    EXPECT_NO_THROW(RatioTallies.StoreyMemberTally[MaxTallyLevel][10] = 40000);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[MaxTallyLevel][10], 40000);
+    EXPECT_THROW(run.StoreyDriftDamageX[MaxTallyLevel + 1] = 1, rt::VbError);
+    RatioTallies = CapacityRatioTallyTables{};
 }
 
 class CapacityRatioTablesOnDemo : public SlabBeamFixture {
