@@ -161,9 +161,10 @@ void WriteBeamShearChapterResults(const DemoBuilding& b, const std::string& base
 inline constexpr float CapacityDataLevel = 0.9f;
 inline constexpr float CapacityRunSetFactor = 1.25f;
 // The existing building's packed assessment factors (hundredths, three digits
-// each): live-load share 1.00, beam moment reduction 1.00 and 0.70 on the
-// capacities of its columns, whose bars are lapped too short.
-inline constexpr int32_t ExistingAssessmentFactors = 100100070;
+// each): live-load share 0.30 (as the seismic weight's), beam moment
+// reduction 1.00 and 0.70 on the capacities of its columns, whose bars are
+// lapped too short.
+inline constexpr int32_t ExistingAssessmentFactors = 30100070;
 inline constexpr float ExistingLapLengthFactor = 0.7f;
 void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
