@@ -637,3 +637,38 @@ TEST_F(LinearPerformanceReportOnDemo, NoCapacityFilesLeaveTheCodesAtZero) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A new building's project (no survey, no ".MED"): the report runs in mode 0
+// on the design results, "(E1)", with the design-results capacity source and
+// no collapse-load comparison.
+class DesignResultsReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelChecks = true;
+        return s;
+    }
+};
+
+TEST_F(DesignResultsReportOnDemo, ModeZeroReportToTheTextFile) {
+    ASSERT_EQ(model::RetrofitProject(model::Model), 0);
+    ASSERT_EQ(LinearReportMode(), 0);
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    EXPECT_NE(text.find("(E1)"), std::string::npos);
+    EXPECT_EQ(text.find("(E1-E9)"), std::string::npos);
+    EXPECT_NE(text.find("   Capacity check for Design Results"), std::string::npos);
+    EXPECT_EQ(text.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    const std::string path = dir.File("mode0_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "linear_performance", "design_results_mode0_en.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
