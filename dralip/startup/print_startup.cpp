@@ -56,6 +56,7 @@
 #include "engineering/design/slab_links.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
+#include "model/libraries/seismic_code_library.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
@@ -192,6 +193,7 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
         model::ReadLoadUse();
+        model::ReadSeismicCodeLibrary();
         office_export::TranslateLoadUseNames();
         member_checks::LoadWallLoadLibrary();
         OpenResultFiles();

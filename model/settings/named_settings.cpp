@@ -289,7 +289,6 @@ constexpr NamedSetting Rows[] = {
 
     // Existing-building capacity run.
     {"CapacityBeamGravityMomentFactor", 0.85, "capacity run: the reduction of the beams' vertical-load moments in the columns' demand check (0 takes 0.85)"},
-    {"CapacityLapLengthFactor", 0.7, "capacity run: the lap-length factor on the existing columns' capacities of a retrofit project (0 takes 0.7)"},
     {"CapacityBeamRebarLossPercent", 0, "capacity run: per cent of the existing beams' bars lost"},
     {"CapacityRigidZoneBeams", 1, "capacity run: not 0 takes the beams' capacities at the support faces (rigid end zones)"},
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},

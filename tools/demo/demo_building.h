@@ -405,6 +405,10 @@ struct BuildingSpec {
     // With the linear schedules: the member capacity files of an earlier
     // capacity check (tools/demo/demo_linear_branches.cpp).
     bool capacityCodes = false;
+    // With the linear schedules: the first storey's second inner column a new
+    // one of the project's concrete, paired both ways with the first as its
+    // companion (tools/demo/demo_linear_companion.cpp).
+    bool linearCompanion = false;
     // The first wall panel a masonry wall with shotcrete layers, with the
     // panel walls and the mesh library (tools/demo/demo_shotcrete_walls.cpp).
     bool shotcreteWalls = false;

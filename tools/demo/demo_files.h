@@ -222,6 +222,10 @@ void SetPanelPlanPosition(const DemoBuilding& b, int panel, model::VerticalMembe
 void WriteExistingWallBars(const DemoBuilding& b, const std::string& basePath, int verdict);
 // The member capacity files of BuildingSpec::capacityCodes (tools/demo/demo_linear_branches.cpp).
 void WriteCapacityFileCodes(const std::string& basePath);
+// BuildingSpec::linearCompanion (tools/demo/demo_linear_companion.cpp): the
+// companion's material in the model, then the pair's links in ".COL".
+void AddLinearCompanion(const DemoBuilding& b);
+void WriteLinearCompanionLinks(const DemoBuilding& b, const std::string& basePath);
 // Its pinned beam end: the right end of the first storey-1 beam line along X.
 void PinLinearScheduleBeamEnd(const DemoBuilding& b);
 // The printed chapters' project values of BuildingSpec::printValues

@@ -89,6 +89,7 @@ void FillProjectModel(const DemoBuilding& b) {
         Model.MaterialCount = 1;
         Model.MaterialTable[1] = {160, 1, 265000, 0, 0, 1};
         MarkExistingBuildingAssessment();
+        Model.StiffnessFactorsPacked = ExistingAssessmentFactors;
         if (spec.capacityRun) SetCapacityAssessmentValues();
     }
     Model.SpectrumFileName = "TDY97.SPC";

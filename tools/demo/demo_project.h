@@ -2,6 +2,7 @@
 // The demo and fixture project generator: a program folder with the data
 // files the programs read, and a data folder with a consistent project.
 
+#include <cstdint>
 #include <string>
 
 #include "model/results/records.h"
@@ -159,6 +160,12 @@ void WriteBeamShearChapterResults(const DemoBuilding& b, const std::string& base
 // then the members' lengths and the second record set in the result files.
 inline constexpr float CapacityDataLevel = 0.9f;
 inline constexpr float CapacityRunSetFactor = 1.25f;
+// The existing building's packed assessment factors (hundredths, three digits
+// each): live-load share 0.30 (as the seismic weight's), beam moment
+// reduction 1.00 and 0.70 on the capacities of its columns, whose bars are
+// lapped too short.
+inline constexpr int32_t ExistingAssessmentFactors = 30100070;
+inline constexpr float ExistingLapLengthFactor = 0.7f;
 void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::capacityDamage: the member forces that reach every damage zone.

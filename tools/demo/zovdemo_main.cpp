@@ -113,6 +113,7 @@
 // moments, for the verdicts immediate occupancy, life safety and collapse
 // prevention instead of collapse.
 // --capacity-codes (with --linear-schedules) writes the member capacity files of an earlier capacity check.
+// --linear-companion (with --linear-schedules) pairs the first storey's first inner column with a new companion column.
 // --panel-checks: the panel walls for the panel checks (turns --panel-walls on).
 // --basement-walls gives the basement-wall panels a concentrated soil load,
 // a storage stack, a panel with ground water only and a soil load starting
@@ -265,7 +266,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -451,6 +452,7 @@ int main(int argc, char** argv) {
             spec.capacityCodes = true;
             continue;
         }
+        if (a == "--linear-companion") { spec.linearCompanion = true; continue; }
         if (a == "--linear-schedules") {
             spec.existing = spec.capacityRun = spec.panelChecks = spec.linearSchedules = true;
             continue;

@@ -41,7 +41,7 @@ void LoadCapacityInputs() {
     in.SeismicCode = model::Options.SeismicCodeIndex();
     in.LiveLoadFactor = OrUsual(m.LiveLoadFactor, 0.3);
     in.BeamGravityMomentFactor = OrUsual(model::NamedSettingValue("CapacityBeamGravityMomentFactor"), 0.85);
-    in.LapLengthCapacityFactor = OrUsual(model::NamedSettingValue("CapacityLapLengthFactor"), 0.7);
+    in.LapLengthCapacityFactor = OrUsual(m.PackedFactor3, 0.7);
     in.KnowledgeLevelFactor = OrUsual(m.Setting7_7, 1.0);
     in.BeamRebarLossPercent = model::NamedSettingValue("CapacityBeamRebarLossPercent");
     in.RigidZoneBeamCheck = model::NamedSettingValue("CapacityRigidZoneBeams");

@@ -38,7 +38,7 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
     in.PositionCount = m.NodeCount;
     in.PerformanceResults = m.Nonlinear == 1;
     in.AnalysisForces = analysisForces;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.PackedFactor1 : 1.0;
     const std::int32_t columns = m.ColumnTotal;
     // The curves of this computation's ".CAP", open since its records were written.
     const bool curves = rt::Files.IsOpen(model::ColumnCapacityFileNo);

@@ -173,7 +173,7 @@ void Chapter::ReadRecords() {
 void Chapter::ColumnPass() {
     const model::ProjectModel& m = model::Model;
     JointSums& J = *LinearCapacity.Joints;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.PackedFactor1 : 1.0;
     const bool curves = rt::Files.IsOpen(model::ColumnCapacityFileNo);
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
     for (std::size_t c = 1; c < columns_.size() && c < LinearCapacity.ColumnCapacityTable.size(); ++c) {

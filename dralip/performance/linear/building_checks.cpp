@@ -229,7 +229,7 @@ void JointBlock(const std::string& title, int brittle, int joint, int weak) {
                   "¡   NO ¡      Number       ¡        Number       ¡        Number      ¡        Number      ¡"));
     Text(JointSeparator);
     for (std::int32_t L = model::SeismicResults.DiaphragmCount; L >= 1; --L) {
-        const std::array<std::int16_t, 3>& j = c.StoreyJointTally[static_cast<std::size_t>(L)];
+        const std::array<std::int32_t, 3>& j = c.StoreyJointTally[static_cast<std::size_t>(L)];
         Text("¡" + common::StoreyRowLabel(L, 6) + "¡       " + FieldNum(static_cast<double>(j[0]), 4, 0) + "        ¡           " +
              PadPrintText(Count(t.StoreyMemberTally[L][brittle]), 10) + "¡          " + PadPrintText(Count(j[static_cast<std::size_t>(joint)]), 10) +
              "¡         " + PadPrintText(Count(t.StoreyMemberTally[L][weak]), 10) + " ¡");
@@ -269,7 +269,7 @@ void PrintColumnShearCheck() {
     for (std::int32_t col = 1; col <= columns; ++col) {
         const std::size_t k = static_cast<std::size_t>(col);
         if (wallFlag[k] != 0) continue;
-        std::array<std::int16_t, 3>& j = c.StoreyJointTally[Level(level[k])];
+        std::array<std::int32_t, 3>& j = c.StoreyJointTally[Level(level[k])];
         if (markX[k] == -1) AddToTally(j[1]);
         if (markY[k] == -1) AddToTally(j[2]);
         AddToTally(j[0]);

@@ -58,7 +58,7 @@ struct BuildingCheckTables {
     double TotalFloorArea = 0;                            // m2; 0 without ".MASS"
     // The column shear check's joints: by level, slot 0 the ordinary
     // columns, 1 those an X beam ends at, 2 those a Y beam ends at.
-    std::vector<std::array<std::int16_t, 3>> StoreyJointTally;
+    std::vector<std::array<std::int32_t, 3>> StoreyJointTally;
 };
 extern BuildingCheckTables BuildingChecks;
 

@@ -23,13 +23,13 @@ inline constexpr int MaxTallyLevel = 1111;
 
 // Kept between runs; every run clears the levels it uses first.
 struct CapacityRatioTallyTables {
-    rt::Table<std::array<std::int16_t, 11>, 0, MaxTallyLevel> StoreyMemberTally;
-    rt::Table<std::array<std::int16_t, 5>, 0, MaxTallyLevel> StoreyFlaggedTally;
+    rt::Table<std::array<std::int32_t, 11>, 0, MaxTallyLevel> StoreyMemberTally;
+    rt::Table<std::array<std::int32_t, 5>, 0, MaxTallyLevel> StoreyFlaggedTally;
     // [level][case 0..4][category 0..8]
     rt::Table<std::array<std::array<float, 9>, 5>, 0, MaxTallyLevel> StoreyShearSum;
-    rt::Table<std::array<std::int16_t, 5>, 0, MaxTallyLevel> BeamCountMinimumDamage, BeamCountSignificantDamage,
+    rt::Table<std::array<std::int32_t, 5>, 0, MaxTallyLevel> BeamCountMinimumDamage, BeamCountSignificantDamage,
         BeamCountAdvancedDamage, BeamCountCollapse;
-    rt::Table<std::array<std::int16_t, 3>, 0, MaxTallyLevel> StoreyBeamDirectionCount;
+    rt::Table<std::array<std::int32_t, 3>, 0, MaxTallyLevel> StoreyBeamDirectionCount;
 };
 extern CapacityRatioTallyTables RatioTallies;
 
@@ -37,7 +37,7 @@ extern CapacityRatioTallyTables RatioTallies;
 struct CapacityRatioRun {
     rt::Table<std::array<std::int32_t, 3>, 0, 99> StoreyMaterialMix;
     std::int32_t ListedColumnTotal = 0, ListedWallTotal = 0, DefaultMaterialStorey = 0;
-    rt::Table<std::int16_t, 0, 100> StoreyDriftDamageX, StoreyDriftDamageY;
+    rt::Table<std::int16_t, 0, MaxTallyLevel> StoreyDriftDamageX, StoreyDriftDamageY;
     double DefaultMaterialUsed = 0, BrittleCaseCount = 0;
     bool MemberTablesSkipped = false;
 };
@@ -47,8 +47,9 @@ extern CapacityRatioRun RatioRun;
 // 0.01, else 1.
 std::int16_t DriftDamageClass(double ratio);
 
-// Adds 1 to a 16-bit tally; past 32767 the run stops (overflow).
-void AddToTally(std::int16_t& tally);
+// Adds 1 to a tally (32-bit: a building of the largest size stays far below
+// its end, where the run stops with an overflow).
+void AddToTally(std::int32_t& tally);
 
 // The set-up pass; false when the building is carried by masonry walls and
 // the member tables are skipped. A storey level of zero height stops the run

@@ -4,6 +4,7 @@
 // the storey tallies cleared for the member rows.
 
 #include <cmath>
+#include <limits>
 
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "model/passes/member_preparation.h"
@@ -39,8 +40,8 @@ std::int16_t DriftDamageClass(double ratio) {
     return 1;
 }
 
-void AddToTally(std::int16_t& tally) {
-    if (tally >= 32767) rt::Raise(6);
+void AddToTally(std::int32_t& tally) {
+    if (tally == std::numeric_limits<std::int32_t>::max()) rt::Raise(6);
     ++tally;
 }
 

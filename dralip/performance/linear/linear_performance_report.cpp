@@ -88,6 +88,9 @@ std::int32_t LinearReportMode() {
 void PrintLinearPerformanceReport() {
     const model::ProjectModel& m = model::Model;
     LinearCapacity.PerformanceTableScratch.clear();
+    // The storey forces above each level are this report's own: 0 until its
+    // comparison table stores them (a report without the table has none).
+    StoreyComparison = StoreyComparisonResults{};
     const std::int32_t mode = LinearReportMode();
     const bool performance = m.OptionFlag2B == 1;
     if (model::BuildingClass.MasonryClass == 2) RunChapter("PrintBuildingViewPage");

@@ -7,6 +7,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/column_capacity_records.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
+#include "model/libraries/seismic_code_library.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -22,13 +23,13 @@ namespace {
 
 // The seismic factors of the balanced-capacity chapter: the behaviour
 // factor, times 0.85 with more than two storeys above the basement, when
-// the storey factor option is on and the project carries no nonlinear
-// results; else 1.
+// the seismic code library's storey factor option is on and the project
+// carries no nonlinear results; else 1.
 void SeismicFactors() {
     const model::ProjectModel& m = model::Model;
     MemberCapacityRun& r = CapacityRunValues;
     r.SeismicFactorX = r.SeismicFactorY = 1;
-    if (model::NamedSettingValue("CapacityLoadFactorOption") == 0 || m.Nonlinear == 1) return;
+    if (model::SeismicCodeValues.StoreyFactorOption == 0 || m.Nonlinear == 1) return;
     const double bx = model::BuildingClass.BasementStoreysX, by = model::BuildingClass.BasementStoreysY;
     const double fx = m.StoreyCount - bx > 2 ? 0.85 : 1.0, fy = m.StoreyCount - by > 2 ? 0.85 : 1.0;
     r.SeismicFactorX = static_cast<float>((m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0) * fx);

@@ -112,7 +112,7 @@ void AssessmentSettings() {
     Item(LangText("KIRIS DUSEY YUK MOMENT AZALTMA ORANI", "BEAM VERTICAL LOAD MOMENT REDUCTION "),
          FormatNum(model::NamedSettingValue("CapacityBeamGravityMomentFactor"), "0.##"));
     Item(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
-         FormatNum(model::NamedSettingValue("CapacityLapLengthFactor"), "0.0#"));
+         FormatNum(m.PackedFactor3, "0.0#"));
     const bool hooks90 = (static_cast<std::int64_t>(m.OptionBits) & 16) != 0;
     Item(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
          hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));

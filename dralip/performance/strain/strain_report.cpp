@@ -152,7 +152,7 @@ void PrintStrainReportBuildingData() {
         if (any) DataLine(LangText("DUVAR TIPI", "WALL TYPE"), kinds);
     } else {
         DataLine(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
-                 common::FormatNum(model::NamedSettingValue("CapacityLapLengthFactor"), "0.0#"));
+                 common::FormatNum(m.PackedFactor3, "0.0#"));
         const bool hooks90 = (rt::CLng(m.OptionBits) & 16) != 0;
         DataLine(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
                  hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));

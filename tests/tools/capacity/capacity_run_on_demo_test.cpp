@@ -18,6 +18,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
+#include "model/project/project_text.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -167,11 +168,9 @@ TEST_F(CapacityRunOnDemoTest, ARowBelowTheLowestLoadedRowOfADirectionShowsDashes
     EXPECT_GT(StoreyCollapse.StoreyCapacityX[2], 0.0);
 }
 
-TEST_F(CapacityRunOnDemoTest, TheLapLengthFactorLowersTheExistingColumnsOfARetrofitProject) {
-    gui::DialogResponder responder;
-    ASSERT_EQ(Start(), StartOutcome::Started);
-    ASSERT_EQ(Model.OptionBit1, 1);
-    ASSERT_FLOAT_EQ(Model.Setting7_7, demo::CapacityDataLevel);
+// The ratio of each existing column's retrofit-run curve moment (mode 2) to
+// its assessment-run moment (mode 1): the lap-length factor it takes.
+void ExpectRetrofitCurvesScaledBy(float factor) {
     ShowCapacityReport(1);
     const std::vector<CAP> existing = CapacityRun.Curves;
     ShowCapacityReport(2);
@@ -182,12 +181,55 @@ TEST_F(CapacityRunOnDemoTest, TheLapLengthFactorLowersTheExistingColumnsOfARetro
         for (int i = 10; i <= 29; ++i) {
             const float m1 = existing[static_cast<std::size_t>(c)].Get(CAP::CurveMoment(i));
             const float m2 = retrofit[static_cast<std::size_t>(c)].Get(CAP::CurveMoment(i));
-            EXPECT_NEAR(m2, m1 * 0.7f, 1e-4f * std::fabs(m1) + 1e-6f) << c << " " << i;
+            EXPECT_NEAR(m2, m1 * factor, 1e-4f * std::fabs(m1) + 1e-6f) << c << " " << i;
             compared = compared || m1 != 0;
         }
     }
     EXPECT_TRUE(compared);
 }
+
+TEST_F(CapacityRunOnDemoTest, TheLapLengthFactorLowersTheExistingColumnsOfARetrofitProject) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.OptionBit1, 1);
+    ASSERT_FLOAT_EQ(Model.Setting7_7, demo::CapacityDataLevel);
+    ASSERT_EQ(Model.StiffnessFactorsPacked, demo::ExistingAssessmentFactors);
+    ASSERT_FLOAT_EQ(Model.PackedFactor3, demo::ExistingLapLengthFactor);
+    ASSERT_LT(demo::ExistingLapLengthFactor, 1.0f);
+    ExpectRetrofitCurvesScaledBy(demo::ExistingLapLengthFactor);
+}
+
+// The factor is the project's: the last three digits of its packed
+// assessment factors in hundredths, at least 0.7; a project without the
+// packed value keeps its columns' capacities whole.
+struct LapLengthCase {
+    std::int32_t packed;
+    float factor;
+};
+
+class LapLengthFactorOnDemo : public CapacityRunOnDemoTest, public ::testing::WithParamInterface<LapLengthCase> {
+protected:
+    void SetUp() override {
+        CapacityRunOnDemoTest::SetUp();
+        const std::string project = data + "/DEMO.ZO4";
+        ResetProjectModel();
+        ReadProjectTextFile(project);
+        Model.StiffnessFactorsPacked = GetParam().packed;
+        WriteProjectText(project);
+        ResetProjectModel();
+    }
+};
+
+TEST_P(LapLengthFactorOnDemo, TheRetrofitRunTakesTheProjectsFactor) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_FLOAT_EQ(CapacityRun.In.LapLengthCapacityFactor, GetParam().factor);
+    ExpectRetrofitCurvesScaledBy(GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedValues, LapLengthFactorOnDemo,
+                         ::testing::Values(LapLengthCase{100100085, 0.85f}, LapLengthCase{100100040, 0.7f},
+                                           LapLengthCase{0, 1.0f}));
 
 TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
     gui::DialogResponder responder;

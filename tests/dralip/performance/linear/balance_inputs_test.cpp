@@ -4,9 +4,13 @@
 // X and Y sets, the grouping by storey; and the balancing then ends.
 
 #include "../../print_fixture.h"
+
+#include <string>
+
 #include "dralip/performance/linear/balance_inputs.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "model/project/project_model.h"
+#include "model/project/project_text.h"
 #include "model/results/result_files.h"
 
 namespace dralip::test {
@@ -49,7 +53,7 @@ TEST_F(BalanceInputsOnDemo, ReadsTheRecordsOnce) {
     V r;
     rt::Get(model::ColumnFileNo, 1, r);
     const BalanceColumn& c = in.Columns[1];
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.PackedFactor1 : 1.0;
     EXPECT_NEAR(c.GravityAxial, r.Get(V::AxialForce, 1) + n * r.Get(V::AxialForce, 2), 1e-4);
     EXPECT_FLOAT_EQ(static_cast<float>(c.EqTopX), r.Get(V::TopMomentX, 9));
     EXPECT_FLOAT_EQ(static_cast<float>(c.EqBottomY), r.Get(V::BottomMomentY, 11));
@@ -68,6 +72,58 @@ TEST_F(BalanceInputsOnDemo, ReadsTheRecordsOnce) {
     EXPECT_EQ(BalanceMemberCapacities(in), 2);
     BalancedColumnMoments(in);
 }
+
+// The live-load share of the gravity axial forces is the project's packed
+// value (its leading three digits in hundredths, at least 0.3), not the
+// seismic weight's live-load factor of the project's first line: the demo
+// packs 0.30 beside a first-line factor of 0.3, so each case sets its own.
+struct LiveShareCase {
+    std::int32_t packed;
+    double share;
+};
+
+class LiveShareOnDemo : public BalanceInputsOnDemo, public ::testing::WithParamInterface<LiveShareCase> {
+protected:
+    void SetUp() override {
+        BalanceInputsOnDemo::SetUp();
+        const std::string project = data + "/DEMO.ZO4";
+        rt::CloseAll();
+        model::ResetProjectModel();
+        model::ReadProjectTextFile(project);
+        model::Model.StiffnessFactorsPacked = GetParam().packed;
+        model::Model.LiveLoadFactor = 0.45f;  // a first-line factor unlike every case's share
+        model::WriteProjectText(project);
+        model::ResetProjectModel();
+        const StartResult s = StartPrinter(program);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+    }
+};
+
+TEST_P(LiveShareOnDemo, GravityAxialForcesTakeThePackedShare) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.OptionBit1, 1);
+    ASSERT_EQ(m.OptionBit2, 0);
+    EXPECT_FLOAT_EQ(m.PackedFactor1, static_cast<float>(GetParam().share));
+    LinearCapacity = LinearCapacityState{};
+    LinearCapacity.ColumnCapacityTable.resize(static_cast<std::size_t>(m.ColumnTotal) + 1);
+    LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(m.BeamTotal) + 1);
+    LinearCapacity.WallCapacityTable.resize(static_cast<std::size_t>(model::ResultFiles.PanelRecordCount) + 1);
+    const BalanceInputs in = ReadBalanceInputs(false);
+    int loaded = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        V r;
+        rt::Get(model::ColumnFileNo, c, r);
+        EXPECT_NEAR(in.Columns[static_cast<std::size_t>(c)].GravityAxial,
+                    r.Get(V::AxialForce, 1) + GetParam().share * r.Get(V::AxialForce, 2), 1e-4)
+            << c;
+        loaded += r.Get(V::AxialForce, 2) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(loaded, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedValues, LiveShareOnDemo,
+                         ::testing::Values(LiveShareCase{demo::ExistingAssessmentFactors, 0.3}, LiveShareCase{100100070, 1.0},
+                                           LiveShareCase{50100070, 0.5}, LiveShareCase{10100070, 0.3}));
 
 }  // namespace
 }  // namespace dralip::test

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,12 +63,29 @@ TEST(CapacityRatioTallies, ZoneByRatioAndDriftClass) {
     for (const auto& c : cases) EXPECT_EQ(CaseDamageZone(c.r, 3, 6, 8, c.drift), c.zone) << c.r << " " << c.drift;
 }
 
-TEST(CapacityRatioTallies, TallyStopsPast32767) {
-    std::int16_t t = 32766;
+// The tallies count on past 32767 (a building of 15,000 columns and 30,000
+// beams has more member cases than that) and stop only at the end of 32 bits.
+TEST(CapacityRatioTallies, TallyCountsPast32767AndStopsAtItsEnd) {
+    std::int32_t t = 32767;
     AddToTally(t);
-    EXPECT_EQ(t, 32767);
+    EXPECT_EQ(t, 32768);
+    t = std::numeric_limits<std::int32_t>::max() - 1;
+    AddToTally(t);
+    EXPECT_EQ(t, std::numeric_limits<std::int32_t>::max());
     EXPECT_THROW(AddToTally(t), rt::VbError);
-    EXPECT_EQ(t, 32767);
+    EXPECT_EQ(t, std::numeric_limits<std::int32_t>::max());
+}
+
+// Every tally and both drift class tables hold a storey row at each level of
+// the seismic model, up to 1111.
+TEST(CapacityRatioTallies, TablesHoldEveryLevelOfTheModel) {
+    CapacityRatioRun run;
+    EXPECT_NO_THROW(run.StoreyDriftDamageX[MaxTallyLevel] = 4);
+    EXPECT_NO_THROW(run.StoreyDriftDamageY[MaxTallyLevel] = 3);
+    EXPECT_NO_THROW(RatioTallies.StoreyMemberTally[MaxTallyLevel][10] = 40000);
+    EXPECT_EQ(RatioTallies.StoreyMemberTally[MaxTallyLevel][10], 40000);
+    EXPECT_THROW(run.StoreyDriftDamageX[MaxTallyLevel + 1] = 1, rt::VbError);
+    RatioTallies = CapacityRatioTallyTables{};
 }
 
 class CapacityRatioTablesOnDemo : public SlabBeamFixture {
@@ -340,6 +358,55 @@ TEST_F(CapacityRatioTablesOnDemo, WallCaseShearDividesByTheEndColumnsTableHeight
             EXPECT_NEAR(high[w][k], low[w][k] / 2, 1e-3 * std::fabs(low[w][k]) + 1e-6) << w + 1 << " " << k;
         }
     EXPECT_GT(nonZero, 0);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The first storey's inner column C106 (existing, 160 kg/cm²) with a new
+// companion C107 of the project's concrete (250 kg/cm²): the pair
+// shares by stiffness A·E/H and I·E/H (equal sections and heights, so by
+// the moduli 265000 and 302500), and the existing column's concrete takes
+// 0.9 × 250 = 225 while the new one keeps its own.
+class CompanionRatioTablesOnDemo : public CapacityRatioTablesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRatioTablesOnDemo::Spec();
+        s.linearCompanion = true;
+        return s;
+    }
+};
+
+TEST_F(CompanionRatioTablesOnDemo, TheNewCompanionSharesTheLoadAndRaisesTheExistingConcrete) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTable[6].MaterialNumber, 1);
+    ASSERT_EQ(m.ColumnTable[7].MaterialNumber, 0);
+    const auto& t = LinearCapacity.ColumnCapacityTable;
+    const double own = 265000.0 / (265000.0 + 302500.0);
+    for (const auto& [share, other] : {std::pair{t[6].AxialShare, t[7].AxialShare}, std::pair{t[6].BendingShareX, t[7].BendingShareX},
+                                       std::pair{t[6].BendingShareY, t[7].BendingShareY}}) {
+        EXPECT_NEAR(share, own, 1e-5);
+        EXPECT_NEAR(other, 1 - own, 1e-5);
+    }
+    EXPECT_FLOAT_EQ(t[5].AxialShare, 1.0f);  // no companion
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    const ScheduleParameters s = LoadScheduleParameters();
+    EXPECT_NEAR(ColumnCapacityValues(6, 2, s).fc, 225.0, 1e-3);
+    EXPECT_NEAR(ColumnCapacityValues(7, 2, s).fc, 250.0, 1e-3);
+    EXPECT_NEAR(ColumnCapacityValues(5, 2, s).fc, 160.0, 1e-3);
+}
+
+TEST_F(CompanionRatioTablesOnDemo, ColumnRows) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintCapacityRatioTables(2); });
+    const std::string path = dir.File("en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "linear_performance", "column_ratios_companion_en.PRN");
 }
 
 }  // namespace

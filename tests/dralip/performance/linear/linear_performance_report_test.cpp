@@ -22,6 +22,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/linear_performance_report.h"
+#include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
@@ -633,6 +634,49 @@ TEST_F(LinearPerformanceReportOnDemo, NoCapacityFilesLeaveTheCodesAtZero) {
     (void)PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
     for (std::size_t c = 1; c < LinearCapacity.ColumnCapacityTable.size(); ++c) EXPECT_EQ(LinearCapacity.ColumnCapacityTable[c].CapacityFileCode, 0) << c;
     for (std::size_t b = 1; b < LinearCapacity.BeamCapacityTable.size(); ++b) EXPECT_EQ(LinearCapacity.BeamCapacityTable[b].CapacityFileCode, 0) << b;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A new building's project (no survey, no ".MED"): the report runs in mode 0
+// on the design results, "(E1)", with the design-results capacity source and
+// no collapse-load comparison.
+class DesignResultsReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.panelChecks = true;
+        return s;
+    }
+};
+
+TEST_F(DesignResultsReportOnDemo, ModeZeroReportToTheTextFile) {
+    ASSERT_EQ(model::RetrofitProject(model::Model), 0);
+    ASSERT_EQ(LinearReportMode(), 0);
+    common::Language.EnglishFlag = 1;
+    // The storey forces an earlier report's comparison table left: a report
+    // without that table has none of its own, so no capacity ratio line.
+    // (none below the first storey above the basement, as that table stores them).
+    for (std::vector<float>* v : {&StoreyComparison.StoreyForceAboveX, &StoreyComparison.StoreyForceAboveY}) {
+        v->assign(20, 10.0f);
+        (*v)[0] = (*v)[1] = 0.0f;
+    }
+    const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
+    EXPECT_NE(text.find("(E1)"), std::string::npos);
+    EXPECT_EQ(text.find("(E1-E9)"), std::string::npos);
+    EXPECT_NE(text.find("   Capacity check for Design Results"), std::string::npos);
+    EXPECT_EQ(text.find("EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"), std::string::npos);
+    EXPECT_EQ(text.find("nan"), std::string::npos);
+    EXPECT_EQ(text.find("story : Vr/Ve="), std::string::npos);
+    const std::string path = dir.File("mode0_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "linear_performance", "design_results_mode0_en.PRN");
 }
 
 }  // namespace

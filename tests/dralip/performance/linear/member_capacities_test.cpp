@@ -1,15 +1,20 @@
 // The member capacity computation on a demo existing building: ".CAP" holds
 // every column's record with the ten points of both curves, the balancing
 // ends, the columns' balanced end moments have the signs of the cases, and
-// the chapter name reaches it.
+// the chapter name reaches it; a retrofit run lowers the existing columns'
+// curves by the project's lap-length factor.
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "../../print_fixture.h"
 #include "common/helpers/stand_ins.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/project_text.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 
@@ -68,6 +73,94 @@ TEST_F(MemberCapacitiesOnDemo, CapacityFileBalancingAndSigns) {
     int beams = 0;
     for (const BeamCapacityRow& r : LinearCapacity.BeamCapacityTable) beams += r.NegativeCapacityI > 0 ? 1 : 0;
     EXPECT_GT(beams, 0);
+}
+
+// The curve moments of ".CAP" after the capacity pass of the mode.
+std::vector<float> CurveMoments(std::int32_t mode) {
+    EXPECT_TRUE(RunChapter("ComputeMemberCapacities", mode));
+    std::vector<float> moments;
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        CAP r;
+        rt::Get(model::ColumnCapacityFileNo, c, r);
+        for (int i = 10; i <= 29; ++i) moments.push_back(r.Get(CAP::CurveMoment(i)));
+    }
+    return moments;
+}
+
+// The lap-length factor is the project's: the last three digits of its packed
+// assessment factors in hundredths, at least 0.7 (the demo's 0.70); a project
+// without the packed value keeps its columns whole.
+struct LapLengthCase {
+    std::int32_t packed;
+    float factor;
+};
+
+class LapLengthFactorOnDemo : public MemberCapacitiesOnDemo, public ::testing::WithParamInterface<LapLengthCase> {
+protected:
+    void SetUp() override {
+        MemberCapacitiesOnDemo::SetUp();
+        if (GetParam().packed == demo::ExistingAssessmentFactors) return;
+        const std::string project = data + "/DEMO.ZO4";
+        rt::CloseAll();
+        model::ResetProjectModel();
+        model::ReadProjectTextFile(project);
+        model::Model.StiffnessFactorsPacked = GetParam().packed;
+        model::WriteProjectText(project);
+        model::ResetProjectModel();
+        const StartResult s = StartPrinter(program);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+    }
+};
+
+TEST_P(LapLengthFactorOnDemo, TheRetrofitPassLowersTheExistingColumns) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.OptionBit1, 1);
+    EXPECT_FLOAT_EQ(m.PackedFactor3, GetParam().factor);
+    const std::vector<float> existing = CurveMoments(1);
+    const std::vector<float> retrofit = CurveMoments(2);
+    ASSERT_EQ(existing.size(), retrofit.size());
+    int compared = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        if (m.ColumnTable[c].MaterialNumber == 0) continue;
+        for (int i = 0; i < 20; ++i) {
+            const std::size_t k = static_cast<std::size_t>((c - 1) * 20 + i);
+            EXPECT_NEAR(retrofit[k], existing[k] * GetParam().factor, 1e-4f * std::fabs(existing[k]) + 1e-6f)
+                << c << " " << i;
+            compared += existing[k] != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedValues, LapLengthFactorOnDemo,
+                         ::testing::Values(LapLengthCase{demo::ExistingAssessmentFactors, demo::ExistingLapLengthFactor},
+                                           LapLengthCase{100100085, 0.85f}, LapLengthCase{100100040, 0.7f},
+                                           LapLengthCase{0, 1.0f}));
+
+// The storey-count factor 0.85 of the capacity load factors follows the
+// seismic code library's first value: on without the library, off with 0.
+class StoreyFactorOnDemo : public MemberCapacitiesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = MemberCapacitiesOnDemo::Spec();
+        s.storeys = 4;  // three above the one basement storey
+        return s;
+    }
+};
+
+TEST_F(StoreyFactorOnDemo, TheCodeLibrarySwitchesTheStoreyFactor) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.StoreyCount - model::BuildingClass.BasementStoreysX, 2);
+    ASSERT_TRUE(RunChapter("ComputeMemberCapacities", 2));
+    EXPECT_FLOAT_EQ(CapacityRunValues.SeismicFactorX, m.BehaviourFactorX * 0.85f);
+    EXPECT_FLOAT_EQ(CapacityRunValues.SeismicFactorY, m.BehaviourFactorY * 0.85f);
+    testing_support::WriteFile(program + "/TDY2007.LIB", "0,1,1\r\n");
+    rt::CloseAll();
+    const StartResult s = StartPrinter(program);
+    ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+    ASSERT_TRUE(RunChapter("ComputeMemberCapacities", 2));
+    EXPECT_FLOAT_EQ(CapacityRunValues.SeismicFactorX, 1.0f);
+    EXPECT_FLOAT_EQ(CapacityRunValues.SeismicFactorY, 1.0f);
 }
 
 }  // namespace
