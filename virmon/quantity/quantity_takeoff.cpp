@@ -29,6 +29,7 @@
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
+#include "virmon/quantity/slab_bar_widths.h"
 #include "virmon/wall/slab_transfer_bars.h"
 
 namespace virmon {
@@ -372,6 +373,15 @@ void MeasureSlabs() {
         for (int k = 0; k < 4; ++k) r.Support[k] = support[k];
         r.RunX = std::max(0.0, r.X - support[0] - support[1]);
         r.RunY = std::max(0.0, r.Y - support[2] - support[3]);
+        // A slab whose bars run on over a non-rectangular outline (its group
+        // code's last digit) spreads them over the widths its group covers:
+        // the first width lies along Y, the second along X.
+        if (f.Get(F::GroupCode) % 10 >= 1) {
+            float along1 = 0, along2 = 0;
+            SlabBarWidths(s, along1, along2);
+            r.RunX = along2;
+            r.RunY = along1;
+        }
         SlabBars(storey, s, f, d, r, t, ribbed, e.V8);
         if (ribbed) {
             ToppingBars(storey, s, d, r);

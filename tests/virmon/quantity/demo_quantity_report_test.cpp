@@ -336,6 +336,40 @@ TEST_F(DemoQuantityReport, PolygonColumnsAreMeasuredFromTheirOutlineAndBarLines)
 // edges) takes a tie of 2 x (10 + 32) / 100 + 0.08 = 0.92 m around each of
 // the 3.75 x 100 / 50 = 7 ribs at each of the 4.8125 x 100 / 20 + 1 = 25
 // stations of their clear span: 175 x 0.92 x 64 / 162.2 = 63.53 kg.
+// A slab whose group code ends in a digit of 1 or more spreads its bars over
+// the widths its group covers: the demo's first back slab of storey 2 joins
+// its neighbour of the same group along X, so its bars across X are counted
+// over two bays instead of its own clear run, and the storey's slab steel
+// grows; with the last digits 0 the slabs count over their own runs again.
+TEST_F(DemoQuantityReport, ASlabOfAGroupSpreadsItsBarsOverTheGroupsWidth) {
+    Open({"--quantity-members"});
+    using F = model::SlabResultRecord;
+    std::vector<std::int32_t> grouped;
+    for (std::int32_t s = 1; s <= model::Model.FloorCount; ++s) {
+        F f;
+        rt::Get(model::SlabResultFileNo, s, f);
+        if (f.Get(F::GroupCode) % 10 >= 1) grouped.push_back(s);
+    }
+    ASSERT_EQ(grouped.size(), 2u);
+    const std::int32_t storey = model::Model.FloorTable[grouped[0]].Number / model::Model.SlabDivisor;
+    const auto slabSteel = [&] {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        double sum = 0;
+        for (int slot = 0; slot < 16; ++slot) sum += Quantities.BarWeightTable[1][storey][slot];
+        return sum;
+    };
+    const double joined = slabSteel();
+    for (const std::int32_t s : grouped) {
+        F f;
+        rt::Get(model::SlabResultFileNo, s, f);
+        f.Set(F::GroupCode, static_cast<std::int16_t>(f.Get(F::GroupCode) / 10 * 10));
+        rt::Put(model::SlabResultFileNo, s, f);
+    }
+    const double own = slabSteel();
+    EXPECT_GT(joined, own + 1.0);
+}
+
 TEST_F(DemoQuantityReport, RibTiesOfAJoistSlab) {
     Open({"--quantity-members"});
     using D = model::SlabDesignRecord;
