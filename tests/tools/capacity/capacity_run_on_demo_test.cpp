@@ -144,6 +144,34 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     ExpectFileHolds(model::ColumnCapacityFileNo, curves);
 }
 
+// The column capacity file and ".GKO" are rewritten record by record,
+// never cut: a record beyond the building's columns left by a run on a
+// larger model stays as it was.
+TEST_F(CapacityRunOnDemoTest, TheColumnFilesKeepTheRecordsBeyondTheColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const long long extra = Model.ColumnTotal + 1;
+    CAP left;
+    left.Set(CAP::CapacityHead, 7.0f);
+    left.Set(CAP::CurveMoment(19), 12.5f);
+    rt::Put(model::ColumnCapacityFileNo, extra, left);
+    CR leftEnds;
+    leftEnds.Set(CR::AxialShare, 0.25f);
+    leftEnds.Set(CR::DamageCode, std::uint8_t{13});
+    rt::Put(model::CapacityColumnFileNo, extra, leftEnds);
+    ShowCapacityReport(1);
+    EXPECT_EQ(FileLength(".CAP"), 244LL * extra);
+    EXPECT_EQ(FileLength(".GKO"), 87LL * extra);
+    CAP back;
+    rt::Get(model::ColumnCapacityFileNo, extra, back);
+    EXPECT_TRUE(back == left);
+    rt::Get(model::ColumnCapacityFileNo, Model.ColumnTotal, back);
+    EXPECT_FLOAT_EQ(back.Get(CAP::CapacityHead), 1.0f);
+    CR backEnds;
+    rt::Get(model::CapacityColumnFileNo, extra, backEnds);
+    EXPECT_TRUE(backEnds == leftEnds);
+}
+
 // With the Y basement top raised to the second storey row, that row lies
 // below the lowest loaded row of Y: its Y group in the storey capacity table
 // shows dashes while its X group keeps its values.
