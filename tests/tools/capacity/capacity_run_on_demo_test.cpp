@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
@@ -133,6 +134,24 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     ASSERT_GT(beamTitle, 0);
     EXPECT_GT(title, beamTitle);
     EXPECT_EQ(window->ZovList1.LineAt(title).Fcolor, 12);
+    // Every joint row keeps the columns of the table's rules: its bars stand
+    // where the separator under the heading has its junctions.
+    const auto bars = [](const std::string& s) {
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (std::string_view("\xA1\xC3\xC5\xC2\xB4").find(s[i]) != std::string_view::npos) at.push_back(i);
+        return at;
+    };
+    const std::string separator = window->ZovList1.LineAt(title + 4).Text;
+    ASSERT_EQ(separator.substr(0, 1), "\xC3");
+    std::int32_t rows = 0;
+    for (std::int32_t i = title + 5; i < window->ZovList1.ListCount() && window->ZovList1.LineAt(i).Text.substr(0, 1) != "\xC0"; ++i) {
+        const std::string row = window->ZovList1.LineAt(i).Text;
+        EXPECT_EQ(row.size(), separator.size()) << row;
+        EXPECT_EQ(bars(row), bars(separator)) << row;
+        ++rows;
+    }
+    EXPECT_EQ(rows, JointReport.LabelledJointCount);
     EXPECT_FALSE(common::StandInCalled("ReportCapacityHeading"));
 
     const std::vector<CR> columns = Capacity.ColumnEndCapacities;
