@@ -158,7 +158,9 @@ double HeightOf(std::int32_t c) {
 
 double Share(double own, double other) { return own + other != 0 ? own / (own + other) : 1.0; }
 
-void StiffnessShares(std::int32_t c) {
+}  // namespace
+
+void ColumnStiffnessShares(std::int32_t c) {
     CR& e = Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)];
     const std::int32_t L = CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::LinkedMember);
     if (L <= 0) {
@@ -181,6 +183,8 @@ void StiffnessShares(std::int32_t c) {
     l.Set(CR::BendingShareX, Share(i1L, i1));
     l.Set(CR::BendingShareY, Share(i2L, i2));
 }
+
+namespace {
 
 void ColumnRecordOf(std::int32_t c, std::int32_t mode) {
     const CapacityInputs& in = CapacityRun.In;
@@ -254,7 +258,7 @@ void ColumnRecordOf(std::int32_t c, std::int32_t mode) {
     Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Set(
         CR::ConfinementFlag, ColumnConfinementFlag(kind, wallLike, rec.Get(V::CriticalHeightMark) > 0,
                                                    rebar.Get(VR::TieSpacingConfined), rebar.Get(VR::TieSpacing), d));
-    StiffnessShares(c);
+    ColumnStiffnessShares(c);
 }
 
 void WallEntries(std::int32_t mode) {

@@ -34,6 +34,12 @@ using CurvePoints = std::array<double, 53>;
 // without a positive moment takes the point of the largest magnitude.
 std::array<std::int32_t, 10> SelectCurvePoints(const CurvePoints& U, const CurvePoints& V);
 
+// The axial and bending stiffness shares of column c and of its linked
+// column in the pair they form (E·A/h, E·I1/h, E·I2/h over the pair's sum),
+// written to both entries of the column-end capacity table; 1.0 without a
+// linked column; a polygon column leaves its entries as they are.
+void ColumnStiffnessShares(std::int32_t c);
+
 // The confinement flags: the shared routines.
 using engineering::BeamConfinementFlag;
 using engineering::ColumnConfinementFlag;

@@ -219,9 +219,11 @@ void StageJointTable(ZovMain* w, std::int32_t reportFlag) {
         l.AddItem(sep + "\xB4");
         for (long j = 1; j <= jc.LastJoint(); ++j) {
             if (!(jc[j][0] > 0)) continue;
-            std::string name = common::ElementLetter("S") +
-                               common::ElementName(static_cast<std::int32_t>(jc[j][0]), model::Model.ColumnDivisor) + "   ";
-            std::string line = "\xA1" + name.substr(0, 5) + "\xA1";
+            // The letter, then the label padded and cut to five characters:
+            // six under the "COLUMN" heading.
+            const std::string name =
+                common::ElementName(static_cast<std::int32_t>(jc[j][0]), model::Model.ColumnDivisor) + "   ";
+            std::string line = "\xA1" + common::ElementLetter("S") + name.substr(0, 5) + "\xA1";
             for (std::size_t k = 1; k <= 4; ++k) {
                 const float mc = jc[j][k], before = j <= jb.LastJoint() ? jb[j][k + 4] : 0.0f;
                 const float after = j <= jb.LastJoint() ? jb[j][k] : 0.0f;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
@@ -134,6 +135,24 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     ASSERT_GT(beamTitle, 0);
     EXPECT_GT(title, beamTitle);
     EXPECT_EQ(window->ZovList1.LineAt(title).Fcolor, 12);
+    // Every joint row keeps the columns of the table's rules: its bars stand
+    // where the separator under the heading has its junctions.
+    const auto bars = [](const std::string& s) {
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            if (std::string_view("\xA1\xC3\xC5\xC2\xB4").find(s[i]) != std::string_view::npos) at.push_back(i);
+        return at;
+    };
+    const std::string separator = window->ZovList1.LineAt(title + 4).Text;
+    ASSERT_EQ(separator.substr(0, 1), "\xC3");
+    std::int32_t rows = 0;
+    for (std::int32_t i = title + 5; i < window->ZovList1.ListCount() && window->ZovList1.LineAt(i).Text.substr(0, 1) != "\xC0"; ++i) {
+        const std::string row = window->ZovList1.LineAt(i).Text;
+        EXPECT_EQ(row.size(), separator.size()) << row;
+        EXPECT_EQ(bars(row), bars(separator)) << row;
+        ++rows;
+    }
+    EXPECT_EQ(rows, JointReport.LabelledJointCount);
     EXPECT_FALSE(common::StandInCalled("ReportCapacityHeading"));
 
     const std::vector<CR> columns = Capacity.ColumnEndCapacities;
@@ -143,6 +162,34 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
     ExpectFileHolds(model::CapacityColumnFileNo, columns);
     ExpectFileHolds(model::CapacityBeamFileNo, beams);
     ExpectFileHolds(model::ColumnCapacityFileNo, curves);
+}
+
+// The column capacity file and ".GKO" are rewritten record by record,
+// never cut: a record beyond the building's columns left by a run on a
+// larger model stays as it was.
+TEST_F(CapacityRunOnDemoTest, TheColumnFilesKeepTheRecordsBeyondTheColumns) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const long long extra = Model.ColumnTotal + 1;
+    CAP left;
+    left.Set(CAP::CapacityHead, 7.0f);
+    left.Set(CAP::CurveMoment(19), 12.5f);
+    rt::Put(model::ColumnCapacityFileNo, extra, left);
+    CR leftEnds;
+    leftEnds.Set(CR::AxialShare, 0.25f);
+    leftEnds.Set(CR::DamageCode, std::uint8_t{13});
+    rt::Put(model::CapacityColumnFileNo, extra, leftEnds);
+    ShowCapacityReport(1);
+    EXPECT_EQ(FileLength(".CAP"), 244LL * extra);
+    EXPECT_EQ(FileLength(".GKO"), 87LL * extra);
+    CAP back;
+    rt::Get(model::ColumnCapacityFileNo, extra, back);
+    EXPECT_TRUE(back == left);
+    rt::Get(model::ColumnCapacityFileNo, Model.ColumnTotal, back);
+    EXPECT_FLOAT_EQ(back.Get(CAP::CapacityHead), 1.0f);
+    CR backEnds;
+    rt::Get(model::CapacityColumnFileNo, extra, backEnds);
+    EXPECT_TRUE(backEnds == leftEnds);
 }
 
 // With the Y basement top raised to the second storey row, that row lies

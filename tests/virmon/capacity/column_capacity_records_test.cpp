@@ -7,6 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "engineering/capacity/capacity_curve_interpolation.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_services.h"
 
 namespace virmon {
 namespace {
@@ -102,6 +109,111 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnFlagCase{2, false, false, 0, 0, 40, 1},
         // An ordinary column: 0 < s <= 12.
         ColumnFlagCase{1, false, false, 12, 20, 40, 1}, ColumnFlagCase{1, false, false, 13, 15, 40, 0}));
+
+// Two columns, both processed in index order as the writer does: column 1
+// (b x h, height h1, turned by angle, material 1) linked to column 2 (30 x 30,
+// height h2, material 2), column 2 without a linked column.
+struct StiffnessShareCase {
+    const char* name;
+    float b, h, angle, h1, h2, e1, e2;
+    std::int16_t linked;
+    float axial1, bendX1, bendY1;  // entry 1 after the loop
+};
+
+class StiffnessShares : public ::testing::TestWithParam<StiffnessShareCase> {};
+
+TEST_P(StiffnessShares, OfAColumnAndItsLinkedColumn) {
+    using CR = model::MemberCapacityRecord;
+    using V = model::VerticalMemberRecord;
+    const StiffnessShareCase& k = GetParam();
+    model::ResetProjectModel();
+    Capacity = CapacityState{};
+    CapacityRun = CapacityRunState{};
+    CapacityRun.In.ColumnCount = CapacityRun.In.OrdinaryColumnCount = 2;
+    CapacityRun.Columns.assign(3, {});
+    CapacityRun.ColumnPosition = {0, 1, 2};
+    Capacity.ColumnEndCapacities.assign(3, {});
+    const float sizes[3][2] = {{0, 0}, {k.b, k.h}, {30, 30}};
+    const float heights[3] = {0, k.h1, k.h2};
+    for (int c = 1; c <= 2; ++c) {
+        model::Model.NodeTable[c].Kind = 1;
+        model::Model.ColumnTable[c].SizeX = static_cast<std::int16_t>(sizes[c][0]);
+        model::Model.ColumnTable[c].SizeY = static_cast<std::int16_t>(sizes[c][1]);
+        model::Model.ColumnTable[c].MaterialNumber = static_cast<std::uint8_t>(c);
+        CapacityRun.Columns[static_cast<std::size_t>(c)].Set(V::Height, heights[c]);
+    }
+    model::Model.NodeTable[1].Angle = k.angle;
+    model::Model.MaterialTable[1].ElasticModulus = k.e1;
+    model::Model.MaterialTable[2].ElasticModulus = k.e2;
+    CapacityRun.Columns[1].Set(V::LinkedMember, k.linked);
+    for (int c = 1; c <= 2; ++c) ColumnStiffnessShares(c);
+    const CR& one = Capacity.ColumnEndCapacities[1];
+    const CR& two = Capacity.ColumnEndCapacities[2];
+    EXPECT_NEAR(one.Get(CR::AxialShare), k.axial1, 1e-5) << k.name;
+    EXPECT_NEAR(one.Get(CR::BendingShareX), k.bendX1, 1e-5) << k.name;
+    EXPECT_NEAR(one.Get(CR::BendingShareY), k.bendY1, 1e-5) << k.name;
+    // Column 2 has no linked column of its own: its pass sets it back to 1.
+    EXPECT_FLOAT_EQ(two.Get(CR::AxialShare), 1.0f) << k.name;
+    EXPECT_FLOAT_EQ(two.Get(CR::BendingShareX), 1.0f) << k.name;
+    EXPECT_FLOAT_EQ(two.Get(CR::BendingShareY), 1.0f) << k.name;
+}
+
+// 30 x 60 against 30 x 30: A 0.18 / 0.09, I1 = b³h/12 = 0.00135 / 0.000675,
+// I2 = h³b/12 = 0.0054 / 0.000675; turned 90° the two axes change places.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StiffnessShares,
+    ::testing::Values(StiffnessShareCase{"no linked column", 30, 60, 0, 3, 3, 1, 1, 0, 1, 1, 1},
+                      StiffnessShareCase{"equal pair", 30, 30, 0, 3, 3, 1, 1, 2, 0.5f, 0.5f, 0.5f},
+                      StiffnessShareCase{"deep column", 30, 60, 0, 3, 3, 1, 1, 2, 2.0f / 3, 2.0f / 3, 0.0054f / 0.006075f},
+                      StiffnessShareCase{"deep column turned", 30, 60, 90, 3, 3, 1, 1, 2, 2.0f / 3, 0.0054f / 0.006075f,
+                                         2.0f / 3},
+                      // Twice the height halves E·A/h: 0.5 / (0.5 + 1).
+                      StiffnessShareCase{"taller column", 30, 30, 0, 6, 3, 1, 1, 2, 1.0f / 3, 1.0f / 3, 1.0f / 3},
+                      // Three times the modulus: 3 / (3 + 1).
+                      StiffnessShareCase{"stiffer material", 30, 30, 0, 3, 3, 3, 1, 2, 0.75f, 0.75f, 0.75f}),
+    [](const ::testing::TestParamInfo<StiffnessShareCase>& i) {
+        std::string n = i.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+// A reader's moment at an axial force from a written ".CAP" record: on the
+// line between the points around the force; beyond either end, and on a
+// record no run has written, no capacity.
+TEST(ColumnCapacityFileReading, TheMomentAtAnAxialForce) {
+    using CAP = model::ColumnCapacityRecord;
+    CAP r;
+    r.Set(CAP::CapacityHead, 1.0f);
+    // Direction 2 (index 10 + k): forces 180 down to -90 t in steps of 30,
+    // moments 0, 10, 20, 30, 40, 30, 20, 10, 5, 0.
+    const float moments[10] = {0, 10, 20, 30, 40, 30, 20, 10, 5, 0};
+    for (int k = 0; k <= 9; ++k) {
+        r.Set(CAP::CurveAxialForce(10 + k), 180.0f - 30.0f * k);
+        r.Set(CAP::CurveMoment(10 + k), moments[k]);
+    }
+    const auto axial = [&](int k) { return r.Get(CAP::CurveAxialForce(10 + k)); };
+    const auto moment = [&](int k) { return r.Get(CAP::CurveMoment(10 + k)); };
+    struct Case {
+        double n, m;
+        bool outside;
+    };
+    const Case cases[] = {{165, 5, false}, {75, 35, false}, {45, 35, false}, {-75, 2.5, false}, {180, 0, true},
+                          {181, 0, true},   {-91, 0, true}};
+    for (const Case& c : cases) {
+        bool outside = false;
+        EXPECT_NEAR(engineering::CapacityCurveMoment(axial, moment, c.n, outside), c.m, 1e-4) << c.n;
+        EXPECT_EQ(outside, c.outside) << c.n;
+    }
+    const CAP empty;
+    bool outside = false;
+    EXPECT_EQ(engineering::CapacityCurveMoment([&](int k) { return empty.Get(CAP::CurveAxialForce(10 + k)); },
+                                               [&](int k) { return empty.Get(CAP::CurveMoment(10 + k)); }, 20.0, outside),
+              0);
+    EXPECT_TRUE(outside);
+    // Direction 2's first force lies at byte 44, its last moment at byte 240.
+    EXPECT_EQ(CAP::CurveAxialForce(10).offset, 44u);
+    EXPECT_EQ(CAP::CurveMoment(29).offset, 240u);
+}
 
 TEST(BeamConfinementFlag, FromTheEndZoneAndTheSpanSpacing) {
     EXPECT_EQ(BeamConfinementFlag(10, 20), 10);
