@@ -139,6 +139,61 @@ TEST(InfillWallModel, RefinementSplitsTheMiddleIntervals) {
     }
 }
 
+// The diagonals' thickness by the element model, worked by hand for a plain
+// 4 m x 3 m wall 0.2 m thick (one interior cell of 3.992 m x 2.994 m, area
+// factor 2): model 0 with r = 4/3 gives c1 = 1.32246, c2 = 1.09128,
+// Td = 0.2 / (c1 c2) = 0.138583 and the area Td (dx dy / 4) / 4.99 x 2 =
+// 0.165967; model 1 takes Td = 1.67 t, 0.399998; any other model none.
+TEST(InfillWallModel, TheDiagonalThicknessFollowsTheElementModel) {
+    struct Case {
+        int32_t model;
+        double area;
+    };
+    for (const Case c : {Case{0, 0.165967}, Case{1, 0.399998}, Case{2, 0.0}, Case{-1, 0.0}}) {
+        cDuvar w;
+        w.YeniDuvar(4, 3, 0.2);
+        w.ElemanTipi(c.model);
+        w.BuildGridLines();
+        w.BuildElements();
+        ASSERT_EQ(w.NumFrames, 30) << c.model;
+        EXPECT_EQ(w.Frames[17].Tip, 1);
+        EXPECT_NEAR(w.Frames[17].Area, c.area, 5e-6) << c.model;
+        EXPECT_EQ(w.Frames[18].Area, w.Frames[17].Area) << c.model;
+    }
+}
+
+// Without rectangular sections a frame member's first value is its moment
+// of inertia and the second its area.
+TEST(InfillWallModel, FrameMembersGivenAsInertiaAndArea) {
+    cDuvar w;
+    w.YeniDuvar(4, 3, 0.2);
+    w.DikdortKes(false);
+    w.KolonSol_bI(0.002), w.KolonSol_hA(0.12);
+    w.KirisUst_bI(0.004), w.KirisUst_hA(0.15);
+    w.BuildGridLines();
+    w.BuildElements();
+    EXPECT_EQ(w.Frames[1].Tip, 4);
+    EXPECT_EQ(w.Frames[1].Inertia, 0.002);
+    EXPECT_EQ(w.Frames[1].Area, 0.12);
+    EXPECT_EQ(w.Frames[9].Tip, 5);
+    EXPECT_EQ(w.Frames[9].Inertia, 0.004);
+    EXPECT_EQ(w.Frames[9].Area, 0.15);
+}
+
+// An interval of exactly 2.5 refinement steps is split in two (halves go to
+// the even count); 1.25 steps are not split.
+TEST(InfillWallModel, AHalfStepRefinementRoundsToTheEvenCount) {
+    cDuvar w;
+    w.YeniDuvar(6, 3, 0.2);
+    w.CheckScale(true);
+    const double middle = 0.999 * 6 - 0.001 * 6;
+    w.MaxMeshLen(middle / 2.5);
+    w.BuildGridLines();
+    ASSERT_EQ(w.NumOfX, 5);
+    EXPECT_NEAR(w.GridsX[3], 0.006 + middle / 2, 1e-12);
+    EXPECT_EQ(w.NumOfY, 4);
+}
+
 TEST(InfillWallModel, OpeningEdgesSnapToNearLinesAndKeepTheCornersSolid) {
     cDuvar w;
     w.YeniDuvar(6, 3, 0.2);
