@@ -436,6 +436,67 @@ TEST(InfillWallAnalysis, TheIterationStopsWhenTheInfillShareSettles) {
     EXPECT_EQ(one.StepStiffness(2, 0), 0);
 }
 
+// The equations of the second direction, as the analysis leaves them: the
+// top-right corner's UX is the loaded freedom, the last equation; the
+// bottom-left corner is pinned, the bottom-right one a roller; interior
+// joints carry no rotation; on a foundation the two bottom grid rows hold
+// their vertical freedom except at the corners.
+TEST(InfillWallAnalysis, TheEquationsFollowTheSupportsOfTheDirection) {
+    for (const bool foundation : {false, true}) {
+        cDuvar w;
+        FrameOfTheWindow(w, 5, 2.8, 0.2);
+        w.TemelKat = foundation;
+        ASSERT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+        int32_t n = 0;
+        for (int j = 1; j <= w.NumJoints; ++j)
+            for (int k = 1; k <= 3; ++k) n = std::max(n, w.Joints[j].Dof[k]);
+        const auto& TL = w.Joints[w.CornerJoint[0][0]].Dof, &TR = w.Joints[w.CornerJoint[1][0]].Dof;
+        const auto& BL = w.Joints[w.CornerJoint[0][1]].Dof, &BR = w.Joints[w.CornerJoint[1][1]].Dof;
+        EXPECT_EQ(TR[1], n) << foundation;
+        EXPECT_TRUE(TR[2] > 0 && TR[3] > 0 && TL[1] > 0 && TL[2] > 0 && TL[3] > 0) << foundation;
+        EXPECT_TRUE(BL[1] == 0 && BL[2] == 0 && BL[3] > 0) << foundation;
+        EXPECT_TRUE(BR[1] > 0 && BR[2] == 0 && BR[3] > 0) << foundation;
+        int held = 0;
+        for (int j = 1; j <= w.NumJoints; ++j) {
+            const virmon::WallJointRecord& p = w.Joints[j];
+            const bool corner = (p.ix == 1 || p.ix == w.NumOfX) && (p.iy == 1 || p.iy == w.NumOfY);
+            if (corner) continue;
+            const bool boundary = p.ix == 1 || p.ix == w.NumOfX || p.iy == 1 || p.iy == w.NumOfY;
+            EXPECT_EQ(p.Dof[3] > 0, boundary) << j;
+            EXPECT_GT(p.Dof[1], 0) << j;
+            const bool bottom = foundation && p.iy >= w.NumOfY - 1;
+            EXPECT_EQ(p.Dof[2] == 0, bottom) << j;
+            held += bottom;
+        }
+        EXPECT_EQ(held > 0, foundation);
+    }
+}
+
+// A rigid link in tension after step 0 is removed, never softened, even
+// where both its joints are in compression; a tension bar with both joints
+// compressed is softened.
+TEST(InfillWallAnalysis, ALinkInTensionIsRemovedAfterTheFirstStep) {
+    cDuvar w;
+    FrameOfTheWindow(w, 5, 2.8, 0.2);
+    ASSERT_EQ(w.RunAnalyse(), 0);
+    int links = 0, softened = 0;
+    for (int d = 0; d <= 1; ++d)
+        for (int e = 1; e <= w.NumFrames; ++e) {
+            const int tip = w.Frames[e].Tip;
+            if (tip == 4 || tip == 5 || w.StepAxialForce(0, e, d) <= 0) continue;
+            const uint8_t state = w.StepElementState(0, e, d);
+            if (tip >= 6) {
+                EXPECT_EQ(state, 0) << e;
+                ++links;
+            } else {
+                EXPECT_NE(state, 2) << e;
+                softened += state == 1;
+            }
+        }
+    EXPECT_GT(links, 0);
+    EXPECT_GT(softened, 0);
+}
+
 TEST(InfillWallAnalysis, AZeroPivotEndsTheAnalysisWithItsText) {
     // Without the wall modulus the removed bars carry nothing and the wall joints float.
     cDuvar w;
