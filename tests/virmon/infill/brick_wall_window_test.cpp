@@ -85,6 +85,31 @@ TEST_F(BrickWallWindow, TheWallRecordsOfBeamsAndWallsAreFound) {
     EXPECT_EQ(virmon::WallRecordOfMember(14, garden + 1, cls), 0);
 }
 
+// A wall drawn on the plan (placement kind 0) measures its openings from its
+// own start, d = -c1: the garden wall's door, 50 cm from the wall's start,
+// 1.00 m wide, 2.10 m high from the ground, in the demo's 2.40 m wall.
+TEST_F(BrickWallWindow, AFreeWallMeasuresItsOpeningsFromItsOwnStart) {
+    int garden = 0;
+    for (int w = 1; w <= 10001 && model::Model.WallTable[w].V6 != 0; ++w) garden = w;
+    int32_t cls = 0;
+    const int32_t record = virmon::WallRecordOfMember(14, garden, cls);
+    ASSERT_EQ(record, 1);
+    const WR r = Record(record);
+    ASSERT_EQ(r.Get(WR::PlacementKind), 0);
+    ASSERT_EQ(r.Get(WR::Member), garden);
+    virmon::cDuvar w;
+    virmon::PrepareWallModel(w, r, cls);
+    ASSERT_EQ(w.BosSayi, 1);
+    ASSERT_NEAR(w.DuvYuk(), 2.4, 1e-6);
+    const double c1 = r.Get(WF::StartDeduction);
+    EXPECT_GT(c1, 0);
+    EXPECT_NEAR(w.BoslukX1[1], 0.5 - c1, 1e-6);
+    EXPECT_NEAR(w.BoslukX2[1], 1.5 - c1, 1e-6);
+    EXPECT_NEAR(w.BoslukY1[1], 2.4 - 2.1, 1e-6);
+    EXPECT_NEAR(w.BoslukY2[1], 2.4, 1e-6);
+    EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+}
+
 TEST_F(BrickWallWindow, TheModelTakesTheRecordsSizesModuliAndOpenings) {
     int32_t record = 0;
     const int32_t beam = WindowedBeam(record);
