@@ -17,6 +17,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
@@ -34,6 +35,14 @@ double Distance(double x1, double y1, double x2, double y2) { return std::hypot(
 float Masonry(const WR& r, int column) {
     const int row = std::clamp(static_cast<int>(r.Get(WR::MasonryClass)) + 1, 1, 5);
     return model::Model.MasonryTable[row][column];
+}
+
+// The textures of the picture library: its pictures 1 (beams), 2 (columns)
+// and 4 (ground) are those the start-up makes the pattern brushes 0, 1 and 2
+// of; a brush not made gives no texture, and the picture fills solid.
+const QImage* LibraryTexture(int brush) {
+    const auto& b = FillBrushes.Brushes[static_cast<std::size_t>(brush)];
+    return b && b->kind == gui::Brush::Pattern && !b->pattern.isNull() ? &b->pattern : nullptr;
 }
 
 bool ReadWallRecord(int32_t number, WR& r) {
@@ -202,7 +211,8 @@ bool Wallfrm::Activate() {
 void Wallfrm::DrawPicture() {
     if (!Duvar || !Duvar->AraDegTut()) return;
     int16_t step = -1;
-    Duvar->GerilmeCiz(SCR.Surface(), YON, true, 2, 0.2f, 0.1f, step, nullptr, nullptr, nullptr);
+    Duvar->GerilmeCiz(SCR.Surface(), YON, true, 2, 0.2f, 0.1f, step, LibraryTexture(1), LibraryTexture(0),
+                      LibraryTexture(2));
 }
 
 void Wallfrm::ButtonClick() {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/infill/brick_wall_window.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace {
@@ -80,6 +83,31 @@ TEST_F(BrickWallWindow, TheWallRecordsOfBeamsAndWallsAreFound) {
     // Other kinds, and members without a wall, have none.
     EXPECT_EQ(virmon::WallRecordOfMember(3, 1, cls), 0);
     EXPECT_EQ(virmon::WallRecordOfMember(14, garden + 1, cls), 0);
+}
+
+// A wall drawn on the plan (placement kind 0) measures its openings from its
+// own start, d = -c1: the garden wall's door, 50 cm from the wall's start,
+// 1.00 m wide, 2.10 m high from the ground, in the demo's 2.40 m wall.
+TEST_F(BrickWallWindow, AFreeWallMeasuresItsOpeningsFromItsOwnStart) {
+    int garden = 0;
+    for (int w = 1; w <= 10001 && model::Model.WallTable[w].V6 != 0; ++w) garden = w;
+    int32_t cls = 0;
+    const int32_t record = virmon::WallRecordOfMember(14, garden, cls);
+    ASSERT_EQ(record, 1);
+    const WR r = Record(record);
+    ASSERT_EQ(r.Get(WR::PlacementKind), 0);
+    ASSERT_EQ(r.Get(WR::Member), garden);
+    virmon::cDuvar w;
+    virmon::PrepareWallModel(w, r, cls);
+    ASSERT_EQ(w.BosSayi, 1);
+    ASSERT_NEAR(w.DuvYuk(), 2.4, 1e-6);
+    const double c1 = r.Get(WF::StartDeduction);
+    EXPECT_GT(c1, 0);
+    EXPECT_NEAR(w.BoslukX1[1], 0.5 - c1, 1e-6);
+    EXPECT_NEAR(w.BoslukX2[1], 1.5 - c1, 1e-6);
+    EXPECT_NEAR(w.BoslukY1[1], 2.4 - 2.1, 1e-6);
+    EXPECT_NEAR(w.BoslukY2[1], 2.4, 1e-6);
+    EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
 }
 
 TEST_F(BrickWallWindow, TheModelTakesTheRecordsSizesModuliAndOpenings) {
@@ -192,6 +220,46 @@ TEST_F(BrickWallWindow, CommandEightyTwoOpensTheWindowAndTheToggleSwitchesTheDir
     virmon::UnloadToolWindow(virmon::ToolWindowId::Wallfrm);
     EXPECT_EQ(virmon::CurrentWallWindow(), nullptr);
     EXPECT_EQ(virmon::ToolWindows.Wallfrm, 0);
+}
+
+// The frame of the stress picture takes the picture library's textures (the
+// pictures the start-up makes its pattern brushes of): columns the concrete
+// pattern, beams the light one; before they are made the frame fills solid.
+TEST_F(BrickWallWindow, TheFrameTakesThePictureLibrarysTextures) {
+    int32_t record = 0;
+    const int32_t beam = WindowedBeam(record);
+    ASSERT_GT(beam, 0);
+    virmon::MainState.CurrentMemberKind = 2;
+    virmon::MainState.CurrentMemberNumber = beam;
+    const auto count = [](const QImage& img, gui::Color c) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == qRgb(gui::RedOf(c), gui::GreenOf(c), gui::BlueOf(c))) ++n;
+        return n;
+    };
+    struct Case {
+        bool brushes;
+        gui::Color present, absent;  // a column's fill, and the other kind's
+    };
+    for (const Case c : {Case{false, gui::RGB(170, 170, 170), gui::RGB(174, 174, 172)},
+                         Case{true, gui::RGB(174, 174, 172), gui::RGB(170, 170, 170)}}) {
+        virmon::ForgetFillBrushes();
+        if (c.brushes) virmon::MakeFillBrushes();
+        virmon::ShowWallWindow();
+        virmon::Wallfrm* w = virmon::CurrentWallWindow();
+        ASSERT_NE(w, nullptr) << c.brushes;
+        const QImage img = w->SCR.Surface().Image();
+        if (const char* d = std::getenv("ZOV_SCREENSHOT_DIR"))
+            img.save(QString::fromStdString(std::string(d) + (c.brushes ? "/wall_textured.png" : "/wall_plain.png")));
+        EXPECT_GT(count(img, c.present), 100) << c.brushes;
+        EXPECT_EQ(count(img, c.absent), 0) << c.brushes;
+        // The beams: the light pattern with the textures, the beam grey without.
+        EXPECT_EQ(count(img, gui::RGB(200, 200, 190)) > 100, c.brushes);
+        EXPECT_EQ(count(img, gui::RGB(153, 153, 153)) > 100, !c.brushes);
+        virmon::UnloadInfillWallWindow();
+    }
+    virmon::ForgetFillBrushes();
 }
 
 TEST_F(BrickWallWindow, AWallOfThePlanOpensItAndAMemberWithoutAWallShowsNothing) {

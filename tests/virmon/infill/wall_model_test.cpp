@@ -139,6 +139,61 @@ TEST(InfillWallModel, RefinementSplitsTheMiddleIntervals) {
     }
 }
 
+// The diagonals' thickness by the element model, worked by hand for a plain
+// 4 m x 3 m wall 0.2 m thick (one interior cell of 3.992 m x 2.994 m, area
+// factor 2): model 0 with r = 4/3 gives c1 = 1.32246, c2 = 1.09128,
+// Td = 0.2 / (c1 c2) = 0.138583 and the area Td (dx dy / 4) / 4.99 x 2 =
+// 0.165967; model 1 takes Td = 1.67 t, 0.399998; any other model none.
+TEST(InfillWallModel, TheDiagonalThicknessFollowsTheElementModel) {
+    struct Case {
+        int32_t model;
+        double area;
+    };
+    for (const Case c : {Case{0, 0.165967}, Case{1, 0.399998}, Case{2, 0.0}, Case{-1, 0.0}}) {
+        cDuvar w;
+        w.YeniDuvar(4, 3, 0.2);
+        w.ElemanTipi(c.model);
+        w.BuildGridLines();
+        w.BuildElements();
+        ASSERT_EQ(w.NumFrames, 30) << c.model;
+        EXPECT_EQ(w.Frames[17].Tip, 1);
+        EXPECT_NEAR(w.Frames[17].Area, c.area, 5e-6) << c.model;
+        EXPECT_EQ(w.Frames[18].Area, w.Frames[17].Area) << c.model;
+    }
+}
+
+// Without rectangular sections a frame member's first value is its moment
+// of inertia and the second its area.
+TEST(InfillWallModel, FrameMembersGivenAsInertiaAndArea) {
+    cDuvar w;
+    w.YeniDuvar(4, 3, 0.2);
+    w.DikdortKes(false);
+    w.KolonSol_bI(0.002), w.KolonSol_hA(0.12);
+    w.KirisUst_bI(0.004), w.KirisUst_hA(0.15);
+    w.BuildGridLines();
+    w.BuildElements();
+    EXPECT_EQ(w.Frames[1].Tip, 4);
+    EXPECT_EQ(w.Frames[1].Inertia, 0.002);
+    EXPECT_EQ(w.Frames[1].Area, 0.12);
+    EXPECT_EQ(w.Frames[9].Tip, 5);
+    EXPECT_EQ(w.Frames[9].Inertia, 0.004);
+    EXPECT_EQ(w.Frames[9].Area, 0.15);
+}
+
+// An interval of exactly 2.5 refinement steps is split in two (halves go to
+// the even count); 1.25 steps are not split.
+TEST(InfillWallModel, AHalfStepRefinementRoundsToTheEvenCount) {
+    cDuvar w;
+    w.YeniDuvar(6, 3, 0.2);
+    w.CheckScale(true);
+    const double middle = 0.999 * 6 - 0.001 * 6;
+    w.MaxMeshLen(middle / 2.5);
+    w.BuildGridLines();
+    ASSERT_EQ(w.NumOfX, 5);
+    EXPECT_NEAR(w.GridsX[3], 0.006 + middle / 2, 1e-12);
+    EXPECT_EQ(w.NumOfY, 4);
+}
+
 TEST(InfillWallModel, OpeningEdgesSnapToNearLinesAndKeepTheCornersSolid) {
     cDuvar w;
     w.YeniDuvar(6, 3, 0.2);
@@ -379,6 +434,67 @@ TEST(InfillWallAnalysis, TheIterationStopsWhenTheInfillShareSettles) {
     EXPECT_EQ(one.SonAdimSay(0), 1);
     EXPECT_GT(one.StepStiffness(1, 0), 0);
     EXPECT_EQ(one.StepStiffness(2, 0), 0);
+}
+
+// The equations of the second direction, as the analysis leaves them: the
+// top-right corner's UX is the loaded freedom, the last equation; the
+// bottom-left corner is pinned, the bottom-right one a roller; interior
+// joints carry no rotation; on a foundation the two bottom grid rows hold
+// their vertical freedom except at the corners.
+TEST(InfillWallAnalysis, TheEquationsFollowTheSupportsOfTheDirection) {
+    for (const bool foundation : {false, true}) {
+        cDuvar w;
+        FrameOfTheWindow(w, 5, 2.8, 0.2);
+        w.TemelKat = foundation;
+        ASSERT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+        int32_t n = 0;
+        for (int j = 1; j <= w.NumJoints; ++j)
+            for (int k = 1; k <= 3; ++k) n = std::max(n, w.Joints[j].Dof[k]);
+        const auto& TL = w.Joints[w.CornerJoint[0][0]].Dof, &TR = w.Joints[w.CornerJoint[1][0]].Dof;
+        const auto& BL = w.Joints[w.CornerJoint[0][1]].Dof, &BR = w.Joints[w.CornerJoint[1][1]].Dof;
+        EXPECT_EQ(TR[1], n) << foundation;
+        EXPECT_TRUE(TR[2] > 0 && TR[3] > 0 && TL[1] > 0 && TL[2] > 0 && TL[3] > 0) << foundation;
+        EXPECT_TRUE(BL[1] == 0 && BL[2] == 0 && BL[3] > 0) << foundation;
+        EXPECT_TRUE(BR[1] > 0 && BR[2] == 0 && BR[3] > 0) << foundation;
+        int held = 0;
+        for (int j = 1; j <= w.NumJoints; ++j) {
+            const virmon::WallJointRecord& p = w.Joints[j];
+            const bool corner = (p.ix == 1 || p.ix == w.NumOfX) && (p.iy == 1 || p.iy == w.NumOfY);
+            if (corner) continue;
+            const bool boundary = p.ix == 1 || p.ix == w.NumOfX || p.iy == 1 || p.iy == w.NumOfY;
+            EXPECT_EQ(p.Dof[3] > 0, boundary) << j;
+            EXPECT_GT(p.Dof[1], 0) << j;
+            const bool bottom = foundation && p.iy >= w.NumOfY - 1;
+            EXPECT_EQ(p.Dof[2] == 0, bottom) << j;
+            held += bottom;
+        }
+        EXPECT_EQ(held > 0, foundation);
+    }
+}
+
+// A rigid link in tension after step 0 is removed, never softened, even
+// where both its joints are in compression; a tension bar with both joints
+// compressed is softened.
+TEST(InfillWallAnalysis, ALinkInTensionIsRemovedAfterTheFirstStep) {
+    cDuvar w;
+    FrameOfTheWindow(w, 5, 2.8, 0.2);
+    ASSERT_EQ(w.RunAnalyse(), 0);
+    int links = 0, softened = 0;
+    for (int d = 0; d <= 1; ++d)
+        for (int e = 1; e <= w.NumFrames; ++e) {
+            const int tip = w.Frames[e].Tip;
+            if (tip == 4 || tip == 5 || w.StepAxialForce(0, e, d) <= 0) continue;
+            const uint8_t state = w.StepElementState(0, e, d);
+            if (tip >= 6) {
+                EXPECT_EQ(state, 0) << e;
+                ++links;
+            } else {
+                EXPECT_NE(state, 2) << e;
+                softened += state == 1;
+            }
+        }
+    EXPECT_GT(links, 0);
+    EXPECT_GT(softened, 0);
 }
 
 TEST(InfillWallAnalysis, AZeroPivotEndsTheAnalysisWithItsText) {

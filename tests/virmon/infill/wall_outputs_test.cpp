@@ -188,6 +188,10 @@ TEST(WallTextModel, StepFilesGoIntoTheFolderGivenAndStepZeroClearsOnlyItsOwn) {
     EXPECT_NE(step.find("  UX=-1\r\n"), std::string::npos);
     EXPECT_NE(step.find("SPRING\r\n"), std::string::npos);
     EXPECT_EQ(step.find("SHELL"), std::string::npos);
+    // The remark line is in the single-byte code page the program reads:
+    // "ı" 0xFD, "ş" 0xFE, nothing of UTF-8.
+    const std::string remark = step.substr(0, step.find("\r\n"));
+    EXPECT_EQ(remark, "$virmon 1.0.0 taraf\xFDndan haz\xFDrlanm\xFD\xFE Sap2000 .s2k dosyas\xFD");
 }
 
 TEST(WallTextModel, TheShellFormHasNoBarsButShellsAndSoftenedLinksHaveNoMaterial) {

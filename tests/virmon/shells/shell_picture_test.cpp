@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -112,6 +113,72 @@ TEST_F(ShellPictureTest, AShapeWithoutRadiusDrawsOnlyADash) {
     picture.AttachRecorder(nullptr);
     ASSERT_EQ(rec.Texts().size(), 1u);
     EXPECT_EQ(rec.Texts()[0], "-");
+}
+
+// The drawn thickness follows the slab's thickness but never falls below
+// ten pixels: probed just inside and just below the inner arc at the crown.
+TEST_F(ShellPictureTest, TheShellIsDrawnAtLeastTenPixelsThick) {
+    struct Case {
+        int16_t thickness;  // cm
+        double pixels;      // expected drawn thickness
+    };
+    const ShellShape s = ShellShapeOf(X, Y, 3, 50, 12, 1.51, 0, 0);
+    ASSERT_TRUE(s.Valid);
+    const double W = 700, Hp = 500, xc = W / 2, cy = 0.9 * Hp;
+    const double sc = std::min(0.8 * W / (2 * s.Rxy), 0.8 * Hp / s.R);
+    for (const Case c : {Case{1, 10.0}, Case{12, 10.0}, Case{40, sc * 0.40}}) {
+        model::Model.FloorTable[1].V2 = c.thickness;
+        DrawShellMembraneDiagram(1, s);
+        const double crown = cy - sc * s.R;
+        EXPECT_EQ(At(xc + 3, crown + c.pixels - 2), RGB(0, 0, 221)) << c.thickness;
+        EXPECT_NE(At(xc + 3, crown + c.pixels + 3), RGB(0, 0, 221)) << c.thickness;
+    }
+}
+
+// The diagrams take their scale from the larger springing value: a
+// hemisphere's right diagram grows from R·P/2 at the crown to R·P at the
+// springing (the full w), and a flat dome's left diagram is negative near
+// the crown and lies inside the base radius.
+TEST_F(ShellPictureTest, TheDiagramsFollowTheMembraneForces) {
+    const double W = 700, Hp = 500, w = W / 20, xc = W / 2, cy = 0.9 * Hp;
+    auto probe = [&](const ShellShape& s, double a, double r) {
+        const double sc = std::min(0.8 * W / (2 * s.Rxy), 0.8 * Hp / s.R), r0 = w + sc * s.R;
+        return At(xc + (r0 + r) * std::cos(a), cy - (r0 + r) * std::sin(a));
+    };
+    const gui::Color right = RGB(255, 192, 128), left = RGB(128, 255, 128);
+    const ShellShape half = ShellShapeOf(X, Y, 3, 100, 12, 1.51, 0, 0);
+    ASSERT_TRUE(half.Valid);
+    EXPECT_NEAR(half.Theta, std::numbers::pi / 2, 1e-9);
+    DrawShellMembraneDiagram(1, half);
+    Save("hemisphere.png");
+    const double springing = half.Theta / 24, crown = std::numbers::pi / 2 - half.Theta / 24;
+    EXPECT_EQ(probe(half, springing, 0.85 * w), right);
+    EXPECT_NE(probe(half, springing, 1.15 * w), right);
+    EXPECT_EQ(probe(half, crown, 0.4 * w), right);
+    EXPECT_NE(probe(half, crown, 0.65 * w), right);
+
+    const ShellShape flat = ShellShapeOf(X, Y, 3, 10, 12, 1.51, 0, 0);
+    ASSERT_TRUE(flat.Valid);
+    DrawShellMembraneDiagram(1, flat);
+    Save("flat_dome.png");
+    const double nearCrown = std::numbers::pi / 2 + 0.01 + flat.Theta / 24;
+    EXPECT_EQ(probe(flat, nearCrown, -0.5 * w), left);
+    EXPECT_NE(probe(flat, nearCrown, 0.3 * w), left);
+}
+
+// Kinds 5 and 6 on one slab exchange the vault's curved width and length,
+// so their side views differ: the length dimension names the other edge.
+TEST_F(ShellPictureTest, TheTwoVaultKindsShowTheirOwnLength) {
+    for (const auto& [kind, length] : {std::pair{5, std::string("L=6")}, std::pair{6, std::string("L=10")}}) {
+        const ShellShape s = ShellShapeOf(X, Y, kind, 30, 12, 1.51, 0, 0);
+        ASSERT_TRUE(s.Valid) << kind;
+        gui::DrawRecorder rec;
+        picture.AttachRecorder(&rec);
+        DrawShellMembraneDiagram(1, s);
+        picture.AttachRecorder(nullptr);
+        const auto& t = rec.Texts();
+        EXPECT_NE(std::find(t.begin(), t.end(), length), t.end()) << kind;
+    }
 }
 
 }  // namespace
