@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -25,6 +26,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/building/building_services.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/building/insufficient_list.h"
 #include "virmon/building/member_check.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -387,6 +389,68 @@ TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
     col.Set(C::AxialForce, 1, static_cast<float>(capacity * 0.6 / v.LoadFactorG * 0.99));
     rt::Put(model::ColumnFileNo, i, col);
     EXPECT_EQ(run(s), -1);
+}
+
+// The confinement of a column's end zones: the tie legs from the leg code's
+// two digits (tens across X, units across Y; a rhombic tie counts the code
+// both ways) against the tie area the record asks for over the end spacing.
+TEST_F(MemberCheckDemoTest, EndZoneTiesAreCountedByTheirLegCode) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (col.Get(C::PanelLink) == 0 && model::PreparedMembers.Columns[c].WallDirection == 0 &&
+            Model.ColumnTable[c].MaterialNumber == 0 && ColumnSectionKindOf(c) == 1)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    model::ColumnEntry& e = Model.ColumnTable[i];
+    e.SizeX = 40;
+    e.SizeY = 40;
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    v.ConfinementOption = 1;
+    ASSERT_EQ(v.RetrofitProject, 0);
+    const double cover = std::max(v.ConcreteCover - 1.5, 1.0);
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    s.Set(S::CheckFlags, std::int16_t{0});
+    s.Set(S::TieDiameter, std::int16_t{10});
+    s.Set(S::TieSpacingConfined, std::int16_t{10});
+    s.Set(S::ExtraLegsX, std::int16_t{0});
+    s.Set(S::ExtraLegsY, std::int16_t{0});
+    s.Set(S::LayoutSide, std::uint8_t{0});
+    // Legs 3 and 2: 8 and 6 legs, 6.28 and 4.71 cm² of ties of 10 mm.
+    struct Case {
+        std::int16_t legs, pattern;
+        double demand;  // cm², the same across both sides of the square
+        bool fails;
+    };
+    const Case cases[] = {
+        {32, 1, 5.5, true},   // 6 legs across Y fall short
+        {33, 1, 5.5, false},  // 8 legs each way
+        {32, 1, 4.5, false},
+        {3, 3, 5.5, false},   // rhombic: 3 each way, 8 legs
+        {3, 3, 6.5, true},
+    };
+    for (const Case& c : cases) {
+        s.Set(S::TieLegCode, c.legs);
+        s.Set(S::TiePattern, c.pattern);
+        rt::Put(model::VerticalRebarFileNo, i, s);
+        C col;
+        rt::Get(model::ColumnFileNo, i, col);
+        col.Set(C::TieAreaDemand, static_cast<float>(c.demand / ((40 - 2 * cover) * 10)));
+        rt::Put(model::ColumnFileNo, i, col);
+        ClearInsufficientList();
+        CheckColumnSections(v);
+        // Bit value 128 of the status repeats the shear flag alone.
+        EXPECT_EQ((BuildingChecks.ColumnStatus[i] & 128) != 0, c.fails) << c.legs << ' ' << c.pattern << ' ' << c.demand;
+    }
+    // Without the option the ties are not judged.
+    v.ConfinementOption = 0;
+    ClearInsufficientList();
+    CheckColumnSections(v);
+    EXPECT_EQ(BuildingChecks.ColumnStatus[i] & 128, 0);
 }
 
 TEST_F(MemberCheckDemoTest, FootingsGiveOneEntryAndTheLargestSoilStress) {
