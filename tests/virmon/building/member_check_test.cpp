@@ -303,6 +303,58 @@ TEST_F(MemberCheckDemoTest, BeamsByDemandRatioAndAttachment) {
     rt::Put(model::BeamRebarFileNo, i, designed);
 }
 
+// In a retrofit project an existing beam (a material of its own) is not made
+// insufficient by its demands, its bar ratio or the redesign flag; the
+// record's flag value 4 still sets its section bit.
+TEST_F(MemberCheckDemoTest, AnExistingBeamOfARetrofitProjectKeepsOnlyItsRecordsSectionFlag) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t row = 1; row <= Model.BeamCount && i == 0; ++row) {
+        B b;
+        rt::Get(model::BeamFileNo, row, b);
+        if (Model.BeamTable[row].V15 == 0 && b.Get(B::PanelRecord) == 0 && Model.BeamTable[row].MaterialNumber == 0) i = row;
+    }
+    ASSERT_GT(i, 0);
+    model::BeamEntry& e = Model.BeamTable[i];
+    const std::int32_t code = e.Number + 2000000;
+    K k;
+    rt::Get(model::BeamRebarFileNo, i, k);
+    for (const model::BeamBarGroup& g : {model::BeamBars::Straight, model::BeamBars::Bent, model::BeamBars::SecondBent,
+                                         model::BeamBars::Montage, model::BeamBars::Web})
+        k.Set(g.Count, std::int16_t{0});
+    const float over = MemberStrength(0) + 5;
+    struct Case {
+        std::int16_t warnings;
+        float demand;
+        std::int16_t straightBars;  // 20 mm bars, 0 none
+        int existing, fresh;        // the entry's flags, -1 not listed
+    };
+    const Case cases[] = {
+        {0, over, 0, -1, 1},       // the demands
+        {8, 0, 0, -1, 1},          // the redesign flag
+        {0, 0, 60, -1, 1},         // a bar ratio far past 3 %
+        {4, 0, 0, 1, 1},           // the record's own section flag
+        {0, 0, 0, -1, -1},
+    };
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    v.RetrofitProject = 1;
+    for (const Case& c : cases) {
+        K rec = k;
+        rec.Set(K::DesignWarnings, c.warnings);
+        rec.Set(K::ConcreteStressSpan, c.demand);
+        rec.Set(model::BeamBars::Straight.Diameter, std::int16_t{20});
+        rec.Set(model::BeamBars::Straight.Count, c.straightBars);
+        rt::Put(model::BeamRebarFileNo, i, rec);
+        for (const std::int16_t material : {std::int16_t{1}, std::int16_t{0}}) {
+            e.MaterialNumber = material;
+            ClearInsufficientList();
+            CheckBeamSections(v);
+            EXPECT_EQ(FlagsOf(code), material > 0 ? c.existing : c.fresh)
+                << "material " << material << " warnings " << c.warnings << " demand " << c.demand << " bars " << c.straightBars;
+        }
+    }
+}
+
 TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndItsSizesStay) {
     Open();
     const std::int32_t i = 1;
