@@ -505,6 +505,71 @@ TEST_F(MemberCheckDemoTest, EndZoneTiesAreCountedByTheirLegCode) {
     EXPECT_EQ(BuildingChecks.ColumnStatus[i] & 128, 0);
 }
 
+// A wall past the bar ratio limit of its end zone: below its stored critical
+// height it is insufficient and its two demands become the strength; at or
+// above it the stored critical height rises to the storey's height instead.
+TEST_F(MemberCheckDemoTest, AWallPastTheRatioLimitRaisesItsCriticalHeightOrFails) {
+    Open({"--failing-members"});
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    ASSERT_TRUE(v.CriticalHeightFileOpen);
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (model::PreparedMembers.Columns[c].WallDirection > 0 && ColumnSectionKindOf(c) == 1 &&
+            col.Get(C::CriticalHeightMark) == 0 && Model.ColumnTable[c].Number / Model.ColumnDivisor >= 1)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    const model::ColumnEntry& e = Model.ColumnTable[i];
+    const std::int32_t storey = e.Number / Model.ColumnDivisor, position = e.Number - storey * Model.ColumnDivisor;
+    const double h = Model.StoreyTable[storey].Level - v.SeismicBaseLevel;
+    v.ColumnOptionBits = 2;
+    v.MaxReinforcementRatio = 1e-6;
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    s.Set(S::MainBarCount, std::int16_t{4});
+    s.Set(S::MainBarDiameter, std::int16_t{16});
+    s.Set(S::CaseConcreteValueX(2), 0.0f);
+    s.Set(S::CaseConcreteValueY(2), 0.0f);
+    s.Set(S::CheckFlags, std::int16_t{0});
+    // The record belongs to the position: the walls of the other storeys at
+    // it are given no end-zone bars, so they leave it alone.
+    for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
+        if (c == i || Model.ColumnTable[c].Number % Model.ColumnDivisor != position) continue;
+        S other;
+        rt::Get(model::VerticalRebarFileNo, c, other);
+        other.Set(S::MainBarCount, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, c, other);
+    }
+    const float L = MemberStrength(e.MaterialNumber);
+    struct Case {
+        double stored;  // the stored critical height
+        bool fails;
+    };
+    for (const Case c : {Case{h + 1, true}, Case{h, false}, Case{h - 1, false}}) {
+        rt::Put(model::VerticalRebarFileNo, i, s);
+        model::WallCriticalHeightRecord hcr;
+        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+        hcr.Set(model::WallCriticalHeightRecord::CriticalHeight, static_cast<float>(c.stored));
+        rt::Put(model::WallCriticalHeightFileNo, position, hcr);
+        ClearInsufficientList();
+        CheckColumnSections(v);
+        S after;
+        rt::Get(model::VerticalRebarFileNo, i, after);
+        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+        if (c.fails) {
+            EXPECT_EQ(after.Get(S::CaseConcreteValueX(2)), L) << c.stored;
+            EXPECT_EQ(after.Get(S::CaseConcreteValueY(2)), L) << c.stored;
+            EXPECT_FLOAT_EQ(hcr.Get(model::WallCriticalHeightRecord::CriticalHeight), static_cast<float>(c.stored));
+            EXPECT_NE(BuildingChecks.ColumnStatus[i] & 16, 0);
+        } else {
+            EXPECT_EQ(after.Get(S::CaseConcreteValueX(2)), 0.0f) << c.stored;
+            EXPECT_FLOAT_EQ(hcr.Get(model::WallCriticalHeightRecord::CriticalHeight), static_cast<float>(h)) << c.stored;
+        }
+    }
+}
+
 TEST_F(MemberCheckDemoTest, FootingsGiveOneEntryAndTheLargestSoilStress) {
     Open();
     using FR = model::FoundationRecord;
