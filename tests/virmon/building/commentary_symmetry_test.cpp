@@ -307,6 +307,38 @@ TEST_F(DemoBuildingChecks, ResultDifferencesAreReportedAboveTheirThresholds) {
     }
 }
 
+// Section kinds of the column positions: a polygon position is passed over,
+// a position whose mirror candidate has another kind has no partner.
+TEST_F(DemoBuildingChecks, ColumnPositionsArePairedByTheirSectionKind) {
+    Open({"--bays-x", "2", "--bays-y", "2", "--symmetric"});
+    model::ProjectModel& m = model::Model;
+    int p = 0, j = 0;
+    for (int k = 1; k <= m.NodeCount && p == 0; ++k)
+        if (m.NodeTable[k].XAxisId == 1001) p = k;
+    ASSERT_GT(p, 0);
+    for (int k = 1; k <= m.NodeCount && j == 0; ++k)
+        if (m.NodeTable[k].XAxisId == 1003 && m.NodeTable[k].YAxisId == m.NodeTable[p].YAxisId) j = k;
+    ASSERT_GT(j, p);
+    const std::int32_t ownKind = m.NodeTable[p].Kind;
+    const auto notSymmetrical = [&](const std::vector<std::string>& lines) {
+        int n = 0;
+        for (int s = 1; s <= m.StoreyCount; ++s)
+            for (const auto& l : lines)
+                if (l == "S" + std::to_string(s * m.ColumnDivisor + p) + " KOLONUN SIMETRISI BULUNMADI") ++n;
+        return n;
+    };
+    // The mirror position of another kind: no partner in any storey.
+    m.NodeTable[j].Kind = ownKind == 2 ? 1 : 2;
+    std::vector<std::string> lines = Symmetry(1, 2);
+    EXPECT_EQ(notSymmetrical(lines), m.StoreyCount);
+    // Both of the polygon kind: passed over, no line at all.
+    m.NodeTable[p].Kind = 3;
+    m.NodeTable[j].Kind = 3;
+    lines = Symmetry(1, 2);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(notSymmetrical(lines), 0);
+}
+
 // Mirror axes: an axis of the same family at the mirrored offset, the
 // symmetry axis itself, and a crossing axis of no slope (its own mirror).
 TEST_F(DemoBuildingChecks, MirrorAxesOfBothFamilies) {
