@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,134 @@ TEST_F(DemoBuildingChecks, SymmetricDemoHasNoFindingsAndAPerturbedOneHas) {
         if (l.rfind("C", 0) == 0 && l.find(" - C") != std::string::npos && l.find("COLUMN SIZES ARE NOT THE SAME") != std::string::npos)
             column_en = true;
     EXPECT_TRUE(column_en);
+}
+
+// The results of a mirrored pair: the difference ratio is reported above
+// 5 % only when the two sums together pass 2 (columns) or 1 (beams).
+TEST_F(DemoBuildingChecks, ResultDifferencesAreReportedAboveTheirThresholds) {
+    Open({"--bays-x", "2", "--bays-y", "2", "--symmetric"});
+    model::ProjectModel& m = model::Model;
+    // A storey-1 beam on a Y axis between X axes 1 and 2 and its mirror
+    // between X axes 2 and 3 on the same line.
+    int beam = 0, partner = 0;
+    for (int b = 1; b <= m.BeamCount; ++b) {
+        const model::BeamEntry& e = m.BeamTable[b];
+        if (model::MemberStorey(e.Number, m.BeamDivisor) != 1 || e.V15 != 0 || e.LineAxis <= 2000) continue;
+        if (beam == 0 && std::min(e.StartAxis, e.EndAxis) == 1001 && std::max(e.StartAxis, e.EndAxis) == 1002) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    for (int b = 1; b <= m.BeamCount && partner == 0; ++b) {
+        const model::BeamEntry& e = m.BeamTable[b];
+        if (model::MemberStorey(e.Number, m.BeamDivisor) == 1 && e.LineAxis == m.BeamTable[beam].LineAxis &&
+            std::min(e.StartAxis, e.EndAxis) == 1002 && std::max(e.StartAxis, e.EndAxis) == 1003)
+            partner = b;
+    }
+    ASSERT_GT(partner, 0);
+    // A storey-1 column on X axis 1 and the column at its mirrored place on X axis 3.
+    int column = 0, mirror = 0;
+    for (int c = 1; c <= m.ColumnCount; ++c) {
+        if (model::MemberStorey(m.ColumnTable[c].Number, m.ColumnDivisor) != 1) continue;
+        const model::NodeEntry& n = m.NodeTable[model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor)];
+        if (column == 0 && n.XAxisId == 1001) column = c;
+    }
+    ASSERT_GT(column, 0);
+    const model::NodeEntry& own = m.NodeTable[model::MemberInStorey(m.ColumnTable[column].Number, m.ColumnDivisor)];
+    for (int c = 1; c <= m.ColumnCount && mirror == 0; ++c) {
+        if (model::MemberStorey(m.ColumnTable[c].Number, m.ColumnDivisor) != 1) continue;
+        const model::NodeEntry& n = m.NodeTable[model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor)];
+        if (n.XAxisId == 1003 && n.YAxisId == own.YAxisId) mirror = c;
+    }
+    ASSERT_GT(mirror, 0);
+    const auto setBeam = [](int row, float sum) {
+        using B = model::BeamRecord;
+        B r;
+        rt::Get(model::BeamFileNo, row, r);
+        for (int lc = 1; lc <= 2; ++lc) {
+            r.Set(B::LeftShear, lc, lc == 1 ? -sum : 0.0f);
+            r.Set(B::RightShear, lc, 0.0f);
+        }
+        rt::Put(model::BeamFileNo, row, r);
+    };
+    const auto setColumn = [](int row, float sum) {
+        using V = model::VerticalMemberRecord;
+        V r;
+        rt::Get(model::ColumnFileNo, row, r);
+        for (int lc = 1; lc <= 16; ++lc) r.Set(V::AxialForce, lc, lc == 3 ? -sum : 0.0f);
+        rt::Put(model::ColumnFileNo, row, r);
+    };
+    struct Case {
+        float a, b;
+        const char* beamPercent;    // nullptr: not reported
+        const char* columnPercent;  // nullptr: not reported
+    };
+    const Case cases[] = {
+        {10, 6, "50", "50"},               // 2 x 4 / 16
+        {1.0f, 0.5f, "66.66", nullptr},    // a total of 1.5: beams only
+        {10, 9.6f, nullptr, nullptr},      // 4.1 %
+        {0, 0, nullptr, nullptr},          // no results at all
+    };
+    for (const Case& c : cases) {
+        setBeam(beam, c.a);
+        setBeam(partner, c.b);
+        setColumn(column, c.a);
+        setColumn(mirror, c.b);
+        const std::vector<std::string> lines = Symmetry(1, 2);
+        const std::string beamLine = "K" + std::to_string(m.BeamTable[beam].Number) + " - K" +
+                                     std::to_string(m.BeamTable[partner].Number) + " KIRIS STATIK SONUCLARI HATA ORANI:%";
+        const std::string columnLine = "S" + std::to_string(m.ColumnTable[column].Number) + " - S" +
+                                       std::to_string(m.ColumnTable[mirror].Number) + " KOLON STATIK SONUCLARI HATA ORANI:%";
+        const auto find = [&](const std::string& head) -> const std::string* {
+            for (const auto& l : lines)
+                if (l.rfind(head, 0) == 0) return &l;
+            return nullptr;
+        };
+        const std::string* b = find(beamLine);
+        const std::string* k = find(columnLine);
+        if (c.beamPercent == nullptr) {
+            EXPECT_EQ(b, nullptr) << c.a << ' ' << c.b << ' ' << *b;
+        } else {
+            ASSERT_NE(b, nullptr) << c.a << ' ' << c.b;
+            EXPECT_EQ(b->substr(beamLine.size()).rfind(c.beamPercent, 0), 0u) << *b;
+        }
+        if (c.columnPercent == nullptr) {
+            EXPECT_EQ(k, nullptr) << c.a << ' ' << c.b << ' ' << *k;
+        } else {
+            ASSERT_NE(k, nullptr) << c.a << ' ' << c.b;
+            EXPECT_EQ(k->substr(columnLine.size()), c.columnPercent) << *k;
+        }
+    }
+}
+
+// Section kinds of the column positions: a polygon position is passed over,
+// a position whose mirror candidate has another kind has no partner.
+TEST_F(DemoBuildingChecks, ColumnPositionsArePairedByTheirSectionKind) {
+    Open({"--bays-x", "2", "--bays-y", "2", "--symmetric"});
+    model::ProjectModel& m = model::Model;
+    int p = 0, j = 0;
+    for (int k = 1; k <= m.NodeCount && p == 0; ++k)
+        if (m.NodeTable[k].XAxisId == 1001) p = k;
+    ASSERT_GT(p, 0);
+    for (int k = 1; k <= m.NodeCount && j == 0; ++k)
+        if (m.NodeTable[k].XAxisId == 1003 && m.NodeTable[k].YAxisId == m.NodeTable[p].YAxisId) j = k;
+    ASSERT_GT(j, p);
+    const std::int32_t ownKind = m.NodeTable[p].Kind;
+    const auto notSymmetrical = [&](const std::vector<std::string>& lines) {
+        int n = 0;
+        for (int s = 1; s <= m.StoreyCount; ++s)
+            for (const auto& l : lines)
+                if (l == "S" + std::to_string(s * m.ColumnDivisor + p) + " KOLONUN SIMETRISI BULUNMADI") ++n;
+        return n;
+    };
+    // The mirror position of another kind: no partner in any storey.
+    m.NodeTable[j].Kind = ownKind == 2 ? 1 : 2;
+    std::vector<std::string> lines = Symmetry(1, 2);
+    EXPECT_EQ(notSymmetrical(lines), m.StoreyCount);
+    // Both of the polygon kind: passed over, no line at all.
+    m.NodeTable[p].Kind = 3;
+    m.NodeTable[j].Kind = 3;
+    lines = Symmetry(1, 2);
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_EQ(notSymmetrical(lines), 0);
 }
 
 // Mirror axes: an axis of the same family at the mirrored offset, the

@@ -6,11 +6,14 @@
 
 #include <cstdio>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -188,6 +191,61 @@ TEST_F(DataSheet, ModeShapesDrawOneGraphPerMode) {
     const auto y = Draw([] { DrawModeShapeGraph(2); });
     EXPECT_EQ(y[0].text.rfind("Y yonu", 0), 0u);
     if (const char* folder = std::getenv("ZOV_BUILDING_PNG")) picture.SavePicture(std::string(folder) + "/mode_shapes_y.png");
+}
+
+// The number of graphs: the modes before the first one without ordinates,
+// at most seven unless an empty mode comes later; and the ordinate texts on
+// the side the point's distance from its axis asks for.
+TEST_F(DataSheet, ModeShapeGraphsByTheModesWithData) {
+    Open();
+    const int storeys = model::Model.StoreyCount;
+    ASSERT_GE(storeys, 2);
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.AnalysisStoreyCount = static_cast<std::int16_t>(storeys);
+    for (int k = 1; k <= storeys; ++k) common::NumberText.SeismicRowStorey[k] = k;
+    // Each mode's ordinates: storey l gets l / storeys, an empty mode none.
+    const auto set = [&](int withData, int modeCount, int emptyMode) {
+        s.ModesPerDirection = modeCount;
+        auto& d = s.Directions[0];
+        d.Count = withData;
+        d.Periods.assign(static_cast<std::size_t>(withData) + 1, 0.5);
+        d.Shapes.assign(static_cast<std::size_t>(withData) + 1, std::vector<double>(static_cast<std::size_t>(storeys) + 1, 0.0));
+        for (int m = 1; m <= withData; ++m)
+            for (int l = 1; l <= storeys && m != emptyMode; ++l)
+                d.Shapes[static_cast<std::size_t>(m)][static_cast<std::size_t>(l)] = static_cast<double>(l) / storeys;
+    };
+    struct Case {
+        int withData, modeCount, emptyMode, graphs;
+    };
+    const Case cases[] = {
+        {10, 10, 0, 7},   // seven at most while every mode has data
+        {10, 12, 0, 10},  // mode 11 is empty: the ten before it
+        {10, 10, 3, 2},   // the modes before the first empty one
+        {4, 4, 0, 4},
+    };
+    for (const Case& c : cases) {
+        set(c.withData, c.modeCount, c.emptyMode);
+        const auto texts = Draw([] { DrawModeShapeGraph(1); });
+        int labels = 0;
+        for (const auto& d : texts)
+            if (d.text.find(" . MOD") != std::string::npos) ++labels;
+        EXPECT_EQ(labels, c.graphs) << c.withData << ' ' << c.modeCount << ' ' << c.emptyMode;
+    }
+    // One graph (its axis at b = 1195 / 2 = 597 px); the top storey's ordinate
+    // 1 lies b / 1.2 = 497.5 px off the axis, storey 1's 30 px and storey 2's
+    // 50 px: the first text 3 px right of its point, the other 20 px left.
+    set(1, 1, 0);
+    auto& shape = s.Directions[0].Shapes[1];
+    std::fill(shape.begin(), shape.end(), 1.0);
+    shape[1] = 30.0 / 497.5;
+    shape[2] = 50.0 / 497.5;
+    const auto texts = Draw([] { DrawModeShapeGraph(1); });
+    const Drawn* first = Find(texts, common::FieldNum(shape[1] * 100, 5, 1));
+    const Drawn* second = Find(texts, common::FieldNum(shape[2] * 100, 5, 1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NEAR(first->x, 597 + 30 + 3, 1.0);
+    EXPECT_NEAR(second->x, 597 + 50 - 20, 1.0);
 }
 
 // Without modal data only the title is drawn.

@@ -150,6 +150,20 @@ TEST_F(FiniteBeamJointTest, ASegmentContinuingTheBeamBeforeItJoinsIt) {
     EXPECT_EQ(kept[0].Beam, 4);
 }
 
+// A segment whose previous segment belongs to a shear wall keeps its name at
+// that joint; the beam before the panel then takes the storey's first free
+// number, 303, since 302 stays in use.
+TEST_F(FiniteBeamJointTest, TheSegmentAfterAWallSegmentKeepsItsName) {
+    Link();
+    B p = Beam(1);
+    p.Set(B::PanelRecord, std::int16_t{3});
+    Put(1, p);
+    const auto rows = virmon::FiniteBeamRenamings();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Beam, 4);
+    EXPECT_EQ(rows[0].Text, "K305-P305 >> K303-P305");
+}
+
 TEST_F(FiniteBeamJointTest, ASegmentAtAStiffCrossBeamIsSplitOffWithinItsStorey) {
     Link();
     model::Model.BeamTable[2].Number = 301;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -25,6 +26,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/building/building_services.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/building/insufficient_list.h"
 #include "virmon/building/member_check.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -301,6 +303,58 @@ TEST_F(MemberCheckDemoTest, BeamsByDemandRatioAndAttachment) {
     rt::Put(model::BeamRebarFileNo, i, designed);
 }
 
+// In a retrofit project an existing beam (a material of its own) is not made
+// insufficient by its demands, its bar ratio or the redesign flag; the
+// record's flag value 4 still sets its section bit.
+TEST_F(MemberCheckDemoTest, AnExistingBeamOfARetrofitProjectKeepsOnlyItsRecordsSectionFlag) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t row = 1; row <= Model.BeamCount && i == 0; ++row) {
+        B b;
+        rt::Get(model::BeamFileNo, row, b);
+        if (Model.BeamTable[row].V15 == 0 && b.Get(B::PanelRecord) == 0 && Model.BeamTable[row].MaterialNumber == 0) i = row;
+    }
+    ASSERT_GT(i, 0);
+    model::BeamEntry& e = Model.BeamTable[i];
+    const std::int32_t code = e.Number + 2000000;
+    K k;
+    rt::Get(model::BeamRebarFileNo, i, k);
+    for (const model::BeamBarGroup& g : {model::BeamBars::Straight, model::BeamBars::Bent, model::BeamBars::SecondBent,
+                                         model::BeamBars::Montage, model::BeamBars::Web})
+        k.Set(g.Count, std::int16_t{0});
+    const float over = MemberStrength(0) + 5;
+    struct Case {
+        std::int16_t warnings;
+        float demand;
+        std::int16_t straightBars;  // 20 mm bars, 0 none
+        int existing, fresh;        // the entry's flags, -1 not listed
+    };
+    const Case cases[] = {
+        {0, over, 0, -1, 1},       // the demands
+        {8, 0, 0, -1, 1},          // the redesign flag
+        {0, 0, 60, -1, 1},         // a bar ratio far past 3 %
+        {4, 0, 0, 1, 1},           // the record's own section flag
+        {0, 0, 0, -1, -1},
+    };
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    v.RetrofitProject = 1;
+    for (const Case& c : cases) {
+        K rec = k;
+        rec.Set(K::DesignWarnings, c.warnings);
+        rec.Set(K::ConcreteStressSpan, c.demand);
+        rec.Set(model::BeamBars::Straight.Diameter, std::int16_t{20});
+        rec.Set(model::BeamBars::Straight.Count, c.straightBars);
+        rt::Put(model::BeamRebarFileNo, i, rec);
+        for (const std::int16_t material : {std::int16_t{1}, std::int16_t{0}}) {
+            e.MaterialNumber = material;
+            ClearInsufficientList();
+            CheckBeamSections(v);
+            EXPECT_EQ(FlagsOf(code), material > 0 ? c.existing : c.fresh)
+                << "material " << material << " warnings " << c.warnings << " demand " << c.demand << " bars " << c.straightBars;
+        }
+    }
+}
+
 TEST_F(MemberCheckDemoTest, AnUnattachedBeamIsListedWithElevenAndItsSizesStay) {
     Open();
     const std::int32_t i = 1;
@@ -387,6 +441,133 @@ TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
     col.Set(C::AxialForce, 1, static_cast<float>(capacity * 0.6 / v.LoadFactorG * 0.99));
     rt::Put(model::ColumnFileNo, i, col);
     EXPECT_EQ(run(s), -1);
+}
+
+// The confinement of a column's end zones: the tie legs from the leg code's
+// two digits (tens across X, units across Y; a rhombic tie counts the code
+// both ways) against the tie area the record asks for over the end spacing.
+TEST_F(MemberCheckDemoTest, EndZoneTiesAreCountedByTheirLegCode) {
+    Open();
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (col.Get(C::PanelLink) == 0 && model::PreparedMembers.Columns[c].WallDirection == 0 &&
+            Model.ColumnTable[c].MaterialNumber == 0 && ColumnSectionKindOf(c) == 1)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    model::ColumnEntry& e = Model.ColumnTable[i];
+    e.SizeX = 40;
+    e.SizeY = 40;
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    v.ConfinementOption = 1;
+    ASSERT_EQ(v.RetrofitProject, 0);
+    const double cover = std::max(v.ConcreteCover - 1.5, 1.0);
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    s.Set(S::CheckFlags, std::int16_t{0});
+    s.Set(S::TieDiameter, std::int16_t{10});
+    s.Set(S::TieSpacingConfined, std::int16_t{10});
+    s.Set(S::ExtraLegsX, std::int16_t{0});
+    s.Set(S::ExtraLegsY, std::int16_t{0});
+    s.Set(S::LayoutSide, std::uint8_t{0});
+    // Legs 3 and 2: 8 and 6 legs, 6.28 and 4.71 cm² of ties of 10 mm.
+    struct Case {
+        std::int16_t legs, pattern;
+        double demand;  // cm², the same across both sides of the square
+        bool fails;
+    };
+    const Case cases[] = {
+        {32, 1, 5.5, true},   // 6 legs across Y fall short
+        {33, 1, 5.5, false},  // 8 legs each way
+        {32, 1, 4.5, false},
+        {3, 3, 5.5, false},   // rhombic: 3 each way, 8 legs
+        {3, 3, 6.5, true},
+    };
+    for (const Case& c : cases) {
+        s.Set(S::TieLegCode, c.legs);
+        s.Set(S::TiePattern, c.pattern);
+        rt::Put(model::VerticalRebarFileNo, i, s);
+        C col;
+        rt::Get(model::ColumnFileNo, i, col);
+        col.Set(C::TieAreaDemand, static_cast<float>(c.demand / ((40 - 2 * cover) * 10)));
+        rt::Put(model::ColumnFileNo, i, col);
+        ClearInsufficientList();
+        CheckColumnSections(v);
+        // Bit value 128 of the status repeats the shear flag alone.
+        EXPECT_EQ((BuildingChecks.ColumnStatus[i] & 128) != 0, c.fails) << c.legs << ' ' << c.pattern << ' ' << c.demand;
+    }
+    // Without the option the ties are not judged.
+    v.ConfinementOption = 0;
+    ClearInsufficientList();
+    CheckColumnSections(v);
+    EXPECT_EQ(BuildingChecks.ColumnStatus[i] & 128, 0);
+}
+
+// A wall past the bar ratio limit of its end zone: below its stored critical
+// height it is insufficient and its two demands become the strength; at or
+// above it the stored critical height rises to the storey's height instead.
+TEST_F(MemberCheckDemoTest, AWallPastTheRatioLimitRaisesItsCriticalHeightOrFails) {
+    Open({"--failing-members"});
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    ASSERT_TRUE(v.CriticalHeightFileOpen);
+    std::int32_t i = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && i == 0; ++c) {
+        C col;
+        rt::Get(model::ColumnFileNo, c, col);
+        if (model::PreparedMembers.Columns[c].WallDirection > 0 && ColumnSectionKindOf(c) == 1 &&
+            col.Get(C::CriticalHeightMark) == 0 && Model.ColumnTable[c].Number / Model.ColumnDivisor >= 1)
+            i = c;
+    }
+    ASSERT_GT(i, 0);
+    const model::ColumnEntry& e = Model.ColumnTable[i];
+    const std::int32_t storey = e.Number / Model.ColumnDivisor, position = e.Number - storey * Model.ColumnDivisor;
+    const double h = Model.StoreyTable[storey].Level - v.SeismicBaseLevel;
+    v.ColumnOptionBits = 2;
+    v.MaxReinforcementRatio = 1e-6;
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    s.Set(S::MainBarCount, std::int16_t{4});
+    s.Set(S::MainBarDiameter, std::int16_t{16});
+    s.Set(S::CaseConcreteValueX(2), 0.0f);
+    s.Set(S::CaseConcreteValueY(2), 0.0f);
+    s.Set(S::CheckFlags, std::int16_t{0});
+    // The record belongs to the position: the walls of the other storeys at
+    // it are given no end-zone bars, so they leave it alone.
+    for (std::int32_t c = 1; c <= Model.ColumnCount; ++c) {
+        if (c == i || Model.ColumnTable[c].Number % Model.ColumnDivisor != position) continue;
+        S other;
+        rt::Get(model::VerticalRebarFileNo, c, other);
+        other.Set(S::MainBarCount, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, c, other);
+    }
+    const float L = MemberStrength(e.MaterialNumber);
+    struct Case {
+        double stored;  // the stored critical height
+        bool fails;
+    };
+    for (const Case c : {Case{h + 1, true}, Case{h, false}, Case{h - 1, false}}) {
+        rt::Put(model::VerticalRebarFileNo, i, s);
+        model::WallCriticalHeightRecord hcr;
+        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+        hcr.Set(model::WallCriticalHeightRecord::CriticalHeight, static_cast<float>(c.stored));
+        rt::Put(model::WallCriticalHeightFileNo, position, hcr);
+        ClearInsufficientList();
+        CheckColumnSections(v);
+        S after;
+        rt::Get(model::VerticalRebarFileNo, i, after);
+        rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+        if (c.fails) {
+            EXPECT_EQ(after.Get(S::CaseConcreteValueX(2)), L) << c.stored;
+            EXPECT_EQ(after.Get(S::CaseConcreteValueY(2)), L) << c.stored;
+            EXPECT_FLOAT_EQ(hcr.Get(model::WallCriticalHeightRecord::CriticalHeight), static_cast<float>(c.stored));
+            EXPECT_NE(BuildingChecks.ColumnStatus[i] & 16, 0);
+        } else {
+            EXPECT_EQ(after.Get(S::CaseConcreteValueX(2)), 0.0f) << c.stored;
+            EXPECT_FLOAT_EQ(hcr.Get(model::WallCriticalHeightRecord::CriticalHeight), static_cast<float>(h)) << c.stored;
+        }
+    }
 }
 
 TEST_F(MemberCheckDemoTest, FootingsGiveOneEntryAndTheLargestSoilStress) {
