@@ -96,11 +96,7 @@ void ConcreteStrengths(const WallMaterial& w, double A, double Na, double& Vc, d
         Vrh = 0.22 * w.fcd * A / 1000;
 }
 
-const model::MeshEntry* MeshOf(std::int32_t code) {
-    if (code <= 10000) return nullptr;
-    const auto& lib = model::BarLibraries.MeshLibrary;
-    return lib.InRange(code - 10000) ? &lib[code - 10000] : nullptr;
-}
+const model::MeshEntry* MeshOf(std::int32_t code) { return model::MeshOfWebCode(code); }
 
 double Shear(const VM& r, model::CaseArray f, int c) { return r.Get(f, c); }
 
