@@ -15,6 +15,7 @@
 #include "platform/rt/strings.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/named_settings.h"
 #include "model/project/project_model.h"
 #include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
@@ -392,6 +393,7 @@ void ReadOptionsFile() {
     }
     Correct(fileRead);
     SetUnitTexts();
+    o.PerformanceCheckOptions = NamedSettingWhole("PerformanceCheckOptions");
 }
 
 bool ReadOptions() {

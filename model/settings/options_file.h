@@ -71,6 +71,7 @@ struct OptionsState {
     int32_t Option29_10Thousands = 0;   // option 29.10: T and R
     double Option29_10Rest = 0;
     int32_t Option23_5Bit16 = 0;        // bit value 16 of option 23.5
+    int32_t PerformanceCheckOptions = 1; // named setting PerformanceCheckOptions at each read; the concrete damage limit report clears it under the older seismic codes
 
     // Set by ReadOptions when the current-project file "WORKING" is missing:
     // the caller closes every file and ends the program without a message.

@@ -129,6 +129,9 @@ void MarkPerformanceMembers() {
     for (std::int32_t e = 1; e <= m.BeamTotal; ++e) {
         if (PlanMembers.Beams[e].DamageLevel <= 0) continue;
         if (e > 1 && m.BeamTable[e].Number == m.BeamTable[e - 1].Number) continue;
+        model::BeamRecord rec;
+        rt::Get(model::BeamFileNo, e, rec);
+        if (rec.Get(model::BeamRecord::PanelRecord) < 0) continue;
         m.BeamTable[e].PerformanceCode = static_cast<float>(zur + 100);
     }
 }

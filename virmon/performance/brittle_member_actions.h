@@ -21,7 +21,8 @@ void ProcessEncodedMemberList();
 void ChooseTie(double required, double currentDiameter, std::int32_t& diameter, std::int32_t& spacing);
 
 // Every damaged column that is not strengthened, and the first piece of
-// every damaged beam or panel, gets the ZUR product of the damaged members
+// every damaged beam or panel (a negative panel field: none), gets the ZUR
+// product of the damaged members
 // (one layer in the column's ".SMX" record). Does nothing unless the ZUR
 // library holds a product for column confinement and the project is an
 // existing-building assessment.

@@ -146,10 +146,16 @@ void DrawColumnCapacityCurve(std::int32_t column) {
         const double x0 = d == 1 ? 10 : s + 30, y0 = 50, x1 = d == 1 ? s + 10 : 2 * s + 30;
         DrawHingeMarker(x0, y0, x1, y1, 15);
         const double xM = x0 + 40;
-        DrawAngledText(d == 1 ? LangText("X YONU KAPASITE EGRISI", "X dir. CAPACITY CURVE ")
-                              : LangText("Y YONU KAPASITE EGRISI", "Y dir. CAPACITY CURVE "),
-                       xM + 200, y0 + 30, 16, 12, 0, TahomaFace);
-        if (Mmax[d] <= 0 || Nrange == 0) continue;
+        // The panel's title goes over the gravity bands, which may reach the panel's top.
+        const auto title = [&] {
+            DrawAngledText(d == 1 ? LangText("X YONU KAPASITE EGRISI", "X dir. CAPACITY CURVE ")
+                                  : LangText("Y YONU KAPASITE EGRISI", "Y dir. CAPACITY CURVE "),
+                           xM + 200, y0 + 30, 16, 12, 0, TahomaFace);
+        };
+        if (Mmax[d] <= 0 || Nrange == 0) {
+            title();
+            continue;
+        }
         const double ky = (y1 - y0 - 70) / Nrange, kx = (x1 - x0 - 50) / Mmax[d] / 1.25;
         const double yN = y0 + 10 + ky * CurveN(d, 0);
         auto X = [&](double m) { return xM + kx * m; };
@@ -199,6 +205,7 @@ void DrawColumnCapacityCurve(std::int32_t column) {
             DrawAngledText(FormatNum(f * CurveM(d, q), "######0.0"), X(CurveM(d, q)), y1 - 5, 11, 1, 90, TahomaFace);
         }
         DrawAngledText(model::Options.MomentPairText, x0 + 5, y1 - 30, 11, 1, 0, TahomaFace);
+        title();
 
         if (common::Materials.CurrentSteelClass > 5) continue;
         const std::array<int, 5> pts = CapacityFitPoints(static_cast<int>(pm[d]));

@@ -179,8 +179,8 @@ public:
             polygonY /= 2;
         }
         const std::int32_t wallBits = model::PreparedMembers.Columns[c].WallDirection;
-        const std::int32_t storey = model::MemberStorey(e.Number, in_.ColumnDivisor);
-        double H = storey >= 1 && storey <= 99 ? pm.StoreyTable[storey].Level - pm.StoreyTable[storey - 1].Level : 0;
+        // The column's own height, between its top and bottom levels.
+        double H = static_cast<double>(e.V22) - e.V23;
         if (H < 0.2) H = 1.0;
         double LnX = 0, LnY = 0;
         float shortX = 0, shortY = 0;

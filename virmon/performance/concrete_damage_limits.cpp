@@ -14,7 +14,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/design/beam_line.h"
@@ -74,7 +74,7 @@ ConcreteDamageInputs LoadConcreteDamageInputs() {
     const model::ProjectModel& m = model::Model;
     ConcreteDamageInputs in;
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
-    in.PerformanceCheckOptions = model::NamedSettingWhole("PerformanceCheckOptions");
+    in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
     in.AnalysisOptionBit1 = m.OptionBit1;
     in.AnalysisOptionBit2 = m.OptionBit2;
     in.LiveLoadFactor = m.PackedFactor1;
@@ -89,7 +89,12 @@ ConcreteDamageInputs LoadConcreteDamageInputs() {
 }
 
 void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in, std::int32_t mode) {
-    if (in.SeismicCodeGroupFlag == 0) return;
+    if (in.SeismicCodeGroupFlag == 0) {
+        // Under the older codes no member group takes Cb, and the rotation
+        // upper-limit report is off with them until the options are read again.
+        model::Options.PerformanceCheckOptions = 0;
+        return;
+    }
     const model::ProjectModel& m = model::Model;
     out.AddItem("");
     const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;

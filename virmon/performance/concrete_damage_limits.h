@@ -23,7 +23,7 @@ struct ConcreteDamageInputs {
     std::int32_t BeamDivisor = 100, ColumnDivisor = 100;
 };
 
-// From the project model and the named setting PerformanceCheckOptions.
+// From the project model and the options' PerformanceCheckOptions.
 ConcreteDamageInputs LoadConcreteDamageInputs();
 
 // The factor for the shear stress ratio r (compared in single precision)
@@ -31,7 +31,8 @@ ConcreteDamageInputs LoadConcreteDamageInputs();
 double ConcreteDamageFactor(double r, std::string& marker);
 
 // mode 0 the first result set's earthquake shears, any other mode the
-// second set's. Writes nothing outside the 2018-generation codes.
+// second set's. Outside the 2018-generation codes it writes nothing and
+// clears the options' PerformanceCheckOptions.
 void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in, std::int32_t mode);
 void ReportConcreteDamageLimits(ReportLines& out, std::int32_t mode);
 

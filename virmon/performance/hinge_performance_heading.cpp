@@ -73,7 +73,7 @@ void NonlinearHeadingData(ReportLines& out) {
         Line(out, LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
              FormatNum(in.LapLengthCapacityFactor, "0.0#"));
         Line(out, LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
-             (PerformanceInputs.TieOptionFlags & 16) != 0 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
+             (static_cast<std::int64_t>(m.OptionBits) & 16) != 0 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
         Line(out, LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),
              FormatNum(model::Options.Value[12][3], "0.####"));
         Line(out, LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),

@@ -49,7 +49,14 @@ void DamageHead(ReportLines& out, const HingeStoreyInputs& in) {
 
 std::string RowStart(std::int32_t r) { return "\xA1" + common::StoreyRowLabel(r, 6) + "\xA1"; }
 
-std::string Percent(double share) { return FieldNum(share * 100, 4, 1); }
+// A share as a percentage in a four-character cell. A whole row, 100.0,
+// keeps its digits and the point: only the decimal is cut, never the
+// number, so the cell shows 100 and not the over-limit marker.
+std::string Percent(double share) {
+    const std::string t = common::FormatNum(share * 100, "#0.0");
+    if (t.size() > 4 && t[3] == '.') return t.substr(0, 4);
+    return FieldNum(share * 100, 4, 1);
+}
 
 // The "Max." row of a 120-character table.
 std::string MaxRow(const std::array<double, 5>& value, const std::array<std::int32_t, 5>& direction) {

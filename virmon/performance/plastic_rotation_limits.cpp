@@ -114,7 +114,7 @@ double PlasticRotationCapacity(double phiU, double phiY, double Lp, double Ls, d
 PlasticRotationInputs LoadPlasticRotationInputs() {
     const model::ProjectModel& m = model::Model;
     PlasticRotationInputs in;
-    in.PerformanceCheckOptions = model::NamedSettingWhole("PerformanceCheckOptions");
+    in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
     in.AnalysisOptionBit1 = m.OptionBit1;
     in.AnalysisOptionBit2 = m.OptionBit2;
     in.LiveLoadFactor = m.PackedFactor1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/number_text_state.h"
+#include "model/settings/named_settings.h"
 #include "platform/rt/errors.h"
 #include "model/project_fixture.h"
 
@@ -140,6 +141,16 @@ TEST_F(OptionsFileTest, MissingFileIsLoggedAndDefaultsApply) {
     EXPECT_EQ(Opt(31, 1), 25);
     EXPECT_EQ(Opt(34, 5), 4);
     EXPECT_EQ(Options.BarDiameters[1], 6);
+}
+
+// The performance checks' member groups, cleared by a report under the
+// older seismic codes, come back with the next reading of the options.
+TEST_F(OptionsFileTest, EachReadingGivesThePerformanceChecksTheirGroupsAgain) {
+    WriteDefault(OptionsText({}));
+    Options.PerformanceCheckOptions = 0;
+    ReadOptionsFile();
+    EXPECT_EQ(Options.PerformanceCheckOptions, NamedSettingWhole("PerformanceCheckOptions"));
+    EXPECT_EQ(Options.PerformanceCheckOptions, 1);
 }
 
 TEST_F(OptionsFileTest, ProjectFileIsPreferredOnceTheBasePathIsKnown) {

@@ -191,6 +191,10 @@ TEST_F(CapacityCurvesOnDemo, ColumnCommandDrawsTheLinearCapacityCurve) {
     ASSERT_TRUE(Has(texts, " KOLONU KAPASITE MOMENTI")) << rec.Dump();
     EXPECT_TRUE(Has(texts, "X YONU KAPASITE EGRISI"));
     EXPECT_TRUE(Has(texts, "Y YONU KAPASITE EGRISI"));
+    // Each panel's title is written over its gravity bands, not under them.
+    const auto at = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) - texts.begin(); };
+    EXPECT_GT(at("X YONU KAPASITE EGRISI"), at("Nq"));
+    EXPECT_GT(at("Y YONU KAPASITE EGRISI"), at("-Yalt"));
     // The demo's steel is of a standard class: the fitted polynomial.
     EXPECT_TRUE(Has(texts, "Mr(N)="));
     EXPECT_GT(Count(1, gui::Color{0xFFAAAA}), 20);

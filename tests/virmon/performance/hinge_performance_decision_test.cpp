@@ -193,5 +193,41 @@ TEST_F(HingeDecisionTest, LegendTextOfEachLevel) {
     EXPECT_EQ(PlanView.BuildingPerformanceText, "Collaps Case(Nonlinear plastic rotate chord capacity)");
 }
 
+// The level words by the seismic code and the language, the method words
+// after them with nothing between; any other method leaves no text.
+TEST_F(HingeDecisionTest, LegendTextByCodeLanguageAndMethod) {
+    struct Case {
+        int codeIndex, english, method, level;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, 1, 4, 1, "Immediate occupancy(Linear plastic rotate chord capacity)"},
+        {5, 1, 1, 2, "Life safety(Linear Moment capacity)"},
+        {6, 1, 3, 1, "Limited Damage(Nonlinear plastic rotate chord capacity)"},
+        {6, 1, 3, 2, "Controlled damage(Nonlinear plastic rotate chord capacity)"},
+        {6, 1, 2, 3, "Collapse Prevention(Nonlinear Moment capacity)"},
+        {9, 1, 4, 4, "Collaps Case(Linear plastic rotate chord capacity)"},
+        {5, 0, 4, 1, "Hemen kullanim(Lineer plastik dönme ve şekil değiştirme kapasitesi)"},
+        {5, 0, 3, 2, "Can güvenliği(Nonlineer plastik dönme ve şekil değiştirme kapasitesi)"},
+        {6, 0, 4, 1, "Sınırlı Hasar(Lineer plastik dönme ve şekil değiştirme kapasitesi)"},
+        {6, 0, 3, 2, "Kontrollu hasar(Nonlineer plastik dönme ve şekil değiştirme kapasitesi)"},
+        {6, 0, 1, 3, "Göçmenin önlenmesi durumu(Lineer Moment kapasitesi)"},
+        {6, 0, 2, 4, "Göçme durumu(Nonlineer Moment kapasitesi)"},
+        {6, 1, 0, 2, ""},
+        {5, 0, 5, 1, ""},
+    };
+    const std::uint8_t english = common::Language.EnglishFlag;
+    for (const Case& c : cases) {
+        model::Options = model::OptionsState{};
+        model::Options.Value[22][3] = c.codeIndex;
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        PlanView.BuildingPerformanceText = "stale";
+        PerformanceResultText(c.method, c.level);
+        EXPECT_EQ(PlanView.BuildingPerformanceText, c.text) << c.codeIndex << " " << c.method << " " << c.level;
+    }
+    common::Language.EnglishFlag = english;
+    model::Options = model::OptionsState{};
+}
+
 }  // namespace
 }  // namespace virmon

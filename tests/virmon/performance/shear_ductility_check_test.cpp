@@ -419,6 +419,17 @@ TEST_P(BrittleActionsDemo, DamagedMembersGetTheirZurWhenTheLibraryAllowsIt) {
         if (m.BeamTable[e].Number == m.BeamTable[e - 1].Number) piece = e;
     PlanMembers.Beams[1].DamageLevel = 1;
     if (piece > 0) PlanMembers.Beams[piece].DamageLevel = 1;
+    // A beam entry whose panel field is negative is no beam of the list.
+    std::int32_t negative = 0;
+    for (std::int32_t e = 2; e <= m.BeamTotal && negative == 0; ++e)
+        if (e != piece && m.BeamTable[e].Number != m.BeamTable[e - 1].Number) negative = e;
+    ASSERT_GT(negative, 0);
+    model::BeamRecord negativeRecord;
+    rt::Get(model::BeamFileNo, negative, negativeRecord);
+    const std::int16_t panelField = negativeRecord.Get(model::BeamRecord::PanelRecord);
+    negativeRecord.Set(model::BeamRecord::PanelRecord, std::int16_t{-1});
+    rt::Put(model::BeamFileNo, negative, negativeRecord);
+    PlanMembers.Beams[negative].DamageLevel = 2;
     model::BarLibraries.ZurCount = 1;
     model::BarLibraries.ZurUsageMask = 2;  // panels and walls only
     MarkPerformanceMembers();
@@ -432,6 +443,9 @@ TEST_P(BrittleActionsDemo, DamagedMembersGetTheirZurWhenTheLibraryAllowsIt) {
     if (piece > 0) {
         EXPECT_EQ(m.BeamTable[piece].PerformanceCode, 0.0f);
     }
+    EXPECT_EQ(m.BeamTable[negative].PerformanceCode, 0.0f);
+    negativeRecord.Set(model::BeamRecord::PanelRecord, panelField);
+    rt::Put(model::BeamFileNo, negative, negativeRecord);
     VR bars;
     rt::Get(model::VerticalRebarFileNo, c, bars);
     EXPECT_EQ(bars.Get(VR::ZurLayers), 1);
@@ -483,14 +497,27 @@ using ConcreteDamageDemo = ShearDuctilityDemo;
 // Every group's table, from the first or the second result set, against
 // the golden files; outside the 2018-generation codes nothing.
 TEST_P(ConcreteDamageDemo, TablesMatchTheGoldenFile) {
+    const std::int32_t options = model::Options.PerformanceCheckOptions;
+    model::Options.PerformanceCheckOptions = 15;
     ConcreteDamageInputs in = LoadConcreteDamageInputs();
+    EXPECT_EQ(in.PerformanceCheckOptions, 15);
     in.PerformanceCheckOptions = 7;
     ReportLineList lines;
     WriteConcreteDamageLimits(lines, in, GetParam().mode == 1 ? 1 : 0);
     if (GetParam().code == nullptr) {
         EXPECT_TRUE(lines.lines.empty());
+        // The older codes switch every group off, and the rotation
+        // upper-limit report with them, until the options are read again.
+        EXPECT_EQ(model::Options.PerformanceCheckOptions, 0);
+        EXPECT_EQ(LoadPlasticRotationInputs().PerformanceCheckOptions, 0);
+        ReportLineList rotations;
+        ReportPlasticRotationLimits(rotations);
+        EXPECT_TRUE(rotations.lines.empty());
+        model::Options.PerformanceCheckOptions = options;
         return;
     }
+    EXPECT_EQ(model::Options.PerformanceCheckOptions, 15);
+    model::Options.PerformanceCheckOptions = options;
     testing_support::ExpectGoldenFile(
         std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt", lines.Text());
     // The beams once each, the panels never in the beam table; the
