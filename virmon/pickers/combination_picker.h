@@ -24,6 +24,7 @@ struct CombinationPickerState {
     bool StageOptionShown = false;          // option 16
     std::vector<std::string> MixedLines;    // the lines of Combo1
     int32_t LastBasicCombination = 0;
+    uint8_t MomentDisplayMode = 0;          // the frame's capacity moments: 0 "Mr ", 1 "Mr-Mg-Mq "
 };
 
 extern CombinationPickerInputs CombinationInputs;

@@ -77,7 +77,7 @@ const char* CombinationOptionCaption(int code, bool english) {
 
 CombinationWindow::CombinationWindow()
     : LeftForm1(*this), Frame1(*this), Option(this, "Option"), Option2(Frame1), Option3(Frame1), Combo1(Frame1),
-      Label1(Frame1) {
+      Label1(Frame1), Frame2(static_cast<gui::Container&>(Frame1)), Option1(&Frame2, "Option1") {
     SetUpSmallWindow(*this, "KOMBINE", 310, 560);
     LeftForm1.InitProperties();
     LeftForm1.SetButtonOk(true);
@@ -89,7 +89,8 @@ CombinationWindow::CombinationWindow()
         // Codes 25 and above (the modes) stand in two columns under the label.
         const int row = k <= 24 ? k : 26 + (k - 25) / 2;
         const int column = k <= 24 ? 0 : (k - 25) % 2;
-        Place(o, 4 + 140 * column, 4 + 15 * row, k <= 24 ? 276 : 136, 15);
+        // The capacity moments leave room for the frame of their two kinds.
+        Place(o, 4 + 140 * column, 4 + 15 * row, k <= 20 ? 276 : k <= 24 ? 184 : 136, 15);
         o.SetFontSize(7);
         if (k <= 24) {
             o.SetCaption(Captions[k].tr);
@@ -117,6 +118,16 @@ CombinationWindow::CombinationWindow()
     Combo1.OnClick = [this] {
         if (MainState.KombineState == 1) MixedClick();
     };
+    Place(Frame2, 190, 4 + 15 * 21, 90, 34);
+    Frame2.SetBorderStyle(1);
+    const char* moments[2] = {"Mr ", "Mr-Mg-Mq "};
+    for (int i = 0; i <= 1; ++i) {
+        gui::OptionButton& o = Option1.At(i, Frame2);
+        Place(o, 4, 2 + 15 * i, 82, 15);
+        o.SetFontSize(7);
+        o.SetCaption(moments[i]);
+        o.OnClick = [this, i] { MomentDisplayClick(i); };
+    }
 }
 
 CombinationWindow::~CombinationWindow() { Window.Forget(this); }
@@ -134,7 +145,10 @@ void CombinationWindow::Form_Load() {
     Label1.SetVisible(false);
     // The capacity moments with the capacity files of an existing building,
     // the time-history step with a time-history analysis.
-    for (int k = 21; k <= 24; ++k) Option[k].SetVisible(MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0);
+    const bool capacities = MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0;
+    for (int k = 21; k <= 24; ++k) Option[k].SetVisible(capacities);
+    Frame2.SetVisible(capacities);
+    Option1[CombinationPicker.MomentDisplayMode == 1 ? 1 : 0].SetValue(true);
     Option2.SetVisible(Model.AnalysisMethod == 2);
     Combo1.Clear();
     for (const std::string& line : CombinationPicker.MixedLines) Combo1.AddItem(line);
@@ -173,6 +187,8 @@ void CombinationWindow::MixedClick() {
     Option3.SetForeColor(Chosen);
     Option3.SetValue(true);
 }
+
+void CombinationWindow::MomentDisplayClick(int index) { CombinationPicker.MomentDisplayMode = static_cast<uint8_t>(index); }
 
 void CombinationWindow::Apply() {
     // Only the strip stays on screen.

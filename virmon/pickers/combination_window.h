@@ -23,10 +23,13 @@ public:
     gui::OptionButton Option3;                    // mixed combination
     gui::ComboBox Combo1;
     gui::Label Label1;                            // "MODAL ANALIZ"
+    gui::Frame Frame2;                            // the capacity moments shown by the frame drawing
+    gui::ControlArray<gui::OptionButton> Option1; // 0 "Mr ", 1 "Mr-Mg-Mq "
 
     void OptionClick(int code);
     void TimeHistoryClick();
     void MixedClick();
+    void MomentDisplayClick(int index);
     void Apply();  // the OK of the caption strip
 
 protected:

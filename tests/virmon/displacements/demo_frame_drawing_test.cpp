@@ -537,6 +537,21 @@ TEST_F(DemoFrameDrawing, TheFrameTopTakesTheColumnsOwnTopLevels) {
     EXPECT_NEAR(again.Height, top + 1.0 + half, 1e-5);
 }
 
+// The picker's "Mr-Mg-Mq " turns the capacity cases into the remaining
+// capacities: the drawing's choice carries it and its title says so.
+TEST_F(DemoFrameCapacities, ThePickersRemainingMomentsReachTheDrawing) {
+    OpenCapacities();
+    MainState.CombinationCode = 22;
+    for (const std::uint8_t mode : {0, 1}) {
+        CombinationPicker.MomentDisplayMode = mode;
+        std::int32_t direction = 2, axis = 1;
+        ShowFrameWindow(direction, axis, 0);
+        EXPECT_EQ(FrameDrawing.Choice.RemainingCapacity, mode == 1);
+        const std::string title = FrameCaseTitle(FrameDrawing.Choice, 0);
+        EXPECT_NE(title.find(mode == 1 ? "Artık Kapasite" : "Den. Kapasite"), std::string::npos) << title;
+    }
+}
+
 // A wall panel's outline ends at its end columns' own top and bottom levels:
 // the start column of the top panel of an axis raised by 1 m takes the fill
 // of the panel above the beam there, the end without a raised column keeps

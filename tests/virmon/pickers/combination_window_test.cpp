@@ -117,6 +117,7 @@ TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResul
     ASSERT_NE(c, nullptr);
     for (int k = 21; k <= 24; ++k) EXPECT_FALSE(c->Option[k].Visible()) << k;
     EXPECT_FALSE(c->Option2.Visible());
+    EXPECT_FALSE(c->Frame2.Visible());
     CloseCombinationWindow();
     // Capacity files of an existing building, a time-history analysis.
     MainState.ShowCapacityCases = 1;
@@ -127,6 +128,21 @@ TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResul
     ASSERT_NE(c, nullptr);
     for (int k = 21; k <= 24; ++k) EXPECT_TRUE(c->Option[k].Visible()) << k;
     EXPECT_TRUE(c->Option2.Visible());
+    // The two kinds of capacity moments beside them, "Mr " chosen at first.
+    EXPECT_TRUE(c->Frame2.Visible());
+    if (const char* png = std::getenv("ZOV_COMBINATION_CAPACITY_SNAPSHOT")) {
+        EXPECT_TRUE(gui::WriteSnapshot(c, png));
+    }
+    EXPECT_EQ(c->Option1[0].Caption(), "Mr ");
+    EXPECT_EQ(c->Option1[1].Caption(), "Mr-Mg-Mq ");
+    EXPECT_TRUE(c->Option1[0].Value());
+    c->Option1[1].SetValue(true);
+    EXPECT_EQ(CombinationPicker.MomentDisplayMode, 1);
+    CloseCombinationWindow();
+    RunCommand(54);
+    c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Option1[1].Value());  // the choice kept by the viewer
     // The time-history step: the curve window with its step buttons, the
     // frame at step 100 (the last of a shorter run), no animation.
     TimeHistory = TimeHistoryState{};
