@@ -134,6 +134,7 @@ FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
     }
     c.PerformanceMode = ExistingSheetFlagsOfProject().PerformanceMode >= 1;
     c.RemainingCapacity = CombinationPicker.MomentDisplayMode == 1;
+    c.AnalysisSet = CombinationPicker.AnalysisSelection;
     c.BehaviourX = Model.BehaviourFactorX;
     c.BehaviourY = Model.BehaviourFactorY;
     return c;

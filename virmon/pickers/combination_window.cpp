@@ -77,7 +77,7 @@ const char* CombinationOptionCaption(int code, bool english) {
 
 CombinationWindow::CombinationWindow()
     : LeftForm1(*this), Frame1(*this), Option(this, "Option"), Option2(Frame1), Option3(Frame1), Combo1(Frame1),
-      Label1(Frame1), Frame2(static_cast<gui::Container&>(Frame1)), Option1(&Frame2, "Option1") {
+      Label1(Frame1), Check2(&Frame1, "Check2"), Frame2(static_cast<gui::Container&>(Frame1)), Option1(&Frame2, "Option1") {
     SetUpSmallWindow(*this, "KOMBINE", 310, 560);
     LeftForm1.InitProperties();
     LeftForm1.SetButtonOk(true);
@@ -118,6 +118,16 @@ CombinationWindow::CombinationWindow()
     Combo1.OnClick = [this] {
         if (MainState.KombineState == 1) MixedClick();
     };
+    const char* analyses[2][2] = {{"LINEER ANALIZ", "LINEAR ANALYSIS"}, {"NONLINEER ANALIZ", "NONLINEAR ANALYSIS"}};
+    for (int i = 0; i <= 1; ++i) {
+        gui::CheckBox& b = Check2.At(i, Frame1);
+        // 20 pixels above the frame's inner bottom.
+        Place(b, 4 + 140 * i, 556 - 20 - 15, 136, 15);
+        b.SetFontSize(7);
+        b.SetCaption(analyses[i][0]);
+        b.SetTag(analyses[i][1]);
+        b.OnClick = [this] { AnalysisBoxClick(); };
+    }
     Place(Frame2, 190, 4 + 15 * 21, 90, 34);
     Frame2.SetBorderStyle(1);
     const char* moments[2] = {"Mr ", "Mr-Mg-Mq "};
@@ -149,6 +159,16 @@ void CombinationWindow::Form_Load() {
     for (int k = 21; k <= 24; ++k) Option[k].SetVisible(capacities);
     Frame2.SetVisible(capacities);
     Option1[CombinationPicker.MomentDisplayMode == 1 ? 1 : 0].SetValue(true);
+    // The analysis boxes of a performance project.
+    CombinationPickerState& picker = CombinationPicker;
+    const bool performance = Model.Nonlinear >= 1;
+    for (int i = 0; i <= 1; ++i) Check2[i].SetVisible(performance);
+    if (performance) {
+        picker.AnalysisSelection = picker.AnalysisChoice != 0 ? picker.AnalysisChoice : 1;
+        SetAnalysisBoxes(MainState.CombinationCode);
+    } else {
+        picker.AnalysisSelection = 1;
+    }
     Option2.SetVisible(Model.AnalysisMethod == 2);
     Combo1.Clear();
     for (const std::string& line : CombinationPicker.MixedLines) Combo1.AddItem(line);
@@ -172,6 +192,26 @@ void CombinationWindow::OptionClick(int code) {
     if (MainState.KombineState != 1 || code == MainState.CombinationCode) return;
     ChooseCombination(code);
     Mark(MainState.CombinationCode);
+    if (Model.Nonlinear >= 1) SetAnalysisBoxes(code);
+}
+
+// The linear box ticked when its bit is set, else greyed; the nonlinear one
+// ticked or clear for the seismic combinations, greyed or clear for the others.
+void CombinationWindow::SetAnalysisBoxes(int code) {
+    const int32_t choice = CombinationPicker.AnalysisChoice;
+    const bool linear = (choice & 1) != 0, nonlinear = (choice & 2) != 0;
+    const bool seismic = code >= 9 && code <= 12;
+    settingBoxes_ = true;
+    Check2[0].SetValue(linear ? gui::vbChecked : gui::vbGrayed);
+    Check2[1].SetValue(nonlinear ? (seismic ? gui::vbChecked : gui::vbGrayed) : gui::vbUnchecked);
+    settingBoxes_ = false;
+}
+
+void CombinationWindow::AnalysisBoxClick() {
+    if (settingBoxes_ || MainState.KombineState != 1) return;
+    CombinationPickerState& picker = CombinationPicker;
+    if (picker.AnalysisChoice == 0) picker.AnalysisChoice = Model.Nonlinear >= 1 ? 3 : 1;
+    picker.AnalysisSelection = ((picker.AnalysisChoice & 1) != 0 ? 1 : 0) + ((picker.AnalysisChoice & 2) != 0 ? 2 : 0);
 }
 
 void CombinationWindow::TimeHistoryClick() {
@@ -195,6 +235,18 @@ void CombinationWindow::Apply() {
     Move(gui::PixelsToTwips(MainState.ScreenWidthPx - 24), Top());
     gui::DoEvents();
     const int32_t code = MainState.CombinationCode;
+    // The analyses the result displays take: both boxes' marks as the
+    // choice kept; the seismic combinations take only the ticked ones.
+    CombinationPickerState& picker = CombinationPicker;
+    picker.AnalysisSelection = 1;
+    if (Model.Nonlinear >= 1) {
+        const int linear = Check2[0].Value(), nonlinear = Check2[1].Value();
+        picker.AnalysisChoice = (linear != gui::vbUnchecked ? 1 : 0) + (nonlinear != gui::vbUnchecked ? 2 : 0);
+        if (code >= 9 && code <= 12) {
+            const int32_t ticked = (linear == gui::vbChecked ? 1 : 0) + (nonlinear == gui::vbChecked ? 2 : 0);
+            picker.AnalysisSelection = ticked != 0 ? ticked : 2;
+        }
+    }
     ZovMain* w = MainWindow();
     if (code >= 1 && code <= 15 && MainState.TimeHistoryPlaying != 1) {
         if (MainState.AnimationKind == 0 && MainState.JointLabelOn == 0 && w && w->EKR[0].Visible()) {

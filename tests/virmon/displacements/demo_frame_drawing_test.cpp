@@ -538,15 +538,18 @@ TEST_F(DemoFrameDrawing, TheFrameTopTakesTheColumnsOwnTopLevels) {
 }
 
 // The picker's "Mr-Mg-Mq " turns the capacity cases into the remaining
-// capacities: the drawing's choice carries it and its title says so.
+// capacities: the drawing's choice carries it (and the picker's analyses)
+// and its title says so.
 TEST_F(DemoFrameCapacities, ThePickersRemainingMomentsReachTheDrawing) {
     OpenCapacities();
     MainState.CombinationCode = 22;
     for (const std::uint8_t mode : {0, 1}) {
         CombinationPicker.MomentDisplayMode = mode;
+        CombinationPicker.AnalysisSelection = 3 - mode;  // and the picker's analyses
         std::int32_t direction = 2, axis = 1;
         ShowFrameWindow(direction, axis, 0);
         EXPECT_EQ(FrameDrawing.Choice.RemainingCapacity, mode == 1);
+        EXPECT_EQ(FrameDrawing.Choice.AnalysisSet, 3 - mode);
         const std::string title = FrameCaseTitle(FrameDrawing.Choice, 0);
         EXPECT_NE(title.find(mode == 1 ? "Artık Kapasite" : "Den. Kapasite"), std::string::npos) << title;
     }

@@ -164,5 +164,44 @@ TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResul
     TimeHistory = TimeHistoryState{};
 }
 
+// The analysis boxes of a performance project: hidden otherwise; the
+// linear box greyed and the nonlinear one clear at first; ticking the
+// nonlinear box of a seismic combination makes the selection both, and the
+// OK takes the seismic combination with the ticked box alone; a later
+// non-seismic choice greys the kept nonlinear box and takes the linear results.
+TEST_F(CombinationWindowTest, ThePerformanceAnalysisBoxesChooseTheAnalysesShown) {
+    Model.ZoneCoefficient = 0.4;
+    RunCommand(54);
+    CombinationWindow* c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->Check2[0].Visible());
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 1);
+    CloseCombinationWindow();
+
+    Model.Nonlinear = 1;
+    MainState.CombinationCode = 1;
+    RunCommand(54);
+    c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Check2[0].Visible());
+    EXPECT_TRUE(c->Check2[1].Visible());
+    EXPECT_EQ(c->Check2[0].Caption(), "LINEER ANALIZ");
+    EXPECT_EQ(c->Check2[0].Value(), gui::vbGrayed);
+    EXPECT_EQ(c->Check2[1].Value(), gui::vbUnchecked);
+    c->OptionClick(9);
+    c->Check2[1].SetValue(gui::vbChecked);
+    EXPECT_EQ(CombinationPicker.AnalysisChoice, 3);
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 3);
+    c->Apply();
+    EXPECT_EQ(CombinationPicker.AnalysisChoice, 3);
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 2);  // only the nonlinear box is ticked
+    c->OptionClick(2);
+    EXPECT_EQ(c->Check2[0].Value(), gui::vbChecked);
+    EXPECT_EQ(c->Check2[1].Value(), gui::vbGrayed);
+    c->Apply();
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 1);
+    Model.Nonlinear = 0;
+}
+
 }  // namespace
 }  // namespace virmon
