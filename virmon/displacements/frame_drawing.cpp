@@ -133,6 +133,8 @@ FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
         }
     }
     c.PerformanceMode = ExistingSheetFlagsOfProject().PerformanceMode >= 1;
+    c.RemainingCapacity = CombinationPicker.MomentDisplayMode == 1;
+    c.AnalysisSet = CombinationPicker.AnalysisSelection;
     c.BehaviourX = Model.BehaviourFactorX;
     c.BehaviourY = Model.BehaviourFactorY;
     return c;
@@ -365,7 +367,7 @@ void MeasurePass(FrameView& v, const FrameCaseChoice& c) {
         if (!ColumnOnFrameAxis(col, axisId, v.Direction, s1, s2)) continue;
         f.ColumnOnAxis[static_cast<std::size_t>(col)] = 1;
         const std::int32_t k = model::MemberStorey(Model.ColumnTable[col].Number, Model.ColumnDivisor);
-        top = std::max(top, Level(k));
+        top = std::max(top, static_cast<double>(Model.ColumnTable[col].V22));
         v.MomentRatio = std::max(v.MomentRatio, ColumnRatio(col, k, c));
         v.XMin = std::min({v.XMin, s1, s2});
         v.XMax = std::max({v.XMax, s1, s2});
@@ -435,8 +437,40 @@ void DrawTitle(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
     TextOutFont(title, 5, 2, 0);
 }
 
+// One end of a wall panel's outline: the beam's end level over the panel's
+// base, or the end column's own top and bottom levels, at the crossing of the
+// beam line with the end axis (with an end column, the axis of its node that
+// stands more across the beam line).
+struct PanelOutlineEnd {
+    double Top = 0, Bottom = 0, S = 0;
+};
+
+PanelOutlineEnd PanelEndOf(const model::BeamEntry& e, std::int32_t column, std::int32_t endAxis, double top,
+                           double base, double s, std::int32_t direction) {
+    PanelOutlineEnd end{top, base, s};
+    std::int32_t axis = endAxis;
+    if (column >= 1 && column <= Model.ColumnCount) {
+        const model::ColumnEntry& c = Model.ColumnTable[column];
+        end.Top = c.V22;
+        end.Bottom = c.V23;
+        const std::int32_t node = model::MemberInStorey(c.Number, Model.ColumnDivisor);
+        if (node >= 1 && node <= 10001) {
+            const model::NodeEntry& n = Model.NodeTable[node];
+            axis = common::AngleDeg(n.XAxisId, e.LineAxis) >= common::AngleDeg(n.YAxisId, e.LineAxis) ? n.XAxisId
+                                                                                                      : n.YAxisId;
+        }
+    }
+    double x = 0, y = 0;
+    if (axis >= 1001 && axis <= 3000 && e.LineAxis >= 1001 && e.LineAxis <= 3000 &&
+        CrossAt(common::AxisLine(e.LineAxis), common::AxisLine(axis), x, y))
+        end.S = Along(direction, x, y);
+    // The bottom never above the beam's underside at that end.
+    end.Bottom = std::min(end.Bottom, end.Top - e.Depth / 100.0);
+    return end;
+}
+
 // The wall panels the frame's beams carry: outlined from the panel's base
-// to the beam's top (the beam's depth at least).
+// (or the end columns' bottoms) to the beam's top (the beam's depth at least).
 void DrawPanelOutlines(const FrameView& v, const FrameCaseChoice& c) {
     const Pixels px{v};
     for (const FrameBeam& fb : FrameDrawing.Beams) {
@@ -447,29 +481,33 @@ void DrawPanelOutlines(const FrameView& v, const FrameCaseChoice& c) {
         const std::int32_t panel = r.Get(BR::PanelRecord);
         if (panel < 1) continue;
         const VM w = PanelRecordAt(panel, c);
-        const double zL = Level(k) + e.StartLevel / 100.0, zR = Level(k) + e.EndLevel / 100.0;
         const double base = Level(w.Get(VM::BottomStorey));
-        const double bL = std::min(base, zL - e.Depth / 100.0), bR = std::min(base, zR - e.Depth / 100.0);
+        const PanelOutlineEnd L = PanelEndOf(e, r.Get(BR::StartColumn), e.StartAxis, Level(k) + e.StartLevel / 100.0,
+                                             base, fb.S1, v.Direction);
+        const PanelOutlineEnd R = PanelEndOf(e, r.Get(BR::EndColumn), e.EndAxis, Level(k) + e.EndLevel / 100.0, base,
+                                             fb.S2, v.Direction);
         auto& pts = Sheets.ScreenPoints;
-        pts[0] = {Round(px.X(fb.S1)), Round(px.Y(zL))};
-        pts[1] = {Round(px.X(fb.S1)), Round(px.Y(bL))};
-        pts[2] = {Round(px.X(fb.S2)), Round(px.Y(bR))};
-        pts[3] = {Round(px.X(fb.S2)), Round(px.Y(zR))};
+        pts[0] = {Round(px.X(L.S)), Round(px.Y(L.Top))};
+        pts[1] = {Round(px.X(L.S)), Round(px.Y(L.Bottom))};
+        pts[2] = {Round(px.X(R.S)), Round(px.Y(R.Bottom))};
+        pts[3] = {Round(px.X(R.S)), Round(px.Y(R.Top))};
         FillResultPolygon(4, 9, 1);
     }
 }
 
 // The outlines of the walls along the axis (sections 1.3 m or longer).
-void DrawWallOutlines(const FrameView& v, gui::Picture& p) {
+// Their top and bottom are the column's own levels; in the construction-stage
+// case only the storeys built by the stage are drawn.
+void DrawWallOutlines(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
     const Pixels px{v};
     for (const FrameColumn& fc : FrameDrawing.Columns) {
         if (std::fabs(fc.S2 - fc.S1) < WallLength) continue;
         const model::ColumnEntry& e = Model.ColumnTable[fc.Row];
         const std::int32_t k = model::MemberStorey(e.Number, Model.ColumnDivisor);
-        const VM r = ColumnRecordAt(fc.Row, false);
+        if (c.Case == 16 && k > StageNow()) continue;
         const double left = std::min(fc.S1, fc.S2), right = std::max(fc.S1, fc.S2);
         const std::int32_t x1 = Round(px.X(left)), x2 = Round(px.X(right));
-        const std::int32_t y1 = Round(px.Y(Level(k))), y2 = Round(px.Y(Level(r.Get(VM::BottomStorey))));
+        const std::int32_t y1 = Round(px.Y(e.V22)), y2 = Round(px.Y(e.V23));
         p.FillRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(48, 48, 48)));
         p.FrameRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(128, 64, 64)));
     }
@@ -807,7 +845,7 @@ void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
         if (ColumnOnFrameAxis(col, axisId, v.Direction, s1, s2)) f.Columns.push_back({col, s1, s2});
     }
     DrawPanelOutlines(v, choice);
-    DrawWallOutlines(v, p);
+    DrawWallOutlines(v, choice, p);
     const double s = FrameTextSize(v.Scale);
     f.PassCount = choice.PassCount();
     for (f.Pass = 1; f.Pass <= f.PassCount; ++f.Pass) {

@@ -24,6 +24,12 @@ struct CombinationPickerState {
     bool StageOptionShown = false;          // option 16
     std::vector<std::string> MixedLines;    // the lines of Combo1
     int32_t LastBasicCombination = 0;
+    // The analysis boxes of a performance project: bit 0 linear, bit 1
+    // nonlinear as last applied; the selection the result displays use
+    // (1 linear, 2 nonlinear, 3 both).
+    int32_t AnalysisChoice = 0;
+    int32_t AnalysisSelection = 1;
+    uint8_t MomentDisplayMode = 0;          // the frame's capacity moments: 0 "Mr ", 1 "Mr-Mg-Mq "
 };
 
 extern CombinationPickerInputs CombinationInputs;

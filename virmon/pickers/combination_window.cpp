@@ -77,7 +77,7 @@ const char* CombinationOptionCaption(int code, bool english) {
 
 CombinationWindow::CombinationWindow()
     : LeftForm1(*this), Frame1(*this), Option(this, "Option"), Option2(Frame1), Option3(Frame1), Combo1(Frame1),
-      Label1(Frame1) {
+      Label1(Frame1), Check2(&Frame1, "Check2"), Frame2(static_cast<gui::Container&>(Frame1)), Option1(&Frame2, "Option1") {
     SetUpSmallWindow(*this, "KOMBINE", 310, 560);
     LeftForm1.InitProperties();
     LeftForm1.SetButtonOk(true);
@@ -89,7 +89,8 @@ CombinationWindow::CombinationWindow()
         // Codes 25 and above (the modes) stand in two columns under the label.
         const int row = k <= 24 ? k : 26 + (k - 25) / 2;
         const int column = k <= 24 ? 0 : (k - 25) % 2;
-        Place(o, 4 + 140 * column, 4 + 15 * row, k <= 24 ? 276 : 136, 15);
+        // The capacity moments leave room for the frame of their two kinds.
+        Place(o, 4 + 140 * column, 4 + 15 * row, k <= 20 ? 276 : k <= 24 ? 184 : 136, 15);
         o.SetFontSize(7);
         if (k <= 24) {
             o.SetCaption(Captions[k].tr);
@@ -117,6 +118,26 @@ CombinationWindow::CombinationWindow()
     Combo1.OnClick = [this] {
         if (MainState.KombineState == 1) MixedClick();
     };
+    const char* analyses[2][2] = {{"LINEER ANALIZ", "LINEAR ANALYSIS"}, {"NONLINEER ANALIZ", "NONLINEAR ANALYSIS"}};
+    for (int i = 0; i <= 1; ++i) {
+        gui::CheckBox& b = Check2.At(i, Frame1);
+        // 20 pixels above the frame's inner bottom.
+        Place(b, 4 + 140 * i, 556 - 20 - 15, 136, 15);
+        b.SetFontSize(7);
+        b.SetCaption(analyses[i][0]);
+        b.SetTag(analyses[i][1]);
+        b.OnClick = [this] { AnalysisBoxClick(); };
+    }
+    Place(Frame2, 190, 4 + 15 * 21, 90, 34);
+    Frame2.SetBorderStyle(1);
+    const char* moments[2] = {"Mr ", "Mr-Mg-Mq "};
+    for (int i = 0; i <= 1; ++i) {
+        gui::OptionButton& o = Option1.At(i, Frame2);
+        Place(o, 4, 2 + 15 * i, 82, 15);
+        o.SetFontSize(7);
+        o.SetCaption(moments[i]);
+        o.OnClick = [this, i] { MomentDisplayClick(i); };
+    }
 }
 
 CombinationWindow::~CombinationWindow() { Window.Forget(this); }
@@ -134,7 +155,20 @@ void CombinationWindow::Form_Load() {
     Label1.SetVisible(false);
     // The capacity moments with the capacity files of an existing building,
     // the time-history step with a time-history analysis.
-    for (int k = 21; k <= 24; ++k) Option[k].SetVisible(MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0);
+    const bool capacities = MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0;
+    for (int k = 21; k <= 24; ++k) Option[k].SetVisible(capacities);
+    Frame2.SetVisible(capacities);
+    Option1[CombinationPicker.MomentDisplayMode == 1 ? 1 : 0].SetValue(true);
+    // The analysis boxes of a performance project.
+    CombinationPickerState& picker = CombinationPicker;
+    const bool performance = Model.Nonlinear >= 1;
+    for (int i = 0; i <= 1; ++i) Check2[i].SetVisible(performance);
+    if (performance) {
+        picker.AnalysisSelection = picker.AnalysisChoice != 0 ? picker.AnalysisChoice : 1;
+        SetAnalysisBoxes(MainState.CombinationCode);
+    } else {
+        picker.AnalysisSelection = 1;
+    }
     Option2.SetVisible(Model.AnalysisMethod == 2);
     Combo1.Clear();
     for (const std::string& line : CombinationPicker.MixedLines) Combo1.AddItem(line);
@@ -158,6 +192,26 @@ void CombinationWindow::OptionClick(int code) {
     if (MainState.KombineState != 1 || code == MainState.CombinationCode) return;
     ChooseCombination(code);
     Mark(MainState.CombinationCode);
+    if (Model.Nonlinear >= 1) SetAnalysisBoxes(code);
+}
+
+// The linear box ticked when its bit is set, else greyed; the nonlinear one
+// ticked or clear for the seismic combinations, greyed or clear for the others.
+void CombinationWindow::SetAnalysisBoxes(int code) {
+    const int32_t choice = CombinationPicker.AnalysisChoice;
+    const bool linear = (choice & 1) != 0, nonlinear = (choice & 2) != 0;
+    const bool seismic = code >= 9 && code <= 12;
+    settingBoxes_ = true;
+    Check2[0].SetValue(linear ? gui::vbChecked : gui::vbGrayed);
+    Check2[1].SetValue(nonlinear ? (seismic ? gui::vbChecked : gui::vbGrayed) : gui::vbUnchecked);
+    settingBoxes_ = false;
+}
+
+void CombinationWindow::AnalysisBoxClick() {
+    if (settingBoxes_ || MainState.KombineState != 1) return;
+    CombinationPickerState& picker = CombinationPicker;
+    if (picker.AnalysisChoice == 0) picker.AnalysisChoice = Model.Nonlinear >= 1 ? 3 : 1;
+    picker.AnalysisSelection = ((picker.AnalysisChoice & 1) != 0 ? 1 : 0) + ((picker.AnalysisChoice & 2) != 0 ? 2 : 0);
 }
 
 void CombinationWindow::TimeHistoryClick() {
@@ -174,11 +228,25 @@ void CombinationWindow::MixedClick() {
     Option3.SetValue(true);
 }
 
+void CombinationWindow::MomentDisplayClick(int index) { CombinationPicker.MomentDisplayMode = static_cast<uint8_t>(index); }
+
 void CombinationWindow::Apply() {
     // Only the strip stays on screen.
     Move(gui::PixelsToTwips(MainState.ScreenWidthPx - 24), Top());
     gui::DoEvents();
     const int32_t code = MainState.CombinationCode;
+    // The analyses the result displays take: both boxes' marks as the
+    // choice kept; the seismic combinations take only the ticked ones.
+    CombinationPickerState& picker = CombinationPicker;
+    picker.AnalysisSelection = 1;
+    if (Model.Nonlinear >= 1) {
+        const int linear = Check2[0].Value(), nonlinear = Check2[1].Value();
+        picker.AnalysisChoice = (linear != gui::vbUnchecked ? 1 : 0) + (nonlinear != gui::vbUnchecked ? 2 : 0);
+        if (code >= 9 && code <= 12) {
+            const int32_t ticked = (linear == gui::vbChecked ? 1 : 0) + (nonlinear == gui::vbChecked ? 2 : 0);
+            picker.AnalysisSelection = ticked != 0 ? ticked : 2;
+        }
+    }
     ZovMain* w = MainWindow();
     if (code >= 1 && code <= 15 && MainState.TimeHistoryPlaying != 1) {
         if (MainState.AnimationKind == 0 && MainState.JointLabelOn == 0 && w && w->EKR[0].Visible()) {

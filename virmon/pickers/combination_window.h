@@ -23,10 +23,15 @@ public:
     gui::OptionButton Option3;                    // mixed combination
     gui::ComboBox Combo1;
     gui::Label Label1;                            // "MODAL ANALIZ"
+    gui::ControlArray<gui::CheckBox> Check2;      // 0 linear, 1 nonlinear analysis
+    gui::Frame Frame2;                            // the capacity moments shown by the frame drawing
+    gui::ControlArray<gui::OptionButton> Option1; // 0 "Mr ", 1 "Mr-Mg-Mq "
 
     void OptionClick(int code);
     void TimeHistoryClick();
     void MixedClick();
+    void MomentDisplayClick(int index);
+    void AnalysisBoxClick();
     void Apply();  // the OK of the caption strip
 
 protected:
@@ -35,6 +40,8 @@ protected:
 
 private:
     void Mark(int code);
+    void SetAnalysisBoxes(int code);
+    bool settingBoxes_ = false;
 };
 
 // The caption of option k (0..40), Turkish and English.

@@ -30,6 +30,7 @@
 #include "virmon/displacements/frame_window.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/dyn_zoom.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/pickers/combination_picker.h"
@@ -508,6 +509,99 @@ TEST_F(DemoFrameCapacities, APanelOfTheFrameLabelsItsCapacities) {
     EXPECT_EQ(panel[0], "N=30" + k);
     EXPECT_EQ(panel[1], "T=5" + k);
     EXPECT_EQ(panel[2], "M=20" + k);
+}
+
+// The frame's top is the highest of the columns' own top levels (the
+// column table's), not the storey levels: a top-storey column standing 1 m
+// above its storey raises the drawing by 1 m.
+TEST_F(DemoFrameDrawing, TheFrameTopTakesTheColumnsOwnTopLevels) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    FrameView v;
+    v.Mode = 0;
+    v.Direction = 1;
+    v.Axis = 1;
+    DrawFrameDiagrams(v);
+    const double top = Model.StoreyTable[3].Level, half = (top - Model.StoreyTable[2].Level) / 2;
+    ASSERT_NEAR(v.Height, top + half, 1e-5);
+    int raised = 0;
+    for (const FrameColumn& c : FrameDrawing.Columns)
+        if (model::MemberStorey(Model.ColumnTable[c.Row].Number, Model.ColumnDivisor) == 3) raised = c.Row;
+    ASSERT_GT(raised, 0);
+    Model.ColumnTable[raised].V22 = static_cast<float>(top + 1.0);
+    FrameView again;
+    again.Mode = 0;
+    again.Direction = 1;
+    again.Axis = 1;
+    DrawFrameDiagrams(again);
+    EXPECT_NEAR(again.Height, top + 1.0 + half, 1e-5);
+}
+
+// The picker's "Mr-Mg-Mq " turns the capacity cases into the remaining
+// capacities: the drawing's choice carries it (and the picker's analyses)
+// and its title says so.
+TEST_F(DemoFrameCapacities, ThePickersRemainingMomentsReachTheDrawing) {
+    OpenCapacities();
+    MainState.CombinationCode = 22;
+    for (const std::uint8_t mode : {0, 1}) {
+        CombinationPicker.MomentDisplayMode = mode;
+        CombinationPicker.AnalysisSelection = 3 - mode;  // and the picker's analyses
+        std::int32_t direction = 2, axis = 1;
+        ShowFrameWindow(direction, axis, 0);
+        EXPECT_EQ(FrameDrawing.Choice.RemainingCapacity, mode == 1);
+        EXPECT_EQ(FrameDrawing.Choice.AnalysisSet, 3 - mode);
+        const std::string title = FrameCaseTitle(FrameDrawing.Choice, 0);
+        EXPECT_NE(title.find(mode == 1 ? "Artık Kapasite" : "Den. Kapasite"), std::string::npos) << title;
+    }
+}
+
+// A wall panel's outline ends at its end columns' own top and bottom levels:
+// the start column of the top panel of an axis raised by 1 m takes the fill
+// of the panel above the beam there, the end without a raised column keeps
+// the beam's top. In the construction-stage case a stage below the panel's
+// storey leaves it out.
+TEST_F(DemoFrameCapacities, APanelOutlineRunsBetweenItsEndColumnsLevels) {
+    OpenCapacities();
+    int panelBeam = 0, storey = -1;
+    for (int b = 1; b <= Model.BeamCount; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) < 1 || r.Get(BR::StartColumn) < 1) continue;
+        if (Storey(Model.BeamTable[b]) > storey) panelBeam = b, storey = Storey(Model.BeamTable[b]);
+    }
+    ASSERT_GT(panelBeam, 0);
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    BR r;
+    rt::Get(model::BeamFileNo, panelBeam, r);
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;  // the frame alone: no curves over the outline
+    ShowFrameWindow(direction, axis, 0);
+    const FrameBeam* fb = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (b.Row == panelBeam) fb = &b;
+    ASSERT_NE(fb, nullptr);
+    const double s1 = fb->S1, s2 = fb->S2;
+    const double beamTop = Model.StoreyTable[storey].Level + e.StartLevel / 100.0;
+    model::ColumnEntry& start = Model.ColumnTable[r.Get(BR::StartColumn)];
+    start.V22 = static_cast<float>(beamTop + 1.0);
+    RedrawFrameKeptView();
+    const FrameView& k = FrameWindow.Kept;
+    auto px = [&](double s) { return static_cast<int>(std::lround(k.OffsetX + k.Scale * s)); };
+    auto py = [&](double z) { return static_cast<int>(std::lround(k.OffsetY + k.Scale * (k.Height - z))); };
+    const int inward = s2 > s1 ? 4 : -4;
+    if (const char* png = std::getenv("ZOV_PANEL_SNAPSHOT")) frame.SavePicture(png);
+    // Half a metre under the beam's top the panel is filled at its end.
+    const gui::Color fill = frame.GetPixel(px(s2) - inward, py(beamTop - 0.5));
+    ASSERT_NE(fill, frame.BackColor());
+    // Half a metre above the beam: inside the outline at the raised start, outside at the end.
+    EXPECT_EQ(frame.GetPixel(px(s1) + inward, py(beamTop + 0.5)), fill);
+    EXPECT_EQ(frame.GetPixel(px(s2) - inward, py(beamTop + 0.5)), frame.BackColor());
+
+    MainState.CombinationCode = 16;
+    MainEvents.ConstructionStageStorey = storey - 1;
+    RedrawFrameKeptView();
+    EXPECT_EQ(frame.GetPixel(px(s1) + inward, py(beamTop - 0.5)), frame.BackColor());
+    MainEvents.ConstructionStageStorey = 0;
 }
 
 TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Storeys) {

@@ -117,6 +117,7 @@ TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResul
     ASSERT_NE(c, nullptr);
     for (int k = 21; k <= 24; ++k) EXPECT_FALSE(c->Option[k].Visible()) << k;
     EXPECT_FALSE(c->Option2.Visible());
+    EXPECT_FALSE(c->Frame2.Visible());
     CloseCombinationWindow();
     // Capacity files of an existing building, a time-history analysis.
     MainState.ShowCapacityCases = 1;
@@ -127,6 +128,21 @@ TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResul
     ASSERT_NE(c, nullptr);
     for (int k = 21; k <= 24; ++k) EXPECT_TRUE(c->Option[k].Visible()) << k;
     EXPECT_TRUE(c->Option2.Visible());
+    // The two kinds of capacity moments beside them, "Mr " chosen at first.
+    EXPECT_TRUE(c->Frame2.Visible());
+    if (const char* png = std::getenv("ZOV_COMBINATION_CAPACITY_SNAPSHOT")) {
+        EXPECT_TRUE(gui::WriteSnapshot(c, png));
+    }
+    EXPECT_EQ(c->Option1[0].Caption(), "Mr ");
+    EXPECT_EQ(c->Option1[1].Caption(), "Mr-Mg-Mq ");
+    EXPECT_TRUE(c->Option1[0].Value());
+    c->Option1[1].SetValue(true);
+    EXPECT_EQ(CombinationPicker.MomentDisplayMode, 1);
+    CloseCombinationWindow();
+    RunCommand(54);
+    c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Option1[1].Value());  // the choice kept by the viewer
     // The time-history step: the curve window with its step buttons, the
     // frame at step 100 (the last of a shorter run), no animation.
     TimeHistory = TimeHistoryState{};
@@ -146,6 +162,45 @@ TEST_F(CombinationWindowTest, TheCapacityAndTimeHistoryChoicesShowWithTheirResul
     EXPECT_EQ(TimeHistory.TimeHistoryStep, 100);
     CloseTimeHistoryWindow();
     TimeHistory = TimeHistoryState{};
+}
+
+// The analysis boxes of a performance project: hidden otherwise; the
+// linear box greyed and the nonlinear one clear at first; ticking the
+// nonlinear box of a seismic combination makes the selection both, and the
+// OK takes the seismic combination with the ticked box alone; a later
+// non-seismic choice greys the kept nonlinear box and takes the linear results.
+TEST_F(CombinationWindowTest, ThePerformanceAnalysisBoxesChooseTheAnalysesShown) {
+    Model.ZoneCoefficient = 0.4;
+    RunCommand(54);
+    CombinationWindow* c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->Check2[0].Visible());
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 1);
+    CloseCombinationWindow();
+
+    Model.Nonlinear = 1;
+    MainState.CombinationCode = 1;
+    RunCommand(54);
+    c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Check2[0].Visible());
+    EXPECT_TRUE(c->Check2[1].Visible());
+    EXPECT_EQ(c->Check2[0].Caption(), "LINEER ANALIZ");
+    EXPECT_EQ(c->Check2[0].Value(), gui::vbGrayed);
+    EXPECT_EQ(c->Check2[1].Value(), gui::vbUnchecked);
+    c->OptionClick(9);
+    c->Check2[1].SetValue(gui::vbChecked);
+    EXPECT_EQ(CombinationPicker.AnalysisChoice, 3);
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 3);
+    c->Apply();
+    EXPECT_EQ(CombinationPicker.AnalysisChoice, 3);
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 2);  // only the nonlinear box is ticked
+    c->OptionClick(2);
+    EXPECT_EQ(c->Check2[0].Value(), gui::vbChecked);
+    EXPECT_EQ(c->Check2[1].Value(), gui::vbGrayed);
+    c->Apply();
+    EXPECT_EQ(CombinationPicker.AnalysisSelection, 1);
+    Model.Nonlinear = 0;
 }
 
 }  // namespace
