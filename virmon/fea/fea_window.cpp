@@ -385,7 +385,9 @@ void Fea3D::InitialiseFeaWindow() {
     List1.Clear();
     if (t.FeaModeCount > 0) {
         // The list is designed for 15 rows; fewer modes shorten list and frame.
-        const double row = rt::RoundEven((List1.Height() - 30) / 15);
+        // The rows of the designed height: the window may be set up again
+        // after an earlier set-up has shortened the list.
+        const double row = rt::RoundEven((kModeListHeight - 30) / 15.0);
         if (t.FeaModeCount < 15) {
             List1.SetHeight(t.FeaModeCount * row + 30);
             ModFrm1.SetHeight(List1.Height() / gui::TwipsPerPixelY() + 16);
