@@ -8,14 +8,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
+#include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "support/temp_folder.h"
 #include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
 namespace {
@@ -107,6 +121,131 @@ TEST_F(BalancedCapacityTest, ARowCountsOnlyTheRowsOfItsBlockAndTheSoftStoreyLimi
     // Only row 2: 4 × (10 + 2) / (4 × 3).
     EXPECT_NEAR(StoreyCollapse.StoreyCapacityX[2], 4.0, 1e-9);
     EXPECT_NEAR(StoreyCollapse.StoreyCapacityY[2], 1.5, 1e-6);
+}
+
+// The report section in the main window's list: one block over a basement
+// whose top is at 3 m, the rows 2 and 3 over their rows below.
+class BalancedCapacitySectionTest : public BalancedCapacityTest {
+protected:
+    void SetUp() override {
+        BalancedCapacityTest::SetUp();
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        common::Language.EnglishFlag = 1;
+        common::NumberText.MomentUnitFactor = 1;
+        model::Options.ForceUnitFactor = 1;
+        model::Options.ForceUnitText = " (t)";
+        model::Options.MomentUnitText = " (tm)";
+        model::BuildingClass.MasonryClass = 0;
+        model::SeismicResultsState& s = model::SeismicResults;
+        s.DiaphragmLinkA[2] = 1;
+        s.DiaphragmLinkA[3] = 2;
+        // The section takes the storey loads afresh from the seismic forces.
+        s.DesignForceXSingle[2] = s.DesignForceYSingle[2] = 0;
+        s.DesignForceXSingle[3] = s.DesignForceYSingle[3] = 0;
+        s.DesignForceX[2] = s.DesignForceY[2] = 4;
+        s.DesignForceX[3] = s.DesignForceY[3] = 6;
+        CapacityInputs& in = CapacityRun.In;
+        in.SeismicCode = 5;
+        in.ExistingBuildingOption = 1;
+        in.BehaviourFactorX = 4;
+        in.BehaviourFactorY = 2;
+        Capacity = CapacityState{};
+        Capacity.CapacityLoadFactorX = 4;
+        Capacity.CapacityLoadFactorY = 1.7;
+        JointReport.FramedBeamCount = 1;
+        JointReport.ArrangedBeamSums[1] = 6, JointReport.ArrangedBeamSums[2] = 3;
+        JointReport.ArrangedBeamSums[3] = 5, JointReport.ArrangedBeamSums[4] = 5;
+        w = std::make_unique<ZovMain>();
+    }
+    void TearDown() override {
+        w.reset();
+        common::Language = common::LanguageState{};
+        common::NumberText.MomentUnitFactor = 1;
+        model::Options = model::OptionsState{};
+        Capacity = CapacityState{};
+    }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> v;
+        for (std::int32_t i = 0; i < w->ZovList1.ListCount(); ++i) v.push_back(w->ZovList1.LineAt(i).Text);
+        return v;
+    }
+    testing_support::TempFolder dir;
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(BalancedCapacitySectionTest, TheSectionListsTheFormulasBaseShearsAndRowsAboveTheLoadedStoreys) {
+    // X: 10 + 6 = 16 against 12 + 3 = 15, +X governs; Y a tie, -Y governs.
+    const BalancedCapacitySums sums = PlasticCapacities(10, 60, 2, 10, 60, 2);
+    ReportBalancedCapacity(1, 0, sums);
+    const std::vector<std::string> v = Lines();
+    ASSERT_EQ(v.size(), 31u);
+    EXPECT_EQ(w->ZovList1.LineAt(0).Fcolor, 12);
+    EXPECT_EQ(v[0], "   EARTHQUAKE LINEAR PERFORMANCE OF BUILDINGS ACCORDING TO BALANCED MOMENT CAPACITIES OF BEAM AND COLUMN");
+    EXPECT_EQ(v[1], "   TOTAL COLUMN BASE CAPACITY MOMENT                  : Mrx=12.0 (tm)   Mry=10.0 (tm)");
+    EXPECT_EQ(v[3], "   äMc<äMb > Mb=Mc ARRANGEMENT BEAM CAPACITY MOMENT   : Mrx=3.0 (tm)   Mry=5.0 (tm)");
+    EXPECT_EQ(v[4], "   X DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY  : Px=10.0 × ( 12.0 + 3.0 ) / 60.0 = 2.5 (t)");
+    EXPECT_EQ(v[5], "   Y DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY  : Py=10.0 × ( 10.0 + 5.0 ) / 60.0 = 2.5 (t)");
+    EXPECT_EQ(v[7], "   Capacity check for Existing R/C bars   ");
+    EXPECT_FALSE(w->ZovList1.LineAt(9).Picture.isNull());  // the joint arrangement picture
+    EXPECT_GT(w->ZovList1.LineAt(9).Left, 0);
+    for (int i = 10; i < 17; ++i) EXPECT_EQ(v[static_cast<std::size_t>(i)], "") << i;
+    // Base shears of the loads from the lowest loaded row up: 4 + 6, times the
+    // load factors; the factor over R of each direction (4 / 4 and 1.7 / 2).
+    EXPECT_EQ(v[17], "   Vtx=è.Ao.I.S(t).W=" + common::FormatNum(40, "#####0.##") + " (t) (è=" +
+                         common::FormatNum(1, "0.0#") + ")");
+    EXPECT_EQ(v[18], "   Vty=è.Ao.I.S(t).W=" + common::FormatNum(17, "#####0.##") + " (t) (è=0.85)");
+    EXPECT_EQ(v[19], "");
+    // One block: no block title; the header's five lines, then rows 3, 2, 1.
+    EXPECT_EQ(v[20].substr(0, 10), std::string(10, ' '));
+    // Row 3 over row 2: 6 x min(5 + 1, 6 + 1) / (6 x 3) = 2.
+    const std::string row3 = "      5.00 ¡       1.00     ¡      2.00 ¡";
+    EXPECT_EQ(v[25], "   ¡" + common::StoreyRowLabel(3, 6) + "¡" + row3 + row3);
+    // Row 2 over row 1: 10 x (10 + 3) / (4 x 3 + 6 x 6) = 2.71, the -X and -Y sides.
+    const std::string row2 = "     10.00 ¡       3.00     ¡      2.71 ¡";
+    EXPECT_EQ(v[26], "   ¡" + common::StoreyRowLabel(2, 6) + "¡" + row2 + row2);
+    // Row 1 lies below the lowest loaded row of both directions: dashes.
+    const std::string dashes = "     -     ¡        -       ¡     -     ¡";
+    EXPECT_EQ(v[27], "   ¡" + common::StoreyRowLabel(1, 6) + "¡" + dashes + dashes);
+    EXPECT_NEAR(StoreyCollapse.StoreyCapacityX[2], 10.0 * 13 / 48, 1e-9);
+    EXPECT_EQ(v[28].substr(0, 4), "   À");
+    // No TDY75: the hinge line and an empty line close the section, no verdict.
+    EXPECT_EQ(v[29], "   (Mci È Mbi) >> äMbi Beam Plastic Hinge Check     ");
+    EXPECT_EQ(v[30], "");
+}
+
+TEST_F(BalancedCapacitySectionTest, WithoutFramedBeamsTheSectionEndsAfterThePicture) {
+    JointReport.FramedBeamCount = 0;
+    ReportBalancedCapacity(1, 0, PlasticCapacities(10, 60, 2, 10, 60, 2));
+    const std::vector<std::string> v = Lines();
+    ASSERT_EQ(v.size(), 17u);
+    EXPECT_EQ(v[16], "");
+    // The storey loads are refreshed all the same.
+    EXPECT_FLOAT_EQ(model::SeismicResults.DesignForceXSingle[3], 6.0f);
+}
+
+TEST_F(BalancedCapacitySectionTest, TheSeismicReportsCallAndAMasonryBuildingGetNoLines) {
+    ReportBalancedCapacity(0, -1, PlasticCapacities(10, 60, 2, 10, 60, 2));
+    EXPECT_EQ(w->ZovList1.ListCount(), 0);
+    model::BuildingClass.MasonryClass = 1;
+    ReportBalancedCapacity(1, 0, PlasticCapacities(10, 60, 2, 10, 60, 2));
+    EXPECT_EQ(w->ZovList1.ListCount(), 0);
+}
+
+TEST_F(BalancedCapacitySectionTest, TdySeventyFiveGivesTheVerdictAndHandsTheJointTableOver) {
+    CapacityRun.In.SeismicCode = 0;
+    w->List1.AddItem("JOINT TABLE");
+    w->List1.AddItem("joint 1");
+    ReportBalancedCapacity(1, 0, PlasticCapacities(10, 60, 2, 10, 60, 2));
+    const std::vector<std::string> v = Lines();
+    // TDY75 has no base shear lines.
+    ASSERT_EQ(v.size(), 17u + 9 + 2 + 9 + 2);
+    EXPECT_EQ(v[28].substr(0, 20), "    Vex=10 > Vrx=2.5");
+    EXPECT_EQ(v[30], "     The structure did not provide linear performance in both directions.  ñ");
+    EXPECT_EQ(v[37], "JOINT TABLE");
+    EXPECT_EQ(w->ZovList1.LineAt(37).Fcolor, 12);
+    EXPECT_EQ(v[38], "joint 1");
+    EXPECT_EQ(w->ZovList1.LineAt(38).Fcolor, 0);
+    EXPECT_EQ(w->List1.ListCount(), 0);
 }
 
 }  // namespace
