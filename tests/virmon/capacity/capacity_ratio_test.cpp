@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
 #include "model/results/seismic_results.h"
@@ -13,6 +14,7 @@
 #include "common/helpers/language_state.h"
 #include "virmon/capacity/capacity_ratio_run.h"
 #include "virmon/capacity/capacity_ratio_state.h"
+#include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/column_ratio_limits.h"
 #include "virmon/capacity/column_ratio_table.h"
 #include "virmon/seismic/report_lines.h"
@@ -251,6 +253,71 @@ TEST_F(BuildingPerformanceLines, LifeSafetyListsItsReasonAndTheBrittleNote) {
     EXPECT_EQ(v[2], " Life safety case, Retrofit sufficient.     (Brittle members must retrofitting)                        ");
     EXPECT_EQ(v[5], " Beam Damage ratio=(LS=%5.0<=%30 ò),(CC=%0 ò)");
     EXPECT_EQ(v[8], " Plastic Column Vc ratio=    (IO+LS+CP=%0.0<=%30 ò,(CC=%0 ò)");
+}
+
+TEST_F(BuildingPerformanceLines, TheCollapseZoneShearLineFollowsImmediateOccupancyOnly) {
+    SetShares({.colCC = 0.00123, .level = 1});  // below t/10
+    CapacityRatios.StoreyZoneCounts[10][0] = 3;
+    std::vector<std::string> v = Lines();
+    ASSERT_GE(v.size(), 3u);
+    EXPECT_EQ(v[2], " Shear ratio at collapse zone=%0.123 resultant 3 there are columns.  ");
+    // No collapse-zone member: no line.
+    SetShares({.colCC = 0.00123, .level = 1});
+    v = Lines();
+    EXPECT_EQ(v[2], "");
+    // Collapse prevention has none either.
+    SetShares({.colCC = 0.03, .level = 3});
+    CapacityRatios.StoreyZoneCounts[10][0] = 3;
+    for (const std::string& l : Lines()) EXPECT_EQ(l.find("collapse zone"), std::string::npos) << l;
+}
+
+TEST_F(BuildingPerformanceLines, TheStoreyTableDividesAnEmptyTotalByOne) {
+    model::SeismicResults = model::SeismicResultsState{};
+    model::SeismicResults.DiaphragmCount = 1;
+    SetShares({.level = 1});
+    CapacityRatioState& r = CapacityRatios;
+    r.StoreyZoneCounts[0][1] = 4;
+    r.StoreyZoneCounts[1][1] = 1;
+    r.StoreyZoneCounts[2][1] = 2;  // the larger of -X and +X
+    r.StoreyZoneCounts[4][1] = 1;
+    r.BeamDirectionCount[2][1] = 5;
+    r.BeamZoneCountCP[3][1] = 1;
+    r.BeamZoneCountCC[3][1] = 1;
+    const std::vector<std::string> v = Lines();
+    ASSERT_EQ(v.size(), 11u);
+    EXPECT_EQ(v[3], "MEMBERS PERCENTAGE GET OUT OF LIFE SAFETY ");
+    // No X beams on the row: 0 of 0 at 0 per cent.
+    EXPECT_EQ(v[8], "¡" + common::StoreyRowLabel(1, 6) + "¡ " + "0/0  (%0.0)        ¡ " + "2/4  (%50.0)       ¡ " +
+                        "2/5  (%40.0)       ¡ " + "1/4  (%25.0)       ¡ ");
+    model::SeismicResults = model::SeismicResultsState{};
+}
+
+TEST_F(BuildingPerformanceLines, TheRecordedCodeAndTextNameTheCapacitiesOfTheRun) {
+    SetShares({.beamCC = 0.25, .level = 4});
+    CapacityRun.In.ExistingBuildingOption = 1;
+    CapacityRatios.NonlinearRun = true;  // mode 1 with the nonlinear assessment
+    std::vector<std::string> v = Lines();
+    EXPECT_EQ(CapacityRatios.PerformanceCode, 204);
+    EXPECT_EQ(Capacity.CapacityRunKind, 2);
+    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Collaps Case(Nonlinear Moment capacity)  ");
+    EXPECT_EQ(v[1], " Beams Collapse Prevention Damage Ratio=%25.0>%20 Collapse prevention ñ");
+    SetShares({.beamCC = 0.25, .level = 4});
+    v = Lines();
+    EXPECT_EQ(CapacityRatios.PerformanceCode, 104);
+    EXPECT_EQ(Capacity.CapacityRunKind, 1);
+    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Collaps Case(Lineer Moment capacity)  ");
+    Capacity = CapacityState{};
+}
+
+TEST_F(BuildingPerformanceLines, TheCapacityRatioLineFollowsTheHeadingWhenComputed) {
+    SetShares({.level = 1});
+    CapacityRatios.BuildingCapacityRatio = 1.3;
+    CapacityRatios.BuildingCapacityRatioText = " = 1.30";
+    const std::vector<std::string> v = Lines();
+    ASSERT_GE(v.size(), 3u);
+    EXPECT_EQ(v[0], " BUILDING PERFORMANCE RESULTS:");
+    EXPECT_EQ(v[1], " Buiding horizontal loads capacity ratio = 1.30");
+    EXPECT_EQ(v[2], " Significant Beam Damage ratio=%0.0<=%10 Immediate Occupancy ò");
 }
 
 class DamageSharesTest : public ::testing::Test {
