@@ -17,6 +17,7 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/column_ratio_limits.h"
 #include "virmon/capacity/column_ratio_table.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
@@ -253,6 +254,33 @@ TEST_F(BuildingPerformanceLines, LifeSafetyListsItsReasonAndTheBrittleNote) {
     EXPECT_EQ(v[2], " Life safety case, Retrofit sufficient.     (Brittle members must retrofitting)                        ");
     EXPECT_EQ(v[5], " Beam Damage ratio=(LS=%5.0<=%30 ò),(CC=%0 ò)");
     EXPECT_EQ(v[8], " Plastic Column Vc ratio=    (IO+LS+CP=%0.0<=%30 ò,(CC=%0 ò)");
+}
+
+TEST_F(BuildingPerformanceLines, TheLifeSafetyVerdictNamesAddedStoreysARetrofitOrNoNeed) {
+    struct Case {
+        std::int32_t addedStorey, newMaterial, existing;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {2, 1, 1, " Life safety case, additional story can be done."},
+        {0, 1, 1, " Life safety case, Retrofit sufficient."},
+        {0, 0, 1, " Life Safety case, not need Resistance."},
+        {2, 1, 0, ""},  // not an existing building: no verdict, the check's title follows the empty line
+    };
+    for (const Case& c : cases) {
+        SetShares({.beamLS = 0.2, .level = 2});
+        RebarOptions.FirstAddedStorey = c.addedStorey;
+        CapacityRatios.NewMaterialMemberFlag = c.newMaterial;
+        CapacityRun.In.ExistingBuildingOption = c.existing;
+        const std::vector<std::string> v = Lines();
+        ASSERT_GE(v.size(), 4u);
+        EXPECT_EQ(v[1], " Significant Beam Damage ratio=%20.0>%10 Immediate Occupance ñ");
+        EXPECT_EQ(v[2], c.verdict) << c.addedStorey << " " << c.newMaterial << " " << c.existing;
+        if (c.existing == 0) {
+            EXPECT_EQ(v[3], " Life Safety case, sufficiency check:");
+        }
+    }
+    RebarOptions = RebarOptionsState{};
 }
 
 TEST_F(BuildingPerformanceLines, TheCollapseZoneShearLineFollowsImmediateOccupancyOnly) {
