@@ -186,7 +186,8 @@ TEST_F(BalancedCapacitySectionTest, TheSectionListsTheFormulasBaseShearsAndRowsA
     EXPECT_EQ(v[4], "   X DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY  : Px=10.0 × ( 12.0 + 3.0 ) / 60.0 = 2.5 (t)");
     EXPECT_EQ(v[5], "   Y DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY  : Py=10.0 × ( 10.0 + 5.0 ) / 60.0 = 2.5 (t)");
     EXPECT_EQ(v[7], "   Capacity check for Existing R/C bars   ");
-    EXPECT_FALSE(w->ZovList1.LineAt(9).Picture.isNull());  // the joint arrangement picture
+    EXPECT_EQ(w->ZovList1.LineAt(9).Picture.width(), 727);  // the joint arrangement picture
+    EXPECT_EQ(w->ZovList1.LineAt(9).Picture.height(), 126);
     EXPECT_GT(w->ZovList1.LineAt(9).Left, 0);
     for (int i = 10; i < 17; ++i) EXPECT_EQ(v[static_cast<std::size_t>(i)], "") << i;
     // Base shears of the loads from the lowest loaded row up: 4 + 6, times the
