@@ -214,6 +214,16 @@ TEST_F(BalancedCapacitySectionTest, TheSectionListsTheFormulasBaseShearsAndRowsA
     EXPECT_EQ(v[30], "");
 }
 
+TEST_F(BalancedCapacitySectionTest, TheFormulaKeepsItsTermsWhenTheSoftStoreyLimitsTheCapacity) {
+    JointReport.SoftStoreyCapacityX[2] = 2;
+    ReportBalancedCapacity(1, 0, PlasticCapacities(10, 60, 2, 10, 60, 2));
+    const std::vector<std::string> v = Lines();
+    ASSERT_GE(v.size(), 7u);
+    EXPECT_EQ(v[4], "   X DIRECTION HORIZONTAL LOAD PLASTIC CAPACITY  : Px=10.0 × ( 12.0 + 3.0 ) / 60.0 = 2.0 (t)");
+    EXPECT_EQ(v[6], "   SOFT STORY HORIZONTAL LOAD PLASTIC CAPACITY   : Px=2.0 (t), Py=1000.0 (t)");
+    EXPECT_FLOAT_EQ(BalancedCapacity.LinearPerformanceRatioX, 0.2f);
+}
+
 TEST_F(BalancedCapacitySectionTest, WithoutFramedBeamsTheSectionEndsAfterThePicture) {
     JointReport.FramedBeamCount = 0;
     ReportBalancedCapacity(1, 0, PlasticCapacities(10, 60, 2, 10, 60, 2));
