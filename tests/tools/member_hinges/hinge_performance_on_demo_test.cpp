@@ -192,6 +192,30 @@ TEST_F(HingePerformanceOnDemo, SecondRunGivesTheSameListAndCounts) {
     EXPECT_EQ(counted, xBeams + yBeams);
 }
 
+// A beam whose two ends meet has no direction and no hinge length: it is
+// passed over like a beam of steel, without rows and with no damage mark.
+TEST_F(HingePerformanceOnDemo, ABeamWithoutLengthIsPassedOver) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t b = d.XBeam(2, 1, 1);
+    const std::string name = "\xA1" + common::ElementLetter("K") + common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor);
+    ReportLineList before;
+    RunNonlinearPlasticReport(before, 1);
+    ASSERT_TRUE(HingeRowsOf(before, name, 16));
+    ASSERT_GE(BeamMark(b), 1);
+    const std::int32_t number = Model.BeamTable[b].Number;
+    const auto axis = Model.BeamTable[b].StartAxis;
+    for (std::int32_t k = 1; k <= Model.BeamTotal; ++k)
+        if (Model.BeamTable[k].Number == number) Model.BeamTable[k].StartAxis = Model.BeamTable[k].EndAxis = axis;
+    ReportLineList after;
+    RunNonlinearPlasticReport(after, 1);
+    EXPECT_FALSE(HingeRowsOf(after, name, 16));
+    EXPECT_EQ(BeamMark(b), 0);
+    EXPECT_EQ(Model.BeamTable[b].PerformanceMark, 0);
+    EXPECT_TRUE(HingeRowsOf(after, "\xA1" + common::ElementLetter("K") +
+                                       common::ElementName(Model.BeamTable[d.XBeam(2, 1, 2)].Number, Model.BeamDivisor), 16));
+}
+
 TEST_F(HingePerformanceOnDemo, SilentRunLeavesTheListWhereItWasInteractiveRunPlacesIt) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     common::ZovList& list = window->ZovList1;

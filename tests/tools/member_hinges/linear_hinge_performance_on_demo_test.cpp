@@ -236,6 +236,31 @@ TEST_F(LinearHingePerformanceOnDemo, MarksAreWrittenAndASecondRunGivesTheSameLis
     EXPECT_EQ(ColumnMark(column), columnMark);
 }
 
+// A beam whose two crossings meet has no direction and no hinge length: the
+// linear table passes it over like a beam of steel (no rows, mark 0).
+TEST_F(LinearHingePerformanceOnDemo, ABeamWithoutLengthIsPassedOver) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t b = d.XBeam(2, 1, 1);
+    const auto nameOf = [](std::int32_t k) {
+        return "\xA1" + common::ElementLetter("K") + common::ElementName(Model.BeamTable[k].Number, Model.BeamDivisor);
+    };
+    ReportLineList before;
+    RunLinearPlasticReport(before, 1);
+    ASSERT_TRUE(HingeRowsOf(before, nameOf(b), 16));
+    ASSERT_GE(BeamMark(b), 1);
+    const std::int32_t number = Model.BeamTable[b].Number;
+    const auto axis = Model.BeamTable[b].StartAxis;
+    for (std::int32_t k = 1; k <= Model.BeamTotal; ++k)
+        if (Model.BeamTable[k].Number == number) Model.BeamTable[k].StartAxis = Model.BeamTable[k].EndAxis = axis;
+    ReportLineList after;
+    RunLinearPlasticReport(after, 1);
+    EXPECT_FALSE(HingeRowsOf(after, nameOf(b), 16));
+    EXPECT_EQ(BeamMark(b), 0);
+    EXPECT_EQ(Model.BeamTable[b].PerformanceMark, 0);
+    EXPECT_TRUE(HingeRowsOf(after, nameOf(d.XBeam(2, 1, 2)), 16));
+}
+
 TEST_F(LinearHingePerformanceOnDemo, AMissingDisplacementFileIsNotCreatedAndGivesNoRotations) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const std::string dis = ResultPath(Paths.ProjectBasePath, ".DIS");

@@ -183,6 +183,76 @@ TEST_F(HingeDecisionTest, CollapseWithEmptyExplanationStillGivesTheVerdict) {
     EXPECT_EQ(lines[6], " Column Vc ratio=%25.0<%30 \xF2");
 }
 
+// The check lines test their marks against their own limits: 0.32 of the
+// beams in IH keeps life safety (limit 0.35) but its check line is marked
+// beyond 0.3 under the older codes and within 0.35 under the 2018 code.
+TEST_F(HingeDecisionTest, BeamCheckLineMarksFollowTheCode) {
+    s.BeamDamageRatioMax = {0, 0, 0, 0.32, 0};
+    std::int32_t level = 0;
+    std::vector<std::string> lines = Run(level);
+    ASSERT_EQ(level, 2);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[5], " Beam Damage ratio=(LS=%32.0>%30 \xF1),(CC=%0 \xF2)");
+    in.SeismicCode2018Flag = 1;
+    lines = Run(level);
+    ASSERT_EQ(level, 2);
+    EXPECT_EQ(lines[5], " Beam Damage ratio=(LS=%32.0<=%35 \xF2),(CC=%0 \xF2)");
+}
+
+// At DD3 under the 2018 code the life-safety level is checked against the
+// limited-damage zone: its own heading and two lines; at DD4 the explanation
+// stays and the immediate occupancy heading of the other codes is written.
+TEST_F(HingeDecisionTest, GroundMotionLevelChoosesTheCheckOfLifeSafety) {
+    s.BeamDamageRatioMax = {0, 0, 0.15, 0.1, 0};
+    s.ColumnShearRatioMax = {0, 0, 0.01, 0.01, 0};
+    in.SeismicCode2018Flag = 1;
+    in.GroundMotionLevel = 3;
+    std::int32_t level = 0;
+    std::vector<std::string> lines = Run(level);
+    ASSERT_EQ(level, 2);
+    const std::vector<std::string> expected = {
+        " BUILDING PERFORMANCE RESULTS:",
+        " Substantial Beam Damage ratio=%10.0>0 Limited Damage \xF1",
+        " Limited damage performans zone, DD3 advanced performance target (uninterrupted use performans zone) not achieved.",
+        "",
+        " Controlled damage performans zone case, sufficiency check:",
+        " Beam Damage ratio=(IO=%25.0>%20 \xF1)",
+        " Colums Damage Ratio=(IO=%2.0>%0 \xF1)",
+        "",
+    };
+    EXPECT_EQ(lines, expected);
+    common::Language.EnglishFlag = 0;
+    lines = Run(level);
+    EXPECT_EQ(lines[4], " Sınırlı hasar performans bölgesi yeterlilik kontrolu:");
+    common::Language.EnglishFlag = 1;
+    in.SeismicCode2018Flag = 0;
+    in.GroundMotionLevel = 4;
+    lines = Run(level);
+    ASSERT_EQ(level, 2);
+    EXPECT_EQ(lines[1], " Substantial Beam Damage ratio=%10.0>0 Immediate Occupance \xF1");
+    EXPECT_EQ(lines[4], " Immediate occupancy case, sufficiency check:");
+    EXPECT_EQ(lines[5], " Beam Damage ratio=(LS=%10.0<=%30 \xF2),(CC=%0 \xF2)");
+}
+
+// Immediate occupancy at DD3 with a column end past it names the column.
+TEST_F(HingeDecisionTest, ColumnBeyondImmediateOccupancyAtDd3NamesTheMember) {
+    model::Model.ColumnTable[2].Number = 1102;
+    s.WorstColumnCategory = 2;
+    s.WorstColumnMember = 2;
+    in.GroundMotionLevel = 3;
+    std::int32_t level = 0;
+    std::vector<std::string> lines = Run(level);
+    ASSERT_EQ(level, 1);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[2], " Found columns over Immediate Occupancy level  (C1102)");
+    in.SeismicCode2018Flag = 1;
+    lines = Run(level);
+    EXPECT_EQ(lines[2], " Found columns over Uninterrupted use level  (C1102)");
+    in.GroundMotionLevel = 2;
+    lines = Run(level);
+    EXPECT_EQ(lines.size(), 3u);
+}
+
 TEST_F(HingeDecisionTest, LegendTextOfEachLevel) {
     model::Options = model::OptionsState{};
     PerformanceResultText(3, 2);

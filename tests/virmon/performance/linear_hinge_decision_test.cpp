@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/helpers/language_state.h"
+#include "model/project/project_model.h"
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/linear_hinge_decision.h"
 #include "virmon/seismic/report_lines.h"
@@ -91,6 +93,109 @@ TEST(LinearDecision, ControlledDamageLinesAndTheWorstColumnReset) {
         " Top story Vc ratio=(LS=%0.0<=%40 \xF2),(CC=%0 \xF2)\r\n"
         " Plastic Column Vc ratio=(LS+CP=%12.0<=%30 \xF2\r\n";
     EXPECT_EQ(out.Text(), expected);
+    common::Language = common::LanguageState{};
+}
+
+std::vector<std::string> Lines(const ReportLineList& out) {
+    std::vector<std::string> v;
+    for (const auto& [t, c] : out.lines) v.push_back(t);
+    return v;
+}
+
+// Controlled damage with the worst column category kept (no beam share, the
+// shears within their limits): the note names the member that reached it,
+// a panel with its own letter and word.
+TEST(LinearDecision, ControlledDamageNamesTheWorstColumnOrPanel) {
+    common::Language.EnglishFlag = 1;
+    model::ResetProjectModel();
+    model::Model.ColumnTable[3].Number = 2105;
+    model::Model.BeamTable[9].Number = 2011;
+    LinearDecisionInputs in;
+    in.Tolerance = 0.02f;
+    in.GroundMotionLevel = 2;
+    in.ExistingBuildingMode = 1;
+    in.SpectrumMultiplier = 1.0f;
+    HingeReportState s;
+    s.WorstColumnCategory = 3;
+    s.WorstColumnMember = 3;
+    ReportLineList out;
+    ASSERT_EQ(LinearPerformanceDecision(out, in, s), 2);
+    EXPECT_EQ(s.WorstColumnCategory, 3);
+    std::vector<std::string> lines = Lines(out);
+    EXPECT_EQ(lines.back(), " Found columns over Limited damage level  (C2105)");
+    // Below DD3 no reason line: heading, verdict, empty line, check heading.
+    EXPECT_EQ(lines[1], " Controlled damage performans zone case, not need Resistance.");
+
+    s.WorstColumnCategory = 3;
+    s.WorstColumnMember = 50009;
+    common::Language.EnglishFlag = 0;
+    ReportLineList tr;
+    ASSERT_EQ(LinearPerformanceDecision(tr, in, s), 2);
+    EXPECT_EQ(Lines(tr).back(), " Sınırlı Hasar bölgesini aşan panelleriniz bulunmaktadır.  (P2011)");
+
+    // A beam share past its limit resets the worst column: no note.
+    s.WorstColumnCategory = 3;
+    s.BeamDamageRatioMax = {0, 0, 0.25, 0, 0};
+    ReportLineList reset;
+    ASSERT_EQ(LinearPerformanceDecision(reset, in, s), 2);
+    EXPECT_EQ(s.WorstColumnCategory, 1);
+    EXPECT_EQ(Lines(reset).back().rfind(" Plastiklesen kolon Vc oranı=", 0), 0u);
+    model::ResetProjectModel();
+    common::Language = common::LanguageState{};
+}
+
+// Collapse through the CC column share alone between 0.2 and 0.3: no reason
+// applies, the verdict follows the empty reason line and the column line is
+// within its own 0.3.
+TEST(LinearDecision, CollapseThroughTheColumnsAloneHasAnEmptyReason) {
+    common::Language.EnglishFlag = 1;
+    LinearDecisionInputs in;
+    in.Tolerance = 0.02f;
+    in.GroundMotionLevel = 3;
+    in.ExistingBuildingMode = 1;
+    in.SpectrumMultiplier = 1.0f;
+    HingeReportState s;
+    s.ColumnShearRatioMax = {0, 0, 0, 0, 0.25};
+    s.BrittleMemberCount = 2;
+    ReportLineList out;
+    ASSERT_EQ(LinearPerformanceDecision(out, in, s), 4);
+    const std::vector<std::string> expected = {
+        " BUILDING PERFORMANCE RESULTS:",
+        "",
+        " Collapse case, shall need Resistance. Limited damage performans zone \xF1  ",
+        "",
+        " Collapse Prevention case, sufficiency check:  ",
+        " Beams Collapse Prevention Damage Ratio=%0.0<%20 \xF2",
+        " Column Vc ratio=%25.0<%30 \xF2",
+        " Top story Vc ratio=%0.0<%40 \xF2",
+        " Plastic Column Vc ratio=    %0.0<%30 \xF2",
+    };
+    EXPECT_EQ(Lines(out), expected);
+    common::Language = common::LanguageState{};
+}
+
+// The brittle note: after the level-1 line (without trailing blanks) and
+// after the level-2 verdict (padded to 64 characters).
+TEST(LinearDecision, BrittleMembersAddTheirNote) {
+    common::Language.EnglishFlag = 1;
+    LinearDecisionInputs in;
+    in.Tolerance = 0.02f;
+    in.GroundMotionLevel = 3;
+    in.ExistingBuildingMode = 1;
+    in.SpectrumMultiplier = 0.8f;
+    HingeReportState s;
+    s.BrittleMemberCount = 1;
+    ReportLineList one;
+    ASSERT_EQ(LinearPerformanceDecision(one, in, s), 1);
+    EXPECT_EQ(Lines(one).back(),
+              " Beam Obvious Damage ratio=%0.0<=%20 Uninterrupted use \xF2     (Brittle members must retrofitting)");
+    s.BeamDamageRatioMax = {0, 0, 0.21, 0, 0};
+    ReportLineList two;
+    ASSERT_EQ(LinearPerformanceDecision(two, in, s), 2);
+    const std::vector<std::string> lines = Lines(two);
+    EXPECT_EQ(lines[1], " Significant Beam Damage ratio=%21.0>%20 Uninterrupted use \xF1");
+    EXPECT_EQ(lines[2], " Controlled damage performans zone case, can need Resistance."
+                        "     (Brittle members must retrofitting)                        ");
     common::Language = common::LanguageState{};
 }
 
