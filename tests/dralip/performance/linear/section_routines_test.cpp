@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/polygon_section_state.h"
+#include "dralip/chapters/member_checks/panel_section_capacity.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/column_capacity_shear.h"
@@ -126,6 +129,26 @@ TEST_F(WallBars, SquareSectionGetsNoBar) {
     WallCapacityRatios(40, 40, Bars(4, 16, 3, 10));
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 5);
+}
+
+// The wall's capacity is taken about its centre: a reference point left by
+// the section before (a polygon column's centroid) does not move it.
+TEST_F(WallBars, MomentsAboutTheCentreWhateverCameBefore) {
+    common::Materials = common::MaterialState{};
+    common::Materials.ConcreteClassStrength[3] = 200;
+    common::Materials.SteelClassStrength[4] = 4200;
+    common::Materials.CurrentConcreteClass = 3;
+    common::Materials.CurrentSteelClass = 4;
+    common::PolygonSections = common::PolygonSectionState{};
+    WallCapacityRatios(300, 25, Bars(4, 16, 3, 10));
+    const double clean = member_checks::PanelSectionCapacity(50000, -1);
+    common::PolygonSections.SectionCentroidX = 60;
+    common::PolygonSections.SectionCentroidY = -4;
+    WallCapacityRatios(300, 25, Bars(4, 16, 3, 10));
+    EXPECT_EQ(common::PolygonSections.SectionCentroidX, 0);
+    EXPECT_EQ(common::PolygonSections.SectionCentroidY, 0);
+    EXPECT_GT(clean, 1e6);
+    EXPECT_DOUBLE_EQ(member_checks::PanelSectionCapacity(50000, -1), clean);
 }
 
 // Evenly spaced forces with the largest moment at point 18: slot 4
