@@ -207,6 +207,15 @@ TEST(InsetOutlineTest, SquareBothWays) {
     EXPECT_NEAR(InsetOutline.InsetCornerAngle[2], pi, 1e-5);
     EXPECT_NEAR(std::fabs(InsetOutline.InsetOutlineX[2]), 3, 1e-4);
     EXPECT_NEAR(InsetOutline.InsetOutlineY[2], 20, 1e-4);
+    // A corner turning straight back (angle 0) keeps the distance of the
+    // corner before: 3 / sin 45° = 4.243 from the right angle at (0, 0).
+    const float spike[5][2] = {{0, 0}, {0, 40}, {0, 20}, {40, 0}, {0, 0}};
+    for (int i = 0; i < 5; ++i) w.WorkPolygonX[i + 1] = spike[i][0], w.WorkPolygonY[i + 1] = spike[i][1];
+    InsetWorkOutline();
+    EXPECT_NEAR(InsetOutline.InsetCornerAngle[1], pi / 2, 1e-5);
+    EXPECT_NEAR(InsetOutline.InsetCornerAngle[2], 0, 1e-5);
+    EXPECT_NEAR(InsetOutline.InsetOutlineX[2], 0, 1e-4);
+    EXPECT_NEAR(InsetOutline.InsetOutlineY[2], 40 - 3 * std::sqrt(2.0), 1e-4);
 }
 
 // One storey of weight 100 and phi 1: M1 = 100, G1 = 1, P = 1; the curve
