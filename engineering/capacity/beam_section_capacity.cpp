@@ -45,25 +45,21 @@ double BeamSectionMomentCapacity(double materialSet, double bw, double d, double
     double k1 = 0.85;
     if (fc > 250) k1 = 0.85 - 0.0006 * (fc - 250);
     if (bf < bw) bf = bw;
-    // A section without area or strength, or a block factor that has run
-    // out, has no capacity.
-    if (!(bw > 0) || !(d > 0) || !(fc > 0) || !(fy > 0) || !(k1 > 0)) return 0;
-    const double ey = fy / Es;
+    // A section without area, strength or concrete modulus, or a block
+    // factor that has run out, has no capacity.
+    if (!(bw > 0) || !(d > 0) || !(fc > 0) || !(fy > 0) || !(Ec > 0) || !(k1 > 0)) return 0;
+    const double n = Es / Ec;
 
     // First yield: the cracked transformed section, the axis in the web or
-    // in the flange. Its state stays only for equal bar areas, which take
-    // the elastic branch below anyway, so a material set without a concrete
-    // modulus still has its ultimate capacity.
-    double c = 0, ec = 0;
-    if (Ec > 0) {
-        const double n = Es / Ec;
-        if (!LargerRoot(bw / 2, n * (As + AsComp) + hf * (bf - bw),
-                        (hf * hf / 2) * (bw - bf) - n * (As * d + AsComp * dComp), c))
-            return 0;
-        if (c <= hf && !LargerRoot(bf, 2 * n * (As + AsComp), -2 * n * (As * d + AsComp * dComp), c)) return 0;
-        if (d - c == 0) return 0;
-        ec = ey * (c - dComp) / (d - c);
-    }
+    // in the flange.
+    double c = 0;
+    if (!LargerRoot(bw / 2, n * (As + AsComp) + hf * (bf - bw), (hf * hf / 2) * (bw - bf) - n * (As * d + AsComp * dComp),
+                    c))
+        return 0;
+    if (c <= hf && !LargerRoot(bf, 2 * n * (As + AsComp), -2 * n * (As * d + AsComp * dComp), c)) return 0;
+    const double ey = fy / Es;
+    if (d - c == 0) return 0;
+    double ec = ey * (c - dComp) / (d - c);
 
     // Ultimate state with both bar groups yielding.
     double a = (As - AsComp) * fy / (0.85 * fc * bf);

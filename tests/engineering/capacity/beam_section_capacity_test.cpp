@@ -37,24 +37,6 @@ TEST_F(BeamSectionCapacity, HandWorkedSections) {
     EXPECT_NEAR(BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5), 23.124, 0.0005);
 }
 
-// The ultimate capacity needs no concrete modulus: a material set whose
-// modulus is 0 gives the same hand-worked moments, equal bars included.
-TEST_F(BeamSectionCapacity, AMaterialSetWithoutModulusKeepsItsCapacity) {
-    common::Materials.MaterialTable[0].ElasticModulus = 0;
-    double bf = 30, as = 3, asc = 0;
-    EXPECT_NEAR(BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5), 6.144, 0.0005);
-    bf = 30, as = 12, asc = 4;
-    EXPECT_NEAR(BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5), 23.124, 0.0005);
-    bf = 30, as = 4, asc = 4;
-    const double withoutModulus = BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5);
-    common::Materials.MaterialTable[0].ElasticModulus = 285000;
-    bf = 30, as = 4, asc = 4;
-    // As = As' = 4: a = 0, the quadratic 4335 c² + 7200 c − 120000 = 0 gives
-    // c = 4.496, a = 3.822, fs' = −672.6 and M = 8.162 t·m.
-    EXPECT_NEAR(withoutModulus, 8.162, 0.0005);
-    EXPECT_DOUBLE_EQ(withoutModulus, BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5));
-}
-
 TEST_F(BeamSectionCapacity, CapsAndFlangeAreWrittenBackAndBadAreasGiveZero) {
     double bf = 10, as = 100, asc = 0;
     BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5);
