@@ -32,8 +32,8 @@ double StoreyLevel(std::int32_t s) {
 }
 
 // One side of the section: overhang b, thickness t and slab level L.
-void Side(std::int32_t beam, std::int32_t family, double span, double k, std::int32_t slab, double& b, double& t,
-          double& L) {
+void Side(std::int32_t beam, std::int32_t family, double span, double k, std::int32_t slab, HiddenBeamSlab hidden,
+          double& b, double& t, double& L) {
     b = t = L = 0;
     using Floors = decltype(Model.FloorTable);
     if (slab == 0 || !Floors::InRange(slab)) return;
@@ -49,6 +49,7 @@ void Side(std::int32_t beam, std::int32_t family, double span, double k, std::in
     }
     if (static_cast<float>(s.V2) == static_cast<float>(e.Depth)) {  // hidden beam
         b = 0;
+        if (hidden == HiddenBeamSlab::CountsNothing) t = 0;
         return;
     }
     double Ls = 0;
@@ -87,13 +88,13 @@ void Side(std::int32_t beam, std::int32_t family, double span, double k, std::in
 }  // namespace
 
 BeamFlanges BeamEffectiveFlanges(std::int32_t beam, std::int32_t axisFamily, double span, std::int32_t slab1,
-                                 std::int32_t slab2, std::int32_t endCondition) {
+                                 std::int32_t slab2, std::int32_t endCondition, HiddenBeamSlab hidden) {
     BeamFlanges f;
     if (!Model.BeamTable.InRange(beam)) return f;
     const double k = endCondition == 0 ? 0.6 : (endCondition == 1 || endCondition == 2) ? 0.8
                      : (endCondition == 3 || endCondition == 4) ? 1.5 : 1.0;
-    Side(beam, axisFamily, span, k, slab1, f.Overhang1, f.Thickness1, f.SlabLevel1);
-    Side(beam, axisFamily, span, k, slab2, f.Overhang2, f.Thickness2, f.SlabLevel2);
+    Side(beam, axisFamily, span, k, slab1, hidden, f.Overhang1, f.Thickness1, f.SlabLevel1);
+    Side(beam, axisFamily, span, k, slab2, hidden, f.Overhang2, f.Thickness2, f.SlabLevel2);
     return f;
 }
 

@@ -14,13 +14,19 @@ struct BeamFlanges {
     double SlabLevel1 = 0, SlabLevel2 = 0;  // slab top against the beam's storey
 };
 
+// What a side slab as thick as the beam (a hidden beam) leaves: the viewer's
+// sheets keep its thickness with no overhang and no level; the printed
+// capacity and performance chapters count nothing of it.
+enum class HiddenBeamSlab { KeepsThickness, CountsNothing };
+
 // The effective flanges of beam `beam` over `span` (m) from its two side
 // slabs (0 none). `axisFamily` is the beam's axis id / 1000 (1 or 2; another
 // value measures no slab width, so no span-based overhang is taken on that
 // side: the overhang stays 0 unless the ribbed or ACI rule sets it).
 // `endCondition` is the beam line's end-condition code 0..5.
 BeamFlanges BeamEffectiveFlanges(std::int32_t beam, std::int32_t axisFamily, double span, std::int32_t slab1,
-                                 std::int32_t slab2, std::int32_t endCondition);
+                                 std::int32_t slab2, std::int32_t endCondition,
+                                 HiddenBeamSlab hidden = HiddenBeamSlab::KeepsThickness);
 
 // Torsion constant of a rectangle x by y (cm⁴); 0 when a side is not above 0.
 double TorsionConstant(double x, double y);

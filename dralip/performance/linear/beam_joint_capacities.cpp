@@ -78,7 +78,8 @@ void BeamJointCapacities(std::int32_t mode) {
         const double cx = lc > 0 ? std::fabs(dx / lc) : 0.0, cy = lc > 0 ? std::fabs(dy / lc) : 0.0;
 
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
-            d, A / 1000, lc - a - b, head.Get(B::LeftSlab), head.Get(B::RightSlab), head.Get(B::EndCondition));
+            d, A / 1000, lc - a - b, head.Get(B::LeftSlab), head.Get(B::RightSlab), head.Get(B::EndCondition),
+            engineering::HiddenBeamSlab::CountsNothing);
         const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
         const double hf = std::max(fl.Thickness1, fl.Thickness2);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/polygon_section_state.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/plan/section_workspace.h"
 #include "model/libraries/libraries.h"
@@ -36,6 +37,8 @@ void RectangleOutline(double x, double y) {
     }
     w.WorkPolygonCount = 5;
     common::PolygonExtents();
+    // Moments are taken about the centre, whatever section came before.
+    common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
 }
 
 }  // namespace

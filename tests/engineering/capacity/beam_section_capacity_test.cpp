@@ -35,6 +35,10 @@ TEST_F(BeamSectionCapacity, HandWorkedSections) {
     EXPECT_NEAR(BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5), 6.144, 0.0005);
     bf = 30, as = 12, asc = 4;
     EXPECT_NEAR(BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5), 23.124, 0.0005);
+    // As = As' = 4: a = 0, the quadratic 4335 c² + 7200 c − 120000 = 0 decides
+    // c = 4.496, a = 3.822, fs' = −672.6 and M = 8.162 t·m.
+    bf = 30, as = 4, asc = 4;
+    EXPECT_NEAR(BeamSectionMomentCapacity(0, 30, 50, 0, bf, as, asc, 5), 8.162, 0.0005);
 }
 
 TEST_F(BeamSectionCapacity, CapsAndFlangeAreWrittenBackAndBadAreasGiveZero) {

@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/polygon_section_state.h"
+#include "dralip/chapters/member_checks/panel_section_capacity.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/column_capacity_shear.h"
@@ -128,6 +131,26 @@ TEST_F(WallBars, SquareSectionGetsNoBar) {
     EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 5);
 }
 
+// The wall's capacity is taken about its centre: a reference point left by
+// the section before (a polygon column's centroid) does not move it.
+TEST_F(WallBars, MomentsAboutTheCentreWhateverCameBefore) {
+    common::Materials = common::MaterialState{};
+    common::Materials.ConcreteClassStrength[3] = 200;
+    common::Materials.SteelClassStrength[4] = 4200;
+    common::Materials.CurrentConcreteClass = 3;
+    common::Materials.CurrentSteelClass = 4;
+    common::PolygonSections = common::PolygonSectionState{};
+    WallCapacityRatios(300, 25, Bars(4, 16, 3, 10));
+    const double clean = member_checks::PanelSectionCapacity(50000, -1);
+    common::PolygonSections.SectionCentroidX = 60;
+    common::PolygonSections.SectionCentroidY = -4;
+    WallCapacityRatios(300, 25, Bars(4, 16, 3, 10));
+    EXPECT_EQ(common::PolygonSections.SectionCentroidX, 0);
+    EXPECT_EQ(common::PolygonSections.SectionCentroidY, 0);
+    EXPECT_GT(clean, 1e6);
+    EXPECT_DOUBLE_EQ(member_checks::PanelSectionCapacity(50000, -1), clean);
+}
+
 // Evenly spaced forces with the largest moment at point 18: slot 4
 // (17 · 9 / 40 = 3.825) and the points 1, 5, 9, 13, 18, 23, 28, 32, 37, 41.
 TEST(CurvePoints, SpreadEvenlyAboutThePeak) {
@@ -184,6 +207,15 @@ TEST(InsetOutlineTest, SquareBothWays) {
     EXPECT_NEAR(InsetOutline.InsetCornerAngle[2], pi, 1e-5);
     EXPECT_NEAR(std::fabs(InsetOutline.InsetOutlineX[2]), 3, 1e-4);
     EXPECT_NEAR(InsetOutline.InsetOutlineY[2], 20, 1e-4);
+    // A corner turning straight back (angle 0) keeps the distance of the
+    // corner before: 3 / sin 45° = 4.243 from the right angle at (0, 0).
+    const float spike[5][2] = {{0, 0}, {0, 40}, {0, 20}, {40, 0}, {0, 0}};
+    for (int i = 0; i < 5; ++i) w.WorkPolygonX[i + 1] = spike[i][0], w.WorkPolygonY[i + 1] = spike[i][1];
+    InsetWorkOutline();
+    EXPECT_NEAR(InsetOutline.InsetCornerAngle[1], pi / 2, 1e-5);
+    EXPECT_NEAR(InsetOutline.InsetCornerAngle[2], 0, 1e-5);
+    EXPECT_NEAR(InsetOutline.InsetOutlineX[2], 0, 1e-4);
+    EXPECT_NEAR(InsetOutline.InsetOutlineY[2], 40 - 3 * std::sqrt(2.0), 1e-4);
 }
 
 // One storey of weight 100 and phi 1: M1 = 100, G1 = 1, P = 1; the curve
