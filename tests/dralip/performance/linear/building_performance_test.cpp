@@ -281,9 +281,25 @@ protected:
         RatioTallies = CapacityRatioTallyTables{};
         common::Language.EnglishFlag = 1;
         model::Model.OptionBit1 = 1;
-        model::Options.Value[25][7] = 1;
+        model::Options.Value[26][7] = 1;
     }
 };
+
+// The building checks follow their own switch of the options file, not the
+// member preparation's flag bits on the line before it.
+TEST_F(BuildingChecksOnDemo, ChecksFollowTheirOwnOptionsSwitch) {
+    ASSERT_EQ(model::Options.Value[26][7], 1);  // the demo's options file
+    const double flags = model::Options.Value[25][7];
+    model::Options.Value[26][7] = 0;
+    model::Options.Value[25][7] = 2;
+    std::string text = PrintText([] { EXPECT_FALSE(PrintLifeSafetyAndAverageStress()); });
+    EXPECT_EQ(text.find("Building Average Stress Check"), std::string::npos);
+    model::Options.Value[26][7] = 1;
+    model::Options.Value[25][7] = 0;
+    text = PrintText([] { EXPECT_TRUE(PrintLifeSafetyAndAverageStress()); });
+    EXPECT_NE(text.find("Building Average Stress Check"), std::string::npos);
+    model::Options.Value[25][7] = flags;
+}
 
 TEST_F(BuildingChecksOnDemo, LifeSafetyCellsTakeTheLargerCaseOfADirection) {
     CapacityRatioTallyTables& t = RatioTallies;
