@@ -310,7 +310,8 @@ void PrintShearWallCheck() {
 bool PrintLifeSafetyAndAverageStress() {
     BuildingChecks = BuildingCheckTables{};
     PrintLifeSafetyTable();
-    if (model::Model.OptionBit1 == 0 || model::Options.Value[25][7] == 0) return false;
+    // The building checks switch: option 26.7 of the options file.
+    if (model::Model.OptionBit1 == 0 || model::Options.Value[26][7] == 0) return false;
     PrintAverageStressCheck();
     return true;
 }

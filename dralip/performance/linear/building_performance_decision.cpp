@@ -19,7 +19,6 @@
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::linear {
@@ -101,7 +100,9 @@ void SufficiencyLines(const BuildingDamageShares& f, double test) {
     }
 }
 
-float DamageTolerance() { return std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f); }
+// The tolerance share of the performance checks: option 31.7 of the options
+// file (the reader caps it at 0.02).
+float DamageTolerance() { return std::min(static_cast<float>(model::Options.Value[31][7]), 0.02f); }
 
 }  // namespace
 

@@ -174,7 +174,8 @@ void PrintStoreyCapacityComparison(std::int32_t /*mode*/) {
     // 3.
     for (std::int32_t b = 1; b <= blocks; ++b) {
         if (Engine.LineY > Engine.UsablePageHeight - (rows + 25)) PrintPageHeader(1);
-        if (blocks > 1) PageLine("   " + std::to_string(b) + LangText(". Blok Kat Kapasite kontrolu", ". Building Block Story Capacity Check"));
+        // The block number is written as a number with its sign place: a blank before it.
+        if (blocks > 1) PageLine("    " + std::to_string(b) + LangText(". Blok Kat Kapasite kontrolu", ". Building Block Story Capacity Check"));
         PageLine(LangText("   MEVCUT ve GÜÇLENDİRİLMİŞ DURUMDAKİ GÖÇME YÜKÜ MUKAYESE TABLOSU", "   EXISTING & RETROFITTED BUILDING COLAPSE PREVENTION COMPARISONS"));
         TableLine(LangText("          ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ X YÖNÜ ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ Y YÖNÜ ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿",
                            "          ÚÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ X dir. ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ Y dir. ÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿"));

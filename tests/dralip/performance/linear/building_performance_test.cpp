@@ -178,6 +178,20 @@ TEST_F(BuildingPerformanceOnDemo, VerdictLinesOfEveryOutcome) {
     EXPECT_EQ(l[4], " Plastic Column Vc ratio=    %30.0<%30 ò,(CC=%0 ò)");
 }
 
+// The tolerance of the column shear shares is the options file's (the demo
+// gives 0.02): 1 % of the shear in zone BH keeps immediate occupancy under
+// it and misses it under a tolerance of 0.5 %.
+TEST_F(BuildingPerformanceOnDemo, ToleranceComesFromTheOptionsFile) {
+    ASSERT_FLOAT_EQ(static_cast<float>(model::Options.Value[31][7]), 0.02f);
+    const BuildingDamageShares f = Shares(0, 0, 0, 0.01, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Decision(f)[0], " Significant Beam Damage ratio=%0.0<=%10 Immediate Occupancy ò");
+    model::Options.Value[31][7] = 0.005;
+    const std::vector<std::string> l = Decision(f);
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[1], " Life Safety case, not need Resistance.");
+    model::Options.Value[31][7] = 0.02;
+}
+
 TEST_F(BuildingPerformanceOnDemo, CollapseZoneShearLineNamesTheColumns) {
     RatioTallies.StoreyMemberTally[0][10] = 3;
     const std::vector<std::string> l = Decision(Shares(0, 0, 0, 0, 0, 0.00125, 0, 0, 0));
@@ -267,9 +281,25 @@ protected:
         RatioTallies = CapacityRatioTallyTables{};
         common::Language.EnglishFlag = 1;
         model::Model.OptionBit1 = 1;
-        model::Options.Value[25][7] = 1;
+        model::Options.Value[26][7] = 1;
     }
 };
+
+// The building checks follow their own switch of the options file, not the
+// member preparation's flag bits on the line before it.
+TEST_F(BuildingChecksOnDemo, ChecksFollowTheirOwnOptionsSwitch) {
+    ASSERT_EQ(model::Options.Value[26][7], 1);  // the demo's options file
+    const double flags = model::Options.Value[25][7];
+    model::Options.Value[26][7] = 0;
+    model::Options.Value[25][7] = 2;
+    std::string text = PrintText([] { EXPECT_FALSE(PrintLifeSafetyAndAverageStress()); });
+    EXPECT_EQ(text.find("Building Average Stress Check"), std::string::npos);
+    model::Options.Value[26][7] = 1;
+    model::Options.Value[25][7] = 0;
+    text = PrintText([] { EXPECT_TRUE(PrintLifeSafetyAndAverageStress()); });
+    EXPECT_NE(text.find("Building Average Stress Check"), std::string::npos);
+    model::Options.Value[25][7] = flags;
+}
 
 TEST_F(BuildingChecksOnDemo, LifeSafetyCellsTakeTheLargerCaseOfADirection) {
     CapacityRatioTallyTables& t = RatioTallies;

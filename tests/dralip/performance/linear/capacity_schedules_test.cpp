@@ -15,6 +15,7 @@
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -140,6 +141,15 @@ TEST_F(CapacitySchedulesOnDemo, StoreyComparisonVerdicts) {
     for (double& v : BalancedMoments.StoreyShearResultX) v *= 0.01;
     lines = Lines(PrintText([] { PrintStoreyCapacityComparison(2); }));
     EXPECT_TRUE(Has(lines, " But, not sufficient after retrofit. \xF1"));
+    // Two blocks: each table opens with its block line, the block number
+    // after a blank; one block has no block line.
+    ASSERT_EQ(model::DiaphragmBlocks.BlockCount, 1);
+    EXPECT_FALSE(Has(lines, "Building Block Story Capacity Check"));
+    model::DiaphragmBlocks.BlockCount = 2;
+    lines = Lines(PrintText([] { PrintStoreyCapacityComparison(2); }));
+    EXPECT_TRUE(Has(lines, "    1. Building Block Story Capacity Check"));
+    EXPECT_TRUE(Has(lines, "    2. Building Block Story Capacity Check"));
+    model::DiaphragmBlocks.BlockCount = 1;
     // No beam line with columns at both ends: nothing.
     BalancedMoments.ConnectedBeamChainCount = 0;
     EXPECT_TRUE(PrintText([] { PrintStoreyCapacityComparison(2); }).empty());
