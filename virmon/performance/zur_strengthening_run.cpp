@@ -26,6 +26,7 @@
 #include "virmon/columns/circle_section.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/capacity_curves.h"
+#include "virmon/performance/column_hinge_strain_evaluation.h"
 #include "virmon/performance/damage_zones.h"
 #include "virmon/performance/hinge_dis_values.h"
 #include "virmon/performance/linear_hinge_rotations.h"
@@ -92,9 +93,11 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
         h = b;
         I1 = I2 = Pi * std::pow(b, 4) / 64;
     } else {
-        // The existing bars give no layout side: the X faces' layout.
-        rebar.Set(VR::CaseSteelAreaX(1), 1.0f);
-        rebar.Set(VR::CaseSteelAreaY(1), 0.0f);
+        // The direction weight that orients the section: the second one when
+        // the column's existing-bar record says so, else the first.
+        const bool secondWeight = MedArrangement(i) == 1;
+        rebar.Set(VR::CaseSteelAreaX(1), secondWeight ? 0.0f : 1.0f);
+        rebar.Set(VR::CaseSteelAreaY(1), secondWeight ? 1.0f : 0.0f);
         ColumnSectionCapacity(i, 0, rec, rebar);
         I1 = b * b * b * h / 12;
         I2 = h * h * h * b / 12;
