@@ -47,10 +47,6 @@ using VR = model::VerticalRebarRecord;
 constexpr double Pi = 3.14159265358979323846;
 constexpr rt::LoadCaseField EndMoments[5] = {{0}, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY};
 
-float StoreyLevel(long storey) {
-    return storey >= 0 && storey <= 99 ? model::Model.StoreyTable[static_cast<int>(storey)].Level : 0.0f;
-}
-
 // The worst damage zone of a column over the four earthquake cases; 0 when
 // the column is not checked (a polygon, or a rectangle longer than 2.5 times
 // its width). Leaves the section in work and the axial force of case 4.
@@ -105,8 +101,8 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     I1 /= 1e8;
     I2 /= 1e8;
     const double X = rec.Get(VM::PlanX), Y = rec.Get(VM::PlanY);
-    const double zTop = StoreyLevel(entry.Number / (m.ColumnDivisor > 0 ? m.ColumnDivisor : 100));
-    const double zBottom = StoreyLevel(rec.Get(VM::BottomStorey));
+    // The column's own top and bottom levels.
+    const double zTop = entry.V22, zBottom = entry.V23;
     const std::int32_t flags = rec.Get(VM::WallDirection);
     const double F = flags > 0 ? ColumnStackHalfHeight(i, rec) : 0;
 
