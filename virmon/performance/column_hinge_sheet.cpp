@@ -22,6 +22,7 @@
 #include "virmon/columns/circle_section.h"
 #include "virmon/performance/capacity_curves.h"
 #include "virmon/performance/column_capacity_diagram.h"
+#include "virmon/performance/column_hinge_strain_evaluation.h"
 #include "virmon/performance/confinement_inputs.h"
 #include "virmon/performance/damage_zones.h"
 #include "virmon/performance/performance_inputs.h"
@@ -154,9 +155,11 @@ void DrawColumnPlasticHingeCheck(std::int32_t column) {
     const int shape = ColumnShape(column);
     double b = entry.SizeX, h = entry.SizeY, Ac = 0;
     if (shape == 1) {
-        // The direction weights that orient a square section: the first one.
-        rebar.Set(VR::CaseSteelAreaX(1), 1.0f);
-        rebar.Set(VR::CaseSteelAreaY(1), 0.0f);
+        // The direction weights that orient a square section: the second one
+        // when the column's existing-bar record says so, else the first.
+        const bool secondWeight = MedArrangement(column) == 1;
+        rebar.Set(VR::CaseSteelAreaX(1), secondWeight ? 0.0f : 1.0f);
+        rebar.Set(VR::CaseSteelAreaY(1), secondWeight ? 1.0f : 0.0f);
         ColumnSectionCapacity(column, 0, first, rebar);
         common::PolygonExtents();
         Ac = b * h;

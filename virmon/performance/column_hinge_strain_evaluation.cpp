@@ -129,7 +129,8 @@ HingeEndResult EndResult(std::int32_t set, double N, std::int32_t bend, double w
     return e;
 }
 
-// The arrangement value of the column's ".MED" record; 0 without one.
+}  // namespace
+
 std::int32_t MedArrangement(std::int32_t column) {
     const model::ExistingRebarState& e = model::ExistingRebar;
     if (!rt::Files.IsOpen(model::ExistingRebarFileNo) || column < 1 ||
@@ -141,8 +142,6 @@ std::int32_t MedArrangement(std::int32_t column) {
     rt::Get(model::ExistingRebarFileNo, record, r);
     return r.Get(model::MedRecord::Data(5));
 }
-
-}  // namespace
 
 void HingeTieLegs(int shape, int code, int setting, double d1, double d2, int extra1, int extra2, int& legs1,
                   int& legs2) {

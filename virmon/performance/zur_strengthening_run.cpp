@@ -26,6 +26,7 @@
 #include "virmon/columns/circle_section.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/capacity_curves.h"
+#include "virmon/performance/column_hinge_strain_evaluation.h"
 #include "virmon/performance/damage_zones.h"
 #include "virmon/performance/hinge_dis_values.h"
 #include "virmon/performance/linear_hinge_rotations.h"
@@ -45,10 +46,6 @@ using VR = model::VerticalRebarRecord;
 
 constexpr double Pi = 3.14159265358979323846;
 constexpr rt::LoadCaseField EndMoments[5] = {{0}, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY};
-
-float StoreyLevel(long storey) {
-    return storey >= 0 && storey <= 99 ? model::Model.StoreyTable[static_cast<int>(storey)].Level : 0.0f;
-}
 
 // The worst damage zone of a column over the four earthquake cases; 0 when
 // the column is not checked (a polygon, or a rectangle longer than 2.5 times
@@ -92,9 +89,11 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
         h = b;
         I1 = I2 = Pi * std::pow(b, 4) / 64;
     } else {
-        // The existing bars give no layout side: the X faces' layout.
-        rebar.Set(VR::CaseSteelAreaX(1), 1.0f);
-        rebar.Set(VR::CaseSteelAreaY(1), 0.0f);
+        // The direction weight that orients the section: the second one when
+        // the column's existing-bar record says so, else the first.
+        const bool secondWeight = MedArrangement(i) == 1;
+        rebar.Set(VR::CaseSteelAreaX(1), secondWeight ? 0.0f : 1.0f);
+        rebar.Set(VR::CaseSteelAreaY(1), secondWeight ? 1.0f : 0.0f);
         ColumnSectionCapacity(i, 0, rec, rebar);
         I1 = b * b * b * h / 12;
         I2 = h * h * h * b / 12;
@@ -102,8 +101,8 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     I1 /= 1e8;
     I2 /= 1e8;
     const double X = rec.Get(VM::PlanX), Y = rec.Get(VM::PlanY);
-    const double zTop = StoreyLevel(entry.Number / (m.ColumnDivisor > 0 ? m.ColumnDivisor : 100));
-    const double zBottom = StoreyLevel(rec.Get(VM::BottomStorey));
+    // The column's own top and bottom levels.
+    const double zTop = entry.V22, zBottom = entry.V23;
     const std::int32_t flags = rec.Get(VM::WallDirection);
     const double F = flags > 0 ? ColumnStackHalfHeight(i, rec) : 0;
 

@@ -16,6 +16,9 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/records.h"
+#include "platform/rt/filetable.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/gui/snapshot.h"
@@ -111,6 +114,31 @@ TEST_F(MemberHingesOnDemo, ColumnCommandDrawsThePlasticHingeCheck) {
     ASSERT_TRUE(Has(above, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
     testing_support::ExpectGoldenFile(Golden("column_hinge_sheet_upper.txt"), Lines(above));
     Save("command74_column_hinges_upper");
+}
+
+// The column's existing-bar record orients its section: an arrangement value
+// of 1 sets the second direction weight, any other value the first.
+TEST_F(MemberHingesOnDemo, TheExistingBarArrangementPicksTheDirectionWeightOfTheColumnSection) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    const model::ExistingRebarState& e = model::ExistingRebar;
+    ASSERT_TRUE(rt::Files.IsOpen(model::ExistingRebarFileNo));
+    ASSERT_LT(static_cast<std::size_t>(column), e.VerticalLink.size());
+    const std::int32_t record = e.VerticalLink[static_cast<std::size_t>(column)];
+    ASSERT_GE(record, 1);
+    using VR = model::VerticalRebarRecord;
+    for (const std::int16_t arrangement : {std::int16_t{1}, std::int16_t{0}, std::int16_t{2}}) {
+        model::MedRecord m;
+        rt::Get(model::ExistingRebarFileNo, record, m);
+        m.Set(model::MedRecord::Data(5), arrangement);
+        rt::Put(model::ExistingRebarFileNo, record, m);
+        gui::DrawRecorder rec;
+        ASSERT_TRUE(Has(Draw(3, column, 74, 1, rec), " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU"));
+        const VR& bars = model::WorkBuffers.Rebar[0];
+        EXPECT_EQ(bars.Get(VR::CaseSteelAreaX(1)), arrangement == 1 ? 0.0f : 1.0f) << arrangement;
+        EXPECT_EQ(bars.Get(VR::CaseSteelAreaY(1)), arrangement == 1 ? 1.0f : 0.0f) << arrangement;
+    }
 }
 
 TEST_F(MemberHingesOnDemo, HingeCommandDrawsTheBeamCheck) {

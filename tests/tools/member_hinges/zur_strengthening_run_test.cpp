@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <string>
 
 #include "model/libraries/libraries.h"
@@ -154,6 +157,42 @@ TEST_F(ZurStrengtheningOnDamagedDemo, DamagedColumnsGetTheirJacketAndTheCodeInTh
         EXPECT_EQ(model::Model.ColumnTable[c].PerformanceCode, static_cast<float>(100 * n + p));
     }
     EXPECT_GE(jacketed, 1);
+}
+
+// The chord rotations and yield rotations rest on the column's own top and
+// bottom levels: with every column's top brought down to 1 cm over its
+// bottom (a clear height of 1 m by the rule for no height), the chord
+// rotations grow and more columns are jacketed.
+TEST_F(ZurStrengtheningOnDamagedDemo, TheColumnsOwnLevelsGiveItsHeight) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const auto run = [] {
+        std::vector<int> codes;
+        for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+            model::VerticalRebarRecord r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            r.Set(model::VerticalRebarRecord::ZurProduct, std::uint8_t{0});
+            r.Set(model::VerticalRebarRecord::ZurLayers, std::uint8_t{0});
+            rt::Put(model::VerticalRebarFileNo, c, r);
+        }
+        ProcessPerformanceDisplacements();
+        for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+            model::VerticalRebarRecord r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            codes.push_back(100 * r.Get(model::VerticalRebarRecord::ZurLayers) + r.Get(model::VerticalRebarRecord::ZurProduct));
+        }
+        return codes;
+    };
+    const std::vector<int> asBuilt = run();
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal; ++c) {
+        model::ColumnEntry& e = model::Model.ColumnTable[c];
+        ASSERT_GT(e.V22, e.V23) << c;
+        e.V22 = e.V23 + 0.01f;
+    }
+    const std::vector<int> lowered = run();
+    const auto jacketed = [](const std::vector<int>& codes) {
+        return std::count_if(codes.begin(), codes.end(), [](int c) { return c != 0; });
+    };
+    EXPECT_GT(jacketed(lowered), jacketed(asBuilt));
 }
 
 TEST_F(ZurStrengtheningOnDemo, AMissingDisplacementFileIsSaidAndSizesNothing) {
