@@ -483,6 +483,40 @@ TEST_F(FeaScenePassTest, DemoColumnsAreOutlinedAtTheShownStoreyAndFilledWhiteAtT
     }
 }
 
+// Above the base a column is outlined at its own top level (the column
+// table's), not its storey's: one column raised 0.7 m has its outline there.
+TEST_F(FeaScenePassTest, DemoColumnOutlineStandsAtTheColumnsOwnTopLevel) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaLoadCase = 1;
+    model::Settings.Fea3DOnlyStory = 1;
+    model::Settings.FeaDisplacement = 0;  // undeformed: h = top level + 0.01
+    model::Model.CurrentStorey = 1;
+    int raised = 0;
+    for (int u = 1; u <= model::Model.ColumnCount && raised == 0; ++u)
+        if (model::Model.ColumnTable[u].Number / model::Model.ColumnDivisor == 1 &&
+            static_cast<std::size_t>(u) < model::FeaModel.ColumnTopJoint.size() && model::FeaModel.ColumnTopJoint[static_cast<std::size_t>(u)] != 0)
+            raised = u;
+    ASSERT_GT(raised, 0);
+    const float level = model::Model.ColumnTable[raised].V22;
+    ASSERT_NEAR(level, model::Model.StoreyTable[1].Level, 1e-4);
+    model::Model.ColumnTable[raised].V22 = level + 0.7f;
+    Draw();
+    int atRaised = 0, atStorey = 0;
+    for (const auto& blk : rec.Blocks()) {
+        if (blk.Mode != glc::Lines || blk.Vertices.size() != 2 || !ColourIs(blk.Colours[0], 0.8, 0.4, 0.2)) continue;
+        const double h = blk.Vertices[0][1];  // the library's second axis is the model's vertical
+        if (std::fabs(h - (level + 0.7 + 0.01)) < 1e-4) ++atRaised;
+        else if (std::fabs(h - (level + 0.01)) < 1e-4) ++atStorey;
+    }
+    EXPECT_EQ(atRaised, 4);
+    EXPECT_GT(atStorey, 0);
+}
+
 // The supports of an existing building's model read through the real
 // reader: drawn opaque, as the analysis option flag is clear; with that
 // flag they are drawn translucent in their own colour.
