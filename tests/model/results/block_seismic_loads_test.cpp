@@ -157,6 +157,41 @@ TEST_F(BlockSeismicLoadsTest, OwnStoreyBlocksSharedStoreysAndFlagWord) {
     EXPECT_EQ(text.find(" 3. BLOCK"), std::string::npos);
 }
 
+// Two towers over a shared first storey: the rows are renumbered (row 1
+// storey 1 of the first block, rows 2 and 3 storey 2 of each tower). The
+// second tower's first storey gets no row of its own, so its further values
+// do not land in the first block's row 1.
+TEST_F(BlockSeismicLoadsTest, RenumberedRowsKeepEachBlocksFurtherValuesInItsOwnRow) {
+    BlockReportInputs in;
+    in.BasePath = dir.File("R");
+    in.StoreyCount = 2;
+    in.BlockOption = 1;
+    SeismicResults.AnalysisStoreyCount = 3;
+    const int storeyOfRow[4] = {0, 1, 2, 2}, blockOfRow[4] = {0, 0, 1, 2};
+    for (int r = 1; r <= 3; ++r) {
+        common::NumberText.SeismicRowStorey[r] = storeyOfRow[r];
+        DiaphragmBlocks.BlockOf[r] = blockOfRow[r];
+    }
+    float header[4] = {1, 1, 1, 1};
+    const Entry shared1{1, 1, {10, 20, 11, 21, 12, 22, 1, 2}};
+    const Entry tower1{2, 2, {30, 40, 31, 41, 32, 42, 3, 4}};
+    const Entry shared2{1, 1, {50, 60, 51, 61, 52, 62, 7, 8}};
+    const Entry tower2{2, 2, {70, 80, 71, 81, 72, 82, 5, 6}};
+    dir.Write("R.WrkRep", WrkRep({{shared1, tower1}, {shared2, tower2}}, header));
+    ASSERT_TRUE(ReportBlockSeismicLoads(in));
+    ASSERT_EQ(FeaBlocks.BlockCount, 2);
+    EXPECT_EQ(common::NumberText.SeismicStoreyCount, 3);
+    // Rows of the storey tables: the first block wins row 1.
+    EXPECT_EQ(SeismicResults.ModalForceX[1], 11);
+    EXPECT_EQ(SeismicResults.ModalForceX[2], 31);
+    EXPECT_EQ(SeismicResults.ModalForceX[3], 71);
+    EXPECT_EQ(FeaBlocks.FurtherX[1], 1);
+    EXPECT_EQ(FeaBlocks.FurtherY[1], 2);
+    EXPECT_EQ(FeaBlocks.FurtherX[2], 3);
+    EXPECT_EQ(FeaBlocks.FurtherX[3], 5);
+    EXPECT_EQ(FeaBlocks.FurtherY[3], 6);
+}
+
 TEST_F(BlockSeismicLoadsTest, DamagedBlockFileChangesNothingAndWritesNoReport) {
     BlockReportInputs in;
     in.BasePath = dir.File("D");
