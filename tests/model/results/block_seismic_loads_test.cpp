@@ -192,6 +192,50 @@ TEST_F(BlockSeismicLoadsTest, RenumberedRowsKeepEachBlocksFurtherValuesInItsOwnR
     EXPECT_EQ(FeaBlocks.FurtherY[3], 6);
 }
 
+// ".FeaSeismic" alone: two blocks (their periods, the top forces summed),
+// the storey rows of the block read last, and the tail's further values
+// where their sum is positive, until the file ends.
+TEST_F(BlockSeismicLoadsTest, SeismicTextFileGivesPeriodsTopForcesRowsAndFurtherValues) {
+    BlockReportInputs in;
+    in.BasePath = dir.File("T");
+    in.StoreyCount = 2;
+    SeismicResults.AnalysisStoreyCount = 2;
+    common::NumberText.SeismicStoreyCount = 3;
+    SeismicResults.CodeForceX[2] = 99;
+    std::string text = "2\n0\n0\n";
+    const auto block = [&text](float tx, float ty, float topX, float topY, float base) {
+        for (float v : {9.0f, tx, ty, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, topX, topY}) text += std::to_string(v) + "\n";
+        for (int k = 0; k < 8; ++k) text += "7\n";
+        for (int s = 1; s <= 2; ++s)
+            for (int k = 1; k <= 6; ++k) text += std::to_string(base + 10 * s + k) + "\n";
+    };
+    block(0.4f, 0.5f, 10, 20, 100);
+    block(0.6f, 0.7f, 1, 2, 200);
+    text += "3\n4\n-1\n0.5\n";  // row 1 kept; row 2 sums to -0.5; row 3 missing
+    dir.Write("T.FeaSeismic", text);
+    FeaBlocks.FurtherX[3] = 42;
+    ASSERT_TRUE(ReportBlockSeismicLoads(in));
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[1][1], 0.4f);
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[1][2], 0.5f);
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[2][1], 0.6f);
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[2][2], 0.7f);
+    EXPECT_DOUBLE_EQ(SeismicResults.TopForceX, 11);
+    EXPECT_DOUBLE_EQ(SeismicResults.TopForceY, 22);
+    // Modal X, modal Y, equivalent X, equivalent Y, seismic X, seismic Y.
+    EXPECT_DOUBLE_EQ(SeismicResults.ModalForceX[1], 211);
+    EXPECT_DOUBLE_EQ(SeismicResults.ModalForceY[1], 212);
+    EXPECT_DOUBLE_EQ(SeismicResults.CodeForceX[1], 213);
+    EXPECT_DOUBLE_EQ(SeismicResults.CodeForceY[1], 214);
+    EXPECT_DOUBLE_EQ(SeismicResults.DesignForceX[1], 215);
+    EXPECT_DOUBLE_EQ(SeismicResults.DesignForceY[2], 226);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[1], 3);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherY[1], 4);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[2], 0);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[3], 42);
+    // Without ".WrkRep" no report is written.
+    EXPECT_FALSE(rt::FileExists(dir.File("T.FeaBlk")));
+}
+
 TEST_F(BlockSeismicLoadsTest, DamagedBlockFileChangesNothingAndWritesNoReport) {
     BlockReportInputs in;
     in.BasePath = dir.File("D");
