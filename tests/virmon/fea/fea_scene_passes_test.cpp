@@ -23,6 +23,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/report/graphic_report_file.h"
+#include "virmon/seismic/seismic_values.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/gl_calls.h"
 
@@ -208,6 +209,50 @@ TEST_F(FeaScenePassTest, KindFourMembersStandLiftedWithAStripUnderPlateResults) 
             EXPECT_TRUE(Near(strips[0][2][1], 3.2));
         }
     }
+}
+
+// Isolators are drawn as wide blue lines only in a building with isolated
+// columns; a one-joint support is a sphere (blue-grey on a joint whose wall
+// tag is 2, else red) over a small grey square 0.05 under its joint.
+TEST_F(FeaScenePassTest, IsolatorsAndOneJointSupports) {
+    for (int isolators : {0, 1}) {
+        SCOPED_TRACE(isolators);
+        SetUp();
+        Joints();
+        SeismicValues.IsolatorCount = isolators;
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaGdep[1].SetDisp(0, model::FeaJointResultRecord::WallThicknessRow, 2);
+        t.FeaMemberCount = 3;
+        t.FeaMember.assign(4, {});
+        const int members[4][3] = {{0, 0, 0}, {8, 3, 1}, {0, 3, 0}, {0, 1, 0}};  // kind, I, J
+        for (int e = 1; e <= 3; ++e) {
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::Kind, static_cast<std::int16_t>(members[e][0]));
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::I, members[e][1]);
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::J, members[e][2]);
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::Storey, 1);
+        }
+        FeaDisplay.FeaComponent = 1;
+        Draw();
+        int isolatorLines = 0, red = 0, blueGrey = 0;
+        for (const auto& b : rec.Blocks()) {
+            if (b.Mode == glc::Lines && b.Vertices.size() == 2 && ColourIs(b.Colours[0], 0.04, 0.1, 0.5) &&
+                Near(b.Vertices[0][0], 4) && Near(b.Vertices[0][1], 0) && Near(b.Vertices[1][0], 0) && Near(b.Vertices[1][1], 3))
+                ++isolatorLines;
+            if (b.Mode == glc::QuadStrip && !b.Colours.empty()) {
+                if (ColourIs(b.Colours[0], 1.0, 0.15, 0.15)) ++red;
+                if (ColourIs(b.Colours[0], 0.1, 0.4, 0.6)) ++blueGrey;
+            }
+        }
+        EXPECT_EQ(isolatorLines, isolators);
+        EXPECT_EQ(red, 16);  // one sphere of 16 stacks at joint 3
+        EXPECT_EQ(blueGrey, 16);
+        const auto squares = Quads(0.3, 0.3, 0.3);
+        ASSERT_EQ(squares.size(), 2u);
+        EXPECT_TRUE(Near(squares[0][0][1], -0.05));  // under joint 3 at level 0
+        EXPECT_TRUE(Near(squares[0][0][0], 3.95));
+        EXPECT_TRUE(Near(squares[1][0][1], 2.95));  // under joint 1 at level 3
+    }
+    SeismicValues.IsolatorCount = 0;
 }
 
 TEST_F(FeaScenePassTest, JointNumbersAndMomentValuesFollowTheOptions) {
