@@ -351,9 +351,13 @@ bool ReportBlockSeismicLoads(const BlockReportInputs& in) {
                 sr.CodeForceY[k] = q.Q[4];
                 sr.DesignForceY[k] = q.Q[6];
             }
-            if (q.Q[7] + q.Q[8] > 0) {
-                FeaBlocks.FurtherX[k] = q.Q[7];
-                FeaBlocks.FurtherY[k] = q.Q[8];
+            // The further values go to the block's own row: a storey the
+            // renumbering gave this block no row of leaves them in row 0,
+            // never over another block's row of the same storey number.
+            const long row = std::lround(q.Q[0]);
+            if (q.Q[7] + q.Q[8] > 0 && row >= 0 && row <= MaxRows) {
+                FeaBlocks.FurtherX[static_cast<int>(row)] = q.Q[7];
+                FeaBlocks.FurtherY[static_cast<int>(row)] = q.Q[8];
             }
         }
     }

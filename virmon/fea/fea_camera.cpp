@@ -92,6 +92,7 @@ void Fea3D::TakeCameraPicture() {
     while (n < kMaxPictures && rt::FileExists(CameraPicturePath(n))) ++n;
     const std::string path = CameraPicturePath(n);
     {
+        View3DPause pause;
         FeaDisplay.FeaToolViewState = 1;
         OglX->MakeCurrent();
         OglX->DrawUCS = false;

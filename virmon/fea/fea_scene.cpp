@@ -165,7 +165,9 @@ void DrawFeaStressContours(std::int32_t& n) {
     float k = FeaDisplacementScale(s, c);
     d.FeaDispScale = k;
     ++n;
-    Gl().NewList(static_cast<std::uint32_t>(n), glc::Compile);
+    // Compiled and drawn at once into the current viewport.
+    constexpr std::uint32_t CompileAndExecute = 0x1301;
+    Gl().NewList(static_cast<std::uint32_t>(n), CompileAndExecute);
     Gl().PushMatrix();
     Gl().Disable(glc::Lighting);
     Gl().LightModelTwoSide(false);

@@ -96,7 +96,7 @@ void DrawFeaColumnOutlines(int s, float k) {
         if (!(only == 0 || shown == s) || p < 1 || p > 10001) continue;
         float X = common::AxisCrossX(m.NodeTable[p].XAxisId, m.NodeTable[p].YAxisId);
         float Y = common::AxisCrossY(m.NodeTable[p].XAxisId, m.NodeTable[p].YAxisId);
-        float h = StoreyLevel(storey);
+        float h = m.ColumnTable[u].V22;  // the column's own top level
         if (s < 1) {
             const std::int32_t b = static_cast<std::size_t>(p) < t.FeaColumnJoint.size() ? t.FeaColumnJoint[static_cast<std::size_t>(p)] : 0;
             if (b == 0) continue;

@@ -90,25 +90,6 @@ std::string WindowCaption(bool diaphragm) {
 
 bool DiaphragmPage() { return FeaDisplay.TopBarPage == 3; }
 
-// Pauses the 3D view window while this window's context draws.
-struct View3DPause {
-    VIEW3D* view = View3DWindow();
-    bool timer = false;
-    View3DPause() {
-        if (view) {
-            timer = view->Timer1.Enabled();
-            view->SetEnabled(false);
-            view->Timer1.SetEnabled(false);
-        }
-    }
-    ~View3DPause() {
-        if (view) {
-            view->SetEnabled(true);
-            if (timer) view->Timer1.SetEnabled(true);
-        }
-    }
-};
-
 model::ViewerSettings& Options() { return model::Settings; }
 
 // The sliding frames (pixels) and the mode list designed for 15 rows (twips).
@@ -337,6 +318,21 @@ void Fea3D::DrawAllDetail(std::int32_t list) {
     OglX->m_OGLListSA = list + 30;
     OglX->MakeCurrent();
     OglX->Display(0);
+}
+
+View3DPause::View3DPause() : view(View3DWindow()) {
+    if (view) {
+        timer = view->Timer1.Enabled();
+        view->SetEnabled(false);
+        view->Timer1.SetEnabled(false);
+    }
+}
+
+View3DPause::~View3DPause() {
+    if (view) {
+        view->SetEnabled(true);
+        if (timer) view->Timer1.SetEnabled(true);
+    }
 }
 
 void Fea3D::RedrawSequence() {

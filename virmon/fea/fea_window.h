@@ -141,6 +141,19 @@ private:
     bool SoilEntry() const;
 };
 
+class VIEW3D;
+
+// Pauses the 3D view window (its input and its timer) while the
+// finite-element window's context draws.
+struct View3DPause {
+    View3DPause();
+    ~View3DPause();
+    View3DPause(const View3DPause&) = delete;
+    View3DPause& operator=(const View3DPause&) = delete;
+    VIEW3D* view = nullptr;
+    bool timer = false;
+};
+
 // Camera picture n (1..100) of the project, and the shutter sound of the
 // program's data.
 std::string CameraPicturePath(int n);

@@ -6,11 +6,11 @@
 
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
-#include "model/results/stair_mesh_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/clock.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/plate_joint_value.h"
+#include "virmon/fea/stair_view.h"
 
 namespace virmon {
 
@@ -23,11 +23,6 @@ struct Histogram {
     long total = 0, total2 = 0;
     double Fraction(int i) const { return i >= 0 && i <= 10 ? count[i] / static_cast<double>(total) : 0; }
 };
-
-int SlabStairGroup(int slab) {
-    const auto& groups = model::StairMesh.SlabStairGroup;
-    return slab >= 0 && static_cast<std::size_t>(slab) < groups.size() ? groups[static_cast<std::size_t>(slab)] : 0;
-}
 
 }  // namespace
 

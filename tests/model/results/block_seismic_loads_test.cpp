@@ -157,6 +157,85 @@ TEST_F(BlockSeismicLoadsTest, OwnStoreyBlocksSharedStoreysAndFlagWord) {
     EXPECT_EQ(text.find(" 3. BLOCK"), std::string::npos);
 }
 
+// Two towers over a shared first storey: the rows are renumbered (row 1
+// storey 1 of the first block, rows 2 and 3 storey 2 of each tower). The
+// second tower's first storey gets no row of its own, so its further values
+// do not land in the first block's row 1.
+TEST_F(BlockSeismicLoadsTest, RenumberedRowsKeepEachBlocksFurtherValuesInItsOwnRow) {
+    BlockReportInputs in;
+    in.BasePath = dir.File("R");
+    in.StoreyCount = 2;
+    in.BlockOption = 1;
+    SeismicResults.AnalysisStoreyCount = 3;
+    const int storeyOfRow[4] = {0, 1, 2, 2}, blockOfRow[4] = {0, 0, 1, 2};
+    for (int r = 1; r <= 3; ++r) {
+        common::NumberText.SeismicRowStorey[r] = storeyOfRow[r];
+        DiaphragmBlocks.BlockOf[r] = blockOfRow[r];
+    }
+    float header[4] = {1, 1, 1, 1};
+    const Entry shared1{1, 1, {10, 20, 11, 21, 12, 22, 1, 2}};
+    const Entry tower1{2, 2, {30, 40, 31, 41, 32, 42, 3, 4}};
+    const Entry shared2{1, 1, {50, 60, 51, 61, 52, 62, 7, 8}};
+    const Entry tower2{2, 2, {70, 80, 71, 81, 72, 82, 5, 6}};
+    dir.Write("R.WrkRep", WrkRep({{shared1, tower1}, {shared2, tower2}}, header));
+    ASSERT_TRUE(ReportBlockSeismicLoads(in));
+    ASSERT_EQ(FeaBlocks.BlockCount, 2);
+    EXPECT_EQ(common::NumberText.SeismicStoreyCount, 3);
+    // Rows of the storey tables: the first block wins row 1.
+    EXPECT_EQ(SeismicResults.ModalForceX[1], 11);
+    EXPECT_EQ(SeismicResults.ModalForceX[2], 31);
+    EXPECT_EQ(SeismicResults.ModalForceX[3], 71);
+    EXPECT_EQ(FeaBlocks.FurtherX[1], 1);
+    EXPECT_EQ(FeaBlocks.FurtherY[1], 2);
+    EXPECT_EQ(FeaBlocks.FurtherX[2], 3);
+    EXPECT_EQ(FeaBlocks.FurtherX[3], 5);
+    EXPECT_EQ(FeaBlocks.FurtherY[3], 6);
+}
+
+// ".FeaSeismic" alone: two blocks (their periods, the top forces summed),
+// the storey rows of the block read last, and the tail's further values
+// where their sum is positive, until the file ends.
+TEST_F(BlockSeismicLoadsTest, SeismicTextFileGivesPeriodsTopForcesRowsAndFurtherValues) {
+    BlockReportInputs in;
+    in.BasePath = dir.File("T");
+    in.StoreyCount = 2;
+    SeismicResults.AnalysisStoreyCount = 2;
+    common::NumberText.SeismicStoreyCount = 3;
+    SeismicResults.CodeForceX[2] = 99;
+    std::string text = "2\n0\n0\n";
+    const auto block = [&text](float tx, float ty, float topX, float topY, float base) {
+        for (float v : {9.0f, tx, ty, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, topX, topY}) text += std::to_string(v) + "\n";
+        for (int k = 0; k < 8; ++k) text += "7\n";
+        for (int s = 1; s <= 2; ++s)
+            for (int k = 1; k <= 6; ++k) text += std::to_string(base + 10 * s + k) + "\n";
+    };
+    block(0.4f, 0.5f, 10, 20, 100);
+    block(0.6f, 0.7f, 1, 2, 200);
+    text += "3\n4\n-1\n0.5\n";  // row 1 kept; row 2 sums to -0.5; row 3 missing
+    dir.Write("T.FeaSeismic", text);
+    FeaBlocks.FurtherX[3] = 42;
+    ASSERT_TRUE(ReportBlockSeismicLoads(in));
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[1][1], 0.4f);
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[1][2], 0.5f);
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[2][1], 0.6f);
+    EXPECT_FLOAT_EQ(FeaBlocks.FeaBlockPeriod[2][2], 0.7f);
+    EXPECT_DOUBLE_EQ(SeismicResults.TopForceX, 11);
+    EXPECT_DOUBLE_EQ(SeismicResults.TopForceY, 22);
+    // Modal X, modal Y, equivalent X, equivalent Y, seismic X, seismic Y.
+    EXPECT_DOUBLE_EQ(SeismicResults.ModalForceX[1], 211);
+    EXPECT_DOUBLE_EQ(SeismicResults.ModalForceY[1], 212);
+    EXPECT_DOUBLE_EQ(SeismicResults.CodeForceX[1], 213);
+    EXPECT_DOUBLE_EQ(SeismicResults.CodeForceY[1], 214);
+    EXPECT_DOUBLE_EQ(SeismicResults.DesignForceX[1], 215);
+    EXPECT_DOUBLE_EQ(SeismicResults.DesignForceY[2], 226);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[1], 3);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherY[1], 4);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[2], 0);
+    EXPECT_DOUBLE_EQ(FeaBlocks.FurtherX[3], 42);
+    // Without ".WrkRep" no report is written.
+    EXPECT_FALSE(rt::FileExists(dir.File("T.FeaBlk")));
+}
+
 TEST_F(BlockSeismicLoadsTest, DamagedBlockFileChangesNothingAndWritesNoReport) {
     BlockReportInputs in;
     in.BasePath = dir.File("D");

@@ -173,6 +173,48 @@ TEST_F(MemberDiagramTest, OutlineEndSegmentsFollowTheEndMarkerOnBeamsOnly) {
     }
 }
 
+// Consecutive kind-4 members of one element: a jump in the value between
+// one's J end and the next one's I end is drawn from the first's diagram
+// end to the second's; no jump for equal values or another element.
+TEST_F(MemberDiagramTest, KindFourMembersOfOneElementJoinTheirDiagramsByAJump) {
+    struct Case {
+        const char* Name;
+        float NextI;
+        int NextElement;
+        int Segments;
+    };
+    const Case cases[] = {
+        {"jump of 2", 5, 5, 3},
+        {"equal values", 3, 5, 2},
+        {"another element", 5, 6, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaMemberCount = 2;
+        t.FeaMember.push_back(t.FeaMember[1]);
+        for (int e = 1; e <= 2; ++e) t.FeaMember[static_cast<std::size_t>(e)].Set(FM::Kind, 4);
+        t.FeaMember[2].Set(FM::Element, c.NextElement);
+        t.FeaMember[1].SetValue(FM::MxI, 1, 2);
+        t.FeaMember[1].SetValue(FM::MxJ, 1, -3);  // J end value 3
+        t.FeaMember[2].SetValue(FM::MxI, 1, c.NextI);
+        t.FeaMember[2].SetValue(FM::MxJ, 1, -c.NextI);
+        Draw();
+        EXPECT_EQ(OutlineSegments(0.1, 0.35, 1.0), c.Segments);
+        if (c.Segments == 3) {
+            std::vector<RecordingGlCalls::Block> lines;
+            for (const auto& b : rec.Blocks())
+                if (b.Mode == glc::Lines && b.Vertices.size() == 2 && ColourIs(b.Colours[0], 0.1, 0.35, 1.0)) lines.push_back(b);
+            ASSERT_EQ(lines.size(), 3u);
+            // From the first member's diagram end (its D_J) to the second's D_I.
+            for (int a = 0; a < 3; ++a) EXPECT_NEAR(lines[2].Vertices[0][static_cast<std::size_t>(a)], lines[0].Vertices[1][static_cast<std::size_t>(a)], 1e-5);
+            EXPECT_GT(std::fabs(lines[2].Vertices[1][1] - lines[2].Vertices[0][1]) + std::fabs(lines[2].Vertices[1][0] - lines[2].Vertices[0][0]) +
+                          std::fabs(lines[2].Vertices[1][2] - lines[2].Vertices[0][2]), 0.5);
+        }
+    }
+}
+
 TEST_F(MemberDiagramTest, TyOnBeamsIsAFlatDiagramWithoutLabels) {
     FeaDisplay.FeaComponent = 11;
     model::Settings.Fea3DYazMoment = 1;

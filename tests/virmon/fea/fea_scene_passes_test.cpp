@@ -23,6 +23,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/report/graphic_report_file.h"
+#include "virmon/seismic/seismic_values.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/gl_calls.h"
 
@@ -208,6 +209,50 @@ TEST_F(FeaScenePassTest, KindFourMembersStandLiftedWithAStripUnderPlateResults) 
             EXPECT_TRUE(Near(strips[0][2][1], 3.2));
         }
     }
+}
+
+// Isolators are drawn as wide blue lines only in a building with isolated
+// columns; a one-joint support is a sphere (blue-grey on a joint whose wall
+// tag is 2, else red) over a small grey square 0.05 under its joint.
+TEST_F(FeaScenePassTest, IsolatorsAndOneJointSupports) {
+    for (int isolators : {0, 1}) {
+        SCOPED_TRACE(isolators);
+        SetUp();
+        Joints();
+        SeismicValues.IsolatorCount = isolators;
+        model::FeaModelTables& t = model::FeaModel;
+        t.FeaGdep[1].SetDisp(0, model::FeaJointResultRecord::WallThicknessRow, 2);
+        t.FeaMemberCount = 3;
+        t.FeaMember.assign(4, {});
+        const int members[4][3] = {{0, 0, 0}, {8, 3, 1}, {0, 3, 0}, {0, 1, 0}};  // kind, I, J
+        for (int e = 1; e <= 3; ++e) {
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::Kind, static_cast<std::int16_t>(members[e][0]));
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::I, members[e][1]);
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::J, members[e][2]);
+            t.FeaMember[static_cast<std::size_t>(e)].Set(FM::Storey, 1);
+        }
+        FeaDisplay.FeaComponent = 1;
+        Draw();
+        int isolatorLines = 0, red = 0, blueGrey = 0;
+        for (const auto& b : rec.Blocks()) {
+            if (b.Mode == glc::Lines && b.Vertices.size() == 2 && ColourIs(b.Colours[0], 0.04, 0.1, 0.5) &&
+                Near(b.Vertices[0][0], 4) && Near(b.Vertices[0][1], 0) && Near(b.Vertices[1][0], 0) && Near(b.Vertices[1][1], 3))
+                ++isolatorLines;
+            if (b.Mode == glc::QuadStrip && !b.Colours.empty()) {
+                if (ColourIs(b.Colours[0], 1.0, 0.15, 0.15)) ++red;
+                if (ColourIs(b.Colours[0], 0.1, 0.4, 0.6)) ++blueGrey;
+            }
+        }
+        EXPECT_EQ(isolatorLines, isolators);
+        EXPECT_EQ(red, 16);  // one sphere of 16 stacks at joint 3
+        EXPECT_EQ(blueGrey, 16);
+        const auto squares = Quads(0.3, 0.3, 0.3);
+        ASSERT_EQ(squares.size(), 2u);
+        EXPECT_TRUE(Near(squares[0][0][1], -0.05));  // under joint 3 at level 0
+        EXPECT_TRUE(Near(squares[0][0][0], 3.95));
+        EXPECT_TRUE(Near(squares[1][0][1], 2.95));  // under joint 1 at level 3
+    }
+    SeismicValues.IsolatorCount = 0;
 }
 
 TEST_F(FeaScenePassTest, JointNumbersAndMomentValuesFollowTheOptions) {
@@ -481,6 +526,40 @@ TEST_F(FeaScenePassTest, DemoColumnsAreOutlinedAtTheShownStoreyAndFilledWhiteAtT
         EXPECT_EQ(outlines, 4 * perStorey);
         EXPECT_EQ(whiteTriangles, s == 0 ? perStorey : 0);
     }
+}
+
+// Above the base a column is outlined at its own top level (the column
+// table's), not its storey's: one column raised 0.7 m has its outline there.
+TEST_F(FeaScenePassTest, DemoColumnOutlineStandsAtTheColumnsOwnTopLevel) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaLoadCase = 1;
+    model::Settings.Fea3DOnlyStory = 1;
+    model::Settings.FeaDisplacement = 0;  // undeformed: h = top level + 0.01
+    model::Model.CurrentStorey = 1;
+    int raised = 0;
+    for (int u = 1; u <= model::Model.ColumnCount && raised == 0; ++u)
+        if (model::Model.ColumnTable[u].Number / model::Model.ColumnDivisor == 1 &&
+            static_cast<std::size_t>(u) < model::FeaModel.ColumnTopJoint.size() && model::FeaModel.ColumnTopJoint[static_cast<std::size_t>(u)] != 0)
+            raised = u;
+    ASSERT_GT(raised, 0);
+    const float level = model::Model.ColumnTable[raised].V22;
+    ASSERT_NEAR(level, model::Model.StoreyTable[1].Level, 1e-4);
+    model::Model.ColumnTable[raised].V22 = level + 0.7f;
+    Draw();
+    int atRaised = 0, atStorey = 0;
+    for (const auto& blk : rec.Blocks()) {
+        if (blk.Mode != glc::Lines || blk.Vertices.size() != 2 || !ColourIs(blk.Colours[0], 0.8, 0.4, 0.2)) continue;
+        const double h = blk.Vertices[0][1];  // the library's second axis is the model's vertical
+        if (std::fabs(h - (level + 0.7 + 0.01)) < 1e-4) ++atRaised;
+        else if (std::fabs(h - (level + 0.01)) < 1e-4) ++atStorey;
+    }
+    EXPECT_EQ(atRaised, 4);
+    EXPECT_GT(atStorey, 0);
 }
 
 // The supports of an existing building's model read through the real

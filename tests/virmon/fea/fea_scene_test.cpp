@@ -144,6 +144,8 @@ TEST_F(FeaSceneTest, UnstressedSceneFillsEveryElementAndSkipsTheHiddenEdge) {
     const auto lists = rec.Named("NewList");
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].Ints[0], 2);
+    ASSERT_GE(lists[0].Ints.size(), 2u);
+    EXPECT_EQ(lists[0].Ints[1], 0x1301);  // compiled and drawn at once
     int polygons = 0, edges = 0;
     for (const auto& b : rec.Blocks()) {
         if (b.Mode == glc::Polygon) ++polygons;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -547,6 +548,31 @@ TEST_F(FeaCameraTest, DeletingAsksAndTheLastDeletionHidesTheFrame) {
     EXPECT_FALSE(rt::FileExists(CameraPicturePath(2)));
     EXPECT_EQ(w.CameraShown, 0);
     EXPECT_FALSE(w.Command1[2]->Enabled());
+}
+
+TEST_F(FeaCameraTest, WithAHundredPicturesTheNextOverwritesTheLast) {
+    Fea3D& w = OpenWindow();
+    for (int n = 1; n <= 100; ++n) {
+        std::ofstream(CameraPicturePath(n)) << "old";
+        ASSERT_TRUE(rt::FileExists(CameraPicturePath(n)));
+    }
+    w.Command1_Click(1);
+    EXPECT_EQ(w.LastCameraPicture, CameraPicturePath(100));
+    EXPECT_FALSE(QImage(QString::fromStdString(CameraPicturePath(100))).isNull());  // a picture, no longer "old"
+    EXPECT_FALSE(rt::FileExists(CameraPicturePath(101)));
+    EXPECT_EQ(testing_support::ReadFile(CameraPicturePath(1)), "old");
+}
+
+TEST_F(FeaCameraTest, UnstressedViewGetsNeitherLegendNorCaption) {
+    QImage blank(200, 80, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage image = blank;
+    FeaDisplay.FeaComponent = 0;
+    FeaGerPrint(image, "1.(G+G+G+G)", "Unstresses");
+    EXPECT_EQ(image, blank);
+    FeaDisplay.FeaComponent = 1;
+    FeaGerPrint(image, "1.(G+G+G+G)", "M11 Plate moment");
+    EXPECT_NE(image, blank);
 }
 
 TEST_F(FeaCameraTest, FrameHidesTwoSecondsAfterThePointerFirstLeft) {
