@@ -134,8 +134,8 @@ void RedrawFrameKeptView() {
     DrawFrameDiagrams(v);
 }
 
-void RedrawFrameCurrentView() {
-    FrameView v = CurrentView(2);
+void RedrawFrameCurrentView(std::int32_t mode) {
+    FrameView v = CurrentView(mode);
     DrawFrameDiagrams(v);
 }
 

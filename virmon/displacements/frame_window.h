@@ -38,8 +38,10 @@ void SetFrameZoomView(double scale);
 // The redraws of the main window's handlers: the kept view (zoom all), the
 // current view (after a drag, a wheel notch or a stage change), and a new
 // case (the picker: the moment ratio measured again, zoom and pan kept).
+// The current view is drawn without its title unless mode is 1 (the
+// time-history steps, whose title carries the step's time).
 void RedrawFrameKeptView();
-void RedrawFrameCurrentView();
+void RedrawFrameCurrentView(std::int32_t mode = 2);
 void RedrawFrameForNewCase();
 
 }  // namespace virmon

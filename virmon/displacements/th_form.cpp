@@ -328,7 +328,7 @@ void THform::PlaceCursor(double step) {
 void THform::StepAndRedraw(bool withTexts) {
     const std::int32_t step = TimeHistory.TimeHistoryStep;
     ShowStepReadouts(step);
-    RedrawFrameCurrentView();
+    RedrawFrameCurrentView(1);
     if (withTexts) DrawFrameTexts();
     PlaceCursor(step);
 }
@@ -375,7 +375,7 @@ void THform::SCR_MouseDown(int button, float x) {
     if (button != 1 || MainState.AnimationKind == 3 || MainState.CombinationCode != TimeHistoryCase) return;
     if (x < 10 || x > SCR.ScaleWidth() - 10 || TimeHistoryCurves.CurveStepWidth == 0) return;
     TimeHistory.TimeHistoryStep = rt::CLng((x - 10) / TimeHistoryCurves.CurveStepWidth);
-    RedrawFrameCurrentView();
+    RedrawFrameCurrentView(1);
 }
 
 void THform::excell_Click() { ExportTimeHistoryToExcel(Combo1.Text()); }

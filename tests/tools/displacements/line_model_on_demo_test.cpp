@@ -18,6 +18,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/displacements/line_model.h"
 
@@ -110,6 +111,76 @@ TEST_F(LineModelOnDemo, TheDisplacementViewCommandBuildsTheModel) {
     EXPECT_TRUE(LineModel.Built);
     EXPECT_GT(LineModel.Lines.size(), 50u);
     EXPECT_GT(LineModel.CaseDisplacementPeaks[9][0], 0.0);
+}
+
+TEST_F(LineModelOnDemo, AColumnsLinesFollowItsLengthAndItsConnection) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    // A ground-storey column on a rectangular node.
+    int c = 0;
+    for (int k = 1; k <= Model.ColumnCount && c == 0; ++k) {
+        const std::int32_t node = ColumnPositionOf(k);
+        if (Model.ColumnTable[k].Number / Model.ColumnDivisor == 1 && node >= 1 && Model.NodeTable[node].Kind < 2) c = k;
+    }
+    ASSERT_GT(c, 0);
+    ColumnEntry& e = Model.ColumnTable[c];
+    const ColumnEntry kept = e;
+    struct Lines {
+        int columns = 0, edges = 0, releases = 0, supports = 0;
+        bool followsTop = false;
+    };
+    auto build = [&] {
+        LineModel = DisplacedLineModel{};
+        LoadJointDisplacements();
+        Lines n;
+        for (const FrameLine& l : LineModel.Lines) {
+            if (l.MemberId != c + 30000) continue;
+            if (l.Kind == LineColumn) {
+                ++n.columns;
+                n.followsTop = l.N1 == l.N2 && l.K1 == l.K2;
+            }
+            n.edges += l.Kind == LineWallEdge;
+            n.releases += l.Kind == LineReleaseMark;
+            n.supports += l.Kind == LineSupportMark;
+        }
+        return n;
+    };
+    struct Case {
+        const char* name;
+        std::int16_t sizeX;
+        std::int16_t connection;
+        int columns, edges, releases;
+        bool supportKept, followsTop;
+    };
+    const Case cases[] = {
+        {"130 cm long: one line", 130, 0, 1, 0, 0, true, false},
+        {"131 cm long: its faces", 131, 0, 2, 2, 0, true, false},
+        {"connection value 50 (code 0): no marks", 40, 50, 1, 0, 0, false, false},
+        {"code 1: moves with its top joint, released at its foot", 40, 100, 1, 0, 1, false, true},
+    };
+    // Its foot given a joint of its own, as where the supports are springs.
+    model::VerticalMemberRecord record;
+    rt::Get(model::ColumnFileNo, c, record);
+    const model::VerticalMemberRecord keptRecord = record;
+    record.Set(model::VerticalMemberRecord::BottomJoint, std::int16_t{1});
+    rt::Put(model::ColumnFileNo, c, record);
+    e.SizeX = 40;
+    e.SizeY = 40;
+    const int supports = build().supports;
+    ASSERT_EQ(supports, 1);  // a base column whose foot has a joint stands on its support mark
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        e.SizeX = k.sizeX;
+        e.SizeY = 40;
+        e.V20 = k.connection;
+        const Lines n = build();
+        EXPECT_EQ(n.columns, k.columns);
+        EXPECT_EQ(n.edges, k.edges);
+        EXPECT_EQ(n.releases, k.releases);
+        EXPECT_EQ(n.supports, k.supportKept ? supports : 0);
+        EXPECT_EQ(n.followsTop, k.followsTop);
+    }
+    e = kept;
+    rt::Put(model::ColumnFileNo, c, keptRecord);
 }
 
 TEST_F(LineModelOnDemo, ASecondCallLeavesTheModelAsItIs) {

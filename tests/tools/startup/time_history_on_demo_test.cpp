@@ -139,6 +139,50 @@ TEST_F(TimeHistoryOnDemo, MemberForcesAndBaseShear) {
     EXPECT_FALSE(std::isnan(h.BaseShearY[234]));
 }
 
+TEST_F(TimeHistoryOnDemo, WhatTheBaseShearTakesOfEachMember) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    TimeHistoryState& h = TimeHistory;
+    const double k = b.columns[1].stiffness;
+    BuildBaseShearHistory();
+    const double beforeX = h.BaseShearX[234], beforeY = h.BaseShearY[234];
+    ASSERT_NE(k * h.D(1, 234), 0);
+
+    // A column of shape code 2 or more takes its shears along X and Y whatever its angle.
+    const std::int32_t node = ColumnPositionOf(1);
+    const std::int32_t kind = Model.NodeTable[node].Kind;
+    Model.NodeTable[node].Angle = 90;
+    Model.NodeTable[node].Kind = 2;
+    BuildBaseShearHistory();
+    EXPECT_NEAR(h.BaseShearX[234], beforeX, 1e-6 * std::fabs(beforeX));
+    EXPECT_NEAR(h.BaseShearY[234], beforeY, 1e-6 * std::fabs(beforeY) + 1e-9);
+    Model.NodeTable[node].Angle = 0;
+    Model.NodeTable[node].Kind = kind;
+
+    // A column whose record links it to a member below adds nothing.
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const model::VerticalMemberRecord kept = rec;
+    rec.Set(model::VerticalMemberRecord::MemberBelow, std::int16_t{7});
+    rt::Put(model::ColumnFileNo, 1, rec);
+    BuildBaseShearHistory();
+    EXPECT_NEAR(h.BaseShearX[234], beforeX - k * h.D(1, 234), 1e-4 * std::fabs(beforeX));
+    rt::Put(model::ColumnFileNo, 1, kept);
+
+    // A wall panel drawn from its other end adds the same.
+    int panel = 0;
+    for (int w = 1; w <= b.WallCount() && panel == 0; ++w)
+        if (b.walls[static_cast<std::size_t>(w)].storey == 1 && b.walls[static_cast<std::size_t>(w)].alongX) panel = w;
+    ASSERT_GT(panel, 0);
+    rt::Get(model::PanelFileNo, panel, rec);
+    model::BeamEntry& line = Model.BeamTable[rec.Get(model::VerticalMemberRecord::PanelLink)];
+    std::swap(line.StartAxis, line.EndAxis);
+    BuildBaseShearHistory();
+    EXPECT_NEAR(h.BaseShearX[234], beforeX, 1e-6 * std::fabs(beforeX));
+    EXPECT_NEAR(h.BaseShearY[234], beforeY, 1e-6 * std::fabs(beforeY) + 1e-9);
+}
+
 TEST_F(TimeHistoryOnDemo, TheCurveWindowOnTheSecondCase) {
     setenv("ZOV_TEST", "1", 1);
     gui::DialogResponder responder;

@@ -28,6 +28,7 @@
 #include "virmon/displacements/frame_drawing.h"
 #include "virmon/displacements/frame_forces.h"
 #include "virmon/displacements/frame_window.h"
+#include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/dyn_zoom.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -252,6 +253,41 @@ TEST_F(DemoFrameDrawing, TheDrawnFrameShowsItsLinesCurvesReleasesTitleAndLabels)
     // The view the main window keeps for its redraws.
     EXPECT_EQ(SheetMouse.FrameDrawScale, k.Scale);
     EXPECT_EQ(SheetMouse.FrameDiagramShown, 1);
+}
+
+TEST_F(DemoFrameDrawing, ATimeHistoryStepRedrawsTheFrameWithItsTitle) {
+    Open({"--frame-diagrams"});
+    MainState.CombinationCode = 1;
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    auto titlePixels = [&] {
+        int n = 0;
+        for (int y = 16; y < 60; ++y)
+            for (int x = 30; x < 600; ++x)
+                if (frame.GetPixel(x, y) == common::ColorCode(14)) ++n;
+        return n;
+    };
+    ASSERT_GT(titlePixels(), 50);
+    TimeHistory = TimeHistoryState{};
+    TimeHistory.TimeStep = 0.5;
+    TimeHistory.TimeHistoryStepCount = 4;
+    TimeHistory.TimeHistoryStep = 1;
+    TimeHistory.GroundMotionStepCount = 4;
+    TimeHistory.DofCount = 3;
+    TimeHistory.History.assign(5 * 4, 0.0);
+    THform& f = ShowTimeHistoryWindow(true);
+    ASSERT_GT(TimeHistoryCurves.CurveStepWidth, 0);
+    // The step buttons and a click on the curves each draw the frame again, title and all.
+    f.Check1_Click(1);
+    ASSERT_EQ(TimeHistory.TimeHistoryStep, 2);
+    EXPECT_GT(titlePixels(), 50);
+    MainState.CombinationCode = 50;
+    MainState.AnimationKind = 0;
+    f.SCR_MouseDown(1, static_cast<float>(10 + TimeHistoryCurves.CurveStepWidth));
+    EXPECT_EQ(TimeHistory.TimeHistoryStep, 1);
+    EXPECT_GT(titlePixels(), 50);
+    CloseTimeHistoryWindow();
+    TimeHistory = TimeHistoryState{};
 }
 
 TEST_F(DemoFrameDrawing, ZoomAllRestoresTheFittedViewAfterPanAndZoom) {

@@ -204,6 +204,52 @@ TEST_F(FeaJointMatchOnDemo, AMovedBottomGetsAJointOfItsOwn) {
     EXPECT_EQ(after.Get(VM::BottomJoint), newBottom);
 }
 
+TEST_F(FeaJointMatchOnDemo, ABottomUpToOneMetreFromItsJointKeepsIt) {
+    // The column below ends at (4, 5, 3); this one starts `gap` beside it.
+    struct Case {
+        float gap;
+        bool moved;
+    };
+    for (const Case k : {Case{1.0f, false}, Case{1.01f, true}}) {
+        SCOPED_TRACE(k.gap);
+        rt::CloseAll();
+        SetUp();
+        const int c = UpperColumn();
+        ASSERT_GT(c, 0);
+        VM up, down;
+        rt::Get(model::ColumnFileNo, c, up);
+        const int below = up.Get(VM::MemberBelow);
+        rt::Get(model::ColumnFileNo, below, down);
+        model::ColumnEntry& e = model::Model.ColumnTable[c];
+        model::ColumnEntry& f = model::Model.ColumnTable[below];
+        f.V22 = 3;
+        f.V23 = 0;
+        e.V22 = 6;
+        e.V23 = 3;
+        down.Set(VM::PlanX, 4.0f);
+        down.Set(VM::PlanY, 5.0f);
+        up.Set(VM::PlanX, 4.0f + k.gap);
+        up.Set(VM::PlanY, 5.0f);
+        rt::Put(model::ColumnFileNo, below, down);
+        rt::Put(model::ColumnFileNo, c, up);
+        model::FeaModel.KoorG = Joints({{4, 5, 3}, {4.0 + k.gap, 5, 3}, {4.0 + k.gap, 5, 6}});
+        model::FeaModel.FeaJointCount = 3;
+        const int oldBottom = up.Get(VM::BottomJoint);
+        virmon::PrepareFeaDisplacements();
+        VM after;
+        rt::Get(model::ColumnFileNo, c, after);
+        const auto& map = virmon::FeaJointMatch.FeaJointMap;
+        EXPECT_EQ(map[static_cast<std::size_t>(oldBottom)], 1);
+        if (k.moved) {
+            EXPECT_NE(after.Get(VM::BottomJoint), oldBottom);
+            EXPECT_EQ(map[static_cast<std::size_t>(after.Get(VM::BottomJoint))], 2);
+        } else {
+            // Kept: the record keeps the joint it shares with the column below.
+            EXPECT_EQ(after.Get(VM::BottomJoint), oldBottom);
+        }
+    }
+}
+
 TEST_F(FeaJointMatchOnDemo, WithoutFiniteElementJointsNothingIsMatched) {
     virmon::PrepareFeaDisplacements();
     const auto& map = virmon::FeaJointMatch.FeaJointMap;
