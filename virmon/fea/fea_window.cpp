@@ -671,6 +671,8 @@ void Fea3D::SCR_MouseMove(int button, float x, float y) {
         if (ToolsOpen != 0) ShutFrame(ToolFrm1, ToolsOpen);
         if (ModesOpen != 0) ShutFrame(ModFrm1, ModesOpen);
     }
+    // The drawing surface takes the focus, so the wheel zooms it.
+    if (SCR.Visible() && SCR.Enabled()) SCR.SetFocus();
     OglX->MakeCurrent();
     OglX->MouseMove(x, y);
     if (button == 0) {

@@ -397,8 +397,12 @@ TEST_F(FeaWindowTest, DraggingOrTheWheelShutsAnOpenFrameAtOnce) {
     w.Timer3.SetEnabled(false);
     w.ToolsOpen = 1;
     w.ToolFrm1.SetTop(29);
+    // The drawing surface takes the focus on a move, so the wheel zooms it.
+    w.Combo1.SetFocus();
+    ASSERT_EQ(w.ActiveControl(), &w.Combo1);
     w.SCR_MouseMove(0, 100, 100);
     EXPECT_EQ(w.ToolsOpen, 1);
+    EXPECT_EQ(w.ActiveControl(), &w.SCR);
     w.SCR_MouseMove(1, 100, 100);
     EXPECT_EQ(w.ToolsOpen, 0);
     EXPECT_EQ(w.ToolFrm1.Top(), 43 - w.ToolFrm1.Height());
