@@ -94,7 +94,7 @@ std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5
     return t;
 }
 
-double ColumnStackHalfHeight(std::int32_t c, const VM& first) {
+double ColumnStackHalfHeight(std::int32_t c, const VM& first, const double* bottomLevel) {
     double level = StoreyLevel(ColumnStorey(c));
     VM cur = first;
     for (int guard = 0; guard < 100; ++guard) {
@@ -105,7 +105,7 @@ double ColumnStackHalfHeight(std::int32_t c, const VM& first) {
         if (marked) level = StoreyLevel(ColumnStorey(above));
         if (cur.Get(VM::WallDirection) == 0) break;
     }
-    return (level - StoreyLevel(first.Get(VM::BottomStorey))) / 2;
+    return (level - (bottomLevel != nullptr ? *bottomLevel : StoreyLevel(first.Get(VM::BottomStorey)))) / 2;
 }
 
 void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,

@@ -47,8 +47,10 @@ std::array<double, 5> LinearYieldRotations(double Lc, const std::array<double, 5
 // Half the height of the stack of wall-marked columns that column c (its
 // first ".COL" record `first`) stands at the foot of: from its bottom level
 // to the top level reached by following the columns above while they carry
-// a wall mark.
-double ColumnStackHalfHeight(std::int32_t c, const model::VerticalMemberRecord& first);
+// a wall mark. `bottomLevel` (m), when given, is the level the height is
+// measured from instead of the level of the record's bottom storey.
+double ColumnStackHalfHeight(std::int32_t c, const model::VerticalMemberRecord& first,
+                             const double* bottomLevel = nullptr);
 
 // The linear plastic rotations of column c (index 1..4 by section, per
 // direction 1..4) from its first ".COL" record, the capacities of

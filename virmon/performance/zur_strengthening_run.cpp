@@ -104,7 +104,8 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     // The column's own top and bottom levels.
     const double zTop = entry.V22, zBottom = entry.V23;
     const std::int32_t flags = rec.Get(VM::WallDirection);
-    const double F = flags > 0 ? ColumnStackHalfHeight(i, rec) : 0;
+    // The free height runs down to the column's own bottom level.
+    const double F = flags > 0 ? ColumnStackHalfHeight(i, rec, &zBottom) : 0;
 
     // Ties.
     const double st = rebar.Get(VR::TieSpacingConfined) != 0 ? rebar.Get(VR::TieSpacingConfined) : rebar.Get(VR::TieSpacing);

@@ -20,6 +20,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/performance/linear_hinge_rotations.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/performance/zur_strengthening_run.h"
 
@@ -193,6 +194,20 @@ TEST_F(ZurStrengtheningOnDamagedDemo, TheColumnsOwnLevelsGiveItsHeight) {
         return std::count_if(codes.begin(), codes.end(), [](int c) { return c != 0; });
     };
     EXPECT_GT(jacketed(lowered), jacketed(asBuilt));
+}
+
+// The free height of a stack of wall-marked columns runs from the level the
+// caller gives (the ZUR run: the column's own bottom level) to the top the
+// marks reach; without one, from the level of the record's bottom storey.
+TEST_F(ZurStrengtheningOnDamagedDemo, TheFreeHeightRunsFromTheGivenBottomLevel) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const double storeyBased = ColumnStackHalfHeight(1, rec);
+    const double own = model::Model.ColumnTable[1].V23;
+    EXPECT_NEAR(ColumnStackHalfHeight(1, rec, &own), storeyBased, 1e-6);
+    const double lower = own - 1.2;
+    EXPECT_NEAR(ColumnStackHalfHeight(1, rec, &lower), storeyBased + 0.6, 1e-6);
 }
 
 TEST_F(ZurStrengtheningOnDemo, AMissingDisplacementFileIsSaidAndSizesNothing) {
