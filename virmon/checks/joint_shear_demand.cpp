@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/helpers/materials_state.h"
 #include "engineering/joints/joint_shear_limit.h"
@@ -66,13 +67,17 @@ bool TakesCapacityShears(const JointShearWork& w) {
     return w.Existing && Capacity.CapacityFilesOpen == 1 && Capacity.AssessmentKind == 1;
 }
 
-double LargerCapacityShear(std::int32_t column, bool y) {
+// The larger of each direction's two capacity shears of a column's ".GKO"
+// record: X first, then Y.
+std::pair<double, double> LargerCapacityShears(std::int32_t column) {
     using CR = model::MemberCapacityRecord;
     CR r;
     rt::Get(model::CapacityColumnFileNo, column, r);
-    const int d = y ? 3 : 1;
-    return std::max(std::fabs(static_cast<double>(r.Get(model::CapacityValue(CR::CapacityShear, d)))),
-                    std::fabs(static_cast<double>(r.Get(model::CapacityValue(CR::CapacityShear, d + 1)))));
+    const auto larger = [&](int d) {
+        return std::max(std::fabs(static_cast<double>(r.Get(model::CapacityValue(CR::CapacityShear, d)))),
+                        std::fabs(static_cast<double>(r.Get(model::CapacityValue(CR::CapacityShear, d + 1)))));
+    };
+    return {larger(1), larger(3)};
 }
 
 }  // namespace
@@ -82,8 +87,10 @@ void JointColumnShears(JointShearWork& w, const VM& col) {
     w.X.Vcol = w.Y.Vcol = 0;
     if (above < 1) return;
     if (TakesCapacityShears(w)) {
-        w.X.Vcol = std::min(LargerCapacityShear(w.Column, false), LargerCapacityShear(above, false));
-        w.Y.Vcol = std::min(LargerCapacityShear(w.Column, true), LargerCapacityShear(above, true));
+        const auto [ownX, ownY] = LargerCapacityShears(w.Column);
+        const auto [aboveX, aboveY] = LargerCapacityShears(above);
+        w.X.Vcol = std::min(ownX, aboveX);
+        w.Y.Vcol = std::min(ownY, aboveY);
         return;
     }
     const double vx = SmallerShear(col, 9, 10, false), vy = SmallerShear(col, 11, 12, true);

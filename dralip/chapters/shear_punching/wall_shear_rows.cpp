@@ -96,8 +96,6 @@ void ConcreteStrengths(const WallMaterial& w, double A, double Na, double& Vc, d
         Vrh = 0.22 * w.fcd * A / 1000;
 }
 
-const model::MeshEntry* MeshOf(std::int32_t code) { return model::MeshOfWebCode(code); }
-
 double Shear(const VM& r, model::CaseArray f, int c) { return r.Get(f, c); }
 
 // The clear heights (m) of the member by the shared clear-height routine,
@@ -241,7 +239,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     const double dh = bars.Get(VR::TieDiameter);
     double webDia = dh;
     const std::int32_t webCode = bars.Get(VR::WebBarCode);
-    const model::MeshEntry* mesh = MeshOf(webCode);
+    const model::MeshEntry* mesh = model::MeshOfWebCode(webCode);
     if (webCode <= 10000) {
         if (sWeb == 0 && bars.Get(VR::TieSpacingConfined) >= 1) sWeb = bars.Get(VR::TieSpacingConfined);
     } else if (mesh) {
@@ -437,7 +435,7 @@ bool PanelShearRow(std::int32_t p, std::int32_t& next, WallShearRow& row) {
     double dh = bars.Get(VR::TieDiameter);
     if (sWeb == 0 && bars.Get(VR::TieSpacingConfined) >= 1) sWeb = bars.Get(VR::TieSpacingConfined);
     const std::int32_t webCode = bars.Get(VR::WebBarCode);
-    const model::MeshEntry* mesh = MeshOf(webCode);
+    const model::MeshEntry* mesh = model::MeshOfWebCode(webCode);
     double nv = bars.Get(VR::WebBarCount), dv = webCode;
     if (mesh) {
         w.fyd = SteelTable(o.MeshSteelClass) / SteelFactor();
