@@ -133,6 +133,10 @@ Fea3D::Fea3D()
     SetShowInTaskbar(false);
     SetScaleMode(3);
     SetClientSize(9000, 7000);
+    ZovForm1.InitProperties();
+    ZovForm1.SetButtonOk(true);
+    ZovForm1.SetButtonMax(true);
+    ZovForm1.OnClick = [this] { CaptionConfirm(); };
     ZovForm1.Move(0, 0, 190, 28);
     SCR.SetScaleMode(3);
     SCR.SetAutoRedraw(true);
@@ -419,6 +423,7 @@ void Fea3D::InitialiseFeaWindow() {
     FeaWindow.FeaViewportLive = 1;
     RedrawSequence();
     InitState = 1;
+    if (ZovMain* main = MainWindow()) static_cast<common::MainWindowPort&>(*main).SetButtonPressed(7, true);
     FeaWindow.FeaWindowOpen = 1;
     Command1[2]->SetEnabled(!rt::Dir(model::Paths.ProjectBasePath + "_CAM*.BMP").empty());
     gui::DoEvents();
@@ -478,7 +483,10 @@ void Fea3D::Form_Unload(int&) {
         OglX.reset();
     }
     FeaWindow.FeaViewportLive = 0;
-    if (ZovMain* main = MainWindow()) main->SetEnabled(true);
+    if (ZovMain* main = MainWindow()) {
+        main->SetEnabled(true);
+        static_cast<common::MainWindowPort&>(*main).SetButtonPressed(7, false);
+    }
     FeaWindow.FeaWindowOpen = 0;
     Timer3.SetEnabled(false);
     if (VIEW3D* view = View3DWindow(); view && view->Loaded()) {
@@ -490,6 +498,13 @@ void Fea3D::Form_Unload(int&) {
     if (FeaDisplay.TopBarPage == 3) FeaDisplay.TopBarPage = 1;
     // The main window's top bar leaves the diaphragm page with the window.
     if (ZovMain* main = MainWindow(); main && main->ZovTopBar1.TabPage() == 3) main->ZovTopBar1.SetTabPage(1);
+}
+
+// The caption bar's OK: the window goes and the 3D view starts again with a
+// new controller, as the 3D view command starts it.
+void Fea3D::CaptionConfirm() {
+    Unload();
+    RestartView3D();
 }
 
 void Fea3D::Combo1_Click() {

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "common/controls/but_frm.h"
+#include "common/controls/zov_form.h"
 #include "common/ogl/ogl.h"
 #include "platform/gui/controls_basic.h"
 #include "platform/gui/controls_lists.h"
@@ -43,7 +44,7 @@ public:
     Fea3D();
     ~Fea3D() override;
 
-    gui::Label ZovForm1;  // caption line
+    common::ZovForm ZovForm1;  // caption bar; its OK closes the window and restarts the 3D view
     gui::PictureBox SCR;
     gui::Label ScrLabel;
     // The two frames that hang above the view with a strip showing and slide
@@ -107,6 +108,7 @@ public:
     // bar packed to the right of a narrow window.
     void LayoutTopBar();
 
+    void CaptionConfirm();
     void Combo1_Click();
     void Combo2_Click();
     void List1_Click();

@@ -8,6 +8,7 @@
 // in twips. Controls are named and indexed as the rest of the viewer refers
 // to them (Command(8), Frame(10), EKR(0) ...).
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -84,10 +85,10 @@ public:
     gui::CommandButton ZovListButton;  // action of the report list
     gui::ComboBox ComboKat;        // critical storey of the risky-building report
 
-    // The pressed look of the command buttons the edge-wall mode switches,
-    // of the member check while its list window is open, of the rebar
-    // options (1) and storey common reinforcement (4) while their dialogs are open,
-    // and of the workshop button.
+    // The pressed look of a command button while the window or mode it opened
+    // stands (the rebar options 1, the storey common reinforcement 4, the
+    // finite-element results 7, the member check's list 9, the report list 14,
+    // the edge-wall mode 93/94), and of the workshop button.
     bool ButtonPressed(int index) const;
     bool WorkshopPressed() const { return workshopPressed_; }
     void SetWorkshopPressed(bool pressed);
@@ -132,7 +133,7 @@ private:
     bool ending_ = false;
     bool handedOver_ = false;
     bool workshopPressed_ = false;
-    bool pressed1_ = false, pressed4_ = false, pressed9_ = false, pressed93_ = false, pressed94_ = false;
+    std::set<int> pressed_;
 };
 
 // The main window of the run; nullptr while there is none.

@@ -176,10 +176,7 @@ void ZovMain::MakeEventControls() {
     Timer4.OnTimer = [this] { SlideTick(*this, MainClock()); };
 }
 
-bool ZovMain::ButtonPressed(int index) const {
-    return index == 1 ? pressed1_ : index == 4 ? pressed4_ : index == 9 ? pressed9_ : index == 93 ? pressed93_
-                                                                                   : index == 94 ? pressed94_ : false;
-}
+bool ZovMain::ButtonPressed(int index) const { return pressed_.count(index) > 0; }
 
 void ZovMain::SetWorkshopPressed(bool pressed) {
     workshopPressed_ = pressed;
@@ -240,12 +237,9 @@ void ZovMain::ShowFrame(int index, bool visible) {
 }
 
 void ZovMain::SetButtonPressed(int index, bool pressed) {
-    if (index == 1) pressed1_ = pressed;
-    else if (index == 4) pressed4_ = pressed;
-    else if (index == 9) pressed9_ = pressed;
-    else if (index == 93) pressed93_ = pressed;
-    else if (index == 94) pressed94_ = pressed;
-    else return;
+    if (!Command.Exists(index)) return;
+    if (pressed) pressed_.insert(index);
+    else pressed_.erase(index);
     Command[index].SetBackColor(pressed ? gui::RGB(255, 192, 128) : gui::vbButtonFace);
 }
 

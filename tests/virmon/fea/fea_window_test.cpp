@@ -37,6 +37,9 @@
 #include "virmon/seismic/fea_vector_file.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view_driver.h"
+#include "virmon/view3d/view3d_window.h"
 
 namespace virmon {
 namespace {
@@ -325,6 +328,33 @@ TEST_F(FeaWindowTest, CommandSevenClosesTheOpenWindow) {
     FeaReDraw();  // no viewport: nothing happens
 }
 
+// The caption bar's OK closes the window and starts the open 3D view again
+// with a new controller.
+TEST_F(FeaWindowTest, TheCaptionBarsOkClosesTheWindowAndRestartsThe3DView) {
+    MainState.ScreenWidthPx = 1024;
+    MainState.ScreenHeightPx = 768;
+    MainState.PlanScreenTop = 600;
+    View3D.SizeWidth = 800 * 15;
+    View3D.SizeHeight = 600 * 15;
+    Command8Press();
+    ASSERT_NE(View3DWindow(), nullptr);
+    gui::DoEvents();
+    ASSERT_NE(View3DWindow()->Driver(), nullptr);
+    View3DWindow()->Driver()->SetInteractionMode(7);  // marks the controller before the window
+    Fea3D& w = OpenWindow();
+    ASSERT_EQ(FeaWindow.FeaWindowOpen, 1);
+    EXPECT_TRUE(w.ZovForm1.ButtonOk());
+    EXPECT_TRUE(w.ZovForm1.ButtonMax());
+    w.ZovForm1.OnClick();
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_EQ(FeaWindow.FeaWindowOpen, 0);
+    EXPECT_EQ(FeaWindow.FeaViewportLive, 0);
+    ASSERT_NE(View3DWindow(), nullptr);
+    ASSERT_NE(View3DWindow()->Driver(), nullptr);
+    EXPECT_EQ(View3DWindow()->Driver()->InteractionMode(), 0);
+    CloseView3D();
+}
+
 // The tools frame hangs above the view with a strip showing: under the
 // pointer (the frame, one of its boxes, or the caption bar within the
 // frame's width) an open frame slides down 20 pixels a tick to 29; away from
@@ -591,6 +621,21 @@ TEST_F(FeaCameraTest, FrameHidesTwoSecondsAfterThePointerFirstLeft) {
     EXPECT_EQ(w.CameraShown, 1);
     w.CameraFrameTick(false, 102.1);
     EXPECT_EQ(w.CameraShown, 0);
+}
+
+// While the window stands the main window's command button 7 shows pressed;
+// the unload releases it.
+TEST_F(FeaWindowTest, TheMainWindowsButtonSevenShowsPressedWhileTheWindowStands) {
+    ZovMain main;
+    ASSERT_EQ(MainWindow(), &main);
+    ASSERT_TRUE(main.Command.Exists(7));
+    Fea3D& w = OpenWindow();
+    EXPECT_TRUE(main.ButtonPressed(7));
+    EXPECT_EQ(main.Command[7].BackColor(), gui::RGB(255, 192, 128));
+    EXPECT_FALSE(main.ButtonPressed(9));
+    w.Unload();
+    EXPECT_FALSE(main.ButtonPressed(7));
+    EXPECT_EQ(main.Command[7].BackColor(), gui::vbButtonFace);
 }
 
 }  // namespace

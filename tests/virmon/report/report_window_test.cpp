@@ -15,6 +15,7 @@
 #include "support/temp_folder.h"
 #include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/pushover_plot.h"
+#include "virmon/mainwindow/zov_main.h"
 
 namespace {
 
@@ -210,6 +211,28 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     EXPECT_NE(virmon::OpenReportWindow(), nullptr);
     virmon::CloseReportWindow();
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
+}
+
+// The seismic report button of the main window shows pressed while the
+// report window stands, and is released when it closes.
+TEST(ReportWindowForm, TheMainWindowsReportButtonShowsPressedWhileTheWindowStands) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    model::ResetProjectModel();
+    model::SeismicResults = model::SeismicResultsState{};
+    virmon::ZovMain main;
+    ASSERT_TRUE(main.Command.Exists(14));
+    virmon::ShowReportWindow({"SUMMARY LINE"});
+    ASSERT_NE(virmon::OpenReportWindow(), nullptr);
+    EXPECT_TRUE(main.ButtonPressed(14));
+    EXPECT_EQ(main.Command[14].BackColor(), gui::RGB(255, 192, 128));
+    virmon::CloseReportWindow();
+    EXPECT_FALSE(main.ButtonPressed(14));
+    EXPECT_EQ(main.Command[14].BackColor(), gui::vbButtonFace);
+    // A button the main window does not have is neither made nor marked.
+    static_cast<common::MainWindowPort&>(main).SetButtonPressed(999, true);
+    EXPECT_FALSE(main.ButtonPressed(999));
+    EXPECT_FALSE(main.Command.Exists(999));
 }
 
 }  // namespace
