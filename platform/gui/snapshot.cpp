@@ -69,6 +69,7 @@ bool WriteAllWindowsSnapshot(std::string_view path) {
         bool onTop = false;
         long long order = 0;
         int depth = 0;
+        long long own = 0;  // among windows of one owner, the one shown later is above
     };
     const auto placeOf = [](QWidget* w) {
         Place place;
@@ -79,6 +80,7 @@ bool WriteAllWindowsSnapshot(std::string_view path) {
             return place;
         }
         place.order = form->StackOrder();
+        place.own = place.order;
         int hops = 0;
         for (const Form* owner = form->Owner(); owner && hops < 64; owner = owner->Owner(), ++hops) {
             place.order = std::max(place.order, owner->StackOrder());
@@ -89,7 +91,7 @@ bool WriteAllWindowsSnapshot(std::string_view path) {
     };
     std::stable_sort(windows.begin(), windows.end(), [&](QWidget* a, QWidget* b) {
         const Place pa = placeOf(a), pb = placeOf(b);
-        return std::tie(pa.onTop, pa.order, pa.depth) < std::tie(pb.onTop, pb.order, pb.depth);
+        return std::tie(pa.onTop, pa.order, pa.depth, pa.own) < std::tie(pb.onTop, pb.order, pb.depth, pb.own);
     });
     for (QWidget* w : windows) {
         p.drawPixmap(w->mapToGlobal(QPoint(0, 0)) - area.topLeft(), w->grab());

@@ -274,5 +274,32 @@ TEST(Snapshot, OverlapsFollowTheStackOrder) {
     lower.Unload();
 }
 
+// Two windows of one owner shown before the owner itself: the one shown
+// later is above the other, whatever the order of the owner's own showing.
+TEST(Snapshot, OfOneOwnersWindowsTheOneShownLaterIsAbove) {
+    testing_support::TempFolder dir;
+    Form owner, first, second;
+    for (Form* f : {&owner, &first, &second}) f->SetBorderStyle(vbBSNone);
+    owner.Move(0, 0, 6000, 6000);
+    first.Move(750, 750, 3000, 3000);
+    second.Move(1500, 1500, 3000, 3000);
+    owner.Surface().SetBackColor(RGB(0, 255, 0));
+    first.Surface().SetBackColor(RGB(255, 0, 0));
+    second.Surface().SetBackColor(RGB(0, 0, 255));
+    second.Show(vbModeless, &owner);
+    first.Show(vbModeless, &owner);
+    owner.Show();
+    const std::string path = dir.File("owned.png");
+    ASSERT_TRUE(WriteAllWindowsSnapshot(path));
+    const QImage shot(QString::fromStdString(path));
+    const QPoint origin = owner.mapToGlobal(QPoint(0, 0));
+    // Where the two overlap the one shown later, the first, is seen.
+    EXPECT_EQ(shot.pixelColor(second.mapToGlobal(QPoint(10, 10)) - origin), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(second.mapToGlobal(QPoint(190, 190)) - origin), QColor(0, 0, 255));
+    second.Unload();
+    first.Unload();
+    owner.Unload();
+}
+
 }  // namespace
 }  // namespace gui
