@@ -7,6 +7,7 @@
 #include "common/helpers/csv_line.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/print_paths.h"
 #include "model/project/project_model.h"
@@ -196,9 +197,12 @@ std::string OlderCodeTaText(int codeIndex, float givenTa, float tb) {
 }
 
 void PrintSeismicParameters() {
+    // The older codes' labels and the SNIP lines follow the spectrum code of
+    // the options' line 7, the choice of the block the seismic code.
+    const int spectrumCode = engineering::ProjectSpectrumOption();
     if (SpectralParameterFlag() == 1) PrintSpectralBlock();
-    else PrintOlderCodeBlock(SeismicCodeIndex());
-    if (SeismicCodeIndex() == 4) PrintSnipLines();
+    else PrintOlderCodeBlock(spectrumCode);
+    if (spectrumCode == 4) PrintSnipLines();
 }
 
 }  // namespace dralip
