@@ -14,6 +14,7 @@
 #include "dralip/chapters/general/modelling_notes.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/storey_loads.h"
+#include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/printer_status.h"
@@ -228,10 +229,12 @@ protected:
         s.generalDataBranches = true;
         return s;
     }
-    // The chapter's values as the start-up read them from the project.
+    // The chapter's values as the start-up read them from the project, and
+    // the storey diaphragms that end the chapter, as the program has them.
     void SetUp() override {
         GeneralBuildingDataTest::SetUp();
         AnalysisInputs = startUpInputs;
+        seismic::RegisterSeismicChapters();
     }
 };
 
@@ -265,6 +268,8 @@ TEST_F(BranchesBuildingDataTest, GoldenFilesOfTheOtherBranches) {
     EXPECT_NE(prn.find("\xA1    1  \xA1       2  \xA1      27  \xA1\r\n\xA1    2  \xA1       2  \xA1      29  \xA1\r\n\xA1    3  \xA1       1  \xA1      30  \xA1"),
               std::string::npos);
     EXPECT_FLOAT_EQ(model::Model.StoreyTable[0].V4, 25);
+    // The chapter ends with the storey diaphragms, after the column axis data.
+    EXPECT_LT(prn.find("1.STORY COLUMNS AXIS DATA"), prn.find("STORY DIAPHRAGMS"));
 }
 
 }  // namespace
