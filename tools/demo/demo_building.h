@@ -378,6 +378,9 @@ struct BuildingSpec {
     // The top storey's first slab a deck of light-gauge profiles with an
     // 8 cm concrete topping (tools/demo/demo_lgp_deck.cpp).
     bool lgpDeck = false;
+    // The other branches of the printed general building data
+    // (tools/demo/demo_general_branches.cpp).
+    bool generalDataBranches = false;
     // A masonry building: every wall panel of masonry and the building's
     // masonry class 2 in ".SWX" (tools/demo/demo_masonry.cpp).
     bool masonry = false;

@@ -242,5 +242,10 @@ void WriteSlabGroupResults(const DemoBuilding& b, const std::string& basePath);
 // The deck of light-gauge profiles of BuildingSpec::lgpDeck, in the model
 // before the project text is written.
 void AddLgpDeck(const DemoBuilding& b);
+// The other branches of the printed general building data of
+// BuildingSpec::generalDataBranches: the model before the project text is
+// written, then the project's options.
+void AddGeneralDataBranches(const DemoBuilding& b);
+void WriteGeneralDataBranchOptions(const std::string& optionsPath);
 
 }  // namespace demo

@@ -208,6 +208,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.wallShearChecks) AddWallShearMembers(b);
         if (spec.footingPunchingBlocks) AddFootingPunchingBlocks(b);
         if (spec.columnPunchingBlocks) AddColumnPunchingBlocks(b);
+        if (spec.generalDataBranches) AddGeneralDataBranches(b);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -224,6 +225,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.printValues) WritePrintValueFiles(r.basePath);
         if (spec.memberFactors) WriteMemberFactorOptions(r.basePath + ".OPS");
         if (spec.windowPiers) WriteWindowPierOptions(r.basePath + ".OPS");
+        if (spec.generalDataBranches) WriteGeneralDataBranchOptions(r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);

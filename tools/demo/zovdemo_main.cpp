@@ -265,7 +265,7 @@ int Usage() {
                  "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
-                 "       [--slab-groups] [--lgp-deck] [--slab-sheet-variants] [--masonry]\n"
+                 "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
@@ -426,6 +426,7 @@ int main(int argc, char** argv) {
             spec.shearWalls = false;
             continue;
         }
+        if (a == "--general-data-branches") { spec.generalDataBranches = true; continue; }
         if (a == "--lgp-deck") {
             spec.lgpDeck = true;
             continue;

@@ -16,6 +16,7 @@
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/member_checks/polygon_column_legs.h"
 #include "dralip/chapters/seismic/performance_targets.h"
+#include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -492,7 +493,8 @@ void PrintApplicationPrinciples() {
     const double hn = m.StoreyTable[std::clamp(top, 0, Storeys)].Level - model::UpperBasementLevel();
     w.Line(PrintableText(common::LangText("    BİNA YÜKSEKLİK SINIFI                   BYS   : ", "    BUILDING HEIGHT CLASS                   BHC   : ")) +
            std::to_string(k.HeightClass) + "   Hn=" + common::FormatNum(hn, "###0.0##") + "m");
-    const float importance = m.ImportanceFactor == 0 ? 1.0f : m.ImportanceFactor;
+    // The importance factor of the reports (the start-up may have set it back to 1).
+    const float importance = seismic::ReportValuesOfProject().I;
     w.Line(PrintableText(common::LangText("    BİNA KULLANIM  SINIFI                   BKS   : ", "    BUILDING USE CLASS                      BUC   : ")) +
            std::to_string(k.UseClass) + "   I = " + common::FormatNum(importance, "#0.0#"));
     Engine.LineY += 3;

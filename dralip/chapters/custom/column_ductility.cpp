@@ -8,6 +8,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/general/analysis_options.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -122,7 +123,8 @@ std::string RatioCell(double ratio, double limit) {
     return common::FormatNum(ratio, "0.00") + (over ? " > " : " < ") + common::FormatNum(limit, "0.00") + (over ? " ñ" : " ò");
 }
 
-double LiveLoadParticipation(int permille) {
+double LiveLoadParticipation(int permille, int reductionOptions) {
+    if ((reductionOptions & 1) == 0) return 1;
     const double q = permille / 1000.0;
     return q > 0 && q <= 1 ? q : 1;
 }
@@ -155,7 +157,7 @@ void PrintColumnDuctilityAreaControl(const DuctilityLimits& l) {
         VM r;
         rt::Get(model::ColumnFileNo, i, r);
         common::SetElementMaterial(c.MaterialNumber);
-        const double cqa = LiveLoadParticipation(r.Get(VM::LiveLoadPermille));
+        const double cqa = LiveLoadParticipation(r.Get(VM::LiveLoadPermille), column_wall::ColumnWallSettings.LiveLoadReductionOptions);
         const int shape = number >= 1 && number <= decltype(m.NodeTable)::Upper ? m.NodeTable[number].Kind : 0;
         double area = 0;
         std::string size;
@@ -190,7 +192,10 @@ void PrintColumnDuctilityAreaControl(const DuctilityLimits& l) {
         if (vertical == 1) ne = ned + 0.30 * (2.0 / 3.0) * m.SpectralAccelerationS * ng;
         else if (vertical == 2) ne = ned + 0.30 * r.Get(VM::AxialForce, 20);
         const double nq = cqa * nqBase;
-        const bool wall = r.Get(VM::WallDirection) != 0;
+        // The wall marker: the seismic limit of walls from a marker of 1 up,
+        // the gravity limit and the label of walls for any marker but 0.
+        const int marker = r.Get(VM::WallDirection);
+        const bool wall = marker != 0;
         const auto cell = [&](double sum, double limit) {
             // No section or no concrete strength: no ratio.
             if (area <= 0 || fck <= 0) return std::string("-");
@@ -199,7 +204,7 @@ void PrintColumnDuctilityAreaControl(const DuctilityLimits& l) {
         const std::string label = common::ElementLetter("S") + Fit(common::ElementName(c.Number, divisor), 5);
         std::string line = "¡" + Fit(label, 6) + "¡" + size + "¡" + FieldNum(ng * kf, 8, 2) + "¡" + FieldNum(nq * kf, 8, 2) + "¡" + FieldNum(ne * kf, 8, 2) + "¡" +
                            Fit("     " + cell(codes.DesignDeadFactor * ng + codes.DesignLiveFactor * nq, l.Design), 20) + "¡" +
-                           Fit("     " + cell(ng + nq + ne, wall ? l.SeismicWall : l.SeismicColumn), 20) + "¡" +
+                           Fit("     " + cell(ng + nq + ne, marker < 1 ? l.SeismicColumn : l.SeismicWall), 20) + "¡" +
                            Fit((wall ? common::LangText("Perde: ", "Swall: ") : common::LangText("Kolon: ", "Column:")) +
                                    cell(ng + nq, wall ? l.GravityWall : l.GravityColumn),
                                20) +

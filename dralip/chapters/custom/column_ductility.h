@@ -23,8 +23,9 @@ struct DuctilityLimits {
 std::string RatioCell(double ratio, double limit);
 
 // The live-load participation of a vertical member from its per-mille value:
-// the quotient when it lies in (0, 1], else 1.
-double LiveLoadParticipation(int permille);
+// the quotient when it lies in (0, 1] and the live-load reduction options
+// hold the bit of columns and walls (value 1), else 1.
+double LiveLoadParticipation(int permille, int reductionOptions);
 
 // Prints the table with the given limits (nothing for a building without a
 // reinforced-concrete column).

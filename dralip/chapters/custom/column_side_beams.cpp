@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/geometry/arc_points.h"
 #include "common/geometry/polygon_offset.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/geometry/work_polygon.h"
@@ -132,17 +133,33 @@ ColumnSideTable FindColumnSideBeams(const BeamIndex& beams, long column, std::in
         int end = 0;
         if (jointKey == r.Get(BR::StartNode)) end = 2;
         if (jointKey == r.Get(BR::EndNode)) end = 1;
-        // The centre line, a line value beside the beam's axis (never an axis slot).
+        // The centre line, a line value beside the beam's axis (never an axis
+        // slot); a curved beam keeps its own axis and sets its arc off instead.
         double eL = 0, eR = 0;
         model::FaceOffsets(e.Width, e.FaceOffset, eL, eR);
         if (e.FaceOffset == 1) eL = e.Width / 100.0, eR = 0;
         if (e.FaceOffset == -1) eL = 0, eR = e.Width / 100.0;
-        const common::LineValue line = common::ParallelLine(common::AxisLine(e.LineAxis), (eR - eL) / 2);
+        const double offset = (eR - eL) / 2;
+        const bool curved = e.V16 != 0;
+        const common::LineValue own = common::AxisLine(e.LineAxis);
+        const common::LineValue line = curved ? own : common::ParallelLine(own, offset);
         Point p1, p2;
         if (!common::CrossLines(line, common::AxisLine(e.StartAxis), p1.x, p1.y) ||
             !common::CrossLines(line, common::AxisLine(e.EndAxis), p2.x, p2.y))
             continue;
-        const Point pc = end == 1 ? p2 : p1, pd = end == 1 ? p1 : p2;
+        Point pc = end == 1 ? p2 : p1, pd = end == 1 ? p1 : p2;
+        if (curved) {
+            // The beam looks from its end at the column towards the middle of
+            // its arc (of the arc set off by the centre line's offset).
+            double rise = e.V16 / 1000.0;
+            if (e.LineAxis < 2000) rise = -rise;
+            common::ArcListState& arc = common::ArcLists;
+            arc.ArcX[200] = static_cast<float>(e.V16 < 0 ? -offset : offset);
+            double tx = 0, ty = 0;
+            common::ArcCentrePoints(p1.x, p1.y, p2.x, p2.y, rise, tx, ty);
+            if (offset != 0) pc = end == 1 ? Point{arc.ArcX[102], arc.ArcY[102]} : Point{arc.ArcX[101], arc.ArcY[101]};
+            pd = {arc.ArcX[103], arc.ArcY[103]};
+        }
         const double a = Direction(pc, pd);
         double nearest = 1000, bc = 0;
         for (std::size_t i = 0; i + 1 < outline.size(); ++i) {

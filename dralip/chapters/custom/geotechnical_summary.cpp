@@ -11,6 +11,7 @@
 #include "dralip/chapters/general/seismic_parameters.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
+#include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structure_system_name.h"
 #include "dralip/engine/number_fields.h"
 #include "model/passes/basement_levels.h"
@@ -62,10 +63,11 @@ void PrintGeotechnicalSummary() {
         common::FormatNum(m.Setting11_7, "########0.0#######") + "° / " + common::FormatNum(m.Setting11_8, "########0.0#######") + "°");
     Row("YEREL SPECTRAL İVME KATSAYISI          Ss/Sı  : ", "LOCAL SPECTRAL ACCELERATION FACTOR     Ss/Sı  : ",
         FieldNum(m.Setting11_4, 5, 3) + " / " + FieldNum(m.Setting11_5, 5, 3));
-    // The project holds the design values of its own ground-motion level;
-    // a level outside DD1..DD4 has none.
+    // The design values of the chosen ground-motion level; a level outside
+    // DD1..DD4 has none.
     const bool known = level >= 1 && level <= 4;
-    const double sds = known ? m.SpectralAccelerationS : 0, sd1 = known ? m.SpectralAcceleration1 : 0;
+    const model::GroundMotionSpectra spectra = model::GroundMotionSpectraOf(m);
+    const double sds = known ? spectra.Sds[level] : 0, sd1 = known ? spectra.Sd1[level] : 0;
     Row("TASARIM SPECTRAL İVME KATSAYISI       Sds/Sdı : ", "SPECTRAL ACCERALATION FACTOR          Sds/Sdı : ",
         FieldNum(sds, 5, 3) + " / " + FieldNum(sd1, 5, 3) + "   DD" + std::to_string(level));
     seismic::SeismicChapterInputs& in = seismic::ChapterInputs;
@@ -84,7 +86,7 @@ void PrintGeotechnicalSummary() {
     Row("BİNA YÜKSEKLİK SINIFI                   BYS   : ", "BUILDING HEIGHT CLASS                   BHC   : ",
         std::to_string(bys) + "   Hn=" + common::FormatNum(hn, "###0.0##") + "m");
     Row("BİNA KULLANIM  SINIFI                   BKS   : ", "BUILDING USE CLASS                      BUC   : ",
-        std::to_string(bks) + "   I = " + common::FormatNum(m.ImportanceFactor, "#0.0#"));
+        std::to_string(bks) + "   I = " + common::FormatNum(seismic::ReportValuesOfProject().ProjectI, "#0.0#"));
     const model::SeismicResultsState& s = model::SeismicResults;
     double weight = 0;
     for (long r = 1; r <= std::min<long>(s.DiaphragmCount, model::MaxDiaphragmRows); ++r) weight += s.WeightG[r] + m.LiveLoadFactor * s.WeightQ[r];

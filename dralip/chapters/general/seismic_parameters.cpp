@@ -7,6 +7,8 @@
 #include "common/helpers/csv_line.h"
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/general/report_lines.h"
+#include "dralip/chapters/seismic/seismic_report.h"
+#include "engineering/seismic/project_spectrum.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/print_paths.h"
 #include "model/project/project_model.h"
@@ -86,7 +88,7 @@ void PrintOlderCodeBlock(int code) {
     std::string r = Num(m.BehaviourFactorX, "##0.0###");
     if (BehaviourY() != m.BehaviourFactorX) r += "(x)/" + Num(BehaviourY(), "##0.0###") + "(y)";
     BodyLine(Converted(Text("       YAPI TİPİ KATSAYISI..............", "       BUILDING TYPE FACTOR.............") + type) + r);
-    const float importance = m.ImportanceFactor == 0 ? 1.0f : m.ImportanceFactor;
+    const float importance = seismic::ReportValuesOfProject().ProjectI;
     BodyLine(Converted(Text("       YAPI ÖNEM KATSAYISI..............(I)..: ", "       BUILDING IMPORTANCE FACTOR.......(I)..: ")) +
              Num(importance, "##0.0###"));
     const float tb = static_cast<float>(m.SpectrumPeriodB);
@@ -196,9 +198,12 @@ std::string OlderCodeTaText(int codeIndex, float givenTa, float tb) {
 }
 
 void PrintSeismicParameters() {
+    // The older codes' labels and the SNIP lines follow the spectrum code of
+    // the options' line 7, the choice of the block the seismic code.
+    const int spectrumCode = engineering::ProjectSpectrumOption();
     if (SpectralParameterFlag() == 1) PrintSpectralBlock();
-    else PrintOlderCodeBlock(SeismicCodeIndex());
-    if (SeismicCodeIndex() == 4) PrintSnipLines();
+    else PrintOlderCodeBlock(spectrumCode);
+    if (spectrumCode == 4) PrintSnipLines();
 }
 
 }  // namespace dralip

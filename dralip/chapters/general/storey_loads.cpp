@@ -136,7 +136,6 @@ void PrintSoilLoads() {
     const model::ProjectModel& m = model::Model;
     if (m.SoilLoadsPresent == 0) return;
     StoreySoilLoadTables tables;
-    bool any = false;
     if (m.SoilLoadDefault == 1) {
         // From the soil pressure loads on the wall panels.
         wall_effect::ComputeSoilStoreyLoads();
@@ -144,13 +143,15 @@ void PrintSoilLoads() {
         for (int k = 1; k <= SeismicFloorCount() && k <= 1111; ++k) {
             tables.Psx[k] = w.SoilStoreyLoadX[k], tables.Psy[k] = w.SoilStoreyLoadY[k];
             tables.Ex[k] = w.SoilLoadCentreX[k], tables.Ey[k] = w.SoilLoadCentreY[k];
-            any = any || tables.Psx[k] != 0 || tables.Psy[k] != 0;
         }
     } else {
         ComputeStoreySoilLoads(tables);
-        for (long s = 1; s <= m.StoreyCount && !any; ++s)
-            any = m.SoilLoadTable[s].SoilLoadX != 0 || m.SoilLoadTable[s].SoilLoadY != 0;
     }
+    // The table belongs to projects with a soil thrust given on a storey;
+    // loads of the basement panels alone print none.
+    bool any = false;
+    for (long s = 1; s <= m.StoreyCount && s <= 99 && !any; ++s)
+        any = m.SoilLoadTable[s].SoilLoadX != 0 || m.SoilLoadTable[s].SoilLoadY != 0;
     if (!any) return;
     NeedRoom(3.0 * SeismicFloorCount() + 20, false);
     const float factor = model::Options.ForceUnitFactor;

@@ -138,6 +138,28 @@ TEST_F(ApplicationPrinciplesTest, OtherCodesPrintNothingAndTbdyPrintsAllTables) 
     EXPECT_EQ(text, testing_support::ReadFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/dralip/general_chapters/application_principles_en.PRN"));
 }
 
+// The use class line prints the importance factor of the reports: the
+// project's I, or the 1.0 the start-up put in its place for the analysis.
+TEST_F(ApplicationPrinciplesTest, TheUseClassLineShowsTheReportsImportanceFactor) {
+    model::ProjectModel& m = model::Model;
+    model::Options.Value[22][3] = 6;
+    common::Language.EnglishFlag = 1;
+    ApplicationClasses = {};
+    ApplicationClasses.UseClass = 2;
+    struct Case {
+        float project, reports;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1.4f, 1.4f, "I = 1.4"}, Case{1.4f, 1.0f, "I = 1.0"}, Case{1.2f, 0.0f, "I = 1.2"}, Case{0.0f, 0.0f, "I = 1.0"}}) {
+        m.ImportanceFactor = c.project;
+        m.EffectiveImportance = c.reports;
+        const std::string text = Print();
+        EXPECT_NE(text.find(std::string("BUILDING USE CLASS                      BUC   : 2   ") + c.shown + "\r\n"), std::string::npos)
+            << c.project << " " << c.reports << "\n" << text.substr(0, 600);
+    }
+    ApplicationClasses = {};
+}
+
 // The classes come from the building: Hn = 30 m under SDS 1.0 (design class
 // 1: above 28 m is height class 4) and I = 1.2 (use class 2).
 TEST_F(ApplicationPrinciplesTest, TheClassesComeFromTheBuilding) {

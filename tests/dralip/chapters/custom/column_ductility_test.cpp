@@ -8,6 +8,7 @@
 
 #include "../../print_fixture.h"
 #include "common/helpers/materials.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/custom/column_ductility.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
@@ -104,6 +105,36 @@ TEST_F(ColumnDuctilityTest, WithoutTheEarthquakeFreeCheckTheGravityColumnGoes) {
     EXPECT_EQ(rows, 8);
     EXPECT_EQ(prn.find("Column:"), std::string::npos);
     EXPECT_EQ(prn.find("\xD9"), prn.rfind("\xD9"));
+}
+
+// The member's live-load participation (500 per mille) counts only under the
+// live-load reduction bit of columns and walls: Nq = 0.5 x 20 with it, the
+// whole 20 without it (the foundations' bit alone does not do).
+TEST_F(ColumnDuctilityTest, TheParticipationCountsOnlyUnderItsReductionBit) {
+    DuctilityLimits l;
+    l.EarthquakeFree = true;
+    struct Case {
+        int options;
+        const char* nq;
+    };
+    for (const Case& c : {Case{0, "   20.00"}, Case{1, "   10.00"}, Case{2, "   20.00"}, Case{3, "   10.00"}}) {
+        column_wall::ColumnWallSettings.LiveLoadReductionOptions = c.options;
+        EXPECT_NE(Print(l).find("\xA1   60.00\xA1" + std::string(c.nq) + "\xA1   12.00\xA1"), std::string::npos) << c.options;
+    }
+}
+
+// A wall marker below 0: the seismic sum meets the columns' limit, the
+// gravity sum the walls' limit with the wall label. Member 2: 187.5 / 375 =
+// 0.50 against 0.40, 175.5 / 375 = 0.47 against 0.25.
+TEST_F(ColumnDuctilityTest, ANegativeWallMarkerTakesTheColumnsSeismicLimit) {
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = 1;
+    Column(2, 165.5f, 20, {5, -12, 3, 7}, 500, -1);
+    DuctilityLimits l;
+    l.EarthquakeFree = true;
+    l.SeismicColumn = 0.4;
+    l.SeismicWall = 0.6;
+    const std::string prn = Print(l);
+    EXPECT_NE(prn.find("\xA1     0.50 > 0.40 \xF1  \xA1" "Swall: 0.47 > 0.25 \xF1\xA1"), std::string::npos) << prn;
 }
 
 // A zero concrete strength gives no ratio; a shape without a rule no size

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../print_fixture.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/custom/column_side_beams.h"
 #include "dralip/chapters/custom/confined_column_check.h"
@@ -74,6 +76,37 @@ TEST_F(ConfinedColumnTest, AnInteriorColumnHasABeamOnEachSide) {
     const std::int32_t number = col.Number % Model.ColumnDivisor;
     Model.NodeTable[number].Kind = 4;
     for (const SideBeam& b : FindColumnSideBeams(beams, found, Joint(found))) EXPECT_EQ(b.Beam, 0);
+}
+
+// A curved beam looks from the column towards the middle of its arc. The
+// interior column made 60 x 30 (b along X): its right beam, straight, meets
+// the right face (bc = h = 30); bent with a rise of 0.35 of its span it
+// leaves the column at about 35 degrees, through the upper or lower face of
+// b = 60, and stays on the right side.
+TEST_F(ConfinedColumnTest, ACurvedBeamMeetsTheFaceTowardsItsArc) {
+    long found = 0;
+    for (long c = 1; c <= Model.ColumnCount && found == 0; ++c)
+        if (beams.BeamsAt(c).size() == 4) found = c;
+    ASSERT_GT(found, 0);
+    model::ColumnEntry& col = Model.ColumnTable[found];
+    col.SizeX = 60;
+    col.SizeY = 30;
+    const ColumnSideTable straight = FindColumnSideBeams(beams, found, Joint(found));
+    const long k = straight[1].Beam;
+    ASSERT_GT(k, 0);
+    EXPECT_FLOAT_EQ(straight[1].Bc, 30);
+    model::BeamEntry& e = Model.BeamTable[k];
+    const double span = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                   common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    ASSERT_GT(span, 1.0);
+    for (const int sign : {1, -1}) {
+        e.V16 = static_cast<std::int16_t>(sign * std::lround(350 * span));
+        const ColumnSideTable curved = FindColumnSideBeams(beams, found, Joint(found));
+        EXPECT_EQ(curved[1].Beam, k) << sign;
+        EXPECT_FLOAT_EQ(curved[1].Bc, 60) << sign;
+        EXPECT_FLOAT_EQ(curved[1].Bw, e.Width) << sign;
+    }
+    e.V16 = 0;
 }
 
 // Beam records of a cantilever case: beam 1 a cantilever at its end on

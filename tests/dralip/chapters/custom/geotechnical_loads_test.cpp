@@ -256,6 +256,34 @@ TEST_F(GeotechnicalTableTest, TheFoundationSizeIsThePlanOfTheBuilding) {
     EXPECT_NE(out.find("FOUNDATION SIZE X/Y                           : 15.0/8.0 m\r\n"), std::string::npos) << out;
 }
 
+// The design spectral accelerations of the summary are those of the
+// project's own ground-motion level; the vertical seismic load takes DD2's
+// SDS whatever the level (10 x 0.2 x 1.263 x W).
+TEST_F(GeotechnicalTableTest, TheSummaryTakesTheSpectrumOfItsGroundMotionLevel) {
+    UseTbdy();
+    model::ProjectModel& m = model::Model;
+    m.Setting12_2 = 2.105f, m.Setting12_3 = 0.712f;   // DD1
+    m.Setting11_9 = 0.431f, m.Setting11_10 = 0.133f;  // DD3
+    m.Setting12_4 = 0.233f, m.Setting12_5 = 0.071f;   // DD4
+    common::Language.EnglishFlag = 1;
+    struct Case {
+        int level;
+        const char* values;
+    };
+    std::string vertical;
+    for (const Case& c : {Case{1, "2.105 / 0.712   DD1"}, Case{2, "1.263 / 0.425   DD2"}, Case{3, "0.431 / 0.133   DD3"},
+                          Case{4, "0.233 / 0.071   DD4"}, Case{5, "0.000 / 0.000   DD5"}}) {
+        m.Setting11_6Tens = c.level;
+        const std::string out = PrintTable(1, false, false);
+        EXPECT_NE(out.find(std::string("Sds/Sd\xFD : ") + c.values + "\r\n"), std::string::npos) << c.level << "\n" << out.substr(0, 2000);
+        const std::size_t at = out.find("VERTICAL SEISMIC LOADS");
+        ASSERT_NE(at, std::string::npos);
+        const std::string line = out.substr(at, out.find("\r\n", at) - at);
+        if (vertical.empty()) vertical = line;
+        EXPECT_EQ(line, vertical) << c.level;
+    }
+}
+
 // The mat soil-stress pages: the demo's "_GEO.GPR" joins the job with its
 // page; without it and without the raft program the table ends at q with
 // the "not available" message, and the job still ends well.

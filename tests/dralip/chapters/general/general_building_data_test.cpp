@@ -14,6 +14,7 @@
 #include "dralip/chapters/general/modelling_notes.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/general/storey_loads.h"
+#include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/printer_status.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         PrintFixture::SetUp();
         RegisterGeneralChapters();
+        startUpInputs = AnalysisInputs;
         AnalysisInputs = AnalysisOptionInputs{};
         // Fixed texts, so that the demo generator's defaults and the program
         // files' dates may change.
@@ -46,6 +48,7 @@ protected:
     // the box given), to `path` (".PRN" or ".GPR").
     void PrintChapter(const std::string& path, int box = 3) { PrintGeneralTab(path, box, fontRow); }
     int fontRow = -1;  // the printer font row; -1: the language's
+    AnalysisOptionInputs startUpInputs;  // as the start-up left them
 };
 
 // The seismic values of a TBDY2018 project (the demo project is an older-code one).
@@ -206,6 +209,67 @@ TEST(CountTextTest, ACountHasOneBlankOrTheMinusBeforeIt) {
     EXPECT_EQ(CountText(0), " 0");
     EXPECT_EQ(CountText(12), " 12");
     EXPECT_EQ(CountText(-3), "-3");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's variant of the other branches: an existing building's
+// strengthening design, the soil ultimate design stress, a P-delta analysis
+// on cracked sections with the multiplier table, the custom steel as frame
+// stirrups, a footing of the third material, a full-brick masonry material,
+// the thermal load case and two wind zones.
+class BranchesBuildingDataTest : public GeneralBuildingDataTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.generalDataBranches = true;
+        return s;
+    }
+    // The chapter's values as the start-up read them from the project, and
+    // the storey diaphragms that end the chapter, as the program has them.
+    void SetUp() override {
+        GeneralBuildingDataTest::SetUp();
+        AnalysisInputs = startUpInputs;
+        seismic::RegisterSeismicChapters();
+    }
+};
+
+TEST_F(BranchesBuildingDataTest, GoldenFilesOfTheOtherBranches) {
+    struct Case {
+        int english;
+        const char* file;
+    };
+    for (const Case& c : {Case{1, "building_data_branches_en.PRN"}, Case{0, "building_data_branches_tr.PRN"}}) {
+        common::Language.EnglishFlag = c.english;
+        SetChapterTitles();
+        Engine.PageCounter = 0;
+        Engine.PageStartedFlag = 0;
+        const std::string path = dir.File(std::string("branches/") + c.file);
+        PrintChapter(path);
+        ExpectGolden(path, c.file);
+    }
+    const std::string prn = ReadFile(dir.File("branches/building_data_branches_en.PRN"));
+    for (const char* part : {"FRAME3D LINEAR ANALYSIS + P-DELTA (SECOND ORDER) + CRACK SECTION \r\n",
+                             "MODAL ANALYSIS WITH MOD SUPERPOSITION\r\n", "ANAL. CONSIDERING SUPP SETLMT & ROTATION\r\n",
+                             "Semi rigid behavior       \r\n", "Rigid connection\r\n",
+                             " CRACK SECTION EFFECTIVE CROSS SECTIONAL RIGIDITY MULTIPLIERS\r\n",
+                             "DON'T USE MOMENT MAGNIFICITION METHOD FOR BUCKLING. TS500 7.6.1\r\n",
+                             "SOIL ULTIMATE DESIGN STRESS......... (t/m\xB2)..: 40.0\r\n", " LOAD COMBINATION FOR BEARING    qo < qt\r\n",
+                             "\xA1  NEW MEMBERS                                \xA1    ", "\xA1  RESISTANCE PROJECT-EXISTING MEMBERS        \xA1      1.25",
+                             " STORY TERMAL LOAD DATA", " WIND LOAD PRESSURE COEFFICIENT   : 0.8\r\n"})
+        EXPECT_NE(prn.find(part), std::string::npos) << part << "\n" << prn;
+    // No increase ratios under the ultimate design stress.
+    EXPECT_EQ(prn.find("Bearing capacity of seismic increasing"), std::string::npos);
+    // Thermal rows: the base 30 - 5 = 25, then 27, 29 and 30.
+    EXPECT_NE(prn.find("\xA1    1  \xA1       2  \xA1      27  \xA1\r\n\xA1    2  \xA1       2  \xA1      29  \xA1\r\n\xA1    3  \xA1       1  \xA1      30  \xA1"),
+              std::string::npos);
+    EXPECT_FLOAT_EQ(model::Model.StoreyTable[0].V4, 25);
+    // The chapter ends with the storey diaphragms, after the column axis data.
+    EXPECT_LT(prn.find("1.STORY COLUMNS AXIS DATA"), prn.find("STORY DIAPHRAGMS"));
 }
 
 }  // namespace

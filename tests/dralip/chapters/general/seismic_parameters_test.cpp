@@ -150,24 +150,38 @@ TEST_F(SeismicParametersTest, TheSpectralBlockLines) {
     EXPECT_EQ(prn.find("DAMPING"), std::string::npos);
 }
 
+// The SNIP lines and the older codes' labels follow the spectrum code of the
+// options' line 7, whichever seismic code (line 22) chose the block; they
+// follow either block.
 TEST_F(SeismicParametersTest, TheSnipLinesOnlyUnderSnipAndWithAValue) {
     struct Case {
-        int code;
+        int spectrum, seismic;
         double kw, ko;
         bool damping, soil;
     };
-    const Case cases[] = {{4, 1.5, 0.8, true, true}, {4, 0, 0.8, false, true}, {5, 1.5, 0.8, false, false}, {6, 1.5, 0.8, false, false}};
+    const Case cases[] = {{4, 5, 1.5, 0.8, true, true}, {4, 1, 0, 0.8, false, true}, {4, 6, 1.5, 0.8, true, true},
+                          {5, 4, 1.5, 0.8, false, false}, {1, 4, 1.5, 0.8, false, false}, {6, 6, 1.5, 0.8, false, false}};
     common::Language.EnglishFlag = 1;
     for (const Case& c : cases) {
-        model::Options.Value[22][3] = c.code;
+        model::Options.Value[7][1] = c.spectrum;
+        model::Options.Value[22][3] = c.seismic;
         model::Model.Setting8_1 = c.kw;
         model::Model.Setting8_2 = c.ko;
         const std::string prn = PrintSection();
-        EXPECT_EQ(prn.find("SEISMIC BUILDING DAMPING FACTOR.(Kw)..: 1.5\r\n") != std::string::npos, c.damping) << c.code << prn;
-        EXPECT_EQ(prn.find("SEISMIC SOIL BEHAVIOUR FACTOR...(Ko)..: 0.8\r\n") != std::string::npos, c.soil) << c.code;
+        EXPECT_EQ(prn.find("SEISMIC BUILDING DAMPING FACTOR.(Kw)..: 1.5\r\n") != std::string::npos, c.damping) << c.spectrum << prn;
+        EXPECT_EQ(prn.find("SEISMIC SOIL BEHAVIOUR FACTOR...(Ko)..: 0.8\r\n") != std::string::npos, c.soil) << c.spectrum;
     }
+    const struct {
+        int spectrum;
+        const char *zone, *type;
+    } labels[] = {{0, "(Co).: ", "(K)..: "}, {2, "(Ao).: ", "(q)..: "}, {3, "Ca/Cv: ", "(R)..: "}, {4, "(Ar).: ", "(K2).: "}, {5, "(Ao).: ", "(R)..: "}};
     model::Options.Value[22][3] = 4;
-    EXPECT_NE(PrintSection().find("SEISMIC ZONE COEFFICIENT ...............(Ar).: "), std::string::npos);
+    for (const auto& l : labels) {
+        model::Options.Value[7][1] = l.spectrum;
+        const std::string prn = PrintSection();
+        EXPECT_NE(prn.find(std::string("SEISMIC ZONE COEFFICIENT ...............") + l.zone), std::string::npos) << l.spectrum << prn;
+        EXPECT_NE(prn.find(std::string("BUILDING TYPE FACTOR.............") + l.type), std::string::npos) << l.spectrum;
+    }
 }
 
 }  // namespace

@@ -158,5 +158,19 @@ TEST_F(SoilStoreyLoadsTest, TheGeneralChapterPrintsThePanelLoads) {
     EXPECT_NE(text.find(FieldNum(t.SoilStoreyLoadY[level], 8, 2) + " \xA1 " + FieldNum(t.SoilLoadCentreX[level], 7, 2)), std::string::npos) << text;
 }
 
+// Without a soil thrust given on any storey the general chapter prints no
+// soil load table, although the basement panels carry soil loads; a thrust
+// on the top storey alone brings the panels' table back.
+TEST_F(SoilStoreyLoadsTest, PanelLoadsAloneGiveTheGeneralChapterNoTable) {
+    model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    m.SoilLoadTable = {};
+    const std::string none = PrintText([] { PrintStoreyLoadSections(); });
+    EXPECT_EQ(none.find("SOIL STORY LOADS"), std::string::npos) << none;
+    EXPECT_NE(none.find("WIND LOADS AND COEFFICIENT"), std::string::npos);
+    m.SoilLoadTable[m.StoreyCount].SoilLoadY = 0.5f;
+    EXPECT_NE(PrintText([] { PrintStoreyLoadSections(); }).find("SOIL STORY LOADS"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dralip::test
