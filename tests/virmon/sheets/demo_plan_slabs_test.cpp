@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "model/libraries/load_use.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -48,12 +49,13 @@ protected:
         rt::CloseAll();
     }
 
-    void Open(const std::vector<std::string>& flags) {
+    void Open(const std::vector<std::string>& flags, double scale = Scale) {
         ASSERT_TRUE(testing_support::OpenDemoProject(folder, flags));
+        model::ReadLoadUse();  // the slab system catalogues of the program folder
         model::OpenSlabAndLoadFiles(model::Paths.ProjectBasePath);
         model::OpenBeamAndColumnFiles(model::Paths.ProjectBasePath);
         model::ReadStrongColumnAndFloorValues();
-        SetPlanView(Scale, 2, 2);
+        SetPlanView(scale, 2, 2);
         plan.AttachRecorder(&rec);
     }
 
@@ -68,8 +70,8 @@ protected:
     static void Corner(std::int32_t s, int c, double& x, double& y) {
         const model::FloorEntry& e = model::Model.FloorTable[s];
         const std::int32_t axes[5][2] = {{0, 0}, {e.V11, e.V9}, {e.V11, e.V10}, {e.V12, e.V10}, {e.V12, e.V9}};
-        x = (common::AxisCrossX(axes[c][0], axes[c][1]) + SheetHost.PlanOriginX) * Scale;
-        y = (common::AxisCrossY(axes[c][0], axes[c][1]) + SheetHost.PlanOriginY) * Scale;
+        x = (common::AxisCrossX(axes[c][0], axes[c][1]) + SheetHost.PlanOriginX) * SheetHost.PlanScale;
+        y = (common::AxisCrossY(axes[c][0], axes[c][1]) + SheetHost.PlanOriginY) * SheetHost.PlanScale;
     }
 
     struct Box {
@@ -206,6 +208,48 @@ TEST_F(DemoPlanSlabs, RibbedAndSystemSlabsTakeTheirFillsAndRibs) {
     std::size_t redrawn = 0;
     for (const gui::DrawRecord& r : Inside(waffle, DrawKind::Polygon, RGB(20, 99, 156))) redrawn += !SpansTheSlab(waffle, r);
     EXPECT_GT(redrawn, 0u);
+}
+
+TEST_F(DemoPlanSlabs, VoidFormersBetweenTheRibsAndEdgeRibsOnFreeSides) {
+    Open({"--void-former-slabs"});
+    const std::int32_t square = SlabOf(102), round = SlabOf(103), balcony = model::Model.FloorCount;
+    ASSERT_EQ(model::Model.FloorTable[square].V30, 401);
+    ASSERT_EQ(model::Model.FloorTable[round].V30, 501);
+    DrawPlanSlabs(1);
+    const gui::Color former = RGB(10, 44, 69);
+    // Ribs 15 cm every 80 cm: formers of (80 - 15 - 5) cm = 24 pixels, one
+    // per 65 cm = 26 pixels along each gap; square ones as turned squares,
+    // round ones as circles of half that size.
+    const std::vector<gui::DrawRecord> squares = Inside(square, DrawKind::Polygon, former);
+    ASSERT_FALSE(squares.empty());
+    for (const gui::DrawRecord& r : squares) {
+        ASSERT_EQ(r.coords.size(), 8u);
+        EXPECT_NEAR(std::hypot(r.coords[2] - r.coords[0], r.coords[3] - r.coords[1]), 24, 1.5);
+    }
+    EXPECT_TRUE(Inside(square, DrawKind::Circle, former).empty());
+    const std::vector<gui::DrawRecord> circles = Inside(round, DrawKind::Circle, former);
+    ASSERT_FALSE(circles.empty());
+    for (const gui::DrawRecord& r : circles) EXPECT_NEAR(r.coords[2], 12, 1e-6);
+    EXPECT_TRUE(Inside(round, DrawKind::Polygon, former).empty());
+    // Along a gap of length L (pixels) there are floor(L / 26) formers: both
+    // slabs are one bay deep, so both hold as many per gap.
+    const Box b = BoxOf(square);
+    const std::size_t perGap = static_cast<std::size_t>(std::floor((b.y2 - b.y1) / 26.0));
+    EXPECT_EQ(squares.size() % perGap, 0u) << squares.size() << " formers, " << perGap << " a gap";
+
+    // The balcony: ribs 12 cm at 40 pixels a metre give edge ribs of
+    // round(4.8) + 1 = 6 pixels, light, with a 4-pixel dark core, on each of
+    // its three free sides (the fourth rests on the edge beam).
+    std::size_t wide = 0, core = 0;
+    for (const gui::DrawRecord& r : rec.OfKind(DrawKind::Polyline)) {
+        bool in = true;
+        for (std::size_t k = 0; k + 1 < r.coords.size(); k += 2) in = in && BoxOf(balcony).Holds(r.coords[k], r.coords[k + 1]);
+        if (!in) continue;
+        if (r.width == 6 && r.colour == RGB(24, 117, 186)) ++wide;
+        if (r.width == 4 && r.colour == RGB(20, 99, 156)) ++core;
+    }
+    EXPECT_EQ(wide, 3u);
+    EXPECT_EQ(core, 3u);
 }
 
 }  // namespace
