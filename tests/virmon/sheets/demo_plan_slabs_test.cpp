@@ -252,5 +252,33 @@ TEST_F(DemoPlanSlabs, VoidFormersBetweenTheRibsAndEdgeRibsOnFreeSides) {
     EXPECT_EQ(core, 3u);
 }
 
+TEST_F(DemoPlanSlabs, TheRibbedSlabsClearDistanceToItsBeamAboveFiftyPixelsAMetre) {
+    // The one-way ribbed slab 202 (ribs along Y, 12 cm every 50 cm) between
+    // beams 30 cm wide on axes 5 m apart: a clear span of 470 cm holds nine
+    // full spacings, and 470 - 9 x 50 = 20 cm are left to the beam's face.
+    for (const double scale : {40.0, 60.0}) {
+        rt::CloseAll();
+        rec.Clear();
+        Open({"--variety"}, scale);
+        const std::int32_t ribbedY = SlabOf(202);
+        ASSERT_EQ(model::Model.FloorTable[ribbedY].V5, 2);
+        DrawPlanSlabs(2);
+        const std::vector<gui::DrawRecord> lines = Inside(ribbedY, DrawKind::Line, gui::QBColor(14));
+        std::vector<gui::DrawRecord> labels;
+        for (const gui::DrawRecord& t : rec.OfKind(DrawKind::Text))
+            if (BoxOf(ribbedY).Holds(t.coords[0], t.coords[1])) labels.push_back(t);
+        if (scale <= 50) {
+            EXPECT_TRUE(lines.empty()) << "no mark at " << scale << " pixels a metre";
+            EXPECT_TRUE(labels.empty());
+            continue;
+        }
+        EXPECT_EQ(lines.size(), 3u) << "the distance line and its two ticks";
+        ASSERT_EQ(labels.size(), 1u);
+        EXPECT_EQ(labels[0].text, "20");
+        EXPECT_EQ(labels[0].font, "ZOV Light");
+        EXPECT_EQ(labels[0].colour, RGB(255, 255, 128)) << "colour 14 of the plan label writer on a given picture";
+    }
+}
+
 }  // namespace
 }  // namespace virmon
