@@ -21,6 +21,7 @@
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/slab_geometry.h"
 
 namespace virmon {
 namespace {
@@ -43,6 +44,7 @@ protected:
         MainState.PlanHeight = SheetHost.DrawAreaHeight = 895;
         // What the start-up hands the slab drawing.
         SheetHost.SlabGeometryValue = SlabSpanForRibs;
+        SheetHost.SlabGeometry = SlabGeometryForSheets;
     }
     void TearDown() override {
         plan.AttachRecorder(nullptr);
@@ -211,7 +213,7 @@ TEST_F(DemoPlanSlabs, RibbedAndSystemSlabsTakeTheirFillsAndRibs) {
 }
 
 TEST_F(DemoPlanSlabs, VoidFormersBetweenTheRibsAndEdgeRibsOnFreeSides) {
-    Open({"--void-former-slabs"});
+    Open({"--plan-slab-figures"});
     const std::int32_t square = SlabOf(102), round = SlabOf(103), balcony = model::Model.FloorCount;
     ASSERT_EQ(model::Model.FloorTable[square].V30, 401);
     ASSERT_EQ(model::Model.FloorTable[round].V30, 501);
@@ -277,6 +279,33 @@ TEST_F(DemoPlanSlabs, TheRibbedSlabsClearDistanceToItsBeamAboveFiftyPixelsAMetre
         EXPECT_EQ(labels[0].text, "20");
         EXPECT_EQ(labels[0].font, "ZOV Light");
         EXPECT_EQ(labels[0].colour, RGB(255, 255, 128)) << "colour 14 of the plan label writer on a given picture";
+    }
+}
+
+TEST_F(DemoPlanSlabs, TheBuiltStairsTreadsAndStepLines) {
+    Open({"--plan-slab-figures"});
+    const std::int32_t stair = SlabOf(104);
+    ASSERT_GT(stair, 0);
+    ASSERT_EQ(model::Model.FloorTable[stair].V25, 3);
+    ASSERT_EQ(model::Model.FloorTable[stair].V15, 5);
+    DrawPlanSlabs(1);
+    // A rise of the storey height in risers of 17 cm: by hand 3 m / 0.17 =
+    // 17.6, 17 treads (whole risers), 18 step lines with the closing one.
+    const std::size_t treads = static_cast<std::size_t>(SheetHost.StairRowCount);
+    const double rise = std::fabs(model::Model.FloorTable[stair].V6 - model::Model.FloorTable[stair].V16) / 100.0;
+    EXPECT_EQ(treads, static_cast<std::size_t>(std::max(2.0, std::floor(rise / 0.17))));
+    std::size_t treadPolygons = 0;
+    for (const gui::DrawRecord& r : Inside(stair, DrawKind::Polygon, RGB(27, 130, 205))) treadPolygons += !SpansTheSlab(stair, r);
+    EXPECT_EQ(treadPolygons, treads);
+    // Each step line: a black line beside it and the line in the step
+    // colour (the light one from 8 pixels a metre), and two shadows on the
+    // side of bit 0 of the shape flags (the outer shadow of the line on the
+    // slab's edge lies outside it).
+    for (const gui::Color c : {gui::Color{0}, RGB(43, 146, 221)})
+        EXPECT_EQ(Inside(stair, DrawKind::Line, c).size(), treads + 1) << std::hex << c;
+    for (const gui::Color c : {RGB(17, 84, 134), RGB(17, 96, 147)}) {
+        EXPECT_GE(Inside(stair, DrawKind::Line, c).size(), treads) << std::hex << c;
+        EXPECT_LE(Inside(stair, DrawKind::Line, c).size(), treads + 1) << std::hex << c;
     }
 }
 

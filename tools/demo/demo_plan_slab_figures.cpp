@@ -1,12 +1,15 @@
-// Void-former slabs and a ribbed balcony (BuildingSpec::voidFormerSlabs,
-// with the balcony of BuildingSpec::cantileverSlab): on the first storey
-// the second bay along the front becomes a one-way void-former slab of the
+// The slab figures of the storey plan (BuildingSpec::planSlabFigures, with
+// the balcony of BuildingSpec::cantileverSlab): on the first storey the
+// second bay along the front becomes a one-way void-former slab of the
 // square Volimax formers, the third one of the round COBIAX formers (ribs
 // 15 cm every 80 cm, no filler blocks); the balcony becomes a one-way ribbed
 // slab (12 cm every 50 cm, 7 cm topping on filler blocks), so that its three
-// free edges carry edge ribs. The two former catalogues are written into the
+// free edges carry edge ribs; the first bay of the back row becomes a built
+// stair turning about its first corner (slope code 5), 1.2 m wide, rising
+// the storey's height. The two former catalogues are written into the
 // program folder: field 10 of the first item line is the round flag.
 
+#include <cmath>
 #include <string>
 
 #include "model/project/project_model.h"
@@ -15,7 +18,7 @@
 
 namespace demo {
 
-void AddVoidFormerSlabs(const DemoBuilding& b) {
+void AddPlanSlabFigures(const DemoBuilding& b) {
     model::ProjectModel& m = model::Model;
     const int formers[2] = {401, 501};  // catalogue 4 (Volimax), 5 (COBIAX), first entry
     for (int i = 1; i <= 2 && i < b.spec.baysX; ++i) {
@@ -28,6 +31,17 @@ void AddVoidFormerSlabs(const DemoBuilding& b) {
         e.V13 = 0;    // no filler blocks
         e.V30 = formers[i - 1];
     }
+    if (b.spec.baysY >= 2) {
+        model::FloorEntry& stair = m.FloorTable[b.FloorIndex(1, 0, 1)];
+        stair.V25 = 3;    // a built stair
+        stair.V15 = 5;    // turning about corner 1
+        stair.V14 = 1200; // 120 cm wide (tens: cm), straight, rising from the first level
+        stair.V5 = 0;
+        stair.V7 = stair.V8 = 0;
+        const double height = b.storeys[1].level - b.storeys[0].level;
+        stair.V6 = static_cast<std::int16_t>(-std::lround(100 * height));
+        stair.V16 = 0;
+    }
     if (!b.spec.cantileverSlab) return;
     model::FloorEntry& balcony = m.FloorTable[m.FloorCount];
     balcony.V5 = 1;
@@ -37,7 +51,7 @@ void AddVoidFormerSlabs(const DemoBuilding& b) {
     balcony.V13 = 107;
 }
 
-void WriteVoidFormerCatalogues(const std::string& programFolder) {
+void WritePlanSlabCatalogues(const std::string& programFolder) {
     // name, spacing, former height, former width, topping, bottom slab,
     // void volume (m3), weight, spare, round flag.
     WriteBytes(programFolder + "/Volimax.void",
