@@ -71,6 +71,7 @@ Yscroll::Yscroll(gui::Container& container) : DrawnControl(container) {
     leaveTimer_.SetEnabled(false);
     leaveTimer_.OnTimer = [this] { LeaveTick(); };
     Widget()->setCursor(gui::HandCursor());
+    Widget()->setFocusPolicy(Qt::TabFocus);
 }
 
 Yscroll::~Yscroll() {
@@ -211,7 +212,7 @@ void Yscroll::Draw() {
     s.BitBlt(1 + (downDown ? nudge : 0), SH - 22 + (downDown ? nudge : 0), 13, 22, down[downDown ? 1 : 0], 0, 0,
              gui::SRCCOPY);
     s.BitBlt(1 + (upDown ? nudge : 0), (upDown ? nudge : 0), 13, 23, up[upDown ? 1 : 0], 0, 0, gui::SRCCOPY);
-    s.BitBlt(2, thumbTop_, 11, 23, thumb[highlighted_ ? 1 : 0], 0, 0, gui::SRCCOPY);
+    s.BitBlt(2, thumbTop_, 11, 23, thumb[thumbPicture_], 0, 0, gui::SRCCOPY);
     Present();
 }
 
@@ -229,6 +230,7 @@ Yscroll::Part Yscroll::PartAt(float x, float y) const {
 void Yscroll::Highlight() {
     if (highlighted_) return;
     highlighted_ = true;
+    thumbPicture_ = 1;
     Draw();
     leaveTimer_.SetEnabled(true);
 }
@@ -236,7 +238,13 @@ void Yscroll::Highlight() {
 void Yscroll::ClearThumbHighlight() {
     if (!highlighted_) return;
     highlighted_ = false;
+    thumbPicture_ = 0;
     leaveTimer_.SetEnabled(false);
+    Draw();
+}
+
+void Yscroll::FocusEvent(bool gained) {
+    thumbPicture_ = gained ? 1 : 0;
     Draw();
 }
 
@@ -270,6 +278,8 @@ void Yscroll::MouseDownEvent(int, int, float x, float y) {
             arrowTimer_.SetEnabled(true);
             break;
         case Part::Thumb:
+            // The thumb takes the focus when pressed, as the arrows and the track do not.
+            Widget()->setFocus(Qt::MouseFocusReason);
             dragging_ = true;
             dragStartY_ = static_cast<int>(std::nearbyint((y - thumbTop_) * 15));
             Widget()->setCursor(Qt::SizeVerCursor);

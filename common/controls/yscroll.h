@@ -9,6 +9,8 @@
 //
 // Held arrows repeat by a timer (every 200 ms, the first step 200 ms after
 // the press; a shorter press steps once), so the event loop never waits.
+// The thumb takes the keyboard focus (by Tab, or when pressed) and shows its
+// highlighted picture while it holds it.
 // The step sizes stay within 1..(Max - Min); a bar too short for its thumb
 // to travel keeps the thumb at the top and drags to Min.
 
@@ -56,6 +58,9 @@ public:
     int Travel() const { return travel_; }
     int ThumbTop() const { return thumbTop_; }
     bool ThumbHighlighted() const { return highlighted_; }
+    // Which thumb picture shows: 1 the highlighted one (under the pointer or
+    // while the thumb holds the keyboard focus), 0 the normal one.
+    int ThumbPictureShown() const { return thumbPicture_; }
     bool ArrowRepeating() const { return arrowTimer_.Enabled(); }
     QRect ThumbRect() const { return QRect(2, thumbTop_, 11, 23); }
     QRect UpArrowRect() const { return QRect(1, 0, 13, 23); }
@@ -70,6 +75,7 @@ protected:
     void DblClickEvent(int button, int shift, float x, float y) override { MouseDownEvent(button, shift, x, y); }
     void ClickEvent(int) override {}
     void ResizeEvent() override;
+    void FocusEvent(bool gained) override;
 
 private:
     enum class Part { Background, Track, Thumb, Up, Down };
@@ -100,6 +106,7 @@ private:
     bool dragging_ = false;
     int dragStartY_ = 0;
     bool highlighted_ = false;
+    int thumbPicture_ = 0;
     Part pressPart_ = Part::Background;
 };
 

@@ -497,6 +497,7 @@ struct BuildingSpec {
     // A balcony slab cantilevering beyond the first storey's last Y axis
     // (tools/demo/demo_cantilever_slab.cpp).
     bool cantileverSlab = false;
+    bool planSlabFigures = false;  // tools/demo/demo_plan_slab_figures.cpp (implies cantileverSlab)
     // The columns of the first storey above the basement loaded beyond their
     // least steel, the first of them on a beam (tools/demo/demo_loaded_columns.cpp).
     bool loadedColumns = false;

@@ -159,6 +159,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.riskCheck) AddRiskCheckMembers(b);
         if (spec.ekoBranches) AddEkoBranches(b);
         if (spec.cantileverSlab) AddCantileverSlab(b);
+        if (spec.planSlabFigures) AddPlanSlabFigures(b);
         if (spec.groundOutline) AddGroundOutline(b);
         if (spec.foundationQuantities) AddFoundationQuantityMembers(b);
         if (spec.oneBay) AddOneBayFoundationLevels(b);
@@ -269,6 +270,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
             WriteSlabVarietyResults(b, r.basePath);
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());
         }
+        if (spec.planSlabFigures && !optionsFile.empty()) WritePlanSlabCatalogues(fs::path(optionsFile).parent_path().string());
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);
         if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);

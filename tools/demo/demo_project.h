@@ -199,6 +199,9 @@ void WriteRiskCheckFiles(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::cantileverSlab: the balcony slab, its axis and its ".FLO" record.
 void AddCantileverSlab(const DemoBuilding& b);
 void WriteCantileverSlabFiles(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::planSlabFigures: the void-former slabs, the ribbed balcony, the corner stair and the former catalogues.
+void AddPlanSlabFigures(const DemoBuilding& b);
+void WritePlanSlabCatalogues(const std::string& programFolder);
 // The plastic-hinge results of BuildingSpec::memberHinges: assessment method
 // 3 and the rotation of direction d (1..4) of the member ends (rad).
 inline constexpr int MemberHingeMethod = 3;

@@ -199,6 +199,7 @@
 // effective and an unframed brick wall, a wall-like column and the storey
 // plan pictures "_RiskKat<n>.SGL" of the printed risky-building check.
 // --cantilever-slab adds a balcony slab beyond the first storey's last Y axis.
+// --plan-slab-figures: square and round void-former slabs, a ribbed balcony and a corner stair.
 // --risk-branches adds (to --risky-building, with --polygon-columns) a column
 // jacketed by the polygon column; --eko-branches an upper storey and an
 // over-limit storey to the impact/capacity ratio control.
@@ -257,6 +258,7 @@ int Usage() {
                  "       [--footing-cantilevers]\n"
                  "       [--quantity-members]\n"
                  "       [--one-bay]\n"
+                 "       [--plan-slab-figures]\n"
                  "       [--footing-punching]\n"
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
@@ -820,6 +822,7 @@ int main(int argc, char** argv) {
             spec.cantileverSlab = true;
             continue;
         }
+        if (a == "--plan-slab-figures") { spec.planSlabFigures = spec.cantileverSlab = true; continue; }
         if (a == "--risk-branches") { spec.riskBranches = spec.riskyBuilding = spec.infillWalls = spec.polygonColumns = true; continue; }
         if (a == "--eko-branches") { spec.ekoBranches = true; continue; }
         if (a == "--risk-check") { spec.riskCheck = spec.riskyBuilding = spec.infillWalls = spec.existing = true; continue; }

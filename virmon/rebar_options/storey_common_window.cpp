@@ -14,6 +14,7 @@
 #include "platform/gui/desktop.h"
 #include "platform/gui/turkish_font.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/clock.h"
 #include "virmon/beam/beam_export.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
@@ -82,13 +83,17 @@ KatDon::KatDon()
     ListView1.Move(ListLeft, 270, 3120, 6510);
     ListView1.SetFullRowSelect(true);
     ListView1.SetGridLines(true);
-    ListView1.SetToolTipText(LangText("Benzer Kat Seçimi için kat seçin.", "Select story for same story"));
+    // The storey list's tip follows the row under the pointer (CTooltip below).
+    ListView1.OnMouseMove = [this](int&, int&, float&, float& Y) { StoreyListMouseMove(Y); };
     ListView1.OnItemClick = [this](gui::ListItem& item) {
         std::string t = item.Text() + "    ";
         ChooseStorey(static_cast<int>(common::ValDot(t.substr(0, 4))));
     };
     List1.SetVisible(false);
     List1.SetToolTipText(LangText("Benzer kat secin", "Select same story"));
+    List1.OnMouseMove = [this](int&, int&, float&, float&) {
+        if (PickListTipMove(tipState_, Now())) List1.SetToolTipText("");
+    };
     List1.OnClick = [this] {
         if (!filling_) ChooseGroup(List1.ListIndex());
     };
@@ -158,6 +163,10 @@ void KatDon::Form_Load() {
     SSTab1[1].SetCaption(LangText("Kat ortak donatı raporu", "Story common rebar report"));
     PressCommandButton(true);
     Move(MainState.PlanScreenLeft, MainState.PlanScreenTop);
+    tip_ = std::make_unique<common::CTooltip>();
+    tip_->SetStyle(0);
+    tip_->SetDelayTime(500);
+    tip_->SetIcon(1);
     OpenState();
     Label1.SetCaption(StoreyCommonNotes());
     ShowPage(0);
@@ -165,6 +174,7 @@ void KatDon::Form_Load() {
 
 void KatDon::Form_Unload(int&) {
     Timer1.SetEnabled(false);
+    if (tip_) tip_->Destroy();
     EnableOwners(true);
     PressCommandButton(false);
 }
@@ -224,7 +234,26 @@ void KatDon::ChooseStorey(int storey) {
     List1.SetVisible(true);
     Timer1.SetEnabled(true);
     UpdateArrangeButtons();
+    List1.SetToolTipText(LangText("Benzer kat secin", "Select same story"));
+    PickListTipRestored(tipState_);
 }
+
+std::int64_t KatDon::Now() { return static_cast<std::int64_t>(rt::Timer()); }
+
+void KatDon::StoreyListMouseMove(double yTwips) {
+    if (!tip_) return;
+    switch (StoreyListTipMove(tipState_, yTwips, Now())) {
+        case TipStep::Show:
+            tip_->SetTitle(LangText("Benzer Kat Seçimi", "Same Story Selection"));
+            tip_->SetTipText(LangText("Benzer Kat Seçimi için kat seçin.", "Select story for same story      "));
+            tip_->Create(ListView1.Widget());
+            break;
+        case TipStep::Remove: tip_->Destroy(); break;
+        case TipStep::None: break;
+    }
+}
+
+void KatDon::Form_MouseMove(int&, int&, float&, float&) { StoreyDialogTipMove(tipState_); }
 
 void KatDon::PlacePickList() {
     if (pickRow_ < 1 || pickRow_ > ListView1.ItemCount()) return;

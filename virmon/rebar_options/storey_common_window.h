@@ -5,10 +5,15 @@
 // export, and on its second page the lists of the members the pass changed.
 // The main window is disabled while it is open.
 
+#include <cstdint>
+#include <memory>
+
+#include "common/controls/tooltip.h"
 #include "common/controls/zov_form.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "virmon/rebar_options/storey_common_dialog.h"
+#include "virmon/rebar_options/storey_list_tip.h"
 
 namespace virmon {
 
@@ -47,10 +52,14 @@ public:
     void Cancel();
     void ShowPage(int page);
     void FillReport(int kind);
+    // A pointer move over the storey list at y (twips): its tip.
+    void StoreyListMouseMove(double yTwips);
+    const common::CTooltip* Tip() const { return tip_.get(); }
 
 protected:
     void Form_Load() override;
     void Form_Unload(int& Cancel) override;
+    void Form_MouseMove(int& Button, int& Shift, float& X, float& Y) override;
 
 private:
     void FillStoreyList();
@@ -59,6 +68,9 @@ private:
     int pickRow_ = 0;
     double pickRowTop_ = 0;
     bool filling_ = false;
+    static std::int64_t Now();
+    std::unique_ptr<common::CTooltip> tip_;
+    StoreyListTipState tipState_;
 };
 
 // Command 4 of the main window: opens the dialog (once).

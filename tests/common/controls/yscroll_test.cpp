@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QWidget>
+
 #include "common/controls/yscroll.h"
 #include "control_probe.h"
 #include "platform/gui/form.h"
@@ -123,6 +127,33 @@ TEST(YscrollInput, BarWithoutTravelDragsToMin) {
     h.bar.MouseMoveAt(1, 0, 7, 35);
     EXPECT_EQ(h.bar.Value(), 0);
     EXPECT_EQ(h.bar.ThumbTop(), 23);
+}
+
+TEST(YscrollInput, TheThumbShowsItsHighlightWhileItHoldsTheFocus) {
+    ScrollHost h(300);
+    const int top = h.bar.ThumbTop();
+    const gui::Color normal = Px(h.bar.Surface(), 5, top + 4);
+    auto focus = [&](QEvent::Type type) {
+        QFocusEvent e(type, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(h.bar.Widget(), &e);
+    };
+    focus(QEvent::FocusIn);
+    EXPECT_EQ(h.bar.ThumbPictureShown(), 1);
+    EXPECT_NE(Px(h.bar.Surface(), 5, top + 4), normal) << "highlighted caps";
+    EXPECT_FALSE(h.bar.ThumbHighlighted()) << "the focus is no pointer highlight";
+    // A move over the track clears only a pointer highlight.
+    h.bar.MouseMoveAt(0, 0, 7, static_cast<float>(top + 100));
+    EXPECT_EQ(h.bar.ThumbPictureShown(), 1);
+    focus(QEvent::FocusOut);
+    EXPECT_EQ(h.bar.ThumbPictureShown(), 0);
+    EXPECT_EQ(Px(h.bar.Surface(), 5, top + 4), normal);
+    // The pointer's highlight ends on the track even while focused.
+    focus(QEvent::FocusIn);
+    h.bar.MouseMoveAt(0, 0, 7, static_cast<float>(top + 5));
+    EXPECT_TRUE(h.bar.ThumbHighlighted());
+    h.bar.MouseMoveAt(0, 0, 7, static_cast<float>(top + 100));
+    EXPECT_EQ(h.bar.ThumbPictureShown(), 0);
+    EXPECT_TRUE(h.log.empty());
 }
 
 }  // namespace

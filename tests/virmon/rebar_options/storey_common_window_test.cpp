@@ -135,6 +135,25 @@ TEST_F(StoreyCommonWindowTest, ARegroupedStoreyLosesItsMarksBeforeThePass) {
     EXPECT_EQ(storey3, 0);
 }
 
+TEST_F(StoreyCommonWindowTest, TheStoreyListsTipFollowsTheRowUnderThePointer) {
+    ShowStoreyCommonWindow();
+    KatDon* w = CurrentStoreyCommonWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->Tip(), nullptr);
+    EXPECT_FALSE(w->Tip()->HasTip()) << "no tip before the pointer comes";
+    w->StoreyListMouseMove(300);
+    ASSERT_TRUE(w->Tip()->HasTip());
+    const common::CTooltip::TipState& t = w->Tip()->Tip();
+    EXPECT_FALSE(t.balloon) << "a rectangular tip";
+    EXPECT_EQ(t.initial, 500);
+    EXPECT_EQ(t.autoPop, 5000);
+    EXPECT_TRUE(t.hasTitle);
+    EXPECT_EQ(t.icon, 1);
+    EXPECT_EQ(t.title, "Benzer Kat Seçimi");
+    EXPECT_EQ(t.text, "Benzer Kat Seçimi için kat seçin.");
+    EXPECT_TRUE(w->ListView1.ToolTipText().empty()) << "no second, fixed tip on the list";
+}
+
 TEST(StoreyGroupChoices, TheStoreyBelowsGroupOrItself) {
     StoreyCommonDialogState s;
     s.Current = {0, 1, 2, 2, 4, 5};
