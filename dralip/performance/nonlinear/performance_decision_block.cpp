@@ -66,7 +66,7 @@ DecisionInputState DecisionInputsOfProject() {
     in.GroundMotionLevel = m.Setting11_6Tens;
     in.NewCodeFlag = m.SpectrumCodeFlag;
     in.SeismicCodeIndex = model::Options.SeismicCodeIndex();
-    in.DamageShareTolerance = std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f);
+    in.DamageShareTolerance = model::Options.DamageShareTolerance();
     in.ExistingBuildingFlag = m.OptionBit1;
     in.StoreyAdditionOption = static_cast<std::int32_t>(model::NamedSettingValue("AssessmentPurpose"));
     in.SpectrumMultiplier = DesignSpectrumMultiplier();
