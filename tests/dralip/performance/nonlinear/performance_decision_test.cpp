@@ -15,6 +15,7 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/performance/nonlinear/building_performance_result.h"
 #include "dralip/performance/nonlinear/performance_decision_block.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/nonlinear/report_state.h"
@@ -157,6 +158,43 @@ TEST_F(PerformanceDecisionOnDemo, LevelsAtTheirLimits) {
 // level, but the title, the verdict, the beam line, the check heading and
 // form and the over-damaged column note follow the level. Whole blocks in
 // English, the lines after the storey tables up to the closing empty line.
+// The damage share tolerance is the options file's (line 31, value 7; the
+// reader keeps at most 0.02), read by the decision and by the building
+// performance result: a beam collapse share of 1.5 % still allows level 2
+// under the card's 0.02 and no longer under 0.005.
+struct ToleranceCase {
+    const char* option;
+    float tolerance;
+    std::int32_t level;
+};
+
+class DamageToleranceOnDemo : public PerformanceDecisionOnDemo, public ::testing::WithParamInterface<ToleranceCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PerformanceDecisionOnDemo::Spec();
+        s.optionValues = GetParam().option;
+        return s;
+    }
+};
+
+TEST_P(DamageToleranceOnDemo, DecisionAndResultTakeTheOptionsFileValue) {
+    const ToleranceCase& c = GetParam();
+    const DecisionInputState project = DecisionInputsOfProject();
+    EXPECT_FLOAT_EQ(project.DamageShareTolerance, c.tolerance);
+    LoadPerformanceResultInputs();
+    EXPECT_FLOAT_EQ(PerformanceResultInputs.DamageShareTolerance, c.tolerance);
+    in.DamageShareTolerance = project.DamageShareTolerance;
+    NonlinearReport.BeamZoneMaxShare[4] = 0.015;
+    NonlinearReport.WorstVerticalZone = 1;
+    NonlinearReport.WorstVerticalMember = 1;
+    std::string text;
+    EXPECT_EQ(Decide(text), c.level) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionValues, DamageToleranceOnDemo,
+                         ::testing::Values(ToleranceCase{"", 0.02f, 2}, ToleranceCase{"31.7=0.005", 0.005f, 3},
+                                           ToleranceCase{"31.7=0.05", 0.02f, 2}));
+
 TEST_F(PerformanceDecisionOnDemo, DecisionPerGroundMotionLevel) {
     const std::string c = "  (C" + std::to_string(model::Model.ColumnTable[1].Number) + ")";
     const std::string generalLS[] = {" Beam Damage ratio=(LS=%0.0<=%35 ò),(CC=%0 ò)",
