@@ -87,6 +87,7 @@ struct OptionsState {
     float DxfLimitY() const { return float(Value[16][2]); }
     // Line 20 value 4: the concrete unit weight (t/m3), 2.5 when 0.
     double ConcreteUnitWeight() const { return Value[20][4] != 0 ? Value[20][4] : 2.5; }
+    float DamageShareTolerance() const { return float(Value[31][7]) > 0.02f ? 0.02f : float(Value[31][7]); }
     int32_t DesignCodeIndex() const { return int32_t(Value[22][2]); }
     int32_t SeismicCodeIndex() const { return int32_t(Value[22][3]); }
     float MinClearSpacing() const { return float(Value[23][8]); }

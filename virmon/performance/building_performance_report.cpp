@@ -57,7 +57,7 @@ BuildingPerformanceInputs BuildingPerformanceInputsOfProject() {
     const model::ProjectModel& m = model::Model;
     BuildingPerformanceInputs in;
     in.GroundMotionLevel = m.Setting11_6Tens;
-    in.PerformanceTolerance = std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f);
+    in.PerformanceTolerance = model::Options.DamageShareTolerance();
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
     in.SeismicCodeIndex = model::Options.SeismicCodeIndex();
     in.AnalysisOptionBit1 = m.OptionBit1;

@@ -481,7 +481,7 @@ void CheckStoreyColumns() {
         }
         const std::string first = (v.WallFlag != 0 ? LangText("¡PERDE  ¡", "¡S.WALL ¡") : LangText("¡KOLON  ¡", "¡COLUMN ¡")) + "E" +
                                   Whole(e.MaterialNumber + 1) + StirrupText(v.Phi, v.S, v.Sc, v.WallFlag != 0);
-        v.Reinforcement = common::PadRight(first, 41) + "¡ ¡" + MiddleCells(v) + common::FitText(barText, 17) + "¡";
+        v.Reinforcement = common::PadRight(first, 41) + "¡ ¡" + MiddleCells(v) + common::PadRight(barText, 17) + "¡";
         if (v.Note) {
             const std::string jl = jacket > 0 && jacket <= m.ColumnTotal ? dralip::column_wall::MemberLabel(m.ColumnTable[jacket].Number, m.ColumnDivisor) : "";
             v.NoteRow2 = common::ElementLetter("S") + common::PadRight(jl, 6) + LangText("manto kolonuna bakın", "look at the jacket column");

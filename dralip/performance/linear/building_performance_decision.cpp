@@ -102,7 +102,7 @@ void SufficiencyLines(const BuildingDamageShares& f, double test) {
 
 // The tolerance share of the performance checks: option 31.7 of the options
 // file (the reader caps it at 0.02).
-float DamageTolerance() { return std::min(static_cast<float>(model::Options.Value[31][7]), 0.02f); }
+float DamageTolerance() { return model::Options.DamageShareTolerance(); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engineering/nonlinear/performance_decision.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::nonlinear {
 
@@ -20,7 +21,7 @@ void LoadPerformanceResultInputs() {
     const model::ProjectModel& m = model::Model;
     PerformanceResultInputState s;
     s.GroundMotionLevel = m.Setting11_6Tens;
-    s.DamageShareTolerance = std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f);
+    s.DamageShareTolerance = model::Options.DamageShareTolerance();
     s.NewCodeFlag = m.SpectrumCodeFlag;
     s.ExistingBuildingFlag = m.OptionBit1;
     s.StoreyAdditionOption = static_cast<std::int32_t>(model::NamedSettingValue("AssessmentPurpose"));

@@ -31,9 +31,12 @@ void ReadCapacity(std::int32_t column, CAP& curve) {
 
 }  // namespace
 
+// The live-load share of an assessment outside the risky-building rules is
+// the project's packed assessment factor (its first three digits), not the
+// seismic weight's live-load factor of the project's first line.
 double HingeLiveLoadFactor() {
     const model::ProjectModel& m = model::Model;
-    return m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    return m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.PackedFactor1 : 1.0;
 }
 
 void ColumnHingeForces(std::int32_t& column, HingeSideTable& criticalAxialForce, HingeSideTable& criticalMoment,

@@ -108,9 +108,9 @@ void AssessmentSettings() {
     const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
                          (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
     Item(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), Mark(cracked));
-    Item(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(m.LiveLoadFactor, "0.##"));
+    Item(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(m.PackedFactor1, "0.##"));
     Item(LangText("KIRIS DUSEY YUK MOMENT AZALTMA ORANI", "BEAM VERTICAL LOAD MOMENT REDUCTION "),
-         FormatNum(model::NamedSettingValue("CapacityBeamGravityMomentFactor"), "0.##"));
+         FormatNum(m.PackedFactor2, "0.##"));
     Item(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
          FormatNum(m.PackedFactor3, "0.0#"));
     const bool hooks90 = (static_cast<std::int64_t>(m.OptionBits) & 16) != 0;

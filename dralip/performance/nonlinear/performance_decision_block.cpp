@@ -17,6 +17,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
 
 namespace dralip::nonlinear {
 
@@ -42,6 +43,13 @@ std::string P0(double share) { return "%" + FormatNum(100 * share, "##0.#"); }
 
 const char* Ok = " ò";
 
+// Whether a decision line, printed in size 8 from the report's left margin,
+// stays inside the page frame (a Courier cell is 0.6 of the size wide).
+bool InsideTheFrame(const std::string& text) {
+    const double cellMm = 8 * 0.6 * 25.4 / 72;
+    return Engine.LineX + static_cast<double>(rt::Len(rt::RTrim(text))) * cellMm <= Engine.PageWidthMm;
+}
+
 // A check line of the general form: lead, "(IH=" first value, exceeded or
 // kept text with its mark, "),(GB=" second value and its test, ")".
 std::string CheckLine(const std::string& lead, double first, double limit, std::string_view over, std::string_view kept,
@@ -66,7 +74,7 @@ DecisionInputState DecisionInputsOfProject() {
     in.GroundMotionLevel = m.Setting11_6Tens;
     in.NewCodeFlag = m.SpectrumCodeFlag;
     in.SeismicCodeIndex = model::Options.SeismicCodeIndex();
-    in.DamageShareTolerance = std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f);
+    in.DamageShareTolerance = model::Options.DamageShareTolerance();
     in.ExistingBuildingFlag = m.OptionBit1;
     in.StoreyAdditionOption = static_cast<std::int32_t>(model::NamedSettingValue("AssessmentPurpose"));
     in.SpectrumMultiplier = DesignSpectrumMultiplier();
@@ -125,7 +133,7 @@ void PrintPerformanceDecision(const DecisionInputState& in) {
         level = 3;
     r.PerformanceLevel = level;
 
-    std::string last;
+    std::string last, conditionLine;
     const std::string plasticLead = LangText(" Plastiklesen kolon Vc oranı=", " Plastic Column Vc ratio=    ");
     const std::string beamLead = LangText(" Kiriş Hasar oranı=", " Beam Damage ratio=");
     const std::string columnLead = LangText(" Kolon Hasar oranı=", " Colums Damage Ratio=");
@@ -155,10 +163,16 @@ void PrintPerformanceDecision(const DecisionInputState& in) {
         // 4. Immediate occupancy.
         last = LangText(" Kiriş Belirgin Hasar oranı=", " Beam Obvious Damage ratio=") + P1(beamLS) + "<=%" +
                std::to_string(newCode ? 20 : 10) + LangText(" Hemen kullanım ò", " Immediate Occupancy ò");
-        if (r.RetrofitCount > 0)
-            last += LangText("     (Gevrek hasar gören elemanların güçlendirilmesi koşulu ile)",
-                             "     (Brittle members must retrofitting)                        ");
         if (newCode) last = Replaced(Replaced(last, "Hemen kullanım", "Sınırlı Hasar"), "Immediate Occupancy", "Limited Damage");
+        // The brittle-member condition follows on the same line; where the
+        // line would run past the frame (the Turkish text) it takes a line
+        // of its own, as under life safety.
+        if (r.RetrofitCount > 0) {
+            const std::string condition = LangText("     (Gevrek hasar gören elemanların güçlendirilmesi koşulu ile)",
+                                                   "     (Brittle members must retrofitting)                        ");
+            if (InsideTheFrame(last + condition)) last += condition;
+            else conditionLine = condition.substr(4);
+        }
     } else if (level == 2) {
         // 5. Life safety.
         std::string verdict;
@@ -277,6 +291,7 @@ void PrintPerformanceDecision(const DecisionInputState& in) {
 
     // 8. Tail.
     Line(last);
+    if (!conditionLine.empty()) Line(rt::RTrim(conditionLine));
     std::string note;
     if (level == 2 && ground < 3 && r.WorstVerticalZone > 2) {
         note = LangText(" Sınırlı Hasar bölgesini aşan kolonlarınız bulunmaktadır.", " Found columns over Limited damage level");

@@ -15,6 +15,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "dralip/performance/nonlinear/hinge_forces.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/performance_options.h"
@@ -127,7 +128,7 @@ void PrintBeamHingeStrainTable() {
     StrainReportState& st = StrainReport;
     const std::int32_t beams = std::min<std::int32_t>(m.BeamTotal, 30001);
     enum class AfterBeam { Head, Rule, NewPage } after = AfterBeam::Head;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    const double n = nonlinear::HingeLiveLoadFactor();
     const double R = m.BehaviourFactorX;
     const long long stride = model::SeismicResults.CaseStride;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
@@ -178,7 +179,8 @@ void PrintBeamHingeStrainTable() {
         if (cx > 0.2) ++st.StoreyBeamCount[storeyRow][0];
         if (cy > 0.2) ++st.StoreyBeamCount[storeyRow][1];
         const engineering::BeamFlanges fl = engineering::BeamEffectiveFlanges(
-            i, static_cast<std::int32_t>(std::floor(row.LineAxis / 1000.0)), Lc, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition));
+            i, static_cast<std::int32_t>(std::floor(row.LineAxis / 1000.0)), Lc, rec.Get(B::LeftSlab), rec.Get(B::RightSlab), rec.Get(B::EndCondition),
+            engineering::HiddenBeamSlab::CountsNothing);
         engineering::BeamFlanges tee = fl;
         if (fl.SlabLevel1 > 0) tee.Overhang1 = 0;
         if (fl.SlabLevel2 > 0) tee.Overhang2 = 0;

@@ -151,7 +151,7 @@ void PrintStrainColumnHingeTable() {
     StrainReportState& st = StrainReport;
     const common::MaterialState& mat = common::Materials;
     auto& marks = nonlinear::RetrofitMarks;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    const double n = nonlinear::HingeLiveLoadFactor();
     const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
     const bool measured = model::NamedSettingValue("MemberDataOption") != 2;

@@ -90,7 +90,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     PrintEngineState& e = Engine;
     StrainReportState& st = StrainReport;
     const common::MaterialState& mat = common::Materials;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.LiveLoadFactor : 1.0;
+    const double n = nonlinear::HingeLiveLoadFactor();
     const double R = m.BehaviourFactorX;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") > 0;
     const bool measured = model::NamedSettingValue("MemberDataOption") != 2;

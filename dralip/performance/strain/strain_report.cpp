@@ -145,7 +145,7 @@ void PrintStrainReportBuildingData() {
     float knowledge = m.Setting7_7;
     if (knowledge == 0) knowledge = 1;  // the project's blank factor is the full knowledge level
     DataLine(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), common::FormatNum(knowledge, "##0.0##"));
-    DataLine(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), common::FormatNum(m.LiveLoadFactor, "0.##"));
+    DataLine(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), common::FormatNum(m.PackedFactor1, "0.##"));
     if (masonry) {
         bool any = false;
         const std::string kinds = WallKinds(any);

@@ -123,9 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Values, SlabFoundationValuesTest, ::testing::ValuesIn(R
 
 // The values the foundation reinforcement screens check with come from the
 // same options as the foundation design's, and the steel factor is the
-// project's (option 2.3). The foundation design's bent-bar shape options,
-// which no member of the demo reaches (its footings have no bent bars),
-// are loaded as the file gives them; the bent-bar option itself moves the
+// project's (option 2.3). The foundation design's bent-bar shape options
+// are loaded as the file gives them (they move the bars of the footing span
+// that takes bent bars: bent_bar_footing_test.cpp); the bent-bar option itself moves the
 // raft's bars (BentBarOption above), the mill length those of a
 // wall-supported strip (WallSupportedRaftValues below) and the least
 // stirrup spacing a footing's stirrups (FoundationStirrupValues below).

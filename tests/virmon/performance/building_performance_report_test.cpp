@@ -135,5 +135,15 @@ TEST(BuildingPerformanceInputs, TheDemoProjectValuesReachTheBlock) {
     EXPECT_FLOAT_EQ(in.PerformanceTolerance, 0.02f);
 }
 
+// The column shear tolerance is the options file's (line 31, value 7), as
+// the printed reports read it; the reader keeps at most 0.02.
+TEST(BuildingPerformanceInputs, TheToleranceIsTheOptionsFiles) {
+    for (const auto& [option, tolerance] : {std::pair<const char*, float>{"31.7=0.005", 0.005f}, {"31.7=0.05", 0.02f}}) {
+        testing_support::TempFolder dir;
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--capacity-run", "--code", "TBDY2018", "--option", option}));
+        EXPECT_FLOAT_EQ(BuildingPerformanceInputsOfProject().PerformanceTolerance, tolerance) << option;
+    }
+}
+
 }  // namespace
 }  // namespace virmon

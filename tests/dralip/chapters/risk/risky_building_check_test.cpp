@@ -22,6 +22,7 @@
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/print/printer.h"
 #include "platform/rt/errors.h"
@@ -54,6 +55,50 @@ TEST_F(RiskyBuildingCheckTest, TurkishTextFile2013) { ExpectGoldenFile(Chapter("
 TEST_F(RiskyBuildingCheckTest, EnglishTextFile2013) {
     common::Language.EnglishFlag = 1;
     ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2013_en.PRN");
+}
+
+// A column whose survey recorded no bars (its ".MED" count is 0) shows the
+// text padded or cut to its 17-character cell, as every other bar text, and
+// is counted under the table; the neighbouring cells keep their places.
+// (Before, the blanks were squeezed out: "REBARHASNOTBEENEN".)
+TEST_F(RiskyBuildingCheckTest, AColumnWithoutSurveyedBarsSaysSoInItsCell) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t column = 0;  // the first column of the critical storey (2)
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c)
+        if (m.ColumnTable[c].Number / m.ColumnDivisor == 2) column = c;
+    ASSERT_GT(column, 0);
+    rt::CloseAll();
+    std::string med = testing_support::ReadFile(base + ".MED");
+    int blanked = 0;
+    for (std::size_t at = 0; at + model::MedRecord::Size <= med.size(); at += model::MedRecord::Size) {
+        model::MedRecord r;
+        std::copy_n(med.data() + at, model::MedRecord::Size, reinterpret_cast<char*>(r.data()));
+        if (r.Get(model::MedRecord::MemberKey) != 10000 + column) continue;
+        r.Set(model::MedRecord::Data(2), static_cast<std::int16_t>(0));
+        std::copy_n(reinterpret_cast<const char*>(r.data()), model::MedRecord::Size, med.data() + at);
+        ++blanked;
+    }
+    ASSERT_EQ(blanked, 1);
+    testing_support::WriteFile(base + ".MED", med);
+    model::ResetProjectModel();
+    ClearChapterRegistry();
+    const StartResult s = StartPrinter(program);
+    ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+    risk::RegisterRiskChapters();
+    RegisterStandInChapters();
+    SetDefaultChoices();
+    Engine.UsablePageHeight = 285;
+    common::Language.EnglishFlag = 1;
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    EXPECT_EQ(text.find("REBARHASNOT"), std::string::npos);
+    const std::string row = Row(text, "¡COLUMN ¡");
+    ASSERT_FALSE(row.empty());
+    const std::size_t cell = text.find("REBAR HAS NOT BEE¡");
+    ASSERT_NE(cell, std::string::npos) << text;
+    const std::size_t start = text.rfind('\n', cell) + 1;
+    const std::string missing = text.substr(start, text.find('\n', cell) - start);
+    EXPECT_EQ(missing.size(), row.size()) << missing << "\n" << row;
+    EXPECT_NE(text.find("Rebar has not been entered in the "), std::string::npos);
 }
 
 TEST_F(RiskyBuildingCheckTest, GraphicPageFile2013) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2013_tr.GPR"); }

@@ -13,11 +13,13 @@
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "dralip/performance/nonlinear/column_hinge_section.h"
+#include "dralip/performance/nonlinear/hinge_forces.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
 #include "dralip/performance/nonlinear/hinge_tables.h"
 #include "dralip/performance/nonlinear/nonlinear_performance_report.h"
@@ -25,8 +27,10 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
+#include "dralip/performance/strain/strain_report.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
+#include "model/project/project_text.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -577,6 +581,67 @@ TEST_F(NonlinearReportOnDemo, GraphicPageFile) {
     testing_support::WriteFile(path, page);
     ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_en.GPR");
 }
+
+// The live-load share and the beams' vertical-load moment reduction of the
+// assessment are the project's packed factors (A·1000000 + B·1000 + C: A/100
+// at least 0.3, B/100 at least 0.85), not the seismic weight's live-load
+// factor of the project's first line (0.3 on the demo) nor a fixed 0.85: the
+// project text is rewritten and read again by the printing program's start-up.
+struct PackedFactorsCase {
+    std::int32_t packed;
+    const char* liveLoad;
+    const char* momentReduction;
+    double share;
+};
+
+class AssessmentFactorsOnDemo : public NonlinearReportOnDemo,
+                                public ::testing::WithParamInterface<PackedFactorsCase> {
+protected:
+    void SetUp() override {
+        NonlinearReportOnDemo::SetUp();
+        if (HasFatalFailure()) return;
+        const std::string project = data + "/DEMO.ZO4";
+        rt::CloseAll();
+        model::ResetProjectModel();
+        model::ReadProjectTextFile(project);
+        ASSERT_FLOAT_EQ(model::Model.LiveLoadFactor, 0.3f);
+        model::Model.StiffnessFactorsPacked = GetParam().packed;
+        model::WriteProjectText(project);
+        model::ResetProjectModel();
+        ClearChapterRegistry();
+        const StartResult s = StartPrinter(program);
+        ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
+        SetDefaultChoices();
+        Engine.UsablePageHeight = 285;
+        common::Language.EnglishFlag = 1;
+    }
+
+    static std::string LineOf(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find(label);
+        if (at == std::string::npos) return {};
+        return text.substr(at, text.find_first_of("\r\n", at) - at);
+    }
+};
+
+TEST_P(AssessmentFactorsOnDemo, HeadingsAndHingeTablesTakeThePackedFactors) {
+    const PackedFactorsCase& c = GetParam();
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    const std::string live = common::PadRight("LIVE LOAD REDUCTION FACTOR ", 55) + ": " + c.liveLoad;
+    const std::string moment = common::PadRight("BEAM VERTICAL LOAD MOMENT REDUCTION ", 55) + ": " + c.momentReduction;
+    const std::string report = Report();
+    EXPECT_EQ(LineOf(report, "LIVE LOAD REDUCTION FACTOR "), live);
+    EXPECT_EQ(LineOf(report, "BEAM VERTICAL LOAD MOMENT REDUCTION "), moment);
+    const std::string strain = PrintText([] { strain::PrintStrainReportBuildingData(); });
+    EXPECT_EQ(LineOf(strain, "LIVE LOAD REDUCTION FACTOR "), live);
+    EXPECT_NEAR(HingeLiveLoadFactor(), c.share, 1e-6);
+    model::Model.OptionBit2 = 1;  // the risky-building rules take the whole live load
+    EXPECT_EQ(HingeLiveLoadFactor(), 1.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedValues, AssessmentFactorsOnDemo,
+                         ::testing::Values(PackedFactorsCase{60090070, "0.6", "0.9", 0.6},
+                                           PackedFactorsCase{45120070, "0.45", "1.2", 0.45},
+                                           PackedFactorsCase{10050070, "0.3", "0.85", 0.3}));
 
 TEST(ShearStressLimitFactor, FallsFromOneToAHalf) {
     const struct {

@@ -15,6 +15,7 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/headless_job.h"
+#include "dralip/performance/nonlinear/building_performance_result.h"
 #include "dralip/performance/nonlinear/performance_decision_block.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/nonlinear/report_state.h"
@@ -157,6 +158,43 @@ TEST_F(PerformanceDecisionOnDemo, LevelsAtTheirLimits) {
 // level, but the title, the verdict, the beam line, the check heading and
 // form and the over-damaged column note follow the level. Whole blocks in
 // English, the lines after the storey tables up to the closing empty line.
+// The damage share tolerance is the options file's (line 31, value 7; the
+// reader keeps at most 0.02), read by the decision and by the building
+// performance result: a beam collapse share of 1.5 % still allows level 2
+// under the card's 0.02 and no longer under 0.005.
+struct ToleranceCase {
+    const char* option;
+    float tolerance;
+    std::int32_t level;
+};
+
+class DamageToleranceOnDemo : public PerformanceDecisionOnDemo, public ::testing::WithParamInterface<ToleranceCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PerformanceDecisionOnDemo::Spec();
+        s.optionValues = GetParam().option;
+        return s;
+    }
+};
+
+TEST_P(DamageToleranceOnDemo, DecisionAndResultTakeTheOptionsFileValue) {
+    const ToleranceCase& c = GetParam();
+    const DecisionInputState project = DecisionInputsOfProject();
+    EXPECT_FLOAT_EQ(project.DamageShareTolerance, c.tolerance);
+    LoadPerformanceResultInputs();
+    EXPECT_FLOAT_EQ(PerformanceResultInputs.DamageShareTolerance, c.tolerance);
+    in.DamageShareTolerance = project.DamageShareTolerance;
+    NonlinearReport.BeamZoneMaxShare[4] = 0.015;
+    NonlinearReport.WorstVerticalZone = 1;
+    NonlinearReport.WorstVerticalMember = 1;
+    std::string text;
+    EXPECT_EQ(Decide(text), c.level) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionValues, DamageToleranceOnDemo,
+                         ::testing::Values(ToleranceCase{"", 0.02f, 2}, ToleranceCase{"31.7=0.005", 0.005f, 3},
+                                           ToleranceCase{"31.7=0.05", 0.02f, 2}));
+
 TEST_F(PerformanceDecisionOnDemo, DecisionPerGroundMotionLevel) {
     const std::string c = "  (C" + std::to_string(model::Model.ColumnTable[1].Number) + ")";
     const std::string generalLS[] = {" Beam Damage ratio=(LS=%0.0<=%35 ò),(CC=%0 ò)",
@@ -297,6 +335,59 @@ using namespace dralip::nonlinear;
 
 // The closing sections on PDF pages through a print job (the performance
 // tab's dispatcher stood in by them), read back by pdftotext.
+// Immediate occupancy with members to retrofit: the condition follows the
+// verdict on its line where the line fits the page frame (English) and takes
+// a line of its own where it would run past it (Turkish); on the PDF page
+// every word is there and no line passes the frame.
+TEST_F(PerformanceDecisionOnDemo, TheBrittleMemberConditionStaysInsideTheFrame) {
+    struct Case {
+        int english;
+        const char* verdict;
+        const char* condition;
+        bool ownLine;
+    };
+    const Case cases[] = {
+        {1, " Beam Obvious Damage ratio=%0.0<=%20 Limited Damage ò", "(Brittle members must retrofitting)", false},
+        {0, " Kiriş Belirgin Hasar oranı=%0.0<=%20 Sınırlı Hasar ò", "(Gevrek hasar gören elemanların güçlendirilmesi koşulu ile)", true},
+    };
+    for (const Case& c : cases) {
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        NonlinearReport = NonlinearReportState{};
+        NonlinearReport.WorstVerticalZone = 1;
+        NonlinearReport.RetrofitCount = 2;
+        std::string text;
+        ASSERT_EQ(Decide(text), 1);
+        const std::vector<std::string> lines = Lines(text);
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(c.verdict, 0) == 0; });
+        ASSERT_NE(at, lines.end()) << text;
+        ASSERT_NE(at + 1, lines.end());
+        if (c.ownLine) {
+            EXPECT_EQ(*at, c.verdict);
+            EXPECT_EQ(*(at + 1), std::string(" ") + c.condition);
+        } else {
+            EXPECT_EQ(*at, std::string(c.verdict) + "     " + c.condition + std::string(24, ' '));
+        }
+        const DecisionInputState inputs = in;
+        ClearChapterRegistry();
+        RegisterChapter("PrintRetrofitChapters", [inputs](double) { PrintPerformanceDecision(inputs); });
+        NonlinearReport = NonlinearReportState{};
+        NonlinearReport.WorstVerticalZone = 1;
+        NonlinearReport.RetrofitCount = 2;
+        const std::string pdf = dir.File(c.english ? "condition_en.pdf" : "condition_tr.pdf");
+        std::string message;
+        ASSERT_TRUE(RunHeadlessJob(pdf, 4, message)) << message;
+        const std::string words = CommandOutput("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        EXPECT_NE(words.find(c.english ? "retrofitting)" : " ile)"), std::string::npos) << words;
+        // Every word lies left of the page frame (198 mm of the A4 page's 210).
+        const std::string boxes = CommandOutput("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
+        double right = 0;
+        for (std::size_t p = boxes.find("xMax=\""); p != std::string::npos; p = boxes.find("xMax=\"", p + 1))
+            right = std::max(right, std::atof(boxes.c_str() + p + 6));
+        EXPECT_GT(right, 0);
+        EXPECT_LT(right * 25.4 / 72, 200.0) << c.english;
+    }
+}
+
 TEST_F(PerformanceDecisionOnDemo, ClosingSectionsPrintedToPdf) {
     NonlinearReportState& r = NonlinearReport;
     r.StoreyBeamZoneCount[1][1][1] = 8;
