@@ -126,7 +126,16 @@ void AddInfillWallAnalysis(const DemoBuilding& b) {
         break;
     }
     const std::vector<AnalysedWall> walls = AnalysedWalls(b);
-    if (!walls.empty() && walls[0].kind == 0) m.WallTable[walls[0].member].V13 = 1;
+    if (!walls.empty() && walls[0].kind == 0) {
+        m.WallTable[walls[0].member].V13 = 1;
+        // The garden wall's frame of its own concrete (C30, E 320000 kgf/cm2),
+        // which the brick wall analysis takes for the frame's modulus.
+        if (m.MaterialCount < 10) {
+            const int set = ++m.MaterialCount;
+            m.MaterialTable[set] = {300, 2, 320000, 0, 0, 2};
+            m.WallTable[walls[0].member].V11 = static_cast<uint8_t>(set);
+        }
+    }
 }
 
 void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& base) {

@@ -61,7 +61,7 @@ struct VerticalDisplacements {
     // m, positive downwards; for a mode 0.
     double Of(std::int32_t joint, int c) const {
         if (joint < 1 || c > SeismicCases) return 0;
-        const int block = c == 16 ? 1 : c;
+        const int block = c == 16 ? 1 : ResultCaseOf(c);
         return file.Record(3LL * joint + (block - 1) * stride);
     }
 };

@@ -67,6 +67,7 @@ int32_t WallRecordOfMember(int32_t kind, int32_t number, int32_t& concreteClass)
     }
     if (kind == 14) {
         if (number < 1 || number > decltype(m.WallTable)::Upper) return 0;
+        concreteClass = m.WallTable[number].V11;
         return m.WallTable[number].V13;
     }
     return 0;

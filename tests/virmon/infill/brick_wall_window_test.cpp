@@ -72,6 +72,10 @@ TEST_F(BrickWallWindow, TheWallRecordsOfBeamsAndWallsAreFound) {
     int32_t cls = -1;
     EXPECT_EQ(virmon::WallRecordOfMember(14, garden, cls), 1);
     EXPECT_EQ(Record(1).Get(WR::PlacementKind), 0);
+    // Its frame's concrete is the wall entry's material (the demo's C30 set).
+    EXPECT_GE(cls, 1);
+    EXPECT_EQ(cls, model::Model.WallTable[garden].V11);
+    EXPECT_FLOAT_EQ(model::Model.MaterialTable[cls].MaterialConcreteStrength, 300);
     // A beam's record names the beam; its concrete class is the beam's.
     int32_t record = 0;
     const int32_t beam = WindowedBeam(record);
@@ -107,6 +111,22 @@ TEST_F(BrickWallWindow, AFreeWallMeasuresItsOpeningsFromItsOwnStart) {
     EXPECT_NEAR(w.BoslukX2[1], 1.5 - c1, 1e-6);
     EXPECT_NEAR(w.BoslukY1[1], 2.4 - 2.1, 1e-6);
     EXPECT_NEAR(w.BoslukY2[1], 2.4, 1e-6);
+    EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+}
+
+// A wall of the plan takes its frame's modulus from its own material class:
+// the demo's garden wall stands in C30 (E 320000 kgf/cm2), not in the
+// project's concrete (302500).
+TEST_F(BrickWallWindow, AWallOfThePlanTakesItsFramesConcreteFromItsMaterial) {
+    int garden = 0;
+    for (int w = 1; w <= 10001 && model::Model.WallTable[w].V6 != 0; ++w) garden = w;
+    int32_t cls = 0;
+    const int32_t record = virmon::WallRecordOfMember(14, garden, cls);
+    ASSERT_EQ(record, 1);
+    virmon::cDuvar w;
+    virmon::PrepareWallModel(w, Record(record), cls);
+    EXPECT_DOUBLE_EQ(w.BetonE(), 320000.0 * 100000.0);
+    EXPECT_NE(model::Model.MaterialTable[0].ElasticModulus, 320000.0f);
     EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
 }
 
