@@ -105,7 +105,7 @@ struct BeamEntry {
     int16_t V9 = 0, V10 = 0, V11 = 0;
     float StartLevel = 0;     // V12, cm above the storey level
     float EndLevel = 0;       // V13
-    uint8_t MaterialNumber = 0;  // V14
+    uint8_t MaterialNumber = 0;  // V14, the material set (0..10): a set of kind 6 (masonry) is a line drawn without depth
     uint8_t V15 = 0;          // wall-panel beam flag
     // V16 the bulge of a curved member (mm, 0 straight); V17 the wall standing on the beam (its thickness in cm the
     // code modulo 1000, its kind the code divided by 1000; 0 no wall); V18 the wall's height code (its height in cm

@@ -259,11 +259,14 @@ TEST_F(DisplacedFrameTest, AStillPictureSetsItsViewportUpOnceAndAFrameIsCaptured
     AddFrameLine(0, 0, 0, 0, 0, 0, 4, 0, 3, 3, LineBeam, 1);
     MainState.CombinationCode = 1;
     gui::ComboBox* list = FeaCombo1();
-    if (list) list->SetVisible(true);
+    gui::ComboBox* components = FeaCombo2();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(components, nullptr);
+    list->SetVisible(true);
+    components->SetVisible(true);
     DrawDisplacedFrame3D(1);
-    if (list) {
-        EXPECT_FALSE(list->Visible());
-    }
+    EXPECT_FALSE(list->Visible());
+    EXPECT_FALSE(components->Visible());
     EXPECT_EQ(MainState.OglViewMode, 100);
     EXPECT_EQ(MainState.OglViewSubMode, 5);
     EXPECT_EQ(DisplacedFrame.Camera.SetUp, 1);

@@ -307,6 +307,27 @@ TEST_F(BrickWallWindow, AWallOfThePlanOpensItAndAMemberWithoutAWallShowsNothing)
     EXPECT_EQ(virmon::ToolWindows.Wallfrm, 0);
 }
 
+// The strut flags of the wall cases -X, +X, -Y, +Y stand in bytes 129 to 132
+// of each 150-byte ".Wmem" record, right after the two strut areas (97 and
+// 101): a wall along X has 1 under -X and 2 under +X, none in Y.
+TEST_F(BrickWallWindow, TheStrutFlagsStandInBytes129To132) {
+    const std::string bytes = testing_support::ReadFile(model::Paths.ProjectBasePath + ".Wmem");
+    ASSERT_EQ(bytes.size() % 150, 0u);
+    int alongX = 0;
+    for (std::size_t k = 0; k < bytes.size() / 150; ++k) {
+        const WR r = Record(static_cast<int32_t>(k) + 1);
+        if (std::fabs(r.Get(WF::EndX) - r.Get(WF::StartX)) < std::fabs(r.Get(WF::EndY) - r.Get(WF::StartY))) continue;
+        ++alongX;
+        const char* flags = bytes.data() + 150 * k + 129;
+        EXPECT_EQ(flags[0], 1) << k;
+        EXPECT_EQ(flags[1], 2) << k;
+        EXPECT_EQ(flags[2], 0) << k;
+        EXPECT_EQ(flags[3], 0) << k;
+        EXPECT_EQ(bytes[150 * k + 133], 0) << k;
+    }
+    EXPECT_GE(alongX, 1);
+}
+
 TEST_F(BrickWallWindow, TheDemoWritesTheWallEffectCases) {
     // The member results' cases 18 to 21 are -X, +X, -Y, +Y of the seismic
     // cases with the frame's share; ".Wdrc" was read into the storey tables.
