@@ -114,6 +114,20 @@ TEST_F(BrickWallWindow, AFreeWallMeasuresItsOpeningsFromItsOwnStart) {
     EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
 }
 
+// A beam named by two wall member records takes the later one, as the
+// start-up links a beam to its wall record (record by record, the last wins).
+TEST_F(BrickWallWindow, ABeamNamedByTwoWallRecordsTakesTheLater) {
+    int32_t record = 0;
+    const int32_t beam = WindowedBeam(record);
+    ASSERT_GT(beam, 0);
+    const int32_t later = model::ResultFiles.WallMemberRecordCount + 1;
+    WR copy = Record(record);
+    rt::Put(model::WallMemberFileNo, later, copy);
+    model::ResultFiles.WallMemberRecordCount = later;
+    int32_t cls = 0;
+    EXPECT_EQ(virmon::WallRecordOfMember(2, beam, cls), later);
+}
+
 // A wall of the plan takes its frame's modulus from its own material class:
 // the demo's garden wall stands in C30 (E 320000 kgf/cm2), not in the
 // project's concrete (302500).
