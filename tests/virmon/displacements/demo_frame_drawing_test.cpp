@@ -715,6 +715,7 @@ TEST_F(DemoFrameCapacities, APanelOnAMasonryBeamTakesTheMasonryColours) {
     Model.MaterialTable[7].SteelClass = 6;
     e.MaterialNumber = 7;
     RedrawFrameKeptView();
+    if (const char* png = std::getenv("ZOV_MASONRY_PANEL_SNAPSHOT")) frame.SavePicture(png);
     EXPECT_EQ(frame.GetPixel(x, y), gui::QBColor(8));
     e.MaterialNumber = before;
     Model.MaterialTable[7].SteelClass = kind;
