@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/displacements/line_model.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 
 namespace virmon::test {
 namespace {
@@ -369,6 +372,12 @@ TEST_F(InfillStrutsOnDemo, EachWallAddsItsTwoStrutsWithTheirCases) {
         ++checked;
     }
     EXPECT_GE(checked, 2);
+    // The -X wall case in the 3D displacement view, on request as a picture.
+    if (const char* png = std::getenv("ZOV_STRUTS_3D_SNAPSHOT")) {
+        MainState.CombinationCode = 17;
+        RunCommand(56);
+        if (ZovMain* w = MainWindow()) w->OglScr.Image().save(png);
+    }
 }
 
 }  // namespace
