@@ -53,7 +53,7 @@ struct ColumnDerived {
     uint8_t Skew = 0;
     uint8_t PanelBeamCount = 0;
     uint8_t PanelDirections = 0;  // bit 1 X, bit 2 Y wall-panel beam ends there
-    int16_t LowestOfNode = 0;     // -1 lowest member of its node (and storey 1)
+    int16_t LowestOfNode = 0;     // -1 lowest member of its node (and storey 1): the node-offset mark, its foot shifted by the node's V9, V10
     int16_t WallDirection = 0;
     int16_t MemberAbove = 0, MemberBelow = 0, BottomStorey = 0;
     int16_t ShapeBytes[2] = {0, 0};  // the record's bytes 774 and 775

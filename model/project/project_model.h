@@ -56,7 +56,7 @@ struct NodeEntry {
     int32_t OffsetY = 0;     // mm
     float V6 = 0;
     float Angle = 0;         // degrees
-    int32_t V8 = 0, V9 = 0, V10 = 0;
+    int32_t V8 = 0, V9 = 0, V10 = 0;  // V9, V10 the foot offsets in X and Y (mm) of the node's lowest column
     float V11 = 0;
     int32_t V12 = 0;
 };
@@ -105,7 +105,7 @@ struct BeamEntry {
     int16_t V9 = 0, V10 = 0, V11 = 0;
     float StartLevel = 0;     // V12, cm above the storey level
     float EndLevel = 0;       // V13
-    uint8_t MaterialNumber = 0;  // V14
+    uint8_t MaterialNumber = 0;  // V14, the material set (0..10): a set of kind 6 (masonry) is a line drawn without depth
     uint8_t V15 = 0;          // wall-panel beam flag
     // V16 the bulge of a curved member (mm, 0 straight); V17 the wall standing on the beam (its thickness in cm the
     // code modulo 1000, its kind the code divided by 1000; 0 no wall); V18 the wall's height code (its height in cm
@@ -259,9 +259,9 @@ struct WallEntry {
     uint8_t V4 = 0;
     int16_t V5 = 0;
     int16_t V6 = 0, V7 = 0, V8 = 0, V9 = 0, V10 = 0;
-    uint8_t V11 = 0;
+    uint8_t V11 = 0;  // the wall's material class (0..10), the concrete of its frame in the brick wall analysis
     int32_t V12 = 0;
-    int16_t V13 = 0;
+    int16_t V13 = 0;  // the number of the wall's ".Wmem" record (0 none)
     float V14 = 0, V15 = 0, V16 = 0, V17 = 0, V18 = 0;
 };
 

@@ -1012,7 +1012,9 @@ struct WallMemberRecord : rt::Record<150> {
     static constexpr R32 HorizontalArea{93};   // Ah, m2
     static constexpr R32 StrutArea0{97};       // m2, direction 0 and 1
     static constexpr R32 StrutArea1{101};
-    static constexpr I8 StrutFlag(int loadCase) { return I8{129 + static_cast<std::size_t>(loadCase - 17)}; }  // cases 17..20: 0 none, 1 or 2 the diagonal drawn
+    // One byte per wall case -X, +X, -Y, +Y (the displayed cases 17..20, load cases 18..21) at 129..132, after the
+    // strut areas in record order: 0 none, 1 the diagonal from the first column's top, 2 from its bottom.
+    static constexpr I8 StrutFlag(int wallCase) { return I8{129 + static_cast<std::size_t>(wallCase - 17)}; }
 };
 
 // ".MED": the bars found in the members of an existing building, nine 16-bit
@@ -1138,3 +1140,6 @@ extern RecordWorkBuffers WorkBuffers;
 // diagrams read ".DIS" further: 16 the sequential construction, 17..20 the
 // wall-effect earthquake, 21..24 the remaining seismic or balanced capacity
 // cases, then the mode shapes.
+// The displaced shapes' and frame diagrams' own case numbers 17..20 (-X, +X,
+// -Y, +Y with the walls) read load cases 18..21 of the records and of
+// ".DIS" (virmon::ResultCaseOf); ".Wmem" keeps their strut flags.

@@ -2,11 +2,12 @@
 // case of each beam's design span (the one of live patterns 3 and 4 with
 // the larger end shears) and end releases on the top storey's first X
 // line, a hinge at the start of its first span and at both ends of its
-// last span.
+// last span; and a foot offset that leans one ground-storey column.
 
 #include <cmath>
 #include <cstdint>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -14,6 +15,14 @@
 #include "tools/demo/demo_project.h"
 
 namespace demo {
+
+void AddFrameFootOffset() {
+    model::ProjectModel& m = model::Model;
+    int node = 0;
+    for (int k = 1; k <= 10001 && m.NodeTable[k].XAxisId != 0; ++k)
+        if (m.NodeTable[k].XAxisId == 1001 && (node == 0 || m.NodeTable[k].YAxisId > m.NodeTable[node].YAxisId)) node = k;
+    if (node > 0) m.NodeTable[node].V10 = FrameFootOffsetY;
+}
 
 void WriteFrameDiagramResults(const DemoBuilding& b, const std::string& basePath) {
     using BR = model::BeamRecord;

@@ -1,7 +1,7 @@
 // The analysed infill walls of BuildingSpec::infillWallAnalysis: the brick
 // walls that AddInfillWalls put on the outer and inner beams and the garden
 // wall, each with its wall member record (".Wmem": masonry class, frame
-// members, strut stiffnesses, plan ends, size, axial forces, deductions and
+// members and joints, strut stiffnesses, plan ends, size, axial forces, deductions and
 // areas, the strut flags of the wall cases), the wall-direction file (".Wdrc") and the wall-effect seismic
 // cases 18 to 21 (-X, +X, -Y, +Y) of ".BEA", ".COL", ".SWL" and ".DIS".
 
@@ -126,12 +126,27 @@ void AddInfillWallAnalysis(const DemoBuilding& b) {
         break;
     }
     const std::vector<AnalysedWall> walls = AnalysedWalls(b);
-    if (!walls.empty() && walls[0].kind == 0) m.WallTable[walls[0].member].V13 = 1;
+    if (!walls.empty() && walls[0].kind == 0) {
+        m.WallTable[walls[0].member].V13 = 1;
+        // The garden wall's frame of its own concrete (C30, E 320000 kgf/cm2),
+        // which the brick wall analysis takes for the frame's modulus.
+        if (m.MaterialCount < 10) {
+            const int set = ++m.MaterialCount;
+            m.MaterialTable[set] = {300, 2, 320000, 0, 0, 2};
+            m.WallTable[walls[0].member].V11 = static_cast<uint8_t>(set);
+        }
+    }
 }
 
 void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& base) {
     const model::ProjectModel& m = model::Model;
     const std::vector<AnalysedWall> walls = AnalysedWalls(b);
+    RecordPatch<model::VerticalMemberRecord> columns(base + ".COL");
+    auto joint = [&](int column, bool top) -> int16_t {
+        if (column < 1 || static_cast<std::size_t>(column) > columns.Count()) return 0;
+        using VM = model::VerticalMemberRecord;
+        return columns[static_cast<std::size_t>(column)].Get(top ? VM::TopJoint : VM::BottomJoint);
+    };
     std::string bytes;
     for (const AnalysedWall& w : walls) {
         WR r;
@@ -148,6 +163,11 @@ void WriteInfillWallAnalysisFiles(const DemoBuilding& b, const std::string& base
         r.Set(WF::FirstColumn, static_cast<int16_t>(w.firstColumn));
         r.Set(WF::SecondColumn, static_cast<int16_t>(w.secondColumn));
         r.Set(WF::TopBeam, static_cast<int16_t>(w.topBeam));
+        // The frame joints at the foot and head of the two columns.
+        r.Set(WF::JointBottomA, joint(w.firstColumn, false));
+        r.Set(WF::JointTopA, joint(w.firstColumn, true));
+        r.Set(WF::JointBottomB, joint(w.secondColumn, false));
+        r.Set(WF::JointTopB, joint(w.secondColumn, true));
         const double cos2 = (L / diag) * (L / diag);
         r.Set(WF::StrutStiffness0, static_cast<float>(Ew * A0 / diag * cos2));
         r.Set(WF::StrutStiffness1, static_cast<float>(Ew * A1 / diag * cos2));

@@ -210,6 +210,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.footingPunchingBlocks) AddFootingPunchingBlocks(b);
         if (spec.columnPunchingBlocks) AddColumnPunchingBlocks(b);
         if (spec.generalDataBranches) AddGeneralDataBranches(b);
+        if (spec.frameDiagrams) AddFrameFootOffset();
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

@@ -118,6 +118,11 @@ inline constexpr int StoreyWallOffset = 40;
 // X line: a hinge at the start of its first span, hinges at both ends of its last.
 inline constexpr int FrameStartHinge = 1;
 inline constexpr int FrameBothHinges = 5;
+// The foot offset along Y (mm) of the node at the far end of the frame
+// drawing's left Y line (axes 1001 and the last Y line), which leans the
+// ground-storey column of that node.
+inline constexpr int FrameFootOffsetY = 300;
+void AddFrameFootOffset();
 void AddStoreyWall(const DemoBuilding& b);
 
 // The steel columns of BuildingSpec::steelColumns in the filled model.

@@ -19,10 +19,12 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/gui/application.h"
+#include "platform/gui/controls_lists.h"
 #include "platform/rt/convert.h"
 #include "virmon/displacements/fea_joint_match.h"
 #include "virmon/displacements/joint_displacements.h"
 #include "virmon/displacements/line_model.h"
+#include "virmon/fea/fea_view_lists.h"
 #include "virmon/fea/main_viewport.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -141,7 +143,7 @@ DisplacedFrameGeometry BuildDisplacedFrame(double phase, float baseWidth) {
             if (N[k] < 1 || c >= 21) continue;
             const std::size_t i = static_cast<std::size_t>(k);
             if (K[k] >= 1) {
-                const long long B = 3 * joints + static_cast<long long>(c - 1) * S;
+                const long long B = 3 * joints + static_cast<long long>(ResultCaseOf(c) - 1) * S;
                 const double u1 = file.Record(B + K[k]), u2 = file.Record(B + n + K[k]);
                 const double theta = file.Record(B + 2LL * n + K[k]);
                 e[k].dx = u1 + theta * (line.Y[i] - sr.CentreY[K[k]]);
@@ -152,7 +154,7 @@ DisplacedFrameGeometry BuildDisplacedFrame(double phase, float baseWidth) {
                 e[k].dx = (line.X[i] - sr.CentreX[K[k]]) * t.ThermalStrain * ThermalCoefficient + t.ThermalShiftX;
                 e[k].dy = (line.Y[i] - sr.CentreY[K[k]]) * t.ThermalStrain * ThermalCoefficient + t.ThermalShiftY;
             }
-            e[k].v = file.Record(3LL * N[k] + static_cast<long long>(c - 1) * S + hingeOffset);
+            e[k].v = file.Record(3LL * N[k] + static_cast<long long>(ResultCaseOf(c) - 1) * S + hingeOffset);
         }
         // An end without joint follows the other; on beams its vertical
         // displacement too when it lies on a diaphragm.
@@ -386,6 +388,9 @@ void DrawDisplacedFrame3D(double phase) {
         view->SetEnabled(false);
         view->Timer1.SetEnabled(false);
     }
+    // The finite-element views' two lists on the same picture.
+    if (gui::ComboBox* list = FeaCombo1()) list->SetVisible(false);
+    if (gui::ComboBox* list = FeaCombo2()) list->SetVisible(false);
     CombinationWindow* picker = MainState.KombineState ? CurrentCombinationWindow() : nullptr;
     if (picker && MainState.AnimationKind == 0) {
         picker->SetVisible(false);

@@ -10,6 +10,7 @@
 #include "common/helpers/work_polygon.h"
 #include "common/ui/result_surface.h"
 #include "model/geometry/column_outline.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -90,6 +91,23 @@ double Level(std::int32_t k) {
     const std::vector<double>& l = FrameDrawing.Levels;
     if (l.empty()) return 0;
     return l[static_cast<std::size_t>(std::clamp<std::int32_t>(k, 0, static_cast<std::int32_t>(l.size()) - 1))];
+}
+
+// A beam of the masonry type (its material set of kind 6) is a line drawn
+// without depth: its panel keeps its base, and its panel band has no lever.
+bool DrawnWithoutDepth(const model::BeamEntry& e) {
+    return e.MaterialNumber <= 10 && Model.MaterialTable[e.MaterialNumber].SteelClass == 6.0f;
+}
+
+// The foot offset along the frame (m) of the lowest column of its node
+// (the node-offset mark -1): the node's foot offset in Y on a first-family
+// axis, in X on a second-family one; 0 for every other column.
+double FootShift(std::int32_t column, std::int32_t direction) {
+    if (column < 1 || column > 15001 || model::PreparedMembers.Columns[column].LowestOfNode != -1) return 0;
+    const std::int32_t node = model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor);
+    if (node < 1 || node > 10001) return 0;
+    const model::NodeEntry& n = Model.NodeTable[node];
+    return (direction == 1 ? n.V10 : n.V9) / 1000.0;
 }
 
 // The construction stage chosen in the stage list.
@@ -369,8 +387,13 @@ void MeasurePass(FrameView& v, const FrameCaseChoice& c) {
         const std::int32_t k = model::MemberStorey(Model.ColumnTable[col].Number, Model.ColumnDivisor);
         top = std::max(top, static_cast<double>(Model.ColumnTable[col].V22));
         v.MomentRatio = std::max(v.MomentRatio, ColumnRatio(col, k, c));
-        v.XMin = std::min({v.XMin, s1, s2});
-        v.XMax = std::max({v.XMax, s1, s2});
+        // A shifted foot widens the side it leans to.
+        double lo = std::min(s1, s2), hi = std::max(s1, s2);
+        const double shift = FootShift(col, v.Direction);
+        if (shift > 0) hi += shift;
+        else lo += shift;
+        v.XMin = std::min(v.XMin, lo);
+        v.XMax = std::max(v.XMax, hi);
         f.Columns.push_back({col, s1, s2});
     }
     // Foundation beams: the continuous footings' spans, tested as values.
@@ -464,13 +487,16 @@ PanelOutlineEnd PanelEndOf(const model::BeamEntry& e, std::int32_t column, std::
     if (axis >= 1001 && axis <= 3000 && e.LineAxis >= 1001 && e.LineAxis <= 3000 &&
         CrossAt(common::AxisLine(e.LineAxis), common::AxisLine(axis), x, y))
         end.S = Along(direction, x, y);
-    // The bottom never above the beam's underside at that end.
-    end.Bottom = std::min(end.Bottom, end.Top - e.Depth / 100.0);
+    // The bottom never above the beam's underside at that end (a beam drawn
+    // without depth keeps the panel's base).
+    if (!DrawnWithoutDepth(e)) end.Bottom = std::min(end.Bottom, end.Top - e.Depth / 100.0);
     return end;
 }
 
 // The wall panels the frame's beams carry: outlined from the panel's base
 // (or the end columns' bottoms) to the beam's top (the beam's depth at least).
+// The beams shown are those with their analysis results: a row beyond the
+// beam result file reads no panel link and gets no outline.
 void DrawPanelOutlines(const FrameView& v, const FrameCaseChoice& c) {
     const Pixels px{v};
     for (const FrameBeam& fb : FrameDrawing.Beams) {
@@ -491,7 +517,8 @@ void DrawPanelOutlines(const FrameView& v, const FrameCaseChoice& c) {
         pts[1] = {Round(px.X(L.S)), Round(px.Y(L.Bottom))};
         pts[2] = {Round(px.X(R.S)), Round(px.Y(R.Bottom))};
         pts[3] = {Round(px.X(R.S)), Round(px.Y(R.Top))};
-        FillResultPolygon(4, 9, 1);
+        if (DrawnWithoutDepth(e)) FillResultPolygon(4, 7, 8);
+        else FillResultPolygon(4, 9, 1);
     }
 }
 
@@ -508,8 +535,23 @@ void DrawWallOutlines(const FrameView& v, const FrameCaseChoice& c, gui::Picture
         const double left = std::min(fc.S1, fc.S2), right = std::max(fc.S1, fc.S2);
         const std::int32_t x1 = Round(px.X(left)), x2 = Round(px.X(right));
         const std::int32_t y1 = Round(px.Y(e.V22)), y2 = Round(px.Y(e.V23));
-        p.FillRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(48, 48, 48)));
-        p.FrameRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(128, 64, 64)));
+        if (model::PreparedMembers.Columns[fc.Row].LowestOfNode != -1) {
+            p.FillRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(48, 48, 48)));
+            p.FrameRect({x1, y1, x2, y2}, gui::Brush::MakeSolid(RGB(128, 64, 64)));
+            continue;
+        }
+        // The lowest wall of its node: the foot offset moves its bottom.
+        const std::int32_t shift = Round(FootShift(fc.Row, v.Direction) * v.Scale);
+        const gui::PointApi corners[4] = {{x1, y1}, {x2, y1}, {x2 + shift, y2}, {x1 + shift, y2}};
+        p.SetDrawMode(15);
+        p.SetFillStyle(0);
+        p.SetFillColor(RGB(48, 48, 48));
+        p.SetForeColor(RGB(128, 64, 64));
+        p.Polygon(corners, 4);
+        p.SetFillStyle(1);
+        p.SetDrawMode(13);
+        p.SetFillColor(0);
+        p.SetForeColor(0);
     }
 }
 
@@ -630,7 +672,7 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
                 if (labels) StepLabels(t, xm + 0.7 * s, ly, cF, s);
             }
             if (c.Case >= 1 && c.Case <= 20) {
-                const double half = std::fabs(s2 - s1) / 2;
+                const double half = DrawnWithoutDepth(e) ? 0.0 : std::fabs(s2 - s1) / 2;
                 DrawVerticalMomentBand(VerticalBandValues(w, v.Direction, half, &r), xm, yTop, yBottom, 0, v.Scale,
                                        v.MomentRatio, 1, false);
                 if (labels) {
@@ -679,9 +721,11 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
             r.Set(VM::ShearY, 16, stage[6]);
         }
         const double yTop = px.Y(Level(k)), yBottom = px.Y(Level(r.Get(VM::BottomStorey)));
-        if (!wall || c.Case >= 1) FrameLine(p, x, yTop, x, yBottom, FramePaletteColour(cF));
+        // The lowest column of its node leans by its node's foot offset.
+        const double shift = FootShift(fc.Row, v.Direction) * v.Scale;
+        if (!wall || c.Case >= 1) FrameLine(p, x, yTop, x + shift, yBottom, FramePaletteColour(cF));
         const bool last = f.Pass == f.PassCount;
-        const double lx = x + 0.7 * s;
+        const double lx = x + shift / 2 + 0.7 * s;
         double ly = (yTop + yBottom) / 2 - s / 2;
         if (v.Scale > 15 && last)
             AddFrameLabel(common::ElementLetter("S") + std::to_string(e.Number), lx, ly, cF, s);

@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "virmon/displacements/joint_displacements.h"
 
 namespace virmon {
 
@@ -24,7 +25,7 @@ double SlotValue(const R& r, model::CaseArray field, int slot) {
 
 template <typename R>
 double CaseValueOf(const R& r, model::CaseArray field, const FrameCaseChoice& c) {
-    if (!c.Combined()) return SlotValue(r, field, c.Case);
+    if (!c.Combined()) return SlotValue(r, field, ResultCaseOf(c.Case));
     double sum = 0;
     for (int n = 1; n <= c.ComboCount && n <= 4; ++n) sum += c.ComboFactor[n] * SlotValue(r, field, c.ComboCase[n]);
     return sum;

@@ -8,6 +8,15 @@
 
 namespace virmon {
 
+// The load case of the member result records and of ".DIS" that a displaced
+// shape or frame-diagram case shows: the infill-wall cases 17..20 (-X, +X,
+// -Y, +Y with the walls) are the analysis's wall-effect cases 18..21 (case
+// 17 of the records is the first-stage Y earthquake); every other case is
+// its own.
+constexpr std::int32_t ResultCaseOf(std::int32_t displayCase) {
+    return displayCase >= 17 && displayCase <= 20 ? displayCase + 1 : displayCase;
+}
+
 using engineering::seismic::WallCaseReference;
 using engineering::seismic::WallCaseReferenceState;
 

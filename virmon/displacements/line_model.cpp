@@ -61,7 +61,7 @@ struct VerticalDisplacements {
     // m, positive downwards; for a mode 0.
     double Of(std::int32_t joint, int c) const {
         if (joint < 1 || c > SeismicCases) return 0;
-        const int block = c == 16 ? 1 : c;
+        const int block = c == 16 ? 1 : ResultCaseOf(c);
         return file.Record(3LL * joint + (block - 1) * stride);
     }
 };
@@ -341,6 +341,43 @@ FrameLine& AddFrameLine(std::int32_t n1, std::int32_t n2, std::int32_t k1, std::
     return LineModel.Lines.back();
 }
 
+namespace {
+
+struct WallStrutMember {
+    std::int32_t Id = 0;  // record number in ".Wmem"
+    model::WallMemberRecord Record;
+};
+
+// The two struts of an infill-wall member between its plan ends: the first
+// from the head of its first column to the foot of its second, the second
+// from the foot of the first to the head of the second. Each end takes the
+// joint the record names at that place and the diaphragm of that end of its
+// column; the first strut carries the wall cases whose strut flag is 1, the
+// second those whose flag is 2.
+void AddWallStruts(const WallStrutMember& w, const std::vector<VerticalMemberRecord>& columns) {
+    using WR = model::WallMemberRecord;
+    const WR& r = w.Record;
+    const std::int16_t a = r.Get(WR::FirstColumn), b = r.Get(WR::SecondColumn);
+    if (a < 1 || b < 1 || static_cast<std::size_t>(a) >= columns.size() || static_cast<std::size_t>(b) >= columns.size())
+        return;
+    const VerticalMemberRecord& ca = columns[static_cast<std::size_t>(a)];
+    const VerticalMemberRecord& cb = columns[static_cast<std::size_t>(b)];
+    const double x1 = r.Get(WR::StartX), y1 = r.Get(WR::StartY), x2 = r.Get(WR::EndX), y2 = r.Get(WR::EndY);
+    const std::int32_t id = w.Id + 50000;
+    FrameLine& first = AddFrameLine(r.Get(WR::JointTopA), r.Get(WR::JointBottomB), ca.Get(VM::DiaphragmRow),
+                                    cb.Get(VM::SecondDiaphragmRow), x1, y1, x2, y2, ColumnTopLevel(a),
+                                    ColumnBottomLevel(b), LineInfillStrut, id);
+    for (int k = 1; k <= 4; ++k)
+        first.WallFlags[static_cast<std::size_t>(k - 1)] = r.Get(WR::StrutFlag(16 + k)) == 1 ? -1 : 0;
+    FrameLine& second = AddFrameLine(r.Get(WR::JointBottomA), r.Get(WR::JointTopB), ca.Get(VM::SecondDiaphragmRow),
+                                     cb.Get(VM::DiaphragmRow), x1, y1, x2, y2, ColumnBottomLevel(a),
+                                     ColumnTopLevel(b), LineInfillStrut, id);
+    for (int k = 1; k <= 4; ++k)
+        second.WallFlags[static_cast<std::size_t>(k - 1)] = r.Get(WR::StrutFlag(16 + k)) == 2 ? -1 : 0;
+}
+
+}  // namespace
+
 void LoadJointDisplacements(std::int32_t) {
     DisplacedLineModel& lm = LineModel;
     if (lm.Built) return;
@@ -386,6 +423,20 @@ void LoadJointDisplacements(std::int32_t) {
         const std::int16_t top = r.Get(VM::DiaphragmRow);
         if (top >= 1 && top <= n) columnsOf[static_cast<std::size_t>(top)].push_back(c);
     }
+    // The infill-wall members of a linear analysis with the walls' effect,
+    // under the diaphragm of their first strut's first end (the head of
+    // their first column).
+    std::vector<std::vector<WallStrutMember>> wallsOf(static_cast<std::size_t>(n) + 1);
+    if (m.Setting8_10 > 0 && m.Nonlinear == 0 && rt::Files.IsOpen(model::WallMemberFileNo)) {
+        for (std::int32_t w = 1; w <= model::ResultFiles.WallMemberRecordCount; ++w) {
+            WallStrutMember member{w, {}};
+            rt::Get(model::WallMemberFileNo, w, member.Record);
+            const std::int16_t a = member.Record.Get(model::WallMemberRecord::FirstColumn);
+            if (a < 1 || a > columnCount) continue;
+            const std::int16_t d = columns[static_cast<std::size_t>(a)].Get(VM::DiaphragmRow);
+            if (d >= 1 && d <= n) wallsOf[static_cast<std::size_t>(d)].push_back(member);
+        }
+    }
     // A beam's peaks are the same in both its passes: raised once.
     std::vector<bool> peaksDone(beams.size(), false);
     for (int d = 1; d <= n; ++d) {
@@ -395,6 +446,7 @@ void LoadJointDisplacements(std::int32_t) {
             peaksDone[k] = true;
         }
         for (const std::int32_t c : columnsOf[static_cast<std::size_t>(d)]) AddColumn(c, columns[static_cast<std::size_t>(c)], v);
+        for (const WallStrutMember& w : wallsOf[static_cast<std::size_t>(d)]) AddWallStruts(w, columns);
     }
 
     lm.MaxX = lm.MaxY = -1000;

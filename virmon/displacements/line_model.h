@@ -1,7 +1,8 @@
 #pragma once
 // The displaced-shape line model: the building as straight lines between
 // analysis joints (beams, shear-wall panel edges and diagonals, columns and
-// long wall outlines, support and release marks), diaphragm by diaphragm,
+// long wall outlines, support and release marks, the struts of the infill
+// walls of a linear wall-effect analysis), diaphragm by diaphragm,
 // with what the drawings scale by: the largest drawn joint displacement of
 // every case, the extents of the undeformed model in the oblique view and
 // the largest hinge-formation step. Built once; the displaced-shape views,

@@ -60,13 +60,17 @@ int32_t WallRecordOfMember(int32_t kind, int32_t number, int32_t& concreteClass)
     if (kind == 2) {
         if (number < 1 || number > decltype(m.BeamTable)::Upper) return 0;
         concreteClass = m.BeamTable[number].MaterialNumber;
+        // The beam's wall member record is the start-up's link: the last
+        // record of placement kind 1 that names the beam row.
         WR r;
+        int32_t record = 0;
         for (int32_t k = 1; k <= model::ResultFiles.WallMemberRecordCount; ++k)
-            if (ReadWallRecord(k, r) && r.Get(WR::PlacementKind) == 1 && r.Get(WR::Member) == number) return k;
-        return 0;
+            if (ReadWallRecord(k, r) && r.Get(WR::PlacementKind) == 1 && r.Get(WR::Member) == number) record = k;
+        return record;
     }
     if (kind == 14) {
         if (number < 1 || number > decltype(m.WallTable)::Upper) return 0;
+        concreteClass = m.WallTable[number].V11;
         return m.WallTable[number].V13;
     }
     return 0;

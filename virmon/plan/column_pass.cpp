@@ -7,6 +7,7 @@
 #include "common/helpers/member_labels_state.h"
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/work_polygon.h"
+#include "model/passes/member_preparation.h"
 #include "model/geometry/column_outline.h"
 #include "platform/rt/convert.h"
 #include "virmon/plan/plan_fields.h"
@@ -262,7 +263,7 @@ void DrawPlanColumns(std::int32_t drawn) {
 
         c.x = common::AxisCrossX(NodeAxis1(c.node), NodeAxis2(c.node));
         c.y = common::AxisCrossY(NodeAxis1(c.node), NodeAxis2(c.node));
-        if (ColumnValues(i).OffsetMode == -1 && c.storey > drawn) {
+        if (model::PreparedMembers.Columns[i].LowestOfNode == -1 && c.storey > drawn) {
             c.xo = NodeOffsetX(c.node) / 1000.0;
             c.yo = NodeOffsetY(c.node) / 1000.0;
         }

@@ -11,6 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/work_polygon.h"
+#include "model/passes/member_preparation.h"
 #include "model/settings/named_settings.h"
 #include "model/geometry/column_outline.h"
 #include "platform/rt/convert.h"
@@ -533,8 +534,9 @@ void DrawFoundationColumns(gui::Picture& p) {
             if (const std::int32_t j = firstPolygon[static_cast<std::size_t>(n)]; j != 0) {
                 const std::int32_t number = Model.PolygonColumnTable[j].Number;
                 const std::int32_t c = j + PolygonColumnBase();
-                const double x = bx + (ColumnValues(c).OffsetMode == -1 ? NodeOffsetX(n) / 1000.0 : 0);
-                const double y = by + (ColumnValues(c).OffsetMode == -1 ? NodeOffsetY(n) / 1000.0 : 0);
+                const bool lowest = model::PreparedMembers.Columns[c].LowestOfNode == -1;
+                const double x = bx + (lowest ? NodeOffsetX(n) / 1000.0 : 0);
+                const double y = by + (lowest ? NodeOffsetY(n) / 1000.0 : 0);
                 common::LoadElementPolygon(Model.PolygonColumnTable[j].OutlineTag);
                 common::RotatePolygon(NodeColumnAngle(n) / DegPerRad);
                 const std::int32_t count = std::min<std::int32_t>(w.WorkPolygonCount, 500);
@@ -552,8 +554,9 @@ void DrawFoundationColumns(gui::Picture& p) {
             const std::int32_t number = ColumnNumber(j);
             p.SetDrawStyle(0);
             const PlanColumnValues& v = ColumnValues(j);
-            const double x = bx + (v.OffsetMode == -1 ? NodeOffsetX(n) / 1000.0 : 0);
-            const double y = by + (v.OffsetMode == -1 ? NodeOffsetY(n) / 1000.0 : 0);
+            const bool lowest = model::PreparedMembers.Columns[j].LowestOfNode == -1;
+            const double x = bx + (lowest ? NodeOffsetX(n) / 1000.0 : 0);
+            const double y = by + (lowest ? NodeOffsetY(n) / 1000.0 : 0);
             const std::int32_t shape = NodeColumnShape(n);
             double lx = 0, ly = 0;
             if (shape == 0 || shape == 1) {

@@ -32,7 +32,6 @@ struct PlanColumnValues {
     std::int32_t StateBits = 0;     // bit 0: special colour and grey label
     std::int16_t WallKind = 0;      // above 0: a shear-wall panel
     std::uint8_t CircleMark = 0;    // 1 or 2 on stacked circular columns
-    std::int16_t OffsetMode = 0;    // -1: the node's foundation offsets apply below
     std::uint8_t BeamFraming = 0;   // set by the beam pass of the plan drawing
     std::uint8_t EdgeMark = 0;      // edge shear-wall check
     std::uint8_t Wrapped = 0;       // ZUR-wrapped column

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/displacements/line_model.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 
 namespace virmon::test {
 namespace {
@@ -306,6 +309,75 @@ TEST_F(LongWallOnDemo, ALongColumnIsDrawnByItsFaces) {
     }
     EXPECT_GT(walls, 0);
     EXPECT_GT(plain, 0);
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+class InfillStrutsOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.infillWalls = s.infillWallAnalysis = true;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        LineModel = DisplacedLineModel{};
+    }
+};
+
+// Each analysed infill wall adds its two struts between its plan ends: the
+// first from the head of its first column to the foot of its second, with the
+// joints the wall record names there and the wall cases of strut flag 1; the
+// second across, with those of flag 2 (a wall along X: -X and +X).
+TEST_F(InfillStrutsOnDemo, EachWallAddsItsTwoStrutsWithTheirCases) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GE(ResultFiles.WallMemberRecordCount, 2);
+    LoadJointDisplacements();
+    using WR = model::WallMemberRecord;
+    int checked = 0;
+    for (int w = 1; w <= ResultFiles.WallMemberRecordCount; ++w) {
+        WR r;
+        rt::Get(WallMemberFileNo, w, r);
+        std::vector<const FrameLine*> struts;
+        for (const FrameLine& l : LineModel.Lines)
+            if (l.Kind == LineInfillStrut && l.MemberId == w + 50000) struts.push_back(&l);
+        ASSERT_EQ(struts.size(), 2u) << "wall " << w;
+        const FrameLine& first = *struts[0];
+        const FrameLine& second = *struts[1];
+        VerticalMemberRecord a, b;
+        rt::Get(ColumnFileNo, r.Get(WR::FirstColumn), a);
+        rt::Get(ColumnFileNo, r.Get(WR::SecondColumn), b);
+        EXPECT_EQ(first.N1, r.Get(WR::JointTopA));
+        EXPECT_EQ(first.N1, a.Get(VerticalMemberRecord::TopJoint));
+        EXPECT_EQ(first.N2, r.Get(WR::JointBottomB));
+        EXPECT_EQ(second.N1, r.Get(WR::JointBottomA));
+        EXPECT_EQ(second.N2, r.Get(WR::JointTopB));
+        EXPECT_EQ(first.K1, a.Get(VerticalMemberRecord::DiaphragmRow));
+        EXPECT_FLOAT_EQ(first.X[0], r.Get(WR::StartX));
+        EXPECT_FLOAT_EQ(first.Y[1], r.Get(WR::EndY));
+        EXPECT_GT(first.Z[0], first.Z[1]);   // head to foot
+        EXPECT_LT(second.Z[0], second.Z[1]); // foot to head
+        const bool alongX = std::fabs(r.Get(WR::EndX) - r.Get(WR::StartX)) >= std::fabs(r.Get(WR::EndY) - r.Get(WR::StartY));
+        const std::array<std::int16_t, 4> firstFlags = alongX ? std::array<std::int16_t, 4>{-1, 0, 0, 0}
+                                                              : std::array<std::int16_t, 4>{0, 0, -1, 0};
+        const std::array<std::int16_t, 4> secondFlags = alongX ? std::array<std::int16_t, 4>{0, -1, 0, 0}
+                                                               : std::array<std::int16_t, 4>{0, 0, 0, -1};
+        EXPECT_EQ(first.WallFlags, firstFlags) << "wall " << w;
+        EXPECT_EQ(second.WallFlags, secondFlags) << "wall " << w;
+        ++checked;
+    }
+    EXPECT_GE(checked, 2);
+    // The -X wall case in the 3D displacement view, on request as a picture.
+    if (const char* png = std::getenv("ZOV_STRUTS_3D_SNAPSHOT")) {
+        MainState.CombinationCode = 17;
+        RunCommand(56);
+        if (ZovMain* w = MainWindow()) w->OglScr.Image().save(png);
+    }
 }
 
 }  // namespace

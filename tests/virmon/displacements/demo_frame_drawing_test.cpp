@@ -17,6 +17,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/ui/result_surface.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -431,6 +432,48 @@ TEST_F(DemoFrameDrawing, TheWallCasesDrawTheStrutsOfTheWallsOnTheAxis) {
     EXPECT_EQ(count(), 0);
 }
 
+// The wall cases -X, +X, -Y, +Y (17..20 of the drawing) are the analysis's
+// wall-effect load cases 18..21, where the demo writes 0.85 of the seismic
+// cases 9..12 with -X and -Y negated; record slot 17 (the first-stage Y
+// earthquake) stays 0 in the demo.
+TEST_F(DemoFrameDrawing, TheWallCasesDrawTheWallEffectLoadCasesOfTheRecords) {
+    Open({"--infill-wall-analysis"});
+    BR beam;
+    rt::Get(model::BeamFileNo, 1, beam);
+    VM column;
+    rt::Get(model::ColumnFileNo, 1, column);
+    ASSERT_NE(beam.Get(BR::LeftMoment, 9), 0);
+    ASSERT_EQ(beam.Get(BR::LeftMoment, 17), 0);
+    struct Row {
+        int drawn, seismic;
+        double sign;
+    };
+    for (const Row& row : {Row{17, 9, -1}, Row{18, 10, 1}, Row{19, 11, -1}, Row{20, 12, 1}}) {
+        FrameCaseChoice c;
+        c.Case = row.drawn;
+        EXPECT_FLOAT_EQ(static_cast<float>(CaseValue(beam, BR::LeftMoment, c)),
+                        static_cast<float>(row.sign * 0.85 * beam.Get(BR::LeftMoment, row.seismic)))
+            << "case " << row.drawn;
+        EXPECT_FLOAT_EQ(static_cast<float>(CaseValue(column, VM::AxialForce, c)),
+                        static_cast<float>(row.sign * 0.85 * column.Get(VM::AxialForce, row.seismic)))
+            << "case " << row.drawn;
+    }
+    // Every other case reads its own slot.
+    for (int k : {1, 9, 12, 15}) {
+        FrameCaseChoice c;
+        c.Case = k;
+        EXPECT_EQ(CaseValue(beam, BR::LeftMoment, c), beam.Get(BR::LeftMoment, k));
+    }
+    // The measure pass of the -X wall case scales by the wall-effect moments.
+    MainState.CombinationCode = 17;
+    FrameView v;
+    v.Mode = 0;
+    v.Direction = 2;
+    v.Axis = 1;
+    DrawFrameDiagrams(v);
+    EXPECT_GT(v.MomentRatio, 0);
+}
+
 // A label's text without the blanks the label list pads it with.
 std::string LabelText(int i) {
     std::string t = Sheets.DiagramLabels[i].LabelText;
@@ -638,6 +681,93 @@ TEST_F(DemoFrameCapacities, APanelOutlineRunsBetweenItsEndColumnsLevels) {
     RedrawFrameKeptView();
     EXPECT_EQ(frame.GetPixel(px(s1) + inward, py(beamTop - 0.5)), frame.BackColor());
     MainEvents.ConstructionStageStorey = 0;
+}
+
+// A wall panel carried by a beam of the masonry type (a material set of kind
+// 6) is filled in colour 8 inside outline 7; the same panel on a concrete beam
+// takes the concrete pair (outline 9, fill 1: the dark grey fill).
+TEST_F(DemoFrameCapacities, APanelOnAMasonryBeamTakesTheMasonryColours) {
+    OpenCapacities();
+    int panelBeam = 0, storey = -1;
+    for (int b = 1; b <= Model.BeamCount; ++b) {
+        BR r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::PanelRecord) < 1 || r.Get(BR::StartColumn) < 1) continue;
+        if (Storey(Model.BeamTable[b]) > storey) panelBeam = b, storey = Storey(Model.BeamTable[b]);
+    }
+    ASSERT_GT(panelBeam, 0);
+    model::BeamEntry& e = Model.BeamTable[panelBeam];
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameBeam* fb = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (b.Row == panelBeam) fb = &b;
+    ASSERT_NE(fb, nullptr);
+    const FrameView& k = FrameWindow.Kept;
+    const double sMid = (fb->S1 + fb->S2) / 2, beamTop = Model.StoreyTable[storey].Level + e.StartLevel / 100.0;
+    const int x = static_cast<int>(std::lround(k.OffsetX + k.Scale * (sMid + 0.3)));
+    const int y = static_cast<int>(std::lround(k.OffsetY + k.Scale * (k.Height - (beamTop - 0.5))));
+    EXPECT_EQ(frame.GetPixel(x, y), gui::RGB(48, 48, 48));
+    // The beam's material set made of the masonry kind.
+    const std::uint8_t before = e.MaterialNumber;
+    const float kind = Model.MaterialTable[7].SteelClass;
+    Model.MaterialTable[7].SteelClass = 6;
+    e.MaterialNumber = 7;
+    RedrawFrameKeptView();
+    if (const char* png = std::getenv("ZOV_MASONRY_PANEL_SNAPSHOT")) frame.SavePicture(png);
+    EXPECT_EQ(frame.GetPixel(x, y), gui::QBColor(8));
+    e.MaterialNumber = before;
+    Model.MaterialTable[7].SteelClass = kind;
+}
+
+// The lowest column of its node (the start-up marks every ground-storey
+// column so) leans by its node's foot offset: the demo's node at the far end
+// of the left Y line has 300 mm along Y, which widens the frame's right side
+// by 0.3 m and draws the column's line from its head to its shifted foot.
+TEST_F(DemoFrameDrawing, TheLowestColumnOfANodeLeansByItsFootOffset) {
+    Open({"--frame-diagrams"});
+    int node = 0;
+    for (int n = 1; n <= 10001 && Model.NodeTable[n].XAxisId != 0; ++n)
+        if (Model.NodeTable[n].XAxisId == 1001 && (node == 0 || Model.NodeTable[n].YAxisId > Model.NodeTable[node].YAxisId))
+            node = n;
+    ASSERT_GT(node, 0);
+    ASSERT_EQ(Model.NodeTable[node].V10, demo::FrameFootOffsetY);  // read back from the project text
+    int column = 0;
+    for (int c = 1; c <= Model.ColumnCount; ++c)
+        if (model::MemberInStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor) == node &&
+            model::MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor) == 1)
+            column = c;
+    ASSERT_GT(column, 0);
+    MainState.CombinationCode = 0;
+    FrameView upright;
+    upright.Mode = 0, upright.Direction = 1, upright.Axis = 1;
+    model::PreparedMembers.Columns[column].LowestOfNode = 0;
+    DrawFrameDiagrams(upright);
+    model::PreparedMembers.Columns[column].LowestOfNode = -1;
+    FrameView leaning = upright;
+    DrawFrameDiagrams(leaning);
+    EXPECT_NEAR(leaning.XMax, upright.XMax + 0.3, 1e-5);
+    EXPECT_DOUBLE_EQ(leaning.XMin, upright.XMin);
+    // Drawn: halfway down the ground storey the line stands half the shift over.
+    std::int32_t direction = 1, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameView& k = FrameWindow.Kept;
+    const double sNode = common::AxisCrossY(Model.NodeTable[node].XAxisId, Model.NodeTable[node].YAxisId);
+    const double zMid = (Model.StoreyTable[0].Level + Model.StoreyTable[1].Level) / 2;
+    const double x = k.OffsetX + k.Scale * sNode, y = k.OffsetY + k.Scale * (k.Height - zMid);
+    const double half = 0.3 * k.Scale / 2;
+    ASSERT_GT(half, 6);
+    if (const char* png = std::getenv("ZOV_FOOT_SNAPSHOT")) frame.SavePicture(png);
+    auto lineNear = [&](double cx) {
+        for (int dx = -2; dx <= 2; ++dx)
+            if (frame.GetPixel(static_cast<int>(std::lround(cx)) + dx, static_cast<int>(std::lround(y))) == gui::QBColor(7))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(lineNear(x + half));
+    EXPECT_FALSE(lineNear(x));
+    model::PreparedMembers.Columns[column].LowestOfNode = 0;
 }
 
 TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Storeys) {

@@ -13,12 +13,17 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "support/temp_folder.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "platform/gui/controls_lists.h"
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/displaced_frame_3d.h"
 #include "virmon/displacements/joint_readout.h"
 #include "virmon/displacements/line_model.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/fea/fea_view_lists.h"
+#include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
@@ -203,6 +208,104 @@ TEST_F(DisplacedFrameTest, EndsMoveByTheirJointsAndAnEndWithoutJointFollows) {
     EXPECT_FLOAT_EQ(j2[4], 0.004f);
     EXPECT_NEAR(j2[7], 3 - s * 0.004, 1e-6);
     EXPECT_EQ(LineModel.JointDisplacementTable[0][2], 0);  // no joint, no row
+}
+
+// The -X wall case (17) is the analysis's load case 18: its joints sink and
+// its diaphragms move by block 18 of ".DIS", not by block 17 (the first-stage
+// Y earthquake); +Y (20) by block 21.
+TEST_F(DisplacedFrameTest, TheWallCasesTakeTheWallEffectBlocksOfTheDisplacementFile) {
+    model::SeismicResults.DiaphragmCount = 1;
+    model::SeismicResults.CaseStride = 15;
+    const int S = 15;
+    std::vector<float> dis(static_cast<std::size_t>(22 * S), 0.0f);
+    auto at = [&](int block, int record) -> float& { return dis[static_cast<std::size_t>((block - 1) * S + record - 1)]; };
+    at(17, 3 * 2) = 0.009f;   // the first-stage case: not drawn by the wall cases
+    at(17, 12 + 1) = 0.05f;
+    at(18, 3 * 2) = 0.004f;   // -X with the walls: joint 2 down 4 mm, X 10 mm
+    at(18, 12 + 1) = 0.01f;
+    at(21, 3 * 2) = 0.002f;   // +Y with the walls: joint 2 down 2 mm, Y 20 mm
+    at(21, 12 + 2) = 0.02f;
+    WriteDisplacements(dis);
+    AddFrameLine(2, 2, 1, 1, 0, 0, 4, 0, 3, 3, LineBeam, 1);
+    struct Row {
+        int c;
+        double dx, dy, v;
+    };
+    for (const Row& r : {Row{17, 0.01, 0, 0.004}, Row{20, 0, -0.02, 0.002}}) {
+        LineModel.CaseDisplacementPeaks[static_cast<std::size_t>(r.c)] = {0.02, 0.02};
+        MainState.CombinationCode = r.c;
+        const DisplacedFrameGeometry g = BuildDisplacedFrame(1, 1);
+        ASSERT_EQ(g.Lines.size(), 1u);
+        const double s = g.Scale;
+        EXPECT_NEAR(g.Lines[0].Points[0][0], s * r.dx, 1e-6) << r.c;
+        EXPECT_NEAR(g.Lines[0].Points[0][2], s * r.dy, 1e-6) << r.c;
+        EXPECT_NEAR(g.Lines[0].Points[0][1], 3 - s * r.v, 1e-6) << r.c;
+    }
+}
+
+// The whole still picture on the main window: the finite-element lists go,
+// the viewport is set up once (extents, camera), the picture ends ready with
+// the read-out armed, and a second picture keeps the camera the engineer
+// moved; an animation frame lands in the frame's picture and disarms the
+// read-out.
+TEST_F(DisplacedFrameTest, AStillPictureSetsItsViewportUpOnceAndAFrameIsCaptured) {
+    model::ResetProjectModel();
+    model::BuildingClass = model::BuildingClassState{};
+    ZovMain w;
+    model::Model.StoreyCount = 2;
+    model::Model.StoreyTable[2].Level = 6;
+    model::BuildingClass.StoreyExtents[1] = {0, 0, 10, 5};
+    model::BuildingClass.StoreyExtents[2] = {-2, 1, 8, 7};
+    AddFrameLine(0, 0, 0, 0, 0, 0, 4, 0, 3, 3, LineBeam, 1);
+    MainState.CombinationCode = 1;
+    gui::ComboBox* list = FeaCombo1();
+    gui::ComboBox* components = FeaCombo2();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(components, nullptr);
+    list->SetVisible(true);
+    components->SetVisible(true);
+    DrawDisplacedFrame3D(1);
+    EXPECT_FALSE(list->Visible());
+    EXPECT_FALSE(components->Visible());
+    EXPECT_EQ(MainState.OglViewMode, 100);
+    EXPECT_EQ(MainState.OglViewSubMode, 5);
+    EXPECT_EQ(DisplacedFrame.Camera.SetUp, 1);
+    EXPECT_EQ(MainState.JointHoverArmed, 1);
+    // Extents: X -2..10, Y 0..7, height 0..6; the eye 12 / 2 + 4 away.
+    const std::array<float, 9> e = DisplacedFrame.Extents;
+    EXPECT_FLOAT_EQ(e[0], 12);
+    EXPECT_FLOAT_EQ(e[1], 7);
+    EXPECT_FLOAT_EQ(e[2], 6);
+    EXPECT_FLOAT_EQ(e[3], -2);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Camera.EyeDistance, 10);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Camera.CX, 4);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Camera.CY, 3);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Camera.CZ, 3.5f);
+    // A second picture re-uses the viewport and the moved camera.
+    const common::Ogl* first = OglSurface.OglEkr.get();
+    DisplacedFrame.Camera.TX = 1.5f;
+    model::BuildingClass.StoreyExtents[2] = {-20, 1, 8, 7};
+    DrawDisplacedFrame3D(1);
+    EXPECT_EQ(OglSurface.OglEkr.get(), first);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Camera.TX, 1.5f);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Extents[3], -2);
+    // Another display took the picture: set up again.
+    MainState.OglViewSubMode = 3;
+    DrawDisplacedFrame3D(1);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Extents[3], -20);
+    EXPECT_FLOAT_EQ(DisplacedFrame.Camera.TX, 0);
+    // An animation frame: copied into the frame's picture, the read-out off.
+    MainState.AnimationKind = 1;
+    MainState.CurrentSheet = 2;
+    DrawDisplacedFrame3D(0.5);
+    EXPECT_EQ(MainState.JointHoverArmed, 0);
+    EXPECT_EQ(w.EKR[2].Width(), w.SCR.Width());
+    EXPECT_EQ(w.EKR[2].Left(), w.SCR.Left());
+    // The viewport goes with its window.
+    OglSurface.OglEkr.reset();
+    MainState.OglViewportCreated = 0;
+    model::ResetProjectModel();
+    model::BuildingClass = model::BuildingClassState{};
 }
 
 TEST_F(DisplacedFrameTest, TheFiveFramesOneSidedBelowCase9AndSwayingFromIt) {

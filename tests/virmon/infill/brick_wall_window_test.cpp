@@ -72,6 +72,10 @@ TEST_F(BrickWallWindow, TheWallRecordsOfBeamsAndWallsAreFound) {
     int32_t cls = -1;
     EXPECT_EQ(virmon::WallRecordOfMember(14, garden, cls), 1);
     EXPECT_EQ(Record(1).Get(WR::PlacementKind), 0);
+    // Its frame's concrete is the wall entry's material (the demo's C30 set).
+    EXPECT_GE(cls, 1);
+    EXPECT_EQ(cls, model::Model.WallTable[garden].V11);
+    EXPECT_FLOAT_EQ(model::Model.MaterialTable[cls].MaterialConcreteStrength, 300);
     // A beam's record names the beam; its concrete class is the beam's.
     int32_t record = 0;
     const int32_t beam = WindowedBeam(record);
@@ -107,6 +111,36 @@ TEST_F(BrickWallWindow, AFreeWallMeasuresItsOpeningsFromItsOwnStart) {
     EXPECT_NEAR(w.BoslukX2[1], 1.5 - c1, 1e-6);
     EXPECT_NEAR(w.BoslukY1[1], 2.4 - 2.1, 1e-6);
     EXPECT_NEAR(w.BoslukY2[1], 2.4, 1e-6);
+    EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+}
+
+// A beam named by two wall member records takes the later one, as the
+// start-up links a beam to its wall record (record by record, the last wins).
+TEST_F(BrickWallWindow, ABeamNamedByTwoWallRecordsTakesTheLater) {
+    int32_t record = 0;
+    const int32_t beam = WindowedBeam(record);
+    ASSERT_GT(beam, 0);
+    const int32_t later = model::ResultFiles.WallMemberRecordCount + 1;
+    WR copy = Record(record);
+    rt::Put(model::WallMemberFileNo, later, copy);
+    model::ResultFiles.WallMemberRecordCount = later;
+    int32_t cls = 0;
+    EXPECT_EQ(virmon::WallRecordOfMember(2, beam, cls), later);
+}
+
+// A wall of the plan takes its frame's modulus from its own material class:
+// the demo's garden wall stands in C30 (E 320000 kgf/cm2), not in the
+// project's concrete (302500).
+TEST_F(BrickWallWindow, AWallOfThePlanTakesItsFramesConcreteFromItsMaterial) {
+    int garden = 0;
+    for (int w = 1; w <= 10001 && model::Model.WallTable[w].V6 != 0; ++w) garden = w;
+    int32_t cls = 0;
+    const int32_t record = virmon::WallRecordOfMember(14, garden, cls);
+    ASSERT_EQ(record, 1);
+    virmon::cDuvar w;
+    virmon::PrepareWallModel(w, Record(record), cls);
+    EXPECT_DOUBLE_EQ(w.BetonE(), 320000.0 * 100000.0);
+    EXPECT_NE(model::Model.MaterialTable[0].ElasticModulus, 320000.0f);
     EXPECT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
 }
 
@@ -285,6 +319,27 @@ TEST_F(BrickWallWindow, AWallOfThePlanOpensItAndAMemberWithoutAWallShowsNothing)
     virmon::ShowWallWindow();
     EXPECT_EQ(virmon::CurrentWallWindow(), nullptr);
     EXPECT_EQ(virmon::ToolWindows.Wallfrm, 0);
+}
+
+// The strut flags of the wall cases -X, +X, -Y, +Y stand in bytes 129 to 132
+// of each 150-byte ".Wmem" record, right after the two strut areas (97 and
+// 101): a wall along X has 1 under -X and 2 under +X, none in Y.
+TEST_F(BrickWallWindow, TheStrutFlagsStandInBytes129To132) {
+    const std::string bytes = testing_support::ReadFile(model::Paths.ProjectBasePath + ".Wmem");
+    ASSERT_EQ(bytes.size() % 150, 0u);
+    int alongX = 0;
+    for (std::size_t k = 0; k < bytes.size() / 150; ++k) {
+        const WR r = Record(static_cast<int32_t>(k) + 1);
+        if (std::fabs(r.Get(WF::EndX) - r.Get(WF::StartX)) < std::fabs(r.Get(WF::EndY) - r.Get(WF::StartY))) continue;
+        ++alongX;
+        const char* flags = bytes.data() + 150 * k + 129;
+        EXPECT_EQ(flags[0], 1) << k;
+        EXPECT_EQ(flags[1], 2) << k;
+        EXPECT_EQ(flags[2], 0) << k;
+        EXPECT_EQ(flags[3], 0) << k;
+        EXPECT_EQ(bytes[150 * k + 133], 0) << k;
+    }
+    EXPECT_GE(alongX, 1);
 }
 
 TEST_F(BrickWallWindow, TheDemoWritesTheWallEffectCases) {

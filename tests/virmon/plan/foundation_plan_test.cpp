@@ -343,6 +343,24 @@ TEST_F(FoundationPlanTest, OneColumnPerNodeStartingAtTheFoundation) {
     EXPECT_EQ(MemberTexts("S"), 0u);
 }
 
+// The lowest column of its node (the start-up's node-offset mark -1) stands
+// on the foundation at its node's foot offsets (here 1 m in X); another
+// column of the node stays at the node.
+TEST_F(FoundationPlanTest, TheLowestColumnOfANodeStandsAtItsFootOffset) {
+    SetNode(1, 2, 2);
+    Model.NodeTable[1].V9 = 1000;
+    SetColumn(1, 1, 1, 40);
+    Draw();
+    EXPECT_EQ(At(6, 5), gui::RGB(250, 95, 20));
+    EXPECT_EQ(At(7, 5), gui::Color{0});
+    model::PreparedMembers.Columns[1].LowestOfNode = -1;
+    plan.Cls();
+    Draw();
+    EXPECT_EQ(At(7, 5), gui::RGB(250, 95, 20));
+    EXPECT_EQ(At(6, 5), gui::Color{0});
+    model::PreparedMembers.Columns[1].LowestOfNode = 0;
+}
+
 TEST_F(FoundationPlanTest, CircularColumnRadii) {
     SetNode(1, 2, 2);
     Model.NodeTable[1].Kind = 2;
