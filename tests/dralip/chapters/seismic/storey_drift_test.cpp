@@ -130,6 +130,44 @@ TEST_F(TwoStoreyDrift, TbdyHeaderRatioAndJointTable) {
     EXPECT_NE(text.find("TBDY2018-4.9.3.1"), std::string::npos);
 }
 
+// The detailed irregularity report, when chosen, takes the four tables'
+// place under the older codes: the worked example comes first and the
+// seismic joint table of TDY2007 last; the 2018-family codes keep the four
+// tables, and a compute-only run keeps the four tables' values.
+TEST_F(TwoStoreyDrift, DetailedReportTakesTheTablesPlace) {
+    struct Case {
+        int code;
+        bool detailed;
+        bool jointTable;
+    };
+    for (const Case c : {Case{5, true, true}, Case{1, true, false}, Case{6, false, true}}) {
+        SCOPED_TRACE(c.code);
+        model::Options.Value[22][3] = c.code;
+        Engine.IrregularityReportDetail = 1;
+        DriftArguments a = Arguments(0);
+        const std::string text = PrintText([&] { PrintStoreyDrift(a); });
+        EXPECT_NE(text.find("1. kat X düst = "), std::string::npos);
+        EXPECT_EQ(text.find("Göreli kat ötelenmesi kontrolu") != std::string::npos, c.detailed);
+        EXPECT_EQ(text.find("ôX düst(m)") != std::string::npos, !c.detailed);
+        EXPECT_EQ(text.find(c.code == 6 ? "TBDY2018-4.9.3.1" : "TBDY2007-2.10.3") != std::string::npos, c.jointTable);
+        EXPECT_LT(text.find("1. kat X düst = "), text.find("kontrol"));
+        // The detailed report's largest drift ratio (by its code's rule) is
+        // returned for both directions; the tables' is row 2's 15 mm over 3 m
+        // times R = 8, beyond the limit.
+        if (c.detailed) {
+            EXPECT_GT(a.LargestDriftX, 0);
+            EXPECT_EQ(a.LargestDriftY, a.LargestDriftX);
+        } else {
+            EXPECT_EQ(a.DriftStatus, 2);
+            EXPECT_GT(a.LargestDriftX, 0.02);
+        }
+        DriftArguments computed = Arguments(1);
+        EXPECT_EQ(PrintText([&] { PrintStoreyDrift(computed); }), "");
+        EXPECT_NEAR(computed.LargestDriftX, c.detailed ? 0.04 : a.LargestDriftX, 1e-12);
+    }
+    Engine.IrregularityReportDetail = 0;
+}
+
 // 1111 storey rows: the four tables in well under a second.
 TEST_F(TwoStoreyDrift, LargestRowCount) {
     model::SeismicResultsState& s = model::SeismicResults;
