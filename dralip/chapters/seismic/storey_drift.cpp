@@ -272,7 +272,7 @@ void DriftTable(DriftArguments& a, int c, bool first) {
     for (long i = N; i >= 1; --i) {
         Engine.ReportTextLines[std::min<long>(i, 5000)] = rows[static_cast<std::size_t>(i)];
         if (!rows[static_cast<std::size_t>(i)].empty()) Line(Converted(rows[static_cast<std::size_t>(i)]));
-        if (Engine.LineY > Engine.UsablePageHeight - 15 && i > 1) {
+        if (PastPageBottom(15) && i > 1) {
             Line(Converted(head.Bottom));
             PrintPageHeader(1);
             Line(head.Top);

@@ -55,7 +55,7 @@ struct Table {
     }
     // After a row: a new page with the head again, but not after the last row.
     void BreakAfter(long row) const {
-        if (Engine.UsablePageHeight - 30 < Engine.LineY && row != 1) {
+        if (PastPageBottom(30) && row != 1) {
             Line(Bottom);
             PrintPageHeader(1);
             Head();

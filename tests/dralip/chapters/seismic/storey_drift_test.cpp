@@ -169,7 +169,7 @@ TEST_F(TwoStoreyDrift, DetailedReportTakesTheTablesPlace) {
 }
 
 // 1111 storey rows: the four tables in well under a second.
-TEST_F(TwoStoreyDrift, LargestRowCount) {
+void UseLargestRowCount() {
     model::SeismicResultsState& s = model::SeismicResults;
     s.DiaphragmCount = 1111;
     for (long r = 1; r <= 1111; ++r) {
@@ -180,6 +180,10 @@ TEST_F(TwoStoreyDrift, LargestRowCount) {
         s.DesignForceX[r] = 1;
         for (int c = 1; c <= 4; ++c) s.SeismicDisp[c][r] = 0.001 * static_cast<double>(r);
     }
+}
+
+TEST_F(TwoStoreyDrift, LargestRowCount) {
+    UseLargestRowCount();
     DriftArguments a = Arguments(0);
     std::string text;
     const double seconds =
@@ -187,6 +191,17 @@ TEST_F(TwoStoreyDrift, LargestRowCount) {
     EXPECT_LT(seconds, 0.5 * testing_support::SlowBuildFactor);
     EXPECT_EQ(Count(text, "1111("), 0);
     EXPECT_GT(a.LargestDriftX, 0);
+}
+
+// The text file never breaks a table: one head for each of the four tables
+// however many rows they hold.
+TEST_F(TwoStoreyDrift, TextFileTablesAreNeverBroken) {
+    UseLargestRowCount();
+    DriftArguments a = Arguments(0);
+    long heads = 0;
+    for (const std::string& l : Lines(PrintText([&] { PrintStoreyDrift(a); })))
+        if (l.rfind("  Ú", 0) == 0) ++heads;
+    EXPECT_EQ(heads, 4);
 }
 
 TEST_F(SeismicFixture, StoreyDriftGoldenFile) {

@@ -155,6 +155,11 @@ TEST_F(SeismicFixture, TorsionForTheLargestRowCount) {
         testing_support::FastestProcessorSeconds(3, [&] { text = PrintText(PrintTorsionalFlexibility); });
     EXPECT_LT(seconds, 0.5 * testing_support::SlowBuildFactor);
     EXPECT_GT(Count(text, "¡"), 3 * 1111);
+    // The text file never breaks a table: one head for each of the three tables.
+    long heads = 0;
+    for (const std::string& l : Lines(text))
+        if (l.rfind("   Ú", 0) == 0) ++heads;
+    EXPECT_EQ(heads, 3);
 }
 
 TEST_F(SeismicFixture, TorsionGoldenFiles) {
