@@ -183,6 +183,14 @@ void LoadZurLibrary() {
     std::string version;
     rt::LineInput(Scratch, version);
     rt::Input(Scratch, b.ZurCount, b.ZurUsageMask);
+    // A hand-edited library may list more products than the editor writes:
+    // only the editor's number of products is read, the rest is left unread.
+    if (b.ZurCount > MaxZurProducts) {
+        LogStartupError(lib + ": MORE THAN " + std::to_string(MaxZurProducts) + " PRODUCTS, ONLY " +
+                        std::to_string(MaxZurProducts) + " READ");
+        b.ZurCount = MaxZurProducts;
+    }
+    if (b.ZurCount < 0) b.ZurCount = 0;
     for (int k = 1; k <= b.ZurCount; ++k) {
         ZurEntry& z = b.ZurTable[k];
         std::string name;

@@ -34,7 +34,8 @@ struct ZurEntry {
     uint8_t Flag = 0;
 };
 
-// The ZUR editor writes up to this many products.
+// The ZUR editor writes up to this many products; the readers hold as many
+// and read no more of a longer library.
 inline constexpr int MaxZurProducts = 100;
 
 struct BarLibraryState {

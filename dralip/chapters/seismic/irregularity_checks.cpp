@@ -194,17 +194,8 @@ bool PrintIrregularityChecks(const ReportValues& v, const SeismicReportRun& run)
     a.DriftLimitX = limits.LimitX;
     a.DriftLimitY = limits.LimitY;
     a.StabilityLimit = limits.StabilityLimit;
-    if (Engine.IrregularityReportDetail != 0 && !(v.Code == 6 || v.Code == 8 || v.Code == 9)) {
-        // The detailed report prints its own tables and gives the verdicts' maxima.
-        DriftIrregularityResults detail;
-        PrintDriftIrregularityChecks(detail, limits.LimitX);
-        if (detail.DriftExceeded) a.DriftStatus |= 2;
-        if (detail.SoftStoreyFound) a.StiffnessStatus |= 2;
-        a.LargestTorsion = std::max(a.LargestTorsion, detail.MaxTorsionRatio);
-        a.LargestDriftX = a.LargestDriftY = detail.MaxDriftRatio;
-    } else {
-        PrintStoreyDrift(a);
-    }
+    // The drift chapter prints the detailed irregularity report in its tables' place when it is chosen.
+    PrintStoreyDrift(a);
 
     if (Engine.LineY > Engine.UsablePageHeight - 20) PrintPageHeader(1);
     if (v.Retrofit != 1) {

@@ -59,7 +59,7 @@ void PrintIsolatorTable() {
                                 FieldNum(e.Kiy * f, 7, 0) + "¡" + FieldNum(e.Kiz * f, 9, 0) + "¡" + FieldNum(e.DampingPercent, 9, 3) + "¡" +
                                 FieldNum(e.Dmax, 9, 2) + "¡" + FieldNum(e.Ddsg, 9, 2) + "¡" + FieldNum(e.D, 7, 2) + "¡" + FieldNum(e.DL, 7, 2) + "¡" +
                                 FieldNum(e.T, 7, 2) + "¡";
-        if (Engine.LineY > Engine.UsablePageHeight - 15) {
+        if (PastPageBottom(15)) {
             Line(bottom);
             PrintPageHeader(1);
             head();

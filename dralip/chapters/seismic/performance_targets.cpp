@@ -76,7 +76,8 @@ void PerformanceTargetsReport(int& designClass, int& heightClass, int& importanc
         const model::SeismicResultsState& s = model::SeismicResults;
         for (long r = 1; r <= std::min<long>(s.DiaphragmCount, model::MaxDiaphragmRows); ++r)
             if (model::DiaphragmBlocks.BlockOf[r] == block) t = std::max<long>(t, s.DiaphragmStorey[r]);
-        if (t > topStorey) t = topStorey;
+        // A project without a top storey number measures the block to its own highest storey.
+        if (topStorey > 0 && t > topStorey) t = topStorey;
         t = std::clamp<long>(t, 0, 99);
     }
     const float hn = Model.StoreyTable[t].Level - Model.SeismicLoadLevel;

@@ -10,6 +10,7 @@
 #include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/performance_services.h"
 #include "dralip/chapters/seismic/pushover_iteration_table.h"
+#include "dralip/chapters/seismic/report_pictures.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
@@ -17,6 +18,7 @@
 #include "engineering/seismic/capacity_spectrum.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "platform/print/printer.h"
 
 namespace dralip::seismic {
 
@@ -27,6 +29,7 @@ namespace {
 
 constexpr double G = 9.81;
 constexpr double FourPiSquared = 39.4784;
+constexpr double PushoverPictureWidthMm = 19.6, PushoverPictureHeightMm = 21.2;
 
 void Text(const std::string& text, double x, double y, int bold) { PrintLine(PrintableText(text), x, y, 8, bold); }
 
@@ -102,8 +105,15 @@ void PrintPushover(int direction) {
     const auto X = [&](double sd) { return x0 + sd * xs; };
     const auto Y = [&](double sa) { return y0 + 80 - sa * ys; };
 
-    // The illustration beside the figure (graphic page output: its place).
-    if (Engine.OutputMode == OutputGraphicFile) PrintLineSegment(x0 + 140, y0 + 59, 0, 0, 0, -3, 0, 22);
+    // The illustration beside the figure: painted on the printer, its place
+    // recorded on a graphic page.
+    if (Engine.OutputMode == OutputPrinter) {
+        static const QImage picture = MakePushoverPicture();
+        print::ProgramPrinter().PaintPicture(picture, x0 + 140 + Engine.PageOffsetX, y0 + 80 - 21 + Engine.PageOffsetY,
+                                             PushoverPictureWidthMm, PushoverPictureHeightMm);
+    } else if (Engine.OutputMode == OutputGraphicFile) {
+        PrintLineSegment(x0 + 140, y0 + 59, 0, 0, 0, -3, 0, 22);
+    }
     PrintLineSegment(x0 + 1, y0 + 80, x0 + 155, y0 + 80, 1, -1, 1, 0);
     // Elastic demand point and its line to the origin.
     PrintLineSegment(X(p.Sde1), Y(p.Sae1), x0, y0 + 80, 0, -1, 1, 0);

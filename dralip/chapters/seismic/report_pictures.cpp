@@ -78,6 +78,34 @@ QImage MakeNonStructuralPicture() {
     return image;
 }
 
+QImage MakePushoverPicture() {
+    QImage image(74, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(Qt::black);
+    // The storeys lean further the higher they stand.
+    const double base = 70, h = 19;
+    for (int k = 0; k < 3; ++k) {
+        const double s0 = 3.0 * k, s1 = 3.0 * (k + 1), top = base - h * (k + 1);
+        p.drawLine(QPointF(16 + s0, top + h), QPointF(16 + s1, top));
+        p.drawLine(QPointF(46 + s0, top + h), QPointF(46 + s1, top));
+        p.drawLine(QPointF(16 + s1, top), QPointF(46 + s1, top));
+    }
+    p.drawLine(QPointF(6, base), QPointF(62, base));
+    // The push at the roof and the roof displacement.
+    p.setPen(QPen(QColor(255, 0, 0), 1.5));
+    p.setBrush(QColor(255, 0, 0));
+    PictureArrow(p, QPointF(2, base - 3 * h), QPointF(18, base - 3 * h), 5, 2.5);
+    p.setPen(QPen(QColor(0, 0, 255), 1));
+    p.setBrush(QColor(0, 0, 255));
+    PictureArrow(p, QPointF(46, base - 3 * h - 6), QPointF(56, base - 3 * h - 6), 4, 2);
+    p.setFont(QFont("DejaVu Sans", 8));
+    p.drawText(QPointF(60, base - 3 * h - 3), "d");
+    return image;
+}
+
 void PlaceReportPicture(const QImage& picture, double x, double dy, double widthMm, double heightMm) {
     if (Engine.OutputMode == OutputPrinter) {
         print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + x, Engine.PageOffsetY + Engine.LineY + dy, widthMm, heightMm);

@@ -12,6 +12,9 @@ namespace dralip::seismic {
 QImage MakeDriftPicture();
 // A house cut open with its chimney, boiler, radiators and ceiling.
 QImage MakeNonStructuralPicture();
+// A three-storey frame pushed sideways at its roof, with the roof
+// displacement d (74 x 80 pixels), beside the pushover figure.
+QImage MakePushoverPicture();
 
 // Paints the picture at (x, line position + dy) mm on the printer, or places
 // it in a picture slot of the graphic page; nothing in the text file.

@@ -62,7 +62,7 @@ void PrintSeismicJoints(int mode) {
         const double dy = engineering::MinimumSeismicJoint(alpha * uy * 1.4142, hi);
         Line(Converted("   ¡" + FieldNum(static_cast<double>(k), 5, 0) + " ¡  " + FieldNum(hi, 6, 3) + "  ¡ " + FieldNum(ux, 8, 1) + "   ¡ " +
                        FieldNum(uy, 8, 1) + "   ¡ " + FieldNum(dx, 8, 1) + "   ¡ " + FieldNum(dy, 8, 1) + "   ¡"));
-        if (Engine.LineY > Engine.UsablePageHeight - 10) {
+        if (PastPageBottom(10)) {
             Line(Converted(bottom));
             PrintPageHeader(1);
             PrintLine(top, Engine.LineX, Engine.LineY, 8, 0);

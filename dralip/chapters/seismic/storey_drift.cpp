@@ -6,7 +6,9 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/general/analysis_options.h"
+#include "dralip/chapters/seismic/drift_irregularity_checks.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_joints.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -77,6 +79,21 @@ namespace {
 
 double PointDisplacement(bool y, long pointRow, long row, long point, long loadCase) {
     return y ? StoreyPointDisplacementY(pointRow, row, point, loadCase) : StoreyPointDisplacementX(pointRow, row, point, loadCase);
+}
+
+// With finite-element results: the drift of the member between its two end
+// joints in the table's direction (already times the displacement factor).
+double MemberDrift(bool y, long member, int loadCase) {
+    double dx = 0, dy = 0;
+    fea::ElementCaseDrifts(static_cast<double>(member), loadCase, dx, dy);
+    return y ? dy : dx;
+}
+
+// A column's own length from the column table (top level less bottom level).
+double ColumnLength(long column) {
+    if (column < 1 || column > 15001) return 0;
+    const model::ColumnEntry& e = Model.ColumnTable[column];
+    return static_cast<double>(e.V22) - static_cast<double>(e.V23);
 }
 
 double Member(bool y, long row, long point) {
@@ -168,6 +185,7 @@ void DriftTable(DriftArguments& a, int c, bool first) {
     std::vector<std::string> rows(static_cast<std::size_t>(N) + 1);
     std::vector<double> shear(static_cast<std::size_t>(N) + 2, 0.0);
     for (long i = N; i >= 1; --i) shear[static_cast<std::size_t>(i)] = shear[static_cast<std::size_t>(i) + 1] + (y ? Results().DesignForceY[i] : Results().DesignForceX[i]);
+    const bool fea = model::ResultFiles.FeaResultsFlag == 1.0f;
     for (long i = 1; i <= N; ++i) {
         const double v = shear[static_cast<std::size_t>(i)];
         const double p = DriftPoints.VerticalLoad[static_cast<std::size_t>(i)];
@@ -178,12 +196,16 @@ void DriftTable(DriftArguments& a, int c, bool first) {
             m[pt] = static_cast<long>(Member(y, i, pt));
             if (m[pt] > 0) MemberBottom(m[pt], low[pt], lev[pt]);
             h[pt] = RowLevel(i) - lev[pt];
+            // Finite-element results: a column's end is never closer than its own length.
+            if (fea && m[pt] > 0 && m[pt] < 10000) {
+                const double length = ColumnLength(m[pt]);
+                if (static_cast<float>(h[pt]) < length) h[pt] = length;
+            }
         }
         const double hm = (h[1] + h[2]) / 2;
         if (hm == 0) continue;
-        const bool fea = model::ResultFiles.FeaResultsFlag == 1.0f;
         for (int pt = 1; pt <= 2; ++pt)
-            d[pt] = fea ? 0.0 : D * std::fabs(PointDisplacement(y, i, i, pt, c) - PointDisplacement(y, i, low[pt], pt, c));
+            d[pt] = fea ? MemberDrift(y, m[pt], c) : D * std::fabs(PointDisplacement(y, i, i, pt, c) - PointDisplacement(y, i, low[pt], pt, c));
         const double n = m[1] <= 0 || m[2] <= 0 ? 1 : 2;
         double mean = (d[1] + d[2]) / n;
         if (mean == 0) mean = 0.001;
@@ -217,7 +239,7 @@ void DriftTable(DriftArguments& a, int c, bool first) {
                 const long u = static_cast<long>(Member(y, up, pt));
                 double unused = 0;
                 if (u >= 1 && u <= model::ColumnRecordCount()) MemberBottom(u, lu[pt], unused);
-                du[pt] = fea ? 0.0 : D * std::fabs(PointDisplacement(y, up, up, pt, c) - PointDisplacement(y, up, lu[pt], pt, c));
+                du[pt] = fea ? MemberDrift(y, u, c) : D * std::fabs(PointDisplacement(y, up, up, pt, c) - PointDisplacement(y, up, lu[pt], pt, c));
             }
             const double meanUp = (du[1] + du[2]) / 2 + 1e-13;
             double etaLimit = 2.0;
@@ -250,7 +272,7 @@ void DriftTable(DriftArguments& a, int c, bool first) {
     for (long i = N; i >= 1; --i) {
         Engine.ReportTextLines[std::min<long>(i, 5000)] = rows[static_cast<std::size_t>(i)];
         if (!rows[static_cast<std::size_t>(i)].empty()) Line(Converted(rows[static_cast<std::size_t>(i)]));
-        if (Engine.LineY > Engine.UsablePageHeight - 15 && i > 1) {
+        if (PastPageBottom(15) && i > 1) {
             Line(Converted(head.Bottom));
             PrintPageHeader(1);
             Line(head.Top);
@@ -316,10 +338,21 @@ void PrintStoreyDrift(DriftArguments& a) {
     a.LargestStabilityX = a.LargestStabilityY = 0;
     if (code == 2) a.DriftLimitX = a.DriftLimitY = 0.005;
     if (a.Mode == 0 && model::ResultFiles.FeaResultsFlag == 0) WorkedExample();
-    // The detailed irregularity report of the structural-system checks
-    // takes the tables' place under the older codes; until those checks
-    // exist the four tables print in its place too.
-    for (int c = 1; c <= 4; ++c) DriftTable(a, c, c == 1);
+    // Under the older codes the detailed irregularity report, when chosen,
+    // takes the four tables' place (it prints its own tables, so a run that
+    // only computes keeps to the four tables' values).
+    const bool sdsCode = code == 6 || code == 8 || code == 9;
+    if (a.Mode == 0 && Engine.IrregularityReportDetail != 0 && !sdsCode) {
+        DriftIrregularityResults detail;
+        PrintDriftIrregularityChecks(detail, a.DriftLimitX);
+        if (detail.DriftExceeded) a.DriftStatus |= 2;
+        if (detail.SoftStoreyFound) a.StiffnessStatus |= 2;
+        a.LargestTorsion = std::max(a.LargestTorsion, detail.MaxTorsionRatio);
+        a.LargestDriftX = std::max(a.LargestDriftX, detail.MaxDriftRatio);
+        a.LargestDriftY = std::max(a.LargestDriftY, detail.MaxDriftRatio);
+    } else {
+        for (int c = 1; c <= 4; ++c) DriftTable(a, c, c == 1);
+    }
     if (code == 5 || code == 6) PrintSeismicJoints(a.Mode);
 }
 

@@ -55,7 +55,7 @@ struct Table {
     }
     // After a row: a new page with the head again, but not after the last row.
     void BreakAfter(long row) const {
-        if (Engine.UsablePageHeight - 30 < Engine.LineY && row != 1) {
+        if (PastPageBottom(30) && row != 1) {
             Line(Bottom);
             PrintPageHeader(1);
             Head();
@@ -87,8 +87,9 @@ std::vector<double> FloorMassInertia() {
         if (j < 0 || j > MaxRow) continue;
         const double d = std::hypot(plan.X - sr.MassCentreX[j], plan.Y - sr.MassCentreY[j]);
         // The slab's seismic mass per area: its dead load and the storey's
-        // share of its live load (t/m2, as the storey masses are given).
-        const double mu = f.V3 + Participation(j) * f.V4;
+        // share of its live load (t/m2, as the storey masses are given); the
+        // slab's storey number indexes the storeys' participation factors.
+        const double mu = f.V3 + model::StoreyLiveLoadFactor(static_cast<std::int32_t>(j)) * f.V4;
         lp[static_cast<std::size_t>(j)] += a * mu * d * d;
     }
     return lp;
@@ -207,7 +208,8 @@ void PrintSecondOrderEffects() {
         return h == 0 || v == 0 ? std::string(9, ' ') + "-" : FieldNum(dr * p / (h * v), 10, 8);
     };
     for (long s = n; s >= 1; --s) {
-        ptot += static_cast<float>(sr.WeightG[s] + Participation(s) * sr.WeightQ[s]);
+        // The loads of row s with the participation factor of storey s.
+        ptot += static_cast<float>(sr.WeightG[s] + model::StoreyLiveLoadFactor(static_cast<std::int32_t>(s)) * sr.WeightQ[s]);
         vx += static_cast<float>(sr.DesignForceX[s]);
         vy += static_cast<float>(sr.DesignForceY[s]);
         const double h = level(s) - level(s - 1);

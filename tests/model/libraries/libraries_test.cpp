@@ -174,6 +174,37 @@ TEST_F(LibrariesTest, ZurLibraryHoldsTheEditorsHundredProducts) {
     EXPECT_EQ(BarLibraries.ZurTable[0].Name, "-----------");
 }
 
+TEST_F(LibrariesTest, ZurLibraryCountOutsideTheTableIsKeptWithinIt) {
+    // A hand-edited library: more products than the editor writes, or a
+    // count below zero. Neither stops the start-up.
+    struct Case {
+        int announced;
+        int listed;
+        int held;
+        bool noted;
+    };
+    for (const Case c : {Case{101, 101, 100, true}, Case{130, 100, 100, true}, Case{-4, 3, 0, false}}) {
+        SCOPED_TRACE(c.announced);
+        ClearStartupLog();
+        BarLibraries = BarLibraryState{};
+        std::string text = ZurLibrary(c.listed);
+        text.replace(text.find("\r\n") + 2, std::to_string(c.listed).size(), std::to_string(c.announced));
+        dir.Write("prog/ZUR.LIB", text);
+        ASSERT_NO_THROW(LoadZurLibrary());
+        EXPECT_EQ(BarLibraries.ZurCount, c.held);
+        EXPECT_EQ(BarLibraries.ZurUsageMask, 3);
+        if (c.held > 0) {
+            EXPECT_EQ(BarLibraries.ZurTable[c.held].Name, "CFRP-" + std::to_string(c.held) + std::string(20 - 5 - std::to_string(c.held).size(), ' '));
+        }
+        EXPECT_EQ(BarLibraries.ZurTable[0].Name, "-----------");
+        EXPECT_FALSE(rt::Files.IsOpen(29));
+        ASSERT_EQ(PendingStartupLog().size(), c.noted ? 1u : 0u);
+        if (c.noted) {
+            EXPECT_EQ(PendingStartupLog()[0], dir.File("prog/ZUR.LIB") + ": MORE THAN 100 PRODUCTS, ONLY 100 READ");
+        }
+    }
+}
+
 TEST_F(LibrariesTest, MissingZurLibraryWithoutTheEditorGivesAnEmptyLibrary) {
     BarLibraries.ZurCount = 5;
     LoadZurLibrary();

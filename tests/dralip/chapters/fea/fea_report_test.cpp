@@ -27,6 +27,7 @@
 #include "dralip/chapters/fea/stairs_chapter.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/storey_drift.h"
+#include "dralip/chapters/seismic/storey_point_displacement.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_job.h"
@@ -39,6 +40,7 @@
 #include "model/results/fea_model_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -298,6 +300,48 @@ TEST_F(FeaReportTest, MemberDriftsAreTheEndJointsDifferencesTimesTheDriftFactor)
         EXPECT_EQ(y, 0) << member << " " << offset;
     }
     seismic::DisplacementFactor = 1;
+}
+
+// With finite-element results the drift chapter takes a drift point's drift
+// from its member's end joints (already times the drift factor, not twice),
+// and the member's end is never closer than the column's own length.
+TEST_F(FeaReportTest, DriftChapterTakesTheMembersEndJointDrifts) {
+    ASSERT_EQ(model::ResultFiles.FeaResultsFlag, 1.0f);
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, 1, rec);
+    const long row = rec.Get(model::VerticalMemberRecord::DiaphragmRow);
+    ASSERT_GE(row, 1);
+    ASSERT_LE(row, model::SeismicResults.DiaphragmCount);
+    model::FeaModelTables& t = model::FeaModel;
+    const std::int32_t a = fea::FeaJoints.At(rec.Get(model::VerticalMemberRecord::TopJoint));
+    ASSERT_GT(a, 0);
+    const std::int16_t bottom = rec.Get(model::VerticalMemberRecord::BottomJoint);
+    for (int c = 9; c <= 12; ++c) {
+        t.FeaGdep[static_cast<std::size_t>(a)].SetDisp(c, 1, 0.025f);
+        t.FeaGdep[static_cast<std::size_t>(a)].SetDisp(c, 2, 0.0f);
+        if (bottom >= 1) {
+            const std::int32_t b = fea::FeaJoints.At(bottom);
+            t.FeaGdep[static_cast<std::size_t>(b)].SetDisp(c, 1, 0.015f);
+            t.FeaGdep[static_cast<std::size_t>(b)].SetDisp(c, 2, 0.0f);
+        }
+    }
+    const double moved = bottom >= 1 ? 0.010 : 0.025;
+    // Only column 1 stands at the row's two drift points; its own length
+    // (20 m) is longer than the row's height.
+    seismic::DriftPoints = seismic::DriftPointTables{};
+    seismic::DriftPoints.MembersX[static_cast<std::size_t>(row)] = {0, 1, 1};
+    model::Model.ColumnTable[1].V22 = 20;
+    model::Model.ColumnTable[1].V23 = 0;
+    seismic::DisplacementFactor = 0.4;
+    seismic::DriftArguments args;
+    args.Mode = 1;
+    args.AmplificationX = args.AmplificationY = 1;
+    args.DriftLimitX = args.DriftLimitY = 1;
+    args.StabilityLimit = 1;
+    seismic::PrintStoreyDrift(args);
+    seismic::DisplacementFactor = 1;
+    EXPECT_NEAR(args.LargestDriftX, 0.4 * moved / 20, 1e-9);
+    seismic::DriftPoints = seismic::DriftPointTables{};
 }
 
 // A wall panel's drift (member 10000 + its beam record): its two joints,

@@ -34,6 +34,20 @@ TEST_F(IsolatorTableTest, NothingWithoutIsolatedColumns) {
 // ninth under "DL"; a code of 300 is type 0 (no name; whole-number zeros
 // print as blanks); kN multiplies
 // the stiffnesses.
+// Two hundred isolated columns run past a page; the text file keeps them
+// in one table.
+TEST_F(IsolatorTableTest, TextFileTableIsNeverBroken) {
+    model::Model.ColumnCount = 200;
+    for (long c = 1; c <= 200; ++c) {
+        model::Model.ColumnTable[c].V20 = 205;
+        model::Model.ColumnTable[c].V21 = 1;
+    }
+    long heads = 0;
+    for (const std::string& l : Lines(PrintText(seismic::PrintIsolatorTable)))
+        if (l.rfind("   Ú", 0) == 0) ++heads;
+    EXPECT_EQ(heads, 1);
+}
+
 TEST_F(IsolatorTableTest, RowsOfIsolatedColumns) {
     model::Model.ColumnTable[1].V20 = 205;
     model::Model.ColumnTable[1].V21 = 2;

@@ -89,6 +89,12 @@ TEST_F(PerformanceTargetsTest, BlockHeight) {
     model::Model.Setting4_7 = 20;
     PerformanceTargetsReport(dts, bys, bks, 2);
     EXPECT_FLOAT_EQ(PerformanceTargets.BuildingHeight, 21);
+    // No top storey number: the block's own highest storey, not the base.
+    model::Model.Setting4_7 = 0;
+    PerformanceTargetsReport(dts, bys, bks, 2);
+    EXPECT_FLOAT_EQ(PerformanceTargets.BuildingHeight, 21);
+    PerformanceTargetsReport(dts, bys, bks, 1);
+    EXPECT_FLOAT_EQ(PerformanceTargets.BuildingHeight, 27);
     model::DiaphragmBlocks = model::DiaphragmBlockState{};
 }
 

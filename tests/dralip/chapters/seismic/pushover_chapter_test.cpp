@@ -7,6 +7,8 @@
 #include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/chapters/seismic/pushover_iteration_table.h"
 #include "model/results/seismic_results.h"
+#include "platform/print/printer.h"
+#include "platform/print/recording_sink.h"
 #include "seismic_fixture.h"
 
 namespace dralip::test {
@@ -102,6 +104,28 @@ TEST_F(PushoverTest, DemoFigureAndTableOnAGraphicPage) {
     } else {
         EXPECT_EQ(pages, 1);
     }
+}
+
+// On the printer the illustration is painted at the figure's right end,
+// 21 mm above the Sd axis, at its own size; a graphic page only records its
+// place (picture 22).
+TEST_F(PushoverTest, DemoIllustrationIsPaintedOnThePrinter) {
+    ASSERT_GE(model::SeismicResults.PushoverX.Count, 2);
+    auto sink = std::make_unique<print::RecordingSink>();
+    print::RecordingSink* recorder = sink.get();
+    print::ProgramPrinter().UseSink(std::move(sink));
+    Engine.OutputMode = OutputPrinter;
+    Engine.LineY = 20;
+    seismic::PrintPushover(1);
+    std::vector<print::PrintRecord> pictures;
+    for (const print::PrintRecord& r : recorder->OfKind(gui::DrawKind::Blit))
+        if (r.coords[0] > 100 + Engine.PageOffsetX) pictures.push_back(r);
+    print::ProgramPrinter().UsePdfFile(dir.File("unused.pdf"));
+    ASSERT_EQ(pictures.size(), 1u) << recorder->Dump();
+    EXPECT_NEAR(pictures[0].coords[0], 20 + 140 + Engine.PageOffsetX, 0.01);
+    EXPECT_NEAR(pictures[0].coords[1], 25 + 80 - 21 + Engine.PageOffsetY, 0.01);
+    EXPECT_NEAR(pictures[0].coords[2], 19.6, 0.01);
+    EXPECT_NEAR(pictures[0].coords[3], 21.2, 0.01);
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ TEST_F(SeismicJointTest, ComputeOnlyAndOtherCodesPrintNothing) {
     EXPECT_EQ(PrintText([] { PrintSeismicJoints(0); }), "");
 }
 
+// 99 storeys run past a page; the text file keeps them in one table.
+TEST_F(SeismicJointTest, TextFileTableIsNeverBroken) {
+    model::Model.StoreyCount = 99;
+    for (int s = 0; s <= 99; ++s) model::Model.StoreyTable[s].Level = 3.0f * static_cast<float>(s);
+    long heads = 0, rows = 0;
+    for (const std::string& l : Lines(PrintText([] { PrintSeismicJoints(0); }))) {
+        if (l.rfind("   Ú", 0) == 0) ++heads;
+        if (l.rfind("   ¡", 0) == 0) ++rows;
+    }
+    EXPECT_EQ(heads, 1);
+    EXPECT_EQ(rows, 99 + 1);  // the rows and the column header
+}
+
 TEST_F(SeismicJointTest, SeismicJointGoldenFile) {
     ExpectGolden(PrintText([] { PrintSeismicJoints(0); }), "joints_tdy2007_tr.PRN");
     model::Options.Value[22][3] = 6;

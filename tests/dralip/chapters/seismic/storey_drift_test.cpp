@@ -130,8 +130,46 @@ TEST_F(TwoStoreyDrift, TbdyHeaderRatioAndJointTable) {
     EXPECT_NE(text.find("TBDY2018-4.9.3.1"), std::string::npos);
 }
 
+// The detailed irregularity report, when chosen, takes the four tables'
+// place under the older codes: the worked example comes first and the
+// seismic joint table of TDY2007 last; the 2018-family codes keep the four
+// tables, and a compute-only run keeps the four tables' values.
+TEST_F(TwoStoreyDrift, DetailedReportTakesTheTablesPlace) {
+    struct Case {
+        int code;
+        bool detailed;
+        bool jointTable;
+    };
+    for (const Case c : {Case{5, true, true}, Case{1, true, false}, Case{6, false, true}}) {
+        SCOPED_TRACE(c.code);
+        model::Options.Value[22][3] = c.code;
+        Engine.IrregularityReportDetail = 1;
+        DriftArguments a = Arguments(0);
+        const std::string text = PrintText([&] { PrintStoreyDrift(a); });
+        EXPECT_NE(text.find("1. kat X düst = "), std::string::npos);
+        EXPECT_EQ(text.find("Göreli kat ötelenmesi kontrolu") != std::string::npos, c.detailed);
+        EXPECT_EQ(text.find("ôX düst(m)") != std::string::npos, !c.detailed);
+        EXPECT_EQ(text.find(c.code == 6 ? "TBDY2018-4.9.3.1" : "TBDY2007-2.10.3") != std::string::npos, c.jointTable);
+        EXPECT_LT(text.find("1. kat X düst = "), text.find("kontrol"));
+        // The detailed report's largest drift ratio (by its code's rule) is
+        // returned for both directions; the tables' is row 2's 15 mm over 3 m
+        // times R = 8, beyond the limit.
+        if (c.detailed) {
+            EXPECT_GT(a.LargestDriftX, 0);
+            EXPECT_EQ(a.LargestDriftY, a.LargestDriftX);
+        } else {
+            EXPECT_EQ(a.DriftStatus, 2);
+            EXPECT_GT(a.LargestDriftX, 0.02);
+        }
+        DriftArguments computed = Arguments(1);
+        EXPECT_EQ(PrintText([&] { PrintStoreyDrift(computed); }), "");
+        EXPECT_NEAR(computed.LargestDriftX, c.detailed ? 0.04 : a.LargestDriftX, 1e-12);
+    }
+    Engine.IrregularityReportDetail = 0;
+}
+
 // 1111 storey rows: the four tables in well under a second.
-TEST_F(TwoStoreyDrift, LargestRowCount) {
+void UseLargestRowCount() {
     model::SeismicResultsState& s = model::SeismicResults;
     s.DiaphragmCount = 1111;
     for (long r = 1; r <= 1111; ++r) {
@@ -142,6 +180,10 @@ TEST_F(TwoStoreyDrift, LargestRowCount) {
         s.DesignForceX[r] = 1;
         for (int c = 1; c <= 4; ++c) s.SeismicDisp[c][r] = 0.001 * static_cast<double>(r);
     }
+}
+
+TEST_F(TwoStoreyDrift, LargestRowCount) {
+    UseLargestRowCount();
     DriftArguments a = Arguments(0);
     std::string text;
     const double seconds =
@@ -149,6 +191,17 @@ TEST_F(TwoStoreyDrift, LargestRowCount) {
     EXPECT_LT(seconds, 0.5 * testing_support::SlowBuildFactor);
     EXPECT_EQ(Count(text, "1111("), 0);
     EXPECT_GT(a.LargestDriftX, 0);
+}
+
+// The text file never breaks a table: one head for each of the four tables
+// however many rows they hold.
+TEST_F(TwoStoreyDrift, TextFileTablesAreNeverBroken) {
+    UseLargestRowCount();
+    DriftArguments a = Arguments(0);
+    long heads = 0;
+    for (const std::string& l : Lines(PrintText([&] { PrintStoreyDrift(a); })))
+        if (l.rfind("  Ú", 0) == 0) ++heads;
+    EXPECT_EQ(heads, 4);
 }
 
 TEST_F(SeismicFixture, StoreyDriftGoldenFile) {

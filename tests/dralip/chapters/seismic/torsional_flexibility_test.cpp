@@ -88,6 +88,32 @@ TEST_F(SeismicFixture, SecondOrderThetaByHand) {
     EXPECT_NE(RowOf(Lines(PrintText(seismic::PrintSecondOrderEffects)), "¡   3 ¡").find("¡          - ¡"), std::string::npos);
 }
 
+// The second-order table and the floor inertia take the participation
+// factor of the storey by its number, not of the storey its row number
+// names as a diaphragm row.
+TEST_F(SeismicFixture, ParticipationByTheStoreyNumber) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.DiaphragmStorey[3] = 1;
+    model::Model.StoreyTable[1].LiveLoadFactor = 0;
+    model::Model.StoreyTable[3].LiveLoadFactor = 0.3f;
+    s.WeightG[3] = 94;
+    s.WeightQ[3] = 20;  // W = 94 + 0.3·20 = 100
+    const std::string top = RowOf(Lines(PrintText(seismic::PrintSecondOrderEffects)), "¡   3 ¡");
+    EXPECT_NE(top.find("¡    100.0 ¡"), std::string::npos) << top;
+
+    const std::vector<double> before = seismic::FloorMassInertia();
+    long j = 0;
+    for (std::size_t r = 1; r < before.size() && j == 0; ++r)
+        if (before[r] > 0) j = static_cast<long>(r);
+    ASSERT_GT(j, 0);
+    ASSERT_LT(j, 99);
+    s.DiaphragmStorey[j] = static_cast<int>(j + 1);
+    model::Model.StoreyTable[j + 1].LiveLoadFactor += 0.5f;
+    EXPECT_EQ(seismic::FloorMassInertia()[static_cast<std::size_t>(j)], before[static_cast<std::size_t>(j)]);
+    model::Model.StoreyTable[j].LiveLoadFactor += 0.5f;
+    EXPECT_GT(seismic::FloorMassInertia()[static_cast<std::size_t>(j)], before[static_cast<std::size_t>(j)]);
+}
+
 TEST_F(SeismicFixture, SecondOrderStoreyTypes) {
     model::Model.StoreyCount = 5;
     for (int s = 0; s <= 5; ++s) model::Model.StoreyTable[s].Level = 3.0f * static_cast<float>(s);
@@ -129,6 +155,11 @@ TEST_F(SeismicFixture, TorsionForTheLargestRowCount) {
         testing_support::FastestProcessorSeconds(3, [&] { text = PrintText(PrintTorsionalFlexibility); });
     EXPECT_LT(seconds, 0.5 * testing_support::SlowBuildFactor);
     EXPECT_GT(Count(text, "¡"), 3 * 1111);
+    // The text file never breaks a table: one head for each of the three tables.
+    long heads = 0;
+    for (const std::string& l : Lines(text))
+        if (l.rfind("   Ú", 0) == 0) ++heads;
+    EXPECT_EQ(heads, 3);
 }
 
 TEST_F(SeismicFixture, TorsionGoldenFiles) {
