@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "../print_fixture.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/print_state.h"
@@ -42,6 +44,8 @@ TEST_F(SelectionDialogTest, TheTurningButtonsChooseHowTheLayoutsAreTurned) {
     d.StoreChoices();
     EXPECT_EQ(Engine.LayoutRotation, 0);
     EXPECT_EQ(Choices.LayoutTurning, 0);
+    d.SetTab(5);
+    if (const char* keep = std::getenv("ZOV_KEEP_SNAPSHOT")) d.grab().save(keep);
 }
 
 TEST_F(SelectionDialogTest, TheFirstClickOnTheLayoutCaptionClearsAllAndTheNextTicksAll) {
