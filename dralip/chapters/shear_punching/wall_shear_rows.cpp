@@ -154,6 +154,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     SectionBarRules rules;
     rules.Cover = o.LongitudinalCover;
     rules.BarSpacing = o.WallBarSpacing;
+    rules.CrossTieFactor = o.WallTieSpacingFactor;
     rules.DirectionMask = dirs;
     const std::int32_t kind = n >= 1 && n <= 10001 ? pm.NodeTable[n].Kind : 1;
     const SectionBars sec = ClearHeightGeometry(m, n, rules);
