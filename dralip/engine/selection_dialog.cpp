@@ -535,7 +535,9 @@ void PRNSEC::Form_Load() {
     ShowBuildingPicture();
     ShowFeaEstimates();
     if (!rt::FileExists(base + ".CAP")) Check4[5].SetEnabled(false);
-    Button1.SetVisible(Engine.PdfPrinterState == 1 || Engine.PdfPrinterState == 2);
+    // The PDF button prints to the PDF printer when another printer is the
+    // current one; with the PDF printer current the print button does so.
+    Button1.SetVisible(Engine.PdfPrinterState == 1);
     Check4[9].SetVisible(false);
     Check4[9].SetLeft(-1000);
     Check3[19].SetEnabled(fea::Stairs.StairGroupCount > 0);

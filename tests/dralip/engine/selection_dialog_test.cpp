@@ -66,6 +66,13 @@ TEST_F(SelectionDialogTest, TheFirstClickOnTheLayoutCaptionClearsAllAndTheNextTi
     EXPECT_EQ(TickedLayouts(SelectionDialog()), 0);
 }
 
+TEST_F(SelectionDialogTest, ThePdfButtonIsOfferedOnlyBesideAnotherCurrentPrinter) {
+    ShowPrintSelection();
+    // The tests' printer is the PDF printer itself.
+    EXPECT_EQ(Engine.PdfPrinterState, 2);
+    EXPECT_FALSE(SelectionDialog().Button1.Visible());
+}
+
 TEST_F(SelectionDialogTest, TheDrawingCompatibleBoxesFollowTheProjectsOption) {
     // The start-up loads the option from its named setting.
     EXPECT_EQ(slab_beam::Services.DrawingCompatibleOption, model::NamedSettingWhole("DrawingCompatibleOption"));
