@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
+
 #include "../print_fixture.h"
 #include "dralip/plan/floor_fields.h"
 #include "dralip/startup/main_plan.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
+#include "platform/gui/picture.h"
 
 namespace dralip::test {
 namespace {
@@ -67,6 +73,46 @@ TEST_F(MainPlanSlabCodesTest, EachSlabKindTakesItsFillAndHatch) {
         EXPECT_EQ(codes.Fill, c.fill) << c.what;
         EXPECT_EQ(codes.Hatch, c.hatch) << c.what;
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's stair flight through the real readers: a stair slab (class 1,
+// run code 2) that the plan fills with the stair blue, hatches across its run
+// and draws with its step lines.
+class MainPlanStairTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.stairModel = s.stairFlight = true;
+        return s;
+    }
+};
+
+TEST_F(MainPlanStairTest, TheStairFlightIsDrawnWithItsFillHatchAndSteps) {
+    std::int32_t stair = 0;
+    for (std::int32_t s = 1; s <= model::Model.FloorCount && stair == 0; ++s)
+        if (SlabClass(s) == 1) stair = s;
+    ASSERT_GT(stair, 0) << "the demo's stair flight";
+    ASSERT_EQ(StairCode(stair), 2);
+    const PlanSlabCodes c = MainPlanSlabCodes(stair);
+    EXPECT_EQ(c.Fill, 20);
+    EXPECT_EQ(c.Hatch, 3) << "a run code below 3 hatches with vertical lines";
+    gui::Picture picture(900, 600);
+    picture.SetScaleMode(gui::vbPixels);
+    DrawMainWindowPlan(picture, 1);
+    if (const char* keep = std::getenv("ZOV_KEEP_SNAPSHOT")) picture.SavePicture(keep);
+    // The stair's fill colour is on the plan.
+    const QImage& image = picture.Image();
+    int stairBlue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(22, 109, 173)) ++stairBlue;
+    EXPECT_GT(stairBlue, 100);
 }
 
 }  // namespace
