@@ -744,7 +744,9 @@ void PRNSEC::StoreChoices() {
     Choices.QuantityWorkbook = MetExcell.Value();
     Choices.PlasticRotationWorkbook = NonRotExcell.Value();
     Choices.StudyStoreyText = RBTY1.Text();
-    Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
+    // Without the project's option the boxes are not offered and not honoured.
+    Choices.DrawingCompatibleRebar =
+        slab_beam::Services.DrawingCompatibleOption != 0 && (Check7.Exists(0) ? Check7[0].Value() != 0 : true) ? 1 : 0;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);
     Choices.LayoutTurning = Prn90[0].Value() ? 0 : Prn90[1].Value() ? 1 : -1;
@@ -782,6 +784,7 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     retrofit::PrepareRetrofitChoices();
+    Choices.DrawingCompatibleRebar = slab_beam::Services.DrawingCompatibleOption != 0 ? 1 : 0;
     Choices.StudyStoreyText = retrofit::SurveyStoreyText();
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
     // Every storey of the storey list ticked, as the dialog shows it first.

@@ -82,7 +82,13 @@ TEST_F(SelectionDialogTest, TheDrawingCompatibleBoxesFollowTheProjectsOption) {
         PRNSEC& d = SelectionDialog();
         EXPECT_EQ(d.Check7[0].Visible(), option != 0) << option;
         EXPECT_EQ(d.Check7[1].Visible(), option != 0) << option;
+        // The ticked box is honoured only where it is offered, also without a window.
+        ASSERT_NE(d.Check7[0].Value(), 0);
+        d.StoreChoices();
+        EXPECT_EQ(Choices.DrawingCompatibleRebar, option) << option;
         d.Unload();
+        SetDefaultChoices();
+        EXPECT_EQ(Choices.DrawingCompatibleRebar, option) << option;
     }
     slab_beam::Services.DrawingCompatibleOption = 1;
 }
