@@ -307,6 +307,11 @@ void TxtMenu::SetLabTx(std::vector<std::string>& texts) {
     for (int i = 0; i < yBay_; ++i) texts[static_cast<std::size_t>(i)] = tex_[i].Text();
 }
 
+void TxtMenu::TexSetFocus(int index) {
+    if (index < 0 || index > lastRow_) return;
+    tex_[index].SetFocus();
+}
+
 void TxtMenu::GetText(int index, const std::string& text) {
     tex_[index].SetText(text);
     Redraw();

@@ -50,8 +50,9 @@ public:
     void SetLabTx(std::vector<std::string>& texts);
     // Row `index` shows `text`.
     void GetText(int index, const std::string& text);
-    // Does nothing in this control.
-    void TexSetFocus(int index) { (void)index; }
+    // Gives the keyboard focus to the text box of row `index` (a row not
+    // loaded is left alone).
+    void TexSetFocus(int index);
 
     // The row controls (rows 0..LastRow()).
     gui::TextBox& Tex(int index) { return tex_[index]; }

@@ -53,18 +53,32 @@ void IndForm::Form_Unload(int& Cancel) {
     if (OutputIndexClosed) OutputIndexClosed();
 }
 
+namespace {
+
+// The printer-file editor this program started; 0 none.
+int EditorProcess = 0;
+
+}  // namespace
+
+bool PrinterEditorRunning() { return EditorProcess != 0 && rt::ProgramRunning(EditorProcess); }
+
 void OpenPrinterEditor() {
     rt::Close(OutputFileNumber);
     const std::string base = Engine.OutputBasePath;
     if (!rt::FileExists(base + ".PRN") && !rt::FileExists(base + ".GPR")) return;
     Engine.IndexReloadPending = 1;
+    // A running editor is the one to use: no second one is started. Its
+    // window belongs to another program, which raises it itself.
+    if (PrinterEditorRunning()) return;
+    EditorProcess = 0;
     CloseOutputIndex();
     const std::string program = rt::FindProgram("TARNOP.EXE", ProgramFolder());
     if (program.empty()) {
         common::ShowProgramNotAvailable("TARNOP");
         return;
     }
-    rt::StartProgram(program, {IndexPath()}, rt::WindowStyle::Hidden);
+    const rt::StartResult started = rt::StartProgram(program, {IndexPath()}, rt::WindowStyle::Hidden);
+    if (started.Started()) EditorProcess = started.pid;
 }
 
 }  // namespace dralip

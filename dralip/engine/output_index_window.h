@@ -25,8 +25,10 @@ IndForm& OutputIndexWindow();
 
 // Closes the output file and starts the printer-file editor "TARNOP" on the
 // chapter index (or tells that it is not available); nothing when neither
-// ".PRN" nor ".GPR" exists.
+// ".PRN" nor ".GPR" exists. While the editor it started still runs, no
+// second one is started.
 void OpenPrinterEditor();
+bool PrinterEditorRunning();
 
 // Called when the window is closed (the main window releases its toggle).
 extern std::function<void()> OutputIndexClosed;

@@ -77,6 +77,7 @@ struct PrintEngineState {
     // One flag per storey, entry 0 the base floor (storeys up to 1111).
     rt::Table<std::int32_t, 0, 1111> StoreyPrintFlags;
     int StoreyPrintToggle = 1;
+    bool StoreyLayoutToggle = true;  // the lay-out list's select-all toggle
     rt::Table<std::int32_t, 0, 100> StairStoreyFlags;
     int MemberPrintOrder = 1;
     int SymmetryOption = 0;

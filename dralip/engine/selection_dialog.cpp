@@ -20,12 +20,14 @@
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_status.h"
 #include "dralip/engine/printer_window.h"
 #include "dralip/retrofit/retrofit_tab_layout.h"
 #include "platform/gui/picture.h"
 #include "model/project/project_model.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/retrofit_project.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
@@ -176,7 +178,8 @@ PRNSEC::PRNSEC()
       ButFrm2(*this), ButFrm3(*this), ButFrm4(*this), ButFrm5(*this), ButFrm6(*this), Frame7(*this), ButFrm1(*this),
       Frame9(*this),
       Option1(this, "Option1"), Option2(this, "Option2"), Option3(this, "Option3"), Option4(this, "Option4"), Option6(this, "Option6"), Label11(this, "Label11"), ButFrm9(*this),
-      Label4(*this), Label5(*this), Label6(*this), Label7(*this), Label8(*this), Label10(*this),
+      Label4(*this), Label5(*this), Label6(*this), Label7(*this), Label8(*this), Label9(*this), Label10(*this),
+      Prn90(this, "Prn90"),
       List1(*this), List2(*this), FeaResultsFrame(*this), FeaViewFrame(*this), FeaResultsNote(*this),
       FeaViewNote(*this), FeaList(*this), FeaImage(*this), Text1(*this), Text2(*this), Texfir(*this), PageBottom(*this), Slider1(*this),
       PrinterLab1(this, "PrinterLab1"), PrnButton(*this), Button1(*this), Button2(*this), Button3(*this), Command(*this),
@@ -357,6 +360,14 @@ void PRNSEC::MakeControls() {
     CIZ3D.SetContainer(TabPage[5]);
     CIZ3D.Move(4400, 480, 7600, 4400);
     CIZ3D.SetBorderStyle(1);
+    for (int i = 0; i <= 1; ++i) {
+        gui::OptionButton& o = Prn90.At(i, TabPage[5]);
+        o.Move(8600 + 900 * i, 90, 800, 330);
+        o.SetCaption(i == 0 ? "  0" : " 90");
+        o.SetToolTipText(i == 0 ? "Upright" : "Turned by 90 degrees");
+        o.OnClick = [i] { Engine.LayoutRotation = i; };
+    }
+    Label5.OnClick = [this] { Label5Click(); };
 
     // Output area under the tabs.
     Label7.Move(60, 5520, 1100, 270);
@@ -395,6 +406,9 @@ void PRNSEC::MakeControls() {
     Slider1.SetMin(0);
     Slider1.SetMax(20);
     Slider1.SetVisible(false);
+    Label9.Move(60, 7460, 1500, 240);
+    SetCaptionPair(Label9, {"SOL   BOSLUK", "LEFT  SPACE "});
+    Label9.SetVisible(false);
 
     ButFrm2.Move(4250, 5950, 1900, 880);
     SetCaptionPair(ButFrm2, {"OUTPUT DİL", "LANGUAGE  "});
@@ -521,7 +535,11 @@ void PRNSEC::Form_Load() {
     ShowBuildingPicture();
     ShowFeaEstimates();
     if (!rt::FileExists(base + ".CAP")) Check4[5].SetEnabled(false);
-    Button1.SetVisible(Engine.PdfPrinterState == 1 || Engine.PdfPrinterState == 2);
+    // The PDF button prints to the PDF printer when another printer is the
+    // current one; with the PDF printer current the print button does so.
+    Button1.SetVisible(Engine.PdfPrinterState == 1);
+    Check4[9].SetVisible(false);
+    Check4[9].SetLeft(-1000);
     Check3[19].SetEnabled(fea::Stairs.StairGroupCount > 0);
     Check3[19].SetValue(gui::vbUnchecked);
     // The plastic hinge list is there for a nonlinear analysis only.
@@ -529,6 +547,11 @@ void PRNSEC::Form_Load() {
     Check1[7].SetEnabled(model::Model.Nonlinear != 0);
     Check1[7].SetValue(model::Model.Nonlinear != 0 ? gui::vbChecked : gui::vbUnchecked);
     ShowSurveyStorey();
+    // The drawing-compatible rebar boxes are offered only where the project's
+    // option asks for them.
+    const bool drawingCompatible = slab_beam::Services.DrawingCompatibleOption != 0;
+    Check7[0].SetVisible(drawingCompatible);
+    Check7[1].SetVisible(drawingCompatible);
     Loading = false;
 }
 
@@ -661,13 +684,23 @@ void PRNSEC::Option1Click(int i) {
 
 void PRNSEC::Option2Click(int i) {
     Slider1.SetVisible(i == 1);
+    Label9.SetVisible(i == 1);
     if (tab_ != 4) return;
     if (i == 1) {
         Check4[5].SetValue(gui::vbUnchecked);
         Check4[5].SetEnabled(false);
-    } else {
+    } else if (model::BuildingClass.MasonryClass <= 1) {
+        // A building with a masonry part has no column capacity curve.
         Check4[5].SetEnabled(true);
     }
+}
+
+// Ticks or clears the foundation lay-out and the lay-out of every storey
+// with its own plan, the toggle turning first. The printing program draws
+// every storey from its own members, so each storey counts as its own plan.
+void PRNSEC::Label5Click() {
+    Engine.StoreyLayoutToggle = !Engine.StoreyLayoutToggle;
+    for (int k = 0; k < List2.ListCount(); ++k) List2.SetSelected(k, Engine.StoreyLayoutToggle);
 }
 
 void PRNSEC::Option3Click(int i) {
@@ -711,9 +744,12 @@ void PRNSEC::StoreChoices() {
     Choices.QuantityWorkbook = MetExcell.Value();
     Choices.PlasticRotationWorkbook = NonRotExcell.Value();
     Choices.StudyStoreyText = RBTY1.Text();
-    Choices.DrawingCompatibleRebar = Check7.Exists(0) ? Check7[0].Value() : 1;
+    // Without the project's option the boxes are not offered and not honoured.
+    Choices.DrawingCompatibleRebar =
+        slab_beam::Services.DrawingCompatibleOption != 0 && (Check7.Exists(0) ? Check7[0].Value() != 0 : true) ? 1 : 0;
     Choices.LayoutList.clear();
     for (int k = 0; k < List2.ListCount(); ++k) Choices.LayoutList.push_back(List2.Selected(k) ? 1 : 0);
+    Choices.LayoutTurning = Prn90[0].Value() ? 0 : Prn90[1].Value() ? 1 : -1;
     Choices.SliderValue = Slider1.Value();
     Choices.FirstMemberText = Text1.Text();
 }
@@ -748,6 +784,7 @@ void SetDefaultChoices() {
     for (int i = 0; i <= 7; ++i) Choices.Check6[i] = 1;
     for (int i = 0; i <= 13; ++i) Choices.Check4[i] = 0;
     retrofit::PrepareRetrofitChoices();
+    Choices.DrawingCompatibleRebar = slab_beam::Services.DrawingCompatibleOption != 0 ? 1 : 0;
     Choices.StudyStoreyText = retrofit::SurveyStoreyText();
     Choices.LayoutList.assign(static_cast<std::size_t>(StoreyCount()) + 1, 1);
     // Every storey of the storey list ticked, as the dialog shows it first.
@@ -777,6 +814,7 @@ void ShowPrintSelection() {
         Engine.StoreyPrintFlags[i] = -1;
     }
     Engine.StoreyPrintToggle = 1;
+    Engine.StoreyLayoutToggle = true;
     d.List2.Clear();
     d.List2.AddItem(common::LangText("TEMEL APLIKASYON", "FOUNDATION  LAY-OUT"));
     d.List2.SetSelected(0, true);

@@ -31,7 +31,10 @@ public:
     gui::ControlArray<gui::OptionButton> Option1, Option2, Option3, Option4, Option6;
     gui::ControlArray<gui::Label> Label11;
     gui::Frame ButFrm9;
-    gui::Label Label4, Label5, Label6, Label7, Label8, Label10;
+    gui::Label Label4, Label5, Label6, Label7, Label8, Label9, Label10;
+    // Tab 5: the lay-outs upright (0) or turned by 90 degrees (1); neither
+    // chosen lets each plan turn by its own shape.
+    gui::ControlArray<gui::OptionButton> Prn90;
     gui::ListBox List1, List2;
     gui::Frame FeaResultsFrame;        // "FEA3D ANALIZ SONUCLARI": the chapter boxes of tab 3
     gui::Frame FeaViewFrame;           // "FEA 3D GORUNUS": the saved pictures and their preview
@@ -76,6 +79,7 @@ private:
     void Option2Click(int i);
     void Option3Click(int i);
     void Command1Click(int i);
+    void Label5Click();
     void PrintClick(bool pdf);
     void ShowBuildingPicture();
     void ShowFeaEstimates();

@@ -7,9 +7,11 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "dralip/plan/column_outline_points.h"
+#include "dralip/plan/floor_fields.h"
 #include "dralip/plan/plan_colours.h"
 #include "dralip/plan/plan_picture_state.h"
 #include "dralip/plan/storey_plan_slab.h"
+#include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "platform/gui/picture.h"
@@ -23,7 +25,7 @@ namespace {
 
 // Plan colour codes of the members: beams and columns take the rows with a
 // border at larger scales, slabs the blue slab scheme.
-constexpr std::int32_t BeamFill = 19, ColumnFill = 6, SlabFill = 1, LineCode = 3;
+constexpr std::int32_t BeamFill = 19, ColumnFill = 6, LineCode = 3;
 
 struct Extents {
     double minX = std::numeric_limits<double>::max(), minY = minX;
@@ -45,6 +47,29 @@ bool OnStorey(std::int32_t number, std::int32_t divisor, int storey) {
 }
 
 }  // namespace
+
+PlanSlabCodes MainPlanSlabCodes(std::int32_t slab) {
+    using namespace floorfields;
+    PlanSlabCodes c;
+    const std::int32_t system = SlabSystem(slab);
+    const std::int32_t stair = StairCode(slab);
+    if (RibWidth(slab) > 0 && RibSpacing(slab) > 0) c.Hatch = SlabShape(slab) == 1 ? 2 : SlabShape(slab) == 2 ? 3 : 6;
+    else if (SlabClass(slab) == 1) c.Hatch = stair < 3 ? 3 : 2;
+    if (system >= 501 && system <= 899) {
+        c.Fill = stair != 0 ? 22 : 21;
+    } else if (SlabClass(slab) == 2) {
+        using Libraries = decltype(model::LoadUse.SlabSystemLibraries);
+        const std::int32_t catalogue = static_cast<std::int32_t>(rt::Int(SlabCatalogueCode(slab) / 100.0));
+        c.Fill = Libraries::InRange(catalogue) && model::LoadUse.SlabSystemLibraries[catalogue].Kind == 3 ? 26 : 1;
+    } else if (SlabClass(slab) == 4) {
+        c.Fill = 27;
+    } else if (stair >= 1) {
+        c.Fill = 20;
+    } else if (stair == 0 && StartLevel(slab) < 0) {
+        c.Fill = 28;
+    }
+    return c;
+}
 
 void DrawMainWindowPlan(gui::Picture& picture, int storey) {
     picture.SetBackColor(gui::RGB(255, 255, 255));
@@ -96,8 +121,8 @@ void DrawMainWindowPlan(gui::Picture& picture, int storey) {
         wp.WorkPolygonX[15] = wp.WorkPolygonX[11];
         wp.WorkPolygonY[15] = wp.WorkPolygonY[11];
         s.PlanPolygonPoints[4] = s.PlanPolygonPoints[0];
-        std::int32_t hatch = 0;
-        DrawStoreyPlanSlab(picture, k, 4, 9, SlabFill, hatch);
+        PlanSlabCodes codes = MainPlanSlabCodes(k);
+        DrawStoreyPlanSlab(picture, k, 4, 9, codes.Fill, codes.Hatch);
     }
     for (std::int32_t k = 1; k <= Model.BeamTotal; ++k) {
         if (!OnStorey(Model.BeamTable[k].Number, Model.BeamDivisor, storey)) continue;

@@ -106,6 +106,7 @@ void LoadMemberChapterValues() {
 
     combined::SlabCrackSettings.SlabClearCover = model::NamedSettingValue("SlabCover");
     slab_beam::Services.SlabBeamlessOption = model::NamedSettingWhole("SlabBeamlessOption");
+    slab_beam::Services.DrawingCompatibleOption = model::NamedSettingWhole("DrawingCompatibleOption");
 
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;

@@ -181,6 +181,11 @@ TEST_F(TxtMenuTest, EnterAndArrowsMoveBetweenRows) {
     key = gui::vbKeyUp;
     m.Tex(0).OnKeyDown(key, shift);
     EXPECT_EQ(focusedRow(), 0);
+    // The host gives a row the focus by its index; a row not loaded is left alone.
+    m.TexSetFocus(3);
+    EXPECT_EQ(focusedRow(), 3);
+    m.TexSetFocus(9);
+    EXPECT_EQ(focusedRow(), 3);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ int ChosenOutputMode(int current) {
 }  // namespace
 
 NONSTRUT::NONSTRUT()
-    : tex1(this, "tex1"), tex2(this, "tex2"), tex3(this, "tex3"), tex4(this, "tex4"), tex5(this, "tex5"), Lab(this, "Lab"), LABEL(this, "LABEL"),
+    : ZOVbanner1(*this), LabBack1(*this), tex1(this, "tex1"), tex2(this, "tex2"), tex3(this, "tex3"), tex4(this, "tex4"), tex5(this, "tex5"), Lab(this, "Lab"), LABEL(this, "LABEL"),
       VScroll1(*this), List1(*this), Command(*this), Button1(*this) {
     SetName("NONSTRUT");
     SetCaption("YAPISAL OLMAYAN ELEMANLARIN DEPREM  HESABI");
@@ -57,12 +57,19 @@ NONSTRUT::NONSTRUT()
     SetClientSize(9960, 4560);
     const gui::FontSpec grid{"Courier New", 11.25, true, false, false, false, 162};
     const double left[6] = {0, 480, 1200, 4220, 4940, 5660}, width[6] = {0, 700, 3000, 700, 700, 1100};
+    // The header band and the row background: rows of 22 pixels.
+    ZOVbanner1.Move(0, 60, 7080, 630);
+    LabBack1.Move(0, 720, 480, 3315);
+    LabBack1.SetLHeight(22);
+    LabBack1.SetY_Bay(GridRows);
     for (int r = 0; r < GridRows; ++r) {
-        const double top = 720 + 360.0 * r;
-        Lab[r].Move(60, top, 400, 330);
+        const double top = 720 + 330.0 * r;
+        // The row numbers lie on the row background (its scale is twips).
+        Lab.At(r, LabBack1).Move(60, top - 720 + 45, 400, 270);
+        Lab[r].SetBackStyle(0);
         for (int c = 1; c <= 5; ++c) {
             gui::TextBox& b = Box(c, r);
-            b.Move(left[c], top, width[c], 330);
+            b.Move(left[c], top, width[c], 315);
             b.SetFont(grid);
             b.SetBackColor(Idle);
             if (c >= 3) b.SetAlignment(gui::vbCenter);
@@ -93,19 +100,21 @@ NONSTRUT::NONSTRUT()
                  {"Be             Re", 4220, 260, 1420}, {"Kutle", 5660, 120, 1100}, {"kg", 5660, 400, 1100}};
     int i = 0;
     for (const auto& h : heads) {
-        LABEL[i].Move(h.left, h.top, h.width, 270);
+        // The heads lie on the header band (its scale is pixels).
+        LABEL.At(i, ZOVbanner1).Move(h.left / 15, (h.top - 60) / 15, h.width / 15, 18);
+        LABEL[i].SetBackStyle(0);
         LABEL[i].SetCaption(h.text);
         ++i;
     }
-    VScroll1.Move(6820, 720, 255, 3570);
+    VScroll1.Move(6820, 720, 255, 3300);
     VScroll1.SetMin(0);
     VScroll1.SetMax(BarLimit);
     VScroll1.SetLargeChange(10);
     const auto bar = [this] {
         if (VScroll1.Value() != offset_) ScrollTo(VScroll1.Value());
     };
-    VScroll1.OnChange = bar;
-    VScroll1.OnScroll = bar;
+    VScroll1.Change = bar;
+    VScroll1.Scroll = bar;
     Command.Move(7200, 720, 2640, 450);
     Command.SetCaption("      Print");
     Command.OnClick = [this] { PrintClick(); };

@@ -9,6 +9,8 @@
 // StorySelFrm: the storey selection of the stair chapter, a check-box list
 // of the storeys whose ticks become the stair storey flags on closing.
 
+#include "dralip/engine/print_scroll_bar.h"
+#include "dralip/engine/row_background.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 
@@ -18,10 +20,14 @@ class NONSTRUT : public gui::Form {
 public:
     NONSTRUT();
 
+    // The header band under the column heads and the banded background of
+    // the row numbers, made before the labels that lie on them.
+    ZOVbanner ZOVbanner1;
+    LabBack LabBack1;
     gui::ControlArray<gui::TextBox> tex1, tex2, tex3, tex4, tex5;  // 0..9
     gui::ControlArray<gui::Label> Lab;                             // 0..9
     gui::ControlArray<gui::Label> LABEL;                           // column heads
-    gui::VScrollBar VScroll1;
+    VScroll VScroll1;
     gui::ListBox List1;
     gui::CommandButton Command, Button1;
 

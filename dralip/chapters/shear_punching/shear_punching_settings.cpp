@@ -64,6 +64,7 @@ void LoadShearPunchingSettings() {
     s.ServiceSeismic = row[4] != 0 ? row[4] : 1;
     s.MeshSteelClass = model::NamedSettingWhole("ColumnMeshSteelClass");
     s.WallBarSpacing = model::NamedSettingValue("ColumnWallMaxWebSpacing");
+    s.WallTieSpacingFactor = v[12][8];
     s.FiniteElementWalls = model::ResultFiles.FeaResultsFlag == 1 ? 1 : 0;
     ShearPunchingSettings = s;
 }

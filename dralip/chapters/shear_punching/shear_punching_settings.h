@@ -35,6 +35,7 @@ struct ShearPunchingSettingValues {
     double ServiceDead = 1, ServiceLive = 1, ServiceSeismic = 1;        // combination 0
     int MeshSteelClass = 0;
     double WallBarSpacing = 0;      // cm, the largest spacing w0 of the bar counts
+    double WallTieSpacingFactor = 0;  // the bar counts' spacing is at most the tie diameter times this / 10
     int FiniteElementWalls = 0;     // 1 the walls were analysed as finite elements
     // The column punching check.
     double SlabCover = 0;           // cm, d = h - cover up to h = 40 (above it BeamCover)

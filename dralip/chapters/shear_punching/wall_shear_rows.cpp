@@ -154,6 +154,7 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     SectionBarRules rules;
     rules.Cover = o.LongitudinalCover;
     rules.BarSpacing = o.WallBarSpacing;
+    rules.CrossTieFactor = o.WallTieSpacingFactor;
     rules.DirectionMask = dirs;
     const std::int32_t kind = n >= 1 && n <= 10001 ? pm.NodeTable[n].Kind : 1;
     const SectionBars sec = ClearHeightGeometry(m, n, rules);
@@ -271,11 +272,12 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
             endX = 4 * Lu;
             endY = 4 * (dw - c);
             webX = 2 * bw;
-            webY = (dw - c) * (nY - 4);
+            // Fewer than four bars along a face leave no web bars: no negative length.
+            webY = std::max(0.0, (dw - c) * (nY - 4));
         } else {
             endX = 4 * (bw - c);
             endY = 4 * Lu;
-            webX = (bw - c) * (nX - 4);
+            webX = std::max(0.0, (bw - c) * (nX - 4));
             webY = 2 * dw;
         }
         if (pm.ZoneCoefficient > 0) {

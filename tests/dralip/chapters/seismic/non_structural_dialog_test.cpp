@@ -155,3 +155,43 @@ TEST_F(NonStructuralDialogTest, StairStoreySelectionSetsTheFlags) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The dialog's own controls: the header band under the column heads, the
+// banded background of the ten row numbers and the drawn scroll bar, whose
+// arrow steps the grid one row and whose track pages it by ten.
+TEST_F(NonStructuralTest, TheGridLiesOnItsBandsAndTurnsWithTheDrawnBar) {
+    seismic::ShowNonStructuralDialog();
+    NONSTRUT& d = seismic::NonStructuralDialog();
+    EXPECT_EQ(d.LabBack1.LHeight(), 22);
+    EXPECT_EQ(d.LabBack1.Y_Bay(), 10);
+    // The heads on the band and the row numbers on the background, each
+    // within its surface (in the surface's own scale).
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(d.LABEL[i].BackStyle(), 0) << i;
+        EXPECT_EQ(d.LABEL[i].Widget()->parentWidget(), d.ZOVbanner1.ClientWidget()) << i;
+        EXPECT_LE(d.LABEL[i].Top() + d.LABEL[i].Height(), d.ZOVbanner1.ScaleHeight()) << i;
+    }
+    for (int r = 0; r < 10; ++r) {
+        EXPECT_EQ(d.Lab[r].Widget()->parentWidget(), d.LabBack1.ClientWidget()) << r;
+        EXPECT_LE(d.Lab[r].Top() + d.Lab[r].Height(), d.LabBack1.ScaleHeight()) << r;
+    }
+    EXPECT_EQ(d.VScroll1.LargeChange(), 10);
+    const double downArrow = d.VScroll1.ScaleHeight() - 5;
+    d.VScroll1.MouseDown(1, downArrow);
+    d.VScroll1.RepeatTick();  // the arrow steps on the repeat timer
+    d.VScroll1.MouseUp();
+    EXPECT_EQ(d.Offset(), 1);
+    const double track = d.VScroll1.ThumbTop() + d.VScroll1.ThumbHeight() + 10;
+    d.VScroll1.MouseDown(1, track);
+    d.VScroll1.MouseUp();
+    EXPECT_EQ(d.Offset(), 11);
+    EXPECT_EQ(d.Lab[0].Caption(), " 12");
+    if (const char* keep = std::getenv("ZOV_KEEP_SNAPSHOT")) d.grab().save(keep);
+    d.Unload();
+}
+
+}  // namespace
+}  // namespace dralip::test
