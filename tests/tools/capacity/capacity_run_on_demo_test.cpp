@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
+#include "engineering/capacity/beam_section_capacity.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
@@ -34,6 +36,9 @@
 #include "virmon/capacity/storey_collapse_load.h"
 #include "virmon/checks/section_moment_capacity.h"
 #include "virmon/capacity/member_capacity_run.h"
+#include "virmon/capacity/column_capacity_records.h"
+#include "virmon/design/beam_line.h"
+#include "virmon/seismic/beam_capacity.h"
 
 namespace virmon::test {
 namespace {
@@ -294,6 +299,50 @@ TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
         rt::Get(model::CapacityColumnFileNo, static_cast<long long>(c), r);
         EXPECT_EQ(r.Get(CR::JointFlag), Capacity.ColumnEndCapacities[c].Get(CR::JointFlag)) << c;
     }
+}
+
+// A beam end whose top and bottom bars both lie between 5 % of
+// bw·(h − cover) and 5 % of bw·h: the section is worked at its depth less
+// the cover, but its bars are capped at 5 % of bw·h, so they enter
+// (rho - rho') / rho_b whole (capped at bw·(h − cover) both would be equal
+// and the term 0). The demo beam is narrowed and made shallow until its
+// design bars reach about 5 %.
+TEST_F(CapacityRunOnDemoTest, ABeamEndsBarsAreCappedAtFivePercentOfItsFullDepth) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PrepareColumnCapacityRecords();
+    const double cover = CapacityRun.In.ConcreteCover;
+    ASSERT_GT(cover, 0);
+    std::int32_t beam = 0;
+    double top = 0, bottom = 0;
+    for (std::int32_t b = 1; b <= CapacityRun.In.BeamCount && beam == 0; ++b) {
+        double b1 = 0, t1 = 0, b2 = 0, t2 = 0, ln = 0;
+        std::int16_t w = 0, h1 = 0, h2 = 0, c1 = 0, c2 = 0;
+        BeamCapacity(b, 0, b1, t1, b2, t2, ln, w, h1, h2, c1, c2);
+        if (BeamLine.ChainFirst == b && BeamLine.ChainLast == b && c1 > 0 && c2 > 0 && t1 > 1.05 * b1 && b1 > 0 &&
+            CapacityRun.Beams[static_cast<std::size_t>(b)].Get(B::PanelRecord) == 0)
+            beam = b, top = t1, bottom = b1;
+    }
+    ASSERT_GT(beam, 0);
+    // h = 3·cover; a width with 5 % of bw·(h − cover) < bottom < top < 5 % of bw·h.
+    const auto h = static_cast<std::int16_t>(std::lround(3 * cover));
+    const auto w = static_cast<std::int16_t>(std::lround((top / (0.05 * h) + bottom / (0.05 * (h - cover))) / 2));
+    model::BeamEntry& e = Model.BeamTable[beam];
+    e.Width = w, e.Depth = h, e.V10 = 0, e.V11 = 0;
+    ASSERT_LT(0.05 * w * (h - cover), bottom);
+    ASSERT_GT(0.05 * w * h, top);
+    WriteColumnCapacityRecords(0);
+    const BR& r = Capacity.BeamEndCapacities[static_cast<std::size_t>(beam)];
+    common::SetElementMaterial(e.MaterialNumber);
+    const common::MaterialState& m = common::Materials;
+    const double fck = m.ConcreteClassStrength[m.CurrentConcreteClass];
+    const double fcd = fck / m.CurrentConcreteFactor, fyd = m.SteelClassStrength[m.CurrentSteelClass] / m.CurrentSteelFactor;
+    EXPECT_FLOAT_EQ(r.Get(BR::BalancedRatio1), static_cast<float>(BalancedRatio(top, bottom, w, h, fck, fcd, fyd)));
+    EXPECT_GT(r.Get(BR::BalancedRatio1), 0.0f);
+    double none = 0, t = top, bt = bottom;
+    EXPECT_FLOAT_EQ(r.Get(BR::MomentTerm1),
+                    static_cast<float>(engineering::BeamSectionMomentCapacity(e.MaterialNumber, w, h - cover, 0, none, t, bt,
+                                                                              cover, 1.0e6)));
 }
 
 class NonlinearCapacityRunOnDemoTest : public CapacityRunOnDemoTest {
