@@ -293,7 +293,6 @@ constexpr NamedSetting Rows[] = {
     {"CapacityRigidZoneBeams", 1, "capacity run: not 0 takes the beams' capacities at the support faces (rigid end zones)"},
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
     {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
-    {"CapacityLoadFactorOption", 1, "capacity run: 0 capacity load factors of 1.0, else R times 0.85 above two storeys"},
     {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
     {"CapacityModelOptionBits", 0, "capacity report heading: bit value 4 marks the members analysed with cracked sections (as the project's option bit)"},
     {"CapacitySpectrumFactor", 1, "capacity report heading: the spectrum factor of the seismic data, times ExistingSpectrumMultiplier the design spectrum multiplier"},

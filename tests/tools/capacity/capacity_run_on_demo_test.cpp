@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
@@ -28,6 +29,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -282,6 +284,89 @@ TEST_P(LapLengthFactorOnDemo, TheRetrofitRunTakesTheProjectsFactor) {
 INSTANTIATE_TEST_SUITE_P(PackedValues, LapLengthFactorOnDemo,
                          ::testing::Values(LapLengthCase{100100085, 0.85f}, LapLengthCase{100100040, 0.7f},
                                            LapLengthCase{0, 1.0f}));
+
+// The assessment's live-load share and beam vertical-load moment reduction
+// are the project's packed factors (the leading and middle three digits in
+// hundredths, at least 0.3 and 0.85), as the lap-length factor; a project
+// without the packed value takes 1.0 for each. The beam capacity schedule
+// prints the reduction and its gravity moments follow it.
+struct PackedFactorsCase {
+    std::int32_t packed;
+    double liveLoad, beamMoment;
+    const char* printed;
+};
+
+class PackedFactorsOnDemo : public CapacityRunOnDemoTest, public ::testing::WithParamInterface<PackedFactorsCase> {
+protected:
+    void SetUp() override {
+        CapacityRunOnDemoTest::SetUp();
+        const std::string project = data + "/DEMO.ZO4";
+        ResetProjectModel();
+        ReadProjectTextFile(project);
+        Model.StiffnessFactorsPacked = GetParam().packed;
+        WriteProjectText(project);
+        ResetProjectModel();
+    }
+};
+
+TEST_P(PackedFactorsOnDemo, TheCapacityRunTakesTheProjectsFactors) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    EXPECT_FLOAT_EQ(static_cast<float>(CapacityRun.In.LiveLoadFactor), static_cast<float>(GetParam().liveLoad));
+    EXPECT_FLOAT_EQ(static_cast<float>(CapacityRun.In.BeamGravityMomentFactor), static_cast<float>(GetParam().beamMoment));
+    bool printed = false;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string& t = window->ZovList1.LineAt(i).Text;
+        if (t.rfind("BEAM VERTICAL LOAD MOMENT REDUCTION", 0) == 0) {
+            printed = true;
+            EXPECT_EQ(t.substr(t.find(':') + 2), GetParam().printed);
+        }
+    }
+    EXPECT_TRUE(printed);
+    common::Language = common::LanguageState{};
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedValues, PackedFactorsOnDemo,
+                         ::testing::Values(PackedFactorsCase{45090070, 0.45, 0.90, "0.9"},
+                                           PackedFactorsCase{20070070, 0.3, 0.85, "0.85"},
+                                           PackedFactorsCase{0, 1.0, 1.0, "1"}));
+
+// The capacity load factors are R times 0.85 above two storeys, or 1.0
+// when the seismic code library's first value is 0 (the library of the
+// program folder; no library keeps R times 0.85).
+struct StoreyFactorCase {
+    const char* library;  // nullptr: no library
+    bool off;
+};
+
+class StoreyFactorOnDemo : public CapacityRunOnDemoTest, public ::testing::WithParamInterface<StoreyFactorCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRunOnDemoTest::Spec();
+        s.storeys = 4;  // three above the one basement storey
+        return s;
+    }
+};
+
+TEST_P(StoreyFactorOnDemo, TheCodeLibrarySwitchesTheStoreyFactor) {
+    if (GetParam().library != nullptr) testing_support::WriteFile(program + "/TDY2007.LIB", GetParam().library);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GT(Model.StoreyCount - CapacityRun.In.BasementLevelX, 2);
+    ShowCapacityReport(1);
+    ASSERT_GT(CapacityRun.In.BehaviourFactorX, 1);
+    const bool off = GetParam().off;
+    EXPECT_FLOAT_EQ(static_cast<float>(Capacity.CapacityLoadFactorX),
+                    off ? 1.0f : static_cast<float>(CapacityRun.In.BehaviourFactorX * 0.85));
+    EXPECT_FLOAT_EQ(static_cast<float>(Capacity.CapacityLoadFactorY),
+                    off ? 1.0f : static_cast<float>(CapacityRun.In.BehaviourFactorY * 0.85));
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, StoreyFactorOnDemo,
+                         ::testing::Values(StoreyFactorCase{nullptr, false}, StoreyFactorCase{"0,1,1\r\n", true},
+                                           StoreyFactorCase{"1,1,1\r\n", false}));
 
 TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
     gui::DialogResponder responder;
