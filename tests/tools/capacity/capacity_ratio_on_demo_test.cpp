@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/demo/demo_project.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/balanced_capacity_report.h"
 #include "virmon/capacity/capacity_inputs.h"
@@ -271,6 +272,38 @@ TEST_F(CapacityRatioOnDemoTest, ABeamWithoutWidthShowsDashesAndNoVerdict) {
     EXPECT_EQ(dashed, 4);  // the chain's two X or two Y cases, two ends each
     EXPECT_GT(judged, 0);
 }
+
+// The top storey's first X beams raised into the advanced damage zone
+// (BuildingSpec::capacityLevel): one of the storey row's eight X beams
+// (12.5 %: more than none, not above 30 %) is life safety, three (37.5 %,
+// above 30 %) collapse prevention; no beam reaches the collapse zone and
+// the columns stay at minimum damage. The level is recorded in ".SMX".
+class CapacityLevelOnDemo : public CapacityRatioOnDemoTest, public ::testing::WithParamInterface<int> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = CapacityRatioOnDemoTest::Spec();
+        spec.capacityDamage = false;
+        spec.capacityLevel = GetParam();
+        return spec;
+    }
+};
+
+TEST_P(CapacityLevelOnDemo, TheRaisedBeamsShareGivesTheLevel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    const CapacityRatioState& r = CapacityRatios;
+    const int level = GetParam();
+    EXPECT_DOUBLE_EQ(r.BeamShareCP, demo::CapacityLevelRaisedBeams(level) / 8.0);
+    EXPECT_EQ(r.BeamShareCC, 0);
+    EXPECT_EQ(r.ColumnShearShareLS + r.ColumnShearShareCP + r.ColumnShearShareCC, 0);
+    EXPECT_EQ(r.PerformanceLevel, level);
+    model::VerticalRebarRecord first;
+    rt::Get(model::VerticalRebarFileNo, 1, first);
+    EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), 100 + level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CapacityLevelOnDemo, ::testing::Values(2, 3));
 
 }  // namespace
 }  // namespace virmon::test
