@@ -20,8 +20,10 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/balanced_capacity_report.h"
+#include "virmon/capacity/building_performance_decision.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
@@ -304,6 +306,26 @@ TEST_P(CapacityLevelOnDemo, TheRaisedBeamsShareGivesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CapacityLevelOnDemo, ::testing::Values(2, 3));
+
+// The performance decision's tolerance is value 7 of the options file's
+// line 31, as the viewer's options reader leaves it (at most 0.02); the
+// demo's options hold 0.02.
+struct ToleranceCase {
+    const char* value;
+    float tolerance;
+};
+
+class ToleranceOnDemo : public CapacityRatioOnDemoTest, public ::testing::WithParamInterface<ToleranceCase> {};
+
+TEST_P(ToleranceOnDemo, TheDecisionTakesTheOptionsFilesTolerance) {
+    demo::ReplaceOptionValues(data + "/DEMO.OPS", {{31, 7, GetParam().value}});
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_FLOAT_EQ(DamageShareTolerance(), GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionValues, ToleranceOnDemo,
+                         ::testing::Values(ToleranceCase{"0.005", 0.005f}, ToleranceCase{"0.5", 0.02f}, ToleranceCase{"0", 0.0f}));
 
 }  // namespace
 }  // namespace virmon::test
