@@ -298,7 +298,6 @@ constexpr NamedSetting Rows[] = {
     {"CapacitySpectrumFactor", 1, "capacity report heading: the spectrum factor of the seismic data, times ExistingSpectrumMultiplier the design spectrum multiplier"},
     {"ExistingSpectrumMultiplier", 1, "capacity report heading: the design spectrum multiplier of the existing-building data"},
     {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
-    {"CapacityChecksOption", 1, "capacity ratio run: 0 leaves out the average stress, column shear and shear wall checks"},
     {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
     {"MasonryWallModelBits", 0, "capacity report heading: bit 0 the wall piece model, bit 1 the hole height, bit 2 the 1.2 A / Hw stiffness of masonry walls"},
 

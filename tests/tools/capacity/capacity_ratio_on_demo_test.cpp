@@ -324,6 +324,30 @@ TEST_P(ToleranceOnDemo, TheDecisionTakesTheOptionsFilesTolerance) {
     EXPECT_FLOAT_EQ(DamageShareTolerance(), GetParam().tolerance);
 }
 
+// The average stress, column shear and shear wall checks follow their own
+// switch, value 7 of the options file's line 26 (1 on the demo).
+class ChecksSwitchOnDemo : public CapacityRatioOnDemoTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChecksSwitchOnDemo, TheChecksFollowTheOptionsFilesSwitch) {
+    demo::ReplaceOptionValues(data + "/DEMO.OPS", {{26, 7, GetParam()}});
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    bool stress = false, shear = false;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string& t = window->ZovList1.LineAt(i).Text;
+        stress = stress || t.find("Building Average Stress Check") != std::string::npos;
+        shear = shear || t.find("COLUMN SHEAR CHECK") != std::string::npos;
+    }
+    const bool on = std::string(GetParam()) != "0";
+    EXPECT_EQ(stress, on);
+    EXPECT_EQ(shear, on);
+    EXPECT_EQ(CapacityRatios.PerformanceLevel, 4);  // the decision before the checks stays
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionValues, ChecksSwitchOnDemo, ::testing::Values("0", "1"));
+
 INSTANTIATE_TEST_SUITE_P(OptionValues, ToleranceOnDemo,
                          ::testing::Values(ToleranceCase{"0.005", 0.005f}, ToleranceCase{"0.5", 0.02f}, ToleranceCase{"0", 0.0f}));
 
