@@ -21,6 +21,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
 #include "engineering/capacity/beam_section_capacity.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
@@ -30,6 +31,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -367,6 +369,52 @@ TEST_P(StoreyFactorOnDemo, TheCodeLibrarySwitchesTheStoreyFactor) {
 INSTANTIATE_TEST_SUITE_P(Libraries, StoreyFactorOnDemo,
                          ::testing::Values(StoreyFactorCase{nullptr, false}, StoreyFactorCase{"0,1,1\r\n", true},
                                            StoreyFactorCase{"1,1,1\r\n", false}));
+
+// The masonry wall model lines of the heading of a masonry building show
+// the masonry wall routines' own option word (value 7 of the options
+// file's line 32): value 1 the wall piece model (the options reader always
+// sets it), 2 the hole height, with 4 also the 1.2 A / Hw stiffness.
+struct MasonryModelCase {
+    const char* value;
+    const char* model;
+    const char* height;
+    const char* stiffness;
+};
+
+class MasonryHeadingOnDemo : public CapacityRunOnDemoTest, public ::testing::WithParamInterface<MasonryModelCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = CapacityRunOnDemoTest::Spec();
+        spec.masonry = true;
+        return spec;
+    }
+};
+
+TEST_P(MasonryHeadingOnDemo, TheWallModelLinesFollowTheMasonryOptions) {
+    demo::ReplaceOptionValues(data + "/DEMO.OPS", {{32, 7, GetParam().value}});
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::BuildingClass.MasonryClass & 2, 2);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    std::string model, height, stiffness;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string& t = window->ZovList1.LineAt(i).Text;
+        const auto value = [&] { return t.substr(t.find(':') + 2); };
+        if (t.rfind("MASONRY WALL ANALYSIS MODEL", 0) == 0) model = value();
+        if (t.rfind("TWO HOLE INTER WALL HEIGHT OPTION", 0) == 0) height = value();
+        if (t.rfind("MASONRY WALL PIECE STIF RIGIDITY OPTION", 0) == 0) stiffness = value();
+    }
+    EXPECT_EQ(model, GetParam().model);
+    EXPECT_EQ(height, GetParam().height);
+    EXPECT_EQ(stiffness, GetParam().stiffness);
+    common::Language = common::LanguageState{};
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionWords, MasonryHeadingOnDemo,
+                         ::testing::Values(MasonryModelCase{"0", "WALL PIECE", "ENTIRE WALL HEIGHT  ", "A / Hw"},
+                                           MasonryModelCase{"3", "WALL PIECE", "HOLE HEIGHT", "A / Hw"},
+                                           MasonryModelCase{"5", "WALL PIECE", "ENTIRE WALL HEIGHT  ", "1.2 A / Hw"}));
 
 TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
     gui::DialogResponder responder;
