@@ -30,10 +30,10 @@ double SteelModulusInWork() {
 }  // namespace
 
 double BeamSectionMomentCapacity(double materialSet, double bw, double d, double hf, double& bf, double& As,
-                                 double& AsComp, double dComp) {
+                                 double& AsComp, double dComp, double capDepth) {
     if (As < -0.1 || AsComp < -0.1) return 0;
     if (As + AsComp == 0) return 0;
-    const double cap = 0.05 * bw * d;
+    const double cap = 0.05 * bw * capDepth;
     if (As > cap) As = cap;
     if (AsComp > cap) AsComp = cap;
 

@@ -11,11 +11,18 @@ namespace engineering {
 // from the compression face to the tension bars (the section is d deep); hf
 // and bf the flange thickness and width (0 and 0 for a rectangle); As and
 // AsComp the tension and compression bar areas; dComp the depth of the
-// compression bars. Each bar area is capped at 5 % of bw·d and bf raised to
-// bw, both written back into the caller's variables. Returns t·m; 0 when
-// the section has no usable bars, and no capacity (0) for a section without
-// area, strength or modulus or whose neutral axis cannot be found.
+// compression bars; capDepth the depth of the bar cap. Each bar area is
+// capped at 5 % of bw·capDepth and bf raised to bw, both written back into
+// the caller's variables. Returns t·m; 0 when the section has no usable
+// bars, and no capacity (0) for a section without area, strength or
+// modulus or whose neutral axis cannot be found.
 double BeamSectionMomentCapacity(double materialSet, double bw, double d, double hf, double& bf, double& As,
-                                 double& AsComp, double dComp);
+                                 double& AsComp, double dComp, double capDepth);
+
+// The same with the bars capped at 5 % of bw·d.
+inline double BeamSectionMomentCapacity(double materialSet, double bw, double d, double hf, double& bf, double& As,
+                                        double& AsComp, double dComp) {
+    return BeamSectionMomentCapacity(materialSet, bw, d, hf, bf, As, AsComp, dComp, d);
+}
 
 }  // namespace engineering

@@ -293,13 +293,11 @@ constexpr NamedSetting Rows[] = {
     {"CapacityRigidZoneBeams", 1, "capacity run: not 0 takes the beams' capacities at the support faces (rigid end zones)"},
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
     {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
-    {"CapacityLoadFactorOption", 1, "capacity run: 0 capacity load factors of 1.0, else R times 0.85 above two storeys"},
     {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
     {"CapacityModelOptionBits", 0, "capacity report heading: bit value 4 marks the members analysed with cracked sections (as the project's option bit)"},
     {"CapacitySpectrumFactor", 1, "capacity report heading: the spectrum factor of the seismic data, times ExistingSpectrumMultiplier the design spectrum multiplier"},
     {"ExistingSpectrumMultiplier", 1, "capacity report heading: the design spectrum multiplier of the existing-building data"},
     {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
-    {"CapacityChecksOption", 1, "capacity ratio run: 0 leaves out the average stress, column shear and shear wall checks"},
     {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
     {"MasonryWallModelBits", 0, "capacity report heading: bit 0 the wall piece model, bit 1 the hole height, bit 2 the 1.2 A / Hw stiffness of masonry walls"},
 

@@ -125,6 +125,8 @@ struct BuildingSpec {
     // On top of the capacity run, members in every damage zone of the
     // capacity ratio tables (tools/demo/demo_capacity_damage.cpp).
     bool capacityDamage = false;
+    // On top of the capacity run, beams raised to the performance level 2 (life safety) or 3 (collapse prevention) (tools/demo/demo_capacity_levels.cpp).
+    int capacityLevel = 0;
     // On top of the capacity run, a nonlinear assessment by plastic rotations:
     // the hinge data and plastic rotations of the member checks
     // (tools/demo/demo_member_hinges.cpp).

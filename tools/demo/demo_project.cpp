@@ -330,6 +330,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnPunchingBlocks) WriteColumnPunchingBlocks(b, r.basePath);
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
+        if (spec.capacityLevel != 0) WriteCapacityLevels(b, r.basePath, spec.capacityLevel);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
         if (spec.zurWraps) WriteZurWraps(b, r.basePath);
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);

@@ -177,6 +177,9 @@ void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath)
 void WriteCapacityDamage(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::capacityDamage: two top-storey beams pinned, one at its first end, one at its second.
 void PinCapacityDamageBeamEnds(const DemoBuilding& b);
+// BuildingSpec::capacityLevel: the top storey's X beams raised for the level (1 for 2, 3 for 3).
+int CapacityLevelRaisedBeams(int level);
+void WriteCapacityLevels(const DemoBuilding& b, const std::string& basePath, int level);
 // The outside performance analysis's result file of a ground-motion level
 // (variant "" whole, "failed", "old-version", "damaged"), and the three levels.
 std::string PerformResultFileBytes(const DemoBuilding& b, int level, const std::string& variant);

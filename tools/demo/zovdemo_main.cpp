@@ -184,6 +184,7 @@
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
 // --capacity-damage (the same run) with members in every damage zone of the ratio tables and two pinned beam ends.
+// --capacity-level=2|3 (the same run) with top-storey beams whose damage shares give life safety (2) or collapse prevention (3).
 // --member-hinges writes that run (as --capacity-run, with the capacity
 // curves and the ZUR library) as a nonlinear assessment by plastic rotations,
 // with the beam and column ends' hinge data and plastic rotations.
@@ -288,6 +289,7 @@ int Usage() {
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
                  "       [--capacity-damage]\n"
+                 "       [--capacity-level=2|3]\n"
                  "       [--risk-check]\n"
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
@@ -755,6 +757,12 @@ int main(int argc, char** argv) {
         }
         if (a == "--capacity-run") {
             spec.existing = spec.capacityRun = true;
+            continue;
+        }
+        if (a.rfind("--capacity-level=", 0) == 0) {
+            spec.existing = spec.capacityRun = true;
+            spec.capacityLevel = std::atoi(a.c_str() + 17);
+            if (spec.capacityLevel < 2 || spec.capacityLevel > 3) return Usage();
             continue;
         }
         if (a == "--capacity-damage") {

@@ -9,7 +9,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
-#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
@@ -27,9 +27,6 @@ std::string Pct1(double share) { return "%" + common::FormatNum(100 * share, "##
 std::string PctUpTo1(double share) { return "%" + common::FormatNum(100 * share, "##0.#"); }
 
 bool Above(double share, float limit) { return static_cast<float>(share) > limit; }
-
-// The share that may lie in a zone a level otherwise wants empty.
-float Tolerance() { return std::min(static_cast<float>(model::NamedSettingValue("PerformanceTolerance")), 0.02f); }
 
 std::string Brittle() {
     return LangText("     (Gevrek hasar gören elemanların güçlendirilmesi koşulu ile)", "     (Brittle members must retrofitting)                        ");
@@ -119,6 +116,8 @@ void StoreyTable(ReportLines& out) {
 
 }  // namespace
 
+float DamageShareTolerance() { return std::min(static_cast<float>(model::Options.Value[31][7]), 0.02f); }
+
 int DecidePerformanceLevel(double t) {
     const CapacityRatioState& r = CapacityRatios;
     const float tf = static_cast<float>(t), t10 = tf / 10;
@@ -141,7 +140,7 @@ void ReportBuildingPerformance(ReportLines& out) {
     if (r.BuildingCapacityRatio > 0)
         out.AddItem(LangText(" Bina yatay yük kapasite oranı", " Buiding horizontal loads capacity ratio") + r.BuildingCapacityRatioText);
     std::string line;
-    const float t = Tolerance();
+    const float t = DamageShareTolerance();
     const int level = DecidePerformanceLevel(t);
     double performance = level;
     const bool brittle = r.BrittleCaseCount > 0;

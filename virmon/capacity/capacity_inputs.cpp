@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/libraries/seismic_code_library.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -39,8 +40,10 @@ void LoadCapacityInputs() {
     in.RetrofitProject = model::RetrofitProject(m);
     in.NewSeismicCode = m.SpectrumCodeFlag;
     in.SeismicCode = model::Options.SeismicCodeIndex();
-    in.LiveLoadFactor = OrUsual(m.LiveLoadFactor, 0.3);
-    in.BeamGravityMomentFactor = OrUsual(model::NamedSettingValue("CapacityBeamGravityMomentFactor"), 0.85);
+    // The assessment's three packed factors: live-load share, beam vertical-load
+    // moment reduction, lap-length capacity factor.
+    in.LiveLoadFactor = OrUsual(m.PackedFactor1, 0.3);
+    in.BeamGravityMomentFactor = OrUsual(m.PackedFactor2, 0.85);
     in.LapLengthCapacityFactor = OrUsual(m.PackedFactor3, 0.7);
     in.KnowledgeLevelFactor = OrUsual(m.Setting7_7, 1.0);
     in.BeamRebarLossPercent = model::NamedSettingValue("CapacityBeamRebarLossPercent");
@@ -48,7 +51,7 @@ void LoadCapacityInputs() {
     in.RMethodOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRatioMethod"));
     if (in.RMethodOption != 1) in.RMethodOption = 0;
     in.AxialForceOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityAnalysisAxialForces"));
-    in.CapacityLoadOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityLoadFactorOption"));
+    in.CapacityLoadOption = model::SeismicCodeValues.StoreyFactorOption;
     in.CapacityTransferOption = model::NamedSettingValue("CapacityLoadTransfer");
     in.BehaviourFactorX = OrUsual(m.BehaviourFactorX, 1.0);
     in.BehaviourFactorY = OrUsual(m.BehaviourFactorY, 1.0);

@@ -29,7 +29,7 @@ struct CapacityInputs {
     double RigidZoneBeamCheck = 0;
     std::int32_t RMethodOption = 0;
     std::int32_t AxialForceOption = 0;
-    std::int32_t CapacityLoadOption = 0;
+    std::int32_t CapacityLoadOption = 0;      // 0 capacity load factors of 1.0 (the seismic code library's first value)
     double CapacityTransferOption = 0;
     double BehaviourFactorX = 1, BehaviourFactorY = 1;
     double BasementLevelX = 0, BasementLevelY = 0;       // basement storeys per direction

@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
@@ -197,7 +198,8 @@ void ShearWallCheck(ReportLines& out, const WallAreas& areas, double floorArea) 
 
 void ReportCapacityChecks(ReportLines& out, std::int32_t mode) {
     const CapacityInputs& in = CapacityRun.In;
-    if (in.ExistingBuildingOption != 0 && model::NamedSettingValue("CapacityChecksOption") != 0) {
+    // The checks' own switch: value 7 of the options file's line 26.
+    if (in.ExistingBuildingOption != 0 && model::Options.Value[26][7] != 0) {
         // The floor areas of ".MASS", as the seismic results read them.
         double floorArea = 0;
         for (std::int32_t i = 1; i <= Rows(); ++i) floorArea += model::SeismicResults.StoreyArea[i];

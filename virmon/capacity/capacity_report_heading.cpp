@@ -28,6 +28,7 @@
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/masonry/piers_options.h"
 #include "virmon/risk/performance_point.h"
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/seismic_values.h"
@@ -100,7 +101,8 @@ void AssessmentParameters(const CapacityInputs& in, bool masonry) {
 }
 
 void MasonryWallModel(const CapacityInputs& in) {
-    const std::int32_t bits = static_cast<std::int32_t>(model::NamedSettingValue("MasonryWallModelBits"));
+    // The masonry wall routines' own option word (option 32.7).
+    const std::int32_t bits = MasonryOptions();
     Parameter(LangText("YIĞMA DUVAR HESAPLAMA MODELİ", "MASONRY WALL ANALYSIS MODEL "),
               (bits & 1) ? LangText("DUVAR PARÇASI", "WALL PIECE") : LangText("BOŞLUKLU PANEL", "PANEL WITH HOLE"));
     Parameter(LangText("YIĞMA DUVAR İKİ BOŞLUK ARASI YÜKSEKLİK OPSİYONU", "TWO HOLE INTER WALL HEIGHT OPTION"),

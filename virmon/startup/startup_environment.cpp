@@ -23,6 +23,7 @@
 #include "model/settings/helper_copies.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
+#include "model/libraries/seismic_code_library.h"
 #include "virmon/startup/main_layout.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_lock.h"
@@ -106,6 +107,7 @@ void ReadProject(ZovMain& w) {
     ComputeBuildingExtents();
     LoadBarTables();
     ReadLoadUse();
+    ReadSeismicCodeLibrary();
     PickDefaultBars();
     common::MarkRatioOnHelpPicture(Model.Setting8_8);
     const long point = rt::InStr(Paths.ProjectName, ".");

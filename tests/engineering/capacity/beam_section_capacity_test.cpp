@@ -58,5 +58,28 @@ TEST_F(BeamSectionCapacity, CapsAndFlangeAreWrittenBackAndBadAreasGiveZero) {
                 (0.85 * 350 * 30 * a * (c - a / 2) + 12600 * (50 - c)) / 1e5, 1e-9);
 }
 
+// About 5 % steel on a 30 × 50 section worked at d = 46: 72 cm² lies above
+// 5 % of bw·d (69) and below 5 % of bw·h (75). The section capped at its own
+// depth takes 69; with the cap's depth given as h the bars stay whole and
+// the capacity is that of 72 cm².
+TEST_F(BeamSectionCapacity, TheCapsDepthIsTheCallersChoice) {
+    double bf = 0, as = 72, asc = 3;
+    const double capped = BeamSectionMomentCapacity(0, 30, 46, 0, bf, as, asc, 4);
+    EXPECT_DOUBLE_EQ(as, 0.05 * 30 * 46);
+    EXPECT_DOUBLE_EQ(asc, 3);
+    bf = 0, as = 72, asc = 3;
+    const double whole = BeamSectionMomentCapacity(0, 30, 46, 0, bf, as, asc, 4, 50);
+    EXPECT_DOUBLE_EQ(as, 72);
+    EXPECT_NE(whole, capped);
+    double bf1 = 0, as1 = 69, asc1 = 3;
+    EXPECT_DOUBLE_EQ(capped, BeamSectionMomentCapacity(0, 30, 46, 0, bf1, as1, asc1, 4, 50));
+    double bf2 = 0, as2 = 72, asc2 = 3;
+    EXPECT_DOUBLE_EQ(whole, BeamSectionMomentCapacity(0, 30, 46, 0, bf2, as2, asc2, 4, 1000));
+    // Above 5 % of bw·h the given depth caps: 80 → 75.
+    bf = 0, as = 80, asc = 3;
+    BeamSectionMomentCapacity(0, 30, 46, 0, bf, as, asc, 4, 50);
+    EXPECT_DOUBLE_EQ(as, 75);
+}
+
 }  // namespace
 }  // namespace engineering

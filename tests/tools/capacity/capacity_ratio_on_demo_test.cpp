@@ -19,8 +19,11 @@
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/demo/demo_project.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/balanced_capacity_report.h"
+#include "virmon/capacity/building_performance_decision.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
@@ -271,6 +274,82 @@ TEST_F(CapacityRatioOnDemoTest, ABeamWithoutWidthShowsDashesAndNoVerdict) {
     EXPECT_EQ(dashed, 4);  // the chain's two X or two Y cases, two ends each
     EXPECT_GT(judged, 0);
 }
+
+// The top storey's first X beams raised into the advanced damage zone
+// (BuildingSpec::capacityLevel): one of the storey row's eight X beams
+// (12.5 %: more than none, not above 30 %) is life safety, three (37.5 %,
+// above 30 %) collapse prevention; no beam reaches the collapse zone and
+// the columns stay at minimum damage. The level is recorded in ".SMX".
+class CapacityLevelOnDemo : public CapacityRatioOnDemoTest, public ::testing::WithParamInterface<int> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = CapacityRatioOnDemoTest::Spec();
+        spec.capacityDamage = false;
+        spec.capacityLevel = GetParam();
+        return spec;
+    }
+};
+
+TEST_P(CapacityLevelOnDemo, TheRaisedBeamsShareGivesTheLevel) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    const CapacityRatioState& r = CapacityRatios;
+    const int level = GetParam();
+    EXPECT_DOUBLE_EQ(r.BeamShareCP, demo::CapacityLevelRaisedBeams(level) / 8.0);
+    EXPECT_EQ(r.BeamShareCC, 0);
+    EXPECT_EQ(r.ColumnShearShareLS + r.ColumnShearShareCP + r.ColumnShearShareCC, 0);
+    EXPECT_EQ(r.PerformanceLevel, level);
+    model::VerticalRebarRecord first;
+    rt::Get(model::VerticalRebarFileNo, 1, first);
+    EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), 100 + level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CapacityLevelOnDemo, ::testing::Values(2, 3));
+
+// The performance decision's tolerance is value 7 of the options file's
+// line 31, as the viewer's options reader leaves it (at most 0.02); the
+// demo's options hold 0.02.
+struct ToleranceCase {
+    const char* value;
+    float tolerance;
+};
+
+class ToleranceOnDemo : public CapacityRatioOnDemoTest, public ::testing::WithParamInterface<ToleranceCase> {};
+
+TEST_P(ToleranceOnDemo, TheDecisionTakesTheOptionsFilesTolerance) {
+    demo::ReplaceOptionValues(data + "/DEMO.OPS", {{31, 7, GetParam().value}});
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_FLOAT_EQ(DamageShareTolerance(), GetParam().tolerance);
+}
+
+// The average stress, column shear and shear wall checks follow their own
+// switch, value 7 of the options file's line 26 (1 on the demo).
+class ChecksSwitchOnDemo : public CapacityRatioOnDemoTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChecksSwitchOnDemo, TheChecksFollowTheOptionsFilesSwitch) {
+    demo::ReplaceOptionValues(data + "/DEMO.OPS", {{26, 7, GetParam()}});
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    bool stress = false, shear = false;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string& t = window->ZovList1.LineAt(i).Text;
+        stress = stress || t.find("Building Average Stress Check") != std::string::npos;
+        shear = shear || t.find("COLUMN SHEAR CHECK") != std::string::npos;
+    }
+    const bool on = std::string(GetParam()) != "0";
+    EXPECT_EQ(stress, on);
+    EXPECT_EQ(shear, on);
+    EXPECT_EQ(CapacityRatios.PerformanceLevel, 4);  // the decision before the checks stays
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionValues, ChecksSwitchOnDemo, ::testing::Values("0", "1"));
+
+INSTANTIATE_TEST_SUITE_P(OptionValues, ToleranceOnDemo,
+                         ::testing::Values(ToleranceCase{"0.005", 0.005f}, ToleranceCase{"0.5", 0.02f}, ToleranceCase{"0", 0.0f}));
 
 }  // namespace
 }  // namespace virmon::test

@@ -12,6 +12,8 @@
 // nonlinear assessment (its caption, performance lines and comparison table);
 // and an existing-bar run whose members reach every damage zone of the
 // ratio tables (their rows, the damage shares and the performance level);
+// two existing-bar runs whose top-storey beams reach the advanced damage
+// zone, one beam of eight (life safety) and three (collapse prevention);
 // and a run on the designed bars (mode 0) under TDY2007.
 
 #include <gtest/gtest.h>
@@ -45,6 +47,7 @@ struct ReportCase {
     double zone = 0;          // the ground acceleration A0 (0 the demo's)
     bool nonlinear = false;   // a nonlinear assessment with its capacity run records
     bool damage = false;      // members in every damage zone of the ratio tables
+    int level = 0;            // beams raised to the performance level 2 or 3
 };
 
 class CapacityReportGolden : public StartupFixture, public ::testing::WithParamInterface<ReportCase> {
@@ -59,6 +62,7 @@ protected:
         if (GetParam().zone > 0) spec.zoneCoefficient = GetParam().zone;
         spec.nonlinear = GetParam().nonlinear;
         spec.capacityDamage = GetParam().damage;
+        spec.capacityLevel = GetParam().level;
         return spec;
     }
     void SetUp() override {
@@ -113,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                                            ReportCase{"report_nonlinear_tdy2007_en", 5, false, 1, 1, false, 0, true},
                                            ReportCase{"report_capacity_damage_en", 5, false, 1, 1, false, 0, false, true},
                                            ReportCase{"report_capacity_damage_tr", 5, false, 1, 0, false, 0, false, true},
+                                           ReportCase{"report_life_safety_en", 5, false, 1, 1, false, 0, false, false, 2},
+                                           ReportCase{"report_life_safety_tr", 5, false, 1, 0, false, 0, false, false, 2},
+                                           ReportCase{"report_collapse_prevention_en", 5, false, 1, 1, false, 0, false, false, 3},
+                                           ReportCase{"report_collapse_prevention_tr", 5, false, 1, 0, false, 0, false, false, 3},
                                            ReportCase{"report_design_bars_tdy2007_en", 5, false, 0, 1},
                                            ReportCase{"report_design_bars_tdy2007_tr", 5, false, 0, 0}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });

@@ -16,8 +16,12 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/stand_ins.h"
+#include "engineering/capacity/beam_section_capacity.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/working_folder.h"
@@ -26,6 +30,8 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_services.h"
@@ -34,6 +40,9 @@
 #include "virmon/capacity/storey_collapse_load.h"
 #include "virmon/checks/section_moment_capacity.h"
 #include "virmon/capacity/member_capacity_run.h"
+#include "virmon/capacity/column_capacity_records.h"
+#include "virmon/design/beam_line.h"
+#include "virmon/seismic/beam_capacity.h"
 
 namespace virmon::test {
 namespace {
@@ -278,6 +287,135 @@ INSTANTIATE_TEST_SUITE_P(PackedValues, LapLengthFactorOnDemo,
                          ::testing::Values(LapLengthCase{100100085, 0.85f}, LapLengthCase{100100040, 0.7f},
                                            LapLengthCase{0, 1.0f}));
 
+// The assessment's live-load share and beam vertical-load moment reduction
+// are the project's packed factors (the leading and middle three digits in
+// hundredths, at least 0.3 and 0.85), as the lap-length factor; a project
+// without the packed value takes 1.0 for each. The beam capacity schedule
+// prints the reduction and its gravity moments follow it.
+struct PackedFactorsCase {
+    std::int32_t packed;
+    double liveLoad, beamMoment;
+    const char* printed;
+};
+
+class PackedFactorsOnDemo : public CapacityRunOnDemoTest, public ::testing::WithParamInterface<PackedFactorsCase> {
+protected:
+    void SetUp() override {
+        CapacityRunOnDemoTest::SetUp();
+        const std::string project = data + "/DEMO.ZO4";
+        ResetProjectModel();
+        ReadProjectTextFile(project);
+        Model.StiffnessFactorsPacked = GetParam().packed;
+        WriteProjectText(project);
+        ResetProjectModel();
+    }
+};
+
+TEST_P(PackedFactorsOnDemo, TheCapacityRunTakesTheProjectsFactors) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    EXPECT_FLOAT_EQ(static_cast<float>(CapacityRun.In.LiveLoadFactor), static_cast<float>(GetParam().liveLoad));
+    EXPECT_FLOAT_EQ(static_cast<float>(CapacityRun.In.BeamGravityMomentFactor), static_cast<float>(GetParam().beamMoment));
+    bool printed = false;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string& t = window->ZovList1.LineAt(i).Text;
+        if (t.rfind("BEAM VERTICAL LOAD MOMENT REDUCTION", 0) == 0) {
+            printed = true;
+            EXPECT_EQ(t.substr(t.find(':') + 2), GetParam().printed);
+        }
+    }
+    EXPECT_TRUE(printed);
+    common::Language = common::LanguageState{};
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedValues, PackedFactorsOnDemo,
+                         ::testing::Values(PackedFactorsCase{45090070, 0.45, 0.90, "0.9"},
+                                           PackedFactorsCase{20070070, 0.3, 0.85, "0.85"},
+                                           PackedFactorsCase{0, 1.0, 1.0, "1"}));
+
+// The capacity load factors are R times 0.85 above two storeys, or 1.0
+// when the seismic code library's first value is 0 (the library of the
+// program folder; no library keeps R times 0.85).
+struct StoreyFactorCase {
+    const char* library;  // nullptr: no library
+    bool off;
+};
+
+class StoreyFactorOnDemo : public CapacityRunOnDemoTest, public ::testing::WithParamInterface<StoreyFactorCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRunOnDemoTest::Spec();
+        s.storeys = 4;  // three above the one basement storey
+        return s;
+    }
+};
+
+TEST_P(StoreyFactorOnDemo, TheCodeLibrarySwitchesTheStoreyFactor) {
+    if (GetParam().library != nullptr) testing_support::WriteFile(program + "/TDY2007.LIB", GetParam().library);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GT(Model.StoreyCount - CapacityRun.In.BasementLevelX, 2);
+    ShowCapacityReport(1);
+    ASSERT_GT(CapacityRun.In.BehaviourFactorX, 1);
+    const bool off = GetParam().off;
+    EXPECT_FLOAT_EQ(static_cast<float>(Capacity.CapacityLoadFactorX),
+                    off ? 1.0f : static_cast<float>(CapacityRun.In.BehaviourFactorX * 0.85));
+    EXPECT_FLOAT_EQ(static_cast<float>(Capacity.CapacityLoadFactorY),
+                    off ? 1.0f : static_cast<float>(CapacityRun.In.BehaviourFactorY * 0.85));
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, StoreyFactorOnDemo,
+                         ::testing::Values(StoreyFactorCase{nullptr, false}, StoreyFactorCase{"0,1,1\r\n", true},
+                                           StoreyFactorCase{"1,1,1\r\n", false}));
+
+// The masonry wall model lines of the heading of a masonry building show
+// the masonry wall routines' own option word (value 7 of the options
+// file's line 32): value 1 the wall piece model (the options reader always
+// sets it), 2 the hole height, with 4 also the 1.2 A / Hw stiffness.
+struct MasonryModelCase {
+    const char* value;
+    const char* model;
+    const char* height;
+    const char* stiffness;
+};
+
+class MasonryHeadingOnDemo : public CapacityRunOnDemoTest, public ::testing::WithParamInterface<MasonryModelCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = CapacityRunOnDemoTest::Spec();
+        spec.masonry = true;
+        return spec;
+    }
+};
+
+TEST_P(MasonryHeadingOnDemo, TheWallModelLinesFollowTheMasonryOptions) {
+    demo::ReplaceOptionValues(data + "/DEMO.OPS", {{32, 7, GetParam().value}});
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::BuildingClass.MasonryClass & 2, 2);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    std::string model, height, stiffness;
+    for (std::int32_t i = 0; i < window->ZovList1.ListCount(); ++i) {
+        const std::string& t = window->ZovList1.LineAt(i).Text;
+        const auto value = [&] { return t.substr(t.find(':') + 2); };
+        if (t.rfind("MASONRY WALL ANALYSIS MODEL", 0) == 0) model = value();
+        if (t.rfind("TWO HOLE INTER WALL HEIGHT OPTION", 0) == 0) height = value();
+        if (t.rfind("MASONRY WALL PIECE STIF RIGIDITY OPTION", 0) == 0) stiffness = value();
+    }
+    EXPECT_EQ(model, GetParam().model);
+    EXPECT_EQ(height, GetParam().height);
+    EXPECT_EQ(stiffness, GetParam().stiffness);
+    common::Language = common::LanguageState{};
+}
+
+INSTANTIATE_TEST_SUITE_P(OptionWords, MasonryHeadingOnDemo,
+                         ::testing::Values(MasonryModelCase{"0", "WALL PIECE", "ENTIRE WALL HEIGHT  ", "A / Hw"},
+                                           MasonryModelCase{"3", "WALL PIECE", "HOLE HEIGHT", "A / Hw"},
+                                           MasonryModelCase{"5", "WALL PIECE", "ENTIRE WALL HEIGHT  ", "1.2 A / Hw"}));
+
 TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -294,6 +432,50 @@ TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
         rt::Get(model::CapacityColumnFileNo, static_cast<long long>(c), r);
         EXPECT_EQ(r.Get(CR::JointFlag), Capacity.ColumnEndCapacities[c].Get(CR::JointFlag)) << c;
     }
+}
+
+// A beam end whose top and bottom bars both lie between 5 % of
+// bw·(h − cover) and 5 % of bw·h: the section is worked at its depth less
+// the cover, but its bars are capped at 5 % of bw·h, so they enter
+// (rho - rho') / rho_b whole (capped at bw·(h − cover) both would be equal
+// and the term 0). The demo beam is narrowed and made shallow until its
+// design bars reach about 5 %.
+TEST_F(CapacityRunOnDemoTest, ABeamEndsBarsAreCappedAtFivePercentOfItsFullDepth) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PrepareColumnCapacityRecords();
+    const double cover = CapacityRun.In.ConcreteCover;
+    ASSERT_GT(cover, 0);
+    std::int32_t beam = 0;
+    double top = 0, bottom = 0;
+    for (std::int32_t b = 1; b <= CapacityRun.In.BeamCount && beam == 0; ++b) {
+        double b1 = 0, t1 = 0, b2 = 0, t2 = 0, ln = 0;
+        std::int16_t w = 0, h1 = 0, h2 = 0, c1 = 0, c2 = 0;
+        BeamCapacity(b, 0, b1, t1, b2, t2, ln, w, h1, h2, c1, c2);
+        if (BeamLine.ChainFirst == b && BeamLine.ChainLast == b && c1 > 0 && c2 > 0 && t1 > 1.05 * b1 && b1 > 0 &&
+            CapacityRun.Beams[static_cast<std::size_t>(b)].Get(B::PanelRecord) == 0)
+            beam = b, top = t1, bottom = b1;
+    }
+    ASSERT_GT(beam, 0);
+    // h = 3·cover; a width with 5 % of bw·(h − cover) < bottom < top < 5 % of bw·h.
+    const auto h = static_cast<std::int16_t>(std::lround(3 * cover));
+    const auto w = static_cast<std::int16_t>(std::lround((top / (0.05 * h) + bottom / (0.05 * (h - cover))) / 2));
+    model::BeamEntry& e = Model.BeamTable[beam];
+    e.Width = w, e.Depth = h, e.V10 = 0, e.V11 = 0;
+    ASSERT_LT(0.05 * w * (h - cover), bottom);
+    ASSERT_GT(0.05 * w * h, top);
+    WriteColumnCapacityRecords(0);
+    const BR& r = Capacity.BeamEndCapacities[static_cast<std::size_t>(beam)];
+    common::SetElementMaterial(e.MaterialNumber);
+    const common::MaterialState& m = common::Materials;
+    const double fck = m.ConcreteClassStrength[m.CurrentConcreteClass];
+    const double fcd = fck / m.CurrentConcreteFactor, fyd = m.SteelClassStrength[m.CurrentSteelClass] / m.CurrentSteelFactor;
+    EXPECT_FLOAT_EQ(r.Get(BR::BalancedRatio1), static_cast<float>(BalancedRatio(top, bottom, w, h, fck, fcd, fyd)));
+    EXPECT_GT(r.Get(BR::BalancedRatio1), 0.0f);
+    double none = 0, t = top, bt = bottom;
+    EXPECT_FLOAT_EQ(r.Get(BR::MomentTerm1),
+                    static_cast<float>(engineering::BeamSectionMomentCapacity(e.MaterialNumber, w, h - cover, 0, none, t, bt,
+                                                                              cover, 1.0e6)));
 }
 
 class NonlinearCapacityRunOnDemoTest : public CapacityRunOnDemoTest {

@@ -7,6 +7,7 @@
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "virmon/capacity/building_performance_decision.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/damage_share_report.h"
@@ -197,10 +198,12 @@ protected:
         CapacityRun = CapacityRunState{};
         CapacityRun.In.SeismicCode = 5;
         common::Language.EnglishFlag = 1;
+        model::Options.Value[31][7] = 0.02;  // the tolerance of the options file
     }
     void TearDown() override {
         common::Language = common::LanguageState{};
         CapacityRatios = CapacityRatioState{};
+        model::Options = model::OptionsState{};
     }
     std::vector<std::string> Lines() {
         ReportLineList out;
@@ -281,6 +284,21 @@ TEST_F(BuildingPerformanceLines, TheLifeSafetyVerdictNamesAddedStoreysARetrofitO
         }
     }
     RebarOptions = RebarOptionsState{};
+}
+
+// The tolerance is the options file's value 31.7: a column shear share of
+// 1 % in significant damage is within 0.02 but not within 0.005.
+TEST_F(BuildingPerformanceLines, TheToleranceIsTheOptionsFilesValue) {
+    SetShares({.colLS = 0.01});
+    EXPECT_EQ(Lines()[1], " Significant Beam Damage ratio=%0.0<=%10 Immediate Occupancy ò");
+    EXPECT_FLOAT_EQ(DamageShareTolerance(), 0.02f);
+    model::Options.Value[31][7] = 0.005;
+    EXPECT_FLOAT_EQ(DamageShareTolerance(), 0.005f);
+    SetShares({.colLS = 0.01});
+    const std::vector<std::string> v = Lines();
+    EXPECT_EQ(CapacityRatios.PerformanceCode, 2);
+    EXPECT_EQ(CapacityRatios.PerformanceLevelText, "Life safety  ");
+    EXPECT_EQ(v[1], "");  // the beams give no reason
 }
 
 TEST_F(BuildingPerformanceLines, TheCollapseZoneShearLineFollowsImmediateOccupancyOnly) {
