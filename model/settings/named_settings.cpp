@@ -288,7 +288,6 @@ constexpr NamedSetting Rows[] = {
     {"PanelRebarLossSwitch", 1, "panel capacity terms: 1 applies PanelRebarLossPercent to an existing panel's bars"},
 
     // Existing-building capacity run.
-    {"CapacityBeamGravityMomentFactor", 0.85, "capacity run: the reduction of the beams' vertical-load moments in the columns' demand check (0 takes 0.85)"},
     {"CapacityBeamRebarLossPercent", 0, "capacity run: per cent of the existing beams' bars lost"},
     {"CapacityRigidZoneBeams", 1, "capacity run: not 0 takes the beams' capacities at the support faces (rigid end zones)"},
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
@@ -306,7 +305,6 @@ constexpr NamedSetting Rows[] = {
 
     // Performance shear ductility and brittle-member checks.
     {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
-    {"PerformanceTolerance", 0.02, "building performance results and the capacity ratio run's performance decision: the tolerance share of the performance checks (at most 0.02)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
     {"BalancedColumnWallSides", 1, "balanced-capacity column table: 1 takes a rectangular column with one side at least five times the other as a wall in that direction"},
     {"PerformanceCheckOptions", 1, "concrete damage limit reduction: the member groups whose tables are written and whose limits Cb reduces (bit value 1 columns, 2 shear-wall panels, 4 beams; 1 when the options leave it out); bit value 8 the plastic-rotation upper-limit report"},
