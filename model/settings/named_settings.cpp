@@ -451,7 +451,6 @@ constexpr NamedSetting Rows[] = {
     {"MemberCheckTieSpacing", 0, "member check: 1 a column whose tie spacings exceed a half (middle) and a third (ends) of its short side is insufficient"},
     {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the column's joint code"},
     {"MemberCheckRetrofitJointOption", 0, "member check: see MemberCheckJointCodeOption"},
-    {"MemberCheckExistingBars", 0, "member check: 1 compares the existing bars of a column of its own material with the designed bars (with the two switches below)"},
     {"MemberCheckExistingArea", 0, "member check: 1 an existing bar area below 0.99 of the designed one is insufficient"},
     {"MemberCheckExistingCapacity", 0, "member check: 1 the existing section's moment capacity below the design moment is insufficient"},
     {"PileSeismicDivisor", 1, "member check: the earthquake share of a pile's least axial load when the analysis gave none (G+Q less the largest earthquake force over this divisor)"},
