@@ -449,7 +449,7 @@ constexpr NamedSetting Rows[] = {
     {"MemberCheckColumnOptionBits", 0, "member check: bit value 2 judges a shear wall by the bar ratio of its end zone and lets it raise its critical height"},
     {"MemberCheckConfinementOption", 0, "member check: bit values 1 or 4 check the tie area of the column end zones; above 0 lists the column flag 256 of its reinforcement record"},
     {"MemberCheckTieSpacing", 0, "member check: 1 a column whose tie spacings exceed a half (middle) and a third (ends) of its short side is insufficient"},
-    {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the column's joint code"},
+    {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the tens digit of the column's check code (ConnectionCheckCodeOf)"},
     {"MemberCheckRetrofitJointOption", 0, "member check: see MemberCheckJointCodeOption"},
     {"MemberCheckExistingArea", 0, "member check: 1 an existing bar area below 0.99 of the designed one is insufficient"},
     {"MemberCheckExistingCapacity", 0, "member check: 1 the existing section's moment capacity below the design moment is insufficient"},
