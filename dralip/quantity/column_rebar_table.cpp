@@ -280,7 +280,7 @@ void ColumnPart(std::int32_t s) {
         m.Mesh = MeshOf(m.WebCode);
         m.Hook = std::max(8.0, std::nearbyint(m.StirrupDiameter * hookFactor));
         m.TopLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, 0);
-        m.ZoneLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, (e.V16 & 2) != 0 ? 1 : 0);
+        m.ZoneLap = LapSpliceLength(m.MainDiameter / 10, e.MaterialNumber, 1, (e.LapOptions & 2) != 0 ? 1 : 0);
         if (m.WallType == 1 || m.WallType == 2) {
             bool inside = false;
             if (model::ResultFiles.HcrPresent != 0 && lU >= 1) {

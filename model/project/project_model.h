@@ -159,14 +159,16 @@ struct ColumnEntry {
     int16_t ProfileNumber = 0;  // V13
     int16_t V14 = 0;  // steel (ProfileNumber > 0): profile code, hundreds its kind; concrete: wall code, 0 none
     int32_t V15 = 0;
-    // V16 carried as read: what the checks take at this place is the
-    // start-up's (the wall-panel ends at the column, PanelEndCountOf; a
-    // stacked circular column's circle mark), and the slab-search byte and
-    // its flag are the ".COL" record's (SlabSearchByteOf, NoSlabSearchFlagOf).
-    // The rebar take-off's lap flags read bit value 2 here.
-    uint8_t V16 = 0;
+    // V16 the starter-bar lap options: bit value 1 the first, bit value 2 the
+    // second switch of the lap length of the column's bars (the take-offs'
+    // lap zone ties). The panel-head code, wall-join count or panel kind read
+    // beside it are the start-up's wall-panel ends at the column
+    // (PanelEndCountOf), the slab-search byte and flag the ".COL" record's.
+    uint8_t LapOptions = 0;
     // V17 not 0: 0.3 of the orthogonal earthquake is combined in the member's
     // design and checks (the A4 mark; a wall's design-shear line shows it).
+    // The member check's joint code is not this flag but the record's check
+    // code (ConnectionCheckCodeOf).
     uint8_t OrthogonalFlag = 0;
     int32_t V18 = 0, V19 = 0;  // steel top and bottom end details, 0 none
     int16_t V20 = 0, V21 = 0;

@@ -85,7 +85,7 @@ void Fields(ColumnEntry& e, F& f) {
     f(e.Number); f(e.SizeX); f(e.SizeY); f(e.MaterialNumber); f(e.V5); f(e.V6); f(e.V7); f(e.V8);
     f(e.DiaphragmNumber); f(e.V10); f(e.BehaviourFactor); f(e.V12); f(e.ProfileNumber); f(e.V14);
     f(e.V15);
-    f(e.V16); f(e.OrthogonalFlag); f(e.V18); f(e.V19); f(e.V20); f(e.V21); f(e.V22); f(e.V23); f(e.V24);
+    f(e.LapOptions); f(e.OrthogonalFlag); f(e.V18); f(e.V19); f(e.V20); f(e.V21); f(e.V22); f(e.V23); f(e.V24);
     f(e.V25);
     f(e.V26); f(e.V27); f(e.V28); f(e.V29); f(e.V30); f(e.V31); f(e.V32); f(e.PerformanceCode);
     f(e.V34); f(e.V35); f(e.V36);

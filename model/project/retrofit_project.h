@@ -6,7 +6,9 @@
 //             ones. Every "retrofit project" and "existing building" test of
 //             both programs is this bit.
 //   value 2   together with value 1: the existing building is assessed by the
-//             risky-building detection rules. Alone it marks nothing.
+//             risky-building detection rules (and the member check sets the
+//             existing columns' bars against their designed bars). Alone it
+//             marks nothing.
 // A retrofit project that is no risky-building assessment is the
 // strengthening design of the existing building (its importance factor above
 // 1 is taken as 1, its existing members keep their own material factors).

@@ -20,12 +20,10 @@ struct BeamHingeFields {
 };
 
 // VerticalMemberRecord (".COL"): the elastic-modulus percentage the
-// nonlinear analysis stores in the column's second-set record, and the
-// short-hinge bits of a column in a wall panel (1, 2, 4, 8: 2 or 8 a short
-// hinge in X, 1 or 4 in Y).
+// nonlinear analysis stores in the column's second-set record. The hinge
+// length flags of a column in a wall panel are the record's HingeLengthFlags.
 struct VerticalHingeFields {
     static constexpr R32 ElasticModulusPercent{10};
-    static constexpr I8 ShortHingeBits{714};
 };
 
 }  // namespace model

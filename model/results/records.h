@@ -80,6 +80,11 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     // Analysis steps at which a plastic hinge forms at the two ends (0 none).
     static constexpr I16 HingeStepA{744};
     static constexpr I16 HingeStepB{746};
+    // The beam linked to this one (its BeamTable index and ".BEA" record; 0
+    // none), copied into the model by the record preparation; the joints'
+    // clear heights follow it (and, in another storey, its own link). The
+    // take-offs' "wall-top flag" of a wall on the beam is this field: a link
+    // above 0 is the flag set. Never a bit flag: any index above 0 counts.
     static constexpr I16 LinkedBeam{754};
     static constexpr I16 MemberPerformance{758};
     static constexpr R32 LongTimeDeflection{760};  // m, of the beam line, written by the deflection check
@@ -150,6 +155,9 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 LiveLoadPermille{654};  // live-load participation of the member, per mille
     static constexpr I16 DiaphragmRow{656};      // diaphragm row of the member (its top), 1..1111; 0 none
     static constexpr I16 SecondDiaphragmRow{658};
+    // The assessment's check code of the member (the plan mark from its units
+    // digit; 10 or more: the column needs retrofitting). Held as a byte by
+    // ConnectionCheckCodeOf (connection_check_code.h).
     static constexpr I16 MemberPerformance{660};
     static constexpr R32 BaseValue{666};
     static constexpr I16 ReachesWallHeight{671};
@@ -206,7 +214,13 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // Read by the printed column, wall and foundation chapters.
     static constexpr R32 Height{662};             // vertical length of the member, m
     static constexpr I8 FoundationWallFlag{711};  // ".SWL": 1 when the wall stands on the foundation
-    static constexpr I8 HingeLengthFlags{714};    // bits 2, 8: X hinge length, 1, 4: Y, a third of the height
+    // The hinge-length flags of a column held over part of its height: with
+    // a PanelLink above 0 and the byte not 0, bit values 2 and 8 give the X
+    // (first bending direction) hinges, 1 and 4 the Y hinges a plastic hinge
+    // length of a third of Height, and the yield curvature is halved. One
+    // meaning for every reader (hinge sheets, confinement inputs, rotation
+    // limits, the printed strain and nonlinear tables, the rotation export).
+    static constexpr I8 HingeLengthFlags{714};
     static constexpr I8 CriticalHeightMark{670};  // not 0: the member lies within the wall critical height
     // ".SWL": the middle joints of the panel's top and bottom edges; above 0
     // when the panel has them.

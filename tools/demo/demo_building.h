@@ -549,6 +549,7 @@ struct BuildingSpec {
     double roofLiveLoadFactor = 0;  // above 0: the top storey's own live-load participation (tools/demo/demo_record_meanings.cpp)
     int surveyTieValue = 0;  // with existing: value 5 of the surveyed columns' ".MED" records (10 x tie-leg code + layout side)
     bool orthogonalColumn = false;  // column 1 marked for the orthogonal earthquake share (column table value 17)
+    bool columnLapOptions = false;  // storey 1's columns 4 and 5 with the second and the first starter-bar lap option (value 16)
 };
 
 // Limits of the project tables the generated project must fit.

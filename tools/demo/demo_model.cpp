@@ -161,6 +161,7 @@ void FillProjectModel(const DemoBuilding& b) {
         m.DiaphragmNumber = 1;
         m.DiaphragmCopy = 1;
         m.OrthogonalFlag = OrthogonalFlagOf(b, k);
+        m.LapOptions = LapOptionsOf(b, k);
         if (ExistingColumn(b, k)) {
             m.MaterialNumber = 1;
             // The wrap of the column's ".SMX" record, layers x 100 + product.

@@ -55,6 +55,7 @@
 // --roof-live-factor=F gives the top storey its own live-load participation F; --survey-tie-value=N
 // writes N (10 x tie-leg code + layout side) as value 5 of the surveyed columns' ".MED" records;
 // --orthogonal-column marks column 1 for the orthogonal earthquake share.
+// --column-lap-options gives the first storey's fourth column the second and its fifth the first starter-bar lap option.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
 // (and turns it on) by DEG degrees in plan.
 // --inclined-columns leans the columns of two plan positions (their tops
@@ -293,7 +294,8 @@ int Usage() {
                  "       [--risk-check]\n"
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
-                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column]\n");
+                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column]\n"
+                 "       [--column-lap-options]\n");
     return 2;
 }
 
@@ -358,6 +360,7 @@ int main(int argc, char** argv) {
         if (a.rfind("--roof-live-factor=", 0) == 0) { spec.roofLiveLoadFactor = std::atof(a.substr(19).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
+        if (a == "--column-lap-options") { spec.columnLapOptions = true; continue; }
         if (a.rfind("--ductility-selection=", 0) == 0) {
             ductilitySelection = std::atoi(a.substr(22).c_str());
             if (ductilitySelection < 1 || ductilitySelection > 2) return Usage();

@@ -79,7 +79,9 @@ MemberCheckValues MemberCheckValuesOfProject() {
     v.TieSpacingCheck = model::NamedSettingWhole("MemberCheckTieSpacing");
     v.JointCodeOption = model::NamedSettingWhole("MemberCheckJointCodeOption");
     v.RetrofitJointOption = model::NamedSettingWhole("MemberCheckRetrofitJointOption");
-    v.ExistingBarsOption = model::NamedSettingWhole("MemberCheckExistingBars");
+    // The project bit of value 2 (with value 1 the risky-building assessment):
+    // under it the existing bars of the columns are set against the designed ones.
+    v.ExistingBarsOption = model::RiskyBuildingAssessment(m);
     v.CheckExistingArea = model::NamedSettingWhole("MemberCheckExistingArea");
     v.CheckExistingCapacity = model::NamedSettingWhole("MemberCheckExistingCapacity");
     v.CriticalHeightFileOpen = model::ResultFiles.HcrPresent != 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo);

@@ -12,6 +12,7 @@
 #include "common/helpers/work_polygon.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/connection_check_code.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -138,7 +139,11 @@ void CheckColumnSections(const MemberCheckValues& v) {
         g.shear = (f & 8) != 0;
         g.strong = (f & 4) != 0;
         g.transfer = (f & 128) != 0;
-        if (v.RetrofitProject == 1 && v.RetrofitJointOption == 1 && v.JointCodeOption == 1) g.joint = e.OrthogonalFlag / 10;
+        // Under the retrofit joint options the joint failure is the tens digit
+        // of the column's assessment check code (its record's MemberPerformance):
+        // 10 or more marks a column whose beam connection needs retrofitting.
+        if (v.RetrofitProject == 1 && v.RetrofitJointOption == 1 && v.JointCodeOption == 1)
+            g.joint = model::ConnectionCheckCodeOf(col) / 10 >= 1 ? 1 : 0;
         // 6: the section area.
         const std::int32_t kind = ColumnSectionKindOf(i);
         const double area = SectionArea(i, kind);

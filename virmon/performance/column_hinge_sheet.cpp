@@ -190,7 +190,7 @@ void DrawColumnPlasticHingeCheck(std::int32_t column) {
     const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 &&
                        model::NamedSettingValue("PlainBarOption") >= 1 && first.Get(VM::LinkedMember) == 0;
     const bool inPanel = first.Get(VM::PanelLink) > 0;
-    const bool shortHinge = first.Get(model::VerticalHingeFields::ShortHingeBits) != 0 && inPanel;
+    const bool shortHinge = first.Get(model::VerticalMemberRecord::HingeLengthFlags) != 0 && inPanel;
     const double shearRef = std::sqrt(fc);
     auto shearText = [&](const rt::LoadCaseField& arr, int k, double factor, double& cz) {
         const double V = n * first.Get(arr, 2) + first.Get(arr, 1) + factor * third.Get(arr, 8 + k);

@@ -8,7 +8,7 @@
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
-#include "model/results/plastic_hinge_fields.h"
+#include "model/results/records.h"
 #include "virmon/rebar_edit/bar_area.h"
 
 namespace virmon {
@@ -93,7 +93,7 @@ ColumnConfinement ColumnConfinementInputs(std::int32_t column, std::int32_t shap
 
     c.HingeLengthX = std::min(2.0, b / 200);
     c.HingeLengthY = std::min(2.0, h / 200);
-    const int bits = member.Get(model::VerticalHingeFields::ShortHingeBits);
+    const int bits = member.Get(model::VerticalMemberRecord::HingeLengthFlags);
     if (bits != 0 && member.Get(VM::PanelLink) > 0) {
         const double L = member.Get(VM::Height);
         if ((bits & 2) != 0 || (bits & 8) != 0) c.HingeLengthX = L / 3;

@@ -17,7 +17,6 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
-#include "model/results/plastic_hinge_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -257,7 +256,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
         }
         const bool linked = first.Get(VM::LinkedMember) != 0;
         const bool endZone = first.Get(VM::PanelLink) >= 1;
-        const bool shortHinge = first.Get(model::VerticalHingeFields::ShortHingeBits) != 0 && endZone;
+        const bool shortHinge = first.Get(model::VerticalMemberRecord::HingeLengthFlags) != 0 && endZone;
         const bool plain = plainOption && mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && !linked;
 
         // The notes of the first cells.

@@ -18,7 +18,6 @@
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
-#include "model/results/plastic_hinge_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -286,7 +285,7 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
         const double Bx = e.SizeX, By = shape == 2 ? e.SizeX : e.SizeY;
         double LpX = std::min(Bx / 200, 2.0), LpY = std::min(By / 200, 2.0);
         const double Hc = own.Get(VM::Height);
-        const std::int32_t faces = own.Get(model::VerticalHingeFields::ShortHingeBits);
+        const std::int32_t faces = own.Get(model::VerticalMemberRecord::HingeLengthFlags);
         const bool shortColumn = faces != 0 && own.Get(VM::PanelLink) > 0;
         if (shortColumn) {
             if ((faces & 10) != 0) LpX = Hc / 3;

@@ -491,7 +491,10 @@ void MeasureColumns() {
                 rt::Get(ColumnFileNo, above, u);
                 const std::int32_t upperStorey = Model.ColumnTable[above].Number / divisor;
                 in.upperClear = std::max(0.0, ColumnHeight(above, u, upperStorey) - TopBeamDepth(above));
-                in.lap = common::AnchorageLength(d, e.MaterialNumber, 1, 0) / 1000.0;
+                // The lap takes the factor 1.5 under a seismic code, but not under
+                // the 2018 rules (codes 6 and 8) when both lap options are clear.
+                const bool plainLap = (code == 6 || code == 8) && (e.LapOptions & 3) == 0;
+                in.lap = common::AnchorageLength(d, e.MaterialNumber, plainLap ? 0 : 1, 0) / 1000.0;
             } else {
                 in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
             }
@@ -506,7 +509,8 @@ void MeasureColumns() {
             t.longSide = kind == 2 ? b : std::max(b, h);
             t.shortSide = kind == 2 ? b : std::min(b, h);
             t.seismic2018 = code == 6;
-            if (lapTies && d > 0) t.lapZone = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
+            // The lap zone's top-bar flag is the second lap option (bit value 2).
+            if (lapTies && d > 0) t.lapZone = common::AnchorageLength(d / 10, e.MaterialNumber, (e.LapOptions & 2) != 0 ? 1 : 0, 0);
             const ColumnTieCount ties = ColumnTies(t);
             const double T = ties.Total;
             const double hook = std::max(8.0, std::floor(td * hookFactor));

@@ -618,7 +618,9 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
         fe.AtStart = records[j].Get(BR::StartNode) == columnNumber;
         fe.AtEnd = records[j].Get(BR::EndNode) == columnNumber;
         fe.CosB = dx / L, fe.SinB = dy / L;
-        fe.Adds = !(records[j].Get(BR::PanelRecord) > 0 && ce.V16 > 0) && (!fm.Real || opt.BeamSupportedPunching == 1);
+        // A wall-panel piece adds nothing at a column where wall panels end.
+        const bool panelAtWall = records[j].Get(BR::PanelRecord) > 0 && model::PanelEndCountOf(column) > 0;
+        fe.Adds = !panelAtWall && (!fm.Real || opt.BeamSupportedPunching == 1);
         ends.push_back(fe);
     }
     const engineering::PunchingCaseForces sums =

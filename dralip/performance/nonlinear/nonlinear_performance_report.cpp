@@ -30,6 +30,7 @@
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
+#include "model/results/connection_check_code.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -72,7 +73,7 @@ void Prepare() {
     for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) {
         model::VerticalMemberRecord r;
         rt::Get(model::ColumnFileNo, j, r);
-        RetrofitMarks.ConnectionCheckCode[j] = ByteOf(r.Get(model::VerticalMemberRecord::MemberPerformance));
+        RetrofitMarks.ConnectionCheckCode[j] = model::ConnectionCheckCodeOf(r);
     }
     NonlinearReport = NonlinearReportState{};
     linear::LinearCapacityState& t = linear::LinearCapacity;

@@ -12,6 +12,8 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/wall_quantity_table.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -47,6 +49,57 @@ TEST_F(BuildingSummariesTest, WallKindsShareSlotsAndPrintThinnestFirst) {
     // With every slot used a new thickness joins the nearest kind.
     for (int t = 30; Quantity.StoreyWallQuantity[10][0] == 0; t += 5) quantity::WallKindSlot(t);
     EXPECT_EQ(quantity::WallKindSlot(11), 2);
+}
+
+// A wall on a beam whose height value has the flag digit and whose beam
+// record links a beam (".BEA" LinkedBeam, a beam index: here the beam of the
+// same line one storey up) loses t x L / 100 m² off its kind and off the
+// plaster of the row above; no link, or the digit alone, takes nothing off.
+class WallOnLinkedBeamTest : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.infillWalls = true;
+        return s;
+    }
+};
+
+TEST_F(WallOnLinkedBeamTest, ALinkedBeamTakesTheWallsTopBandOff) {
+    auto& m = model::Model;
+    std::int32_t r = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && r == 0; ++k)
+        if (m.BeamTable[k].V17 % 1000 >= 9 && m.BeamTable[k].V18 % 10000 >= 1) r = k;
+    ASSERT_GT(r, 0);
+    const model::BeamEntry& e = m.BeamTable[r];
+    const std::int32_t storey = e.Number / m.BeamDivisor;
+    std::int32_t above = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && above == 0; ++k) {
+        const model::BeamEntry& u = m.BeamTable[k];
+        if (u.Number / m.BeamDivisor == storey + 1 && u.LineAxis == e.LineAxis && u.StartAxis == e.StartAxis &&
+            u.EndAxis == e.EndAxis)
+            above = k;
+    }
+    ASSERT_GT(above, 1);
+    const double t = e.V17 % 1000, L = 4.5;
+    const int slot = quantity::WallKindSlot(t);
+    ASSERT_GT(slot, 0);
+    const auto booked = [&](bool digit, std::int16_t link) {
+        m.BeamTable[r].V18 = static_cast<std::int16_t>(m.BeamTable[r].V18 % 10000 + (digit ? 10000 : 0));
+        model::BeamRecord rec;
+        rt::Get(model::BeamFileNo, r, rec);
+        rec.Set(model::BeamRecord::LinkedBeam, link);
+        Quantity.StoreyWallQuantity = decltype(Quantity.StoreyWallQuantity){};
+        quantity::ResetWallOpenings();
+        quantity::BookWallOnBeam(r, rec, L);
+        return std::make_pair(Quantity.StoreyWallQuantity[slot][storey + 1], Quantity.StoreyWallQuantity[11][storey + 1]);
+    };
+    const auto plain = booked(false, 0);
+    const auto linked = static_cast<std::int16_t>(above);
+    EXPECT_FLOAT_EQ(booked(true, 0).first, plain.first);
+    EXPECT_FLOAT_EQ(booked(false, linked).first, plain.first);
+    const auto both = booked(true, linked);
+    EXPECT_NEAR(plain.first - both.first, t * L / 100, 1e-4);
+    EXPECT_NEAR(plain.second - both.second, t * L / 100, 1e-4);
 }
 
 TEST_F(BuildingSummariesTest, NoWallKindsNoTable) {

@@ -14,6 +14,8 @@
 #include "dralip/quantity/quantity_takeoff.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -399,6 +401,65 @@ TEST_F(ColumnRebarTableCodeTest, BarLengthBasisUnderTheCodeFlag) {
     const std::string text = PrintText(Chapter);
     EXPECT_NE(text.find("\xA1""C104  \xA1Web bar  \xA1   6\xA1 14 \xA1  356\xA1"), std::string::npos);
     EXPECT_NE(text.find("\xA1""C304  \xA1Web bar  \xA1   6\xA1 14 \xA1  276\xA1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The starter-bar lap options of the column table (value 16): under the
+// lap-zone setting "FilizOps" a column whose second option (bit value 2) is
+// set takes its lap zone without the seismic factor 1.5 (the 14 mm bar's
+// 79 cm, R(0.12 x 1.5 x 1.4 x 3652 / 11.59), become the 40 diameters' 56 cm:
+// Int(79 / 10) - Int(56 / 10) = 2 lap stirrups fewer at the pitch
+// min(15, Int(30 / 3)) = 10 cm, 23 + 7 against 23 + 5); the first
+// option alone (bit value 1) changes nothing. C104 carries 2, C105 1.
+class ColumnRebarTableLapTest : public ColumnRebarTableTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ColumnRebarTableTest::Spec();
+        s.columnLapOptions = true;
+        return s;
+    }
+    // The count of the first stirrup group printed under `label`.
+    static int Stirrups(const std::string& text, const std::string& label) {
+        const std::size_t at = text.find("\xA1" + label + "  \xA1Web bar  \xA1");
+        if (at == std::string::npos) return -1;
+        const std::size_t cell = text.find("Stirrup  \xA1", at);
+        if (cell == std::string::npos) return -1;
+        return std::stoi(text.substr(cell + 10, 4));
+    }
+};
+
+TEST_F(ColumnRebarTableLapTest, TheLapZoneTakesTheSecondLapOptionOnly) {
+    auto& m = model::Model;
+    std::int32_t second = 0, first = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        if (m.ColumnTable[c].LapOptions == 2) second = c;
+        if (m.ColumnTable[c].LapOptions == 1) first = c;
+    }
+    ASSERT_GT(second, 0);
+    ASSERT_GT(first, 0);
+    ASSERT_EQ(m.ColumnTable[second].Number, 104);
+    ASSERT_EQ(m.ColumnTable[first].Number, 105);
+    ASSERT_NE(model::Options.SeismicCodeIndex(), 0);
+    rt::SaveSetting(model::SettingsApp, "ZOVKOL", "FilizOps", "1");
+    ASSERT_EQ(rt::GetSetting(model::SettingsApp, "ZOVKOL", "FilizOps", "0"), "1");
+    common::Language.EnglishFlag = 1;
+    const std::string flagged = PrintText(Chapter);
+    m.ColumnTable[second].LapOptions = m.ColumnTable[first].LapOptions = 0;
+    const std::string plain = PrintText(Chapter);
+    ASSERT_GT(Stirrups(plain, "C104"), 0);
+    EXPECT_EQ(Stirrups(plain, "C104") - Stirrups(flagged, "C104"), 2);
+    EXPECT_EQ(Stirrups(flagged, "C105"), Stirrups(plain, "C105"));
+    // Without the lap-zone setting neither option counts.
+    rt::SaveSetting(model::SettingsApp, "ZOVKOL", "FilizOps", "0");
+    m.ColumnTable[second].LapOptions = 2;
+    const std::string off = PrintText(Chapter);
+    m.ColumnTable[second].LapOptions = 0;
+    EXPECT_EQ(off, PrintText(Chapter));
 }
 
 }  // namespace

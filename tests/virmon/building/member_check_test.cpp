@@ -19,6 +19,8 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
@@ -441,6 +443,98 @@ TEST_F(MemberCheckDemoTest, ColumnDemandsAreStrictAndTheAxialRatioCounts) {
     col.Set(C::AxialForce, 1, static_cast<float>(capacity * 0.6 / v.LoadFactorG * 0.99));
     rt::Put(model::ColumnFileNo, i, col);
     EXPECT_EQ(run(s), -1);
+}
+
+// The existing bars of an existing column are set against its designed bars
+// only in a risky-building assessment: the project's option bit of value 2
+// (with value 1). The plain existing building (value 1 alone) leaves them,
+// whatever the area switch says.
+TEST_F(MemberCheckDemoTest, TheExistingBarsAreComparedUnderTheRiskyBuildingBit) {
+    struct Case {
+        std::vector<std::string> variant;
+        std::int32_t option;
+    };
+    for (const Case& c : {Case{{"--risk-check"}, 1}, Case{{"--existing"}, 0}}) {
+        Open(c.variant);
+        ASSERT_EQ(model::RetrofitProject(Model), 1) << c.variant[0];
+        ASSERT_EQ(Model.OptionBit2, c.option) << c.variant[0];
+        MemberCheckValues v = MemberCheckValuesOfProject();
+        ASSERT_EQ(v.ExistingBarMode, 1) << c.variant[0];
+        EXPECT_EQ(v.ExistingBarsOption, c.option) << c.variant[0];
+        // An existing column with surveyed bars, given far more designed bars.
+        std::int32_t i = 0;
+        for (std::int32_t k = 1; k <= Model.ColumnCount && i == 0; ++k) {
+            C col;
+            rt::Get(model::ColumnFileNo, k, col);
+            if (Model.ColumnTable[k].MaterialNumber > 0 && col.Get(C::PanelLink) == 0 && ColumnSectionKindOf(k) == 1) {
+                S designed;
+                rt::Get(model::VerticalRebarFileNo, k, designed);
+                model::WorkBuffers.Rebar[1] = designed;
+                int kind = 1;
+                model::UseExistingRebar(kind, k, 1);
+                if (model::WorkBuffers.Rebar[1].Get(S::MainBarCount) > 0) i = k;
+            }
+        }
+        ASSERT_GT(i, 0) << c.variant[0];
+        S s;
+        rt::Get(model::VerticalRebarFileNo, i, s);
+        s.Set(S::MainBarCount, std::int16_t{12});
+        s.Set(S::MainBarDiameter, std::int16_t{32});
+        rt::Put(model::VerticalRebarFileNo, i, s);
+        std::int16_t status[2] = {0, 0};
+        for (const std::int32_t area : {0, 1}) {
+            v.CheckExistingArea = area;
+            ClearInsufficientList();
+            CheckColumnSections(v);
+            status[area] = BuildingChecks.ColumnStatus[i];
+        }
+        // Bit value 16: the section is insufficient.
+        EXPECT_EQ(status[0] & 16, 0) << c.variant[0];
+        EXPECT_EQ((status[1] & 16) != 0, c.option == 1) << c.variant[0];
+    }
+}
+
+// The joint failure of a retrofit project under its two joint options is the
+// tens digit of the column's check code in its record (10 or more: its beam
+// connection needs retrofitting), not the column table's orthogonal flag
+// (0 or 1) at the same place of the table.
+TEST_F(MemberCheckDemoTest, TheRetrofitJointFailureIsTheTensDigitOfTheCheckCode) {
+    Open({"--existing"});
+    std::int32_t i = 0;
+    for (std::int32_t k = 1; k <= Model.ColumnCount && i == 0; ++k) {
+        C col;
+        rt::Get(model::ColumnFileNo, k, col);
+        if (col.Get(C::PanelLink) == 0 && ColumnSectionKindOf(k) == 1) i = k;
+    }
+    ASSERT_GT(i, 0);
+    MemberCheckValues v = MemberCheckValuesOfProject();
+    ASSERT_EQ(v.RetrofitProject, 1);
+    v.RetrofitJointOption = v.JointCodeOption = 1;
+    S s;
+    rt::Get(model::VerticalRebarFileNo, i, s);
+    s.Set(S::CheckFlags, std::int16_t{2});  // the record's own joint flag, set aside by the options
+    rt::Put(model::VerticalRebarFileNo, i, s);
+    Model.ColumnTable[i].OrthogonalFlag = 1;
+    struct Case {
+        std::int16_t code;
+        bool joint;
+    };
+    for (const Case c : {Case{0, false}, Case{4, false}, Case{10, true}, Case{13, true}, Case{25, true}}) {
+        C col;
+        rt::Get(model::ColumnFileNo, i, col);
+        col.Set(C::MemberPerformance, c.code);
+        rt::Put(model::ColumnFileNo, i, col);
+        ClearInsufficientList();
+        CheckColumnSections(v);
+        // Bit value 2 of the status: the joint; bit value 8 (shear) never set by it.
+        EXPECT_EQ((BuildingChecks.ColumnStatus[i] & 2) != 0, c.joint) << c.code;
+        EXPECT_EQ(BuildingChecks.ColumnStatus[i] & 8, 0) << c.code;
+    }
+    // Without the options the record's own flag holds.
+    v.JointCodeOption = 0;
+    ClearInsufficientList();
+    CheckColumnSections(v);
+    EXPECT_NE(BuildingChecks.ColumnStatus[i] & 2, 0);
 }
 
 // The confinement of a column's end zones: the tie legs from the leg code's

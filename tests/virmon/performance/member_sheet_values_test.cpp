@@ -12,9 +12,10 @@
 #include <string>
 
 #include "common/helpers/number_text_state.h"
+#include "linear_demo_fixture.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
-#include "model/results/plastic_hinge_fields.h"
+#include "model/results/records.h"
 #include "model/results/seismic_results.h"
 #include "performance_fixture.h"
 #include "platform/gui/colors.h"
@@ -102,7 +103,7 @@ TEST_F(MemberSheetValues, HingeLengthsHalfTheSideAtMostTwoMetresAndShortHinges) 
     EXPECT_DOUBLE_EQ(k.HingeLengthX, 0.3);
     EXPECT_DOUBLE_EQ(k.HingeLengthY, 2.0);
     // A column 4 m long in a wall panel with short-hinge bit 8: LpX = L / 3.
-    member.Set(model::VerticalHingeFields::ShortHingeBits, std::uint8_t{8});
+    member.Set(model::VerticalMemberRecord::HingeLengthFlags, std::uint8_t{8});
     member.Set(VM::Height, 4.0f);
     k = ColumnConfinementInputs(1, 1, 60, 500, rebar, member);
     EXPECT_DOUBLE_EQ(k.HingeLengthX, 0.3);  // not in a panel
@@ -110,6 +111,62 @@ TEST_F(MemberSheetValues, HingeLengthsHalfTheSideAtMostTwoMetresAndShortHinges) 
     k = ColumnConfinementInputs(1, 1, 60, 500, rebar, member);
     EXPECT_NEAR(k.HingeLengthX, 4.0 / 3, 1e-6);
     EXPECT_DOUBLE_EQ(k.HingeLengthY, 2.0);
+}
+
+// Every bit of the hinge-length byte, on a panel end column and on a free
+// one: 2 and 8 set the X hinge, 1 and 4 the Y hinge to a third of the
+// column's length, only with a panel link.
+TEST_F(MemberSheetValues, EachHingeLengthBitSetsItsOwnDirection) {
+    member.Set(VM::Height, 3.0f);
+    struct Case {
+        std::uint8_t flags;
+        bool x, y;
+    };
+    for (const Case c : {Case{1, false, true}, Case{2, true, false}, Case{4, false, true}, Case{8, true, false},
+                         Case{10, true, false}, Case{5, false, true}, Case{3, true, true}, Case{0, false, false}}) {
+        member.Set(VM::HingeLengthFlags, c.flags);
+        for (const std::int16_t link : {std::int16_t{0}, std::int16_t{2}}) {
+            member.Set(VM::PanelLink, link);
+            const ColumnConfinement k = ColumnConfinementInputs(1, 1, 40, 60, rebar, member);
+            const bool held = link > 0;
+            EXPECT_NEAR(k.HingeLengthX, held && c.x ? 1.0 : 0.2, 1e-6) << int(c.flags) << " link " << link;
+            EXPECT_NEAR(k.HingeLengthY, held && c.y ? 1.0 : 0.3, 1e-6) << int(c.flags) << " link " << link;
+        }
+    }
+}
+
+// The flagged columns of the nonlinear demo through the viewer's readers: the
+// same hinge lengths the printed nonlinear table gives them (its own test
+// reads the same columns), so one meaning of the byte holds in both programs.
+class HingeLengthFlagsOnDemo : public ::testing::Test, public perftest::LinearDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open({"--nonlinear-members"}, 1)); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(HingeLengthFlagsOnDemo, TheDemosFlaggedColumnsTakeAThirdOfTheirLength) {
+    const model::ProjectModel& m = model::Model;
+    int flagged = 0, held = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount; ++i) {
+        VM col;
+        VR bars;
+        rt::Get(model::ColumnFileNo, i, col);
+        rt::Get(model::VerticalRebarFileNo, i, bars);
+        const std::int32_t flags = col.Get(VM::HingeLengthFlags);
+        if (flags == 0) continue;
+        ++flagged;
+        const double b = m.ColumnTable[i].SizeX, h = m.ColumnTable[i].SizeY;
+        const ColumnConfinement k = ColumnConfinementInputs(i, 1, b, h, bars, col);
+        const bool panel = col.Get(VM::PanelLink) > 0;
+        const double third = col.Get(VM::Height) / 3.0;
+        ASSERT_GT(third, 0.5) << i;
+        EXPECT_NEAR(k.HingeLengthX, panel && (flags & 10) != 0 ? third : std::min(2.0, b / 200), 1e-6) << i << " flags " << flags;
+        EXPECT_NEAR(k.HingeLengthY, panel && (flags & 5) != 0 ? third : std::min(2.0, h / 200), 1e-6) << i << " flags " << flags;
+        held += panel ? 1 : 0;
+    }
+    // Three panel end columns (2, 8 + 4, 1) and a free column flagged 2.
+    EXPECT_EQ(flagged, 4);
+    EXPECT_EQ(held, 3);
 }
 
 TEST_F(MemberSheetValues, ZurWrapConfinedStrengthWorkedByHand) {

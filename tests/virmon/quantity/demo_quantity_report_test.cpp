@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
@@ -23,6 +24,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -248,10 +250,11 @@ TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
 }
 
 // A wall on a beam whose height value carries the flag digit above its last
-// four digits, on a beam whose record sets the wall-top flag, loses a band
-// of its thickness over the run's clear length: t x L / 100 m² off its
-// thickness class and off the plaster, in the row of the storey above. The
-// flag digit alone, or the record's flag alone, takes nothing off.
+// four digits, on a beam whose record links a beam (LinkedBeam, a beam
+// index: here the beam of the same line one storey up, so never a bare 1),
+// loses a band of its thickness over the run's clear length: t x L / 100 m²
+// off its thickness class and off the plaster, in the row of the storey
+// above. The flag digit alone, or the link alone, takes nothing off.
 TEST_F(DemoQuantityReport, AFlaggedWallOnABeamLosesItsTopBand) {
     Open({"--infill-walls"});
     auto& m = model::Model;
@@ -267,11 +270,18 @@ TEST_F(DemoQuantityReport, AFlaggedWallOnABeamLosesItsTopBand) {
     virmon::FindBeamSpan(r, first, last, Lp, L, w1, w2, h1, h2, a1, a2, 0);
     ASSERT_EQ(first, r);
     const long row = m.BeamTable[r].Number / m.BeamDivisor + 1;
+    std::int32_t above = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && above == 0; ++k) {
+        const model::BeamEntry& u = m.BeamTable[k], &e = m.BeamTable[r];
+        if (u.Number / m.BeamDivisor == row && u.LineAxis == e.LineAxis && u.StartAxis == e.StartAxis && u.EndAxis == e.EndAxis)
+            above = k;
+    }
+    ASSERT_GT(above, 1);
     const auto run = [&](bool digit, bool flag) {
         m.BeamTable[r].V18 = static_cast<std::int16_t>(m.BeamTable[r].V18 % 10000 + (digit ? 10000 : 0));
         model::BeamRecord b;
         rt::Get(model::BeamFileNo, r, b);
-        b.Set(model::BeamRecord::LinkedBeam, static_cast<std::int16_t>(flag ? 1 : 0));
+        b.Set(model::BeamRecord::LinkedBeam, static_cast<std::int16_t>(flag ? above : 0));
         rt::Put(model::BeamFileNo, r, b);
         Quantities = virmon::QuantityState{};
         virmon::ComputeQuantityTakeoff();
@@ -288,6 +298,57 @@ TEST_F(DemoQuantityReport, AFlaggedWallOnABeamLosesItsTopBand) {
     EXPECT_NEAR(flagOnly.first, plain.first, 1e-9);
     EXPECT_NEAR(plain.first - both.first, t * L / 100, 1e-9);
     EXPECT_NEAR(plain.second - both.second, t * L / 100, 1e-9);
+}
+
+// The starter-bar lap options of the column table (value 16) under the 2018
+// rules: a column with either option set laps its bars under the column
+// above with the factor 1.5 (14 mm: 0.12 x 1.5 x 14 x 3652 / 11.59 =
+// 0.794 m against the 40 diameters' 0.56 m with both clear), 6 bars x
+// 0.234 m x 196 / 162.2 = 1.70 kg more; only the second option (bit value
+// 2) lengthens the lap zone of the ties as well (with the lap-zone setting
+// on: 79 against 56 cm, more ties at the 10 cm lap pitch). The demo gives
+// C104 the second option and C105 the first.
+TEST_F(DemoQuantityReport, TheLapOptionsOfAColumnSetItsLapAndItsLapZone) {
+    Open({"--column-lap-options", "--code", "TBDY2018"});
+    auto& m = model::Model;
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 6);
+    std::int32_t second = 0, first = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        if (m.ColumnTable[c].LapOptions == 2) second = c;
+        if (m.ColumnTable[c].LapOptions == 1) first = c;
+    }
+    ASSERT_GT(second, 0);
+    ASSERT_GT(first, 0);
+    const long storey = m.ColumnTable[second].Number / m.ColumnDivisor;
+    ASSERT_EQ(m.ColumnTable[first].Number / m.ColumnDivisor, storey);
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, second, bars);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::MainBarDiameter), 14);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::MainBarCount), 3);
+    const int main = virmon::QuantityDiameterSlot(14);
+    const int tie = virmon::QuantityDiameterSlot(bars.Get(model::VerticalRebarRecord::TieDiameter));
+    ASSERT_NE(main, tie);
+    // The lap-zone setting on for this test only.
+    struct Keep {
+        int value = model::Settings.FilizOps;
+        ~Keep() { model::Settings.FilizOps = value; }
+    } keep;
+    model::Settings.FilizOps = 1;
+    const auto weights = [&](std::uint8_t a, std::uint8_t b) {
+        m.ColumnTable[second].LapOptions = a;
+        m.ColumnTable[first].LapOptions = b;
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return std::make_pair(Quantities.BarWeightTable[3][storey][main], Quantities.BarWeightTable[3][storey][tie]);
+    };
+    const auto plain = weights(0, 0);
+    const auto secondSet = weights(2, 0);
+    const auto firstSet = weights(0, 1);
+    const double lap = 6 * (0.794 - 0.56) * 196 / 162.2;
+    EXPECT_NEAR(secondSet.first - plain.first, lap, 0.02);
+    EXPECT_NEAR(firstSet.first - plain.first, lap, 0.02);
+    EXPECT_GT(secondSet.second - plain.second, 0);
+    EXPECT_DOUBLE_EQ(firstSet.second, plain.second);
 }
 
 // The wall panels' bars come from their ".SWX" records. The demo's ten

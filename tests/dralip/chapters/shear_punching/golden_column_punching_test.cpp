@@ -24,6 +24,9 @@
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -125,6 +128,37 @@ TEST_F(GoldenColumnPunchingTest, TheBlocksTakeEveryBranch) {
     // A stirruped beam at the corner and the next column, wall joins at the
     // middle line's right column, and the storeys with beams: not checked.
     for (const char* gone : {"S301 ", "S302 ", "S308 ", "S201 ", "S101 "}) EXPECT_EQ(t.find(gone), std::string::npos) << gone;
+}
+
+// The column table's value 16 is the column's lap option byte: it has no
+// part in the punching forces. A wall-panel piece among the framing members
+// is left out only at a column where wall panels end (the start-up's count),
+// so the inner column S303 with its framing strips made panel pieces prints
+// the same block whatever its lap options.
+TEST_F(GoldenColumnPunchingTest, TheLapOptionsTakeNoPartInThePunchingForces) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t c = TopColumn(2, 0);
+    ASSERT_GT(c, 0);
+    ASSERT_EQ(m.ColumnTable[c].Number % m.ColumnDivisor, 3);
+    ASSERT_EQ(model::PanelEndCountOf(c), 0);
+    model::VerticalMemberRecord col;
+    rt::Get(model::ColumnFileNo, c, col);
+    const std::int32_t joint = col.Get(model::VerticalMemberRecord::TopJoint);
+    int marked = 0;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(model::BeamRecord::StartNode) != joint && r.Get(model::BeamRecord::EndNode) != joint) continue;
+        r.Set(model::BeamRecord::PanelRecord, std::int16_t{1});
+        rt::Put(model::BeamFileNo, b, r);
+        ++marked;
+    }
+    ASSERT_GT(marked, 0);
+    const std::string plain = Text();
+    const std::string label = "S303     KOLONU";
+    ASSERT_NE(plain.find(label), std::string::npos);
+    m.ColumnTable[c].LapOptions = 2;
+    EXPECT_EQ(Text(), plain);
 }
 
 // Hand-worked sections: an inner 30 x 30 column widened by 1 cm on each
