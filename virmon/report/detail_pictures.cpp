@@ -371,7 +371,8 @@ void DrawIsolatorBearing(gui::Picture& p) {
     for (int k = 0; k < 2; ++k) {
         const int left = k == 0 ? 20 : 170;
         const double lean = k == 0 ? 0 : 2.2;  // pixels of shift per layer
-        p.Line(left - 6, 20, left + 106 + 14 * k * 2, 30, plate, gui::BoxMode::Filled);
+        const double shift = lean * 13;  // the top plate moves with the top layer
+        p.Line(left - 6 + shift, 20, left + 106 + shift, 30, plate, gui::BoxMode::Filled);
         int y = 30;
         for (int layer = 0; layer < 14; ++layer) {
             const double x = left + lean * (13 - layer);
@@ -381,7 +382,7 @@ void DrawIsolatorBearing(gui::Picture& p) {
         }
         p.Line(left + 40 + lean * 7, 30, left + 60 + lean * 7, y, core, gui::BoxMode::Filled);
         p.Line(left - 6, y, left + 106, y + 10, plate, gui::BoxMode::Filled);
-        p.Line(left - 6, 20, left + 106 + 14 * k * 2, 30, edge, gui::BoxMode::Box);
+        p.Line(left - 6 + shift, 20, left + 106 + shift, 30, edge, gui::BoxMode::Box);
         p.Line(left - 6, y, left + 106, y + 10, edge, gui::BoxMode::Box);
     }
     // The height T beside the upright bearing and the diameter d under it.
@@ -399,9 +400,9 @@ void DrawIsolatorBearing(gui::Picture& p) {
     p.SetFontName("Tahoma");
     Write(p, 0, 66, 11, "T", 1, 8);
     Write(p, 66, 144, 11, "d", 1, 8);
-    Write(p, 232, 8, 11, "25 mm", 0, 7);
-    Write(p, 300, 40, 11, "2 mm", 0, 7);
-    Write(p, 300, 56, 11, "5 mm", 0, 7);
+    Write(p, 126, 8, 11, "25 mm", 0, 7);
+    Write(p, 128, 36, 11, "2 mm", 0, 7);
+    Write(p, 128, 52, 11, "5 mm", 0, 7);
     Write(p, 336, 124, 14, "Are", 1, 8);
     // The formulas, in the report face (its "\xE4" is the sum sign).
     p.SetFontName("Courier Zov");
