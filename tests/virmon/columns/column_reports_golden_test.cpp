@@ -208,6 +208,14 @@ TEST(ColumnLoadsVarietyGolden, EveryKindOfLoadAndPassingMember) {
     list();
     Options.ForceUnitFactor = force;
     common::NumberText.MomentUnitFactor = moment;
+    // The window: the list, and right of it the fixed picture of the loads.
+    ShowColumnLoadsWindow();
+    ColumnLoadsWindow* w = CurrentColumnLoadsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->Picture6.Left(), w->ListView1.Left() + w->ListView1.Width());
+    EXPECT_LE(w->Picture6.Left() + w->Picture6.Width(), w->ScaleWidth());
+    EXPECT_EQ(w->Picture6.Picture().size(), QSize(104, 260));
+    CloseColumnLoadsWindow();
     common::Language = common::LanguageState{};
     rt::Files.CloseAll();
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/columns/loads_variety.txt", text);
