@@ -351,9 +351,11 @@ void ColumnInteraction3D(std::int32_t column) {
     spanZ *= S;
 
     // The 3D building view holds its animation while the surface is built.
+    bool held = false;
     if (VIEW3D* view = View3DWindow(); view && view->Loaded() && view->Timer1.Enabled()) {
         view->SetEnabled(false);
         view->Timer1.SetEnabled(false);
+        held = true;
     }
     const bool light = MemberTool.ToolLight[0];
     tool1& w = MemberToolWindow();
@@ -479,8 +481,9 @@ void ColumnInteraction3D(std::int32_t column) {
     v.m_OGLListSA = 3;
     v.Display(0);
     gui::DoEvents();
-    // The 3D building view, when open, animates again.
-    if (VIEW3D* view = View3DWindow(); view && view->Loaded() && !view->Timer1.Enabled()) {
+    // The 3D building view, when still open, animates again; one whose
+    // animation the engineer had stopped stays still.
+    if (VIEW3D* view = View3DWindow(); held && view && view->Loaded() && !view->Timer1.Enabled()) {
         view->SetEnabled(true);
         view->Timer1.SetEnabled(true);
     }
