@@ -422,7 +422,7 @@ TEST_F(SlabScreenTest, ApplyWritesTheBarFieldsAndTheCheckValues) {
     EXPECT_EQ(Bytes(Dmx()).size(), before.size());
 }
 
-TEST_F(SlabScreenTest, RefusedAppliesLeaveTheFileAsItWas) {
+TEST_F(SlabScreenTest, RefusedAppliesKeepTheBarsAsStored) {
     // A section short of its need (X straight ø6 at 20: span 1.41 + 2.51 < 4.0):
     // the six check values are written, fc for the X span and fd for the
     // others; every bar field keeps what was stored.
