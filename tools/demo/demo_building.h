@@ -45,6 +45,8 @@ struct BuildingSpec {
     // Two columns of the first storey above ground on seismic isolators and
     // hinged column ends.
     bool isolatedColumns = false;
+    // One column's outside loads of every case and the loads two slabs and a beam pass to it (demo_column_loads.cpp).
+    bool columnLoads = false;
     // A building of high ductility: the selection stored in ".KMX" record 1.
     bool highDuctility = false;
     // The members of the combined panel, shell and foundation chapters: three

@@ -13,6 +13,7 @@
 #include "tools/demo/demo_frame_columns.h"
 #include "tools/demo/demo_loaded_columns.h"
 #include "tools/demo/demo_masonry_tie_beams.h"
+#include "tools/demo/demo_column_loads.h"
 #include "tools/demo/demo_masonry_walls.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
@@ -130,6 +131,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.quantityMembers) AddQuantityMembers(b);
         if (spec.beamShearChapters) AddBeamShearChapterMembers(b);
         if (spec.isolatedColumns) AddColumnIsolators(b);
+        if (spec.columnLoads) AddColumnLoadVariety(b);
         if (!spec.symmetric) AddBeamCheckMembers(b);
         if (spec.combinedMembers) AddShellSlabs(b);
         if (spec.shellSheets) AddShellSheetSlabs(b);
@@ -232,6 +234,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
         if (spec.footingCantilevers) WriteFootingCantilevers(b, r.basePath);
         WriteMemberChapterResults(b, r.basePath);
+        if (spec.columnLoads) WriteColumnLoadVariety(b, r.basePath);
         if (spec.slabEditVariety) WriteSlabEditVariety(b, r.basePath);
         if (spec.beamDetails) WriteBeamDetailResults(b, r.basePath);
         if (spec.quantityMembers) WriteQuantityMemberResults(b, r.basePath);

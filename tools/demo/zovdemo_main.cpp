@@ -258,6 +258,7 @@ int Usage() {
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
+                 "       [--column-loads]\n"
                  "       [--quantity-members]\n"
                  "       [--one-bay]\n"
                  "       [--plan-slab-figures]\n"
@@ -586,6 +587,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--two-blocks") {
             spec.twoBlocks = true;
+            continue;
+        }
+        if (a == "--column-loads") {
+            spec.columnLoads = true;
             continue;
         }
         if (a == "--slab-edits") {

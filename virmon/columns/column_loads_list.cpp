@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QImage>
+
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
@@ -9,6 +11,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -65,6 +69,48 @@ std::string PassingMember(int code, float livePz, float liveMx) {
     return {};
 }
 
+// Picture6: a column between two floors with the loads of the list's
+// columns, Pz down its axis, Px and Py across it, Mx and My about it.
+QImage LoadsPicture() {
+    gui::Picture p(104, 260);
+    p.SetScaleMode(gui::vbPixels);
+    p.SetBackColor(gui::QBColor(15));
+    p.Cls();
+    const gui::Color concrete = gui::RGB(150, 150, 150), edge = gui::QBColor(0), red = gui::QBColor(4),
+                     blue = gui::QBColor(1);
+    p.Line(8, 40, 96, 52, concrete, gui::BoxMode::Filled);    // the floor above
+    p.Line(8, 220, 96, 232, concrete, gui::BoxMode::Filled);  // the floor below
+    p.Line(40, 52, 64, 220, concrete, gui::BoxMode::Filled);  // the column
+    p.Line(40, 52, 64, 220, edge, gui::BoxMode::Box);
+    const auto arrow = [&](double x1, double y1, double x2, double y2, gui::Color c) {
+        p.Line(x1, y1, x2, y2, c);
+        const double dx = x2 - x1, dy = y2 - y1, l = std::hypot(dx, dy);
+        const double ux = dx / l, uy = dy / l;
+        p.Line(x2, y2, x2 - 6 * ux + 3 * uy, y2 - 6 * uy - 3 * ux, c);
+        p.Line(x2, y2, x2 - 6 * ux - 3 * uy, y2 - 6 * uy + 3 * ux, c);
+    };
+    arrow(52, 6, 52, 38, red);     // Pz
+    arrow(6, 90, 38, 90, red);     // Px
+    arrow(92, 120, 66, 136, red);  // Py, seen at an angle
+    p.Circle(52, 170, 18, blue, 0.4, 2.7);
+    p.Circle(52, 186, 12, blue, 3.6, 5.9);
+    p.SetFontName("Tahoma");
+    p.SetFontSize(8);
+    p.SetFontBold(true);
+    const auto text = [&](double x, double y, const char* t, gui::Color c) {
+        p.SetForeColor(c);
+        p.SetCurrentX(x);
+        p.SetCurrentY(y);
+        p.PrintInline(t);
+    };
+    text(58, 8, "Pz", red);
+    text(8, 74, "Px", red);
+    text(74, 104, "Py", red);
+    text(72, 150, "Mx", blue);
+    text(72, 188, "My", blue);
+    return p.Image().copy();
+}
+
 }  // namespace
 
 std::string ColumnLoadsCaption(std::int32_t column) {
@@ -119,10 +165,12 @@ std::vector<ColumnLoadRow> ColumnLoadRows(std::int32_t column) {
     return rows;
 }
 
-ColumnLoadsWindow::ColumnLoadsWindow() : ZovForm1(*this), ListView1(*this) {
-    SetUpSmallWindow(*this, "Tool4", 530, 300);
+ColumnLoadsWindow::ColumnLoadsWindow() : ZovForm1(*this), ListView1(*this), Picture6(*this) {
+    SetUpSmallWindow(*this, "Tool4", 640, 300);
     ZovForm1.InitProperties();
     ListView1.Move(0, 30, 526, 266);
+    Picture6.Move(530, 34, 104, 260);
+    Picture6.SetPicture(LoadsPicture());
 }
 
 ColumnLoadsWindow::~ColumnLoadsWindow() { Window.Forget(this); }

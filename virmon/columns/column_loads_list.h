@@ -32,6 +32,7 @@ public:
 
     common::ZovForm ZovForm1;
     gui::ListView ListView1;
+    gui::Image Picture6;  // a fixed picture of the loads on a column
 
     void Fill(std::int32_t column);
 

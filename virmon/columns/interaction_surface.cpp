@@ -24,6 +24,7 @@
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_tool_window.h"
 #include "virmon/view3d/outline_split.h"
+#include "virmon/view3d/view3d_window.h"
 
 namespace virmon {
 
@@ -349,9 +350,20 @@ void ColumnInteraction3D(std::int32_t column) {
     maxZ *= S;
     spanZ *= S;
 
+    // The 3D building view holds its animation while the surface is built.
+    bool held = false;
+    if (VIEW3D* view = View3DWindow(); view && view->Loaded() && view->Timer1.Enabled()) {
+        view->SetEnabled(false);
+        view->Timer1.SetEnabled(false);
+        held = true;
+    }
+    const bool light = MemberTool.ToolLight[0];
     tool1& w = MemberToolWindow();
     common::Ogl& v = w.NewViewport(2);
     v.MakeCurrent();
+    GlCalls& g = Gl();
+    // Lit, the surface stands on a dark blue ground; unlit, on the viewport's own.
+    if (light) g.ClearColor(0.01f, 0.2f, 0.3f, 1);
     v.m_ViewZdirops = 0;
     v.Perspektive = true;
     v.SetProjectEye(1, 0.4f, 1, 0, static_cast<float>((n0 + n18) / 2), 0, 0.6 * range);
@@ -359,8 +371,6 @@ void ColumnInteraction3D(std::int32_t column) {
     v.SetLightColor(0, 1, 1, 1);
     v.SetLightPos(1, static_cast<float>(minX + spanX / 2), static_cast<float>(n18 - range / 2), static_cast<float>(minZ + spanZ / 2));
     v.SetLightColor(1, 0.5f, 0.5f, 0.5f);
-    const bool light = MemberTool.ToolLight[0];
-    GlCalls& g = Gl();
     g.Disable(glc::Lighting);
     g.Enable(glc::PolygonOffsetFill);
     v.SetTranslate(0, 0, 0);
@@ -470,6 +480,13 @@ void ColumnInteraction3D(std::int32_t column) {
 
     v.m_OGLListSA = 3;
     v.Display(0);
+    gui::DoEvents();
+    // The 3D building view, when still open, animates again; one whose
+    // animation the engineer had stopped stays still.
+    if (VIEW3D* view = View3DWindow(); held && view && view->Loaded() && !view->Timer1.Enabled()) {
+        view->SetEnabled(true);
+        view->Timer1.SetEnabled(true);
+    }
     gui::DoEvents();
     if (MemberTool.SpinState == 0) {
         MemberTool.SpinState = 3;

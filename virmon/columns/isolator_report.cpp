@@ -14,6 +14,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/column_report_frame.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -78,6 +79,11 @@ void ColumnIsolatorReport(std::int32_t column) {
     PrintOnPicture(common::ElementLetter("S") + std::to_string(number) + LangText(" KOLONU ISOLATOR KONTROLU", " COLUMN ISOLATOR CHECK"));
     HideColumnToolWindows();
     const IsolatorCheck k = WorkOutIsolatorCheck(column);
+    // The bearing with the check's formulas, and its force-displacement loop.
+    if (p) {
+        p->PaintPicture(DetailPicture("Picture1", 15), 500, 10);
+        p->PaintPicture(DetailPicture("Picture1", 16), 30, 310);
+    }
     const model::IsolatorEntry& iso = Entry(k.Number);
     const double u = model::Options.ForceUnitFactor;
     const std::string unit = u == 1 ? " t" : " kN";

@@ -90,4 +90,11 @@ void BeamLinePieces(std::int32_t beam, std::int32_t& first, std::int32_t& last, 
     }
 }
 
+void BeamLineHaunches(std::int32_t first, std::int32_t last, float& left, float& right) {
+    // The beam table's haunch marks: at the start above 0, at the end above 0.
+    const auto& t = model::Model.BeamTable;
+    left = t.InRange(first) && t[first].V10 > 0 ? 1.0f : 0.0f;
+    right = t.InRange(last) && t[last].V11 > 0 ? 1.0f : 0.0f;
+}
+
 }  // namespace virmon

@@ -39,5 +39,8 @@ bool IsPlainBeam(std::int32_t beam);
 // The first and the last piece of the beam line through `beam` (pieces of
 // the same beam number) and its clear span (m).
 void BeamLinePieces(std::int32_t beam, std::int32_t& first, std::int32_t& last, float& clearSpan);
+// 1.0 when the first piece has a haunch at its start (left) or the last
+// piece one at its end (right), else 0.
+void BeamLineHaunches(std::int32_t first, std::int32_t last, float& left, float& right);
 
 }  // namespace virmon

@@ -8,6 +8,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -61,12 +62,6 @@ TouchingEnd EndOf(const K& r, bool start) {
     return e;
 }
 
-// The level of a beam's top face at one end (cm above the storey).
-double TopLevel(std::int32_t beam, bool start) {
-    const model::BeamEntry& e = model::Model.BeamTable[beam];
-    return start ? e.StartLevel : e.EndLevel;
-}
-
 // One side of the beam: its neighbour and the support bars shared there.
 struct Side {
     bool Left = true;
@@ -91,11 +86,10 @@ void Neighbour(Side s, const K& current) {
     else *s.Reversed = nb.Get(B::StartNode) != own.Get(B::EndNode);
     const bool touchStart = s.Left ? *s.Reversed : !*s.Reversed;
     const TouchingEnd t = EndOf(nk, touchStart);
-    const double ownTop = TopLevel(s.Piece, s.Left), nbTop = TopLevel(n, touchStart);
-    const double dTop = std::fabs(ownTop - nbTop);
-    const double ownBottom = ownTop - model::Model.BeamTable[s.Piece].Depth;
-    const double nbBottom = nbTop - model::Model.BeamTable[n].Depth;
-    const double dBottom = std::fabs(ownBottom - nbBottom);
+    // The steps between the top faces and between the bottom faces (haunches
+    // included) where the two beams meet.
+    const double dTop = s.Left ? engineering::BeamDepthOf(n, s.Piece) : engineering::BeamDepthOf(s.Piece, n);
+    const double dBottom = s.Left ? engineering::BeamPairJoint(n, s.Piece) : engineering::BeamPairJoint(s.Piece, n);
     const double ownWidth = model::Model.BeamTable[s.Piece].Width, nbWidth = model::Model.BeamTable[n].Width;
     const auto mode = [&](const BarGroup& g) {
         return (2 * ownWidth >= nbWidth || g.Count * g.Diameter <= 0) ? 0 : 2;
@@ -256,6 +250,7 @@ void ModifyBeam(std::int32_t beam) {
     e.OriginalMontage = e.Montage;
 
     BeamLinePieces(beam, e.FirstPiece, e.LastPiece, e.ClearSpan);
+    BeamLineHaunches(e.FirstPiece, e.LastPiece, e.LeftHaunch, e.RightHaunch);
     const bool seismic = m.ZoneCoefficient > 0 && m.HighDuctility == 1.0f;
     e.BendLength = BeamBendLength(e.ClearSpan, m.BeamTable[beam].Depth, seismic);
 

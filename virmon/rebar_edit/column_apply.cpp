@@ -13,6 +13,7 @@
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/biaxial_check.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/columns/wall_base_capacities.h"
 #include "virmon/rebar_edit/editor_redraw.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/section_data.h"
@@ -129,6 +130,13 @@ void PickPolygonLine(ColumnEditorState& e, const EditorPick& pick, int c, int d)
         r.SecondX = static_cast<float>(lx), r.SecondY = static_cast<float>(ly);
     }
     ExpandBarLines();
+}
+
+// Under TBDY2018, IBC2015 and ASCE7 a wall-like column at the foot of its
+// stack keeps its base capacities in its reinforcement record: they follow
+// the bars just written.
+void StoreBaseCapacitiesAfterEdit(std::int32_t member) {
+    if (model::Model.SpectrumCodeFlag == 1) StoreWallBaseCapacities(member);
 }
 
 }  // namespace
@@ -282,6 +290,7 @@ ApplyOutcome ApplyColumnEditChecked() {
         SetZur(r, e, entry.PerformanceCode);
         out.Written = WriteEditorRecord(model::VerticalRebarFileNo, member, r);
         RefreshMemberChecks();
+        StoreBaseCapacitiesAfterEdit(member);
         return out;
     }
 
@@ -322,6 +331,7 @@ ApplyOutcome ApplyColumnEditChecked() {
     r.Set(VR::LayoutSide, static_cast<std::uint8_t>(e.EditDirection));
     out.Written = WriteEditorRecord(model::VerticalRebarFileNo, member, r);
     RefreshMemberChecks();
+    StoreBaseCapacitiesAfterEdit(member);
     return out;
 }
 

@@ -554,6 +554,8 @@ void ColumnRebarTable(std::int32_t column) {
     w.LABEL[0].SetCaption(type == 2 ? "    R     cm" : "    Bx    cm");
     w.LABEL[2].SetVisible(type == 1);
     ShowSizeWindow(w, 0);
+    // Bit value 1 of the strip locks: the column line window's strip stays put.
+    if ((StripLockFlags() & 1) != 0) w.LeftForm1.SetMoveLockOps(true);
     if (type < 3 && w.Visible() && w.tex1[SizeWindow.Row].Visible()) w.tex1[SizeWindow.Row].SetFocus();
 }
 

@@ -634,9 +634,13 @@ void SaveSlabBars(std::int32_t& result) {
         check(5, double(s.YRightAddArea) + s.YBentArea + s.YRightNbArea + s.YMontageArea, s.YRightNeed);
         check(6, double(s.YBentArea) + s.YStraightArea, s.YSpanNeed);
     }
-    // A short section is shown in red on the panel; the record keeps what
-    // was stored, check values included.
-    if (result != 0) return;
+    // A short section: only the six check values are written (the failing
+    // sections carry fc, which the slab sheet shows as insufficient); the
+    // bar fields keep what was stored.
+    if (result != 0) {
+        rt::Put(model::SlabDesignFileNo, slab, r);
+        return;
+    }
     // A plain group stores its diameter, a mesh group its packed code.
     const auto coded = [&](const SlabBarGroup& g, float group, model::I16 c, model::I16 sp) {
         r.Set(c, Whole16(common::EncodeBarCode(g.MeshWires, g.Diameter, group)));

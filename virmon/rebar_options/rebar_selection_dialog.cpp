@@ -462,7 +462,7 @@ void donsec::DiameterClick(int i) {
     }
     ShowBarChoice();
     if (r.ConfinementWarning) {
-        ShowColumnTieOptions();
+        ShowColumnTieOptions(true);
         gui::MsgBox(ConfinementWarningText(), gui::vbCritical, LangText("SARGI DONATISI", "CONFINEMENT REBAR"));
     }
 }

@@ -46,6 +46,7 @@ const Size Sizes[] = {
     {"Picture1", 35, 300, 200}, {"Picture3", 0, 330, 190}, {"Picture1", 23, 200, 64}, {"Picture1", 24, 300, 240},
     {"Picture1", 17, 260, 250}, {"Picture1", 38, 727, 126},
     {"Picture1", 18, 205, 398}, {"Picture1", 25, 340, 250},
+    {"Picture1", 15, 439, 353}, {"Picture1", 16, 249, 162},
 };
 
 enum Writer { P, C, D };
@@ -359,6 +360,94 @@ void DrawJointArrangement(gui::Picture& p) {
     p.Line(580, 44, 580, 112, edge);
 }
 
+// The laminated rubber bearing of the isolator check, upright and sheared:
+// its steel end plates, shims and rubber layers round the core, the section
+// with its height T and diameter d, the overlap Are of the sheared bearing's
+// top and bottom circles, and the formulas of the check.
+void DrawIsolatorBearing(gui::Picture& p) {
+    const gui::Color plate = gui::RGB(150, 150, 160), shim = gui::RGB(200, 200, 210), rubber = gui::RGB(60, 60, 60);
+    const gui::Color core = gui::RGB(170, 60, 40), edge = gui::QBColor(15), note = gui::QBColor(11);
+    // Upright bearing (left) and the same bearing sheared (right).
+    for (int k = 0; k < 2; ++k) {
+        const int left = k == 0 ? 20 : 170;
+        const double lean = k == 0 ? 0 : 2.2;  // pixels of shift per layer
+        const double shift = lean * 13;  // the top plate moves with the top layer
+        p.Line(left - 6 + shift, 20, left + 106 + shift, 30, plate, gui::BoxMode::Filled);
+        int y = 30;
+        for (int layer = 0; layer < 14; ++layer) {
+            const double x = left + lean * (13 - layer);
+            const bool isShim = layer % 2 == 1;
+            p.Line(x, y, x + 100, y + (isShim ? 3 : 6), isShim ? shim : rubber, gui::BoxMode::Filled);
+            y += isShim ? 3 : 6;
+        }
+        p.Line(left + 40 + lean * 7, 30, left + 60 + lean * 7, y, core, gui::BoxMode::Filled);
+        p.Line(left - 6, y, left + 106, y + 10, plate, gui::BoxMode::Filled);
+        p.Line(left - 6 + shift, 20, left + 106 + shift, 30, edge, gui::BoxMode::Box);
+        p.Line(left - 6, y, left + 106, y + 10, edge, gui::BoxMode::Box);
+    }
+    // The height T beside the upright bearing and the diameter d under it.
+    p.Line(8, 20, 8, 129, note);
+    p.Line(4, 20, 12, 20, note);
+    p.Line(4, 129, 12, 129, note);
+    p.Line(14, 140, 126, 140, note);
+    p.Line(14, 136, 14, 144, note);
+    p.Line(126, 136, 126, 144, note);
+    // The overlap of the sheared bearing's top and bottom circles.
+    p.SetFillStyle(gui::vbFSTransparent);
+    p.Circle(330, 80, 40, edge);
+    p.Circle(360, 80, 40, edge);
+    p.Line(345, 50, 345, 110, note);
+    p.SetFontName("Tahoma");
+    Write(p, 0, 66, 11, "T", 1, 8);
+    Write(p, 66, 144, 11, "d", 1, 8);
+    Write(p, 126, 8, 11, "25 mm", 0, 7);
+    Write(p, 128, 36, 11, "2 mm", 0, 7);
+    Write(p, 128, 52, 11, "5 mm", 0, 7);
+    Write(p, 336, 124, 14, "Are", 1, 8);
+    // The formulas, in the report face (its "\xE4" is the sum sign).
+    p.SetFontName("Courier Zov");
+    const char* const formulas[] = {
+        "yc    = 6\xB7S\xB7P / (Are\xB7" "Ec)",       "ys,EQ = Dm / \xE4t",
+        "Are   = 0.283\xB7" "Ar",                     "S     = d / (4\xB7t)",
+        "Ec    = 6\xB7G\xB7S\xB2",                  "Pcr   = 0.218\xB7G\xB7" "d^4 / (t\xB7\xE4t)",
+        "P'    = Pcr\xB7" "Are / Ar",
+    };
+    int y = 176;
+    for (const char* f : formulas) {
+        Write(p, 16, y, 15, f, 1, 9);
+        y += 22;
+    }
+    p.SetFontName("Tahoma");
+}
+
+// The bilinear force-displacement loop of the bearing: the characteristic
+// strength Qd, the post-yield stiffness Kd, the force Vd at the largest
+// displacement dmax.
+void DrawIsolatorLoop(gui::Picture& p) {
+    const gui::Color axis = gui::QBColor(15), loop = gui::QBColor(12), note = gui::QBColor(11);
+    const int x0 = 124, y0 = 81;
+    p.Line(14, y0, 236, y0, axis);
+    p.Line(x0, 8, x0, 154, axis);
+    p.Line(232, y0 - 4, 236, y0, axis);
+    p.Line(232, y0 + 4, 236, y0, axis);
+    p.Line(x0 - 4, 12, x0, 8, axis);
+    p.Line(x0 + 4, 12, x0, 8, axis);
+    // Elastic branches to Qd, post-yield branches with the slope Kd to dmax.
+    p.SetDrawWidth(2);
+    p.Line(34, y0 + 20, 214, y0 - 60, loop);  // lower right: up with Kd
+    p.Line(214, y0 - 60, 194, y0 - 20, loop);
+    p.Line(194, y0 - 20, 34, y0 + 60, loop);
+    p.Line(34, y0 + 60, 34, y0 + 20, loop);
+    p.SetDrawWidth(1);
+    p.Line(214, y0 - 60, 214, y0, note);
+    p.Line(x0, y0 - 60, 214, y0 - 60, note);
+    p.SetFontName("Tahoma");
+    Write(p, x0 + 4, y0 - 34, 11, "Qd", 1, 8);
+    Write(p, 160, y0 - 58, 11, "Kd", 1, 8);
+    Write(p, x0 - 20, y0 - 70, 11, "Vd", 1, 8);
+    Write(p, 200, y0 + 4, 11, "dmax", 1, 8);
+}
+
 void DrawArtwork(gui::Picture& p, const Size& s) {
     const std::string name = s.name;
     if (name == "Picture1" && (s.index == 23 || s.index == 24)) {
@@ -387,6 +476,14 @@ void DrawArtwork(gui::Picture& p, const Size& s) {
         return;
     }
     if (name == "Picture1" && s.index == 18) return DrawPlasticHingeColumn(p);
+    if (name == "Picture1" && (s.index == 15 || s.index == 16)) {
+        // The isolator check's figures, on the sheet's black.
+        p.SetBackColor(gui::QBColor(0));
+        p.Cls();
+        if (s.index == 15) DrawIsolatorBearing(p);
+        else DrawIsolatorLoop(p);
+        return;
+    }
     if (name == "Picture1" && s.index == 25) return DrawInfillWallEffect(p);
     if (name == "Picture3") {
         p.SetBackColor(gui::RGB(216, 233, 240));

@@ -121,6 +121,7 @@ void RealGlCalls::BlendFunc(std::uint32_t src, std::uint32_t dst) {
         glBlendFunc(src, dst);
 }
 void RealGlCalls::LightModelTwoSide(bool on) { glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, on ? 1 : 0); }
+void RealGlCalls::ClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 void RealGlCalls::CullFace(std::uint32_t face) {
     if (Keep())
         B().Op(ListBatches::CullFace, face);

@@ -47,6 +47,8 @@ public:
     // Which faces culling removes; facades that draw nothing may leave it out.
     virtual void CullFace(std::uint32_t /*face*/) {}
     virtual void LightModelTwoSide(bool /*on*/) {}
+    // The colour the next clear paints; facades that draw nothing may leave it out.
+    virtual void ClearColor(float /*r*/, float /*g*/, float /*b*/, float /*a*/) {}
     virtual void PushMatrix() = 0;
     virtual void PopMatrix() = 0;
     virtual void Translatef(float x, float y, float z) = 0;
@@ -75,6 +77,7 @@ public:
     void BlendFunc(std::uint32_t src, std::uint32_t dst) override;
     void CullFace(std::uint32_t face) override;
     void LightModelTwoSide(bool on) override;
+    void ClearColor(float r, float g, float b, float a) override;
     void PushMatrix() override;
     void PopMatrix() override;
     void Translatef(float x, float y, float z) override;
@@ -117,6 +120,7 @@ public:
     void Color4f(float r, float g, float b, float a) override { Add("Color", {}, {r, g, b, a}); }
     void LineWidth(float width) override { Add("LineWidth", {}, {width}); }
     void LightModelTwoSide(bool on) override { Add("LightModelTwoSide", {on ? 1 : 0}); }
+    void ClearColor(float r, float g, float b, float a) override { Add("ClearColor", {}, {r, g, b, a}); }
     void PolygonMode(std::uint32_t face, std::uint32_t mode) override { Add("PolygonMode", {face, mode}); }
     void Enable(std::uint32_t cap) override { Add("Enable", {cap}); }
     void Disable(std::uint32_t cap) override { Add("Disable", {cap}); }

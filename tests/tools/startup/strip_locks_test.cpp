@@ -1,13 +1,17 @@
 // The 3D tool window that the beam loads (command 23) and the column
 // interaction diagram (command 36) open on the demo project pins its
 // caption strip when the lock bit of that command (4 and 8) is set in the
-// strip locks the settings keep.
+// strip locks the settings keep; the column line window of command 32 pins
+// its strip by bit value 1.
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "tests/tools/startup/startup_fixture.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/report/report_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/member_tool_window.h"
@@ -39,6 +43,25 @@ TEST_F(StripLocksTest, EachCommandPinsTheStripByItsOwnBit) {
     }
     // The locks are the settings' value, saved when the main window ends.
     EXPECT_EQ(model::Settings.LftFrmLock, 12);
+}
+
+TEST_F(StripLocksTest, TheColumnLineWindowPinsItsStripByBitValueOne) {
+    // Command 32 on the demo's first column: the column line window's strip
+    // is pinned by bit value 1 of the locks, not by the 3D tool window's.
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    for (const auto& [locks, pinned] : {std::pair{1, true}, std::pair{12, false}, std::pair{13, true}}) {
+        SCOPED_TRACE(locks);
+        CloseColumnSizeWindow();
+        StripLockFlags() = locks;
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = 1;
+        RunCommand(32);
+        ColumnSizeWindow* w = CurrentColumnSizeWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->LeftForm1.MoveLockOps(), pinned);
+    }
+    CloseColumnSizeWindow();
 }
 
 }  // namespace

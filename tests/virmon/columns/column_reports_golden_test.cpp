@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "model/libraries/isolator_library.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
@@ -123,6 +124,21 @@ TEST_F(ColumnReportsGolden, IsolatorReport) {
     Compare("isolator.txt", text);
 }
 
+TEST_F(ColumnReportsGolden, IsolatorReportPaintsTheBearingAndItsLoop) {
+    // The demo's isolated column: beside the text, the bearing with the
+    // check's formulas at (500, 10) and its force-displacement loop at (30, 310).
+    ASSERT_GT(FirstIsolatedColumn(), 0);
+    rec.Clear();
+    ColumnIsolatorReport(FirstIsolatedColumn());
+    const auto blits = rec.OfKind(gui::DrawKind::Blit);
+    ASSERT_EQ(blits.size(), 2u);
+    EXPECT_EQ(blits[0].coords[0], 500);
+    EXPECT_EQ(blits[0].coords[1], 10);
+    EXPECT_EQ(blits[1].coords[0], 30);
+    EXPECT_EQ(blits[1].coords[1], 310);
+    rec.Clear();
+}
+
 TEST_F(ColumnReportsGolden, LoadsAndStaticResultLists) {
     std::string text;
     common::Language.EnglishFlag = 1;
@@ -149,6 +165,60 @@ TEST_F(ColumnReportsGolden, LoadsAndStaticResultLists) {
     std::snprintf(line, sizeof line, "section %.4f %.4f %.4f %.4f\n", s.Area, s.Ix, s.Iy, s.Ixy);
     text += line;
     Compare("lists.txt", text);
+}
+
+// The loads list of the demo's outside-load column in its variety
+// (--column-loads): outside loads of every case, one too small to list and a
+// beam's of the same number; a slab passing dead load only ("WL"), a slab
+// with live load, a beam and a record of kind 3 (the wall panel's row is in
+// lists.txt).
+TEST(ColumnLoadsVarietyGolden, EveryKindOfLoadAndPassingMember) {
+    testing_support::TempFolder dir;
+    rt::Files.CloseAll();
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--column-loads"}));
+    rt::Files.CloseAll();
+    ResultFiles = ResultFileState{};
+    OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+    ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && column == 0; ++c)
+        for (long r = 1; r <= ResultFiles.LoadRecordCount && column == 0; ++r)
+            if (ResultFiles.LoadRefTable[static_cast<std::size_t>(r)] == 100000 + c) {
+                MemberLoadRecord rec;
+                rt::Get(LoadFileNo, r, rec);
+                if (rec.Get(MemberLoadRecord::SourceCode) == 10001) column = c;
+            }
+    ASSERT_GT(column, 0);
+    const double force = Options.ForceUnitFactor, moment = common::NumberText.MomentUnitFactor;
+    std::string text;
+    const auto list = [&] {
+        text += ColumnLoadsCaption(column) + "\n";
+        for (const ColumnLoadRow& row : ColumnLoadRows(column)) {
+            for (const std::string& cell : row) text += rt::ToUnicode(cell) + "|";
+            text += "\n";
+        }
+    };
+    common::Language = common::LanguageState{};
+    list();
+    common::Language.EnglishFlag = 1;
+    list();
+    // Shown in kN: every force and moment cell times the factor; the rows stay.
+    Options.ForceUnitFactor = 9.81;
+    common::NumberText.MomentUnitFactor = 9.81;
+    list();
+    Options.ForceUnitFactor = force;
+    common::NumberText.MomentUnitFactor = moment;
+    // The window: the list, and right of it the fixed picture of the loads.
+    ShowColumnLoadsWindow();
+    ColumnLoadsWindow* w = CurrentColumnLoadsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_GE(w->Picture6.Left(), w->ListView1.Left() + w->ListView1.Width());
+    EXPECT_LE(w->Picture6.Left() + w->Picture6.Width(), w->ScaleWidth());
+    EXPECT_EQ(w->Picture6.Picture().size(), QSize(104, 260));
+    CloseColumnLoadsWindow();
+    common::Language = common::LanguageState{};
+    rt::Files.CloseAll();
+    testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/columns/loads_variety.txt", text);
 }
 
 // ZOV_SURFACE_SNAPSHOT=<file> writes a picture of the interaction surface of

@@ -124,6 +124,46 @@ TEST(SurfaceView, SectionWithoutCapacityDrawsFiniteLines) {
     MemberToolWindow().ReleaseViewport();
 }
 
+TEST(SurfaceView, TheLightSetsTheDarkGroundAndTheLitLines) {
+    // Lit: the dark blue ground and the lit meridian colour; unlit: the
+    // viewport's own ground and the pale lines.
+    rt::Files.CloseAll();
+    model::ResetProjectModel();
+    model::ResultFiles = model::ResultFileState{};
+    model::Model.ColumnCount = 1;
+    model::Model.ColumnDivisor = 100;
+    model::Model.ColumnTable[1].Number = 101;
+    model::Model.ColumnTable[1].SizeX = 40;
+    model::Model.ColumnTable[1].SizeY = 40;
+    model::Model.NodeTable[1].Kind = 1;
+    const bool kept = MemberTool.ToolLight[0];
+    for (const bool light : {false, true}) {
+        MemberTool.ToolLight[0] = light;
+        ScopedGlRecorder gl;
+        ColumnInteraction3D(1);
+        const auto clears = gl.Recorder.Named("ClearColor");
+        if (light) {
+            ASSERT_EQ(clears.size(), 1u);
+            EXPECT_NEAR(clears[0].Reals[0], 0.01, 1e-6);
+            EXPECT_NEAR(clears[0].Reals[1], 0.2, 1e-6);
+            EXPECT_NEAR(clears[0].Reals[2], 0.3, 1e-6);
+        } else {
+            EXPECT_TRUE(clears.empty());
+        }
+        bool litMeridian = false, paleMeridian = false;
+        for (const GlCall& c : gl.Recorder.Named("Color")) {
+            if (std::fabs(c.Reals[0] - 0.2) < 1e-6 && std::fabs(c.Reals[1] - 0.5) < 1e-6 && std::fabs(c.Reals[2] - 0.6) < 1e-6)
+                litMeridian = true;
+            if (std::fabs(c.Reals[0] - 0.4) < 1e-6 && std::fabs(c.Reals[1] - 0.6) < 1e-6 && std::fabs(c.Reals[2] - 0.8) < 1e-6)
+                paleMeridian = true;
+        }
+        EXPECT_EQ(litMeridian, light);
+        EXPECT_EQ(paleMeridian, !light);
+        MemberToolWindow().ReleaseViewport();
+    }
+    MemberTool.ToolLight[0] = kept;
+}
+
 TEST(SurfaceView, DemoSectionsKeepTheirBars) {
     // The surface of the demo's polygon column takes its ".PMX" bars, that of
     // a rectangle with web bars the bars its sheet lays out.

@@ -62,6 +62,21 @@ TEST_F(IsolatorReportTest, LinesOfOneIsolator) {
     EXPECT_EQ(TextRecord("Nd=").colour, gui::QBColor(14));
 }
 
+TEST_F(IsolatorReportTest, TheBearingAndItsLoopStandBesideTheText) {
+    Draw();
+    const auto blits = rec.OfKind(gui::DrawKind::Blit);
+    ASSERT_EQ(blits.size(), 2u);
+    // The bearing with the formulas at (500, 10), 439 x 353; the loop at (30, 310), 249 x 162.
+    EXPECT_EQ(std::vector<double>(blits[0].coords.begin(), blits[0].coords.begin() + 4), (std::vector<double>{500, 10, 439, 353}));
+    EXPECT_EQ(std::vector<double>(blits[1].coords.begin(), blits[1].coords.begin() + 4), (std::vector<double>{30, 310, 249, 162}));
+    // Both are drawn pictures on the sheet's black, not the store's blank.
+    EXPECT_EQ(sheet.Point(500 + 1, 10 + 1), gui::QBColor(0));
+    bool drawn = false;
+    for (int x = 500; x < 939 && !drawn; x += 3)
+        for (int y = 10; y < 363 && !drawn; y += 3) drawn = sheet.Point(x, y) != gui::QBColor(0);
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(IsolatorReportTest, SeveralIsolatorsInKilonewtons) {
     Model.ColumnTable[1].V21 = 2;
     model::Options.ForceUnitFactor = 10;

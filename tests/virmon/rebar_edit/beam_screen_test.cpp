@@ -173,6 +173,35 @@ TEST_F(BeamScreenTest, ANeighbourWhoseTopWasNotWeighedLendsNothing) {
     EXPECT_EQ(BeamEdit.LeftNbStraight, (BarGroup{3, 14}));
 }
 
+TEST_F(BeamScreenTest, AHaunchAtTheSharedJointKeepsTheNeighboursBottomBarsOut) {
+    // The left neighbour brings 2 bars of 16 mm as bottom additional bars at
+    // the shared joint. Level bottoms: they count. A 20 cm haunch at the
+    // edited beam's start: its bottom face lies 20 cm lower there, the
+    // neighbour's bottom bars take no part, and the straight bars stop short
+    // of that support.
+    rebar[1].Set(K::EndExtraBottomCount, std::int16_t{2});
+    rebar[1].Set(K::EndExtraBottomDiameter, std::int16_t{16});
+    Write();
+    const struct {
+        int haunch;
+        float left;
+        BarGroup nbBottom;
+        int mode;
+    } cases[] = {{0, 0, {2, 16}, 0}, {1, 1, {0, 0}, 1}};
+    for (const auto& c : cases) {
+        model::Model.BeamTable[2].V9 = 20;
+        model::Model.BeamTable[2].V10 = static_cast<std::int16_t>(c.haunch);
+        ModifyBeam(2);
+        EXPECT_EQ(BeamEdit.LeftHaunch, c.left) << c.haunch;
+        EXPECT_EQ(BeamEdit.RightHaunch, 0) << c.haunch;
+        EXPECT_EQ(BeamEdit.LeftNbBottomAdd, c.nbBottom) << c.haunch;
+        EXPECT_EQ(BeamEdit.LeftBottomAddMode, c.mode) << c.haunch;
+        if (c.haunch == 1) EXPECT_EQ(BeamEdit.LeftStraightAtSupport, 0);
+        else EXPECT_GT(BeamEdit.LeftStraightAtSupport, 0);
+        CloseEditWindow();
+    }
+}
+
 TEST_F(BeamScreenTest, AWideNeighbourKeepsItsBarsToItself) {
     model::Model.BeamTable[1].Width = 70;
     ModifyBeam(2);

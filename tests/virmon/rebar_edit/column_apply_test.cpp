@@ -220,6 +220,43 @@ TEST_F(ColumnApplyFilesTest, AcceptedApplyWritesTheBarFieldsOfItsOwnRecordOnly) 
     EXPECT_EQ(after.substr(0, 72), before.substr(0, 72));
 }
 
+TEST_F(ColumnApplyFilesTest, AWallLikeBaseColumnStoresItsBaseCapacitiesUnderTheNewCodes) {
+    // A wall-like column (wall direction 1) with no column below: after the
+    // write its base capacities replace what the record held, under the codes
+    // that keep them (TBDY2018, IBC2015, ASCE7) only.
+    const std::string colPath = dir.File("P.COL");
+    model::VerticalMemberRecord col;
+    col.Set(model::VerticalMemberRecord::WallDirection, std::int16_t{1});
+    col.Set(model::VerticalMemberRecord::MemberBelow, std::int16_t{0});
+    testing_support::WriteFile(colPath, std::string(reinterpret_cast<const char*>(col.data()), col.Size));
+    rt::Open(model::ColumnFileNo, colPath, rt::OpenMode::Random, col.Size);
+    const std::int32_t kept = model::Model.SpectrumCodeFlag;
+    for (const std::int32_t flag : {0, 1}) {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 1, r);
+        r.Set(VR::SumTestValue1, 777.0f);
+        r.Set(VR::SumTestValue2, 777.0f);
+        rt::Put(model::VerticalRebarFileNo, 1, r);
+        model::Model.SpectrumCodeFlag = flag;
+        ColumnEditorState& e = ColumnEditor;
+        e.EditMainRequired = 10, e.EditMainProvided = 12;
+        e.EditMainCount = 4, e.EditMainDia = 20;
+        e.EditTieDia = 10, e.EditTieSpacing = 15;
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        ASSERT_TRUE(o.Written) << flag;
+        rt::Get(model::VerticalRebarFileNo, 1, r);
+        if (flag == 1) {
+            EXPECT_NE(r.Get(VR::SumTestValue1), 777.0f);
+            EXPECT_NE(r.Get(VR::SumTestValue2), 777.0f);
+        } else {
+            EXPECT_EQ(r.Get(VR::SumTestValue1), 777.0f);
+            EXPECT_EQ(r.Get(VR::SumTestValue2), 777.0f);
+        }
+    }
+    model::Model.SpectrumCodeFlag = kept;
+    rt::Close(model::ColumnFileNo);
+}
+
 TEST_F(ColumnApplyFilesTest, PolygonLinesWithoutRecordsAreAppended) {
     ColumnEditorState& e = ColumnEditor;
     e.SectionKindNow = 3;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
@@ -51,6 +53,19 @@ TEST_F(ColumnSizeWindowTest, StripStaysOnAScreenMuchWiderThanTheWindow) {
     MainState.ScreenWidthPx = 1920;
     ColumnRebarTable(5);
     EXPECT_FALSE(CurrentColumnSizeWindow()->LeftForm1.RightMoveOps());
+}
+
+TEST_F(ColumnSizeWindowTest, TheStripLockOfBitValueOnePinsTheStrip) {
+    // Bit value 1 of the strip locks pins the window's strip; the other
+    // windows' bits leave it free.
+    const std::int32_t kept = StripLockFlags();
+    for (const auto& [flags, locked] : {std::pair{0, false}, {2 + 4 + 8 + 16, false}, {1, true}, {5, true}}) {
+        StripLockFlags() = flags;
+        ColumnRebarTable(5);
+        EXPECT_EQ(CurrentColumnSizeWindow()->LeftForm1.MoveLockOps(), locked) << flags;
+        CloseColumnSizeWindow();
+    }
+    StripLockFlags() = kept;
 }
 
 TEST_F(ColumnSizeWindowTest, OpensOnTheStackWithTheCurrentColumnInTheMiddle) {

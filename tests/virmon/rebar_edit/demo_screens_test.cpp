@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/helpers/lang_text.h"
+#include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -70,6 +72,28 @@ TEST_F(DemoScreensTest, ABeamBetweenNeighboursOpensWithItsBarsAndNeeds) {
     EXPECT_GT(e.Stirrup.Diameter, 0);
     EXPECT_EQ(RebarScreen.PanelItemCount, 17);
     EXPECT_GT(RebarScreen.ChoiceGridCellCount, 0);
+}
+
+TEST_F(DemoScreensTest, TheDemosHaunchedBeamLineShowsItsHaunchAtTheStart) {
+    // The demo's detail line: its first piece has a haunch at its start
+    // (beam table V10), its last at its end (V11).
+    std::int32_t first = 0;
+    for (std::int32_t k = 1; k <= model::Model.BeamCount && first == 0; ++k)
+        if (model::Model.BeamTable[k].V10 > 0 && IsPlainBeam(k)) first = k;
+    ASSERT_GT(first, 0);
+    MainState.CurrentMemberNumber = first;
+    ModifyBeam(first);
+    const BeamEditState& e = BeamEdit;
+    EXPECT_EQ(e.FirstPiece, first);
+    EXPECT_EQ(e.LeftHaunch, 1.0f);
+    EXPECT_EQ(e.RightHaunch, model::Model.BeamTable[e.LastPiece].V11 > 0 ? 1.0f : 0.0f);
+    // The straight bars stop short of the haunched support: row 5 carries
+    // no area and the haunch text, the span row keeps the straight area.
+    EXPECT_EQ(e.LeftStraightAtSupport, 0);
+    const std::string& row5 = RebarScreen.RebarItemList[5].Text;
+    EXPECT_NE(row5.find(common::LangText(" GUSE", " Haunch")), std::string::npos) << row5;
+    EXPECT_NE(RebarScreen.RebarItemList[7].Text.find(common::FieldNum(e.StraightArea, 6, 2)), std::string::npos);
+    EXPECT_GT(e.StraightArea, 0);
 }
 
 }  // namespace

@@ -208,11 +208,16 @@ TEST_F(DemoDomeScreen, DomeOpensWithItsTwoSpanRowsAndChecksItsStraightBarsOnly) 
         EXPECT_EQ(shown, i == 4 || i == 13) << "row " << i;
     }
     // As read, the straight bars alone (ø8/30, 1.68 cm²) fall short of the
-    // span need: refused, nothing written.
+    // span need: refused; only the dome's two check values (72 and 84, the
+    // left-support slots) are written, the bars stay as stored.
     std::int32_t result = 0;
     SaveSlabBars(result);
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(Bytes(base + ".DMX"), before);
+    for (const std::string& c : Changed(before, Bytes(base + ".DMX"))) {
+        const int offset = std::stoi(c.substr(c.find(':') + 1));
+        EXPECT_EQ(std::stoi(c.substr(0, c.find(':'))), k) << c;
+        EXPECT_TRUE((offset >= 72 && offset < 76) || (offset >= 84 && offset < 88)) << c;
+    }
     // ø10/25 (3.14 cm²) both ways: the straight bars and the two dome checks.
     SlabEdit.XStraight.Diameter = SlabEdit.YStraight.Diameter = 10;
     SlabEdit.XStraight.Spacing = SlabEdit.YStraight.Spacing = 25;

@@ -422,8 +422,22 @@ TEST_F(SlabScreenTest, ApplyWritesTheBarFieldsAndTheCheckValues) {
     EXPECT_EQ(Bytes(Dmx()).size(), before.size());
 }
 
-TEST_F(SlabScreenTest, RefusedAppliesLeaveTheFileAsItWas) {
-    // A section short of its need (X straight ø6 at 20: span 1.41 + 2.51 < 4.0).
+TEST_F(SlabScreenTest, RefusedAppliesKeepTheBarsAsStored) {
+    // A section short of its need (X straight ø6 at 20: span 1.41 + 2.51 < 4.0):
+    // the six check values are written, fc for the X span and fd for the
+    // others; every bar field keeps what was stored.
+    const auto onlyChecksMoved = [&](const std::string& was, int shortSection) {
+        // The apply has set the slab's materials: fc and fd as it took them.
+        const float fc = common::ConcreteStrength(3);
+        const float fd = fc / common::MaterialFactor(1);
+        ASSERT_NE(fc, fd);
+        for (const std::string& g : ChangedBytes(was, Bytes(Dmx()))) {
+            const int offset = std::stoi(g.substr(g.find(':') + 1));
+            EXPECT_TRUE(g.rfind("1:", 0) == 0 && offset >= 72 && offset < 96) << g;
+        }
+        const D r = Record(1);
+        for (int k = 1; k <= 6; ++k) EXPECT_FLOAT_EQ(r.Get(D::SectionCheck(k)), k == shortSection ? fc : fd) << k;
+    };
     dmx[1].Set(D::AsxSpan, 4.0f);
     Write();
     std::string before = Bytes(Dmx());
@@ -432,7 +446,8 @@ TEST_F(SlabScreenTest, RefusedAppliesLeaveTheFileAsItWas) {
     std::int32_t result = 0;
     SaveSlabBars(result);
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(Bytes(Dmx()), before);
+    onlyChecksMoved(before, 3);
+    EXPECT_EQ(Record(1).Get(D::XStraightCode), dmx[1].Get(D::XStraightCode));
     // A stored check value above the concrete strength.
     dmx[1].Set(D::AsxSpan, 3.0f);
     dmx[1].Set(D::SectionCheck(5), 260.0f);
@@ -461,7 +476,7 @@ TEST_F(SlabScreenTest, RefusedAppliesLeaveTheFileAsItWas) {
     result = 0;
     SaveSlabBars(result);
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(Bytes(Dmx()), before);
+    onlyChecksMoved(before, 3);
 }
 
 TEST_F(SlabScreenTest, DomeChecksItsTwoSpanSectionsOnly) {
