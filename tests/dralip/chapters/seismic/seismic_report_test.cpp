@@ -11,6 +11,7 @@
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/print_paths.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -165,6 +166,36 @@ TEST_F(StoreyForcesByHand, SumsBasementAndNormalRows) {
     EXPECT_NE(text.find("   ¡      ¡     5.000 ¡     5.000 ¡     5.000 ¡BASEMENT¡     2.500 ¡     2.500 ¡     2.500 ¡BASEMENT¡"), std::string::npos);
     EXPECT_NE(text.find("   ¡      ¡    30.000 ¡    30.000 ¡    30.000 ¡ NORMAL ¡    15.000 ¡    15.000 ¡    15.000 ¡ NORMAL ¡"), std::string::npos);
     EXPECT_NE(text.find("Seismic top force  Ftx=    0.00  Fty=     0.00  (t)    Hmax<25m condition"), std::string::npos);
+}
+
+// Per-block behaviour factors: a row with its members' own R shows it in
+// the mass table, a row without keeps the building's R, and without the
+// option every row shows the building's R.
+TEST_F(StoreyForcesByHand, MassTableTakesTheRowsOwnRWithPerBlockFactors) {
+    model::Model.BehaviourFactorX = 8;
+    model::Model.BehaviourFactorY = 8;
+    auto& blocks = model::DiaphragmBlocks;
+    const model::DiaphragmBlockState kept = blocks;
+    blocks.DiaphragmR[1] = 5;
+    blocks.DiaphragmR[2] = 6;
+    blocks.DiaphragmR[3] = 0;
+    auto rColumns = [&] {
+        const ReportValues v = seismic::ReportValuesOfProject();
+        SeismicReportRun run;
+        const std::string text = PrintText([&] { seismic::PrintStoreyMassTable(v, run); });
+        // The R column follows the n column (0.30) of each row, top row first.
+        std::string found;
+        const std::string n = "  0.30¡";
+        for (std::size_t at = text.find(n); at != std::string::npos; at = text.find(n, at + 1))
+            found += text.substr(at + n.size(), 9) + "|";
+        if (found.empty()) ADD_FAILURE() << text;
+        return found;
+    };
+    seismic::ReportInputs.BlockROption = 1;
+    EXPECT_EQ(rColumns(), "    8    |    6    |    5    |");
+    seismic::ReportInputs.BlockROption = 0;
+    EXPECT_EQ(rColumns(), "    8    |    8    |    8    |");
+    blocks = kept;
 }
 
 TEST_F(StoreyForcesByHand, RowTypes) {
