@@ -145,6 +145,9 @@ protected:
         for (long r = 1; r <= 3; ++r) {
             s.DiaphragmStorey[r] = static_cast<int>(r);
             s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r - 1);
+            // Each row's links: the row above (0 at the top), the row below.
+            s.DiaphragmLinkB[r] = r < 3 ? static_cast<int>(r + 1) : 0;
+            s.DiaphragmLinkA[r] = static_cast<int>(r - 1);
             s.WeightG[r] = g[r];
             s.WeightQ[r] = 20;
             s.ModalForceX[r] = s.CodeForceX[r] = s.DesignForceX[r] = fx[r];
@@ -209,6 +212,16 @@ TEST_F(StoreyForcesByHand, RowTypes) {
     EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "BASEMENT");
     v.IsolatorCount = 4;
     EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "ISOLATOR");
+    // A row without a row above it (the top of a lower block) is a top
+    // row even below the storey that ends the building height; on the base
+    // it stays a basement row.
+    v.TopStoreyForHeight = 0;
+    model::SeismicResults.DiaphragmLinkB[2] = 0;
+    EXPECT_EQ(seismic::StoreyRowType(v, 2, 0), " TOP STO");
+    model::SeismicResults.DiaphragmLinkB[1] = 0;
+    EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "ISOLATOR");
+    v.IsolatorCount = 0;
+    EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "BASEMENT");
 }
 
 // The English texts for the tests without the demo project.
