@@ -6,6 +6,9 @@
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/mass_participation.h"
+#include "dralip/chapters/seismic/performance_targets.h"
+#include "model/results/tp_period_file.h"
+#include "model/project/working_folder.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_drift.h"
@@ -119,6 +122,21 @@ TEST_F(SeismicReportTest, DisplacementFactorByAnalysis) {
     SetCode(6, 5, 0);
     Report();
     EXPECT_DOUBLE_EQ(seismic::DisplacementFactor, 1.0);
+}
+
+// The building height of the tall-building base shear rule is the one the
+// analysis wrote in its period file, not the storey levels' height above
+// the base.
+TEST_F(SeismicReportTest, PeriodFileHeightReplacesTheStoreyHeight) {
+    SetCode(6, 5, 1);
+    model::PeriodFileData periods;
+    ASSERT_TRUE(model::ReadPeriodFile(model::PeriodFilePath(model::Paths.ProjectBasePath, false), periods));
+    ASSERT_GT(periods.Hn, 0);
+    model::Model.SeismicLoadLevel = 3;  // the storey height above the base is then 3 m less
+    const ReportValues v = seismic::ReportValuesOfProject();
+    SeismicReportRun run;
+    PrintText([&] { seismic::PrintSeismicHeading(v, run); });
+    EXPECT_FLOAT_EQ(seismic::PerformanceTargets.BuildingHeight, static_cast<float>(periods.Hn));
 }
 
 // Three rows: a basement row at 0 m (X and Y base level 0), rows at 3 and
