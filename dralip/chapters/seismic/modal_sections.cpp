@@ -25,6 +25,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/fea_model_file.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_mass.h"
 #include "model/results/tp_period_file.h"
@@ -310,7 +311,7 @@ DirectionalMass DirectionalMassRatios(const ReportValues& v) {
         std::vector<double> w(static_cast<std::size_t>(n) + 1, 0.0);
         for (long r = 1; r <= n; ++r)
             if (SeismicResults.DiaphragmLevel[r] > z + 0.2) {
-                w[static_cast<std::size_t>(r)] = SeismicResults.WeightG[r] + v.LiveLoadFactor * SeismicResults.WeightQ[r];
+                w[static_cast<std::size_t>(r)] = SeismicResults.WeightG[r] + model::StoreyLiveLoadFactor(SeismicResults.DiaphragmStorey[r]) * SeismicResults.WeightQ[r];
                 out.Total += w[static_cast<std::size_t>(r)];
             }
         for (long j = 1; j <= m; ++j) {

@@ -264,6 +264,7 @@ void PrintSeismicHeading(const ReportValues& given, SeismicReportRun& run) {
     }
     PrintPeriodTables(v);
     PrintFirstPeriodCheck(v, run);
+    WriteTextLine("");
     PrintDirectionalModeTables(v);
     PrintTorsionalInertiaTable(v);
 }

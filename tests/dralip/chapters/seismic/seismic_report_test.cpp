@@ -500,6 +500,41 @@ TEST(DirectionalMass, RatiosByHandAndNoWeight) {
     model::SeismicResults = model::SeismicResultsState{};
 }
 
+// Each row's live weight takes the participation factor of its own storey:
+// n = 0.3 and 0.6 on two rows of Wg 10, Wq 10 give weights 13 and 16, so
+// L = 13 + 2 x 16 = 45, M = 13 + 4 x 16 = 77 and the X ratio
+// 100 x 45^2 / (77 x 29) = 90.69 %.
+TEST(DirectionalMass, EachRowTakesItsStoreysLiveLoadFactor) {
+    model::SeismicResults = model::SeismicResultsState{};
+    const auto keptStoreys = model::Model.StoreyTable;
+    auto& s = model::SeismicResults;
+    s.DiaphragmCount = 2;
+    for (long r = 1; r <= 2; ++r) {
+        s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r);
+        s.DiaphragmStorey[r] = static_cast<int>(r);
+        s.WeightG[r] = 10;
+        s.WeightQ[r] = 10;
+    }
+    model::Model.StoreyTable[1].LiveLoadFactor = 0.3f;
+    model::Model.StoreyTable[2].LiveLoadFactor = 0.6f;
+    for (int d = 0; d < 2; ++d) {
+        s.Directions[d].Count = 1;
+        s.Directions[d].Shapes.assign(2, std::vector<double>(3, 0.0));
+        s.Directions[d].Shapes[1][1] = 1;
+        s.Directions[d].Shapes[1][2] = 2;
+    }
+    ReportValues v;
+    v.Rows = 2;
+    v.LiveLoadFactor = 0.3f;  // the project's factor is not the storeys'
+    v.StoreyLevel[1] = 3, v.StoreyLevel[2] = 6;
+    const auto m = seismic::DirectionalMassRatios(v);
+    EXPECT_NEAR(m.Total, 29, 1e-5);
+    EXPECT_NEAR(m.Ex, 45.0 * 45.0 / 77.0, 1e-4);
+    EXPECT_NEAR(m.Rx[1], 100 * 45.0 * 45.0 / (77.0 * 29.0), 1e-4);
+    model::Model.StoreyTable = keptStoreys;
+    model::SeismicResults = model::SeismicResultsState{};
+}
+
 }  // namespace
 }  // namespace dralip::test
 
