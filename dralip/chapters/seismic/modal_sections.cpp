@@ -23,6 +23,9 @@
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/working_folder.h"
+#include "model/results/fea_model_file.h"
+#include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_mass.h"
 #include "model/results/tp_period_file.h"
@@ -82,18 +85,26 @@ void PeriodsTable() {
     Line("   ÀÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
 }
 
+// The modes of the finite-element modal model (".FeaMod"), from index 1.
+double FeaModeValue(const std::vector<double>& values, long c) {
+    return c >= 0 && static_cast<std::size_t>(c) < values.size() ? values[static_cast<std::size_t>(c)] : 0.0;
+}
+
+double FeaMassRatio(const std::vector<float>& ratios, long c) {
+    return c >= 0 && static_cast<std::size_t>(c) < ratios.size() ? ratios[static_cast<std::size_t>(c)] : 0.0;
+}
+
 void ModalTable(const ReportValues& v) {
-    // The finite-element modal tables are not read by this program: their
-    // table has no blocks.
     const bool fea = v.FeaModel != 0;
-    const long n = fea ? 0 : std::clamp(SeismicResults.ModeCount, 0, model::MaxDiaphragmRows);
+    const model::FeaModelTables& fm = model::FeaModel;
+    const long n = fea ? std::clamp<long>(fm.FeaModeCount, 0, model::MaxDiaphragmRows) : std::clamp(SeismicResults.ModeCount, 0, model::MaxDiaphragmRows);
     const long rows = v.Rows;
     const double height = fea ? 30 : std::min(9.0 * rows + 30, Engine.UsablePageHeight / 2);
     const long blocks = (n + 8) / 9;
     const double required = 100.0 * ReportInputs.RequiredMassRatio;
     long printed = blocks;
     double sx = 0, sy = 0;
-    for (long b = 1; b <= blocks; ++b) {
+    for (long b = 1; !fea && b <= blocks; ++b) {
         for (long c = 9 * b - 8; c <= std::min(9 * b, n); ++c) sx += SeismicResults.PartX[c], sy += SeismicResults.PartY[c];
         if (sx >= required && sy >= required) {
             printed = b;
@@ -102,6 +113,12 @@ void ModalTable(const ReportValues& v) {
     }
     RoomFor(height, 5);
     Line(LangText("                    MODAL ANALIZ - YAPI PERYOD ve VEKTORLERI", "                    MODAL ANALYSIS - STRUCTURAL PERIODS and VECTORS"), 8, 1);
+    if (fea) {
+        // The 3D model's joints when the finite-element option is set and it has more.
+        const long joints = model::Model.Setting10_4 > 0 && fm.FeaModeJointCount < fm.FeaJointCount ? fm.FeaJointCount : fm.FeaModeJointCount;
+        Line(Converted("     " + LangText("    Fea Mod sayısı=", "    Fea Mode number=") + std::to_string(fm.FeaModeCount) +
+                       LangText("    Fea nokta sayısı=", "    Fea joint number=") + std::to_string(joints)));
+    }
     sx = sy = 0;
     for (long b = 1; b <= printed; ++b) {
         NewPageWhenPast(height);
@@ -111,13 +128,37 @@ void ModalTable(const ReportValues& v) {
         const std::string bottom = " ÀÄÄÄÄÄÄ" + Repeat("ÁÄÄÄÄÄÄÄÄÄ", k) + "Ù";
         std::string mode = " ¡ Mod  ¡", omega = " ¡  ì   ¡", period = " ¡  T   ¡", direction = LangText(" ¡ yön  ¡", " ¡ dir. ¡");
         for (long c = first; c <= last; ++c) {
-            const double t = SeismicResults.Period[c];
+            const double t = fea ? FeaModeValue(fm.FeaModePeriod, c) : SeismicResults.Period[c];
             mode += FieldNum(c, 4, 0) + ".mod ¡";
-            omega += (t != 0 ? FieldNum(6.2834 / t, 8, 2) : std::string(7, ' ') + "-") + " ¡";
+            if (fea) omega += FieldNum(FeaModeValue(fm.FeaModeSecondValue, c), 8, 2) + " ¡";
+            else omega += (t != 0 ? FieldNum(6.2834 / t, 8, 2) : std::string(7, ' ') + "-") + " ¡";
             period += FieldNum(t, 8, 4) + " ¡";
             direction += "   " + DirectionText(SeismicResults.DirFlags[c]) + " ¡";
         }
-        for (const std::string& l : {top, Converted(mode), omega, period, Converted(direction), separator}) Line(l);
+        for (const std::string& l : {top, Converted(mode), omega, period}) Line(l);
+        if (!fea) Line(Converted(direction));
+        Line(separator);
+        if (fea) {
+            // The ratios of the finite-element modes, fractions shown in percent.
+            std::string mx = " ¡Mxr%  ¡", my = " ¡Myr%  ¡";
+            for (long c = first; c <= last; ++c) {
+                mx += FieldNum(100.0 * FeaMassRatio(fm.FeaModeMassRatioX, c), 8, 3) + " ¡";
+                my += FieldNum(100.0 * FeaMassRatio(fm.FeaModeMassRatioY, c), 8, 3) + " ¡";
+                sx += 100.0 * FeaMassRatio(fm.FeaModeMassRatioX, c);
+                sy += 100.0 * FeaMassRatio(fm.FeaModeMassRatioY, c);
+            }
+            if (b == printed) mx += "ä=" + FieldNum(sx, 6, 2), my += "ä=" + FieldNum(sy, 6, 2);
+            Line(mx);
+            if (Engine.LineY > Engine.UsablePageHeight - 21) {
+                Line(bottom);
+                PrintPageHeader(1);
+            }
+            Line(my);
+            const bool past = Engine.LineY > Engine.UsablePageHeight - 21;
+            Line(bottom);
+            if (past) PrintPageHeader(1);
+            continue;
+        }
         for (long r = 1; r <= 3 * rows; ++r) {
             const long s = r <= rows ? r : r <= 2 * rows ? r - rows : r - 2 * rows;
             const std::string letter = r <= rows ? "x" : r <= 2 * rows ? "y" : LangText("b", "t");
@@ -270,7 +311,7 @@ DirectionalMass DirectionalMassRatios(const ReportValues& v) {
         std::vector<double> w(static_cast<std::size_t>(n) + 1, 0.0);
         for (long r = 1; r <= n; ++r)
             if (SeismicResults.DiaphragmLevel[r] > z + 0.2) {
-                w[static_cast<std::size_t>(r)] = SeismicResults.WeightG[r] + v.LiveLoadFactor * SeismicResults.WeightQ[r];
+                w[static_cast<std::size_t>(r)] = SeismicResults.WeightG[r] + model::StoreyLiveLoadFactor(SeismicResults.DiaphragmStorey[r]) * SeismicResults.WeightQ[r];
                 out.Total += w[static_cast<std::size_t>(r)];
             }
         for (long j = 1; j <= m; ++j) {

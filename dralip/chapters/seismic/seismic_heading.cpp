@@ -174,6 +174,9 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
     run.FirstPeriodX = static_cast<float>(periods.Tx);
     run.FirstPeriodY = static_cast<float>(periods.Ty);
     run.PeriodModeCount = periods.ModesRead;
+    // The analysis' own building height replaces the one of the storey
+    // levels for the minimum base shear of tall buildings.
+    PerformanceTargets.BuildingHeight = static_cast<float>(periods.Hn);
     const bool retrofit = v.Retrofit == 1 || (ReportInputs.RetrofitStateFlags & 2) != 0;
     if (v.Code == 1 || v.Code == 5) {
         const double ta = model::Model.SpectrumPeriodA;
@@ -261,6 +264,7 @@ void PrintSeismicHeading(const ReportValues& given, SeismicReportRun& run) {
     }
     PrintPeriodTables(v);
     PrintFirstPeriodCheck(v, run);
+    WriteTextLine("");
     PrintDirectionalModeTables(v);
     PrintTorsionalInertiaTable(v);
 }

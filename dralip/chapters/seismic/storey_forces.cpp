@@ -50,8 +50,9 @@ std::string StoreyRowType(const ReportValues& v, long row, float baseLevel) {
     const long storey = SeismicResults.DiaphragmStorey[row];
     const float topLevel = v.Storey(v.TopStoreyForHeight > 0 ? v.TopStoreyForHeight : v.StoreyCount);
     // A top-storey row stands above the base and at or above the storey that
-    // ends the building height.
-    const bool topRow = level > v.BaseLevelX + 0.1 && static_cast<float>(level) >= topLevel;
+    // ends the building height, or has no row above it (the top of a lower
+    // block).
+    const bool topRow = level > v.BaseLevelX + 0.1 && (static_cast<float>(level) >= topLevel || SeismicResults.DiaphragmLinkB[row] == 0);
     const bool lower = level <= baseLevel + 0.1 || (!topRow && static_cast<float>(level) < topLevel);
     if (lower) {
         if (storey == v.IsolatorStorey && v.IsolatorCount > 0) return "ISOLATOR";

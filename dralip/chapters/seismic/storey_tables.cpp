@@ -17,6 +17,7 @@
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/storey_live_load.h"
+#include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
 
 namespace dralip::seismic {
@@ -67,6 +68,9 @@ void PrintStoreyMassTable(const ReportValues& v, SeismicReportRun& run) {
     double total = 0;
     for (long r = 1; r <= n; ++r) {
         float rx = v.Rx, ry = v.Ry, dx = v.D, dy = v.D;
+        // Per-block behaviour factors: the row takes its members' own R.
+        const float rowR = model::DiaphragmBlocks.DiaphragmR[r];
+        if (rowR > 0 && ReportInputs.BlockROption > 0) rx = ry = rowR;
         if (v.Code == 0) rx = ry = ReportInputs.Tdy75StructureFactor;
         if (v.BaseLevelX + 0.5 > SeismicResults.DiaphragmLevel[r] && v.SpectrumCodeFlag == 1) {
             const auto& b = SeismicResults.BasementArrayA;  // Vall, Vtop (X, Y), Rbot X, Dbot X, Rbot Y, Dbot Y

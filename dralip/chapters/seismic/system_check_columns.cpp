@@ -22,6 +22,7 @@
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
@@ -276,7 +277,7 @@ void ColumnPass(Run& r) {
 
         // Gravity load of the row.
         if (c.T >= 0 && c.T <= model::MaxDiaphragmRows)
-            DriftPoints.VerticalLoad[static_cast<std::size_t>(c.T)] += rec.Get(VM::AxialForce, 1) + r.V.LiveLoadFactor * rec.Get(VM::AxialForce, 2);
+            DriftPoints.VerticalLoad[static_cast<std::size_t>(c.T)] += rec.Get(VM::AxialForce, 1) + model::StoreyLiveLoadFactor(static_cast<std::int32_t>(c.St)) * rec.Get(VM::AxialForce, 2);
         // Plan extremes; a column whose flags have bit 0 set takes no part.
         const bool onBase = sb == 0 && std::fabs(sf::ColumnBaseLevel(static_cast<std::int32_t>(j)) - r.StoreyLevel(0)) <= 3;
         const bool leftOut = (sf::ColumnFlags(static_cast<std::int32_t>(j)) & 1) != 0;

@@ -23,6 +23,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/passes/section_type.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
@@ -294,7 +295,7 @@ void PanelPass(Run& r) {
         const long d = p.Row;
         const bool rowOne = p.St > 1 && q.Get(VM::SecondDiaphragmRow) == 0;
         if (d >= 0 && d <= model::MaxDiaphragmRows)
-            DriftPoints.VerticalLoad[static_cast<std::size_t>(d)] += q.Get(VM::AxialForce, 1) + r.V.LiveLoadFactor * q.Get(VM::AxialForce, 2);
+            DriftPoints.VerticalLoad[static_cast<std::size_t>(d)] += q.Get(VM::AxialForce, 1) + model::StoreyLiveLoadFactor(static_cast<std::int32_t>(p.St)) * q.Get(VM::AxialForce, 2);
         if (p.SteelSix) {
             PanelExtremes(p);
             continue;

@@ -83,7 +83,7 @@ void EdgeAxisRules(Run& r) {
             }
             Line("   ÀÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
             if (sixth && rsys > 0 && reduced) {
-                Line(LangText("   R => 4/5 R alınmıştır.", "   R => 4/5 R has been.") + " ò");
+                Line(Converted(LangText("   R => 4/5 R alınmıştır.", "   R => 4/5 R has been.") + " ò"));
                 sixth = 0;
                 r.OneThird = 0;
             }

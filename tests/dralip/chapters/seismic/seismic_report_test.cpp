@@ -6,11 +6,15 @@
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/mass_participation.h"
+#include "dralip/chapters/seismic/performance_targets.h"
+#include "model/results/tp_period_file.h"
+#include "model/project/working_folder.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/print_paths.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -120,6 +124,21 @@ TEST_F(SeismicReportTest, DisplacementFactorByAnalysis) {
     EXPECT_DOUBLE_EQ(seismic::DisplacementFactor, 1.0);
 }
 
+// The building height of the tall-building base shear rule is the one the
+// analysis wrote in its period file, not the storey levels' height above
+// the base.
+TEST_F(SeismicReportTest, PeriodFileHeightReplacesTheStoreyHeight) {
+    SetCode(6, 5, 1);
+    model::PeriodFileData periods;
+    ASSERT_TRUE(model::ReadPeriodFile(model::PeriodFilePath(model::Paths.ProjectBasePath, false), periods));
+    ASSERT_GT(periods.Hn, 0);
+    model::Model.SeismicLoadLevel = 3;  // the storey height above the base is then 3 m less
+    const ReportValues v = seismic::ReportValuesOfProject();
+    SeismicReportRun run;
+    PrintText([&] { seismic::PrintSeismicHeading(v, run); });
+    EXPECT_FLOAT_EQ(seismic::PerformanceTargets.BuildingHeight, static_cast<float>(periods.Hn));
+}
+
 // Three rows: a basement row at 0 m (X and Y base level 0), rows at 3 and
 // 6 m. Weights Wg 100, 80, 60 t, Wq 20 t each, n = 0.3; code forces 5, 10,
 // 20 t (X), half of them in Y; modal and design forces alike.
@@ -144,6 +163,9 @@ protected:
         for (long r = 1; r <= 3; ++r) {
             s.DiaphragmStorey[r] = static_cast<int>(r);
             s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r - 1);
+            // Each row's links: the row above (0 at the top), the row below.
+            s.DiaphragmLinkB[r] = r < 3 ? static_cast<int>(r + 1) : 0;
+            s.DiaphragmLinkA[r] = static_cast<int>(r - 1);
             s.WeightG[r] = g[r];
             s.WeightQ[r] = 20;
             s.ModalForceX[r] = s.CodeForceX[r] = s.DesignForceX[r] = fx[r];
@@ -167,6 +189,36 @@ TEST_F(StoreyForcesByHand, SumsBasementAndNormalRows) {
     EXPECT_NE(text.find("Seismic top force  Ftx=    0.00  Fty=     0.00  (t)    Hmax<25m condition"), std::string::npos);
 }
 
+// Per-block behaviour factors: a row with its members' own R shows it in
+// the mass table, a row without keeps the building's R, and without the
+// option every row shows the building's R.
+TEST_F(StoreyForcesByHand, MassTableTakesTheRowsOwnRWithPerBlockFactors) {
+    model::Model.BehaviourFactorX = 8;
+    model::Model.BehaviourFactorY = 8;
+    auto& blocks = model::DiaphragmBlocks;
+    const model::DiaphragmBlockState kept = blocks;
+    blocks.DiaphragmR[1] = 5;
+    blocks.DiaphragmR[2] = 6;
+    blocks.DiaphragmR[3] = 0;
+    auto rColumns = [&] {
+        const ReportValues v = seismic::ReportValuesOfProject();
+        SeismicReportRun run;
+        const std::string text = PrintText([&] { seismic::PrintStoreyMassTable(v, run); });
+        // The R column follows the n column (0.30) of each row, top row first.
+        std::string found;
+        const std::string n = "  0.30¡";
+        for (std::size_t at = text.find(n); at != std::string::npos; at = text.find(n, at + 1))
+            found += text.substr(at + n.size(), 9) + "|";
+        if (found.empty()) ADD_FAILURE() << text;
+        return found;
+    };
+    seismic::ReportInputs.BlockROption = 1;
+    EXPECT_EQ(rColumns(), "    8    |    6    |    5    |");
+    seismic::ReportInputs.BlockROption = 0;
+    EXPECT_EQ(rColumns(), "    8    |    8    |    8    |");
+    blocks = kept;
+}
+
 TEST_F(StoreyForcesByHand, RowTypes) {
     ReportValues v = seismic::ReportValuesOfProject();
     EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "BASEMENT");
@@ -178,6 +230,16 @@ TEST_F(StoreyForcesByHand, RowTypes) {
     EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "BASEMENT");
     v.IsolatorCount = 4;
     EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "ISOLATOR");
+    // A row without a row above it (the top of a lower block) is a top
+    // row even below the storey that ends the building height; on the base
+    // it stays a basement row.
+    v.TopStoreyForHeight = 0;
+    model::SeismicResults.DiaphragmLinkB[2] = 0;
+    EXPECT_EQ(seismic::StoreyRowType(v, 2, 0), " TOP STO");
+    model::SeismicResults.DiaphragmLinkB[1] = 0;
+    EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "ISOLATOR");
+    v.IsolatorCount = 0;
+    EXPECT_EQ(seismic::StoreyRowType(v, 1, 0), "BASEMENT");
 }
 
 // The English texts for the tests without the demo project.
@@ -435,6 +497,41 @@ TEST(DirectionalMass, RatiosByHandAndNoWeight) {
     m = seismic::DirectionalMassRatios(v);
     EXPECT_DOUBLE_EQ(m.Rx[1], 0);
     EXPECT_DOUBLE_EQ(m.Total, 0);
+    model::SeismicResults = model::SeismicResultsState{};
+}
+
+// Each row's live weight takes the participation factor of its own storey:
+// n = 0.3 and 0.6 on two rows of Wg 10, Wq 10 give weights 13 and 16, so
+// L = 13 + 2 x 16 = 45, M = 13 + 4 x 16 = 77 and the X ratio
+// 100 x 45^2 / (77 x 29) = 90.69 %.
+TEST(DirectionalMass, EachRowTakesItsStoreysLiveLoadFactor) {
+    model::SeismicResults = model::SeismicResultsState{};
+    const auto keptStoreys = model::Model.StoreyTable;
+    auto& s = model::SeismicResults;
+    s.DiaphragmCount = 2;
+    for (long r = 1; r <= 2; ++r) {
+        s.DiaphragmLevel[r] = 3.0 * static_cast<double>(r);
+        s.DiaphragmStorey[r] = static_cast<int>(r);
+        s.WeightG[r] = 10;
+        s.WeightQ[r] = 10;
+    }
+    model::Model.StoreyTable[1].LiveLoadFactor = 0.3f;
+    model::Model.StoreyTable[2].LiveLoadFactor = 0.6f;
+    for (int d = 0; d < 2; ++d) {
+        s.Directions[d].Count = 1;
+        s.Directions[d].Shapes.assign(2, std::vector<double>(3, 0.0));
+        s.Directions[d].Shapes[1][1] = 1;
+        s.Directions[d].Shapes[1][2] = 2;
+    }
+    ReportValues v;
+    v.Rows = 2;
+    v.LiveLoadFactor = 0.3f;  // the project's factor is not the storeys'
+    v.StoreyLevel[1] = 3, v.StoreyLevel[2] = 6;
+    const auto m = seismic::DirectionalMassRatios(v);
+    EXPECT_NEAR(m.Total, 29, 1e-5);
+    EXPECT_NEAR(m.Ex, 45.0 * 45.0 / 77.0, 1e-4);
+    EXPECT_NEAR(m.Rx[1], 100 * 45.0 * 45.0 / (77.0 * 29.0), 1e-4);
+    model::Model.StoreyTable = keptStoreys;
     model::SeismicResults = model::SeismicResultsState{};
 }
 

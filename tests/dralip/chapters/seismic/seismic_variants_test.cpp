@@ -10,6 +10,8 @@
 #include "dralip/chapters/seismic/mass_participation.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
+#include "dralip/engine/number_fields.h"
+#include "model/results/fea_model_file.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -137,6 +139,49 @@ TEST_F(TwoBlockTest, RowsFormTwoBlocksOverTheCommonBasement) {
     EXPECT_NEAR(s.WeightG[2] + s.WeightG[3], d.storeys[2].weightG, 1e-6);
     EXPECT_NEAR(s.WeightQ[4] + s.WeightQ[5], d.storeys[3].weightQ, 1e-6);
     EXPECT_NEAR(s.WeightG[1], d.storeys[1].weightG, 1e-6);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The demo's finite-element modal model (".FeaMod": three modes with mass
+// fractions 0.82/0.03, 0.04/0.81 and 0.06/0.08) fills the modal table of a
+// finite-element project: the file's periods and frequencies, no mode
+// shape rows, the fractions in percent and their sums on the last block.
+class FeaModalTableTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = Walls("TBDY2018", 1);
+        s.feaModel = true;
+        return s;
+    }
+    // The finite-element tables outlive the project they were read from.
+    void TearDown() override {
+        model::FeaModel = model::FeaModelTables{};
+        SeismicFixture::TearDown();
+    }
+};
+
+TEST_F(FeaModalTableTest, TheFiniteElementModesFillTheModalTable) {
+    common::Language.EnglishFlag = 1;
+    const model::FeaModelTables& fm = model::FeaModel;
+    ASSERT_EQ(fm.FeaModeCount, 3);
+    const seismic::ReportValues v = seismic::ReportValuesOfProject();
+    ASSERT_NE(v.FeaModel, 0);
+    seismic::SeismicReportRun run;
+    const std::string text = PrintText([&] { seismic::PrintSeismicHeading(v, run); });
+    const long joints = fm.FeaModeJointCount < fm.FeaJointCount ? fm.FeaJointCount : fm.FeaModeJointCount;
+    EXPECT_NE(text.find("         Fea Mode number=3    Fea joint number=" + std::to_string(joints)), std::string::npos) << text;
+    EXPECT_NE(text.find(" ¡ Mod  ¡   1.mod ¡   2.mod ¡   3.mod ¡"), std::string::npos);
+    EXPECT_NE(text.find(" ¡  T   ¡" + FieldNum(fm.FeaModePeriod[1], 8, 4) + " ¡"), std::string::npos);
+    EXPECT_NE(text.find(" ¡  ì   ¡" + FieldNum(fm.FeaModeSecondValue[1], 8, 2) + " ¡"), std::string::npos);
+    EXPECT_NE(text.find(" ¡Mxr%  ¡  82.000 ¡   4.000 ¡   6.000 ¡ä= 92.00"), std::string::npos);
+    EXPECT_NE(text.find(" ¡Myr%  ¡   3.000 ¡  81.000 ¡   8.000 ¡ä= 92.00"), std::string::npos);
+    EXPECT_EQ(text.find(" ¡ dir. ¡"), std::string::npos);
+    EXPECT_NE(text.find("     Mxr=ä[(äm·â)²/Mr]= %92.00"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/storey_member_shears.h"
 #include "dralip/chapters/seismic/storey_point_displacement.h"
+#include "model/project/storey_live_load.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
 #include "dralip/chapters/seismic/system_check_run.h"
 #include "model/passes/member_preparation.h"
@@ -124,6 +125,27 @@ TEST_F(SystemChecksTest, RowTablesOfTheDriftChapterFromTheColumnsAndPanels) {
     EXPECT_NEAR(seismic::SystemTables.WallAreaX[3] - seismic::SystemTables.WallAreaX[2], 0, 1e-9);
     EXPECT_GT(seismic::SystemTables.WallAreaX[3], 150 * 30 / 1e4 - 1e-9);
     EXPECT_NEAR(seismic::SystemTables.ColumnArea[3], 11 * 30 * 30 / 1e4, 1e-9);
+}
+
+// The gravity load of a row weighs the live load of its columns and panels
+// by the participation factor of their own storey, not the project's.
+TEST_F(SystemChecksTest, RowGravityLoadTakesTheStoreysLiveLoadFactor) {
+    SetCode(5, 5, 1);
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const auto kept = model::Model.StoreyTable;
+    model::Model.StoreyTable[2].LiveLoadFactor = 0.75f;
+    PrintText([] { seismic::StructuralSystemChecks(0); });
+    for (long s = 2; s <= 3; ++s) {
+        const double n = model::StoreyLiveLoadFactor(static_cast<std::int32_t>(s));
+        double load = 0;
+        for (int k = 1; k <= b.ColumnCount(); ++k)
+            if (b.columns[static_cast<std::size_t>(k)].storey == s) load += b.columns[static_cast<std::size_t>(k)].axial.Case(1) + n * b.columns[static_cast<std::size_t>(k)].axial.Case(2);
+        for (int w = 1; w <= b.WallCount(); ++w)
+            if (b.walls[static_cast<std::size_t>(w)].storey == s) load += b.walls[static_cast<std::size_t>(w)].axial.Case(1) + n * b.walls[static_cast<std::size_t>(w)].axial.Case(2);
+        EXPECT_NEAR(seismic::DriftPoints.VerticalLoad[static_cast<std::size_t>(s)], load, 1e-3 * load) << s;
+    }
+    EXPECT_NE(model::StoreyLiveLoadFactor(2), model::Model.LiveLoadFactor);
+    model::Model.StoreyTable = kept;
 }
 
 TEST_F(SystemChecksTest, RatioCellsAndTheOneThirdRule) {
