@@ -486,8 +486,8 @@ void ModifyColumn(std::int32_t& member) {
         w.Frame3.Move(700, -56);
         w.Frame3.SetVisible(wallDirection == 0);
         // 19a-19f. Stirrup lists, tool buttons, outline, geometry and bar lines.
-        w.Label2a.SetCaption(wallDirection > 0 ? Lang("Genel aralik", "stir. spacing") : Lang("Orta aralik", "Mid spacing"));
-        w.Label2b.SetCaption(wallDirection > 0 ? Lang("Baslik", "End zone") : Lang("Sik aralik", "Dense spacing"));
+        w.Label2a.SetCaption(wallDirection > 0 ? Lang("Genel aralık", "stir. spacing") : Lang("Orta aralık", "Mid spacing"));
+        w.Label2b.SetCaption(wallDirection > 0 ? Lang("Başlık", "End zone") : Lang("Sık aralık", "Dense spacing"));
         const long row = member - model::Model.ColumnCount;
         if (row >= 1 && row <= 4001) common::LoadElementPolygon(model::Model.PolygonColumnTable[row].OutlineTag);
         common::PolygonExtents();
@@ -531,7 +531,7 @@ void ModifyColumn(std::int32_t& member) {
     // 20. Copy note.
     const std::int16_t source = rebar.Get(VR::CopySource);
     if (form && source > 0 && rebar.Get(VR::CopyMark) > 0 && model::Model.ColumnTable.InRange(source)) {
-        PrintAt(*form, Lang("Kolon donati kopya no:", "Column rebar copy no: ") + common::ElementLetter("S") +
+        PrintAt(*form, Lang("Kolon donatı kopya no:", "Column rebar copy no: ") + common::ElementLetter("S") +
                            rt::Trim(rt::Str(model::Model.ColumnTable[source].Number)),
                 250, 32, gui::QBColor(7), "Tahoma", 8, false);
     }

@@ -323,6 +323,22 @@ protected:
     std::string pmx, pmxPath;
 };
 
+// The stirrup list captions of a polygon section name the wall's general
+// spacing and end zone, a column's middle and dense spacings.
+TEST_F(PolygonWallEditorTest, StirrupCaptionsFollowWallOrColumn) {
+    OpenWall();
+    EXPECT_EQ(Tool2CWindow().Label2a.Caption(), "Genel aralık");
+    EXPECT_EQ(Tool2CWindow().Label2b.Caption(), "Başlık");
+    CloseTool2C();
+    VM m;
+    m.Set(VM::Height, 3.0f);
+    rt::Put(model::ColumnFileNo, 3, m);  // the same outline, no wall direction
+    OpenColumnEditor(3);
+    EXPECT_EQ(ColumnEditor.EditIsWall, 0);
+    EXPECT_EQ(Tool2CWindow().Label2a.Caption(), "Orta aralık");
+    EXPECT_EQ(Tool2CWindow().Label2b.Caption(), "Sık aralık");
+}
+
 TEST_F(PolygonWallEditorTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
     OpenWall();
     EXPECT_EQ(ColumnEditor.SectionKindNow, 3);
