@@ -16,6 +16,7 @@
 #include "common/helpers/rebar_rules_state.h"
 #include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "virmon/columns/cross_ties.h"
@@ -423,6 +424,10 @@ void ModifyColumn(std::int32_t& member) {
     // design run gives the member's ties.
     const MemberTableValues levels = MemberTableValuesOf(member);
     LoadColumnEditorValues(e, c, kind, wallDirection, read ? &rebar : nullptr, levels.TopLevel - levels.BottomLevel);
+    // 11. The member's bottom above the rigid base and the critical height's limit.
+    const model::ProjectModel& pm = model::Model;
+    const double topStorey = pm.StoreyCount >= 0 && pm.StoreyCount <= 99 ? pm.StoreyTable[pm.StoreyCount].Level : 0.0;
+    SetEditorBaseLimits(e, levels.BottomLevel, topStorey, model::UpperBasementLevel());
     e.AswRequired = col.Get(VM::TieAreaDemand);
     e.CriticalHeightFlag = col.Get(VM::ReachesWallHeight) != 0 ? 1 : 0;
     e.PanelEndZoneLink = col.Get(VM::PanelLink);

@@ -16,6 +16,8 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/basement_levels.h"
+#include "model/settings/options_file.h"
 #include "model/project/project_model.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -129,6 +131,37 @@ TEST_F(DemoColumnEditors, ColumnsOpenWithTheirGroupsAndApplyAsReadTouchesNoOther
         ++opened;
     }
     EXPECT_GT(opened, 3);
+}
+
+// A column opened on the demo carries its bottom's height above the rigid
+// base and the critical height of the building: the height of the top storey
+// above the base over the options file's critical-height divisor (on the
+// demo (9 - 3) / 6 = 1 m: the first storey's columns stand below it, the top
+// storey's above).
+TEST_F(DemoColumnEditors, ColumnsCarryTheirHeightAboveTheBaseAndTheCriticalHeight) {
+    const model::ProjectModel& m = model::Model;
+    const double base = model::UpperBasementLevel();
+    const double top = m.StoreyTable[m.StoreyCount].Level;
+    const double divisor = model::Options.Value[13][3];
+    int seen = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && seen < 2; ++k) {
+        const std::int32_t storey = m.ColumnTable[k].Number / m.ColumnDivisor;
+        if (storey != 1 && storey != m.StoreyCount) continue;
+        if (seen == 1 && storey == 1) continue;
+        OpenColumn(k);
+        const double bottom = m.StoreyTable[storey - 1].Level;
+        EXPECT_FLOAT_EQ(ColumnEditor.EditAboveBase, static_cast<float>(bottom - base)) << k;
+        EXPECT_FLOAT_EQ(ColumnEditor.EditBaseLimit,
+                        divisor > 0 ? static_cast<float>((top - base) / divisor) : ColumnEditor.EditAboveBase)
+            << k;
+        if (storey == m.StoreyCount) {
+            EXPECT_GT(ColumnEditor.EditAboveBase, 0) << k;
+        }
+        CloseTool2C();
+        seen += storey == 1 ? 1 : 0;
+        if (storey == m.StoreyCount) seen = 2;
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 // The demo's wall panels: each opens in the panel editor on its web menu
