@@ -424,6 +424,8 @@ void ModifyColumn(std::int32_t& member) {
     // design run gives the member's ties.
     const MemberTableValues levels = MemberTableValuesOf(member);
     LoadColumnEditorValues(e, c, kind, wallDirection, read ? &rebar : nullptr, levels.TopLevel - levels.BottomLevel);
+    // 13. A polygon section counts half the points of the work polygon as its stirrup legs.
+    if (kind == 3) e.EditLegs[0] = static_cast<std::int32_t>(std::nearbyint(common::WorkPolygon.WorkPolygonCount / 2.0));
     // 11. The member's bottom above the rigid base and the critical height's limit.
     const model::ProjectModel& pm = model::Model;
     const double topStorey = pm.StoreyCount >= 0 && pm.StoreyCount <= 99 ? pm.StoreyTable[pm.StoreyCount].Level : 0.0;

@@ -36,6 +36,7 @@
 #include "virmon/toolwindows/tool2c_window.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 #include "common/helpers/axis_state.h"
+#include "common/geometry/work_polygon.h"
 
 namespace virmon {
 namespace {
@@ -337,6 +338,18 @@ TEST_F(PolygonWallEditorTest, StirrupCaptionsFollowWallOrColumn) {
     EXPECT_EQ(ColumnEditor.EditIsWall, 0);
     EXPECT_EQ(Tool2CWindow().Label2a.Caption(), "Orta aralık");
     EXPECT_EQ(Tool2CWindow().Label2b.Caption(), "Sık aralık");
+}
+
+// A polygon section counts half the points of the work polygon it opens on
+// as its stirrup legs, halves to even.
+TEST_F(PolygonWallEditorTest, PolygonLegsAreHalfTheWorkPolygonsPoints) {
+    OpenWall();
+    for (const auto& [points, legs] : {std::pair{5, 2}, std::pair{7, 4}, std::pair{12, 6}}) {
+        CloseTool2C();
+        common::WorkPolygon.WorkPolygonCount = points;
+        OpenColumnEditor(3);
+        EXPECT_EQ(ColumnEditor.EditLegs[0], legs) << points;
+    }
 }
 
 TEST_F(PolygonWallEditorTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
