@@ -6,6 +6,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -13,6 +14,8 @@
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/biaxial_check.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/columns/wall_base_capacities.h"
+#include "virmon/rebar_edit/column_menus.h"
 #include "virmon/rebar_edit/editor_redraw.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/section_data.h"
@@ -322,6 +325,8 @@ ApplyOutcome ApplyColumnEditChecked() {
     r.Set(VR::LayoutSide, static_cast<std::uint8_t>(e.EditDirection));
     out.Written = WriteEditorRecord(model::VerticalRebarFileNo, member, r);
     RefreshMemberChecks();
+    // Under these codes a wall-like column keeps its base capacities in its record.
+    if (DenseMultiplierRuleOf(common::Materials.SeismicCodeIndex) == 1) StoreWallBaseCapacities(member);
     return out;
 }
 

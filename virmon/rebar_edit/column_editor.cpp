@@ -12,6 +12,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "common/helpers/work_polygon.h"
@@ -89,6 +90,8 @@ MenuInput MenuInputOf(const ColumnEditorState& e) {
     in.CriticalHeight = e.CriticalHeightFlag != 0;
     in.HighDuctility = model::Model.HighDuctility;
     in.SeismicCoefficient = static_cast<float>(DesignSettings.GroundAccelerationCoefficient);
+    in.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    in.DenseMultiplierRule = DenseMultiplierRuleOf(in.SeismicCodeIndex);
     in.ScreenWidth = ColumnEditorSurfaces.ScreenWidth;
     return in;
 }

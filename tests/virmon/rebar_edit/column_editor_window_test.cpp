@@ -25,6 +25,9 @@
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_apply.h"
+#include "virmon/rebar_edit/column_menus.h"
+#include "common/helpers/materials_state.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_redraw.h"
@@ -117,6 +120,56 @@ TEST_F(ColumnEditorWindowTest, WallOpensTurnedWithItsEndZones) {
     EXPECT_EQ(ColumnEditor.EditLegs[1], 1);
     EXPECT_GT(ColumnEditor.WallEndZoneLength, 0);
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-wall.png");
+}
+
+// Under the codes that limit the dense stirrup spacing by a multiple of the
+// bar diameter the column's stirrup menu names that limit, and an applied
+// wall-like column stores its base capacities in its record.
+TEST_F(ColumnEditorWindowTest, SeismicCodeIndexBringsTheDenseMultiplierRule) {
+    struct Case {
+        std::int32_t code;
+        bool rule;
+    };
+    for (const Case c : {Case{3, false}, Case{5, false}, Case{6, true}, Case{8, true}, Case{9, true}}) {
+        EXPECT_EQ(DenseMultiplierRuleOf(c.code), c.rule ? 1 : 0) << c.code;
+        common::Materials.SeismicCodeIndex = c.code;
+        OpenColumnEditor(1);
+        RebarScreen.SelectedGroupItem = 2;
+        AssignColumnBars();
+        const std::string& msg = ColumnEditor.ColumnEditorMessage;
+        const bool named = msg.find(", Sc<8\xED") != std::string::npos || msg.find(", Sc>8\xED") != std::string::npos ||
+                           msg.find(", Sc<6\xED") != std::string::npos || msg.find(", Sc>6\xED") != std::string::npos;
+        EXPECT_EQ(named, c.rule) << c.code << ": " << msg;
+        CloseTool2C();
+    }
+    common::Materials.SeismicCodeIndex = 0;
+}
+
+TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCodes) {
+    for (const std::int32_t code : {5, 8}) {
+        VR blank;
+        rt::Get(model::VerticalRebarFileNo, 2, blank);
+        blank.Set(VR::SumTestValue1, -1.0f);
+        blank.Set(VR::SumTestValue2, -1.0f);
+        rt::Put(model::VerticalRebarFileNo, 2, blank);
+        common::Materials.SeismicCodeIndex = code;
+        model::Model.ColumnTable[2].MaterialNumber = 1;  // its own class: written even when short
+        MainState.CurrentMemberNumber = 2;
+        OpenColumnEditor(2);
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        EXPECT_TRUE(o.Written) << code;
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 2, r);
+        if (code == 8) {
+            EXPECT_GE(r.Get(VR::SumTestValue1), 0.0f);
+            EXPECT_GE(r.Get(VR::SumTestValue2), 0.0f);
+        } else {
+            EXPECT_EQ(r.Get(VR::SumTestValue1), -1.0f);
+        }
+        CloseTool2C();
+    }
+    common::Materials.SeismicCodeIndex = 0;
+    model::Model.ColumnTable[2].MaterialNumber = 0;
 }
 
 TEST_F(ColumnEditorWindowTest, RefusedApplyKeepsTheWindowOpenWithItsNote) {
