@@ -513,6 +513,7 @@ constexpr NamedSetting Rows[] = {
     {"WallUnit19Length", 20, "wall weight per area: the unit length of 19 cm masonry walls (cm)"},
     {"WallUnit19Height", 20, "wall weight per area: the unit height of 19 cm masonry walls (cm)"},
     {"CapacityForceOption", 0, "member capacities of the performance chapters: 1 takes the analysis's shears and axial forces (the nonlinear and strain reports set it to 1 before they compute)"},
+    {"EditorWallRatioRuleSwitch", 0, "column editor section data: 1 with the ZUR switch counts a member of its own material class a wall from a length 5 times its thickness"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

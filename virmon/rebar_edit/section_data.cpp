@@ -6,8 +6,11 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/tie_requirement.h"
 
@@ -302,6 +305,10 @@ SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) 
     in.By = c.SizeY;
     in.StoredWallDirection = WallDirectionCode(rec);
     in.OwnMaterial = c.MaterialNumber != 0;
+    // The ZUR switch as the editor reads it for its ZUR lists.
+    const bool zur = (model::BarLibraries.ZurUsageMask & 1) != 0;
+    in.ZurWallRule = zur && model::NamedSettingWhole("EditorWallRatioRuleSwitch") >= 1;
+    in.ExistingRebarMode = model::ResultFiles.ExistingRebarMode == 1;
     in.WithinCriticalHeight = rec.Get(model::VerticalMemberRecord::ReachesWallHeight) != 0;
     return in;
 }
