@@ -13,6 +13,7 @@
 #include "model/settings/named_settings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/rebar_edit/wall_critical_height.h"
 
 namespace virmon {
 
@@ -297,7 +298,6 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
 }
 
 SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) {
-    (void)position;
     SectionDataInput in;
     const model::ColumnEntry& c = model::Model.ColumnTable[member];
     const model::VerticalMemberRecord& rec = model::WorkBuffers.Vertical[0];
@@ -309,7 +309,12 @@ SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) 
     const bool zur = (model::BarLibraries.ZurUsageMask & 1) != 0;
     in.ZurWallRule = zur && model::NamedSettingWhole("EditorWallRatioRuleSwitch") >= 1;
     in.ExistingRebarMode = model::ResultFiles.ExistingRebarMode == 1;
-    in.WithinCriticalHeight = rec.Get(model::VerticalMemberRecord::ReachesWallHeight) != 0;
+    // The critical wall height of the plan position; a copied member stands
+    // on the lower base of the two.
+    const model::VerticalRebarRecord& bars = model::WorkBuffers.Rebar[0];
+    using VR = model::VerticalRebarRecord;
+    in.WithinCriticalHeight =
+        WallCriticalHeightOf(position, in.StoredWallDirection, rec, bars.Get(VR::CopySource), bars.Get(VR::CopyMark)).Within();
     return in;
 }
 

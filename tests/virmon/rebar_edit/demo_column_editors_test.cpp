@@ -34,6 +34,7 @@
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_edit/wall_critical_height.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
 namespace virmon {
@@ -162,6 +163,40 @@ TEST_F(DemoColumnEditors, ColumnsCarryTheirHeightAboveTheBaseAndTheCriticalHeigh
         if (storey == m.StoreyCount) seen = 2;
     }
     EXPECT_EQ(seen, 2);
+}
+
+// The walls of --wall-shear-checks take the critical zone from ".HCR": the
+// slender wall line's walls on storeys 2 and 3 stand 0 and 3 m above the
+// basement (3 m), within its critical height of 6 m (code 2, end zones
+// 42.86 cm); the walls whose record is empty not (code 1, 21.43 cm).
+class DemoColumnEditorsWithWalls : public DemoColumnEditors {
+protected:
+    std::vector<std::string> Flags() const override { return {"--wall-shear-checks"}; }
+};
+
+TEST_F(DemoColumnEditorsWithWalls, WallsTakeTheCriticalZoneOfTheirPlanPosition) {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    model::OpenWallCriticalHeightFile(base);  // as the start-up opens it
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
+    int within = 0, above = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount; ++k) {
+        VM col;
+        rt::Get(model::ColumnFileNo, k, col);
+        if (col.Get(VM::WallDirection) <= 0 || m.ColumnTable[k].SizeX == m.ColumnTable[k].SizeY) continue;
+        OpenColumn(k);
+        if (ColumnEditor.SectionKindNow != 1 || ColumnEditor.EditIsWall == 0) {
+            CloseTool2C();
+            continue;
+        }
+        const std::int32_t position = m.ColumnTable[k].Number % m.ColumnDivisor;
+        const WallCriticalHeight h = WallCriticalHeightOf(position, col.Get(VM::WallDirection), col);
+        EXPECT_EQ(ColumnEditor.CriticalZoneCode, h.Within() ? 2 : 1) << k;
+        (h.Within() ? within : above) += 1;
+        CloseTool2C();
+    }
+    EXPECT_GT(within, 0);
+    EXPECT_GT(above, 0);
 }
 
 // The demo's wall panels: each opens in the panel editor on its web menu
