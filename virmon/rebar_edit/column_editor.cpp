@@ -19,10 +19,14 @@
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
+#include "common/helpers/rebar_rules.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "model/results/records.h"
 #include "virmon/columns/cross_ties.h"
 #include "model/results/result_files.h"
 #include "platform/gui/picture.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
@@ -205,6 +209,18 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     m.G = layout.LongSide > 0 ? layout.LongSide : std::max(m.Bx, m.By);
     m.LegCountX = std::max(layout.FirstBars, 2);
     m.LegCountY = std::max(layout.SecondBars, 2);
+    // The lap-zone option of the user's column settings puts the main bars'
+    // anchorage at the bottom in place of the confined zone; the confinement
+    // rules by section shape are those of the column design.
+    m.LapZoneOption = model::Settings.FilizOps == 1;
+    if (m.LapZoneOption) {
+        try {
+            m.AnchorageLength = common::AnchorageLength(e.EditMainDia / 10, c.MaterialNumber, 1, 0);
+        } catch (const rt::VbError&) {
+            m.LapZoneOption = false;  // materials without strengths give no anchorage
+        }
+    }
+    m.ConfinementRules = model::NamedSettingWhole("ColumnConfinementShapeMask");
     return m;
 }
 

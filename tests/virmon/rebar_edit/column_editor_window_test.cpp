@@ -14,6 +14,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
+#include "virmon/rebar_edit/rebar_texts.h"
+#include "model/settings/named_settings.h"
 #include "common/helpers/lang_text.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"

@@ -23,6 +23,9 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
+#include "virmon/rebar_edit/rebar_texts.h"
+#include "model/settings/viewer_settings.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -163,6 +166,23 @@ TEST_F(DemoColumnEditors, ColumnsCarryTheirHeightAboveTheBaseAndTheCriticalHeigh
         if (storey == m.StoreyCount) seen = 2;
     }
     EXPECT_EQ(seen, 2);
+}
+
+// The user's lap-zone option puts the main bars' anchorage length at a demo
+// column's bottom in the stirrup count; without it the confined zone stands
+// there. The confinement rules are the column design's.
+TEST_F(DemoColumnEditors, LapZoneOptionTakesTheAnchorageOfTheMainBars) {
+    const std::int32_t k = FirstStoreyColumns().front();
+    OpenColumn(k);
+    const int kept = model::Settings.FilizOps;
+    for (const std::int32_t option : {0, 1}) {
+        model::Settings.FilizOps = option;
+        const MemberTextInput m = MemberTextInputOf(ColumnEditor);
+        EXPECT_EQ(m.LapZoneOption, option == 1);
+        EXPECT_EQ(m.AnchorageLength > 0, option == 1) << m.AnchorageLength;
+        EXPECT_EQ(m.ConfinementRules, model::NamedSettingWhole("ColumnConfinementShapeMask"));
+    }
+    model::Settings.FilizOps = kept;
 }
 
 // The walls of --wall-shear-checks take the critical zone from ".HCR": the
