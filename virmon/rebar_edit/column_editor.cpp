@@ -68,7 +68,8 @@ RebarWindow EditorWindow() {
 
 bool ZurOffered() {
     const model::BarLibraryState& b = model::BarLibraries;
-    return b.ZurCount > 0 && (b.ZurUsageMask & 1) != 0;
+    // The project's ZUR block (its packed analysis setting's second bit) keeps them away.
+    return b.ZurCount > 0 && (b.ZurUsageMask & 1) != 0 && model::Model.OptionBit2 == 0;
 }
 
 // Text of one mesh list line, in the report font's table.

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -172,6 +173,21 @@ TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCo
     }
     common::Materials.SeismicCodeIndex = 0;
     model::Model.ColumnTable[2].MaterialNumber = 0;
+}
+
+// The ZUR lists are filled while the library offers products and the
+// project does not block ZUR.
+TEST_F(ColumnEditorWindowTest, ZurListsFollowTheLibraryAndTheProjectsBlock) {
+    model::BarLibraries.ZurCount = 2;
+    model::BarLibraries.ZurUsageMask = 1;
+    for (const std::int32_t block : {1, 0}) {
+        model::Model.OptionBit2 = block;
+        OpenColumnEditor(1);
+        EXPECT_EQ(Tool2CWindow().Combo4.ListCount(), block == 0 ? 3 : 0) << block;
+        CloseTool2C();
+    }
+    model::Model.OptionBit2 = 0;
+    model::BarLibraries = model::BarLibraryState{};
 }
 
 TEST_F(ColumnEditorWindowTest, RefusedApplyKeepsTheWindowOpenWithItsNote) {
