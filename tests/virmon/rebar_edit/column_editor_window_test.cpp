@@ -401,6 +401,7 @@ TEST_F(PolygonWallEditorTest, StirrupCaptionsFollowWallOrColumn) {
     OpenWall();
     EXPECT_EQ(Tool2CWindow().Label2a.Caption(), "Genel aralık");
     EXPECT_EQ(Tool2CWindow().Label2b.Caption(), "Başlık");
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon-wall.png");
     CloseTool2C();
     VM m;
     m.Set(VM::Height, 3.0f);
