@@ -509,6 +509,7 @@ constexpr NamedSetting Rows[] = {
     {"WallUnit19Height", 20, "wall weight per area: the unit height of 19 cm masonry walls (cm)"},
     {"CapacityForceOption", 0, "member capacities of the performance chapters: 1 takes the analysis's shears and axial forces (the nonlinear and strain reports set it to 1 before they compute)"},
     {"DrawingCompatibleOption", 1, "chapter selection dialog and slab, beam and foundation chapters: 1 offers the drawing-compatible rebar boxes and lets the chapters honour them, 0 hides them"},
+    {"EditorWallRatioRuleSwitch", 0, "column editor section data: 1 with the ZUR switch counts a member of its own material class a wall from a length 5 times its thickness"},
     // Kept last, so the table is never empty.
     {"NamedSettingsEnd", 0, "nothing: the table's end"},
 };

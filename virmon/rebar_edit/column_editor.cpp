@@ -12,15 +12,21 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
+#include "common/helpers/rebar_rules.h"
+#include "model/settings/named_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "model/results/records.h"
 #include "virmon/columns/cross_ties.h"
 #include "model/results/result_files.h"
 #include "platform/gui/picture.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
@@ -62,7 +68,8 @@ RebarWindow EditorWindow() {
 
 bool ZurOffered() {
     const model::BarLibraryState& b = model::BarLibraries;
-    return b.ZurCount > 0 && (b.ZurUsageMask & 1) != 0;
+    // The project's ZUR block (its packed analysis setting's second bit) keeps them away.
+    return b.ZurCount > 0 && (b.ZurUsageMask & 1) != 0 && model::Model.OptionBit2 == 0;
 }
 
 // Text of one mesh list line, in the report font's table.
@@ -88,6 +95,8 @@ MenuInput MenuInputOf(const ColumnEditorState& e) {
     in.CriticalHeight = e.CriticalHeightFlag != 0;
     in.HighDuctility = model::Model.HighDuctility;
     in.SeismicCoefficient = static_cast<float>(DesignSettings.GroundAccelerationCoefficient);
+    in.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
+    in.DenseMultiplierRule = DenseMultiplierRuleOf(in.SeismicCodeIndex);
     in.ScreenWidth = ColumnEditorSurfaces.ScreenWidth;
     return in;
 }
@@ -201,6 +210,18 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     m.G = layout.LongSide > 0 ? layout.LongSide : std::max(m.Bx, m.By);
     m.LegCountX = std::max(layout.FirstBars, 2);
     m.LegCountY = std::max(layout.SecondBars, 2);
+    // The lap-zone option of the user's column settings puts the main bars'
+    // anchorage at the bottom in place of the confined zone; the confinement
+    // rules by section shape are those of the column design.
+    m.LapZoneOption = model::Settings.FilizOps == 1;
+    if (m.LapZoneOption) {
+        try {
+            m.AnchorageLength = common::AnchorageLength(e.EditMainDia / 10, c.MaterialNumber, 1, 0);
+        } catch (const rt::VbError&) {
+            m.LapZoneOption = false;  // materials without strengths give no anchorage
+        }
+    }
+    m.ConfinementRules = model::NamedSettingWhole("ColumnConfinementShapeMask");
     return m;
 }
 
@@ -423,6 +444,12 @@ void ModifyColumn(std::int32_t& member) {
     // design run gives the member's ties.
     const MemberTableValues levels = MemberTableValuesOf(member);
     LoadColumnEditorValues(e, c, kind, wallDirection, read ? &rebar : nullptr, levels.TopLevel - levels.BottomLevel);
+    // 13. A polygon section counts half the points of the work polygon as its stirrup legs.
+    if (kind == 3) e.EditLegs[0] = static_cast<std::int32_t>(std::nearbyint(common::WorkPolygon.WorkPolygonCount / 2.0));
+    // 11. The member's bottom above the rigid base and the critical height's limit.
+    const model::ProjectModel& pm = model::Model;
+    const double topStorey = pm.StoreyCount >= 0 && pm.StoreyCount <= 99 ? pm.StoreyTable[pm.StoreyCount].Level : 0.0;
+    SetEditorBaseLimits(e, levels.BottomLevel, topStorey, model::UpperBasementLevel());
     e.AswRequired = col.Get(VM::TieAreaDemand);
     e.CriticalHeightFlag = col.Get(VM::ReachesWallHeight) != 0 ? 1 : 0;
     e.PanelEndZoneLink = col.Get(VM::PanelLink);
@@ -486,8 +513,8 @@ void ModifyColumn(std::int32_t& member) {
         w.Frame3.Move(700, -56);
         w.Frame3.SetVisible(wallDirection == 0);
         // 19a-19f. Stirrup lists, tool buttons, outline, geometry and bar lines.
-        w.Label2a.SetCaption(wallDirection > 0 ? Lang("Genel aralik", "stir. spacing") : Lang("Orta aralik", "Mid spacing"));
-        w.Label2b.SetCaption(wallDirection > 0 ? Lang("Baslik", "End zone") : Lang("Sik aralik", "Dense spacing"));
+        w.Label2a.SetCaption(wallDirection > 0 ? Lang("Genel aralık", "stir. spacing") : Lang("Orta aralık", "Mid spacing"));
+        w.Label2b.SetCaption(wallDirection > 0 ? Lang("Başlık", "End zone") : Lang("Sık aralık", "Dense spacing"));
         const long row = member - model::Model.ColumnCount;
         if (row >= 1 && row <= 4001) common::LoadElementPolygon(model::Model.PolygonColumnTable[row].OutlineTag);
         common::PolygonExtents();
@@ -531,7 +558,7 @@ void ModifyColumn(std::int32_t& member) {
     // 20. Copy note.
     const std::int16_t source = rebar.Get(VR::CopySource);
     if (form && source > 0 && rebar.Get(VR::CopyMark) > 0 && model::Model.ColumnTable.InRange(source)) {
-        PrintAt(*form, Lang("Kolon donati kopya no:", "Column rebar copy no: ") + common::ElementLetter("S") +
+        PrintAt(*form, Lang("Kolon donatı kopya no:", "Column rebar copy no: ") + common::ElementLetter("S") +
                            rt::Trim(rt::Str(model::Model.ColumnTable[source].Number)),
                 250, 32, gui::QBColor(7), "Tahoma", 8, false);
     }

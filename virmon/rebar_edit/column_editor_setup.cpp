@@ -29,6 +29,12 @@ void ResetEditorValues(ColumnEditorState& e) {
     e = fresh;
 }
 
+void SetEditorBaseLimits(ColumnEditorState& e, double bottomLevel, double topStoreyLevel, double baseLevel) {
+    e.EditAboveBase = static_cast<float>(bottomLevel - baseLevel);
+    const float divisor = e.Options.CriticalHeightDivisor;
+    e.EditBaseLimit = divisor > 0 ? static_cast<float>((topStoreyLevel - baseLevel) / divisor) : e.EditAboveBase;
+}
+
 void DecodeHoops(ColumnEditorState& e, double bx, double by, std::int32_t code) {
     e.EditHoops1 = e.EditHoops2 = 0;
     if (bx < by || e.EditDirection == 2) {

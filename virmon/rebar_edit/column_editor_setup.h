@@ -29,6 +29,13 @@ void LoadColumnEditorValues(ColumnEditorState& e, const model::ColumnEntry& c, s
 void LoadPanelEditorValues(ColumnEditorState& e, const model::VerticalRebarRecord* record, double thickness,
                            double heightCm, double webLength, bool firstAxisFamily, float aswRequired);
 
+// The member's bottom above the rigid base (`EditAboveBase`, m) and the
+// height above the base that the stirrup rules of a panel's end-zone column
+// compare it with (`EditBaseLimit`): the building's height above the base
+// over the critical-height divisor, or the member's own height above the base
+// when there is no divisor.
+void SetEditorBaseLimits(ColumnEditorState& e, double bottomLevel, double topStoreyLevel, double baseLevel);
+
 // The inner-hoop counts of a rectangular column from the stored code
 // (tens and units) by which side is longer or the edge direction.
 void DecodeHoops(ColumnEditorState& e, double bx, double by, std::int32_t code);

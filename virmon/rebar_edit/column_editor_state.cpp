@@ -40,6 +40,7 @@ void LoadColumnEditorOptions(ColumnEditorOptions& o) {
     o.EndZoneLengthFactorAbove = OptionOr(13, 11, o.EndZoneLengthFactorAbove);
     o.WallEndZoneOption = model::Settings.PolyBasOps;
     o.MinEndZoneDiameter = OptionOr(12, 14, o.MinEndZoneDiameter);
+    o.CriticalHeightDivisor = static_cast<float>(model::Options.Value[13][3]);
     // The wall limit and the mesh option the design run takes.
     o.WallAspectLimit = static_cast<float>(MemberBars.Options.WallAspectLimit);
     o.WallMeshOption = static_cast<float>(MemberBars.Options.WallMeshOption);

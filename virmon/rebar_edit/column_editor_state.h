@@ -40,6 +40,7 @@ struct ColumnEditorOptions {
     float SteelRatio = 1;              // member steel / mesh steel
     float HighDuctility = 1;
     float MinEndZoneDiameter = 14;     // mm, the least end-zone bar
+    float CriticalHeightDivisor = 0;   // building height above the base over the critical height; 0 none
 };
 
 // One bar line's links to the side records of the section geometry.

@@ -13,6 +13,10 @@
 
 namespace virmon {
 
+std::int32_t DenseMultiplierRuleOf(std::int32_t seismicCodeIndex) {
+    return seismicCodeIndex == 6 || seismicCodeIndex == 8 || seismicCodeIndex == 9 ? 1 : 0;
+}
+
 namespace {
 
 constexpr const char* DiaSign = "\xED";  // diameter sign of the check texts

@@ -20,6 +20,10 @@ struct MenuSlider {
     int Left = 0, Top = 0, Width = 230;
 };
 
+// 1 under the seismic codes whose dense stirrup spacing is also limited by a
+// multiple of the bar diameter (code indexes 6, 8 and 9), else 0.
+std::int32_t DenseMultiplierRuleOf(std::int32_t seismicCodeIndex);
+
 // What the stirrup rules read of the member besides the editor state.
 struct MenuInput {
     std::int32_t WallDirection = 0;   // column table (0 column)

@@ -6,10 +6,14 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/rebar_edit/wall_critical_height.h"
 
 namespace virmon {
 
@@ -294,7 +298,6 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
 }
 
 SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) {
-    (void)position;
     SectionDataInput in;
     const model::ColumnEntry& c = model::Model.ColumnTable[member];
     const model::VerticalMemberRecord& rec = model::WorkBuffers.Vertical[0];
@@ -302,7 +305,16 @@ SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) 
     in.By = c.SizeY;
     in.StoredWallDirection = WallDirectionCode(rec);
     in.OwnMaterial = c.MaterialNumber != 0;
-    in.WithinCriticalHeight = rec.Get(model::VerticalMemberRecord::ReachesWallHeight) != 0;
+    // The ZUR switch as the editor reads it for its ZUR lists.
+    const bool zur = (model::BarLibraries.ZurUsageMask & 1) != 0;
+    in.ZurWallRule = zur && model::NamedSettingWhole("EditorWallRatioRuleSwitch") >= 1;
+    in.ExistingRebarMode = model::ResultFiles.ExistingRebarMode == 1;
+    // The critical wall height of the plan position; a copied member stands
+    // on the lower base of the two.
+    const model::VerticalRebarRecord& bars = model::WorkBuffers.Rebar[0];
+    using VR = model::VerticalRebarRecord;
+    in.WithinCriticalHeight =
+        WallCriticalHeightOf(position, in.StoredWallDirection, rec, bars.Get(VR::CopySource), bars.Get(VR::CopyMark)).Within();
     return in;
 }
 

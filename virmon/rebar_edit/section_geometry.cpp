@@ -11,8 +11,10 @@
 #include "model/geometry/polygon_span.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/named_settings.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/wall_critical_height.h"
 #include "virmon/view3d/point_segment.h"
 
 namespace virmon {
@@ -268,10 +270,25 @@ void ColumnSectionGeometry(std::int32_t member) {
     in.Cover = o.FixedCoverFlag != 0 ? 3.0f : o.ColumnCover;
     in.WallEndZoneOption = o.WallEndZoneOption;
     if (model::Model.ColumnTable.InRange(member)) {
-        in.WallDirection = WallDirectionCode(model::WorkBuffers.Vertical[0]);
-        const bool within = model::WorkBuffers.Vertical[0].Get(model::VerticalMemberRecord::ReachesWallHeight) != 0;
-        in.ThicknessFactor = within ? o.EndZoneThicknessFactor : o.EndZoneThicknessFactorAbove;
-        in.LengthFactor = within ? o.EndZoneLengthFactor : o.EndZoneLengthFactorAbove;
+        const model::VerticalMemberRecord& rec = model::WorkBuffers.Vertical[0];
+        in.WallDirection = WallDirectionCode(rec);
+        // The factors within the critical wall height of the wall's plan
+        // position, falling over the storeys above it when the option asks.
+        const model::ProjectModel& m = model::Model;
+        const std::int32_t divisor = std::max(m.ColumnDivisor, 1);
+        const std::int32_t number = m.ColumnTable[member].Number;
+        const std::int32_t storey = number / divisor;
+        const WallCriticalHeight h = WallCriticalHeightOf(number - storey * divisor, in.WallDirection, rec);
+        float levels[101] = {};
+        const std::int32_t count = std::clamp<std::int32_t>(m.StoreyCount, 0, 99);
+        for (std::int32_t k = 0; k <= count; ++k) levels[k] = m.StoreyTable[k].Level;
+        const bool between = (model::NamedSettingWhole("EndZoneTransitionFlags") & 1) != 0;
+        const EndZoneFactors f = WallEndZoneFactors(h.BaseAboveBasement, h.CriticalHeight, h.Known, between,
+                                                    BasementLevelForDirection(in.WallDirection), levels, count, storey,
+                                                    o.EndZoneThicknessFactor, o.EndZoneLengthFactor,
+                                                    o.EndZoneThicknessFactorAbove, o.EndZoneLengthFactorAbove);
+        in.ThicknessFactor = f.Thickness;
+        in.LengthFactor = f.Length;
     }
     in.CriticalThicknessFactor = o.EndZoneThicknessFactor;
     ColumnSectionGeometry(in);

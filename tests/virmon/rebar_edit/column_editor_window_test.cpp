@@ -10,10 +10,13 @@
 #include <tuple>
 #include <utility>
 
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
+#include "virmon/rebar_edit/rebar_texts.h"
+#include "model/settings/named_settings.h"
 #include "common/helpers/lang_text.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
@@ -25,6 +28,9 @@
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_apply.h"
+#include "virmon/rebar_edit/column_menus.h"
+#include "common/helpers/materials_state.h"
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_redraw.h"
@@ -36,6 +42,7 @@
 #include "virmon/toolwindows/tool2c_window.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 #include "common/helpers/axis_state.h"
+#include "common/geometry/work_polygon.h"
 
 namespace virmon {
 namespace {
@@ -116,6 +123,71 @@ TEST_F(ColumnEditorWindowTest, WallOpensTurnedWithItsEndZones) {
     EXPECT_EQ(ColumnEditor.EditLegs[1], 1);
     EXPECT_GT(ColumnEditor.WallEndZoneLength, 0);
     if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-wall.png");
+}
+
+// Under the codes that limit the dense stirrup spacing by a multiple of the
+// bar diameter the column's stirrup menu names that limit, and an applied
+// wall-like column stores its base capacities in its record.
+TEST_F(ColumnEditorWindowTest, SeismicCodeIndexBringsTheDenseMultiplierRule) {
+    struct Case {
+        std::int32_t code;
+        bool rule;
+    };
+    for (const Case c : {Case{3, false}, Case{5, false}, Case{6, true}, Case{8, true}, Case{9, true}}) {
+        EXPECT_EQ(DenseMultiplierRuleOf(c.code), c.rule ? 1 : 0) << c.code;
+        common::Materials.SeismicCodeIndex = c.code;
+        OpenColumnEditor(1);
+        RebarScreen.SelectedGroupItem = 2;
+        AssignColumnBars();
+        const std::string& msg = ColumnEditor.ColumnEditorMessage;
+        const bool named = msg.find(", Sc<8\xED") != std::string::npos || msg.find(", Sc>8\xED") != std::string::npos ||
+                           msg.find(", Sc<6\xED") != std::string::npos || msg.find(", Sc>6\xED") != std::string::npos;
+        EXPECT_EQ(named, c.rule) << c.code << ": " << msg;
+        CloseTool2C();
+    }
+    common::Materials.SeismicCodeIndex = 0;
+}
+
+TEST_F(ColumnEditorWindowTest, AppliedWallStoresItsBaseCapacitiesUnderTheNewerCodes) {
+    for (const std::int32_t code : {5, 8}) {
+        VR blank;
+        rt::Get(model::VerticalRebarFileNo, 2, blank);
+        blank.Set(VR::SumTestValue1, -1.0f);
+        blank.Set(VR::SumTestValue2, -1.0f);
+        rt::Put(model::VerticalRebarFileNo, 2, blank);
+        common::Materials.SeismicCodeIndex = code;
+        model::Model.ColumnTable[2].MaterialNumber = 1;  // its own class: written even when short
+        MainState.CurrentMemberNumber = 2;
+        OpenColumnEditor(2);
+        const ApplyOutcome o = ApplyColumnEditChecked();
+        EXPECT_TRUE(o.Written) << code;
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 2, r);
+        if (code == 8) {
+            EXPECT_GE(r.Get(VR::SumTestValue1), 0.0f);
+            EXPECT_GE(r.Get(VR::SumTestValue2), 0.0f);
+        } else {
+            EXPECT_EQ(r.Get(VR::SumTestValue1), -1.0f);
+        }
+        CloseTool2C();
+    }
+    common::Materials.SeismicCodeIndex = 0;
+    model::Model.ColumnTable[2].MaterialNumber = 0;
+}
+
+// The ZUR lists are filled while the library offers products and the
+// project does not block ZUR.
+TEST_F(ColumnEditorWindowTest, ZurListsFollowTheLibraryAndTheProjectsBlock) {
+    model::BarLibraries.ZurCount = 2;
+    model::BarLibraries.ZurUsageMask = 1;
+    for (const std::int32_t block : {1, 0}) {
+        model::Model.OptionBit2 = block;
+        OpenColumnEditor(1);
+        EXPECT_EQ(Tool2CWindow().Combo4.ListCount(), block == 0 ? 3 : 0) << block;
+        CloseTool2C();
+    }
+    model::Model.OptionBit2 = 0;
+    model::BarLibraries = model::BarLibraryState{};
 }
 
 TEST_F(ColumnEditorWindowTest, RefusedApplyKeepsTheWindowOpenWithItsNote) {
@@ -322,6 +394,35 @@ protected:
     }
     std::string pmx, pmxPath;
 };
+
+// The stirrup list captions of a polygon section name the wall's general
+// spacing and end zone, a column's middle and dense spacings.
+TEST_F(PolygonWallEditorTest, StirrupCaptionsFollowWallOrColumn) {
+    OpenWall();
+    EXPECT_EQ(Tool2CWindow().Label2a.Caption(), "Genel aralık");
+    EXPECT_EQ(Tool2CWindow().Label2b.Caption(), "Başlık");
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon-wall.png");
+    CloseTool2C();
+    VM m;
+    m.Set(VM::Height, 3.0f);
+    rt::Put(model::ColumnFileNo, 3, m);  // the same outline, no wall direction
+    OpenColumnEditor(3);
+    EXPECT_EQ(ColumnEditor.EditIsWall, 0);
+    EXPECT_EQ(Tool2CWindow().Label2a.Caption(), "Orta aralık");
+    EXPECT_EQ(Tool2CWindow().Label2b.Caption(), "Sık aralık");
+}
+
+// A polygon section counts half the points of the work polygon it opens on
+// as its stirrup legs, halves to even.
+TEST_F(PolygonWallEditorTest, PolygonLegsAreHalfTheWorkPolygonsPoints) {
+    OpenWall();
+    for (const auto& [points, legs] : {std::pair{5, 2}, std::pair{7, 4}, std::pair{12, 6}}) {
+        CloseTool2C();
+        common::WorkPolygon.WorkPolygonCount = points;
+        OpenColumnEditor(3);
+        EXPECT_EQ(ColumnEditor.EditLegs[0], legs) << points;
+    }
+}
 
 TEST_F(PolygonWallEditorTest, PolygonWallLinksItsLinesAndWritesTheChangedOne) {
     OpenWall();

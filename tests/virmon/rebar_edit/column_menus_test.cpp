@@ -5,6 +5,7 @@
 #include <string>
 
 #include "virmon/rebar_edit/column_bar_table_fixture.h"
+#include "virmon/rebar_edit/column_editor_setup.h"
 #include "virmon/rebar_edit/column_menus.h"
 
 namespace virmon {
@@ -51,6 +52,36 @@ TEST_F(ColumnMenusTest, ColumnSpacingRulesOfRuleSetA) {
     BuildAssignmentMenu(e, 2, in);
     EXPECT_EQ(e.EditTieRuleFailed, 0);
     EXPECT_NE(e.ColumnEditorMessage.find(", So<Bmin/2\xF2"), std::string::npos) << e.ColumnEditorMessage;
+}
+
+// A panel's end-zone column halves its limit Bmin while its bottom stands
+// lower above the rigid base than the building's height above the base over
+// the critical-height divisor; without a divisor it never does.
+TEST_F(ColumnMenusTest, EndZoneColumnRuleTakesTheCriticalHeightOfTheBuilding) {
+    struct Case {
+        float divisor;
+        double bottom;  // m, base 1.0 and top storey 16.0
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, 1.0, ", So>Bmin/2\xF1"},  // 0 above the base, limit 15 / 3 = 5
+        {3, 5.9, ", So>Bmin/2\xF1"},  // 4.9 < 5
+        {3, 6.0, ", So<Bmin\xF2"},    // 5 reaches the limit
+        {0, 1.0, ", So<Bmin\xF2"},    // no divisor
+    };
+    for (const Case& c : cases) {
+        e.Options.CriticalHeightDivisor = c.divisor;
+        SetEditorBaseLimits(e, c.bottom, 16.0, 1.0);
+        EXPECT_FLOAT_EQ(e.EditAboveBase, static_cast<float>(c.bottom - 1.0));
+        EXPECT_FLOAT_EQ(e.EditBaseLimit, c.divisor > 0 ? 5.0f : e.EditAboveBase);
+        in.PanelEndZoneLink = 1;
+        e.EditMinDim = 30;  // Bmin: 30 / 2 = 15 < So 20 <= 30
+        e.EditTieDia = 8, e.EditTieSpacing = 20, e.EditTieDenseSpacing = 10;
+        e.EditMainDia = 20, e.EditWebDia = 20;
+        BuildAssignmentMenu(e, 2, in);
+        EXPECT_NE(e.ColumnEditorMessage.find(c.text), std::string::npos)
+            << c.divisor << " " << c.bottom << ": " << e.ColumnEditorMessage;
+    }
 }
 
 TEST_F(ColumnMenusTest, WallTextsWithoutMainBarsAndWithAShearDemand) {

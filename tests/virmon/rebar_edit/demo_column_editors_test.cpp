@@ -16,11 +16,16 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules_state.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/basement_levels.h"
+#include "model/settings/options_file.h"
 #include "model/project/project_model.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/helper_copies.h"
+#include "virmon/rebar_edit/rebar_texts.h"
+#include "model/settings/viewer_settings.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -32,6 +37,7 @@
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_edit/wall_critical_height.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
 namespace virmon {
@@ -129,6 +135,88 @@ TEST_F(DemoColumnEditors, ColumnsOpenWithTheirGroupsAndApplyAsReadTouchesNoOther
         ++opened;
     }
     EXPECT_GT(opened, 3);
+}
+
+// A column opened on the demo carries its bottom's height above the rigid
+// base and the critical height of the building: the height of the top storey
+// above the base over the options file's critical-height divisor (on the
+// demo (9 - 3) / 6 = 1 m: the first storey's columns stand below it, the top
+// storey's above).
+TEST_F(DemoColumnEditors, ColumnsCarryTheirHeightAboveTheBaseAndTheCriticalHeight) {
+    const model::ProjectModel& m = model::Model;
+    const double base = model::UpperBasementLevel();
+    const double top = m.StoreyTable[m.StoreyCount].Level;
+    const double divisor = model::Options.Value[13][3];
+    int seen = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && seen < 2; ++k) {
+        const std::int32_t storey = m.ColumnTable[k].Number / m.ColumnDivisor;
+        if (storey != 1 && storey != m.StoreyCount) continue;
+        if (seen == 1 && storey == 1) continue;
+        OpenColumn(k);
+        const double bottom = m.StoreyTable[storey - 1].Level;
+        EXPECT_FLOAT_EQ(ColumnEditor.EditAboveBase, static_cast<float>(bottom - base)) << k;
+        EXPECT_FLOAT_EQ(ColumnEditor.EditBaseLimit,
+                        divisor > 0 ? static_cast<float>((top - base) / divisor) : ColumnEditor.EditAboveBase)
+            << k;
+        if (storey == m.StoreyCount) {
+            EXPECT_GT(ColumnEditor.EditAboveBase, 0) << k;
+        }
+        CloseTool2C();
+        seen += storey == 1 ? 1 : 0;
+        if (storey == m.StoreyCount) seen = 2;
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+// The user's lap-zone option puts the main bars' anchorage length at a demo
+// column's bottom in the stirrup count; without it the confined zone stands
+// there. The confinement rules are the column design's.
+TEST_F(DemoColumnEditors, LapZoneOptionTakesTheAnchorageOfTheMainBars) {
+    const std::int32_t k = FirstStoreyColumns().front();
+    OpenColumn(k);
+    const int kept = model::Settings.FilizOps;
+    for (const std::int32_t option : {0, 1}) {
+        model::Settings.FilizOps = option;
+        const MemberTextInput m = MemberTextInputOf(ColumnEditor);
+        EXPECT_EQ(m.LapZoneOption, option == 1);
+        EXPECT_EQ(m.AnchorageLength > 0, option == 1) << m.AnchorageLength;
+        EXPECT_EQ(m.ConfinementRules, model::NamedSettingWhole("ColumnConfinementShapeMask"));
+    }
+    model::Settings.FilizOps = kept;
+}
+
+// The walls of --wall-shear-checks take the critical zone from ".HCR": the
+// slender wall line's walls on storeys 2 and 3 stand 0 and 3 m above the
+// basement (3 m), within its critical height of 6 m (code 2, end zones
+// 42.86 cm); the walls whose record is empty not (code 1, 21.43 cm).
+class DemoColumnEditorsWithWalls : public DemoColumnEditors {
+protected:
+    std::vector<std::string> Flags() const override { return {"--wall-shear-checks"}; }
+};
+
+TEST_F(DemoColumnEditorsWithWalls, WallsTakeTheCriticalZoneOfTheirPlanPosition) {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    model::OpenWallCriticalHeightFile(base);  // as the start-up opens it
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
+    int within = 0, above = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount; ++k) {
+        VM col;
+        rt::Get(model::ColumnFileNo, k, col);
+        if (col.Get(VM::WallDirection) <= 0 || m.ColumnTable[k].SizeX == m.ColumnTable[k].SizeY) continue;
+        OpenColumn(k);
+        if (ColumnEditor.SectionKindNow != 1 || ColumnEditor.EditIsWall == 0) {
+            CloseTool2C();
+            continue;
+        }
+        const std::int32_t position = m.ColumnTable[k].Number % m.ColumnDivisor;
+        const WallCriticalHeight h = WallCriticalHeightOf(position, col.Get(VM::WallDirection), col);
+        EXPECT_EQ(ColumnEditor.CriticalZoneCode, h.Within() ? 2 : 1) << k;
+        (h.Within() ? within : above) += 1;
+        CloseTool2C();
+    }
+    EXPECT_GT(within, 0);
+    EXPECT_GT(above, 0);
 }
 
 // The demo's wall panels: each opens in the panel editor on its web menu

@@ -7,6 +7,9 @@
 
 #include "common/geometry/work_polygon.h"
 #include "virmon/column_results/column_bars.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "virmon/rebar_edit/section_data.h"
 
 namespace virmon {
@@ -187,6 +190,32 @@ TEST_F(SectionDataTest, LargeCoverIsCutToFourOnThinSections) {
             maxX = std::max(maxX, ColumnBars.Bars[static_cast<std::size_t>(i)].X);
         EXPECT_FLOAT_EQ(maxX, c.x0) << c.bx << "x" << c.by;
     }
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+// The section data takes the member's own material class and the run's
+// existing-reinforcement mode from the project; the wall-ratio rule needs
+// the rule switch as well, which stands off.
+TEST(SectionDataInput, TakesTheOwnMaterialAndTheExistingBarMode) {
+    model::Model.ColumnTable[1] = model::ColumnEntry{};
+    model::Model.ColumnTable[1].SizeX = 30;
+    model::Model.ColumnTable[1].SizeY = 150;
+    model::Model.ColumnTable[1].MaterialNumber = 2;
+    model::ResultFiles.ExistingRebarMode = 1;
+    model::BarLibraries.ZurUsageMask = 1;
+    const SectionDataInput in = SectionDataInputOf(1, 1);
+    EXPECT_TRUE(in.OwnMaterial);
+    EXPECT_TRUE(in.ExistingRebarMode);
+    EXPECT_FALSE(in.ZurWallRule);
+    model::ResultFiles.ExistingRebarMode = 0;
+    EXPECT_FALSE(SectionDataInputOf(1, 1).ExistingRebarMode);
+    model::BarLibraries = model::BarLibraryState{};
+    model::Model.ColumnTable[1] = model::ColumnEntry{};
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "virmon/rebar_edit/wall_critical_height.h"
+
+#include "model/project/project_model.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+namespace virmon {
+
+float BasementLevelForDirection(std::int32_t wallDirection) {
+    const float x = model::Model.SeismicLoadLevel, y = model::Model.Setting7_6;
+    if (wallDirection == 1) return x;
+    if (wallDirection == 2) return y;
+    return x > y ? x : y;
+}
+
+WallCriticalHeight WallCriticalHeightOf(std::int32_t position, std::int32_t wallDirection,
+                                        const model::VerticalMemberRecord& member, std::int32_t copySource,
+                                        std::int32_t copyMark) {
+    using VM = model::VerticalMemberRecord;
+    WallCriticalHeight h;
+    if (model::ResultFiles.HcrPresent != 1 || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) || position < 1) return h;
+    model::WallCriticalHeightRecord r;
+    try {
+        rt::Get(model::WallCriticalHeightFileNo, position, r);
+    } catch (const rt::VbError&) {
+        return h;
+    }
+    h.Known = true;
+    h.CriticalHeight = r.Get(model::WallCriticalHeightRecord::CriticalHeight);
+    std::int32_t storey = member.Get(VM::BottomStorey);
+    if (copySource >= 1 && copyMark >= 1 && rt::Files.IsOpen(model::ColumnFileNo)) {
+        VM source;
+        try {
+            rt::Get(model::ColumnFileNo, copySource, source);
+            if (source.Get(VM::BottomStorey) < storey) storey = source.Get(VM::BottomStorey);
+        } catch (const rt::VbError&) {
+        }
+    }
+    // A wall on the foundation stands on the level of storey 0.
+    const model::ProjectModel& m = model::Model;
+    const double base = storey >= 1 && storey <= 99 ? m.StoreyTable[storey].Level : m.StoreyTable[0].Level;
+    h.BaseAboveBasement = base - BasementLevelForDirection(wallDirection);
+    return h;
+}
+
+}  // namespace virmon
