@@ -129,7 +129,7 @@ NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this), ProgBar1(
     SetName("BILGI");
     SetBorderStyle(gui::vbFixedDialog);
     SetScaleMode(gui::vbPixels);
-    Text1.Move(8, 10, 300, 24);
+    Text1.Move(8, 10, 292, 24);
     Text1.SetFontName("Arial");
     Text1.SetFontSize(9);
     Text1.SetFontBold(true);
@@ -147,7 +147,7 @@ NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this), ProgBar1(
     ProgBar1.SetColorNo(1);
     ProgBar1.SetThinTyp(1);
     ProgBar1.SetVisible(false);
-    Label1.Move(300, 14, 16, 18);
+    Label1.Move(302, 14, 12, 18);
     Label1.SetCaption("%");
     Label1.SetVisible(false);
     Timer1.SetInterval(1000);

@@ -199,6 +199,9 @@ TEST_F(NameBoxTest, ThePercentageBoxReturnsTheTypedValueOrNothingAfterTenSeconds
         proposed = box->Text1.Text();
         barShown = box->ProgBar1.Visible();
         percentShown = box->Label1.Visible() && box->Label1.Caption() == "%";
+        if (const char* png = std::getenv("ZOV_PERCENT_BOX_SNAPSHOT")) {
+            EXPECT_TRUE(gui::WriteSnapshot(box, png));
+        }
         box->Text1.SetText("150");
         box->Ok();
     });
