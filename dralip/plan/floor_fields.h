@@ -30,8 +30,8 @@ inline std::int16_t& StairCode(std::int32_t s) { return SlopeCode(s); }
 // Flight width in cm times 10 plus the flags (1 reverse, 2 curved).
 inline std::int32_t& FlightWidthFlags(std::int32_t s) { return model::Model.FloorTable[s].V27; }
 // The beam whose direction the ribs follow (its member number), and its table index.
-inline std::int32_t& LinkedMember(std::int32_t s) { return model::Model.FloorTable[s].V14; }
-inline std::int16_t& LinkIndex(std::int32_t s) { return model::Model.FloorTable[s].V35; }
+inline std::int32_t& LinkedMember(std::int32_t s) { return DirectionBeam(s); }
+inline std::int16_t& LinkIndex(std::int32_t s) { return DirectionBeamRow(s); }
 // Non-zero marks the slab on the plan (no step lines, ribs keep their outline colour).
 inline std::int16_t& SlabMarkFlag(std::int32_t s) { return RibMarker(s); }
 // Bit 0: the turning sense of a turning stair.

@@ -90,6 +90,12 @@ inline std::int16_t& SideAxis(std::int32_t s, int k) {
 inline std::int16_t& FillerCode(std::int32_t s) { return Model.FloorTable[s].V13; }
 inline std::int16_t& SlopeCode(std::int32_t s) { return Model.FloorTable[s].V15; }
 inline std::int16_t& LevelOffsetB(std::int32_t s) { return Model.FloorTable[s].V16; }
+// The beam whose line the slab's ribs and span follow (its member number, 0
+// none; line 1 value 14) and the beam-table position found for it (0 not
+// looked up yet; line 4 value 7), kept in the project so that a renumbering
+// of the beams carries the slab along.
+inline std::int32_t& DirectionBeam(std::int32_t s) { return Model.FloorTable[s].V14; }
+inline std::int16_t& DirectionBeamRow(std::int32_t s) { return Model.FloorTable[s].V35; }
 inline std::uint8_t& SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; }
 inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30; }
 inline std::int32_t& ShapeFlags(std::int32_t s) { return Supplement.Floors[s].ShapeFlags; }

@@ -67,7 +67,7 @@ struct FloorEntry {
     int16_t V5 = 0, V6 = 0, V7 = 0, V8 = 0;
     int16_t V9 = 0, V10 = 0, V11 = 0, V12 = 0;  // the four edge axis ids
     int16_t V13 = 0;
-    int32_t V14 = 0;
+    int32_t V14 = 0;  // the slab's direction beam: its member number, 0 none
     int16_t V15 = 0, V16 = 0;
     int16_t V17 = 0, V18 = 0, V19 = 0, V20 = 0, V21 = 0, V22 = 0, V23 = 0;
     uint8_t V24 = 0, V25 = 0;
@@ -78,7 +78,7 @@ struct FloorEntry {
     int16_t V31 = 0;
     float V32 = 0;
     uint8_t V33 = 0;
-    int16_t V34 = 0, V35 = 0;
+    int16_t V34 = 0, V35 = 0;  // V35: the direction beam's beam-table position, 0 not looked up
     float V36 = 0, V37 = 0, V38 = 0, V39 = 0, V40 = 0;
     uint8_t DiaphragmCopy = 0;    // DiaphragmNumber as read; not in the file
 };

@@ -207,6 +207,7 @@ struct BuildingSpec {
     // a beam, a masonry panel with a window and a masonry column, and
     // circular columns on one plan node.
     bool slabVariety = false;
+    bool slabDirectionBeam = false;  // the variety's ribbed slab follows a beam of its choice
     // Beam walls of every kind of the wall weight per area, with a load
     // library of its own (tools/demo/demo_wall_weights.cpp).
     bool wallWeights = false;

@@ -147,6 +147,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         MarkPlasticRotationMembers(b);
         if (spec.geotechnical) AddGeotechnicalData(b);
         if (spec.slabVariety) AddSlabVariety(b);
+        if (spec.slabVariety && spec.slabDirectionBeam) AddSlabDirectionBeam(b);
         if (spec.wallWeights) AddWallWeightBeams(b);
         if (spec.slabSheetVariants) AddSlabSheetVariants(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);

@@ -57,6 +57,11 @@ void WriteMatFoundationFile(const DemoBuilding& b, const std::string& basePath);
 // slabs, strips, walls, openings and materials; the catalogues of the joist
 // and precast slabs in the program folder; their results and designs.
 void AddSlabVariety(const DemoBuilding& b);
+// The variety's ribbed slab takes the beam along its far Y edge as its
+// direction beam (tools/demo/demo_slab_direction_beam.cpp); 0 when the
+// building has no such slab.
+void AddSlabDirectionBeam(const DemoBuilding& b);
+int DirectionBeamFloor(const DemoBuilding& b);
 // The beam walls and load library of BuildingSpec::wallWeights.
 void AddWallWeightBeams(const DemoBuilding& b);
 void WriteWallWeightLoadTypes(const std::string& basePath);

@@ -26,7 +26,7 @@
 #include "platform/rt/process.h"
 #include "virmon/building/building_services.h"
 #include "virmon/commands/hand_over.h"
-#include "virmon/plan/plan_member_values.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/startup/startup_state.h"
 
 namespace virmon {
@@ -324,23 +324,24 @@ void RepointFloorBeams(const std::vector<std::int32_t>& newRow, const std::vecto
         auto [it, added] = positionOfNumber.emplace(formerNumbers[static_cast<std::size_t>(r)], pos);
         if (!added && pos < it->second) it->second = pos;
     }
-    using Slabs = decltype(PlanMembers.Slabs);
-    const std::int32_t floors = std::min<std::int32_t>(m.FloorCount, Slabs::Upper);
+    using Floors = decltype(m.FloorTable);
+    const std::int32_t floors = std::min<std::int32_t>(m.FloorCount, Floors::Upper);
     for (std::int32_t f = 1; f <= floors; ++f) {
-        PlanSlabValues& s = PlanMembers.Slabs[f];
-        if (s.CachedBeam <= 0) continue;
+        std::int32_t& beam = model::sheetfields::DirectionBeam(f);
+        std::int16_t& row = model::sheetfields::DirectionBeamRow(f);
+        if (row <= 0) continue;
         std::int32_t pos = 0;
-        if (s.CachedBeam <= count) {
-            const std::int32_t to = newRow[static_cast<std::size_t>(s.CachedBeam)];
+        if (row <= count) {
+            const std::int32_t to = newRow[static_cast<std::size_t>(row)];
             if (to >= 1 && m.BeamTable[to].Number != 0) pos = to;
         }
         if (pos == 0) {
-            const auto found = positionOfNumber.find(s.DirectionBeam);
+            const auto found = positionOfNumber.find(beam);
             if (found != positionOfNumber.end()) pos = found->second;
         }
         if (pos < 1) continue;
-        s.DirectionBeam = m.BeamTable[pos].Number;
-        s.CachedBeam = static_cast<std::int16_t>(pos);
+        beam = m.BeamTable[pos].Number;
+        row = static_cast<std::int16_t>(pos);
     }
 }
 

@@ -20,7 +20,7 @@
 #include "model/libraries/libraries.h"
 #include "model/results/result_files.h"
 #include "model/settings/viewer_settings.h"
-#include "platform/gui/dialogs.h"
+#include "platform/gui/desktop.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
@@ -34,6 +34,7 @@
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
+#include "virmon/pickers/name_box.h"
 #include "virmon/quantity/beam_shear_torsion.h"
 
 namespace virmon {
@@ -689,11 +690,13 @@ void DesignBeams() {
         const std::string caption = common::LangText("SEHIM KONTROLU-", "DEFLECTION CHECK-") +
                                     rt::Str(DeflectionCheck.Count) + common::LangText(" KIRIS", "BEAM");
         DeflectionCheck.Count = 0;
-        const std::string answer = gui::InputBox(
+        gui::SetScreenMousePointer(gui::vbDefault);
+        const int ratio = AskRebarIncrementPercent(
+            caption,
             common::LangText("SEHIMI YETERSIZ KIRISLER ICIN DONATI ARTIM ORANINI GIRIN VE ONAYLAYIN",
                              "ENTER REBAR INCREMENT RATIO FOR INSUFFICIENT DEFLECTION OFF BEAM"),
-            caption, std::to_string(proposed));
-        const int ratio = std::clamp(rt::SaturatedLng(rt::Val(answer)), 0, 100);
+            std::to_string(proposed));
+        gui::SetScreenMousePointer(gui::vbArrowHourglass);
         if (ratio == 0) break;
         proposed = ratio;
         DeflectionCheck.RebarIncreasePercent = ratio;

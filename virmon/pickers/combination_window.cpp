@@ -150,6 +150,8 @@ void CombinationWindow::Form_Load() {
     MainState.KombineState = 0;
     // Seismic combinations only with an earthquake, the stages only with their files.
     for (int k = 9; k <= 12; ++k) Option[k].SetEnabled(Model.ZoneCoefficient != 0);
+    // The soil-pressure combination only when the project has soil loads.
+    Option[8].SetEnabled(Model.SoilLoadsPresent != 0);
     Option[16].SetVisible(CombinationPicker.StageOptionShown);
     for (int k = 17; k <= 40; ++k) Option[k].SetVisible(false);
     Label1.SetVisible(false);

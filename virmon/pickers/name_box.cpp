@@ -8,6 +8,7 @@
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
+#include "platform/rt/clock.h"
 #include "platform/rt/numtext.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -124,11 +125,11 @@ int32_t ReadPercentEntry(std::string_view entry) {
     return static_cast<int32_t>(v);
 }
 
-NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this) {
+NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this), ProgBar1(*this), Label1(*this), Timer1(*this) {
     SetName("BILGI");
     SetBorderStyle(gui::vbFixedDialog);
     SetScaleMode(gui::vbPixels);
-    Text1.Move(8, 10, 300, 24);
+    Text1.Move(8, 10, 292, 24);
     Text1.SetFontName("Arial");
     Text1.SetFontSize(9);
     Text1.SetFontBold(true);
@@ -141,6 +142,16 @@ NameBox::NameBox() : Text1(*this), OkButton(*this), StatusBar1(*this) {
     Text1.OnKeyDown = [this](int& key, int&) {
         if (key == 13 && MainState.BilgiMode == 1) Ok();
     };
+    Text1.OnChange = [this] { EditTime = rt::Timer(); };
+    ProgBar1.Move(8, 40, 368, 8);
+    ProgBar1.SetColorNo(1);
+    ProgBar1.SetThinTyp(1);
+    ProgBar1.SetVisible(false);
+    Label1.Move(302, 14, 12, 18);
+    Label1.SetCaption("%");
+    Label1.SetVisible(false);
+    Timer1.SetInterval(1000);
+    Timer1.OnTimer = [this] { CountdownTick(); };
     SetWidth(gui::PixelsToTwips(392));
     SetHeight(gui::PixelsToTwips(120));
 }
@@ -160,7 +171,9 @@ bool NameBox::Ok() {
         case 2: {
             int32_t family = 0, number = 0;
             if (!ReadAxisEntry(entry, family, number)) {
-                if (!entry.empty()) StatusBar1.SetSimpleText(common::LangText("AKS BULUNAMADI", "AXIS NOT FOUND"));
+                // An entry naming no family leaves the box as it is; one
+                // naming an axis the project lacks says so.
+                if (family != 0) StatusBar1.SetSimpleText(common::LangText("AKS BULUNAMADI", "AXIS NOT FOUND"));
                 return false;
             }
             if (ZovMain* w = MainWindow(); w && w->StatusBar1.PanelCount() >= 6)
@@ -168,13 +181,31 @@ bool NameBox::Ok() {
             ShowFrameWindow(family, number, 0);
             break;
         }
+        case 4: RebarIncrementPercent = ReadPercentEntry(entry); break;
         default: return false;
     }
     Unload();
     return true;
 }
 
+void NameBox::CountdownTick() {
+    if (MainState.BilgiMode != 4) return;
+    const double elapsed = rt::Timer() - EditTime;
+    ProgBar1.SetValue(elapsed / 10);
+    if (elapsed > 10) Unload();
+}
+
+void NameBox::Form_Load() {
+    const bool percent = MainState.BilgiMode == 4;
+    ProgBar1.SetVisible(percent);
+    Label1.SetVisible(percent);
+    if (!percent) return;
+    ProgBar1.SetValue(0);
+    EditTime = rt::Timer();
+}
+
 void NameBox::Form_Unload(int&) {
+    Timer1.SetEnabled(false);
     if (ZovMain* w = MainWindow()) w->SetEnabled(true);
 }
 
@@ -192,6 +223,26 @@ void ShowNameBox(int32_t mode) {
     box.StatusBar1.SetSimpleText("");
     box.Show(gui::vbModeless, w);
     if (w) w->SetEnabled(false);
+}
+
+int32_t AskRebarIncrementPercent(const std::string& caption, const std::string& status, const std::string& proposed) {
+    ZovMain* w = MainWindow();
+    if (!Box) Box = new NameBox();
+    NameBox& box = *Box;
+    MainState.BilgiMode = 4;
+    box.RebarIncrementPercent = 0;
+    box.Move(1200, 1200);
+    box.SetCaption(caption);
+    box.StatusBar1.SetSimpleText(status);
+    box.Text1.SetText(proposed);
+    box.Load();
+    box.ProgBar1.SetVisible(true);
+    box.Label1.SetVisible(true);
+    box.ProgBar1.SetValue(0);
+    box.EditTime = rt::Timer();
+    box.Timer1.SetEnabled(true);
+    box.Show(gui::vbModal, w);
+    return box.RebarIncrementPercent;
 }
 
 void CloseNameBox() {

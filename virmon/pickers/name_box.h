@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/controls/prog_bar.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 
@@ -33,17 +34,37 @@ public:
     gui::TextBox Text1;
     gui::CommandButton OkButton;
     gui::StatusBar StatusBar1;
+    // Mode 4: the countdown bar, the "%" beside the entry and its clock.
+    common::ProgBar ProgBar1;
+    gui::Label Label1;
+    gui::Timer Timer1;
 
     // The OK of the box: true when it closed.
     bool Ok();
+    // One tick of the mode-4 countdown: the bar shows the share of the ten
+    // seconds since the last edit; past them the box closes, the percentage
+    // untouched.
+    void CountdownTick();
+
+    // Mode 4: the percentage OK stored (0 nothing to change) and the time of
+    // the last edit (seconds since midnight).
+    int32_t RebarIncrementPercent = 0;
+    double EditTime = 0;
 
 protected:
+    void Form_Load() override;
     void Form_Unload(int& Cancel) override;
 };
 
 // The box for commands 50 (mode 1) and 53 (mode 2): placed, captioned,
 // emptied, shown modeless over the disabled main window.
 void ShowNameBox(int32_t mode);
+
+// Mode 4, for the beam design run's deflection pass: the box at 1200, 1200
+// twips with the caller's caption, status text and proposed percentage,
+// shown modal over the main window. Returns the percentage OK gave (0..100),
+// 0 when the box was closed or its ten seconds ran out.
+int32_t AskRebarIncrementPercent(const std::string& caption, const std::string& status, const std::string& proposed);
 
 // Destroys the box (the main window's end).
 void CloseNameBox();

@@ -46,7 +46,12 @@ StoreyPicker::StoreyPicker() : LeftForm1(*this), Label1(*this), ListKAT(*this) {
     auto rightCloses = [this](int& button, int&, float&, float&) {
         if (button == gui::vbRightButton) Unload();
     };
+    // A move with the right button held closes the picker as a right press does.
+    auto rightHeldCloses = [this](int& buttons, int&, float&, float&) {
+        if (buttons & gui::vbRightButton) Unload();
+    };
     ListKAT.OnMouseDown = rightCloses;
+    ListKAT.OnMouseMove = rightHeldCloses;
     SetWidth(gui::PixelsToTwips(89));
     SetHeight(gui::PixelsToTwips(335));
 }
@@ -86,6 +91,10 @@ void StoreyPicker::ListClick() {
 
 void StoreyPicker::Form_MouseDown(int& Button, int&, float&, float&) {
     if (Button == gui::vbRightButton) Unload();
+}
+
+void StoreyPicker::Form_MouseMove(int& Button, int&, float&, float&) {
+    if (Button & gui::vbRightButton) Unload();
 }
 
 void StoreyPicker::Form_Unload(int&) {

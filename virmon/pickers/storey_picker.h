@@ -24,6 +24,7 @@ public:
 protected:
     void Form_Unload(int& Cancel) override;
     void Form_MouseDown(int& Button, int& Shift, float& X, float& Y) override;
+    void Form_MouseMove(int& Button, int& Shift, float& X, float& Y) override;
 
 private:
     void ListClick();

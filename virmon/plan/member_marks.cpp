@@ -62,8 +62,8 @@ void SlabMarks(std::int32_t storey, double size, double k) {
         if (!(mCD - ly >= 30 || mBC - lx >= 50)) continue;
         const PlanSlabValues& sv = SlabValues(i);
         double a = SlabGeometryValue(i, xa, ya, xb, yb, xc, yc, xd, yd);
-        if (sv.DirectionBeam > 0 && SlabSpanType(i) == 2) a -= 90;
-        if (sv.EdgeCode1 + sv.EdgeCode2 == 0) {
+        if (SlabDirectionBeam(i) > 0 && SlabSpanType(i) == 2) a -= 90;
+        if (SlabEdgeCode(i, 1) + SlabEdgeCode(i, 2) == 0) {
             if (a < -120) a += 180;
             else if (a < -60) a += 90;
             else if (a > 120) a -= 180;

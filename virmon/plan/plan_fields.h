@@ -86,6 +86,13 @@ inline std::int16_t& SlabEdgeBulge(std::int32_t s, int e) {
 inline std::uint8_t SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; }
 inline std::int32_t SlabProductCode(std::int32_t s) { return Model.FloorTable[s].V30; }
 inline PlanSlabValues& SlabValues(std::int32_t s) { return PlanMembers.Slabs[s]; }
+// The two edge codes of the span direction and the member marks: the rib
+// width and spacing, both above 0 on a ribbed slab.
+inline std::int16_t SlabEdgeCode(std::int32_t s, int k) { return k == 1 ? SlabRibWidth(s) : SlabRibSpacing(s); }
+// The beam whose line gives the slab's span (member number, 0 none) and the
+// beam-table position the span direction found for it (0 not looked up yet).
+inline std::int32_t& SlabDirectionBeam(std::int32_t s) { return model::sheetfields::DirectionBeam(s); }
+inline std::int16_t& SlabCachedBeam(std::int32_t s) { return model::sheetfields::DirectionBeamRow(s); }
 // The slab across edge e (1..4) and the beam along it, from the slab's result copy.
 inline int EdgeSlot(int e) { return e == 1 ? 2 : e == 2 ? 1 : e == 3 ? 3 : 0; }
 inline std::int16_t SlabNeighbour(std::int32_t s, int e) {

@@ -43,11 +43,10 @@ struct PlanColumnValues {
     std::int16_t SupportWallMark = 0;
 };
 
+// The slab's edge codes, direction beam and its cached position are the
+// project's (plan_fields.h: SlabEdgeCode, SlabDirectionBeam, SlabCachedBeam).
 struct PlanSlabValues {
-    std::int16_t EdgeCode1 = 0, EdgeCode2 = 0;
-    std::int32_t DirectionBeam = 0;  // beam number, 0 none
     std::int16_t ArcCode = 0;
-    std::int16_t CachedBeam = 0;     // beam-table position of the direction beam, 0 not found yet
 };
 
 // A steel truss or cover as the plan shows it: its highlight flag, and the

@@ -32,13 +32,12 @@ bool ValidSlab(std::int32_t s) { return s >= 1 && s <= 15001; }
 double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, double yb, double xc, double yc,
                          double xd, double yd) {
     PlanViewState& v = PlanView;
-    PlanSlabValues& sv = SlabValues(slab);
     const P A{xa, ya}, B{xb, yb}, C{xc, yc}, D{xd, yd};
     v.SlabSpanBeam = 0;
     v.SlabSpanEdge = 0;
     const double start = ScreenAngle({(xd + xa) / 2, (yd + ya) / 2}, {(xb + xc) / 2, (yb + yc) / 2});
     double angle = start;
-    const bool coded = sv.EdgeCode1 > 0 && sv.EdgeCode2 > 0;
+    const bool coded = SlabEdgeCode(slab, 1) > 0 && SlabEdgeCode(slab, 2) > 0;
     const double e[5] = {0, ScreenAngle(A, B), ScreenAngle(C, B), ScreenAngle(D, C), ScreenAngle(A, D)};
     auto beamAlong = [&](int edge) { return SlabEdgeBeam(slab, edge); };
     auto choose = [&](int edge, bool setAngle) {
@@ -49,23 +48,22 @@ double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, dou
     bool done = false;
 
     // The direction beam, the slab's own or a neighbour's across a beamless edge.
-    std::int32_t b = sv.DirectionBeam, k = sv.CachedBeam;
+    std::int32_t b = SlabDirectionBeam(slab), k = SlabCachedBeam(slab);
     if (b == 0 && coded) {
         for (const int edge : {1, 3, 4, 2}) {
             const std::int32_t n = SlabNeighbour(slab, edge);
             if (!ValidSlab(n) || beamAlong(edge) != 0 || k != 0) continue;
-            const PlanSlabValues& nv = SlabValues(n);
-            if (nv.DirectionBeam > 0 && nv.EdgeCode1 == sv.EdgeCode1 && nv.EdgeCode2 == sv.EdgeCode2 &&
-                SlabSpanType(n) == SlabSpanType(slab)) {
-                b = nv.DirectionBeam;
-                k = nv.CachedBeam;
+            if (SlabDirectionBeam(n) > 0 && SlabEdgeCode(n, 1) == SlabEdgeCode(slab, 1) &&
+                SlabEdgeCode(n, 2) == SlabEdgeCode(slab, 2) && SlabSpanType(n) == SlabSpanType(slab)) {
+                b = SlabDirectionBeam(n);
+                k = SlabCachedBeam(n);
             }
         }
     }
     if (b > 0 && coded) {
         if (k == 0)
             for (std::int32_t j = 1; j <= Model.BeamTotal; ++j)
-                if (BeamNumber(j) == sv.DirectionBeam) {
+                if (BeamNumber(j) == SlabDirectionBeam(slab)) {
                     k = static_cast<std::int16_t>(j);
                     break;
                 }
@@ -77,17 +75,17 @@ double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, dou
             const P s2{common::AxisCrossX(ax, BeamEndAxis(k)), common::AxisCrossY(ax, BeamEndAxis(k))};
             double beamAngle = ScreenAngle(s1, s2);
             v.SlabSpanBeam = k;
-            sv.CachedBeam = static_cast<std::int16_t>(k);
+            SlabCachedBeam(slab) = static_cast<std::int16_t>(k);
             if (common::AngleDiff90Wrap(start, beamAngle) > 45) beamAngle += 90;
             angle = beamAngle;
             done = true;
         } else {
-            sv.CachedBeam = 0;
+            SlabCachedBeam(slab) = 0;
         }
     }
 
     if (!done && coded && v.SlabSpanBeam == 0) {
-        sv.CachedBeam = 0;
+        SlabCachedBeam(slab) = 0;
         const std::int32_t a1 = SlabAxis(slab, 1), a2 = SlabAxis(slab, 2), a3 = SlabAxis(slab, 3),
                            a4 = SlabAxis(slab, 4);
         auto square = [](double c) { return std::fabs(c - 90) < 1; };
@@ -123,7 +121,7 @@ double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, dou
                 } else {
                     angle = one ? (ScreenAngle(D, A) + ScreenAngle(C, B)) / 2 - 90 : (e[1] + ScreenAngle(D, C)) / 2;
                     const bool near = one ? lBC + lAD <= 1.2 * (lCD + lAB) : lCD + lAB <= 1.2 * (lBC + lAD);
-                    if (c >= 0.1 && sv.EdgeCode2 != 0 && (c >= 5 || near)) {
+                    if (c >= 0.1 && SlabEdgeCode(slab, 2) != 0 && (c >= 5 || near)) {
                         const int first = one ? 1 : 4, second = one ? 3 : 2;
                         const double af = one ? e[1] : ScreenAngle(D, A), as = one ? e[3] : ScreenAngle(C, B);
                         const double lf = one ? lAB : lAD, ls = one ? lCD : lBC;
@@ -165,7 +163,7 @@ double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, dou
                             bc /= 10;
                         }
                     }
-                    if (!stop && sv.EdgeCode2 != 0) {
+                    if (!stop && SlabEdgeCode(slab, 2) != 0) {
                         const int edge = bc + lAD < lCD + ab ? (0.95 * lCD >= ab ? 3 : 1) : (0.95 * bc >= lAD ? 2 : 4);
                         choose(edge, true);
                     }

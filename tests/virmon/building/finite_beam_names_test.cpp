@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/beam/beam_check_fixture.h"
 #include "virmon/building/building_services.h"
 #include "virmon/building/finite_beam_names.h"
@@ -266,24 +267,26 @@ protected:
 TEST_F(FiniteBeamBarsTest, TheFloorsFollowTheirBeamsToTheirNewRows) {
     Link();
     model::Model.FloorCount = 3;
-    virmon::PlanMembers.Slabs[1] = {};
-    virmon::PlanMembers.Slabs[1].CachedBeam = 3;  // K304, which the re-sort moves to row 4
-    virmon::PlanMembers.Slabs[1].DirectionBeam = 304;
-    virmon::PlanMembers.Slabs[2].CachedBeam = 9;  // no such row: the beam that was K302
-    virmon::PlanMembers.Slabs[2].DirectionBeam = 302;
-    virmon::PlanMembers.Slabs[3].DirectionBeam = 304;  // no row: left alone
+    using model::sheetfields::DirectionBeam;
+    using model::sheetfields::DirectionBeamRow;
+    for (int f = 1; f <= 3; ++f) model::Model.FloorTable[f] = {};
+    DirectionBeamRow(1) = 3;  // K304, which the re-sort moves to row 4
+    DirectionBeam(1) = 304;
+    DirectionBeamRow(2) = 9;  // no such row: the beam that was K302
+    DirectionBeam(2) = 302;
+    DirectionBeam(3) = 304;  // no row: left alone
     const auto rows = virmon::FiniteBeamRenamings();
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(virmon::ApplyFiniteBeamRenamings(rows, {-1, -1}));
     const model::ProjectModel& m = model::Model;
     ASSERT_EQ(m.BeamTable[4].Number, 304);
-    EXPECT_EQ(virmon::PlanMembers.Slabs[1].CachedBeam, 4);
-    EXPECT_EQ(virmon::PlanMembers.Slabs[1].DirectionBeam, 304);
+    EXPECT_EQ(DirectionBeamRow(1), 4);
+    EXPECT_EQ(DirectionBeam(1), 304);
     // The former K302 was joined to K301 and stayed in row 2.
-    EXPECT_EQ(virmon::PlanMembers.Slabs[2].CachedBeam, 2);
-    EXPECT_EQ(virmon::PlanMembers.Slabs[2].DirectionBeam, 301);
-    EXPECT_EQ(virmon::PlanMembers.Slabs[3].CachedBeam, 0);
-    EXPECT_EQ(virmon::PlanMembers.Slabs[3].DirectionBeam, 304);
+    EXPECT_EQ(DirectionBeamRow(2), 2);
+    EXPECT_EQ(DirectionBeam(2), 301);
+    EXPECT_EQ(DirectionBeamRow(3), 0);
+    EXPECT_EQ(DirectionBeam(3), 304);
 }
 
 TEST_F(FiniteBeamBarsTest, JoinedSegmentsShareTheirEndBarsAndMovedRowsKeepTheirRecords) {

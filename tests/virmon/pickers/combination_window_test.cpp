@@ -51,6 +51,14 @@ protected:
     std::unique_ptr<ZovMain> w;
 };
 
+TEST_F(CombinationWindowTest, TheSoilPressureCombinationNeedsSoilLoads) {
+    Model.SoilLoadsPresent = 1;
+    RunCommand(54);
+    CombinationWindow* c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->Option[8].Enabled());
+}
+
 TEST_F(CombinationWindowTest, TheSelectCombinationCommandOpensTheWindowWithTheProjectsChoices) {
     Model.ZoneCoefficient = 0;  // no earthquake: no seismic combinations
     CombinationInputs.Mixed.Count = 1;
@@ -62,6 +70,7 @@ TEST_F(CombinationWindowTest, TheSelectCombinationCommandOpensTheWindowWithThePr
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(MainState.KombineState, 1);
     EXPECT_FALSE(c->Option[9].Enabled());
+    EXPECT_FALSE(c->Option[8].Enabled());  // no soil loads
     EXPECT_FALSE(c->Option[16].Visible());  // no stage files
     ASSERT_EQ(c->Combo1.ListCount(), 1);
     EXPECT_EQ(c->Combo1.List(0), " G + Q");

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <QTimer>
+
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
@@ -184,6 +186,48 @@ TEST_F(NameBoxTest, PercentagesAreRoundedAndHeldWithin0To100) {
     for (const auto& c : cases) EXPECT_EQ(ReadPercentEntry(c.entry), c.value) << c.entry;
 }
 
+// Mode 4, asked by the beam design run: the proposed percentage, a typed
+// answer held within 0..100, and the ten-second countdown that closes the
+// box with no change.
+TEST_F(NameBoxTest, ThePercentageBoxReturnsTheTypedValueOrNothingAfterTenSeconds) {
+    auto w = std::make_unique<ZovMain>();
+    std::string proposed;
+    bool barShown = false, percentShown = false;
+    QTimer::singleShot(0, [&] {
+        NameBox* box = OpenNameBox();
+        ASSERT_NE(box, nullptr);
+        proposed = box->Text1.Text();
+        barShown = box->ProgBar1.Visible();
+        percentShown = box->Label1.Visible() && box->Label1.Caption() == "%";
+        if (const char* png = std::getenv("ZOV_PERCENT_BOX_SNAPSHOT")) {
+            EXPECT_TRUE(gui::WriteSnapshot(box, png));
+        }
+        box->Text1.SetText("150");
+        box->Ok();
+    });
+    EXPECT_EQ(AskRebarIncrementPercent("DEFLECTION CHECK- 3BEAM", "ENTER", "15"), 100);
+    EXPECT_EQ(proposed, "15");
+    EXPECT_TRUE(barShown);
+    EXPECT_TRUE(percentShown);
+    EXPECT_TRUE(w->Enabled());
+
+    // Untouched for more than ten seconds: the box closes and gives 0.
+    double shown = -1;
+    QTimer::singleShot(0, [&] {
+        NameBox* box = OpenNameBox();
+        ASSERT_NE(box, nullptr);
+        box->EditTime -= 5;
+        box->CountdownTick();
+        shown = box->ProgBar1.Value();
+        box->EditTime -= 6;
+        box->CountdownTick();
+    });
+    EXPECT_EQ(AskRebarIncrementPercent("DEFLECTION CHECK- 3BEAM", "ENTER", "20"), 0);
+    EXPECT_NEAR(shown, 0.5, 0.05);
+    EXPECT_EQ(OpenNameBox(), nullptr);
+    CloseNameBox();
+}
+
 TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     auto w = std::make_unique<ZovMain>();
     RunCommand(50);
@@ -206,8 +250,14 @@ TEST_F(NameBoxTest, TheFindCommandOpensTheBoxOverTheDisabledMainWindow) {
     RunCommand(53);
     box = OpenNameBox();
     ASSERT_NE(box, nullptr);
+    // No family: the box stays, with no message; an axis the project
+    // lacks: the box stays and says so.
+    box->Text1.SetText("7Q");
+    EXPECT_FALSE(box->Ok());
+    EXPECT_EQ(box->StatusBar1.SimpleText(), "");
     box->Text1.SetText("7X");
     EXPECT_FALSE(box->Ok());
+    EXPECT_EQ(box->StatusBar1.SimpleText(), "AKS BULUNAMADI");
     box->Text1.SetText("2X");
     FrameWindow = FrameWindowState{};
     EXPECT_TRUE(box->Ok());
@@ -339,6 +389,21 @@ TEST_F(StoreyPickerTest, APickDrawsThatStoreyKeepsTheMainListInStepAndCloses) {
     OpenStoreyPicker()->ListKAT.SetListIndex(0);
     EXPECT_EQ(Model.CurrentStorey, -1);
     EXPECT_FALSE(w->Frame[10].Visible());
+}
+
+TEST_F(StoreyPickerTest, AMoveWithTheRightButtonHeldClosesIt) {
+    Model.StoreyCount = 2;
+    RunCommand(55);
+    StoreyPicker* p = OpenStoreyPicker();
+    ASSERT_NE(p, nullptr);
+    int button = gui::vbLeftButton, shift = 0;
+    float x = 5, y = 5;
+    p->ListKAT.OnMouseMove(button, shift, x, y);
+    EXPECT_NE(OpenStoreyPicker(), nullptr);
+    button = gui::vbRightButton;
+    p->ListKAT.OnMouseMove(button, shift, x, y);
+    EXPECT_EQ(OpenStoreyPicker(), nullptr);
+    EXPECT_TRUE(w->Enabled());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "plan_fixture.h"
+#include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
@@ -85,7 +86,7 @@ TEST_F(SlabSpanTest, WithoutEdgeCodesTheStartingDirectionStays) {
 }
 
 TEST_F(SlabSpanTest, FourSquareCornersTakeTheFirstEdgeWithABeam) {
-    PlanMembers.Slabs[1].EdgeCode1 = PlanMembers.Slabs[1].EdgeCode2 = 1;
+    Model.FloorTable[1].V7 = Model.FloorTable[1].V8 = 1;
     for (int k = 0; k < 4; ++k) model::ResultFiles.FloorResults[1].EdgeSupportMember[k] = 10 + k;
     EXPECT_DOUBLE_EQ(Span(), 0);  // edge A-B, along x
     EXPECT_EQ(PlanView.SlabSpanEdge, 1);
@@ -99,13 +100,13 @@ TEST_F(SlabSpanTest, FourSquareCornersTakeTheFirstEdgeWithABeam) {
 }
 
 TEST_F(SlabSpanTest, ADirectionBeamFarOffTheStartIsTurned) {
-    PlanMembers.Slabs[1].EdgeCode1 = PlanMembers.Slabs[1].EdgeCode2 = 1;
-    PlanMembers.Slabs[1].DirectionBeam = 555;
+    Model.FloorTable[1].V7 = Model.FloorTable[1].V8 = 1;
+    planfields::SlabDirectionBeam(1) = 555;
     SetBeam(3, 1, 1001, 2001, 2002, 30, 50);  // along x = 0, down the screen
     Model.BeamTable[3].Number = 555;
     EXPECT_DOUBLE_EQ(Span(), 0);  // 270 + 90, folded
     EXPECT_EQ(PlanView.SlabSpanBeam, 3);
-    EXPECT_EQ(PlanMembers.Slabs[1].CachedBeam, 3);
+    EXPECT_EQ(planfields::SlabCachedBeam(1), 3);
 }
 
 }  // namespace
@@ -118,9 +119,9 @@ using namespace plantest;
 
 TEST_F(SlabSpanTest, ANeighboursCachedBeamOutsideTheTableIsNotFollowed) {
     SetSlab(2, 102, 1001, 1002, 2001, 2002);
-    for (int s : {1, 2}) PlanMembers.Slabs[s].EdgeCode1 = PlanMembers.Slabs[s].EdgeCode2 = 1;
-    PlanMembers.Slabs[2].DirectionBeam = 7;
-    PlanMembers.Slabs[2].CachedBeam = 32000;
+    for (int s : {1, 2}) Model.FloorTable[s].V7 = Model.FloorTable[s].V8 = 1;
+    planfields::SlabDirectionBeam(2) = 7;
+    planfields::SlabCachedBeam(2) = 32000;
     model::ResultFiles.FloorResults[1].EdgeNeighbourSlab[2] = 2;  // across edge A-B, no beam there
     EXPECT_NO_THROW(Span());
     EXPECT_EQ(PlanView.SlabSpanBeam, 0);
