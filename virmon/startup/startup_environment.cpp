@@ -16,6 +16,7 @@
 #include "virmon/design/slab_design.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_services.h"
@@ -157,6 +158,7 @@ void StartEnvironment(StartContext& c) {
     ReadWorkingDir();
     Options.OptionsReloadFlag = 0;
     if (!ReadOptions()) throw StartupStop{StartOutcome::Stopped};
+    SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);  // negative: the wheel turned round
     TakeProjectLock();
     ReadProject(c.w);
     // Missing options or code table files: the defaults in their place change

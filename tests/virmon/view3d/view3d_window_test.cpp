@@ -16,10 +16,12 @@
 #include "common/helpers/axis_state.h"
 #include "model/project/project_model.h"
 #include "platform/gl/host_view.h"
+#include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/view3d/box_scene.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/project/working_folder.h"
 #include "model/settings/viewer_settings.h"
@@ -201,6 +203,61 @@ TEST_F(View3DWindowTest, TheWheelZoomsIn) {
     EXPECT_LT(Driver()->Zoom(), zoom0);
     EXPECT_GT(Driver()->WheelStep(), 0);
     EXPECT_EQ(View3D.WheelNotch, 0);
+}
+
+// A negative wheel sign of the options turns the wheel round in the view.
+TEST_F(View3DWindowTest, TheWheelSignTurnsTheWheelRound) {
+    struct Case {
+        int sign;
+        bool zoomsIn;
+    };
+    for (const Case c : {Case{1, true}, Case{-1, false}}) {
+        SheetMouse.WheelSign = c.sign;
+        const float zoom0 = Driver()->Zoom();
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(320, 240));
+        QWheelEvent e(QPointF(320, 240), host->mapToGlobal(QPointF(320, 240)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(host, &e);
+        if (c.zoomsIn)
+            EXPECT_LT(Driver()->Zoom(), zoom0) << c.sign;
+        else
+            EXPECT_GT(Driver()->Zoom(), zoom0) << c.sign;
+    }
+    SheetMouse.WheelSign = 1;
+}
+
+// The mouse over the view takes the wheel from the plan or a result picture;
+// losing the focus gives it up.
+TEST_F(View3DWindowTest, TheMouseOverTheViewTakesTheWheel) {
+    struct Case {
+        int before, after;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 3}, Case{2, 3}, Case{3, 3}}) {
+        MainState.ActiveSurface = c.before;
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(300 + c.before, 200));
+        EXPECT_EQ(MainState.ActiveSurface, c.after) << c.before;
+    }
+    host->LostFocus();
+    EXPECT_EQ(MainState.ActiveSurface, 0);
+}
+
+// Closing keeps the size unless the view covered more than 80 % of the screen
+// both ways.
+TEST_F(View3DWindowTest, ClosingRemembersTheSizeUnlessTheViewFilledTheScreen) {
+    struct Case {
+        int widthPx, heightPx;
+        bool kept;
+    };
+    const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
+    for (const Case c : {Case{900, 300, true}, Case{300, 700, true}, Case{900, 700, false}}) {
+        if (!View3DWindow()->Visible()) Command8Press();
+        View3D.SizeWidth = View3D.SizeHeight = 1;
+        View3DWindow()->Move(0, 0, c.widthPx * tx, c.heightPx * ty);
+        CloseView3D();
+        EXPECT_EQ(View3D.SizeWidth != 1, c.kept) << c.widthPx << " x " << c.heightPx;
+    }
+    // The next view opens at the test's size.
+    View3DWindow()->Move(0, 0, 640 * tx, 480 * ty);
 }
 
 TEST_F(View3DWindowTest, PressingOnAMemberTurnsAboutIt) {
