@@ -394,6 +394,28 @@ TEST_F(View3DWindowTest, TheOptionsWindowRestartsTheViewOnlyAfterAChange) {
     EXPECT_FLOAT_EQ(Scene.GlColourTable[GlGrid].Green, 0.9f);
 }
 
+// The marker stands beside the selected colour label; the swatches show the
+// sliders' colours; a window that would pass the screen's edges is kept on it.
+TEST_F(View3DWindowTest, TheOptionsWindowMarksTheSelectedColourAndStaysOnTheScreen) {
+    View3DWindow()->Move(gui::Application::ScreenWidthTwips() - 300, gui::Application::ScreenHeightTwips() - 900);
+    OpenViewOptionsWindow();
+    VIEWops* w = ViewOptionsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Font().name, "Tahoma");
+    // One twip above the label: within a pixel.
+    EXPECT_NEAR(w->BALL.Top(), w->Label1[0].Top() - 1, 15);
+    for (int i : {5, 11, 2}) {
+        w->Label1_Click(i);
+        EXPECT_NEAR(w->BALL.Top(), w->Label1[i].Top() - 1, 15) << i;
+    }
+    EXPECT_EQ(w->Shape1[0].FillColor(), gui::Color(0x000000C0));
+    EXPECT_EQ(w->Shape1[1].FillColor(), gui::Color(0x0000C000));
+    EXPECT_EQ(w->Shape1[2].FillColor(), gui::Color(0x00C00000));
+    EXPECT_LE(w->Left() + w->Width(), gui::Application::ScreenWidthTwips());
+    EXPECT_LE(w->Top() + w->Height(), gui::Application::ScreenHeightTwips());
+    w->Unload();
+}
+
 TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
     testing_support::TempFolder folder;
     setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
