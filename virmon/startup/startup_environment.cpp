@@ -158,9 +158,11 @@ void StartEnvironment(StartContext& c) {
     ReadWorkingDir();
     Options.OptionsReloadFlag = 0;
     if (!ReadOptions()) throw StartupStop{StartOutcome::Stopped};
-    SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);  // negative: the wheel turned round
     TakeProjectLock();
     ReadProject(c.w);
+    // The project's own options are in force from here (the completion of the
+    // model read them): a negative wheel sign turns the wheel round.
+    SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);
     // Missing options or code table files: the defaults in their place change
     // the design, so the engineer is told (the ".ERR" log has a line each).
     const std::string defaults = DefaultsInUseText();
