@@ -373,7 +373,9 @@ void VIEW3D::LightTone_MouseMove(int Button, float X) {
         View3D.LightAngle = b > 8 ? (c - 4) / (b - 8) * 90 : 0;
     } else if (Button == 0 && dragFlag_ == 1) {
         dragFlag_ = 0;
-        SaveGlColours();
+        // The option word only: colours changed in the options window and not
+        // saved there stay unsaved.
+        SaveViewOptionWord();
         const std::int32_t saved = Scene.View3DOptions;
         if (View3D.StoreyLimitedView == 1 && Model.CurrentStorey <= 0)
             Scene.View3DOptions = (Scene.View3DOptions & ~OptFloorDrawing) | OptBrickDrawing;

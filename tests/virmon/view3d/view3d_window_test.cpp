@@ -416,6 +416,28 @@ TEST_F(View3DWindowTest, TheOptionsWindowMarksTheSelectedColourAndStaysOnTheScre
     w->Unload();
 }
 
+// Dragging the light knob turns the light from 0 to 90 degrees; its release
+// keeps the option word in the store and restarts the view, while a colour
+// changed and not saved stays out of the store.
+TEST_F(View3DWindowTest, TheLightKnobSavesTheOptionWordButNoUnsavedColour) {
+    VIEW3D* w = View3DWindow();
+    rt::SaveSetting(model::SettingsApp, "Color", "Slab_R", ".1");
+    Scene.GlColourTable[GlSlab].Red = 0.9f;
+    Scene.View3DOptions = 2175 - 64;
+    const std::int32_t drivers = View3D.DriverCount;
+    const double b = std::nearbyint(w->LightTone.ScaleWidth() - 2);
+    w->LightTone_MouseMove(1, -50);
+    EXPECT_DOUBLE_EQ(View3D.LightAngle, 0);
+    w->LightTone_MouseMove(1, 5000);
+    EXPECT_DOUBLE_EQ(View3D.LightAngle, 90);
+    w->LightTone_MouseMove(1, static_cast<float>((b - 8) / 2 + 4));
+    EXPECT_NEAR(View3D.LightAngle, 45, 1e-9);
+    w->LightTone_MouseMove(0, 0);
+    EXPECT_EQ(View3D.DriverCount, drivers + 1);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "OutViewOptions", ""), std::to_string(2175 - 64));
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "Slab_R", ""), ".1");
+}
+
 TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
     testing_support::TempFolder folder;
     setenv("ZOV_SETTINGS_DIR", folder.Path().c_str(), 1);
