@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gl/host_view.h"
@@ -241,6 +242,7 @@ void VIEW3D::Form_Load() {
     Command1[4].SetValue((Scene.View3DOptions & OptBrickDrawing) ? gui::vbChecked : gui::vbUnchecked);
     loadingButtons_ = false;
     View3D.TimerEnabled = Timer1.Enabled();
+    common::TranslateFormCaptions(*this);
 }
 
 void VIEW3D::Form_Resize() {

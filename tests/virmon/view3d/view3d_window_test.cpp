@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
@@ -436,6 +437,21 @@ TEST_F(View3DWindowTest, TheLightKnobSavesTheOptionWordButNoUnsavedColour) {
     EXPECT_EQ(View3D.DriverCount, drivers + 1);
     EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "OutViewOptions", ""), std::to_string(2175 - 64));
     EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "Slab_R", ""), ".1");
+}
+
+// The tool strip's tips are Turkish, and English when the language flag is
+// set as the view opens.
+TEST_F(View3DWindowTest, TheToolStripTipsFollowTheLanguage) {
+    VIEW3D* w = View3DWindow();
+    EXPECT_EQ(w->Command1[2].ToolTipText(), "eleman secimi");
+    EXPECT_EQ(w->Button1.ToolTipText(), "Yetersiz elemanlar");
+    CloseView3D();
+    common::Language.EnglishFlag = 1;
+    Command8Press();
+    EXPECT_EQ(w->Command1[2].ToolTipText(), "select member");
+    EXPECT_EQ(w->Command1[0].ToolTipText(), "VIEW3D options");
+    EXPECT_EQ(w->Button1.ToolTipText(), "Insufficient members");
+    common::Language.EnglishFlag = 0;
 }
 
 TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
