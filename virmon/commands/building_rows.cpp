@@ -9,6 +9,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/settings/options_file.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
 #include "platform/rt/convert.h"
@@ -126,6 +127,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     Commands.Busy = false;
     w.SetEnabled(true);
     ReadOptions();
+    SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);
     LoadProjectValues();
     ReloadOptions();
     w.SCR.SetFocus();

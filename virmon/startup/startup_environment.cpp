@@ -16,6 +16,7 @@
 #include "virmon/design/slab_design.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_services.h"
@@ -161,6 +162,9 @@ void StartEnvironment(StartContext& c) {
     if (!ReadOptions()) throw StartupStop{StartOutcome::Stopped};
     TakeProjectLock();
     ReadProject(c.w);
+    // The project's own options are in force from here (the completion of the
+    // model read them): a negative wheel sign turns the wheel round.
+    SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);
     // Missing options or code table files: the defaults in their place change
     // the design, so the engineer is told (the ".ERR" log has a line each).
     const std::string defaults = DefaultsInUseText();

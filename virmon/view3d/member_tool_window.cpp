@@ -15,6 +15,7 @@
 #include "platform/rt/settings.h"
 #include "virmon/columns/interaction_surface.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/view3d_services.h"
@@ -281,6 +282,7 @@ void tool1::Timer1_Timer() {
 void tool1::SCR_Wheel(int Delta) {
     if (MemberTool.ToolViewKind == 0 || !OglTool1) return;
     if (MemberTool.ToolViewKind == 2 && MemberTool.SpinState > 1) return;
+    if (SheetMouse.WheelSign < 0) Delta = -Delta;
     OglTool1->MakeCurrent();
     OglTool1->WheelZoom(static_cast<float>(Delta));
 }

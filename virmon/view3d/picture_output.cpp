@@ -232,7 +232,12 @@ void VIEWprn::Command1_Click(int Index) {
 void OpenPictureWindow() {
     if (!Dialog) Dialog = new VIEWprn();
     VIEW3D* view = View3DWindow();
-    if (view) Dialog->Move(view->Left() + 200, view->Top() + 1000);
+    if (view) {
+        double left = view->Left() + 200;
+        const double screenW = gui::Application::ScreenWidthTwips();
+        if (left + Dialog->Width() > screenW) left = screenW - Dialog->Width();
+        Dialog->Move(left, view->Top() + 1000);
+    }
     Dialog->Show(gui::vbModeless, view);
 }
 

@@ -273,9 +273,10 @@ void SlabGeometry(std::int32_t slab, std::int32_t mode) {
             for (int k : {S[0], S[1]}) o.SlabPointZ[k] = zs1 + (zs2 - zs1) * Dist(projected(k), mt) / l;
             for (int k : {T[0], T[1]}) o.SlabPointZ[k] = zs2 + (zs1 - zs2) * Dist(projected(k), ms) / l;
         }
-    } else if (slope >= 5 && slope <= 8) {
-        if (stairCandidate) CornerStair(f, slope - 4, z0);
-        // Not a stair: treated as flat.
+    } else if (slope >= 5 && slope <= 9) {
+        if (stairCandidate && slope <= 8) CornerStair(f, slope - 4, z0);
+        // Not a stair (kind 9 names no corner of the slab): treated as flat,
+        // never with the levels an earlier slab left.
         else
             for (int k = 1; k <= 4; ++k) o.SlabPointZ[k] = zs1;
     } else if (slope >= 10) {

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/settings.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/view3d/scene_extents.h"
@@ -160,6 +163,11 @@ void VIEW3D::WireHost() {
         if (Visible() && View3D.ViewState > 0) glxCtl1->SetFocus();
         View3D.WheelX = static_cast<float>(x);
         View3D.WheelY = static_cast<float>(y);
+        // The wheel's notches come to the view from now on.
+        if (MainState.ActiveSurface > 0 && MainState.ActiveSurface != 3) {
+            MainState.ActiveSurface = 3;
+            glxCtl1->SetFocus();
+        }
         if (button != 4 && driver_) {
             driver_->MouseMove(button, shift, x, y);
             const int cursor = glxCtl1->CursorShape();
@@ -191,7 +199,13 @@ void VIEW3D::WireHost() {
         glxCtl1->SelectContext();
         glxCtl1->RequestRedraw();
     };
-    h.LostFocus = [] {};
+    h.OnKeyPress = [this](int& key) {
+        if (driver_) driver_->KeyPress(key);
+    };
+    h.OnDblClick = [this] {
+        if (driver_) driver_->DblClick();
+    };
+    h.LostFocus = [] { MainState.ActiveSurface = 0; };
     h.OnWheel = [this](int amount, int keyState, int, int) { Wheel(amount, keyState); };
 }
 
@@ -213,6 +227,7 @@ void VIEW3D::PlaceLightStrip() {
 }
 
 void VIEW3D::Form_Load() {
+    MainEvents.PanStartX = MainEvents.PanStartY = 0;
     View3D.PickOpenFlag = 0;
     PlaceLightStrip();
     loadingButtons_ = true;
@@ -227,6 +242,7 @@ void VIEW3D::Form_Load() {
     Command1[4].SetValue((Scene.View3DOptions & OptBrickDrawing) ? gui::vbChecked : gui::vbUnchecked);
     loadingButtons_ = false;
     View3D.TimerEnabled = Timer1.Enabled();
+    common::TranslateFormCaptions(*this);
 }
 
 void VIEW3D::Form_Resize() {
@@ -246,7 +262,9 @@ void VIEW3D::Form_Resize() {
     glxCtl1->RequestRedraw();
     Frame1.Move(-2, 28, ScaleWidth() + 4, 30);
     ZovForm1.Refresh();
-    if (View3D.View3DReady == -1) View3D.SizeWidth = static_cast<float>(Width());
+    const double planWidthPx = MainState.PlanWidth + 5;  // SCR in pixels
+    if (View3D.View3DReady == -1 && Width() / gui::TwipsPerPixelX() >= planWidthPx / 2)
+        View3D.SizeWidth = static_cast<float>(Width());
 }
 
 void VIEW3D::Form_Unload(int&) {
@@ -255,14 +273,25 @@ void VIEW3D::Form_Unload(int&) {
     PlanView.ToolDockState = 0;
     Timer1.SetEnabled(false);
     const double sw = MainState.ScreenWidthPx > 0 ? MainState.ScreenWidthPx : gui::Application::ScreenWidthTwips() / 15;
-    if (Width() / gui::TwipsPerPixelX() <= 0.8 * sw) {
+    const double sh =
+        MainState.ScreenHeightPx > 0 ? MainState.ScreenHeightPx : gui::Application::ScreenHeightTwips() / 15;
+    // A view that covered nearly the whole screen leaves the remembered size.
+    if (Width() / gui::TwipsPerPixelX() <= 0.8 * sw || Height() / gui::TwipsPerPixelY() <= 0.8 * sh) {
         View3D.SizeWidth = static_cast<float>(Width());
         View3D.SizeHeight = static_cast<float>(Height());
     }
     driver_.reset();
 }
 
-void VIEW3D::Form_Activate() { ZovForm1.Refresh(); }
+void VIEW3D::Form_Activate() {
+    // While the plan is disabled (a design run, a reload) the view stands aside.
+    ZovMain* main = MainWindow();
+    if (main && !main->SCR.Enabled()) {
+        Hide();
+        View3D.Visible = false;
+    }
+    ZovForm1.Refresh();
+}
 
 void VIEW3D::Command1_Click(int Index) {
     if (loadingButtons_) return;
@@ -346,7 +375,9 @@ void VIEW3D::LightTone_MouseMove(int Button, float X) {
         View3D.LightAngle = b > 8 ? (c - 4) / (b - 8) * 90 : 0;
     } else if (Button == 0 && dragFlag_ == 1) {
         dragFlag_ = 0;
-        SaveGlColours();
+        // The option word only: colours changed in the options window and not
+        // saved there stay unsaved.
+        SaveViewOptionWord();
         const std::int32_t saved = Scene.View3DOptions;
         if (View3D.StoreyLimitedView == 1 && Model.CurrentStorey <= 0)
             Scene.View3DOptions = (Scene.View3DOptions & ~OptFloorDrawing) | OptBrickDrawing;
@@ -365,6 +396,7 @@ void VIEW3D::Timer1_Timer() {
 
 void VIEW3D::Wheel(int amount, int keyState) {
     const double divisor = keyState == 4 ? 2 : 10;
+    if (SheetMouse.WheelSign < 0) amount = -amount;
     View3D.WheelNotch = amount / divisor;
     glxCtl1->SelectContext();
     if (driver_) driver_->MouseMove(4, 0, 0, 0);

@@ -70,6 +70,10 @@ void SaveGlColours() {
         rt::SaveSetting(model::SettingsApp, kSection, stem + "_G", common::StrDot(c.Green));
         rt::SaveSetting(model::SettingsApp, kSection, stem + "_B", common::StrDot(c.Blue));
     }
+    SaveViewOptionWord();
+}
+
+void SaveViewOptionWord() {
     rt::SaveSetting(model::SettingsApp, kSection, "OutViewOptions", std::to_string(Scene.View3DOptions));
 }
 

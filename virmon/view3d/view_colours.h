@@ -17,6 +17,8 @@ const char* GlColourName(int item);
 void LoadGlColours();
 // The 42 colour keys and "OutViewOptions" from the current state.
 void SaveGlColours();
+// "OutViewOptions" alone (the colours stay as last saved).
+void SaveViewOptionWord();
 // The built-in set (light grid) and option word 47; writes nothing.
 void SetDefaultGlColours();
 // The current colour of the builders; each component 0 becomes 0.3.

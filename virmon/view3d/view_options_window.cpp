@@ -5,6 +5,7 @@
 
 #include "common/ui/form_captions.h"
 #include "platform/gui/application.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/view3d/scene_state.h"
 #include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view3d_window.h"
@@ -55,7 +56,8 @@ constexpr const char* kItemLabels[12][2] = {
 
 VIEWops::VIEWops()
     : ButFrm2(*this), ButFrm3(*this), ButFrm1(*this), Frame4(*this), Check1(this, "Check1"),
-      Option1(&ButFrm1, "Option1"), Label1(&Frame4, "Label1"), Slider1(&Frame4, "Slider1"), Picture1(Frame4),
+      Option1(&ButFrm1, "Option1"), Label1(&Frame4, "Label1"), Slider1(&Frame4, "Slider1"), Shape1(&Frame4, "Shape1"),
+      BALL(Frame4), Picture1(Frame4),
       Check2(Frame4), Command1(*this), Command2(*this), Command3(*this) {
     SetName("VIEWops");
     SetCaption("VIEW3D OPSIYONU");
@@ -64,6 +66,11 @@ VIEWops::VIEWops()
     SetMinButton(false);
     SetMaxButton(false);
     SetClientSize(7800, 5400);
+    gui::FontSpec font;
+    font.name = "Tahoma";
+    font.size = 8.25;
+    font.charset = 162;
+    SetFont(font);
     ButFrm2.SetCaption("ELEMAN CIZIM OPSIYONU");
     ButFrm2.SetTag("MEMBER DRAWING OPTIONS");
     ButFrm2.Move(60, 60, 3600, 1700);
@@ -111,7 +118,16 @@ VIEWops::VIEWops()
         s.SetMax(20);
         s.Move(2400 + 480 * k, 600, 300, 2600);
         s.OnChange = [this] { Slider1_Change(); };
+        gui::Shape& swatch = Shape1[k];
+        swatch.SetShape(0);
+        swatch.SetFillStyle(0);
+        swatch.SetFillColor(gui::Color(k == 0 ? 0x000000C0 : k == 1 ? 0x0000C000 : 0x00C00000));
+        swatch.Move(2400 + 480 * k, 300, 300, 240);
     }
+    BALL.SetShape(3);
+    BALL.SetFillStyle(0);
+    BALL.SetFillColor(gui::Color(0x000000FF));
+    BALL.Move(15, 240, 90, 90);
     Picture1.Move(2400, 3300, 1260, 300);
     Check2.SetCaption("OTOMATIK ANIMASYON");
     Check2.SetTag("AUTO ANIMATION    ");
@@ -170,6 +186,7 @@ void VIEWops::Form_Load() {
     for (int i = 0; i < 12; ++i) ColourLabel(i);
     SlidersFromItem(0);
     PreviewFromSliders();
+    MarkSelectedLabel(0);
     slidersLive_ = true;
     if (VIEW3D* v = View3DWindow()) v->SetEnabled(false);
 }
@@ -180,6 +197,11 @@ void VIEWops::Label1_Click(int Index) {
     SlidersFromItem(Index);
     slidersLive_ = true;
     PreviewFromSliders();
+    MarkSelectedLabel(Index);
+}
+
+void VIEWops::MarkSelectedLabel(int item) {
+    BALL.Move(BALL.Left(), Label1[item].Top() - 1, BALL.Width(), BALL.Height());
 }
 
 void VIEWops::Slider1_Change() {
@@ -245,8 +267,16 @@ void VIEWops::Form_Unload(int&) {
 void OpenViewOptionsWindow() {
     if (!Dialog) Dialog = new VIEWops();
     VIEW3D* view = View3DWindow();
-    if (view) Dialog->Move(view->Left() + 200, view->Top() + 1000);
-    Dialog->Show(gui::vbModeless, nullptr);
+    if (view) {
+        // Beside the view, kept on the screen.
+        double left = view->Left() + 200, top = view->Top() + 1000;
+        const double screenW = gui::Application::ScreenWidthTwips(), screenH = gui::Application::ScreenHeightTwips();
+        if (top + Dialog->Height() > screenH) top = screenH - Dialog->Height();
+        ZovMain* main = MainWindow();
+        if (left + Dialog->Width() > screenW) left = screenW + (main ? main->Left() : 0) - Dialog->Width();
+        Dialog->Move(left, top);
+    }
+    Dialog->Show(gui::vbModeless, MainWindow());
 }
 
 VIEWops* ViewOptionsWindow() { return Dialog && Dialog->Visible() ? Dialog : nullptr; }

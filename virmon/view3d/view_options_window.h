@@ -18,6 +18,8 @@ public:
     gui::ControlArray<gui::OptionButton> Option1;
     gui::ControlArray<gui::Label> Label1;
     gui::ControlArray<gui::VScrollBar> Slider1;
+    gui::ControlArray<gui::Shape> Shape1;  // red, green and blue swatches above the sliders
+    gui::Shape BALL;                       // marker beside the selected colour label
     gui::Label Picture1;
     gui::CheckBox Check2;
     gui::CommandButton Command1, Command2, Command3;
@@ -40,6 +42,7 @@ private:
     void ColourLabel(int item);
     void SlidersFromItem(int item);
     void PreviewFromSliders();
+    void MarkSelectedLabel(int item);
     int selected_ = 0;
     bool slidersLive_ = false;
     bool coloursChanged_ = false;

@@ -64,6 +64,25 @@ TEST_F(SlabGeometryTest, ATwoLevelSlabOfKindThreeRisesToTheLeft) {
     EXPECT_NEAR(SlabOutline.SlabPointZ[3], 6, 1e-9);
 }
 
+// Corner-stair slope kinds on a slab that makes no corner stair, and kind 9
+// (no corner to turn around), lie flat at the first level whatever an
+// earlier slab left in the level entries.
+TEST_F(SlabGeometryTest, SlopeKindsWithoutACornerStairLieFlat) {
+    struct Case {
+        int slope, slabKind, rib;
+    };
+    for (const Case c : {Case{9, 1, 0}, Case{9, 0, 0}, Case{6, 0, 0}, Case{7, 1, 25}}) {
+        for (int k = 1; k <= 4; ++k) SlabOutline.SlabPointZ[k] = 99;
+        F().V15 = static_cast<std::int16_t>(c.slope);
+        F().V25 = static_cast<std::uint8_t>(c.slabKind);
+        F().V7 = static_cast<std::int16_t>(c.rib);
+        F().V6 = 20;
+        F().V16 = 150;
+        SlabGeometry(1, 0);
+        for (int k = 1; k <= 4; ++k) EXPECT_DOUBLE_EQ(SlabOutline.SlabPointZ[k], 6.2) << c.slope << " corner " << k;
+    }
+}
+
 TEST_F(SlabGeometryTest, ACodedDirectionPutsTheCornerNearestItsPointAtTheFirstLevel) {
     F().V15 = 1810;  // 0 degrees: the point (1000, 0)
     F().V6 = 0;

@@ -14,12 +14,15 @@
 #include <QWheelEvent>
 
 #include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "platform/gl/host_view.h"
+#include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/view3d/box_scene.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/project/working_folder.h"
 #include "model/settings/viewer_settings.h"
@@ -203,6 +206,61 @@ TEST_F(View3DWindowTest, TheWheelZoomsIn) {
     EXPECT_EQ(View3D.WheelNotch, 0);
 }
 
+// A negative wheel sign of the options turns the wheel round in the view.
+TEST_F(View3DWindowTest, TheWheelSignTurnsTheWheelRound) {
+    struct Case {
+        int sign;
+        bool zoomsIn;
+    };
+    for (const Case c : {Case{1, true}, Case{-1, false}}) {
+        SheetMouse.WheelSign = c.sign;
+        const float zoom0 = Driver()->Zoom();
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(320, 240));
+        QWheelEvent e(QPointF(320, 240), host->mapToGlobal(QPointF(320, 240)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(host, &e);
+        if (c.zoomsIn)
+            EXPECT_LT(Driver()->Zoom(), zoom0) << c.sign;
+        else
+            EXPECT_GT(Driver()->Zoom(), zoom0) << c.sign;
+    }
+    SheetMouse.WheelSign = 1;
+}
+
+// The mouse over the view takes the wheel from the plan or a result picture;
+// losing the focus gives it up.
+TEST_F(View3DWindowTest, TheMouseOverTheViewTakesTheWheel) {
+    struct Case {
+        int before, after;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 3}, Case{2, 3}, Case{3, 3}}) {
+        MainState.ActiveSurface = c.before;
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, QPoint(300 + c.before, 200));
+        EXPECT_EQ(MainState.ActiveSurface, c.after) << c.before;
+    }
+    host->LostFocus();
+    EXPECT_EQ(MainState.ActiveSurface, 0);
+}
+
+// Closing keeps the size unless the view covered more than 80 % of the screen
+// both ways.
+TEST_F(View3DWindowTest, ClosingRemembersTheSizeUnlessTheViewFilledTheScreen) {
+    struct Case {
+        int widthPx, heightPx;
+        bool kept;
+    };
+    const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
+    for (const Case c : {Case{900, 300, true}, Case{300, 700, true}, Case{900, 700, false}}) {
+        if (!View3DWindow()->Visible()) Command8Press();
+        View3D.SizeWidth = View3D.SizeHeight = 1;
+        View3DWindow()->Move(0, 0, c.widthPx * tx, c.heightPx * ty);
+        CloseView3D();
+        EXPECT_EQ(View3D.SizeWidth != 1, c.kept) << c.widthPx << " x " << c.heightPx;
+    }
+    // The next view opens at the test's size.
+    View3DWindow()->Move(0, 0, 640 * tx, 480 * ty);
+}
+
 TEST_F(View3DWindowTest, PressingOnAMemberTurnsAboutIt) {
     const QPoint p = ColumnPixel();
     ASSERT_GE(p.x(), 0);
@@ -335,6 +393,65 @@ TEST_F(View3DWindowTest, TheOptionsWindowRestartsTheViewOnlyAfterAChange) {
     w->Unload();
     EXPECT_EQ(Scene.View3DOptions, word);
     EXPECT_FLOAT_EQ(Scene.GlColourTable[GlGrid].Green, 0.9f);
+}
+
+// The marker stands beside the selected colour label; the swatches show the
+// sliders' colours; a window that would pass the screen's edges is kept on it.
+TEST_F(View3DWindowTest, TheOptionsWindowMarksTheSelectedColourAndStaysOnTheScreen) {
+    View3DWindow()->Move(gui::Application::ScreenWidthTwips() - 300, gui::Application::ScreenHeightTwips() - 900);
+    OpenViewOptionsWindow();
+    VIEWops* w = ViewOptionsWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Font().name, "Tahoma");
+    // One twip above the label: within a pixel.
+    EXPECT_NEAR(w->BALL.Top(), w->Label1[0].Top() - 1, 15);
+    for (int i : {5, 11, 2}) {
+        w->Label1_Click(i);
+        EXPECT_NEAR(w->BALL.Top(), w->Label1[i].Top() - 1, 15) << i;
+    }
+    EXPECT_EQ(w->Shape1[0].FillColor(), gui::Color(0x000000C0));
+    EXPECT_EQ(w->Shape1[1].FillColor(), gui::Color(0x0000C000));
+    EXPECT_EQ(w->Shape1[2].FillColor(), gui::Color(0x00C00000));
+    EXPECT_LE(w->Left() + w->Width(), gui::Application::ScreenWidthTwips());
+    EXPECT_LE(w->Top() + w->Height(), gui::Application::ScreenHeightTwips());
+    w->Unload();
+}
+
+// Dragging the light knob turns the light from 0 to 90 degrees; its release
+// keeps the option word in the store and restarts the view, while a colour
+// changed and not saved stays out of the store.
+TEST_F(View3DWindowTest, TheLightKnobSavesTheOptionWordButNoUnsavedColour) {
+    VIEW3D* w = View3DWindow();
+    rt::SaveSetting(model::SettingsApp, "Color", "Slab_R", ".1");
+    Scene.GlColourTable[GlSlab].Red = 0.9f;
+    Scene.View3DOptions = 2175 - 64;
+    const std::int32_t drivers = View3D.DriverCount;
+    const double b = std::nearbyint(w->LightTone.ScaleWidth() - 2);
+    w->LightTone_MouseMove(1, -50);
+    EXPECT_DOUBLE_EQ(View3D.LightAngle, 0);
+    w->LightTone_MouseMove(1, 5000);
+    EXPECT_DOUBLE_EQ(View3D.LightAngle, 90);
+    w->LightTone_MouseMove(1, static_cast<float>((b - 8) / 2 + 4));
+    EXPECT_NEAR(View3D.LightAngle, 45, 1e-9);
+    w->LightTone_MouseMove(0, 0);
+    EXPECT_EQ(View3D.DriverCount, drivers + 1);
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "OutViewOptions", ""), std::to_string(2175 - 64));
+    EXPECT_EQ(rt::GetSetting(model::SettingsApp, "Color", "Slab_R", ""), ".1");
+}
+
+// The tool strip's tips are Turkish, and English when the language flag is
+// set as the view opens.
+TEST_F(View3DWindowTest, TheToolStripTipsFollowTheLanguage) {
+    VIEW3D* w = View3DWindow();
+    EXPECT_EQ(w->Command1[2].ToolTipText(), "eleman secimi");
+    EXPECT_EQ(w->Button1.ToolTipText(), "Yetersiz elemanlar");
+    CloseView3D();
+    common::Language.EnglishFlag = 1;
+    Command8Press();
+    EXPECT_EQ(w->Command1[2].ToolTipText(), "select member");
+    EXPECT_EQ(w->Command1[0].ToolTipText(), "VIEW3D options");
+    EXPECT_EQ(w->Button1.ToolTipText(), "Insufficient members");
+    common::Language.EnglishFlag = 0;
 }
 
 TEST(View3DButton, TheMainWindowsThreeDButtonOpensAndClosesTheView) {
