@@ -56,12 +56,13 @@ void TorsionalInertiaTable(ReportLines& out, const SeismicReportInputs& in) {
     out.AddItem(LangText("   ¡  Kat ¡  A (m²)  ¡   Ix (m4)  ¡   Iy (m4)  ¡   Xg (m)   ¡   Yg (m)   ¡ Jmass (m²) ¡",
                          "   ¡Story ¡  A (m²)  ¡   Ix (m4)  ¡   Iy (m4)  ¡   Xg (m)   ¡   Yg (m)   ¡ Jmass (m²) ¡"));
     out.AddItem("   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄ´");
-    // A file with fewer lines than storey rows ends the table after its head.
+    // A file with fewer lines than storey rows ends the table after its head;
+    // the areas of the rows it holds are kept all the same.
+    for (int d = 1; d <= rows && d <= static_cast<int>(mass.size()); ++d) s.StoreyArea[d] = mass[static_cast<std::size_t>(d - 1)].Area;
     if (static_cast<int>(mass.size()) < rows) return;
     std::vector<std::string> lines(static_cast<std::size_t>(rows) + 1);
     for (int d = 1; d <= rows; ++d) {
         const model::StoreyMassRow& m = mass[static_cast<std::size_t>(d - 1)];
-        s.StoreyArea[d] = m.Area;
         lines[static_cast<std::size_t>(d)] = "   ¡" + common::StoreyRowLabel(d, 6) + "¡" + FieldNum(m.Area, 9, 2) + " ¡" +
                                              FieldNum(m.Ix, 11, 2) + " ¡" + FieldNum(m.Iy, 11, 2) + " ¡" +
                                              FieldNum(m.CentreX, 11, 2) + " ¡" + FieldNum(m.CentreY, 11, 2) + " ¡" +
