@@ -6,6 +6,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/libraries/isolator_library.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_mass.h"
 #include "platform/rt/filesys.h"
@@ -20,6 +21,16 @@ namespace virmon {
 float LevelSds(const SeismicReportInputs& in) {
     const float sds = in.Level >= 1 && in.Level <= 4 ? in.Sds[in.Level] : 0;
     return sds == 0 ? in.Sds[2] : sds;
+}
+
+std::vector<IsolatedColumn> IsolatedColumnsOfModel() {
+    std::vector<IsolatedColumn> columns;
+    const int count = std::clamp<int>(model::Model.ColumnCount, 0, 15001);
+    for (int i = 1; i <= count; ++i) {
+        const model::ColumnEntry& e = model::Model.ColumnTable[i];
+        if (e.V20 > 0) columns.push_back({e.Number, e.V20, e.V21});
+    }
+    return columns;
 }
 
 void SeismicIsolatorTable(ReportLines& out, const SeismicReportInputs& in, const std::vector<IsolatedColumn>& columns) {

@@ -225,7 +225,7 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     const bool skipToLoads = headerRows && in.SeismicCode == 0 && (in.SpectrumType > 1 || in.AnalysisKind == 0);
     if (!skipToLoads) {
         ReportSpectrum(out, in);
-        SeismicIsolatorTable(out, in, {});
+        SeismicIsolatorTable(out, in, IsolatedColumnsOfModel());
         ReportModes(out, in);
         if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);
         out.AddItem("");
