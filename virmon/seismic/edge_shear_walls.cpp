@@ -113,10 +113,13 @@ void ExtendPanelEnds(int entry, int32_t& startAxis, int32_t& endAxis) {
     if (endColumn > 0 && !afterCounts) extend(endColumn, false, endAxis);
 }
 
-void WriteRecordCode(int file, long record, int code, bool chain) {
+// Sets the record's edge code (and, for a column given one, its second edge
+// code) and, with `chain`, the edge code of every record linked above it.
+void WriteRecordCode(int file, long record, int code, bool chain, int second = -1) {
     VM rec;
     rt::Get(file, record, rec);
     rec.Set(VM::EdgeWallByte, static_cast<std::uint8_t>(code));
+    if (second >= 0) rec.Set(VM::EdgeWallCode2, static_cast<std::int16_t>(second));
     rt::Put(file, record, rec);
     if (!chain) return;
     long next = rec.Get(VM::MemberAbove);
@@ -293,7 +296,6 @@ void MarkEdgeShearWalls(int mode) {
     const int storey = EdgeWallStorey(baseX, baseY);
     t.Storey = storey;
     t.Edges.clear();
-    t.SecondCodes.assign(static_cast<std::size_t>(std::max<int>(m.ColumnCount, 0)) + 1, 0);
     const std::string path = model::Paths.ProjectBasePath + ".KenPer";
     const bool records = rt::Files.IsOpen(model::ColumnFileNo) && rt::Files.IsOpen(model::PanelFileNo);
     const int cd = Divisor(m.ColumnDivisor), bd = Divisor(m.BeamDivisor);
@@ -307,7 +309,7 @@ void MarkEdgeShearWalls(int mode) {
             first = false;
             // The file records an earlier marking: the codes stay as edited.
             if (rt::FileExists(path)) return;
-            for (long c = 1; c <= m.ColumnCount; ++c) WriteRecordCode(model::ColumnFileNo, c, 0, false);
+            for (long c = 1; c <= m.ColumnCount; ++c) WriteRecordCode(model::ColumnFileNo, c, 0, false, 0);
             for (long w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) WriteRecordCode(model::PanelFileNo, w, 0, false);
         }
         const std::vector<EdgeEntry> edges(t.Edges.begin() + static_cast<std::ptrdiff_t>(from), t.Edges.end());
@@ -322,10 +324,9 @@ void MarkEdgeShearWalls(int mode) {
             if (e.DiaphragmCopy != block || e.Number / cd != storey || wallKind < 1) continue;
             std::vector<double> xs, ys;
             ColumnOutlineAt(static_cast<int>(c), e.Number - e.Number / cd * cd, xs, ys);
-            int second = t.SecondCodes[static_cast<std::size_t>(c)];
+            int second = rec.Get(VM::EdgeWallCode2);
             const int code = ColumnEdgeCode(xs, ys, wallKind, edges, rec.Get(VM::EdgeWallByte), second);
-            t.SecondCodes[static_cast<std::size_t>(c)] = second;
-            if (code != 0) WriteRecordCode(model::ColumnFileNo, c, code, chain);
+            if (code != 0) WriteRecordCode(model::ColumnFileNo, c, code, chain, second);
         }
         for (long w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
             rt::Get(model::PanelFileNo, w, rec);

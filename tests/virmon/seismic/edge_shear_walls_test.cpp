@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/helpers/axis_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -136,6 +138,34 @@ TEST_F(EdgeMarkingTest, TraceOnlyModeChangesNoRecord) {
     MarkEdgeShearWalls(1);
     EXPECT_EQ(ColumnCode(), 13);
     EXPECT_EQ(dir.Read("P.KenPer"), " 1  1  13 \r\n");
+}
+
+TEST_F(EdgeMarkingTest, CornerWallKeepsBothCodesInItsRecord) {
+    // A 2 m × 2 m wall-like column acting both ways at the bottom left
+    // corner (node on axes 1001 / 2002): it stands on the bottom and the left
+    // edge, so the record takes one code and the other as its second code.
+    Model.NodeTable[1] = NodeEntry{1, 1001, 2002};
+    ColumnEntry& e = Model.ColumnTable[1];
+    e.Number = 101;
+    e.SizeX = e.SizeY = 200;
+    e.DiaphragmCopy = 1;
+    PreparedMembers.Columns[1].WallDirection = 3;
+    MarkEdgeShearWalls(0);
+    VerticalMemberRecord r;
+    rt::Get(ColumnFileNo, 1, r);
+    const int first = r.Get(VerticalMemberRecord::EdgeWallByte), second = r.Get(VerticalMemberRecord::EdgeWallCode2);
+    EXPECT_TRUE((first == 11 && second == 24) || (first == 24 && second == 11)) << first << " " << second;
+    // A later start finds the list and leaves both codes as they are.
+    MarkEdgeShearWalls(0);
+    rt::Get(ColumnFileNo, 1, r);
+    EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), first);
+    EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallCode2), second);
+    // A fresh marking clears the second code of a column off the edges.
+    std::filesystem::remove(dir.File("P.KenPer"));
+    PreparedMembers.Columns[1].WallDirection = 0;
+    MarkEdgeShearWalls(0);
+    rt::Get(ColumnFileNo, 1, r);
+    EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallCode2), 0);
 }
 
 }  // namespace
