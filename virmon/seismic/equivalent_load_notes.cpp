@@ -62,7 +62,7 @@ void ColumnSeismicLoadLines(ReportLines& out, const SeismicReportInputs& in) {
 void BasementChecks(ReportLines& out, const SeismicReportInputs& in) {
     if (!(in.RigidBaseX + in.RigidBaseY > 0.2f) || in.NewCodeFlag != 1) return;
     model::PeriodFileData modes;
-    model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), modes);
+    model::ReadPeriodFile(ReportPeriodFilePath(in), modes);
     auto& b = model::SeismicResults.BasementValues;
     BasementPeriods periods{b[1], b[2], b[3], b[4]};
     if (modes.ModesRead > 0 && model::ResultFiles.FeaResultsFlag == 1.0f) {
