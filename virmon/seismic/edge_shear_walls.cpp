@@ -18,6 +18,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/seismic/wall_panel_base_check.h"
 #include "virmon/view3d/point_segment.h"
 
 using model::Model;
@@ -333,7 +334,8 @@ void MarkEdgeShearWalls(int mode) {
             const int b = rec.Get(VM::PanelLink);
             if (b < 1 || b > m.BeamTotal || rec.Get(VM::DiaphragmRow) != block) continue;
             const model::BeamEntry& e = m.BeamTable[b];
-            if (e.Number / bd != storey) continue;
+            const auto kind = static_cast<int32_t>(m.MaterialTable[std::clamp<int>(e.MaterialNumber, 0, 10)].SteelClass);
+            if (e.Number / bd != storey || (BeamFlagWord(e, kind) & 1) != 0) continue;
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (!AxisCrossing(e.LineAxis, e.StartAxis, x1, y1) || !AxisCrossing(e.LineAxis, e.EndAxis, x2, y2)) continue;
             const int code = PanelEdgeCode(x1, y1, x2, y2, edges, rec.Get(VM::EdgeWallByte));

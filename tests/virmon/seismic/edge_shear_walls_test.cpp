@@ -168,5 +168,23 @@ TEST_F(EdgeMarkingTest, CornerWallKeepsBothCodesInItsRecord) {
     EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallCode2), 0);
 }
 
+TEST_F(EdgeMarkingTest, PanelOutOfTheWallCountsGetsNoEdgeCode) {
+    // A wall panel on the bottom edge (beam 1): marked 11 unless its beam's
+    // flag word says its stiffness was reduced (bit 0).
+    VerticalMemberRecord panel;
+    panel.Set(VerticalMemberRecord::PanelLink, 1);
+    panel.Set(VerticalMemberRecord::DiaphragmRow, 1);
+    ResultFiles.PanelRecordCount = 1;
+    for (const auto& [flags, code] : {std::pair{0, 11}, std::pair{1, 0}, std::pair{2, 11}}) {
+        std::filesystem::remove(dir.File("P.KenPer"));
+        rt::Put(PanelFileNo, 1, panel);
+        Model.BeamTable[1].V25 = flags;
+        MarkEdgeShearWalls(0);
+        VerticalMemberRecord r;
+        rt::Get(PanelFileNo, 1, r);
+        EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), code) << flags;
+    }
+}
+
 }  // namespace
 }  // namespace virmon

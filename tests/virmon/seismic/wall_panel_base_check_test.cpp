@@ -187,6 +187,15 @@ TEST_F(WallPanelTest, CoupledGroupMomentAboutItsCentroid) {
     EXPECT_FLOAT_EQ(PanelPass.Groups[3].Table[5], 0);
 }
 
+TEST(BeamFlagWord, StiffnessReducedBitOutsideMasonry) {
+    // The flag word of a concrete panel's beam; on a masonry wall (kinds 6 to
+    // 10) the field is the jacket code and sets no flag.
+    model::BeamEntry e;
+    e.V25 = 3;
+    for (const auto& [kind, flags] : {std::pair{0, 3}, std::pair{5, 3}, std::pair{6, 0}, std::pair{10, 0}, std::pair{11, 3}})
+        EXPECT_EQ(BeamFlagWord(e, kind), flags) << kind;
+}
+
 }  // namespace
 }  // namespace virmon
 
@@ -262,6 +271,15 @@ TEST_F(WallShareTest, BlockRFromTheMembersAboveTheBasement) {
     EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][1], 7);
 }
 
+TEST(BeamFlagWord, StiffnessReducedBitOutsideMasonry) {
+    // The flag word of a concrete panel's beam; on a masonry wall (kinds 6 to
+    // 10) the field is the jacket code and sets no flag.
+    model::BeamEntry e;
+    e.V25 = 3;
+    for (const auto& [kind, flags] : {std::pair{0, 3}, std::pair{5, 3}, std::pair{6, 0}, std::pair{10, 0}, std::pair{11, 3}})
+        EXPECT_EQ(BeamFlagWord(e, kind), flags) << kind;
+}
+
 }  // namespace
 }  // namespace virmon
 
@@ -289,6 +307,15 @@ TEST(ShearParticipation, RatiosPerStoreyTopRowLeftOut) {
     EXPECT_EQ(out.lines[5].first, "   ¡     1¡      6.00¡     10.00¡ 0.600¡      0.00¡      0.00¡ 0.000¡");
     EXPECT_DOUBLE_EQ(StoreyForces.RowWallShear[1][5], 0.6);
     common::Language = common::LanguageState{};
+}
+
+TEST(BeamFlagWord, StiffnessReducedBitOutsideMasonry) {
+    // The flag word of a concrete panel's beam; on a masonry wall (kinds 6 to
+    // 10) the field is the jacket code and sets no flag.
+    model::BeamEntry e;
+    e.V25 = 3;
+    for (const auto& [kind, flags] : {std::pair{0, 3}, std::pair{5, 3}, std::pair{6, 0}, std::pair{10, 0}, std::pair{11, 3}})
+        EXPECT_EQ(BeamFlagWord(e, kind), flags) << kind;
 }
 
 }  // namespace
