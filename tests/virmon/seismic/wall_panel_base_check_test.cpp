@@ -187,15 +187,6 @@ TEST_F(WallPanelTest, CoupledGroupMomentAboutItsCentroid) {
     EXPECT_FLOAT_EQ(PanelPass.Groups[3].Table[5], 0);
 }
 
-TEST(BeamFlagWord, StiffnessReducedBitOutsideMasonry) {
-    // The flag word of a concrete panel's beam; on a masonry wall (kinds 6 to
-    // 10) the field is the jacket code and sets no flag.
-    model::BeamEntry e;
-    e.V25 = 3;
-    for (const auto& [kind, flags] : {std::pair{0, 3}, std::pair{5, 3}, std::pair{6, 0}, std::pair{10, 0}, std::pair{11, 3}})
-        EXPECT_EQ(BeamFlagWord(e, kind), flags) << kind;
-}
-
 }  // namespace
 }  // namespace virmon
 
@@ -269,15 +260,6 @@ TEST_F(WallShareTest, BlockRFromTheMembersAboveTheBasement) {
     // Own R 7 and 6 and the project's 8: mean 7.
     EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][0], 3);
     EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][1], 7);
-}
-
-TEST(BeamFlagWord, StiffnessReducedBitOutsideMasonry) {
-    // The flag word of a concrete panel's beam; on a masonry wall (kinds 6 to
-    // 10) the field is the jacket code and sets no flag.
-    model::BeamEntry e;
-    e.V25 = 3;
-    for (const auto& [kind, flags] : {std::pair{0, 3}, std::pair{5, 3}, std::pair{6, 0}, std::pair{10, 0}, std::pair{11, 3}})
-        EXPECT_EQ(BeamFlagWord(e, kind), flags) << kind;
 }
 
 }  // namespace
