@@ -1,5 +1,9 @@
 #include "virmon/seismic/basement_periods.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 
@@ -14,6 +18,33 @@ int32_t BasementPeriodFlags(const BasementPeriods& p) {
     if (p.TxAll > 0 && p.TxAll < 1.1f * p.TxTop) flags |= 1;
     if (p.TyAll > 0 && p.TyAll < 1.1f * p.TyTop) flags |= 2;
     return flags;
+}
+
+void FeaBasementPeriods(const model::PeriodFileData& modes, int blockCount, float blockPeriodX, float blockPeriodY,
+                        BasementPeriods& p) {
+    const int last = blockCount > 1 ? 3 : modes.ModesRead;
+    const auto mode = [&](int j) -> const std::array<float, 3>& { return modes.Modes[static_cast<std::size_t>(j)]; };
+    float maxX = 0, maxY = 0;
+    for (int j = 1; j <= last && j <= model::MaxPeriodFileModes; ++j) {
+        maxX = std::max(maxX, mode(j)[1]);
+        maxY = std::max(maxY, mode(j)[2]);
+    }
+    float bestX = 0, bestY = 0;
+    for (int j = 1; j <= last && j <= model::MaxPeriodFileModes; ++j) {
+        const float t = mode(j)[0];
+        const float weight = static_cast<float>(std::pow(static_cast<double>(t), 0.8));
+        const float qx = weight * mode(j)[1], qy = weight * mode(j)[2];
+        if (qx > bestX && mode(j)[1] > 0.5f * maxX) {
+            bestX = qx;
+            p.TxTop = t;
+        }
+        if (qy > bestY && mode(j)[2] > 0.5f * maxY) {
+            bestY = qy;
+            p.TyTop = t;
+        }
+    }
+    p.TxAll = blockPeriodX;
+    p.TyAll = blockPeriodY;
 }
 
 namespace {

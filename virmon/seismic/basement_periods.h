@@ -20,6 +20,14 @@ struct BasementPeriods {
 // Bit 0: the X condition holds, bit 1: the Y condition.
 int32_t BasementPeriodFlags(const BasementPeriods& p);
 
+// Under finite-element results the periods above the basement are chosen
+// from the modes: per direction the mode with the largest T^0.8 * m among
+// those whose participation m exceeds half the largest (modes 1..3 with
+// several blocks, else every mode); a direction with no such mode keeps its
+// period. The whole-building periods are the first block's periods.
+void FeaBasementPeriods(const model::PeriodFileData& modes, int blockCount, float blockPeriodX, float blockPeriodY,
+                        BasementPeriods& p);
+
 // Writes the section; nothing without mode rows.
 void BasementPeriodControl(ReportLines& out, const model::PeriodFileData& modes, const BasementPeriods& p);
 

@@ -117,7 +117,7 @@ void HeightClassAndSystemConditions(ReportLines& out, const SeismicReportInputs&
     std::string n = "BYS=" + std::to_string(bys) + (c ? " < " : " È ") + Number(t) + "   ";
     if (c && bys < 2) n = "   ";
     if (ReportRun.SummaryMode == 1)
-        model::WritePeriodFileMarker(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), wallShare, 0);
+        model::WritePeriodFileMarker(ReportPeriodFilePath(in), wallShare, 0);
     const int decimals = wallShare > 0.74 && wallShare < 0.77 ? 3 : 2;
     out.AddItem(LangText("    Deprem perde taban devrilme oranı  Mdev/Mo=", "    Seismic shearWall bottom turn over ratio  Mdev/Mo=") +
                 FieldNum(wallShare, 5, decimals));

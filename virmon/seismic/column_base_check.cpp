@@ -513,8 +513,9 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         c.RowOneExcluded = rec.Get(VM::SecondDiaphragmRow);
         c.BlockByte = rec.Get(VM::BlockNumber);
         c.EdgeCode = rec.Get(VM::EdgeWallByte);
-        const auto& second = EdgeWallTable.SecondCodes;
-        if (static_cast<std::size_t>(i) < second.size()) c.SecondEdgeCode = second[static_cast<std::size_t>(i)];
+        // Both codes from the record: the marking writes them there and the
+        // edge-wall form edits them there, and they outlast the run.
+        c.SecondEdgeCode = rec.Get(VM::EdgeWallCode2);
         // A wall-like column reaches the base when its foot is at or below
         // the rigid basement level.
         const double foot = c.BottomStorey == 0 ? c.NodeLevel : in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)];

@@ -269,7 +269,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     out.AddItem("");
     out.AddItem("");
     if (ReportRun.SummaryMode == 1)
-        model::WritePeriodFileMarker(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), g.Groups, 1);
+        model::WritePeriodFileMarker(ReportPeriodFilePath(in), g.Groups, 1);
 }
 
 }  // namespace virmon

@@ -18,6 +18,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/seismic/wall_panel_base_check.h"
 #include "virmon/view3d/point_segment.h"
 
 using model::Model;
@@ -113,10 +114,13 @@ void ExtendPanelEnds(int entry, int32_t& startAxis, int32_t& endAxis) {
     if (endColumn > 0 && !afterCounts) extend(endColumn, false, endAxis);
 }
 
-void WriteRecordCode(int file, long record, int code, bool chain) {
+// Sets the record's edge code (and, for a column given one, its second edge
+// code) and, with `chain`, the edge code of every record linked above it.
+void WriteRecordCode(int file, long record, int code, bool chain, int second = -1) {
     VM rec;
     rt::Get(file, record, rec);
     rec.Set(VM::EdgeWallByte, static_cast<std::uint8_t>(code));
+    if (second >= 0) rec.Set(VM::EdgeWallCode2, static_cast<std::int16_t>(second));
     rt::Put(file, record, rec);
     if (!chain) return;
     long next = rec.Get(VM::MemberAbove);
@@ -293,7 +297,6 @@ void MarkEdgeShearWalls(int mode) {
     const int storey = EdgeWallStorey(baseX, baseY);
     t.Storey = storey;
     t.Edges.clear();
-    t.SecondCodes.assign(static_cast<std::size_t>(std::max<int>(m.ColumnCount, 0)) + 1, 0);
     const std::string path = model::Paths.ProjectBasePath + ".KenPer";
     const bool records = rt::Files.IsOpen(model::ColumnFileNo) && rt::Files.IsOpen(model::PanelFileNo);
     const int cd = Divisor(m.ColumnDivisor), bd = Divisor(m.BeamDivisor);
@@ -307,7 +310,7 @@ void MarkEdgeShearWalls(int mode) {
             first = false;
             // The file records an earlier marking: the codes stay as edited.
             if (rt::FileExists(path)) return;
-            for (long c = 1; c <= m.ColumnCount; ++c) WriteRecordCode(model::ColumnFileNo, c, 0, false);
+            for (long c = 1; c <= m.ColumnCount; ++c) WriteRecordCode(model::ColumnFileNo, c, 0, false, 0);
             for (long w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) WriteRecordCode(model::PanelFileNo, w, 0, false);
         }
         const std::vector<EdgeEntry> edges(t.Edges.begin() + static_cast<std::ptrdiff_t>(from), t.Edges.end());
@@ -322,17 +325,17 @@ void MarkEdgeShearWalls(int mode) {
             if (e.DiaphragmCopy != block || e.Number / cd != storey || wallKind < 1) continue;
             std::vector<double> xs, ys;
             ColumnOutlineAt(static_cast<int>(c), e.Number - e.Number / cd * cd, xs, ys);
-            int second = t.SecondCodes[static_cast<std::size_t>(c)];
+            int second = rec.Get(VM::EdgeWallCode2);
             const int code = ColumnEdgeCode(xs, ys, wallKind, edges, rec.Get(VM::EdgeWallByte), second);
-            t.SecondCodes[static_cast<std::size_t>(c)] = second;
-            if (code != 0) WriteRecordCode(model::ColumnFileNo, c, code, chain);
+            if (code != 0) WriteRecordCode(model::ColumnFileNo, c, code, chain, second);
         }
         for (long w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
             rt::Get(model::PanelFileNo, w, rec);
             const int b = rec.Get(VM::PanelLink);
             if (b < 1 || b > m.BeamTotal || rec.Get(VM::DiaphragmRow) != block) continue;
             const model::BeamEntry& e = m.BeamTable[b];
-            if (e.Number / bd != storey) continue;
+            const auto kind = static_cast<int32_t>(m.MaterialTable[std::clamp<int>(e.MaterialNumber, 0, 10)].SteelClass);
+            if (e.Number / bd != storey || (BeamFlagWord(e, kind) & 1) != 0) continue;
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (!AxisCrossing(e.LineAxis, e.StartAxis, x1, y1) || !AxisCrossing(e.LineAxis, e.EndAxis, x2, y2)) continue;
             const int code = PanelEdgeCode(x1, y1, x2, y2, edges, rec.Get(VM::EdgeWallByte));

@@ -20,8 +20,6 @@ namespace virmon {
 struct EdgeWallTableState {
     std::vector<EdgeEntry> Edges;  // all blocks, grows as needed
     int32_t Storey = 0;            // the project storey the edges belong to
-    // A second edge code per column (a wall-like column on two edges).
-    std::vector<int32_t> SecondCodes;
 };
 
 extern EdgeWallTableState EdgeWallTable;

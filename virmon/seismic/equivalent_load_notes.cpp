@@ -11,9 +11,12 @@
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/basement_overstrength.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/column_seismic_loads.h"
 #include "model/project/project_model.h"
 #include "model/results/block_list_file.h"
+#include "model/results/block_seismic_loads.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
 #include "platform/rt/numtext.h"
@@ -59,9 +62,17 @@ void ColumnSeismicLoadLines(ReportLines& out, const SeismicReportInputs& in) {
 void BasementChecks(ReportLines& out, const SeismicReportInputs& in) {
     if (!(in.RigidBaseX + in.RigidBaseY > 0.2f) || in.NewCodeFlag != 1) return;
     model::PeriodFileData modes;
-    model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), modes);
-    const auto& b = model::SeismicResults.BasementValues;
-    const BasementPeriods periods{b[1], b[2], b[3], b[4]};
+    model::ReadPeriodFile(ReportPeriodFilePath(in), modes);
+    auto& b = model::SeismicResults.BasementValues;
+    BasementPeriods periods{b[1], b[2], b[3], b[4]};
+    if (modes.ModesRead > 0 && model::ResultFiles.FeaResultsFlag == 1.0f) {
+        FeaBasementPeriods(modes, model::DiaphragmBlocks.BlockCount, model::FeaBlocks.FeaBlockPeriod[1][1],
+                           model::FeaBlocks.FeaBlockPeriod[1][2], periods);
+        b[1] = periods.TxAll;
+        b[2] = periods.TxTop;
+        b[3] = periods.TyAll;
+        b[4] = periods.TyTop;
+    }
     BasementPeriodControl(out, modes, periods);
     const bool plain = in.ExistingBuilding + in.Nonlinear <= 0;
     if (!plain && b[1] + b[2] + b[3] + b[4] == 0.0f) return;

@@ -43,7 +43,7 @@ void MassParticipationReport(ReportLines& out, const SeismicReportInputs& in) {
     if (in.PerformanceMode == 0 && in.AnalysisKind > 0) return;
     Dominant d;
     model::PeriodFileData file;
-    if (model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), file))
+    if (model::ReadPeriodFile(ReportPeriodFilePath(in), file))
         for (int i = 1; i <= file.ModesRead; ++i) {
             const auto& m = file.Modes[static_cast<std::size_t>(i)];
             // Single precision, as the table holds them: 0.70 gives 70.

@@ -6,6 +6,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/libraries/isolator_library.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_mass.h"
 #include "platform/rt/filesys.h"
@@ -20,6 +21,16 @@ namespace virmon {
 float LevelSds(const SeismicReportInputs& in) {
     const float sds = in.Level >= 1 && in.Level <= 4 ? in.Sds[in.Level] : 0;
     return sds == 0 ? in.Sds[2] : sds;
+}
+
+std::vector<IsolatedColumn> IsolatedColumnsOfModel() {
+    std::vector<IsolatedColumn> columns;
+    const int count = std::clamp<int>(model::Model.ColumnCount, 0, 15001);
+    for (int i = 1; i <= count; ++i) {
+        const model::ColumnEntry& e = model::Model.ColumnTable[i];
+        if (e.V20 > 0) columns.push_back({e.Number, e.V20, e.V21});
+    }
+    return columns;
 }
 
 void SeismicIsolatorTable(ReportLines& out, const SeismicReportInputs& in, const std::vector<IsolatedColumn>& columns) {
@@ -56,12 +67,13 @@ void TorsionalInertiaTable(ReportLines& out, const SeismicReportInputs& in) {
     out.AddItem(LangText("   ¡  Kat ¡  A (m²)  ¡   Ix (m4)  ¡   Iy (m4)  ¡   Xg (m)   ¡   Yg (m)   ¡ Jmass (m²) ¡",
                          "   ¡Story ¡  A (m²)  ¡   Ix (m4)  ¡   Iy (m4)  ¡   Xg (m)   ¡   Yg (m)   ¡ Jmass (m²) ¡"));
     out.AddItem("   ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄ´");
-    // A file with fewer lines than storey rows ends the table after its head.
+    // A file with fewer lines than storey rows ends the table after its head;
+    // the areas of the rows it holds are kept all the same.
+    for (int d = 1; d <= rows && d <= static_cast<int>(mass.size()); ++d) s.StoreyArea[d] = mass[static_cast<std::size_t>(d - 1)].Area;
     if (static_cast<int>(mass.size()) < rows) return;
     std::vector<std::string> lines(static_cast<std::size_t>(rows) + 1);
     for (int d = 1; d <= rows; ++d) {
         const model::StoreyMassRow& m = mass[static_cast<std::size_t>(d - 1)];
-        s.StoreyArea[d] = m.Area;
         lines[static_cast<std::size_t>(d)] = "   ¡" + common::StoreyRowLabel(d, 6) + "¡" + FieldNum(m.Area, 9, 2) + " ¡" +
                                              FieldNum(m.Ix, 11, 2) + " ¡" + FieldNum(m.Iy, 11, 2) + " ¡" +
                                              FieldNum(m.CentreX, 11, 2) + " ¡" + FieldNum(m.CentreY, 11, 2) + " ¡" +

@@ -19,6 +19,10 @@ struct IsolatedColumn {
     int32_t Count = 0;
 };
 
+// The columns of the project's column table whose isolator code is above 0,
+// in table order.
+std::vector<IsolatedColumn> IsolatedColumnsOfModel();
+
 void SeismicIsolatorTable(ReportLines& out, const SeismicReportInputs& in, const std::vector<IsolatedColumn>& columns);
 void TorsionalInertiaTable(ReportLines& out, const SeismicReportInputs& in);
 void WindForceTable(ReportLines& out, const SeismicReportInputs& in);

@@ -25,7 +25,9 @@
 #include "model/project/working_folder.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/results/tp_period_file.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
@@ -36,6 +38,10 @@ using namespace model;
 namespace virmon {
 
 SeismicReportRun ReportRun;
+
+std::string ReportPeriodFilePath(const SeismicReportInputs& in) {
+    return model::PeriodFilePath(in.BasePath, model::ResultFiles.FeaResultsFlag == 1.0f);
+}
 
 SeismicReportInputs SeismicReportInputsOfProject() {
     SeismicReportInputs in;
@@ -225,7 +231,7 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     const bool skipToLoads = headerRows && in.SeismicCode == 0 && (in.SpectrumType > 1 || in.AnalysisKind == 0);
     if (!skipToLoads) {
         ReportSpectrum(out, in);
-        SeismicIsolatorTable(out, in, {});
+        SeismicIsolatorTable(out, in, IsolatedColumnsOfModel());
         ReportModes(out, in);
         if (in.PeriodRule >= 10 && in.SeismicCode != 0 && ReportRun.PeriodFileRead) ReportFirstPeriod(out, in);
         out.AddItem("");

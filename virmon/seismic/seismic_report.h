@@ -129,6 +129,11 @@ struct SeismicReportInputs {
 // The inputs of the loaded project.
 SeismicReportInputs SeismicReportInputsOfProject();
 
+// The period file the report reads and marks: ".TP2" while the viewer shows
+// finite-element results (not merely when the project asks for that
+// analysis) and the file exists, else ".TP1".
+std::string ReportPeriodFilePath(const SeismicReportInputs& in);
+
 // What one run computes and later sections use.
 struct SeismicReportRun {
     int32_t SummaryMode = 0;

@@ -163,7 +163,7 @@ void SpectrumGraph(ReportLines& out, const SeismicReportInputs& in, const engine
 void ReadPeriodFile(const SeismicReportInputs& in) {
     SeismicReportRun& r = ReportRun;
     model::PeriodFileData d;
-    if (!model::ReadPeriodFile(model::PeriodFilePath(in.BasePath, in.FiniteElementMode != 0), d)) return;
+    if (!model::ReadPeriodFile(ReportPeriodFilePath(in), d)) return;
     r.PeriodFileRead = true;
     r.TX = d.Tx;
     r.TY = d.Ty;

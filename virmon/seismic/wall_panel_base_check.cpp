@@ -445,6 +445,12 @@ bool ReachesTheBase(const model::VerticalMemberRecord& rec, const SeismicReportI
 
 }  // namespace
 
+int32_t BeamFlagWord(const model::BeamEntry& e, int32_t materialKind) {
+    // On a masonry wall (material kinds 6 to 10) the field holds the
+    // wall's jacket code instead.
+    return materialKind >= 6 && materialKind <= 10 ? 0 : e.V25;
+}
+
 std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
     using VM = model::VerticalMemberRecord;
     using BR = model::BeamRecord;
@@ -472,6 +478,7 @@ std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in) {
         p.X2 = common::AxisCrossX(e.LineAxis, e.EndAxis);
         p.Y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
         p.MaterialKind = static_cast<int32_t>(m.MaterialTable[std::clamp<int>(e.MaterialNumber, 0, 10)].SteelClass);
+        p.Flags = BeamFlagWord(e, p.MaterialKind);
         p.StartColumn = beam.Get(BR::StartColumn);
         p.EndColumn = beam.Get(BR::EndColumn);
         p.CutStart = beam.Get(BR::StartSupportInner);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/project/project_model.h"
 #include "virmon/seismic/column_base_check.h"
 
 namespace virmon {
@@ -78,6 +79,10 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                         StoreyForceResults& result, int mode);
 
 // The panels of the project (beam table, ".SWL" and ".BEA" records).
+// The flag word of a beam-table entry (bit 0: stiffness reduced, the panel
+// stays out of the wall counts; bit value 2: tie beam of coupled walls).
+int32_t BeamFlagWord(const model::BeamEntry& e, int32_t materialKind);
+
 std::vector<BasePanel> BasePanelsOfProject(const SeismicReportInputs& in);
 
 }  // namespace virmon

@@ -41,5 +41,32 @@ TEST_F(BasementPeriodTest, NoModesNoSection) {
     EXPECT_TRUE(out.lines.empty());
 }
 
+TEST(FeaBasementPeriods, TopPeriodFromTheWeightedModes) {
+    model::PeriodFileData modes;
+    modes.ModesRead = modes.ModeCount = 4;
+    // X: 0.5^0.8 * 0.30 = 0.172 < 1.0 * 0.20; mode 3 is too small whatever its
+    // weight. Y: only mode 4 carries Y mass.
+    modes.Modes[1] = {0.5f, 0.30f, 0.0f};
+    modes.Modes[2] = {1.0f, 0.20f, 0.0f};
+    modes.Modes[3] = {3.0f, 0.05f, 0.0f};
+    modes.Modes[4] = {0.2f, 0.0f, 0.60f};
+    struct Case {
+        int blocks;
+        float txTop, tyTop;
+    };
+    // With several blocks only modes 1 to 3 count: Y finds no mode and keeps its period.
+    for (const Case c : {Case{1, 1.0f, 0.2f}, Case{2, 1.0f, 0.9f}}) {
+        BasementPeriods p{0, 7.0f, 0, 0.9f};
+        FeaBasementPeriods(modes, c.blocks, 1.05f, 0.95f, p);
+        EXPECT_FLOAT_EQ(p.TxTop, c.txTop) << c.blocks;
+        EXPECT_FLOAT_EQ(p.TyTop, c.tyTop) << c.blocks;
+        EXPECT_FLOAT_EQ(p.TxAll, 1.05f);
+        EXPECT_FLOAT_EQ(p.TyAll, 0.95f);
+    }
+    BasementPeriods p;
+    FeaBasementPeriods(modes, 1, 1.05f, 0.95f, p);
+    EXPECT_EQ(BasementPeriodFlags(p), 1);  // 1.05 < 1.1; 0.95 > 1.1 * 0.2
+}
+
 }  // namespace
 }  // namespace virmon

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/helpers/axis_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -136,6 +138,52 @@ TEST_F(EdgeMarkingTest, TraceOnlyModeChangesNoRecord) {
     MarkEdgeShearWalls(1);
     EXPECT_EQ(ColumnCode(), 13);
     EXPECT_EQ(dir.Read("P.KenPer"), " 1  1  13 \r\n");
+}
+
+TEST_F(EdgeMarkingTest, CornerWallKeepsBothCodesInItsRecord) {
+    // A 2 m × 2 m wall-like column acting both ways at the bottom left
+    // corner (node on axes 1001 / 2002): it stands on the bottom and the left
+    // edge, so the record takes one code and the other as its second code.
+    Model.NodeTable[1] = NodeEntry{1, 1001, 2002};
+    ColumnEntry& e = Model.ColumnTable[1];
+    e.Number = 101;
+    e.SizeX = e.SizeY = 200;
+    e.DiaphragmCopy = 1;
+    PreparedMembers.Columns[1].WallDirection = 3;
+    MarkEdgeShearWalls(0);
+    VerticalMemberRecord r;
+    rt::Get(ColumnFileNo, 1, r);
+    const int first = r.Get(VerticalMemberRecord::EdgeWallByte), second = r.Get(VerticalMemberRecord::EdgeWallCode2);
+    EXPECT_TRUE((first == 11 && second == 24) || (first == 24 && second == 11)) << first << " " << second;
+    // A later start finds the list and leaves both codes as they are.
+    MarkEdgeShearWalls(0);
+    rt::Get(ColumnFileNo, 1, r);
+    EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), first);
+    EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallCode2), second);
+    // A fresh marking clears the second code of a column off the edges.
+    std::filesystem::remove(dir.File("P.KenPer"));
+    PreparedMembers.Columns[1].WallDirection = 0;
+    MarkEdgeShearWalls(0);
+    rt::Get(ColumnFileNo, 1, r);
+    EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallCode2), 0);
+}
+
+TEST_F(EdgeMarkingTest, PanelOutOfTheWallCountsGetsNoEdgeCode) {
+    // A wall panel on the bottom edge (beam 1): marked 11 unless its beam's
+    // flag word says its stiffness was reduced (bit 0).
+    VerticalMemberRecord panel;
+    panel.Set(VerticalMemberRecord::PanelLink, 1);
+    panel.Set(VerticalMemberRecord::DiaphragmRow, 1);
+    ResultFiles.PanelRecordCount = 1;
+    for (const auto& [flags, code] : {std::pair{0, 11}, std::pair{1, 0}, std::pair{2, 11}}) {
+        std::filesystem::remove(dir.File("P.KenPer"));
+        rt::Put(PanelFileNo, 1, panel);
+        Model.BeamTable[1].V25 = flags;
+        MarkEdgeShearWalls(0);
+        VerticalMemberRecord r;
+        rt::Get(PanelFileNo, 1, r);
+        EXPECT_EQ(r.Get(VerticalMemberRecord::EdgeWallByte), code) << flags;
+    }
 }
 
 }  // namespace

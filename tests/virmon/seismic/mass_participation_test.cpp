@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/language_state.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -24,6 +25,7 @@ protected:
     void TearDown() override {
         common::Language = common::LanguageState{};
         rt::Files.CloseAll();
+        ResultFiles = ResultFileState{};
     }
     std::string Line(std::size_t k) const { return k < out.lines.size() ? out.lines[k].first : ""; }
     testing_support::TempFolder dir;
@@ -81,6 +83,25 @@ TEST_F(MassParticipationTest, TorsionLineInAPerformanceAssessment) {
     EXPECT_EQ(Line(3), "nbi=0.00 < 1.4 ò");
     EXPECT_EQ(Line(4), "");
     EXPECT_DOUBLE_EQ(ReportRun.DisplacementFactor, 0.4);
+}
+
+TEST_F(MassParticipationTest, FiniteElementPeriodFileOnlyWhileItsResultsAreShown) {
+    dir.Write("P.TP1", "1,1,1,1\r\n1,1,1,1,1\r\n\r\n\r\n1\r\n0.5,0.80,0.75\r\n");
+    dir.Write("P.TP2", "1,1,1,1\r\n1,1,1,1,1\r\n\r\n\r\n1\r\n0.4,0.90,0.85\r\n");
+    struct Case {
+        int projectAsksFea;
+        float resultsShown;
+        const char* line;
+    };
+    // The project's analysis choice alone does not pick the file; the
+    // results shown do.
+    for (const Case c : {Case{1, 0.0f, "Tx=0.5   MPRx=%80.0 > 70 ò"}, Case{0, 1.0f, "Tx=0.4   MPRx=%90.0 > 70 ò"}}) {
+        out.Clear();
+        in.FiniteElementMode = c.projectAsksFea;
+        ResultFiles.FeaResultsFlag = c.resultsShown;
+        MassParticipationReport(out, in);
+        EXPECT_EQ(Line(1), c.line) << c.projectAsksFea;
+    }
 }
 
 }  // namespace

@@ -43,9 +43,11 @@ TEST_F(ReportTablesTest, InertiaRowsTopFirstAndAreas) {
 }
 
 TEST_F(ReportTablesTest, ShortMassFileEndsAfterTheHead) {
+    SeismicResults.StoreyArea[1] = 0;
     dir.Write("P.MASS", "120,900,1600,7.5,4,20.83\r\n");
     TorsionalInertiaTable(out, in);
     EXPECT_EQ(out.lines.size(), 4u);
+    EXPECT_FLOAT_EQ(SeismicResults.StoreyArea[1], 120);  // the rows read keep their areas
     out.Clear();
     dir.Write("P.MASS", "");
     std::filesystem::remove(dir.File("P.MASS"));

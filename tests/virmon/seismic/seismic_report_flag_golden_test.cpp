@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "model/libraries/isolator_library.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
@@ -26,6 +27,8 @@
 #include "platform/gui/snapshot.h"
 #include "virmon/seismic/infill_wall_weights.h"
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/seismic/seismic_values.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -61,6 +64,8 @@ protected:
         Model.ImportanceFactor = 1;
         common::Language.EnglishFlag = static_cast<std::uint8_t>(GetParam().english);
         InfillWallTotals.Erase();
+        ReadIsolatorFile();  // before the result files, as the start-up reads it
+        LoadSeismicValues();  // the isolated columns among them
         ReadSeismicResults();
         ResultFiles = ResultFileState{};
         DiaphragmBlocks = DiaphragmBlockState{};
@@ -76,6 +81,7 @@ protected:
         rt::Files.CloseAll();
         common::Language = common::LanguageState{};
         InfillWallTotals.Erase();
+        SeismicValues = SeismicValueState{};
     }
     testing_support::TempFolder dir;
 };
@@ -113,6 +119,7 @@ TEST_P(SeismicReportFlagGolden, ReportListSnapshot) {
 INSTANTIATE_TEST_SUITE_P(Flags, SeismicReportFlagGolden,
                          ::testing::Values(FlagCase{"tbdy2018_infill_en", "--infill-walls", 1},
                                            FlagCase{"tbdy2018_infill_tr", "--infill-walls", 0},
+                                           FlagCase{"tbdy2018_isolators_en", "--isolators", 1},
                                            FlagCase{"tbdy2018_pushover_en", "--nonlinear", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 

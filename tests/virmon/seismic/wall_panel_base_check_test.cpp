@@ -291,5 +291,14 @@ TEST(ShearParticipation, RatiosPerStoreyTopRowLeftOut) {
     common::Language = common::LanguageState{};
 }
 
+TEST(BeamFlagWord, StiffnessReducedBitOutsideMasonry) {
+    // The flag word of a concrete panel's beam; on a masonry wall (kinds 6 to
+    // 10) the field is the jacket code and sets no flag.
+    model::BeamEntry e;
+    e.V25 = 3;
+    for (const auto& [kind, flags] : {std::pair{0, 3}, std::pair{5, 3}, std::pair{6, 0}, std::pair{10, 0}, std::pair{11, 3}})
+        EXPECT_EQ(BeamFlagWord(e, kind), flags) << kind;
+}
+
 }  // namespace
 }  // namespace virmon
