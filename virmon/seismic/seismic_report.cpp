@@ -13,6 +13,7 @@
 #include "engineering/seismic/seismic_classes.h"
 #include "virmon/seismic/seismic_values.h"
 #include "virmon/foundation/foundation_services.h"
+#include "virmon/fea/fea_services.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,6 +217,10 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         }
     }
     ReadSeismicResults();
+    // The reader has just reset the storey force tables; in the
+    // finite-element analysis the block seismic loads fill them (and the
+    // block periods) before any section reads them.
+    if (in.FiniteElementMode == 1) ReportBlockSeismicLoads();
     r.DisplacementFactor = 1.0;
     if (in.Nonlinear != 0 && in.NewCodeFlag == 0) r.DisplacementFactor = 0.4;
 

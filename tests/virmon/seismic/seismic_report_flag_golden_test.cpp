@@ -11,12 +11,14 @@
 
 #include "common/helpers/language_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
@@ -115,6 +117,71 @@ INSTANTIATE_TEST_SUITE_P(Flags, SeismicReportFlagGolden,
                                            FlagCase{"tbdy2018_infill_tr", "--infill-walls", 0},
                                            FlagCase{"tbdy2018_pushover_en", "--nonlinear", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The demo analysed with the finite-element model: the report reads the
+// block seismic loads right after the seismic files, whether or not the
+// equivalent-load block is written, so that every section that follows
+// reads the block forces and periods.
+class FiniteElementSeismicReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+        Options.Value[22][3] = 6;
+        Options.Value[7][2] = 9;
+        Model.AnalysisMethod = 1;
+        common::Language.EnglishFlag = 1;
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
+        FeaBlocks = FeaBlockState{};
+        if (rt::FileExists(Paths.ProjectBasePath + ".FeaBlk")) rt::Kill(Paths.ProjectBasePath + ".FeaBlk");
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        FeaBlocks = FeaBlockState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(FiniteElementSeismicReport, BlockLoadsAreReadBeforeTheSections) {
+    // What the block files give for the storey force tables.
+    ReadSeismicResults();
+    const std::string base = Paths.ProjectBasePath;
+    ASSERT_TRUE(ReportBlockSeismicLoads(BlockReportInputsOfProject()));
+    const int rows = SeismicResults.DiaphragmCount;
+    ASSERT_GE(rows, 1);
+    std::vector<double> blockX, blockY;
+    for (int d = 1; d <= rows; ++d) {
+        blockX.push_back(SeismicResults.DesignForceX[d]);
+        blockY.push_back(SeismicResults.DesignForceY[d]);
+    }
+    rt::Kill(base + ".FeaBlk");
+    FeaBlocks = FeaBlockState{};
+
+    for (const float zone : {0.0f, 0.4f}) {
+        SCOPED_TRACE(zone);
+        Model.ZoneCoefficient = zone;
+        ReportLineList lines;
+        WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+        EXPECT_TRUE(rt::FileExists(base + ".FeaBlk"));
+        EXPECT_EQ(FeaBlocks.BlockCount, 1);
+        for (int d = 1; d <= rows; ++d) {
+            EXPECT_DOUBLE_EQ(SeismicResults.DesignForceX[d], blockX[static_cast<std::size_t>(d - 1)]) << "row " << d;
+            EXPECT_DOUBLE_EQ(SeismicResults.DesignForceY[d], blockY[static_cast<std::size_t>(d - 1)]) << "row " << d;
+        }
+        rt::Kill(base + ".FeaBlk");
+        FeaBlocks = FeaBlockState{};
+    }
+}
 
 }  // namespace
 }  // namespace virmon
