@@ -14,6 +14,8 @@
 #include "virmon/seismic/seismic_values.h"
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/member_capacity_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -248,6 +250,11 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     // The storey force tables; their base shears decide whether the checks follow.
     StoreySeismicForces(out, in, ReportRun.StoreyForces, 0);
     if (in.SeismicCode == 0) {
+        // TDY75 closes with the capacity run and its joint moment check, on
+        // the existing bars when the project has them.
+        const std::int32_t capacity = Model.AnalysisVariantFlag != 0 ? 1 : 0;
+        WriteCapacityFiles(capacity);
+        ReportJointMomentCapacity(capacity, 0);
         out.Finish();
         return;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/passes/seismic_pass.h"
@@ -17,6 +18,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -26,8 +28,11 @@
 #include "common/controls/zov_list.h"
 #include "platform/gui/form.h"
 #include "platform/gui/snapshot.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/performance/performance_inputs.h"
 #include "virmon/seismic/infill_wall_weights.h"
 #include "virmon/seismic/seismic_report.h"
+#include "virmon/startup/project_values.h"
 
 namespace virmon {
 namespace {
@@ -180,6 +185,63 @@ TEST_F(FiniteElementSeismicReport, BlockLoadsAreReadBeforeTheSections) {
         }
         rt::Kill(base + ".FeaBlk");
         FeaBlocks = FeaBlockState{};
+    }
+}
+
+// Under TDY75 the report ends after the storey force tables with the
+// capacity run and its joint moment check; under the other codes the checks
+// follow and no capacity run is made.
+class Tdy75SeismicReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--capacity-run", "--code", "TDY75"}));
+        common::Language.EnglishFlag = 1;
+        ReadLoadUse();
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        OpenWallMemberFiles(Paths.ProjectBasePath, SeismicResults.DiaphragmCount);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
+        RefreshHelperCopies();
+        LoadProjectValues();
+        LoadPerformanceInputs();
+        JointReport = JointReportState{};
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        JointReport = JointReportState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(Tdy75SeismicReport, EndsWithTheCapacityRunUnderTdy75Only) {
+    const std::string gko = ResultPath(Paths.ProjectBasePath, ".GKO");
+    struct Case {
+        int code;
+        bool capacityRun;
+    } cases[] = {{0, true}, {1, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Options.Value[22][3] = c.code;
+        if (rt::FileExists(gko)) rt::Kill(gko);
+        JointReport = JointReportState{};
+        ReportLineList lines;
+        WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+        EXPECT_EQ(JointReport.Runs, c.capacityRun ? 1 : 0);
+        EXPECT_EQ(rt::FileExists(gko) && rt::FileLen(gko) > 0, c.capacityRun);
+        // The irregularity checks follow only under the other codes.
+        bool irregularity = false;
+        for (const auto& [t, colour] : lines.lines)
+            if (t.find("IRREGULARITY") != std::string::npos) irregularity = true;
+        EXPECT_EQ(irregularity, !c.capacityRun);
     }
 }
 
