@@ -49,6 +49,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
     in.AnalysisKind = Model.AnalysisMethod;
     in.Nonlinear = Model.Nonlinear;
+    in.OutsidePerformance = Model.OptionFlag2B;
     in.VerticalSeismicOption = Model.Setting10_9;
     in.ExistingBuilding = RetrofitProject(Model);
     in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);
@@ -203,7 +204,7 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     if (summaryMode == 1) {
         r.PassMark = " Ok";
         r.FailMark = "  !";
-        if (in.Nonlinear != 0 && SeismicResults.NonlinearResult == 0)
+        if (in.Nonlinear != 0 && SeismicResults.NonlinearResult == 0 && in.OutsidePerformance == 0)
             SummaryLine(common::LangText("Nonlineer analiz yapılamamıştır, Daha az deprem yükü ile deneyin.",
                                          "Nonlinear analysis not computed, try with less seismic force."));
         const int missing = StoreysWithoutData(in);

@@ -45,6 +45,7 @@ struct SeismicReportInputs {
     int32_t PerformanceMode = 0;  // 1: a performance assessment
     int32_t VerticalSeismicOption = 0;  // 2: the vertical modes are analysed and reported
     int32_t Nonlinear = 0;
+    int32_t OutsidePerformance = 0;  // 1 while the outside performance program does the nonlinear analysis
     float A = 0;                  // zone coefficient
     float I = 0;                  // importance factor
     float UseImportance = 0;      // the factor the use class comes from

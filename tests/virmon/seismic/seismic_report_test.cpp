@@ -439,6 +439,31 @@ TEST_F(SeismicReportTest, SummaryStopsWhenAStoreyHasNoWeight) {
               " 1 story data not found, checking building story number.\r\n");
 }
 
+// A nonlinear analysis without result is told, unless the outside
+// performance program makes the nonlinear analysis.
+TEST_F(SeismicReportTest, SummaryTellsTheMissingNonlinearResult) {
+    testing_support::WriteFile(dir.File("P.EAR"), "2,8\r\n10,2,3,0,0,1,0\r\n0,0,6,0,0,2,0\r\n0,0,0,2,0\r\n");
+    const std::string stop = " 1 story data not found, checking building story number.\r\n";
+    struct Case {
+        int nonlinear, outside;
+        std::string drp;
+    } cases[] = {{1, 0, "Nonlinear analysis not computed, try with less seismic force.\r\n" + stop},
+                 {1, 1, stop},
+                 {0, 0, stop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nonlinear * 10 + c.outside);
+        if (rt::FileExists(dir.File("P.DRP"))) rt::Kill(dir.File("P.DRP"));
+        in.A = 0.4f;
+        in.StoreyCount = 2;
+        in.Nonlinear = c.nonlinear;
+        in.OutsidePerformance = c.outside;
+        ReportLineList out;
+        ReadSeismicResults();
+        EXPECT_TRUE(WriteReportSummaryFile(in, out));
+        EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), c.drp);
+    }
+}
+
 TEST_F(SeismicReportTest, PerformanceResultsAreMarkedStaleNeverDeleted) {
     const std::string base = dir.File("P");
     const std::string folder = dir.File("P_OSData");
