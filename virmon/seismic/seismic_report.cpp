@@ -109,6 +109,9 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.SystemDirectionFlags = BuildingClass.WallDirections;
     in.MasonryKind = BuildingClass.MasonryClass;
     in.SystemVariantFlag = StructuralSystem.TwoStageSeismicFlag > 0.25 ? 1 : 0;
+    in.BasementRbEquivalent = static_cast<float>(Options.Option29_9Rest);
+    in.BasementRbModal = static_cast<float>(Options.Option29_10Rest);
+    in.BasementRbModalSwitch = Options.Option29_10Thousands;
     const SeismicValueState& v = SeismicValues;
     in.IsolatorCount = v.IsolatorCount;
     in.IsolatorStorey = v.IsolatorStorey;

@@ -87,6 +87,11 @@ struct SeismicReportInputs {
     // without beams.
     int32_t FloorSystemFlags = 0;
     int32_t SystemVariantFlag = 0;  // 1 for the system classes 2, 3, 11 of a new building
+    // The basement behaviour factors of TDY2007 (options 29.9 and 29.10):
+    // the equivalent-analysis Rb, the modal Rb and its switch (1 or more:
+    // the modal Rb is used).
+    float BasementRbEquivalent = 0, BasementRbModal = 0;
+    int32_t BasementRbModalSwitch = 0;
     double BaseRx = 0;              // R of the system before any arrangement, 0 until the first
     float RigidBaseX = 0, RigidBaseY = 0;
     int32_t StoreyCount = 0;

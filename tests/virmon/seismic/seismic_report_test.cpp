@@ -385,6 +385,68 @@ TEST_F(SeismicReportTest, HeaderBehaviourFactorPairAndDesignClass) {
     EXPECT_TRUE(Has(out, "SDC   : B"));
 }
 
+// The TDY2007 basement options under a rigid base and the two-stage
+// analysis note of the new codes.
+TEST_F(SeismicReportTest, HeaderBasementOptionsAndTwoStageNote) {
+    const std::string basement = "    BASEMENT STORY SEISMIC OPTIONS                :";
+    const std::string twoStage = "    Two stage earthquake analysis                 : The 1st stage seismic analysis was "
+                                 "carried out by taking the two joints of the columns.";
+    struct Case {
+        const char* what;
+        int code, newCode;
+        float baseX, baseY;
+        int rbSwitch, twoStage, system;
+        std::vector<std::string> lines;  // in this order
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"tdy2007 modal rb", 5, 0, 0.1f, 0.15f, 1, 0, 1,
+         {basement, "    Seismic analysis behavior factor          Rb  : 2.5",
+          "    Modal analysis behavior factor            Rb  : 3.5", "    DIAPHRAGM NUMBER"},
+         {}},
+        {"tdy2007 rb of the building", 5, 0, 0.2f, 0.05f, 0, 0, 1,
+         {basement, "    Modal analysis behavior factor            Rb  : 8.00/ 6.00"}, {}},
+        {"base of 0.2 m", 5, 0, 0.1f, 0.1f, 1, 0, 1, {}, {basement}},
+        {"other code", 1, 0, 3, 3, 1, 0, 1, {}, {basement}},
+        {"tbdy2018 walls", 6, 1, 0, 0, 0, 1, 2, {twoStage + "  TBDY 4.3.4.4"}, {basement}},
+        {"ibc2015 beamless", 8, 1, 0, 0, 0, 1, 7,
+         {"    Beamless slab system (Two way slab system)    : The 1st stage"}, {"TBDY 4.3.4.4", "Two stage"}},
+        {"one stage", 6, 1, 0, 0, 0, 0, 2, {}, {"Two stage", "Beamless"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        in = SeismicReportInputs{};
+        in.SeismicCode = c.code;
+        in.SeismicCodeValue = static_cast<float>(c.code);
+        in.NewCodeFlag = c.newCode;
+        in.Level = 2;
+        in.Rx = 8;
+        in.Ry = 6;
+        in.StoreyCount = 1;
+        in.RigidBaseX = c.baseX;
+        in.RigidBaseY = c.baseY;
+        in.BasementRbEquivalent = 2.5f;
+        in.BasementRbModal = 3.5f;
+        in.BasementRbModalSwitch = c.rbSwitch;
+        in.SystemVariantFlag = c.twoStage;
+        in.StructuralSystem = c.system;
+        ReportLineList out;
+        ReportHeader(out, in);
+        std::size_t at = 0;
+        for (const std::string& l : c.lines) {
+            bool found = false;
+            for (; at < out.lines.size() && !found; ++at) found = out.lines[at].first.rfind(l, 0) == 0;
+            EXPECT_TRUE(found) << l << "\n" << out.Text();
+        }
+        for (const std::string& l : c.absent)
+            for (const auto& [t, colour] : out.lines) EXPECT_EQ(t.find(l), std::string::npos) << t;
+        for (const auto& [t, colour] : out.lines) {
+            if (t == basement) {
+                EXPECT_EQ(colour, 4);
+            }
+        }
+    }
+}
+
 TEST_F(SeismicReportTest, MassParticipationVerdictPerDirection) {
     SeismicResultsState& s = SeismicResults;
     s.HasModalFile = 1;
