@@ -195,6 +195,9 @@ std::string PlainReportSymbols(std::string_view text);
 // Sections, in report order (each writes its lines into `out`).
 void ReportHeader(ReportLines& out, const SeismicReportInputs& in);
 void ReportSpectrum(ReportLines& out, SeismicReportInputs in);
+// In the finite-element analysis: TX and TY of the report become the X and Y
+// periods of the first block of the block seismic loads.
+void TakeFeaBlockPeriods(const SeismicReportInputs& in);
 // The spectrum picture's fundamental period: the first-mode periods of the
 // three modal tables and, under finite-element results, the first period of
 // the finite-element modal table (".FeaMod") when the model is loaded.

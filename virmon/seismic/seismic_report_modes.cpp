@@ -156,6 +156,7 @@ void ReportModes(ReportLines& out, const SeismicReportInputs& in) {
 }
 
 void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {
+    TakeFeaBlockPeriods(in);
     SeismicReportRun& r = ReportRun;
     const std::string ok = r.PassMark;
     out.AddItem(LangText("    ESDEGER DEPREM HESABI 1. DOGAL TITRESIM PERYODUNUN KONTROLU",

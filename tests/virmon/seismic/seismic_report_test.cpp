@@ -8,6 +8,7 @@
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
@@ -755,6 +756,45 @@ TEST_F(SpectrumSectionTest, ThePictureOfTheCodeSpectrumOnEitherAxes) {
         EXPECT_EQ(out.lines[2].first, "");  // the picture line after the spectrum name
     }
     model::Options.Value[7][2] = 0;
+}
+
+// In the finite-element analysis the first block's periods replace those
+// of the period file, with or without the file.
+TEST_F(SpectrumSectionTest, FiniteElementBlockPeriodsGiveTheReductionFactors) {
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.SpectrumType = 2;
+    in.A = 0.4f;
+    in.I = 1;
+    in.Rx = in.Ry = 8;
+    in.TA = 0.15;
+    in.TB = 0.4f;
+    model::FeaBlocks = model::FeaBlockState{};
+    model::FeaBlocks.FeaBlockPeriod[1][1] = 0.06f;
+    model::FeaBlocks.FeaBlockPeriod[1][2] = 0.12f;
+    struct Case {
+        int fea;
+        bool file;
+        double tx, ty;
+        const char* line;
+    } cases[] = {
+        {0, true, 0.3, 0.35, "    Ra(T)x= 8.000   Ra(T)y= 8.000   T>Ta => Ra(T) = R"},
+        // 1.5 + 6.5 x 0.06 / 0.15 = 4.1 and 1.5 + 6.5 x 0.12 / 0.15 = 6.7
+        {1, true, 0.06, 0.12, "    Ra(T)x= 4.100   Ra(T)y= 6.700   T<Ta"},
+        {1, false, 0.06, 0.12, "    Ra(T)x= 4.100   Ra(T)y= 6.700   T<Ta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fea * 10 + c.file);
+        ReportRun = SeismicReportRun{};
+        if (rt::FileExists(dir.File("P.TP1"))) rt::Kill(dir.File("P.TP1"));
+        if (c.file) testing_support::WriteFile(dir.File("P.TP1"), "0.3,0.35,0.2,0.2\r\n0,0,0,0,10\r\n0\r\n0\r\n0\r\n");
+        in.FiniteElementMode = c.fea;
+        const ReportLineList out = Run();
+        EXPECT_NEAR(ReportRun.TX, c.tx, 1e-6);
+        EXPECT_NEAR(ReportRun.TY, c.ty, 1e-6);
+        EXPECT_TRUE(Has(out, c.line));
+    }
+    model::FeaBlocks = model::FeaBlockState{};
 }
 
 TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {
