@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/results/block_seismic_loads.h"
+#include "model/results/fea_model_file.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -29,6 +32,7 @@
 #include "platform/gui/form.h"
 #include "platform/gui/snapshot.h"
 #include "virmon/capacity/joint_moment_report.h"
+#include "virmon/fea/fea_services.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/seismic/infill_wall_weights.h"
 #include "virmon/seismic/seismic_report.h"
@@ -186,6 +190,32 @@ TEST_F(FiniteElementSeismicReport, BlockLoadsAreReadBeforeTheSections) {
         rt::Kill(base + ".FeaBlk");
         FeaBlocks = FeaBlockState{};
     }
+}
+
+// The modal tables of the finite-element analysis: the model's modes,
+// periods, circular frequencies and X and Y participations, no shapes and
+// no rotational participation.
+TEST_F(FiniteElementSeismicReport, ModalTablesOfTheModel) {
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    const FeaModelTables& f = FeaModel;
+    ASSERT_GE(f.FeaModeCount, 1);
+    ReportLineList lines;
+    WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+    const std::string text = lines.Text();
+    const int joints = std::min(f.FeaModeJointCount, f.FeaJointCount);
+    EXPECT_NE(text.find("         Fea Mode number=" + std::to_string(f.FeaModeCount) +
+                        "    Fea joint number=" + std::to_string(joints) + "\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("   ¡  T   ¡" + common::FieldNum(f.FeaModePeriod[1], 8, 4) + " ¡"), std::string::npos);
+    EXPECT_NE(text.find("   ¡  ì   ¡" + common::FieldNum(f.FeaModeSecondValue[1], 8, 2) + " ¡"), std::string::npos);
+    double sumX = 0;
+    for (int k = 1; k <= f.FeaModeCount; ++k) sumX += f.FeaModeMassRatioX[static_cast<std::size_t>(k)] * 100.0;
+    EXPECT_NE(text.find("ä=" + common::FieldNum(sumX, 6, 2)), std::string::npos);
+    EXPECT_EQ(text.find("¡Mbr%"), std::string::npos);
+    EXPECT_EQ(text.find(" dir. ¡"), std::string::npos);
 }
 
 // Under TDY75 the report ends after the storey force tables with the
