@@ -20,7 +20,6 @@
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
 #include "platform/rt/numtext.h"
-#include "virmon/fea/fea_services.h"
 #include "virmon/seismic/basement_periods.h"
 #include "virmon/seismic/seismic_report.h"
 
@@ -86,7 +85,6 @@ void BasementChecks(ReportLines& out, const SeismicReportInputs& in) {
 }
 
 void BlockList(ReportLines& out, const SeismicReportInputs& in) {
-    if (in.FiniteElementMode != 0) ReportBlockSeismicLoads();
     bool found = false;
     const std::vector<std::string> lines =
         model::ReadBlockListFile(in.BasePath + (in.FiniteElementMode == 0 ? ".BLK" : ".FEABLK"), found);

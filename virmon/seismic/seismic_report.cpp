@@ -13,6 +13,9 @@
 #include "engineering/seismic/seismic_classes.h"
 #include "virmon/seismic/seismic_values.h"
 #include "virmon/foundation/foundation_services.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/capacity/member_capacity_run.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +55,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
     in.AnalysisKind = Model.AnalysisMethod;
     in.Nonlinear = Model.Nonlinear;
+    in.OutsidePerformance = Model.OptionFlag2B;
     in.VerticalSeismicOption = Model.Setting10_9;
     in.ExistingBuilding = RetrofitProject(Model);
     in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);
@@ -111,6 +115,9 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.SystemDirectionFlags = BuildingClass.WallDirections;
     in.MasonryKind = BuildingClass.MasonryClass;
     in.SystemVariantFlag = StructuralSystem.TwoStageSeismicFlag > 0.25 ? 1 : 0;
+    in.BasementRbEquivalent = static_cast<float>(Options.Option29_9Rest);
+    in.BasementRbModal = static_cast<float>(Options.Option29_10Rest);
+    in.BasementRbModalSwitch = Options.Option29_10Thousands;
     const SeismicValueState& v = SeismicValues;
     in.IsolatorCount = v.IsolatorCount;
     in.IsolatorStorey = v.IsolatorStorey;
@@ -206,7 +213,7 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     if (summaryMode == 1) {
         r.PassMark = " Ok";
         r.FailMark = "  !";
-        if (in.Nonlinear != 0 && SeismicResults.NonlinearResult == 0)
+        if (in.Nonlinear != 0 && SeismicResults.NonlinearResult == 0 && in.OutsidePerformance == 0)
             SummaryLine(common::LangText("Nonlineer analiz yapılamamıştır, Daha az deprem yükü ile deneyin.",
                                          "Nonlinear analysis not computed, try with less seismic force."));
         const int missing = StoreysWithoutData(in);
@@ -222,6 +229,10 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
         }
     }
     ReadSeismicResults();
+    // The reader has just reset the storey force tables; in the
+    // finite-element analysis the block seismic loads fill them (and the
+    // block periods) before any section reads them.
+    if (in.FiniteElementMode == 1) ReportBlockSeismicLoads();
     r.DisplacementFactor = 1.0;
     if (in.Nonlinear != 0 && in.NewCodeFlag == 0) r.DisplacementFactor = 0.4;
 
@@ -249,6 +260,11 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     // The storey force tables; their base shears decide whether the checks follow.
     StoreySeismicForces(out, in, ReportRun.StoreyForces, 0);
     if (in.SeismicCode == 0) {
+        // TDY75 closes with the capacity run and its joint moment check, on
+        // the existing bars when the project has them.
+        const std::int32_t capacity = Model.AnalysisVariantFlag != 0 ? 1 : 0;
+        WriteCapacityFiles(capacity);
+        ReportJointMomentCapacity(capacity, 0);
         out.Finish();
         return;
     }

@@ -45,6 +45,7 @@ struct SeismicReportInputs {
     int32_t PerformanceMode = 0;  // 1: a performance assessment
     int32_t VerticalSeismicOption = 0;  // 2: the vertical modes are analysed and reported
     int32_t Nonlinear = 0;
+    int32_t OutsidePerformance = 0;  // 1 while the outside performance program does the nonlinear analysis
     float A = 0;                  // zone coefficient
     float I = 0;                  // importance factor
     float UseImportance = 0;      // the factor the use class comes from
@@ -86,6 +87,11 @@ struct SeismicReportInputs {
     // without beams.
     int32_t FloorSystemFlags = 0;
     int32_t SystemVariantFlag = 0;  // 1 for the system classes 2, 3, 11 of a new building
+    // The basement behaviour factors of TDY2007 (options 29.9 and 29.10):
+    // the equivalent-analysis Rb, the modal Rb and its switch (1 or more:
+    // the modal Rb is used).
+    float BasementRbEquivalent = 0, BasementRbModal = 0;
+    int32_t BasementRbModalSwitch = 0;
     double BaseRx = 0;              // R of the system before any arrangement, 0 until the first
     float RigidBaseX = 0, RigidBaseY = 0;
     int32_t StoreyCount = 0;
@@ -194,6 +200,9 @@ std::string PlainReportSymbols(std::string_view text);
 // Sections, in report order (each writes its lines into `out`).
 void ReportHeader(ReportLines& out, const SeismicReportInputs& in);
 void ReportSpectrum(ReportLines& out, SeismicReportInputs in);
+// In the finite-element analysis: TX and TY of the report become the X and Y
+// periods of the first block of the block seismic loads.
+void TakeFeaBlockPeriods(const SeismicReportInputs& in);
 // The spectrum picture's fundamental period: the first-mode periods of the
 // three modal tables and, under finite-element results, the first period of
 // the finite-element modal table (".FeaMod") when the model is loaded.

@@ -62,6 +62,13 @@ std::string LevelText(int level) {
     }
 }
 
+// Rx, and "/" Ry when they differ.
+std::string BehaviourFactors(const SeismicReportInputs& in) {
+    std::string t = FieldNum(in.Rx, 5, 2);
+    if (in.Ry != in.Rx) t += "/" + FieldNum(in.Ry, 5, 2);
+    return t;
+}
+
 float LevelSds(const SeismicReportInputs& in, int level) { return level >= 1 && level <= 4 ? in.Sds[level] : 0; }
 float LevelSd1(const SeismicReportInputs& in, int level) { return level >= 1 && level <= 4 ? in.Sd1[level] : 0; }
 
@@ -126,8 +133,7 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
     if (in.SeismicCodeValue != 0) {
         std::string line = LangText("    YAPI DAVRANIŞ KATSAYISI                  R    :",
                                     "    STRUCTURAL BEHAVIOUR FACTOR              R    :") +
-                           FieldNum(in.Rx, 5, 2);
-        if (in.Ry != in.Rx) line += "/" + FieldNum(in.Ry, 5, 2);
+                           BehaviourFactors(in);
         if (in.NewCodeFlag == 1) line += StructuralSystemText(in);
         out.AddItem(snip ? WithSymbol(line, "K2") : line);
     } else {
@@ -156,11 +162,35 @@ void ReportHeader(ReportLines& out, const SeismicReportInputs& in) {
     out.AddItem(LangText("    Deprem yükü eksantirisitesi                   :",
                          "    Seismic loading eccentricity                  :") +
                 FieldNum(in.Eccentricity, 6, 3));
+    if (in.SeismicCode == 5 && in.RigidBaseX + in.RigidBaseY > 0.2f) {
+        // The project keeps no basement minimum load ratio: its line never shows.
+        out.AddItem(LangText("    BODRUM KAT DEPREM OPSİYONLARI                 :",
+                             "    BASEMENT STORY SEISMIC OPTIONS                :"),
+                    4);
+        out.AddItem(LangText("    Eşdeğer deprem analizi davranış katsayısı Rb  :",
+                             "    Seismic analysis behavior factor          Rb  :") +
+                    FieldNum(in.BasementRbEquivalent, 4, 1));
+        out.AddItem(LangText("    Modal Analiz davranış katsayısı           Rb  :",
+                             "    Modal analysis behavior factor            Rb  :") +
+                    (in.BasementRbModalSwitch >= 1 ? FieldNum(in.BasementRbModal, 4, 1) : BehaviourFactors(in)));
+    }
     if (in.SeismicCode == 2) {
         const double lambda = in.TopStoreyLimit >= 3 || (in.TopStoreyLimit == 0 && in.StoreyCount >= 3) ? 0.85 : 1.0;
         out.AddItem(LangText("    Deprem yükü düzeltme faktörü               è  :",
                              "    Seismic force correction factor           è   :") +
                     FieldNum(lambda, 5, 2));
+    }
+    if (in.NewCodeFlag == 1 && in.SystemVariantFlag == 1) {
+        const int system = in.StructuralSystem;
+        std::string line = system == 2 || system == 3 || system == 11
+                               ? LangText("    İki aşamalı deprem analizi                    :",
+                                          "    Two stage earthquake analysis                 :")
+                               : LangText("    Kirişsiz döşemeli sistem (Mantar sistem)      :",
+                                          "    Beamless slab system (Two way slab system)    :");
+        line += LangText(" 1. aşama deprem analizi; kolonların iki ucu mafsal alınarak yapılmıştır.",
+                         " The 1st stage seismic analysis was carried out by taking the two joints of the columns.");
+        if (in.SeismicCode == 6) line += "  TBDY 4.3.4.4";
+        out.AddItem(line);
     }
     if (in.SeismicCode == 6 && PerformanceTargets.Last >= 1)
         for (int k = 0; k <= PerformanceTargets.Last; ++k)

@@ -9,6 +9,8 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/project/project_model.h"
+#include "model/results/fea_model_file.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
@@ -40,7 +42,65 @@ std::string Directions(int flags) {
     return (t + "     ").substr(0, 5);
 }
 
+// The check of the summed X and Y participations (percent) against the
+// required ratio (percent), n the diaphragm count.
+void MassParticipationCheck(ReportLines& out, double sumX, double sumY, float need, int n);
+
+// The modal tables of the finite-element analysis: the model's periods,
+// circular frequencies and X and Y participations of every mode, no shapes.
+void FeaModalTables(ReportLines& out, const SeismicReportInputs& in) {
+    const model::FeaModelTables& f = model::FeaModel;
+    const int m = std::max(f.FeaModeCount, 0), n = SeismicResults.DiaphragmCount;
+    const auto at = [](const auto& v, int k) {
+        return k >= 0 && static_cast<std::size_t>(k) < v.size() ? static_cast<double>(v[static_cast<std::size_t>(k)]) : 0.0;
+    };
+    out.AddItem("");
+    out.AddItem(LangText("                    MODAL ANALIZ - YAPI PERYOD ve VEKTORLERI",
+                         "                    MODAL ANALYSIS - STRUCTURAL PERIODS and VECTORS"),
+                12);
+    int joints = f.FeaModeJointCount;
+    if (Model.Setting10_4 >= 1 && f.FeaJointCount < joints) joints = f.FeaJointCount;
+    out.AddItem("     " + LangText("    Fea Mod sayısı=", "    Fea Mode number=") + rt::LTrim(rt::Str(m)) +
+                LangText("    Fea nokta sayısı=", "    Fea joint number=") + rt::LTrim(rt::Str(joints)));
+    const int blocks = (m + 8) / 9;
+    const float need = in.RequiredMassRatio * 100;
+    double sumX = 0, sumY = 0;
+    for (int b = 1; b <= blocks; ++b) {
+        const int first = 9 * (b - 1) + 1, last = std::min(9 * b, m), cols = last - first + 1;
+        out.AddItem("   ÚÄÄÄÄÄÄ" + Repeat("ÂÄÄÄÄÄÄÄÄÄ", cols) + "¿");
+        std::string head = LangText("   ¡ Mod  ¡", "   ¡ Mode ¡"), w = "   ¡  ì   ¡", t = "   ¡  T   ¡";
+        std::string px = "   ¡Mxr%  ¡", py = "   ¡Myr%  ¡";
+        for (int k = first; k <= last; ++k) {
+            head += FieldNum(k, 4, 0) + LangText(".mod ¡", ".mode¡");
+            w += FieldNum(at(f.FeaModeSecondValue, k), 8, 2) + " ¡";
+            t += FieldNum(at(f.FeaModePeriod, k), 8, 4) + " ¡";
+            const double x = at(f.FeaModeMassRatioX, k) * 100, y = at(f.FeaModeMassRatioY, k) * 100;
+            px += FieldNum(x, 8, 3) + " ¡";
+            py += FieldNum(y, 8, 3) + " ¡";
+            sumX += x;
+            sumY += y;
+        }
+        if (b == blocks) {
+            px += "ä=" + FieldNum(sumX, 6, 2);
+            py += "ä=" + FieldNum(sumY, 6, 2);
+        }
+        out.AddItem(head);
+        out.AddItem(w);
+        out.AddItem(t);
+        out.AddItem("   ÃÄÄÄÄÄÄ" + Repeat("ÅÄÄÄÄÄÄÄÄÄ", cols) + "´");
+        out.AddItem(px);
+        out.AddItem(py);
+        out.AddItem("   ÀÄÄÄÄÄÄ" + Repeat("ÁÄÄÄÄÄÄÄÄÄ", cols) + "Ù");
+        out.AddItem(" ");
+    }
+    MassParticipationCheck(out, sumX, sumY, need, n);
+}
+
 void ModalTables(ReportLines& out, const SeismicReportInputs& in) {
+    if (in.FiniteElementMode == 1) {
+        FeaModalTables(out, in);
+        return;
+    }
     const SeismicResultsState& s = SeismicResults;
     const int n = s.DiaphragmCount, m = s.ModeCount;
     out.AddItem("");
@@ -112,6 +172,11 @@ void ModalTables(ReportLines& out, const SeismicReportInputs& in) {
         out.AddItem("   ÀÄÄÄÄÄÄ" + Repeat("ÁÄÄÄÄÄÄÄÄÄ", cols) + "Ù");
         out.AddItem(" ");
     }
+    MassParticipationCheck(out, sumX, sumY, need, n);
+}
+
+void MassParticipationCheck(ReportLines& out, double sumX, double sumY, float need, int n) {
+    const SeismicResultsState& s = SeismicResults;
     const bool okX = sumX >= need, okY = sumY >= need;
     auto check = [&](bool ok) {
         if (ok) return LangText("    Dinamik kütle oranı yeterli.", "    mode number  OK.            ") + ReportRun.PassMark;
@@ -156,6 +221,7 @@ void ReportModes(ReportLines& out, const SeismicReportInputs& in) {
 }
 
 void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in) {
+    TakeFeaBlockPeriods(in);
     SeismicReportRun& r = ReportRun;
     const std::string ok = r.PassMark;
     out.AddItem(LangText("    ESDEGER DEPREM HESABI 1. DOGAL TITRESIM PERYODUNUN KONTROLU",

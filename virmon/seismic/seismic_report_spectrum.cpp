@@ -16,6 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
 #include "model/results/spectrum_file.h"
@@ -163,6 +164,7 @@ void SpectrumGraph(ReportLines& out, const SeismicReportInputs& in, const engine
 void ReadPeriodFile(const SeismicReportInputs& in) {
     SeismicReportRun& r = ReportRun;
     model::PeriodFileData d;
+    TakeFeaBlockPeriods(in);
     if (!model::ReadPeriodFile(ReportPeriodFilePath(in), d)) return;
     r.PeriodFileRead = true;
     r.TX = d.Tx;
@@ -174,6 +176,7 @@ void ReadPeriodFile(const SeismicReportInputs& in) {
     r.Ctx = d.Ctx;
     r.Cty = d.Cty;
     r.Hn = d.Hn;
+    TakeFeaBlockPeriods(in);
 }
 
 void ReductionLine(ReportLines& out, const SeismicReportInputs& in) {
@@ -219,6 +222,12 @@ void ReductionLine(ReportLines& out, const SeismicReportInputs& in) {
 }
 
 }  // namespace
+
+void TakeFeaBlockPeriods(const SeismicReportInputs& in) {
+    if (in.FiniteElementMode != 1) return;
+    ReportRun.TX = model::FeaBlocks.FeaBlockPeriod[1][1];
+    ReportRun.TY = model::FeaBlocks.FeaBlockPeriod[1][2];
+}
 
 void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
     int type = static_cast<int>(in.SpectrumType);

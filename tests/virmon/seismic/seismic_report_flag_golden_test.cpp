@@ -5,19 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "model/libraries/isolator_library.h"
+#include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
+#include "model/results/block_seismic_loads.h"
+#include "model/results/fea_model_file.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
@@ -25,6 +32,9 @@
 #include "common/controls/zov_list.h"
 #include "platform/gui/form.h"
 #include "platform/gui/snapshot.h"
+#include "virmon/capacity/joint_moment_report.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/performance/performance_inputs.h"
 #include "virmon/seismic/infill_wall_weights.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/seismic_values.h"
@@ -122,6 +132,154 @@ INSTANTIATE_TEST_SUITE_P(Flags, SeismicReportFlagGolden,
                                            FlagCase{"tbdy2018_isolators_en", "--isolators", 1},
                                            FlagCase{"tbdy2018_pushover_en", "--nonlinear", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The demo analysed with the finite-element model: the report reads the
+// block seismic loads right after the seismic files, whether or not the
+// equivalent-load block is written, so that every section that follows
+// reads the block forces and periods.
+class FiniteElementSeismicReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
+        Options.Value[22][3] = 6;
+        Options.Value[7][2] = 9;
+        Model.AnalysisMethod = 1;
+        common::Language.EnglishFlag = 1;
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
+        FeaBlocks = FeaBlockState{};
+        if (rt::FileExists(Paths.ProjectBasePath + ".FeaBlk")) rt::Kill(Paths.ProjectBasePath + ".FeaBlk");
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        FeaBlocks = FeaBlockState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(FiniteElementSeismicReport, BlockLoadsAreReadBeforeTheSections) {
+    // What the block files give for the storey force tables.
+    ReadSeismicResults();
+    const std::string base = Paths.ProjectBasePath;
+    ASSERT_TRUE(ReportBlockSeismicLoads(BlockReportInputsOfProject()));
+    const int rows = SeismicResults.DiaphragmCount;
+    ASSERT_GE(rows, 1);
+    std::vector<double> blockX, blockY;
+    for (int d = 1; d <= rows; ++d) {
+        blockX.push_back(SeismicResults.DesignForceX[d]);
+        blockY.push_back(SeismicResults.DesignForceY[d]);
+    }
+    rt::Kill(base + ".FeaBlk");
+    FeaBlocks = FeaBlockState{};
+
+    for (const float zone : {0.0f, 0.4f}) {
+        SCOPED_TRACE(zone);
+        Model.ZoneCoefficient = zone;
+        ReportLineList lines;
+        WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+        EXPECT_TRUE(rt::FileExists(base + ".FeaBlk"));
+        EXPECT_EQ(FeaBlocks.BlockCount, 1);
+        for (int d = 1; d <= rows; ++d) {
+            EXPECT_DOUBLE_EQ(SeismicResults.DesignForceX[d], blockX[static_cast<std::size_t>(d - 1)]) << "row " << d;
+            EXPECT_DOUBLE_EQ(SeismicResults.DesignForceY[d], blockY[static_cast<std::size_t>(d - 1)]) << "row " << d;
+        }
+        rt::Kill(base + ".FeaBlk");
+        FeaBlocks = FeaBlockState{};
+    }
+}
+
+// The modal tables of the finite-element analysis: the model's modes,
+// periods, circular frequencies and X and Y participations, no shapes and
+// no rotational participation.
+TEST_F(FiniteElementSeismicReport, ModalTablesOfTheModel) {
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    const FeaModelTables& f = FeaModel;
+    ASSERT_GE(f.FeaModeCount, 1);
+    ReportLineList lines;
+    WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+    const std::string text = lines.Text();
+    const int joints = std::min(f.FeaModeJointCount, f.FeaJointCount);
+    EXPECT_NE(text.find("         Fea Mode number=" + std::to_string(f.FeaModeCount) +
+                        "    Fea joint number=" + std::to_string(joints) + "\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("   ¡  T   ¡" + common::FieldNum(f.FeaModePeriod[1], 8, 4) + " ¡"), std::string::npos);
+    EXPECT_NE(text.find("   ¡  ì   ¡" + common::FieldNum(f.FeaModeSecondValue[1], 8, 2) + " ¡"), std::string::npos);
+    double sumX = 0;
+    for (int k = 1; k <= f.FeaModeCount; ++k) sumX += f.FeaModeMassRatioX[static_cast<std::size_t>(k)] * 100.0;
+    EXPECT_NE(text.find("ä=" + common::FieldNum(sumX, 6, 2)), std::string::npos);
+    EXPECT_EQ(text.find("¡Mbr%"), std::string::npos);
+    EXPECT_EQ(text.find(" dir. ¡"), std::string::npos);
+}
+
+// Under TDY75 the report ends after the storey force tables with the
+// capacity run and its joint moment check; under the other codes the checks
+// follow and no capacity run is made.
+class Tdy75SeismicReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--capacity-run", "--code", "TDY75"}));
+        common::Language.EnglishFlag = 1;
+        ReadLoadUse();
+        ReadSeismicResults();
+        ResultFiles = ResultFileState{};
+        DiaphragmBlocks = DiaphragmBlockState{};
+        PreparedMembers = PreparedMemberState{};
+        OpenSlabAndLoadFiles(Paths.ProjectBasePath);
+        ASSERT_EQ(OpenBeamAndColumnFiles(Paths.ProjectBasePath), ResultLengthStatus::Ok);
+        OpenPanelFiles(Paths.ProjectBasePath);
+        OpenDesignFiles(Paths.ProjectBasePath);
+        OpenWallMemberFiles(Paths.ProjectBasePath, SeismicResults.DiaphragmCount);
+        DiaphragmBlockPass();
+        PrepareElementRecords();
+        RefreshHelperCopies();
+        LoadProjectValues();
+        LoadPerformanceInputs();
+        JointReport = JointReportState{};
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+        JointReport = JointReportState{};
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(Tdy75SeismicReport, EndsWithTheCapacityRunUnderTdy75Only) {
+    const std::string gko = ResultPath(Paths.ProjectBasePath, ".GKO");
+    struct Case {
+        int code;
+        bool capacityRun;
+    } cases[] = {{0, true}, {1, false}, {5, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Options.Value[22][3] = c.code;
+        if (rt::FileExists(gko)) rt::Kill(gko);
+        JointReport = JointReportState{};
+        ReportLineList lines;
+        WriteSeismicReport(lines, SeismicReportInputsOfProject(), 0);
+        EXPECT_EQ(JointReport.Runs, c.capacityRun ? 1 : 0);
+        EXPECT_EQ(rt::FileExists(gko) && rt::FileLen(gko) > 0, c.capacityRun);
+        // The irregularity checks follow only under the other codes.
+        bool irregularity = false;
+        for (const auto& [t, colour] : lines.lines)
+            if (t.find("IRREGULARITY") != std::string::npos) irregularity = true;
+        EXPECT_EQ(irregularity, !c.capacityRun);
+    }
+}
 
 }  // namespace
 }  // namespace virmon

@@ -8,6 +8,7 @@
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
@@ -385,6 +386,68 @@ TEST_F(SeismicReportTest, HeaderBehaviourFactorPairAndDesignClass) {
     EXPECT_TRUE(Has(out, "SDC   : B"));
 }
 
+// The TDY2007 basement options under a rigid base and the two-stage
+// analysis note of the new codes.
+TEST_F(SeismicReportTest, HeaderBasementOptionsAndTwoStageNote) {
+    const std::string basement = "    BASEMENT STORY SEISMIC OPTIONS                :";
+    const std::string twoStage = "    Two stage earthquake analysis                 : The 1st stage seismic analysis was "
+                                 "carried out by taking the two joints of the columns.";
+    struct Case {
+        const char* what;
+        int code, newCode;
+        float baseX, baseY;
+        int rbSwitch, twoStage, system;
+        std::vector<std::string> lines;  // in this order
+        std::vector<std::string> absent;
+    } cases[] = {
+        {"tdy2007 modal rb", 5, 0, 0.1f, 0.15f, 1, 0, 1,
+         {basement, "    Seismic analysis behavior factor          Rb  : 2.5",
+          "    Modal analysis behavior factor            Rb  : 3.5", "    DIAPHRAGM NUMBER"},
+         {}},
+        {"tdy2007 rb of the building", 5, 0, 0.2f, 0.05f, 0, 0, 1,
+         {basement, "    Modal analysis behavior factor            Rb  : 8.00/ 6.00"}, {}},
+        {"base of 0.2 m", 5, 0, 0.1f, 0.1f, 1, 0, 1, {}, {basement}},
+        {"other code", 1, 0, 3, 3, 1, 0, 1, {}, {basement}},
+        {"tbdy2018 walls", 6, 1, 0, 0, 0, 1, 2, {twoStage + "  TBDY 4.3.4.4"}, {basement}},
+        {"ibc2015 beamless", 8, 1, 0, 0, 0, 1, 7,
+         {"    Beamless slab system (Two way slab system)    : The 1st stage"}, {"TBDY 4.3.4.4", "Two stage"}},
+        {"one stage", 6, 1, 0, 0, 0, 0, 2, {}, {"Two stage", "Beamless"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        in = SeismicReportInputs{};
+        in.SeismicCode = c.code;
+        in.SeismicCodeValue = static_cast<float>(c.code);
+        in.NewCodeFlag = c.newCode;
+        in.Level = 2;
+        in.Rx = 8;
+        in.Ry = 6;
+        in.StoreyCount = 1;
+        in.RigidBaseX = c.baseX;
+        in.RigidBaseY = c.baseY;
+        in.BasementRbEquivalent = 2.5f;
+        in.BasementRbModal = 3.5f;
+        in.BasementRbModalSwitch = c.rbSwitch;
+        in.SystemVariantFlag = c.twoStage;
+        in.StructuralSystem = c.system;
+        ReportLineList out;
+        ReportHeader(out, in);
+        std::size_t at = 0;
+        for (const std::string& l : c.lines) {
+            bool found = false;
+            for (; at < out.lines.size() && !found; ++at) found = out.lines[at].first.rfind(l, 0) == 0;
+            EXPECT_TRUE(found) << l << "\n" << out.Text();
+        }
+        for (const std::string& l : c.absent)
+            for (const auto& [t, colour] : out.lines) EXPECT_EQ(t.find(l), std::string::npos) << t;
+        for (const auto& [t, colour] : out.lines) {
+            if (t == basement) {
+                EXPECT_EQ(colour, 4);
+            }
+        }
+    }
+}
+
 TEST_F(SeismicReportTest, MassParticipationVerdictPerDirection) {
     SeismicResultsState& s = SeismicResults;
     s.HasModalFile = 1;
@@ -437,6 +500,31 @@ TEST_F(SeismicReportTest, SummaryStopsWhenAStoreyHasNoWeight) {
     EXPECT_FALSE(rt::Files.IsOpen(SummaryFileNumber));
     EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")),
               " 1 story data not found, checking building story number.\r\n");
+}
+
+// A nonlinear analysis without result is told, unless the outside
+// performance program makes the nonlinear analysis.
+TEST_F(SeismicReportTest, SummaryTellsTheMissingNonlinearResult) {
+    testing_support::WriteFile(dir.File("P.EAR"), "2,8\r\n10,2,3,0,0,1,0\r\n0,0,6,0,0,2,0\r\n0,0,0,2,0\r\n");
+    const std::string stop = " 1 story data not found, checking building story number.\r\n";
+    struct Case {
+        int nonlinear, outside;
+        std::string drp;
+    } cases[] = {{1, 0, "Nonlinear analysis not computed, try with less seismic force.\r\n" + stop},
+                 {1, 1, stop},
+                 {0, 0, stop}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nonlinear * 10 + c.outside);
+        if (rt::FileExists(dir.File("P.DRP"))) rt::Kill(dir.File("P.DRP"));
+        in.A = 0.4f;
+        in.StoreyCount = 2;
+        in.Nonlinear = c.nonlinear;
+        in.OutsidePerformance = c.outside;
+        ReportLineList out;
+        ReadSeismicResults();
+        EXPECT_TRUE(WriteReportSummaryFile(in, out));
+        EXPECT_EQ(testing_support::ReadFile(dir.File("P.DRP")), c.drp);
+    }
 }
 
 TEST_F(SeismicReportTest, PerformanceResultsAreMarkedStaleNeverDeleted) {
@@ -668,6 +756,45 @@ TEST_F(SpectrumSectionTest, ThePictureOfTheCodeSpectrumOnEitherAxes) {
         EXPECT_EQ(out.lines[2].first, "");  // the picture line after the spectrum name
     }
     model::Options.Value[7][2] = 0;
+}
+
+// In the finite-element analysis the first block's periods replace those
+// of the period file, with or without the file.
+TEST_F(SpectrumSectionTest, FiniteElementBlockPeriodsGiveTheReductionFactors) {
+    in.SeismicCode = 5;
+    in.SeismicCodeValue = 5;
+    in.SpectrumType = 2;
+    in.A = 0.4f;
+    in.I = 1;
+    in.Rx = in.Ry = 8;
+    in.TA = 0.15;
+    in.TB = 0.4f;
+    model::FeaBlocks = model::FeaBlockState{};
+    model::FeaBlocks.FeaBlockPeriod[1][1] = 0.06f;
+    model::FeaBlocks.FeaBlockPeriod[1][2] = 0.12f;
+    struct Case {
+        int fea;
+        bool file;
+        double tx, ty;
+        const char* line;
+    } cases[] = {
+        {0, true, 0.3, 0.35, "    Ra(T)x= 8.000   Ra(T)y= 8.000   T>Ta => Ra(T) = R"},
+        // 1.5 + 6.5 x 0.06 / 0.15 = 4.1 and 1.5 + 6.5 x 0.12 / 0.15 = 6.7
+        {1, true, 0.06, 0.12, "    Ra(T)x= 4.100   Ra(T)y= 6.700   T<Ta"},
+        {1, false, 0.06, 0.12, "    Ra(T)x= 4.100   Ra(T)y= 6.700   T<Ta"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fea * 10 + c.file);
+        ReportRun = SeismicReportRun{};
+        if (rt::FileExists(dir.File("P.TP1"))) rt::Kill(dir.File("P.TP1"));
+        if (c.file) testing_support::WriteFile(dir.File("P.TP1"), "0.3,0.35,0.2,0.2\r\n0,0,0,0,10\r\n0\r\n0\r\n0\r\n");
+        in.FiniteElementMode = c.fea;
+        const ReportLineList out = Run();
+        EXPECT_NEAR(ReportRun.TX, c.tx, 1e-6);
+        EXPECT_NEAR(ReportRun.TY, c.ty, 1e-6);
+        EXPECT_TRUE(Has(out, c.line));
+    }
+    model::FeaBlocks = model::FeaBlockState{};
 }
 
 TEST_F(SpectrumSectionTest, TdyReductionBelowTheFirstCorner) {
