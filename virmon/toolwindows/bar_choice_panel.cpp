@@ -64,6 +64,13 @@ double Width(std::int32_t beam) {
     return model::Model.BeamTable.InRange(beam) ? double(model::Model.BeamTable[beam].Width) : 0.0;
 }
 
+// Characters of a text, counting "Ø" as one.
+std::size_t Characters(const std::string& t) {
+    return static_cast<std::size_t>(std::count_if(t.begin(), t.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
 std::string Signed(double v) { return (v >= 0 ? " " : "") + common::StrDot(v); }
 
 // Console colours of the panel.
@@ -85,8 +92,8 @@ void TextAt(gui::Picture& p, double x, double y, const std::string& t, gui::Colo
 }
 
 void DrawStirrupPanel(gui::Picture& p, const BeamToolState& s, const BeamChoiceState& b) {
-    p.Line(5, 26, 230, 50, 0xA0B0DD, gui::BoxMode::Box);
-    p.Line(5, 76, 230, 100, 0xA0B0DD, gui::BoxMode::Box);
+    p.Line(5, 26, 230, 50, 0xDDB0A0, gui::BoxMode::Box);
+    p.Line(5, 76, 230, 100, 0xDDB0A0, gui::BoxMode::Box);
     const std::string texts[8] = {
         common::StrDot(s.StirrupCount - 1), common::StrDot(s.StirrupCount + 1),
         "Ø" + Signed(b.Diameters[1]), "Ø" + Signed(b.Diameters[3]),
@@ -96,7 +103,7 @@ void DrawStirrupPanel(gui::Picture& p, const BeamToolState& s, const BeamChoiceS
         const ChoiceCellRect& r = s.ChoiceCell[k];
         p.Line(r.Left, r.Top, r.Right, r.Bottom, 0xE0F0E0, gui::BoxMode::Filled);
         RaisedEdges(p, r);
-        TextAt(p, r.Left - 3.0 * double(texts[k].size()) + 20, r.Top + 1, texts[k], Qb(1));
+        TextAt(p, r.Left - 3.0 * double(Characters(texts[k])) + 20, r.Top + 1, texts[k], Qb(1));
         if (k >= 4) TextAt(p, r.Left - 12, r.Top + 1, "/", Qb(1));
         else if (k >= 2) TextAt(p, r.Left - 12, r.Top + 1, "x", Qb(1));
     }
@@ -106,8 +113,8 @@ void DrawStirrupPanel(gui::Picture& p, const BeamToolState& s, const BeamChoiceS
     if (b.ChoiceConfSpacing > 0) cur += " /" + Signed(b.ChoiceConfSpacing);
     TextAt(p, 20, 55, cur, Qb(1));
     p.SetFontSize(8);
-    p.Line(5, 7, 232, 22, 0xFFC080, gui::BoxMode::Filled);
-    p.Line(5, 7, 232, 22, 0xDD6040, gui::BoxMode::Box);
+    p.Line(5, 7, 232, 22, 0x80C0FF, gui::BoxMode::Filled);
+    p.Line(5, 7, 232, 22, 0x4060DD, gui::BoxMode::Box);
     TextAt(p, 12, 8, common::LangText("ADET", "ITEM"), Qb(1));
     TextAt(p, 80, 8, "Ø", Qb(1));
     TextAt(p, 130, 8, common::LangText("ARALIK", "SPACE "), Qb(1));
@@ -172,6 +179,7 @@ void DrawGrid(gui::Picture& p, const BeamToolState& s, const BeamChoiceState& b,
     }
     if (b.ChoiceOptionalGroup == 1) {
         const ChoiceCellRect& cell = s.ChoiceCell[static_cast<std::size_t>(s.NoBarsCell - 1)];
+        p.Line(cell.Left, cell.Top, cell.Right, cell.Bottom, p.BackColor(), gui::BoxMode::Filled);
         TextAt(p, 6, 6, "0 Ø 0", Qb(1));
         RaisedEdges(p, cell);
     }
@@ -216,6 +224,7 @@ void BuildBarChoicePanel(BeamToolState& s, const BeamToolOptions& o, gui::Pictur
     if (group == 9) {
         b.RequiredTransverse = s.RequiredArea(S::Transverse);
         b.ProvidedTransverse = s.StirrupArea + s.BentShearTerm;
+        s.ProvidedArea(S::Transverse) = b.ProvidedTransverse;
         need = b.RequiredTransverse - s.BentShearTerm;
     }
     b.ChoiceRequiredArea = static_cast<float>(group == 16 ? 0 : need);

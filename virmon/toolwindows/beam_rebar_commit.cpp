@@ -21,6 +21,8 @@
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/editor_services.h"
+#include "virmon/seismic/beam_capacity.h"
 
 namespace virmon {
 
@@ -178,11 +180,6 @@ void WriteNeighbour(BeamToolState& s, bool left, bool& changed) {
     Write(model::BeamRebarFileNo, nb, r);
 }
 
-double TopLevelOf(std::int32_t beam) {
-    const model::BeamEntry& e = model::Model.BeamTable[beam];
-    return (e.StartLevel + e.EndLevel) / 2;
-}
-
 // An enlarged montage goes on along the line until a beam carries enough.
 void SpreadMontage(BeamToolState& s) {
     const BarGroup& m = s.Group(BoxMontage);
@@ -199,7 +196,7 @@ void SpreadMontage(BeamToolState& s) {
             if (std::find(visited.begin(), visited.end(), next) != visited.end()) return;
             visited.push_back(next);
             if (!(next >= 1 && next <= model::Model.BeamCount && next != prev && visited.size() < 101)) return;
-            if (std::fabs(TopLevelOf(next) - TopLevelOf(from)) > 10 &&
+            if (BeamDepthOf(next, from) > 10 &&
                 model::Model.BeamTable[next].Width != model::Model.BeamTable[from].Width)
                 return;
             B nb;
@@ -255,7 +252,7 @@ BeamCommitHooks DefaultBeamCommitHooks() {
     BeamCommitHooks h;
     h.BeamDetail = [](std::int32_t beam, std::int32_t mode) { DrawBeamDetail(beam, mode); };
     h.BeamShear = [](std::int32_t beam) { CheckBeamShear(beam); };
-    h.ColumnChecks = [](std::int32_t) {};  // the column checks of the section editor are not built yet
+    h.ColumnChecks = [](std::int32_t column) { RefreshMemberChecks(column); };
     h.BeamSheet = [](std::int32_t beam, std::int16_t mode) { beam::BeamResults(beam, mode); };
     h.Message = [](const std::string& text) { gui::MsgBox(text); };
     return h;
@@ -309,6 +306,7 @@ BeamCommitResult CommitBeamRebarEdit(BeamToolState& s, const BeamToolOptions& o,
         }
         for (std::int32_t col : {std::int32_t(first.Get(B::StartColumn)), std::int32_t(last.Get(B::EndColumn))})
             if (col >= 1 && hooks.ColumnChecks) hooks.ColumnChecks(col);
+        MainState.PlanRedrawFlag = 1;
     }
     const bool ownMaterial = model::Model.BeamTable.InRange(s.CurrentBeam) &&
                              model::Model.BeamTable[s.CurrentBeam].MaterialNumber != 0;

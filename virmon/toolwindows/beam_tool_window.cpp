@@ -391,6 +391,10 @@ void BeamToolWindow::PanelMouseDown(int button) {
     }
     DrawBeamTool();
     BuildBarChoicePanel(s, BeamToolOpts, &FrmBar.Surface());
+    if (box >= 0 && box < BeamToolBoxCount) {
+        gui::TextBox& edited = *Text1[static_cast<std::size_t>(box)];
+        if (Visible() && ButFrm1[box].Visible() && edited.Visible() && edited.Enabled()) edited.SetFocus();
+    }
     while (rt::Timer() - pressed < 0.1 && rt::Timer() >= pressed) gui::DoEvents();
     if (s.ChoiceCell.size() > 0) edges(light, dark);
 }

@@ -19,6 +19,8 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/rebarcopy/rebar_copy_preview.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 
 namespace virmon {
 
@@ -247,8 +249,16 @@ void CopyForm::ShowMirrorLabels() {
     LabelY2.SetCaption(l.Y2);
 }
 
+// The 3D view is held still while the dialog copies on the plan.
+static void EnableView3DForCopy(bool enabled) {
+    if (View3D.View3DOpened <= 0) return;
+    View3D.Enabled = enabled;
+    if (VIEW3D* v = View3DWindow()) v->SetEnabled(enabled);
+}
+
 void CopyForm::Form_Unload(int& Cancel) {
     (void)Cancel;
+    EnableView3DForCopy(true);
     PlanView.PlanPickMode = 1;
     if (ZovMain* w = MainWindow()) w->SCR.SetMousePointer(gui::vbDefault);
 }
@@ -318,7 +328,12 @@ void ShowCopyForm(std::int32_t code) {
     if (!Window->Loaded()) Window->Load();
     Window->LayOut(kind, index);
     const double right = gui::Application::ScreenWidthPx() * gui::TwipsPerPixelX();
-    Window->Move(right - Window->Width(), (w ? w->Top() + w->SCR.Top() * gui::TwipsPerPixelY() : 0) + 30);
+    double left = right - Window->Width();
+    if (View3D.View3DOpened > 0 && View3D.Visible) {
+        left = View3D.Left;
+        EnableView3DForCopy(false);
+    }
+    Window->Move(left, (w ? w->Top() + w->SCR.Top() * gui::TwipsPerPixelY() : 0) + 30);
     Window->Show(gui::vbModeless, w);
 }
 

@@ -115,7 +115,7 @@ CopyFormLayout SlabCopyLayout(const SlabCopySource& src, const model::SlabDesign
 CopyFormLayout BeamCopyLayout(const BeamCopySource& src, const model::BeamRebarRecord& r,
                               const model::VerticalRebarRecord& wall) {
     CopyFormLayout l;
-    const std::string letter = src.PanelBeam ? "P" : src.SlabStrip ? "M" : "K";
+    const std::string letter = common::ElementLetter(src.PanelBeam ? "P" : src.SlabStrip ? "M" : "K");
     l.Label = letter + N(src.Number) + " (" + N(src.Width) + "/" + N(src.Height) + ")";
     l.FormHeightTwips = 5295;
     l.PanelBeam = src.PanelBeam;

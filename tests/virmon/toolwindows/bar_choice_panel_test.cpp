@@ -7,6 +7,8 @@
 
 #include "common/helpers/rebar_rules_state.h"
 #include "model/project/project_model.h"
+#include "platform/gui/draw_recorder.h"
+#include "platform/gui/picture.h"
 #include "virmon/quantity/beam_shear_torsion.h"
 #include "virmon/toolwindows/bar_choice_panel.h"
 
@@ -189,6 +191,54 @@ TEST_F(BarChoicePanelTest, StirrupsBelowTheShearAndTorsionNeedAskForMore) {
         EXPECT_EQ(BeamChoice.ExtraHeight, c.extra) << c.required;
     }
     BeamShearTorsion = BeamShearTorsionState{};
+}
+
+// The colours are stored values (red + 256 green + 65536 blue), as written.
+TEST_F(BarChoicePanelTest, DrawnPanelsKeepTheirColoursAndPlaces) {
+    gui::Picture pic(500, 300);
+    pic.SetScaleMode(gui::vbPixels);
+    pic.SetBackColor(0xF0F0F0);
+    gui::DrawRecorder rec;
+    pic.AttachRecorder(&rec);
+    auto has = [&](gui::DrawKind kind, std::vector<double> at, gui::Color colour) {
+        for (const gui::DrawRecord& r : rec.OfKind(kind))
+            if (r.coords == at && r.colour == colour) return true;
+        return false;
+    };
+    s.StirrupCount = 2;
+    s.EditStirrupDiameter = 8;
+    s.MidZoneSpacing = 20;
+    s.ConfinementSpacing = 10;
+    s.MinStirrupSpacing = 8;
+    s.StirrupArea = 3.5;
+    s.BentShearTerm = 1.25;
+    BeamToolOpts.MaxStirrupSpacing = 20;
+    s.EditGroup = 9;
+    BuildBarChoicePanel(s, o, &pic);
+    EXPECT_TRUE(has(gui::DrawKind::Box, {5, 26, 230, 50}, 0xDDB0A0)) << rec.Dump();
+    EXPECT_TRUE(has(gui::DrawKind::Box, {5, 76, 230, 100}, 0xDDB0A0));
+    EXPECT_TRUE(has(gui::DrawKind::FilledBox, {5, 7, 232, 22}, 0x80C0FF));
+    EXPECT_TRUE(has(gui::DrawKind::Box, {5, 7, 232, 22}, 0x4060DD));
+    EXPECT_DOUBLE_EQ(s.ProvidedArea(BeamSection::Transverse), 4.75);
+    // "Ø 10" is four characters: 70 - 3 * 4 + 20 = 78, one pixel under the cell's top.
+    bool thicker = false;
+    for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Text))
+        thicker = thicker || (r.coords.size() >= 2 && r.coords[0] == 78 && r.coords[1] == 81 &&
+                              r.text.find("10") != std::string::npos);
+    EXPECT_TRUE(thicker) << rec.Dump();
+
+    // The no-bars cell of an optional group is painted in the panel's own colour.
+    rec.Clear();
+    s.Group(BoxLeftTop) = {2, 14};
+    s.EditGroup = 5;
+    BuildBarChoicePanel(s, o, &pic);
+    EXPECT_TRUE(has(gui::DrawKind::FilledBox, {4, 4, 37, 21}, 0xF0F0F0)) << rec.Dump();
+    EXPECT_TRUE(has(gui::DrawKind::FilledBox, {1, 1, 37, 21 * 8 + 22}, 0xC0FFFF));
+    rec.Clear();
+    s.EditGroup = 1;
+    BuildBarChoicePanel(s, o, &pic);
+    EXPECT_FALSE(has(gui::DrawKind::FilledBox, {4, 4, 37, 21}, 0xF0F0F0));
+    pic.AttachRecorder(nullptr);
 }
 
 }  // namespace

@@ -117,6 +117,42 @@ TEST_F(BeamRebarCommitTest, AnEnlargedMontageSpreadsAlongTheLine) {
     EXPECT_EQ(Rebar(3).Get(BeamRebarRecord::TopHangerDiameter), 12);
 }
 
+// The spread stops at a beam of another width whose top face steps by more
+// than 10 cm at the joint; a sloping beam level with the joint goes on.
+TEST_F(BeamRebarCommitTest, TheMontageSpreadComparesTopFacesAtTheJoint) {
+    const struct {
+        float startLevel, endLevel;
+        std::int16_t diameter;
+    } cases[] = {{0, -40, 14}, {-40, -40, 12}, {-8, -60, 14}};
+    for (const auto& c : cases) {
+        Line(4, false);
+        model::Model.BeamTable[3].Width = 25;
+        model::Model.BeamTable[3].StartLevel = c.startLevel;
+        model::Model.BeamTable[3].EndLevel = c.endLevel;
+        LoadBeamToolState(2);
+        ASSERT_EQ(BeamTool.MontageSpread, 1);
+        BeamTool.Group(BoxMontage) = {3, 14};
+        Commit();
+        EXPECT_EQ(Rebar(3).Get(BeamRebarRecord::TopHangerDiameter), c.diameter) << c.startLevel << " " << c.endLevel;
+        model::Model.BeamTable[3] = model::BeamEntry{};
+    }
+}
+
+// A changed edit on an earthquake design checks the end columns and asks for the plan again.
+TEST_F(BeamRebarCommitTest, AChangedEditRedrawsThePlan) {
+    Line(3);
+    MainState.PlanRedrawFlag = 0;
+    LoadBeamToolState(2);
+    BeamTool.Group(BoxStraight) = {4, 14};
+    BeamToolOpts.GroundAcceleration = 0.4;
+    Commit();
+    EXPECT_EQ(MainState.PlanRedrawFlag, 1);
+    MainState.PlanRedrawFlag = 0;
+    LoadBeamToolState(2);
+    Commit();  // unchanged
+    EXPECT_EQ(MainState.PlanRedrawFlag, 0);
+}
+
 TEST_F(BeamRebarCommitTest, DeflectionIncrementAfterTheCheckPasses) {
     Line(1);
     BeamRebarRecord r = Bars3050();

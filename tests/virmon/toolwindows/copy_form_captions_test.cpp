@@ -110,6 +110,9 @@ TEST_F(CopyCaptionsTest, BeamCaptions) {
     l = BeamCopyLayout({105, 30, 60, false, false, false}, r, wall);
     EXPECT_EQ(l.Boxes[1].Caption, "0Ø0");
     EXPECT_EQ(l.Boxes[7].Caption, "2Ø12 (web.)");
+    // The letters are the English ones too.
+    EXPECT_EQ(l.Label, "B105 (30/60)");
+    EXPECT_EQ(BeamCopyLayout({305, 100, 20, false, true, false}, r, wall).Label, "M305 (100/20)");
 }
 
 TEST_F(CopyCaptionsTest, PanelBeamCaptionsFromItsWallRecord) {

@@ -6,6 +6,7 @@
 #include "virmon/plan/plan_view.h"
 #include "virmon/toolwindows/copy_form.h"
 #include "virmon/toolwindows/toolwindow_services.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace toolwindow_test {
 namespace {
@@ -43,6 +44,29 @@ TEST_F(CopyFormTest, ABeamSourceSetsTheBeamCopyMode) {
     UnloadToolWindow(ToolWindowId::Tool6);
     EXPECT_EQ(OpenCopyForm(), nullptr);
     EXPECT_EQ(PlanView.PlanPickMode, 1);
+}
+
+// An open 3D view gives the dialog its left edge and is held still until the dialog closes.
+TEST_F(CopyFormTest, AnOpenThreeDViewIsHeldWhileCopying) {
+    AddBeam(1, 101, 30, 50, 1, 2);
+    Put(1, BeamRecord{});
+    Put(1, Bars3050());
+    View3D = View3DState{};
+    View3D.View3DOpened = 1;
+    View3D.Visible = true;
+    View3D.Left = 1500;
+    ShowCopyForm(2 * 100000 + 1);
+    ASSERT_NE(OpenCopyForm(), nullptr);
+    EXPECT_DOUBLE_EQ(OpenCopyForm()->Left(), 1500);
+    EXPECT_FALSE(View3D.Enabled);
+    UnloadCopyForm();
+    EXPECT_TRUE(View3D.Enabled);
+    // A hidden view neither places nor is held.
+    View3D.Visible = false;
+    ShowCopyForm(2 * 100000 + 1);
+    EXPECT_TRUE(View3D.Enabled);
+    EXPECT_NE(OpenCopyForm()->Left(), 1500);
+    View3D = View3DState{};
 }
 
 TEST_F(CopyFormTest, UntickingTheYDirectionUnticksItsSixBoxes) {
