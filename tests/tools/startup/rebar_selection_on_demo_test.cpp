@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
@@ -26,6 +27,9 @@
 #include "support/golden_file.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/fea/fea_window.h"
+#include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/rebar_options/bar_choice.h"
 #include "virmon/rebar_options/foundation_minimum_dialog.h"
 #include "virmon/rebar_options/mesh_selection.h"
@@ -398,6 +402,43 @@ TEST_F(RebarSelectionOnPlainDemo, OkWithoutChangesWritesNoFileAndAColumnOptionRe
     EXPECT_EQ(DesignRuns.LastBuildingMask, 4);
     EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "UstKolAltAs", ""), "0");
     EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
+}
+
+// The demo with a finite-element model: its 3D window is held while the
+// dialog is open, as the main window is.
+class RebarSelectionOverFeaWindow : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.feaModel = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseRebarOptionsDialog();
+        UnloadFeaWindow();
+        FeaWindow = FeaWindowValues{};
+        ReleaseFeaViewport();
+        OglSurface.OglEkr.reset();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(RebarSelectionOverFeaWindow, TheOpenFiniteElementWindowIsDisabledUntilTheDialogCloses) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowFeaWindow();
+    gui::DoEvents();
+    FeaWindowForm().Activate();
+    gui::DoEvents();
+    ASSERT_EQ(FeaWindow.FeaWindowOpen, 1);
+    Fea3D* fea = FeaWindowIfMade();
+    ASSERT_NE(fea, nullptr);
+    ASSERT_TRUE(fea->Enabled());
+    RunCommand(1);
+    ASSERT_NE(CurrentRebarOptionsDialog(), nullptr);
+    EXPECT_FALSE(fea->Enabled());
+    CloseRebarOptionsDialog();
+    gui::DoEvents();
+    EXPECT_TRUE(fea->Enabled());
 }
 
 }  // namespace
