@@ -33,7 +33,6 @@
 #include "virmon/building/building_services.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/design/existing_rebars.h"
-#include "virmon/fea/fea_window.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
@@ -402,9 +401,7 @@ void donsec::Form_Resize() { ZovForm1.SetWidth(ScaleWidth()); }
 void donsec::Form_MouseMove(int&, int&, float&, float&) { DialogMouseMove(); }
 
 void donsec::EnableOwners(bool on) {
-    if (ZovMain* w = MainWindow()) w->SetEnabled(on);
-    if (VIEW3D* v = View3DWindow()) v->SetEnabled(on);
-    if (Fea3D* f = FeaWindowIfMade(); f && FeaWindow.FeaWindowOpen == 1) f->SetEnabled(on);
+    EnableDialogOwners(on);
 }
 
 void donsec::ShowWidth() {

@@ -36,6 +36,7 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
 #include "virmon/rebar_options/slab_montage_dialog.h"
+#include "virmon/rebar_options/storey_common_window.h"
 #include "virmon/rebar_options/stirrup_option_dialog.h"
 
 namespace virmon::test {
@@ -404,9 +405,10 @@ TEST_F(RebarSelectionOnPlainDemo, OkWithoutChangesWritesNoFileAndAColumnOptionRe
     EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
 }
 
-// The demo with a finite-element model: its 3D window is held while the
-// dialog is open, as the main window is.
-class RebarSelectionOverFeaWindow : public StartupFixture {
+// The demo with a finite-element model: its 3D window is held while a
+// reinforcement dialog (command 1 the rebar selection, command 4 the storey
+// common reinforcement) is open, as the main window is.
+class ReinforcementDialogOverFeaWindow : public StartupFixture, public testing::WithParamInterface<int> {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
@@ -415,15 +417,23 @@ protected:
     }
     void TearDown() override {
         CloseRebarOptionsDialog();
+        CloseStoreyCommonWindow();
         UnloadFeaWindow();
         FeaWindow = FeaWindowValues{};
         ReleaseFeaViewport();
         OglSurface.OglEkr.reset();
         StartupFixture::TearDown();
     }
+    bool DialogOpen() const {
+        return GetParam() == 1 ? CurrentRebarOptionsDialog() != nullptr : CurrentStoreyCommonWindow() != nullptr;
+    }
+    void CloseDialog() const {
+        if (GetParam() == 1) CloseRebarOptionsDialog();
+        else CloseStoreyCommonWindow();
+    }
 };
 
-TEST_F(RebarSelectionOverFeaWindow, TheOpenFiniteElementWindowIsDisabledUntilTheDialogCloses) {
+TEST_P(ReinforcementDialogOverFeaWindow, TheOpenFiniteElementWindowIsDisabledUntilTheDialogCloses) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     ShowFeaWindow();
     gui::DoEvents();
@@ -433,13 +443,15 @@ TEST_F(RebarSelectionOverFeaWindow, TheOpenFiniteElementWindowIsDisabledUntilThe
     Fea3D* fea = FeaWindowIfMade();
     ASSERT_NE(fea, nullptr);
     ASSERT_TRUE(fea->Enabled());
-    RunCommand(1);
-    ASSERT_NE(CurrentRebarOptionsDialog(), nullptr);
+    RunCommand(GetParam());
+    ASSERT_TRUE(DialogOpen());
     EXPECT_FALSE(fea->Enabled());
-    CloseRebarOptionsDialog();
+    CloseDialog();
     gui::DoEvents();
     EXPECT_TRUE(fea->Enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReinforcementDialogOverFeaWindow, testing::Values(1, 4));
 
 }  // namespace
 }  // namespace virmon::test
