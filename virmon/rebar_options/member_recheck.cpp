@@ -8,6 +8,7 @@
 #include "common/helpers/materials.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -20,6 +21,7 @@
 #include "virmon/rebar_options/beam_links.h"
 #include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/sufficiency_passes.h"
+#include "virmon/wall/panel_reinforcement.h"
 
 namespace virmon {
 
@@ -63,14 +65,6 @@ void RecheckOneColumn(std::int32_t column, int mask) {
         r = model::WorkBuffers.Rebar[0];
     }
     rt::Put(model::VerticalRebarFileNo, column, r);
-}
-
-// The wall check of a panel is not part of the viewer yet: until it is, the
-// two second values keep what the pass found for them.
-std::int32_t PanelCheckFlags(const VR& r, bool yDirection, float fck) {
-    const float second = r.Get(yDirection ? VR::CaseConcreteValueY(2) : VR::CaseConcreteValueX(2));
-    if (second < fck - 1) return 0;
-    return yDirection ? 2 : 1;
 }
 
 void RecheckOnePanel(std::int32_t panel, const BeamLinks& links) {
@@ -126,7 +120,9 @@ void RecheckOnePanel(std::int32_t panel, const BeamLinks& links) {
         if (isShort) BeamDesign.SectionState[b] = static_cast<std::int16_t>(BeamDesign.SectionState[b] | 8);
     }
     rt::Put(model::PanelRebarFileNo, panel, r);
-    const std::int32_t flags = PanelCheckFlags(r, y, fck);
+    // The panel's own check (the existing bars in a retrofit project) writes
+    // its record and says which second values fall short.
+    const std::int32_t flags = ComputePanelReinforcement(panel, model::RetrofitProject(Model) == 1 ? 2 : 1);
     rt::Get(model::PanelRebarFileNo, panel, r);
     if (flags <= 0) {
         r.Set(VR::CaseConcreteValueX(2), fck / factor);

@@ -1,10 +1,12 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 
 #include "virmon/commands/command_services.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_options/slab_montage_dialog.h"
 #include "virmon/rebar_options/existing_rebar_report.h"
 #include "virmon/seismic/report_lines.h"
+#include "virmon/view3d/view3d_window.h"
 
 namespace virmon {
 
@@ -33,6 +35,12 @@ void ExistingRebarReport() {
     for (const auto& [text, colour] : report.lines) list.AddItem(text, colour);
     list.Finish();
     if (!w->ZovList1.Visible()) w->ZovList1.SetVisible(true);
+}
+
+void EnableDialogOwners(bool on) {
+    if (ZovMain* w = MainWindow()) w->SetEnabled(on);
+    if (VIEW3D* v = View3DWindow()) v->SetEnabled(on);
+    if (Fea3D* f = FeaWindowIfMade(); f && FeaWindow.FeaWindowOpen == 1) f->SetEnabled(on);
 }
 
 }  // namespace virmon

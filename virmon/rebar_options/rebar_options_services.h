@@ -36,4 +36,8 @@ void ShowSlabRebarOptions(double left, double top, double height);
 // The report of members whose existing reinforcement is missing or insufficient.
 void ExistingRebarReport();
 
+// The windows a reinforcement dialog holds while it is open: the main
+// window, and the 3D view and the finite-element 3D window when open.
+void EnableDialogOwners(bool on);
+
 }  // namespace virmon

@@ -401,8 +401,7 @@ void donsec::Form_Resize() { ZovForm1.SetWidth(ScaleWidth()); }
 void donsec::Form_MouseMove(int&, int&, float&, float&) { DialogMouseMove(); }
 
 void donsec::EnableOwners(bool on) {
-    if (ZovMain* w = MainWindow()) w->SetEnabled(on);
-    if (VIEW3D* v = View3DWindow()) v->SetEnabled(on);
+    EnableDialogOwners(on);
 }
 
 void donsec::ShowWidth() {

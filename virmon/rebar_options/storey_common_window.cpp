@@ -19,6 +19,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/storey_common_lists.h"
 #include "virmon/view3d/view3d_window.h"
 
@@ -180,8 +181,7 @@ void KatDon::Form_Unload(int&) {
 }
 
 void KatDon::EnableOwners(bool on) {
-    if (ZovMain* w = MainWindow()) w->SetEnabled(on);
-    if (VIEW3D* v = View3DWindow()) v->SetEnabled(on);
+    EnableDialogOwners(on);
 }
 
 void KatDon::OpenState() {

@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_write.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/filesys.h"
@@ -26,12 +27,16 @@
 #include "support/golden_file.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/fea/fea_window.h"
+#include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/rebar_options/bar_choice.h"
 #include "virmon/rebar_options/foundation_minimum_dialog.h"
 #include "virmon/rebar_options/mesh_selection.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/rebar_options/rebar_selection_dialog.h"
 #include "virmon/rebar_options/slab_montage_dialog.h"
+#include "virmon/rebar_options/storey_common_window.h"
 #include "virmon/rebar_options/stirrup_option_dialog.h"
 
 namespace virmon::test {
@@ -399,6 +404,54 @@ TEST_F(RebarSelectionOnPlainDemo, OkWithoutChangesWritesNoFileAndAColumnOptionRe
     EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "UstKolAltAs", ""), "0");
     EXPECT_EQ(testing_support::ReadFile(data + "/DEMO.BAR"), bar);
 }
+
+// The demo with a finite-element model: its 3D window is held while a
+// reinforcement dialog (command 1 the rebar selection, command 4 the storey
+// common reinforcement) is open, as the main window is.
+class ReinforcementDialogOverFeaWindow : public StartupFixture, public testing::WithParamInterface<int> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.feaModel = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseRebarOptionsDialog();
+        CloseStoreyCommonWindow();
+        UnloadFeaWindow();
+        FeaWindow = FeaWindowValues{};
+        ReleaseFeaViewport();
+        OglSurface.OglEkr.reset();
+        StartupFixture::TearDown();
+    }
+    bool DialogOpen() const {
+        return GetParam() == 1 ? CurrentRebarOptionsDialog() != nullptr : CurrentStoreyCommonWindow() != nullptr;
+    }
+    void CloseDialog() const {
+        if (GetParam() == 1) CloseRebarOptionsDialog();
+        else CloseStoreyCommonWindow();
+    }
+};
+
+TEST_P(ReinforcementDialogOverFeaWindow, TheOpenFiniteElementWindowIsDisabledUntilTheDialogCloses) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowFeaWindow();
+    gui::DoEvents();
+    FeaWindowForm().Activate();
+    gui::DoEvents();
+    ASSERT_EQ(FeaWindow.FeaWindowOpen, 1);
+    Fea3D* fea = FeaWindowIfMade();
+    ASSERT_NE(fea, nullptr);
+    ASSERT_TRUE(fea->Enabled());
+    RunCommand(GetParam());
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_FALSE(fea->Enabled());
+    CloseDialog();
+    gui::DoEvents();
+    EXPECT_TRUE(fea->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReinforcementDialogOverFeaWindow, testing::Values(1, 4));
 
 }  // namespace
 }  // namespace virmon::test

@@ -16,6 +16,7 @@
 #include "platform/gui/dialogs.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/panel_run.h"
+#include "virmon/rebar_options/sufficiency_passes.h"
 #include "virmon/wall/panel_reinforcement.h"
 
 namespace virmon::test {
@@ -152,6 +153,49 @@ TEST_F(PanelReinforcementDemoTest, ShortMomentAndShearSetTheirFlags) {
         std::copy(before.begin(), before.end(), swl.data());
         rt::Put(PanelFileNo, n, swl);
     }
+}
+
+// The sufficiency pass after a restore takes each panel's own check: a
+// short moment marks the second value of the panel's direction, a short
+// shear both, with the characteristic strength; a panel that passes gets
+// the design strength in both.
+TEST_F(PanelReinforcementDemoTest, TheRestorePanelPassMarksWhatThePanelCheckFinds) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    struct PassCase {
+        const char* name;
+        bool moment, shear, xShort, yShort;
+    };
+    const PassCase cases[] = {
+        {"nothing short", false, false, false, false},
+        {"moment short", true, false, true, false},
+        {"shear short", false, true, true, true},
+    };
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    const auto before = Bytes<C>(PanelFileNo, n);
+    C swl;
+    rt::Get(PanelFileNo, n, swl);
+    common::SetElementMaterial(Model.BeamTable[swl.Get(C::PanelLink)].MaterialNumber);
+    const float fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    const float design = fck / common::MaterialFactor(3);
+    for (const PassCase& c : cases) {
+        std::copy(before.begin(), before.end(), swl.data());
+        rt::Put(PanelFileNo, n, swl);
+        for (int k = 9; k <= 12; ++k) {
+            if (c.moment) Scale(n, C::BottomMomentX, k, 1e5f);
+            if (c.shear) Scale(n, C::ShearX, k, 1e5f);
+        }
+        const std::int32_t runs = PanelCheck.Runs;
+        RecheckPanelBars();
+        EXPECT_GT(PanelCheck.Runs, runs) << c.name;
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueX(2)), c.xShort ? fck : design) << c.name;
+        EXPECT_FLOAT_EQ(r.Get(R::CaseConcreteValueY(2)), c.yShort ? fck : design) << c.name;
+    }
+    std::copy(before.begin(), before.end(), swl.data());
+    rt::Put(PanelFileNo, n, swl);
 }
 
 TEST_F(PanelReinforcementDemoTest, DesignModeWritesOnlyTheBarFields) {
