@@ -119,7 +119,7 @@ constexpr PanelButton PanelButtons[] = {
     {5, 76, "CAP", "panel kapasite kontrol", "panel capacity check"},
     {5, 88, "TRF", "perde kesme yuku transfer", "shearwall shear tranfer"},
     {5, 77, "SOL", "panel zemin yuku hesabi", "panel soil pressure design"},
-    {5, 86, "TBL", "panel donati tablosu", "panel rebar table"},
+    {5, 86, "TBL", "panel  donati tablosu", "panel rebar table    "},
     {6, 35, "MNU", "ana menu", "main menu"},
     {6, 34, "REB", "kolon donati secimi", "review column bars"},
     {6, 37, "SIZ", "boyut degistirme", "change size"},

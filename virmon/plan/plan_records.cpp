@@ -8,6 +8,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/plan/plan_member_values.h"
 
 using namespace model;
 
@@ -84,6 +85,12 @@ std::int32_t PanelRecordStorey(std::int32_t record) {
 }
 
 void ForgetPlanRecords() { Copies() = RecordCopies{}; }
+
+void MarkBeamsWithResults() {
+    const std::int64_t records = rt::Files.IsOpen(BeamFileNo) ? rt::LOF(BeamFileNo) / BeamRecordLength : 0;
+    for (std::int32_t i = 1; i <= 30001; ++i)
+        PlanMembers.Beams[i].ResultFlag = i <= Model.BeamCount && i <= records ? 1 : 0;
+}
 
 double BeamStartFace(std::int32_t beam) { return FaceDistance(beam, 8, 2, 7); }
 double BeamEndFace(std::int32_t beam) { return FaceDistance(beam, 9, 3, 6); }

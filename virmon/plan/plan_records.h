@@ -24,6 +24,11 @@ std::int32_t PanelRecordStorey(std::int32_t record);
 
 void ForgetPlanRecords();
 
+// Raises the result flag of each beam proper whose analysis record lies in
+// the open ".BEA" and clears it on every other beam-table entry, so that the
+// plan's labels read the panel mark and label push of those records only.
+void MarkBeamsWithResults();
+
 // Distance (m) from the beam's axis start (end) to its support face, from
 // its prepared plan outline.
 double BeamStartFace(std::int32_t beam);

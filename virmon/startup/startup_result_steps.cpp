@@ -13,6 +13,7 @@
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_records.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/plan/stacked_columns.h"
 #include "model/settings/code_table.h"
@@ -124,6 +125,7 @@ void StartResultFiles(StartContext& c) {
     SetFeaSwitch(w);
     OpenSlabAndLoadFiles(base);
     if (OpenBeamAndColumnFiles(base) != ResultLengthStatus::Ok) throw StartupStop{StartOutcome::Stopped};
+    MarkBeamsWithResults();
     Startup.MemberRefLimit = 100000;
     ResultFiles.StrongColumnFailed = 0;
     SetStructuralSystemFlags();

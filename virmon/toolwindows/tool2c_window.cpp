@@ -31,7 +31,8 @@ void InFrame(gui::Control& c, double left, double top, double width, double heig
 Tool2C::Tool2C()
     : Command(this, "Command"), LockMove(*this), SCR(*this), List1(*this), PopMenu1(SCR), Label1(SCR), Shape1(SCR), LineMOVE1(SCR), EditorNote(*this),
       Frame1(*this), LISTCAP(Frame1), LISTARA1(Frame1), LISTARA2(Frame1), Label2a(Frame1), Label2b(Frame1),
-      LABETR0(Frame1), LABETR1(Frame1), Frame2(*this), Combo3(Frame2), Combo4(Frame2), Frame3(*this), Combo1(Frame3),
+      LABETR0(Frame1), LABETR1(Frame1), Frame2(*this), Combo3(Frame2), Combo4(Frame2),
+      Label2Wraps(Frame2), Label2Product(Frame2), Frame3(*this), Combo1(Frame3),
       Combo2(Frame3), Combo5(Frame3), Combo6(Frame3), KenYon(Frame3), KolEtrTipChk(Frame3) {
     SetName("Tool2C");
     SetBorderStyle(gui::vbFixedToolWindow);
@@ -140,9 +141,17 @@ Tool2C::Tool2C()
         };
     Frame2.SetCaption(common::LangText("ZUR ILE GUCLENDIRME", "ZUR STRENGTHENING"));
     Frame2.SetVisible(false);
-    Frame2.Move(600, 50, 230, 70);
-    InFrame(Combo4, 8, 18, 150, 20);
-    InFrame(Combo3, 165, 18, 55, 20);
+    Frame2.Move(600, 50, 250, 70);
+    Label2Product.SetCaption(common::LangText("LIFLI POLIMER TIPI", "FIBER POLYMER TYPE"));
+    Label2Wraps.SetCaption(common::LangText("SARILMA ADEDI", "NUMBER CONFINED"));
+    for (gui::Label* l : {&Label2Product, &Label2Wraps}) {
+        l->SetFontName("Tahoma");
+        l->SetFontSize(7);
+    }
+    InFrame(Label2Product, 8, 16, 130, 14);
+    InFrame(Label2Wraps, 145, 16, 100, 14);
+    InFrame(Combo4, 8, 32, 130, 20);
+    InFrame(Combo3, 145, 32, 75, 20);
     for (gui::ComboBox* c : {&Combo3, &Combo4})
         c->OnClick = [this] {
             if (Ready()) EditorZurChanged(Combo3.ListIndex(), Combo4.ListIndex());

@@ -32,6 +32,7 @@ public:
     gui::Label Label2a, Label2b, LABETR0, LABETR1;
     gui::Frame Frame2;        // ZUR wraps
     gui::ComboBox Combo3, Combo4;
+    gui::Label Label2Wraps, Label2Product;  // the headings over Combo3 and Combo4
     gui::Frame Frame3;        // inner hoops and tie bars
     gui::ComboBox Combo1, Combo2, Combo5, Combo6;
     gui::CheckBox KenYon, KolEtrTipChk;

@@ -92,6 +92,23 @@ TEST_F(ZovMainTest, ALoadWithoutACurrentProjectEndsWithoutShowingTheWindow) {
     EXPECT_EQ(MainState.ScreenWidthPx, gui::Application::ScreenWidthPx());
 }
 
+TEST_F(ZovMainTest, RebarTableButtonsCarryTheirPaddedTooltipTexts) {
+    ZovMain w;
+    struct Case {
+        int index;
+        const char* tr;
+        const char* en;
+    };
+    const Case cases[] = {
+        {86, "panel  donati tablosu", "panel rebar table    "},
+        {32, "kolon donati tablosu", "column rebar table"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.Command[c.index].ToolTipText(), c.tr) << c.index;
+        EXPECT_EQ(w.Command[c.index].Tag(), c.en) << c.index;
+    }
+}
+
 }  // namespace
 }  // namespace virmon
 
