@@ -368,8 +368,11 @@ void Form::RegisterControl(Control* c) { controls_.push_back(c); }
 
 void Form::UnregisterControl(Control* c) { controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end()); }
 
+// The control that has the focus, or would have it once this form's window
+// is the active one: the window keeps its last focus child while another
+// program's window is active.
 Control* Form::ActiveControl() const {
-    QWidget* focus = QApplication::focusWidget();
+    QWidget* focus = window()->focusWidget();
     if (!focus) return nullptr;
     for (Control* c : controls_) {
         QWidget* w = c->Widget();
