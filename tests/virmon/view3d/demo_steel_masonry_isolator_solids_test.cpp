@@ -16,6 +16,10 @@
 #include "platform/rt/process.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/view3d/beam_solids.h"
+#include "virmon/view3d/beam_walls.h"
+#include "common/helpers/axis_geometry.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "support/demo_project.h"
 
@@ -85,6 +89,36 @@ TEST_F(DemoSpecialSolids, TheSteelBeamIsItsProfileBetweenTheColumnFaces) {
     EXPECT_GE(lo, e.V35 - 1e-4);
     EXPECT_LE(hi, 5.0 - e.V36 + 1e-4);
     EXPECT_GT(hi - lo, 4.0);
+}
+
+// A wall put on the demo's steel beam stands between the faces of the
+// beam's supports: the support widths of its result record.
+TEST_F(DemoSpecialSolids, AWallOnTheSteelBeamStopsAtItsSupportsFaces) {
+    const int row = Row([](const model::BeamEntry& e) { return e.ProfileNumber > 0; });
+    ASSERT_GT(row, 0);
+    model::ResultFiles = model::ResultFileState{};
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::BeamRecord record;
+    rt::Get(model::BeamFileNo, row, record);
+    const double ts = record.Get(model::BeamRecord::StartSupportInner);
+    const double te = record.Get(model::BeamRecord::EndSupportInner);
+    ASSERT_GT(ts, 0);
+    ASSERT_GT(te, 0);
+    auto& e = model::Model.BeamTable[row];
+    e.V17 = 20;   // a 20 cm wall,
+    e.V18 = 280;  // 2.80 m high
+    Scene.View3DOptions |= OptBrickDrawing;
+    ScopedGlRecorder rec;
+    std::int32_t list = 10;
+    BuildBeamSecondList(list, row);
+    const Blocks b = rec.Recorder.Blocks();
+    ASSERT_FALSE(b.empty());
+    double lo = 0, hi = 0;
+    Range(b[0], 0, lo, hi);  // the beam runs along X
+    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), x2 = common::AxisCrossX(e.LineAxis, e.EndAxis);
+    EXPECT_NEAR(lo, std::min(x1, x2) + ts, 1e-3);
+    EXPECT_NEAR(hi, std::max(x1, x2) - te, 1e-3);
 }
 
 TEST_F(DemoSpecialSolids, TheMasonryPanelHasItsJacketsAndTieBand) {
