@@ -273,7 +273,6 @@ void DrawStraightFaces(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb
     };
     const double Ts = g.TopStart, Te = g.TopEnd, Bs = g.BottomStart, Be = g.BottomEnd;
     const double P = g.TieBand;
-    const Rgb jacket{0.9, 1.0, 0.9};
     const double length = std::hypot(g.EndX - g.StartX, g.EndY - g.StartY);
     gl.Begin(glc::Quads);
     const int opts = Scene.View3DOptions;
@@ -293,10 +292,10 @@ void DrawStraightFaces(const BeamEntry& e, const BeamSolidGeometry& g, const Rgb
         // A jacketed side runs to the top in the jacket colour; a bare one
         // stops under the tie band. The DXF copies run to the top.
         const double d2 = g.JacketSide2 > 0 ? 0 : P, d1 = g.JacketSide1 > 0 ? 0 : P;
-        GlColour3((g.JacketSide2 > 0 ? jacket : colour) * side);
+        GlColour3((g.JacketSide2 > 0 ? kJacketColour : colour) * side);
         MemberQuad(0, C(2, Ts - d2), C(2, Bs), C(3, Be), C(3, Te - d2));
         MemberDxfFace(2, C(2, Ts), C(2, Bs), C(3, Be), C(3, Te));
-        GlColour3((g.JacketSide1 > 0 ? jacket : colour) * side);
+        GlColour3((g.JacketSide1 > 0 ? kJacketColour : colour) * side);
         MemberQuad(0, C(1, Ts - d1), C(1, Bs), C(4, Be), C(4, Te - d1));
         MemberDxfFace(2, C(1, Ts), C(1, Bs), C(4, Be), C(4, Te));
     } else {

@@ -13,6 +13,9 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/gl_calls.h"
@@ -27,6 +30,22 @@ using namespace model;
 namespace virmon {
 
 namespace {
+
+struct SupportWidths {
+    double Start = 0, End = 0;
+};
+
+// The support widths (m) at the two ends of beam `row`: its result record,
+// 0 without one.
+SupportWidths SteelBeamSupportWidths(std::int32_t row) {
+    SupportWidths w;
+    if (row < 1 || row > Model.BeamCount || !rt::Files.IsOpen(BeamFileNo)) return w;
+    BeamRecord rec;
+    rt::Get(BeamFileNo, row, rec);
+    w.Start = rec.Get(BeamRecord::StartSupportInner);
+    w.End = rec.Get(BeamRecord::EndSupportInner);
+    return w;
+}
 
 void SplitByEccentricity(double e, double t, double& d1, double& d2) {
     if (e > 0) {
@@ -77,6 +96,13 @@ void BuildOneWall(std::int32_t& counter, std::int32_t number, std::int32_t row,
     double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
     double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
     const double a = common::VectorAngle(x1, x2, y1, y2);
+    // The wall on a steel beam stops at the faces of its supports: the two
+    // support widths of the beam's result record.
+    if (e.ProfileNumber > 0) {
+        const SupportWidths trim = SteelBeamSupportWidths(row);
+        x1 += trim.Start * std::cos(a), y1 += trim.Start * std::sin(a);
+        x2 -= trim.End * std::cos(a), y2 -= trim.End * std::sin(a);
+    }
     const double dA = e.LineAxis / 1000 == 1 ? d2 : d1, dB = e.LineAxis / 1000 == 1 ? d1 : d2;
     const double oAx = dA * std::cos(a + 1.57), oAy = dA * std::sin(a + 1.57);
     const double oBx = dB * std::cos(a + 4.712), oBy = dB * std::sin(a + 4.712);

@@ -60,6 +60,8 @@ struct Rgb {
     double r = 0, g = 0, b = 0;
     Rgb operator*(double f) const { return {r * f, g * f, b * f}; }
 };
+// The colour of a masonry panel's plaster jacket.
+inline constexpr Rgb kJacketColour{0.9, 1.0, 0.9};
 // Colour item `item` of the 3D colour table.
 Rgb ColourSlot(int item);
 // glColor3f of the colour, as it stands.

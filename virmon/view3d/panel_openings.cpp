@@ -123,14 +123,21 @@ void DrawPanelPieces(const BeamSolidGeometry& g, const std::vector<PanelPiece>& 
         for (int k = 1; k <= q.Bands; ++k) {
             const double bs = q.BottomStart[k], ts = q.TopStart[k], be = q.BottomEnd[k], te = q.TopEnd[k];
             if (k == 1) {
-                SetGlColour(colour.r, colour.g, colour.b);
+                // A masonry panel with a tie band: the last piece's top in
+                // the tie colour, the others in the panel's.
+                if (g.State == 2 && i + 1 == pieces.size())
+                    GlColour3(ColourSlot(GlBrickTie) * 0.6);
+                else
+                    SetGlColour(colour.r, colour.g, colour.b);
                 MemberQuad(2, S1(ts), S2(ts), E2(te), E1(te));
             }
             GlColour3(colour * 0.4);
             MemberQuad(2, S1(bs), S2(bs), E2(be), E1(be));
             const ModelPoint a = S1(0), b = E1(0);
-            GlColour3(colour * (FaceShade(a.X, b.X, a.Y, b.Y) * 0.3 + 0.5));
+            const double S = FaceShade(a.X, b.X, a.Y, b.Y) * 0.3 + 0.5;
+            GlColour3((g.JacketSide2 > 0 ? kJacketColour : colour) * S);
             MemberQuad(2, S2(bs), S2(ts), E2(te), E2(be));
+            GlColour3((g.JacketSide1 > 0 ? kJacketColour : colour) * S);
             MemberQuad(2, S1(bs), E1(be), E1(te), S1(ts));
             const ModelPoint c = S2(0);
             const double J = FaceShade(a.X, c.X, a.Y, c.Y) * 0.3 + 0.45;

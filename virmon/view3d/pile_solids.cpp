@@ -9,6 +9,7 @@
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/node_foundations.h"
 #include "virmon/view3d/solid_faces.h"
+#include "virmon/view3d/view3d_services.h"
 #include "virmon/view3d/view_colours.h"
 
 using namespace model;
@@ -54,6 +55,12 @@ void BuildPileList(std::int32_t& counter, std::int32_t number) {
             l.CentreY = static_cast<float>((zt + zb) / 2);
         }
         GlColour c{0.5f, 0.5f, 0.6f};
+        // A pile that failed its capacity check; only a full build marks its
+        // list, a rebuild leaves the mark to its caller.
+        if (View3D.InsufficientMode && e.V2 >= 1) {
+            c = GlColour{1.0f, 0.5f, 0.4f};
+            if (number == 0) ListAt(id).Insufficient = true;
+        }
         if (Scene.HighlightBuild > 0 && number > 0) c = GlColour{1.0f, 1.0f, 0.5f};
         OpenSolidList(id);
         Gl().Begin(glc::Quads);

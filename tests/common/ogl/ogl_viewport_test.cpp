@@ -224,6 +224,66 @@ TEST_F(OglViewportTest, TheAxisIconMakesAutomaticChecksRenderAgain) {
     EXPECT_EQ(worlds, 1);
 }
 
+// Looking down on a Z-vertical model the icon's X arrow (red) points right
+// and its Y arrow (blue) up, in the 80-pixel square at the bottom-left; an
+// owner light stays on after the icon has switched it off for itself.
+TEST_F(OglViewportTest, TheAxisIconTurnsWithTheModelInTheBottomLeftCorner) {
+    ogl.SetMelvoraCoordinates(false);
+    ogl.DrawUCS = true;
+    ogl.SetProjectEye(0, 0, 1, 0, 0, 0, 2);
+    ogl.SetLightPos(5, 1, 2, 3);
+    ogl.Display(0);
+    const QImage& img = box->Image();
+    double redX = 0, blueY = 0;
+    int reds = 0, blues = 0, outside = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            const bool red = qRed(p) > 120 && qGreen(p) < 80 && qBlue(p) < 80;
+            const bool blue = qBlue(p) > 120 && qRed(p) < 80 && qGreen(p) < 80;
+            if (!red && !blue) continue;
+            if (x >= 80 || y < img.height() - 80) ++outside;
+            if (red) redX += x, ++reds;
+            if (blue) blueY += y, ++blues;
+        }
+    ASSERT_GT(reds, 0);
+    ASSERT_GT(blues, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(redX / reds, 40);                       // right of the ball
+    EXPECT_LT(blueY / blues, img.height() - 40);      // above it
+    ogl.MakeCurrent();
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT5));
+}
+
+// The picking sequence of the owners: a pick square at the mouse, the scene
+// drawn with names in selection mode, the camera matrices restored. A mouse
+// y of 0 picks at the top edge of the picture.
+TEST_F(OglViewportTest, APickSquareAtTheTopEdgeFindsWhatIsDrawnThere) {
+    ogl.SetProjectEye(0, 0, 1, 0, 0, 0, 2);
+    ogl.Display(0);
+    auto hits = [&](double mouseY) {
+        ogl.MakeCurrent();
+        GLuint buffer[64] = {};
+        glSelectBuffer(64, buffer);
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        glPushName(0);
+        ogl.DoPickFrustum(80, mouseY, 3);
+        glLoadName(7);
+        glBegin(GL_QUADS);  // the upper half of the picture, and beyond
+        glVertex3f(-10, 0.2f, 0);
+        glVertex3f(10, 0.2f, 0);
+        glVertex3f(10, 10, 0);
+        glVertex3f(-10, 10, 0);
+        glEnd();
+        ogl.MatrixToGL(0);
+        const GLint n = glRenderMode(GL_RENDER);
+        return n > 0 ? static_cast<int>(buffer[3]) : 0;
+    };
+    EXPECT_EQ(hits(0), 7);
+    EXPECT_EQ(hits(119), 0);
+}
+
 TEST_F(OglViewportTest, DepthScreenIsIndexedFromTheTopLeft) {
     ogl.DrawWorld = [] {
         // Only the top row of pixels is covered, near the eye.

@@ -7,6 +7,9 @@
 #include "virmon/view3d/beam_walls.h"
 #include "virmon/view3d/face_shading.h"
 #include "virmon/view3d/frame_geometry_services.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace {
 
@@ -170,6 +173,29 @@ TEST_F(BeamWalls, SlopedBaseAndTheBeamAbove) {
     counter = 1;
     b = Build(counter, 0);
     EXPECT_NEAR(b[0].Vertices[3][1], 5.7, 1e-6);
+}
+
+TEST_F(BeamWalls, AWallOnASteelBeamStopsAtTheFacesOfItsSupports) {
+    auto& e = AddWall(1, 1, 20, 280);
+    rt::Open(model::BeamFileNo, folder.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+    model::BeamRecord r;
+    r.Set(model::BeamRecord::StartSupportInner, 0.2f);
+    r.Set(model::BeamRecord::EndSupportInner, 0.3f);
+    rt::Put(model::BeamFileNo, 1, r);
+    struct Case {
+        int profile;
+        double from, to;
+    } cases[] = {{0, 0, 5}, {1, 0.2, 4.7}};  // a concrete beam's wall runs over its supports
+    for (const Case& c : cases) {
+        e.ProfileNumber = static_cast<std::int16_t>(c.profile);
+        std::int32_t counter = 1;
+        const Blocks b = Build(counter, 0);
+        ASSERT_EQ(b.size(), 1u) << c.profile;
+        EXPECT_NEAR(b[0].Vertices[0][0], c.from, 1e-4) << c.profile;  // (B1, base)
+        EXPECT_NEAR(b[0].Vertices[1][0], c.to, 1e-4) << c.profile;    // (B2, base)
+        EXPECT_FLOAT_EQ(ListRecordOf(2).CentreX, static_cast<float>((c.from + c.to) / 2)) << c.profile;
+    }
+    rt::Close(model::BeamFileNo);
 }
 
 TEST_F(BeamWalls, FailingAndPickedWalls) {

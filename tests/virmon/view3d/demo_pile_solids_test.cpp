@@ -8,7 +8,14 @@
 
 #include <cmath>
 
+#include "model/passes/member_preparation.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
 #include "platform/rt/filetable.h"
+#include "virmon/building/building_services.h"
+#include "virmon/building/insufficient_list.h"
+#include "virmon/startup/project_values.h"
 #include "support/demo_project.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/view3d/frame_geometry_services.h"
@@ -55,6 +62,43 @@ TEST_F(DemoPiles, EachPrismHasItsOwnDiameterAboutItsCentre) {
     ASSERT_GT(seen[2], 0);
     EXPECT_NEAR(reach[1], 0.325, 1e-3);
     EXPECT_NEAR(reach[2], 0.275, 1e-3);
+}
+
+// A pile that the member check fails (the demo's second, its long-time
+// capacity set under its load): in the insufficient-members view it is
+// red-orange and its list marked, the first keeps the pile colour.
+TEST_F(DemoPiles, ThePileTheCheckFailsIsRedOrangeInTheInsufficientView) {
+    setenv("ZOV_SETTINGS_DIR", folder.File("settings").c_str(), 1);
+    model::RefreshHelperCopies();
+    model::ResultFiles = model::ResultFileState{};
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::PrepareElementRecords();
+    LoadProjectValues();
+    ASSERT_EQ(model::ResultFiles.PileRecordCount, 2);
+    // The second pile's long-time capacity a tonne under its long-time load.
+    model::PileRecord record;
+    rt::Get(model::PileFileNo, 2, record);
+    model::Model.PileTable[2].V6 = record.Get(model::PileRecord::LongTermLoad) - 1;
+    InsufficientList = InsufficientListState{};
+    CheckAllMemberSections(0);
+    const auto& piles = model::Model.PileTable;
+    ASSERT_EQ(piles[1].V2, 0);
+    ASSERT_EQ(piles[2].V2, 1);
+    View3D.InsufficientMode = true;
+    ScopedGlRecorder rec;
+    std::int32_t counter = 0;
+    BuildPileList(counter, 0);
+    ASSERT_EQ(counter, 2);
+    const auto blocks = rec.Recorder.Blocks();
+    ASSERT_EQ(blocks.size(), 6u);  // sides, top and bottom of each pile
+    EXPECT_FLOAT_EQ(blocks[1].Colours[0][0], 0.5f);  // the first pile's top cap
+    EXPECT_FLOAT_EQ(blocks[4].Colours[0][0], 1.0f);  // the failing pile's
+    EXPECT_FLOAT_EQ(blocks[4].Colours[0][1], 0.5f);
+    EXPECT_FLOAT_EQ(blocks[4].Colours[0][2], 0.4f);
+    EXPECT_FALSE(ListRecordOf(1).Insufficient);
+    EXPECT_TRUE(ListRecordOf(2).Insufficient);
+    InsufficientList = InsufficientListState{};
 }
 
 }  // namespace

@@ -16,6 +16,10 @@
 #include "platform/rt/process.h"
 #include "tests/virmon/view3d/frame_solids_fixture.h"
 #include "virmon/view3d/beam_solids.h"
+#include "virmon/view3d/beam_walls.h"
+#include "common/helpers/axis_geometry.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "virmon/view3d/frame_geometry_services.h"
 #include "support/demo_project.h"
 
@@ -87,6 +91,36 @@ TEST_F(DemoSpecialSolids, TheSteelBeamIsItsProfileBetweenTheColumnFaces) {
     EXPECT_GT(hi - lo, 4.0);
 }
 
+// A wall put on the demo's steel beam stands between the faces of the
+// beam's supports: the support widths of its result record.
+TEST_F(DemoSpecialSolids, AWallOnTheSteelBeamStopsAtItsSupportsFaces) {
+    const int row = Row([](const model::BeamEntry& e) { return e.ProfileNumber > 0; });
+    ASSERT_GT(row, 0);
+    model::ResultFiles = model::ResultFileState{};
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::BeamRecord record;
+    rt::Get(model::BeamFileNo, row, record);
+    const double ts = record.Get(model::BeamRecord::StartSupportInner);
+    const double te = record.Get(model::BeamRecord::EndSupportInner);
+    ASSERT_GT(ts, 0);
+    ASSERT_GT(te, 0);
+    auto& e = model::Model.BeamTable[row];
+    e.V17 = 20;   // a 20 cm wall,
+    e.V18 = 280;  // 2.80 m high
+    Scene.View3DOptions |= OptBrickDrawing;
+    ScopedGlRecorder rec;
+    std::int32_t list = 10;
+    BuildBeamSecondList(list, row);
+    const Blocks b = rec.Recorder.Blocks();
+    ASSERT_FALSE(b.empty());
+    double lo = 0, hi = 0;
+    Range(b[0], 0, lo, hi);  // the beam runs along X
+    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), x2 = common::AxisCrossX(e.LineAxis, e.EndAxis);
+    EXPECT_NEAR(lo, std::min(x1, x2) + ts, 1e-3);
+    EXPECT_NEAR(hi, std::max(x1, x2) - te, 1e-3);
+}
+
 TEST_F(DemoSpecialSolids, TheMasonryPanelHasItsJacketsAndTieBand) {
     const int row = Row([](const model::BeamEntry& e) { return e.V25 != 0; });
     ASSERT_GT(row, 0);
@@ -105,6 +139,43 @@ TEST_F(DemoSpecialSolids, TheMasonryPanelHasItsJacketsAndTieBand) {
     const int storey = model::Model.BeamTable[row].Number / model::Model.BeamDivisor;
     EXPECT_NEAR(hi, ViewMembers.StoreyLevels[storey], 1e-4);
     EXPECT_NEAR(lo, ViewMembers.StoreyLevels[storey - 1], 1e-4);
+}
+
+TEST_F(DemoSpecialSolids, AWindowInTheMasonryPanelKeepsTheJacketsAndTheTieColourOnTheLastPiece) {
+    const int row = Row([](const model::BeamEntry& e) { return e.V25 != 0; });
+    ASSERT_GT(row, 0);
+    int k = 1;
+    while (model::Model.OpeningTable[k].V1 > 0) ++k;
+    auto& o = model::Model.OpeningTable[k];
+    o.V1 = static_cast<std::int16_t>(row);
+    o.V2 = 2;
+    o.V3 = 100, o.V4 = 100, o.V5 = 90, o.V6 = 120;  // a window 1 m from the start
+    const Blocks b = Build(row);
+    ASSERT_FALSE(b.empty());
+    // Quads of the colour `pick` accepts; `flat` keeps only those with an
+    // area in plan (tops, not the walls' faces and strips).
+    auto quads = [&](auto pick, bool flat = false) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < b[0].Vertices.size(); i += 4) {
+            const auto &p = b[0].Vertices[i], &q = b[0].Vertices[i + 1], &r = b[0].Vertices[i + 2];
+            const double area = (q[0] - p[0]) * (r[2] - p[2]) - (q[2] - p[2]) * (r[0] - p[0]);
+            if (pick(b[0].Colours[i]) && (!flat || std::abs(area) > 1e-6)) ++n;
+        }
+        return n;
+    };
+    // Both sides jacketed: the sides of the solid pieces and of the
+    // window's two bands in the jacket colour.
+    EXPECT_EQ(quads([](const auto& c) { return std::abs(c[1] / c[0] - 1.0 / 0.9) < 1e-5 && std::abs(c[2] / c[0] - 1.0) < 1e-5; }),
+              8u);
+    // Of the pieces' tops only the last one's in the tie colour at 0.6.
+    const GlColour tie = Scene.GlColourTable[GlBrickTie];
+    EXPECT_EQ(quads(
+                  [&](const auto& c) {
+                      return std::abs(c[0] - 0.6 * tie.Red) < 1e-5 && std::abs(c[1] - 0.6 * tie.Green) < 1e-5 &&
+                             std::abs(c[2] - 0.6 * tie.Blue) < 1e-5;
+                  },
+                  true),
+              1u);
 }
 
 TEST_F(DemoSpecialSolids, TheIsolatedPanelStandsOnItsIsolatorLayer) {

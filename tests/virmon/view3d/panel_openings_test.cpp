@@ -164,4 +164,41 @@ TEST_F(PanelOpenings, ACurvedPanelCutsItsOpeningsAlongTheArcWithoutPanes) {
     }
 }
 
+
+// Colours of a masonry panel's pieces: a jacketed side in the jacket colour,
+// the bare side in the panel's; under a tie band only the last piece's top
+// takes the tie colour at 0.6.
+TEST_F(PanelOpenings, MasonryPiecesTakeTheJacketAndTieColours) {
+    auto& e = model::Model.BeamTable[1];
+    e.MaterialNumber = 1;
+    model::Model.MaterialTable[1].SteelClass = 6;
+    e.V25 = 5;  // a 5 cm jacket on side 1 only
+    AddOpening(1, 100, 100, 90, 120);
+    struct Case {
+        int tieBand;
+        std::size_t tieTops;
+    } cases[] = {{20, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        e.V9 = static_cast<std::int16_t>(c.tieBand);
+        std::int32_t counter = 1;
+        ScopedGlRecorder rec;
+        BuildBeamPanelList(counter, 0);
+        const auto b = rec.Recorder.Blocks();
+        ASSERT_FALSE(b.empty());
+        const Rgb tie = ColourSlot(GlBrickTie) * 0.6;
+        EXPECT_EQ(QuadsIn(b[0], GlColour{static_cast<float>(tie.r), static_cast<float>(tie.g),
+                                         static_cast<float>(tie.b)}),
+                  c.tieTops)
+            << c.tieBand;
+        // Side 1 of the three pieces (the window's two bands) in the jacket
+        // colour (0.9, 1.0, 0.9) times a shade; side 2 in the panel colour.
+        std::size_t jacketed = 0;
+        for (std::size_t i = 0; i < b[0].Vertices.size(); i += 4)
+            if (std::abs(b[0].Colours[i][1] / b[0].Colours[i][0] - 1.0 / 0.9) < 1e-5 &&
+                std::abs(b[0].Colours[i][2] / b[0].Colours[i][0] - 1.0) < 1e-5)
+                ++jacketed;
+        EXPECT_EQ(jacketed, 4u) << c.tieBand;
+    }
+}
+
 }  // namespace

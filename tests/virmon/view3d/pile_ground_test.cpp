@@ -81,6 +81,38 @@ TEST_F(PileGroundTest, APileHangsFourMetresBelowItsHead) {
     EXPECT_NEAR(again.Recorder.Blocks()[1].Colours[0][1], 1.0, 1e-6);
 }
 
+TEST_F(PileGroundTest, AFailingPileIsRedOrangeAndOnlyAFullBuildMarksItsList) {
+    model::PileEntry& p = Model.PileTable[1];
+    p.PileValue = 60;
+    p.V2 = 1;  // failed its capacity check
+    p.HeadLevel = -1.5f;
+    struct Case {
+        bool view;
+        std::int32_t number;
+        int highlight;
+        float red, green;
+        bool marked;
+    } cases[] = {
+        {false, 0, 0, 0.5f, 0.5f, false},  // the mark shows only in the insufficient-members view
+        {true, 0, 0, 1.0f, 0.5f, true},
+        {true, 1, 0, 1.0f, 0.5f, false},  // a rebuild leaves the list's mark alone
+        {true, 1, 1, 1.0f, 1.0f, false},  // the highlight wins
+    };
+    for (const Case& c : cases) {
+        View3D.InsufficientMode = c.view;
+        Scene.HighlightBuild = c.highlight;
+        ListAt(1).Insufficient = false;
+        ScopedGlRecorder rec;
+        std::int32_t counter = c.number == 0 ? 0 : 1;
+        BuildPileList(counter, c.number);
+        const auto blocks = rec.Recorder.Blocks();
+        ASSERT_EQ(blocks.size(), 3u);
+        EXPECT_FLOAT_EQ(blocks[1].Colours[0][0], c.red) << c.view << c.number;  // the unshaded top cap
+        EXPECT_FLOAT_EQ(blocks[1].Colours[0][1], c.green) << c.view << c.number;
+        EXPECT_EQ(ListRecordOf(1).Insufficient, c.marked) << c.view << c.number;
+    }
+}
+
 TEST_F(PileGroundTest, AnEmptyPileTableMakesNoList) {
     ScopedGlRecorder rec;
     std::int32_t counter = 4;
