@@ -81,7 +81,11 @@ void ReadEar(int f, const SeismicReadContext& c) {
     int16_t rows = 0;
     rt::Input(f, s.EarValue1, s.JointRecords, s.OtherRecords, rows, dropped);
     s.AnalysisStoreyCount = rows;
-    s.CaseStride = s.JointRecords + s.OtherRecords;
+    const long long stride = static_cast<long long>(s.JointRecords) + s.OtherRecords;
+    if (stride > std::numeric_limits<int32_t>::max() || stride < std::numeric_limits<int32_t>::min()) {
+        rt::Raise(rt::ErrOverflow, "Displacement record counts out of range in " + c.BasePath + ".EAR");
+    }
+    s.CaseStride = static_cast<int32_t>(stride);
     const int n = Limited(rows, MaxDiaphragmRows);
     s.DiaphragmCount = n;  // the second count holds
     for (long d = 1; d <= n; ++d) {

@@ -292,5 +292,26 @@ TEST_F(SeismicResultsTest, GroundMotionHalfCycles) {
     EXPECT_EQ(s.HalfCyclePeak[2], 4);
 }
 
+// The joint and other record counts of one load case add up to the stride of
+// the displacement file; a sum past the long range is a read error naming the
+// file, never a wrapped stride.
+TEST_F(SeismicResultsTest, RecordCountsPastTheLongRangeAreARangeError) {
+    std::string text = TwoRows;
+    const std::string counts = "0,72,6,2,0\r\n";
+    text.replace(text.find(counts), counts.size(), "0,1810656823,1810656823,2,0\r\n");
+    dir.Write("P.EAR", text);
+    try {
+        ReadSeismicResults(Context(dir));
+        ADD_FAILURE() << "no read error";
+    } catch (const rt::VbError& e) {
+        EXPECT_EQ(e.number, rt::ErrOverflow);
+        EXPECT_NE(e.description.find("P.EAR"), std::string::npos) << e.description;
+    }
+    EXPECT_EQ(rt::FreeFile(), 1) << "the file stays open";
+    dir.Write("P.EAR", TwoRows);
+    ReadSeismicResults(Context(dir));
+    EXPECT_EQ(SeismicResults.CaseStride, 78);
+}
+
 }  // namespace
 }  // namespace model
