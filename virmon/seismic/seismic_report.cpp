@@ -84,6 +84,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.Eccentricity = Model.Eccentricity / 100.0;
     in.SpectrumType = static_cast<float>(Options.Value[7][2]);
     in.SpectrumOption = static_cast<float>(Options.Value[7][1]);
+    in.MemberBehaviourSwitch = Options.MemberBehaviourMode();
     in.SpectrumScale = Model.Setting2_7;
     in.SpectrumFileName = Model.SpectrumFileName;
     in.TA = Model.SpectrumPeriodA;
