@@ -288,7 +288,6 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     }
     const engineering::DriftLimits limits = ReportDriftLimits(out, in);
     StoreyDriftReport(out, in, driftSource, limits, 0);
-    ReportSeismicJoints(out, in);
     if (in.ExistingBuilding != 1 && (in.SeismicCode == 2 || in.SeismicCode == 4)) {
         out.Finish();
         return;
