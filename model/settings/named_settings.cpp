@@ -399,7 +399,7 @@ constexpr NamedSetting Rows[] = {
     {"NewmarkBeta", 0.25, "time-history chapter: Newmark beta"},
     {"HhtAlpha", -0.1, "time-history chapter: Hilber-Hughes-Taylor alpha"},
     {"SeismicJointGapFactor", 0.5, "seismic joint chapter: joint gap factor (below 0.2 read as 0.5)"},
-    {"EurocodeDampingRatio", 0, "Eurocode design curve table: viscous damping ratio (0 takes 0.05)"},
+    {"EurocodeDampingRatio", 0, "Eurocode design curve table, the viewer's code spectrum tables: viscous damping ratio (0 takes 0.05)"},
     {"PushoverAnalysisType", 0, "pushover iteration table: 3 incremental modal analysis"},
     {"Tdy75StructureFactor", 0, "printed seismic report: structure factor of the 1975 code"},
     {"BlockROption", 0, "printed seismic report: per-block behaviour factors"},
