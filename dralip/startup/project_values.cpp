@@ -166,7 +166,7 @@ void LoadSeismicChapterValues() {
     r.DriftLimitOption = model::NamedSettingWhole("HigherDriftLimit");
     r.Tdy75StructureFactor = static_cast<float>(model::NamedSettingValue("Tdy75StructureFactor"));
     r.BlockROption = model::NamedSettingWhole("BlockROption");
-    r.HeightSquaredFlag = static_cast<float>(model::NamedSettingValue("SquaredHeightForces"));
+    r.HeightSquaredFlag = static_cast<float>(model::Options.Value[22][4]);
     r.TopForceHeightLimit = static_cast<float>(model::NamedSettingValue("TopForceHeightLimit"));
     r.CqcDampingRatio = model::NamedSettingValue("CqcDampingRatio");
     r.DuctilityCoefficient = static_cast<float>(model::NamedSettingValue("DuctilityCoefficient"));

@@ -187,6 +187,10 @@ PeriodLimit LimitPeriod(double factor, double t1, double t) {
     return {t, false};
 }
 
+bool IsTopStoreyRow(double level, float baseLevelX, float topLevel, int linkAbove) {
+    return level > baseLevelX + 0.1 && (static_cast<float>(level) >= topLevel || linkAbove == 0);
+}
+
 double WallRulePeriodFactor(int newCodeFlag, int seismicCodeNumber, float zone) {
     if (newCodeFlag == 1) return 1.4;
     if (seismicCodeNumber == 3) return zone > 0.15f ? 1.4 : 1.3;

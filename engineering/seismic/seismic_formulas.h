@@ -90,6 +90,11 @@ struct PeriodLimit {
     bool Limited = false;
 };
 PeriodLimit LimitPeriod(double factor, double t1, double t);
+
+// The top-row mark of a diaphragm row: a row above the X rigid base (plus
+// 0.1 m) that stands at or above the storey ending the building height, or
+// that has no row above it (the top of a lower block).
+bool IsTopStoreyRow(double level, float baseLevelX, float topLevel, int linkAbove);
 // The limit factor of the wall rule: 1.4 under the new codes, and under
 // UBC97 1.4 above a zone coefficient of 0.15 (as single), else 1.3; 0 for
 // the other codes (the 1.0 s rule applies).

@@ -397,6 +397,13 @@ struct BuildingSpec {
     bool panelSoilLoads = false;  // the storey soil loads come from the wall panels' soil loads
     bool symmetric = false;       // no member that breaks the plan's symmetry
     bool windDrifts = false;      // the storeys' displacements under the wind cases
+    // The period file of an analysis whose first periods exceed the code's
+    // empirical ones in X and not in Y (".TP1" line 1: 1.2, 0.9, 0.5, 1.1 s;
+    // its Hn place 14, read as N by the storey-count rule).
+    bool longPeriods = false;
+    // The rigid-basement analysis of the new codes gives the upper part's
+    // share of the base shear and the basement's R and D (demo_seismic.cpp).
+    bool basementShares = false;
     // The runs of the panel checks (with the panel walls). What they read,
     // the column centres, the panel middles and the panels' in-plane moments
     // in their own direction's arrays, every demo writes.

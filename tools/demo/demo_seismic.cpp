@@ -61,9 +61,18 @@ WindLoad StoreyWind(const DemoBuilding& b, int s) {
 // The rigid-basement analysis values that follow them in ".EAR" (read for
 // the new codes when the project has a rigid basement): the first periods
 // of the whole building and of the part above the basement in X and Y, and
-// two rows of nine values left 0.
+// two rows of nine values: left 0, or with BuildingSpec::basementShares the
+// base shears of the whole building and of its upper part (X 100 and 80, Y
+// 100 and 0) with the basement's R and D of the equivalent method (X 2.5,
+// 1.8; Y 2.4, 1.7) and, in the second row, those of the modal method (X 2.2,
+// 1.6; Y 2.1, 1.5).
 void AddBasementAnalysis(Lines& e, const DemoBuilding& b) {
     e.Add(b.rayleighPeriodX, b.rayleighPeriodX / 1.02, b.rayleighPeriodY, b.rayleighPeriodY / 1.02);
+    if (b.spec.basementShares) {
+        e.Add(0.0, 100.0, 80.0, 100.0, 0.0, 2.5, 1.8, 2.4, 1.7);
+        e.Add(0.0, 0.0, 0.0, 0.0, 0.0, 2.2, 1.6, 2.1, 1.5);
+        return;
+    }
     for (int row = 0; row < 2; ++row) e.Add(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
 }
 
@@ -272,8 +281,13 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
     // leading modes with their participation.
     {
         Lines t;
-        t.Add(b.rayleighPeriodX, b.rayleighPeriodY, b.period, b.period);
-        t.Add(0.0, 0.0, 0.07, 0.07, b.storeys[static_cast<std::size_t>(storeys)].level);
+        if (b.spec.longPeriods) {
+            t.Add(1.2, 0.9, 0.5, 1.1);
+            t.Add(0.0, 0.0, 0.07, 0.07, 14.0);
+        } else {
+            t.Add(b.rayleighPeriodX, b.rayleighPeriodY, b.period, b.period);
+            t.Add(0.0, 0.0, 0.07, 0.07, b.storeys[static_cast<std::size_t>(storeys)].level);
+        }
         t.Add(0.0, 0.0, 0.0, 0.0);
         t.Add(0.0, 0.0, 0.0, 0.0);
         const int listed = std::min<int>(10, static_cast<int>(modes.size()));

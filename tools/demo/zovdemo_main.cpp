@@ -124,6 +124,10 @@
 // and the beam-check members, so that the plan is symmetric about its middle axes.
 // --wind-drifts writes the storeys' displacements and rotations under the
 // wind cases into ".EAR" (0 without it).
+// --long-periods writes a period file whose analysis periods exceed the
+// code's empirical periods in X and not in Y.
+// --basement-shares gives the rigid-basement analysis of the new codes the
+// upper part's share of the base shear and the basement's R and D.
 // --panel-soil-loads takes the storey soil loads from the soil loads of the
 // wall panels (and turns --basement-walls on).
 // --shotcrete-walls makes the first of those panels a masonry wall with
@@ -272,7 +276,7 @@ int Usage() {
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--slab-sheet-variants] [--masonry]\n"
-                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts]\n"
+                 "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
@@ -477,6 +481,14 @@ int main(int argc, char** argv) {
         }
         if (a == "--wind-drifts") {
             spec.windDrifts = true;
+            continue;
+        }
+        if (a == "--long-periods") {
+            spec.longPeriods = true;
+            continue;
+        }
+        if (a == "--basement-shares") {
+            spec.basementShares = true;
             continue;
         }
         if (a == "--symmetric") {

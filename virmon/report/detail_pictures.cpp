@@ -153,6 +153,14 @@ const Text Texts[] = {
     {"Picture3", 0, P, 282, 112, 2, 1, 8, "Ve", "Ve"},
     {"Picture3", 0, P, 8, 160, 0, 0, 7, "Ve = Vdy \xB1 (Mpi + Mpj) / ln", "Ve = Vdy \xB1 (Mpi + Mpj) / ln"},
     {"Picture3", 0, C, 8, 174, 0, 0, 7, "Ve \xCB Vr", "Ve \xCB Vr"},
+    // The irregularity types of the seismic report's irregularity checks.
+    {"Picture1", 36, P, 12, 10, 14, 1, 9, "A1 - BURULMA DÜZENSİZLİĞİ", "A1 - TORSIONAL IRREGULARITY"},
+    {"Picture1", 36, P, 24, 34, 15, 0, 8, "nbi = (di)max / (di)ort > 1.2", "nbi = (di)max / (di)avg > 1.2"},
+    {"Picture1", 36, P, 24, 52, 15, 0, 8, "(di)ort = [(di)max + (di)min] / 2", "(di)avg = [(di)max + (di)min] / 2"},
+    {"Picture1", 36, P, 12, 90, 14, 1, 9, "B2 - KOMŞU KATLAR ARASI RİJİTLİK DÜZENSİZLİĞİ",
+     "B2 - INTERSTOREY STIFFNESS IRREGULARITY"},
+    {"Picture1", 36, P, 24, 114, 15, 0, 8, "nki = (di/hi)ort / (di+1/hi+1)ort > 2.0",
+     "nki = (di/hi)avg / (di+1/hi+1)avg > 2.0"},
     {"Picture1", 24, P, 8, 4, 14, 1, 8, "Öngerilmeli boşluklu panel", "Prestressed hollow-core panel"},
     {"Picture1", 24, P, 100, 206, 15, 1, 8, "öngerilme halatları", "prestressing strands"},
 };

@@ -113,10 +113,12 @@ void PrepareSpectrum(SpectrumCurve& curve, SpectrumPlotValues& v) {
     if (!read) {
         if (choice > 12 || choice < 2) choice = 2;
         engineering::SpectrumInputs s = SpectrumInputsOf(in);
+        const engineering::SpectrumInputs given = s;
         s.T1 = v.T1;
         engineering::SpectrumTable table;
         int count = 0;
         engineering::SpectrumFormulaText(static_cast<int>(choice) - 1, count, s, table);
+        KeepSpectrumDefaults(given, s);
         curve = SpectrumCurve{};
         for (int i = 1; i <= std::min(count, 200); ++i) {
             curve.T[i] = table.T[i];

@@ -84,7 +84,7 @@ void BasementRigidityLines(ReportLines& out, const SeismicReportInputs& in, cons
             out.AddItem("    " + first);
         }
         out.AddItem("");
-        if (!first.empty()) SummaryLine(first);
+        SummaryLine(first);
         return;
     }
     const model::SeismicResultsState& s = model::SeismicResults;

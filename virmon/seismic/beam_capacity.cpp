@@ -1,11 +1,10 @@
 #include "virmon/seismic/beam_capacity.h"
 
-#include <stdexcept>
-
 #include "engineering/capacity/span_support_steel.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_run_lengths.h"
@@ -40,7 +39,8 @@ void BeamCapacity(std::int32_t beam, std::int32_t barSource, double& bottomAtSta
                   double& bottomAtEnd, double& topAtEnd, double& clearSpan, std::int16_t& width,
                   std::int16_t& depthAtStart, std::int16_t& depthAtEnd, std::int16_t& startColumn,
                   std::int16_t& endColumn) {
-    if (beam < 0 || beam > LastBeamNumber) throw std::out_of_range("beam number out of range");
+    // Outside the beam table: the run-time error 9 (subscript out of range) the callers' traps catch.
+    if (beam < 0 || beam > LastBeamNumber) throw rt::VbError(9);
     bottomAtStart = topAtStart = bottomAtEnd = topAtEnd = clearSpan = 0;
     width = depthAtStart = depthAtEnd = startColumn = endColumn = 0;
     BeamCapacityState& s = BeamCapacityShared;

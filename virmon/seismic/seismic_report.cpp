@@ -84,6 +84,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.Eccentricity = Model.Eccentricity / 100.0;
     in.SpectrumType = static_cast<float>(Options.Value[7][2]);
     in.SpectrumOption = static_cast<float>(Options.Value[7][1]);
+    in.MemberBehaviourSwitch = Options.MemberBehaviourMode();
     in.SpectrumScale = Model.Setting2_7;
     in.SpectrumFileName = Model.SpectrumFileName;
     in.TA = Model.SpectrumPeriodA;
@@ -287,7 +288,6 @@ void WriteSeismicReport(ReportLines& out, const SeismicReportInputs& in, int sum
     }
     const engineering::DriftLimits limits = ReportDriftLimits(out, in);
     StoreyDriftReport(out, in, driftSource, limits, 0);
-    ReportSeismicJoints(out, in);
     if (in.ExistingBuilding != 1 && (in.SeismicCode == 2 || in.SeismicCode == 4)) {
         out.Finish();
         return;

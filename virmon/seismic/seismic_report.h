@@ -65,6 +65,9 @@ struct SeismicReportInputs {
     float StandardEccentricity = 0.05f;  // the options' standard eccentricity
     float RequiredMassRatio = 0.9f;
     float SpectrumType = 2;
+    // The per-member behaviour factor switch of the options (above 0: the
+    // rows' own factors of the start-up's block pass hold).
+    float MemberBehaviourSwitch = 0;
     float SpectrumOption = 1;     // the spectrum family of the options (the value before the type)
     float SpectrumScale = 1;
     std::string SpectrumFileName;
@@ -211,11 +214,18 @@ void FundamentalPeriodInputs(common::SpectrumPlotInputs& p);
 // The code-formula spectrum inputs of the project (all but T1, which each
 // caller takes from the periods it shows).
 engineering::SpectrumInputs SpectrumInputsOf(const SeismicReportInputs& in);
+// The corner periods and the defaults a code table set (TA, TB, Ca, Rx),
+// those that differ from the inputs it was `given`, kept in the project
+// model for the rest of the run.
+void KeepSpectrumDefaults(const engineering::SpectrumInputs& given, const engineering::SpectrumInputs& s);
 void ReportModes(ReportLines& out, const SeismicReportInputs& in);
 void ReportFirstPeriod(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in);
 void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in);
 void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in);
+// The short-period design spectral acceleration Sds of the project's
+// ground-motion level (1..4); the level-2 value when that level's is 0.
+double DesignSdsForLevel(const SeismicReportInputs& in);
 // The closing lines of the equivalent-load block: the concrete and masonry
 // shear shares, the column seismic loads per storey, the basement period
 // control with its warning and the basement factors, the block list.

@@ -14,6 +14,7 @@
 #include "model/results/storey_magnification.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/seismic/seismic_report.h"
 
 using namespace model;
@@ -51,6 +52,9 @@ double ReportDesignSpectrum(double period, engineering::SpectrumModel& m) {
 engineering::DriftLimits ReportDriftLimits(ReportLines& out, const SeismicReportInputs& in) {
     const SeismicReportRun& r = ReportRun;
     out.AddItem(LangText("    DEPREMDE YAPI DÜZENSİZLİKLERİNİN KONTROLU", "    IRREGULARITY CHECK UNDER SEISMIC ACTION"), 12);
+    // The picture of the irregularity types, with ten lines beside it.
+    out.AddPicture(DetailPicture("Picture1", 36), 20, false);
+    for (int k = 0; k < 10; ++k) out.AddItem("");
     std::string sub;
     if (in.SeismicCode == 3)
         sub = LangText("    UBC97-(Table 16-L,Table 16-M) DÜZENSİZLİKLERİNİN KONTROLU",
@@ -132,7 +136,6 @@ void ReportSeismicJoints(ReportLines& out, const SeismicReportInputs& in) {
                     FieldNum(uiy, 8, 1) + "   ¡ " + FieldNum(dix, 8, 1) + "   ¡ " + FieldNum(diy, 8, 1) + "   ¡");
     }
     out.AddItem("   ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÙ");
-    out.AddItem("");
 }
 
 void ReportIrregularityVerdicts(ReportLines& out, const SeismicReportInputs& in) {

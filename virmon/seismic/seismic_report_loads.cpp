@@ -11,6 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/storey_live_load.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/numtext.h"
@@ -45,9 +46,11 @@ std::string StoreyType(const SeismicReportInputs& in, int d, float rigidBase) {
     const SeismicResultsState& s = SeismicResults;
     const float level = static_cast<float>(s.DiaphragmLevel[d]);
     const int top = in.TopStoreyLimit >= 1 ? std::min(in.TopStoreyLimit, in.StoreyCount) : in.StoreyCount;
-    const bool below = level < in.StoreyLevel[std::clamp(top, 0, 100)];
+    const float topLevel = in.StoreyLevel[std::clamp(top, 0, 100)];
+    const bool below = level < topLevel;
     const bool inBase = level <= static_cast<double>(rigidBase) + 0.1;
-    if (!inBase && !below) {
+    const bool topRow = engineering::IsTopStoreyRow(s.DiaphragmLevel[d], in.RigidBaseX, topLevel, s.DiaphragmLinkB[d]);
+    if (!inBase && (topRow || !below)) {
         if (s.DiaphragmStorey[d] == in.StoreyCount && s.DiaphragmStorey[d] > top) return LangText(" ASANSOR", "ELEVATOR");
         return LangText(" UST KAT", " TOP STO");
     }
@@ -85,6 +88,7 @@ void ReportStoreyMasses(ReportLines& out, const SeismicReportInputs& in) {
         const double n = model::StoreyLiveLoadFactor(s.DiaphragmStorey[d]);
         const double w = s.WeightG[d] + n * s.WeightQ[d];
         double rx = in.Rx, ry = in.Ry, dx = in.D, dy = in.D;
+        if (DiaphragmBlocks.DiaphragmR[d] > 0 && in.MemberBehaviourSwitch > 0) rx = ry = DiaphragmBlocks.DiaphragmR[d];
         if (in.SeismicCode == 0) rx = ry = in.Ductility;
         if (s.DiaphragmLevel[d] < in.RigidBaseX + 0.5 && (in.SeismicCode == 6 || in.SeismicCode == 8)) {
             if (s.BasementArrayA[5] > 0) rx = s.BasementArrayA[5];
@@ -255,6 +259,11 @@ void ReportStoreyForces(ReportLines& out, const SeismicReportInputs& in) {
     if (in.DesignCode == 5) out.AddItem("    BS8110 3.1.4.2 min Vi È 0.015.Wgi \x8F");
 }
 
+double DesignSdsForLevel(const SeismicReportInputs& in) {
+    const int level = in.Level >= 1 && in.Level <= 4 ? in.Level : 2;
+    return in.Sds[level] != 0 ? in.Sds[level] : in.Sds[2];
+}
+
 void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in) {
     const SeismicReportRun& r = ReportRun;
     const double unit = in.ForceUnit;
@@ -285,8 +294,7 @@ void ReportBaseShear(ReportLines& out, const SeismicReportInputs& in) {
             else clause = "Hnn=" + FormatNum(hn, "##0.0#") + " > 155m àn = 0.5";
             clause += "    TBDY2018 13.4.3.4  ";
         } else {
-            const int level = in.Level >= 1 && in.Level <= 4 ? in.Level : 2;
-            sds = in.Sds[level] != 0 ? in.Sds[level] : in.Sds[2];
+            sds = DesignSdsForLevel(in);
             clause = (in.SeismicCode == 8 || in.SeismicCode == 9) ? "    ASCE7-16  12.8.1.1  " : "    TBDY2018 4.7.1.1  ";
         }
         out.AddItem(clause + "    Vtx= " + f(r.CodeX) + bound +

@@ -20,6 +20,7 @@
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
 #include "model/results/spectrum_file.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/errors.h"
@@ -242,11 +243,13 @@ void ReportSpectrum(ReportLines& out, SeismicReportInputs in) {
     if (fromFile) user = ReadUserSpectrum(path, type, in);
     const int codeType = type < 2 || type > 12 ? 2 : type;
     engineering::SpectrumInputs s = SpectrumInputsOf(in);
+    const engineering::SpectrumInputs given = s;
     const auto& set = SeismicResults.Directions[0];
     s.T1 = set.Count >= 1 ? set.Periods[1] : 0;
     engineering::SpectrumTable table;
     int count = 0;
     engineering::SpectrumFormulaText(codeType - 1, count, s, table);
+    if (!fromFile) KeepSpectrumDefaults(given, s);
     SpectrumGraph(out, in, table, count, user.vertical);
     const std::string scale =
         in.SpectrumScale != 1 ? "   SCALE=" + FormatNum(in.SpectrumScale, "##0.##") : std::string();
@@ -306,8 +309,16 @@ engineering::SpectrumInputs SpectrumInputsOf(const SeismicReportInputs& in) {
         s.Sd1[k] = in.Sd1[k];
     }
     s.TL = in.TL;
+    s.Damping = model::NamedSettingValue("EurocodeDampingRatio");
     s.MasonryFlag = SeismicResults.MasonryFlag;
     return s;
+}
+
+void KeepSpectrumDefaults(const engineering::SpectrumInputs& given, const engineering::SpectrumInputs& s) {
+    if (s.TA != given.TA) Model.SpectrumPeriodA = static_cast<float>(s.TA);
+    if (s.TB != given.TB) Model.SpectrumPeriodB = s.TB;
+    if (s.Ca != given.Ca) Model.ZoneCoefficientCa = s.Ca;
+    if (s.Rx != given.Rx) Model.BehaviourFactorX = static_cast<float>(s.Rx);
 }
 
 }  // namespace virmon

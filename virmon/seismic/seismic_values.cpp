@@ -7,6 +7,7 @@
 
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/startup/project_values.h"
 
@@ -46,7 +47,8 @@ void LoadSeismicValues() {
     v.PeriodCt = static_cast<float>(NamedSettingValue("EmpiricalPeriodCt"));
     v.PeriodExponent = static_cast<float>(NamedSettingValue("EmpiricalPeriodExponent"));
     v.Hmax = static_cast<float>(NamedSettingValue("TopForceHeightLimit"));
-    v.SquaredHeight = static_cast<std::int32_t>(NamedSettingValue("SquaredHeightForces"));
+    // The value that follows the seismic code index in the options.
+    v.SquaredHeight = model::Options.Value[22][4] != 0 ? 1 : 0;
     v.AlphaN = static_cast<float>(NamedSettingValue("TallBuildingAlphaN"));
     v.HigherDriftLimit = static_cast<std::int32_t>(NamedSettingValue("HigherDriftLimit"));
     v.WallMomentBeamsOmitted = static_cast<std::int32_t>(NamedSettingValue("WallMomentBeamsOmitted"));

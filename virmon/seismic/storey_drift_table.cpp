@@ -276,7 +276,11 @@ void StoreyDriftReport(ReportLines& out, const SeismicReportInputs& in, const Dr
         }
     }
     r.DriftTableWritten = true;
-    if (mode == 0) out.AddItem("");
+    if (mode == 0) {
+        // Under TDY2007 and TBDY2018 the seismic joints follow the tables.
+        ReportSeismicJoints(out, in);
+        out.AddItem("");
+    }
 }
 
 }  // namespace virmon

@@ -49,10 +49,7 @@ std::string StoreyRowType(const ReportValues& v, long row, float baseLevel) {
     const double level = SeismicResults.DiaphragmLevel[row];
     const long storey = SeismicResults.DiaphragmStorey[row];
     const float topLevel = v.Storey(v.TopStoreyForHeight > 0 ? v.TopStoreyForHeight : v.StoreyCount);
-    // A top-storey row stands above the base and at or above the storey that
-    // ends the building height, or has no row above it (the top of a lower
-    // block).
-    const bool topRow = level > v.BaseLevelX + 0.1 && (static_cast<float>(level) >= topLevel || SeismicResults.DiaphragmLinkB[row] == 0);
+    const bool topRow = engineering::IsTopStoreyRow(level, v.BaseLevelX, topLevel, SeismicResults.DiaphragmLinkB[row]);
     const bool lower = level <= baseLevel + 0.1 || (!topRow && static_cast<float>(level) < topLevel);
     if (lower) {
         if (storey == v.IsolatorStorey && v.IsolatorCount > 0) return "ISOLATOR";

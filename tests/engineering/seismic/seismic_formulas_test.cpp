@@ -242,5 +242,17 @@ TEST(InterpolateSpectrum, InsideBelowAndAbove) {
     EXPECT_FALSE(found);
 }
 
+// A row is a top-storey row above the rigid base when it stands at or above
+// the storey ending the building height, or has no row above it (the top of
+// a lower block); never at or below the base plus 0.1 m.
+TEST(IsTopStoreyRow, ByLevelOrByTheMissingRowAbove) {
+    struct Case {
+        double level;
+        int linkAbove;
+        bool top;
+    } cases[] = {{9.0, 0, true}, {9.0, 4, true}, {6.0, 0, true}, {6.0, 3, false}, {3.05, 0, false}, {3.0, 0, false}};
+    for (const Case& c : cases) EXPECT_EQ(IsTopStoreyRow(c.level, 3.0f, 9.0f, c.linkAbove), c.top) << c.level << " " << c.linkAbove;
+}
+
 }  // namespace
 }  // namespace engineering

@@ -147,5 +147,59 @@ TEST(SpectrumTable, IranZoneLabelsFollowTheLanguage) {
     common::Language = common::LanguageState{};
 }
 
+// The SNIP and AZERBAYCAN tables: each code's corner default, where its grid
+// stops and the row that closes it. All factors 1, T1 = 0 (no modal file).
+TEST(SpectrumTable, SnipAndAzerbaijanGridsStopByTheirOwnRules) {
+    struct Case {
+        int kind;
+        float tb;
+        double ta;         // the corner default it sets
+        int stopRow;       // the row where the grid stops
+        float stopT, stopS;  // that row after scaling
+        int closeRow;      // the row that closes the table
+        float closeT, closeS;
+    };
+    // SNIP 1991: 0.7/T below 0.8 from 0.9 s, then floor(0.9) + 2 = 2 s.
+    // SNIP 2001: 2.5 (0.4/T)^0.5 below 0.8 at 4.0 s; the rest repeat it.
+    // SNIP 2006: 2.5 Tb/T below the floor 0.8 at 1.3 s, held at the floor;
+    // then floor(1.3) + 2 = 3 s at the floor.
+    // AZERBAYCAN: 2.5 (Tb/T)^0.5 below 0.7 at 2.6 s, that row moved to 3.1 s.
+    for (const Case& c : {Case{4, 0.4f, 0.1, 13, 0.9f, 7.78f, 14, 2.0f, 3.5f},
+                          Case{5, 0.4f, 0.1, 39, 4.0f, 7.91f, 40, 4.0f, 7.91f},
+                          Case{6, 0.4f, 0.0, 11, 1.3f, 8.0f, 12, 3.0f, 8.0f},
+                          Case{7, 0.2f, 0.1, 27, 3.1f, 0.7f, 27, 3.1f, 0.7f}}) {
+        SpectrumInputs in;
+        in.A = in.I = in.Rx = in.Ko = in.Kw = 1;
+        in.TB = c.tb;
+        in.TA = c.kind == 6 ? 0.3 : 0;
+        SpectrumTable t;
+        int count = 0;
+        SpectrumFormulaText(c.kind, count, in, t);
+        EXPECT_EQ(count, 40) << c.kind;
+        EXPECT_DOUBLE_EQ(in.TA, c.ta) << c.kind;
+        EXPECT_FLOAT_EQ(t.T[c.stopRow], c.stopT) << c.kind;
+        EXPECT_NEAR(t.S[c.stopRow], c.stopS, 1e-4) << c.kind;
+        EXPECT_FLOAT_EQ(t.T[c.closeRow], c.closeT) << c.kind;
+        EXPECT_NEAR(t.S[c.closeRow], c.closeS, 1e-4) << c.kind;
+        if (c.kind != 5) {
+            EXPECT_EQ(LastRow(t, count), c.closeRow) << c.kind;
+        }
+    }
+}
+
+TEST(SpectrumTable, SnipLabelsAndTheirAbsence) {
+    SpectrumInputs in;
+    in.TB = 0.4f;
+    SpectrumTable t;
+    int count = 0;
+    SpectrumFormulaText(4, count, in, t);
+    for (int i = 1; i <= 50; ++i) EXPECT_TRUE(t.L[i].empty()) << i;
+    SpectrumFormulaText(6, count, in, t);
+    EXPECT_EQ(t.L[7], "  Tb<T   Sd=2.5·(1/T)");
+    SpectrumTable a;
+    SpectrumFormulaText(5, count, in, a);
+    EXPECT_EQ(a.L[7], "Tb < T        Sa=2.5 (0.4 / T)");
+}
+
 }  // namespace
 }  // namespace engineering

@@ -78,7 +78,7 @@ TEST_F(DemoSeismicVariantsTest, TheCodeAndItsParametersReadBack) {
         EXPECT_EQ(Options.Value[7][2], c.spectrumType) << c.name;
         // The rest of the line stays.
         EXPECT_EQ(Options.DesignCodeIndex(), 0) << c.name;
-        EXPECT_EQ(Options.Value[22][4], 1) << c.name;
+        EXPECT_EQ(Options.Value[22][4], 0) << c.name;
         EXPECT_EQ(Model.Setting11_6Tens, c.groundMotion ? 2 : 0) << c.name;
         EXPECT_FLOAT_EQ(Model.SpectralAccelerationS, c.groundMotion ? 1.44f : 0.0f) << c.name;
         EXPECT_FLOAT_EQ(Model.SpectralAcceleration1, c.groundMotion ? 0.525f : 0.0f) << c.name;

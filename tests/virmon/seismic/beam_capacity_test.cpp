@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/results/existing_rebar_file.h"
+#include "platform/rt/errors.h"
 #include "virmon/beam/beam_check_fixture.h"
 
 namespace {
@@ -190,8 +191,15 @@ TEST_F(BeamCapacityTest, BeamNumbersOutsideTheTable) {
     const Result r = Capacity(0, 0);
     EXPECT_EQ(r.clear, 0);
     EXPECT_EQ(r.col1, 0);
-    EXPECT_THROW(Capacity(30002, 0), std::out_of_range);
-    EXPECT_THROW(Capacity(-1, 0), std::out_of_range);
+    // Error 9, as every table bound raises it, so that the callers' traps catch it.
+    for (const std::int32_t beam : {30002, -1}) {
+        try {
+            Capacity(beam, 0);
+            ADD_FAILURE() << beam << " gave no error";
+        } catch (const rt::VbError& e) {
+            EXPECT_EQ(e.number, 9) << beam;
+        }
+    }
 }
 
 }  // namespace

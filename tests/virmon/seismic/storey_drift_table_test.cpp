@@ -14,6 +14,17 @@ using namespace ::model;
 // Two storey rows 3 m apart on the base; case k displaces row d by
 // 0.001·d·k at the centre and turns it by 0.0001 rad, so the two extreme
 // points 10 m apart (y = 0 and y = 10, centre 5) drift differently.
+// The lines of the drift tables, without the seismic joint table that
+// follows them under TDY2007 and TBDY2018.
+std::vector<std::pair<std::string, int>> DriftLines(const ReportLineList& out) {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const auto& line : out.lines) {
+        if (line.first.find("Maximum seismic displacement") != std::string::npos) break;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 class DriftTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,7 +77,7 @@ TEST_F(DriftTableTest, GoverningValuesAndRows) {
     EXPECT_NEAR(r.ThetaX, 0.002 * 100 / (10 * 3.0), 1e-9);
     // Four tables of two rows, top row first.
     int rows = 0;
-    for (const auto& [t, c] : out.lines)
+    for (const auto& [t, c] : DriftLines(out))
         if (t.rfind("   ¡    ", 0) == 0) ++rows;
     EXPECT_EQ(rows, 8) << out.Text();
     EXPECT_NE(out.Text().find("R·ôx/h"), std::string::npos);  // TDY2007 ratio column
@@ -118,11 +129,11 @@ TEST_F(DriftTableTest, ARowWithoutHeightIsLeftOut) {
     ReportLineList out;
     StoreyDriftReport(out, in, source, limits, 0);
     int rows = 0;
-    for (const auto& [t, c] : out.lines)
+    for (const auto& [t, c] : DriftLines(out))
         if (t.rfind("   ¡    1 ¡", 0) == 0) ++rows;
     EXPECT_EQ(rows, 0);
     int upper = 0;
-    for (const auto& [t, c] : out.lines)
+    for (const auto& [t, c] : DriftLines(out))
         if (t.rfind("   ¡    2 ¡", 0) == 0) ++upper;
     EXPECT_EQ(upper, 4);
 }
@@ -144,7 +155,7 @@ TEST_F(DriftTableTest, TheRowAboveStartsAtItsColumnsLowerEndsInXAndAtTheirRecord
     ReportLineList out;
     StoreyDriftReport(out, in, source, limits, 0);
     std::vector<std::string> etaKi;
-    for (const auto& [t, c] : out.lines) {
+    for (const auto& [t, c] : DriftLines(out)) {
         if (t.rfind("   ¡    1 ¡", 0) != 0) continue;
         std::vector<std::string> cells;
         std::size_t from = 0;
@@ -154,6 +165,23 @@ TEST_F(DriftTableTest, TheRowAboveStartsAtItsColumnsLowerEndsInXAndAtTheirRecord
     }
     // X: (0.001/3) / (0.004/6); Y: (0.003/3) / (0.009/3).
     EXPECT_EQ(etaKi, (std::vector<std::string>{"  0.50 ", "  0.50 ", "  0.33 ", "  0.33 "})) << out.Text();
+}
+
+// Under TDY2007 the seismic joint table follows the last drift table at
+// once, and the section closes with one empty line after it.
+TEST_F(DriftTableTest, TheSeismicJointsCloseTheSection) {
+    ReportLineList out;
+    StoreyDriftReport(out, in, source, limits, 0);
+    const std::size_t drift = DriftLines(out).size();
+    ASSERT_LT(drift, out.lines.size());
+    EXPECT_EQ(out.lines[drift - 1].first.rfind("   À", 0), 0u);
+    EXPECT_EQ(out.lines[drift].first.rfind("    TBDY2007-2.10.3 Maximum seismic displacement", 0), 0u);
+    EXPECT_EQ(out.lines.back().first, "");
+    EXPECT_EQ(out.lines[out.lines.size() - 2].first.rfind("   À", 0), 0u);
+    in.SeismicCode = 3;
+    ReportLineList other;
+    StoreyDriftReport(other, in, source, limits, 0);
+    EXPECT_EQ(DriftLines(other).size(), other.lines.size());
 }
 
 }  // namespace
