@@ -29,6 +29,11 @@ void ForgetPlanRecords();
 // plan's labels read the panel mark and label push of those records only.
 void MarkBeamsWithResults();
 
+// Marks each column whose ".SMX" record gives both a ZUR product and a
+// number of wrap layers as wrapped (PlanColumnValues::Wrapped) and clears
+// the mark on every other column; nothing is marked when ".SMX" is not open.
+void MarkWrappedColumns();
+
 // Distance (m) from the beam's axis start (end) to its support face, from
 // its prepared plan outline.
 double BeamStartFace(std::int32_t beam);

@@ -135,6 +135,7 @@ void StartResultFiles(StartContext& c) {
     FlushStartupLog();
     SetStrongColumnPanel(w);
     OpenDesignFiles(base);
+    MarkWrappedColumns();
     SetDuctilityPanels(w);
     OpenLaterFiles(w, base);
 
