@@ -39,6 +39,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/view3d/view3d_services.h"
 #include "virmon/startup/viewer_startup.h"
 
 using namespace model;
@@ -468,6 +469,20 @@ TEST_F(SmallWindowsTest, TheZurRowIsAddedOnceWhenAColumnCarriesZur) {
     EXPECT_EQ(w->PopMenu1.ListCount(), 2);
     EXPECT_EQ(MainState.PopMenuCodes[2], 11);
     EXPECT_EQ(w->TopMenu.Height(), w->PopMenu1.Height() + 23);
+}
+
+TEST_F(SmallWindowsTest, TheSeismicReportRowPutsAwayTheDocked3DView) {
+    w->PopMenu1.AddItem("Genel Deprem Raporu");
+    MainState.PopMenuCodes[1] = 1;
+    for (int docked : {0, 1}) {
+        PlanView.ToolDockState = docked;
+        View3D.Visible = true;
+        MacroMenuChoice(*w, 1);
+        EXPECT_EQ(View3D.Visible, docked == 0) << docked;
+        EXPECT_TRUE(w->Enabled());
+    }
+    PlanView.ToolDockState = 0;
+    View3D.Visible = false;
 }
 
 // ---- Workshop viewer ----

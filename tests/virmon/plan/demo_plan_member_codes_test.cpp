@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "model/passes/member_preparation.h"
@@ -104,6 +105,7 @@ TEST_F(DemoPlanMemberCodes, EndCodesAndStiffnessFlagsComeFromTheProject) {
         EXPECT_EQ(static_cast<std::size_t>(std::count(texts.begin(), texts.end(), std::string("@"))), c.partialSymbols);
         EXPECT_EQ(LinesOf(gui::RGB(176, 176, 176)) > 0, c.greyEdges);
 
+        if (const char* grab = std::getenv("ZOV_PLAN_GRAB"); grab && c.details) plan.SavePicture(grab);
         // No symbol at all at 5 px/m.
         DrawBeams(5, beam);
         EXPECT_EQ(rec.Count(gui::DrawKind::Circle), 0u);
@@ -122,6 +124,37 @@ TEST_F(DemoPlanMemberCodes, EndCodesAndStiffnessFlagsComeFromTheProject) {
         EXPECT_TRUE(found) << label;
         EXPECT_EQ(grey, c.greyLabel);
     }
+}
+
+TEST_F(DemoPlanMemberCodes, AJacketedMasonryPanelShowsItsCoatsAsSideStrips) {
+    // The demo's masonry panel on the top storey has coats of 3 and 5 cm.
+    Open({});
+    const model::ProjectModel& m = model::Model;
+    std::int32_t panel = 0;
+    for (std::int32_t i = 1; i <= m.BeamCount && panel == 0; ++i)
+        if (m.BeamTable[i].V25 == 305) panel = i;
+    ASSERT_GT(panel, 0);
+    // The demo writes no wall record for this panel, so the record preparation
+    // made it a plain beam; it is a panel again for the plan here.
+    model::Model.BeamTable[panel].V15 = 1;
+    const std::int32_t storey = m.BeamTable[panel].Number / m.BeamDivisor;
+    plan.AttachRecorder(&rec);
+    auto strips = [&]() {
+        const float* px = model::PreparedMembers.Beams[panel].OutlineX;
+        const float* py = model::PreparedMembers.Beams[panel].OutlineY;
+        plantest::SetView(100, 1 - px[8], 1 - py[8]);
+        rec.Clear();
+        BuildBeamList(storey);
+        DrawPlanBeams();
+        std::size_t n = 0;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) n += r.colour == gui::RGB(240, 240, 240);
+        return n;
+    };
+    EXPECT_EQ(strips(), 2u);
+    model::Model.BeamTable[panel].V25 = 5;  // one coat only
+    EXPECT_EQ(strips(), 1u);
+    model::Model.BeamTable[panel].V25 = 0;
+    EXPECT_EQ(strips(), 0u);
 }
 
 TEST_F(DemoPlanMemberCodes, WrappedColumnsGetTheWrapOutline) {
