@@ -26,14 +26,14 @@ struct PlanBeamValues {
 };
 
 struct PlanColumnValues {
-    std::int16_t WallKind = 0;      // above 0: a shear-wall panel
+    std::int16_t WallKind = 0;      // above 0: a shear wall of the column table (MarkColumnWalls)
     std::uint8_t CircleMark = 0;    // 1 or 2 on stacked circular columns
     std::uint8_t BeamFraming = 0;   // set by the beam pass of the plan drawing
     std::uint8_t EdgeMark = 0;      // edge shear-wall check
     std::uint8_t Wrapped = 0;       // ZUR-wrapped column (MarkWrappedColumns)
     std::int16_t DamageLevel = 0;
     std::uint8_t LabelRow = 0;
-    std::int16_t WallMark = 0;      // above 0: offered by edge shear-wall editing
+    std::int16_t WallMark = 0;      // above 0: offered by edge shear-wall editing (MarkColumnWalls)
     std::uint8_t EdgeWallGroup = 0;
     std::int16_t SupportWallMark = 0;
 };

@@ -106,6 +106,21 @@ void MarkWrappedColumns() {
     }
 }
 
+void MarkColumnWalls() {
+    const bool open = rt::Files.IsOpen(ColumnFileNo);
+    const std::int64_t records = open ? rt::LOF(ColumnFileNo) / VerticalMemberRecordLength : 0;
+    VerticalMemberRecord r;
+    for (std::int32_t i = 1; i <= 15001; ++i) {
+        PlanColumnValues& v = PlanMembers.Columns[i];
+        v.WallKind = 0;
+        v.WallMark = 0;
+        if (i > Model.ColumnTotal || i > records) continue;
+        rt::Get(ColumnFileNo, i, r);
+        v.WallKind = PreparedMembers.Columns[i].WallDirection;
+        v.WallMark = r.Get(VerticalMemberRecord::ReachesWallHeight);
+    }
+}
+
 double BeamStartFace(std::int32_t beam) { return FaceDistance(beam, 8, 2, 7); }
 double BeamEndFace(std::int32_t beam) { return FaceDistance(beam, 9, 3, 6); }
 

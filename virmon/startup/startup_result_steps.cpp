@@ -171,6 +171,7 @@ void StartResultFiles(StartContext& c) {
                                 Paths.ProjectPath);
     }
     MarkStackedCircularColumns();
+    MarkColumnWalls();
 
     Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
     if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;

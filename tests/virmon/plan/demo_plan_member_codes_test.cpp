@@ -25,6 +25,7 @@
 #include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_records.h"
 #include "virmon/plan/plan_view.h"
+#include "common/helpers/member_labels_state.h"
 
 namespace virmon {
 namespace {
@@ -155,6 +156,40 @@ TEST_F(DemoPlanMemberCodes, AJacketedMasonryPanelShowsItsCoatsAsSideStrips) {
     EXPECT_EQ(strips(), 1u);
     model::Model.BeamTable[panel].V25 = 0;
     EXPECT_EQ(strips(), 0u);
+}
+
+TEST_F(DemoPlanMemberCodes, AShearWallOfTheColumnTableIsOfferedForEdgeWallEditing) {
+    // The demo's L-shaped polygon wall stands within the critical wall height.
+    Open({"--polygon-wall"});
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t wall = m.ColumnTotal;  // the polygon column, appended last
+    const std::int32_t storey = m.ColumnTable[wall].Number / m.ColumnDivisor;
+    const std::string label = "S" + std::to_string(m.ColumnTable[wall].Number);
+    common::MemberLabels.EdgeWallMode = 1;
+    common::MemberLabels.EdgeWallStorey = storey;
+    plan.AttachRecorder(&rec);
+    auto shown = [&](const std::string& text) {
+        rec.Clear();
+        DrawMemberMarks(storey);
+        const auto texts = rec.Texts();
+        return std::count(texts.begin(), texts.end(), text) > 0;
+    };
+    // The wall's node 100 pixels in from the top left corner.
+    const std::int32_t node = m.ColumnTable[wall].Number - storey * m.ColumnDivisor;
+    const double nx = common::AxisCrossX(m.NodeTable[node].XAxisId, m.NodeTable[node].YAxisId);
+    const double ny = common::AxisCrossY(m.NodeTable[node].XAxisId, m.NodeTable[node].YAxisId);
+    plantest::SetView(40, 2.5 - nx, 2.5 - ny);
+    EXPECT_TRUE(shown(label)) << rec.Dump();  // not marked yet: an ordinary column label
+    MarkColumnWalls();
+    EXPECT_GT(PlanMembers.Columns[wall].WallKind, 0);
+    EXPECT_GT(PlanMembers.Columns[wall].WallMark, 0);
+    for (std::int32_t c = 1; c < wall; ++c) {
+        if (m.ColumnTable[c].Number / m.ColumnDivisor != storey) continue;
+        EXPECT_EQ(PlanMembers.Columns[c].WallMark, 0) << c;
+    }
+    EXPECT_TRUE(shown(label + "-0"));  // offered: its edge-wall group follows
+    common::MemberLabels.EdgeWallMode = 0;
+    EXPECT_TRUE(shown(label));
 }
 
 TEST_F(DemoPlanMemberCodes, WrappedColumnsGetTheWrapOutline) {
