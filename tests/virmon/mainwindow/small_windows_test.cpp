@@ -15,6 +15,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/office/workbook.h"
@@ -469,6 +470,27 @@ TEST_F(SmallWindowsTest, TheZurRowIsAddedOnceWhenAColumnCarriesZur) {
     EXPECT_EQ(w->PopMenu1.ListCount(), 2);
     EXPECT_EQ(MainState.PopMenuCodes[2], 11);
     EXPECT_EQ(w->TopMenu.Height(), w->PopMenu1.Height() + 23);
+}
+
+TEST_F(SmallWindowsTest, TheStoreyPickSlidesTheOldPlanOffOnlyWhenTheSettingAsks) {
+    // The start-up's value, from its named setting: no slide.
+    EXPECT_EQ(model::NamedSettingWhole("SlideOnStoreyChange"), 0);
+    Model.StoreyCount = 2;
+    for (const char* e : {"TEMEL", "1", "2"}) w->ListKAT.AddItem(e);
+    w->SCR.Move(0, 0, 6000, 4500);
+    for (int slide : {0, 1}) {
+        MainEvents.SlideOnStoreyChange = slide;
+        w->Timer4.SetEnabled(false);
+        w->SCRimg.SetVisible(false);
+        PlanView.StoreyListGuard = 1;
+        w->ListKAT.SetListIndex(2 - slide);
+        PlanView.StoreyListGuard = 0;
+        StoreyListClick(*w);
+        EXPECT_EQ(Model.CurrentStorey, 2 - slide);
+        EXPECT_EQ(w->Timer4.Enabled(), slide == 1) << slide;
+        EXPECT_EQ(w->SCRimg.Visible(), slide == 1) << slide;
+    }
+    w->Timer4.SetEnabled(false);
 }
 
 TEST_F(SmallWindowsTest, TheSeismicReportRowPutsAwayTheDocked3DView) {
