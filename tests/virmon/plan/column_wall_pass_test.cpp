@@ -1,4 +1,5 @@
 #include "plan_fixture.h"
+#include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_passes.h"
 #include "virmon/sheets/polygon_fills.h"
 #include "virmon/sheets/sheet_state.h"
@@ -173,7 +174,20 @@ TEST_F(ColumnPassTest, EachPartOfABuiltUpSteelSectionIsAPolygonOfItsOwn) {
     FillPlanPolygon(3, 12, 12);
     const std::size_t one = rec.Count(gui::DrawKind::Polygon);
     ASSERT_GT(one, 0u);
+    rec.Clear();
+    FillPlanPolygon(3, 0, 7);  // a steel section in concrete
+    const std::size_t inConcrete = rec.Count(gui::DrawKind::Polygon);
+    ASSERT_GT(inConcrete, 0u);
     EXPECT_EQ(drawn, 3 * one);
+    // The foundation plan draws the composite column starting at the
+    // foundation the same way, over its concrete outline.
+    rec.Clear();
+    Model.NodeTable[1].Kind = 1;
+    Model.CurrentStorey = -1;
+    SetView(200, -1.5, -1.5);  // the node 100 pixels in: an outline on the screen
+    DrawFoundationPlan();
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), one + 3 * inConcrete) << rec.Dump();
+    Model.CurrentStorey = 1;
 }
 
 }  // namespace
