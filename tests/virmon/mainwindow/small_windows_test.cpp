@@ -38,6 +38,7 @@
 #include "virmon/mainwindow/status_handlers.h"
 #include "virmon/mainwindow/top_bar_pages.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_window.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/view3d/view3d_services.h"
@@ -314,6 +315,19 @@ TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLas
     CloseStageWindow();
     EXPECT_EQ(MainState.CombinationCode, 1);
     EXPECT_EQ(MainState.SequenceStopped, 0);
+    // With the combination picker open, closing the stage window chooses the
+    // dead load there and shows the stage option unchosen.
+    ShowCombinationPicker();
+    CombinationWindow* k = CurrentCombinationWindow();
+    ASSERT_NE(k, nullptr);
+    k->Option[16].SetForeColor(gui::RGB(255, 0, 0));
+    ShowStageWindow();
+    MainState.CombinationCode = 16;
+    CloseStageWindow();
+    EXPECT_EQ(k->Option[16].ForeColor(), gui::RGB(0, 0, 192));
+    EXPECT_TRUE(k->Option[1].Value());
+    EXPECT_EQ(MainState.CombinationCode, 1);
+    CloseCombinationWindow();
 }
 
 // ---- Report lists ----
