@@ -119,8 +119,12 @@ inline std::int16_t BeamBulge(std::int32_t b) { return Model.BeamTable[b].V16; }
 // The wall standing on the beam: its code (thickness in cm the code modulo 1000).
 inline std::int16_t BeamWallCode(std::int32_t b) { return Model.BeamTable[b].V17; }
 inline std::int16_t BeamProfile(std::int32_t b) { return Model.BeamTable[b].ProfileNumber; }
-// The flags word: bit 0 the member's earthquake stiffness is reduced (grey on the plan).
-inline std::int32_t BeamFlags(std::int32_t b) { return Model.BeamTable[b].V25; }
+// A masonry panel: a wall panel of a material class of kind 6.
+inline bool BeamIsMasonryPanel(std::int32_t b);
+// The flags word: bit 0 the member's earthquake stiffness is reduced (grey on
+// the plan). A masonry panel keeps its coat code in the same value and has
+// no flags.
+inline std::int32_t BeamFlags(std::int32_t b) { return BeamIsMasonryPanel(b) ? 0 : Model.BeamTable[b].V25; }
 // End codes of the two ends: -1 pinned, -2 cracked section, below -1000 partial
 // fixity; 0 or more a fixed end.
 inline std::int16_t BeamStartRelease(std::int32_t b) { return Model.BeamTable[b].V10; }
@@ -179,6 +183,10 @@ inline std::int16_t OpeningAngle(std::int32_t o) { return Model.OpeningTable[o].
 
 // ---- Materials ----
 inline float MaterialClassKind(std::int32_t m) { return Model.MaterialTable[m].SteelClass; }
+inline bool BeamIsMasonryPanel(std::int32_t b) {
+    const model::BeamEntry& e = Model.BeamTable[b];
+    return e.V15 != 0 && e.MaterialNumber <= 10 && MaterialClassKind(e.MaterialNumber) == 6;
+}
 inline std::int32_t MaterialType(std::int32_t m) { return Model.MaterialTable[m].V5; }
 
 }  // namespace virmon::planfields

@@ -152,6 +152,9 @@ TEST_F(DemoPlanMemberCodes, AJacketedMasonryPanelShowsItsCoatsAsSideStrips) {
         return n;
     };
     EXPECT_EQ(strips(), 2u);
+    // The coat code shares its value with the flags word of other members:
+    // an odd code does not grey the panel.
+    EXPECT_EQ(LinesOf(gui::RGB(176, 176, 176)), 0u);
     model::Model.BeamTable[panel].V25 = 5;  // one coat only
     EXPECT_EQ(strips(), 1u);
     model::Model.BeamTable[panel].V25 = 0;
