@@ -463,6 +463,7 @@ constexpr NamedSetting Rows[] = {
     {"AnimationSliderMin", 10, "displaced-shape animation: the least value (ms) of the main window's frame-interval slider"},
     {"AnimationSliderMax", 2000, "displaced-shape animation: the largest value (ms) of the main window's frame-interval slider"},
     {"AnimationSliderStart", 900, "displaced-shape animation: the frame-interval slider's value (ms) when the viewer starts"},
+    {"SlideOnStoreyChange", 0, "storey list of the main window: above 0 the previous plan slides off to the right while the picked storey is drawn"},
 
     // Masonry walls.
     {"MasonryMinimumSizeCheck", 1, "masonry wall assessment: 1 leaves out of the stiffnesses the piers shorter than the least corner and pier lengths"},

@@ -260,6 +260,9 @@ struct BuildingSpec {
     // load, thickness, height and face offset that all differ
     // (tools/demo/demo_storey_wall.cpp).
     bool storeyWall = false;
+    // End codes and stiffness-reduced flags on first-storey members that the
+    // storey plan marks (tools/demo/demo_plan_details.cpp).
+    bool planDetails = false;
     // The design live case of every beam's span and end releases on the top
     // storey's front X line, for the frame drawing (tools/demo/demo_frame_diagrams.cpp).
     bool frameDiagrams = false;

@@ -167,6 +167,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.foundationQuantities) AddFoundationQuantityMembers(b);
         if (spec.oneBay) AddOneBayFoundationLevels(b);
         if (spec.storeyWall) AddStoreyWall(b);
+        if (spec.planDetails) AddPlanDetailMembers(b);
         if (spec.foundationChapters) AddFoundationChapterData(b);
         if (spec.foundationChecks) AddFoundationCheckData(b);
         if (spec.matSheets) AddMatSheetData(b);

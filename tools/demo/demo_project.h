@@ -129,6 +129,12 @@ inline constexpr int FrameBothHinges = 5;
 inline constexpr int FrameFootOffsetY = 300;
 void AddFrameFootOffset();
 void AddStoreyWall(const DemoBuilding& b);
+// BuildingSpec::planDetails: end codes of the first storey's first two front
+// X beams, and the stiffness-reduced flag of its first Y beam and first column.
+inline constexpr int PlanDetailCrackedEnd = -2;
+inline constexpr int PlanDetailPartialEnd = -1001;
+inline constexpr int PlanDetailPinnedEnd = -1000;
+void AddPlanDetailMembers(const DemoBuilding& b);
 
 // The steel columns of BuildingSpec::steelColumns in the filled model.
 void AddSteelColumns(const DemoBuilding& b);

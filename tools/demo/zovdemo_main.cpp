@@ -44,6 +44,8 @@
 // --window-piers (with --infill-walls) counts the windows of infill walls: a
 // window beside a column in an infill on a beam and in a wall-table wall.
 // --storey-wall puts a brick wall of the wall table on the slab of storey 2.
+// --plan-details gives first-storey beams end codes (cracked, partial fixity,
+// pinned) and a Y beam and a column the stiffness-reduced flag.
 // --frame-diagrams writes each beam's design live case and end releases on the top storey's front X line.
 // --frame-capacities (implies --frame-diagrams) writes the member capacity files of the frame drawing's capacity cases.
 // --polygon-columns turns two top-storey columns into a circular and an
@@ -261,7 +263,7 @@ int Usage() {
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
                  "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
-                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
+                 "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
                  "       [--quantity-members]\n"
@@ -646,6 +648,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--storey-wall") {
             spec.storeyWall = true;
+            continue;
+        }
+        if (a == "--plan-details") {
+            spec.planDetails = true;
             continue;
         }
         if (a == "--frame-diagrams") {

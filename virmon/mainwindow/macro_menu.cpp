@@ -57,6 +57,11 @@ void StartHidden(const char* program, const std::vector<std::string>& args) {
         common::ShowProgramNotAvailable(std::string(program).substr(0, std::string(program).find('.')));
 }
 
+// A 3D view docked beside the plan goes before a report takes the screen.
+void HideDockedView3D() {
+    if (PlanView.ToolDockState > 0 && View3D.Visible) HideView3D();
+}
+
 void BeamsDeflectionCheck(ZovMain& w) {
     gui::SetScreenMousePointer(gui::vbHourglass);
     w.Label1.Move(40, 30);
@@ -150,6 +155,7 @@ void MacroMenuChoice(ZovMain& w, int row) {
     w.SetEnabled(false);
     switch (MainState.PopMenuCodes[row]) {
         case 1:
+            HideDockedView3D();
             gui::SetScreenMousePointer(gui::vbHourglass);
             SeismicReport();
             w.ZovList1.Refresh();
@@ -174,6 +180,7 @@ void MacroMenuChoice(ZovMain& w, int row) {
             if (DeleteZurWraps() && common::Language.SpectrumCodeFlag == 1) {
                 if (PlanView.HistoryCheckOn == 1) ReportNonlinearPlasticPerformance(0);
                 else ReportLinearPlasticPerformance(0);
+                HideDockedView3D();
             }
             break;
         case 12:

@@ -41,7 +41,7 @@ struct MainEventState {
     double FrameWheelTime = 0;
 
     // ---- Slide of the previous plan ----
-    int32_t SlideOnStoreyChange = 0;
+    int32_t SlideOnStoreyChange = 0;  // the start-up loads it (named setting SlideOnStoreyChange)
     int32_t SlideStep = 0;
     double SlideStart = 0;
 

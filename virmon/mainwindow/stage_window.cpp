@@ -13,6 +13,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_window.h"
 
 using namespace model;
 
@@ -82,6 +83,12 @@ void StageWindow::Form_Unload(int&) {
     Timer1.SetEnabled(false);
     MainState.SequenceStopped = 0;
     MainState.CombinationCode = 1;
+    // The picker, when it is open, shows the stage option unchosen again and
+    // the dead load combination chosen.
+    if (CombinationWindow* k = CurrentCombinationWindow()) {
+        k->Option[16].SetForeColor(gui::RGB(0, 0, 192));
+        k->Option[1].SetValue(true);
+    }
 }
 
 void StageWindow::ListClick() {

@@ -206,7 +206,7 @@ void DrawBeamDetails(std::int32_t i) {
     FaceSides(BeamWidth(i), BeamEccentricity(i), wa, wb);
     // Side strips of a masonry panel (cm); none for other beams.
     std::int32_t sa = 0, sb = 0;
-    const std::int32_t strip = BeamValues(i).StripCode;
+    const std::int32_t strip = BeamStripCode(i);
     if (BeamWallKind(i) != 0 && BeamBulge(i) == 0 && MaterialClassKind(BeamMaterialClass(i)) == 6 && strip != 0) {
         sa = std::abs(strip) / 100;
         sb = std::abs(strip) - 100 * sa;
@@ -288,8 +288,8 @@ void DrawBeamDetails(std::int32_t i) {
         p.SetDrawStyle(0);
     }
 
-    const PlanBeamValues& v = BeamValues(i);
-    if (s > 5 && BeamWallKind(i) == 0 && (v.StartRelease < 0 || v.EndRelease < 0)) {
+    const std::int16_t startRelease = BeamStartRelease(i), endRelease = BeamEndRelease(i);
+    if (s > 5 && BeamWallKind(i) == 0 && (startRelease < 0 || endRelease < 0)) {
         p.SetFillStyle(0);
         p.SetFillColor(gui::RGB(128, 128, 255));
         const double w = BeamWidth(i) / 100.0, e = BeamEccentricity(i) / 1000.0;
@@ -309,13 +309,13 @@ void DrawBeamDetails(std::int32_t i) {
                 p.Line(mx, my - r, mx, my + r, 0);
             }
         };
-        if (v.StartRelease < 0) {
+        if (startRelease < 0) {
             const double d = (BeamStartFace(i) + 0.2) * s;
-            symbol(v.StartRelease, x1 + Nearest(d * std::cos(b)), y1 + Nearest(d * std::sin(b)));
+            symbol(startRelease, x1 + Nearest(d * std::cos(b)), y1 + Nearest(d * std::sin(b)));
         }
-        if (v.EndRelease < 0) {
+        if (endRelease < 0) {
             const double d = (BeamEndFace(i) + 0.2) * s;
-            symbol(v.EndRelease, x2 - Nearest(d * std::cos(b)), y2 - Nearest(d * std::sin(b)));
+            symbol(endRelease, x2 - Nearest(d * std::cos(b)), y2 - Nearest(d * std::sin(b)));
         }
         p.SetFillStyle(1);
     }

@@ -5,6 +5,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/member_labels_state.h"
+#include "common/helpers/steel_profile_state.h"
 #include "common/helpers/steel_profiles.h"
 #include "common/helpers/work_polygon.h"
 #include "model/passes/member_preparation.h"
@@ -49,7 +50,7 @@ void ColourPair(const ColumnPlace& c, std::int32_t drawn, std::int32_t& outline,
     if (v.CircleMark == 1) {
         outline = 12;
         fill = 4;
-    } else if (v.StateBits & 1) {
+    } else if (ColumnFlags(c.column) & 1) {
         outline = fill = 27;
     }
     if (MaterialType(ColumnMaterial(c.column)) == 2) {
@@ -77,17 +78,10 @@ void DrawWrapOutline(gui::Picture& p, const gui::PointApi* pts, int count) {
 }
 
 void DrawSteelSection(const ColumnPlace& c, std::int32_t outline, std::int32_t fill) {
-    const std::int32_t profile = ColumnProfile(c.column);
-    // Numbers outside the profile table (a damaged entry) draw no section either.
-    if (profile < 1 || profile > 5000) return;
-    common::SteelProfileOutline(profile, static_cast<float>(NodeColumnAngle(c.node) / DegPerRad - std::acos(-1.0) / 2));
-    const float x0 = static_cast<float>(c.x + PlanOffsetX() + c.xo), y0 = static_cast<float>(c.y + PlanOffsetY() + c.yo);
-    const common::WorkPolygonState& w = common::WorkPolygon;
-    const double s = PlanScale();
-    for (std::int32_t k = 1; k <= w.WorkPolygonCount; ++k)
-        Sheets.ScreenPoints[k - 1] = {Nearest((x0 + (w.WorkPolygonX[k] + c.ex / 10) / 100) * s),
-                                      Nearest((y0 + (w.WorkPolygonY[k] + c.ey / 10) / 100) * s)};
-    if (w.WorkPolygonCount > 0) FillPlanPolygon(w.WorkPolygonCount, outline, fill);
+    // The storey plan keeps the base point in single precision.
+    FillColumnSteelSection(ColumnProfile(c.column), NodeColumnAngle(c.node),
+                           static_cast<float>(c.x + PlanOffsetX() + c.xo), static_cast<float>(c.y + PlanOffsetY() + c.yo),
+                           c.ex, c.ey, outline, fill);
 }
 
 void DrawHeadLayer(gui::Picture& p, const ColumnPlace& c, double size, bool rectangular, bool inner) {
@@ -230,6 +224,32 @@ void DrawPolygonSection(gui::Picture& p, const ColumnPlace& c, std::int32_t outl
 }
 
 }  // namespace
+
+void FillColumnSteelSection(std::int32_t profile, double angleDeg, double x0, double y0, double offsetXmm,
+                            double offsetYmm, std::int32_t outline, std::int32_t fill) {
+    // Numbers outside the profile table (a damaged entry) draw no section either.
+    if (profile < 1 || profile > 5000) return;
+    common::SteelProfileOutline(profile, static_cast<float>(angleDeg / DegPerRad - std::acos(-1.0) / 2));
+    const double bx = x0, by = y0;
+    const double s = PlanScale();
+    auto fillOutline = [&](std::int32_t count, const float* xs, const float* ys) {
+        for (std::int32_t k = 1; k <= count; ++k)
+            Sheets.ScreenPoints[k - 1] = {Nearest((bx + (xs[k] + offsetXmm / 10) / 100) * s),
+                                          Nearest((by + (ys[k] + offsetYmm / 10) / 100) * s)};
+        if (count > 0) FillPlanPolygon(count, outline, fill);
+    };
+    const common::SteelProfileState& sp = common::SteelProfiles;
+    if (sp.PartFlag[0][0] == 6) {
+        // A built-up section: each of its parts is a polygon of its own.
+        const std::int32_t parts = std::clamp<std::int32_t>(sp.OutlinePartCount, 0, 4);
+        for (std::int32_t j = 1; j <= parts; ++j)
+            fillOutline(std::clamp<std::int32_t>(sp.PartPointCount[j], 0, 100), sp.PartX[j].begin(),
+                        sp.PartY[j].begin());
+        return;
+    }
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    fillOutline(std::min<std::int32_t>(w.WorkPolygonCount, 500), w.WorkPolygonX.begin(), w.WorkPolygonY.begin());
+}
 
 void DrawPlanColumns(std::int32_t drawn) {
     gui::Picture* pp = PlanPicture();

@@ -25,6 +25,7 @@
 #include "virmon/plan/plan_overlays.h"
 #include "virmon/plan/plan_records.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_passes.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/footing_outline.h"
 #include "virmon/sheets/plan_labels.h"
@@ -578,14 +579,8 @@ void DrawFoundationColumns(gui::Picture& p) {
                 lx = maxX + 10;
                 ly = maxY + 10;
                 const std::int32_t profile = ColumnProfile(j);
-                if (profile > 0 && profile <= 5000) {
-                    common::SteelProfileOutline(profile, static_cast<float>(NodeColumnAngle(n) / DegPerRad - std::acos(-1.0) / 2));
-                    const std::int32_t pc = std::min<std::int32_t>(w.WorkPolygonCount, 500);
-                    for (std::int32_t k = 1; k <= pc; ++k)
-                        Sheets.ScreenPoints[k - 1] = {Nearest(((w.WorkPolygonX[k] + NodeColumnOffsetX(n) / 10.0) / 100 + x) * s),
-                                                      Nearest(((w.WorkPolygonY[k] + NodeColumnOffsetY(n) / 10.0) / 100 + y) * s)};
-                    if (pc > 0) FillPlanPolygon(pc, shape == 0 ? 12 : 0, shape == 0 ? 12 : 7);
-                }
+                FillColumnSteelSection(profile, NodeColumnAngle(n), x, y, NodeColumnOffsetX(n), NodeColumnOffsetY(n),
+                                       shape == 0 ? 12 : 0, shape == 0 ? 12 : 7);
             } else if (shape == 2) {
                 const double cx = Floor((NodeColumnOffsetX(n) / 1000.0 + x) * s);
                 const double cy = Floor((NodeColumnOffsetY(n) / 1000.0 + y) * s);

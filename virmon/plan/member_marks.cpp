@@ -193,9 +193,9 @@ void BeamMarks(std::int32_t storey, double size) {
         const double ppx = ax + (fs + shift) * std::sin(u), ppy = ay + (fs + shift) * std::cos(u);
         const double lx = ppx - d * std::sin(tu), ly = ppy - d * std::cos(tu);
         std::string text = letter + std::to_string(number);
-        if (v.ZurValue > 100 && v.ResultFlag > 0 && common::MemberLabels.EdgeWallMode == 0) text += " @ZUR";
+        if (BeamZurValue(i) > 100 && v.ResultFlag > 0 && common::MemberLabels.EdgeWallMode == 0) text += " @ZUR";
         // The performance code shown is that of a copy: the beam table keeps its own.
-        float code = BeamPerformanceCode(i);
+        std::int32_t code = BeamPerformanceCode(i);
         const bool assessed = Ductility.AssessmentMethod != 0;
         if (assessed && ExistingBuildingProject() && code == 0) code = 1;
         if (assessed && code > 0 && common::MemberLabels.EdgeWallMode == 0)
@@ -238,14 +238,14 @@ void ColumnMarks(std::int32_t storey, double size) {
         const double lx = px + dx + 5;
         const double ly = v.LabelRow > 0 ? py + size * v.LabelRow : py + dy + 9;
         if (lx < 0 || lx > ScreenPixelsX() || ly < 0 || ly > ScreenPixelsY()) continue;
-        std::int32_t colour = BuildingChecks.ColumnStatus[i] != 0 ? 12 : (v.StateBits & 1) ? 7 : PlanView.PlanTextColour;
+        std::int32_t colour = BuildingChecks.ColumnStatus[i] != 0 ? 12 : (ColumnFlags(i) & 1) ? 7 : PlanView.PlanTextColour;
         std::string text = common::ElementLetter("S") + std::to_string(number);
         const std::int32_t edgeMode = common::MemberLabels.EdgeWallMode;
-        const float code = ColumnPerformanceCode(i);
+        const std::int32_t code = ColumnPerformanceCode(i);
         if (Ductility.AssessmentMethod != 0 && code > 0 && edgeMode == 0)
             text += "-" + common::PerfLevelCode(code, colour);
         if (ExistingBuildingProject() && v.DamageLevel > 0) text += "_" + DamageText(v.DamageLevel);
-        if (v.ZurValue > 100 && edgeMode == 0) text += " @ZUR";
+        if (ColumnZurValue(i) > 100 && edgeMode == 0) text += " @ZUR";
         if (edgeMode == 1 && v.WallMark > 0 && common::MemberLabels.EdgeWallStorey == storey)
             text += "-" + std::to_string(v.EdgeWallGroup);
         DrawPlanLabel(text, lx, ly, size, colour, 0);

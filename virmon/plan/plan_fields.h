@@ -119,10 +119,25 @@ inline std::int16_t BeamBulge(std::int32_t b) { return Model.BeamTable[b].V16; }
 // The wall standing on the beam: its code (thickness in cm the code modulo 1000).
 inline std::int16_t BeamWallCode(std::int32_t b) { return Model.BeamTable[b].V17; }
 inline std::int16_t BeamProfile(std::int32_t b) { return Model.BeamTable[b].ProfileNumber; }
-inline std::int32_t BeamFlags(std::int32_t b) { return Model.BeamTable[b].V30; }
+// A masonry panel: a wall panel of a material class of kind 6.
+inline bool BeamIsMasonryPanel(std::int32_t b);
+// The flags word: bit 0 the member's earthquake stiffness is reduced (grey on
+// the plan). A masonry panel keeps its coat code in the same value and has
+// no flags.
+inline std::int32_t BeamFlags(std::int32_t b) { return BeamIsMasonryPanel(b) ? 0 : Model.BeamTable[b].V25; }
+// End codes of the two ends: -1 pinned, -2 cracked section, below -1000 partial
+// fixity; 0 or more a fixed end.
+inline std::int16_t BeamStartRelease(std::int32_t b) { return Model.BeamTable[b].V10; }
+inline std::int16_t BeamEndRelease(std::int32_t b) { return Model.BeamTable[b].V11; }
+// Coat code of a masonry panel: hundreds the coat (cm) on one face, units the
+// coat on the other; negative exchanges the faces.
+inline std::int32_t BeamStripCode(std::int32_t b) { return Model.BeamTable[b].V25; }
 inline std::int32_t BeamStartExtension(std::int32_t b) { return Model.BeamTable[b].V37; }
 inline std::int32_t BeamEndExtension(std::int32_t b) { return Model.BeamTable[b].V38; }
-inline float& BeamPerformanceCode(std::int32_t b) { return Model.BeamTable[b].PerformanceCode; }
+// The performance code of the assessment: tens digit brittle, units digit the level 1..4.
+inline std::uint8_t BeamPerformanceCode(std::int32_t b) { return Model.BeamTable[b].PerformanceMark; }
+// The ZUR wrap of the member, layers x 100 + product (above 100: wrapped).
+inline float BeamZurValue(std::int32_t b) { return Model.BeamTable[b].PerformanceCode; }
 // Plan points (m): 0..7 the body outline, 8 the start and 9 the end of the axis line.
 inline const float* BeamPointX(std::int32_t b) { return model::PreparedMembers.Beams[b].OutlineX; }
 inline const float* BeamPointY(std::int32_t b) { return model::PreparedMembers.Beams[b].OutlineY; }
@@ -138,7 +153,10 @@ inline std::int16_t ColumnHeadKind(std::int32_t c) { return Model.ColumnTable[c]
 inline std::int16_t ColumnHeadSize1(std::int32_t c) { return Model.ColumnTable[c].V6; }
 inline std::int16_t ColumnHeadSize2(std::int32_t c) { return Model.ColumnTable[c].V7; }
 inline std::int16_t ColumnProfile(std::int32_t c) { return Model.ColumnTable[c].ProfileNumber; }
-inline float ColumnPerformanceCode(std::int32_t c) { return Model.ColumnTable[c].PerformanceCode; }
+// The flags word: bit 0 the member's earthquake stiffness is reduced (special colour, grey label).
+inline std::int32_t ColumnFlags(std::int32_t c) { return Model.ColumnTable[c].V15; }
+inline std::uint8_t ColumnPerformanceCode(std::int32_t c) { return Model.ColumnTable[c].PerformanceMark; }
+inline float ColumnZurValue(std::int32_t c) { return Model.ColumnTable[c].PerformanceCode; }
 // The column below in the table and the storey the member starts at (from its ".COL" record).
 inline std::int16_t ColumnLinked(std::int32_t c) { return model::PreparedMembers.Columns[c].MemberBelow; }
 inline std::int16_t ColumnStartStorey(std::int32_t c) { return model::PreparedMembers.Columns[c].BottomStorey; }
@@ -165,6 +183,10 @@ inline std::int16_t OpeningAngle(std::int32_t o) { return Model.OpeningTable[o].
 
 // ---- Materials ----
 inline float MaterialClassKind(std::int32_t m) { return Model.MaterialTable[m].SteelClass; }
+inline bool BeamIsMasonryPanel(std::int32_t b) {
+    const model::BeamEntry& e = Model.BeamTable[b];
+    return e.V15 != 0 && e.MaterialNumber <= 10 && MaterialClassKind(e.MaterialNumber) == 6;
+}
 inline std::int32_t MaterialType(std::int32_t m) { return Model.MaterialTable[m].V5; }
 
 }  // namespace virmon::planfields

@@ -16,29 +16,24 @@
 namespace virmon {
 
 struct PlanBeamValues {
-    std::int16_t StartRelease = 0, EndRelease = 0;  // negative: a released end (symbol)
-    std::int32_t StripCode = 0;     // side strip widths of a masonry panel, cm: hundreds side A, units side B
     float PanelCode = 0;            // above 100: grey edge lines
     std::uint8_t OwnStoreyOnly = 0; // 1: a panel shown on its own storey only
     std::uint8_t EdgeWallMark = 0;  // edge shear-wall window
     std::uint8_t ResultFlag = 0;    // above 0: the ".BEA" record names panel and label push
     std::int32_t LabelOffset = 0;   // label offset code, cm
     std::int16_t DamageLevel = 0;   // 1..3
-    float ZurValue = 0;             // above 100: a ZUR wrap
     std::int16_t PanelWarning = 0;  // 1: the panel design sheet found design warnings in ".SWX"
 };
 
 struct PlanColumnValues {
-    std::int32_t StateBits = 0;     // bit 0: special colour and grey label
-    std::int16_t WallKind = 0;      // above 0: a shear-wall panel
+    std::int16_t WallKind = 0;      // above 0: a shear wall of the column table (MarkColumnWalls)
     std::uint8_t CircleMark = 0;    // 1 or 2 on stacked circular columns
     std::uint8_t BeamFraming = 0;   // set by the beam pass of the plan drawing
     std::uint8_t EdgeMark = 0;      // edge shear-wall check
-    std::uint8_t Wrapped = 0;       // ZUR-wrapped column
+    std::uint8_t Wrapped = 0;       // ZUR-wrapped column (MarkWrappedColumns)
     std::int16_t DamageLevel = 0;
-    float ZurValue = 0;
     std::uint8_t LabelRow = 0;
-    std::int16_t WallMark = 0;      // above 0: offered by edge shear-wall editing
+    std::int16_t WallMark = 0;      // above 0: offered by edge shear-wall editing (MarkColumnWalls)
     std::uint8_t EdgeWallGroup = 0;
     std::int16_t SupportWallMark = 0;
 };

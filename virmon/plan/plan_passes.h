@@ -26,6 +26,12 @@ void DrawBeamDetails(std::int32_t beam);
 
 void DrawPlanWalls(std::int32_t storey);
 void DrawPlanColumns(std::int32_t storey);
+// The steel section of a column at the plan point (x0, y0) (metres, with the
+// plan offsets added) and the node's column offsets (mm), turned by the
+// node angle (degrees): the profile's outline, or each part of a built-up
+// section as a polygon of its own, through FillPlanPolygon.
+void FillColumnSteelSection(std::int32_t profile, double angleDeg, double x0, double y0, double offsetXmm,
+                            double offsetYmm, std::int32_t outline, std::int32_t fill);
 void DrawBeamAxisLines(std::int32_t storey);
 void DrawEdgeLines();
 

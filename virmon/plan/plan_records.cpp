@@ -92,6 +92,35 @@ void MarkBeamsWithResults() {
         PlanMembers.Beams[i].ResultFlag = i <= Model.BeamCount && i <= records ? 1 : 0;
 }
 
+void MarkWrappedColumns() {
+    const bool open = rt::Files.IsOpen(VerticalRebarFileNo);
+    const std::int64_t records = open ? rt::LOF(VerticalRebarFileNo) / VerticalRebarRecordLength : 0;
+    VerticalRebarRecord r;
+    for (std::int32_t i = 1; i <= 15001; ++i) {
+        std::uint8_t wrapped = 0;
+        if (i <= Model.ColumnTotal && i <= records) {
+            rt::Get(VerticalRebarFileNo, i, r);
+            wrapped = r.Get(VerticalRebarRecord::ZurProduct) != 0 && r.Get(VerticalRebarRecord::ZurLayers) != 0 ? 1 : 0;
+        }
+        PlanMembers.Columns[i].Wrapped = wrapped;
+    }
+}
+
+void MarkColumnWalls() {
+    const bool open = rt::Files.IsOpen(ColumnFileNo);
+    const std::int64_t records = open ? rt::LOF(ColumnFileNo) / VerticalMemberRecordLength : 0;
+    VerticalMemberRecord r;
+    for (std::int32_t i = 1; i <= 15001; ++i) {
+        PlanColumnValues& v = PlanMembers.Columns[i];
+        v.WallKind = 0;
+        v.WallMark = 0;
+        if (i > Model.ColumnTotal || i > records) continue;
+        rt::Get(ColumnFileNo, i, r);
+        v.WallKind = PreparedMembers.Columns[i].WallDirection;
+        v.WallMark = r.Get(VerticalMemberRecord::ReachesWallHeight);
+    }
+}
+
 double BeamStartFace(std::int32_t beam) { return FaceDistance(beam, 8, 2, 7); }
 double BeamEndFace(std::int32_t beam) { return FaceDistance(beam, 9, 3, 6); }
 

@@ -29,6 +29,18 @@ void ForgetPlanRecords();
 // plan's labels read the panel mark and label push of those records only.
 void MarkBeamsWithResults();
 
+// Marks each column whose ".SMX" record gives both a ZUR product and a
+// number of wrap layers as wrapped (PlanColumnValues::Wrapped) and clears
+// the mark on every other column; nothing is marked when ".SMX" is not open.
+void MarkWrappedColumns();
+
+// The wall values of the columns from their ".COL" records, once the
+// record preparation has run: the wall kind (the record's wall directions,
+// above 0 for a shear wall of the column table) and the wall mark (the
+// record's wall-height mark, above 0 for the walls that edge shear-wall
+// editing offers). Both are 0 when ".COL" is not open.
+void MarkColumnWalls();
+
 // Distance (m) from the beam's axis start (end) to its support face, from
 // its prepared plan outline.
 double BeamStartFace(std::int32_t beam);

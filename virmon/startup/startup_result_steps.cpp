@@ -14,6 +14,8 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_records.h"
+#include "model/settings/named_settings.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/plan/stacked_columns.h"
 #include "model/settings/code_table.h"
@@ -135,6 +137,7 @@ void StartResultFiles(StartContext& c) {
     FlushStartupLog();
     SetStrongColumnPanel(w);
     OpenDesignFiles(base);
+    MarkWrappedColumns();
     SetDuctilityPanels(w);
     OpenLaterFiles(w, base);
 
@@ -170,9 +173,11 @@ void StartResultFiles(StartContext& c) {
                                 Paths.ProjectPath);
     }
     MarkStackedCircularColumns();
+    MarkColumnWalls();
 
     Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
     if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;
+    MainEvents.SlideOnStoreyChange = model::NamedSettingWhole("SlideOnStoreyChange");
     c.ViewHeight = MainState.PlanHeight * gui::TwipsPerPixelY();
     c.ViewWidth = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
     ReadRiskState();

@@ -15,6 +15,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/office/workbook.h"
@@ -37,8 +38,10 @@
 #include "virmon/mainwindow/status_handlers.h"
 #include "virmon/mainwindow/top_bar_pages.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/pickers/combination_window.h"
 #include "virmon/plan/plan_member_values.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/view3d/view3d_services.h"
 #include "virmon/startup/viewer_startup.h"
 
 using namespace model;
@@ -312,6 +315,19 @@ TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLas
     CloseStageWindow();
     EXPECT_EQ(MainState.CombinationCode, 1);
     EXPECT_EQ(MainState.SequenceStopped, 0);
+    // With the combination picker open, closing the stage window chooses the
+    // dead load there and shows the stage option unchosen.
+    ShowCombinationPicker();
+    CombinationWindow* k = CurrentCombinationWindow();
+    ASSERT_NE(k, nullptr);
+    k->Option[16].SetForeColor(gui::RGB(255, 0, 0));
+    ShowStageWindow();
+    MainState.CombinationCode = 16;
+    CloseStageWindow();
+    EXPECT_EQ(k->Option[16].ForeColor(), gui::RGB(0, 0, 192));
+    EXPECT_TRUE(k->Option[1].Value());
+    EXPECT_EQ(MainState.CombinationCode, 1);
+    CloseCombinationWindow();
 }
 
 // ---- Report lists ----
@@ -468,6 +484,41 @@ TEST_F(SmallWindowsTest, TheZurRowIsAddedOnceWhenAColumnCarriesZur) {
     EXPECT_EQ(w->PopMenu1.ListCount(), 2);
     EXPECT_EQ(MainState.PopMenuCodes[2], 11);
     EXPECT_EQ(w->TopMenu.Height(), w->PopMenu1.Height() + 23);
+}
+
+TEST_F(SmallWindowsTest, TheStoreyPickSlidesTheOldPlanOffOnlyWhenTheSettingAsks) {
+    // The start-up's value, from its named setting: no slide.
+    EXPECT_EQ(model::NamedSettingWhole("SlideOnStoreyChange"), 0);
+    Model.StoreyCount = 2;
+    for (const char* e : {"TEMEL", "1", "2"}) w->ListKAT.AddItem(e);
+    w->SCR.Move(0, 0, 6000, 4500);
+    for (int slide : {0, 1}) {
+        MainEvents.SlideOnStoreyChange = slide;
+        w->Timer4.SetEnabled(false);
+        w->SCRimg.SetVisible(false);
+        PlanView.StoreyListGuard = 1;
+        w->ListKAT.SetListIndex(2 - slide);
+        PlanView.StoreyListGuard = 0;
+        StoreyListClick(*w);
+        EXPECT_EQ(Model.CurrentStorey, 2 - slide);
+        EXPECT_EQ(w->Timer4.Enabled(), slide == 1) << slide;
+        EXPECT_EQ(w->SCRimg.Visible(), slide == 1) << slide;
+    }
+    w->Timer4.SetEnabled(false);
+}
+
+TEST_F(SmallWindowsTest, TheSeismicReportRowPutsAwayTheDocked3DView) {
+    w->PopMenu1.AddItem("Genel Deprem Raporu");
+    MainState.PopMenuCodes[1] = 1;
+    for (int docked : {0, 1}) {
+        PlanView.ToolDockState = docked;
+        View3D.Visible = true;
+        MacroMenuChoice(*w, 1);
+        EXPECT_EQ(View3D.Visible, docked == 0) << docked;
+        EXPECT_TRUE(w->Enabled());
+    }
+    PlanView.ToolDockState = 0;
+    View3D.Visible = false;
 }
 
 // ---- Workshop viewer ----

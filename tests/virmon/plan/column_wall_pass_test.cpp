@@ -1,5 +1,8 @@
 #include "plan_fixture.h"
+#include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_passes.h"
+#include "virmon/sheets/polygon_fills.h"
+#include "virmon/sheets/sheet_state.h"
 
 namespace virmon {
 namespace {
@@ -129,6 +132,62 @@ TEST_F(ColumnPassTest, AProfileNumberOutsideTheProfileTableDrawsNoSection) {
     Model.ColumnTable[1].ProfileNumber = 6000;
     EXPECT_NO_THROW(DrawPlanColumns(2));
     EXPECT_EQ(AtNode(), gui::Color{0});
+}
+
+}  // namespace
+}  // namespace virmon
+
+namespace virmon {
+namespace {
+
+TEST_F(ColumnPassTest, EachPartOfABuiltUpSteelSectionIsAPolygonOfItsOwn) {
+    // A box of three plates as the steel column's profile: three polygons,
+    // none joining one plate to the next.
+    auto& s = common::SteelProfiles;
+    s.SteelProfileCount = 1;
+    s.SteelProfileTable[1].ProfileName = "BOX200";
+    s.SteelProfileTable[1].ProfileKind = 6;
+    s.SteelProfileTable[1].GroupNumber = 1;
+    common::ProfileGroupRecord& g = s.ProfileGroupTable[1];
+    g.GroupName = "BOX200";
+    const char* plates[3] = {"#200x10", "#200x10", "#200x8"};
+    const int dy[3] = {105, -105, 0}, angle[3] = {0, 0, 90};
+    for (int k = 1; k <= 3; ++k) {
+        g.PartName[k] = plates[k - 1];
+        g.PartName[k].resize(12, ' ');
+        g.PartDy[k] = static_cast<std::int16_t>(dy[k - 1]);
+        g.PartAngle[k] = static_cast<std::int16_t>(angle[k - 1]);
+    }
+    s.ProfileGroupCount = 1;
+    SetColumn(1, 2, 1, 40);
+    Model.ColumnTable[1].ProfileNumber = 1;
+    Model.NodeTable[1].Kind = 0;  // a steel section alone
+    SetView(200, 0, 0);
+    plan.AttachRecorder(&rec);
+    DrawPlanColumns(2);
+    const std::size_t drawn = rec.Count(gui::DrawKind::Polygon);
+    // What one filled polygon records.
+    rec.Clear();
+    Sheets.ScreenPoints[0] = {10, 10};
+    Sheets.ScreenPoints[1] = {20, 10};
+    Sheets.ScreenPoints[2] = {20, 20};
+    FillPlanPolygon(3, 12, 12);
+    const std::size_t one = rec.Count(gui::DrawKind::Polygon);
+    ASSERT_GT(one, 0u);
+    rec.Clear();
+    FillPlanPolygon(3, 0, 7);  // a steel section in concrete
+    const std::size_t inConcrete = rec.Count(gui::DrawKind::Polygon);
+    ASSERT_GT(inConcrete, 0u);
+    EXPECT_EQ(drawn, 3 * one);
+    // The foundation plan draws the composite column starting at the
+    // foundation the same way, over its concrete outline.
+    rec.Clear();
+    Model.NodeTable[1].Kind = 1;
+    Model.CurrentStorey = -1;
+    SetView(200, -1.5, -1.5);  // the node 100 pixels in: an outline on the screen
+    DrawFoundationPlan();
+    EXPECT_EQ(rec.Count(gui::DrawKind::Polygon), one + 3 * inConcrete) << rec.Dump();
+    Model.CurrentStorey = 1;
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(MemberMarksTest, SuffixesOfAssessedExistingMembersButNotInEdgeWallMode) {
     model::Ductility.AssessmentMethod = 1;
     Model.OptionBit1 = 1;
     PlanMembers.Beams[1].DamageLevel = 4;
-    Model.BeamTable[1].PerformanceCode = 2;
+    Model.BeamTable[1].PerformanceMark = 2;
     DrawMemberMarks(1);
     bool found = false;
     for (const std::string& t : rec.Texts()) found |= t.rfind("K101-", 0) == 0 && t.back() == '_';

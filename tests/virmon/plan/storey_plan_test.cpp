@@ -112,7 +112,7 @@ TEST_F(StoreyPlanTest, DrawingDoesNotWriteThePerformanceCodeIntoTheModel) {
     model::Ductility.AssessmentMethod = 1;
     Model.OptionBit1 = 1;  // an existing building
     DrawStoreyPlan(Model.CurrentStorey);
-    EXPECT_EQ(Model.BeamTable[1].PerformanceCode, 0);
+    EXPECT_EQ(Model.BeamTable[1].PerformanceMark, 0);
     EXPECT_GE(Texts("K101-"), 1u);  // shown with level 1
 }
 
