@@ -548,9 +548,11 @@ void ZovMain::Form_Load() {
     RunHeadlessCommands();
 }
 
-void ZovMain::Form_Activate() {
+void ZovMain::Form_Activate() { MainWindowActivated(*this); }
+
+void MainWindowActivated(ZovMain& w) {
     // The 3D view window gives way while the plan is disabled.
-    if (View3D.View3DOpened > 0 && !SCR.Enabled() && View3D.Visible) HideView3D();
+    if (View3D.View3DOpened > 0 && !w.SCR.Enabled() && View3D.Visible) HideView3D();
 }
 
 void ZovMain::Form_Unload(int&) {

@@ -139,6 +139,10 @@ private:
     std::set<int> pressed_;
 };
 
+// The window's activation: the 3D view window is hidden while the plan is
+// disabled under it.
+void MainWindowActivated(ZovMain& w);
+
 // The main window of the run; nullptr while there is none.
 ZovMain* MainWindow();
 
