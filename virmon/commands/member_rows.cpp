@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/project/project_model.h"
+#include "platform/gui/application.h"
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_shear_torsion_sheet.h"
@@ -21,6 +22,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/wall/panel_shear_check.h"
 #include "virmon/wall/panel_size_optimisation.h"
@@ -74,14 +76,32 @@ void OpenColumnSheet(ZovMain& w) {
     HideOgl(w);
 }
 
-// Rows 23 and 36: tool1 for a member view; only brought out when shown.
-bool OpenTool1(int lockBit) {
-    if (ToolWindows.Tool1 == 2) return false;
+// Rows 23 and 36: tool1 for a member view (lock bit 4 for the beam's
+// analysis results, 8 for the column's interaction diagram); only brought
+// out when shown.
+bool OpenTool1(ZovMain& w, int lockBit) {
     tool1& t = MemberToolWindow();
+    if (ToolWindows.Tool1 == 2) {
+        BringParkedWindowOut(t.LeftForm1);
+        return false;
+    }
+    if (ToolWindows.Tool1 == 1) HideToolWindow(ToolWindowId::Tool1);
+    const bool beamLoads = lockBit == 4;
+    if (t.LeftForm1.RightMoveOps()) {
+        // Right-docked: its right edge on the right edge of the usable screen.
+        t.SetLeft(w.Left() + gui::PixelsToTwips(MainState.ScreenWidthPx) - t.Width());
+        if (!beamLoads) Commands.Tool1Maximised = 0;
+    } else if (beamLoads) {
+        t.Move(w.Left(), w.Top(), gui::PixelsToTwips(MainState.ScreenWidthPx),
+               gui::PixelsToTwips(MainState.ScreenHeightPx));
+    } else {
+        t.MaxBut(1);
+    }
     t.LeftForm1.SetRightMoveOps(false);
     ShowToolWindow(ToolWindowId::Tool1);
     // The strip stays pinned as the engineer left it for this command.
     if ((StripLockFlags() & lockBit) != 0) t.LeftForm1.SetMoveLockOps(true);
+    if (beamLoads) Commands.Tool1Maximised = 0;
     return true;
 }
 
@@ -119,7 +139,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 23:
             HideForce();
-            if (OpenTool1(4)) BeamAnalysisResults(m);
+            if (OpenTool1(w, 4)) BeamAnalysisResults(m);
             break;
         case 24:
         case 35:
@@ -163,7 +183,12 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             ShearDesignCheck(m);
             break;
         case 32:
-            if (ToolWindows.Kold != 2) ColumnRebarTable(m);
+            if (ToolWindows.Kold == 2) {
+                if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) BringParkedWindowOut(kold->LeftForm1);
+                break;
+            }
+            ColumnRebarTable(m);
+            if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) kold->LeftForm1.SetRightMoveOps(false);
             break;
         case 33:
             OpenResultSheet(w, 2, 5);
@@ -174,7 +199,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 34: OpenColumnEditor(m); break;
         case 36:
-            if (OpenTool1(8)) ColumnInteractionDiagram(m);
+            if (OpenTool1(w, 8)) ColumnInteractionDiagram(m);
             break;
         case 37: ColumnSizeOptimisation(m); break;
         case 38:

@@ -54,6 +54,12 @@ void OpenResultSheet(ZovMain& w, int k, int m, bool overPlan) {
     w.Frame[11].SetVisible(true);
 }
 
+void BringParkedWindowOut(common::LeftForm& strip) {
+    if (!strip.RightMoveOps()) return;
+    strip.SetMoveEvent(1);
+    strip.SetMoveLockOps(true);
+}
+
 void RunCommand(int16_t index) {
     // An animation of the OpenGL picture runs, or a command waits: nothing.
     if (MainState.OglViewMode >= 1 && MainState.OglViewMode <= 99) return;

@@ -5,6 +5,7 @@
 // the routine that draws the sheet, opens the tool window or starts the
 // other program.
 
+#include "common/controls/left_form.h"
 #include <cstdint>
 
 namespace virmon {
@@ -23,5 +24,9 @@ void RunSheetRow(ZovMain& w, int16_t index);     // 59, 69..94
 // laid over the general result picture, or, with `overPlan`, over the plan
 // picture. What the row draws next goes on that sheet.
 void OpenResultSheet(ZovMain& w, int k, int m, bool overPlan = false);
+
+// A tool window parked at the right screen edge by its caption strip slides
+// in and stays pinned; one that is not parked is left alone.
+void BringParkedWindowOut(common::LeftForm& strip);
 
 }  // namespace virmon

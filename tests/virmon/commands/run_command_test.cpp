@@ -18,6 +18,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "support/temp_folder.h"
@@ -38,6 +39,7 @@
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/view3d/member_tool_window.h"
 #include "virmon/performance/pushover_window.h"
 
 using namespace model;
@@ -299,6 +301,48 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     EXPECT_EQ(BeamEdit.Beam, 3);  // the slab-beam screen opened
     EXPECT_EQ(ToolWindows.Tool2, 2);
     CloseEditWindow();
+}
+
+TEST_F(RunCommandTest, TheMemberToolWindowIsDockedPlacedOrOnlyBroughtOutByItsState) {
+    MainState.ScreenWidthPx = 1280;
+    MainState.ScreenHeightPx = 800;
+    const struct {
+        int16_t command;
+        uint8_t state;
+        bool parked;
+        int32_t lockFlags;
+        bool rightDocked, fullScreen, locked, maximisedCleared;
+    } rows[] = {
+        {23, 0, true, 4, true, false, true, true},     // parked strip: right-docked, pinned by bit 4
+        {23, 0, false, 8, false, true, false, true},   // the beam's results take the whole screen
+        {36, 1, true, 8, true, false, true, true},     // hidden first, then right-docked, pinned by bit 8
+        {36, 2, true, 0, false, false, true, false},   // shown: only brought out of its parking
+        {23, 2, false, 4, false, false, false, false}, // shown and not parked: nothing at all
+    };
+    for (const auto& r : rows) {
+        tool1& t = MemberToolWindow();
+        t.LeftForm1.SetMoveLockOps(false);
+        t.LeftForm1.SetRightMoveOps(r.parked);
+        t.Move(0, 0, 6000, 4000);
+        ToolWindows.Tool1 = r.state;
+        StripLockFlags() = r.lockFlags;
+        Commands.Tool1Maximised = 1;
+        RunCommand(r.command);
+        const std::string row = std::to_string(r.command) + "/" + std::to_string(r.state) + "/" + std::to_string(r.parked);
+        EXPECT_EQ(ToolWindows.Tool1, 2) << row;
+        if (r.rightDocked) {
+            EXPECT_EQ(t.Left(), w->Left() + gui::PixelsToTwips(1280) - t.Width()) << row;
+        }
+        if (r.fullScreen) {
+            EXPECT_EQ(t.Width(), gui::PixelsToTwips(1280)) << row;
+        }
+        if (r.state != 2) {
+            EXPECT_FALSE(t.LeftForm1.RightMoveOps()) << row;
+        }
+        EXPECT_EQ(t.LeftForm1.MoveLockOps(), r.locked) << row;
+        EXPECT_EQ(Commands.Tool1Maximised, r.maximisedCleared ? 0 : 1) << row;
+    }
+    StripLockFlags() = 0;
 }
 
 TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
