@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 #include "platform/gui/application.h"
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_deflection_sheet.h"
@@ -150,16 +154,20 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             OpenBeamSheet(w);
             BeamCombinationResults(m);
             break;
-        case 27:
+        case 27: {
             if (m > Model.BeamCount) break;
-            if (!IsPanel(m)) {
-                OpenBeamSheet(w);
+            // The beam's result record tells a beam from a wall panel with panel results.
+            BeamRecord record;
+            if (m >= 1 && rt::Files.IsOpen(BeamFileNo)) rt::Get(BeamFileNo, m, record);
+            OpenBeamSheet(w);
+            if (record.Get(BeamRecord::PanelRecord) <= 0) {
                 BeamShearTorsionCheck(m);
             } else {
-                OpenBeamSheet(w);
                 DrawPanelShearCapacityCheck(m, 1);
+                KeepWideSheet(w);
             }
             break;
+        }
         case 28:
             OpenBeamSheet(w);
             DrawBeamDetail(m, 0);
@@ -178,9 +186,13 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             w.Command[0].SetVisible(true);
             break;
         case 31:
-            OpenColumnSheet(w);
             MainState.SheetWidthPx = 1420;
+            OpenColumnSheet(w);
+            // A plan narrower than the sheet gets the sheet whole, kept for the page move.
+            if (MainState.PlanWidth < 1420 && Options.SeismicOptionCode > 0) w.EKR[1].SetWidth(1420);
+            JointShear.JointBeamList[1] = 0;
             ShearDesignCheck(m);
+            KeepWideSheet(w);
             break;
         case 32:
             if (ToolWindows.Kold == 2) {

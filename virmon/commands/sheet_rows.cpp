@@ -20,6 +20,7 @@
 #include "virmon/beam/member_results.h"
 #include "virmon/beam/panel_list.h"
 #include "virmon/commands/command_services.h"
+#include "platform/gui/application.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -76,14 +77,30 @@ void OpenPanelSheet(ZovMain& w) {
     if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
 }
 
-// Row 84: a wide sheet slides left to show its rest, or back. Input waits
-// while it moves.
+// Row 84: the kept wide sheet runs left in steps of 10 pixels to show its
+// rest, or back. Input waits while it moves.
 void MoveWidePage(ZovMain& w) {
     Commands.Busy = true;
-    MainState.PageMoved = MainState.PageMoved == 0 ? 1 : 0;
+    const int offset = MainState.PlanWidth - MainState.SheetWidthPx;
+    int start = 0, end = 0;
+    if (MainState.PageMoved == 0) {
+        MainState.PageMoved = 1;
+        w.Command[84].SetCaption(w.Command[16].Caption());
+        start = 1;
+        end = offset;
+    } else {
+        MainState.PageMoved = 0;
+        w.Command[84].SetCaption(w.Command[17].Caption());
+        start = offset;
+        end = 0;
+    }
+    const int step = start >= end ? -10 : 10;
     gui::PictureBox& sheet = w.EKR[MainState.CurrentSheet];
-    const int shift = MainState.SheetWidthPx - MainState.PlanWidth;
-    sheet.SetLeft(MainState.PageMoved == 1 ? w.EKR[0].Left() - (shift > 0 ? shift : 0) : w.EKR[0].Left());
+    for (int x = start; step < 0 ? x >= end : x <= end; x += step) {
+        if (!WideSheet.BackUp.isNull()) sheet.Surface().PaintPicture(WideSheet.BackUp, x, 0);
+        sheet.Refresh();
+        gui::WaitMs(10);
+    }
     Commands.Busy = false;
 }
 

@@ -394,9 +394,14 @@ void MainWheel(ZovMain& w, int delta) {
     if (w.Check1.Value() != 0 && Model.CurrentStorey < 1) {
         ZoomPlanAbout(MainState.LastMouseX, MainState.LastMouseY, delta);
         DrawSoilStressPlan();
-        return;
+    } else if (PlanWheelNotch(delta)) {
+        // The quick drawing on screen at once; texts and details follow on the timer.
+        w.SCR.Refresh();
+        gui::DoEvents();
+        w.Timer3.SetEnabled(true);
     }
-    if (PlanWheelNotch(delta)) w.Timer3.SetEnabled(true);
+    if (w.SCR.Enabled() && w.Visible()) w.SCR.SetFocus();
+    gui::DoEvents();
 }
 
 }  // namespace virmon

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -343,6 +344,40 @@ TEST_F(RunCommandTest, TheMemberToolWindowIsDockedPlacedOrOnlyBroughtOutByItsSta
         EXPECT_EQ(Commands.Tool1Maximised, r.maximisedCleared ? 0 : 1) << row;
     }
     StripLockFlags() = 0;
+}
+
+TEST_F(RunCommandTest, TheColumnShearSheetIsKeptWholeOnANarrowPlanAndThePageMoveShowsItsRest) {
+    w->EKR[0].Move(0, 0, 800, 600);
+    MainState.PlanWidth = 795;
+    const struct {
+        int32_t seismicOption;
+        bool kept;
+    } rows[] = {{1, true}, {0, false}};
+    for (const auto& r : rows) {
+        Options.SeismicOptionCode = r.seismicOption;
+        WideSheet = WideSheetStore{};
+        w->Command[84].SetEnabled(false);
+        MainState.PageMoved = 1;
+        RunCommand(31);
+        EXPECT_EQ(MainState.CurrentSheet, 1);
+        EXPECT_EQ(MainState.SheetWidthPx, 1420);
+        EXPECT_EQ(w->EKR[1].Width(), w->EKR[0].Width()) << r.seismicOption;
+        EXPECT_EQ(w->Command[84].Enabled(), r.kept) << r.seismicOption;
+        EXPECT_EQ(WideSheet.BackUp.width(), r.kept ? 1420 : 0) << r.seismicOption;
+        EXPECT_EQ(MainState.PageMoved, r.kept ? 0 : 1) << r.seismicOption;
+    }
+    // The page move: to the rest of the sheet and back, the button showing the way back.
+    Options.SeismicOptionCode = 1;
+    RunCommand(31);
+    WideSheet.BackUp.fill(QColor(255, 0, 0));
+    RunCommand(84);
+    EXPECT_EQ(MainState.PageMoved, 1);
+    EXPECT_EQ(w->Command[84].Caption(), w->Command[16].Caption());
+    EXPECT_EQ(w->EKR[1].Surface().Point(10, 10), gui::RGB(255, 0, 0));
+    RunCommand(84);
+    EXPECT_EQ(MainState.PageMoved, 0);
+    EXPECT_EQ(w->Command[84].Caption(), w->Command[17].Caption());
+    Options = OptionsState{};
 }
 
 TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
