@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
 #include "model/project/working_folder.h"
 #include "platform/gui/snapshot.h"
 #include "support/temp_folder.h"
@@ -50,6 +51,27 @@ protected:
     testing_support::TempFolder dir;
     std::unique_ptr<ZovMain> w;
 };
+
+TEST_F(CombinationWindowTest, TheModeOptionsShowThreeForEachModeGroupUpToSixteen) {
+    const struct {
+        int32_t modalFile, groups, shown;
+    } rows[] = {{0, 4, 0}, {1, 0, 0}, {1, 1, 3}, {1, 2, 6}, {1, 5, 15}, {1, 6, 16}};
+    for (const auto& r : rows) {
+        SeismicResults.HasModalFile = r.modalFile;
+        SeismicResults.ModesPerDirection = r.groups;
+        CloseCombinationWindow();
+        RunCommand(54);
+        CombinationWindow* c = CurrentCombinationWindow();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(CombinationPicker.ModeCount, r.shown) << r.groups;
+        EXPECT_EQ(c->Label1.Visible(), r.shown > 0) << r.groups;
+        for (int k = 25; k <= 40; ++k) EXPECT_EQ(c->Option[k].Visible(), k - 24 <= r.shown) << r.groups << " " << k;
+        if (const char* png = std::getenv("ZOV_COMBINATION_MODES_SNAPSHOT"); png && r.shown == 16) {
+            EXPECT_TRUE(gui::WriteSnapshot(c, png));
+        }
+    }
+    SeismicResults = SeismicResultsState{};
+}
 
 TEST_F(CombinationWindowTest, TheSoilPressureCombinationNeedsSoilLoads) {
     Model.SoilLoadsPresent = 1;
