@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
@@ -187,7 +188,11 @@ void CombinationWindow::Form_Load() {
     MainState.KombineState = static_cast<uint8_t>(kombine == 0 ? 1 : kombine);
 }
 
-void CombinationWindow::Form_Unload(int&) { UnloadCombinationPicker(); }
+void CombinationWindow::Form_Unload(int&) {
+    UnloadCombinationPicker();
+    // The strip's pin is kept for the next opening.
+    if (LeftForm1.RightMoveOps()) common::SetFlagBit(2, StripLockFlags(), LeftForm1.MoveLockOps());
+}
 
 void CombinationWindow::Mark(int code) {
     for (int k = 0; k <= 40; ++k) Option[k].SetForeColor(k == code ? Chosen : Normal);
@@ -290,8 +295,12 @@ void CombinationWindow::Apply() {
 
 void ShowCombinationPicker() {
     CombinationWindow& c = Window.Make();
-    c.Show(gui::vbModeless, MainWindow());
-    c.Move(gui::PixelsToTwips(42), MainState.PlanScreenTop);
+    ZovMain* w = MainWindow();
+    // Its right edge on the right edge of the screen.
+    const double left = gui::PixelsToTwips(MainState.ScreenWidthPx) + (w ? w->Left() : 0) - c.Width();
+    c.Move(left, MainState.PlanScreenTop);
+    c.Show(gui::vbModeless, w);
+    if ((StripLockFlags() & 2) != 0) c.LeftForm1.SetMoveLockOps(true);
 }
 
 void CloseCombinationWindow() { Window.Close(); }

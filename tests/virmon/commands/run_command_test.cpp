@@ -380,6 +380,38 @@ TEST_F(RunCommandTest, TheColumnShearSheetIsKeptWholeOnANarrowPlanAndThePageMove
     Options = OptionsState{};
 }
 
+TEST_F(RunCommandTest, TheDisplacementMainMenuClosesThe3DShapeFirstAndThenLeavesTheFrame) {
+    MainState.OglViewportCreated = 1;
+    MainState.OglViewMode = 100;
+    MainState.FrameDrawingOn = 1;
+    MainState.MainViewKind = 1;
+    PlanView.PlanPickMode = 3;
+    w->OglScr.SetVisible(true);
+    w->ScrLabel2.SetVisible(true);
+    RunCommand(52);
+    EXPECT_EQ(MainState.OglViewMode, 0);
+    EXPECT_EQ(MainState.OglViewportCreated, 0);
+    EXPECT_FALSE(w->OglScr.Visible());
+    EXPECT_FALSE(w->ScrLabel2.Visible());
+    EXPECT_EQ(MainState.FrameDrawingOn, 1);  // still in the displacement frame
+    w->SCRCOL.SetBackColor(gui::RGB(255, 255, 255));
+    RunCommand(52);
+    EXPECT_EQ(PlanView.PlanPickMode, 1);
+    EXPECT_EQ(MainState.FrameDrawingOn, 0);
+    EXPECT_EQ(MainState.MainViewKind, 0);
+    EXPECT_EQ(w->SCRCOL.BackColor(), gui::RGB(0, 0, 0));  // black sheet pictures again
+}
+
+TEST_F(RunCommandTest, TheFrameDrawingMainMenuForgetsTheDiagram) {
+    SheetMouse.FrameDiagramShown = 1;
+    w->Frame[9].SetVisible(true);
+    RunCommand(58);
+    EXPECT_EQ(SheetMouse.FrameDiagramShown, 0);
+    EXPECT_TRUE(w->Frame[8].Visible());
+    EXPECT_FALSE(w->Frame[9].Visible());
+    SheetMouse = SheetMouseState{};
+}
+
 TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
     for (int mode : {1, 50, 99}) {
         MainState.OglViewMode = mode;
