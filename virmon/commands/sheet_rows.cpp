@@ -23,6 +23,7 @@
 #include "platform/gui/application.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/print_copy.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -77,6 +78,13 @@ void OpenPanelSheet(ZovMain& w) {
     if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
 }
 
+// Rows 93 and 94: the button of the edge-wall mode pressed, the other one released.
+void PressEdgeWallButton(ZovMain& w, int index) {
+    common::MainWindowPort& port = w;
+    port.SetButtonPressed(index, true);
+    port.SetButtonPressed(index == 93 ? 94 : 93, false);
+}
+
 // Row 84: the kept wide sheet runs left in steps of 10 pixels to show its
 // rest, or back. Input waits while it moves.
 void MoveWidePage(ZovMain& w) {
@@ -114,8 +122,15 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 70: LeavePrintCopy(); break;
         case 71: {
             const std::string paint = rt::FindSystemProgram("mspaint");
-            if (paint.empty()) common::ShowProgramNotAvailable("mspaint");
-            else rt::StartProgram(paint, {Paths.ProgramFolder + "/SCREEN.BMP"}, rt::WindowStyle::NormalFocus);
+            if (paint.empty()) {
+                common::ShowProgramNotAvailable("mspaint");
+                break;
+            }
+            // The picture of the sheet on show goes to the paint program as a bitmap.
+            const std::string picture = Paths.ProgramFolder + "/SCREEN.BMP";
+            const int sheet = MainState.CurrentSheet >= 0 && MainState.CurrentSheet <= 4 ? MainState.CurrentSheet : 0;
+            if (!w.EKR[sheet].Surface().SavePicture(picture)) break;
+            rt::StartProgram(paint, {picture}, rt::WindowStyle::MaximizedFocus);
             break;
         }
         case 72: ShowColourWindow(); break;
@@ -180,9 +195,14 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 83: ReportStoreyBuckling(); break;
         case 84: MoveWidePage(w); break;
         case 85: ExportQuantitiesToSpreadsheet(w); break;
-        case 86:
-            if (ToolWindows.Kold == 0) ShowPanelRebarEditor(m);
+        case 86: {
+            ColumnSizeWindow* kold = CurrentColumnSizeWindow();
+            if (ToolWindows.Kold == 2 && kold) BringParkedWindowOut(kold->LeftForm1);
+            if (ToolWindows.Kold != 0) break;
+            ShowPanelRebarEditor(m);
+            if (ColumnSizeWindow* opened = CurrentColumnSizeWindow()) opened->LeftForm1.SetRightMoveOps(false);
             break;
+        }
         case 87:
             OpenResultSheet(w, 1, 6);
             if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
@@ -216,6 +236,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 92: common::SetEdgeWallMode(1); break;
         case 93:
             common::MemberLabels.EdgeWallMode = 1;
+            PressEdgeWallButton(w, 93);
             if (common::MemberLabels.EdgeWallStorey < 1 || common::MemberLabels.EdgeWallStorey == Model.CurrentStorey) {
                 DrawStoreyPlan(Model.CurrentStorey);
             } else if (common::MemberLabels.EdgeWallStorey < w.ListKAT.ListCount()) {
@@ -226,6 +247,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 94:
             w.ListKAT.SetEnabled(true);
             common::MemberLabels.EdgeWallMode = 2;
+            PressEdgeWallButton(w, 94);
             break;
         default: break;
     }

@@ -412,6 +412,17 @@ TEST_F(RunCommandTest, TheFrameDrawingMainMenuForgetsTheDiagram) {
     SheetMouse = SheetMouseState{};
 }
 
+TEST_F(RunCommandTest, TheEdgeWallButtonsPressOneAndReleaseTheOther) {
+    RunCommand(93);
+    EXPECT_TRUE(w->ButtonPressed(93));
+    EXPECT_FALSE(w->ButtonPressed(94));
+    EXPECT_FALSE(w->ListKAT.Enabled());
+    RunCommand(94);
+    EXPECT_TRUE(w->ButtonPressed(94));
+    EXPECT_FALSE(w->ButtonPressed(93));
+    EXPECT_TRUE(w->ListKAT.Enabled());
+}
+
 TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
     for (int mode : {1, 50, 99}) {
         MainState.OglViewMode = mode;
