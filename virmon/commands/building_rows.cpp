@@ -29,6 +29,8 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/design/viewer_helper_services.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/mainwindow/ogl_surface.h"
@@ -126,12 +128,19 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (const auto cut = upper.find(".ZO4"); cut != std::string::npos) name.resize(cut);
-    SnapshotOptions();
+    if (Commands.ResultStampPending == 1) ResultFileStamp();
+    Fea3D* fea = ToolWindows.Fea3DShown > 0 ? FeaWindowIfMade() : nullptr;
+    if (fea) fea->SetEnabled(false);
     w.SetEnabled(false);
+    SnapshotOptions();
     Commands.Busy = true;
     common::RunAndWait("ZOVOPS.EXE \"" + name + "\"");
     Commands.Busy = false;
+    static_cast<common::MainWindowPort&>(w).SetButtonPressed(68, false);
+    if (fea) fea->SetEnabled(true);
     w.SetEnabled(true);
+    // The options and code files only, then the options applied.
+    Options.OptionsReloadFlag = 1;
     ReadOptions();
     SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);
     LoadProjectValues();
