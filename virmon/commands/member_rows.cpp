@@ -178,6 +178,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 30:
             OpenColumnSheet(w);
+            JointShear.JointBeamList[1] = 0;  // the check gathers the joint's beams again
             {
                 std::int32_t mode = 0;
                 JointShearCheck(m, mode);

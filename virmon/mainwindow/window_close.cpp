@@ -70,7 +70,7 @@ void CloseFromTopBar(ZovMain& w) {
 void AnalysisSwitchClick(ZovMain&) {
     // The analysis program rewrites the results; the viewer ends only when
     // it started (the project is saved first).
-    HandOver("VESKA4.EXE", {ResultFiles.FeaResultsFlag == 0 ? "12" : "11"}, 0);
+    HandOver("VESKA4.EXE", {ResultFiles.FeaResultsFlag == 0 ? "12" : "11"}, 0, rt::WindowStyle::MinimizedFocus);
 }
 
 void SoilStressClick(ZovMain& w) {

@@ -23,6 +23,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "support/temp_folder.h"
+#include "virmon/checks/joint_shear_check.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/quantity/unit_price_window.h"
@@ -410,6 +411,15 @@ TEST_F(RunCommandTest, TheFrameDrawingMainMenuForgetsTheDiagram) {
     EXPECT_TRUE(w->Frame[8].Visible());
     EXPECT_FALSE(w->Frame[9].Visible());
     SheetMouse = SheetMouseState{};
+}
+
+TEST_F(RunCommandTest, TheJointAndColumnShearChecksGatherTheJointsBeamsAgain) {
+    for (const int16_t command : {30, 31}) {
+        JointShear.JointBeamList[1] = 7;  // a list left by another column
+        RunCommand(command);
+        EXPECT_NE(JointShear.JointBeamList[1], 7) << command;
+    }
+    JointShear = JointShearState{};
 }
 
 TEST_F(RunCommandTest, TheEdgeWallButtonsPressOneAndReleaseTheOther) {
