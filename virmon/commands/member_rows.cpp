@@ -200,8 +200,9 @@ void RunMemberRow(ZovMain& w, int16_t index) {
                 if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) BringParkedWindowOut(kold->LeftForm1);
                 break;
             }
+            // The window sets its strip's auto-hide and pin itself (by the
+            // screen's width and bit value 1 of the locks).
             ColumnRebarTable(m);
-            if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) kold->LeftForm1.SetRightMoveOps(false);
             break;
         case 33:
             OpenResultSheet(w, 2, 5);

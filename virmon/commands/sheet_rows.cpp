@@ -199,8 +199,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             ColumnSizeWindow* kold = CurrentColumnSizeWindow();
             if (ToolWindows.Kold == 2 && kold) BringParkedWindowOut(kold->LeftForm1);
             if (ToolWindows.Kold != 0) break;
-            ShowPanelRebarEditor(m);
-            if (ColumnSizeWindow* opened = CurrentColumnSizeWindow()) opened->LeftForm1.SetRightMoveOps(false);
+            ShowPanelRebarEditor(m);  // the window sets its strip itself, as for command 32
             break;
         }
         case 87:

@@ -317,7 +317,7 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
             const int previous = s.HoveredArea;
             s.HoveredArea = i;
             AreaBox(w, i, gui::RGB(255, 224, 192));
-            w.EKR[0].SetMousePointer(gui::vbUpArrow);
+            w.EKR[0].SetMousePointer(gui::vbCustom);  // its hand
             if (previous >= 1 && previous != i) AreaBox(w, previous, gui::RGB(0, 0, 0));
             return;
         }
@@ -338,7 +338,7 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
             const SheetArea& a = s.ToggleAreas[k];
             if (!InSheetArea(x, y, a.Left, a.Right, a.Top, a.Bottom)) continue;
             const auto& t = tips[k - 1][s.Toggles[k] == 0 ? 0 : 1];
-            w.EKR[0].SetMousePointer(gui::vbUpArrow);
+            w.EKR[0].SetMousePointer(gui::vbCustom);  // its hand
             w.EKR[0].SetToolTipText(common::LangText(t[0], t[1]));
             return;
         }

@@ -7,6 +7,7 @@
 #include "common/ui/result_surface.h"
 #include "common/helpers/language_state.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/turkish_font.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -415,6 +416,8 @@ void ZovMain::MakeControls() {
         e.SetForeColor(gui::RGB(255, 255, 255));
         e.SetVisible(false);
     }
+    // The hand over the clickable areas of the sheets.
+    EKR[0].SetMouseIcon(gui::HandCursor().pixmap().toImage());
     OglScr.SetBorderStyle(0);
     OglScr.SetAutoRedraw(true);
     OglScr.SetScaleMode(gui::vbPixels);

@@ -230,6 +230,10 @@ TEST_F(ResultPicturesTest, TheToggleAreasFlipTheirModeAndRedrawTheMemberSheet) {
     EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
     ResultPictureMouseMove(*w, 0, 0, 0, 10, 10);
     EXPECT_EQ(w->EKR[0].ToolTipText(), "PLASTIK ANALIZ SONUCLARI");
+    EXPECT_EQ(w->EKR[0].MousePointer(), gui::vbCustom);  // the hand
+    ResultPictureMouseMove(*w, 0, 0, 0, 100, 100);
+    EXPECT_EQ(w->EKR[0].MousePointer(), gui::vbDefault);
+    EXPECT_EQ(w->EKR[0].ToolTipText(), "");
 }
 
 TEST_F(ResultPicturesTest, ARightClickSwapsBackOnceAndThenLeavesForTheBeamFrame) {
