@@ -331,7 +331,11 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             ComputeQuantityTakeoff();
             ShowUnitPriceWindow();
             break;
-        case 67: ShowColumnLoadsWindow(); break;
+        case 67:
+            ShowColumnLoadsWindow();
+            // At the plan's corner.
+            if (ColumnLoadsWindow* loads = CurrentColumnLoadsWindow()) loads->Move(MainState.PlanScreenLeft, MainState.PlanScreenTop);
+            break;
         case 68:
             // The options round trip, then the storey buckling table of the
             // options it leaves.

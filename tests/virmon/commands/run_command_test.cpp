@@ -24,6 +24,7 @@
 #include "platform/gui/draw_recorder.h"
 #include "support/temp_folder.h"
 #include "virmon/checks/joint_shear_check.h"
+#include "virmon/columns/column_loads_list.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/quantity/unit_price_window.h"
@@ -420,6 +421,17 @@ TEST_F(RunCommandTest, TheJointAndColumnShearChecksGatherTheJointsBeamsAgain) {
         EXPECT_NE(JointShear.JointBeamList[1], 7) << command;
     }
     JointShear = JointShearState{};
+}
+
+TEST_F(RunCommandTest, TheColumnLoadsListOpensAtThePlansCorner) {
+    MainState.PlanScreenLeft = 1230;
+    MainState.PlanScreenTop = 1545;
+    RunCommand(67);
+    ColumnLoadsWindow* loads = CurrentColumnLoadsWindow();
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->Left(), 1230);
+    EXPECT_EQ(loads->Top(), 1545);
+    CloseColumnLoadsWindow();
 }
 
 TEST_F(RunCommandTest, TheEdgeWallButtonsPressOneAndReleaseTheOther) {
