@@ -29,13 +29,21 @@
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/hand_over.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/design/viewer_helper_services.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/pickers/combination_picker.h"
+#include "virmon/pickers/construction_stage_files.h"
+#include "virmon/mainwindow/ogl_surface.h"
+#include "virmon/displacements/animation_control.h"
+#include "virmon/plan/plan_view.h"
+#include "common/ui/result_surface.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/project_values.h"
+#include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 #include "virmon/slab/options_reload.h"
@@ -120,12 +128,19 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (const auto cut = upper.find(".ZO4"); cut != std::string::npos) name.resize(cut);
-    SnapshotOptions();
+    if (Commands.ResultStampPending == 1) ResultFileStamp();
+    Fea3D* fea = ToolWindows.Fea3DShown > 0 ? FeaWindowIfMade() : nullptr;
+    if (fea) fea->SetEnabled(false);
     w.SetEnabled(false);
+    SnapshotOptions();
     Commands.Busy = true;
     common::RunAndWait("ZOVOPS.EXE \"" + name + "\"");
     Commands.Busy = false;
+    static_cast<common::MainWindowPort&>(w).SetButtonPressed(68, false);
+    if (fea) fea->SetEnabled(true);
     w.SetEnabled(true);
+    // The options and code files only, then the options applied.
+    Options.OptionsReloadFlag = 1;
     ReadOptions();
     SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);
     LoadProjectValues();
@@ -210,21 +225,39 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
         case 50: AskName(1); break;
         case 51: ModeShapes(w, true); break;
         case 52:
-            if (MainState.SequenceStopped != 0) CloseStageWindow();
             if (MainState.OglViewportCreated > 0) {
+                // Only the 3D displaced shape closes.
+                if (OglSurface.OglEkr) {
+                    OglSurface.OglEkr->Unload();
+                    OglSurface.OglEkr.reset();
+                }
                 w.OglScr.SetVisible(false);
                 MainState.OglViewMode = 0;
                 MainState.OglViewSubMode = 0;
                 MainState.OglViewportCreated = 0;
                 MainState.JointHoverArmed = 0;
+                w.ScrLabel2.SetVisible(false);
+                w.OglScr.SetMousePointer(gui::vbDefault);
             } else {
+                // The displacement frame is left for the main menu.
+                SetSheetBackground(w, 0);
+                if (CombinationInputs.ConstructionStages > 0) CloseConstructionStageFiles();
+                if (MainState.SequenceStopped != 0) CloseStageWindow();
                 CloseDisplacementView();
-                RunGeneralRow(w, 18);
+                CloseToolViews(1);
+                PlanView.PlanPickMode = 1;
+                MainState.FrameDrawingOn = 0;
+                MainState.MainViewKind = 0;
+                common::UpdateZoomOverview();
             }
             break;
         case 53: AskName(2); break;
         case 54:
-            if (MainState.KombineState == 1) break;  // the picker slides in by itself
+            if (MainState.KombineState == 1) {
+                // The loaded picker slides in from the right screen edge.
+                if (CombinationWindow* c = CurrentCombinationWindow()) c->LeftForm1.SetMoveEvent(2);
+                break;
+            }
             w.EKR[0].SetVisible(false);
             CloseDisplacementView();
             LoadCombinationPicker(Paths.ProjectBasePath);
@@ -270,6 +303,20 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             w.Frame[8].SetVisible(true);
             w.Frame[9].SetVisible(false);
             if (w.StatusBar1.PanelCount() >= 6) w.StatusBar1.Panels(6).SetText(common::LangText("Aks secin", "select axis"));
+            SheetMouse.FrameDiagramShown = 0;
+            // A playing time history or construction sequence stops.
+            if (MainState.TimeHistoryPlaying == 1) {
+                if (THform* th = CurrentTimeHistoryWindow()) {
+                    if (th->Check1.Exists(2)) th->Check1[2].SetValue(false);
+                    th->Timer1.SetEnabled(false);
+                }
+            }
+            if (MainState.SequenceStopped != 0) {
+                if (StageWindow* st = CurrentStageWindow()) {
+                    st->Check1.SetValue(gui::vbUnchecked);
+                    st->Timer1.SetEnabled(false);
+                }
+            }
             break;
         case 60: HandOver(FoundationProgram(), {"40"}, 0); break;
         case 61: HandOver(FoundationProgram(), {"48"}, 0); break;
@@ -284,7 +331,11 @@ void RunBuildingRow(ZovMain& w, int16_t index) {
             ComputeQuantityTakeoff();
             ShowUnitPriceWindow();
             break;
-        case 67: ShowColumnLoadsWindow(); break;
+        case 67:
+            ShowColumnLoadsWindow();
+            // At the plan's corner.
+            if (ColumnLoadsWindow* loads = CurrentColumnLoadsWindow()) loads->Move(MainState.PlanScreenLeft, MainState.PlanScreenTop);
+            break;
         case 68:
             // The options round trip, then the storey buckling table of the
             // options it leaves.

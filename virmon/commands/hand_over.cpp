@@ -13,7 +13,8 @@ namespace virmon {
 
 HandOverHooks HandOvers;
 
-HandOverResult HandOver(const std::string& program, const std::vector<std::string>& args, int waitMs) {
+HandOverResult HandOver(const std::string& program, const std::vector<std::string>& args, int waitMs,
+                        rt::WindowStyle style) {
     const std::string path = rt::FindProgram(program, model::Paths.ProgramFolder);
     std::string shown = program;
     if (const auto dot = shown.rfind('.'); dot != std::string::npos) shown.resize(dot);
@@ -23,7 +24,7 @@ HandOverResult HandOver(const std::string& program, const std::vector<std::strin
     }
     Commands.Busy = true;
     SaveProjectAndTell();
-    const bool started = rt::StartProgram(path, args, rt::WindowStyle::Hidden).Started();
+    const bool started = rt::StartProgram(path, args, style).Started();
     if (!started) {
         // The save closed the result files: the viewer goes on with them open again.
         model::ResultFileContext context;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rt/process.h"
+
 namespace virmon {
 
 struct HandOverHooks {
@@ -22,6 +24,8 @@ enum class HandOverResult { Started, Missing, StartFailed };
 // Input is disabled (Commands.Busy) during the save, the start and the wait.
 extern HandOverHooks HandOvers;
 
-HandOverResult HandOver(const std::string& program, const std::vector<std::string>& args, int waitMs);
+// The program starts hidden unless `style` says otherwise.
+HandOverResult HandOver(const std::string& program, const std::vector<std::string>& args, int waitMs,
+                        rt::WindowStyle style = rt::WindowStyle::Hidden);
 
 }  // namespace virmon

@@ -4,6 +4,11 @@
 #include <cmath>
 
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "platform/gui/application.h"
 #include "platform/rt/numtext.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_shear_torsion_sheet.h"
@@ -21,6 +26,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/wall/panel_shear_check.h"
 #include "virmon/wall/panel_size_optimisation.h"
@@ -74,14 +80,32 @@ void OpenColumnSheet(ZovMain& w) {
     HideOgl(w);
 }
 
-// Rows 23 and 36: tool1 for a member view; only brought out when shown.
-bool OpenTool1(int lockBit) {
-    if (ToolWindows.Tool1 == 2) return false;
+// Rows 23 and 36: tool1 for a member view (lock bit 4 for the beam's
+// analysis results, 8 for the column's interaction diagram); only brought
+// out when shown.
+bool OpenTool1(ZovMain& w, int lockBit) {
     tool1& t = MemberToolWindow();
+    if (ToolWindows.Tool1 == 2) {
+        BringParkedWindowOut(t.LeftForm1);
+        return false;
+    }
+    if (ToolWindows.Tool1 == 1) HideToolWindow(ToolWindowId::Tool1);
+    const bool beamLoads = lockBit == 4;
+    if (t.LeftForm1.RightMoveOps()) {
+        // Right-docked: its right edge on the right edge of the usable screen.
+        t.SetLeft(w.Left() + gui::PixelsToTwips(MainState.ScreenWidthPx) - t.Width());
+        if (!beamLoads) Commands.Tool1Maximised = 0;
+    } else if (beamLoads) {
+        t.Move(w.Left(), w.Top(), gui::PixelsToTwips(MainState.ScreenWidthPx),
+               gui::PixelsToTwips(MainState.ScreenHeightPx));
+    } else {
+        t.MaxBut(1);
+    }
     t.LeftForm1.SetRightMoveOps(false);
     ShowToolWindow(ToolWindowId::Tool1);
     // The strip stays pinned as the engineer left it for this command.
     if ((StripLockFlags() & lockBit) != 0) t.LeftForm1.SetMoveLockOps(true);
+    if (beamLoads) Commands.Tool1Maximised = 0;
     return true;
 }
 
@@ -119,7 +143,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 23:
             HideForce();
-            if (OpenTool1(4)) BeamAnalysisResults(m);
+            if (OpenTool1(w, 4)) BeamAnalysisResults(m);
             break;
         case 24:
         case 35:
@@ -130,16 +154,20 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             OpenBeamSheet(w);
             BeamCombinationResults(m);
             break;
-        case 27:
+        case 27: {
             if (m > Model.BeamCount) break;
-            if (!IsPanel(m)) {
-                OpenBeamSheet(w);
+            // The beam's result record tells a beam from a wall panel with panel results.
+            BeamRecord record;
+            if (m >= 1 && rt::Files.IsOpen(BeamFileNo)) rt::Get(BeamFileNo, m, record);
+            OpenBeamSheet(w);
+            if (record.Get(BeamRecord::PanelRecord) <= 0) {
                 BeamShearTorsionCheck(m);
             } else {
-                OpenBeamSheet(w);
                 DrawPanelShearCapacityCheck(m, 1);
+                KeepWideSheet(w);
             }
             break;
+        }
         case 28:
             OpenBeamSheet(w);
             DrawBeamDetail(m, 0);
@@ -150,6 +178,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 30:
             OpenColumnSheet(w);
+            JointShear.JointBeamList[1] = 0;  // the check gathers the joint's beams again
             {
                 std::int32_t mode = 0;
                 JointShearCheck(m, mode);
@@ -158,12 +187,22 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             w.Command[0].SetVisible(true);
             break;
         case 31:
-            OpenColumnSheet(w);
             MainState.SheetWidthPx = 1420;
+            OpenColumnSheet(w);
+            // A plan narrower than the sheet gets the sheet whole, kept for the page move.
+            if (MainState.PlanWidth < 1420 && Options.SeismicOptionCode > 0) w.EKR[1].SetWidth(1420);
+            JointShear.JointBeamList[1] = 0;
             ShearDesignCheck(m);
+            KeepWideSheet(w);
             break;
         case 32:
-            if (ToolWindows.Kold != 2) ColumnRebarTable(m);
+            if (ToolWindows.Kold == 2) {
+                if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) BringParkedWindowOut(kold->LeftForm1);
+                break;
+            }
+            // The window sets its strip's auto-hide and pin itself (by the
+            // screen's width and bit value 1 of the locks).
+            ColumnRebarTable(m);
             break;
         case 33:
             OpenResultSheet(w, 2, 5);
@@ -174,7 +213,7 @@ void RunMemberRow(ZovMain& w, int16_t index) {
             break;
         case 34: OpenColumnEditor(m); break;
         case 36:
-            if (OpenTool1(8)) ColumnInteractionDiagram(m);
+            if (OpenTool1(w, 8)) ColumnInteractionDiagram(m);
             break;
         case 37: ColumnSizeOptimisation(m); break;
         case 38:

@@ -1,6 +1,7 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/plan/plan_view.h"
 
+#include "model/settings/options_file.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/status_handlers.h"
@@ -52,6 +53,23 @@ void OpenResultSheet(ZovMain& w, int k, int m, bool overPlan) {
     w.Frame[m].SetVisible(false);
     w.Frame[11].Move(w.Frame[0].Left(), w.Frame[0].Top());
     w.Frame[11].SetVisible(true);
+}
+
+WideSheetStore WideSheet;
+
+void KeepWideSheet(ZovMain& w) {
+    if (!(MainState.PlanWidth < MainState.SheetWidthPx && model::Options.SeismicOptionCode > 0)) return;
+    gui::PictureBox& sheet = w.EKR[MainState.CurrentSheet];
+    WideSheet.BackUp = sheet.Surface().Image().copy();
+    sheet.SetWidth(w.EKR[0].Width());
+    w.Command[84].SetEnabled(true);
+    MainState.PageMoved = 0;
+}
+
+void BringParkedWindowOut(common::LeftForm& strip) {
+    if (!strip.RightMoveOps()) return;
+    strip.SetMoveEvent(1);
+    strip.SetMoveLockOps(true);
 }
 
 void RunCommand(int16_t index) {

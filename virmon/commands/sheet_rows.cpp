@@ -20,8 +20,10 @@
 #include "virmon/beam/member_results.h"
 #include "virmon/beam/panel_list.h"
 #include "virmon/commands/command_services.h"
+#include "platform/gui/application.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/commands/run_command.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/print_copy.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -76,14 +78,37 @@ void OpenPanelSheet(ZovMain& w) {
     if (ToolWindows.Kold != 0) HideToolWindow(ToolWindowId::Kold);
 }
 
-// Row 84: a wide sheet slides left to show its rest, or back. Input waits
-// while it moves.
+// Rows 93 and 94: the button of the edge-wall mode pressed, the other one released.
+void PressEdgeWallButton(ZovMain& w, int index) {
+    common::MainWindowPort& port = w;
+    port.SetButtonPressed(index, true);
+    port.SetButtonPressed(index == 93 ? 94 : 93, false);
+}
+
+// Row 84: the kept wide sheet runs left in steps of 10 pixels to show its
+// rest, or back. Input waits while it moves.
 void MoveWidePage(ZovMain& w) {
     Commands.Busy = true;
-    MainState.PageMoved = MainState.PageMoved == 0 ? 1 : 0;
+    const int offset = MainState.PlanWidth - MainState.SheetWidthPx;
+    int start = 0, end = 0;
+    if (MainState.PageMoved == 0) {
+        MainState.PageMoved = 1;
+        w.Command[84].SetCaption(w.Command[16].Caption());
+        start = 1;
+        end = offset;
+    } else {
+        MainState.PageMoved = 0;
+        w.Command[84].SetCaption(w.Command[17].Caption());
+        start = offset;
+        end = 0;
+    }
+    const int step = start >= end ? -10 : 10;
     gui::PictureBox& sheet = w.EKR[MainState.CurrentSheet];
-    const int shift = MainState.SheetWidthPx - MainState.PlanWidth;
-    sheet.SetLeft(MainState.PageMoved == 1 ? w.EKR[0].Left() - (shift > 0 ? shift : 0) : w.EKR[0].Left());
+    for (int x = start; step < 0 ? x >= end : x <= end; x += step) {
+        if (!WideSheet.BackUp.isNull()) sheet.Surface().PaintPicture(WideSheet.BackUp, x, 0);
+        sheet.Refresh();
+        gui::WaitMs(10);
+    }
     Commands.Busy = false;
 }
 
@@ -97,8 +122,15 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 70: LeavePrintCopy(); break;
         case 71: {
             const std::string paint = rt::FindSystemProgram("mspaint");
-            if (paint.empty()) common::ShowProgramNotAvailable("mspaint");
-            else rt::StartProgram(paint, {Paths.ProgramFolder + "/SCREEN.BMP"}, rt::WindowStyle::NormalFocus);
+            if (paint.empty()) {
+                common::ShowProgramNotAvailable("mspaint");
+                break;
+            }
+            // The picture of the sheet on show goes to the paint program as a bitmap.
+            const std::string picture = Paths.ProgramFolder + "/SCREEN.BMP";
+            const int sheet = MainState.CurrentSheet >= 0 && MainState.CurrentSheet <= 4 ? MainState.CurrentSheet : 0;
+            if (!w.EKR[sheet].Surface().SavePicture(picture)) break;
+            rt::StartProgram(paint, {picture}, rt::WindowStyle::MaximizedFocus);
             break;
         }
         case 72: ShowColourWindow(); break;
@@ -163,9 +195,13 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 83: ReportStoreyBuckling(); break;
         case 84: MoveWidePage(w); break;
         case 85: ExportQuantitiesToSpreadsheet(w); break;
-        case 86:
-            if (ToolWindows.Kold == 0) ShowPanelRebarEditor(m);
+        case 86: {
+            ColumnSizeWindow* kold = CurrentColumnSizeWindow();
+            if (ToolWindows.Kold == 2 && kold) BringParkedWindowOut(kold->LeftForm1);
+            if (ToolWindows.Kold != 0) break;
+            ShowPanelRebarEditor(m);  // the window sets its strip itself, as for command 32
             break;
+        }
         case 87:
             OpenResultSheet(w, 1, 6);
             if (ToolWindows.Tool1 != 0) HideToolWindow(ToolWindowId::Tool1);
@@ -199,6 +235,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 92: common::SetEdgeWallMode(1); break;
         case 93:
             common::MemberLabels.EdgeWallMode = 1;
+            PressEdgeWallButton(w, 93);
             if (common::MemberLabels.EdgeWallStorey < 1 || common::MemberLabels.EdgeWallStorey == Model.CurrentStorey) {
                 DrawStoreyPlan(Model.CurrentStorey);
             } else if (common::MemberLabels.EdgeWallStorey < w.ListKAT.ListCount()) {
@@ -209,6 +246,7 @@ void RunSheetRow(ZovMain& w, int16_t index) {
         case 94:
             w.ListKAT.SetEnabled(true);
             common::MemberLabels.EdgeWallMode = 2;
+            PressEdgeWallButton(w, 94);
             break;
         default: break;
     }

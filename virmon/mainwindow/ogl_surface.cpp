@@ -8,6 +8,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
 
@@ -29,6 +30,12 @@ void OglSurfaceMouseDown(ZovMain&, int, float x, float y) {
 
 void OglSurfaceMouseMove(ZovMain&, int button, float x, float y) {
     OglSurfaceState& s = OglSurface;
+    // The 3D view window gives way to the picture under the mouse.
+    if (View3D.Visible && View3D.View3DOpened > 0) {
+        HideView3D();
+        gui::DoEvents();
+        return;
+    }
     if (MainState.JointLabelOn == 1) {
         s.OglMouseX = x;
         s.OglMouseY = y;

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "common/helpers/lang_text.h"
+#include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/case_notes.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/foundation/soil_plan.h"
@@ -19,6 +21,8 @@
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/sheets/sheet_host.h"
+#include "virmon/sheets/sheet_text.h"
 #include "virmon/startup/view_reset.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -59,6 +63,14 @@ void RedrawMemberSheet() {
 
 void RedrawFrame(ZovMain&) {
     RedrawFrameCurrentView();
+}
+
+// A result picture put away: hidden, and its kept drawing dropped.
+void DropSheetPicture(ZovMain& w, int sheet) {
+    gui::PictureBox& e = w.EKR[sheet];
+    e.SetVisible(false);
+    e.SetAutoRedraw(false);
+    e.Surface().Cls();
 }
 
 // The right click: one sheet back, or back to the member frame, the frame
@@ -105,16 +117,30 @@ void GoBack(ZovMain& w) {
             w.ZovList1.Closed();
             w.ZovListButton.SetVisible(false);
         }
+        // The column's windows that its sheet put away.
+        if (MainState.CurrentMemberKind == 3) {
+            if (MainState.Tool1HiddenBySheet == 1.0) ShowToolWindow(ToolWindowId::Tool1);
+            if (MainState.KoldHiddenBySheet == 1.0) ShowToolWindow(ToolWindowId::Kold);
+        }
         if (w.Frame[11].Visible() && MainState.CurrentMemberKind == 1) return;
         if (MainState.CurrentMemberKind == 2 && MainState.CurrentSheet == 2) {
             MainState.CurrentSheet = 0;
-            w.EKR[2].SetVisible(false);
+            DropSheetPicture(w, 2);
             w.Frame[3].SetVisible(true);
             w.Frame[5].SetVisible(true);
             w.Frame[11].SetVisible(false);
+            // The beam's windows come back beside its frame.
+            if (MainState.WideTool1 == 1.0 && MainState.ScreenWidthPx > 980) ShowToolWindow(ToolWindowId::Tool1);
+            const int32_t beam = MainState.CurrentMemberNumber;
+            const bool beamRow = beam >= 1 && beam <= Model.BeamTotal;
+            if (beamRow && Model.BeamTable[beam].V15 == 0 && ToolWindows.ToolKir != 0)
+                ShowToolWindow(ToolWindowId::ToolKir);
+            else if (MainState.Tool2Shown == 1.0)
+                ShowToolWindow(ToolWindowId::Tool2);
+            if (ToolWindows.Kold == 2) ShowToolWindow(ToolWindowId::Kold);
         } else if (MainState.CurrentMemberKind == 3 && MainState.CurrentSheet == 1) {
             MainState.CurrentSheet = 0;
-            w.EKR[1].SetVisible(false);
+            DropSheetPicture(w, 1);
             w.Frame[3].SetVisible(true);
             w.Frame[6].SetVisible(true);
             w.Frame[11].SetVisible(false);
@@ -137,7 +163,7 @@ void GoBack(ZovMain& w) {
     w.EKR[MainState.CurrentSheet].Surface().Cls();
     std::swap(MainState.CurrentSheet, MainState.PreviousSheet);
     w.EKR[MainState.CurrentSheet].SetVisible(true);
-    w.EKR[MainState.PreviousSheet].SetVisible(false);
+    DropSheetPicture(w, MainState.PreviousSheet);
     if (PlanView.PlanPickMode == 3) {
         w.Frame[13].SetVisible(false);
         w.Frame[9].SetVisible(true);
@@ -174,7 +200,7 @@ void ArmHoverNotes(int sheet, int count, int32_t memberKind, int32_t memberNumbe
     MainState.NoteCount = count;
 }
 
-void ResultPictureMouseDown(ZovMain&, int index, int button, int, float x, float y) {
+void ResultPictureMouseDown(ZovMain& w, int index, int button, int, float x, float y) {
     (void)index;
     SheetMouseState& s = SheetMouse;
     if (s.FrameDiagramShown != 0 && MainState.CurrentSheet == 0 && (button == LeftButton || button == MiddleButton)) {
@@ -182,6 +208,8 @@ void ResultPictureMouseDown(ZovMain&, int index, int button, int, float x, float
         s.DragStartX = x;
         s.DragStartY = y;
         s.DragState = 1;
+        w.LineMOVE.SetPoints(x, y, x, y);
+        w.LineMOVE.SetVisible(true);
         return;
     }
     if (button != LeftButton) return;
@@ -200,7 +228,14 @@ void ResultPictureMouseDown(ZovMain&, int index, int button, int, float x, float
         for (int i = 1; i <= count + 1 && i <= 10; ++i) {
             if (!InArea(x, y, i)) continue;
             if (i == 7 && MainState.CurrentSheet == 0) {
+                // The cell that switches the section between the new design and the existing bars.
+                DrawCellFrame3D(7);
                 s.ExistingRebarView = std::fabs(s.ExistingRebarView - 1);
+                if (gui::Picture* p = SheetHost.ResultPictures[SheetHost.ResultPictureIndex])
+                    p->SetForeColor(common::ColorCode(4));
+                TextOutFont(s.ExistingRebarView == 1 ? common::LangText("MEVCUT DONATI", "EXISTING REBAR")
+                                                     : common::LangText("YENI TASARIM", "NEW DESIGN  "),
+                            115, 29, 0);
                 DrawColumnSection(static_cast<int32_t>(s.ExistingRebarView));
                 return;
             }
@@ -235,9 +270,14 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
     if (s.FrameDiagramShown != 0 && MainState.CurrentSheet == 0) {
         if ((button == LeftButton || button == MiddleButton) && s.DragState >= 1) {
             s.DragState = 2;
+            w.LineMOVE.SetX2(x);
+            w.LineMOVE.SetY2(y);
             return;
         }
-        if (button == 0) s.DragState = 0;
+        if (button == 0) {
+            w.LineMOVE.SetVisible(false);
+            s.DragState = 0;
+        }
     }
     const bool noteOwner = s.NoteMemberKind == 0 || (s.NoteMemberKind == MainState.CurrentMemberKind &&
                                                       s.NoteMemberNumber == MainState.CurrentMemberNumber);
@@ -277,7 +317,7 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
             const int previous = s.HoveredArea;
             s.HoveredArea = i;
             AreaBox(w, i, gui::RGB(255, 224, 192));
-            w.EKR[0].SetMousePointer(gui::vbUpArrow);
+            w.EKR[0].SetMousePointer(gui::vbCustom);  // its hand
             if (previous >= 1 && previous != i) AreaBox(w, previous, gui::RGB(0, 0, 0));
             return;
         }
@@ -298,7 +338,7 @@ void ResultPictureMouseMove(ZovMain& w, int index, int button, int, float x, flo
             const SheetArea& a = s.ToggleAreas[k];
             if (!InSheetArea(x, y, a.Left, a.Right, a.Top, a.Bottom)) continue;
             const auto& t = tips[k - 1][s.Toggles[k] == 0 ? 0 : 1];
-            w.EKR[0].SetMousePointer(gui::vbUpArrow);
+            w.EKR[0].SetMousePointer(gui::vbCustom);  // its hand
             w.EKR[0].SetToolTipText(common::LangText(t[0], t[1]));
             return;
         }
@@ -312,6 +352,7 @@ void ResultPictureMouseUp(ZovMain& w, int index, int button, int, float x, float
     SheetMouseState& s = SheetMouse;
     if (s.FrameDiagramShown != 0 && MainState.CurrentSheet == 0 && s.DragState > 0) {
         s.DragState = 0;
+        w.LineMOVE.SetVisible(false);
         s.FrameDrawOriginX += x - s.DragStartX;
         s.FrameDrawOriginY += y - s.DragStartY;
         RedrawFrame(w);
@@ -353,9 +394,14 @@ void MainWheel(ZovMain& w, int delta) {
     if (w.Check1.Value() != 0 && Model.CurrentStorey < 1) {
         ZoomPlanAbout(MainState.LastMouseX, MainState.LastMouseY, delta);
         DrawSoilStressPlan();
-        return;
+    } else if (PlanWheelNotch(delta)) {
+        // The quick drawing on screen at once; texts and details follow on the timer.
+        w.SCR.Refresh();
+        gui::DoEvents();
+        w.Timer3.SetEnabled(true);
     }
-    if (PlanWheelNotch(delta)) w.Timer3.SetEnabled(true);
+    if (w.SCR.Enabled() && w.Visible()) w.SCR.SetFocus();
+    gui::DoEvents();
 }
 
 }  // namespace virmon

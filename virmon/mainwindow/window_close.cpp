@@ -23,6 +23,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/picture_output.h"
@@ -50,8 +51,11 @@ void CloseFromTopBar(ZovMain& w) {
     } catch (const rt::VbError& e) {
         ShowProcessingError(e.number, e.description);
     }
-    const std::string picture = TemporaryPicturePath();
-    if (rt::FileExists(picture)) {
+    // The picture handed to the paint program: the one in the data folder,
+    // and the one the 3D view left in the temporary folder.
+    for (const std::string& picture : {rt::JoinPath(Paths.DataFolder, "ZOV4TMP.BMP"), TemporaryPicturePath()}) {
+        if (Paths.DataFolder.empty() && picture != TemporaryPicturePath()) continue;
+        if (!rt::FileExists(picture)) continue;
         try {
             rt::Kill(picture);
         } catch (const rt::VbError&) {
@@ -66,7 +70,7 @@ void CloseFromTopBar(ZovMain& w) {
 void AnalysisSwitchClick(ZovMain&) {
     // The analysis program rewrites the results; the viewer ends only when
     // it started (the project is saved first).
-    HandOver("VESKA4.EXE", {ResultFiles.FeaResultsFlag == 0 ? "12" : "11"}, 0);
+    HandOver("VESKA4.EXE", {ResultFiles.FeaResultsFlag == 0 ? "12" : "11"}, 0, rt::WindowStyle::MinimizedFocus);
 }
 
 void SoilStressClick(ZovMain& w) {
@@ -75,7 +79,7 @@ void SoilStressClick(ZovMain& w) {
         if (ToolWindows.TemRprFlag == 1) HideToolWindow(ToolWindowId::TemRpr);
     } else {
         DrawStoreyPlan(Model.CurrentStorey);
-        if (ToolWindows.TemRprFlag != 0) ShowToolWindow(ToolWindowId::TemRpr);
+        if (ToolWindows.TemRprFlag == 1) ShowToolWindow(ToolWindowId::TemRpr);
     }
 }
 
@@ -100,6 +104,11 @@ void CommandGotFocus(ZovMain&, int index) {
     MainEvents.ColumnEditReturn = 0;
     ColumnResults(MainState.CurrentMemberNumber, 0);
     if (MainState.KoldHiddenBySheet == 0) ColumnRebarTable(MainState.CurrentMemberNumber);
+    // The focus goes back to the box of the column editor that had it.
+    if (ColumnSizeWindow* kold = CurrentColumnSizeWindow()) {
+        auto& boxes = SizeWindow.Box == 1 ? kold->tex1 : kold->tex2;
+        if (boxes.Exists(SizeWindow.Row) && boxes[SizeWindow.Row].Visible()) boxes[SizeWindow.Row].SetFocus();
+    }
 }
 
 }  // namespace virmon

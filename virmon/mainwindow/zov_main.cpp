@@ -7,6 +7,8 @@
 #include "common/ui/result_surface.h"
 #include "common/helpers/language_state.h"
 #include "platform/gui/application.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/turkish_font.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
@@ -192,6 +194,7 @@ ZovMain::ZovMain()
       Fea2Zov(*this),
       RIJITchk(*this),
       FeaSlabMovie(*this),
+      TopLab(this, "TopLab"),
       SCRLabel1(*this),
       Label1(*this),
       Frame(this, "Frame"),
@@ -203,6 +206,7 @@ ZovMain::ZovMain()
       OglScr(*this),
       ScrLabel2(OglScr),
       Slider1(*this),
+      LineMOVE(EKR[0]),
       SCRimg(*this),
       ResPrn1(*this),
       Label2(*this),
@@ -279,6 +283,7 @@ void ZovMain::MakeControls() {
     SetBorderStyle(gui::vbBSNone);
     SetScaleMode(gui::vbPixels);
     SetBackColor(PanelBack);
+    SetFont(gui::TurkishFont("Tahoma", 8.25, true));
 
     TopBarHost.SetBorderStyle(0);
     TopBarHost.Move(0, 0, 1280, 75);
@@ -309,6 +314,16 @@ void ZovMain::MakeControls() {
     FeaSlabMovie.SetCaption("Fea Animasyon");
     FeaSlabMovie.SetTag("Fea Animation");
     FeaSlabMovie.SetVisible(false);
+    // The title and the project's label of the bar; the bar draws both texts
+    // itself (its title and PROJE), so the labels stay behind it.
+    const char* topTexts[2][2] = {{"YAPI  ANALIZ  SONUCLARI", "BUILDING ANALYSIS RESULTS"}, {"proje", "project"}};
+    for (int k = 0; k <= 1; ++k) {
+        gui::Label& l = TopLab.At(k, *this);
+        l.Move(8, 4 + 18 * k, 240, 16);
+        l.SetCaption(topTexts[k][0]);
+        l.SetTag(topTexts[k][1]);
+        l.SetVisible(false);
+    }
     SCRLabel1.Move(580, 36, 320, 20);
     SCRLabel1.SetVisible(false);
     Label1.Move(910, 36, 300, 20);
@@ -374,6 +389,7 @@ void ZovMain::MakeControls() {
     // Storey list with button 15 under it.
     ListKAT.SetContainer(Frame[14]);
     ListKAT.Move(15, 345, ButtonTwips, 3000);  // under the storey-view switch
+    ListKAT.SetFont(gui::TurkishFont("Courier Zov", 8.25, true));
     gui::CommandButton& c15 = Command.At(15, Frame[14]);
     c15.Move(15, 3030, ButtonTwips, 360);
     c15.SetCaption("ALL");
@@ -400,7 +416,18 @@ void ZovMain::MakeControls() {
         e.SetForeColor(gui::RGB(255, 255, 255));
         e.SetVisible(false);
     }
+    // The hand over the clickable areas of the sheets.
+    EKR[0].SetMouseIcon(gui::HandCursor().pixmap().toImage());
+    OglScr.SetBorderStyle(0);
+    OglScr.SetAutoRedraw(true);
+    OglScr.SetScaleMode(gui::vbPixels);
+    OglScr.SetBackColor(gui::Color{0xFFF2CC});
     OglScr.SetVisible(false);
+    // The rubber line of a frame-diagram drag: white, 3 pixels, inverting.
+    LineMOVE.SetBorderColor(gui::RGB(255, 255, 255));
+    LineMOVE.SetBorderWidth(3);
+    LineMOVE.SetDrawMode(gui::vbXorPen);
+    LineMOVE.SetVisible(false);
     SCRimg.SetContainer(SCR);
     SCRimg.SetBorderStyle(0);
     SCRimg.SetAutoRedraw(true);
@@ -424,6 +451,11 @@ void ZovMain::MakeControls() {
     StatusBar1.SetAlign(gui::vbAlignBottom);
     const int widths[6] = {60, 160, 200, 200, 120, 200};
     for (int k = 0; k < 6; ++k) StatusBar1.AddPanel().SetWidth(widths[k]);
+    // The design texts of the panels until the start-up writes the project's.
+    StatusBar1.Panels(1).SetText("CODE");
+    StatusBar1.Panels(2).SetText("TDY 1997  ");
+    StatusBar1.Panels(3).SetText("GUCLU KOLON KONTROLU  ");
+    StatusBar1.Panels(4).SetText("YUKSEK SUNEK YAPI");
     ImageList1.Add(ColumnMark());
     Timer1.SetEnabled(false);
     Timer3.SetInterval(20);
@@ -500,10 +532,15 @@ void ZovMain::Form_Load() {
         Surface().Line(w - 1, 0, w - 1, h - 1, gui::RGB(128, 128, 128));
         SetAutoRedraw(kept);
     }
+    if (common::Language.EnglishFlag == 1) {
+        StatusBar1.Panels(3).SetText("STRONG COLUMN CHECK   ");
+        StatusBar1.Panels(4).SetText("HIGH DUCTILITY CLASS");
+    }
     ZovTopBar1.SetLISAN(common::Language.EnglishFlag);
     TopBarHost.Move(0, 0, MainState.ScreenWidthPx, 75);
     ZovTopBar1.Move(0, 0, gui::PixelsToTwips(MainState.ScreenWidthPx), ZovTopBar1.Height());
     FrmHelp.ZOrder(0);  // over the bar
+    ListKAT.SetFontSize(8.25);
 
     outcome_ = StartViewer();
     if (outcome_ != StartOutcome::Started) {
@@ -512,6 +549,13 @@ void ZovMain::Form_Load() {
         return;
     }
     RunHeadlessCommands();
+}
+
+void ZovMain::Form_Activate() { MainWindowActivated(*this); }
+
+void MainWindowActivated(ZovMain& w) {
+    // The 3D view window gives way while the plan is disabled.
+    if (View3D.View3DOpened > 0 && !w.SCR.Enabled() && View3D.Visible) HideView3D();
 }
 
 void ZovMain::Form_Unload(int&) {

@@ -39,6 +39,7 @@ public:
     gui::CheckBox Fea2Zov;         // switch between frame and finite-element results
     gui::CheckBox RIJITchk;        // storey master joints on the plan
     gui::CheckBox FeaSlabMovie;
+    gui::ControlArray<gui::Label> TopLab;  // the program's title and "project" over the top bar
     gui::Label SCRLabel1;          // title of the check that runs
     gui::Label Label1;             // status label
 
@@ -54,6 +55,7 @@ public:
     gui::PictureBox OglScr;        // finite-element view
     common::ScrLabel ScrLabel2;    // the joint displacement under the mouse, on OglScr
     common::Xslider Slider1;       // frame interval (ms) of the animations, in Frame(8)
+    gui::Line LineMOVE;            // rubber line of a frame-diagram drag, inside EKR(0)
     gui::PictureBox SCRimg;        // hidden scratch picture inside SCR
     common::ResPrn ResPrn1;        // load-case strip inside EKR(0)
     gui::Label Label2;             // value label of the displacement views' joint marker, inside EKR(0)
@@ -98,6 +100,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Unload(int& Cancel) override;
 
     // ---- What the status line, the beam choice list and the edge-wall mode use ----
@@ -135,6 +138,10 @@ private:
     bool workshopPressed_ = false;
     std::set<int> pressed_;
 };
+
+// The window's activation: the 3D view window is hidden while the plan is
+// disabled under it.
+void MainWindowActivated(ZovMain& w);
 
 // The main window of the run; nullptr while there is none.
 ZovMain* MainWindow();

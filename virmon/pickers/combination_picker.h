@@ -30,6 +30,7 @@ struct CombinationPickerState {
     int32_t AnalysisChoice = 0;
     int32_t AnalysisSelection = 1;
     uint8_t MomentDisplayMode = 0;          // the frame's capacity moments: 0 "Mr ", 1 "Mr-Mg-Mq "
+    int32_t ModeCount = 0;                  // mode options shown (25 onwards): min(16, 3 x mode groups)
 };
 
 extern CombinationPickerInputs CombinationInputs;

@@ -1,11 +1,14 @@
 #include "virmon/pickers/combination_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
 #include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "virmon/commands/command_services.h"
@@ -86,11 +89,11 @@ CombinationWindow::CombinationWindow()
     Frame1.Move(24, 0, 284, 556);
     for (int k = 0; k <= 40; ++k) {
         gui::OptionButton& o = Option.At(k, Frame1);
-        // Codes 25 and above (the modes) stand in two columns under the label.
-        const int row = k <= 24 ? k : 26 + (k - 25) / 2;
-        const int column = k <= 24 ? 0 : (k - 25) % 2;
+        // Codes 25 and above (the modes) stand in three columns under the label.
+        const int row = k <= 24 ? k : 26 + (k - 25) / 3;
+        const int column = k <= 24 ? 0 : (k - 25) % 3;
         // The capacity moments leave room for the frame of their two kinds.
-        Place(o, 4 + 140 * column, 4 + 15 * row, k <= 20 ? 276 : k <= 24 ? 184 : 136, 15);
+        Place(o, 4 + 92 * column, 4 + 15 * row, k <= 20 ? 276 : k <= 24 ? 184 : 88, 15);
         o.SetFontSize(7);
         if (k <= 24) {
             o.SetCaption(Captions[k].tr);
@@ -154,7 +157,12 @@ void CombinationWindow::Form_Load() {
     Option[8].SetEnabled(Model.SoilLoadsPresent != 0);
     Option[16].SetVisible(CombinationPicker.StageOptionShown);
     for (int k = 17; k <= 40; ++k) Option[k].SetVisible(false);
-    Label1.SetVisible(false);
+    // The vibration modes of a modal analysis: three for each mode group, at most 16.
+    const SeismicResultsState& seismic = SeismicResults;
+    const bool modal = seismic.HasModalFile != 0 && seismic.ModesPerDirection > 0;
+    CombinationPicker.ModeCount = modal ? std::min(16, 3 * seismic.ModesPerDirection) : 0;
+    Label1.SetVisible(modal);
+    for (int k = 25; k <= 40; ++k) Option[k].SetVisible(k - 24 <= CombinationPicker.ModeCount);
     // The capacity moments with the capacity files of an existing building,
     // the time-history step with a time-history analysis.
     const bool capacities = MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0;
@@ -180,7 +188,11 @@ void CombinationWindow::Form_Load() {
     MainState.KombineState = static_cast<uint8_t>(kombine == 0 ? 1 : kombine);
 }
 
-void CombinationWindow::Form_Unload(int&) { UnloadCombinationPicker(); }
+void CombinationWindow::Form_Unload(int&) {
+    UnloadCombinationPicker();
+    // The strip's pin is kept for the next opening.
+    if (LeftForm1.RightMoveOps()) common::SetFlagBit(2, StripLockFlags(), LeftForm1.MoveLockOps());
+}
 
 void CombinationWindow::Mark(int code) {
     for (int k = 0; k <= 40; ++k) Option[k].SetForeColor(k == code ? Chosen : Normal);
@@ -283,8 +295,12 @@ void CombinationWindow::Apply() {
 
 void ShowCombinationPicker() {
     CombinationWindow& c = Window.Make();
-    c.Show(gui::vbModeless, MainWindow());
-    c.Move(gui::PixelsToTwips(42), MainState.PlanScreenTop);
+    ZovMain* w = MainWindow();
+    // Its right edge on the right edge of the screen.
+    const double left = gui::PixelsToTwips(MainState.ScreenWidthPx) + (w ? w->Left() : 0) - c.Width();
+    c.Move(left, MainState.PlanScreenTop);
+    c.Show(gui::vbModeless, w);
+    if ((StripLockFlags() & 2) != 0) c.LeftForm1.SetMoveLockOps(true);
 }
 
 void CloseCombinationWindow() { Window.Close(); }

@@ -15,12 +15,16 @@
 #include <sys/stat.h>
 
 #include "model/project/project_model.h"
+#include "model/settings/options_file.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "support/temp_folder.h"
+#include "virmon/checks/joint_shear_check.h"
+#include "virmon/columns/column_loads_list.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/quantity/unit_price_window.h"
@@ -38,6 +42,7 @@
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/view3d/member_tool_window.h"
 #include "virmon/performance/pushover_window.h"
 
 using namespace model;
@@ -299,6 +304,145 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     EXPECT_EQ(BeamEdit.Beam, 3);  // the slab-beam screen opened
     EXPECT_EQ(ToolWindows.Tool2, 2);
     CloseEditWindow();
+}
+
+TEST_F(RunCommandTest, TheMemberToolWindowIsDockedPlacedOrOnlyBroughtOutByItsState) {
+    MainState.ScreenWidthPx = 1280;
+    MainState.ScreenHeightPx = 800;
+    const struct {
+        int16_t command;
+        uint8_t state;
+        bool parked;
+        int32_t lockFlags;
+        bool rightDocked, fullScreen, locked, maximisedCleared;
+    } rows[] = {
+        {23, 0, true, 4, true, false, true, true},     // parked strip: right-docked, pinned by bit 4
+        {23, 0, false, 8, false, true, false, true},   // the beam's results take the whole screen
+        {36, 1, true, 8, true, false, true, true},     // hidden first, then right-docked, pinned by bit 8
+        {36, 2, true, 0, false, false, true, false},   // shown: only brought out of its parking
+        {23, 2, false, 4, false, false, false, false}, // shown and not parked: nothing at all
+    };
+    for (const auto& r : rows) {
+        tool1& t = MemberToolWindow();
+        t.LeftForm1.SetMoveLockOps(false);
+        t.LeftForm1.SetRightMoveOps(r.parked);
+        t.Move(0, 0, 6000, 4000);
+        ToolWindows.Tool1 = r.state;
+        StripLockFlags() = r.lockFlags;
+        Commands.Tool1Maximised = 1;
+        RunCommand(r.command);
+        const std::string row = std::to_string(r.command) + "/" + std::to_string(r.state) + "/" + std::to_string(r.parked);
+        EXPECT_EQ(ToolWindows.Tool1, 2) << row;
+        if (r.rightDocked) {
+            EXPECT_EQ(t.Left(), w->Left() + gui::PixelsToTwips(1280) - t.Width()) << row;
+        }
+        if (r.fullScreen) {
+            EXPECT_EQ(t.Width(), gui::PixelsToTwips(1280)) << row;
+        }
+        if (r.state != 2) {
+            EXPECT_FALSE(t.LeftForm1.RightMoveOps()) << row;
+        }
+        EXPECT_EQ(t.LeftForm1.MoveLockOps(), r.locked) << row;
+        EXPECT_EQ(Commands.Tool1Maximised, r.maximisedCleared ? 0 : 1) << row;
+    }
+    StripLockFlags() = 0;
+}
+
+TEST_F(RunCommandTest, TheColumnShearSheetIsKeptWholeOnANarrowPlanAndThePageMoveShowsItsRest) {
+    w->EKR[0].Move(0, 0, 800, 600);
+    MainState.PlanWidth = 795;
+    const struct {
+        int32_t seismicOption;
+        bool kept;
+    } rows[] = {{1, true}, {0, false}};
+    for (const auto& r : rows) {
+        Options.SeismicOptionCode = r.seismicOption;
+        WideSheet = WideSheetStore{};
+        w->Command[84].SetEnabled(false);
+        MainState.PageMoved = 1;
+        RunCommand(31);
+        EXPECT_EQ(MainState.CurrentSheet, 1);
+        EXPECT_EQ(MainState.SheetWidthPx, 1420);
+        EXPECT_EQ(w->EKR[1].Width(), w->EKR[0].Width()) << r.seismicOption;
+        EXPECT_EQ(w->Command[84].Enabled(), r.kept) << r.seismicOption;
+        EXPECT_EQ(WideSheet.BackUp.width(), r.kept ? 1420 : 0) << r.seismicOption;
+        EXPECT_EQ(MainState.PageMoved, r.kept ? 0 : 1) << r.seismicOption;
+    }
+    // The page move: to the rest of the sheet and back, the button showing the way back.
+    Options.SeismicOptionCode = 1;
+    RunCommand(31);
+    WideSheet.BackUp.fill(QColor(255, 0, 0));
+    RunCommand(84);
+    EXPECT_EQ(MainState.PageMoved, 1);
+    EXPECT_EQ(w->Command[84].Caption(), w->Command[16].Caption());
+    EXPECT_EQ(w->EKR[1].Surface().Point(10, 10), gui::RGB(255, 0, 0));
+    RunCommand(84);
+    EXPECT_EQ(MainState.PageMoved, 0);
+    EXPECT_EQ(w->Command[84].Caption(), w->Command[17].Caption());
+    Options = OptionsState{};
+}
+
+TEST_F(RunCommandTest, TheDisplacementMainMenuClosesThe3DShapeFirstAndThenLeavesTheFrame) {
+    MainState.OglViewportCreated = 1;
+    MainState.OglViewMode = 100;
+    MainState.FrameDrawingOn = 1;
+    MainState.MainViewKind = 1;
+    PlanView.PlanPickMode = 3;
+    w->OglScr.SetVisible(true);
+    w->ScrLabel2.SetVisible(true);
+    RunCommand(52);
+    EXPECT_EQ(MainState.OglViewMode, 0);
+    EXPECT_EQ(MainState.OglViewportCreated, 0);
+    EXPECT_FALSE(w->OglScr.Visible());
+    EXPECT_FALSE(w->ScrLabel2.Visible());
+    EXPECT_EQ(MainState.FrameDrawingOn, 1);  // still in the displacement frame
+    w->SCRCOL.SetBackColor(gui::RGB(255, 255, 255));
+    RunCommand(52);
+    EXPECT_EQ(PlanView.PlanPickMode, 1);
+    EXPECT_EQ(MainState.FrameDrawingOn, 0);
+    EXPECT_EQ(MainState.MainViewKind, 0);
+    EXPECT_EQ(w->SCRCOL.BackColor(), gui::RGB(0, 0, 0));  // black sheet pictures again
+}
+
+TEST_F(RunCommandTest, TheFrameDrawingMainMenuForgetsTheDiagram) {
+    SheetMouse.FrameDiagramShown = 1;
+    w->Frame[9].SetVisible(true);
+    RunCommand(58);
+    EXPECT_EQ(SheetMouse.FrameDiagramShown, 0);
+    EXPECT_TRUE(w->Frame[8].Visible());
+    EXPECT_FALSE(w->Frame[9].Visible());
+    SheetMouse = SheetMouseState{};
+}
+
+TEST_F(RunCommandTest, TheJointAndColumnShearChecksGatherTheJointsBeamsAgain) {
+    for (const int16_t command : {30, 31}) {
+        JointShear.JointBeamList[1] = 7;  // a list left by another column
+        RunCommand(command);
+        EXPECT_NE(JointShear.JointBeamList[1], 7) << command;
+    }
+    JointShear = JointShearState{};
+}
+
+TEST_F(RunCommandTest, TheColumnLoadsListOpensAtThePlansCorner) {
+    MainState.PlanScreenLeft = 1230;
+    MainState.PlanScreenTop = 1545;
+    RunCommand(67);
+    ColumnLoadsWindow* loads = CurrentColumnLoadsWindow();
+    ASSERT_NE(loads, nullptr);
+    EXPECT_EQ(loads->Left(), 1230);
+    EXPECT_EQ(loads->Top(), 1545);
+    CloseColumnLoadsWindow();
+}
+
+TEST_F(RunCommandTest, TheEdgeWallButtonsPressOneAndReleaseTheOther) {
+    RunCommand(93);
+    EXPECT_TRUE(w->ButtonPressed(93));
+    EXPECT_FALSE(w->ButtonPressed(94));
+    EXPECT_FALSE(w->ListKAT.Enabled());
+    RunCommand(94);
+    EXPECT_TRUE(w->ButtonPressed(94));
+    EXPECT_FALSE(w->ButtonPressed(93));
+    EXPECT_TRUE(w->ListKAT.Enabled());
 }
 
 TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {

@@ -14,6 +14,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/commands/hand_over.h"
@@ -31,6 +32,7 @@
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/view3d/picture_output.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 using namespace model;
 
@@ -80,6 +82,18 @@ TEST_F(ResultPicturesTest, TheTopBarCloseWarnsOfChangedCapacitiesRemovesTheTempo
     EXPECT_FALSE(rt::FileExists(PictureOutput.LastHandOffPath));
     ASSERT_GE(answers.Asked().size(), 1u);
     EXPECT_EQ(answers.Asked()[0].title, "UYARI");
+}
+
+TEST_F(ResultPicturesTest, TheCloseRemovesThePaintPictureOfTheDataFolder) {
+    Paths.DataFolder = dir.File("data");
+    rt::MkDir(Paths.DataFolder);
+    const std::string picture = Paths.DataFolder + "/ZOV4TMP.BMP";
+    std::ofstream(picture) << "BM";
+    HandOvers.EndViewer = [] {};
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    CloseFromTopBar(*w);
+    EXPECT_FALSE(rt::FileExists(picture));
 }
 
 TEST_F(ResultPicturesTest, WithoutChangedCapacitiesTheCloseShowsNoCapacityWarning) {
@@ -143,12 +157,17 @@ TEST_F(ResultPicturesTest, AFrameDragMovesTheDiagramByTheDistanceDraggedAndASeco
     SheetMouse.FrameDrawOriginX = 100;
     SheetMouse.FrameDrawOriginY = 200;
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
+    EXPECT_TRUE(w->LineMOVE.Visible());  // the rubber line from the press point
     ResultPictureMouseDown(*w, 0, 1, 0, 50, 50);
     EXPECT_EQ(SheetMouse.DragStartX, 10);
     ResultPictureMouseMove(*w, 0, 1, 0, 40, 30);
     EXPECT_EQ(SheetMouse.DragState, 2);
+    EXPECT_EQ(w->LineMOVE.X1(), 10);
+    EXPECT_EQ(w->LineMOVE.X2(), 40);
+    EXPECT_EQ(w->LineMOVE.Y2(), 30);
     ResultPictureMouseUp(*w, 0, 1, 0, 40, 30);
     EXPECT_EQ(SheetMouse.DragState, 0);
+    EXPECT_FALSE(w->LineMOVE.Visible());
     EXPECT_EQ(SheetMouse.FrameDrawOriginX, 130);
     EXPECT_EQ(SheetMouse.FrameDrawOriginY, 220);
     // The frame was drawn again at the moved view.
@@ -158,8 +177,10 @@ TEST_F(ResultPicturesTest, AFrameDragMovesTheDiagramByTheDistanceDraggedAndASeco
     // A move with no button resets a drag without redrawing.
     MainState.FrameDrawingOn = 0;
     ResultPictureMouseDown(*w, 0, 4, 0, 10, 10);
+    EXPECT_TRUE(w->LineMOVE.Visible());
     ResultPictureMouseMove(*w, 0, 0, 0, 20, 20);
     EXPECT_EQ(SheetMouse.DragState, 0);
+    EXPECT_FALSE(w->LineMOVE.Visible());
     EXPECT_EQ(MainState.FrameDrawingOn, 0);
 }
 
@@ -209,6 +230,10 @@ TEST_F(ResultPicturesTest, TheToggleAreasFlipTheirModeAndRedrawTheMemberSheet) {
     EXPECT_EQ(ResultSheetCalls.LastSheet, "column");
     ResultPictureMouseMove(*w, 0, 0, 0, 10, 10);
     EXPECT_EQ(w->EKR[0].ToolTipText(), "PLASTIK ANALIZ SONUCLARI");
+    EXPECT_EQ(w->EKR[0].MousePointer(), gui::vbCustom);  // the hand
+    ResultPictureMouseMove(*w, 0, 0, 0, 100, 100);
+    EXPECT_EQ(w->EKR[0].MousePointer(), gui::vbDefault);
+    EXPECT_EQ(w->EKR[0].ToolTipText(), "");
 }
 
 TEST_F(ResultPicturesTest, ARightClickSwapsBackOnceAndThenLeavesForTheBeamFrame) {
@@ -234,6 +259,63 @@ TEST_F(ResultPicturesTest, ARightClickSwapsBackOnceAndThenLeavesForTheBeamFrame)
     MainState.PreviousSheet = 1;
     ResultPictureMouseUp(*w, 4, 2, 0, 5, 5);
     EXPECT_EQ(MainState.CurrentSheet, 4);
+}
+
+TEST_F(ResultPicturesTest, LeavingAMemberSheetGivesBackTheToolWindowsItPutAway) {
+    // The beams of the demo project, read from its project text: a plain
+    // beam and, when the demo has one, a wall panel entered as a beam.
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+    int32_t plain = 0, panel = 0;
+    for (int32_t b = 1; b <= Model.BeamCount; ++b) {
+        if (Model.BeamTable[b].V15 == 0 && plain == 0) plain = b;
+        if (Model.BeamTable[b].V15 != 0 && panel == 0) panel = b;
+    }
+    ASSERT_GT(plain, 0);
+    struct Row {
+        int32_t kind, sheet, member;
+        double tool1Hidden, koldHidden, wideTool1, tool2Shown;
+        int16_t screenWidth;
+        uint8_t toolKir, kold;
+        uint8_t tool1, kir, tool2, koldAfter;  // the states after the right click
+    };
+    std::vector<Row> rows = {
+        // A column sheet shows the 3D tool window and the size window it hid.
+        {3, 1, 1, 1.0, 1.0, 0, 0, 1280, 0, 1, 2, 0, 0, 2},
+        {3, 1, 1, 0, 0, 0, 0, 1280, 0, 1, 0, 0, 0, 1},
+        // A beam sheet: tool1 on a wide screen, the beam tool for a plain beam, KOLD when shown.
+        {2, 2, plain, 0, 0, 1.0, 1.0, 1280, 1, 2, 2, 2, 0, 2},
+        {2, 2, plain, 0, 0, 1.0, 1.0, 980, 0, 0, 0, 0, 2, 0},
+    };
+    if (panel > 0) rows.push_back({2, 2, panel, 0, 0, 0, 1.0, 1280, 1, 0, 0, 1, 2, 0});
+    for (const Row& r : rows) {
+        MainState = MainWindowState{};
+        ToolWindows = ToolWindowState{};
+        MainState.CurrentMemberKind = r.kind;
+        MainState.CurrentSheet = r.sheet;
+        MainState.CurrentMemberNumber = r.member;
+        MainState.Tool1HiddenBySheet = r.tool1Hidden;
+        MainState.KoldHiddenBySheet = r.koldHidden;
+        MainState.WideTool1 = r.wideTool1;
+        MainState.Tool2Shown = r.tool2Shown;
+        MainState.ScreenWidthPx = r.screenWidth;
+        ToolWindows.ToolKir = r.toolKir;
+        ToolWindows.Kold = r.kold;
+        w->EKR[r.sheet].Move(0, 0, 50, 50);
+        w->EKR[r.sheet].SetVisible(true);
+        w->EKR[r.sheet].Surface().PSet(3, 3, gui::RGB(255, 0, 0));
+        ASSERT_EQ(w->EKR[r.sheet].Surface().Point(3, 3), gui::RGB(255, 0, 0));
+        ResultPictureMouseUp(*w, r.sheet, 2, 0, 5, 5);
+        const std::string row = std::to_string(r.kind) + "/" + std::to_string(r.member) + "/" +
+                                std::to_string(r.screenWidth);
+        EXPECT_EQ(MainState.CurrentSheet, 0) << row;
+        EXPECT_FALSE(w->EKR[r.sheet].Visible()) << row;
+        EXPECT_NE(w->EKR[r.sheet].Surface().Point(3, 3), gui::RGB(255, 0, 0)) << row;  // its drawing dropped
+        EXPECT_EQ(ToolWindows.Tool1, r.tool1) << row;
+        EXPECT_EQ(ToolWindows.ToolKir, r.kir) << row;
+        EXPECT_EQ(ToolWindows.Tool2, r.tool2) << row;
+        EXPECT_EQ(ToolWindows.Kold, r.koldAfter) << row;
+    }
+    ToolWindows = ToolWindowState{};
 }
 
 TEST_F(ResultPicturesTest, ARightClickHidesTheJointMarkerWhileItIsArmedOrTheLabelOfThePlanIsOn) {

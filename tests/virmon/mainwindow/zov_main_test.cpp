@@ -16,6 +16,10 @@
 #include "virmon/startup/startup_state.h"
 #include "virmon/startup/viewer_startup.h"
 #include "virmon/sheets/sheet_host.h"
+#include "virmon/view3d/view3d_services.h"
+#include "platform/rt/settings.h"
+#include "common/helpers/language_state.h"
+#include "model/settings/viewer_settings.h"
 
 using namespace model;
 
@@ -90,6 +94,50 @@ TEST_F(ZovMainTest, ALoadWithoutACurrentProjectEndsWithoutShowingTheWindow) {
     EXPECT_FALSE(w.Loaded());
     EXPECT_TRUE(responder.Asked().empty());
     EXPECT_EQ(MainState.ScreenWidthPx, gui::Application::ScreenWidthPx());
+}
+
+TEST_F(ZovMainTest, TheLoadTranslatesTheDesignTextsOfTheStatusBarAndTheTitleLabels) {
+    // Turkish at design; English once the load has read "ZOVlanguage".
+    {
+        ZovMain w;
+        EXPECT_EQ(w.StatusBar1.Panels(1).Text(), "CODE");
+        EXPECT_EQ(w.StatusBar1.Panels(2).Text(), "TDY 1997  ");
+        EXPECT_EQ(w.StatusBar1.Panels(3).Text(), "GUCLU KOLON KONTROLU  ");
+        EXPECT_EQ(w.StatusBar1.Panels(4).Text(), "YUKSEK SUNEK YAPI");
+        EXPECT_EQ(w.TopLab[0].Caption(), "YAPI  ANALIZ  SONUCLARI");
+        EXPECT_EQ(w.OglScr.BackColor(), gui::Color{0xFFF2CC});
+        EXPECT_FALSE(w.LineMOVE.Visible());
+        EXPECT_EQ(w.LineMOVE.BorderWidth(), 3);
+        EXPECT_EQ(w.LineMOVE.DrawMode(), gui::vbXorPen);
+    }
+    rt::SaveSetting(SettingsApp, "Settings", "ZOVlanguage", "1");
+    Startup.ExeFolder = dir.Path();  // no project: the load stops after the texts
+    gui::DialogResponder responder;
+    ZovMain w;
+    w.Show();
+    EXPECT_EQ(w.StatusBar1.Panels(3).Text(), "STRONG COLUMN CHECK   ");
+    EXPECT_EQ(w.StatusBar1.Panels(4).Text(), "HIGH DUCTILITY CLASS");
+    EXPECT_EQ(w.TopLab[0].Caption(), "BUILDING ANALYSIS RESULTS");
+    EXPECT_EQ(w.TopLab[1].Caption(), "project");
+    EXPECT_EQ(w.ListKAT.FontSize(), 8.25);
+    common::Language.EnglishFlag = 0;
+}
+
+TEST_F(ZovMainTest, ActivationHidesThe3DViewOnlyOverADisabledPlan) {
+    ZovMain w;
+    const struct {
+        int opened;
+        bool planEnabled, hidden;
+    } rows[] = {{1, false, true}, {1, true, false}, {0, false, false}};
+    for (const auto& r : rows) {
+        View3D = View3DState{};
+        View3D.View3DOpened = r.opened;
+        View3D.Visible = true;
+        w.SCR.SetEnabled(r.planEnabled);
+        MainWindowActivated(w);
+        EXPECT_EQ(View3D.Visible, !r.hidden) << r.opened << r.planEnabled;
+    }
+    View3D = View3DState{};
 }
 
 TEST_F(ZovMainTest, RebarTableButtonsCarryTheirPaddedTooltipTexts) {

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
 #include "model/project/working_folder.h"
+#include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
@@ -50,6 +52,55 @@ protected:
     testing_support::TempFolder dir;
     std::unique_ptr<ZovMain> w;
 };
+
+TEST_F(CombinationWindowTest, TheModeOptionsShowThreeForEachModeGroupUpToSixteen) {
+    const struct {
+        int32_t modalFile, groups, shown;
+    } rows[] = {{0, 4, 0}, {1, 0, 0}, {1, 1, 3}, {1, 2, 6}, {1, 5, 15}, {1, 6, 16}};
+    for (const auto& r : rows) {
+        SeismicResults.HasModalFile = r.modalFile;
+        SeismicResults.ModesPerDirection = r.groups;
+        CloseCombinationWindow();
+        RunCommand(54);
+        CombinationWindow* c = CurrentCombinationWindow();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(CombinationPicker.ModeCount, r.shown) << r.groups;
+        EXPECT_EQ(c->Label1.Visible(), r.shown > 0) << r.groups;
+        for (int k = 25; k <= 40; ++k) EXPECT_EQ(c->Option[k].Visible(), k - 24 <= r.shown) << r.groups << " " << k;
+        if (const char* png = std::getenv("ZOV_COMBINATION_MODES_SNAPSHOT"); png && r.shown == 16) {
+            EXPECT_TRUE(gui::WriteSnapshot(c, png));
+        }
+    }
+    SeismicResults = SeismicResultsState{};
+}
+
+TEST_F(CombinationWindowTest, ThePickerOpensAtTheRightEdgePinnedByItsBitAndALoadedOneSlidesIn) {
+    MainState.ScreenWidthPx = 1280;
+    MainState.PlanScreenTop = 900;
+    for (const int32_t flags : {2, 0}) {
+        CloseCombinationWindow();
+        StripLockFlags() = flags;
+        RunCommand(54);
+        CombinationWindow* c = CurrentCombinationWindow();
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->Left(), gui::PixelsToTwips(1280) + w->Left() - c->Width()) << flags;
+        EXPECT_EQ(c->Top(), 900) << flags;
+        EXPECT_EQ(c->LeftForm1.MoveLockOps(), flags == 2) << flags;
+    }
+    // Pressed again while it is loaded: only its strip's slide-in.
+    CombinationWindow* c = CurrentCombinationWindow();
+    const double left = c->Left();
+    RunCommand(54);
+    EXPECT_EQ(c, CurrentCombinationWindow());
+    EXPECT_EQ(c->LeftForm1.MoveEvent(), 2);
+    EXPECT_EQ(c->Left(), left);
+    // The unload keeps a parked strip's pin in bit 2.
+    c->LeftForm1.SetRightMoveOps(true);
+    c->LeftForm1.SetMoveLockOps(true);
+    CloseCombinationWindow();
+    EXPECT_EQ(StripLockFlags() & 2, 2);
+    StripLockFlags() = 0;
+}
 
 TEST_F(CombinationWindowTest, TheSoilPressureCombinationNeedsSoilLoads) {
     Model.SoilLoadsPresent = 1;
