@@ -685,7 +685,8 @@ void DesignBeams() {
         DeflectionCheck.Count = 0;
         DesignRuns.PassCaption = common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK");
         LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
-        if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1) break;
+        if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1 || DesignSettings.DeflectionPromptBlock >= 1)
+            break;
         if (BeamDesign.RepeatCycle != 0) proposed += 5;
         const std::string caption = common::LangText("SEHIM KONTROLU-", "DEFLECTION CHECK-") +
                                     rt::Str(DeflectionCheck.Count) + common::LangText(" KIRIS", "BEAM");
