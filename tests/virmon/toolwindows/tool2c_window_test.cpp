@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules_state.h"
@@ -30,6 +31,7 @@
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/toolwindows/section_picture_input.h"
 #include "virmon/toolwindows/tool2c_lists.h"
 #include "virmon/toolwindows/tool2c_slide.h"
 #include "virmon/toolwindows/tool2c_window.h"
@@ -81,7 +83,7 @@ protected:
     void SetUp() override {
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         rt::Files.CloseAll();
-        ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, Flags()));
         base = model::Paths.ProjectBasePath;
         model::ResultFiles = model::ResultFileState{};
         model::OpenSlabAndLoadFiles(base);
@@ -101,6 +103,7 @@ protected:
         Tool2CSlide = Tool2CSlideState{};
         model::Settings.Tool2C_Lock = 0;  // no slide: the tests need no waits
     }
+    virtual std::vector<std::string> Flags() const { return {}; }
     void TearDown() override {
         CloseTool2C();
         rt::Files.CloseAll();
@@ -246,6 +249,75 @@ TEST_F(DemoTool2C, ApplyForABeamTableMemberWithoutAPanelWritesNothing) {
     rt::Files.CloseAll();
     EXPECT_EQ(testing_support::ReadFile(base + ".SMX"), smx);
     EXPECT_EQ(testing_support::ReadFile(base + ".SWX"), swx);
+}
+
+// The demo's polygon columns on the section picture: hovering a group's
+// end bar names its diameter and offers the move, a click selects its group,
+// the right button then opens the group menu with the end-group item, and
+// an edge away from the bars is named by its number.
+class DemoPolygonTool2C : public DemoTool2C {
+protected:
+    std::vector<std::string> Flags() const override { return {"--polygon-columns"}; }
+};
+
+TEST_F(DemoPolygonTool2C, HoverClickAndMenuOnAPolygonSection) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t k = 1;
+    // Polygon columns follow the plain ones in the column table.
+    for (; k <= m.ColumnTotal; ++k) {
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+        if (ColumnEditor.SectionKindNow == 3 && ColumnBars.BarCount() > 2) break;
+        CloseTool2C();
+    }
+    ASSERT_LE(k, m.ColumnTotal) << "no polygon column";
+    const ColumnEditorState& e = ColumnEditor;
+    const SectionPictureState& s = SectionPicture;
+    const auto pixel = [&](const ColumnBar& b) {
+        return std::pair<double, double>{b.X * e.SectionView[3] + e.SectionView[1], b.Y * e.SectionView[3] + e.SectionView[2]};
+    };
+    // An end bar of a group other than the selected one.
+    std::int32_t bar = 0;
+    for (std::int32_t i = 1; i <= ColumnBars.BarCount() && bar == 0; ++i) {
+        const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        if (b.EndMark == 1 && b.Group != e.SelectedLine) bar = i;
+    }
+    ASSERT_GT(bar, 0);
+    const ColumnBar b = ColumnBars.Bars[static_cast<std::size_t>(bar)];
+    const auto [x, y] = pixel(b);
+    SectionMouseMove(0, x, y);
+    EXPECT_TRUE(s.LabelShown);
+    EXPECT_NE(s.LabelText.find("Move / Menu"), std::string::npos) << s.LabelText;
+    EXPECT_EQ(s.LabelText.substr(0, 2), std::string(" ") + static_cast<char>(248));
+    EXPECT_TRUE(s.MarkerShown);
+    EXPECT_EQ(s.BarUnderMouse, bar);
+    EXPECT_EQ(s.HotGroup, b.Group);
+    SectionMouseDown(1, x, y, Tool2CWindow().SCR.ScaleHeight());
+    EXPECT_EQ(e.SelectedLine, b.Group);
+    // Over the selected group's end bar the end can be grabbed.
+    SectionMouseMove(0, x, y);
+    EXPECT_EQ(s.DragState, 1);
+    SectionMouseDown(2, x, y, Tool2CWindow().SCR.ScaleHeight());
+    ASSERT_TRUE(s.MenuShown);
+    ASSERT_GE(s.MenuTexts.size(), 5u);
+    EXPECT_EQ(s.MenuActions[4], 5);
+    EXPECT_LE(s.MenuTop + 20.0 * static_cast<double>(s.MenuTexts.size()), Tool2CWindow().SCR.ScaleHeight());
+    // Halfway along the first outline edge, far from every bar: the edge's number.
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    ASSERT_GE(w.WorkPolygonCount, 4);
+    const std::int32_t n = w.WorkPolygonCount;
+    const double ex = (w.WorkPolygonX[n - 1] + w.WorkPolygonX[1]) / 2 * e.SectionView[3] + e.SectionView[1];
+    const double ey = (w.WorkPolygonY[n - 1] + w.WorkPolygonY[1]) / 2 * e.SectionView[3] + e.SectionView[2];
+    SectionMouseMove(0, ex, ey);
+    if (s.BarUnderMouse == 0) {
+        EXPECT_EQ(s.LabelText, "1. kenar ");
+        EXPECT_EQ(s.HotGroup, 1);
+    }
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) {
+        ShowSectionPictureState();
+        gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon.png");
+    }
 }
 
 }  // namespace
