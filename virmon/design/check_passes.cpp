@@ -1,4 +1,5 @@
 #include "virmon/design/check_passes.h"
+#include "virmon/design/design_progress.h"
 
 #include "virmon/checks/strong_column_joint.h"
 
@@ -56,7 +57,7 @@ void SetFlag(R& r, std::int16_t bit, bool on) {
 }  // namespace
 
 void CheckColumnShear(std::int32_t mode) {
-    DesignRuns.PassCaption = common::LangText("KOLONLARIN KESME DAYANIMI", "COLUMNS SHEAR STRENGTH") + DesignRuns.ProgressCaption;
+    SetPassCaption(common::LangText("KOLONLARIN KESME DAYANIMI", "COLUMNS SHEAR STRENGTH") + DesignRuns.ProgressCaption);
     ResetMaterialFactors();
     R rec;
     // The joints' beams and the members' capacities are read once for the pass.
@@ -79,7 +80,7 @@ void CheckColumnShear(std::int32_t mode) {
 }
 
 void CheckPanelShear(std::int32_t mode) {
-    DesignRuns.PassCaption = common::LangText("PANELLERIN KESME DAYANIMI", "PANELS SHEAR STRENGTH");
+    SetPassCaption(common::LangText("PANELLERIN KESME DAYANIMI", "PANELS SHEAR STRENGTH"));
     C panel;
     R rec;
     for (std::int32_t i = 1; i <= model::ResultFiles.PanelRecordCount; ++i) {
@@ -92,7 +93,7 @@ void CheckPanelShear(std::int32_t mode) {
 }
 
 void CheckJointShear() {
-    DesignRuns.PassCaption = common::LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK");
+    SetPassCaption(common::LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"));
     ResetMaterialFactors();
     C column;
     R rec;
@@ -109,7 +110,7 @@ void CheckJointShear() {
 }
 
 void CheckColumnPunching() {
-    DesignRuns.PassCaption = common::LangText("KOLONLARIN ZIMBALAMA KONTROLU", "COLUMNS PUNCHING CHECK");
+    SetPassCaption(common::LangText("KOLONLARIN ZIMBALAMA KONTROLU", "COLUMNS PUNCHING CHECK"));
     ResetMaterialFactors();
     LoadPunchingOptions();
     // The slab outlines of each storey and the beams at each joint, built once for the run.

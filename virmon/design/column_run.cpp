@@ -2,6 +2,7 @@
 // again and its ".SMX" record written before the next one is read.
 
 #include "virmon/design/column_run.h"
+#include "virmon/design/design_progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -388,8 +389,7 @@ bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
 }  // namespace
 
 void DesignColumns(std::int32_t mode) {
-    DesignRuns.PassCaption =
-        common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption;
+    SetPassCaption(common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption);
     ColumnRunWork.PmxRecordCounter = 0;
     ColumnRunWork.DesignedColumns = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;

@@ -16,6 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
@@ -231,7 +232,7 @@ std::vector<std::int32_t> TopDownOrder(const std::vector<std::int32_t>& memberNu
 
 void CheckColumnUpDownBars() {
     if (ColumnRun.UpDownCheckOption == 0) return;
-    DesignRuns.PassCaption = common::LangText("KOLON ALT-UST DONATI KONTROLU", "COLUMN UP-DOWN REBAR CHECK");
+    SetPassCaption(common::LangText("KOLON ALT-UST DONATI KONTROLU", "COLUMN UP-DOWN REBAR CHECK"));
     if (rt::Files.IsOpen(model::ColumnFileNo) && rt::Files.IsOpen(model::VerticalRebarFileNo)) CheckColumns();
     CheckPanels();
 }

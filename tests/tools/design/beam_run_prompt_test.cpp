@@ -43,7 +43,8 @@ TEST_F(BeamRunPromptTest, TheIncrementQuestionIsAskedOnlyWhenNothingHoldsItBack)
         DesignSettings.DeflectionPromptBlock = c.block;
         DesignSettings.RetrofitProject = c.retrofit;
         int asked = 0;
-        std::string caption;
+        std::string caption, passCaption, panel6;
+        bool labelsShown = false;
         // Answers the question with 0 when it comes: no repeat cycle.
         QTimer poll;
         poll.setInterval(20);
@@ -51,6 +52,10 @@ TEST_F(BeamRunPromptTest, TheIncrementQuestionIsAskedOnlyWhenNothingHoldsItBack)
             if (NameBox* box = OpenNameBox()) {
                 ++asked;
                 caption = box->Caption();
+                // The run's progress display stands meanwhile.
+                passCaption = window->SCRLabel1.Caption();
+                panel6 = window->StatusBar1.Panels(6).Text();
+                labelsShown = window->Label1.Visible() && window->SCRLabel1.Visible();
                 box->Text1.SetText("0");
                 box->Ok();
             }
@@ -64,7 +69,17 @@ TEST_F(BeamRunPromptTest, TheIncrementQuestionIsAskedOnlyWhenNothingHoldsItBack)
         EXPECT_EQ(asked, c.asked) << c.name;
         if (c.asked > 0) {
             EXPECT_EQ(caption.rfind("SEHIM KONTROLU-", 0), 0u) << caption;
+            EXPECT_EQ(passCaption, "KIRISLERIN SEHIM KONTROLU");
+            EXPECT_EQ(panel6, "YAPI DONATI DUZENLEME");
+            EXPECT_TRUE(labelsShown);
+            EXPECT_EQ(window->SCRLabel1.Left(), 40);
+            EXPECT_EQ(window->SCRLabel1.Top(), 50);
+            EXPECT_EQ(window->Label1.Top(), 30);
         }
+        // Taken down at the end.
+        EXPECT_FALSE(window->Label1.Visible());
+        EXPECT_FALSE(window->SCRLabel1.Visible());
+        EXPECT_EQ(window->StatusBar1.Panels(6).Text(), "");
     }
     CloseNameBox();
 }
