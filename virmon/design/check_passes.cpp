@@ -62,8 +62,10 @@ void CheckColumnShear(std::int32_t mode) {
     R rec;
     // The joints' beams and the members' capacities are read once for the pass.
     const KeptJointIndex kept;
-    for (std::int32_t i = 1; i <= ColumnMembers(); ++i) {
+    const std::int32_t members = ColumnMembers();
+    for (std::int32_t i = 1; i <= members; ++i) {
         common::StatusText("S", i);
+        ShowReportProgress(i, members);
         if (DesignRuns.ReportRedesignMarker > 0 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
         const std::int32_t number = NumberInStorey(i);
         double area = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
@@ -97,8 +99,10 @@ void CheckJointShear() {
     ResetMaterialFactors();
     C column;
     R rec;
-    for (std::int32_t i = 1; i <= ColumnMembers(); ++i) {
+    const std::int32_t members = ColumnMembers();
+    for (std::int32_t i = 1; i <= members; ++i) {
         common::StatusText("S", i);
+        ShowReportProgress(i, members);
         std::int32_t r = -1;
         JointShearCheck(i, r);
         rt::Get(model::ColumnFileNo, i, column);

@@ -2,9 +2,11 @@
 
 #include "virmon/design/design_progress.h"
 
+#include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/report/report_window.h"
 #include "virmon/slab/options_reload.h"
 #include "virmon/view3d/view3d_window.h"
 
@@ -53,6 +55,13 @@ void SetPassCaption(const std::string& caption) {
 void PauseDesignProgress(bool paused) {
     ShowLabels(!paused);
     gui::SetScreenMousePointer(paused ? gui::vbDefault : gui::vbArrowHourglass);
+}
+
+void ShowReportProgress(std::int32_t i, std::int32_t n) {
+    ReportWindow* report = OpenReportWindow();
+    if (!report || n <= 0) return;
+    report->PrgBar1.SetValue(static_cast<double>(i) / n);
+    gui::DoEvents();
 }
 
 void EndDesignProgress() {

@@ -4,6 +4,7 @@
 // the status-bar text and the waiting pointer; the 3D view window steps
 // aside while the run lasts.
 
+#include <cstdint>
 #include <string>
 
 namespace virmon {
@@ -20,6 +21,10 @@ void SetPassCaption(const std::string& caption);
 // Both labels hidden with the default pointer (a question is asked), or
 // shown again with the waiting pointer.
 void PauseDesignProgress(bool paused);
+
+// Member `i` of `n` of a pass: the open report window's progress bar shows
+// i / n and pending window events run.
+void ShowReportProgress(std::int32_t i, std::int32_t n);
 
 // Both labels hidden, panel 5 showing the design code again and panel 6
 // emptied, the default pointer, the 3D view shown again when it was open.
