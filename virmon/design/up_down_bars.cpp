@@ -14,6 +14,8 @@
 #include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/design_progress.h"
@@ -182,8 +184,85 @@ void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
     }
 }
 
+// The ties of a column whose bars were taken over: its tie layout, then
+// the tie design for the governing width `bmin` and the smallest longitudinal
+// bar `dL`, the designed ties written into `rec`.
+void RedesignTies(std::int32_t c, const C& col, R& rec, double bmin, double dL) {
+    const MemberTableValues table = MemberTableValuesOf(c);
+    engineering::TieDesign t;
+    t.Vd = rec.Get(R::ShearSteelArea);
+    t.H = table.TopLevel - table.BottomLevel;
+    t.dL = dL;
+    t.bmin = bmin;
+    t.w = WallDirectionCode(col);
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    if (steel < 6 || steel == 9) {
+        const std::int32_t divisor = ColumnStoreyDivisor();
+        TieLayout check;
+        ColumnTieLayout(c, table.MemberNumber - table.MemberNumber / divisor * divisor, check, col, rec);
+        t.w = check.Wall;
+        t.g = check.MainLegLength;
+        t.h = check.EndZoneLegLength;
+        t.sw = check.EndZoneSpacing;
+        t.m = check.LongSide;
+    }
+    ColumnDesignStep(c, t);
+    if (!t.Written) return;
+    rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::nearbyint(t.TieDiameter)));
+    rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::nearbyint(t.MiddleSpacing)));
+    rec.Set(R::TieSpacingConfined, static_cast<std::int16_t>(std::nearbyint(t.ConfinedSpacing)));
+}
+
+// Step 6: a polygon column under one of the same outline, wall section and
+// critical-zone mark takes its bar lines when they carry more steel: the
+// upper lines are written over the column's own ".PMX" records in order,
+// further ones appended at the end of the file, surplus own records freed.
+void PolygonPair(std::int32_t c, std::int32_t u, const C& col, const C& upperCol, R& rec) {
+    const auto& m = model::Model;
+    const std::int32_t pc = c - m.ColumnCount, pu = u - m.ColumnCount;
+    using Polygons = decltype(m.PolygonColumnTable);
+    if (!Polygons::InRange(pc) || !Polygons::InRange(pu)) return;
+    const std::int32_t wall = WallDirectionCode(col);
+    if (wall != WallDirectionCode(upperCol)) return;
+    if (wall > 0 && col.Get(C::CriticalHeightMark) != upperCol.Get(C::CriticalHeightMark)) return;
+    if (m.PolygonColumnTable[pc].OutlineTag != m.PolygonColumnTable[pu].OutlineTag) return;
+    if (!rt::Files.IsOpen(model::PmxFileNo)) return;
+    const std::vector<std::int32_t> own = model::PmxRecordsOf(c), above = model::PmxRecordsOf(u);
+    model::PmxRecord line;
+    const auto areaOf = [&](const std::vector<std::int32_t>& records) {
+        double a = 0;
+        for (const std::int32_t r : records) {
+            rt::Get(model::PmxFileNo, r, line);
+            a += BarArea(line.Get(model::PmxRecord::BarCount), line.Get(model::PmxRecord::Diameter));
+        }
+        return a;
+    };
+    if (areaOf(above) <= areaOf(own)) return;
+    const double d0 = GroupBar(model::BarLibraries.BarGroupFrom14[3]);
+    ColumnRunWork.WorkBarDiameter = d0;
+    double dmin = d0;
+    long long n = rt::LOF(model::PmxFileNo) / 35;
+    for (std::size_t i = 0; i < above.size(); ++i) {
+        rt::Get(model::PmxFileNo, above[i], line);
+        const double d = line.Get(model::PmxRecord::Diameter);
+        if (d > ColumnRunWork.WorkBarDiameter) ColumnRunWork.WorkBarDiameter = d;
+        else if (d < dmin) dmin = d;
+        line.Set(model::PmxRecord::Member, static_cast<std::int16_t>(c));
+        rt::Put(model::PmxFileNo, i < own.size() ? own[i] : ++n, line);
+    }
+    for (std::size_t i = above.size(); i < own.size(); ++i) {
+        rt::Get(model::PmxFileNo, own[i], line);
+        line.Set(model::PmxRecord::Member, std::int16_t{0});
+        rt::Put(model::PmxFileNo, own[i], line);
+    }
+    model::InvalidatePmxIndex();
+    RedesignTies(c, col, rec, 25, dmin);
+    rt::Put(model::VerticalRebarFileNo, c, rec);
+}
+
 void CheckColumns() {
-    const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
+    // Polygon columns follow the plain ones in the column table.
+    const std::int32_t count = std::min(model::Model.ColumnTotal, static_cast<std::int32_t>(15000));
     const long long records =
         std::min(rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength,
                  rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength);
@@ -216,6 +295,10 @@ void CheckColumns() {
                 for (auto f : {R::MainBarCount, R::MainBarDiameter}) rec.Set(f, upper.Get(f));
                 rt::Put(model::VerticalRebarFileNo, c, rec);
             }
+            continue;
+        }
+        if (shape == 3) {
+            PolygonPair(c, u, col, upperCol, rec);
             continue;
         }
         if (shape != 1 || e.SizeX <= 0 || e.SizeX != eu.SizeX || e.SizeY != eu.SizeY) continue;
