@@ -180,6 +180,7 @@ Tool2C::Tool2C()
         if (Ready()) EditorZurChanged(Combo3.ListIndex(), Combo4.ListIndex());
     };
     Combo4.OnClick = [] { Tool2CZurProductChosen(); };
+    Frame3.SetCaption(common::LangText("ADET", "ITEM"));
     Frame3.SetVisible(false);
     // Inner hoops over the edge-side button, tie bars over the stirrup-type
     // button: narrow enough to end left of the choice grid.
@@ -196,10 +197,14 @@ Tool2C::Tool2C()
     Combo2.OnClick = [] { Tool2CHoopCountChosen(2); };
     KolEtrTipChk.OnClick = [] { Tool2CStirrupTypeToggled(); };
     Combo5.OnClick = [this] {
-        if (Ready()) EditorTieBarsChanged(1, Combo5.ListIndex());
+        if (!Ready()) return;
+        SCR.SetFocus();
+        EditorTieBarsChanged(1, Combo5.ListIndex());
     };
     Combo6.OnClick = [this] {
-        if (Ready()) EditorTieBarsChanged(2, Combo6.ListIndex());
+        if (!Ready()) return;
+        SCR.SetFocus();
+        EditorTieBarsChanged(2, Combo6.ListIndex());
     };
     KenYon.OnClick = [this] {
         if (Ready()) EditorEdgeDirection(KenYon.Value() == gui::vbChecked);
@@ -251,8 +256,12 @@ void Tool2C::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
     pressing = false;
 }
 
+void Tool2C::Form_Activate() { ColumnEditor.ToolEventsReady = 2; }
+
 void Tool2C::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     (void)Button, (void)Shift;
+    // The floating label belongs to a polygon column's section picture.
+    if (!(ColumnEditor.SectionKindNow == 3 && ColumnEditor.CurrentMemberKind == 3)) Label1.SetVisible(false);
     EditorMouseMove(X, Y);
 }
 
