@@ -174,6 +174,7 @@ constexpr NamedSetting Rows[] = {
     {"DesignJointCapacityFlags", 0, "design run: above 0 the joint capacity files and ratios"},
     {"DesignShearGatedCode", 0, "design run: 1 the wall base capacities and the diaphragm transfer check"},
     {"DesignAssessmentMode", 0, "design run, report summary: assessment mode"},
+    {"DesignDeflectionPromptBlock", 0, "beam run: at least 1 no rebar increment dialog after the deflection check"},
     {"DesignConcreteFrictionFactor", 0, "design run: construction-joint friction factor (0 reads as 1.4)"},
 
     // Slab and foundation design.

@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/design_passes.h"
@@ -325,7 +326,7 @@ void CheckOneBeam(std::int32_t i, double basement) {
 }  // namespace
 
 void CheckBeamShear(std::int32_t beam) {
-    DesignRuns.PassCaption = common::LangText("KIRISLERIN KESME DAYANIMI", "BEAMS SHEAR STRENGTH");
+    SetPassCaption(common::LangText("KIRISLERIN KESME DAYANIMI", "BEAMS SHEAR STRENGTH"));
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
     const double basement = rt::RoundEven(std::min(model::BuildingClass.BasementStoreysX, model::BuildingClass.BasementStoreysY));
     if (beam > 0) {

@@ -24,6 +24,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/beam/beam_stirrup_check.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/beam/beam_deflection_sheet.h"
@@ -624,7 +625,7 @@ void FlexuralBeam(std::int32_t j) {
 }
 
 void FlexuralPass() {
-    DesignRuns.PassCaption = common::LangText("KIRISLERIN BETONARME TASARIMI", "BEAMS REINFORCED CONCRETE DESIGN");
+    SetPassCaption(common::LangText("KIRISLERIN BETONARME TASARIMI", "BEAMS REINFORCED CONCRETE DESIGN"));
     auto& sd = engineering::SectionDesign;
     const double ag = DesignSettings.GroundAccelerationCoefficient;
     sd.WorkingMaxSteelRatio = ag > 0.01 && common::Materials.SeismicCodeIndex > 0 ? 0.02 : 0.04;
@@ -683,9 +684,10 @@ void DesignBeams() {
         sd.MemberWorkFactor = 1.0;
         sd.WorkingMaxSteelRatio = 0.04;
         DeflectionCheck.Count = 0;
-        DesignRuns.PassCaption = common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK");
+        SetPassCaption(common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK"));
         LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
-        if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1) break;
+        if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1 || DesignSettings.DeflectionPromptBlock >= 1)
+            break;
         if (BeamDesign.RepeatCycle != 0) proposed += 5;
         const std::string caption = common::LangText("SEHIM KONTROLU-", "DEFLECTION CHECK-") +
                                     rt::Str(DeflectionCheck.Count) + common::LangText(" KIRIS", "BEAM");
@@ -708,7 +710,7 @@ void DesignBeams() {
         if (DeflectionCheck.Count <= 0) break;
         BeamDesign.RepeatCycle = 1;
     }
-    DesignRuns.PassCaption = common::LangText("KIRISLERIN BURULMALI KESME KONTOLU", "BEAMS SHEAR CHECK WITH TORSION");
+    SetPassCaption(common::LangText("KIRISLERIN BURULMALI KESME KONTOLU", "BEAMS SHEAR CHECK WITH TORSION"));
     LineWalk([](std::int32_t k) {
         if (model::Model.BeamTable[k].V15 == 0) ReportBeamShearTorsion(k, 1);
     });

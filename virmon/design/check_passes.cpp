@@ -1,4 +1,5 @@
 #include "virmon/design/check_passes.h"
+#include "virmon/design/design_progress.h"
 
 #include "virmon/checks/strong_column_joint.h"
 
@@ -56,13 +57,15 @@ void SetFlag(R& r, std::int16_t bit, bool on) {
 }  // namespace
 
 void CheckColumnShear(std::int32_t mode) {
-    DesignRuns.PassCaption = common::LangText("KOLONLARIN KESME DAYANIMI", "COLUMNS SHEAR STRENGTH") + DesignRuns.ProgressCaption;
+    SetPassCaption(common::LangText("KOLONLARIN KESME DAYANIMI", "COLUMNS SHEAR STRENGTH") + DesignRuns.ProgressCaption);
     ResetMaterialFactors();
     R rec;
     // The joints' beams and the members' capacities are read once for the pass.
     const KeptJointIndex kept;
-    for (std::int32_t i = 1; i <= ColumnMembers(); ++i) {
+    const std::int32_t members = ColumnMembers();
+    for (std::int32_t i = 1; i <= members; ++i) {
         common::StatusText("S", i);
+        ShowReportProgress(i, members);
         if (DesignRuns.ReportRedesignMarker > 0 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
         const std::int32_t number = NumberInStorey(i);
         double area = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
@@ -79,7 +82,7 @@ void CheckColumnShear(std::int32_t mode) {
 }
 
 void CheckPanelShear(std::int32_t mode) {
-    DesignRuns.PassCaption = common::LangText("PANELLERIN KESME DAYANIMI", "PANELS SHEAR STRENGTH");
+    SetPassCaption(common::LangText("PANELLERIN KESME DAYANIMI", "PANELS SHEAR STRENGTH"));
     C panel;
     R rec;
     for (std::int32_t i = 1; i <= model::ResultFiles.PanelRecordCount; ++i) {
@@ -92,12 +95,14 @@ void CheckPanelShear(std::int32_t mode) {
 }
 
 void CheckJointShear() {
-    DesignRuns.PassCaption = common::LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK");
+    SetPassCaption(common::LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"));
     ResetMaterialFactors();
     C column;
     R rec;
-    for (std::int32_t i = 1; i <= ColumnMembers(); ++i) {
+    const std::int32_t members = ColumnMembers();
+    for (std::int32_t i = 1; i <= members; ++i) {
         common::StatusText("S", i);
+        ShowReportProgress(i, members);
         std::int32_t r = -1;
         JointShearCheck(i, r);
         rt::Get(model::ColumnFileNo, i, column);
@@ -109,7 +114,7 @@ void CheckJointShear() {
 }
 
 void CheckColumnPunching() {
-    DesignRuns.PassCaption = common::LangText("KOLONLARIN ZIMBALAMA KONTROLU", "COLUMNS PUNCHING CHECK");
+    SetPassCaption(common::LangText("KOLONLARIN ZIMBALAMA KONTROLU", "COLUMNS PUNCHING CHECK"));
     ResetMaterialFactors();
     LoadPunchingOptions();
     // The slab outlines of each storey and the beams at each joint, built once for the run.

@@ -62,6 +62,7 @@ void LoadDesignRunSettings() {
     s.JointCapacityFlags = model::NamedSettingWhole("DesignJointCapacityFlags");
     s.ShearGatedCode = model::NamedSettingWhole("DesignShearGatedCode");
     s.AssessmentMode = model::NamedSettingWhole("DesignAssessmentMode");
+    s.DeflectionPromptBlock = model::NamedSettingWhole("DesignDeflectionPromptBlock");
     const double friction = model::NamedSettingValue("DesignConcreteFrictionFactor");
     s.ConcreteFrictionFactor = friction == 0 ? 1.4 : friction;
 }

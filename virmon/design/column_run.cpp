@@ -2,6 +2,7 @@
 // again and its ".SMX" record written before the next one is read.
 
 #include "virmon/design/column_run.h"
+#include "virmon/design/design_progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/design/polygon_column_design.h"
 #include "virmon/wall/wall_face_geometry.h"
-#include "virmon/report/report_window.h"
 
 namespace virmon {
 
@@ -388,8 +388,7 @@ bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
 }  // namespace
 
 void DesignColumns(std::int32_t mode) {
-    DesignRuns.PassCaption =
-        common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption;
+    SetPassCaption(common::LangText("KOLONLARIN BETONARME TASARIMI", "COLUMNS REINFORCED CONCRETE DESIGN") + DesignRuns.ProgressCaption);
     ColumnRunWork.PmxRecordCounter = 0;
     ColumnRunWork.DesignedColumns = 0;
     ColumnRunWork.StrongColumnRedesign = mode == 1 ? 1 : 0;
@@ -403,10 +402,7 @@ void DesignColumns(std::int32_t mode) {
     R& rec = MemberBars.Rebar;
     for (std::int32_t i = 1; i <= count && i <= records; ++i) {
         // 3: the report window's progress bar, once per column.
-        if (ReportWindow* report = OpenReportWindow()) {
-            report->PrgBar1.SetValue(static_cast<double>(i) / count);
-            gui::DoEvents();
-        }
+        ShowReportProgress(i, count);
         if (selection >= 1 && DesignRuns.ColumnRedesignMark[i] == 0) continue;
         const model::ColumnEntry& e = model::Model.ColumnTable[i];
         if (e.Number == 0 || e.SizeX <= 0 || e.SizeY <= 0) continue;

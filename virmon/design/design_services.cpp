@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
-#include "common/helpers/main_window_port.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels_state.h"
 #include "common/helpers/number_text.h"
@@ -29,6 +28,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/columns/wall_base_capacities.h"
 #include "virmon/design/design_passes.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/design/existing_rebars.h"
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/design/foundation_design.h"
@@ -53,12 +53,6 @@ void ResetMaterialFactors() {
     auto& m = common::Materials;
     m.CurrentConcreteFactor = m.ConcreteMaterialFactor;
     m.CurrentSteelFactor = m.SteelMaterialFactor;
-}
-
-void ShowProgress(bool on) {
-    if (common::MainWindowPort* port = common::CurrentMainWindowPort()) {
-        port->ShowStatus(on ? std::string("YAPI DONATI DUZENLEME") : std::string());
-    }
 }
 
 // Offers the reduction of the column edge ratio in the first four runs.
@@ -137,7 +131,7 @@ bool HasFoundationMembers() {
 void FrictionLoop(std::int32_t run) {
     const auto title = "Perde insaat derzi kontrolu";
     while (run == 0 && DesignRuns.WallFrictionFailCount > 0 && DesignSettings.RetrofitProject == 0) {
-        ShowProgress(false);
+        PauseDesignProgress(true);
         const bool lowFriction = DesignSettings.ConcreteFrictionFactor < 1.4;
         const std::string text =
             std::to_string(DesignRuns.WallFrictionFailCount) + " adet perdede sutunme kesmesi yetersiz cikmistir\r" +
@@ -155,7 +149,7 @@ void FrictionLoop(std::int32_t run) {
             model::WriteProjectFlags(flags);
         }
         DesignRuns.WallFrictionFailCount = 0;
-        ShowProgress(true);
+        PauseDesignProgress(false);
         CheckColumnShear(1);
         CheckPanelShear(1);
     }
@@ -210,7 +204,7 @@ void RunPasses(std::int32_t run) {
 }
 
 void EndRun() {
-    ShowProgress(false);
+    EndDesignProgress();
     DesignRuns.ProgressCaption.clear();
     DesignRuns.PassCaption.clear();
     common::MemberLabels.RefreshClock = 0;
@@ -231,7 +225,7 @@ void DesignBuilding(int32_t mode) {
     engineering::SectionDesign.MemberWorkFactor = 1.0;
     DesignRuns.WallFrictionFailCount = 0;
     common::MemberLabels.RefreshClock = rt::MonotonicSeconds();
-    ShowProgress(true);
+    BeginDesignProgress();
     try {
         RunPasses(mode);
     } catch (const std::exception& e) {

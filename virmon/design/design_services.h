@@ -42,6 +42,7 @@ struct DesignRunSettings {
     std::int32_t JointCapacityFlags = 0;
     std::int32_t RetrofitProject = 0;
     std::int32_t AssessmentMode = 0;
+    std::int32_t DeflectionPromptBlock = 0;  // at least 1: the beam run asks for no rebar increment
     std::int32_t BmcFilePresent = 0;
     std::int32_t ShearGatedCode = 0;
     std::int32_t RaftCount = 0;

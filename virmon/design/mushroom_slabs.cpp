@@ -23,6 +23,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
@@ -199,8 +200,7 @@ void TopAndSupportBars(std::int32_t j) {
 void DesignMushroomSlabs() {
     if (LastStrip() < FirstStrip()) return;
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    DesignRuns.PassCaption =
-        common::LangText("MANTAR PLAKLARIN BETONARME TASARIMI", "MUSHROOM SLABS REINFORCED CONCRETE DESIGN");
+    SetPassCaption(common::LangText("MANTAR PLAKLARIN BETONARME TASARIMI", "MUSHROOM SLABS REINFORCED CONCRETE DESIGN"));
     engineering::SectionDesign.WorkingMaxSteelRatio =
         BeamDesign.Options.SeismicDetailingOption == 1 && DesignSettings.GroundAccelerationCoefficient > 0 ? 0.02 : 0.04;
     for (std::int32_t j = FirstStrip(); j <= LastStrip(); ++j) SpanBars(j);

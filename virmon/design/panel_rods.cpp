@@ -18,6 +18,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/columns/panel_capacity.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
@@ -90,7 +91,7 @@ void DesignPanelRods() {
     const std::int32_t count = PanelRecords();
     PanelRunWork.RetrofitPanels = 0;
     if (count == 0 || !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
-    DesignRuns.PassCaption = common::LangText("PANELLERIN ROT HESABI", "PANELS ROT DESIGN");
+    SetPassCaption(common::LangText("PANELLERIN ROT HESABI", "PANELS ROT DESIGN"));
     auto& settings = model::Settings;
     if (settings.ROTARA == 0) settings.ROTARA = 30;
     if (settings.ROTCAP == 0) settings.ROTCAP = 20;

@@ -4,6 +4,7 @@
 // the next panel is read.
 
 #include "virmon/design/panel_run.h"
+#include "virmon/design/design_progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -273,7 +274,7 @@ void DesignPanels() {
     const std::int32_t count = PanelRecords();
     PanelRunWork.DesignedPanels = 0;
     if (count == 0) return;
-    DesignRuns.PassCaption = common::LangText("PANELLERIN BETONARME TASARIMI", "PANELS REINFORCED CONCRETE DESIGN");
+    SetPassCaption(common::LangText("PANELLERIN BETONARME TASARIMI", "PANELS REINFORCED CONCRETE DESIGN"));
     const OpeningWidths openings = PanelOpenings();
     // The run writes only bars: each wall stack is walked once.
     const WallStacksKept stacks;

@@ -23,6 +23,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/design_progress.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
@@ -771,7 +772,7 @@ void RedesignSlab(std::int32_t slab) {
 }
 
 void DesignSlabs() {
-    DesignRuns.PassCaption = common::LangText("PLAKLARIN BETONARME TASARIMI", "SLABS REINFORCED CONCRETE DESIGN");
+    SetPassCaption(common::LangText("PLAKLARIN BETONARME TASARIMI", "SLABS REINFORCED CONCRETE DESIGN"));
     auto& g = engineering::SectionDesign;
     g.MemberWorkFactor = 1.0;
     g.WorkingMaxSteelRatio = 0.02;

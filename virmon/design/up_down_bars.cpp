@@ -14,8 +14,14 @@
 #include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/design/design_progress.h"
+#include "model/passes/basement_levels.h"
+#include "platform/rt/convert.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
@@ -23,6 +29,7 @@
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/rebar_edit_services.h"
+#include "virmon/design/storey_forces_services.h"
 
 namespace virmon {
 
@@ -65,18 +72,68 @@ Steel SteelOf(const R& rec) {
     return s;
 }
 
-// Step 4.2: the end-zone length of member m and its steel; sets the web
-// length in work. End zones belong to members with a wall section, which
-// the column table does not mark yet, so every column has none and its web
-// length is its longer side when it is wall-like.
-double EndZone(std::int32_t m, const R& rec, Steel& steel) {
+// Step 4.2: the end-zone length of member m (its ".COL" record `col`, its
+// bars `rec`) and its steel; sets the web length in work. A wall-like
+// section takes the least end zone and the thickness and length factors,
+// and within the critical height above the base (".HCR") the larger
+// factors of the critical zone. The base of the member in work (`lower`)
+// is the one of its wall direction, that of the member above the lower of
+// the two basement levels. A member without a wall section has no end zone.
+double EndZone(std::int32_t m, const C& col, const R& rec, bool lower, Steel& steel) {
     const model::ColumnEntry& e = model::Model.ColumnTable[m];
-    const double limit = MemberBars.Options.WallAspectLimit;
+    const VerticalDesignOptions& o = MemberBars.Options;
     const double B = e.SizeX, H = e.SizeY;
-    const double L = limit * B <= H ? H : limit * H <= B ? B : ColumnRunWork.WallWebLength;
-    ColumnRunWork.WallWebLength = L;
+    std::int32_t code = 0;
+    double T = 0, L = ColumnRunWork.WallWebLength, t = 0;
+    if (o.WallAspectLimit * B <= H) {
+        code = 2, T = B, L = H;
+    } else if (o.WallAspectLimit * H <= B) {
+        code = 1, T = H, L = B;
+    }
+    if (code > 0) {
+        t = rt::RoundEven(o.EndZoneMinLength);
+        if (o.EndZoneThicknessFactor * T > t) t = rt::RoundEven(o.EndZoneThicknessFactor * T);
+        if (o.EndZoneLengthFactor * L > t) t = rt::RoundEven(o.EndZoneLengthFactor * L);
+        const std::int32_t position = ColumnPositionOf(m);
+        if (rt::Files.IsOpen(model::WallCriticalHeightFileNo) && position >= 1 &&
+            position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo)) {
+            model::WallCriticalHeightRecord hcr;
+            rt::Get(model::WallCriticalHeightFileNo, position, hcr);
+            std::int32_t storey = col.Get(C::BottomStorey);
+            const std::int32_t source = rec.Get(R::CommonSourceMember);
+            if (source > 0 && rec.Get(R::CommonChangeMarks) > 0 &&
+                source * static_cast<long long>(model::VerticalMemberRecordLength) <= rt::LOF(model::ColumnFileNo)) {
+                C shared;
+                rt::Get(model::ColumnFileNo, source, shared);
+                storey = std::min<std::int32_t>(storey, shared.Get(C::BottomStorey));
+            }
+            const auto& m0 = model::Model;
+            const double level = storey >= 1 && storey <= 99 ? m0.StoreyTable[storey].Level : m0.StoreyTable[0].Level;
+            const double base = lower ? MemberDirectionFactor(m) : model::LowerBasementLevel();
+            if (static_cast<float>(level - base) < hcr.Get(model::WallCriticalHeightRecord::CriticalHeight)) {
+                if (o.CriticalZoneThicknessFactor * T > t) t = rt::RoundEven(o.CriticalZoneThicknessFactor * T);
+                if (o.CriticalZoneLengthFactor * L > t) t = rt::RoundEven(o.CriticalZoneLengthFactor * L);
+            }
+        }
+    }
+    if (WallDirectionCode(col) == 0) t = 0;
+    ColumnRunWork.WallWebLength = L - 2 * t;
     steel = SteelOf(rec);
-    return 0;
+    return t;
+}
+
+// The steel ratio of a rectangular section with these bars (both faces of
+// each group).
+double SteelRatioOf(const model::ColumnEntry& e, const Steel& s) {
+    const double area = static_cast<double>(e.SizeX) * e.SizeY;
+    return area > 0 ? 2 * s.A / area : 0;
+}
+
+// The bars taken over or added may pass the largest steel ratio of the
+// column: it is then marked insufficient like a designed one.
+void MarkAboveLargestRatio(const model::ColumnEntry& e, R& rec) {
+    if (static_cast<float>(SteelRatioOf(e, SteelOf(rec))) > static_cast<float>(MemberBars.Options.ColumnMaxSteelRatio))
+        rec.Set(R::CheckFlags, static_cast<std::int16_t>(rec.Get(R::CheckFlags) | FlagInsufficient));
 }
 
 // Step 4.5: ties for the new bars of column c under u.
@@ -97,7 +154,9 @@ void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
     t.Vd = rec.Get(R::ShearSteelArea);
     t.H = table.TopLevel - table.BottomLevel;
     t.dL = d2 >= 1 && d2 <= 99 ? d2 : GroupBar(lib.BarGroupFrom14[3]);
-    t.bmin = 25;
+    // The governing width is the column's own smaller side.
+    const model::ColumnEntry& own = model::Model.ColumnTable[c];
+    t.bmin = std::min(own.SizeX, own.SizeY);
     t.w = WallDirectionCode(col);
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     if (steel < 6 || steel == 9) {
@@ -125,8 +184,85 @@ void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
     }
 }
 
+// The ties of a column whose bars were taken over: its tie layout, then
+// the tie design for the governing width `bmin` and the smallest longitudinal
+// bar `dL`, the designed ties written into `rec`.
+void RedesignTies(std::int32_t c, const C& col, R& rec, double bmin, double dL) {
+    const MemberTableValues table = MemberTableValuesOf(c);
+    engineering::TieDesign t;
+    t.Vd = rec.Get(R::ShearSteelArea);
+    t.H = table.TopLevel - table.BottomLevel;
+    t.dL = dL;
+    t.bmin = bmin;
+    t.w = WallDirectionCode(col);
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    if (steel < 6 || steel == 9) {
+        const std::int32_t divisor = ColumnStoreyDivisor();
+        TieLayout check;
+        ColumnTieLayout(c, table.MemberNumber - table.MemberNumber / divisor * divisor, check, col, rec);
+        t.w = check.Wall;
+        t.g = check.MainLegLength;
+        t.h = check.EndZoneLegLength;
+        t.sw = check.EndZoneSpacing;
+        t.m = check.LongSide;
+    }
+    ColumnDesignStep(c, t);
+    if (!t.Written) return;
+    rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::nearbyint(t.TieDiameter)));
+    rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::nearbyint(t.MiddleSpacing)));
+    rec.Set(R::TieSpacingConfined, static_cast<std::int16_t>(std::nearbyint(t.ConfinedSpacing)));
+}
+
+// Step 6: a polygon column under one of the same outline, wall section and
+// critical-zone mark takes its bar lines when they carry more steel: the
+// upper lines are written over the column's own ".PMX" records in order,
+// further ones appended at the end of the file, surplus own records freed.
+void PolygonPair(std::int32_t c, std::int32_t u, const C& col, const C& upperCol, R& rec) {
+    const auto& m = model::Model;
+    const std::int32_t pc = c - m.ColumnCount, pu = u - m.ColumnCount;
+    using Polygons = decltype(m.PolygonColumnTable);
+    if (!Polygons::InRange(pc) || !Polygons::InRange(pu)) return;
+    const std::int32_t wall = WallDirectionCode(col);
+    if (wall != WallDirectionCode(upperCol)) return;
+    if (wall > 0 && col.Get(C::CriticalHeightMark) != upperCol.Get(C::CriticalHeightMark)) return;
+    if (m.PolygonColumnTable[pc].OutlineTag != m.PolygonColumnTable[pu].OutlineTag) return;
+    if (!rt::Files.IsOpen(model::PmxFileNo)) return;
+    const std::vector<std::int32_t> own = model::PmxRecordsOf(c), above = model::PmxRecordsOf(u);
+    model::PmxRecord line;
+    const auto areaOf = [&](const std::vector<std::int32_t>& records) {
+        double a = 0;
+        for (const std::int32_t r : records) {
+            rt::Get(model::PmxFileNo, r, line);
+            a += BarArea(line.Get(model::PmxRecord::BarCount), line.Get(model::PmxRecord::Diameter));
+        }
+        return a;
+    };
+    if (areaOf(above) <= areaOf(own)) return;
+    const double d0 = GroupBar(model::BarLibraries.BarGroupFrom14[3]);
+    ColumnRunWork.WorkBarDiameter = d0;
+    double dmin = d0;
+    long long n = rt::LOF(model::PmxFileNo) / 35;
+    for (std::size_t i = 0; i < above.size(); ++i) {
+        rt::Get(model::PmxFileNo, above[i], line);
+        const double d = line.Get(model::PmxRecord::Diameter);
+        if (d > ColumnRunWork.WorkBarDiameter) ColumnRunWork.WorkBarDiameter = d;
+        else if (d < dmin) dmin = d;
+        line.Set(model::PmxRecord::Member, static_cast<std::int16_t>(c));
+        rt::Put(model::PmxFileNo, i < own.size() ? own[i] : ++n, line);
+    }
+    for (std::size_t i = above.size(); i < own.size(); ++i) {
+        rt::Get(model::PmxFileNo, own[i], line);
+        line.Set(model::PmxRecord::Member, std::int16_t{0});
+        rt::Put(model::PmxFileNo, own[i], line);
+    }
+    model::InvalidatePmxIndex();
+    RedesignTies(c, col, rec, 25, dmin);
+    rt::Put(model::VerticalRebarFileNo, c, rec);
+}
+
 void CheckColumns() {
-    const std::int32_t count = std::min(model::Model.ColumnCount, static_cast<std::int32_t>(15000));
+    // Polygon columns follow the plain ones in the column table.
+    const std::int32_t count = std::min(model::Model.ColumnTotal, static_cast<std::int32_t>(15000));
     const long long records =
         std::min(rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength,
                  rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength);
@@ -134,6 +270,7 @@ void CheckColumns() {
     for (std::int32_t k = 1; k <= count; ++k) numbers[static_cast<std::size_t>(k - 1)] = model::Model.ColumnTable[k].Number;
     C& col = MemberBars.Column;
     R& rec = MemberBars.Rebar;
+    C upperCol;
     R upper;
     for (const std::int32_t c : TopDownOrder(numbers)) {
         if (c > records) continue;
@@ -143,19 +280,38 @@ void CheckColumns() {
         rt::Get(model::VerticalRebarFileNo, c, rec);
         const std::int32_t u = col.Get(C::MemberAbove);
         if (u < 1 || u > count || u > records) continue;
+        // Both plan positions carry the same section shape; none: no check.
+        const std::int32_t shape = ColumnShapeKindOf(c);
+        if (shape != ColumnShapeKindOf(u) || shape == 0) continue;
         const model::ColumnEntry& eu = model::Model.ColumnTable[u];
-        if (e.SizeX <= 0 || e.SizeX != eu.SizeX || e.SizeY != eu.SizeY) continue;
+        rt::Get(model::ColumnFileNo, u, upperCol);
         rt::Get(model::VerticalRebarFileNo, u, upper);
         common::SetElementMaterial(e.MaterialNumber);
+        if (shape == 2) {
+            // A circle of the same diameter takes the larger bar set; its ties stay.
+            if (e.SizeX <= 0 || e.SizeX != eu.SizeX) continue;
+            if (BarArea(upper.Get(R::MainBarCount), upper.Get(R::MainBarDiameter)) >
+                BarArea(rec.Get(R::MainBarCount), rec.Get(R::MainBarDiameter))) {
+                for (auto f : {R::MainBarCount, R::MainBarDiameter}) rec.Set(f, upper.Get(f));
+                rt::Put(model::VerticalRebarFileNo, c, rec);
+            }
+            continue;
+        }
+        if (shape == 3) {
+            PolygonPair(c, u, col, upperCol, rec);
+            continue;
+        }
+        if (shape != 1 || e.SizeX <= 0 || e.SizeX != eu.SizeX || e.SizeY != eu.SizeY) continue;
         Steel sc, su;
-        const double tc = EndZone(c, rec, sc);
-        const double tu = EndZone(u, upper, su);
+        const double tc = EndZone(c, col, rec, true, sc);
+        const double tu = EndZone(u, upperCol, upper, false, su);
         if (tc != tu) {
             if (sc.A < su.A) {
                 double d = su.WebDiameter;
                 if (d == 0) d = GroupBar(model::BarLibraries.BarGroupFrom12[3]);
                 const double extra = common::RoundUp((su.A - sc.A) / BarArea(2, d));
                 rec.Set(R::WebBarCount, static_cast<std::int16_t>(std::clamp(rec.Get(R::WebBarCount) + extra, 0.0, 30000.0)));
+                MarkAboveLargestRatio(e, rec);
                 rt::Put(model::VerticalRebarFileNo, c, rec);
             }
             continue;
@@ -168,6 +324,7 @@ void CheckColumns() {
             continue;
         }
         TiesForNewBars(c, rec, upper);
+        MarkAboveLargestRatio(e, rec);
         rt::Put(model::VerticalRebarFileNo, c, rec);
     }
 }
@@ -231,7 +388,7 @@ std::vector<std::int32_t> TopDownOrder(const std::vector<std::int32_t>& memberNu
 
 void CheckColumnUpDownBars() {
     if (ColumnRun.UpDownCheckOption == 0) return;
-    DesignRuns.PassCaption = common::LangText("KOLON ALT-UST DONATI KONTROLU", "COLUMN UP-DOWN REBAR CHECK");
+    SetPassCaption(common::LangText("KOLON ALT-UST DONATI KONTROLU", "COLUMN UP-DOWN REBAR CHECK"));
     if (rt::Files.IsOpen(model::ColumnFileNo) && rt::Files.IsOpen(model::VerticalRebarFileNo)) CheckColumns();
     CheckPanels();
 }

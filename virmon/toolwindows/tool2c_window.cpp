@@ -2,6 +2,7 @@
 
 #include "virmon/toolwindows/tool2c_window.h"
 
+#include <chrono>
 #include <utility>
 
 #include "common/helpers/lang_text.h"
@@ -10,13 +11,18 @@
 #include "virmon/rebar_edit/column_editor_events.h"
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/toolwindows/section_picture_input.h"
+#include "virmon/toolwindows/tool2c_lists.h"
+#include "virmon/toolwindows/tool2c_slide.h"
 
 namespace virmon {
 
 namespace {
 
 Tool2C* Window = nullptr;
+bool SettingLockMove = false;  // the program sets LockMove: no save
 
 bool Ready() { return ColumnEditor.ToolEventsReady == 2; }
 
@@ -49,8 +55,22 @@ Tool2C::Tool2C()
         b.SetFontBold(true);
         b.Move(20 + 100 * i, 5, i < 2 ? 90 : 40, 28);
     }
-    Command[0].OnClick = [] { EditorApplyClicked(); };
-    Command[1].OnClick = [] { EditorCloseClicked(); };
+    Command[0].OnClick = [] {
+        // A beam-table member without a panel record has nothing to write.
+        if (ColumnEditor.CurrentMemberKind == 2 && ColumnEditor.PanelRecordNumber <= 0) {
+            CloseTool2C();
+            return;
+        }
+        EditorApplyClicked();
+    };
+    Command[1].OnClick = [] {
+        ReshowCoveredWindows(ColumnEditor.CurrentMemberKind);
+        EditorCloseClicked();
+    };
+    Command[2].SetToolTipText(common::LangText("perde baslik olusturma", "form new end zone"));
+    Command[3].SetToolTipText("zoom all");
+    Command[4].SetToolTipText(common::LangText("kenar baslangici ek donati duzenleme", "edit edge starting point add rebar  "));
+    Command[5].SetToolTipText(common::LangText("kenar sonu ek donati duzenleme", "edit edge ending point add rebar"));
     Command[2].OnClick = [] { EditorFormEndZones(); };
     Command[3].OnClick = [] { EditorZoomAll(); };
     Command[4].OnClick = [] { EditorEdgeLineEnd(2); };
@@ -58,6 +78,10 @@ Tool2C::Tool2C()
     for (int i = 2; i <= 5; ++i) Command[i].SetVisible(false);
     LockMove.SetCaption(common::LangText("Kay", "Slide"));
     LockMove.Move(0, 175, 30, 18);
+    LockMove.SetToolTipText(common::LangText("Form animasyon On/Off", "Form animation On/Off"));
+    LockMove.OnClick = [this] {
+        if (!SettingLockMove) Tool2CLockMoveClicked(LockMove.Value() == gui::vbChecked);
+    };
     SCR.SetAlign(gui::vbAlignBottom);
     SCR.SetScaleMode(gui::vbPixels);
     SCR.SetAutoRedraw(true);
@@ -92,7 +116,7 @@ Tool2C::Tool2C()
     List1.SetVisible(false);
     List1.SetFontName("Courier ZOV");
     List1.OnClick = [this] {
-        if (Ready()) EditorMeshListClicked(List1.ListIndex());
+        Tool2CMeshChosen(List1.ListIndex());
     };
     PopMenu1.SetFontName("Tahoma");
     PopMenu1.SetFontSize(8);
@@ -152,10 +176,11 @@ Tool2C::Tool2C()
     InFrame(Label2Wraps, 145, 16, 100, 14);
     InFrame(Combo4, 8, 32, 130, 20);
     InFrame(Combo3, 145, 32, 75, 20);
-    for (gui::ComboBox* c : {&Combo3, &Combo4})
-        c->OnClick = [this] {
-            if (Ready()) EditorZurChanged(Combo3.ListIndex(), Combo4.ListIndex());
-        };
+    Combo3.OnClick = [this] {
+        if (Ready()) EditorZurChanged(Combo3.ListIndex(), Combo4.ListIndex());
+    };
+    Combo4.OnClick = [] { Tool2CZurProductChosen(); };
+    Frame3.SetCaption(common::LangText("ADET", "ITEM"));
     Frame3.SetVisible(false);
     // Inner hoops over the edge-side button, tie bars over the stirrup-type
     // button: narrow enough to end left of the choice grid.
@@ -168,14 +193,18 @@ Tool2C::Tool2C()
     InFrame(Combo6, 70, 58, 58, 20);
     KolEtrTipChk.SetCaption(common::LangText("Etriye tipi", "Stirrup type"));
     InFrame(KolEtrTipChk, 6, 82, 125, 18);
-    Combo1.OnClick = Combo2.OnClick = KolEtrTipChk.OnClick = [] {
-        if (Ready()) EditorHoopsChanged();
-    };
+    Combo1.OnClick = [] { Tool2CHoopCountChosen(1); };
+    Combo2.OnClick = [] { Tool2CHoopCountChosen(2); };
+    KolEtrTipChk.OnClick = [] { Tool2CStirrupTypeToggled(); };
     Combo5.OnClick = [this] {
-        if (Ready()) EditorTieBarsChanged(1, Combo5.ListIndex());
+        if (!Ready()) return;
+        SCR.SetFocus();
+        EditorTieBarsChanged(1, Combo5.ListIndex());
     };
     Combo6.OnClick = [this] {
-        if (Ready()) EditorTieBarsChanged(2, Combo6.ListIndex());
+        if (!Ready()) return;
+        SCR.SetFocus();
+        EditorTieBarsChanged(2, Combo6.ListIndex());
     };
     KenYon.OnClick = [this] {
         if (Ready()) EditorEdgeDirection(KenYon.Value() == gui::vbChecked);
@@ -196,19 +225,52 @@ Tool2C::~Tool2C() = default;
 
 void Tool2C::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
     (void)Shift;
-    EditorMouseDown(Button, X, Y);
+    static bool pressing = false;  // one press at a time
+    if (Button != 1 || pressing || !Ready()) {
+        EditorMouseDown(Button, X, Y);
+        return;
+    }
+    pressing = true;
+    gui::Picture& surface = Surface();
+    const RebarScreenState& s = RebarScreen;
+    // The press shows for a tenth of a second on the system timer; a cell
+    // rises before its choice is taken, a button after its action.
+    const auto waitTenth = [](std::chrono::steady_clock::time_point from) {
+        while (std::chrono::steady_clock::now() - from < std::chrono::milliseconds(100)) {
+        }
+    };
+    if (const std::int32_t cell = GridCellAt(X, Y); cell >= 1) {
+        const GridCell c = s.ChoiceGridCell[cell];
+        DrawPressed(surface, c.Left, c.Top, c.Right, c.Bottom);
+        waitTenth(std::chrono::steady_clock::now());
+        DrawRaised(surface, c.Left, c.Top, c.Right, c.Bottom);
+        EditorMouseDown(Button, X, Y);
+    } else if (const std::int32_t item = RebarItemAt(X, Y); item >= 1) {
+        const RebarItem b = s.RebarItemList[item];
+        DrawPressed(surface, b.Left, b.Top, b.Right, b.Bottom);
+        const auto pressed = std::chrono::steady_clock::now();
+        EditorMouseDown(Button, X, Y);
+        waitTenth(pressed);
+        DrawRaised(surface, b.Left, b.Top, b.Right, b.Bottom);
+    }
+    pressing = false;
 }
+
+void Tool2C::Form_Activate() { ColumnEditor.ToolEventsReady = 2; }
 
 void Tool2C::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     (void)Button, (void)Shift;
+    // The floating label belongs to a polygon column's section picture.
+    if (!(ColumnEditor.SectionKindNow == 3 && ColumnEditor.CurrentMemberKind == 3)) Label1.SetVisible(false);
     EditorMouseMove(X, Y);
 }
 
 void Tool2C::Form_Unload(int& Cancel) {
     (void)Cancel;
+    ColumnEditor.ToolEventsReady = 0;
+    SlideTool2COut();
     ColumnEditorSurfaces.Section = nullptr;
     ColumnEditorSurfaces.Form = nullptr;
-    ColumnEditor.ToolEventsReady = 0;
 }
 
 Tool2C& Tool2CWindow() {
@@ -222,12 +284,18 @@ void ShowTool2C() {
     Tool2C& w = Tool2CWindow();
     if (!w.Loaded()) w.Load();
     const int width = ColumnEditorSurfaces.ScreenWidth, height = ColumnEditorSurfaces.ScreenHeight;
-    if (ZovMain* main = MainWindow()) w.Move(main->Left(), main->Top());
+    // Just off the right edge; it slides in once shown.
+    if (ZovMain* main = MainWindow())
+        w.Move(main->Left() + static_cast<double>(MainState.ScreenWidthPx) * 15.0 + 30, main->Top());
     w.SetWidth(width * 15.0);
     w.SetHeight(height * 15.0);
+    SettingLockMove = true;
+    w.LockMove.SetValue(Tool2CAnimation() == 1 ? gui::vbChecked : gui::vbUnchecked);
+    SettingLockMove = false;
     w.Show(gui::vbModeless, MainWindow());
     ColumnEditorSurfaces.Form = &w.Surface();
     ColumnEditorSurfaces.Section = &w.SCR.Surface();
+    SlideTool2CIn(MainState.CurrentMemberKind == 3);
 }
 
 void ShowSectionPictureState() {
@@ -272,8 +340,11 @@ void ShowTool2CNote(const std::string& text) {
 }
 
 void CloseTool2C() {
-    if (Window && Window->Loaded()) Window->Hide();
     ColumnEditor.ToolEventsReady = 0;
+    if (Window && Window->Loaded() && Window->Visible()) {
+        SlideTool2COut();
+        Window->Hide();
+    }
 }
 
 }  // namespace virmon

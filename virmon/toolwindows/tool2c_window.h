@@ -39,6 +39,7 @@ public:
     std::unique_ptr<common::Xspace> Xspace1, Xspace2;
 
 protected:
+    void Form_Activate() override;
     void Form_MouseDown(int& Button, int& Shift, float& X, float& Y) override;
     void Form_MouseMove(int& Button, int& Shift, float& X, float& Y) override;
     void Form_Unload(int& Cancel) override;

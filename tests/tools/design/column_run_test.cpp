@@ -23,6 +23,8 @@
 #include "golden_dump.h"
 #include "record_dumps.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/tie_requirement.h"
 #include "virmon/design/storey_forces_services.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
@@ -647,6 +649,109 @@ TEST_F(StartupFixture, UpDownCheckPassesTheUpperBarsDownTheStack) {
         EXPECT_EQ(r.Get(R::WebBarCount), 3) << i;
         EXPECT_EQ(r.Get(R::WebBarCode), 28) << i;
         EXPECT_GT(r.Get(R::TieDiameter), 0) << i;
+        // 24 bars of 28 mm pass the largest steel ratio of the section: the
+        // taken-over bars mark the column insufficient.
+        EXPECT_NE(r.Get(R::CheckFlags) & FlagInsufficient, 0) << i;
+    }
+}
+
+// The demo's circular column and the column above it made a circle of the
+// same diameter: a larger upper bar set comes down, the ties stay; a smaller
+// one changes nothing.
+TEST_F(ColumnVarietyRunTest, UpDownCheckOfCirclesTakesTheLargerBarSet) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignColumns(0);
+    std::int32_t lower = 0, upper = 0;
+    model::VerticalMemberRecord col;
+    for (std::int32_t k = 1; k <= Model.ColumnCount && lower == 0; ++k) {
+        rt::Get(ColumnFileNo, k, col);
+        const std::int32_t u = col.Get(model::VerticalMemberRecord::MemberAbove);
+        if (u >= 1 && u <= Model.ColumnCount && ColumnShapeKindOf(k) == 2) lower = k, upper = u;
+    }
+    ASSERT_GT(lower, 0) << "no circular column under another in the demo";
+    // The circle stands on a plan node of its own: the upper column joins it.
+    const std::int32_t divisor = Model.ColumnDivisor;
+    Model.ColumnTable[upper].Number = Model.ColumnTable[upper].Number / divisor * divisor + ColumnPositionOf(lower);
+    ASSERT_EQ(ColumnShapeKindOf(upper), 2);
+    Model.ColumnTable[upper].SizeX = Model.ColumnTable[lower].SizeX;
+    model::VerticalMemberRecord up;
+    rt::Get(ColumnFileNo, upper, up);
+    up.Set(model::VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    rt::Put(ColumnFileNo, upper, up);
+    for (const std::int16_t count : {std::int16_t{16}, std::int16_t{4}}) {
+        R a, b;
+        rt::Get(VerticalRebarFileNo, lower, a);
+        rt::Get(VerticalRebarFileNo, upper, b);
+        a.Set(R::MainBarCount, std::int16_t{8});
+        a.Set(R::MainBarDiameter, std::int16_t{20});
+        a.Set(R::TieDiameter, std::int16_t{8});
+        a.Set(R::TieSpacing, std::int16_t{17});
+        b.Set(R::MainBarCount, count);
+        b.Set(R::MainBarDiameter, std::int16_t{20});
+        rt::Put(VerticalRebarFileNo, lower, a);
+        rt::Put(VerticalRebarFileNo, upper, b);
+        ColumnRun.UpDownCheckOption = 1;
+        CheckColumnUpDownBars();
+        R r;
+        rt::Get(VerticalRebarFileNo, lower, r);
+        EXPECT_EQ(r.Get(R::MainBarCount), count > 8 ? count : 8) << count;
+        EXPECT_EQ(r.Get(R::TieSpacing), 17) << count;
+    }
+}
+
+// A stack of walls: the demo's wall-like column of the first storey and the
+// column above it made the same wall. With end zones on both, an upper wall
+// with more end-zone steel but less steel in all gives the lower one its
+// end-zone bars only; with more steel in all it gives all four bar fields.
+TEST_F(ColumnVarietyRunTest, UpDownCheckOfWallsTakesTheEndZoneBarsAlone) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    DesignColumns(0);
+    model::VerticalMemberRecord col;
+    std::int32_t lower = 0, upper = 0;
+    for (std::int32_t k = 1; k <= Model.ColumnCount && lower == 0; ++k) {
+        rt::Get(ColumnFileNo, k, col);
+        const std::int32_t u = col.Get(model::VerticalMemberRecord::MemberAbove);
+        if (u >= 1 && u <= Model.ColumnCount && WallDirectionCode(col) != 0) lower = k, upper = u;
+    }
+    ASSERT_GT(lower, 0) << "no wall-like column under another in the demo";
+    Model.ColumnTable[upper].SizeX = Model.ColumnTable[lower].SizeX;
+    Model.ColumnTable[upper].SizeY = Model.ColumnTable[lower].SizeY;
+    model::VerticalMemberRecord up;
+    rt::Get(ColumnFileNo, upper, up);
+    up.Set(model::VerticalMemberRecord::WallDirection, col.Get(model::VerticalMemberRecord::WallDirection));
+    up.Set(model::VerticalMemberRecord::MemberAbove, std::int16_t{0});
+    rt::Put(ColumnFileNo, upper, up);
+    struct Case {
+        const char* name;
+        std::int16_t upperMain, upperWeb;  // counts; lower 4 and 20 of 14 mm
+        bool allFields, endZoneOnly;
+    };
+    const Case cases[] = {{"more end-zone steel only", 6, 2, false, true}, {"more steel in all", 6, 30, true, false},
+                          {"less steel", 2, 2, false, false}};
+    for (const Case& c : cases) {
+        R a, b;
+        rt::Get(VerticalRebarFileNo, lower, a);
+        rt::Get(VerticalRebarFileNo, upper, b);
+        for (auto* r : {&a, &b}) {
+            r->Set(R::MainBarDiameter, std::int16_t{14});
+            r->Set(R::WebBarCode, std::int16_t{14});
+            r->Set(R::CheckFlags, std::int16_t{0});
+        }
+        a.Set(R::MainBarCount, std::int16_t{4});
+        a.Set(R::WebBarCount, std::int16_t{20});
+        b.Set(R::MainBarCount, c.upperMain);
+        b.Set(R::WebBarCount, c.upperWeb);
+        rt::Put(VerticalRebarFileNo, lower, a);
+        rt::Put(VerticalRebarFileNo, upper, b);
+        ColumnRun.UpDownCheckOption = 1;
+        CheckColumnUpDownBars();
+        R r;
+        rt::Get(VerticalRebarFileNo, lower, r);
+        const bool mainTaken = r.Get(R::MainBarCount) == c.upperMain && c.upperMain != 4;
+        EXPECT_EQ(mainTaken, c.allFields || c.endZoneOnly) << c.name;
+        EXPECT_EQ(r.Get(R::WebBarCount), c.allFields ? c.upperWeb : 20) << c.name;
     }
 }
 

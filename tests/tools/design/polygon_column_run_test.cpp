@@ -15,6 +15,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/column_results/column_sheet.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
@@ -151,6 +152,77 @@ TEST_F(PolygonWallRunTest, TheWallGetsSidesAndEndZoneLines) {
     std::ostringstream out;
     out << PmxLines(wall) << ColumnRecordLine(wall, r) << '\n';
     Compare("polygon_wall.PMX.txt", out.str());
+}
+
+// The up-down check on a polygon pair: the demo's polygon column with a
+// copy of it as the column below (same node and outline) that has two of its
+// six bar lines, at 12 mm: the lower column takes the six lines of the upper
+// one, its two own records rewritten and four appended; then with the lower
+// one holding more steel nothing moves.
+TEST_F(PolygonColumnRunTest, UpDownCheckGivesAPolygonColumnTheLinesAbove) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using C = model::VerticalMemberRecord;
+    const std::int32_t upper = Model.ColumnTotal, lower = upper + 1;
+    ASSERT_EQ(ColumnShapeKindOf(upper), 3);
+    // The copy below: one storey lower on the same plan node.
+    Model.ColumnTable[lower] = Model.ColumnTable[upper];
+    Model.ColumnTable[lower].Number -= Model.ColumnDivisor;
+    Model.PolygonColumnTable[lower - Model.ColumnCount] = Model.PolygonColumnTable[upper - Model.ColumnCount];
+    Model.ColumnTotal = lower;
+    C top, bottom;
+    rt::Get(model::ColumnFileNo, upper, top);
+    bottom = top;
+    bottom.Set(C::MemberAbove, static_cast<std::int16_t>(upper));
+    top.Set(C::MemberAbove, std::int16_t{0});
+    rt::Put(model::ColumnFileNo, upper, top);
+    rt::Put(model::ColumnFileNo, lower, bottom);
+    R bars;
+    rt::Get(VerticalRebarFileNo, upper, bars);
+    rt::Put(VerticalRebarFileNo, lower, bars);
+    const std::vector<std::int32_t> lines = model::PmxRecordsOf(upper);
+    ASSERT_EQ(lines.size(), 6u);
+    long long n = rt::LOF(model::PmxFileNo) / P::Size;
+    const long long before = n;
+    std::vector<std::int32_t> own;
+    for (int k = 0; k < 2; ++k) {
+        P p;
+        rt::Get(model::PmxFileNo, lines[static_cast<std::size_t>(k)], p);
+        p.Set(P::Member, static_cast<std::int16_t>(lower));
+        p.Set(P::Diameter, std::int16_t{12});
+        rt::Put(model::PmxFileNo, ++n, p);
+        own.push_back(static_cast<std::int32_t>(n));
+    }
+    model::InvalidatePmxIndex();
+    ASSERT_EQ(model::PmxRecordsOf(lower), own);
+    ColumnRun.UpDownCheckOption = 1;
+    CheckColumnUpDownBars();
+    const std::vector<std::int32_t> taken = model::PmxRecordsOf(lower);
+    ASSERT_EQ(taken.size(), 6u);
+    EXPECT_EQ(taken[0], own[0]);
+    EXPECT_EQ(taken[1], own[1]);
+    EXPECT_EQ(taken[2], before + 3);  // appended after the lower column's own
+    EXPECT_EQ(rt::LOF(model::PmxFileNo) / P::Size, before + 6);
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+        P a, b;
+        rt::Get(model::PmxFileNo, taken[k], a);
+        rt::Get(model::PmxFileNo, lines[k], b);
+        EXPECT_EQ(a.Get(P::Diameter), b.Get(P::Diameter)) << k;
+        EXPECT_EQ(a.Get(P::BarCount), b.Get(P::BarCount)) << k;
+        EXPECT_EQ(a.Get(P::LineCode), b.Get(P::LineCode)) << k;
+    }
+    EXPECT_EQ(model::PmxRecordsOf(upper), lines);  // the upper column keeps its own
+    // Now the upper one has less: two lines at 8 mm; the lower keeps its six.
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        P p;
+        rt::Get(model::PmxFileNo, lines[k], p);
+        if (k >= 2) p.Set(P::Member, std::int16_t{0});
+        p.Set(P::Diameter, std::int16_t{8});
+        rt::Put(model::PmxFileNo, lines[k], p);
+    }
+    model::InvalidatePmxIndex();
+    CheckColumnUpDownBars();
+    EXPECT_EQ(model::PmxRecordsOf(lower), taken);
 }
 
 }  // namespace

@@ -1,0 +1,324 @@
+// The column and panel tool window on the demo's columns: its slide in and
+// out by the animation setting, the windows it covers, the hoop and
+// stirrup-type lists with the cross ties they move, the ZUR product list and
+// the apply of a beam-table member without a panel record.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/rebar_rules_state.h"
+#include "model/libraries/libraries.h"
+#include "model/project/project_model.h"
+#include "model/results/pmx_index.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_edit/column_editor.h"
+#include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/toolwindows/section_picture_input.h"
+#include "virmon/toolwindows/tool2c_lists.h"
+#include "virmon/toolwindows/tool2c_slide.h"
+#include "virmon/toolwindows/tool2c_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
+
+namespace virmon {
+namespace {
+
+using VR = model::VerticalRebarRecord;
+
+TEST(Tool2CRules, StirrupCountCodeFollowsTheLongSideOrTheGoverningDirection) {
+    struct Case {
+        double b, h;
+        std::int32_t direction, x, y, expected;
+    };
+    const Case cases[] = {
+        {30, 50, 0, 2, 1, 21},  // b < h: Y + 10 X
+        {50, 30, 0, 2, 1, 12},  // h < b: X + 10 Y
+        {40, 40, 2, 2, 1, 21},  // square, direction 2
+        {40, 40, 1, 2, 1, 12},  // square, direction 1
+        {40, 40, 0, 2, 1, 99},  // square without a direction: unchanged
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StirrupCountCode(c.b, c.h, c.direction, c.x, c.y, 99), c.expected) << c.b << 'x' << c.h << ' ' << c.direction;
+    // Two more hoops take four cross ties of the other direction, never below 0.
+    EXPECT_EQ(CrossTiesAfterHoopChange(5, 0, 2), 1);
+    EXPECT_EQ(CrossTiesAfterHoopChange(3, 0, 2), 0);
+    EXPECT_EQ(CrossTiesAfterHoopChange(0, 2, 0), 4);
+}
+
+TEST(Tool2CRules, TheSlideStepsSixHundredTwipsOrJumps) {
+    const std::vector<double> in = SlideInOffsets(19200, 1), out = SlideOutOffsets(19200, 1);
+    ASSERT_EQ(in.size(), 33u);
+    EXPECT_EQ(in.front(), 19200);
+    EXPECT_EQ(in[1], 18600);
+    EXPECT_EQ(in.back(), 0);
+    ASSERT_EQ(out.size(), 33u);
+    EXPECT_EQ(out.front(), 0);
+    EXPECT_EQ(out.back(), 19200);
+    EXPECT_EQ(SlideInOffsets(19200, 0), std::vector<double>{0});
+    EXPECT_TRUE(SlideOutOffsets(19200, 0).empty());
+}
+
+class DemoTool2C : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    std::string base;
+
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        rt::Files.CloseAll();
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, Flags()));
+        base = model::Paths.ProjectBasePath;
+        model::ResultFiles = model::ResultFileState{};
+        model::OpenSlabAndLoadFiles(base);
+        ASSERT_EQ(model::OpenBeamAndColumnFiles(base), model::ResultLengthStatus::Ok);
+        model::OpenDesignFiles(base);
+        model::OpenPanelFiles(base);
+        model::InvalidatePmxIndex();
+        model::RefreshHelperCopies();
+        model::LoadBarTables();
+        model::RefreshHelperCopies();
+        MainState = MainWindowState{};
+        MainState.ScreenWidthPx = 1280;
+        MainState.ScreenHeightPx = 1024;
+        RebarScreen = RebarScreenState{};
+        ColumnEditor = ColumnEditorState{};
+        ToolWindows = ToolWindowState{};
+        Tool2CSlide = Tool2CSlideState{};
+        model::Settings.Tool2C_Lock = 0;  // no slide: the tests need no waits
+    }
+    virtual std::vector<std::string> Flags() const { return {}; }
+    void TearDown() override {
+        CloseTool2C();
+        rt::Files.CloseAll();
+        model::Settings = model::ViewerSettings{};
+        common::Materials = common::MaterialState{};
+        common::RebarRules = common::RebarRuleState{};
+        model::BarLibraries = model::BarLibraryState{};
+        ColumnBars = ColumnBarState{};
+        ToolWindows = ToolWindowState{};
+    }
+    // The first rectangular column of the first storey with its hoop lists shown.
+    static std::int32_t OpenRectangularColumn() {
+        const model::ProjectModel& m = model::Model;
+        for (std::int32_t k = 1; k <= m.ColumnCount; ++k) {
+            if (m.ColumnTable[k].Number / m.ColumnDivisor != 1) continue;
+            MainState.CurrentMemberKind = 3;
+            MainState.CurrentMemberNumber = k;
+            OpenColumnEditor(k);
+            if (Tool2CLoaded() && Tool2CWindow().Frame3.Visible() && Tool2CWindow().Combo1.ListCount() > 2) return k;
+            CloseTool2C();
+        }
+        return 0;
+    }
+};
+
+TEST_F(DemoTool2C, ItJumpsInAndOutAndGivesTheCoveredWindowsBackOnClose) {
+    ToolWindows.Tool1 = 2;
+    ToolWindows.Kold = 2;
+    MainState.Tool2Shown = 1.0;
+    const std::int32_t k = OpenRectangularColumn();
+    ASSERT_GT(k, 0);
+    Tool2C& w = Tool2CWindow();
+    EXPECT_EQ(w.Left(), 0);  // at the main window's left at once
+    EXPECT_EQ(w.LockMove.Value(), gui::vbUnchecked);
+    EXPECT_EQ(ToolWindows.Tool1, 1);
+    EXPECT_EQ(ToolWindows.Kold, 1);
+    EXPECT_EQ(Tool2CSlide.Tool1Reshow, 1.0);
+    EXPECT_EQ(Tool2CSlide.KoldReshow, 1.0);
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) gui::WriteSnapshot(&w, std::string(shot) + "-tool2c.png");
+    w.Command[1].OnClick();
+    EXPECT_FALSE(w.Visible());
+    EXPECT_EQ(w.Left(), 1280 * 15 + 30);
+    EXPECT_EQ(ToolWindows.Tool1, 2);
+    EXPECT_EQ(ToolWindows.Kold, 2);
+    EXPECT_EQ(MainState.Tool2Shown, 0);
+}
+
+TEST_F(DemoTool2C, TheAnimationButtonIsKeptInTheSettingsAtOnce) {
+    ASSERT_GT(OpenRectangularColumn(), 0);
+    Tool2C& w = Tool2CWindow();
+    for (const int pressed : {1, 0}) {
+        w.LockMove.SetValue(pressed == 1 ? gui::vbChecked : gui::vbUnchecked);
+        EXPECT_EQ(model::Settings.Tool2C_Lock, pressed);
+        EXPECT_EQ(rt::GetSetting(model::SettingsApp, "VIRMON", "Tool2C_Lock", "x"), std::to_string(pressed));
+    }
+}
+
+TEST_F(DemoTool2C, HoopCountsMoveTheCrossTiesAndTheStirrupTypeClearsThem) {
+    const std::int32_t k = OpenRectangularColumn();
+    ASSERT_GT(k, 0);
+    Tool2C& w = Tool2CWindow();
+    ColumnEditorState& e = ColumnEditor;
+    // From no hoops across X and three Y cross ties: two hoops take four.
+    e.ToolEventsReady = 0;
+    w.Combo1.SetListIndex(0);
+    w.KolEtrTipChk.SetValue(gui::vbUnchecked);
+    e.ToolEventsReady = 2;
+    e.EditHoops1 = 0;
+    e.EditTieBarsY = 3;
+    w.Combo1.SetListIndex(2);
+    EXPECT_EQ(e.EditHoops1, 2);
+    EXPECT_EQ(e.EditTieBarsY, 0);
+    EXPECT_EQ(e.EditTieType, 2);
+    EXPECT_EQ(e.ToolEventsReady, 2);
+    const VR& r = model::WorkBuffers.Rebar[0];
+    const model::ColumnEntry& c = model::Model.ColumnTable[k];
+    EXPECT_EQ(r.Get(VR::TiePattern), 2);
+    if (c.SizeX != c.SizeY || e.EditDirection != 0) {
+        EXPECT_EQ(r.Get(VR::TieLegCode), StirrupCountCode(c.SizeX, c.SizeY, e.EditDirection, 2, e.EditHoops2, -1));
+    }
+    // The stirrup type: pressed type 3 without hoops; released type 2 with
+    // more than three bars on a face, else no inner stirrups.
+    struct Case {
+        int value;
+        float mainCount;
+        std::int32_t type, hoops;
+    };
+    const Case cases[] = {{gui::vbChecked, 4, 3, 0}, {gui::vbUnchecked, 4, 2, 0}, {gui::vbUnchecked, 3, 0, 0}};
+    for (const Case& t : cases) {
+        e.ToolEventsReady = 0;
+        w.KolEtrTipChk.SetValue(t.value == gui::vbChecked ? gui::vbUnchecked : gui::vbChecked);
+        e.ToolEventsReady = 2;
+        e.EditMainCount = t.mainCount;
+        e.EditWebCount = 2;
+        e.EditHoops1 = e.EditHoops2 = 1;
+        w.KolEtrTipChk.SetValue(t.value);
+        EXPECT_EQ(e.EditTieType, t.type) << t.value << ' ' << t.mainCount;
+        EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::TiePattern), t.type);
+        if (t.type != 2) {
+            EXPECT_EQ(e.EditHoops1 + e.EditHoops2, t.hoops);
+        }
+        if (t.type != 2) {
+            EXPECT_EQ(w.Combo1.ListIndex(), 0);
+        }
+        EXPECT_EQ(e.ToolEventsReady, 2);
+    }
+}
+
+TEST_F(DemoTool2C, AZurProductTakesAWrapAndNoneTakesItAway) {
+    model::BarLibraries.ZurCount = 2;
+    model::BarLibraries.ZurUsageMask = 1;
+    model::Model.OptionBit2 = 0;
+    ASSERT_GT(OpenRectangularColumn(), 0);
+    Tool2C& w = Tool2CWindow();
+    ASSERT_EQ(w.Combo4.ListCount(), 3);
+    ASSERT_EQ(w.Combo3.ListCount(), 11);
+    w.Combo3.SetListIndex(0);
+    w.Combo4.SetListIndex(1);
+    EXPECT_EQ(w.Combo3.ListIndex(), 1);
+    EXPECT_EQ(ColumnEditor.ZurWraps, 1);
+    EXPECT_EQ(ColumnEditor.ZurProduct, 1);
+    w.Combo3.SetListIndex(4);
+    w.Combo4.SetListIndex(2);
+    EXPECT_EQ(w.Combo3.ListIndex(), 4);  // wraps kept
+    EXPECT_EQ(ColumnEditor.ZurWraps, 4);
+    w.Combo4.SetListIndex(0);
+    EXPECT_EQ(w.Combo3.ListIndex(), 0);
+    EXPECT_EQ(ColumnEditor.ZurWraps, 0);
+    EXPECT_EQ(ColumnEditor.ZurProduct, 0);
+}
+
+TEST_F(DemoTool2C, ApplyForABeamTableMemberWithoutAPanelWritesNothing) {
+    ASSERT_GT(OpenRectangularColumn(), 0);
+    rt::Files.CloseAll();
+    const std::string smx = testing_support::ReadFile(base + ".SMX"), swx = testing_support::ReadFile(base + ".SWX");
+    model::OpenBeamAndColumnFiles(base);
+    model::OpenDesignFiles(base);
+    model::OpenPanelFiles(base);
+    ColumnEditor.CurrentMemberKind = 2;
+    ColumnEditor.PanelRecordNumber = 0;
+    Tool2CWindow().Command[0].OnClick();
+    EXPECT_FALSE(Tool2CWindow().Visible());
+    rt::Files.CloseAll();
+    EXPECT_EQ(testing_support::ReadFile(base + ".SMX"), smx);
+    EXPECT_EQ(testing_support::ReadFile(base + ".SWX"), swx);
+}
+
+// The demo's polygon columns on the section picture: hovering a group's
+// end bar names its diameter and offers the move, a click selects its group,
+// the right button then opens the group menu with the end-group item, and
+// an edge away from the bars is named by its number.
+class DemoPolygonTool2C : public DemoTool2C {
+protected:
+    std::vector<std::string> Flags() const override { return {"--polygon-columns"}; }
+};
+
+TEST_F(DemoPolygonTool2C, HoverClickAndMenuOnAPolygonSection) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t k = 1;
+    // Polygon columns follow the plain ones in the column table.
+    for (; k <= m.ColumnTotal; ++k) {
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = k;
+        OpenColumnEditor(k);
+        if (ColumnEditor.SectionKindNow == 3 && ColumnBars.BarCount() > 2) break;
+        CloseTool2C();
+    }
+    ASSERT_LE(k, m.ColumnTotal) << "no polygon column";
+    const ColumnEditorState& e = ColumnEditor;
+    const SectionPictureState& s = SectionPicture;
+    const auto pixel = [&](const ColumnBar& b) {
+        return std::pair<double, double>{b.X * e.SectionView[3] + e.SectionView[1], b.Y * e.SectionView[3] + e.SectionView[2]};
+    };
+    // An end bar of a group other than the selected one.
+    std::int32_t bar = 0;
+    for (std::int32_t i = 1; i <= ColumnBars.BarCount() && bar == 0; ++i) {
+        const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        if (b.EndMark == 1 && b.Group != e.SelectedLine) bar = i;
+    }
+    ASSERT_GT(bar, 0);
+    const ColumnBar b = ColumnBars.Bars[static_cast<std::size_t>(bar)];
+    const auto [x, y] = pixel(b);
+    SectionMouseMove(0, x, y);
+    EXPECT_TRUE(s.LabelShown);
+    EXPECT_NE(s.LabelText.find("Move / Menu"), std::string::npos) << s.LabelText;
+    EXPECT_EQ(s.LabelText.substr(0, 2), std::string(" ") + static_cast<char>(248));
+    EXPECT_TRUE(s.MarkerShown);
+    EXPECT_EQ(s.BarUnderMouse, bar);
+    EXPECT_EQ(s.HotGroup, b.Group);
+    SectionMouseDown(1, x, y, Tool2CWindow().SCR.ScaleHeight());
+    EXPECT_EQ(e.SelectedLine, b.Group);
+    // Over the selected group's end bar the end can be grabbed.
+    SectionMouseMove(0, x, y);
+    EXPECT_EQ(s.DragState, 1);
+    SectionMouseDown(2, x, y, Tool2CWindow().SCR.ScaleHeight());
+    ASSERT_TRUE(s.MenuShown);
+    ASSERT_GE(s.MenuTexts.size(), 5u);
+    EXPECT_EQ(s.MenuActions[4], 5);
+    EXPECT_LE(s.MenuTop + 20.0 * static_cast<double>(s.MenuTexts.size()), Tool2CWindow().SCR.ScaleHeight());
+    // Halfway along the first outline edge, far from every bar: the edge's number.
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    ASSERT_GE(w.WorkPolygonCount, 4);
+    const std::int32_t n = w.WorkPolygonCount;
+    const double ex = (w.WorkPolygonX[n - 1] + w.WorkPolygonX[1]) / 2 * e.SectionView[3] + e.SectionView[1];
+    const double ey = (w.WorkPolygonY[n - 1] + w.WorkPolygonY[1]) / 2 * e.SectionView[3] + e.SectionView[2];
+    SectionMouseMove(0, ex, ey);
+    if (s.BarUnderMouse == 0) {
+        EXPECT_EQ(s.LabelText, "1. kenar ");
+        EXPECT_EQ(s.HotGroup, 1);
+    }
+    if (const char* shot = std::getenv("ZOV_EDITOR_SHOT")) {
+        ShowSectionPictureState();
+        gui::WriteSnapshot(&Tool2CWindow(), std::string(shot) + "-polygon.png");
+    }
+}
+
+}  // namespace
+}  // namespace virmon
