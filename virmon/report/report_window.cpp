@@ -37,6 +37,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/detail_pictures.h"
 #include "virmon/report/pushover_plot.h"
@@ -757,7 +758,8 @@ void ReportWindow::TallBuildingCheck() {
                                         "2. STAGE IMPACT/CAPACITY RATIO CONTROL IN TALL BUILDING") +
                                "   (BYS=1)");
         w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), w->SCR.Width(), w->SCR.Height() - 2);
-        w->ZovList1.SetFontSize(w->SCR.Width() < 1000 ? 8 : 11);
+        // A smaller font on a screen under 1000 pixels wide.
+        w->ZovList1.SetFontSize(ScreenPixelsX() < 1000 ? 8 : 11);
         w->ZovList1.Clear();
         w->ZovList1.SetVisible(true);
         w->Command[5].SetEnabled(true);

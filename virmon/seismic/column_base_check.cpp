@@ -486,7 +486,9 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
             c.CrossX = common::AxisCrossX(node.XAxisId, node.YAxisId);
             c.CrossY = common::AxisCrossY(node.XAxisId, node.YAxisId);
         }
-        c.BottomLevel = c.NodeLevel;
+        // The column's foot: its own bottom level as the record preparation
+        // leaves it (the member below, else the plan position).
+        c.BottomLevel = e.V23;
         c.Width = e.SizeX;
         c.Depth = e.SizeY;
         c.WallKind = model::PreparedMembers.Columns[i].WallDirection;

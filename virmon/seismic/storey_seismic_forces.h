@@ -135,6 +135,11 @@ DriftTableSource DriftSourceOfStoreyForces();
 // right-aligned in seven characters.
 std::string ReportMemberLabel(int member);
 
+// Clears the plan mark of every column (the highlight the edge shear-wall
+// window gives the columns); the storey forces do it while they look for
+// the base rows.
+void ClearColumnPlanMarks();
+
 // The columns and wall panels of the open result files.
 std::vector<BaseRowMember> BaseRowMembersOfProject();
 
