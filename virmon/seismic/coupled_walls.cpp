@@ -254,7 +254,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     } else {
         out.AddItem(LangText("    Bazı boşluklu perdelerde, Nv.C/Mdev  > 1/3  koşulu sağlanmıştır ò ",
                              "    Some coupled structural wall,   Nv.C/Mdev  > 1/3 condition provided ò"));
-        double mox = StoreyForces.BuildingBaseMomentX, moy = StoreyForces.BuildingBaseMomentY;
+        double mox = StoreyForces.CheckedBaseMomentX, moy = StoreyForces.CheckedBaseMomentY;
         if (mox == 0 || moy == 0) mox = moy = 100000;
         const double rho = lastX ? s.PassingMomentX / mox : s.PassingMomentY / moy;
         std::string line;

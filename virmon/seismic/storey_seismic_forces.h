@@ -94,6 +94,10 @@ struct StoreyForceWork {
     float WallShareMax = 0;
     // The whole building's base moments, before the block loop takes the blocks'.
     double BuildingBaseMomentX = 0, BuildingBaseMomentY = 0;
+    // The base moments of the block the moment check of the block loop took
+    // last (TDY97, TBDY 2018, IBC 2015): the totals the coupled-wall check
+    // forms its share of passing groups against; 0 when no block took them.
+    double CheckedBaseMomentX = 0, CheckedBaseMomentY = 0;
     int32_t Block = 0;           // the block of the block loop
     int32_t PerBlockReport = 0;  // the base row count when the blocks print their own tables
     bool ShearTablesDue = false;  // the share totals reached the shear participation tables

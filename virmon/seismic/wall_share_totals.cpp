@@ -298,6 +298,8 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                 }
                 w.WallShareX = BlockShare(w.WallBaseMomentX, w.BaseMomentX);
                 w.WallShareY = BlockShare(w.WallBaseMomentY, w.BaseMomentY);
+                w.CheckedBaseMomentX = w.BaseMomentX;
+                w.CheckedBaseMomentY = w.BaseMomentY;
             }
             result.WallShare = std::min(w.WallShareX, w.WallShareY);
             w.WallShareMax = static_cast<float>(std::max(w.WallShareX, w.WallShareY));

@@ -269,6 +269,27 @@ TEST_F(CoupledWallDemo, SomeGroupsPass) {
     EXPECT_EQ(CouplingFlag(lines[1].Beams[static_cast<std::size_t>(storeys)]), 0);
 }
 
+// The share of the passing groups is formed against the base moments the
+// block loop of the storey forces checked last, not the whole building's
+// raised ones: a share above 0.3 gives a solid-wall system (class 3) the
+// coupled-wall R line.
+TEST_F(CoupledWallDemo, SomeGroupsPassAgainstTheCheckedBaseMoments) {
+    MakeWalls(lines[0], 2.0, 1, MomentFor(lines[0], 1, 0.5));
+    MakeWalls(lines[1], 2.0, 1, MomentFor(lines[1], 1, 0.2));
+    in.StructuralSystem = 3;
+    StoreyForces.BuildingBaseMomentX = StoreyForces.BuildingBaseMomentY = 1e9;
+    Run();
+    ASSERT_EQ(CoupledWalls.Passing, 1);
+    const double passing = std::max(CoupledWalls.PassingMomentX, CoupledWalls.PassingMomentY);
+    ASSERT_GT(passing, 0);
+    StoreyForces.CheckedBaseMomentX = StoreyForces.CheckedBaseMomentY = passing / 0.5;
+    const std::vector<std::string> out = Run();
+    EXPECT_TRUE(Has(out, "boşluklu perde olarak alabilirsiniz"));
+    // The whole building's moments alone give no R line for class 3.
+    StoreyForces.CheckedBaseMomentX = StoreyForces.CheckedBaseMomentY = 1e9;
+    EXPECT_FALSE(Has(Run(), "R davranış"));
+}
+
 // Coupling beams in both plan directions offer the R and tie-beam
 // arrangement, from the R of the system class while no arrangement was
 // made; beams that are tie beams already offer nothing.
