@@ -3,15 +3,18 @@
 // the five design sections, as a text grid.
 
 #include <cmath>
+#include <string>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
+#include "model/project/retrofit_project.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
+#include "platform/rt/strings.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/sheets/sheet_host.h"
@@ -42,7 +45,11 @@ void DrawBeamDemandTable(std::int32_t member) {
     const float momentFactor = common::NumberText.MomentUnitFactor;
 
     p->SetForeColor(common::ColorCode(12));
-    TextOutFont(common::LangText("BETONARME SONUCLARI:", "DESIGN RESULTS     :"), 3, 20.1, 5);
+    std::string heading = common::LangText("BETONARME SONUCLARI:", "DESIGN RESULTS     :");
+    // A member of its own material in the redesign case of an existing building.
+    if (model::RetrofitProject(Model) == 1 && member >= 1 && Model.BeamTable[member].MaterialNumber >= 1)
+        heading = rt::LTrim(common::LangText("YENIDEN TASARIM DURUMU ", "REDESIGN CASE")) + heading;
+    TextOutFont(heading, 3, 20.1, 5);
 
     p->SetForeColor(gui::QBColor(10));
     TextOutFont(common::LangText(

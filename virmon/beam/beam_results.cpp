@@ -17,6 +17,8 @@
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/beam/beam_moment_sketch.h"
 #include "virmon/beam/beam_sheet_state.h"
+#include "virmon/beam/matching_beam.h"
+#include "virmon/commands/command_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/quantity/beam_shear_torsion.h"
@@ -48,6 +50,20 @@ void ReadRecord(int fileNo, std::int32_t n, R& r) {
 
 bool FeaModel() { return ResultFiles.FeaResultsFlag == 1.0f; }
 
+}  // namespace
+
+std::int32_t InfillWallMemberOfBeam(std::int32_t member) {
+    if (member < 1 || ResultFiles.WallMemberRecordCount < 1 || !rt::Files.IsOpen(WallMemberFileNo)) return 0;
+    model::WallMemberRecord r;
+    for (std::int32_t k = 1; k <= ResultFiles.WallMemberRecordCount; ++k) {
+        rt::Get(WallMemberFileNo, k, r);
+        if (r.Get(model::WallMemberRecord::PlacementKind) == 1 && r.Get(model::WallMemberRecord::Member) == member) return k;
+    }
+    return 0;
+}
+
+namespace {
+
 // Buttons and frames of the main window (steps 2 and 7 to 10).
 void PrepareBeamButtons(std::int32_t member, const BeamRecord& b) {
     ZovMain* w = MainWindow();
@@ -64,7 +80,6 @@ void PrepareBeamButtons(std::int32_t member, const BeamRecord& b) {
     w->Frame[3].SetVisible(true);
     w->Command[25].SetEnabled(true);
     w->Command[23].SetEnabled(!(FeaModel() && MainState.CurrentMemberNumber > Model.BeamCount));
-    w->Command[80].SetVisible(false);  // no second beam looked for here
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     if (steel >= 6 && steel <= 10) {
         w->Command[25].SetEnabled(false);
@@ -74,8 +89,8 @@ void PrepareBeamButtons(std::int32_t member, const BeamRecord& b) {
     const bool inWall = b.Get(BeamRecord::PanelRecord) >= 1;
     if (w->ImageList1.Count() >= 4) w->Command[27].SetPicture(w->ImageList1.Picture(inWall ? 3 : 4));
     w->Command[27].SetToolTipText(inWall ? "panel kesme guvenligi" : "kiris kesme guvenligi");
-    (void)member;
-    w->Command[82].SetEnabled(false);  // infill walls are not kept in this model
+    // The wall seismic effect of an infill wall standing on the beam.
+    w->Command[82].SetEnabled(ResultFiles.WallMemberRecordCount >= 1 && InfillWallMemberOfBeam(member) >= 1);
     if (!inWall) {
         if (steel < 6) {
             w->Command[28].SetVisible(true);
@@ -85,6 +100,20 @@ void PrepareBeamButtons(std::int32_t member, const BeamRecord& b) {
         } else if (steel == 7) {
             w->Command[33].SetVisible(false);
         }
+    }
+}
+
+// A second beam in the same place offers command 80 beside button 29 (after
+// the tool views were closed, which hides it).
+void ShowSecondBeamButton(std::int32_t member) {
+    FindMatchingBeam(member);
+    ZovMain* w = MainWindow();
+    if (!w) return;
+    if (Commands.MatchingBeam != 0) {
+        w->Command[80].SetTop(w->Command[29].Top());
+        w->Command[80].SetVisible(true);
+    } else {
+        w->Command[80].SetVisible(false);
     }
 }
 
@@ -211,6 +240,7 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     common::SetElementMaterial(Model.BeamTable[member].MaterialNumber);
     PrepareBeamButtons(member, preview);
     CloseToolViews(2);
+    ShowSecondBeamButton(member);
     SheetHost.ResultPictureIndex = 0;
     gui::Picture* p = SheetHost.ResultPictures[0];
     if (p) p->Cls();

@@ -25,6 +25,9 @@ struct BeamChain {
 };
 BeamChain BeamChainOf(std::int32_t member);
 
+// The ".Wmem" record of the infill wall standing on beam `member` (0 none).
+std::int32_t InfillWallMemberOfBeam(std::int32_t member);
+
 // The title line, e.g. "K105 KIRIS BETONARME SONUCLARI  ->  KZ05".
 std::string BeamSheetTitle(std::int32_t member);
 

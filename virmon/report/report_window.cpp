@@ -1,6 +1,9 @@
 #include "virmon/report/report_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
@@ -37,6 +40,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/report/design_spectrum_plot.h"
 #include "virmon/report/detail_pictures.h"
 #include "virmon/report/pushover_plot.h"
@@ -339,27 +343,56 @@ void ReportWindow::OpenPanel() {
     PanelExpanded = 1;
 }
 
+namespace {
+
+// The end codes of the beam table, kept while a change waits for the
+// re-analysis program.
+std::vector<std::pair<std::int16_t, std::int16_t>> BeamEndCodes() {
+    const std::int32_t n = std::clamp<std::int32_t>(model::Model.BeamTotal, 0, 30001);
+    std::vector<std::pair<std::int16_t, std::int16_t>> codes(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t b = 1; b <= n; ++b) codes[static_cast<std::size_t>(b)] = {model::Model.BeamTable[b].V10, model::Model.BeamTable[b].V11};
+    return codes;
+}
+
+void RestoreBeamEndCodes(const std::vector<std::pair<std::int16_t, std::int16_t>>& codes) {
+    for (std::size_t b = 1; b < codes.size(); ++b) {
+        model::Model.BeamTable[static_cast<std::int32_t>(b)].V10 = codes[b].first;
+        model::Model.BeamTable[static_cast<std::int32_t>(b)].V11 = codes[b].second;
+    }
+}
+
+// The changed end codes are of use only to a new analysis: without the
+// analysis program they are taken back and the program is named missing.
+bool AnalysisProgramThere(const std::vector<std::pair<std::int16_t, std::int16_t>>& before) {
+    if (!rt::FindProgram("VESKA1.EXE", model::Paths.ProgramFolder).empty()) return true;
+    RestoreBeamEndCodes(before);
+    HandOver("VESKA1.EXE", {"1"}, 0);  // names the missing program; the viewer stays
+    return false;
+}
+
+}  // namespace
+
 void ReportWindow::RedistributionClick() {
     std::array<bool, 4> ticked{};
     for (int k = 0; k < 4; ++k) ticked[static_cast<std::size_t>(k)] = Check1[k].Value() > 0 && Check1[k].Enabled();
+    const auto before = BeamEndCodes();
     const RedistributionRun run = ApplyRedistribution(ticked, Stirrups);
     Unload();
     if (!run.Changed) return;
     // The re-analysis replaces the storeys' analysis files: they go only when
     // it can start, once per storey.
-    if (rt::FindProgram("VESKA1.EXE", model::Paths.ProgramFolder).empty()) {
-        HandOver("VESKA1.EXE", {"1"}, 0);  // names the missing program; the viewer stays
-        return;
-    }
+    if (!AnalysisProgramThere(before)) return;
     DeleteStoreyAnalysisFiles(model::Paths.ProjectBasePath, run.Storeys);
     model::SaveState.ProjectModified = 1;
     HandOver("VESKA1.EXE", {"1"}, 0);
 }
 
 void ReportWindow::UndoRedistributionClick() {
+    const auto before = BeamEndCodes();
     const std::int32_t n = UndoRedistribution();
     Unload();
     if (n == 0) return;
+    if (!AnalysisProgramThere(before)) return;
     model::SaveState.ProjectModified = 1;
     HandOver("VESKA1.EXE", {"1"}, 0);
 }
@@ -759,7 +792,8 @@ void ReportWindow::TallBuildingCheck() {
                                         "2. STAGE IMPACT/CAPACITY RATIO CONTROL IN TALL BUILDING") +
                                "   (BYS=1)");
         w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), w->SCR.Width(), w->SCR.Height() - 2);
-        w->ZovList1.SetFontSize(w->SCR.Width() < 1000 ? 8 : 11);
+        // A smaller font on a screen under 1000 pixels wide.
+        w->ZovList1.SetFontSize(ScreenPixelsX() < 1000 ? 8 : 11);
         w->ZovList1.Clear();
         w->ZovList1.SetVisible(true);
         w->Command[5].SetEnabled(true);

@@ -25,6 +25,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
 #include "virmon/commands/hand_over.h"
+#include "virmon/fea/fea_window.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
@@ -253,6 +254,7 @@ void Rduzen::Form_Unload(int&) { EnableOwners(true); }
 void Rduzen::EnableOwners(bool on) {
     if (ZovMain* w = MainWindow()) w->SetEnabled(on);
     if (VIEW3D* v = View3DWindow()) v->SetEnabled(on);
+    if (Fea3D* f = FeaWindowIfMade(); f != nullptr && (on || f->Visible())) f->SetEnabled(on);
 }
 
 void Rduzen::FillBlockList() {

@@ -160,6 +160,47 @@ std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool coun
     return cells + FieldNum(ratio, 6, 3) + (fails ? " ñ¡" : " ò¡");
 }
 
+void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, double y, double tolerance) {
+    StoreyForceWork& w = StoreyForces;
+    const auto& sr = SeismicResults;
+    if (row < 1 || row > MaxRows) return;
+    const auto ri = static_cast<std::size_t>(row);
+    const double xm = sr.MassCentreX[row], ym = sr.MassCentreY[row];
+    // The drifts are judged as stored, in single precision.
+    const auto above = [tolerance](double d, double stored) {
+        return static_cast<float>(d) > static_cast<float>(stored + tolerance);
+    };
+    for (int k = 1; k <= 4; ++k) {
+        const EndDisplacements d = bc.EndDrift ? bc.EndDrift(member, k)
+                                               : ElementCaseDisplacements(member, k, ReportRun.DisplacementFactor);
+        if (k <= 2) {
+            auto& e = w.RowEdgeX[ri];
+            if (above(d.X, e[3]) && y < ym - tolerance) {
+                e[3] = static_cast<float>(d.X);
+                e[1] = x;
+                w.RowEdgeMemberA[ri][1] = member;
+            }
+            if (above(d.X, e[4]) && y > ym + tolerance) {
+                e[4] = static_cast<float>(d.X);
+                e[2] = x;
+                w.RowEdgeMemberA[ri][2] = member;
+            }
+        } else {
+            auto& e = w.RowEdgeY[ri];
+            if (above(d.Y, e[3]) && x < xm - tolerance) {
+                e[3] = static_cast<float>(d.Y);
+                e[1] = y;
+                w.RowEdgeMemberB[ri][1] = member;
+            }
+            if (above(d.Y, e[4]) && x > xm + tolerance) {
+                e[4] = static_cast<float>(d.Y);
+                e[2] = y;
+                w.RowEdgeMemberB[ri][2] = member;
+            }
+        }
+    }
+}
+
 void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, std::vector<BaseColumn>& columns,
                      StoreyForceResults& result, int mode) {
     const auto& sr = SeismicResults;
@@ -221,7 +262,9 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
                 (std::fabs(c.BottomLevel - in.StoreyLevel[std::clamp(c.BottomStorey, 0, 100)]) <= 3.0 &&
                  c.BottomStorey <= 0) ||
                 c.Storey <= 1 || c.SecondJoint != 0 || c.FurtherStorey != 0;
-            if (track) {
+            if (track && bc.FeaResults) {
+                TrackDriftEdges(bc, r, c.Index, x, y, 0);
+            } else if (track) {
                 if (x < w.RowEdgeX[r][1]) { w.RowEdgeX[r][1] = x; w.RowEdgeMemberB[r][1] = c.Index; }
                 if (x > w.RowEdgeX[r][2]) { w.RowEdgeX[r][2] = x; w.RowEdgeMemberB[r][2] = c.Index; }
                 if (y < w.RowEdgeY[r][1]) { w.RowEdgeY[r][1] = y; w.RowEdgeMemberA[r][1] = c.Index; }
@@ -486,7 +529,9 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
             c.CrossX = common::AxisCrossX(node.XAxisId, node.YAxisId);
             c.CrossY = common::AxisCrossY(node.XAxisId, node.YAxisId);
         }
-        c.BottomLevel = c.NodeLevel;
+        // The column's foot: its own bottom level as the record preparation
+        // leaves it (the member below, else the plan position).
+        c.BottomLevel = e.V23;
         c.Width = e.SizeX;
         c.Depth = e.SizeY;
         c.WallKind = model::PreparedMembers.Columns[i].WallDirection;

@@ -11,10 +11,12 @@
 // `StoreyForces` (storey_seismic_forces.h).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "model/results/records.h"
+#include "virmon/seismic/element_lower_end.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 
 namespace virmon {
@@ -105,7 +107,17 @@ struct BaseCheckInputs {
     int32_t BeamDivisor = 100;
     double LiveLoadFactor = 0;  // n
     bool FeaResults = false;    // the finite-element results are shown
+    // The drifts |dX|, |dY| of an element (a column index, 10000 + a
+    // wall panel's beam entry) under seismic case 1..4 in the
+    // finite-element results; unset: the joint results of the report.
+    std::function<EndDisplacements(int element, int caseNo)> EndDrift;
 };
+
+// The finite-element form of a row's edge members: per side of the row's
+// mass centre the member of the largest drift, in X from cases 1 and 2 and
+// in Y from cases 3 and 4 (the drifts and the coordinates compared with
+// `tolerance`: 0 for columns, 0.5 for wall panels).
+void TrackDriftEdges(const BaseCheckInputs& bc, int row, int member, double x, double y, double tolerance);
 
 // The cells of one direction of a shear-wall line: dashes when the wall does
 // not count in the direction; under TDY2007 its shear; else its own,

@@ -24,6 +24,7 @@
 #include "model/results/tp_period_file.h"
 #include "model/passes/seismic_pass.h"
 #include "platform/rt/filetable.h"
+#include "virmon/seismic/performance_targets.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 #include "virmon/seismic/wall_share_totals.h"
 
@@ -76,7 +77,7 @@ bool CouplingBothWays(const Records& rec) {
     bool x = false, y = false;
     const long total = Model.BeamTotal;
     for (long k = 1; k <= total; ++k) {
-        if (rec.Beam(k).Coupling == 0) continue;
+        if (rec.Beam(k).Coupling == 0 || (Model.BeamTable[k].V25 & 2) != 0) continue;
         (Model.BeamTable[k].LineAxis < 2001 ? x : y) = true;
     }
     return x && y;
@@ -106,13 +107,22 @@ void TieBeamOffer(const SeismicReportInputs& in, const Records& rec, int c) {
         a.ListButtonMode = 1;
         a.ButtonVisible = true;
     }
-    const float r = static_cast<float>(in.BaseRx);
+    const float r = static_cast<float>(TieBeamBaseR(in));
     a.Table[1][1] = r;
     a.Table[1][2] = a.Table[1][3] = r + 1 - static_cast<float>(c);
     a.Table[0][0] = 1;
 }
 
 }  // namespace
+
+double TieBeamBaseR(const SeismicReportInputs& in) {
+    if (in.BaseRx > 0) return in.BaseRx;
+    // Before the first arrangement: the R of the system class, as the
+    // arrangement takes it on OK, else the project's.
+    const int cls = in.StructuralSystem;
+    const float system = cls >= 1 && cls <= 12 ? PerformanceTargets.Classes.SystemR[static_cast<std::size_t>(cls)] : 0.0f;
+    return system > 0 ? system : in.Rx;
+}
 
 bool CouplingWallAccepted(double lengthAlong, int crossings, double through) {
     return engineering::CouplingWallAccepted(lengthAlong, crossings, through);
@@ -244,7 +254,7 @@ void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in)
     } else {
         out.AddItem(LangText("    Bazı boşluklu perdelerde, Nv.C/Mdev  > 1/3  koşulu sağlanmıştır ò ",
                              "    Some coupled structural wall,   Nv.C/Mdev  > 1/3 condition provided ò"));
-        double mox = StoreyForces.BuildingBaseMomentX, moy = StoreyForces.BuildingBaseMomentY;
+        double mox = StoreyForces.CheckedBaseMomentX, moy = StoreyForces.CheckedBaseMomentY;
         if (mox == 0 || moy == 0) mox = moy = 100000;
         const double rho = lastX ? s.PassingMomentX / mox : s.PassingMomentY / moy;
         std::string line;

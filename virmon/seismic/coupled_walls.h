@@ -39,6 +39,11 @@ bool CouplingSpan(double clearSpan, double startWallLength, double endWallLength
 // whether the group passes.
 std::string CoupledRatioMark(double ratio, bool& passes);
 
+// The R of the system the tie-beam arrangement starts from: the R before
+// any arrangement, or, while none was made, the R of the structural system
+// class (the project's R when the class has none).
+double TieBeamBaseR(const SeismicReportInputs& in);
+
 // The section (nothing under codes other than 6 and 8).
 void CoupledWallBaseMomentCheck(ReportLines& out, const SeismicReportInputs& in);
 

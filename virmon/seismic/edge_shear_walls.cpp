@@ -200,9 +200,19 @@ std::vector<OutlineSegment> BlockSegmentsOfProject(int row, int storey) {
         OutlineSegment s;
         if (AxisSegment(i, e.LineAxis, a, b, s)) rows.push_back(s);
     }
+    const bool slabFile = rt::Files.IsOpen(model::SlabResultFileNo);
+    model::SlabResultRecord slab;
     for (int j = 1; j <= std::min<int>(m.FloorCount, 15001); ++j) {
         const model::FloorEntry& f = m.FloorTable[j];
         if (f.DiaphragmNumber != row || f.Number / sd != storey) continue;
+        // A slab added on the right or the left of another (its edge codes 3
+        // or 4) does not shape the block's outline.
+        if (slabFile) {
+            rt::Get(model::SlabResultFileNo, j, slab);
+            const auto added = [](int code) { return code == 3 || code == 4; };
+            if (added(slab.Get(model::SlabResultRecord::SupportCodeX)) || added(slab.Get(model::SlabResultRecord::SupportCodeY)))
+                continue;
+        }
         const int a = f.V9, b = f.V10, c = f.V11, d = f.V12;
         OutlineSegment s;
         if (AxisSegment(30000 + j, c, a, b, s)) rows.push_back(s);

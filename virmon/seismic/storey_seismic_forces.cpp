@@ -1,6 +1,7 @@
 #include "virmon/seismic/storey_seismic_forces.h"
 
 #include "virmon/fea/storey_point_displacement.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/seismic/wall_shear_share.h"
 
 #include "virmon/seismic/column_base_check.h"
@@ -259,6 +260,11 @@ void ShearHeads(const SeismicReportInputs& in, StoreyForceWork& w) {
 
 }  // namespace
 
+void ClearColumnPlanMarks() {
+    const int columns = std::clamp<int>(model::Model.ColumnTotal, 0, decltype(PlanMembers.Columns)::Upper);
+    for (int c = 1; c <= columns; ++c) PlanMembers.Columns[c].EdgeMark = 0;
+}
+
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const StoreyForceSource& source,
                          StoreyForceResults& result, int mode) {
     StoreyForces = StoreyForceWork{};
@@ -274,6 +280,8 @@ void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, const 
         in.RigidBaseX < StoreyLevelOf(in, w.LastCommonStorey))
         w.BlockBaseLevel = StoreyLevelOf(in, w.LastCommonStorey);
     FindBaseRows(in, source.Members, w);
+    // The base-row scan leaves no column highlighted on the plan.
+    ClearColumnPlanMarks();
 
     StoreyTable(out, in, result, mode, w);
     if (result.BaseShearX + result.BaseShearY == 0) return;

@@ -94,6 +94,10 @@ struct StoreyForceWork {
     float WallShareMax = 0;
     // The whole building's base moments, before the block loop takes the blocks'.
     double BuildingBaseMomentX = 0, BuildingBaseMomentY = 0;
+    // The base moments of the block the moment check of the block loop took
+    // last (TDY97, TBDY 2018, IBC 2015): the totals the coupled-wall check
+    // forms its share of passing groups against; 0 when no block took them.
+    double CheckedBaseMomentX = 0, CheckedBaseMomentY = 0;
     int32_t Block = 0;           // the block of the block loop
     int32_t PerBlockReport = 0;  // the base row count when the blocks print their own tables
     bool ShearTablesDue = false;  // the share totals reached the shear participation tables
@@ -134,6 +138,11 @@ DriftTableSource DriftSourceOfStoreyForces();
 // or "P" (10000 + a beam-table entry, a wall panel) with the member's name,
 // right-aligned in seven characters.
 std::string ReportMemberLabel(int member);
+
+// Clears the plan mark of every column (the highlight the edge shear-wall
+// window gives the columns); the storey forces do it while they look for
+// the base rows.
+void ClearColumnPlanMarks();
 
 // The columns and wall panels of the open result files.
 std::vector<BaseRowMember> BaseRowMembersOfProject();

@@ -418,6 +418,10 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
         const double xm = (panel.X1 + panel.X2) / 2, ym = (panel.Y1 + panel.Y2) / 2;
         const int member = panel.Beam + 10000;
         const auto ri = static_cast<std::size_t>(r);
+        if (bc.FeaResults) {
+            TrackDriftEdges(bc, r, member, xm, ym, 0.5);
+            continue;
+        }
         if (xm + 0.5 < w.RowEdgeX[ri][1]) { w.RowEdgeX[ri][1] = xm; w.RowEdgeMemberB[ri][1] = member; }
         if (xm - 0.5 > w.RowEdgeX[ri][2]) { w.RowEdgeX[ri][2] = xm; w.RowEdgeMemberB[ri][2] = member; }
         if (ym + 0.5 < w.RowEdgeY[ri][1]) { w.RowEdgeY[ri][1] = ym; w.RowEdgeMemberA[ri][1] = member; }

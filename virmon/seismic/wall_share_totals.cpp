@@ -210,19 +210,31 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                     LangText("Tek modlu nonlineer analiz kontrolu", "Single mode nonlinear analysis control"));
         return;
     }
-    HighDuctilityRequirement(out, in);
+    // The high-ductility requirement follows the lines noted here: the
+    // lines the checks below take away are those before it, so it is kept
+    // aside and put back after each of them.
+    ReportLineList requirement;
+    HighDuctilityRequirement(requirement, in);
+    const auto addRequirement = [&] {
+        for (const auto& [text, colour] : requirement.lines) out.AddItem(text, colour);
+        requirement.lines.clear();
+    };
 
     const bool walls = (w.WallBaseMomentX + w.WallBaseMomentY != 0 || !momentCode) &&
                        (w.WallBaseShearX + w.WallBaseShearY != 0 || code != 5 || wallMembers != 0) &&
                        !(wallMembers + w.WallBaseMomentX + w.WallBaseMomentY == 0 && (in.MasonryKind & 2));
     if (!walls) {
         out.RemoveFrom(w.ListStart);
+        addRequirement();
         out.AddItem((in.MasonryKind & 2) ? std::string()
                                          : LangText("    Yapıda Deprem Perdesi bulunamadı.", "    ShearWall not found in building. "));
         out.AddItem("");
     } else {
         if (w.BlockLineTotal == 0 && checkCode) out.RemoveFrom(w.ListAfterTable);
-        if (!checkCode) return;
+        if (!checkCode) {
+            addRequirement();
+            return;
+        }
         BlockBehaviourFactors(in, bc, members);
         int nb = 1;
         w.PerBlockReport = 0;
@@ -232,6 +244,7 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
             w.PerBlockReport = baseRows;
             out.RemoveFrom(w.ListAfterTable);
         }
+        addRequirement();
         const bool several = BlockCount() > 1;
         for (w.Block = 1; w.Block <= nb; ++w.Block) {
             const int b = w.Block;
@@ -285,6 +298,8 @@ void WallShareTotals(ReportLines& out, const SeismicReportInputs& in, const Base
                 }
                 w.WallShareX = BlockShare(w.WallBaseMomentX, w.BaseMomentX);
                 w.WallShareY = BlockShare(w.WallBaseMomentY, w.BaseMomentY);
+                w.CheckedBaseMomentX = w.BaseMomentX;
+                w.CheckedBaseMomentY = w.BaseMomentY;
             }
             result.WallShare = std::min(w.WallShareX, w.WallShareY);
             w.WallShareMax = static_cast<float>(std::max(w.WallShareX, w.WallShareY));

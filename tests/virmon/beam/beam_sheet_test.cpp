@@ -325,6 +325,41 @@ TEST_F(BeamSheetTest, DrawsPanelsTitleTableAndElevation) {
     EXPECT_TRUE(warning);
 }
 
+// The table heading names the redesign case for a member of its own
+// material in an existing building, and only then.
+TEST_F(BeamSheetTest, RedesignCaseHeading) {
+    Model.BeamCount = Model.BeamTotal = 1;
+    Model.BeamTable[1].Number = 101;
+    Model.BeamTable[1].Width = 30;
+    Model.BeamTable[1].Depth = 60;
+    rt::Open(model::BeamFileNo, dir.File("P.BEA"), rt::OpenMode::Random, model::BeamRecordLength);
+    rt::Open(model::BeamRebarFileNo, dir.File("P.KMX"), rt::OpenMode::Random, 300);
+    rt::Put(model::BeamFileNo, 1, BeamRecord{});
+    rt::Put(model::BeamRebarFileNo, 1, BeamRebarRecord{});
+    struct Case {
+        int existing, material;
+        const char* heading;
+    } cases[] = {
+        {0, 1, "BETONARME SONUCLARI:"},
+        {1, 0, "BETONARME SONUCLARI:"},
+        {1, 1, "YENIDEN TASARIM DURUMU BETONARME SONUCLARI:"},
+    };
+    for (const Case& c : cases) {
+        Model.OptionBit1 = static_cast<decltype(Model.OptionBit1)>(c.existing);
+        Model.BeamTable[1].MaterialNumber = static_cast<std::uint8_t>(c.material);
+        resultRec.Clear();
+        virmon::DrawBeamDemandTable(1);
+        bool found = false;
+        for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text))
+            if (t.text.find("SONUCLARI:") != std::string::npos) {
+                EXPECT_EQ(t.text, c.heading) << c.existing << c.material;
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+    Model.OptionBit1 = 0;
+}
+
 // An existing building: the damage state the beam carries and its ZUR wrap
 // are written whether or not existing bars are shown; the performance level
 // comes from the member's performance code, not from its wrap code.

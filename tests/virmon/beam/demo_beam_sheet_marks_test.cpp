@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/view3d/gl_calls.h"
 #include "virmon/view3d/member_list_frame.h"
 #include "virmon/view3d/scene_state.h"
@@ -196,6 +198,44 @@ TEST_F(DemoBeamSheetMarks, AColumnGoingOnAboveTheBeamStandsATenthOfAMetreOverIts
     EXPECT_EQ(low, 2);
     EXPECT_NEAR(high, virmon::BeamDetail.Scale * 0.1, 1.0);
     EXPECT_GT(high, 2);
+}
+
+// The beam tools of the sheet: the wall seismic effect (82) only for a beam
+// carrying an infill wall of the wall analysis, and the second beam (80)
+// beside button 29 only where another beam lies in the same place.
+TEST_F(DemoBeamSheetMarks, InfillWallAndSecondBeamButtons) {
+    Open({"--infill-walls", "--infill-wall-analysis"});
+    ASSERT_GE(model::ResultFiles.WallMemberRecordCount, 1);
+    auto w = std::make_unique<virmon::ZovMain>();
+    int carrying = 0, plain = 0;
+    for (int k = 1; k <= model::Model.BeamCount && (carrying == 0 || plain == 0); ++k) {
+        if (virmon::InfillWallMemberOfBeam(k) >= 1) {
+            if (carrying == 0) carrying = k;
+        } else if (plain == 0) {
+            plain = k;
+        }
+    }
+    ASSERT_GT(carrying, 0);
+    ASSERT_GT(plain, 0);
+    common::Materials.CurrentSteelClass = 3;
+    virmon::MainState.CurrentMemberNumber = carrying;
+    virmon::beam::BeamResults(carrying, 0);
+    EXPECT_TRUE(w->Command[82].Enabled());
+    EXPECT_FALSE(w->Command[80].Visible());
+    virmon::MainState.CurrentMemberNumber = plain;
+    virmon::beam::BeamResults(plain, 0);
+    EXPECT_FALSE(w->Command[82].Enabled());
+
+    // A second beam put in the place of the first.
+    model::BeamEntry& other = model::Model.BeamTable[carrying];
+    const model::BeamEntry& e = model::Model.BeamTable[plain];
+    other.Number = e.Number / model::Model.BeamDivisor * model::Model.BeamDivisor + 99;
+    other.LineAxis = e.LineAxis;
+    other.StartAxis = e.StartAxis;
+    other.EndAxis = e.EndAxis;
+    virmon::beam::BeamResults(plain, 0);
+    EXPECT_TRUE(w->Command[80].Visible());
+    EXPECT_EQ(w->Command[80].Top(), w->Command[29].Top());
 }
 
 }  // namespace

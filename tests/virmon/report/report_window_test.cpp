@@ -10,6 +10,9 @@
 
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "model/project/project_save.h"
+#include "model/project/working_folder.h"
+#include "platform/gui/dialogs.h"
 #include "model/results/seismic_results.h"
 #include "platform/gui/colors.h"
 #include "support/temp_folder.h"
@@ -211,6 +214,35 @@ TEST(ReportWindowForm, LoadsWithoutSeismicInputAndClosesOnRightButton) {
     EXPECT_NE(virmon::OpenReportWindow(), nullptr);
     virmon::CloseReportWindow();
     EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
+}
+
+// Undoing the redistribution needs the re-analysis: without the analysis
+// program the end codes stay as they were and nothing is to be saved.
+TEST(ReportWindowForm, WithoutTheAnalysisProgramTheEndCodesStay) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    model::ResetProjectModel();
+    model::SaveState = model::ProjectSaveState{};
+    model::SeismicResults = model::SeismicResultsState{};
+    model::Paths = model::ProjectPaths{};
+    model::Paths.ProgramFolder = settings.File("");  // no VESKA1 there
+    model::Model.BeamCount = model::Model.BeamTotal = 2;
+    model::Model.BeamTable[1].V10 = -1090;
+    model::Model.BeamTable[2].V11 = -2;
+    model::Model.BeamTable[2].V10 = -1;
+    gui::DialogResponder answers;
+    answers.AnswerMsgBox(gui::vbOK);
+    virmon::ShowReportWindow({});
+    virmon::ReportWindow* w = virmon::OpenReportWindow();
+    ASSERT_NE(w, nullptr);
+    w->UndoRedistributionClick();
+    EXPECT_EQ(virmon::OpenReportWindow(), nullptr);
+    EXPECT_EQ(model::Model.BeamTable[1].V10, -1090);
+    EXPECT_EQ(model::Model.BeamTable[2].V10, -1);
+    EXPECT_EQ(model::Model.BeamTable[2].V11, -2);
+    EXPECT_EQ(model::SaveState.ProjectModified, 0);
+    virmon::CloseReportWindow();
+    model::ResetProjectModel();
 }
 
 // The seismic report button of the main window shows pressed while the

@@ -214,6 +214,49 @@ TEST_F(ColumnBaseTest, GravityLoadEdgesAndStoreyAreas) {
     EXPECT_DOUBLE_EQ(w.RowEdgeY[3][1], 1000);
 }
 
+// With the finite-element results shown the edge members of a row are those
+// of the largest drift on each side of its mass centre: X drifts (cases 1
+// and 2) below and above the centre's Y, Y drifts (cases 3 and 4) left and
+// right of its X. A column on the centre line is not taken.
+TEST_F(ColumnBaseTest, DriftEdgesOfTheFiniteElementResults) {
+    SeismicResults.MassCentreX[1] = 4;
+    SeismicResults.MassCentreY[1] = 2;
+    const double where[4][2] = {{0, 0}, {8, 5}, {2, 4}, {4, 2}};
+    for (int i = 1; i <= 4; ++i) {
+        BaseColumn c = Wall(i, 0);
+        c.WallKind = 0;
+        c.Width = c.Depth = 40;
+        c.CrossX = where[i - 1][0];
+        c.CrossY = where[i - 1][1];
+        columns.push_back(c);
+    }
+    // Column i drifts i mm in X under case 1 and (5 - i) mm in Y under case 3.
+    check.FeaResults = true;
+    check.EndDrift = [](int element, int caseNo) {
+        EndDisplacements d;
+        if (caseNo == 1) d.X = 0.001 * element;
+        if (caseNo == 3) d.Y = 0.001 * (5 - element);
+        return d;
+    };
+    Run(2);
+    const StoreyForceWork& w = StoreyForces;
+    // Below the centre (Y 0 < 2) column 1; above it (Y 4, 5) column 3 wins over 2.
+    EXPECT_EQ(w.RowEdgeMemberA[1][1], 1);
+    EXPECT_EQ(w.RowEdgeMemberA[1][2], 3);
+    EXPECT_DOUBLE_EQ(w.RowEdgeX[1][1], 0);
+    EXPECT_DOUBLE_EQ(w.RowEdgeX[1][2], 2);
+    EXPECT_FLOAT_EQ(static_cast<float>(w.RowEdgeX[1][4]), 0.003f);
+    // Left of the centre (X 0, 2) column 1 drifts most in Y; right of it column 2.
+    EXPECT_EQ(w.RowEdgeMemberB[1][1], 1);
+    EXPECT_EQ(w.RowEdgeMemberB[1][2], 2);
+    EXPECT_DOUBLE_EQ(w.RowEdgeY[1][2], 5);
+    // Column 4 on the centre lines drifts the most in X but is never taken.
+    for (int k = 1; k <= 2; ++k) {
+        EXPECT_NE(w.RowEdgeMemberA[1][static_cast<std::size_t>(k)], 4);
+        EXPECT_NE(w.RowEdgeMemberB[1][static_cast<std::size_t>(k)], 4);
+    }
+}
+
 TEST_F(ColumnBaseTest, EdgeWallCandidatesUnderTbdy2018) {
     BaseColumn c = Wall(1, 80);
     c.EdgeCode = 12;

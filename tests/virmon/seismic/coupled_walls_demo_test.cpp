@@ -26,6 +26,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/seismic/coupled_walls.h"
+#include "virmon/seismic/performance_targets.h"
 #include "virmon/seismic/storey_seismic_forces.h"
 #include "virmon/seismic/wall_share_totals.h"
 
@@ -77,12 +78,17 @@ protected:
         return (u == 1 || Model.BeamTable[u - 1].Number != n) && (u == Model.BeamTotal || Model.BeamTable[u + 1].Number != n);
     }
 
-    std::vector<BeamLine> FindLines() const {
+    // Up to `count` beam lines; `family` 1 only lines on axes of the first
+    // family (X), 2 of the second (Y), 0 either. `used` are end columns
+    // taken already.
+    std::vector<BeamLine> FindLines(std::size_t count = 2, int family = 0, std::vector<long>* taken = nullptr) const {
         std::vector<BeamLine> found;
-        std::vector<long> used;
-        for (long u = 1; u <= Model.BeamCount && found.size() < 2; ++u) {
+        std::vector<long> own;
+        std::vector<long>& used = taken != nullptr ? *taken : own;
+        for (long u = 1; u <= Model.BeamCount && found.size() < count; ++u) {
             const model::BeamEntry& e = Model.BeamTable[u];
             if (model::MemberStorey(e.Number, Model.BeamDivisor) != storeys || e.V15 != 0 || !Single(u)) continue;
+            if ((family == 1 && e.LineAxis >= 2001) || (family == 2 && e.LineAxis < 2001)) continue;
             BeamLine l;
             l.Beams.assign(static_cast<std::size_t>(storeys) + 1, 0);
             l.Starts = l.Ends = l.Beams;
@@ -261,6 +267,69 @@ TEST_F(CoupledWallDemo, SomeGroupsPass) {
     // The failing group's beams lose their coupling flags.
     EXPECT_EQ(CouplingFlag(lines[0].Beams[static_cast<std::size_t>(storeys)]), 1);
     EXPECT_EQ(CouplingFlag(lines[1].Beams[static_cast<std::size_t>(storeys)]), 0);
+}
+
+// The share of the passing groups is formed against the base moments the
+// block loop of the storey forces checked last, not the whole building's
+// raised ones: a share above 0.3 gives a solid-wall system (class 3) the
+// coupled-wall R line.
+TEST_F(CoupledWallDemo, SomeGroupsPassAgainstTheCheckedBaseMoments) {
+    MakeWalls(lines[0], 2.0, 1, MomentFor(lines[0], 1, 0.5));
+    MakeWalls(lines[1], 2.0, 1, MomentFor(lines[1], 1, 0.2));
+    in.StructuralSystem = 3;
+    StoreyForces.BuildingBaseMomentX = StoreyForces.BuildingBaseMomentY = 1e9;
+    Run();
+    ASSERT_EQ(CoupledWalls.Passing, 1);
+    const double passing = std::max(CoupledWalls.PassingMomentX, CoupledWalls.PassingMomentY);
+    ASSERT_GT(passing, 0);
+    StoreyForces.CheckedBaseMomentX = StoreyForces.CheckedBaseMomentY = passing / 0.5;
+    const std::vector<std::string> out = Run();
+    EXPECT_TRUE(Has(out, "boşluklu perde olarak alabilirsiniz"));
+    // The whole building's moments alone give no R line for class 3.
+    StoreyForces.CheckedBaseMomentX = StoreyForces.CheckedBaseMomentY = 1e9;
+    EXPECT_FALSE(Has(Run(), "R davranış"));
+}
+
+// Coupling beams in both plan directions offer the R and tie-beam
+// arrangement, from the R of the system class while no arrangement was
+// made; beams that are tie beams already offer nothing.
+TEST_F(CoupledWallDemo, TieBeamArrangementOfBothDirections) {
+    std::vector<long> used;
+    const std::vector<BeamLine> x = FindLines(1, 1, &used), y = FindLines(1, 2, &used);
+    ASSERT_EQ(x.size(), 1U);
+    ASSERT_EQ(y.size(), 1U);
+    MakeWalls(x[0], 2.0, 1, MomentFor(x[0], 1, 0.5));
+    MakeWalls(y[0], 2.0, 1, MomentFor(y[0], 1, 0.5));
+    in.StructuralSystem = 3;  // solid walls: c = 0
+    in.BaseRx = 0;
+    PerformanceTargetsReport(in, 0);
+    const float systemR = PerformanceTargets.Classes.SystemR[3];
+    ASSERT_GT(systemR, 1.0f);
+    const std::vector<std::string> out = Run();
+    ASSERT_EQ(CoupledWalls.Groups, 2);
+    EXPECT_EQ(CoupledWalls.Passing, 2);
+    EXPECT_TRUE(Has(out, "Tüm boşluklu perdelerde"));
+    const BehaviourArrangementState& a = BehaviourArrangement;
+    EXPECT_EQ(a.ListButtonMode, 1);
+    EXPECT_TRUE(a.ButtonVisible);
+    EXPECT_EQ(a.ButtonCaption, "R davranis ve bag kiris duzenlemesi");
+    EXPECT_EQ(a.Table[0][0], 1.0f);
+    EXPECT_FLOAT_EQ(a.Table[1][1], systemR);
+    EXPECT_FLOAT_EQ(a.Table[1][2], systemR + 1);
+    EXPECT_FLOAT_EQ(a.Table[1][3], systemR + 1);
+    // After an arrangement its base R holds.
+    BehaviourArrangement = BehaviourArrangementState{};
+    in.BaseRx = 7;
+    Run();
+    EXPECT_FLOAT_EQ(BehaviourArrangement.Table[1][2], 8.0f);
+
+    // The Y beams made tie beams of coupled walls: no offer.
+    for (long s = 1; s <= storeys; ++s) Model.BeamTable[y[0].Beams[static_cast<std::size_t>(s)]].V25 |= 2;
+    BehaviourArrangement = BehaviourArrangementState{};
+    Run();
+    EXPECT_EQ(CoupledWalls.Passing, 2);
+    EXPECT_EQ(BehaviourArrangement.ListButtonMode, 0);
+    EXPECT_EQ(BehaviourArrangement.Table[0][0], 0.0f);
 }
 
 }  // namespace

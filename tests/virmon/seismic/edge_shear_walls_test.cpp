@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "common/helpers/axis_state.h"
 #include "model/passes/member_preparation.h"
@@ -114,6 +115,28 @@ protected:
     }
     testing_support::TempFolder dir;
 };
+
+// The slabs of the block give their four edges, except a slab added on the
+// right or the left of another (edge code 3 or 4 in its ".FLO" record).
+TEST_F(EdgeMarkingTest, AddedSlabsGiveNoOutlineSegments) {
+    rt::Open(SlabResultFileNo, Paths.ProjectBasePath + ".FLO", rt::OpenMode::Random, 200);
+    Model.FloorCount = 4;
+    const int codes[4][2] = {{0, 0}, {3, 0}, {0, 4}, {1, 2}};
+    for (int j = 1; j <= 4; ++j) {
+        FloorEntry& f = Model.FloorTable[j];
+        f.Number = 100 + j;
+        f.DiaphragmNumber = 1;
+        f.V9 = 1001, f.V10 = 1002, f.V11 = 2001, f.V12 = 2002;
+        SlabResultRecord r;
+        r.Set(SlabResultRecord::SupportCodeX, static_cast<std::uint8_t>(codes[j - 1][0]));
+        r.Set(SlabResultRecord::SupportCodeY, static_cast<std::uint8_t>(codes[j - 1][1]));
+        rt::Put(SlabResultFileNo, j, r);
+    }
+    std::vector<int> slabs;
+    for (const OutlineSegment& s : BlockSegmentsOfProject(1, 1))
+        if (s.Member > 30000 && s.Member < 50000) slabs.push_back(s.Member - 30000);
+    EXPECT_EQ(slabs, (std::vector<int>{1, 1, 1, 1, 4, 4, 4, 4}));
+}
 
 TEST_F(EdgeMarkingTest, TheFileKeepsEditedCodesEvenForShortNames) {
     dir.Write("P.KenPer", " 1  1  13 \r\n");

@@ -8,7 +8,9 @@
 #include "common/helpers/number_text_state.h"
 #include "model/passes/seismic_pass.h"
 #include "platform/rt/strings.h"
+#include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "virmon/plan/plan_member_values.h"
 
 namespace virmon {
 namespace {
@@ -277,6 +279,23 @@ TEST_F(StoreyForcesTest, RowsUpToTheRowLimit) {
 
 namespace virmon {
 namespace {
+
+// The base-row scan clears the columns' plan marks (the edge shear-wall
+// highlight), whatever the code and mode.
+TEST_F(StoreyForcesTest, BaseRowScanClearsTheColumnPlanMarks) {
+    const auto columns = model::Model.ColumnTotal;
+    model::Model.ColumnTotal = 3;
+    for (int mode : {0, 2}) {
+        for (int c = 1; c <= 3; ++c) PlanMembers.Columns[c].EdgeMark = static_cast<std::uint8_t>(10 + c);
+        PlanMembers.Columns[4].EdgeMark = 21;
+        StoreySeismicForces(out, in, {members}, result, mode);
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(PlanMembers.Columns[c].EdgeMark, 0) << mode << " " << c;
+        // Past the project's columns nothing is touched.
+        EXPECT_EQ(PlanMembers.Columns[4].EdgeMark, 21);
+    }
+    model::Model.ColumnTotal = columns;
+    PlanMembers = PlanMemberValueState{};
+}
 
 TEST(ReportMemberLabel, ColumnsAndPanelsRightAligned) {
     model::ResetProjectModel();
