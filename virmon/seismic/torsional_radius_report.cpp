@@ -59,15 +59,13 @@ void TorsionalRadiusReport(ReportLines& out, const SeismicReportInputs& in) {
         std::vector<engineering::TorsionalRadii> radii(static_cast<std::size_t>(n) + 1);
         for (int r = 1; r <= n; ++r) {
             const auto i = static_cast<std::size_t>(r);
-            // The viewer's table takes each radius over the stiffness of its
-            // own direction, rx = √(Kr / Kx) and ry = √(Kr / Ky), as its
-            // formula line states; the printed chapter keeps the form of
-            // RadiiOf (rx over Ky).
-            const engineering::TorsionalRadii own = engineering::RadiiOf(k.Kx[i], k.Ky[i], k.Kr[i]);
-            radii[i] = {own.Ry, own.Rx};
+            // The torsional radius of a direction is taken over the lateral
+            // stiffness across it (EN 1998-1 4.2.3.2: rx over Ky), as the
+            // printed chapter takes it: one value per storey in both programs.
+            radii[i] = engineering::RadiiOf(k.Kx[i], k.Ky[i], k.Kr[i]);
         }
         out.AddItem(common::ReplaceCharPairs(LangText("    BURULMA RİJİTLİĞİ VE YARICAPI", "    TORSIONAL FLEXIBILITY AND RADIUS") + "    EN 1998-4.2.3.2"));
-        out.AddItem("   rx= û( Kr / Kx ),  ry= û( Kr / Ky )");
+        out.AddItem("   rx= û( Kr / Ky ),  ry= û( Kr / Kx )");
         out.AddItem("   ÚÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄ¿");
         out.AddItem(LangText("   ¡  Kat    ¡     Kx     ¡     Ky     ¡       Kr       ¡   rx   ¡   ry   ¡",
                              "   ¡ Story   ¡     Kx     ¡     Ky     ¡       Kr       ¡   rx   ¡   ry   ¡"));
