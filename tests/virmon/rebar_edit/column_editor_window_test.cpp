@@ -635,5 +635,33 @@ TEST_F(ColumnEditorWindowTest, MeshListHasItsColumnHeads) {
     EXPECT_EQ(form->Point(602, 52), gui::RGB(48, 96, 184));
 }
 
+// The wall's mesh list stands under its caption for the bar menus and is
+// put away, its caption band covered, for the stirrup menu.
+TEST_F(ColumnEditorWindowTest, StirrupMenuPutsTheMeshListAway) {
+    common::MeshEntry& mesh = common::RebarRules.MeshLibrary[1];
+    mesh.MeshName = "Q188";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 6;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;
+    mesh.MeshUsable = 1;
+    common::RebarRules.MeshCount = 1;
+    MainState.CurrentMemberNumber = 2;
+    OpenColumnEditor(2);
+    ColumnEditor.Options.WallMeshOption = 1;
+    FillMeshList(600);
+    Tool2C& w = Tool2CWindow();
+    gui::Picture* form = ColumnEditorSurfaces.Form;
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(ColumnEditor.EditIsWall, 1);
+    for (const int group : {2, 3, 2, 1}) {
+        RebarScreen.SelectedGroupItem = group;
+        AssignColumnBars();
+        EXPECT_EQ(w.List1.Visible(), group != 2) << group;
+        EXPECT_EQ(form->Point(602, 52), group == 2 ? gui::RGB(0, 0, 128) : gui::RGB(48, 96, 184)) << group;
+    }
+    common::RebarRules = common::RebarRuleState{};
+    testing_fixture::SetColumnBarTable();
+}
+
 }  // namespace
 }  // namespace virmon
