@@ -467,6 +467,7 @@ void ModifyColumn(std::int32_t& member) {
     w.Command[1].Move(120, 5, 90, 28);
     w.LockMove.Move(ColumnEditorSurfaces.ScreenWidth - 35, kind == 3 ? 175 : 183);
     w.LockMove.SetVisible(true);
+    w.LockMove.SetValue(model::Settings.Tool2C_Lock != 0 ? 1 : 0);
     w.SCR.Move(0, 0, w.ScaleWidth(), std::max(100.0, w.ScaleHeight() - (kind == 3 ? 201 : 260)));
     w.SCR.SetAlign(gui::vbAlignBottom);
     w.SCR.SetVisible(true);
@@ -627,6 +628,8 @@ void ModifyPanel(std::int32_t member) {
     w.Command[0].Move(20, 5, 90, 28);
     w.Command[1].Move(120, 5, 90, 28);
     w.LockMove.Move(ColumnEditorSurfaces.ScreenWidth - 35, 183);
+    w.LockMove.SetVisible(true);
+    w.LockMove.SetValue(model::Settings.Tool2C_Lock != 0 ? 1 : 0);
     if (form) {
         form->Cls();
         DrawEditorHeaderBand(*form, ColumnEditorSurfaces.ScreenWidth);
@@ -663,7 +666,10 @@ void ModifyPanel(std::int32_t member) {
     e.PanelRecordNumber = panelRecord;
     if (ZurOffered()) {
         FillZurLists(w, e, "", " ");
-        w.Frame2.Move(600 + 43 * std::max(ColumnBarRows() - MinBarRow() + 1, 0), 50);
+        // Beside the bar-diameter legend: one place per offered diameter.
+        int offered = 0;
+        for (std::int32_t row = MinBarRow(); row <= ColumnBarRows(); ++row) offered += ColumnBarDiameter(row) > 0 ? 1 : 0;
+        w.Frame2.Move(600 + 43 * offered, 50);
         w.Frame2.SetVisible(true);
     }
     e.ToolEventsReady = 2;

@@ -270,6 +270,33 @@ TEST_F(DemoColumnEditors, WallPanelsOpenAndApplyTheirOwnRecord) {
     EXPECT_GT(opened, 0);
 }
 
+// The slide button of the tool window shows the user's slide setting, for
+// a column (command 34) and for a wall panel (command 25) alike.
+TEST_F(DemoColumnEditors, SlideButtonFollowsTheUsersSetting) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t panel = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && panel == 0; ++k)
+        if (m.BeamTable[k].V15 != 0) panel = k;
+    const int kept = model::Settings.Tool2C_Lock;
+    for (const int lock : {0, 1}) {
+        model::Settings.Tool2C_Lock = lock;
+        OpenColumn(FirstStoreyColumns().front());
+        ASSERT_TRUE(Tool2CLoaded());
+        EXPECT_EQ(Tool2CWindow().LockMove.Value(), lock) << "column";
+        EXPECT_TRUE(Tool2CWindow().LockMove.Visible());
+        CloseTool2C();
+        if (panel == 0) continue;
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = panel;
+        OpenBeamRebarEditor(panel);
+        if (ColumnEditor.PanelRecordNumber <= 0) continue;
+        EXPECT_EQ(Tool2CWindow().LockMove.Value(), lock) << "panel";
+        EXPECT_TRUE(Tool2CWindow().LockMove.Visible());
+        CloseTool2C();
+    }
+    model::Settings.Tool2C_Lock = kept;
+}
+
 // With the column rules of a current code and the bars face by face
 // (--column-rules) the demo's columns pass: an apply of the bars as read
 // writes them back unchanged and sets the six concrete values to fd.
