@@ -19,6 +19,9 @@
 #include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/rebar_edit/stack_copy.h"
 #include "model/settings/viewer_settings.h"
+#include "model/results/rebar_backup_file.h"
+#include "virmon/rebar_options/rebar_backup.h"
+#include <cstring>
 #include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon::test {
@@ -121,6 +124,33 @@ TEST_F(DemoColumnSizeWindow, SizeButtonClosesTheWindowWithTool3AndTheStripKeepsI
     EXPECT_EQ(model::Settings.LftFrmLock & 1, 1);
     model::Settings.LftFrmLock = kept;
     ToolWindows = ToolWindowState{};
+}
+
+// After a copy down the stack the existing-bar recheck marks the sections
+// of the column that took the bars (the backup names plain columns), and
+// the work buffer holds the current column's bars again.
+TEST_F(DemoColumnSizeWindow, CopyRechecksTheTargetAndRestoresTheCurrentBars) {
+    std::int32_t top = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
+        if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = top;
+    ColumnRebarTable(top);
+    ASSERT_GE(SizeWindow.List.size(), 2u);
+    const std::int32_t below = SizeWindow.List[1];
+    VR marked;
+    rt::Get(model::VerticalRebarFileNo, below, marked);
+    marked.Set(VR::CaseConcreteValueX(1), -5.0f);
+    rt::Put(model::VerticalRebarFileNo, below, marked);
+    RebarBackups = RebarBackupState{};
+    RebarBackups.BackupKindMask = model::BackupColumns;
+    CopyColumnRebar(top, below, true);
+    VR after, current;
+    rt::Get(model::VerticalRebarFileNo, below, after);
+    rt::Get(model::VerticalRebarFileNo, top, current);
+    EXPECT_NE(after.Get(VR::CaseConcreteValueX(1)), -5.0f);
+    EXPECT_EQ(std::memcmp(model::WorkBuffers.Rebar[0].data(), current.data(), VR::Size), 0);
+    RebarBackups = RebarBackupState{};
 }
 
 }  // namespace
