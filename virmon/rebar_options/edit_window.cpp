@@ -200,11 +200,12 @@ void EditWindowMouseDown(double x, double y) {
         if (item <= s.PanelItemCount) {
             s.SelectedGroupItem = item;
             if (r.Assign) r.Assign();
-        } else {
-            HoldPress(pressed);
-            if (w) DrawRaised(w->Surface(), box.Left, box.Top, box.Right, box.Bottom);
-            if (r.Click) r.Click();
+        } else if (r.Click) {
+            r.Click();
         }
+        // The cell comes up again once the press has shown for 0.1 s.
+        HoldPress(pressed);
+        if ((w = EditWindowIfLoaded())) DrawRaised(w->Surface(), box.Left, box.Top, box.Right, box.Bottom);
         return;
     }
     const std::int32_t cell = GridCellAt(x, y);

@@ -1,9 +1,11 @@
 #include "virmon/rebar_options/edit_window_routes.h"
 
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/foundation/continuous_foundation_sheet.h"
 #include "virmon/foundation/mat_sheet_drawing.h"
+#include "virmon/fea/stair_view.h"
 #include "virmon/foundation/single_footing_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
@@ -22,9 +24,12 @@ namespace virmon {
 
 namespace {
 
+// The slab's sheet, and its plan beside it unless a finite-element picture
+// (of its stair mesh or of finite-element results) takes that place.
 void SlabSheet(std::int32_t slab) {
     ShowSlabResults(slab, 1);
-    if (MainState.ScreenWidthPx > 790) ShowSlab(slab);
+    const double fea = SlabStairGroup(slab) + model::ResultFiles.FeaResultsFlag;
+    if (fea == 0 && MainState.ScreenWidthPx > 790) ShowSlab(slab);
 }
 
 void BeamSheet(std::int32_t beam) { BeamResults(beam, 1); }

@@ -192,5 +192,30 @@ TEST_F(ToolWindowPixels, EditWindowFramesItemsAndCellsAndMapsTheGrid) {
     EXPECT_EQ(s.ChoiceDiameters[2], 12);
 }
 
+// A click on a bar-group cell and on a further command cell: each is drawn
+// sunken for its routine and raised again after it.
+TEST_F(ToolWindowPixels, EditWindowCommandCellsComeUpAgainAfterTheirRoutine) {
+    ShowEditWindow(-1);
+    gui::Picture& p = EditWindow().Surface();
+    p.Line(0, 0, 999, 299, gui::vbButtonFace, gui::BoxMode::Filled);
+    RebarScreenState& s = RebarScreen;
+    s.RebarItemList[1] = RebarItem{10, 10, 100, 30, "x"};
+    s.RebarItemList[2] = RebarItem{10, 50, 100, 70, "y"};
+    s.RebarItemCount = 2;
+    s.PanelItemCount = 1;
+    for (const int y : {20, 60}) {
+        gui::DrawRecorder rec;
+        p.AttachRecorder(&rec);
+        EditWindowMouseDown(50, y);
+        p.AttachRecorder(nullptr);
+        const std::vector<gui::DrawRecord> lines = rec.OfKind(gui::DrawKind::Line);
+        ASSERT_GE(lines.size(), 8u) << y;
+        EXPECT_EQ(lines[0].colour, Drawn(p, gui::vbButtonShadow)) << y;
+        EXPECT_EQ(lines[4].colour, Drawn(p, gui::vb3DHighlight)) << y;
+        EXPECT_EQ(p.GetPixel(50, y - 10), Drawn(p, gui::vb3DHighlight)) << y;
+    }
+    EXPECT_EQ(s.SelectedGroupItem, 1);
+}
+
 }  // namespace
 }  // namespace virmon
