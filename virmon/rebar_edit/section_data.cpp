@@ -81,7 +81,9 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
         w = 1, t = b2, L = b1;
     }
     double tz = t;
-    const int stored = in.StoredWallDirection;
+    // A stored direction other than 0, 1 or 2 names no direction: like a
+    // negative one it leaves the size test's answer.
+    const int stored = in.StoredWallDirection > 2 ? -1 : in.StoredWallDirection;
     if (w == 0 && stored > 0) {
         w = stored;
         if (stored == 2) t = b1, L = b2;

@@ -175,6 +175,24 @@ TEST_F(SectionDataTest, StoredDirectionDecidesBetweenWallAndColumn) {
     EXPECT_FLOAT_EQ(e.WallEndZoneLength, 20);  // max(20, 100/6, 10)
 }
 
+// A stored wall direction outside 0 to 2 names no direction: the size test
+// stands, as with a negative one.
+TEST_F(SectionDataTest, UnknownStoredDirectionLeavesTheSizeTest) {
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainCount = 4, e.EditMainDia = 16;
+    struct Case {
+        double bx, by;
+        int stored, wall;
+    } cases[] = {{25, 300, 3, 1}, {25, 300, -1, 1}, {30, 100, 7, 0}, {30, 100, -2, 0}};
+    for (const Case c : cases) {
+        SectionDataInput in{c.bx, c.by};
+        in.StoredWallDirection = c.stored;
+        LayOutSectionData(in, e);
+        EXPECT_EQ(e.EditIsWall, c.wall) << c.stored;
+        EXPECT_EQ(e.WallEndZoneLength > 0, c.wall == 1) << c.stored;
+    }
+}
+
 TEST_F(SectionDataTest, LargeCoverIsCutToFourOnThinSections) {
     ColumnEditorState& e = ColumnEditor;
     e.Options.ColumnCover = 5;
