@@ -395,6 +395,26 @@ protected:
     std::string pmx, pmxPath;
 };
 
+// A polygon wall whose web is a welded mesh shows the mesh for a long side
+// line instead of a bar menu: the menu's place is covered; a web of bars
+// brings the menu back.
+TEST_F(PolygonWallEditorTest, MeshWebOnALongSideLineCoversTheBarMenu) {
+    OpenWall();
+    gui::Picture* form = ColumnEditorSurfaces.Form;
+    ASSERT_NE(form, nullptr);
+    std::int32_t line = 0;
+    for (std::int32_t i = 1; i <= ColumnBars.BarLineCount(); ++i)
+        if (ColumnBars.BarLines[static_cast<std::size_t>(i)].Code == 1) line = i;
+    ASSERT_GT(line, 0);
+    ColumnEditor.SelectedLine = line;
+    const gui::Color cover = gui::RGB(0, 0, 128);
+    for (const float web : {10003.0f, 10.0f}) {
+        ColumnEditor.EditWebDia = web;
+        AssignColumnBars();
+        EXPECT_EQ(form->Point(8, 140) == cover, web > 10000) << web;
+    }
+}
+
 // The stirrup list captions of a polygon section name the wall's general
 // spacing and end zone, a column's middle and dense spacings.
 TEST_F(PolygonWallEditorTest, StirrupCaptionsFollowWallOrColumn) {
