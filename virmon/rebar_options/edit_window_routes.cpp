@@ -24,18 +24,20 @@ namespace virmon {
 
 namespace {
 
-// The slab's sheet, and its plan beside it unless a finite-element picture
-// (of its stair mesh or of finite-element results) takes that place.
 void SlabSheet(std::int32_t slab) {
     ShowSlabResults(slab, 1);
-    const double fea = SlabStairGroup(slab) + model::ResultFiles.FeaResultsFlag;
-    if (fea == 0 && MainState.ScreenWidthPx > 790) ShowSlab(slab);
+    if (SlabPlanBesideSheet(slab)) ShowSlab(slab);
 }
 
 void BeamSheet(std::int32_t beam) { BeamResults(beam, 1); }
 void PanelBeamSheet(std::int32_t beam) { BeamResults(beam, 0); }
 
 }  // namespace
+
+bool SlabPlanBesideSheet(std::int32_t slab) {
+    const double fea = SlabStairGroup(slab) + model::ResultFiles.FeaResultsFlag;
+    return fea == 0 && MainState.ScreenWidthPx > 790;
+}
 
 RebarScreenKind CurrentRebarScreen() {
     switch (MainState.CurrentMemberKind) {
