@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
@@ -190,6 +192,22 @@ TEST_F(ToolWindowPixels, EditWindowFramesItemsAndCellsAndMapsTheGrid) {
     EXPECT_EQ(p.GetPixel(310, 20), Drawn(p, gui::vb3DHighlight));
     EXPECT_EQ(s.ChoiceCounts[2], 4);
     EXPECT_EQ(s.ChoiceDiameters[2], 12);
+}
+
+// The pointer over tool2 is the hand over a cell and the arrow elsewhere.
+TEST_F(ToolWindowPixels, EditWindowPointerShowsTheCellsUnderIt) {
+    ShowEditWindow(-1);
+    RebarEditWindow& w = EditWindow();
+    RebarScreenState& s = RebarScreen;
+    s.RebarItemList[1] = RebarItem{10, 10, 100, 30, "x"};
+    s.RebarItemCount = 1;
+    s.PanelItemCount = 1;
+    for (const auto& [x, y, pointer] : {std::tuple{50.0, 20.0, int{gui::vbCustom}}, std::tuple{500.0, 200.0, int{gui::vbDefault}},
+                                        std::tuple{10.0, 20.0, int{gui::vbDefault}}}) {
+        TrackRebarHover(w.Surface(), x, y);
+        w.ShowHoverPointer();
+        EXPECT_EQ(w.MousePointer(), pointer) << x << "," << y;
+    }
 }
 
 // A click on a bar-group cell and on a further command cell: each is drawn
