@@ -126,6 +126,9 @@ TEST_F(DemoRebarLibraries, StirrupMenuShowsTheZurWrapsOfTheColumn) {
     EXPECT_EQ(w.Combo3.ListIndex(), 2);
     EXPECT_EQ(w.Combo4.ListIndex(), 3);
     EXPECT_EQ(ColumnEditor.ToolEventsReady, 2);
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&w, std::string(folder) + "/column_stirrup_zur.png"));
+    }
     RebarScreen.SelectedGroupItem = 1;
     AssignColumnBars();
     EXPECT_FALSE(w.Frame2.Visible());
