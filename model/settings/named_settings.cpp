@@ -103,6 +103,7 @@ constexpr NamedSetting Rows[] = {
     {"BeamToolWidthReduction", 0, "beam tool: 1 the continuing support bars follow the width ratio"},
     {"BeamToolWebBarRule", 1, "beam tool: 1 deep beams need web bars"},
     {"BeamToolBendRule", 0, "beam tool: 1 the bend distance follows the span"},
+    {"BeamToolBendRuleProject", 1, "beam tool: the project's value that lets the bend rule work (above 0)"},
     {"BeamToolSpanDivisor", 7, "beam tool: bend distance, span divisor"},
     {"BeamToolMinBendDistance", 0, "beam tool: least bend distance (cm)"},
     {"BeamToolDepthDivisor", 1, "beam tool: bend distance, depth divisor"},

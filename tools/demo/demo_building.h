@@ -329,6 +329,9 @@ struct BuildingSpec {
     // jacket linked to the column it surrounds, with their bars
     // (tools/demo/demo_column_variety.cpp).
     bool columnVariety = false;
+    // A column with arched long sides and its bars
+    // (tools/demo/demo_curved_column.cpp).
+    bool curvedColumn = false;
     // The rebar selection's files: the project's bar table (".BAR": a slab
     // diameter between table diameters, the slab mesh on, a mesh company and
     // its selection), the welded-mesh library "HASIR.LIB" and two company

@@ -189,6 +189,10 @@ void WriteFrameCapacities(const std::string& basePath);
 // ".PMX" after the column designs.
 void AddColumnVariety(const DemoBuilding& b);
 void WriteColumnVarietyResults(const DemoBuilding& b, const std::string& basePath);
+// The arched column of BuildingSpec::curvedColumn: its size and plan
+// position before the project text is written, its ".SMX" bars after.
+void AddCurvedColumn(const DemoBuilding& b);
+void WriteCurvedColumnResults(const DemoBuilding& b, const std::string& basePath);
 // The beams' section weights of BuildingSpec::beamDeadLoads, in the beam
 // table before the project text is written.
 void AddBeamDeadLoads(const DemoBuilding& b);

@@ -185,6 +185,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slopedSlab) AddSlopedSlab(b);
         if (spec.steppedBeams) AddSteppedBeams(b);
         if (spec.columnVariety) AddColumnVariety(b);
+        if (spec.curvedColumn) AddCurvedColumn(b);
         if (spec.nonlinearMembers != 0) AddNonlinearMembers(b);
         if (spec.linearHingeBranches) AddLinearHingeBranches(b);
         if (spec.slabBeams) AddSlabBeams(b);
@@ -292,6 +293,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.panelEndColumns) WritePanelEndColumns(b, r.basePath);
         if (spec.retrofitColumns && spec.existing) WriteRetrofitColumnResults(b, r.basePath);
         if (spec.columnVariety) WriteColumnVarietyResults(b, r.basePath);
+        if (spec.curvedColumn) WriteCurvedColumnResults(b, r.basePath);
         if (spec.strainTieCodes) WriteStrainTieCodes(b, r.basePath);
         if (spec.columnShearChecks) WriteColumnShearChecks(b, r.basePath);
         if (spec.strongColumnChecks) WriteStrongColumnChecks(b, r.basePath);

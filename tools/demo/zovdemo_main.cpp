@@ -70,6 +70,8 @@
 // --failing-members a slab, a beam, a column and a footing failing the member check.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
 // beam resting on the Y beams at mid-bay).
+// --curved-column gives the first-storey column of plan position 3 a
+// 30 x 60 section whose long sides arch 6 cm, with its bars.
 // --column-variety a wall-like column, a hollow circular column and a
 // polygonal jacket linked to the column it surrounds, with their bars.
 // --rebar-options writes the project's bar table with a mesh choice, and the
@@ -274,7 +276,7 @@ int Usage() {
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--polygon-column-angle=DEG]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
-                 "       [--slab-strips] [--column-variety] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
+                 "       [--slab-strips] [--column-variety] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--slab-sheet-variants] [--masonry]\n"
@@ -381,6 +383,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--inclined-columns") {
             spec.inclinedColumns = true;
+            continue;
+        }
+        if (a == "--curved-column") {
+            spec.curvedColumn = true;
             continue;
         }
         if (a == "--column-variety") {

@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/picture_region.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "virmon/column_results/column_bars.h"
@@ -24,6 +25,7 @@
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/rebar_edit/column_apply.h"
 #include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/rebar_edit/column_menus.h"
 #include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/editor_surfaces.h"
 #include "virmon/rebar_edit/section_geometry.h"
@@ -68,16 +70,26 @@ View FitView(gui::Picture& p) {
     return v;
 }
 
-void Legend(gui::Picture& form, int left) {
+// The colour of colour-code entry k (0..20) of the column bar group; 0
+// (black) outside the table.
+gui::Color ColourOfEntry(int k) {
+    BarColourSlots table{};
+    RebarColourOrder(table);
+    return RebarColour(k >= 0 && k <= 20 ? table[k] : 0);
+}
+
+// The bar-diameter legend of the column bar group: a sunken panel from x
+// 30 s + left to `right` (s the first usable row), one coloured circle and
+// diameter per row from s to the group's row count.
+void Legend(gui::Picture& form, int left, int right) {
     const common::RebarRuleState& r = common::RebarRules;
     const int c = std::clamp(r.BarGroupCount[3], 0, 13);
-    int s = 1;
-    while (s <= c && r.BarTable[3][s] < 12) ++s;
+    const int s = MinBarRow();
     form.SetFillStyle(1);
     form.SetFontName("Tahoma");
     form.SetFontBold(true);
     form.SetFontSize(7);
-    const int x1 = 30 * s + left, x2 = 30 * c + left + 30;
+    const int x1 = 30 * s + left, x2 = right;
     form.Line(x1, 5, x2, 35, gui::vbButtonFace, gui::BoxMode::Filled);
     form.Line(x1, 5, x2, 5, gui::vbButtonShadow);
     form.Line(x1, 5, x1, 35, gui::vbButtonShadow);
@@ -87,7 +99,7 @@ void Legend(gui::Picture& form, int left) {
     for (int i = s; i <= c; ++i) {
         const double d = r.BarTable[3][i];
         const int x = 30 * i + left + 10;
-        form.SetFillColor(SectionBarColour(std::max(d, 10.0)));
+        form.SetFillColor(ColourOfEntry(static_cast<int>(std::floor(d / 2 - 4))));
         form.Circle(x, 13, 4, gui::QBColor(0));
         form.SetForeColor(gui::QBColor(1));
         form.SetFontTransparent(true);
@@ -373,7 +385,8 @@ void DrawColumnBars() {
         DrawBar(p, v, b);
     }
     const int groupCount = std::clamp(common::RebarRules.BarGroupCount[3], 0, 13);
-    if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, ColumnEditorSurfaces.ScreenWidth - 5 - 30 * groupCount - 10);
+    const int legendLeft = ColumnEditorSurfaces.ScreenWidth - 5 - 30 * groupCount - 10;
+    if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, legendLeft, 30 * groupCount + legendLeft + 30);
     p.SetFillStyle(1);
     SetEdgeEndFlags(n);
     // The selected bar line of a polygon section.
@@ -396,35 +409,46 @@ void DrawCircularColumnSection() {
     if (D <= 0) return;
     const double s = (H - 80) / D, cx = W / 2, cy = H / 2;
     const double cover = e.Options.ColumnCover;
-    if (ColumnEditorSurfaces.Form) Legend(*ColumnEditorSurfaces.Form, static_cast<int>(W) - 30 * 13 - 30);
-    // Concrete disc and hole.
+    const int groupCount = std::clamp(common::RebarRules.BarGroupCount[3], 0, 13);
+    if (ColumnEditorSurfaces.Form)
+        Legend(*ColumnEditorSurfaces.Form, static_cast<int>(W) - 30 * groupCount - 30, static_cast<int>(W) - 10);
+    // Concrete disc, hatched, and the hole.
     const double R = D * s / 2;
     p.SetFillStyle(0);
     p.SetFillColor(gui::QBColor(7));
     p.Circle(cx, cy, R, gui::QBColor(15));
+    p.SetFillStyle(1);
+    {
+        const gui::Region disc = gui::Region::Ellipse(Round(cx - R), Round(cy - R), Round(cx + R), Round(cy + R));
+        p.FillRgn(disc, gui::Brush::MakeHatch(gui::HS_BDIAGONAL, gui::RGB(120, 120, 120)));
+    }
     const double hole = c.SizeY;
     const bool hasHole = hole > 0 && hole < D - 10;
     const double h = hasHole ? hole / 2 : 0;
     if (hasHole) {
+        p.SetFillStyle(0);
         p.SetFillColor(gui::QBColor(0));
         p.Circle(cx, cy, hole * s / 2, gui::QBColor(0));
     }
     const bool twoRings = hasHole && D / 2 - h > 14;
-    // Ties.
+    const double inner = (cover + h - 1) * s;
+    // Ties: the outer hoop and, round a hole with two rings of bars, the inner one.
     p.SetFillStyle(1);
     const int tw = std::max(Round(s / 2) + 2, 3);
     const double Rt = (D / 2 - cover + 1) * s + tw;
     p.SetDrawWidth(tw);
     p.Circle(cx, cy, Rt, gui::QBColor(1));
+    if (twoRings) p.Circle(cx, cy, inner - tw, gui::QBColor(1));
     p.SetDrawWidth(std::max(tw - 2, 1));
     p.Circle(cx, cy, Rt, gui::RGB(0, 141, 202));
+    if (twoRings) p.Circle(cx, cy, inner, gui::RGB(0, 141, 202));
     p.SetDrawWidth(1);
     Axes(p, cx, cy, 20);
     // Bars on one or two rings.
     const double d = e.EditMainDia;
     const double nb = e.EditMainCount;
     p.SetFillStyle(0);
-    p.SetFillColor(SectionBarColour(d));
+    p.SetFillColor(ColourOfEntry(static_cast<int>(std::nearbyint(d / 2 - 4))));
     const double rb = std::max(0.8 * s, 2.0);
     const double nIn = twoRings ? std::floor(nb / 2) : 0;
     const double nOut = std::nearbyint(nb - nIn);

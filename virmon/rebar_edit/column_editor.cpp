@@ -293,7 +293,18 @@ void AssignColumnBars() {
     const bool polygon = !panel && e.SectionKindNow == 3;
     const int y = polygon ? 50 : 150;
     if (form) {
-        DrawRebarScreen(EditorWindow(), menu.Title, 3, y);
+        // A mesh web on a long side line of a polygon shows its mesh in the
+        // list, not a bar menu.
+        bool meshLine = false;
+        if (polygon && e.EditWebDia > 10000 && e.SelectedLine >= 1 && e.SelectedLine <= ColumnBars.BarLineCount()) {
+            const ColumnBarLine& l = ColumnBars.BarLines[static_cast<std::size_t>(e.SelectedLine)];
+            meshLine = l.Code < 100 && std::hypot(l.X2 - l.X1, l.Y2 - l.Y1) > 100;
+        }
+        if (meshLine) {
+            form->Line(3, y, 213, y + 95, gui::RGB(0, 0, 128), gui::BoxMode::Filled);
+        } else {
+            DrawRebarScreen(EditorWindow(), menu.Title, 3, y);
+        }
         const int x = polygon ? 450 : 220, ty = polygon ? 40 : 240, width = polygon ? 240 : 450;
         ClearTextStrip(*form, x, ty - 10, x + width, ty + 5);
         PrintAt(*form, e.ColumnEditorMessage, x, ty - 8, gui::QBColor(15), "Courier ZOV", 8, false);
@@ -306,11 +317,41 @@ void AssignColumnBars() {
         Tool2C& w = Tool2CWindow();
         ShowSlider(*w.Xspace1, menu.Slider1);
         ShowSlider(*w.Xspace2, menu.Slider2);
-        if (menu.Group == 2 && ZurOffered()) {
-            w.Frame2.Move(menu.Slider1.Left + 50, 140);
-            w.Frame2.SetVisible(true);
-        } else if (!(polygon && ZurOffered())) {
-            w.Frame2.SetVisible(false);
+        const bool zur = ZurOffered();
+        if (!panel && menu.Group == 2) {
+            // The ZUR wraps beside the stirrup sliders, with the member's choice.
+            const bool meshWall = e.Options.WallMeshOption == 1 && e.EditIsWall == 1;
+            w.Frame2.Move(meshWall ? 660 : 730, 140);
+            w.Frame2.SetVisible(zur);
+            if (zur) {
+                e.ToolEventsReady = 0;
+                SelectIfItem(w.Combo3, e.ZurWraps);
+                SelectIfItem(w.Combo4, e.ZurProduct);
+                e.ToolEventsReady = 2;
+            }
+        } else if (!panel) {
+            // Other groups: the wraps of a polygon column stand by its bar lines.
+            if (polygon && zur) w.Frame2.Move(455, 86);
+            w.Frame2.SetVisible(polygon && zur);
+        }
+        // The mesh list of a wall: under its caption for the bar groups,
+        // hidden with its caption band covered for the stirrups.
+        if (e.Options.WallMeshOption == 1 && e.EditIsWall == 1 && (panel || e.SectionKindNow < 3) && w.List1.ListCount() > 0) {
+            if (menu.Group == 2) {
+                if (form) {
+                    const double lx = w.List1.Left(), ly = w.List1.Top();
+                    form->Line(lx, ly - 30, lx + w.List1.Width(), ly, gui::RGB(0, 0, 128), gui::BoxMode::Filled);
+                }
+                w.List1.SetVisible(false);
+            } else {
+                if (form) {
+                    form->SetFontName("Tahoma");
+                    form->SetFontBold(true);
+                    form->SetFontSize(8);
+                    MeshTable(*form, Lang("HASIR DONATI SECIMI", "SELECT GRID REINFORCEMENT"), panel ? 560 : 600, 80);
+                }
+                w.List1.SetVisible(true);
+            }
         }
         if (e.Options.WallMeshOption == 1) {
             w.List1.SetEnabled(menu.MeshListEnabled);
@@ -426,6 +467,7 @@ void ModifyColumn(std::int32_t& member) {
     w.Command[1].Move(120, 5, 90, 28);
     w.LockMove.Move(ColumnEditorSurfaces.ScreenWidth - 35, kind == 3 ? 175 : 183);
     w.LockMove.SetVisible(true);
+    w.LockMove.SetValue(model::Settings.Tool2C_Lock != 0 ? 1 : 0);
     w.SCR.Move(0, 0, w.ScaleWidth(), std::max(100.0, w.ScaleHeight() - (kind == 3 ? 201 : 260)));
     w.SCR.SetAlign(gui::vbAlignBottom);
     w.SCR.SetVisible(true);
@@ -586,6 +628,8 @@ void ModifyPanel(std::int32_t member) {
     w.Command[0].Move(20, 5, 90, 28);
     w.Command[1].Move(120, 5, 90, 28);
     w.LockMove.Move(ColumnEditorSurfaces.ScreenWidth - 35, 183);
+    w.LockMove.SetVisible(true);
+    w.LockMove.SetValue(model::Settings.Tool2C_Lock != 0 ? 1 : 0);
     if (form) {
         form->Cls();
         DrawEditorHeaderBand(*form, ColumnEditorSurfaces.ScreenWidth);
@@ -622,7 +666,10 @@ void ModifyPanel(std::int32_t member) {
     e.PanelRecordNumber = panelRecord;
     if (ZurOffered()) {
         FillZurLists(w, e, "", " ");
-        w.Frame2.Move(600 + 43 * std::max(ColumnBarRows() - MinBarRow() + 1, 0), 50);
+        // Beside the bar-diameter legend: one place per offered diameter.
+        int offered = 0;
+        for (std::int32_t row = MinBarRow(); row <= ColumnBarRows(); ++row) offered += ColumnBarDiameter(row) > 0 ? 1 : 0;
+        w.Frame2.Move(600 + 43 * offered, 50);
         w.Frame2.SetVisible(true);
     }
     e.ToolEventsReady = 2;

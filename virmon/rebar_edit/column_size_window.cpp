@@ -24,6 +24,7 @@
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_size_edit.h"
+#include "virmon/rebar_edit/editor_services.h"
 #include "virmon/rebar_edit/panel_stack_copy.h"
 #include "virmon/rebar_edit/stack_copy.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -236,6 +237,8 @@ void ColumnSizeWindow::Form_Unload(int&) {
     SizeWindow.HoverLabel = -1;
     MainState.KoldHiddenBySheet = 0;
     ToolWindows.Kold = 0;
+    // A strip that slides keeps its lock for the next opening.
+    if (LeftForm1.RightMoveOps()) common::SetFlagBit(1, StripLockFlags(), LeftForm1.MoveLockOps());
 }
 
 void ColumnSizeWindow::Form_MouseUp(int& Button, int&, float&, float&) {
@@ -358,9 +361,12 @@ void ColumnSizeWindow::SizeKeyClick(int index) {
     PropagateColumnSize(SizeWindow.List, static_cast<std::size_t>(SizeWindow.Top + row));
     FillRows();
     MainState.CurrentMemberNumber = c;
-    MainEvents.ColumnEditReturn = 1;
     Unload();
-    if (ZovMain* main = MainWindow()) main->Command[32].SetFocus();
+    // The new size changes the column's joint and shear checks.
+    RefreshMemberChecks(c);
+    MainEvents.ColumnEditReturn = 1;
+    if (ToolWindows.Tool3 != 0) UnloadToolWindow(ToolWindowId::Tool3);
+    if (ZovMain* main = MainWindow(); main && main->Enabled()) main->Command[32].SetFocus();
 }
 
 bool ColumnSizeWindow::SizeBoxKeyDown(int box, int row, int keyCode) {

@@ -12,6 +12,11 @@
 #include "virmon/design/joint_checks_services.h"
 #include "virmon/design/shear_checks_services.h"
 #include "virmon/rebar_edit/column_editor_state.h"
+#include "virmon/view3d/frame_geometry_services.h"
+#include "virmon/view3d/member_list_frame.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 
 namespace virmon {
 
@@ -123,8 +128,26 @@ void RefreshMemberChecks(std::int32_t column) {
     model::VerticalRebarRecord stored;
     if (column <= 15001 && ReadEditorRecord(model::VerticalRebarFileNo, column, stored)) {
         model::ColumnDerived& d = model::PreparedMembers.Columns[column];
-        d.RebarFlag = static_cast<std::uint8_t>(stored.Get(model::VerticalRebarRecord::CheckFlags) & 0xFF);
+        const auto flag = static_cast<std::uint8_t>(stored.Get(model::VerticalRebarRecord::CheckFlags) & 0xFF);
+        const bool changed = d.RebarFlag != flag;
+        d.RebarFlag = flag;
+        if (changed) RefreshColumnSolid(column, flag != 0);
     }
+}
+
+void RefreshColumnSolid(std::int32_t column, bool marked) {
+    // Only a 3D view that is shown and holds the column's solid.
+    if (View3D.View3DOpened == 0 || !View3D.Visible || Scene.Lists.empty()) return;
+    const std::int32_t plain = model::Model.ColumnCount;
+    const bool polygon = column > plain;
+    std::int32_t list = polygon ? KeptListId(MemberListIds.PolygonColumn, column - plain)
+                                : KeptListId(MemberListIds.Column, column);
+    if (list < 1) return;
+    SelectView3DContext();
+    if (polygon) BuildPolygonColumnList(list, column - plain);
+    else BuildColumnList(list, column);
+    ListAt(list).Insufficient = marked;
+    RequestView3DRedraw();
 }
 
 }  // namespace virmon

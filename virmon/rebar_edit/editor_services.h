@@ -40,6 +40,10 @@ long EditorRecordCount(int fileNo, int recordLength);
 void RefreshMemberChecks(std::int32_t column);
 // The same for the editor's column, ColumnEditor.CurrentMemberNumber.
 void RefreshMemberChecks();
+// The solid of column `column` (a polygon column past the plain ones) built
+// again in the shown 3D view, marked or not, and the view asked to draw
+// again; nothing without a shown view or a list of the column.
+void RefreshColumnSolid(std::int32_t column, bool marked);
 
 // The value of the check flags that marks an insufficient joint.
 inline constexpr std::int16_t JointResultBit = 2;

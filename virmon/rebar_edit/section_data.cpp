@@ -13,6 +13,7 @@
 #include "model/settings/named_settings.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/rebar_edit/section_outline_bars.h"
 #include "virmon/rebar_edit/wall_critical_height.h"
 
 namespace virmon {
@@ -80,7 +81,9 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
         w = 1, t = b2, L = b1;
     }
     double tz = t;
-    const int stored = in.StoredWallDirection;
+    // A stored direction other than 0, 1 or 2 names no direction: like a
+    // negative one it leaves the size test's answer.
+    const int stored = in.StoredWallDirection > 2 ? -1 : in.StoredWallDirection;
     if (w == 0 && stored > 0) {
         w = stored;
         if (stored == 2) t = b1, L = b2;
@@ -209,6 +212,10 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
         s.TieBarFirst = sink.lastA;
         s.TieBarSecond = sink.lastB;
     };
+    // 10. Bars on the real outline.
+    const auto onOutline = [&] {
+        if (in.RealOutline) MoveBarsOntoOutline(in.Position, in.Member, cv, e.EditLegs[1] == 1);
+    };
     if (multiRow) {
         // 9d. Rows of bars from both ends of each main face inward.
         const double H = Whole((L - 2 * cv + d) / (d + sp)) + 1;
@@ -237,6 +244,7 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
         }
         webBars();
         finish();
+        onOutline();
         return;
     }
     // 9a. Extra end-face bars and the axis bars of a wall.
@@ -295,6 +303,7 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
     Z = lez;
     webBars();
     finish();
+    onOutline();
 }
 
 SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) {
@@ -303,6 +312,9 @@ SectionDataInput SectionDataInputOf(std::int32_t position, std::int32_t member) 
     const model::VerticalMemberRecord& rec = model::WorkBuffers.Vertical[0];
     in.Bx = c.SizeX;
     in.By = c.SizeY;
+    in.Position = position;
+    in.Member = member;
+    in.RealOutline = model::Model.NodeTable.InRange(position) && model::Model.NodeTable[position].V11 != 0;
     in.StoredWallDirection = WallDirectionCode(rec);
     in.OwnMaterial = c.MaterialNumber != 0;
     // The ZUR switch as the editor reads it for its ZUR lists.

@@ -19,6 +19,10 @@ struct SectionDataInput {
     bool ZurWallRule = false;           // ZUR switch x wall-ratio rule switch >= 1
     bool ExistingRebarMode = false;
     bool WithinCriticalHeight = false;  // the wall's base lies below the critical height
+    // The column's real outline is not the plain rectangle (the eleventh
+    // value of its plan position): the bars are carried onto it at the end.
+    bool RealOutline = false;
+    std::int32_t Position = 0, Member = 0;
 };
 
 // Lays the section out from `in`, the editor values of `e` (main and web

@@ -202,7 +202,7 @@ StackCopyOutcome CopyColumnRebar(std::int32_t current, std::int32_t target, bool
         StackCopyCapacityUpdate(target);
         outcome = StackCopyOutcome::Copied;
     }
-    StackCopyAfterCopy(target);
+    StackCopyAfterCopy(target, current);
     return outcome;
 }
 

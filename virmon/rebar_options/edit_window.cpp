@@ -9,6 +9,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/desktop.h"
 #include "platform/rt/clock.h"
 #include "virmon/commands/command_state.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -83,6 +84,7 @@ RebarEditWindow::RebarEditWindow()
     List1.SetFontBold(true);
     List1.SetVisible(false);
     List1.OnClick = [this] { EditWindowListClick(List1.ListIndex()); };
+    SetMouseIcon(gui::HandCursor().pixmap().toImage());
     Xspace1.InitProperties();
     Xspace1.SetCaption("DONATI ARALIGI");
     Xspace1.SetTag("MID ZONE STIRRUP SPACE   ");
@@ -116,6 +118,13 @@ void RebarEditWindow::Form_Unload(int& Cancel) {
 void RebarEditWindow::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
     (void)Button, (void)Shift;
     TrackRebarHover(Surface(), X, Y);
+    ShowHoverPointer();
+}
+
+void RebarEditWindow::ShowHoverPointer() {
+    // The hand over a cell, the arrow elsewhere.
+    const int pointer = RebarScreen.HotItem != 0 || RebarScreen.HotCell != 0 ? gui::vbCustom : gui::vbDefault;
+    if (MousePointer() != pointer) SetMousePointer(pointer);
 }
 
 void RebarEditWindow::Form_MouseDown(int& Button, int& Shift, float& X, float& Y) {
@@ -200,11 +209,12 @@ void EditWindowMouseDown(double x, double y) {
         if (item <= s.PanelItemCount) {
             s.SelectedGroupItem = item;
             if (r.Assign) r.Assign();
-        } else {
-            HoldPress(pressed);
-            if (w) DrawRaised(w->Surface(), box.Left, box.Top, box.Right, box.Bottom);
-            if (r.Click) r.Click();
+        } else if (r.Click) {
+            r.Click();
         }
+        // The cell comes up again once the press has shown for 0.1 s.
+        HoldPress(pressed);
+        if ((w = EditWindowIfLoaded())) DrawRaised(w->Surface(), box.Left, box.Top, box.Right, box.Bottom);
         return;
     }
     const std::int32_t cell = GridCellAt(x, y);

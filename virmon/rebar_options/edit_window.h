@@ -33,6 +33,9 @@ public:
     // What the frame's drawers need of this window.
     RebarWindow Screen();
 
+    // The pointer for the cell under it (RebarScreen.HotItem, HotCell).
+    void ShowHoverPointer();
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

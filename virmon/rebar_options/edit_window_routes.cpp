@@ -1,9 +1,11 @@
 #include "virmon/rebar_options/edit_window_routes.h"
 
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/foundation/continuous_foundation_sheet.h"
 #include "virmon/foundation/mat_sheet_drawing.h"
+#include "virmon/fea/stair_view.h"
 #include "virmon/foundation/single_footing_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/beam_screen.h"
@@ -24,13 +26,18 @@ namespace {
 
 void SlabSheet(std::int32_t slab) {
     ShowSlabResults(slab, 1);
-    if (MainState.ScreenWidthPx > 790) ShowSlab(slab);
+    if (SlabPlanBesideSheet(slab)) ShowSlab(slab);
 }
 
 void BeamSheet(std::int32_t beam) { BeamResults(beam, 1); }
 void PanelBeamSheet(std::int32_t beam) { BeamResults(beam, 0); }
 
 }  // namespace
+
+bool SlabPlanBesideSheet(std::int32_t slab) {
+    const double fea = SlabStairGroup(slab) + model::ResultFiles.FeaResultsFlag;
+    return fea == 0 && MainState.ScreenWidthPx > 790;
+}
 
 RebarScreenKind CurrentRebarScreen() {
     switch (MainState.CurrentMemberKind) {

@@ -21,6 +21,10 @@ struct RebarScreenRoutes {
 };
 
 RebarScreenKind CurrentRebarScreen();
+// After a slab apply: whether the slab's plan is drawn beside its sheet (a
+// main window of 791 pixels or more, and no finite-element picture of its
+// stair mesh or of finite-element results in that place).
+bool SlabPlanBesideSheet(std::int32_t slab);
 // The routines of a screen; all empty for None.
 RebarScreenRoutes RoutesOf(RebarScreenKind kind);
 

@@ -215,6 +215,7 @@ BeamToolOptions BeamToolOptionsOfProject() {
     o.WidthReduction = static_cast<std::int32_t>(model::NamedSettingValue("BeamToolWidthReduction"));
     o.WebBarRule = static_cast<std::int32_t>(model::NamedSettingValue("BeamToolWebBarRule"));
     o.BendRule = static_cast<std::int32_t>(model::NamedSettingValue("BeamToolBendRule"));
+    o.BendRuleProject = model::NamedSettingValue("BeamToolBendRuleProject");
     o.SpanDivisor = model::NamedSettingValue("BeamToolSpanDivisor");
     o.MinBendDistance = model::NamedSettingValue("BeamToolMinBendDistance");
     o.DepthDivisor = model::NamedSettingValue("BeamToolDepthDivisor");
@@ -289,7 +290,7 @@ void LoadBeamToolState(std::int32_t beam) {
 
     // Bend distance.
     s.BendDistance = 200;
-    if (o.BendRule == 1) {
+    if (o.BendRuleProject > 0 && o.BendRule == 1) {
         const double L = s.BeamLength * 100;
         const double k1 = o.SpanDivisor > 0 ? o.SpanDivisor : 7;
         double x = std::floor(L / k1 - h);

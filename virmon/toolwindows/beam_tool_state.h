@@ -52,6 +52,7 @@ struct BeamToolOptions {
     std::int32_t WidthReduction = 0;      // 1: the continuing support bars follow the width ratio
     std::int32_t WebBarRule = 1;          // 1: deep beams need web bars
     std::int32_t BendRule = 0;            // 1: the bend distance follows the span
+    double BendRuleProject = 0;           // above 0: the project lets the bend rule work
     double SpanDivisor = 7, MinBendDistance = 0, DepthDivisor = 1, MiddleDivisor = 3;
     double ConfinementAddition = 0;       // cm added to the depth
     double ConfinementMinimum = 50.2;     // whole part: cm (at least 50); first decimal: depth multiple

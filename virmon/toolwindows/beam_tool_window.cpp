@@ -14,6 +14,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "virmon/beam/beam_results.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/toolwindows/bar_choice_panel.h"
@@ -165,7 +166,10 @@ BeamToolWindow::BeamToolWindow()
         l.SetCaption(LabelNames[i]);
         l.SetAutoSize(true);
         l.SetBackStyle(0);
-        l.OnClick = [this] { ClosePanel(); };
+        l.OnClick = [this] {
+            ClosePanel();
+            FocusResultSurface();
+        };
     }
     for (int i = 0; i < 15; ++i) {
         gui::Label& l = CM2[i];
@@ -173,7 +177,10 @@ BeamToolWindow::BeamToolWindow()
         l.SetAutoSize(true);
         l.SetBackStyle(0);
         l.SetVisible(false);
-        l.OnClick = [this] { ClosePanel(); };
+        l.OnClick = [this] {
+            ClosePanel();
+            FocusResultSurface();
+        };
     }
 }
 
@@ -209,6 +216,15 @@ void BeamToolWindow::Form_MouseDown(int& Button, int& Shift, float& X, float& Y)
     ClosePanel();
     TextOFF.SetFocus();
     keyFocus_ = true;
+    FocusResultSurface();
+}
+
+void BeamToolWindow::FocusResultSurface() {
+    // The keys go back to the beam sheet while it is shown.
+    ZovMain* main = MainWindow();
+    if (!main || !main->EKR[0].Visible()) return;
+    main->EKR[0].SetFocus();
+    keyFocus_ = false;
 }
 
 void BeamToolWindow::Form_MouseMove(int& Button, int& Shift, float& X, float& Y) {
@@ -238,6 +254,7 @@ void BeamToolWindow::Activate() {
         DrawBeamTool();
         lastLoaded_ = beam;
         ClosePanel();
+        MainEvents.BeamToolRequestTime = 0;
         BeamTool.Loaded = 1;
     }
     if (model::Model.BeamTable.InRange(beam))

@@ -65,6 +65,8 @@ protected:
 
 private:
     void KeyDown(int key);
+    // The main window's first result surface takes the keys when it is shown.
+    void FocusResultSurface();
     BeamToolLayout layout_;
     std::int32_t lastLoaded_ = 0;
     int hover_ = 0;

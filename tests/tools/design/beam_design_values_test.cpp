@@ -435,6 +435,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamToolWidthReduction", [] { return BeamToolOpts.WidthReduction; }},
         {"BeamToolWebBarRule", [] { return BeamToolOpts.WebBarRule; }},
         {"BeamToolBendRule", [] { return BeamToolOpts.BendRule; }},
+        {"BeamToolBendRuleProject", [] { return BeamToolOpts.BendRuleProject; }},
         {"BeamToolSpanDivisor", [] { return BeamToolOpts.SpanDivisor; }},
         {"BeamToolMinBendDistance", [] { return BeamToolOpts.MinBendDistance; }},
         {"BeamToolDepthDivisor", [] { return BeamToolOpts.DepthDivisor; }},
@@ -471,7 +472,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 86u);
+    EXPECT_EQ(groupRows, 87u);
 }
 
 // The first design combination's dead-load factor (the code table's first

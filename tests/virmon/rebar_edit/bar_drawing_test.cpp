@@ -220,6 +220,41 @@ TEST_F(BarDrawingTest, EndGroupMarksCoverEveryOutlinePoint) {
     SectionGeometry = SectionGeometryState{};
 }
 
+// A circular column round a hole: a wall of more than 14 cm holds two rings
+// of bars and shows the inner hoop as well; a thinner wall one ring and no
+// inner hoop. The bars take the colour entry of their rounded slot.
+TEST_F(BarDrawingTest, HollowCircularColumnShowsItsInnerHoopWithTwoRings) {
+    ColumnEditorState& e = ColumnEditor;
+    e.SectionKindNow = 2;
+    e.CurrentMemberNumber = 1;
+    e.Options.ColumnCover = 3;
+    e.EditMainCount = 12, e.EditMainDia = 20;
+    struct Case {
+        std::int16_t hole;
+        bool inner;
+    } cases[] = {{30, true}, {32, false}, {0, false}};
+    for (const Case c : cases) {
+        section.SetBackColor(gui::RGB(0, 0, 64));
+        section.Cls();
+        model::Model.ColumnTable[1].SizeX = 60;
+        model::Model.ColumnTable[1].SizeY = c.hole;
+        DrawCircularColumnSection();
+        const double s = (400 - 80) / 60.0, cx = 300, cy = 200;
+        const double inner = (3 + c.hole / 2.0 - 1) * s;
+        // Probed half-way between the axes (off the bars and the axis lines).
+        const double r45 = std::sqrt(0.5);
+        const auto at = [&](double r) { return section.Point(std::lround(cx + r * r45), std::lround(cy - r * r45)); };
+        EXPECT_EQ(at(inner) == gui::RGB(0, 141, 202), c.inner) << c.hole;
+        // The outer hoop always.
+        EXPECT_EQ(at((30 - 3 + 1) * s + 5), gui::RGB(0, 141, 202)) << c.hole;
+    }
+    // The bar at the top of the outer ring: slot rounded (20 / 2 - 4) = 6.
+    BarColourSlots table{};
+    RebarColourOrder(table);
+    const double s = (400 - 80) / 60.0;
+    EXPECT_EQ(section.Point(300, std::lround(200 - (30 - 3) * s)), RebarColour(table[6]));
+}
+
 TEST_F(BarDrawingTest, BarRadiusStaysBetweenLimits) {
     struct Case {
         double d, r;

@@ -399,6 +399,26 @@ protected:
     std::string pmx, pmxPath;
 };
 
+// A polygon wall whose web is a welded mesh shows the mesh for a long side
+// line instead of a bar menu: the menu's place is covered; a web of bars
+// brings the menu back.
+TEST_F(PolygonWallEditorTest, MeshWebOnALongSideLineCoversTheBarMenu) {
+    OpenWall();
+    gui::Picture* form = ColumnEditorSurfaces.Form;
+    ASSERT_NE(form, nullptr);
+    std::int32_t line = 0;
+    for (std::int32_t i = 1; i <= ColumnBars.BarLineCount(); ++i)
+        if (ColumnBars.BarLines[static_cast<std::size_t>(i)].Code == 1) line = i;
+    ASSERT_GT(line, 0);
+    ColumnEditor.SelectedLine = line;
+    const gui::Color cover = gui::RGB(0, 0, 128);
+    for (const float web : {10003.0f, 10.0f}) {
+        ColumnEditor.EditWebDia = web;
+        AssignColumnBars();
+        EXPECT_EQ(form->Point(8, 140) == cover, web > 10000) << web;
+    }
+}
+
 // The stirrup list captions of a polygon section name the wall's general
 // spacing and end zone, a column's middle and dense spacings.
 TEST_F(PolygonWallEditorTest, StirrupCaptionsFollowWallOrColumn) {
@@ -637,6 +657,34 @@ TEST_F(ColumnEditorWindowTest, MeshListHasItsColumnHeads) {
     // list's left edge, in the band colour of a dark window.
     EXPECT_EQ(form->Point(602, 78), gui::RGB(48, 96, 184));
     EXPECT_EQ(form->Point(602, 52), gui::RGB(48, 96, 184));
+}
+
+// The wall's mesh list stands under its caption for the bar menus and is
+// put away, its caption band covered, for the stirrup menu.
+TEST_F(ColumnEditorWindowTest, StirrupMenuPutsTheMeshListAway) {
+    common::MeshEntry& mesh = common::RebarRules.MeshLibrary[1];
+    mesh.MeshName = "Q188";
+    mesh.MeshSpacing1 = mesh.MeshSpacing2 = 150;
+    mesh.MeshDiameter1 = mesh.MeshDiameter2 = 6;
+    mesh.BarsPerPlace1 = mesh.BarsPerPlace2 = 1;
+    mesh.MeshUsable = 1;
+    common::RebarRules.MeshCount = 1;
+    MainState.CurrentMemberNumber = 2;
+    OpenColumnEditor(2);
+    ColumnEditor.Options.WallMeshOption = 1;
+    FillMeshList(600);
+    Tool2C& w = Tool2CWindow();
+    gui::Picture* form = ColumnEditorSurfaces.Form;
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(ColumnEditor.EditIsWall, 1);
+    for (const int group : {2, 3, 2, 1}) {
+        RebarScreen.SelectedGroupItem = group;
+        AssignColumnBars();
+        EXPECT_EQ(w.List1.Visible(), group != 2) << group;
+        EXPECT_EQ(form->Point(602, 52), group == 2 ? gui::RGB(0, 0, 128) : gui::RGB(48, 96, 184)) << group;
+    }
+    common::RebarRules = common::RebarRuleState{};
+    testing_fixture::SetColumnBarTable();
 }
 
 }  // namespace

@@ -37,6 +37,9 @@
 #include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/rebar_edit/open_editors.h"
 #include "virmon/rebar_edit/screen_frame.h"
+#include "virmon/rebar_edit/section_data.h"
+#include "virmon/rebar_edit/section_outline_bars.h"
+#include "common/geometry/work_polygon.h"
 #include "virmon/rebar_edit/wall_critical_height.h"
 #include "virmon/toolwindows/tool2c_window.h"
 
@@ -267,6 +270,33 @@ TEST_F(DemoColumnEditors, WallPanelsOpenAndApplyTheirOwnRecord) {
     EXPECT_GT(opened, 0);
 }
 
+// The slide button of the tool window shows the user's slide setting, for
+// a column (command 34) and for a wall panel (command 25) alike.
+TEST_F(DemoColumnEditors, SlideButtonFollowsTheUsersSetting) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t panel = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && panel == 0; ++k)
+        if (m.BeamTable[k].V15 != 0) panel = k;
+    const int kept = model::Settings.Tool2C_Lock;
+    for (const int lock : {0, 1}) {
+        model::Settings.Tool2C_Lock = lock;
+        OpenColumn(FirstStoreyColumns().front());
+        ASSERT_TRUE(Tool2CLoaded());
+        EXPECT_EQ(Tool2CWindow().LockMove.Value(), lock) << "column";
+        EXPECT_TRUE(Tool2CWindow().LockMove.Visible());
+        CloseTool2C();
+        if (panel == 0) continue;
+        MainState.CurrentMemberKind = 2;
+        MainState.CurrentMemberNumber = panel;
+        OpenBeamRebarEditor(panel);
+        if (ColumnEditor.PanelRecordNumber <= 0) continue;
+        EXPECT_EQ(Tool2CWindow().LockMove.Value(), lock) << "panel";
+        EXPECT_TRUE(Tool2CWindow().LockMove.Visible());
+        CloseTool2C();
+    }
+    model::Settings.Tool2C_Lock = kept;
+}
+
 // With the column rules of a current code and the bars face by face
 // (--column-rules) the demo's columns pass: an apply of the bars as read
 // writes them back unchanged and sets the six concrete values to fd.
@@ -310,6 +340,48 @@ TEST_F(DemoColumnEditorsWithRules, AcceptedAppliesWriteTheCheckedStrengthsOnly) 
         }
     }
     EXPECT_GT(written, 5);
+}
+
+// The arched column of --curved-column opens with its bars on the real
+// outline: the outline read from the project's column axis line replaces
+// the rectangle, the two web bars of each long face follow the arch at the
+// cover and the three bars of each short face stay on it.
+class DemoColumnEditorsCurved : public DemoColumnEditors {
+protected:
+    std::vector<std::string> Flags() const override { return {"--curved-column"}; }
+};
+
+TEST_F(DemoColumnEditorsCurved, ArchedColumnCarriesItsBarsOntoItsOutline) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t k = 0;
+    for (const std::int32_t c : FirstStoreyColumns())
+        if (m.ColumnTable[c].SizeX == 30 && m.ColumnTable[c].SizeY == 60) k = c;
+    ASSERT_GT(k, 0);
+    const std::int32_t position = m.ColumnTable[k].Number % m.ColumnDivisor;
+    ASSERT_NE(m.NodeTable[position].V11, 0);
+    OpenColumn(k);
+    ASSERT_TRUE(Tool2CLoaded());
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&Tool2CWindow(), std::string(folder) + "/curved_column.png"));
+    }
+    ColumnSectionData(ColumnEditor.CurrentPlanPosition, k);
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    EXPECT_GT(w.WorkPolygonCount, 5);
+    ASSERT_EQ(ColumnBars.BarCount(), 10);
+    const float cover = ColumnEditor.Options.ColumnCover;
+    int webOffFace = 0;
+    for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
+        const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+        const int code = std::abs(b.SideCode);
+        // Web bars (codes 1, 2) lie on the arched long faces, off x = -+(15 - cover).
+        if (code <= 2) {
+            webOffFace += std::fabs(std::fabs(b.X) - (15 - cover)) > 0.5 ? 1 : 0;
+        } else {
+            EXPECT_NEAR(std::fabs(b.Y), 30 - cover, 0.5) << i;
+        }
+    }
+    EXPECT_EQ(webOffFace, 4);
+    EXPECT_EQ(SectionOutline.OutlineCopyCount, w.WorkPolygonCount - 1);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/rebar_edit/stack_copy.h"
+#include "model/settings/viewer_settings.h"
+#include "model/results/rebar_backup_file.h"
+#include "virmon/rebar_options/rebar_backup.h"
+#include <cstring>
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon::test {
 namespace {
@@ -84,6 +89,68 @@ TEST_F(DemoColumnSizeWindow, ShowsTheStackWithItsBarsAndCopiesWithinIt) {
         EXPECT_EQ(after.Get(VR::MainBarCount), before.Get(VR::MainBarCount));
         EXPECT_EQ(after.Get(VR::MainBarDiameter), before.Get(VR::MainBarDiameter));
     }
+}
+
+// A size button on a lower row gives its column the size, carries it down
+// the stack, makes the column current and closes the window with tool3; the
+// strip of a sliding window keeps its lock in the user's strip settings.
+TEST_F(DemoColumnSizeWindow, SizeButtonClosesTheWindowWithTool3AndTheStripKeepsItsLock) {
+    std::int32_t top = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
+        if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = top;
+    ColumnRebarTable(top);
+    ColumnSizeWindow* w = CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GE(SizeWindow.List.size(), 2u);
+    const std::int32_t row1 = SizeWindow.List[static_cast<std::size_t>(SizeWindow.Top) + 1];
+    const std::int16_t bx = model::Model.ColumnTable[row1].SizeX;
+    const int kept = model::Settings.LftFrmLock;
+    model::Settings.LftFrmLock = 0;
+    w->LeftForm1.SetRightMoveOps(true);
+    w->LeftForm1.SetMoveLockOps(true);
+    ToolWindows.Tool3 = 2;
+    SizeWindow.Row = 1;
+    SizeWindow.Box = 1;
+    const int index = (bx + 10 - 20) / 5;  // the button of Bx + 10 cm
+    w->SizeKeyClick(index);
+    EXPECT_EQ(model::Model.ColumnTable[row1].SizeX, bx + 10);
+    for (std::size_t k = static_cast<std::size_t>(SizeWindow.Top) + 2; k < SizeWindow.List.size(); ++k)
+        EXPECT_GE(model::Model.ColumnTable[SizeWindow.List[k]].SizeX, bx + 10) << k;
+    EXPECT_EQ(MainState.CurrentMemberNumber, row1);
+    EXPECT_EQ(SizeWindow.State, 0);
+    EXPECT_EQ(ToolWindows.Tool3, 0);
+    EXPECT_EQ(model::Settings.LftFrmLock & 1, 1);
+    model::Settings.LftFrmLock = kept;
+    ToolWindows = ToolWindowState{};
+}
+
+// After a copy down the stack the existing-bar recheck marks the sections
+// of the column that took the bars (the backup names plain columns), and
+// the work buffer holds the current column's bars again.
+TEST_F(DemoColumnSizeWindow, CopyRechecksTheTargetAndRestoresTheCurrentBars) {
+    std::int32_t top = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
+        if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = top;
+    ColumnRebarTable(top);
+    ASSERT_GE(SizeWindow.List.size(), 2u);
+    const std::int32_t below = SizeWindow.List[1];
+    VR marked;
+    rt::Get(model::VerticalRebarFileNo, below, marked);
+    marked.Set(VR::CaseConcreteValueX(1), -5.0f);
+    rt::Put(model::VerticalRebarFileNo, below, marked);
+    RebarBackups = RebarBackupState{};
+    RebarBackups.BackupKindMask = model::BackupColumns;
+    CopyColumnRebar(top, below, true);
+    VR after, current;
+    rt::Get(model::VerticalRebarFileNo, below, after);
+    rt::Get(model::VerticalRebarFileNo, top, current);
+    EXPECT_NE(after.Get(VR::CaseConcreteValueX(1)), -5.0f);
+    EXPECT_EQ(std::memcmp(model::WorkBuffers.Rebar[0].data(), current.data(), VR::Size), 0);
+    RebarBackups = RebarBackupState{};
 }
 
 }  // namespace

@@ -105,6 +105,35 @@ TEST_F(DemoRebarLibraries, LibrariesAreWrittenAndOfferedAsTheStartUpReadsThem) {
     EXPECT_FLOAT_EQ(b.BarTable[3][13], 32);
 }
 
+// With the ZUR library in the program folder the stirrup menu of a column
+// puts the ZUR wraps beside its sliders with the member's choice selected;
+// the main-bar menu of a plain column hides them again.
+TEST_F(DemoRebarLibraries, StirrupMenuShowsTheZurWrapsOfTheColumn) {
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = 1;
+    OpenColumnEditor(1);
+    ASSERT_TRUE(Tool2CLoaded());
+    ASSERT_EQ(ColumnEditor.SectionKindNow, 1);
+    Tool2C& w = Tool2CWindow();
+    ASSERT_GT(w.Combo4.ListCount(), 3);
+    ColumnEditor.ZurWraps = 2;
+    ColumnEditor.ZurProduct = 3;
+    RebarScreen.SelectedGroupItem = 2;
+    AssignColumnBars();
+    EXPECT_TRUE(w.Frame2.Visible());
+    EXPECT_DOUBLE_EQ(w.Frame2.Left(), 730);
+    EXPECT_DOUBLE_EQ(w.Frame2.Top(), 140);
+    EXPECT_EQ(w.Combo3.ListIndex(), 2);
+    EXPECT_EQ(w.Combo4.ListIndex(), 3);
+    EXPECT_EQ(ColumnEditor.ToolEventsReady, 2);
+    if (const char* folder = std::getenv("ZOV_REBAR_EDIT_SNAPSHOTS")) {
+        EXPECT_TRUE(gui::WriteSnapshot(&w, std::string(folder) + "/column_stirrup_zur.png"));
+    }
+    RebarScreen.SelectedGroupItem = 1;
+    AssignColumnBars();
+    EXPECT_FALSE(w.Frame2.Visible());
+}
+
 TEST_F(DemoRebarLibraries, PlainSlabShowsTheMeshListAndTheSupportMeshLength) {
     // A plain slab with a slab across its X-right support whose bars there
     // are its own.

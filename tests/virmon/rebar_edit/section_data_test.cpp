@@ -11,6 +11,9 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "virmon/rebar_edit/section_data.h"
+#include "virmon/rebar_edit/section_outline_bars.h"
+#include "model/geometry/column_outline.h"
+#include <cmath>
 
 namespace virmon {
 namespace {
@@ -172,6 +175,24 @@ TEST_F(SectionDataTest, StoredDirectionDecidesBetweenWallAndColumn) {
     EXPECT_FLOAT_EQ(e.WallEndZoneLength, 20);  // max(20, 100/6, 10)
 }
 
+// A stored wall direction outside 0 to 2 names no direction: the size test
+// stands, as with a negative one.
+TEST_F(SectionDataTest, UnknownStoredDirectionLeavesTheSizeTest) {
+    ColumnEditorState& e = ColumnEditor;
+    e.EditMainCount = 4, e.EditMainDia = 16;
+    struct Case {
+        double bx, by;
+        int stored, wall;
+    } cases[] = {{25, 300, 3, 1}, {25, 300, -1, 1}, {30, 100, 7, 0}, {30, 100, -2, 0}};
+    for (const Case c : cases) {
+        SectionDataInput in{c.bx, c.by};
+        in.StoredWallDirection = c.stored;
+        LayOutSectionData(in, e);
+        EXPECT_EQ(e.EditIsWall, c.wall) << c.stored;
+        EXPECT_EQ(e.WallEndZoneLength > 0, c.wall == 1) << c.stored;
+    }
+}
+
 TEST_F(SectionDataTest, LargeCoverIsCutToFourOnThinSections) {
     ColumnEditorState& e = ColumnEditor;
     e.Options.ColumnCover = 5;
@@ -189,6 +210,99 @@ TEST_F(SectionDataTest, LargeCoverIsCutToFourOnThinSections) {
         for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i)
             maxX = std::max(maxX, ColumnBars.Bars[static_cast<std::size_t>(i)].X);
         EXPECT_FLOAT_EQ(maxX, c.x0) << c.bx << "x" << c.by;
+    }
+}
+
+// Distance of (x, y) from the closed outline in the work polygon.
+double OutlineDistance(double x, double y) {
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    double best = 1e9;
+    for (std::int32_t k = 1; k < w.WorkPolygonCount; ++k) {
+        const double ax = w.WorkPolygonX[k], ay = w.WorkPolygonY[k];
+        const double bx = w.WorkPolygonX[k + 1], by = w.WorkPolygonY[k + 1];
+        const double l2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+        double t = l2 > 0 ? ((x - ax) * (bx - ax) + (y - ay) * (by - ay)) / l2 : 0;
+        t = std::clamp(t, 0.0, 1.0);
+        best = std::min(best, std::hypot(x - ax - t * (bx - ax), y - ay - t * (by - ay)));
+    }
+    return best;
+}
+
+// The point along the cover path at a fraction of its length; a fraction a
+// rounding above 1 ends at the last record instead of running off the path.
+TEST(CoverPath, PointAlongTheRecordsAndItsLastRecordPastTheEnd) {
+    SectionOutline = SectionOutlineState{};
+    SectionOutline.CoverPath = {{}, {0, 0, 0, 0}, {10, 0, 10, 0}, {10, 30, 30, 0}};
+    double t = 0.5;
+    common::Vec2 p = PointAlongCoverPath(1, 3, t);
+    EXPECT_FLOAT_EQ(p.x, 10);
+    EXPECT_FLOAT_EQ(p.y, 10);
+    EXPECT_EQ(t, 3);
+    t = 0.1;
+    p = PointAlongCoverPath(1, 3, t);
+    EXPECT_FLOAT_EQ(p.x, 4);
+    EXPECT_EQ(t, 2);
+    t = 1.0000001;
+    p = PointAlongCoverPath(1, 3, t);
+    EXPECT_FLOAT_EQ(p.x, 10);
+    EXPECT_FLOAT_EQ(p.y, 30);
+    SectionOutline = SectionOutlineState{};
+}
+
+// A plan position whose long sides arch: the bars laid out on the rectangle
+// move onto the real outline, each at the cover from it, the bars of the
+// straight short faces keep their places and the long faces' bars follow
+// the arch; a wall along Y is turned with its outline. A square section
+// with the same shape value has no arched side and keeps its bars.
+TEST_F(SectionDataTest, BarsMoveOntoTheRealOutlineOfTheirPlanPosition) {
+    struct Case {
+        std::int16_t bx, by;
+        int stored;
+        float main, web;
+        bool arched;  // the outline has arched sides
+    };
+    for (const Case c : {Case{30, 60, 0, 3, 2, true}, Case{25, 300, 2, 6, 4, true}, Case{40, 40, 0, 3, 1, false}}) {
+        model::ResetProjectModel();
+        model::ColumnOutlineSides = model::ColumnOutlineSideState{};
+        SectionOutline = SectionOutlineState{};
+        model::Model.NodeTable[3].Kind = 1;
+        model::Model.NodeTable[3].V11 = 6;
+        model::Model.NodeTable[3].V12 = 1;
+        model::Model.ColumnTable[1].SizeX = c.bx;
+        model::Model.ColumnTable[1].SizeY = c.by;
+        ColumnEditorState& e = ColumnEditor;
+        e.EditMainCount = c.main, e.EditMainDia = 16, e.EditWebCount = c.web, e.EditWebDia = 14;
+        SectionDataInput in{static_cast<double>(c.bx), static_cast<double>(c.by)};
+        in.StoredWallDirection = c.stored;
+        LayOutSectionData(in, e);
+        const std::vector<ColumnBar> plain = ColumnBars.Bars;
+        in.RealOutline = true;
+        in.Position = 3;
+        in.Member = 1;
+        LayOutSectionData(in, e);
+        ASSERT_EQ(ColumnBars.Bars.size(), plain.size()) << c.bx << "x" << c.by;
+        int moved = 0;
+        for (std::size_t i = 1; i < plain.size(); ++i) {
+            const ColumnBar& b = ColumnBars.Bars[i];
+            EXPECT_NEAR(OutlineDistance(b.X, b.Y), 2.5, 0.05) << c.bx << "x" << c.by << " bar " << i;
+            EXPECT_EQ(b.SideCode, plain[i].SideCode);
+            const double shift = std::hypot(b.X - plain[i].X, b.Y - plain[i].Y);
+            moved += shift > 0.5 ? 1 : 0;
+            if (!c.arched) {
+                EXPECT_FLOAT_EQ(static_cast<float>(shift), 0) << i;
+            }
+        }
+        if (c.arched) {
+            EXPECT_GT(common::WorkPolygon.WorkPolygonCount, 5);
+            EXPECT_GE(moved, 2) << c.bx << "x" << c.by;
+            EXPECT_EQ(SectionOutline.OutlineCopyCount, common::WorkPolygon.WorkPolygonCount - 1);
+        } else {
+            EXPECT_EQ(common::WorkPolygon.WorkPolygonCount, 5);
+        }
+        // The laid-out rectangle's quarter turn carries the outline along:
+        // a wall along Y lies along x.
+        const common::WorkPolygonState& w = common::WorkPolygon;
+        EXPECT_EQ(w.PolygonMaxX - w.PolygonMinX > w.PolygonMaxY - w.PolygonMinY, c.stored == 2) << c.bx << "x" << c.by;
     }
 }
 

@@ -16,6 +16,8 @@
 #include "virmon/rebar_edit/column_editor.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "model/libraries/libraries.h"
+#include "model/results/result_files.h"
+#include "model/results/stair_mesh_file.h"
 #include "virmon/rebar_options/edit_window_routes.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -119,6 +121,26 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
     EditWindowMouseDown(50, 55);
     EXPECT_EQ(RebarScreen.ChoiceTitle, "MONTAJ DONATI TERCIHI");
     EXPECT_TRUE(StandInCalls.empty());
+}
+
+// After a slab apply the slab's plan goes beside its sheet only on a wide
+// enough main window and while no finite-element picture takes its place.
+TEST_F(EditWindowTest, SlabPlanStandsBesideTheSheetWithoutFiniteElementPictures) {
+    struct Case {
+        int width;
+        std::int16_t stairGroup;
+        float feaResults;
+        bool plan;
+    } cases[] = {{1280, 0, 0, true}, {790, 0, 0, false}, {791, 0, 0, true}, {1280, 2, 0, false}, {1280, 0, 1, false}};
+    for (const Case c : cases) {
+        MainState.ScreenWidthPx = c.width;
+        model::StairMesh.SlabStairGroup.assign(3, 0);
+        model::StairMesh.SlabStairGroup[1] = c.stairGroup;
+        model::ResultFiles.FeaResultsFlag = c.feaResults;
+        EXPECT_EQ(SlabPlanBesideSheet(1), c.plan) << c.width << " " << c.stairGroup << " " << c.feaResults;
+    }
+    model::StairMesh.SlabStairGroup.clear();
+    model::ResultFiles.FeaResultsFlag = 0;
 }
 
 TEST_F(EditWindowTest, TheBorderOfAnItemHitsNothing) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"
@@ -190,6 +192,47 @@ TEST_F(ToolWindowPixels, EditWindowFramesItemsAndCellsAndMapsTheGrid) {
     EXPECT_EQ(p.GetPixel(310, 20), Drawn(p, gui::vb3DHighlight));
     EXPECT_EQ(s.ChoiceCounts[2], 4);
     EXPECT_EQ(s.ChoiceDiameters[2], 12);
+}
+
+// The pointer over tool2 is the hand over a cell and the arrow elsewhere.
+TEST_F(ToolWindowPixels, EditWindowPointerShowsTheCellsUnderIt) {
+    ShowEditWindow(-1);
+    RebarEditWindow& w = EditWindow();
+    RebarScreenState& s = RebarScreen;
+    s.RebarItemList[1] = RebarItem{10, 10, 100, 30, "x"};
+    s.RebarItemCount = 1;
+    s.PanelItemCount = 1;
+    for (const auto& [x, y, pointer] : {std::tuple{50.0, 20.0, int{gui::vbCustom}}, std::tuple{500.0, 200.0, int{gui::vbDefault}},
+                                        std::tuple{10.0, 20.0, int{gui::vbDefault}}}) {
+        TrackRebarHover(w.Surface(), x, y);
+        w.ShowHoverPointer();
+        EXPECT_EQ(w.MousePointer(), pointer) << x << "," << y;
+    }
+}
+
+// A click on a bar-group cell and on a further command cell: each is drawn
+// sunken for its routine and raised again after it.
+TEST_F(ToolWindowPixels, EditWindowCommandCellsComeUpAgainAfterTheirRoutine) {
+    ShowEditWindow(-1);
+    gui::Picture& p = EditWindow().Surface();
+    p.Line(0, 0, 999, 299, gui::vbButtonFace, gui::BoxMode::Filled);
+    RebarScreenState& s = RebarScreen;
+    s.RebarItemList[1] = RebarItem{10, 10, 100, 30, "x"};
+    s.RebarItemList[2] = RebarItem{10, 50, 100, 70, "y"};
+    s.RebarItemCount = 2;
+    s.PanelItemCount = 1;
+    for (const int y : {20, 60}) {
+        gui::DrawRecorder rec;
+        p.AttachRecorder(&rec);
+        EditWindowMouseDown(50, y);
+        p.AttachRecorder(nullptr);
+        const std::vector<gui::DrawRecord> lines = rec.OfKind(gui::DrawKind::Line);
+        ASSERT_GE(lines.size(), 8u) << y;
+        EXPECT_EQ(lines[0].colour, Drawn(p, gui::vbButtonShadow)) << y;
+        EXPECT_EQ(lines[4].colour, Drawn(p, gui::vb3DHighlight)) << y;
+        EXPECT_EQ(p.GetPixel(50, y - 10), Drawn(p, gui::vb3DHighlight)) << y;
+    }
+    EXPECT_EQ(s.SelectedGroupItem, 1);
 }
 
 }  // namespace

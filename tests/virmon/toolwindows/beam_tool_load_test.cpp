@@ -133,6 +133,29 @@ TEST_F(BeamToolLoadTest, CantileverAndZoneSpacing) {
     for (const Case& k : cases) EXPECT_EQ(LargestConfinementSpacing(k.h, k.limit), k.largest) << k.h;
 }
 
+// The bend distance follows the span only while both the options' bend
+// switch and the project's value let it; otherwise it stays 200 cm.
+TEST_F(BeamToolLoadTest, BendRuleNeedsTheSwitchAndTheProjectValue) {
+    ThreeBeams();
+    const BeamToolOptions kept = BeamToolOpts;
+    struct Case {
+        std::int32_t rule;
+        double project;
+        bool follows;
+    } cases[] = {{1, 1, true}, {1, 0, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        BeamToolOpts.BendRule = c.rule;
+        BeamToolOpts.BendRuleProject = c.project;
+        BeamToolOpts.SpanDivisor = 7;
+        BeamToolOpts.MinBendDistance = 0;
+        BeamToolOpts.DepthDivisor = 1;
+        BeamToolOpts.MiddleDivisor = 3;
+        LoadBeamToolState(2);
+        EXPECT_EQ(BeamTool.BendDistance != 200, c.follows) << c.rule << " " << c.project;
+    }
+    BeamToolOpts = kept;
+}
+
 // The beam table's extra depth (20 cm) with its end marks: the end section
 // of a marked end is 20 cm deeper; the bar lock byte of the ".KMX" record
 // gives the transfer note's ends.

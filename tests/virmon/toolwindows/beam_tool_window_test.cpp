@@ -3,6 +3,7 @@
 
 #include "toolwindow_test_support.h"
 
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
@@ -166,6 +167,21 @@ TEST_F(BeamToolWindowTest, KeysStepAlongTheLine) {
     w.TextOFF.OnKeyDown(left, shift);
     w.Text1[BoxStraight]->OnKeyDown(left, shift);  // a box passes its keys on
     EXPECT_EQ(BeamTool.CurrentBeam, 1);
+}
+
+// An activation that loads a beam answers the waiting request for the
+// window; one on the beam already loaded leaves the request alone.
+TEST_F(BeamToolWindowTest, LoadingTheBeamAnswersTheWaitingRequest) {
+    Beams(2);
+    BeamToolWindow& w = Drawn(1, 1000);
+    w.ForgetLoadedBeam();
+    MainEvents.BeamToolRequestTime = 12.5;
+    w.Activate();
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, 0);
+    MainEvents.BeamToolRequestTime = 13.5;
+    w.Activate();
+    EXPECT_EQ(MainEvents.BeamToolRequestTime, 13.5);
+    MainEvents = MainEventState{};
 }
 
 TEST_F(BeamToolWindowTest, AClickInTheBarPanelSetsTheGroup) {
