@@ -727,6 +727,8 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         const bool last = f.Pass == f.PassCount;
         const double lx = x + shift / 2 + 0.7 * s;
         double ly = (yTop + yBottom) / 2 - s / 2;
+        // A polygon section made of finite-element pieces: its labels stand 5 text heights higher.
+        if (n.Kind == 3 && r.Get(VM::FeaPieceCount) >= 1 && v.Scale > 15) ly -= 5 * s;
         if (v.Scale > 15 && last)
             AddFrameLabel(common::ElementLetter("S") + std::to_string(e.Number), lx, ly, cF, s);
         if (c.Case == 0) {

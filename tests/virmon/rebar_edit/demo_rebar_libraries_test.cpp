@@ -149,6 +149,12 @@ TEST_F(DemoRebarLibraries, LShapedWallOpensWithItsEndZonesAndLinkedLines) {
     }
     EXPECT_EQ(ColumnEditor.SectionKindNow, 3);
     EXPECT_EQ(ColumnEditor.EditIsWall, 1);
+    // Within the critical height by its record's byte 670, though below its
+    // group's wall height limit (671).
+    model::VerticalMemberRecord rec;
+    rt::Get(model::ColumnFileNo, wall, rec);
+    ASSERT_EQ(rec.Get(model::VerticalMemberRecord::ReachesWallHeight), 0);
+    EXPECT_EQ(ColumnEditor.CriticalHeightFlag, 1);
     EXPECT_GE(SectionGeometry.SectionSides[0].ZoneGroup, 1);
     ASSERT_EQ(ColumnBars.BarLineCount(), 6);
     auto& S = SectionGeometry.SectionSides;
