@@ -154,7 +154,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 OverBeamSupport{652};
     static constexpr I16 LiveLoadPermille{654};  // live-load participation of the member, per mille
     static constexpr I16 DiaphragmRow{656};      // diaphragm row of the member (its top), 1..1111; 0 none
-    static constexpr I16 SecondDiaphragmRow{658};
+    static constexpr I16 SecondDiaphragmRow{658};  // row at the lower end, 0 on the base: the labels' "base level index"
     // The assessment's check code of the member (the plan mark from its units
     // digit; 10 or more: the column needs retrofitting). Held as a byte by
     // ConnectionCheckCodeOf (connection_check_code.h).

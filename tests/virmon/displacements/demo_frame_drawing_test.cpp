@@ -738,9 +738,9 @@ TEST_F(DemoFrameDrawing, APolygonColumnOfFiniteElementPiecesRaisesItsLabels) {
     ASSERT_EQ(rec.Get(VM::FeaPieceCount), 2);
     MainState.CombinationCode = 0;
     const std::string name = "S" + std::to_string(Model.ColumnTable[column].Number);
-    // The column's name label, drawn along its node's first-family axis.
+    // The column's name label, drawn along its node's second-family axis.
     const auto nameLabel = [&]() -> const DiagramLabel* {
-        std::int32_t direction = 1, axis = n.XAxisId - 1000;
+        std::int32_t direction = 2, axis = n.YAxisId - 2000;
         ShowFrameWindow(direction, axis, 0);
         for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
             if (Sheets.DiagramLabels[i].LabelText.rfind(name, 0) == 0 &&
@@ -749,6 +749,10 @@ TEST_F(DemoFrameDrawing, APolygonColumnOfFiniteElementPiecesRaisesItsLabels) {
         return nullptr;
     };
     const DiagramLabel* raised = nameLabel();
+    if (const char* png = std::getenv("ZOV_POLYGON_FRAME_SNAPSHOT")) {
+        DrawFrameTexts();
+        frame.SavePicture(png);
+    }
     ASSERT_NE(raised, nullptr);
     const std::int32_t raisedY = raised->LabelY;
     const double s = std::clamp(FrameWindow.Kept.Scale / 6, 7.0, 72.0);
