@@ -83,6 +83,23 @@ void BM_ReadSeismicResults(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSeismicResults)->Unit(benchmark::kMillisecond);
 
+// The same with the member records open, as the start-up reads them: the
+// pushover's first-hinge counts read every beam and column record once.
+void BM_ReadSeismicResultsWithHingeCounts(benchmark::State& state) {
+    if (!LargeProject()) {
+        state.SkipWithError("demo project not written");
+        return;
+    }
+    ResultFiles = ResultFileState{};
+    OpenBeamAndColumnFiles(Paths.ProjectBasePath);
+    for (auto _ : state) {
+        ReadSeismicResults();
+        benchmark::DoNotOptimize(SeismicResults.PushoverX.Steps[1].FirstHingeBeams);
+    }
+    rt::Files.CloseAll();
+}
+BENCHMARK(BM_ReadSeismicResultsWithHingeCounts)->Unit(benchmark::kMillisecond);
+
 // Writes the report of the project's member records once per iteration.
 void TimeReport(benchmark::State& state) {
     OpenMemberRecords();

@@ -50,8 +50,8 @@ inline std::int16_t& Width(std::int32_t c) { return Model.ColumnTable[c].SizeX; 
 inline std::int16_t& Depth(std::int32_t c) { return Model.ColumnTable[c].SizeY; }         // cm
 inline std::int16_t& SteelProfile(std::int32_t c) { return Model.ColumnTable[c].ProfileNumber; }
 inline float& ColumnBaseLevel(std::int32_t c) { return Model.ColumnTable[c].V23; }                 // m, foot level
-// The column's flags (the seventh value of its second line): bit 0 leaves it
-// out of the plan extremes of the seismic checks.
+// The column's flags (the seventh value of its second line): bit 0 its earthquake stiffness is reduced (set by the
+// viewer's wall stiffness reduction), which also leaves it out of the plan extremes of the seismic checks.
 inline std::int32_t& ColumnFlags(std::int32_t c) { return Model.ColumnTable[c].V15; }
 // 1 for a column that a foundation-beam record of ".THE" names.
 inline std::uint8_t& FoundationLink(std::int32_t c) { return PreparedMembers.Columns[c].OnFoundationBeam; }

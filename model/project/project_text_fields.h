@@ -48,8 +48,8 @@ void Fields(FloorEntry& e, F& f) {
 // transfer check also sets it for a reduced stiffness), bit value 2 a
 // coupling beam of a wall with openings. A masonry wall panel's entry holds
 // its shotcrete layers there instead: the two layer thicknesses in cm as
-// hundreds (first face) and units (second face). V26 (byte) the panel option
-// bits: bit value 1 shows the panel's concrete at its design strength.
+// hundreds (first face) and units (second face). V26 (byte) the panel option bits: bit value 1 exempts the
+// panel's end zones (its concrete shown at its design strength, its checks always sufficient).
 
 inline constexpr std::array<int, 5> BeamBatches{14, 4, 10, 12, 11};
 inline constexpr std::array<int, 4> BeamLines{18, 10, 12, 11};

@@ -29,7 +29,7 @@ inline constexpr int MaxSeismicBlocks = 2000; // blocks of ".FeaSeismic"
 inline constexpr int MaxBlockStorey = 100;    // storeys 0..100
 
 struct FeaBlockState {
-    // Periods of each block in X (1) and Y (2), s.
+    // Periods of each block in X (1) and Y (2), s: the reports' "directional periods" (block 1: the first periods).
     rt::Table<rt::Table<float, 1, 2>, 0, MaxSeismicBlocks> FeaBlockPeriod;
     // The report's block count (1 one block).
     std::int32_t BlockCount = 0;

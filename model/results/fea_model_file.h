@@ -135,8 +135,8 @@ struct FeaModelTables {
     std::vector<FeaJointResultRecord> FeaGdep;
     std::vector<FeaMemberRecord> FeaMember;
 
-    // ".FeaMod": periods and the second value of modes 0..FeaModeCount, the
-    // effective mass ratios in X (row 1) and Y (row 2) as fractions.
+    // ".FeaMod": periods (s) and, as the second value, the circular frequencies w = 2 pi / T (1/s) of modes
+    // 0..FeaModeCount (never 1 / T), the effective mass ratios in X (row 1) and Y (row 2) as fractions.
     std::int32_t FeaModeJointCount = 0, FeaModeCount = 0;
     std::vector<double> FeaModePeriod;
     std::vector<double> FeaModeSecondValue;

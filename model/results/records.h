@@ -77,7 +77,7 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     // row with the basement row counts (BasementStoreysX/Y count rows).
     static constexpr I16 DiaphragmRowA{740};
     static constexpr I16 DiaphragmRowB{742};
-    // Analysis steps at which a plastic hinge forms at the two ends (0 none).
+    // Analysis steps at which the ends' plastic hinges form (0 none); never damage levels (quoted at 750, 752 with padding).
     static constexpr I16 HingeStepA{744};
     static constexpr I16 HingeStepB{746};
     // The beam linked to this one (its BeamTable index and ".BEA" record; 0
@@ -154,13 +154,13 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr I16 OverBeamSupport{652};
     static constexpr I16 LiveLoadPermille{654};  // live-load participation of the member, per mille
     static constexpr I16 DiaphragmRow{656};      // diaphragm row of the member (its top), 1..1111; 0 none
-    static constexpr I16 SecondDiaphragmRow{658};
+    static constexpr I16 SecondDiaphragmRow{658};  // row at the lower end, 0 on the base: the labels' "base level index"
     // The assessment's check code of the member (the plan mark from its units
     // digit; 10 or more: the column needs retrofitting). Held as a byte by
     // ConnectionCheckCodeOf (connection_check_code.h).
     static constexpr I16 MemberPerformance{660};
     static constexpr R32 BaseValue{666};
-    static constexpr I16 ReachesWallHeight{671};
+    static constexpr I16 ReachesWallHeight{671};  // 1: reaches its group's wall height limit; not the critical height (670)
     // Above 0 for a member that stands on a beam (the wall-on-beam list); with
     // no member below, the 3D view keeps minus this value as its lower column.
     static constexpr I16 WallOnBeamFlag{673};
@@ -172,8 +172,8 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     static constexpr R32 StrongColumnCheck2{685};
     // Hinge marks of the member's ends (k = 1..4); below 10000 a plastic hinge.
     static constexpr I16 EndHinge(int k) { return I16{689 + 2 * static_cast<std::size_t>(k - 1)}; }
-    // Analysis steps at which a plastic hinge forms (0 none): k = 1 the top
-    // for X, 2 the top for Y, 3 the bottom for X, 4 the bottom for Y.
+    // Analysis steps at which a plastic hinge forms (0 none): k = 1 the top for X, 2 the top for Y, 3 the bottom
+    // for X, 4 the bottom for Y. Never damage levels (quoted at 708..714 by layouts that count padding).
     static constexpr I16 HingeStep(int k) { return I16{705 + 2 * static_cast<std::size_t>(k - 1)}; }
     // ".SWL": the columns whose bottom levels give the panel's lower level
     // below the beam's first and second end; 0 none.
@@ -188,7 +188,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // about X and Y (written by the check; 0 none).
     static constexpr R32 RequiredStrongColumnMomentX{721};
     static constexpr R32 RequiredStrongColumnMomentY{725};
-    static constexpr I16 FeaPieceCount{751};
+    static constexpr I16 FeaPieceCount{751};  // also the frame labels' "count field" of a polygon section
     // Finite-element piece k (1..10) of the member: its element number.
     static constexpr I16 FeaPiece(int k) { return I16{751 + 2 * static_cast<std::size_t>(k)}; }
     // Copied by the start-up (ShapeByte, ShapeBytes): 773 not 0 a column
@@ -221,7 +221,7 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // meaning for every reader (hinge sheets, confinement inputs, rotation
     // limits, the printed strain and nonlinear tables, the rotation export).
     static constexpr I8 HingeLengthFlags{714};
-    static constexpr I8 CriticalHeightMark{670};  // not 0: the member lies within the wall critical height
+    static constexpr I8 CriticalHeightMark{670};  // not 0: within the wall critical height (every "critical height flag")
     // ".SWL": the middle joints of the panel's top and bottom edges; above 0
     // when the panel has them.
     static constexpr R32 MiddleJointTop{10};

@@ -6,10 +6,14 @@
 #include <limits>
 #include <string>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/hinge_result_fields.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/blank_state.h"
 #include "platform/rt/errors.h"
@@ -379,6 +383,49 @@ void CountHinges(PushoverList& list, double forceTotal, const std::vector<HingeE
         list.Steps[i].DamageLevel = std::max(list.Steps[i].DamageLevel, list.Steps[i - 1].DamageLevel);
 }
 
+namespace {
+
+// The number of records of an open result file; 0 when it is not open.
+long OpenRecordCount(int f, std::size_t length) {
+    return rt::Files.IsOpen(f) ? static_cast<long>(rt::Files.LOF(f) / static_cast<long long>(length)) : 0;
+}
+
+// The hinge statistics of both pushover lists from the hinge load parameters
+// (x 100) of the member records: a beam counts in the list of its direction
+// (X when its span runs more along x), a column in both, with its x hinges
+// in X and its y hinges in Y. The records hold no damage level of a hinge
+// (the words beside the parameters are the analysis steps at which the
+// hinges formed), so the steps' damage levels stay as the history left them.
+void CountRecordHinges() {
+    SeismicResultsState& s = SeismicResults;
+    if (s.PushoverX.Count == 0 && s.PushoverY.Count == 0) return;
+    namespace H = HingeResults;
+    std::vector<HingeEnd> beamsX, beamsY, columnsX, columnsY;
+    const long beams = std::min<long>(Model.BeamCount, OpenRecordCount(BeamFileNo, BeamRecord::Size));
+    for (long k = 1; k <= beams; ++k) {
+        BeamRecord r;
+        rt::Get(BeamFileNo, k, r);
+        const BeamEntry& e = Model.BeamTable[k];
+        const double dx = std::fabs(common::AxisCrossX(e.LineAxis, e.StartAxis) - common::AxisCrossX(e.LineAxis, e.EndAxis));
+        const double dy = std::fabs(common::AxisCrossY(e.LineAxis, e.StartAxis) - common::AxisCrossY(e.LineAxis, e.EndAxis));
+        const HingeEnd end{r.Get(H::BeamLoadParameter1) / 100.0, r.Get(H::BeamLoadParameter2) / 100.0, 0, 0};
+        (dx > dy ? beamsX : beamsY).push_back(end);
+    }
+    const long columns = std::min<long>(Model.ColumnTotal, OpenRecordCount(ColumnFileNo, VerticalMemberRecord::Size));
+    for (long c = 1; c <= columns; ++c) {
+        VerticalMemberRecord r;
+        rt::Get(ColumnFileNo, c, r);
+        columnsX.push_back({r.Get(H::ColumnLoadParameterXTop) / 100.0, r.Get(H::ColumnLoadParameterXBottom) / 100.0, 0, 0});
+        columnsY.push_back({r.Get(H::ColumnLoadParameterYTop) / 100.0, r.Get(H::ColumnLoadParameterYBottom) / 100.0, 0, 0});
+    }
+    CountHinges(s.PushoverX, s.DesignForceSumX, beamsX, true);
+    CountHinges(s.PushoverY, s.DesignForceSumY, beamsY, true);
+    CountHinges(s.PushoverX, s.DesignForceSumX, columnsX, false);
+    CountHinges(s.PushoverY, s.DesignForceSumY, columnsY, false);
+}
+
+}  // namespace
+
 SeismicReadContext SeismicReadContextOfProject() {
     SeismicReadContext c;
     c.BasePath = Paths.ProjectBasePath;
@@ -427,6 +474,7 @@ void ReadSeismicResults(const SeismicReadContext& c) {
     if (rt::FileExists(c.BasePath + ".HST")) {
         WithInputFile(c.BasePath + ".HST", ReadPushover);
         s.PushoverLineCount = (s.PushoverX.Count == 0 || s.PushoverY.Count == 0) ? 0 : s.PushoverX.Count;
+        CountRecordHinges();
     }
     const std::string acc = c.ProgramFolder + "/ELCENTRO.ACC";
     if (rt::FileExists(acc)) {

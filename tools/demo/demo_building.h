@@ -566,6 +566,7 @@ struct BuildingSpec {
     int surveyTieValue = 0;  // with existing: value 5 of the surveyed columns' ".MED" records (10 x tie-leg code + layout side)
     bool orthogonalColumn = false;  // column 1 marked for the orthogonal earthquake share (column table value 17)
     bool columnLapOptions = false;  // storey 1's columns 4 and 5 with the second and the first starter-bar lap option (value 16)
+    double columnFootLevel = 0;  // every plan node's base level (m): the column lines' foot (tools/demo/demo_model.cpp)
 };
 
 // Limits of the project tables the generated project must fit.

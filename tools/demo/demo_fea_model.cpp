@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <sstream>
 #include <vector>
 
@@ -327,7 +328,8 @@ void WriteFeaModelFiles(const DemoBuilding& b, const std::string& basePath) {
     AppendValue<std::int32_t>(mod, modes);
     AppendValue<std::int32_t>(mod, 0);
     for (int m = 0; m <= modes; ++m) AppendValue(mod, periods[m]);
-    for (int m = 0; m <= modes; ++m) AppendValue(mod, periods[m] > 0 ? 1 / periods[m] : 0.0);
+    // The second array: each mode's circular frequency w = 2 pi / T (1/s).
+    for (int m = 0; m <= modes; ++m) AppendValue(mod, periods[m] > 0 ? 2 * std::numbers::pi / periods[m] : 0.0);
     mod.append(static_cast<std::size_t>(8) * static_cast<std::size_t>((joints + 1) * (modes + 1) + joints + 1), '\0');
     for (int m = 1; m <= modes; ++m) {
         AppendValue(mod, massX[m]);

@@ -114,6 +114,7 @@ void FillProjectModel(const DemoBuilding& b) {
         n.Kind = 1;
         n.XAxisId = 1001 + b.nodes[k].i;
         n.YAxisId = 2001 + b.nodes[k].j;
+        n.V6 = static_cast<float>(spec.columnFootLevel);  // the column line's foot
     }
 
     for (int k = 1; k <= b.FloorCount(); ++k) {

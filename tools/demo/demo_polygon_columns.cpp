@@ -21,7 +21,8 @@
 //
 // With BuildingSpec::polygonWall the L is a shear wall instead: legs of
 // 300 and 200 cm along the two edge beams, 25 cm thick, its ".COL" record
-// a wall along X within the critical height, and its bar lines those of a
+// a wall along X within the critical height (byte 670, not
+// ReachesWallHeight), and its bar lines those of a
 // wall with end zones: a line along each long face and the two end-zone
 // lines of the short leg (codes 102 and 204), 14 mm bars.
 
@@ -236,15 +237,20 @@ void WritePolygonColumnResults(const DemoBuilding& b, const std::string& base) {
         areas(rp, b.spec.polygonWall ? BarArea(wallTotal, WallBarDiameter) : BarArea(total, Diameter));
         smx.Write();
     }
-    if (b.spec.polygonWall) {
-        // The wall's ".COL" record: a wall along X standing within the
-        // critical wall height.
+    {
+        // The polygon section's ".COL" record: two finite-element pieces
+        // (the frame drawing raises its labels by them); the wall along X
+        // stands within the critical wall height (the byte at 670) but below
+        // its group's wall height limit (ReachesWallHeight stays 0).
         using VM = model::VerticalMemberRecord;
         RecordPatch<VM> col(base + ".COL");
         if (static_cast<std::size_t>(poly) <= col.Count()) {
             VM& r = col[static_cast<std::size_t>(poly)];
-            r.Set(VM::WallDirection, std::int16_t{1});
-            r.Set(VM::ReachesWallHeight, std::int16_t{1});
+            r.Set(VM::FeaPieceCount, std::int16_t{2});
+            if (b.spec.polygonWall) {
+                r.Set(VM::WallDirection, std::int16_t{1});
+                r.Set(VM::CriticalHeightMark, std::uint8_t{1});
+            }
             col.Write();
         }
     }

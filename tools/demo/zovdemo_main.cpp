@@ -59,6 +59,7 @@
 // writes N (10 x tie-leg code + layout side) as value 5 of the surveyed columns' ".MED" records;
 // --orthogonal-column marks column 1 for the orthogonal earthquake share.
 // --column-lap-options gives the first storey's fourth column the second and its fifth the first starter-bar lap option.
+// --column-foot=M puts every plan node's base level (the column lines' foot) at M metres.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
 // (and turns it on) by DEG degrees in plan.
 // --inclined-columns leans the columns of two plan positions (their tops
@@ -305,7 +306,7 @@ int Usage() {
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
                  "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column]\n"
-                 "       [--column-lap-options]\n");
+                 "       [--column-lap-options] [--column-foot=M]\n");
     return 2;
 }
 
@@ -368,6 +369,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a.rfind("--roof-live-factor=", 0) == 0) { spec.roofLiveLoadFactor = std::atof(a.substr(19).c_str()); continue; }
+        if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
         if (a == "--column-lap-options") { spec.columnLapOptions = true; continue; }

@@ -379,8 +379,9 @@ void MeasurePass(FrameView& v, const FrameCaseChoice& c) {
         v.XMax = std::max({v.XMax, s1, s2});
         f.Beams.push_back({b, s1, s2});
     }
-    f.ColumnOnAxis.assign(static_cast<std::size_t>(std::max(0, Model.ColumnCount)) + 1, 0);
-    for (std::int32_t col = 1; col <= Model.ColumnCount; ++col) {
+    // Every column, the polygon sections after the ordinary ones included.
+    f.ColumnOnAxis.assign(static_cast<std::size_t>(std::max(0, Model.ColumnTotal)) + 1, 0);
+    for (std::int32_t col = 1; col <= Model.ColumnTotal; ++col) {
         double s1 = 0, s2 = 0;
         if (!ColumnOnFrameAxis(col, axisId, v.Direction, s1, s2)) continue;
         f.ColumnOnAxis[static_cast<std::size_t>(col)] = 1;
@@ -727,6 +728,8 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         const bool last = f.Pass == f.PassCount;
         const double lx = x + shift / 2 + 0.7 * s;
         double ly = (yTop + yBottom) / 2 - s / 2;
+        // A polygon section made of finite-element pieces: its labels stand 5 text heights higher.
+        if (n.Kind == 3 && r.Get(VM::FeaPieceCount) >= 1 && v.Scale > 15) ly -= 5 * s;
         if (v.Scale > 15 && last)
             AddFrameLabel(common::ElementLetter("S") + std::to_string(e.Number), lx, ly, cF, s);
         if (c.Case == 0) {
@@ -883,7 +886,7 @@ void DrawPass(FrameView& v, const FrameCaseChoice& choice) {
         if (BeamOnFrameAxis(b, axisId, v.Direction, s1, s2)) f.Beams.push_back({b, s1, s2});
     }
     f.Columns.clear();
-    for (std::int32_t col = 1; col < static_cast<std::int32_t>(f.ColumnOnAxis.size()) && col <= Model.ColumnCount; ++col) {
+    for (std::int32_t col = 1; col < static_cast<std::int32_t>(f.ColumnOnAxis.size()) && col <= Model.ColumnTotal; ++col) {
         if (f.ColumnOnAxis[static_cast<std::size_t>(col)] == 0) continue;
         double s1 = 0, s2 = 0;
         if (ColumnOnFrameAxis(col, axisId, v.Direction, s1, s2)) f.Columns.push_back({col, s1, s2});

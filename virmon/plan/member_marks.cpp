@@ -60,7 +60,6 @@ void SlabMarks(std::int32_t storey, double size, double k) {
         if (lx < 0 || lx > PlanPicWidth() || ly < 0 || ly > PlanPicHeight()) continue;
         const double mBC = ((xb + xc) / 2 + PlanOffsetX()) * s, mCD = ((yc + yd) / 2 + PlanOffsetY()) * s;
         if (!(mCD - ly >= 30 || mBC - lx >= 50)) continue;
-        const PlanSlabValues& sv = SlabValues(i);
         double a = SlabGeometryValue(i, xa, ya, xb, yb, xc, yc, xd, yd);
         if (SlabDirectionBeam(i) > 0 && SlabSpanType(i) == 2) a -= 90;
         if (SlabEdgeCode(i, 1) + SlabEdgeCode(i, 2) == 0) {
@@ -80,9 +79,10 @@ void SlabMarks(std::int32_t storey, double size, double k) {
         std::int32_t m = SlabSpanType(i);
         double arcStart = 0, arcEnd = Pi;
         std::int32_t n = 0;
-        if (SlabKind(i) == 3 && sv.ArcCode > 4) {
+        // The arc code: the slab's special code.
+        if (SlabKind(i) == 3 && SlabSpecialCode(i) > 4) {
             m = 3;
-            n = sv.ArcCode - 5;
+            n = SlabSpecialCode(i) - 5;
             arcEnd = 2 * Pi - n * Pi / 2;
             arcStart = arcEnd - Pi / 2;
             if (arcStart > 6.283) {

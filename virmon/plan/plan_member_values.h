@@ -38,11 +38,11 @@ struct PlanColumnValues {
     std::int16_t SupportWallMark = 0;
 };
 
-// The slab's edge codes, direction beam and its cached position are the
-// project's (plan_fields.h: SlabEdgeCode, SlabDirectionBeam, SlabCachedBeam).
-struct PlanSlabValues {
-    std::int16_t ArcCode = 0;
-};
+// The slab's edge codes, direction beam, its cached position and its arc
+// code are the project's (plan_fields.h: SlabEdgeCode, SlabDirectionBeam,
+// SlabCachedBeam; the arc code is the slab's special code SlabSpecialCode,
+// value 15 of "/Floors Data/": a built stair's turning code 5..8).
+struct PlanSlabValues {};
 
 // A steel truss or cover as the plan shows it: its highlight flag, and the
 // plan box (metres, widened by 0.5 m) that the plan's steel passes leave for

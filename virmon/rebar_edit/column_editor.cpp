@@ -493,7 +493,7 @@ void ModifyColumn(std::int32_t& member) {
     const double topStorey = pm.StoreyCount >= 0 && pm.StoreyCount <= 99 ? pm.StoreyTable[pm.StoreyCount].Level : 0.0;
     SetEditorBaseLimits(e, levels.BottomLevel, topStorey, model::UpperBasementLevel());
     e.AswRequired = col.Get(VM::TieAreaDemand);
-    e.CriticalHeightFlag = col.Get(VM::ReachesWallHeight) != 0 ? 1 : 0;
+    e.CriticalHeightFlag = col.Get(VM::CriticalHeightMark) != 0 ? 1 : 0;
     e.PanelEndZoneLink = col.Get(VM::PanelLink);
     // 7. Header.
     if (form) {

@@ -119,6 +119,11 @@ void RecheckOnePanel(std::int32_t panel, const BeamLinks& links) {
         r.Set(value, ConcreteMark(isShort, fck, factor));
         if (isShort) BeamDesign.SectionState[b] = static_cast<std::int16_t>(BeamDesign.SectionState[b] | 8);
     }
+    // A panel whose beam exempts its end zones (option bits, bit value 1): its four values are sufficient.
+    if ((beam.V26 & 1) != 0)
+        for (const model::R32 v : {VR::CaseConcreteValueX(1), VR::CaseConcreteValueX(2), VR::CaseConcreteValueY(1),
+                                   VR::CaseConcreteValueY(2)})
+            r.Set(v, fck / factor);
     rt::Put(model::PanelRebarFileNo, panel, r);
     // The panel's own check (the existing bars in a retrofit project) writes
     // its record and says which second values fall short.

@@ -54,7 +54,7 @@ double EndZoneDiameter() {
 // The least end-zone steel ratio of the member in work (a fraction).
 double EndZoneRatio() {
     const ColumnEditorOptions& o = ColumnEditor.Options;
-    const bool within = model::WorkBuffers.Vertical[0].Get(model::VerticalMemberRecord::ReachesWallHeight) != 0;
+    const bool within = model::WorkBuffers.Vertical[0].Get(model::VerticalMemberRecord::CriticalHeightMark) != 0;
     return within ? o.EndZoneRatioCritical : o.EndZoneRatio;
 }
 

@@ -23,6 +23,7 @@
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/fea_model_file.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
@@ -253,6 +254,10 @@ void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run) {
     const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, v.FeaModel == 1);
     model::PeriodFileData p;
     if (v.Code == 0 || ReportInputs.PeriodRuleOption < 10 || path.empty() || !model::ReadPeriodFile(path, p)) return;
+    if (v.FeaModel == 1) {
+        run.FirstPeriodX = model::FeaBlocks.FeaBlockPeriod[1][1];
+        run.FirstPeriodY = model::FeaBlocks.FeaBlockPeriod[1][2];
+    }
     NewPageWhenPast(23);
     Line(Converted(LangText("    EŞDEĞER DEPREM HESABI 1. DOĞAL TİTREŞİM PERYODUNUN KONTROLU", "    SEISMIC ANALYSIS 1.PERIOD CHECK")));
     const float option = ReportInputs.PeriodRuleOption;

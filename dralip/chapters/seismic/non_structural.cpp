@@ -15,6 +15,7 @@
 #include "dralip/engine/print_state.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
 
@@ -123,8 +124,10 @@ void PrintNonStructuralChapter() {
          (v.Code == 8 ? std::string(1, static_cast<char>(64 + bks)) : common::StrDot(dts) + (bks == 1 ? "a" : "")));
     double tx = 0, ty = 0;
     model::PeriodFileData periods;
-    const std::string periodPath = model::PeriodFilePath(model::Paths.ProjectBasePath, v.FeaModel == 1);
-    if (!periodPath.empty() && model::ReadPeriodFile(periodPath, periods)) tx = periods.Tx, ty = periods.Ty;
+    // The finite-element model's: its first block's; else those of ".TP1".
+    const std::string periodPath = model::PeriodFilePath(model::Paths.ProjectBasePath, false);
+    if (v.FeaModel == 1) tx = model::FeaBlocks.FeaBlockPeriod[1][1], ty = model::FeaBlocks.FeaBlockPeriod[1][2];
+    else if (!periodPath.empty() && model::ReadPeriodFile(periodPath, periods)) tx = periods.Tx, ty = periods.Ty;
     text(LangText("X YÖNÜ  1. DOĞAL TİTREŞİM PERYODU         Tx  : ", "X DIRECTION SEISMIC ANALYSIS 1.PERIOD     Tx  : ") + FieldNum(tx, 6, 3));
     text(LangText("Y YÖNÜ  1. DOĞAL TİTREŞİM PERYODU         Ty  : ", "Y DIRECTION SEISMIC ANALYSIS 1.PERIOD     Ty  : ") + FieldNum(ty, 6, 3));
     Line(Converted("Aie = (R/I)·(2ã/Tp)²·ui      Fie = (me·Aie·Be)/Re > 0.3·me·I·Sds·g"), 8, 0, 5);

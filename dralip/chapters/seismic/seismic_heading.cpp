@@ -23,6 +23,7 @@
 #include "engineering/seismic/seismic_formulas.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/tp_period_file.h"
 
 namespace dralip::seismic {
@@ -161,7 +162,13 @@ void OptionLines(const ReportValues& v) {
 
 // The first periods of the period file and the reduction factor line.
 void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
-    const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, v.FeaModel == 1);
+    // The finite-element model's first periods: its first block's.
+    const bool fea = v.FeaModel == 1;
+    if (fea) {
+        run.FirstPeriodX = model::FeaBlocks.FeaBlockPeriod[1][1];
+        run.FirstPeriodY = model::FeaBlocks.FeaBlockPeriod[1][2];
+    }
+    const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, fea);
     model::PeriodFileData periods;
     if (path.empty() || !model::ReadPeriodFile(path, periods)) {
         WriteTextLine("");
@@ -171,8 +178,8 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
     ModeParticipation = periods;
     for (int i = 1; i <= ModeParticipation.ModeCount && i <= model::MaxPeriodFileModes; ++i)
         if (ModeParticipation.Modes[static_cast<std::size_t>(i)][0] == 0) ModeParticipation.Modes[static_cast<std::size_t>(i)][0] = 0.01f;
-    run.FirstPeriodX = static_cast<float>(periods.Tx);
-    run.FirstPeriodY = static_cast<float>(periods.Ty);
+    run.FirstPeriodX = fea ? model::FeaBlocks.FeaBlockPeriod[1][1] : static_cast<float>(periods.Tx);
+    run.FirstPeriodY = fea ? model::FeaBlocks.FeaBlockPeriod[1][2] : static_cast<float>(periods.Ty);
     run.PeriodModeCount = periods.ModesRead;
     // The analysis' own building height replaces the one of the storey
     // levels for the minimum base shear of tall buildings.

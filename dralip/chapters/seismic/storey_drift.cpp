@@ -71,8 +71,26 @@ void DriftMemberBottom(long member, long& row, double& level) {
         return;
     }
     row = std::clamp<long>(r.Get(model::VerticalMemberRecord::SecondDiaphragmRow), 0, RowCount());
-    // A member standing on the base: its foot at the base level.
-    level = row != 0 ? RowLevel(row) : 0.0;
+    if (row != 0) {
+        level = RowLevel(row);
+        return;
+    }
+    // A member standing on the base: its foot. A column's is the lower of its
+    // column line's base level (its plan node's) and one member length below
+    // its storey's level; a panel's lies its beam's depth (the panel's
+    // height) below its storey's level.
+    const auto storeyLevel = [](long s) { return s >= 0 && s <= 99 ? static_cast<double>(Model.StoreyTable[s].Level) : 0.0; };
+    if (member <= 10000) {
+        const model::ColumnEntry& e = Model.ColumnTable[member];
+        const long s = model::MemberStorey(e.Number, Model.ColumnDivisor);
+        const long node = model::MemberInStorey(e.Number, Model.ColumnDivisor);
+        const double top = storeyLevel(s), length = r.Get(model::VerticalMemberRecord::Height);
+        level = node >= 1 && node <= 10001 ? static_cast<double>(Model.NodeTable[node].V6) : 0.0;
+        if (top - level < length) level = top - length;
+        return;
+    }
+    const model::BeamEntry& b = Model.BeamTable[member - 10000];
+    level = storeyLevel(model::MemberStorey(b.Number, Model.BeamDivisor)) - b.Depth / 100.0;
 }
 
 namespace {

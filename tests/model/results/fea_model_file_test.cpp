@@ -63,6 +63,12 @@ TEST_F(FeaModelFileTest, DemoModelReadsWithItsDerivedTables) {
     EXPECT_GT(t.FeaModePeriod[1], 0);
     EXPECT_FLOAT_EQ(t.FeaModeMassRatioX[1], 0.82f);
     EXPECT_FLOAT_EQ(t.FeaModeMassRatioY[2], 0.81f);
+    // The second value of each mode is its circular frequency 2 pi / T, the
+    // value the reports print as w (never 1 / T).
+    for (int m = 1; m <= t.FeaModeCount; ++m)
+        EXPECT_NEAR(t.FeaModeSecondValue[static_cast<std::size_t>(m)] * t.FeaModePeriod[static_cast<std::size_t>(m)],
+                    2 * 3.14159265358979, 1e-9)
+            << m;
 
     FeaDeriveInputs in;
     in.StoreyCount = Model.StoreyCount;

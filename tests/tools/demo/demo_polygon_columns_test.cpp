@@ -133,8 +133,13 @@ TEST_F(DemoPolygonColumns, NothingElseMoves) {
         const std::string name = f.path().filename().string();
         if (testing_support::ReadFile(f.path()) != testing_support::ReadFile(dir.File("poly/" + name))) changed.insert(name);
     }
-    EXPECT_EQ(changed, (std::set<std::string>{"DEMO.ZO4", "DEMO.SMX", "DEMO.PMX"}));
+    EXPECT_EQ(changed, (std::set<std::string>{"DEMO.ZO4", "DEMO.SMX", "DEMO.PMX", "DEMO.COL"}));
     const DemoBuilding b = BuildDemoBuilding(spec);
+    // In ".COL" only the polygon column's own record (its finite-element pieces).
+    const std::string plainCol = ReadBytes(dir.File("plain/DEMO.COL")), polyCol = ReadBytes(dir.File("poly/DEMO.COL"));
+    ASSERT_EQ(plainCol.size(), polyCol.size());
+    const std::size_t own = static_cast<std::size_t>(b.ColumnCount() - 1) * model::VerticalMemberRecord::Size;
+    EXPECT_EQ(plainCol.substr(0, own), polyCol.substr(0, own));
     int lines = 0;
     const std::string plain = ReadBytes(dir.File("plain/DEMO.PMX")), poly = ReadBytes(dir.File("poly/DEMO.PMX"));
     for (int k = 1; k <= b.ColumnCount() - 2; ++k) EXPECT_EQ(BarsOf(plain, k, lines), BarsOf(poly, k, lines)) << k;

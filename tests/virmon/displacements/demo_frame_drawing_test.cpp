@@ -725,6 +725,44 @@ TEST_F(DemoFrameCapacities, APanelOnAMasonryBeamTakesTheMasonryColours) {
 // column so) leans by its node's foot offset: the demo's node at the far end
 // of the left Y line has 300 mm along Y, which widens the frame's right side
 // by 0.3 m and draws the column's line from its head to its shifted foot.
+// The demo's L-shaped polygon column carries two finite-element pieces in
+// its record's FeaPieceCount: its labels stand five text heights higher than
+// they do once the count is 0.
+TEST_F(DemoFrameDrawing, APolygonColumnOfFiniteElementPiecesRaisesItsLabels) {
+    Open({"--frame-diagrams", "--polygon-columns"});
+    const int column = Model.ColumnTotal;
+    const model::NodeEntry& n = Model.NodeTable[model::MemberInStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)];
+    ASSERT_EQ(n.Kind, 3);
+    VM rec;
+    rt::Get(model::ColumnFileNo, column, rec);
+    ASSERT_EQ(rec.Get(VM::FeaPieceCount), 2);
+    MainState.CombinationCode = 0;
+    const std::string name = "S" + std::to_string(Model.ColumnTable[column].Number);
+    // The column's name label, drawn along its node's second-family axis.
+    const auto nameLabel = [&]() -> const DiagramLabel* {
+        std::int32_t direction = 2, axis = n.YAxisId - 2000;
+        ShowFrameWindow(direction, axis, 0);
+        for (int i = 1; i <= Sheets.DiagramLabelCount; ++i)
+            if (Sheets.DiagramLabels[i].LabelText.rfind(name, 0) == 0 &&
+                Sheets.DiagramLabels[i].LabelText.find_first_not_of(' ', name.size()) == std::string::npos)
+                return &Sheets.DiagramLabels[i];
+        return nullptr;
+    };
+    const DiagramLabel* raised = nameLabel();
+    if (const char* png = std::getenv("ZOV_POLYGON_FRAME_SNAPSHOT")) {
+        DrawFrameTexts();
+        frame.SavePicture(png);
+    }
+    ASSERT_NE(raised, nullptr);
+    const std::int32_t raisedY = raised->LabelY;
+    const double s = std::clamp(FrameWindow.Kept.Scale / 6, 7.0, 72.0);
+    rec.Set(VM::FeaPieceCount, std::int16_t{0});
+    rt::Put(model::ColumnFileNo, column, rec);
+    const DiagramLabel* plain = nameLabel();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NEAR(raisedY, plain->LabelY - 5 * s, 1.0);
+}
+
 TEST_F(DemoFrameDrawing, TheLowestColumnOfANodeLeansByItsFootOffset) {
     Open({"--frame-diagrams"});
     int node = 0;

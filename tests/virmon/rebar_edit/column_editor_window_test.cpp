@@ -367,7 +367,7 @@ protected:
         VM m;
         m.Set(VM::Height, 3.0f);
         m.Set(VM::WallDirection, std::int16_t{1});
-        m.Set(VM::ReachesWallHeight, std::int16_t{1});
+        m.Set(VM::CriticalHeightMark, std::uint8_t{1});  // within the critical height
         VR r;
         r.Set(VR::TieDiameter, std::int16_t{8});
         r.Set(VR::TieSpacing, std::int16_t{20});

@@ -168,6 +168,29 @@ TEST_F(DemoRebarLibraries, PlainSlabShowsTheMeshListAndTheSupportMeshLength) {
     EXPECT_NE(RebarScreen.ChoiceNote.find(" L="), std::string::npos) << RebarScreen.ChoiceNote;
 }
 
+// The editor's critical-height flag is the record's byte 670 alone: the
+// wall-height mark beside it (671) leaves it alone.
+TEST_F(DemoRebarLibraries, TheCriticalHeightFlagIsTheRecordsOwnByte) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t wall = model::Model.ColumnTotal;
+    MainState.CurrentMemberKind = 3;
+    MainState.CurrentMemberNumber = wall;
+    struct Case {
+        std::uint8_t critical;
+        std::int16_t reaches;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 1}, Case{1, 1}, Case{0, 0}}) {
+        VM rec;
+        rt::Get(model::ColumnFileNo, wall, rec);
+        rec.Set(VM::CriticalHeightMark, c.critical);
+        rec.Set(VM::ReachesWallHeight, c.reaches);
+        rt::Put(model::ColumnFileNo, wall, rec);
+        OpenColumnEditor(wall);
+        EXPECT_EQ(ColumnEditor.CriticalHeightFlag, c.critical) << int{c.critical} << " " << c.reaches;
+        CloseTool2C();
+    }
+}
+
 TEST_F(DemoRebarLibraries, LShapedWallOpensWithItsEndZonesAndLinkedLines) {
     const std::int32_t wall = model::Model.ColumnTotal;
     MainState.CurrentMemberKind = 3;
@@ -178,6 +201,8 @@ TEST_F(DemoRebarLibraries, LShapedWallOpensWithItsEndZonesAndLinkedLines) {
     }
     EXPECT_EQ(ColumnEditor.SectionKindNow, 3);
     EXPECT_EQ(ColumnEditor.EditIsWall, 1);
+    // Within the critical height by its record's byte 670.
+    EXPECT_EQ(ColumnEditor.CriticalHeightFlag, 1);
     EXPECT_GE(SectionGeometry.SectionSides[0].ZoneGroup, 1);
     ASSERT_EQ(ColumnBars.BarLineCount(), 6);
     auto& S = SectionGeometry.SectionSides;

@@ -212,5 +212,38 @@ TEST_F(SufficiencyPassesTest, ColumnsAreMarkedOnlyWhenTheBackupKindsNameThem) {
     EXPECT_TRUE(RebarBackups.RaisedMemberList.empty());
 }
 
+// A panel whose beam exempts its end zones (the beam's option bits, bit
+// value 1) keeps its first values sufficient however short its web bars are.
+TEST_F(SufficiencyPassesTest, APanelWithExemptEndZonesIsSufficient) {
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
+    VM m;
+    rt::Get(model::PanelFileNo, 1, m);
+    const std::int32_t b = m.Get(VM::PanelLink);
+    ASSERT_GE(b, 1);
+    const bool y = Model.BeamTable[b].LineAxis >= 2000;
+    const auto first = [&] {
+        VR r;
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        return r.Get(y ? VR::CaseConcreteValueY(1) : VR::CaseConcreteValueX(1));
+    };
+    for (const std::uint8_t exempt : {std::uint8_t{0}, std::uint8_t{1}}) {
+        VR r;
+        rt::Get(model::PanelRebarFileNo, 1, r);
+        r.Set(VR::WebBarCount, std::int16_t{0});
+        r.Set(VR::WebBarCode, std::int16_t{0});
+        for (int k = 1; k <= 2; ++k) {
+            r.Set(VR::CaseSteelAreaX(k), 1000.0f);
+            r.Set(VR::CaseSteelAreaY(k), 1000.0f);
+        }
+        rt::Put(model::PanelRebarFileNo, 1, r);
+        Model.BeamTable[b].V26 = exempt;
+        RecheckPanelBars();
+        EXPECT_FLOAT_EQ(first(), exempt != 0 ? Fck / Factor : Fck) << int{exempt};
+    }
+    Model.BeamTable[b].V26 = 0;
+}
+
 }  // namespace
 }  // namespace virmon

@@ -309,5 +309,26 @@ TEST_F(DemoPlanSlabs, TheBuiltStairsTreadsAndStepLines) {
     }
 }
 
+// The slab mark of the built stair (kind 3) is the quarter arc its arc code,
+// the slab's special code (value 15: 5, turning about its first corner),
+// names: from 3 pi / 2 to 2 pi; a plain slab of the row shows its arrows.
+TEST_F(DemoPlanSlabs, TheBuiltStairsMarkIsTheQuarterArcOfItsArcCode) {
+    Open({"--plan-slab-figures"});
+    const std::int32_t stair = SlabOf(104), plain = SlabOf(105);
+    ASSERT_GT(stair, 0);
+    ASSERT_GT(plain, 0);
+    ASSERT_EQ(model::Model.FloorTable[stair].V15, 5);
+    ASSERT_EQ(model::Model.FloorTable[plain].V15, 0);
+    DrawMemberMarks(1);
+    const gui::Color cyan = RGB(192, 255, 255);
+    const std::vector<gui::DrawRecord> arcs = Inside(stair, DrawKind::Circle, cyan);
+    ASSERT_EQ(arcs.size(), 1u);
+    ASSERT_GE(arcs[0].coords.size(), 5u);
+    const double pi = 3.14159265358979323846;
+    EXPECT_NEAR(arcs[0].coords[3], 1.5 * pi, 1e-9);
+    EXPECT_NEAR(arcs[0].coords[4], 2 * pi, 1e-9);
+    EXPECT_TRUE(Inside(plain, DrawKind::Circle, cyan).empty());
+}
+
 }  // namespace
 }  // namespace virmon

@@ -11,6 +11,7 @@
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/seismic/structural_system_checks.h"
 #include "dralip/engine/number_fields.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/fea_model_file.h"
 #include "model/passes/seismic_pass.h"
 #include "model/results/seismic_results.h"
@@ -182,6 +183,23 @@ TEST_F(FeaModalTableTest, TheFiniteElementModesFillTheModalTable) {
     EXPECT_NE(text.find(" ¡Myr%  ¡   3.000 ¡  81.000 ¡   8.000 ¡ä= 92.00"), std::string::npos);
     EXPECT_EQ(text.find(" ¡ dir. ¡"), std::string::npos);
     EXPECT_NE(text.find("     Mxr=ä[(äm·â)²/Mr]= %92.00"), std::string::npos);
+}
+
+// A finite-element project's first periods are its first block's (the
+// block period table of the block seismic loads), not those of the period
+// summary file, here rewritten to 9.876 and 8.765 s.
+TEST_F(FeaModalTableTest, TheFirstPeriodsAreTheFirstBlocks) {
+    const float tx = model::FeaBlocks.FeaBlockPeriod[1][1], ty = model::FeaBlocks.FeaBlockPeriod[1][2];
+    ASSERT_GT(tx, 0);
+    ASSERT_GT(ty, 0);
+    const std::string tp1 = testing_support::ReadFile(base + ".TP1");
+    testing_support::WriteFile(base + ".TP1", "9.876,8.765,9.876,8.765" + tp1.substr(tp1.find_first_of("\r\n")));
+    const seismic::ReportValues v = seismic::ReportValuesOfProject();
+    ASSERT_EQ(v.FeaModel, 1);
+    seismic::SeismicReportRun run;
+    PrintText([&] { seismic::PrintSeismicHeading(v, run); });
+    EXPECT_FLOAT_EQ(run.FirstPeriodX, tx);
+    EXPECT_FLOAT_EQ(run.FirstPeriodY, ty);
 }
 
 }  // namespace
