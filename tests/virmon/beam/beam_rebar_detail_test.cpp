@@ -1,0 +1,119 @@
+// The reinforcement detail of demo beams read through the result readers:
+// the bar texts of an ordinary beam and of a slab strip, the second bent-bar
+// group joined to the first, the hanger note at an end resting on a beam, the
+// plan radius of a curved beam, and no bar texts for a member whose steel is
+// not a reinforcing steel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/beam/beam_end_support_depth.h"
+#include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_sheet_state.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/mainwindow/main_window_state.h"
+
+namespace {
+
+using model::BeamRebarRecord;
+using model::BeamRecord;
+
+struct DetailCase {
+    const char* name;
+    std::vector<std::string> variant;
+    // Picks the member from its row, records and table entry.
+    std::function<bool(int, const BeamRecord&, const BeamRebarRecord&)> pick;
+    bool strips;          // look among the slab strips after the beams
+    int steelClass;       // steel class of the member in work
+    std::vector<std::string> shown, notShown;
+};
+
+class BeamRebarDetail : public sheettest::SheetTest, public testing::WithParamInterface<DetailCase> {
+protected:
+    void TearDown() override {
+        sheettest::SheetTest::TearDown();
+        common::Materials.CurrentSteelClass = 0;
+        rt::CloseAll();
+    }
+    int Shown(const std::string& part) {
+        int n = 0;
+        for (const gui::DrawRecord& t : resultRec.OfKind(gui::DrawKind::Text))
+            if (t.text.find(part) != std::string::npos) ++n;
+        return n;
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_P(BeamRebarDetail, TextsAndNotes) {
+    const DetailCase& c = GetParam();
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, c.variant));
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::RefreshHelperCopies();
+    model::PreparedMembers = model::PreparedMemberState{};
+    model::PrepareElementRecords();
+    result.Resize(1100, 480);
+    sheettest::PreparePicture(result, 0);
+    virmon::MainState = virmon::MainWindowState{};
+    virmon::BeamDesign = virmon::BeamDesignState{};
+
+    const int from = c.strips ? model::Model.BeamCount + 1 : 1;
+    const int to = c.strips ? model::Model.BeamCount + model::Model.SlabBeamCount : model::Model.BeamCount;
+    int beam = 0;
+    BeamRecord r;
+    BeamRebarRecord k;
+    for (int j = from; j <= to && beam == 0; ++j) {
+        rt::Get(model::BeamFileNo, j, r);
+        rt::Get(model::BeamRebarFileNo, j, k);
+        if (c.pick(j, r, k)) beam = j;
+    }
+    ASSERT_GT(beam, 0) << c.name;
+    common::Materials.CurrentSteelClass = c.steelClass;
+    virmon::MainState.CurrentMemberNumber = beam;
+    resultRec.Clear();
+    virmon::DrawBeamRebarDetail(beam, 0);
+    // A text listed twice is drawn at least twice.
+    for (const std::string& s : c.shown)
+        EXPECT_GE(Shown(s), std::count(c.shown.begin(), c.shown.end(), s)) << c.name << ": " << s;
+    for (const std::string& s : c.notShown) EXPECT_EQ(Shown(s), 0) << c.name << ": " << s;
+}
+
+bool TwoBentGroups(int, const BeamRecord&, const BeamRebarRecord& k) {
+    return k.Get(BeamRebarRecord::SecondBentUpCount) > 0 && k.Get(BeamRebarRecord::BentUpCount) > 0;
+}
+
+// A single span whose two ends rest on carrying beams with little overlap.
+bool HangersAtBothEnds(int j, const BeamRecord& r, const BeamRebarRecord&) {
+    double left = 0, right = 0;
+    return virmon::BeamEndSupportDepth(j, j, j, r, r, left, right).HangerFlags == 3;
+}
+
+const DetailCase kCases[] = {
+    {"two bent-bar groups", {"--beam-torsion"}, TwoBentGroups, false, 3,
+     {"4", " (mon.)", " (duz)", "20 (pilye)4", "20 (2.pilye)"}, {"Aski donatisi gerekli", "Rh="}},
+    {"steel profile steel", {"--beam-torsion"}, TwoBentGroups, false, 6, {}, {" (mon.)", " (duz)", " (pilye)"}},
+    {"slab strip", {"--flat-slab-strips"},
+     [](int, const BeamRecord&, const BeamRebarRecord& k) { return k.Get(BeamRebarRecord::BentUpCount) > 0; }, true, 3,
+     {"10/20 (duz)", "12/20 (ila.)", "10/40 (pilye)"}, {" (mon.)", "(2.pilye)"}},
+    {"ends resting on beams", {"--hanger-beam"}, HangersAtBothEnds, false, 3, {"Aski donatisi gerekli", "Aski donatisi gerekli"}, {"Rh="}},
+    {"curved in plan", {},
+     [](int j, const BeamRecord&, const BeamRebarRecord&) { return model::Model.BeamTable[j].V16 != 0; }, false, 3,
+     {"Rh=1.5"}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DemoMembers, BeamRebarDetail, testing::ValuesIn(kCases));
+
+}  // namespace
