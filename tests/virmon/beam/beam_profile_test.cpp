@@ -16,6 +16,7 @@
 #include "virmon/beam/beam_profile.h"
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_steel_profile.h"
+#include "virmon/sheets/fill_brushes.h"
 
 namespace {
 
@@ -97,6 +98,39 @@ TEST_F(BeamProfileTest, PrimitivesFollowTheProfileOrIgnoreIt) {
     EXPECT_DOUBLE_EQ(lines.back().coords[1], 40);
     EXPECT_DOUBLE_EQ(lines.back().coords[3], 40);
     EXPECT_EQ(lines.back().width, 1);
+}
+
+TEST_F(BeamProfileTest, WithPatternBrushesEachKindIsFilledAndOutlinedInItsColour) {
+    result.Resize(400, 300);
+    virmon::BuildBeamLineProfile(1, 1);
+    virmon::BeamDetail.Scale = 20, virmon::BeamDetail.OriginX = 10, virmon::BeamDetail.OriginY = 50;
+    virmon::MakeFillBrushes();
+    // kind, outline colour, corners
+    const struct {
+        int kind, outline, corners;
+    } cases[] = {{1, 15, 4}, {2, 6, 4}, {3, 4, 4}, {4, 7, 3}, {5, 7, 3}, {6, 7, 4}};
+    for (const auto& c : cases) {
+        resultRec.Clear();
+        virmon::DrawElevationPolygon(0, 0, 2, 0.5, c.kind);
+        const auto fills = resultRec.OfKind(gui::DrawKind::Fill);
+        const auto polys = resultRec.OfKind(gui::DrawKind::Polygon);
+        ASSERT_EQ(fills.size(), 1u) << c.kind;
+        ASSERT_EQ(polys.size(), 1u) << c.kind;
+        EXPECT_EQ(polys[0].colour, gui::QBColor(c.outline)) << c.kind;
+        EXPECT_EQ(polys[0].coords.size(), 2u * c.corners) << c.kind;
+    }
+    // The end haunch is the triangle of the start face's top, the end
+    // face's top and bottom: P0, P3, P2.
+    resultRec.Clear();
+    virmon::DrawElevationPolygon(0, 0, 2, 0.5, 5);
+    const std::vector<double> end = {10, 50, 50, 50, 50, 60};
+    EXPECT_EQ(resultRec.OfKind(gui::DrawKind::Polygon)[0].coords, end);
+    virmon::ForgetFillBrushes();
+    // Without the brushes: solid fills, the column outlined in light red.
+    resultRec.Clear();
+    virmon::DrawElevationPolygon(0, 0, 2, 0.5, 3);
+    EXPECT_TRUE(resultRec.OfKind(gui::DrawKind::Fill).empty());
+    EXPECT_EQ(resultRec.OfKind(gui::DrawKind::Polygon)[0].colour, gui::QBColor(12));
 }
 
 TEST(MomentSketch, OrdinatesBySignsAndKinds) {
