@@ -21,6 +21,8 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_end_support_depth.h"
+#include "virmon/beam/beam_line_elevation.h"
+#include "virmon/design/beam_line.h"
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/design/beam_design.h"
@@ -57,9 +59,9 @@ protected:
     testing_support::TempFolder dir;
 };
 
-TEST_P(BeamRebarDetail, TextsAndNotes) {
-    const DetailCase& c = GetParam();
-    ASSERT_TRUE(testing_support::OpenDemoProject(dir, c.variant));
+void BeamRebarDetailOpen(const std::vector<std::string>& variant, const testing_support::TempFolder& dir,
+                         gui::Picture& result) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, variant));
     model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
     ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
     model::RefreshHelperCopies();
@@ -69,7 +71,12 @@ TEST_P(BeamRebarDetail, TextsAndNotes) {
     sheettest::PreparePicture(result, 0);
     virmon::MainState = virmon::MainWindowState{};
     virmon::BeamDesign = virmon::BeamDesignState{};
+}
 
+TEST_P(BeamRebarDetail, TextsAndNotes) {
+    const DetailCase& c = GetParam();
+    BeamRebarDetailOpen(c.variant, dir, result);
+    if (HasFatalFailure()) return;
     const int from = c.strips ? model::Model.BeamCount + 1 : 1;
     const int to = c.strips ? model::Model.BeamCount + model::Model.SlabBeamCount : model::Model.BeamCount;
     int beam = 0;
@@ -90,6 +97,15 @@ TEST_P(BeamRebarDetail, TextsAndNotes) {
         EXPECT_GE(Shown(s), std::count(c.shown.begin(), c.shown.end(), s)) << c.name << ": " << s;
     for (const std::string& s : c.notShown) EXPECT_EQ(Shown(s), 0) << c.name << ": " << s;
 }
+
+class BeamRebarDetailDrops : public sheettest::SheetTest {
+protected:
+    void TearDown() override {
+        sheettest::SheetTest::TearDown();
+        rt::CloseAll();
+    }
+    testing_support::TempFolder dir;
+};
 
 bool TwoBentGroups(int, const BeamRecord&, const BeamRebarRecord& k) {
     return k.Get(BeamRebarRecord::SecondBentUpCount) > 0 && k.Get(BeamRebarRecord::BentUpCount) > 0;
@@ -113,6 +129,33 @@ const DetailCase kCases[] = {
      [](int j, const BeamRecord&, const BeamRebarRecord&) { return model::Model.BeamTable[j].V16 != 0; }, false, 3,
      {"Rh=1.5"}, {}},
 };
+
+// The strips of a flat slab get a drop panel at the ends whose column has a
+// capital, and none at the other columns.
+TEST_F(BeamRebarDetailDrops, DropPanelsAtColumnsWithACapitalOnly) {
+    BeamRebarDetailOpen({"--flat-slab-punching"}, dir, result);
+    if (HasFatalFailure()) return;
+    int drops = 0, plain = 0;
+    BeamRecord r;
+    for (int j = model::Model.BeamCount + 1; j <= model::Model.BeamTotal; ++j) {
+        virmon::MainState.CurrentMemberNumber = j;
+        virmon::DrawBeamRebarDetail(j, 0);
+        const virmon::LineElevation& v = virmon::LastElevation;
+        const int first = virmon::BeamLine.ChainFirst, last = virmon::BeamLine.ChainLast;
+        auto capital = [](int column) {
+            return column > 0 && model::Model.ColumnTable.InRange(column) && model::Model.ColumnTable[column].V6 > 0;
+        };
+        rt::Get(model::BeamFileNo, first, r);
+        const bool atStart = capital(r.Get(BeamRecord::StartColumn));
+        rt::Get(model::BeamFileNo, last, r);
+        const bool atEnd = capital(r.Get(BeamRecord::EndColumn));
+        EXPECT_EQ(v.StartDrop, atStart) << j;
+        EXPECT_EQ(v.EndDrop, atEnd) << j;
+        (atStart || atEnd ? drops : plain)++;
+    }
+    EXPECT_GT(drops, 0);
+    EXPECT_GT(plain, 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(DemoMembers, BeamRebarDetail, testing::ValuesIn(kCases));
 
