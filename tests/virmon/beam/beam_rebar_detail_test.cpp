@@ -2,11 +2,13 @@
 // the bar texts of an ordinary beam and of a slab strip, the second bent-bar
 // group joined to the first, the hanger note at an end resting on a beam, the
 // plan radius of a curved beam, and no bar texts for a member whose steel is
-// not a reinforcing steel.
+// not a reinforcing steel; the drop panels of flat-slab strips; the
+// live-load pattern sheet of a demo axis.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +25,10 @@
 #include "virmon/beam/beam_end_support_depth.h"
 #include "virmon/beam/beam_line_elevation.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/load_patterns.h"
+#include "virmon/sheets/sheet_host.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/mainwindow/main_window_state.h"
@@ -98,7 +103,7 @@ TEST_P(BeamRebarDetail, TextsAndNotes) {
     for (const std::string& s : c.notShown) EXPECT_EQ(Shown(s), 0) << c.name << ": " << s;
 }
 
-class BeamRebarDetailDrops : public sheettest::SheetTest {
+class DemoBeamSheet : public sheettest::SheetTest {
 protected:
     void TearDown() override {
         sheettest::SheetTest::TearDown();
@@ -132,7 +137,7 @@ const DetailCase kCases[] = {
 
 // The strips of a flat slab get a drop panel at the ends whose column has a
 // capital, and none at the other columns.
-TEST_F(BeamRebarDetailDrops, DropPanelsAtColumnsWithACapitalOnly) {
+TEST_F(DemoBeamSheet, DropPanelsAtColumnsWithACapitalOnly) {
     BeamRebarDetailOpen({"--flat-slab-punching"}, dir, result);
     if (HasFatalFailure()) return;
     int drops = 0, plain = 0;
@@ -155,6 +160,42 @@ TEST_F(BeamRebarDetailDrops, DropPanelsAtColumnsWithACapitalOnly) {
     }
     EXPECT_GT(drops, 0);
     EXPECT_GT(plain, 0);
+}
+
+// The live-load pattern sheet of a demo axis: every beam of the axis loaded
+// in the first panel, once in patterns 3 and 4 and twice in 5 to 7, or not at
+// all in 5 to 7 with the option bit of value 4; a column on the base gets its
+// ground line.
+TEST_F(DemoBeamSheet, PatternSheetOfADemoAxis) {
+    BeamRebarDetailOpen({}, dir, result);
+    if (HasFatalFailure()) return;
+    virmon::SheetHost.DrawAreaWidth = 1100;
+    virmon::SheetHost.DrawAreaHeight = 480;
+    const int beam = 1;
+    const int axis = model::Model.BeamTable[beam].LineAxis;
+    int spans = 0;
+    for (int k = 1; k <= model::Model.BeamTotal; ++k) spans += model::Model.BeamTable[k].LineAxis == axis ? 1 : 0;
+    ASSERT_GT(spans, 1);
+    for (const int bits : {0, 4}) {
+        virmon::BeamChecks.LoadOptionBits = bits;
+        resultRec.Clear();
+        virmon::DrawAxisLoadPatterns(beam, axis);
+        int loaded = 0, labels = 0, title = 0;
+        for (const auto& r : resultRec.OfKind(gui::DrawKind::FilledBox)) loaded += r.colour == gui::QBColor(12) ? 1 : 0;
+        for (const auto& t : resultRec.OfKind(gui::DrawKind::Text)) {
+            for (const char* l : {"1,2", " 3", " 4", " 5", " 6", " 7"}) labels += t.text == l ? 1 : 0;
+            title += t.text.find(" KIRISI GENEL YUK KOMBINASYONU") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(title, 1);
+        EXPECT_EQ(labels, 6);
+        EXPECT_EQ(loaded, bits == 4 ? 2 * spans : 4 * spans) << bits;
+        // The short ground lines at the feet of the base storey's columns.
+        int ground = 0;
+        for (const auto& l : resultRec.OfKind(gui::DrawKind::Line))
+            ground += l.colour == gui::QBColor(15) && l.coords[1] == l.coords[3] && std::abs(l.coords[2] - l.coords[0]) == 10;
+        EXPECT_GT(ground, 0);
+    }
+    virmon::BeamChecks.LoadOptionBits = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoMembers, BeamRebarDetail, testing::ValuesIn(kCases));
