@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
@@ -27,6 +29,9 @@
 #include "virmon/design/beam_line.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_shear_torsion_sheet.h"
+#include "common/ui/display_helpers.h"
+#include "virmon/seismic/report_lines.h"
 #include "virmon/beam/load_patterns.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/beam/beam_sheet_state.h"
@@ -70,6 +75,7 @@ void BeamRebarDetailOpen(const std::vector<std::string>& variant, const testing_
     model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
     ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
     model::RefreshHelperCopies();
+    model::ReadSeismicResults();
     model::PreparedMembers = model::PreparedMemberState{};
     model::PrepareElementRecords();
     result.Resize(1100, 480);
@@ -196,6 +202,78 @@ TEST_F(DemoBeamSheet, PatternSheetOfADemoAxis) {
         EXPECT_GT(ground, 0);
     }
     virmon::BeamChecks.LoadOptionBits = 0;
+}
+
+// The records of the first and last span of the line of beam j.
+std::pair<BeamRecord, BeamRecord> LineEnds(int j) {
+    virmon::BeamLineValues line;
+    virmon::BeamSpanDesign(line, j, 0);
+    BeamRecord a, b;
+    rt::Get(model::BeamFileNo, virmon::BeamLine.ChainFirst, a);
+    rt::Get(model::BeamFileNo, virmon::BeamLine.ChainLast, b);
+    return {a, b};
+}
+
+// The shear and torsion sheet of demo beams: a coupling beam with designed
+// diagonal bars, a line carried by beams at both ends, a line between columns
+// and a beam of the basement storey of a high-ductility building.
+TEST_F(DemoBeamSheet, ShearSheetCasesOfDemoBeams) {
+    using Case = virmon::ShearSheetCase;
+    const struct {
+        const char* name;
+        std::vector<std::string> variant;
+        std::function<bool(int, const BeamRecord&, const BeamRebarRecord&)> pick;
+        Case expected;
+        std::vector<std::string> lines;  // parts of the list's lines or of the message list
+    } cases[] = {
+        {"coupling beam with diagonal bars", {"--hanger-beam"},
+         [](int j, const BeamRecord&, const BeamRebarRecord& k) {
+             return k.Get(BeamRebarRecord::DiagonalMarker) > 0 && (model::Model.BeamTable[j].V25 & 2) != 0;
+         },
+         Case::DiagonalBars, {"BAG KIRIS KESME HESABI", "Capraz donati :4\xED" "20", "TBDY2018-7.4.5"}},
+        {"line carried by beams at both ends", {"--hanger-beam", "--high-ductility"},
+         [](int j, const BeamRecord&, const BeamRebarRecord&) {
+             const auto [a, b] = LineEnds(j);
+             return a.Get(BeamRecord::StartColumn) == 0 && b.Get(BeamRecord::EndColumn) == 0;
+         },
+         Case::NotFramed, {"KONSOL veya IKI UCUNDAN KOLONA BAGLI OLMAYAN KIRISLERDE"}},
+        {"line between two columns, high ductility", {"--high-ductility"},
+         [](int j, const BeamRecord&, const BeamRebarRecord& k) {
+             const auto [a, b] = LineEnds(j);
+             const int s = a.Get(BeamRecord::StartColumn), e = b.Get(BeamRecord::EndColumn);
+             return model::Model.BeamTable[j].Number / model::Model.BeamDivisor >= 2 && s > 0 && e > 0 && s != e &&
+                    a.Get(BeamRecord::EndColumn) > 0 && a.Get(BeamRecord::EndCondition) == 0 &&
+                    k.Get(BeamRebarRecord::DiagonalMarker) <= 0;
+         },
+         Case::Checked, {"KESME GUVENLIK KONTROLU", "KESME ve BURULMA KONTROLU"}},
+        {"basement storey", {"--basement-walls"},
+         [](int j, const BeamRecord& r, const BeamRebarRecord&) {
+             return model::Model.BeamTable[j].Number / model::Model.BeamDivisor == 1 &&
+                    r.Get(BeamRecord::StartColumn) > 0;
+         },
+         Case::Exempt, {"BODRUM KATLAR veya SINIRLI SUNEK KATLARDA, KESME GUVENLIK KONTROLU YAPILMAZ."}},
+    };
+    for (const auto& c : cases) {
+        rt::CloseAll();
+        BeamRebarDetailOpen(c.variant, dir, result);
+        if (HasFatalFailure()) return;
+        common::PendingReportLines = common::PendingLineState{};
+        int beam = 0;
+        BeamRecord r;
+        BeamRebarRecord k;
+        for (int j = 1; j <= model::Model.BeamCount && beam == 0; ++j) {
+            rt::Get(model::BeamFileNo, j, r);
+            rt::Get(model::BeamRebarFileNo, j, k);
+            if (model::Model.BeamTable[j].V15 == 0 && c.pick(j, r, k)) beam = j;
+        }
+        ASSERT_GT(beam, 0) << c.name;
+        virmon::ReportLineList list;
+        EXPECT_EQ(virmon::FillShearTorsionSheet(beam, list), c.expected) << c.name;
+        std::string all = list.caption + "\n" + list.Text();
+        for (int i = 1; i <= common::PendingReportLines.PendingLineCount; ++i)
+            all += "\n" + common::PendingReportLines.PendingLineText[i];
+        for (const std::string& part : c.lines) EXPECT_NE(all.find(part), std::string::npos) << c.name << ": " << part;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoMembers, BeamRebarDetail, testing::ValuesIn(kCases));
