@@ -20,6 +20,7 @@
 #include "virmon/beam/support_bar_shares.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/rebar_edit_services.h"
+#include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -150,15 +151,16 @@ SupportSteel SupportSteelTables(std::int32_t beam, ShearSheetColumns& c) {
     c.n = std::max(c.n, c.nr);
     c.AddLeft("");
 
-    // Plastic moments from the sums of the tables: top = montage, extra,
-    // bent-up and side bent bars; bottom = straight, extra and side straight.
+    // Plastic moments from the support steel and the end depths of the
+    // beam's capacity (a haunch at an end deepens the section there).
     SupportSteel s;
-    s.AsTopL = montage.Area() + leftTop.Area() + bentA + leftBent.Area();
-    s.AsTopR = montage.Area() + rightTop.Area() + bentA + rightBent.Area();
-    s.AsBotL = straight.Area() + leftBot.Area() + leftStraight.Area();
-    s.AsBotR = straight.Area() + rightBot.Area() + rightStraight.Area();
-    s.hL = m.BeamTable[first].Depth;
-    s.hR = m.BeamTable[last].Depth;
+    double clearSpan = 0;
+    std::int16_t breadth = 0, depthL = 0, depthR = 0, columnL = 0, columnR = 0;
+    BeamCapacity(beam, 0, s.AsBotL, s.AsTopL, s.AsBotR, s.AsTopR, clearSpan, breadth, depthL, depthR, columnL, columnR);
+    BeamLine.ChainFirst = first;
+    BeamLine.ChainLast = last;
+    s.hL = depthL;
+    s.hR = depthR;
     common::SetElementMaterial(m.BeamTable[beam].MaterialNumber);
     const double width = m.BeamTable[beam].Width;
     RectMomentCapacity(width, s.hL, s.AsTopL, s.MpuL, 1);
