@@ -208,7 +208,9 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
         const std::int32_t q = o.OrthogonalCombinationFlags;
         const double cOrth =
             beam <= m.BeamCount && ((q & 128) != 0 || ((q & 1) != 0 && AxisSkew(m.BeamTable[beam].LineAxis) > 5)) ? 0.3 : 0;
-        double fX = o.SeismicShearFactor, fY = o.SeismicShearFactor;
+        // The project's overstrength factor D under the strength-based
+        // codes, half the behaviour factors under the older ones.
+        double fX = m.Setting11_1, fY = m.Setting11_1;
         if (mat.SeismicCodeIndex < 6) {
             fX = common::MemberBehaviourFactorX(m.BeamTable[beam].BehaviourFactor) / 2;
             fY = common::MemberBehaviourFactorY(m.BeamTable[beam].BehaviourFactor) / 2;

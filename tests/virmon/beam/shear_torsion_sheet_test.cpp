@@ -170,7 +170,8 @@ TEST_F(ShearSheetTest, VeBoundsByFactoredGravityAndAmplifiedEarthquake) {
     virmon::BeamDesign.Options.DeadLoadFactor = 1.4;
     virmon::BeamDesign.Options.LiveLoadFactor = 1.6;
     common::Materials.SeismicCodeIndex = 6;
-    virmon::BeamDesign.Options.SeismicShearFactor = 3;
+    model::Model.Setting11_1 = 3;  // the project's overstrength factor D
+    virmon::BeamDesign.Options.SeismicShearFactor = 1.5;  // the design run's factor is not taken
     virmon::ShearSheetColumns c;
     const virmon::ShearSafetyValues v = Check(c);
     // Cap at the start: |case 9| · D + max|G + Qk| = 3 · 3 + 14 = 23; the
