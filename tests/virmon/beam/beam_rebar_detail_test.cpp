@@ -246,6 +246,15 @@ TEST_F(DemoBeamSheet, ShearSheetCasesOfDemoBeams) {
                     k.Get(BeamRebarRecord::DiagonalMarker) <= 0;
          },
          Case::Checked, {"KESME GUVENLIK KONTROLU", "KESME ve BURULMA KONTROLU"}},
+        {"line between two columns, British Code", {"--high-ductility", "--british-code"},
+         [](int j, const BeamRecord&, const BeamRebarRecord& k) {
+             const auto [a, b] = LineEnds(j);
+             const int s = a.Get(BeamRecord::StartColumn), e = b.Get(BeamRecord::EndColumn);
+             return model::Model.BeamTable[j].Number / model::Model.BeamDivisor >= 2 && s > 0 && e > 0 && s != e &&
+                    a.Get(BeamRecord::EndColumn) > 0 && a.Get(BeamRecord::EndCondition) == 0 &&
+                    k.Get(BeamRebarRecord::DiagonalMarker) <= 0;
+         },
+         Case::Checked, {"KESME GUVENLIK KONTROLU", "KESME KONTROLUBS8110", "VL=", "VR=", "Asw/s="}},
         {"basement storey", {"--basement-walls"},
          [](int j, const BeamRecord& r, const BeamRebarRecord&) {
              return model::Model.BeamTable[j].Number / model::Model.BeamDivisor == 1 &&
