@@ -33,6 +33,8 @@
 #include "common/ui/display_helpers.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/beam/load_patterns.h"
+#include "virmon/beam/matching_beam.h"
+#include "virmon/commands/command_state.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/design/beam_design.h"
@@ -283,6 +285,24 @@ TEST_F(DemoBeamSheet, ShearSheetCasesOfDemoBeams) {
             all += "\n" + common::PendingReportLines.PendingLineText[i];
         for (const std::string& part : c.lines) EXPECT_NE(all.find(part), std::string::npos) << c.name << ": " << part;
     }
+}
+
+// Two beams in one place on the demo's top storey find each other; every
+// other beam finds none.
+TEST_F(DemoBeamSheet, MatchingBeamsOfTheDemo) {
+    BeamRebarDetailOpen({"--matching-beams"}, dir, result);
+    if (HasFatalFailure()) return;
+    int pairs = 0;
+    for (int j = 1; j <= model::Model.BeamTotal; ++j) {
+        virmon::FindMatchingBeam(j);
+        const int other = virmon::Commands.MatchingBeam;
+        if (other == 0) continue;
+        ++pairs;
+        const model::BeamEntry &a = model::Model.BeamTable[j], &b = model::Model.BeamTable[other];
+        EXPECT_EQ(a.Number / model::Model.BeamDivisor, b.Number / model::Model.BeamDivisor);
+        EXPECT_EQ(virmon::MatchingBeamOf(other), j);
+    }
+    EXPECT_EQ(pairs, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoMembers, BeamRebarDetail, testing::ValuesIn(kCases));
