@@ -24,6 +24,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/view3d/frame_geometry_services.h"
 
 namespace virmon {
 
@@ -406,6 +407,8 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     m.CrackWidth = LineCrackWidth(m, own, nb, beam > Model.BeamCount, Entry(beam).Width);
     const std::string wk = m.CrackWidth < 0 ? std::string("-") : common::FormatNum(m.CrackWidth, "##0.00");
     DrawArialText("Wk=" + wk + common::LangText("mm (catlak k.)", "mm (crack)    "), xf < 1 ? 350 : 150, 460, 15, 8, 0);
+    // The beam's new check state shows in an open 3D view.
+    if (DeflectionCheck.FlagsChanged) RefreshBeamInView(beam, CheckFlagsCopy(beam) != 0);
 }
 
 void BeamDeflectionCrackCheck(std::int32_t beam) { DrawBeamDetail(beam, 1); }
