@@ -416,6 +416,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamCrackWidthMethod", [] { return DeflectionCheck.Options.CrackWidthMethod; }},
         {"BeamRectangularBeamOption", [] { return DeflectionCheck.Options.RectangularBeamOption; }},
         {"BeamAnalysisOptionBits", [] { return DeflectionCheck.Options.AnalysisOptionBits; }},
+        {"BeamFeaFloorSwitch", [] { return BeamChecks.FeaFloorSwitch; }},
         {"BeamBentBarSwitch", [] { return RebarDetail.BentBarSwitch; }},
         {"BeamBentBarMiddleDivisor", [] { return RebarDetail.BentBarMiddleDivisor; }},
         {"BeamClearSpanOption", [] { return LoadSheet.ClearSpanOption; }},
@@ -471,7 +472,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 86u);
+    EXPECT_EQ(groupRows, 87u);
 }
 
 // The first design combination's dead-load factor (the code table's first
