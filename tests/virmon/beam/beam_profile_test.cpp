@@ -16,6 +16,7 @@
 #include "virmon/beam/beam_profile.h"
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_steel_profile.h"
+#include "virmon/design/beam_design.h"
 #include "virmon/sheets/fill_brushes.h"
 
 namespace {
@@ -304,6 +305,28 @@ TEST_F(LineElevationTest, ANeighbourLineGetsItsConcreteOnly) {
     Draw(true);
     EXPECT_EQ(Polygons(gui::QBColor(12)), 2u);
     EXPECT_DOUBLE_EQ(virmon::BeamDetail.BottomY, 50 + 100 * (0.5 + 0.2));
+}
+
+TEST_F(LineElevationTest, TheSheetsMomentSketchTakesTheBasicCombinationsFactors) {
+    // Dead load at the start only, live load at the end only.
+    r.Set(BeamRecord::LeftMoment, 1, 2.0f);
+    r.Set(BeamRecord::RightMoment, 2, -2.0f);
+    r.Set(BeamRecord::SpanMoment, 3.0f);
+    rt::Put(model::BeamFileNo, 1, r);
+    // A working-stress design: the checks' factors are 1, the sketch keeps
+    // the code table's 1.4 and 1.6.
+    virmon::BeamDesign.Options.DeadLoadFactor = virmon::BeamDesign.Options.LiveLoadFactor = 1;
+    virmon::BeamDesign.Options.FirstCombinationDeadFactor = 1.4;
+    virmon::BeamDesign.Options.FirstCombinationLiveFactor = 1.6;
+    resultRec.Clear();
+    virmon::DrawSheetMomentSketch(1, 100, 400);
+    const virmon::MomentSketch expected = virmon::MomentSketchOf(r, 100, 400, 1.4, 1.6);
+    const auto lines = resultRec.OfKind(gui::DrawKind::Line);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(lines[1].coords[3], expected.yL);
+    EXPECT_DOUBLE_EQ(lines[2].coords[3], expected.yR);
+    EXPECT_NE(expected.yR, virmon::MomentSketchOf(r, 100, 400, 1, 1).yR);
+    virmon::BeamDesign = virmon::BeamDesignState{};
 }
 
 TEST_F(LineElevationTest, AHaunchLongerThanTheClearSpanIsCutButTheTableKeepsIt) {
