@@ -151,12 +151,18 @@ SupportSteel SupportSteelTables(std::int32_t beam, ShearSheetColumns& c) {
     c.n = std::max(c.n, c.nr);
     c.AddLeft("");
 
-    // Plastic moments from the support steel and the end depths of the
-    // beam's capacity (a haunch at an end deepens the section there).
+    // Plastic moments from the sums of the tables (top = montage, extra,
+    // bent-up and side bent bars; bottom = straight, extra and side straight)
+    // at the end depths of the beam's capacity: a haunch at an end deepens
+    // the section there.
     SupportSteel s;
-    double clearSpan = 0;
+    s.AsTopL = montage.Area() + leftTop.Area() + bentA + leftBent.Area();
+    s.AsTopR = montage.Area() + rightTop.Area() + bentA + rightBent.Area();
+    s.AsBotL = straight.Area() + leftBot.Area() + leftStraight.Area();
+    s.AsBotR = straight.Area() + rightBot.Area() + rightStraight.Area();
+    double areas[4] = {}, clearSpan = 0;
     std::int16_t breadth = 0, depthL = 0, depthR = 0, columnL = 0, columnR = 0;
-    BeamCapacity(beam, 0, s.AsBotL, s.AsTopL, s.AsBotR, s.AsTopR, clearSpan, breadth, depthL, depthR, columnL, columnR);
+    BeamCapacity(beam, 0, areas[0], areas[1], areas[2], areas[3], clearSpan, breadth, depthL, depthR, columnL, columnR);
     BeamLine.ChainFirst = first;
     BeamLine.ChainLast = last;
     s.hL = depthL;
