@@ -128,4 +128,38 @@ double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f) {
     return Ix * 1e-8;
 }
 
+WindowSectionProperties MemberWindowSection(std::int32_t beam, double D, double T, BeamFlanges& f,
+                                            std::int32_t rectangularOption, double feaFloorSwitch) {
+    WindowSectionProperties out;
+    double Bw = 0;
+    bool panel = false;
+    if (Model.BeamTable.InRange(beam)) {
+        Bw = Model.BeamTable[beam].Width;
+        panel = Model.BeamTable[beam].V15 != 0;
+    }
+    auto clamp = [&](double& L, double H) {
+        if (L > T) L = T;
+        if (L - H < T - D) L = T - D;
+    };
+    clamp(f.SlabLevel1, f.Thickness1);
+    clamp(f.SlabLevel2, f.Thickness2);
+    if (panel || (rectangularOption & 1) != 0) f.Overhang1 = f.Overhang2 = 0;
+    const double B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
+    const double yw = T - D / 2, y1 = f.SlabLevel1 - H1 / 2, y2 = f.SlabLevel2 - H2 / 2;
+    out.Ac = D * Bw + H1 * B1 + H2 * B2;
+    if (out.Ac == 0) return out;
+    const double yc = (D * Bw * yw + H1 * B1 * y1 + H2 * B2 * y2) / out.Ac;
+    const double I0 = D * D * D * Bw / 12 + H1 * H1 * H1 * B1 / 12 + H2 * H2 * H2 * B2 / 12;
+    out.Ix = I0 + (yw - yc) * (yw - yc) * D * Bw;
+    if (feaFloorSwitch > 0) {
+        if ((rectangularOption & 2) != 0)
+            f.Overhang1 = f.Overhang2 = f.Thickness1 = f.Thickness2 = 0;
+        else
+            out.Ix += (y1 - yc) * (y1 - yc) * H1 * B1 + (y2 - yc) * (y2 - yc) * H2 * B2;
+    }
+    out.Ib = TorsionConstant(Bw, D) + TorsionConstant(Bw + f.Overhang1, f.Thickness1) +
+             TorsionConstant(Bw + f.Overhang2, f.Thickness2);
+    return out;
+}
+
 }  // namespace engineering

@@ -37,4 +37,20 @@ double TorsionConstant(double x, double y);
 // no area has no inertia: 0.
 double BeamGrossInertia(std::int32_t beam, double D, double T, BeamFlanges& f);
 
+// The gross section as the member static results window shows it (cm², cm⁴).
+struct WindowSectionProperties {
+    double Ac = 0, Ix = 0, Ib = 0;
+};
+
+// The section of beam `beam` (depth D, top level T, cm) with the flanges f,
+// for the member static results window: the flange levels clamped to the
+// web; no overhangs for a wall panel entry or with bit 1 of
+// `rectangularOption`; the flanges' own inertia but not their parallel-axis
+// terms unless `feaFloorSwitch` is above 0, when bit 2 of
+// `rectangularOption` drops the flanges instead; each flange in the torsion
+// constant as a rectangle of the web width plus its overhang. f comes back
+// as the section stands after these rules.
+WindowSectionProperties MemberWindowSection(std::int32_t beam, double D, double T, BeamFlanges& f,
+                                            std::int32_t rectangularOption, double feaFloorSwitch);
+
 }  // namespace engineering

@@ -84,6 +84,7 @@ constexpr NamedSetting Rows[] = {
     {"BeamCrackWidthMethod", 0, "beam crack width: 0 crack spacing, other values bar spacing"},
     {"BeamRectangularBeamOption", 0, "beam section and deflection sheets: bit 1 no slab flanges"},
     {"BeamAnalysisOptionBits", 0, "beam deflection: bit 4 the cracked-section analysis"},
+    {"BeamFeaFloorSwitch", 0, "member static results window: above 0 the analysis carried a finite-element model of the floors"},
     {"BeamBentBarSwitch", 1, "beam reinforcement detail: 1 the seismic bent-bar rules apply"},
     {"BeamBentBarMiddleDivisor", 3, "beam reinforcement detail: middle part of a bent bar, clear span divisor"},
     {"BeamClearSpanOption", 0, "beam loads sheet: 1 the dead load covers the whole axis"},

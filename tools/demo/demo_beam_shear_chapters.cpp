@@ -38,6 +38,12 @@ void AddBeamShearChapterMembers(const DemoBuilding& b) {
     // The second coupling beam: 125 cm deep over its 2.5 m clear span (its
     // supports reach 1.25 m into the span, written with the results).
     m.BeamTable[b.XBeam(S, 2, 0)].Depth = 125;
+    if (b.spec.hangerBeam) {
+        // The carried beam hangs low: its section overlaps its carriers'
+        // by less than a quarter of its depth.
+        model::BeamEntry& carried = m.BeamTable[b.YBeam(S, 2, 0)];
+        carried.StartLevel = carried.EndLevel = -40;
+    }
 }
 
 void WriteBeamShearChapterResults(const DemoBuilding& b, const std::string& basePath) {

@@ -247,6 +247,9 @@ struct BuildingSpec {
     // coupling-beam chapters (--beam-shear-chapters;
     // tools/demo/demo_beam_shear_chapters.cpp).
     bool beamShearChapters = false;
+    // With them, the beam carried at both ends hangs 40 cm below its
+    // carriers' tops, so both its ends need hanger bars (--hanger-beam).
+    bool hangerBeam = false;
     // The ground outline around the building for the excavation of the
     // quantity take-off (tools/demo/demo_ground_outline.cpp).
     bool groundOutline = false;

@@ -650,6 +650,10 @@ int main(int argc, char** argv) {
             spec.beamShearChapters = true;
             continue;
         }
+        if (a == "--hanger-beam") {
+            spec.beamShearChapters = spec.hangerBeam = true;
+            continue;
+        }
         if (a == "--wall-effect-design") {
             spec.infillWalls = spec.infillWallAnalysis = spec.wallEffectDesign = true;
             continue;

@@ -19,6 +19,7 @@ struct BeamCheckOptions {
     double FeaResultsFlag = 0;          // 1: the stored end moments are face moments
     std::int32_t NonlinearAnalysisFlag = 0;
     float ThermalTemperature = 0;       // °C of the thermal load case
+    double FeaFloorSwitch = 0;          // above 0: the analysis carried a finite-element model of the floors
 };
 
 extern BeamCheckOptions BeamChecks;

@@ -20,9 +20,11 @@
 #include "virmon/beam/beam_slab_deduction.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/report/detail_pictures.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/view3d/frame_geometry_services.h"
 
 namespace virmon {
 
@@ -250,32 +252,6 @@ void DrawDeflection(const Sheet& sh, const BeamLineModel& m, double planWidth, c
     DrawSmallText(pos, sh.s * xMax / 2 + 30, 407, 15);
 }
 
-// A beam under load over two supports with its deflected line, f and L marked.
-void DrawExplanation(gui::Picture& p, double x0, double y0) {
-    p.Line(x0, y0, x0 + 697, y0 + 207, QBColor(8), gui::BoxMode::Box);
-    const double a = x0 + 60, b = x0 + 637, top = y0 + 60;
-    p.Line(a, top, b, top + 12, QBColor(7), gui::BoxMode::Filled);
-    for (double x = a; x <= b; x += 24) p.Line(x, top - 30, x, top - 4, QBColor(12));
-    p.Line(a, top - 30, b, top - 30, QBColor(12));
-    for (double x : {a, b}) {
-        const gui::PointApi tri[3] = {{int(x), int(top + 12)}, {int(x - 10), int(top + 30)}, {int(x + 10), int(top + 30)}};
-        p.SetFillStyle(gui::vbFSSolid);
-        p.SetFillColor(QBColor(2));
-        p.Polygon(tri, 3);
-    }
-    p.SetFillStyle(gui::vbFSTransparent);
-    double px = a, py = top + 6;
-    for (int i = 1; i <= 40; ++i) {
-        const double t = i / 40.0;
-        const double x = a + (b - a) * t, y = top + 6 + 60 * std::sin(t * 3.14159265358979);
-        p.Line(px, py, x, y, QBColor(14));
-        px = x, py = y;
-    }
-    const double mid = (a + b) / 2;
-    DrawArrowWithText("f", mid, top + 6, mid, top + 66, 15);
-    DrawHorizontalDimension("L", a, y0 + 180, b - a);
-}
-
 }  // namespace
 
 void ForgetBeamLoadIndex() { Index = LoadIndex{}; }
@@ -352,7 +328,8 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
         pic->SetBackColor(QBColor(0));
         pic->Cls();
     }
-    if (pic && planHeight >= 661) DrawExplanation(*pic, 10, planHeight - 200);
+    // The explanatory picture of the short-time deflection below the sheet.
+    if (pic && planHeight >= 661) pic->PaintPicture(DetailPicture("Picture1", 8), 10, planHeight - 200);
     BeamLineModel m;
     if (!LoadBeamLineModel(m, beam, mode)) return;
     const double screen = MainState.ScreenWidthPx > 0 ? MainState.ScreenWidthPx : 1024;
@@ -430,6 +407,8 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     m.CrackWidth = LineCrackWidth(m, own, nb, beam > Model.BeamCount, Entry(beam).Width);
     const std::string wk = m.CrackWidth < 0 ? std::string("-") : common::FormatNum(m.CrackWidth, "##0.00");
     DrawArialText("Wk=" + wk + common::LangText("mm (catlak k.)", "mm (crack)    "), xf < 1 ? 350 : 150, 460, 15, 8, 0);
+    // The beam's new check state shows in an open 3D view.
+    if (DeflectionCheck.FlagsChanged) RefreshBeamInView(beam, CheckFlagsCopy(beam) != 0);
 }
 
 void BeamDeflectionCrackCheck(std::int32_t beam) { DrawBeamDetail(beam, 1); }

@@ -62,7 +62,10 @@ void DrawSheetMomentSketch(std::int32_t beam, int x0, int x1) {
     if (!p || !rt::Files.IsOpen(model::BeamFileNo)) return;
     model::BeamRecord r;
     rt::Get(model::BeamFileNo, beam, r);
-    const MomentSketch m = MomentSketchOf(r, x0, x1, BeamDesign.Options.DeadLoadFactor, BeamDesign.Options.LiveLoadFactor);
+    // The basic factored combination of the code table, also in a
+    // working-stress design.
+    const BeamDesignOptions& o = BeamDesign.Options;
+    const MomentSketch m = MomentSketchOf(r, x0, x1, o.FirstCombinationDeadFactor, o.FirstCombinationLiveFactor);
     p->Line(x0, 295, x1, 295, 0xA08040);
     p->Line(x0, 295, x0, m.yL, 0x606060);
     p->Line(x1, 295, x1, m.yR, 0x606060);

@@ -9,6 +9,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/picture_region.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon {
@@ -68,6 +69,10 @@ double LineYAtX(double x, double x1, double y1, double x2, double y2) {
     return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
 }
 
+namespace {
+void DrawPlainElevationPolygon(gui::Picture& pic, const std::array<gui::PointApi, 4>& P, int kind);
+}  // namespace
+
 double DetailX(double s) { return BeamDetail.OriginX + BeamDetail.Scale * s; }
 double DetailY(double s, double d) { return BeamDetail.OriginY + BeamDetail.Scale * (d + BeamLineLevel(s)); }
 
@@ -83,25 +88,50 @@ void DrawElevationPolygon(double s1, double d1, double s2, double d2, int kind) 
         P[0].y = P[3].y = top;
         P[1].y = P[2].y = bottom;
     }
-    // Solid fills: concrete light grey, carrying beams dark yellow, columns red.
-    int fill = 7, outline = 15;
-    if (kind == 2) fill = 6, outline = 10;
-    if (kind == 3) fill = 4, outline = 12;
-    pic->SetFillStyle(gui::vbFSSolid);
-    pic->SetFillColor(gui::QBColor(fill));
-    pic->SetForeColor(gui::QBColor(outline));
-    if (kind == 4 || kind == 5) {
-        // A haunch is the triangle under the beam's bottom at the support face.
-        const std::array<gui::PointApi, 3> T = {P[0], kind == 4 ? P[1] : P[3], P[2]};
-        pic->Polygon(T.data(), 3);
+    if (HaveFillBrushes()) {
+        // Patterned: concrete and haunches in brush 0, a cut carrying beam in
+        // brush 1, a column in brush 2, each outlined in its own colour; a
+        // haunch at the end support is the triangle P0, P3, P2.
+        static constexpr int kOutline[7] = {0, 15, 6, 4, 7, 7, 7};
+        static constexpr int kBrush[7] = {0, 0, 1, 2, 0, 0, 0};
+        const int k = kind >= 1 && kind <= 6 ? kind : 1;
+        if (kind == 5) P[1] = P[3];
+        const int n = kind == 4 || kind == 5 ? 3 : 4;
+        const gui::Region region = gui::Region::Polygon(P.data(), n, gui::ALTERNATE);
+        pic->FillRgn(region, FillBrush(kBrush[k]));
+        pic->SetFillStyle(gui::vbFSTransparent);
+        pic->SetForeColor(gui::QBColor(kOutline[k]));
+        pic->Polygon(P.data(), n);
     } else {
-        pic->Polygon(P.data(), 4);
+        DrawPlainElevationPolygon(*pic, P, kind);
     }
     pic->SetFillStyle(gui::vbFSTransparent);
     pic->SetDrawStyle(0);
     pic->SetFillColor(gui::QBColor(0));
     pic->SetForeColor(gui::QBColor(0));
 }
+
+namespace {
+
+// Without pattern brushes the shape is filled with a solid colour; a haunch
+// stays the triangle under the beam's bottom at the support face.
+void DrawPlainElevationPolygon(gui::Picture& pic, const std::array<gui::PointApi, 4>& P, int kind) {
+    // Solid fills: concrete light grey, carrying beams dark yellow, columns red.
+    int fill = 7, outline = 15;
+    if (kind == 2) fill = 6, outline = 10;
+    if (kind == 3) fill = 4, outline = 12;
+    pic.SetFillStyle(gui::vbFSSolid);
+    pic.SetFillColor(gui::QBColor(fill));
+    pic.SetForeColor(gui::QBColor(outline));
+    if (kind == 4 || kind == 5) {
+        const std::array<gui::PointApi, 3> T = {P[0], kind == 4 ? P[1] : P[3], P[2]};
+        pic.Polygon(T.data(), 3);
+    } else {
+        pic.Polygon(P.data(), 4);
+    }
+}
+
+}  // namespace
 
 void DrawProfileLine(double s1, double d1, double s2, double d2, int colour, int width, int style, int mode) {
     gui::Picture* pic = CurrentResultPicture();

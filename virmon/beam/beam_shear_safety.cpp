@@ -20,6 +20,7 @@
 #include "virmon/beam/support_bar_shares.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/rebar_edit_services.h"
+#include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -150,15 +151,22 @@ SupportSteel SupportSteelTables(std::int32_t beam, ShearSheetColumns& c) {
     c.n = std::max(c.n, c.nr);
     c.AddLeft("");
 
-    // Plastic moments from the sums of the tables: top = montage, extra,
-    // bent-up and side bent bars; bottom = straight, extra and side straight.
+    // Plastic moments from the sums of the tables (top = montage, extra,
+    // bent-up and side bent bars; bottom = straight, extra and side straight)
+    // at the end depths of the beam's capacity: a haunch at an end deepens
+    // the section there.
     SupportSteel s;
     s.AsTopL = montage.Area() + leftTop.Area() + bentA + leftBent.Area();
     s.AsTopR = montage.Area() + rightTop.Area() + bentA + rightBent.Area();
     s.AsBotL = straight.Area() + leftBot.Area() + leftStraight.Area();
     s.AsBotR = straight.Area() + rightBot.Area() + rightStraight.Area();
-    s.hL = m.BeamTable[first].Depth;
-    s.hR = m.BeamTable[last].Depth;
+    double areas[4] = {}, clearSpan = 0;
+    std::int16_t breadth = 0, depthL = 0, depthR = 0, columnL = 0, columnR = 0;
+    BeamCapacity(beam, 0, areas[0], areas[1], areas[2], areas[3], clearSpan, breadth, depthL, depthR, columnL, columnR);
+    BeamLine.ChainFirst = first;
+    BeamLine.ChainLast = last;
+    s.hL = depthL;
+    s.hR = depthR;
     common::SetElementMaterial(m.BeamTable[beam].MaterialNumber);
     const double width = m.BeamTable[beam].Width;
     RectMomentCapacity(width, s.hL, s.AsTopL, s.MpuL, 1);
@@ -206,7 +214,9 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
         const std::int32_t q = o.OrthogonalCombinationFlags;
         const double cOrth =
             beam <= m.BeamCount && ((q & 128) != 0 || ((q & 1) != 0 && AxisSkew(m.BeamTable[beam].LineAxis) > 5)) ? 0.3 : 0;
-        double fX = o.SeismicShearFactor, fY = o.SeismicShearFactor;
+        // The project's overstrength factor D under the strength-based
+        // codes, half the behaviour factors under the older ones.
+        double fX = m.Setting11_1, fY = m.Setting11_1;
         if (mat.SeismicCodeIndex < 6) {
             fX = common::MemberBehaviourFactorX(m.BeamTable[beam].BehaviourFactor) / 2;
             fY = common::MemberBehaviourFactorY(m.BeamTable[beam].BehaviourFactor) / 2;

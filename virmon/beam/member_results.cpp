@@ -15,6 +15,7 @@
 #include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_check_options.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_records.h"
 #include "virmon/beam/beam_section_properties.h"
 #include "virmon/columns/member_static_pictures.h"
@@ -145,12 +146,13 @@ void DrawBeamMemberSection(std::int32_t beam, gui::Picture& p) {
     text("D", X2 + 8, 400 + s * D / 2);
     text("Bw=" + FormatNum(Bw, "###0") + "cm   " + "D=" + FormatNum(D, "###0") + "cm", X2 + 30, 410);
     text(N, X2 + 30, 455);
-    // The gross section: the flange levels clamped to the web (and the
-    // overhangs of a wall panel dropped) by the inertia routine.
-    const double Ix = BeamGrossInertia(beam, D, e.StartLevel, f) * 1e8;
+    // The gross section from the beam's lower top, with the window's own
+    // flange rules.
+    const engineering::WindowSectionProperties g =
+        engineering::MemberWindowSection(beam, D, std::min(e.StartLevel, e.EndLevel), f,
+                                         DeflectionCheck.Options.RectangularBeamOption, BeamChecks.FeaFloorSwitch);
     B1 = f.Overhang1, H1 = f.Thickness1, B2 = f.Overhang2, H2 = f.Thickness2;
-    const double Ac = Bw * D + B1 * H1 + B2 * H2;
-    const double Ib = TorsionConstant(Bw, D) + TorsionConstant(B1, H1) + TorsionConstant(B2, H2);
+    const double Ac = g.Ac, Ix = g.Ix, Ib = g.Ib;
     text("B1=" + FormatNum(B1, "###0") + "cm   " + "D1=" + FormatNum(H1, "###0") + "cm", X2 + 30, 425);
     text("B2=" + FormatNum(B2, "###0") + "cm   " + "D2=" + FormatNum(H2, "###0") + "cm", X2 + 30, 440);
     text("Ac=" + FormatNum(Ac, "######0.0###") + " cm\xB2", X2 + 200, 410);

@@ -131,6 +131,7 @@ void LoadBeamCheckValues() {
     b.FeaResultsFlag = model::ResultFiles.FeaResultsFlag;
     b.NonlinearAnalysisFlag = model::Model.Nonlinear;
     b.ThermalTemperature = model::Model.Setting7_2;
+    b.FeaFloorSwitch = model::NamedSettingValue("BeamFeaFloorSwitch");
 
     RedesignOptions& r = RedesignSettings;
     r.DeepSpanWebOption = model::NamedSettingWhole("BeamDeepSpanWebOption");

@@ -9,7 +9,8 @@ FillBrushState FillBrushes;
 void MakeFillBrushes() {
     // The patterns of the section drawings: light concrete for the plain
     // pattern, concrete, structural steel for heavy columns, masonry.
-    FillBrushes.Brushes = {SectionBrush(4), SectionBrush(0), std::nullopt, SectionBrush(3), SectionBrush(2)};
+    // Slot 2: the concrete of a column cut in a beam elevation.
+    FillBrushes.Brushes = {SectionBrush(4), SectionBrush(0), SectionBrush(0), SectionBrush(3), SectionBrush(2)};
 }
 
 void ForgetFillBrushes() { FillBrushes = FillBrushState{}; }

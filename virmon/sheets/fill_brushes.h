@@ -1,8 +1,9 @@
 #pragma once
 // The viewer's pattern brushes, made once at start-up: 0 the plain pattern of
 // coats, single-layer walls and circular columns, 1 reinforced concrete,
-// 3 heavy columns, 4 wood and masonry walls. Before they are made (or when
-// brush 1 could not be made) a drawing takes its plain branch.
+// 2 a column cut in a beam elevation, 3 heavy columns, 4 wood and masonry
+// walls. Before they are made (or when brush 1 could not be made) a drawing
+// takes its plain branch.
 
 #include <array>
 #include <optional>

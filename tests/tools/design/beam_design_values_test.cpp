@@ -416,6 +416,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamCrackWidthMethod", [] { return DeflectionCheck.Options.CrackWidthMethod; }},
         {"BeamRectangularBeamOption", [] { return DeflectionCheck.Options.RectangularBeamOption; }},
         {"BeamAnalysisOptionBits", [] { return DeflectionCheck.Options.AnalysisOptionBits; }},
+        {"BeamFeaFloorSwitch", [] { return BeamChecks.FeaFloorSwitch; }},
         {"BeamBentBarSwitch", [] { return RebarDetail.BentBarSwitch; }},
         {"BeamBentBarMiddleDivisor", [] { return RebarDetail.BentBarMiddleDivisor; }},
         {"BeamClearSpanOption", [] { return LoadSheet.ClearSpanOption; }},

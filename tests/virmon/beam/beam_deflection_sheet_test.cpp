@@ -203,9 +203,12 @@ TEST_F(DeflectionSheetTest, ShowModeDrawsTheSheetAndWritesBackAlike) {
 }
 
 TEST_F(DeflectionSheetTest, ExplanatoryPictureNeedsRoom) {
+    // The stored picture of the short-time deflection, 697 x 207 pixels.
     auto boxAt = [&](double y) {
-        for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Box))
-            if (r.coords.size() >= 4 && r.coords[0] == 10 && r.coords[1] == y) return true;
+        for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Blit))
+            if (r.coords.size() >= 4 && r.coords[0] == 10 && r.coords[1] == y && r.coords[2] == 697 &&
+                r.coords[3] == 207)
+                return true;
         return false;
     };
     virmon::MainState.PlanHeight = 660;

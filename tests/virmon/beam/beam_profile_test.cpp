@@ -16,6 +16,8 @@
 #include "virmon/beam/beam_profile.h"
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_steel_profile.h"
+#include "virmon/design/beam_design.h"
+#include "virmon/sheets/fill_brushes.h"
 
 namespace {
 
@@ -97,6 +99,39 @@ TEST_F(BeamProfileTest, PrimitivesFollowTheProfileOrIgnoreIt) {
     EXPECT_DOUBLE_EQ(lines.back().coords[1], 40);
     EXPECT_DOUBLE_EQ(lines.back().coords[3], 40);
     EXPECT_EQ(lines.back().width, 1);
+}
+
+TEST_F(BeamProfileTest, WithPatternBrushesEachKindIsFilledAndOutlinedInItsColour) {
+    result.Resize(400, 300);
+    virmon::BuildBeamLineProfile(1, 1);
+    virmon::BeamDetail.Scale = 20, virmon::BeamDetail.OriginX = 10, virmon::BeamDetail.OriginY = 50;
+    virmon::MakeFillBrushes();
+    // kind, outline colour, corners
+    const struct {
+        int kind, outline, corners;
+    } cases[] = {{1, 15, 4}, {2, 6, 4}, {3, 4, 4}, {4, 7, 3}, {5, 7, 3}, {6, 7, 4}};
+    for (const auto& c : cases) {
+        resultRec.Clear();
+        virmon::DrawElevationPolygon(0, 0, 2, 0.5, c.kind);
+        const auto fills = resultRec.OfKind(gui::DrawKind::Fill);
+        const auto polys = resultRec.OfKind(gui::DrawKind::Polygon);
+        ASSERT_EQ(fills.size(), 1u) << c.kind;
+        ASSERT_EQ(polys.size(), 1u) << c.kind;
+        EXPECT_EQ(polys[0].colour, gui::QBColor(c.outline)) << c.kind;
+        EXPECT_EQ(polys[0].coords.size(), 2u * c.corners) << c.kind;
+    }
+    // The end haunch is the triangle of the start face's top, the end
+    // face's top and bottom: P0, P3, P2.
+    resultRec.Clear();
+    virmon::DrawElevationPolygon(0, 0, 2, 0.5, 5);
+    const std::vector<double> end = {10, 50, 50, 50, 50, 60};
+    EXPECT_EQ(resultRec.OfKind(gui::DrawKind::Polygon)[0].coords, end);
+    virmon::ForgetFillBrushes();
+    // Without the brushes: solid fills, the column outlined in light red.
+    resultRec.Clear();
+    virmon::DrawElevationPolygon(0, 0, 2, 0.5, 3);
+    EXPECT_TRUE(resultRec.OfKind(gui::DrawKind::Fill).empty());
+    EXPECT_EQ(resultRec.OfKind(gui::DrawKind::Polygon)[0].colour, gui::QBColor(12));
 }
 
 TEST(MomentSketch, OrdinatesBySignsAndKinds) {
@@ -270,6 +305,28 @@ TEST_F(LineElevationTest, ANeighbourLineGetsItsConcreteOnly) {
     Draw(true);
     EXPECT_EQ(Polygons(gui::QBColor(12)), 2u);
     EXPECT_DOUBLE_EQ(virmon::BeamDetail.BottomY, 50 + 100 * (0.5 + 0.2));
+}
+
+TEST_F(LineElevationTest, TheSheetsMomentSketchTakesTheBasicCombinationsFactors) {
+    // Dead load at the start only, live load at the end only.
+    r.Set(BeamRecord::LeftMoment, 1, 2.0f);
+    r.Set(BeamRecord::RightMoment, 2, -2.0f);
+    r.Set(BeamRecord::SpanMoment, 3.0f);
+    rt::Put(model::BeamFileNo, 1, r);
+    // A working-stress design: the checks' factors are 1, the sketch keeps
+    // the code table's 1.4 and 1.6.
+    virmon::BeamDesign.Options.DeadLoadFactor = virmon::BeamDesign.Options.LiveLoadFactor = 1;
+    virmon::BeamDesign.Options.FirstCombinationDeadFactor = 1.4;
+    virmon::BeamDesign.Options.FirstCombinationLiveFactor = 1.6;
+    resultRec.Clear();
+    virmon::DrawSheetMomentSketch(1, 100, 400);
+    const virmon::MomentSketch expected = virmon::MomentSketchOf(r, 100, 400, 1.4, 1.6);
+    const auto lines = resultRec.OfKind(gui::DrawKind::Line);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(lines[1].coords[3], expected.yL);
+    EXPECT_DOUBLE_EQ(lines[2].coords[3], expected.yR);
+    EXPECT_NE(expected.yR, virmon::MomentSketchOf(r, 100, 400, 1, 1).yR);
+    virmon::BeamDesign = virmon::BeamDesignState{};
 }
 
 TEST_F(LineElevationTest, AHaunchLongerThanTheClearSpanIsCutButTheTableKeepsIt) {

@@ -129,6 +129,32 @@ TEST_F(BeamSectionTest, GrossInertiaOfRectangularAndFlangedSections) {
     EXPECT_EQ(virmon::BeamGrossInertia(1, 0, 0, empty), 0);
 }
 
+TEST_F(BeamSectionTest, MemberWindowSectionByTheRectangularBitsAndTheFloorModel) {
+    // Web 30 x 60, one flange 50 x 12 at the top: Ac = 2400, yc = -24; the
+    // own inertia and the web's term give 612000 cm⁴, the flange's term 194400.
+    const double web = engineering::TorsionConstant(30, 60), flange = engineering::TorsionConstant(80, 12);
+    const double web12 = engineering::TorsionConstant(30, 12);
+    const struct {
+        int option;
+        double floors, Ac, Ix, Ib, overhang;
+    } cases[] = {
+        {0, 0, 2400, 612000, web + flange, 50},  // no floor model: no parallel-axis term of the flange
+        {0, 1, 2400, 806400, web + flange, 50},  // with it: the whole T-section
+        {2, 1, 2400, 612000, web, 0},            // bit 2 with the floor model: the flanges dropped after Ac
+        {2, 0, 2400, 612000, web + flange, 50},  // bit 2 without it: nothing dropped
+        {1, 1, 1800, 540000, web + web12, 0},    // bit 1: no overhang, the slab's thickness over the web stays
+    };
+    for (const auto& c : cases) {
+        BeamFlanges t;
+        t.Overhang1 = 50, t.Thickness1 = 12;
+        const engineering::WindowSectionProperties p = engineering::MemberWindowSection(1, 60, 0, t, c.option, c.floors);
+        EXPECT_NEAR(p.Ac, c.Ac, 1e-9) << c.option << " " << c.floors;
+        EXPECT_NEAR(p.Ix, c.Ix, 1e-6) << c.option << " " << c.floors;
+        EXPECT_NEAR(p.Ib, c.Ib, 1e-6) << c.option << " " << c.floors;
+        EXPECT_EQ(t.Overhang1, c.overhang) << c.option << " " << c.floors;
+    }
+}
+
 TEST_F(BeamSectionTest, EndConditionOfTheLineFromItsTwoEnds) {
     Model.BeamTable[2].Number = 205, Model.BeamTable[3].Number = 205;  // two pieces of one girder
     Model.BeamTable[4].Number = 206;

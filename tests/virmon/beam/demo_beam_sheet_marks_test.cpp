@@ -23,6 +23,7 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_rebar_detail.h"
 #include "virmon/beam/beam_profile.h"
 #include "virmon/beam/beam_results.h"
@@ -163,6 +164,41 @@ TEST_F(DemoBeamSheetMarks, AChangedCheckStateRebuildsTheMemberInTheOpen3DView) {
     // Drawn again with the same flags: nothing is rebuilt.
     rec.Recorder.Calls.clear();
     virmon::beam::BeamResults(row, 0);
+    EXPECT_TRUE(rec.Recorder.Named("NewList").empty());
+}
+
+TEST_F(DemoBeamSheetMarks, TheDeflectionSheetRebuildsTheBeamInTheOpen3DViewWhenItsFlagsChange) {
+    Open({});
+    const int row = BeamWithRecord([](int k, const BeamRecord& b) {
+        return b.Get(BeamRecord::PanelRecord) == 0 && model::Model.BeamTable[k].V15 == 0 &&
+               model::Model.BeamTable[k].ProfileNumber == 0;
+    });
+    ASSERT_GT(row, 0);
+    virmon::View3D.View3DOpened = 1;
+    virmon::View3D.InsufficientMode = true;
+    virmon::MemberListIds.Beam.assign(static_cast<std::size_t>(model::Model.BeamTotal) + 1, 0);
+    virmon::MemberListIds.Beam[static_cast<std::size_t>(row)] = 7;
+    virmon::ListAt(7).Kind = virmon::PickKind::Beam;
+    virmon::ListAt(7).Row = row;
+    virmon::BeamSheet.StateFlags.assign(30002, 0);
+    virmon::BeamSheet.StateFlags[static_cast<std::size_t>(row)] = 99;
+    virmon::ScopedGlRecorder rec;
+    const std::int32_t redraws = virmon::View3D.RedrawRequests;
+    virmon::DrawBeamDetail(row, 0);
+    ASSERT_TRUE(virmon::DeflectionCheck.FlagsChanged);
+    const auto lists = rec.Recorder.Named("NewList");
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists[0].Ints[0], 7);
+    EXPECT_EQ(virmon::View3D.RedrawRequests, redraws + 1);
+    // The check mode draws nothing and leaves the view alone; a second show
+    // with the same flags rebuilds nothing.
+    rec.Recorder.Calls.clear();
+    virmon::BeamSheet.StateFlags[static_cast<std::size_t>(row)] = 99;
+    virmon::DrawBeamDetail(row, 1);
+    EXPECT_TRUE(rec.Recorder.Named("NewList").empty());
+    virmon::DrawBeamDetail(row, 0);
+    rec.Recorder.Calls.clear();
+    virmon::DrawBeamDetail(row, 0);
     EXPECT_TRUE(rec.Recorder.Named("NewList").empty());
 }
 

@@ -96,6 +96,16 @@ TEST_F(ShearSheetTest, PlasticMomentsFromTheSupportSteel) {
     };
     EXPECT_NEAR(s.MpuL, M(top), 1e-3);
     EXPECT_NEAR(s.MpaR, M(bottom), 1e-3);
+    // A haunch 20 cm deep at the line's start deepens the section there only.
+    model::Model.BeamTable[1].V9 = 20;
+    model::Model.BeamTable[1].V10 = 100;
+    virmon::ShearSheetColumns c2;
+    const virmon::SupportSteel h = virmon::SupportSteelTables(1, c2);
+    EXPECT_DOUBLE_EQ(h.hL, 80);
+    EXPECT_DOUBLE_EQ(h.hR, 60);
+    const double d = 77, rho = top / (30 * d);
+    EXPECT_NEAR(h.MpuL, top * 4200 * d * (1 - 0.59 * rho * 4200 / 300) / 100000, 1e-3);
+    EXPECT_NEAR(h.MpuR, s.MpuR, 1e-9);
 }
 
 TEST_F(ShearSheetTest, VerdictIsStrictAndWritesTheBitIntoEverySpan) {
@@ -160,7 +170,8 @@ TEST_F(ShearSheetTest, VeBoundsByFactoredGravityAndAmplifiedEarthquake) {
     virmon::BeamDesign.Options.DeadLoadFactor = 1.4;
     virmon::BeamDesign.Options.LiveLoadFactor = 1.6;
     common::Materials.SeismicCodeIndex = 6;
-    virmon::BeamDesign.Options.SeismicShearFactor = 3;
+    model::Model.Setting11_1 = 3;  // the project's overstrength factor D
+    virmon::BeamDesign.Options.SeismicShearFactor = 1.5;  // the design run's factor is not taken
     virmon::ShearSheetColumns c;
     const virmon::ShearSafetyValues v = Check(c);
     // Cap at the start: |case 9| · D + max|G + Qk| = 3 · 3 + 14 = 23; the
