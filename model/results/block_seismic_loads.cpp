@@ -368,4 +368,12 @@ bool ReportBlockSeismicLoads(const BlockReportInputs& in) {
     return true;
 }
 
+bool FirstBlockPeriods(float& tx, float& ty) {
+    const float x = FeaBlocks.FeaBlockPeriod[1][1], y = FeaBlocks.FeaBlockPeriod[1][2];
+    if (!(x > 0) && !(y > 0)) return false;
+    tx = x;
+    ty = y;
+    return true;
+}
+
 }  // namespace model

@@ -400,7 +400,7 @@ void MainWheel(ZovMain& w, int delta) {
         gui::DoEvents();
         w.Timer3.SetEnabled(true);
     }
-    if (w.SCR.Enabled() && w.Visible()) w.SCR.SetFocus();
+    if (w.Enabled() && w.SCR.Enabled() && w.SCR.Visible() && w.Visible()) w.SCR.SetFocus();
     gui::DoEvents();
 }
 

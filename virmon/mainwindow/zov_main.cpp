@@ -1,6 +1,7 @@
 #include "virmon/mainwindow/zov_main.h"
 
 #include <QPainter>
+#include <initializer_list>
 #include <optional>
 
 #include "common/ui/display_helpers.h"
@@ -460,6 +461,14 @@ void ZovMain::MakeControls() {
     Timer1.SetEnabled(false);
     Timer3.SetInterval(20);
     Timer3.SetEnabled(false);
+    // The plan, the result pictures and the small member list keep the
+    // western character set of their own fonts: the start-up gives them the
+    // Turkish set when the texts are Turkish.
+    for (gui::Control* c : std::initializer_list<gui::Control*>{&List1, &SCR, &EKR[0], &EKR[1], &EKR[2], &EKR[3], &EKR[4]}) {
+        gui::FontSpec f = c->Font();
+        f.charset = 0;
+        c->SetFont(f);
+    }
 }
 
 namespace {

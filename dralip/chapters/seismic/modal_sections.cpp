@@ -254,10 +254,7 @@ void PrintFirstPeriodCheck(const ReportValues& v, SeismicReportRun& run) {
     const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, v.FeaModel == 1);
     model::PeriodFileData p;
     if (v.Code == 0 || ReportInputs.PeriodRuleOption < 10 || path.empty() || !model::ReadPeriodFile(path, p)) return;
-    if (v.FeaModel == 1) {
-        run.FirstPeriodX = model::FeaBlocks.FeaBlockPeriod[1][1];
-        run.FirstPeriodY = model::FeaBlocks.FeaBlockPeriod[1][2];
-    }
+    if (v.FeaModel == 1) model::FirstBlockPeriods(run.FirstPeriodX, run.FirstPeriodY);
     NewPageWhenPast(23);
     Line(Converted(LangText("    EŞDEĞER DEPREM HESABI 1. DOĞAL TİTREŞİM PERYODUNUN KONTROLU", "    SEISMIC ANALYSIS 1.PERIOD CHECK")));
     const float option = ReportInputs.PeriodRuleOption;

@@ -164,9 +164,11 @@ void OptionLines(const ReportValues& v) {
 void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
     // The finite-element model's first periods: its first block's.
     const bool fea = v.FeaModel == 1;
-    if (fea) {
-        run.FirstPeriodX = model::FeaBlocks.FeaBlockPeriod[1][1];
-        run.FirstPeriodY = model::FeaBlocks.FeaBlockPeriod[1][2];
+    float blockX = 0, blockY = 0;
+    const bool blockPeriods = fea && model::FirstBlockPeriods(blockX, blockY);
+    if (blockPeriods) {
+        run.FirstPeriodX = blockX;
+        run.FirstPeriodY = blockY;
     }
     const std::string path = model::PeriodFilePath(model::Paths.ProjectBasePath, fea);
     model::PeriodFileData periods;
@@ -178,8 +180,8 @@ void FirstPeriodLines(const ReportValues& v, SeismicReportRun& run) {
     ModeParticipation = periods;
     for (int i = 1; i <= ModeParticipation.ModeCount && i <= model::MaxPeriodFileModes; ++i)
         if (ModeParticipation.Modes[static_cast<std::size_t>(i)][0] == 0) ModeParticipation.Modes[static_cast<std::size_t>(i)][0] = 0.01f;
-    run.FirstPeriodX = fea ? model::FeaBlocks.FeaBlockPeriod[1][1] : static_cast<float>(periods.Tx);
-    run.FirstPeriodY = fea ? model::FeaBlocks.FeaBlockPeriod[1][2] : static_cast<float>(periods.Ty);
+    run.FirstPeriodX = blockPeriods ? blockX : static_cast<float>(periods.Tx);
+    run.FirstPeriodY = blockPeriods ? blockY : static_cast<float>(periods.Ty);
     run.PeriodModeCount = periods.ModesRead;
     // The analysis' own building height replaces the one of the storey
     // levels for the minimum base shear of tall buildings.

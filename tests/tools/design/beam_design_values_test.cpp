@@ -473,7 +473,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 87u);
+    EXPECT_EQ(groupRows, 88u);
 }
 
 // The first design combination's dead-load factor (the code table's first

@@ -133,7 +133,12 @@ TEST_F(DisplacementViewsOnDemo, TheDisplacementViewDrawsTheDisplacedFrameAndRead
         }
     EXPECT_TRUE(line);
 
-    // The mouse over it shows a read-out, as the window's mouse move asks.
+    // The mouse over it shows a read-out, as the window's mouse move asks;
+    // an open 3D view window first gives way to the picture.
+    if (View3D.Visible && View3D.View3DOpened > 0) {
+        OglSurfaceMouseMove(*window, 0, t[0], t[1]);
+        EXPECT_FALSE(View3D.Visible);
+    }
     OglSurfaceMouseMove(*window, 0, t[0], t[1]);
     ASSERT_GE(PickedJoint(), 1);
     EXPECT_TRUE(window->ScrLabel2.Visible());
