@@ -20,6 +20,7 @@
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/construction_stages_window.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/panel_slab_stages.h"
 #include "virmon/slab/slab_plan.h"
@@ -224,6 +225,19 @@ TEST_F(SlabSheetVariants, AChangedStatusRedrawsTheSlabInTheView) {
     View3D.View3DOpened = opened;
     Scene.View3DOptions = options;
     Scene.Lists.clear();
+}
+
+// The finite-element view that a stair slab left over the second picture
+// gives way to the plan of the next ordinary slab.
+TEST_F(SlabSheetVariants, AnOrdinarySlabTakesThePlanBackFromTheFiniteElementView) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(MainState.ScreenWidthPx, 790);
+    window->OglScr.SetVisible(true);
+    window->EKR[1].SetVisible(false);
+    ShowSlabResults(Bay(1, 0), 0);
+    EXPECT_FALSE(window->OglScr.Visible());
+    EXPECT_TRUE(window->EKR[1].Visible());
+    EXPECT_EQ(SheetHost.ResultPictureIndex, 0);
 }
 
 TEST_F(SlabSheetVariants, TheDeckShowsItsThreeStages) {
