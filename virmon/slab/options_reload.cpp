@@ -210,7 +210,8 @@ void ReloadOptions() {
     CheckAllMemberSections(0);
     std::int32_t storey = model::Model.CurrentStorey;
     DrawStoreyPlan(storey);
-    if (View3D.Visible && model::Settings.OpenGlGerOps) RebuildSceneLists();
+    // The 3D view keeps the setting as its switch changes it.
+    if (View3D.Visible && View3D.InsufficientMode) RebuildSceneLists();
 }
 
 }  // namespace virmon

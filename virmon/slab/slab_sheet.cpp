@@ -35,7 +35,10 @@
 #include "virmon/slab/slab_thickness_check.h"
 #include "virmon/startup/load_case_adapter.h"
 #include "virmon/startup/view_reset.h"
+#include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/result_sheet_services.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_window.h"
 #include "virmon/view3d/view3d_services.h"
 
 namespace virmon {
@@ -256,6 +259,25 @@ void MaterialLine(std::int32_t slab, const model::FloorEntry& e, bool timber) {
     }
 }
 
+// The display list the last build of the 3D view gave slab `slab`, 0 none.
+std::int32_t SlabListId(std::int32_t slab) {
+    const std::vector<ListRecord>& lists = Scene.Lists;
+    for (std::size_t id = 1; id < lists.size(); ++id)
+        if (lists[id].Kind == PickKind::Slab && lists[id].Row == slab) return static_cast<std::int32_t>(id);
+    return 0;
+}
+
+// A slab whose status changed: its list compiled again, its failure mark
+// set from the new status, and the view drawn again.
+void RefreshSlabInView(std::int32_t slab, bool failing) {
+    std::int32_t id = SlabListId(slab);
+    if (id < 1) return;
+    SelectView3DContext();
+    BuildSlabList(id, slab);
+    ListAt(id).Insufficient = failing;
+    RequestView3DRedraw();
+}
+
 void SheetStatus(std::int32_t slab, const model::FloorEntry& e) {
     const D& d = SlabDesign.Work.Design;
     const F& r = SlabDesign.Work.Result;
@@ -273,7 +295,9 @@ void SheetStatus(std::int32_t slab, const model::FloorEntry& e) {
     std::int16_t& stored = SlabSheet.SheetStatus[slab];
     const bool changed = stored != status;
     stored = static_cast<std::int16_t>(status);
-    if (changed && View3D.Visible && model::Settings.OpenGlGerOps) RebuildSceneLists();
+    // The sheet has hidden the 3D view (CloseToolViews); a view opened in
+    // this run that marks failing members still gets the new mark.
+    if (changed && View3D.View3DOpened != 0 && View3D.InsufficientMode) RefreshSlabInView(slab, status != 0);
     if (e16 + deflection >= 1) {
         SheetColour(14);
         std::string text = LangText("!!!!   KESIT YETERSIZ   !!!!", "!!!!   INCREASE SIZE    !!!!");

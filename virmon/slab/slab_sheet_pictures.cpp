@@ -88,7 +88,8 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
         // of the second picture.
         if (ZovMain* w = MainWindow()) {
             gui::PictureBox& second = w->EKR[1];
-            w->OglScr.Move(second.Left(), second.Top(), second.Width(), second.Height());
+            const gui::PictureBox& high = w->EKR[ToolWindows.Tool2 == 2 ? 1 : 0];
+            w->OglScr.Move(second.Left(), second.Top(), second.Width(), high.Height());
             w->FeaSlabMovie.SetVisible(true);
             w->OglScr.SetVisible(true);
             second.SetVisible(false);
@@ -96,6 +97,8 @@ void SlabSheetSecondPicture(std::int32_t slab, const model::FloorEntry& e) {
         }
         ShowFeaSlab(slab);
     } else {
+        // A finite-element view left from the slab before gives the plan back.
+        if (ZovMain* w = MainWindow(); w != nullptr && w->OglScr.Visible()) w->OglScr.SetVisible(false);
         ShowSlab(slab);
     }
     if (ToolWindows.Tool5 == 2) HideToolWindow(ToolWindowId::Tool5);

@@ -20,11 +20,15 @@
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/construction_stages_window.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/slab/panel_slab_stages.h"
 #include "virmon/slab/slab_plan.h"
 #include "virmon/slab/slab_results_state.h"
 #include "virmon/slab/slab_sheet.h"
+#include "virmon/view3d/gl_calls.h"
+#include "virmon/view3d/scene_state.h"
+#include "virmon/view3d/view3d_services.h"
 
 namespace virmon::test {
 namespace {
@@ -174,6 +178,66 @@ TEST_F(SlabSheetVariants, PlanOfACurvedEdgeATimberSlabAndAGroup) {
     EXPECT_NEAR(SlabPlan.MaxX, x1 + 20 / s, 1e-6);
     EXPECT_GT(Count(g, gui::RGB(26, 123, 196)), 20);
     EXPECT_GT(Count(g, gui::RGB(239, 228, 176)), 100);
+}
+
+// A changed status reaches the 3D view through the slab's own list: that
+// list compiled again with its failure mark, one redraw; an unchanged status,
+// a slab without a list or a view without the setting leave the view alone.
+TEST_F(SlabSheetVariants, AChangedStatusRedrawsTheSlabInTheView) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const int slab = Bay(1, 0), unlisted = Bay(2, 0);
+    ScopedGlRecorder gl;
+    Scene.Lists.clear();
+    RecordList(3, PickKind::Slab, slab, 1, 0, 0, 0);
+    const std::int32_t opened = View3D.View3DOpened;
+    const bool marking = View3D.InsufficientMode;
+    View3D.View3DOpened = 1;
+    const std::int32_t options = Scene.View3DOptions;
+    Scene.View3DOptions |= OptFloorDrawing;
+    struct Case {
+        int slab;
+        bool setting, statusChanged;
+        int redraws;
+    };
+    const Case cases[] = {{slab, true, true, 1}, {slab, true, false, 0}, {unlisted, true, true, 0},
+                          {slab, false, true, 0}};
+    for (const Case& c : cases) {
+        SheetTexts(c.slab);
+        const std::int16_t status = SlabSheet.SheetStatus[c.slab];
+        if (c.statusChanged) SlabSheet.SheetStatus[c.slab] = static_cast<std::int16_t>(status + 1);
+        View3D.InsufficientMode = c.setting;
+        ListAt(3).Insufficient = status == 0;
+        gl.Recorder.Calls.clear();
+        const std::int32_t before = View3D.RedrawRequests;
+        SheetTexts(c.slab);
+        EXPECT_EQ(SlabSheet.SheetStatus[c.slab], status);
+        EXPECT_EQ(View3D.RedrawRequests - before, c.redraws) << c.slab << c.setting << c.statusChanged;
+        if (c.redraws == 1) {
+            EXPECT_EQ(ListAt(3).Insufficient, status != 0);
+            const std::vector<GlCall> lists = gl.Recorder.Named("NewList");
+            ASSERT_GE(lists.size(), 1u);
+            EXPECT_EQ(lists[0].Ints[0], 3);
+        } else {
+            EXPECT_EQ(ListAt(3).Insufficient, status == 0);
+        }
+    }
+    View3D.InsufficientMode = marking;
+    View3D.View3DOpened = opened;
+    Scene.View3DOptions = options;
+    Scene.Lists.clear();
+}
+
+// The finite-element view that a stair slab left over the second picture
+// gives way to the plan of the next ordinary slab.
+TEST_F(SlabSheetVariants, AnOrdinarySlabTakesThePlanBackFromTheFiniteElementView) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(MainState.ScreenWidthPx, 790);
+    window->OglScr.SetVisible(true);
+    window->EKR[1].SetVisible(false);
+    ShowSlabResults(Bay(1, 0), 0);
+    EXPECT_FALSE(window->OglScr.Visible());
+    EXPECT_TRUE(window->EKR[1].Visible());
+    EXPECT_EQ(SheetHost.ResultPictureIndex, 0);
 }
 
 TEST_F(SlabSheetVariants, TheDeckShowsItsThreeStages) {
