@@ -136,58 +136,10 @@ void MarkAboveLargestRatio(const model::ColumnEntry& e, R& rec) {
         rec.Set(R::CheckFlags, static_cast<std::int16_t>(rec.Get(R::CheckFlags) | FlagInsufficient));
 }
 
-// Step 4.5: ties for the new bars of column c under u.
-void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
-    const C& col = MemberBars.Column;
-    ColumnTieCheck(c, col, rec, 0);
-    const std::int32_t legsC = rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY);
-    const std::int32_t legsU = upper.Get(R::ExtraLegsX) + upper.Get(R::ExtraLegsY);
-    if (legsU < legsC) {
-        upper.Set(R::ExtraLegsX, rec.Get(R::ExtraLegsX));
-        upper.Set(R::ExtraLegsY, rec.Get(R::ExtraLegsY));
-    }
-    ColumnRunWork.WorkBarDiameter = rec.Get(R::MainBarDiameter);
-    const double d2 = rec.Get(R::WebBarCode);
-    const auto& lib = model::BarLibraries;
-    const MemberTableValues table = MemberTableValuesOf(c);
-    engineering::TieDesign t;
-    t.Vd = rec.Get(R::ShearSteelArea);
-    t.H = table.TopLevel - table.BottomLevel;
-    t.dL = d2 >= 1 && d2 <= 99 ? d2 : GroupBar(lib.BarGroupFrom14[3]);
-    // The governing width is the column's own smaller side.
-    const model::ColumnEntry& own = model::Model.ColumnTable[c];
-    t.bmin = std::min(own.SizeX, own.SizeY);
-    t.w = WallDirectionCode(col);
-    const std::int32_t steel = common::Materials.CurrentSteelClass;
-    if (steel < 6 || steel == 9) {
-        const std::int32_t divisor = ColumnStoreyDivisor();
-        TieLayout check;
-        ColumnTieLayout(c, table.MemberNumber - table.MemberNumber / divisor * divisor, check, col, rec);
-        t.w = check.Wall;
-        t.g = check.MainLegLength;
-        t.h = check.EndZoneLegLength;
-        t.sw = check.EndZoneSpacing;
-        t.m = check.LongSide;
-    }
-    ColumnDesignStep(c, t);
-    if (t.w > 0) {
-        // A wall-like column keeps the ties of the one above.
-        for (auto f : {R::TieDiameter, R::TieSpacing, R::TieSpacingConfined}) rec.Set(f, upper.Get(f));
-    } else if (t.Written) {
-        rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::nearbyint(t.TieDiameter)));
-        rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::nearbyint(t.MiddleSpacing)));
-        rec.Set(R::TieSpacingConfined, static_cast<std::int16_t>(std::nearbyint(t.ConfinedSpacing)));
-    }
-    if (rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY) < upper.Get(R::ExtraLegsX) + upper.Get(R::ExtraLegsY)) {
-        rec.Set(R::ExtraLegsX, upper.Get(R::ExtraLegsX));
-        rec.Set(R::ExtraLegsY, upper.Get(R::ExtraLegsY));
-    }
-}
-
-// The ties of a column whose bars were taken over: its tie layout, then
-// the tie design for the governing width `bmin` and the smallest longitudinal
-// bar `dL`, the designed ties written into `rec`.
-void RedesignTies(std::int32_t c, const C& col, R& rec, double bmin, double dL) {
+// The tie design of column c for the governing width `bmin` and the
+// smallest longitudinal bar `dL`, after its tie layout under the concrete
+// steel classes.
+engineering::TieDesign DesignedTies(std::int32_t c, const C& col, R& rec, double bmin, double dL) {
     const MemberTableValues table = MemberTableValuesOf(c);
     engineering::TieDesign t;
     t.Vd = rec.Get(R::ShearSteelArea);
@@ -207,6 +159,45 @@ void RedesignTies(std::int32_t c, const C& col, R& rec, double bmin, double dL) 
         t.m = check.LongSide;
     }
     ColumnDesignStep(c, t);
+    return t;
+}
+
+// Step 4.5: ties for the new bars of column c under u.
+void TiesForNewBars(std::int32_t c, R& rec, R& upper) {
+    const C& col = MemberBars.Column;
+    ColumnTieCheck(c, col, rec, 0);
+    const std::int32_t legsC = rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY);
+    const std::int32_t legsU = upper.Get(R::ExtraLegsX) + upper.Get(R::ExtraLegsY);
+    if (legsU < legsC) {
+        upper.Set(R::ExtraLegsX, rec.Get(R::ExtraLegsX));
+        upper.Set(R::ExtraLegsY, rec.Get(R::ExtraLegsY));
+    }
+    ColumnRunWork.WorkBarDiameter = rec.Get(R::MainBarDiameter);
+    const double d2 = rec.Get(R::WebBarCode);
+    const auto& lib = model::BarLibraries;
+    // The governing width is the column's own smaller side.
+    const model::ColumnEntry& own = model::Model.ColumnTable[c];
+    const engineering::TieDesign t = DesignedTies(c, col, rec, std::min(own.SizeX, own.SizeY),
+                                                  d2 >= 1 && d2 <= 99 ? d2 : GroupBar(lib.BarGroupFrom14[3]));
+    if (t.w > 0) {
+        // A wall-like column keeps the ties of the one above.
+        for (auto f : {R::TieDiameter, R::TieSpacing, R::TieSpacingConfined}) rec.Set(f, upper.Get(f));
+    } else if (t.Written) {
+        rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::nearbyint(t.TieDiameter)));
+        rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::nearbyint(t.MiddleSpacing)));
+        rec.Set(R::TieSpacingConfined, static_cast<std::int16_t>(std::nearbyint(t.ConfinedSpacing)));
+    }
+    if (rec.Get(R::ExtraLegsX) + rec.Get(R::ExtraLegsY) < upper.Get(R::ExtraLegsX) + upper.Get(R::ExtraLegsY)) {
+        rec.Set(R::ExtraLegsX, upper.Get(R::ExtraLegsX));
+        rec.Set(R::ExtraLegsY, upper.Get(R::ExtraLegsY));
+    }
+}
+
+// The ties of a column whose bars were taken over: its tie layout, then
+// the tie design for the governing width `bmin` and the smallest longitudinal
+// bar `dL`, the designed ties written into `rec`.
+void RedesignTies(std::int32_t c, const C& col, R& rec, double bmin, double dL) {
+    const engineering::TieDesign t = DesignedTies(c, col, rec, bmin, dL);
     if (!t.Written) return;
     rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::nearbyint(t.TieDiameter)));
     rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::nearbyint(t.MiddleSpacing)));
