@@ -37,6 +37,10 @@ void AddToRow(const VM& r, long storey, double vx, double vy, long rows) {
     SystemTables.MemberShearY[static_cast<std::size_t>(row)] += vy;
 }
 
+// The sine of a member angle; the analysis program's sense value (the first
+// value of its masonry line) at 0 turns it round.
+double TurnedSine(double a) { return model::SeismicResults.EarValue1 == 0 ? -std::sin(a) : std::sin(a); }
+
 }  // namespace
 
 void StoreyMemberShearSums() {
@@ -59,9 +63,7 @@ void StoreyMemberShearSums() {
             const long storey = e.Number / beamDivisor;
             const double slope = common::AxisLine(e.LineAxis).Slope;
             const double a = e.LineAxis > 2000 ? -std::atan(slope) : std::atan(slope);
-            // The sine of the panel's axis angle turned the way the wall
-            // passes turn it.
-            const double c = std::cos(a), s = -std::sin(a);
+            const double c = std::cos(a), s = TurnedSine(a);
             double vx = c * r.Get(VM::ShearX, 9) - s * r.Get(VM::ShearY, 9);
             double vy = s * r.Get(VM::ShearX, 11) + c * r.Get(VM::ShearY, 11);
             if (vx < 0 && vy < 0 && std::fabs(s) > 0.7) vx = -vx, vy = -vy;
@@ -79,7 +81,7 @@ void StoreyMemberShearSums() {
         double a = 0;
         if (local >= 1 && local <= m.NodeCount && model::sheetfields::NodeKind(static_cast<std::int32_t>(local)) == 1)
             a = model::sheetfields::NodeAngle(static_cast<std::int32_t>(local)) / 57.295;
-        const double c = std::cos(a), s = -std::sin(a);
+        const double c = std::cos(a), s = TurnedSine(a);
         AddToRow(r, storey, c * r.Get(VM::ShearX, 9) - s * r.Get(VM::ShearY, 9), s * r.Get(VM::ShearX, 11) + c * r.Get(VM::ShearY, 11), rows);
     }
     common::SetElementMaterial(0);

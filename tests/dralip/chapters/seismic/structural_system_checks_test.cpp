@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
@@ -25,6 +26,7 @@
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "seismic_fixture.h"
 #include "tools/demo/demo_building.h"
@@ -339,6 +341,35 @@ TEST_F(SystemChecksTest, MemberShearSumsSkipRowsOutsideTheAnalysis) {
     if (storey > 1) {
         EXPECT_NEAR(seismic::SystemTables.MemberShearX[2], 5.0, 1e-6);
     }
+    rt::Put(model::ColumnFileNo, n, keep);
+}
+
+TEST_F(SystemChecksTest, MemberShearSumsTurnColumnsByTheAnalysisAngleSense) {
+    // A rectangular column turned 30° with a first-axis shear of 4 under the
+    // Y case: its Y share is sin a · 4, the sine turned round when the
+    // analysis program's sense value is 0.
+    const long n = model::ColumnRecordCount();
+    const long divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
+    const long storey = model::Model.ColumnTable[n].Number / divisor;
+    if (storey <= 1) GTEST_SKIP() << "the demo's last column stands on storey 1";
+    const auto node = static_cast<std::int32_t>(model::Model.ColumnTable[n].Number - storey * divisor);
+    const model::NodeEntry keepNode = model::Model.NodeTable[node];
+    model::Model.NodeTable[node].Kind = 1;
+    model::Model.NodeTable[node].Angle = 30;
+    VM keep, r;
+    rt::Get(model::ColumnFileNo, n, keep);
+    r.Set(VM::ShearX, 11, 4.0f);
+    r.Set(VM::DiaphragmRow, std::int16_t{2});
+    rt::Put(model::ColumnFileNo, n, r);
+    const std::int32_t keepSense = model::SeismicResults.EarValue1;
+    const double sine = std::sin(30 / 57.295);
+    for (const auto& [sense, expected] : {std::pair{0, -sine * 4}, std::pair{1, sine * 4}}) {
+        model::SeismicResults.EarValue1 = sense;
+        seismic::StoreyMemberShearSums();
+        EXPECT_NEAR(seismic::SystemTables.MemberShearY[2], expected, 1e-5) << "sense " << sense;
+    }
+    model::SeismicResults.EarValue1 = keepSense;
+    model::Model.NodeTable[node] = keepNode;
     rt::Put(model::ColumnFileNo, n, keep);
 }
 
