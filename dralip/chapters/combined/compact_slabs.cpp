@@ -17,6 +17,7 @@
 #include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
+#include "dralip/chapters/slab_beam/rib_shear.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/number_fields.h"
@@ -67,9 +68,17 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
     const std::int32_t catalogue = static_cast<std::int32_t>(SlabSystemCode(s) / 100), item = SlabSystemCode(s) - 100 * catalogue;
     const int ribCode = SlabRibTypeCode(s), ribKind = ribCode / 100;
     // Classes: the project's, the second pair for a rib code of 501 and up, the slab's own material.
+    // The current classes become the project's slab classes; a rib code of
+    // 501 and up works with the panel pair while the current classes stay.
     common::SetElementMaterial(0);
-    if (SlabMaterial(s) != 0) common::SetElementMaterial(SlabMaterial(s));
-    const std::int32_t concreteClass = mat.CurrentConcreteClass, steelClass = mat.CurrentSteelClass;
+    common::Materials.CurrentConcreteClass = M.FloorConcreteClass;
+    common::Materials.CurrentSteelClass = M.FloorSteelClass;
+    std::int32_t concreteClass = 0, steelClass = 0;
+    RibShearClasses(ribCode, concreteClass, steelClass);
+    if (SlabMaterial(s) != 0) {
+        common::SetElementMaterial(SlabMaterial(s));
+        concreteClass = mat.CurrentConcreteClass, steelClass = mat.CurrentSteelClass;
+    }
     const int meshClass = Services.MeshSteelClass;
     const auto& steel = mat.SteelClassStrength;
     const double meshRatio =
