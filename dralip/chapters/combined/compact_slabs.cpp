@@ -10,6 +10,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/compact_chapter_start.h"
+#include "dralip/chapters/combined/slab_rebar_lines.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/combined/slab_statics_lines.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -165,7 +166,7 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
         if (r.Get(D::SectionCheck(c)) >= fck) warning = Lang("!!!!   KESIT YETERSIZ   !!!!", "!!!!   INCREASE SIZE    !!!!");
     if (model::Options.DesignCodeIndex() == 3)
         for (int c = 1; c <= 6; ++c) r.Set(D::SectionCheck(c), static_cast<float>(fck));
-    SlabBarTexts t = !solid ? JoistSlabTexts(s, r, 2) : OrdinarySlabTexts(r, meshRatio);
+    SlabBarTexts t = bt != 0 ? RibbedSlabRebarLines(s, r, joist) : OrdinarySlabTexts(r, meshRatio);
     if (SlabKindCode(s) == 2 && catalogue == 3) t.X.clear(), t.Y.clear();
     // Area factors in the order left X, right X, span X, left Y, right Y, span Y.
     const double factor[6] = {t.AreaRatio[0], t.AreaRatio[2], t.AreaRatio[1], t.AreaRatio[3], t.AreaRatio[5], t.AreaRatio[4]};
