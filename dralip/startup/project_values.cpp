@@ -1,5 +1,6 @@
 #include "dralip/startup/project_values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -107,6 +108,21 @@ void LoadMemberChapterValues() {
     combined::SlabCrackSettings.SlabClearCover = model::NamedSettingValue("SlabCover");
     slab_beam::Services.SlabBeamlessOption = model::NamedSettingWhole("SlabBeamlessOption");
     slab_beam::Services.DrawingCompatibleOption = model::NamedSettingWhole("DrawingCompatibleOption");
+    // The magnification of columns standing on beams: the project's factor,
+    // 1 after a vertical seismic analysis under the codes that use SDS.
+    {
+        const int code = o.SeismicCodeIndex();
+        const double factor = Option(2, 5) > 0 ? Option(2, 5) : 1;
+        slab_beam::Services.ColumnOnBeamFactor = (code == 6 || code == 8 || code == 9) && m.Setting10_9 > 0 ? 1 : factor;
+    }
+    // Welded meshes: their steel class from the bar table; web bars of deep ribs.
+    {
+        const float meshClass = model::BarLibraries.BarFileValue3;
+        slab_beam::Services.MeshSteelClass = meshClass != 0 ? static_cast<int>(std::lround(meshClass)) : 4;
+    }
+    slab_beam::Services.WebBarHeightLimit = model::NamedSettingValue("SlabWebBarDepthLimit");
+    slab_beam::Services.WebBarSpacing = model::NamedSettingValue("SlabWebBarSpacing") > 0 ? model::NamedSettingValue("SlabWebBarSpacing") : 30;
+    slab_beam::Services.WebBarDiameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));
 
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;

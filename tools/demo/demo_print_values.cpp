@@ -30,6 +30,7 @@ void ApplyPrintValues(const DemoBuilding&) {
 
 void WritePrintValueFiles(const std::string& basePath) {
     ReplaceOptionValues(basePath + ".OPS", {
+        {2, 5, "1.4"},        // magnification of columns standing on beams
         {7, 3, "0.35"},       // G / E
         {10, 9, "14"},        // least beam web bar
         {12, 3, "0.012"},     // least gross column ratio

@@ -10,6 +10,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/compact_chapter_start.h"
+#include "dralip/chapters/combined/slab_rebar_lines.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/combined/slab_statics_lines.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -17,6 +18,7 @@
 #include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
+#include "dralip/chapters/slab_beam/rib_shear.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/number_fields.h"
@@ -67,9 +69,17 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
     const std::int32_t catalogue = static_cast<std::int32_t>(SlabSystemCode(s) / 100), item = SlabSystemCode(s) - 100 * catalogue;
     const int ribCode = SlabRibTypeCode(s), ribKind = ribCode / 100;
     // Classes: the project's, the second pair for a rib code of 501 and up, the slab's own material.
+    // The current classes become the project's slab classes; a rib code of
+    // 501 and up works with the panel pair while the current classes stay.
     common::SetElementMaterial(0);
-    if (SlabMaterial(s) != 0) common::SetElementMaterial(SlabMaterial(s));
-    const std::int32_t concreteClass = mat.CurrentConcreteClass, steelClass = mat.CurrentSteelClass;
+    common::Materials.CurrentConcreteClass = M.FloorConcreteClass;
+    common::Materials.CurrentSteelClass = M.FloorSteelClass;
+    std::int32_t concreteClass = 0, steelClass = 0;
+    RibShearClasses(ribCode, concreteClass, steelClass);
+    if (SlabMaterial(s) != 0) {
+        common::SetElementMaterial(SlabMaterial(s));
+        concreteClass = mat.CurrentConcreteClass, steelClass = mat.CurrentSteelClass;
+    }
     const int meshClass = Services.MeshSteelClass;
     const auto& steel = mat.SteelClassStrength;
     const double meshRatio =
@@ -156,7 +166,7 @@ ColumnBlock SlabBlock(std::int32_t s, F& result, D& r) {
         if (r.Get(D::SectionCheck(c)) >= fck) warning = Lang("!!!!   KESIT YETERSIZ   !!!!", "!!!!   INCREASE SIZE    !!!!");
     if (model::Options.DesignCodeIndex() == 3)
         for (int c = 1; c <= 6; ++c) r.Set(D::SectionCheck(c), static_cast<float>(fck));
-    SlabBarTexts t = !solid ? JoistSlabTexts(s, r, 2) : OrdinarySlabTexts(r, meshRatio);
+    SlabBarTexts t = bt != 0 ? RibbedSlabRebarLines(s, r, joist) : OrdinarySlabTexts(r, meshRatio);
     if (SlabKindCode(s) == 2 && catalogue == 3) t.X.clear(), t.Y.clear();
     // Area factors in the order left X, right X, span X, left Y, right Y, span Y.
     const double factor[6] = {t.AreaRatio[0], t.AreaRatio[2], t.AreaRatio[1], t.AreaRatio[3], t.AreaRatio[5], t.AreaRatio[4]};

@@ -25,6 +25,7 @@
 #include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
+#include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/startup/project_values.h"
 #include "model/settings/named_settings.h"
@@ -85,6 +86,8 @@ const std::vector<LoadedValue>& LoadedValues() {
         {"material table: custom steel 2", [] { return MaterialInputs.CustomSteel2; }, 2100000, 0},
         {"material table: masonry fdc of material 2", [] { return MaterialInputs.MasonryStress[2]; }, 12, 0},
         {"material table: masonry kind of material 4", [] { return MaterialInputs.MasonryKind[4]; }, 4, 0},
+        // Option 2.5.
+        {"combined chapters: column-on-beam factor", [] { return slab_beam::Services.ColumnOnBeamFactor; }, 1.4, 1},
         // Options 25.7, 29.9 and 29.10 of the seismic report.
         {"seismic report: A4 correction bits", [] { return ReportInputs.A4CorrectionOption; }, 130, 2},
         {"seismic report: basement Rb of the equivalent analysis", [] { return ReportInputs.RbEquivalent; }, 2.5, 1.5},

@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/combined/slab_sketch.h"
 #include "dralip/chapters/combined/slab_statics_lines.h"
+#include "dralip/chapters/general/material_table.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
@@ -120,6 +121,41 @@ TEST_F(CompactSlabBlockTest, BlockLinesOfASolidSlab) {
     EXPECT_EQ(b.Lines[8].Text.substr(43), "f=4.0mm<fmax=4.0mm");
     for (int bold : {2, 4, 9, 13, 14}) EXPECT_TRUE(b.Lines[static_cast<std::size_t>(bold)].Bold) << bold;
     EXPECT_EQ(b.Lines[13].Text, "REBAR : <x dir.> ");
+}
+
+// The working classes of a slab: the project's slab classes, the panel pair
+// for a rib code of 501 and up (the current classes stay the slab classes),
+// and the slab's own material. The section warning follows the class used.
+TEST_F(CompactSlabBlockTest, WorkingClassesOfTheSlab) {
+    common::Materials.DesignMethod = 1;
+    common::Materials.ConcreteClassStrength[1] = 200, common::Materials.ConcreteClassStrength[2] = 300;
+    common::Materials.ConcreteClassStrength[3] = 400, common::Materials.ConcreteClassStrength[7] = 500;
+    common::Materials.BeamColumnConcreteClass = 1;
+    model::Model.FloorConcreteClass = 2, model::Model.FloorSteelClass = 1;
+    MaterialInputs.PlateConcreteClass = 3, MaterialInputs.PlateSteelClass = 1;
+    model::FloorEntry& s = model::Model.FloorTable[1];
+    s.Number = 101, s.V2 = 15;
+    const std::string warning = "!!!!   INCREASE SIZE    !!!!";
+    struct Case {
+        int ribCode, material;
+        float stress;
+        bool warned;
+    } cases[] = {{0, 0, 250, false}, {0, 0, 300, true}, {505, 0, 350, false}, {505, 0, 400, true}, {505, 2, 450, false}, {500, 0, 350, true}};
+    for (const Case& c : cases) {
+        s.V13 = static_cast<std::int16_t>(c.ribCode);
+        s.V24 = static_cast<std::uint8_t>(c.material);
+        model::SlabResultRecord f;
+        model::SlabDesignRecord d;
+        d.Set(model::SlabDesignRecord::SectionCheck(1), c.stress);
+        const ColumnBlock b = SlabBlock(1, f, d);
+        const std::string& l12 = b.Lines[11].Text;
+        EXPECT_EQ(l12.size() >= warning.size() && l12.compare(l12.size() - warning.size(), warning.size(), warning) == 0, c.warned)
+            << c.ribCode << " " << c.material << " " << c.stress;
+        if (c.material == 0) {
+            EXPECT_EQ(common::Materials.CurrentConcreteClass, 2) << c.ribCode;
+        }
+    }
+    MaterialInputs = MaterialTableInputs{};
 }
 
 // The static moment lines: only the first X member in range, W = 4 m: e = 3;
