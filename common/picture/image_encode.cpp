@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/picture/picture_text.h"
 #include "platform/rt/errors.h"
 
 namespace common {
@@ -158,7 +159,11 @@ PictureBits ImageEncode::Str2ArrImg(std::string_view text, int bitsPerPixel) {
     const int n = TwoDigitValue(at(4), at(5));
     const int d = DigitValue(at(8));
     const int white = DigitValue(at(10));
-    if (w <= 0 || h <= 0 || n < 0) OutOfRange("picture size or palette refused");
+    // A text from a file may claim any size: a picture larger than the
+    // coder's limit is refused before its buffer is made.
+    if (w <= 0 || h <= 0 || n < 0 || w > PictureTextMaxSide || h > PictureTextMaxSide ||
+        static_cast<long long>(w) * h > PictureTextMaxPixels)
+        OutOfRange("picture size or palette refused");
     std::vector<PixelComponents> palette(static_cast<std::size_t>(n) + 1);
     for (int k = 1; k <= n; ++k) {
         const std::size_t p = 14 + 3 * static_cast<std::size_t>(k - 1);
