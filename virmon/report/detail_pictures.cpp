@@ -138,6 +138,8 @@ const Text Texts[] = {
     {"BMP", 3, P, 40, 81, 1, 0, 7, "As1 : alt kolon", "As1 : down column"},
     {"BMP", 3, P, 40, 60, 0, 1, 7, "As1 => As2", "As1 => As2"},
     {"BMP", 4, P, 10, 1, 1, 0, 8, "Hasır donatı, plak ve perdelerde donatı", "H<3d condition"},
+    {"BMP", 4, P, 10, 15, 1, 0, 8, "koşullarının sağlanması durumunda kullanılabilir.",
+     "Grid reinforcement can be used in slabs and curtains if the reinforcement conditions are met."},
     {"Picture1", 35, P, 8, 4, 4, 1, 8, "Bağ kirişi çapraz donatısı", "Tie beam cross bars"},
     {"Picture1", 35, P, 140, 166, 0, 1, 8, "ln", "ln"},
     {"Picture1", 35, P, 262, 88, 0, 1, 8, "h", "h"},
@@ -153,17 +155,38 @@ const Text Texts[] = {
     {"Picture3", 0, P, 282, 112, 2, 1, 8, "Ve", "Ve"},
     {"Picture3", 0, P, 8, 160, 0, 0, 7, "Ve = Vdy \xB1 (Mpi + Mpj) / ln", "Ve = Vdy \xB1 (Mpi + Mpj) / ln"},
     {"Picture3", 0, C, 8, 174, 0, 0, 7, "Ve \xCB Vr", "Ve \xCB Vr"},
-    // The irregularity types of the seismic report's irregularity checks.
-    {"Picture1", 36, P, 12, 10, 14, 1, 9, "A1 - BURULMA DÜZENSİZLİĞİ", "A1 - TORSIONAL IRREGULARITY"},
-    {"Picture1", 36, P, 24, 34, 15, 0, 8, "nbi = (di)max / (di)ort > 1.2", "nbi = (di)max / (di)avg > 1.2"},
-    {"Picture1", 36, P, 24, 52, 15, 0, 8, "(di)ort = [(di)max + (di)min] / 2", "(di)avg = [(di)max + (di)min] / 2"},
-    {"Picture1", 36, P, 12, 90, 14, 1, 9, "B2 - KOMŞU KATLAR ARASI RİJİTLİK DÜZENSİZLİĞİ",
-     "B2 - INTERSTOREY STIFFNESS IRREGULARITY"},
-    {"Picture1", 36, P, 24, 114, 15, 0, 8, "nki = (di/hi)ort / (di+1/hi+1)ort > 2.0",
-     "nki = (di/hi)avg / (di+1/hi+1)avg > 2.0"},
+    // Storey drift detail A: storeys i and i-1 and the four displacements
+    // (the report font's \xF4 stands for a displacement).
+    {"Picture1", 36, P, 30, 18, 0, 0, 10, "A", "A"},
+    {"Picture1", 36, P, 200, 18, 0, 0, 10, "A DETAYI", "A DETAIL"},
+    {"Picture1", 36, P, 150, 40, 0, 0, 8, "i. kat", "i. story"},
+    {"Picture1", 36, P, 140, 75, 0, 0, 8, "(i-1). kat", "(i-1). story"},
+    {"Picture1", 36, C, 410, 1, 0, 0, 10, "\xF4" "x dust", "\xF4" "x dtop"},
+    {"Picture1", 36, C, 410, 151, 0, 0, 10, "\xF4" "x dalt", "\xF4" "x dbot"},
+    {"Picture1", 36, C, 310, 75, 0, 0, 10, "\xF4" "y dsol", "\xF4" "y dlft"},
+    {"Picture1", 36, C, 513, 75, 0, 0, 10, "\xF4" "y dsag", "\xF4" "y drgt"},
     {"Picture1", 24, P, 8, 4, 14, 1, 8, "Öngerilmeli boşluklu panel", "Prestressed hollow-core panel"},
     {"Picture1", 24, P, 100, 206, 15, 1, 8, "öngerilme halatları", "prestressing strands"},
 };
+
+// Storey drift detail A: on the left the two storeys with the detail's
+// circle, on the right the detail, the plan of storey i over storey i-1
+// shifted by its displacements, with the arrows of the four.
+void DrawDriftDetail(gui::Picture& p) {
+    const gui::Color edge = gui::QBColor(0), upper = gui::QBColor(4), lower = gui::QBColor(1);
+    p.SetDrawWidth(1);
+    p.Line(20, 60, 130, 60, edge);     // slab of storey i
+    p.Line(20, 95, 130, 95, edge);     // slab of storey i-1
+    p.Line(20, 130, 130, 130, edge);
+    for (int x : {30, 120}) p.Line(x, 60, x, 130, edge);
+    p.Circle(34, 60, 10, edge);        // the detail's place
+    p.Line(360, 30, 470, 140, lower, gui::BoxMode::Box);    // storey i-1
+    p.Line(376, 20, 486, 130, upper, gui::BoxMode::Box);    // storey i, displaced
+    p.Line(420, 20, 420, 30, upper);   // top
+    p.Line(420, 130, 420, 140, upper); // bottom
+    p.Line(360, 80, 376, 80, upper);   // left
+    p.Line(470, 80, 486, 80, upper);   // right
+}
 
 bool Turkish() { return common::Language.EnglishFlag == 0; }
 
@@ -493,6 +516,13 @@ void DrawArtwork(gui::Picture& p, const Size& s) {
         return;
     }
     if (name == "Picture1" && s.index == 25) return DrawInfillWallEffect(p);
+    if (name == "Picture1" && s.index == 36) {
+        // White ground: the storeys' texts are black.
+        p.SetBackColor(gui::RGB(255, 255, 255));
+        p.Cls();
+        DrawDriftDetail(p);
+        return;
+    }
     if (name == "Picture3") {
         p.SetBackColor(gui::RGB(216, 233, 240));
         p.Cls();

@@ -9,7 +9,8 @@
 #include "model/results/graphic_report_file.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "common/picture/picture_text.h"
+#include "common/picture/image_encode.h"
+#include "common/picture/picture_bits.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
@@ -123,9 +124,10 @@ void GprFlushPage() {
     g.Lines.clear();
     g.Texts.clear();
     for (std::int32_t k = g.PicturesWritten + 1; k <= g.PictureCount; ++k) {
-        common::PictureCoder coder;
+        common::ImageEncode coder;
         const std::string n = std::to_string(k + 1);
-        out += "//GifPicture//#" + n + "\r\n" + coder.PictureToText(1, GprPicture(k)) + "\r\n" +
+        out += "//GifPicture//#" + n + "\r\n" +
+               common::ImageEncode::ArrText(coder.Img2Arr(1, common::ReadPictureBits(GprPicture(k)))) + "\r\n" +
                "//EndOffGifPicture//#" + n + "\r\n";
     }
     g.PicturesWritten = g.PictureCount;

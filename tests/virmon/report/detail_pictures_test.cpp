@@ -139,4 +139,17 @@ TEST_F(DetailPicturesTest, TheWallEffectFigureShowsTheWallItsOpeningsAndItsDiago
     EXPECT_GT(CountColour(img, 200, 192, 340, 225, gui::ToQColor(gui::QBColor(0)).rgb()), 30);  // the conditions
 }
 
+
+TEST_F(DetailPicturesTest, TheDriftDetailCarriesItsStoreysAndDisplacements) {
+    // Picture1(36): "A DETAIL" at (200, 18) and the report font's "dtop" at
+    // (410, 1), both black; the grab is saved for a look.
+    common::Language.EnglishFlag = 1;
+    virmon::UnloadDetailPictures();
+    const QImage& img = virmon::DetailPicture("Picture1", 36);
+    img.save("/tmp/q11_picture36.png");
+    EXPECT_GT(Count(img, 200, 18, 270, 34, 0), 10);
+    EXPECT_GT(Count(img, 410, 1, 480, 16, 0), 10);
+    EXPECT_GT(Count(img, 513, 75, 577, 90, 0), 10);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "common/helpers/language_state.h"
+#include "common/picture/image_encode.h"
 #include "platform/gui/colors.h"
 #include "support/temp_folder.h"
 
@@ -100,6 +101,30 @@ TEST_F(GraphicReportTest, TwoReportsContinueTheNumbersAndMatchTheGoldenFile) {
     const std::string golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/report/two_reports_A23.GPR";
     if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
     EXPECT_EQ(actual, testing_support::ReadFile(golden));
+}
+
+TEST_F(GraphicReportTest, APictureOfManyColoursIsWrittenInBase215AndReadsBack) {
+    virmon::GprBeginReport(base);
+    const std::int32_t k = ++GraphicReport.PictureCount;
+    gui::Picture& pic = virmon::GprPicture(k);
+    pic.Resize(100, 1);
+    pic.SetScaleMode(gui::vbPixels);
+    pic.SetBackColor(gui::RGB(255, 255, 255));
+    for (int x = 0; x < 90; ++x) pic.PSet(x, 0, gui::RGB(0, 8 * (x % 30), 80 * (x / 30)));
+    virmon::GprAddLine(25, 70, 0, 0, 0, -3, 0, k + 101);
+    virmon::GprEndReport();
+    const std::string file = testing_support::ReadFile(base + "_A23.GPR");
+    const std::string head = "//GifPicture//#" + std::to_string(k + 1) + "\r\n";
+    const std::size_t at = file.find(head);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t from = at + head.size();
+    const std::string text = file.substr(from, file.find("\r\n", from) - from);
+    EXPECT_EQ(static_cast<unsigned char>(text[11]) - 40, 0);    // base flag: 215
+    EXPECT_EQ(static_cast<unsigned char>(text[12]) - 40, 215);  // base digit
+    common::ImageEncode coder;
+    const common::PictureBits back = coder.Str2ArrImg(text);
+    EXPECT_EQ(back.Width, 100);
+    EXPECT_EQ(back.Bytes[4 * 99], 255);  // white restored exactly
 }
 
 }  // namespace
