@@ -224,6 +224,8 @@ void PrintPanelDesign() {
             const std::optional<double> ast = RequiredSectionArea(bx, by, e.MaterialNumber, x, x.Get(R::BetaX), x.Get(R::BetaY));
             extra = "Ast=" + (ast ? FieldNum(*ast, 10, 3) : std::string(9, ' ') + "-") + " cm²";
         }
+        // A member of an existing material designed with its existing bars.
+        if (e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1) extra = common::LangText("Mevcut Donatı", "Exist Rebar  ");
         // The record copy: ACI prints the strength, timber and masonry no steel.
         if (aci && steelClass < 6) {
             for (int k = 1; k <= 3; ++k) x.Set(R::CaseConcreteValueX(k), static_cast<float>(fc)), x.Set(R::CaseConcreteValueY(k), static_cast<float>(fc));
