@@ -13,6 +13,7 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/column_wall/required_section.h"
+#include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/masonry_values.h"
@@ -140,6 +141,8 @@ void PrintPanelDesign() {
             head();
         }
         common::SetElementMaterial(e.MaterialNumber);
+        // A member of an existing material is reported with the bars found in it.
+        if (e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1) combined::ApplyMedRecord(0, b, &beamBars, &x);
         const common::MaterialState& m = common::Materials;
         const int steelClass = m.CurrentSteelClass;
         // Sizes, section and height.
