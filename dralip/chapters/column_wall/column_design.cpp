@@ -186,7 +186,7 @@ void PrintColumnDesign() {
                  " Y-(G+Q+E)¡" + yCells(2) + right(t.Cells[1]));
             line((m.Get(VerticalMemberRecord::CriticalHeightMark) != 0 ? "¡ Hcrò ¡" : "¡      ¡") + slab_beam::PadText(bx, 10) +
                  (live ? " X-(G+Q-E)¡" : " X-( G-E )¡") + xCells(3) + right(t.Cells[2]));
-            line("¡      ¡" + slab_beam::PadText(by, 10) + (live ? " Y-(G+Q-E)¡" : " Y-( G-E )¡") + yCells(3) + right(t.Cells[3]));
+            line((e.OrthogonalFlag != 0 ? "¡ A4 ò ¡" : "¡      ¡") + slab_beam::PadText(by, 10) + (live ? " Y-(G+Q-E)¡" : " Y-( G-E )¡") + yCells(3) + right(t.Cells[3]));
         } else {
             line(s1 + "     X    ¡" + xCells(1) + right(t.BarText));
             line(s2 + "     Y    ¡" + yCells(1) + right(t.TieText));

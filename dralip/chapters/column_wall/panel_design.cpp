@@ -13,6 +13,7 @@
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/column_wall/required_section.h"
+#include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/masonry_values.h"
@@ -140,6 +141,8 @@ void PrintPanelDesign() {
             head();
         }
         common::SetElementMaterial(e.MaterialNumber);
+        // A member of an existing material is reported with the bars found in it.
+        if (e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1) combined::ApplyMedRecord(0, b, &beamBars, &x);
         const common::MaterialState& m = common::Materials;
         const int steelClass = m.CurrentSteelClass;
         // Sizes, section and height.
@@ -224,6 +227,8 @@ void PrintPanelDesign() {
             const std::optional<double> ast = RequiredSectionArea(bx, by, e.MaterialNumber, x, x.Get(R::BetaX), x.Get(R::BetaY));
             extra = "Ast=" + (ast ? FieldNum(*ast, 10, 3) : std::string(9, ' ') + "-") + " cm²";
         }
+        // A member of an existing material designed with its existing bars.
+        if (e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1) extra = common::LangText("Mevcut Donatı", "Exist Rebar  ");
         // The record copy: ACI prints the strength, timber and masonry no steel.
         if (aci && steelClass < 6) {
             for (int k = 1; k <= 3; ++k) x.Set(R::CaseConcreteValueX(k), static_cast<float>(fc)), x.Set(R::CaseConcreteValueY(k), static_cast<float>(fc));

@@ -212,6 +212,16 @@ TEST_F(ColumnDesignTest, SixRowsPerColumnAndTheLegend) {
         if (l.rfind("¡", 0) == 0 || l.rfind("Ã", 0) == 0) { EXPECT_EQ(l.size(), 107u) << l; }
 }
 
+TEST_F(ColumnDesignTest, OrthogonalEarthquakeMarksTheSixthRow) {
+    EXPECT_EQ(Count(PrintText(cw::PrintColumnDesign), "¡ A4 ò ¡"), 0);
+    model::Model.ColumnTable[1].OrthogonalFlag = 1;
+    const std::string text = PrintText(cw::PrintColumnDesign);
+    EXPECT_EQ(Count(text, "¡ A4 ò ¡"), 1);
+    for (const std::string& l : Lines(text))
+        if (l.rfind("¡ A4 ò ¡", 0) == 0) { EXPECT_NE(l.find(" Y-(G+Q-E)¡"), std::string::npos) << l; }
+    model::Model.ColumnTable[1].OrthogonalFlag = 0;
+}
+
 TEST_F(ColumnDesignTest, AllowableStressesRetrofitAndPDelta) {
     model::Model.DesignMethod = 0;
     slab_beam::Services.RetrofitProject = 1;

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -38,6 +41,24 @@ TEST_F(PanelDesignTest, FourRowsPerPanel) {
     for (const std::string& l : Lines(text)) {
         if (l.rfind("¡", 0) == 0) { EXPECT_EQ(l.size(), 105u) << l; }
     }
+}
+
+TEST_F(PanelDesignTest, ExistingMaterialPanelsNameTheirExistingBars) {
+    // Only a member of an existing material, and only with the existing bars
+    // read: the first panel of the demo is given material 1.
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    const std::int32_t b = r.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_GT(b, 0);
+    model::Model.BeamTable[b].MaterialNumber = 1;
+    for (const int mode : {0, 1}) {
+        model::ResultFiles.ExistingRebarMode = mode;
+        const std::string text = PrintText(cw::PrintPanelDesign);
+        ASSERT_GT(Count(text, "X-( G+Q )¡"), 1) << mode;
+        EXPECT_EQ(Count(text, "Mevcut Donat"), mode) << mode;
+    }
+    model::ResultFiles.ExistingRebarMode = 0;
+    model::Model.BeamTable[b].MaterialNumber = 0;
 }
 
 }  // namespace
