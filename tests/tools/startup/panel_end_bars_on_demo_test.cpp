@@ -6,9 +6,12 @@
 
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/rt/filetable.h"
 #include "platform/gui/dialogs.h"
 #include "startup_fixture.h"
 #include "tools/demo/demo_building.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon::test {
@@ -38,6 +41,29 @@ TEST_F(PanelEndBarsOnDemo, PanelEndColumnsTakeUniformBars) {
     }
     EXPECT_GT(ends, 0);
     EXPECT_GT(plain, 0);
+}
+
+// The shear design of a panel-end column leaves out the confinement ratio
+// (the tie area demand falls back to the least ratio) and takes the full
+// concrete share.
+TEST_F(PanelEndBarsOnDemo, PanelEndColumnsSkipTheConfinementRatioOfTheShearDesign) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && column == 0; ++c)
+        if (model::PanelEndCountOf(c) > 0 && Model.ColumnTable[c].SizeX > 0) column = c;
+    ASSERT_GT(column, 0);
+    const auto demand = [&] {
+        ColumnShearText(column, 1, 1, 0);
+        model::VerticalMemberRecord col;
+        rt::Get(model::ColumnFileNo, column, col);
+        return std::pair<double, double>{col.Get(model::VerticalMemberRecord::TieAreaDemand),
+                                         MemberBars.Rebar.Get(model::VerticalRebarRecord::ShearSteelArea)};
+    };
+    const auto atEnd = demand();
+    model::PreparedMembers.Columns[column].PanelBeamCount = 0;
+    const auto plain = demand();
+    EXPECT_NE(atEnd, plain) << atEnd.first << " " << plain.first << " " << atEnd.second << " " << plain.second;
 }
 
 }  // namespace
