@@ -21,6 +21,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "virmon/beam/beam_existing_lines.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_existing_panel.h"
 #include "virmon/column_results/column_fea_pane.h"
@@ -274,6 +275,11 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.Dim2 = e.SizeY;
     in.SteelRatio = ColumnSheet.SteelRatio;
     in.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
+    // An existing-building project with the member capacities shown takes
+    // the joint check from the column's brittle digit.
+    in.ExistingBuilding = model::Model.OptionBit1 == 1;
+    in.PerformanceCode = static_cast<std::int32_t>(e.PerformanceCode);
+    in.JointFromPerformance = ExistingSheetFlagsOfProject().CapacityFilesFlag == 1;
     in.Slender = model::ColumnTooSlender(column, bars);
     in.PolygonBarText = ColumnSheet.BarSummary;
     // The end zone of a masonry wall panel is a masonry-wall tie.

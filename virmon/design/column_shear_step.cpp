@@ -6,6 +6,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/column_shear.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -47,6 +48,7 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     in.SideB = e.SizeX;
     in.SideH = e.SizeY;
     in.WallSection = WallDirectionCode(col);
+    in.PanelEndCount = model::PanelEndCountOf(member);
     in.Height = table.TopLevel - table.BottomLevel;
     in.GravityAxialForce = rec.Get(R::CaseAxialForceX(1));
     in.SeismicAxialForceX = rec.Get(R::CaseAxialForceX(2));

@@ -167,6 +167,9 @@ MemberTableValues MemberTableValuesOf(std::int32_t member) {
         const std::int16_t w = model::PreparedMembers.Columns[member].WallDirection;
         v.WallTypeFlag = (w & 1) != 0 ? 1 : (w & 2) != 0 ? 2 : 0;
     }
+    // A column at the end of a wall panel takes its intermediate bars at the
+    // corner diameter.
+    v.UniformBarsFlag = model::PanelEndCountOf(member) > 0 ? 1 : 0;
     const std::int32_t storey = e.Number / Divisor();
     if (storey >= 1 && storey <= 99) {
         v.TopLevel = model::Model.StoreyTable[storey].Level;
