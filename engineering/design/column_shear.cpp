@@ -157,7 +157,6 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
             rhoC = (in.ConfinementShapeMask & 2) && Ack > 0 ? kc * 0.45 * (Ac / Ack - 1) * ratio : 0.0025;
             const double rhoC2 = (in.ConfinementShapeMask & 8) ? kc * 0.12 * ratio : 0;
             rhoC = std::max(rhoC, rhoC2);
-            dl *= 3.14;
         } else {
             Ack = (b - 2 * cc) * (h - 2 * cc);
             if (static_cast<float>(0.5 * Ac) > static_cast<float>(Ack)) Ack = 0.5 * Ac;
@@ -169,6 +168,9 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
         if (0.2 * Ac * fck > 1000 * Nmax) rhoC = 2 * rhoC / 3;
         if (0.35 * rhoC + 0.65 * rho > rho) rho = 0.35 * rhoC + 0.65 * rho;
     }
+    // A circular section's tie runs round its circumference, whether or not
+    // its confinement ratio was formed.
+    if (circle) dl *= 3.14;
     r.ConfinementRatio = rhoC;
     if (rho < r.MinRatio) rho = r.MinRatio;
     r.Ratio = rho;
