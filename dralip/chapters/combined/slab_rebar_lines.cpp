@@ -6,6 +6,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/plan/bar_codes.h"
@@ -42,33 +43,8 @@ std::string Lang(const char* turkish, const char* english) { return PrintableTex
 SlabBarTexts RibbedSlabRebarLines(std::int32_t s, D& r, bool joist) {
     SlabBarTexts t;
     const int direction = SlabDirection(s);
-    struct Labels {
-        const char *metreTr, *metreEn, *ribTr, *ribEn;
-    };
-    static const Labels labels[5] = {{"(duz)", "(str)", "(düz)", "(str)"},
-                                     {"(pil.)", "(bent)", "(pil)", "(bend)"},
-                                     {"(sol ila.)", "(lft add) ", "(sol ila)", "(lft add)"},
-                                     {"(sag ila.)", "(rgt.add.)", "(sağ ila)", "(rgt add)"},
-                                     {"(montaj)", "(mon. bar)", "(mon)", "(top)"}};
-    const auto build = [&](bool x, bool perRib) {
-        const model::I16 fields[5][2] = {{x ? D::XStraightCode : D::YStraightCode, x ? D::XStraightSpacing : D::YStraightSpacing},
-                                         {x ? D::XBentDiameter : D::YBentDiameter, x ? D::XBentSpacing : D::YBentSpacing},
-                                         {x ? D::XLeftAddCode : D::YLeftAddCode, x ? D::XLeftAddSpacing : D::YLeftAddSpacing},
-                                         {x ? D::XRightAddCode : D::YRightAddCode, x ? D::XRightAddSpacing : D::YRightAddSpacing},
-                                         {x ? D::XMountDiameter : D::YMountDiameter, x ? D::XMountSpacing : D::YMountSpacing}};
-        std::string text;
-        for (int g = 0; g < 5; ++g) {
-            const int d = r.Get(fields[g][0]), second = r.Get(fields[g][1]);
-            if (second < 1) continue;
-            if (perRib)
-                Add(text, Num(second) + Phi + Num(d) + Lang(labels[g].ribTr, labels[g].ribEn));
-            else
-                Add(text, Phi + Num(d) + "/" + Num(second) + Lang(labels[g].metreTr, labels[g].metreEn));
-        }
-        return text;
-    };
-    t.X = build(true, direction == 0 || direction == 1);
-    t.Y = build(false, direction == 0 || direction == 2);
+    t.X = JoistBarGroupsText(r, true, direction == 0 || direction == 1);
+    t.Y = JoistBarGroupsText(r, false, direction == 0 || direction == 2);
 
     // Web bars of a deep joist slab; the defaults go into the record buffer.
     std::string web;

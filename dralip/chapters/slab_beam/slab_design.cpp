@@ -133,9 +133,7 @@ bool IsJoistSlab(std::int32_t s) {
     }
 }
 
-SlabBarTexts JoistSlabTexts(std::int32_t s, D& r, int decimals) {
-    SlabBarTexts t;
-    const int direction = SlabDirection(s);
+std::string JoistBarGroupsText(const D& r, bool x, bool perRib) {
     struct Labels {
         const char *spacingTr, *spacingEn, *countTr, *countEn;
     };
@@ -144,25 +142,28 @@ SlabBarTexts JoistSlabTexts(std::int32_t s, D& r, int decimals) {
                                      {"(sol ila.)", "(lft add) ", "(sol ila)", "(lft add)"},
                                      {"(sag ila.)", "(rgt.add.)", "(sağ ila)", "(rgt add)"},
                                      {"(montaj)", "(mon. bar)", "(mon)", "(top)"}};
-    const auto build = [&](bool x, bool countForm) {
-        const model::I16 fields[5][2] = {{x ? D::XStraightCode : D::YStraightCode, x ? D::XStraightSpacing : D::YStraightSpacing},
-                                         {x ? D::XBentDiameter : D::YBentDiameter, x ? D::XBentSpacing : D::YBentSpacing},
-                                         {x ? D::XLeftAddCode : D::YLeftAddCode, x ? D::XLeftAddSpacing : D::YLeftAddSpacing},
-                                         {x ? D::XRightAddCode : D::YRightAddCode, x ? D::XRightAddSpacing : D::YRightAddSpacing},
-                                         {x ? D::XMountDiameter : D::YMountDiameter, x ? D::XMountSpacing : D::YMountSpacing}};
-        std::string text;
-        for (int g = 0; g < 5; ++g) {
-            const int d = r.Get(fields[g][0]), second = r.Get(fields[g][1]);
-            if (second <= 0) continue;
-            if (countForm)
-                Add(text, Num(second) + Phi + Num(d) + PrintableText(common::LangText(labels[g].countTr, labels[g].countEn)));
-            else
-                Add(text, Phi + Num(d) + "/" + Num(second) + common::LangText(labels[g].spacingTr, labels[g].spacingEn));
-        }
-        return text;
-    };
-    t.X = build(true, direction == 0 || direction == 1);
-    t.Y = build(false, direction == 0 || direction == 2);
+    const model::I16 fields[5][2] = {{x ? D::XStraightCode : D::YStraightCode, x ? D::XStraightSpacing : D::YStraightSpacing},
+                                     {x ? D::XBentDiameter : D::YBentDiameter, x ? D::XBentSpacing : D::YBentSpacing},
+                                     {x ? D::XLeftAddCode : D::YLeftAddCode, x ? D::XLeftAddSpacing : D::YLeftAddSpacing},
+                                     {x ? D::XRightAddCode : D::YRightAddCode, x ? D::XRightAddSpacing : D::YRightAddSpacing},
+                                     {x ? D::XMountDiameter : D::YMountDiameter, x ? D::XMountSpacing : D::YMountSpacing}};
+    std::string text;
+    for (int g = 0; g < 5; ++g) {
+        const int d = r.Get(fields[g][0]), second = r.Get(fields[g][1]);
+        if (second <= 0) continue;
+        if (perRib)
+            Add(text, Num(second) + Phi + Num(d) + PrintableText(common::LangText(labels[g].countTr, labels[g].countEn)));
+        else
+            Add(text, Phi + Num(d) + "/" + Num(second) + common::LangText(labels[g].spacingTr, labels[g].spacingEn));
+    }
+    return text;
+}
+
+SlabBarTexts JoistSlabTexts(std::int32_t s, D& r, int decimals) {
+    SlabBarTexts t;
+    const int direction = SlabDirection(s);
+    t.X = JoistBarGroupsText(r, true, direction == 0 || direction == 1);
+    t.Y = JoistBarGroupsText(r, false, direction == 0 || direction == 2);
     bool joist = IsJoistSlab(s);
     const long ribType = static_cast<long>(rt::Int(SlabRibTypeCode(s) / 100.0));
     const long system = static_cast<long>(rt::Int(SlabSystemCode(s) / 100.0));

@@ -29,6 +29,10 @@ SlabBarTexts OrdinarySlabTexts(const model::SlabDesignRecord& r, double meshStee
 
 // A joist slab: bars per rib in the rib direction, top distribution bars,
 // and the rib shear line; `record` may receive default web bars.
+// The five bar groups of a joist slab in one direction (x or y): per rib as
+// "count ø d (label)" or per metre as "ø d / spacing (label)", joined by "+".
+std::string JoistBarGroupsText(const model::SlabDesignRecord& record, bool x, bool perRib);
+
 SlabBarTexts JoistSlabTexts(std::int32_t slab, model::SlabDesignRecord& record, int momentDecimals);
 
 // Whether a slab's ribs make it a joist slab for the rib design.
