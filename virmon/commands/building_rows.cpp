@@ -36,6 +36,8 @@
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/displacements/animation_control.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/view3d_window.h"
 #include "common/ui/result_surface.h"
 #include "virmon/pickers/name_box.h"
 #include "virmon/pickers/storey_picker.h"
@@ -129,6 +131,8 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (const auto cut = upper.find(".ZO4"); cut != std::string::npos) name.resize(cut);
     if (Commands.ResultStampPending == 1) ResultFileStamp();
+    VIEW3D* view = View3D.View3DOpened > 0 ? View3DWindow() : nullptr;
+    if (view) view->SetEnabled(false);
     Fea3D* fea = ToolWindows.Fea3DShown > 0 ? FeaWindowIfMade() : nullptr;
     if (fea) fea->SetEnabled(false);
     w.SetEnabled(false);
@@ -137,6 +141,7 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     common::RunAndWait("ZOVOPS.EXE \"" + name + "\"");
     Commands.Busy = false;
     static_cast<common::MainWindowPort&>(w).SetButtonPressed(68, false);
+    if (view) view->SetEnabled(true);
     if (fea) fea->SetEnabled(true);
     w.SetEnabled(true);
     // The options and code files only, then the options applied.

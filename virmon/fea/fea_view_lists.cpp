@@ -61,6 +61,8 @@ void MakeLists() {
         c.SetName(k == 0 ? "FeaCombo1" : "FeaCombo2");
         c.SetStyle(2);
         c.SetVisible(false);
+        // The wheel over either list zooms the view as over the picture.
+        c.OnMouseWheel = [w](int& delta, int&, float&, float&) { OglSurfaceWheel(*w, delta, true); };
     }
     // The lists stand on a picture in pixels.
     const double ux = w->OglScr.UnitsPerPixelX(), uy = w->OglScr.UnitsPerPixelY();

@@ -16,6 +16,7 @@
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_legend.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/ogl_surface.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/view3d/gl_calls.h"
@@ -46,6 +47,10 @@ void KeepFeaViewportReleasedAtExit() {
 void SetFeaMainViewState(std::int32_t state) {
     FeaDisplay.FeaMainViewState = state;
     FeaViews.FeaViewState = state;
+    // The main window's surface state is this view's while it stands: its
+    // mouse, wheel and right click act on it once it is ready.
+    MainState.OglViewMode = state;
+    MainState.OglViewSubMode = 0;
 }
 
 common::Ogl* OpenMainFeaViewport(const float lo[3], float dX, float dY, float dZ, float size) {
@@ -155,6 +160,7 @@ void ReleaseFeaViewport() {
     UnloadViewport();
     d.FeaMainViewState = 0;
     d.MainViewportLive = 0;
+    if (MainState.OglViewSubMode == 0) MainState.OglViewMode = 0;
 }
 
 void FeaWaitMs(std::int32_t& ms) {

@@ -5,6 +5,8 @@
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
 #include "virmon/displacements/joint_readout.h"
+#include "virmon/fea/fea_display_state.h"
+#include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -69,6 +71,8 @@ void OglSurfaceMouseUp(ZovMain& w, int button, int shift, float x, float y) {
     if (MainState.OglViewportCreated > 0 && s.OglEkr) {
         s.OglEkr->Unload();
         s.OglEkr.reset();
+    } else if (FeaDisplay.MainViewportLive > 0) {
+        ReleaseFeaViewport();  // a finite-element view made its own viewport
     }
     MainState.OglViewSubMode = 0;
     MainState.OglViewMode = 0;
@@ -79,7 +83,7 @@ void OglSurfaceMouseUp(ZovMain& w, int button, int shift, float x, float y) {
     w.OglScr.SetMousePointer(gui::vbDefault);
 }
 
-void OglSurfaceWheel(ZovMain&, int delta, bool overPicture) {
+void OglSurfaceWheel(ZovMain&, int& delta, bool overPicture) {
     OglSurfaceState& s = OglSurface;
     if (MainState.OglViewMode != 100 || !overPicture || !s.OglEkr || delta == 0) return;
     if (SheetMouse.WheelSign < 0) delta = -delta;

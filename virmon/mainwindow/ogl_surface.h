@@ -29,6 +29,6 @@ void OglSurfaceMouseDown(ZovMain& w, int button, float x, float y);
 void OglSurfaceMouseMove(ZovMain& w, int button, float x, float y);
 void OglSurfaceMouseUp(ZovMain& w, int button, int shift, float x, float y);
 // The wheel over OglScr (overPicture: the pointer is over the surface or its lists).
-void OglSurfaceWheel(ZovMain& w, int delta, bool overPicture);
+void OglSurfaceWheel(ZovMain& w, int& delta, bool overPicture);
 
 }  // namespace virmon

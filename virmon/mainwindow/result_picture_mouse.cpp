@@ -371,7 +371,7 @@ void ResultPictureLostFocus(ZovMain& w, int index) {
     MainState.ActiveSurface = 0;
 }
 
-void MainWheel(ZovMain& w, int delta) {
+void MainWheel(ZovMain& w, int& delta) {
     if (delta == 0) return;
     if (SheetMouse.WheelSign < 0) delta = -delta;
     SheetMouseState& s = SheetMouse;

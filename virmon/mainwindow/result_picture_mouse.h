@@ -64,6 +64,6 @@ void ResultPictureLostFocus(ZovMain& w, int index);
 
 // A wheel notch over the main window: the frame diagram zooms about the
 // pointer when a result picture is the active surface, the plan otherwise.
-void MainWheel(ZovMain& w, int delta);
+void MainWheel(ZovMain& w, int& delta);
 
 }  // namespace virmon

@@ -172,6 +172,26 @@ TEST_F(MemberViewTest, SlabViewFliesInOnlyWithTheOptionAndNotWhenStepping) {
     Keep("member_view_slab.png");
 }
 
+TEST_F(MemberViewTest, TheReadyViewTakesTheSurfacesWheelAndARightClickClosesIt) {
+    Open(1, 1);
+    ASSERT_EQ(MainState.OglViewMode, 100);
+    ASSERT_TRUE(OglSurface.OglEkr && FeaCombo1());
+    // The wheel over the load-case list zooms the view as over the picture.
+    OglSurface.OglViewChanged = 0;
+    int notch = -120, shift = 0;
+    float x = 5, y = 5;
+    FeaCombo1()->OnMouseWheel(notch, shift, x, y);
+    EXPECT_EQ(OglSurface.OglViewChanged, 2);
+    // A right press and release within 4 pixels ends the view and its viewport.
+    OglSurfaceMouseDown(*main, 2, 100, 100);
+    OglSurfaceMouseUp(*main, 2, 0, 103, 97);
+    EXPECT_EQ(MainState.OglViewMode, 0);
+    EXPECT_EQ(FeaDisplay.FeaMainViewState, 0);
+    EXPECT_EQ(FeaDisplay.MainViewportLive, 0);
+    EXPECT_FALSE(OglSurface.OglEkr);
+    EXPECT_FALSE(main->OglScr.Visible());
+}
+
 TEST_F(MemberViewTest, SteppingToASlabOfTheSameStoreyStartsFromTheRememberedCamera) {
     model::Settings.FeaSlabMovieOps = 1;
     model::Model.FloorTable[1].V5 = 1;

@@ -358,22 +358,27 @@ TEST_F(ResultPicturesTest, TheWheelZoomsTheFrameDiagramAboutThePointerAndOpposit
     MainState.ActiveSurface = 2;
     MainState.LastMouseX = 300;
     MainState.LastMouseY = 200;
-    MainWheel(*w, -120);
+    int notch = -120;
+    MainWheel(*w, notch);
     EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawScale, 15);
     EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawOriginX, (100 - 300) / 10.0 * 15 + 300);
     EXPECT_EQ(MainEvents.FrameWheelState, 2);
     EXPECT_TRUE(w->Timer3.Enabled());
-    MainWheel(*w, 120);
+    notch = 120;
+    MainWheel(*w, notch);
     EXPECT_NEAR(SheetMouse.FrameDrawScale, 10, 1e-12);
     EXPECT_NEAR(SheetMouse.FrameDrawOriginX, 100, 1e-9);
     EXPECT_NEAR(SheetMouse.FrameDrawOriginY, 50, 1e-9);
     // A reversed wheel zooms in on a positive delta.
     SheetMouse.WheelSign = -1;
-    MainWheel(*w, 120);
+    notch = 120;
+    MainWheel(*w, notch);
     EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawScale, 15);
+    EXPECT_EQ(notch, -120);  // the caller's delta is turned as well
     // No frame diagram: nothing.
     SheetMouse.FrameDiagramShown = 0;
-    MainWheel(*w, 120);
+    notch = 120;
+    MainWheel(*w, notch);
     EXPECT_DOUBLE_EQ(SheetMouse.FrameDrawScale, 15);
 }
 
@@ -384,7 +389,8 @@ TEST_F(ResultPicturesTest, OnTheFoundationWithTheSoilStressPlanTheWheelRedrawsIt
     w->Check1.SetValue(gui::vbChecked);
     StandInCalls.clear();
     w->Timer3.SetEnabled(false);
-    MainWheel(*w, -120);
+    int notch = -120;
+    MainWheel(*w, notch);
     // The soil-stress plan, not the storey plan, follows the wheel (with no
     // foundation records it leaves the picture as it was).
     EXPECT_EQ(PlanView.DrawCount, 0);
