@@ -14,6 +14,8 @@
 #include "virmon/commands/command_services.h"
 #include "virmon/displacements/animation_control.h"
 #include "virmon/displacements/th_form.h"
+#include "virmon/displacements/line_model.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -80,7 +82,7 @@ const char* CombinationOptionCaption(int code, bool english) {
 
 CombinationWindow::CombinationWindow()
     : LeftForm1(*this), Frame1(*this), Option(this, "Option"), Option2(Frame1), Option3(Frame1), Combo1(Frame1),
-      Label1(Frame1), Check2(&Frame1, "Check2"), Frame2(static_cast<gui::Container&>(Frame1)), Option1(&Frame2, "Option1") {
+      Label1(Frame1), Check2(&Frame1, "Check2"), Check1(Frame1), Frame2(static_cast<gui::Container&>(Frame1)), Option1(&Frame2, "Option1") {
     SetUpSmallWindow(*this, "KOMBINE", 310, 560);
     LeftForm1.InitProperties();
     LeftForm1.SetButtonOk(true);
@@ -131,6 +133,9 @@ CombinationWindow::CombinationWindow()
         b.SetTag(analyses[i][1]);
         b.OnClick = [this] { AnalysisBoxClick(); };
     }
+    Check1.SetCaption("Hinge");
+    Check1.SetFontSize(7);
+    Check1.SetVisible(false);
     Place(Frame2, 190, 4 + 15 * 21, 90, 34);
     Frame2.SetBorderStyle(1);
     const char* moments[2] = {"Mr ", "Mr-Mg-Mq "};
@@ -145,33 +150,89 @@ CombinationWindow::CombinationWindow()
 
 CombinationWindow::~CombinationWindow() { Window.Forget(this); }
 
+// The rows stand one under the other in the order of the codes, those hidden
+// taking no room: the numbered options, the wall analyses, the capacity
+// moments with their two kinds beside them, the time-history step, the
+// modes under their label, the mixed combination; the analysis boxes 20
+// pixels above the inner bottom.
+void CombinationWindow::LayOut(int heightTwips, bool wallRows, bool capacityRows, bool timeHistoryRow) {
+    constexpr int Pitch = 14;
+    SetHeight(heightTwips);
+    // The window is in pixels, its frame's rows in twips.
+    const int frameHeight = std::max(static_cast<int>(ScaleHeight()) - 22, 0);
+    Frame1.Move(24, 0, 284, frameHeight);
+    int top = 4;
+    auto row = [&](gui::Control& c, int left, int width) {
+        Place(c, left, top, width, 15);
+        top += Pitch;
+    };
+    for (int k = 0; k <= 16; ++k)
+        if (k != 16 || Option[16].Visible()) row(Option[k], 4, 276);
+    for (int k = 17; k <= 20; ++k) {
+        Option[k].SetVisible(wallRows);
+        if (wallRows) row(Option[k], 4, 276);
+    }
+    const int capacityTop = top;
+    for (int k = 21; k <= 24; ++k) {
+        Option[k].SetVisible(capacityRows);
+        if (capacityRows) row(Option[k], 4, 184);
+    }
+    Frame2.SetVisible(capacityRows);
+    if (capacityRows) Place(Frame2, 190, capacityTop, 90, 34);
+    Option2.SetVisible(timeHistoryRow);
+    if (timeHistoryRow) row(Option2, 4, 276);
+    if (Label1.Visible()) row(Label1, 4, 276);
+    for (int k = 25; k <= 40; k += 3) {
+        bool any = false;
+        for (int j = k; j <= std::min(k + 2, 40); ++j) {
+            if (!Option[j].Visible()) continue;
+            Place(Option[j], 4 + 92 * (j - k), top, 88, 15);
+            any = true;
+        }
+        if (any) top += Pitch;
+    }
+    Place(Option3, 4, top, 140, 15);
+    Place(Combo1, 146, top - 2, 134, 20);
+    for (int i = 0; i <= 1; ++i) Place(Check2[i], 4 + 140 * i, frameHeight - 20 - 15, 136, 15);
+}
+
 void CombinationWindow::Form_Load() {
     LeftForm1.Move(0, 0, 22, ScaleHeight());
     common::TranslateFormCaptions(*this);
     LeftForm1.SetCaption(common::LangText("KOMBINASYON   SECIMI", "SELECT COMBINATION  "));
     const int kombine = MainState.KombineState;
     MainState.KombineState = 0;
-    // Seismic combinations only with an earthquake, the stages only with their files.
+    // The window's height and rows by the results at hand: the wall analyses
+    // of infill walls (a linear run), the capacity moments with the capacity
+    // files of an existing building, the time-history step.
+    const bool timeHistory = Model.AnalysisMethod == 2;
+    const bool walls = Model.Setting8_10 >= 1 && Model.Nonlinear == 0;
+    const bool capacities = MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0;
+    int height = 0;
+    bool timeHistoryRow = timeHistory;
+    if (!capacities) height = walls ? (timeHistory ? 7065 : 6805) : (timeHistory ? 6555 : 6165);
+    else if (walls) height = 8205;
+    else height = timeHistory ? 7705 : 7405;
+    // Seismic combinations only with an earthquake, the soil pressure only
+    // with soil loads, the thermal case only with a temperature change.
     for (int k = 9; k <= 12; ++k) Option[k].SetEnabled(Model.ZoneCoefficient != 0);
-    // The soil-pressure combination only when the project has soil loads.
     Option[8].SetEnabled(Model.SoilLoadsPresent != 0);
+    Option[15].SetEnabled(Model.Setting7_2 != 0);
+    Option[15].SetCaption(common::LangText("15-ISI ETKISI", "15-THERM EFFECT") + " (" +
+                          common::StrDot(Model.Setting7_2) + "\u00B0C)");
     Option[16].SetVisible(CombinationPicker.StageOptionShown);
-    for (int k = 17; k <= 40; ++k) Option[k].SetVisible(false);
     // The vibration modes of a modal analysis: three for each mode group, at most 16.
     const SeismicResultsState& seismic = SeismicResults;
     const bool modal = seismic.HasModalFile != 0 && seismic.ModesPerDirection > 0;
     CombinationPicker.ModeCount = modal ? std::min(16, 3 * seismic.ModesPerDirection) : 0;
     Label1.SetVisible(modal);
     for (int k = 25; k <= 40; ++k) Option[k].SetVisible(k - 24 <= CombinationPicker.ModeCount);
-    // The capacity moments with the capacity files of an existing building,
-    // the time-history step with a time-history analysis.
-    const bool capacities = MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0;
-    for (int k = 21; k <= 24; ++k) Option[k].SetVisible(capacities);
-    Frame2.SetVisible(capacities);
-    Option1[CombinationPicker.MomentDisplayMode == 1 ? 1 : 0].SetValue(true);
+    LayOut(height, walls, capacities, timeHistoryRow);
+    LeftForm1.Move(0, 0, 22, ScaleHeight());
     // The analysis boxes of a performance project.
     CombinationPickerState& picker = CombinationPicker;
     const bool performance = Model.Nonlinear >= 1;
+    Mark(MainState.CombinationCode);
     for (int i = 0; i <= 1; ++i) Check2[i].SetVisible(performance);
     if (performance) {
         picker.AnalysisSelection = picker.AnalysisChoice != 0 ? picker.AnalysisChoice : 1;
@@ -179,12 +240,13 @@ void CombinationWindow::Form_Load() {
     } else {
         picker.AnalysisSelection = 1;
     }
-    Option2.SetVisible(Model.AnalysisMethod == 2);
+    PlaceHingeBox(MainState.CombinationCode);
+    Check1.SetValue(MainEvents.HingeAnimation != 0 ? gui::vbChecked : gui::vbUnchecked);
+    Option1[CombinationPicker.MomentDisplayMode == 1 ? 1 : 0].SetValue(true);
     Combo1.Clear();
     for (const std::string& line : CombinationPicker.MixedLines) Combo1.AddItem(line);
     if (Combo1.ListCount() > 0) Combo1.SetListIndex(0);
     Option3.SetEnabled(Combo1.ListCount() > 0);
-    Mark(MainState.CombinationCode);
     MainState.KombineState = static_cast<uint8_t>(kombine == 0 ? 1 : kombine);
 }
 
@@ -206,7 +268,21 @@ void CombinationWindow::OptionClick(int code) {
     if (MainState.KombineState != 1 || code == MainState.CombinationCode) return;
     ChooseCombination(code);
     Mark(MainState.CombinationCode);
+    PlaceHingeBox(code);
     if (Model.Nonlinear >= 1) SetAnalysisBoxes(code);
+}
+
+// The Hinge box beside a seismic combination of a project with nonlinear
+// results; hidden for any other choice.
+void CombinationWindow::PlaceHingeBox(int code) {
+    const bool seismic = code >= 9 && code <= 12 && Model.Nonlinear >= 1;
+    if (seismic) {
+        gui::OptionButton& o = Option[code];
+        Check1.Move(o.Left() + gui::PixelsToTwips(214), o.Top(), gui::PixelsToTwips(62), o.Height());
+        o.ZOrder(1);
+        Check1.ZOrder(0);
+    }
+    Check1.SetVisible(seismic);
 }
 
 // The linear box ticked when its bit is set, else greyed; the nonlinear one
@@ -252,11 +328,13 @@ void CombinationWindow::Apply() {
     // The analyses the result displays take: both boxes' marks as the
     // choice kept; the seismic combinations take only the ticked ones.
     CombinationPickerState& picker = CombinationPicker;
+    MainEvents.HingeAnimation = 0;
     picker.AnalysisSelection = 1;
     if (Model.Nonlinear >= 1) {
         const int linear = Check2[0].Value(), nonlinear = Check2[1].Value();
         picker.AnalysisChoice = (linear != gui::vbUnchecked ? 1 : 0) + (nonlinear != gui::vbUnchecked ? 2 : 0);
         if (code >= 9 && code <= 12) {
+            MainEvents.HingeAnimation = Check1.Value() == gui::vbChecked ? 1.0 : 0.0;
             const int32_t ticked = (linear == gui::vbChecked ? 1 : 0) + (nonlinear == gui::vbChecked ? 2 : 0);
             picker.AnalysisSelection = ticked != 0 ? ticked : 2;
         }
@@ -267,13 +345,16 @@ void CombinationWindow::Apply() {
             RedrawFrameForNewCase();
             return;
         }
-        if (MainState.JointLabelOn == 1) {
-            StepAnimation(1);
-            return;
-        }
-        if (MainState.AnimationKind > 0) {
-            StartAnimation();
-            return;
+        // The hinge display is not stepped or restarted from here.
+        if (MainEvents.HingeAnimation == 0 && !LineModel.Lines.empty()) {
+            if (MainState.JointLabelOn == 1) {
+                StepAnimation(1);
+                return;
+            }
+            if (MainState.AnimationKind > 0) {
+                StartAnimation();
+                return;
+            }
         }
     }
     if (code >= 25 && code <= 49) {

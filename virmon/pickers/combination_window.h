@@ -24,6 +24,7 @@ public:
     gui::ComboBox Combo1;
     gui::Label Label1;                            // "MODAL ANALIZ"
     gui::ControlArray<gui::CheckBox> Check2;      // 0 linear, 1 nonlinear analysis
+    gui::CheckBox Check1;                         // "Hinge": the pushover hinge display of a seismic case
     gui::Frame Frame2;                            // the capacity moments shown by the frame drawing
     gui::ControlArray<gui::OptionButton> Option1; // 0 "Mr ", 1 "Mr-Mg-Mq "
 
@@ -41,6 +42,8 @@ protected:
 private:
     void Mark(int code);
     void SetAnalysisBoxes(int code);
+    void PlaceHingeBox(int code);
+    void LayOut(int heightTwips, bool wallRows, bool capacityRows, bool timeHistoryRow);
     bool settingBoxes_ = false;
 };
 

@@ -15,6 +15,8 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/foundation/foundation_services.h"
+#include "model/settings/named_settings.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -165,6 +167,17 @@ void StartEnvironment(StartContext& c) {
     // The project's own options are in force from here (the completion of the
     // model read them): a negative wheel sign turns the wheel round.
     SheetMouse.WheelSign = static_cast<int32_t>(Options.Value[3][5]);
+    // The assessment flags of the project: the sheets' result toggles start
+    // on the linear wind, linear and (with nonlinear results) nonlinear
+    // seismic results; the pushover hinge display is on with the results.
+    SheetMouse.CapacityResultsFlag = Model.Nonlinear;
+    SheetMouse.ExistingBuildingFlag = Model.OptionBit1;
+    SheetMouse.CapacityViewFlag = 0;
+    SheetMouse.Toggles[1] = 0;
+    SheetMouse.Toggles[2] = 0;
+    SheetMouse.Toggles[3] = Model.Nonlinear != 0 ? 1 : 0;
+    MainEvents.HingeAnimation =
+        Model.Nonlinear >= 1 && model::NamedSettingValue("PushoverHingeBlock") == 0 ? 1.0 : 0.0;
     // Missing options or code table files: the defaults in their place change
     // the design, so the engineer is told (the ".ERR" log has a line each).
     const std::string defaults = DefaultsInUseText();

@@ -16,6 +16,7 @@
 #include "virmon/commands/run_command.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/stage_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
         MainState = MainWindowState{};
+        MainEvents = MainEventState{};
         CombinationInputs = CombinationPickerInputs{};
         CombinationPicker = CombinationPickerState{};
         ResetProjectModel();
@@ -260,6 +262,93 @@ TEST_F(CombinationWindowTest, ThePerformanceAnalysisBoxesChooseTheAnalysesShown)
     EXPECT_EQ(c->Check2[1].Value(), gui::vbGrayed);
     c->Apply();
     EXPECT_EQ(CombinationPicker.AnalysisSelection, 1);
+    Model.Nonlinear = 0;
+}
+
+// The window's height and rows by the results at hand: the four wall
+// analyses of a linear run with infill walls, the capacity moments of an
+// existing building's capacity files, the time-history step.
+TEST_F(CombinationWindowTest, TheHeightAndRowsFollowTheWallCapacityAndTimeHistoryResults) {
+    struct Case {
+        const char* Name;
+        int Walls, Capacity, TimeHistory;
+        int Height;
+        bool WallRows, CapacityRows, TimeHistoryRow;
+    };
+    const Case cases[] = {
+        {"none", 0, 0, 0, 6165, false, false, false},
+        {"time history", 0, 0, 1, 6555, false, false, true},
+        {"walls", 1, 0, 0, 6805, true, false, false},
+        {"walls and time history", 1, 0, 1, 7065, true, false, true},
+        {"capacities", 0, 1, 0, 7405, false, true, false},
+        {"capacities and time history", 0, 1, 1, 7705, false, true, true},
+        {"capacities and walls", 1, 1, 0, 8205, true, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        Model.Setting8_10 = k.Walls;
+        MainState.ShowCapacityCases = static_cast<uint8_t>(k.Capacity);
+        Model.OptionBit1 = k.Capacity;
+        Model.AnalysisMethod = static_cast<int16_t>(k.TimeHistory != 0 ? 2 : 0);
+        RunCommand(54);
+        CombinationWindow* c = CurrentCombinationWindow();
+        ASSERT_NE(c, nullptr);
+        EXPECT_NEAR(c->Height(), k.Height, 15);  // whole pixels
+        for (int o = 17; o <= 20; ++o) EXPECT_EQ(c->Option[o].Visible(), k.WallRows) << o;
+        for (int o = 21; o <= 24; ++o) EXPECT_EQ(c->Option[o].Visible(), k.CapacityRows) << o;
+        EXPECT_EQ(c->Option2.Visible(), k.TimeHistoryRow);
+        // Every row shown lies inside the frame, above the analysis boxes.
+        for (int o = 0; o <= 24; ++o) {
+            if (!c->Option[o].Visible()) continue;
+            EXPECT_LE(c->Option[o].Top() + c->Option[o].Height(), c->Check2[0].Top()) << o;
+        }
+        const char* png = std::getenv("ZOV_COMBINATION_ROWS_SNAPSHOT");
+        const bool keep = png && k.Capacity != 0 && k.Walls != 0;
+        if (keep) {
+            EXPECT_TRUE(gui::WriteSnapshot(c, png));
+        }
+        CloseCombinationWindow();
+    }
+}
+
+// The thermal case with the project's temperature change in its caption
+// (disabled without one); the Hinge box beside a seismic case of a project
+// with nonlinear results, whose OK sets the hinge display.
+TEST_F(CombinationWindowTest, TheThermalCaptionAndTheHingeBoxTakeTheProjectsValues) {
+    Model.Setting7_2 = 15;
+    RunCommand(54);
+    CombinationWindow* c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Option[15].Caption(), "15-ISI ETKISI (15" "\xB0" "C)");
+    EXPECT_TRUE(c->Option[15].Enabled());
+    c->OptionClick(9);
+    EXPECT_FALSE(c->Check1.Visible());  // no nonlinear results
+    CloseCombinationWindow();
+    Model.Setting7_2 = 0;
+    Model.ZoneCoefficient = 0.4;
+    Model.Nonlinear = 1;
+    MainEvents.HingeAnimation = 1;
+    MainState.CombinationCode = 11;
+    RunCommand(54);
+    c = CurrentCombinationWindow();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->Option[15].Enabled());
+    EXPECT_EQ(c->Option[15].Caption(), "15-ISI ETKISI (0" "\xB0" "C)");
+    EXPECT_TRUE(c->Check1.Visible());
+    EXPECT_EQ(c->Check1.Top(), c->Option[11].Top());
+    EXPECT_EQ(c->Check1.Value(), gui::vbChecked);
+    // Unticked and applied: the plain swing.
+    c->Check1.SetValue(gui::vbUnchecked);
+    c->Apply();
+    EXPECT_EQ(MainEvents.HingeAnimation, 0);
+    c->Check1.SetValue(gui::vbChecked);
+    c->Apply();
+    EXPECT_EQ(MainEvents.HingeAnimation, 1);
+    // A non-seismic case hides the box, and its OK ends the hinge display.
+    c->OptionClick(2);
+    EXPECT_FALSE(c->Check1.Visible());
+    c->Apply();
+    EXPECT_EQ(MainEvents.HingeAnimation, 0);
     Model.Nonlinear = 0;
 }
 
