@@ -95,6 +95,16 @@ inline std::int16_t& LevelOffsetB(std::int32_t s) { return Model.FloorTable[s].V
 // looked up yet; line 4 value 7), kept in the project so that a renumbering
 // of the beams carries the slab along.
 inline std::int32_t& DirectionBeam(std::int32_t s) { return Model.FloorTable[s].V14; }
+// A corner stair: a stair (slab kind 1 or 3) without rib codes, of a span
+// type below 3, turning round a corner of the slab (slope kinds 5 to 8). Its
+// value 14 is the stair code, not a direction beam.
+inline bool CornerStair(const FloorEntry& f) {
+    return (f.V25 == 1 || f.V25 == 3) && f.V7 == 0 && f.V8 == 0 && f.V5 < 3 && f.V15 >= 5 && f.V15 <= 8;
+}
+// The direction beam's member number, 0 on a corner stair.
+inline std::int32_t DirectionBeamNumber(std::int32_t s) {
+    return CornerStair(Model.FloorTable[s]) ? 0 : Model.FloorTable[s].V14;
+}
 inline std::int16_t& DirectionBeamRow(std::int32_t s) { return Model.FloorTable[s].V35; }
 inline std::uint8_t& SlabKind(std::int32_t s) { return Model.FloorTable[s].V25; }
 inline std::int32_t& SlabFormer(std::int32_t s) { return Model.FloorTable[s].V30; }

@@ -67,7 +67,10 @@ struct FloorEntry {
     int16_t V5 = 0, V6 = 0, V7 = 0, V8 = 0;
     int16_t V9 = 0, V10 = 0, V11 = 0, V12 = 0;  // the four edge axis ids
     int16_t V13 = 0;
-    int32_t V14 = 0;  // the slab's direction beam: its member number, 0 none
+    // V14: the slab's direction beam (its member number, 0 none); on a corner
+    // stair (sheetfields::CornerStair) the stair code instead: 10 x the stair
+    // width in cm plus a flag digit (1 reverse, 2 curved).
+    int32_t V14 = 0;
     int16_t V15 = 0, V16 = 0;
     int16_t V17 = 0, V18 = 0, V19 = 0, V20 = 0, V21 = 0, V22 = 0, V23 = 0;
     uint8_t V24 = 0, V25 = 0;
@@ -117,6 +120,12 @@ struct BeamEntry {
     float BehaviourFactor = 0;  // V22; 0: the project's
     int16_t ProfileNumber = 0;  // V23
     int16_t V24 = 0;
+    // V25 has one meaning per member kind. On a frame beam (and a slab beam,
+    // from its value 17) it is the flags word: bit value 1 "earthquake
+    // stiffness reduced", bit value 2 a coupling or tie beam. On a masonry
+    // wall's line member (a material set of the masonry kind) it is the coat
+    // code of its shotcrete or jacket layers on the two faces (0 none). Every
+    // reader tests the member's kind before the value.
     int32_t V25 = 0;
     uint8_t V26 = 0;
     int32_t V27 = 0, V28 = 0;

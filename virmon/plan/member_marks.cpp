@@ -61,7 +61,7 @@ void SlabMarks(std::int32_t storey, double size, double k) {
         const double mBC = ((xb + xc) / 2 + PlanOffsetX()) * s, mCD = ((yc + yd) / 2 + PlanOffsetY()) * s;
         if (!(mCD - ly >= 30 || mBC - lx >= 50)) continue;
         double a = SlabGeometryValue(i, xa, ya, xb, yb, xc, yc, xd, yd);
-        if (SlabDirectionBeam(i) > 0 && SlabSpanType(i) == 2) a -= 90;
+        if (model::sheetfields::DirectionBeamNumber(i) > 0 && SlabSpanType(i) == 2) a -= 90;
         if (SlabEdgeCode(i, 1) + SlabEdgeCode(i, 2) == 0) {
             if (a < -120) a += 180;
             else if (a < -60) a += 90;

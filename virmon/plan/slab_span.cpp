@@ -48,12 +48,12 @@ double SlabGeometryValue(std::int32_t slab, double xa, double ya, double xb, dou
     bool done = false;
 
     // The direction beam, the slab's own or a neighbour's across a beamless edge.
-    std::int32_t b = SlabDirectionBeam(slab), k = SlabCachedBeam(slab);
+    std::int32_t b = model::sheetfields::DirectionBeamNumber(slab), k = SlabCachedBeam(slab);
     if (b == 0 && coded) {
         for (const int edge : {1, 3, 4, 2}) {
             const std::int32_t n = SlabNeighbour(slab, edge);
             if (!ValidSlab(n) || beamAlong(edge) != 0 || k != 0) continue;
-            if (SlabDirectionBeam(n) > 0 && SlabEdgeCode(n, 1) == SlabEdgeCode(slab, 1) &&
+            if (model::sheetfields::DirectionBeamNumber(n) > 0 && SlabEdgeCode(n, 1) == SlabEdgeCode(slab, 1) &&
                 SlabEdgeCode(n, 2) == SlabEdgeCode(slab, 2) && SlabSpanType(n) == SlabSpanType(slab)) {
                 b = SlabDirectionBeam(n);
                 k = SlabCachedBeam(n);

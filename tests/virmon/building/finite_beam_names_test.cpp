@@ -266,10 +266,18 @@ protected:
 
 TEST_F(FiniteBeamBarsTest, TheFloorsFollowTheirBeamsToTheirNewRows) {
     Link();
-    model::Model.FloorCount = 3;
+    model::Model.FloorCount = 4;
     using model::sheetfields::DirectionBeam;
     using model::sheetfields::DirectionBeamRow;
-    for (int f = 1; f <= 3; ++f) model::Model.FloorTable[f] = {};
+    for (int f = 1; f <= 4; ++f) model::Model.FloorTable[f] = {};
+    // A corner stair whose stair code (302: 30 cm, flag 2) reads like a beam
+    // number keeps it, whatever its stale row says.
+    model::FloorEntry& stair = model::Model.FloorTable[4];
+    stair.V25 = 1;
+    stair.V15 = 6;
+    DirectionBeam(4) = 302;
+    DirectionBeamRow(4) = 2;
+    EXPECT_EQ(model::sheetfields::DirectionBeamNumber(4), 0);
     DirectionBeamRow(1) = 3;  // K304, which the re-sort moves to row 4
     DirectionBeam(1) = 304;
     DirectionBeamRow(2) = 9;  // no such row: the beam that was K302
@@ -287,6 +295,8 @@ TEST_F(FiniteBeamBarsTest, TheFloorsFollowTheirBeamsToTheirNewRows) {
     EXPECT_EQ(DirectionBeam(2), 301);
     EXPECT_EQ(DirectionBeamRow(3), 0);
     EXPECT_EQ(DirectionBeam(3), 304);
+    EXPECT_EQ(DirectionBeam(4), 302);
+    EXPECT_EQ(DirectionBeamRow(4), 2);
 }
 
 TEST_F(FiniteBeamBarsTest, JoinedSegmentsShareTheirEndBarsAndMovedRowsKeepTheirRecords) {
