@@ -117,7 +117,9 @@ struct BeamEntry {
     uint8_t DiaphragmNumber = 0;  // V19
     int32_t V20 = 0;
     int16_t V21 = 0;
-    float BehaviourFactor = 0;  // V22; 0: the project's
+    // V22: a frame beam's behaviour factor (0: the project's); on a wall-panel
+    // beam a two-part code whose values above 100 grey its plan edges.
+    float BehaviourFactor = 0;
     int16_t ProfileNumber = 0;  // V23
     int16_t V24 = 0;
     // V25 has one meaning per member kind. On a frame beam (and a slab beam,
@@ -127,6 +129,10 @@ struct BeamEntry {
     // code of its shotcrete or jacket layers on the two faces (0 none). Every
     // reader tests the member's kind before the value.
     int32_t V25 = 0;
+    // V26: a flags byte. Bit value 1 exempts the beam's end zones (a panel's
+    // four concrete values count sufficient in the restore's recheck); on a
+    // wall-panel beam the plan reads the whole byte: non-zero keeps the beam
+    // off the other storeys its wall reaches.
     uint8_t V26 = 0;
     int32_t V27 = 0, V28 = 0;
     uint8_t V29 = 0;

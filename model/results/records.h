@@ -120,7 +120,9 @@ struct VerticalMemberRecord : rt::Record<VerticalMemberRecordLength> {
     // 0 on the foundation (a ".SWL" panel of storey s holds s - 1; its height
     // is the level of its beam's storey less the level of this one).
     static constexpr I16 BottomStorey{4};
-    static constexpr I16 MemberAbove{6};       // record of the member directly above; 0 none
+    // Record of the member directly above; 0 none. On a ".SWL" panel it is
+    // the wall's state flag of the plan: 0, the wall ends with this panel.
+    static constexpr I16 MemberAbove{6};
     static constexpr I16 MemberBelow{8};       // record of the member directly below; 0 none
     // Joints of a wall's first and second end (".SWL"), stored as reals.
     static constexpr R32 WallFirstJoint{10};

@@ -130,9 +130,9 @@ void BuildBeamList(std::int32_t storey) {
         if (b < 0 || b > 100) continue;
         if (b != storey) {
             bool listed = false;
-            if (BeamWallKind(i) > 0 && BeamValues(i).OwnStoreyOnly == 0 && BeamProper(i)) {
+            if (BeamWallKind(i) > 0 && BeamOwnStoreyOnly(i) == 0 && BeamProper(i)) {
                 const std::int32_t rec = RecordOf(i).PanelRecord;
-                listed = rec >= 1 && PanelRecordStorey(rec) == storey;
+                listed = rec >= 1 && PanelRecordStorey(rec) == storey && PanelRecordState(rec) == 0;
             }
             if (!listed) {
                 const double top = StoreyLevel(b) + std::max(BeamStartLevel(i), BeamEndLevel(i)) / 100.0;
@@ -273,7 +273,7 @@ void DrawBeamDetails(std::int32_t i) {
         }
     }
 
-    if (BeamValues(i).PanelCode > 100) {
+    if (BeamPanelCode(i) > 100) {
         std::int32_t edge = 8;
         if (s > 100) {
             p.SetDrawWidth(3);

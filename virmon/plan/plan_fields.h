@@ -119,6 +119,11 @@ inline std::int16_t BeamBulge(std::int32_t b) { return Model.BeamTable[b].V16; }
 // The wall standing on the beam: its code (thickness in cm the code modulo 1000).
 inline std::int16_t BeamWallCode(std::int32_t b) { return Model.BeamTable[b].V17; }
 inline std::int16_t BeamProfile(std::int32_t b) { return Model.BeamTable[b].ProfileNumber; }
+// A panel beam's two-part code (value 22, where a frame beam keeps its
+// behaviour factor): above 100 its edges are drawn grey.
+inline float BeamPanelCode(std::int32_t b) { return Model.BeamTable[b].BehaviourFactor; }
+// Value 26: non-zero keeps a panel beam off the other storeys its wall reaches.
+inline std::uint8_t BeamOwnStoreyOnly(std::int32_t b) { return Model.BeamTable[b].V26; }
 // A masonry panel: a wall panel of a material class of kind 6.
 inline bool BeamIsMasonryPanel(std::int32_t b);
 // The flags word: bit 0 the member's earthquake stiffness is reduced (grey on

@@ -16,8 +16,6 @@
 namespace virmon {
 
 struct PlanBeamValues {
-    float PanelCode = 0;            // above 100: grey edge lines
-    std::uint8_t OwnStoreyOnly = 0; // 1: a panel shown on its own storey only
     std::uint8_t EdgeWallMark = 0;  // edge shear-wall window
     std::uint8_t ResultFlag = 0;    // above 0: the ".BEA" record names panel and label push
     std::int32_t LabelOffset = 0;   // label offset code, cm

@@ -20,6 +20,7 @@ struct RecordCopies {
     std::vector<PlanBeamRecordValues> beams;
     std::vector<bool> beamRead;
     std::vector<std::int32_t> panelStorey;  // -2 not read yet
+    std::vector<std::int32_t> panelState;   // the record's member above, read with the storey
 };
 
 RecordCopies& Copies() {
@@ -73,15 +74,25 @@ const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam) {
 std::int32_t PanelRecordStorey(std::int32_t record) {
     if (record < 1 || record > 30001 || !rt::Files.IsOpen(PanelFileNo)) return -1;
     RecordCopies& c = Copies();
-    if (c.panelStorey.empty()) c.panelStorey.assign(30002, -2);
+    if (c.panelStorey.empty()) {
+        c.panelStorey.assign(30002, -2);
+        c.panelState.assign(30002, 0);
+    }
     if (c.panelStorey[record] == -2) {
         VerticalMemberRecord r;
         rt::Get(PanelFileNo, record, r);
+        c.panelState[record] = r.Get(VerticalMemberRecord::MemberAbove);
         // The record holds the storey at the panel's foot; the panel's lowest
         // storey is the one above it.
         c.panelStorey[record] = r.Get(VerticalMemberRecord::BottomStorey) + 1;
     }
     return c.panelStorey[record];
+}
+
+std::int32_t PanelRecordState(std::int32_t record) {
+    if (record < 1 || record > 30001 || !rt::Files.IsOpen(PanelFileNo)) return -1;
+    PanelRecordStorey(record);  // reads the record once for both
+    return Copies().panelState[record];
 }
 
 void ForgetPlanRecords() { Copies() = RecordCopies{}; }

@@ -21,6 +21,9 @@ const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam);
 
 // Lowest storey of the wall panel of ".SWL" record r (-1 when there is none).
 std::int32_t PanelRecordStorey(std::int32_t record);
+// The wall state of a panel record: the record of the member directly above
+// it (0: none, the wall ends with this panel); -1 without the record.
+std::int32_t PanelRecordState(std::int32_t record);
 
 void ForgetPlanRecords();
 

@@ -238,5 +238,53 @@ TEST_F(DemoPlanMemberCodes, WrappedColumnsGetTheWrapOutline) {
     EXPECT_EQ(outlines(80, 1), 0u);
 }
 
+// A wall-panel beam's value 22 above 100 greys its edges; a panel beam
+// numbered on another storey shows on its wall's storey only when the wall
+// ends with its panel (no member above in ".SWL") and its value 26 is 0.
+TEST_F(DemoPlanMemberCodes, APanelBeamsCodeGreysItsEdgesAndItsWallStateListsItOnItsWallsStorey) {
+    Open({"--plain"});
+    model::ProjectModel& m = model::Model;
+    std::int32_t top = 0, lower = 0;
+    for (std::int32_t i = 1; i <= m.BeamCount; ++i) {
+        if (m.BeamTable[i].V15 == 0 || m.BeamTable[i].Number / m.BeamDivisor != 1) continue;
+        const std::int32_t r = PlanBeamRecord(i).PanelRecord;
+        if (r < 1) continue;
+        if (PanelRecordState(r) == 0 && top == 0) top = i;
+        if (PanelRecordState(r) > 0 && lower == 0) lower = i;
+    }
+    ASSERT_GT(top + lower, 0);
+    const std::int32_t panel = top > 0 ? top : lower;
+    plan.AttachRecorder(&rec);
+    const gui::Color grey = gui::QBColor(8);
+    m.BeamTable[panel].BehaviourFactor = 100;
+    DrawBeams(40, panel);
+    const std::size_t plain = LinesOf(grey);
+    m.BeamTable[panel].BehaviourFactor = 100.5f;
+    DrawBeams(40, panel);
+    EXPECT_EQ(LinesOf(grey), plain + 2);
+
+    auto listed = [](std::int32_t beam) {
+        for (int k = 1; k <= PlanBeamList.Count; ++k)
+            if (PlanBeamList.Beam[k] == beam) return true;
+        return false;
+    };
+    for (const std::int32_t b : {top, lower}) {
+        if (b == 0) continue;
+        SCOPED_TRACE(b == top ? "the wall ends with the panel" : "a panel above");
+        const std::int32_t wallStorey = PanelRecordStorey(PlanBeamRecord(b).PanelRecord);
+        ASSERT_GE(wallStorey, 0);
+        // Numbered two storeys away, far from the wall's level.
+        const std::int32_t away = wallStorey + 2 <= m.StoreyCount ? wallStorey + 2 : wallStorey - 2;
+        ASSERT_GE(away, 0);
+        m.BeamTable[b].Number = away * m.BeamDivisor + m.BeamTable[b].Number % m.BeamDivisor;
+        m.BeamTable[b].V26 = 0;
+        BuildBeamList(wallStorey);
+        EXPECT_EQ(listed(b), b == top);
+        m.BeamTable[b].V26 = 1;
+        BuildBeamList(wallStorey);
+        EXPECT_FALSE(listed(b));
+    }
+}
+
 }  // namespace
 }  // namespace virmon
