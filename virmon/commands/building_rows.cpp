@@ -9,6 +9,7 @@
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/settings/options_file.h"
+#include "model/settings/options_write.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/process.h"
@@ -130,7 +131,8 @@ void ProjectOptionsRoundTrip(ZovMain& w) {
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (const auto cut = upper.find(".ZO4"); cut != std::string::npos) name.resize(cut);
-    if (Commands.ResultStampPending == 1) ResultFileStamp();
+    // Options a window changed reach the file before the options program reads it.
+    if (model::OptionsWrite.OptionsChanged == 1) ResultFileStamp();
     VIEW3D* view = View3D.View3DOpened > 0 ? View3DWindow() : nullptr;
     if (view) view->SetEnabled(false);
     Fea3D* fea = ToolWindows.Fea3DShown > 0 ? FeaWindowIfMade() : nullptr;

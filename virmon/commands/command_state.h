@@ -22,11 +22,8 @@ struct CommandStateValues {
     int32_t ModifyToolRequest = 0;
     uint8_t Tool2CEditMode = 0;
     int32_t Tool1Maximised = 0;
-    int32_t ResultStampPending = 0;  // 1: the options round trip stamps the result files first
-    int32_t SheetBackMode = 0;      // 0 black result pictures, 1 white
     double BeamSheetTime = 0;       // clock before 16/17 draw a beam sheet
     int32_t BeamToolMode = 1;
-    int32_t ToolSlideIn = 0;
     int32_t ModeDirection = 1;      // direction number carried by Command(51): 1 X, 2 Y
     int32_t MatchingBeam = 0;       // the second beam at the current place (0 none)
     // Set while a command waits (a hand-over's pause, a slide, a page move):

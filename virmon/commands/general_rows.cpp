@@ -21,6 +21,7 @@
 #include "virmon/design/building_data_step.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/foundation/foundation_result_entry.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/status_handlers.h"
@@ -160,7 +161,7 @@ void RunGeneralRow(ZovMain& w, int16_t index) {
         case 10: ShowQuantityWindow(); break;
         case 11: StartBeside("FENDRO.EXE", {"1"}, rt::WindowStyle::Hidden); break;
         case 12:
-            SetSheetBackground(w, Commands.SheetBackMode);
+            SetSheetBackground(w, MainEvents.SheetBackWhite);
             MainState.CurrentMemberKind = 0;
             ShowFrameDrawing();
             if (w.StatusBar1.PanelCount() >= 6) w.StatusBar1.Panels(6).SetText(common::LangText("Aks secin", "select axis"));

@@ -210,6 +210,9 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     m.G = layout.LongSide > 0 ? layout.LongSide : std::max(m.Bx, m.By);
     m.LegCountX = std::max(layout.FirstBars, 2);
     m.LegCountY = std::max(layout.SecondBars, 2);
+    // The tie layout's own leg counts take their place where it found any.
+    m.TieLayoutLegsX = layout.FirstBars;
+    m.TieLayoutLegsY = layout.SecondBars;
     // The lap-zone option of the user's column settings puts the main bars'
     // anchorage at the bottom in place of the confined zone; the confinement
     // rules by section shape are those of the column design.

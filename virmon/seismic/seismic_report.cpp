@@ -49,6 +49,7 @@ std::string ReportPeriodFilePath(const SeismicReportInputs& in) {
 SeismicReportInputs SeismicReportInputsOfProject() {
     SeismicReportInputs in;
     in.SeismicCode = Options.SeismicCodeIndex();
+    in.BucklingFileNumber = model::BucklingFileNo;  // ".PDE", open when it exists
     in.SeismicCodeValue = static_cast<float>(in.SeismicCode);
     in.DesignCode = Options.DesignCodeIndex();
     in.NewCodeFlag = (in.SeismicCode == 6 || in.SeismicCode == 8 || in.SeismicCode == 9) ? 1 : 0;

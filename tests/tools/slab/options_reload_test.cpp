@@ -14,6 +14,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
+#include "model/settings/options_write.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
@@ -145,6 +146,14 @@ TEST_F(OptionsReload, TheOptionsCommandRereadsTheProjectsOptionsFile) {
     ReloadOptions();
     EXPECT_EQ(OptionsSnapshot.Mask, 1);
     EXPECT_GT(DesignRuns.BuildingRuns, runs);
+    // An option a window changed reaches the file before the options program
+    // runs, so the read after it keeps the change.
+    model::Options.Value[9][5] = static_cast<int>(before) + 2;
+    model::OptionsWrite.OptionsChanged = 1;
+    responder.AnswerMsgBox(gui::vbOK);
+    RunCommand(68);
+    EXPECT_EQ(model::OptionsWrite.OptionsChanged, 0);
+    EXPECT_EQ(model::Options.Value[9][5], static_cast<int>(before) + 2);
 }
 
 }  // namespace
