@@ -17,6 +17,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
@@ -122,18 +123,61 @@ double RaisedToOwn(double chain, double own) {
 
 }  // namespace
 
-void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx, double& vy) {
-    auto& counted = StoreyForces.ColumnCounted;
+void ColumnBaseForcesXY(const BaseColumn& c, const std::vector<BaseColumn>& all, double& mx, double& my, double& vx,
+                        double& vy) {
+    StoreyForceWork& w = StoreyForces;
+    auto& counted = w.ColumnCounted;
+    auto& visited = w.ChainVisited;
+    if (visited.size() < counted.size()) visited.resize(counted.size(), 0);
+    auto seen = [&](int index) -> char& {
+        static char none = 1;
+        const auto k = static_cast<std::size_t>(std::max(index, 0));
+        return k < visited.size() ? visited[k] : none;
+    };
+    const BaseColumn* last = nullptr;
+    if (seen(c.Index) == 0) {
+        seen(c.Index) = 1;
+        mx = c.ChainMomentX;
+        my = c.ChainMomentY;
+        last = &c;
+    }
+    // Up the chain of members linked above, each record of the pass once.
+    const bool wallStop = c.NodeKind == 3 && c.WallKind >= 1;
+    int e = c.Linked;
+    for (std::size_t steps = 0; e >= 1 && steps < all.size(); ++steps) {
+        const auto k = static_cast<std::size_t>(e - 1);
+        if (k >= all.size() || all[k].Index != e) break;
+        const BaseColumn& up = all[k];
+        if (wallStop && up.Node != c.Node) {
+            if (last != nullptr) {
+                mx -= last->TopMomentX;
+                my -= last->TopMomentY;
+            }
+            seen(up.Index) = 1;
+            break;
+        }
+        if (seen(up.Index) == 0) {
+            seen(up.Index) = 1;
+            last = &up;
+            mx += up.ChainMomentX;
+            if (!w.ChainNegativeYOnly || up.ChainMomentY < 0) my += up.ChainMomentY;
+        }
+        e = up.Linked;
+    }
+    mx = RaisedToOwn(mx, c.OwnBottomMomentX);
+    my = RaisedToOwn(my, c.OwnBottomMomentY);
+    if (w.PlainComponents) {
+        mx = c.OwnBottomMomentX;
+        my = c.OwnBottomMomentY;
+    }
+    vx = c.BaseShearX;
+    vy = c.BaseShearY;
     const auto i = static_cast<std::size_t>(std::max(c.Index, 0));
     if (i < counted.size() && counted[i]) {
         mx = my = vx = vy = 0;
         return;
     }
     if (i < counted.size()) counted[i] = 1;
-    vx = c.BaseShearX;
-    vy = c.BaseShearY;
-    mx = RaisedToOwn(c.ChainMomentX, c.OwnBottomMomentX);
-    my = RaisedToOwn(c.ChainMomentY, c.OwnBottomMomentY);
 }
 
 std::string WallLineCells(const SeismicReportInputs& in, float sdsDD2, bool counts, double ownShown, double connected,
@@ -239,6 +283,9 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
     int32_t maxIndex = 0;
     for (const BaseColumn& c : columns) maxIndex = std::max(maxIndex, c.Index);
     w.ColumnCounted.assign(static_cast<std::size_t>(maxIndex) + 1, 0);
+    w.ChainVisited.assign(static_cast<std::size_t>(maxIndex) + 1, 0);
+    w.ChainNegativeYOnly = in.FiniteElementMode * in.FiniteElementBlocks != 0;
+    w.PlainComponents = model::NamedSettingWhole("PlainComponentMode") == 1 && in.SeismicCode == 6;
 
     for (std::size_t ci = 0; ci < columns.size(); ++ci) {
         BaseColumn& c = columns[ci];
@@ -352,7 +399,7 @@ void ColumnBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc, s
 
         if (atBase && wk != 0 && cls > 0) {
             double mx = 0, my = 0, unusedX = 0, unusedY = 0;
-            ColumnBaseForcesXY(c, mx, my, unusedX, unusedY);
+            ColumnBaseForcesXY(c, columns, mx, my, unusedX, unusedY);
             if (bc.WorkshopModel != 0) {
                 mx = std::fabs(mx);
                 mex = std::fabs(mex);
@@ -569,6 +616,8 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
         const ColumnSection sec = SectionOfColumn(c);
         const double cf = std::cos(sec.ForceAngle), sf = std::sin(sec.ForceAngle);
         RecordMoments(rec, cf, sf, c.ChainMomentX, c.ChainMomentY);
+        c.TopMomentX = rec.Get(VM::TopMomentX, 9) * cf - rec.Get(VM::TopMomentY, 9) * sf;
+        c.TopMomentY = rec.Get(VM::TopMomentX, 11) * sf + rec.Get(VM::TopMomentY, 11) * cf;
         c.OwnBottomMomentX = rec.Get(VM::BottomMomentX, 9) * cf - rec.Get(VM::BottomMomentY, 9) * sf;
         c.OwnBottomMomentY = rec.Get(VM::BottomMomentX, 11) * sf + rec.Get(VM::BottomMomentY, 11) * cf;
         Shears(c.Forces, cf, sf, c.BaseShearX, c.BaseShearY);
@@ -581,37 +630,6 @@ std::vector<BaseColumn> BaseColumnsOfProject(const SeismicReportInputs& in) {
             c.UpperForces = CaseForcesOf(other);
         }
         columns.push_back(std::move(c));
-    }
-    // The members linked above a column add their moments: sums from the top
-    // of each chain down, each record read once; a chain that loops stops.
-    std::vector<double> ownX(columns.size()), ownY(columns.size());
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        ownX[k] = columns[k].ChainMomentX;
-        ownY[k] = columns[k].ChainMomentY;
-    }
-    std::vector<char> state(columns.size(), 0);  // 1 in work, 2 done
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        std::vector<std::size_t> path;
-        std::size_t at = k;
-        while (state[at] == 0) {
-            state[at] = 1;
-            path.push_back(at);
-            const long up = columns[at].Linked;
-            if (up < 1 || up > static_cast<long>(columns.size())) break;
-            at = static_cast<std::size_t>(up - 1);
-        }
-        double sumX = 0, sumY = 0;
-        if (state[at] == 2 && (path.empty() || at != path.back())) {
-            sumX = columns[at].ChainMomentX;
-            sumY = columns[at].ChainMomentY;
-        }
-        for (auto it = path.rbegin(); it != path.rend(); ++it) {
-            sumX += ownX[*it];
-            sumY += ownY[*it];
-            columns[*it].ChainMomentX = sumX;
-            columns[*it].ChainMomentY = sumY;
-            state[*it] = 2;
-        }
     }
     return columns;
 }

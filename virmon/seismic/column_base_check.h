@@ -70,9 +70,12 @@ struct BaseColumn {
     // its shears): its number, row and shears.
     int32_t UpperNumber = 0, UpperRow = 0;
     MemberCaseForces UpperForces;
-    // The base moments in X and Y of the column with the members linked
-    // above it (connected-beam and own moments), and its base shears.
+    // The column's moments in X and Y at both its ends (connected-beam and
+    // own moments), which the chain walk of the base forces adds up the
+    // members linked above it, and those of its top end alone, which a chain
+    // that leaves the wall's position takes off again; its base shears.
     double ChainMomentX = 0, ChainMomentY = 0;
+    double TopMomentX = 0, TopMomentY = 0;
     // The column's own bottom moments in X and Y: the base moments are never
     // smaller than these in the same sense.
     double OwnBottomMomentX = 0, OwnBottomMomentY = 0;
@@ -82,10 +85,18 @@ struct BaseColumn {
 };
 
 // The base forces of a column in X and Y, each column counted once per
-// pass: the first call gives its shears and its base moments (the chain sum,
-// raised to the own bottom moment where that is larger in the same sense),
-// every later call zeros in all four.
-void ColumnBaseForcesXY(const BaseColumn& c, double& mx, double& my, double& vx, double& vy);
+// pass: the first call gives its shears and its base moments, every later
+// call zeros in all four. The base moments are the column's own end moments
+// (the caller's values when an earlier walk took them) with those of the
+// members linked above it that no walk took yet, each member once per pass;
+// a polygon wall's walk stops at the first member of another plan position
+// and takes the top-end moments of the last member added off again; under
+// finite-element blocks the members above add only negative Y moments; the
+// sums are raised to the own bottom moment where that is larger in the same
+// sense, and in the plain-component mode under TBDY2018 are the own bottom
+// moments. `all` holds the pass's columns in column-table order.
+void ColumnBaseForcesXY(const BaseColumn& c, const std::vector<BaseColumn>& all, double& mx, double& my, double& vx,
+                        double& vy);
 
 // The section of a column: area (cm2), wall class, centre offset (cm) and
 // the placement and force angles (rad).

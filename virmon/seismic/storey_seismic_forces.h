@@ -86,6 +86,9 @@ struct StoreyForceWork {
     std::vector<int32_t> MemberMarks = std::vector<int32_t>(10002);  // by plan position
     int32_t LastMemberDirection = 0;  // 1 along X, 2 along Y
     std::vector<char> ColumnCounted;  // by column index: base moments taken
+    std::vector<char> ChainVisited;   // by column index: its moments added by a chain walk
+    bool ChainNegativeYOnly = false;  // finite-element blocks: the members above add only negative Y
+    bool PlainComponents = false;     // the plain-component mode under TBDY2018
 
     // ---- Lines and shares ----
     int32_t ListStart = 0;       // the report's line count at entry

@@ -294,7 +294,7 @@ void WallPanelBaseCheck(const SeismicReportInputs& in, const BaseCheckInputs& bc
                 for (const BaseColumn* member : {col, ColumnAt(columns, where, col->Joined)}) {
                     if (member == nullptr) continue;
                     double cmx = 0, cmy = 0, cvx = 0, cvy = 0;
-                    ColumnBaseForcesXY(*member, cmx, cmy, cvx, cvy);
+                    ColumnBaseForcesXY(*member, columns, cmx, cmy, cvx, cvy);
                     if (p.WallEndMarkX[pos] != 0) {
                         endMx[e] += cmx;
                         endVx[e] += cvx;

@@ -290,16 +290,73 @@ TEST_P(BaseForcesOfAColumn, ChainSumRaisedToTheOwnMomentOnce) {
     c.BaseShearX = 4;
     c.BaseShearY = -3;
     double mx = 9, my = 9, vx = 9, vy = 9;
-    ColumnBaseForcesXY(c, mx, my, vx, vy);
+    const std::vector<BaseColumn> alone;
+    ColumnBaseForcesXY(c, alone, mx, my, vx, vy);
     EXPECT_DOUBLE_EQ(mx, t.expected);
     EXPECT_DOUBLE_EQ(my, -t.expected);
     EXPECT_DOUBLE_EQ(vx, 4);
     EXPECT_DOUBLE_EQ(vy, -3);
-    ColumnBaseForcesXY(c, mx, my, vx, vy);
+    ColumnBaseForcesXY(c, alone, mx, my, vx, vy);
     EXPECT_EQ(mx, 0);
     EXPECT_EQ(my, 0);
     EXPECT_EQ(vx, 0);
     EXPECT_EQ(vy, 0);
+    StoreyForces = StoreyForceWork{};
+}
+
+// The chain walk up the members linked above: each member's moments once per
+// pass; a polygon wall stops at the first member of another position and
+// takes the top-end moments of the last one added off; finite-element blocks
+// add only negative Y moments from above; the plain-component mode under
+// TBDY2018 keeps the own bottom moments.
+TEST(BaseForcesOfAChain, TheWalkAddsEachMemberAboveOnceByTheWallAndModeRules) {
+    struct Case {
+        const char* Name;
+        int Kind, WallKind, AbovePosition;
+        bool NegativeYOnly, Plain;
+        double X, Y, SecondX;
+    };
+    // Column 1 (own 10, top 4, bottom 1) with 2 (own 20, top 7) and 3 (own
+    // 30) linked above; Y moments 10, -20, 30.
+    const Case cases[] = {
+        // The Y sum of -10 is lifted to the own bottom moment 1.
+        {"plain chain", 1, 0, 5, false, false, 60, 20, -50},
+        {"finite-element blocks", 1, 0, 5, true, false, 60, 1, -50},
+        // The walk of the member above, itself a polygon wall, goes on to the third.
+        {"polygon wall, the position changes above", 3, 1, 6, false, false, 10 - 4, 10 - 4, -50 + 30},
+        {"polygon wall, the same position", 3, 1, 5, false, false, 60, 20, -50},
+        {"plain components", 1, 0, 5, false, true, 1, 1, -1},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.Name);
+        StoreyForces = StoreyForceWork{};
+        StoreyForces.ColumnCounted.assign(4, 0);
+        StoreyForces.ChainNegativeYOnly = t.NegativeYOnly;
+        StoreyForces.PlainComponents = t.Plain;
+        std::vector<BaseColumn> all(3);
+        const double own[3] = {10, 20, 30}, ownY[3] = {10, -20, 30}, top[3] = {4, 7, 9};
+        for (int k = 0; k < 3; ++k) {
+            BaseColumn& c = all[static_cast<std::size_t>(k)];
+            c.Index = k + 1;
+            c.Node = k == 0 ? 5 : t.AbovePosition;
+            c.NodeKind = t.Kind;
+            c.WallKind = t.WallKind;
+            c.Linked = k < 2 ? k + 2 : 0;
+            c.ChainMomentX = own[k];
+            c.ChainMomentY = ownY[k];
+            c.TopMomentX = c.TopMomentY = top[k];
+            c.OwnBottomMomentX = c.OwnBottomMomentY = k == 1 ? -1 : 1;
+        }
+        double mx = 0, my = 0, vx = 0, vy = 0;
+        ColumnBaseForcesXY(all[0], all, mx, my, vx, vy);
+        EXPECT_DOUBLE_EQ(mx, t.X);
+        EXPECT_DOUBLE_EQ(my, t.Y);
+        // The member above was taken by the walk: its own call starts from
+        // the caller's sums.
+        double ux = -50, uy = -50;
+        ColumnBaseForcesXY(all[1], all, ux, uy, vx, vy);
+        EXPECT_DOUBLE_EQ(ux, t.SecondX);
+    }
     StoreyForces = StoreyForceWork{};
 }
 
