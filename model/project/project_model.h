@@ -211,6 +211,9 @@ struct ExternalLoadEntry {
 struct PolygonColumnEntry {
     int32_t Number = 0;
     int32_t OutlineTag = 0;       // V2
+    // V3: the polygon's material set. No value of the entry is the flag by
+    // which the structural system check would keep a polygon column's own
+    // wall direction: the check always writes the direction of its extents.
     uint8_t V3 = 0;
     uint8_t V4 = 0;
     int32_t V5 = 0;

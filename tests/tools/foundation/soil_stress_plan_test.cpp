@@ -241,7 +241,8 @@ TEST_F(SoilStressPlanTest, TheButtonAndTheWheelDrawThePlan) {
     const double scale = PlanScale();
     MainState.ActiveSurface = 1;
     PlanPicture()->Cls();
-    MainWheel(*window, -120);
+    int notch = -120;
+    MainWheel(*window, notch);
     EXPECT_GT(PlanScale(), scale);
     EXPECT_EQ(legend(), SoilClassColour(10));
     EXPECT_EQ(Model.CurrentStorey, -1);
