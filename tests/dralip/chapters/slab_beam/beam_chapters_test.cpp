@@ -105,6 +105,24 @@ TEST_F(BeamChaptersTest, LoadCaseColumnsForEachFlagSet) {
     }
 }
 
+TEST_F(BeamChaptersTest, SoilColumnAlsoForPanelSoilLoadsAlone) {
+    // The demo project: soil loads where the model completion found them.
+    EXPECT_EQ(slab_beam::ProjectLoadCaseFlags().SoilLoads, Model.SoilLoadsPresent == 1);
+    // Soil and water loads on panels only, with a thermal case: column 8
+    // keeps the soil case and the thermal case goes to column 15.
+    Model.SoilLoadTable = {};
+    Model.SoilLoadsPresent = 1;
+    Model.Setting7_2 = 20;
+    slab_beam::LoadCaseFlags f = slab_beam::ProjectLoadCaseFlags();
+    EXPECT_TRUE(f.SoilLoads);
+    f.SeismicMethod = 0, f.SeismicCode = 5;
+    const auto l = slab_beam::BuildLoadCaseColumns(f);
+    EXPECT_EQ(l.Columns[8], 8);
+    EXPECT_EQ(l.Columns[15], 15);
+    Model.SoilLoadsPresent = 0;
+    EXPECT_FALSE(slab_beam::ProjectLoadCaseFlags().SoilLoads);
+}
+
 TEST_F(BeamChaptersTest, VerticalSeismicCaseIsTwoThirdsSdsOfTheDeadLoad) {
     model::BeamRecord r;
     r.Set(model::BeamRecord::LeftMoment, 1, 3.0f);
@@ -221,6 +239,41 @@ TEST_F(BeamChaptersTest, ColumnOnBeamFactor) {
     slab_beam::ColumnOnBeamTexts(2, label, value);
     EXPECT_EQ(label, "      ");
     EXPECT_EQ(value, "      ");
+}
+
+TEST_F(BeamChaptersTest, CrackWidthNoteOfTheBottomBars) {
+    // 3ø14 straight and 2ø12 bent bars in a 30 cm web with 3 cm cover: one
+    // layer, heff = 8.4 cm, A = 50.4 cm²; S420 at 1.15 gives 0.177 mm, and
+    // the 6.88 cm² provided over 1.2 × 4 cm² required divide it by 1.2.
+    Model.BeamTable[1].Width = 30;
+    slab_beam::Services.LongitudinalCover = 3;
+    common::Materials.CurrentSteelClass = 3;
+    common::Materials.SteelClassStrength[3] = 4200;
+    common::Materials.SteelMaterialFactor = 1.15f;
+    K r = Bars({{K::BottomStraightCount, 3}, {K::BottomStraightDiameter, 14}, {K::BentUpCount, 2}, {K::BentUpDiameter, 12}});
+    r.Set(K::AsSpan, 4.0f);
+    struct Case {
+        double limit, strength;
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c : {Case{0, 4200, "", ""}, Case{0.3, 4200, "", "Wk=0.15<0.3 ò"}, Case{0.1, 4200, "", "Wk=0.15>0.1 ñ"},
+                          // Plain bars: 1.7 times.
+                          Case{0.3, 2200, "", "Wk=0.13<0.3 ò"},
+                          // After a warning, three blanks first.
+                          Case{0.3, 4200, "  !!!! INCREASE SIZE  !!!!", "  !!!! INCREASE SIZE  !!!!   Wk=0.15<0.3 ò"}}) {
+        slab_beam::Services.CrackWidthLimit = c.limit;
+        common::Materials.SteelClassStrength[3] = c.strength;
+        std::string warning = c.before;
+        slab_beam::AppendCrackNote(1, r, warning);
+        EXPECT_EQ(warning, c.after) << c.limit << " " << c.strength;
+    }
+    // The required span steel covered: no division.
+    r.Set(K::AsSpan, 6.0f);
+    common::Materials.SteelClassStrength[3] = 4200;
+    std::string warning;
+    slab_beam::AppendCrackNote(1, r, warning);
+    EXPECT_EQ(warning, "Wk=0.18<0.3 ò");
 }
 
 TEST_F(BeamChaptersTest, RedistributionRowAndAMemberWithoutSection) {
