@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/slab_beam/slab_data.h"
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -63,6 +64,7 @@ TEST_F(SlabDataTest, StripDirectionsAndSlabLettersByTheProgramLanguage) {
         EXPECT_NE(prn.find(c.title), std::string::npos) << c.program << prn;
         EXPECT_EQ(common::ElementLetter("D"), c.program ? "S" : "D");
     }
+    common::Language.MemberLetterFlag = -1;
 }
 
 TEST_F(SlabDataTest, StartPageEntryByTheTabPrintedFrom) {
