@@ -1,5 +1,8 @@
 // The beam properties, beam analysis and beam design chapters.
 
+#include <QImage>
+#include <cstdlib>
+
 #include "common/helpers/axis_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -7,6 +10,7 @@
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/beam_properties.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
+#include "dralip/chapters/slab_beam/load_pictures.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -65,6 +69,21 @@ TEST_F(BeamChaptersTest, PropertiesTableAndTheMasonryTable) {
     EXPECT_EQ(Count(prn.substr(0, pos), "\xA1" + label + "\xA1"), 0);
     EXPECT_NE(prn.find(" " + std::to_string(Model.BeamTable[3].Width) + "/30", pos), std::string::npos) << prn;
     EXPECT_NE(prn.find("    2 \xA1    3 \xA1    E2   \xA1", pos), std::string::npos) << prn;
+}
+
+TEST_F(BeamChaptersTest, PropertiesSketchInTheReportLanguage) {
+    common::Language.EnglishFlag = 1;
+    const QImage english = slab_beam::MakeLoadPicture(slab_beam::LoadPicture::BeamSymbols);
+    common::Language.EnglishFlag = 0;
+    const QImage turkish = slab_beam::MakeLoadPicture(slab_beam::LoadPicture::BeamSymbols);
+    EXPECT_EQ(english.size(), QSize(880, 240));
+    // The level mark and the cracked-section label differ by language.
+    EXPECT_NE(english, turkish);
+    if (const char* dir = std::getenv("ZOV_GRAB_DIR")) {
+        english.save(QString::fromStdString(std::string(dir) + "/beam_symbols_en.png"));
+        turkish.save(QString::fromStdString(std::string(dir) + "/beam_symbols_tr.png"));
+        slab_beam::MakeLoadPicture(slab_beam::LoadPicture::MasonryWall).save(QString::fromStdString(std::string(dir) + "/masonry_wall.png"));
+    }
 }
 
 TEST_F(BeamChaptersTest, LoadCaseColumnsForEachFlagSet) {
