@@ -129,7 +129,7 @@ void LoadMemberChapterValues() {
     // of the A4 marks (option 25.7: bit value 1 inclined beams, 128 every
     // member).
     slab_beam::Services.CrackWidthLimit = model::NamedSettingValue("BeamCrackWidthLimit");
-    slab_beam::Services.LongitudinalCover = Option(10, 1);
+    slab_beam::Services.BeamCover = Option(10, 1);
     slab_beam::Services.TopBarExtensionOption = model::NamedSettingWhole("TopAddition");
     slab_beam::Services.SeismicOptionFlags = WholeOption(25, 7);
 

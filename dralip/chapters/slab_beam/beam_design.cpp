@@ -230,7 +230,7 @@ void AppendCrackNote(std::int32_t b, const K& r, std::string& warning) {
     const double n = std::max(2.0, n1 + n2);
     const double width = Beam(b).Width;
     const double layers = (d1 / 10 + 2) * n > width ? 2 : 1;
-    const double cover = Services.LongitudinalCover;
+    const double cover = Services.BeamCover;
     const double heff = 2 * cover + d1 * layers / 10 + layers;
     const double area = width * heff / n;
     const std::int32_t steel = common::Materials.CurrentSteelClass;

@@ -89,7 +89,7 @@ const std::vector<LoadedValue>& LoadedValues() {
         // Option 2.5.
         {"combined chapters: column-on-beam factor", [] { return slab_beam::Services.ColumnOnBeamFactor; }, 1.4, 1},
         // Options 10.1 and 25.7 of the beam design checks.
-        {"beam design: longitudinal cover of the crack width", [] { return slab_beam::Services.LongitudinalCover; }, 4, 2.5},
+        {"beam design: longitudinal cover of the crack width", [] { return slab_beam::Services.BeamCover; }, 4, 2.5},
         {"beam design: seismic option bits of the A4 marks", [] { return slab_beam::Services.SeismicOptionFlags; }, 130, 2},
         // Options 25.7, 29.9 and 29.10 of the seismic report.
         {"seismic report: A4 correction bits", [] { return ReportInputs.A4CorrectionOption; }, 130, 2},

@@ -265,7 +265,7 @@ TEST_F(BeamChaptersTest, CrackWidthNoteOfTheBottomBars) {
     // layer, heff = 8.4 cm, A = 50.4 cm²; S420 at 1.15 gives 0.177 mm, and
     // the 6.88 cm² provided over 1.2 × 4 cm² required divide it by 1.2.
     Model.BeamTable[1].Width = 30;
-    slab_beam::Services.LongitudinalCover = 3;
+    slab_beam::Services.BeamCover = 3;
     common::Materials.CurrentSteelClass = 3;
     common::Materials.SteelClassStrength[3] = 4200;
     common::Materials.SteelMaterialFactor = 1.15f;
