@@ -216,6 +216,27 @@ TEST_F(BeamChaptersTest, FurtherMemberBarsBySpacingAndUnreinforcedMembers) {
     EXPECT_EQ(t.Stirrup, "donat\xFDs\xFDz");
 }
 
+// Under ACI 318 the stress row shows fc' in every column; the size warning
+// still compares the stored stresses.
+TEST_F(BeamChaptersTest, AciStressRowShowsTheConcreteStrength) {
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[22][2] = 3;
+    const std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    model::Options.Value[22][2] = 0;
+    int rows = 0;
+    for (const std::string& l : Lines(prn)) {
+        if (l.rfind("\xA1" "D=", 0) != 0) continue;
+        ++rows;
+        EXPECT_NE(l.find("fc' "), std::string::npos) << l;
+        // Five equal cells after the 18-character first column.
+        const std::string first = l.substr(20, 8);
+        for (int c = 1; c < 5; ++c) EXPECT_EQ(l.substr(20 + 9 * static_cast<std::size_t>(c), 8), first) << l;
+        EXPECT_NE(first, "    0.00") << l;
+    }
+    EXPECT_GT(rows, 0) << prn;
+    EXPECT_EQ(prn.find("INCREASE SIZE"), std::string::npos) << prn;
+}
+
 TEST_F(BeamChaptersTest, DesignWarnings) {
     common::Language.EnglishFlag = 1;
     K r;
