@@ -21,12 +21,16 @@ namespace {
 bool English() { return Language.EnglishFlag != 0; }
 }  // namespace
 
+bool EnglishMemberLetters() {
+    return Language.MemberLetterFlag < 0 ? English() : Language.MemberLetterFlag != 0;
+}
+
 std::string LangText(std::string_view turkish, std::string_view english) {
     return std::string(English() ? english : turkish);
 }
 
 std::string ElementLetter(std::string_view letter) {
-    if (!English()) return std::string(letter);
+    if (!EnglishMemberLetters()) return std::string(letter);
     if (letter == "D") return "S";
     if (letter == "S") return "C";
     if (letter == "K") return "B";

@@ -20,6 +20,9 @@ std::string LangText(std::string_view turkish, std::string_view english);
 // comparison is exact (case and whole text) and the mapping is one step.
 std::string ElementLetter(std::string_view letter);
 
+// Whether member letters are the English ones (LanguageState::MemberLetterFlag).
+bool EnglishMemberLetters();
+
 // Performance level text of a member code (units digit 1..4; a tens digit
 // above 0 adds "/BR" or "/GV") and its colour index of the 16-colour
 // palette (10, 14, 13, 12; 15 for other units; 14 when the tens digit is set).

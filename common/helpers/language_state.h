@@ -23,6 +23,11 @@ struct LetterPair {
 struct LanguageState {
     // 0 = Turkish, any other value = English.
     std::uint8_t EnglishFlag = 0;
+    // The language of the member letters ("D" slab, "S" column, "K" beam):
+    // the printing program's selection dialog keeps the program's language
+    // of the start-up here when it changes EnglishFlag to the report
+    // language. Below 0 (from start-up on) the letters follow EnglishFlag.
+    std::int16_t MemberLetterFlag = -1;
     // 2 when the system code page is 1256 (Arabic), otherwise 1.
     std::int32_t CodePageKind = 1;
     // 1 when the seismic code is TBDY2018, IBC2015 or ASCE7, otherwise 0.

@@ -704,7 +704,12 @@ void PRNSEC::Label5Click() {
 }
 
 void PRNSEC::Option3Click(int i) {
-    common::Language.EnglishFlag = i == 0 ? 0 : 1;
+    // The member letters keep the program's language of the start-up when
+    // the report language first changes.
+    const std::uint8_t english = i == 0 ? 0 : 1;
+    if (common::Language.MemberLetterFlag < 0 && english != (common::Language.EnglishFlag != 0 ? 1 : 0))
+        common::Language.MemberLetterFlag = common::Language.EnglishFlag != 0 ? 1 : 0;
+    common::Language.EnglishFlag = english;
     Option1[i == 0 ? 3 : 2].SetValue(true);
     SetChapterTitles();
 }

@@ -186,6 +186,8 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::Paths.ProgramFolder = programFolder;
         rt::ChDir(programFolder);
         common::Language.EnglishFlag = rt::CByte(std::max(0.0, std::min(255.0, rt::Val(rt::GetSetting(model::SettingsApp, "Settings", "ZOVlanguage", "0")))));
+        // Member letters follow the language until a report language is chosen.
+        common::Language.MemberLetterFlag = -1;
         SetPrintEngineStartValues();
         model::ReadWorkingDir();
         if (!model::ReadOptions()) throw Stop{};

@@ -123,6 +123,15 @@ void LoadMemberChapterValues() {
     slab_beam::Services.WebBarHeightLimit = model::NamedSettingValue("SlabWebBarDepthLimit");
     slab_beam::Services.WebBarSpacing = model::NamedSettingValue("SlabWebBarSpacing") > 0 ? model::NamedSettingValue("SlabWebBarSpacing") : 30;
     slab_beam::Services.WebBarDiameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));
+    // The crack-width check of the slab and beam chapters (mm, 0 none), the
+    // beams' longitudinal cover, the neighbours' montage bars at continuous
+    // supports (the top-addition detailing flag) and the seismic option bits
+    // of the A4 marks (option 25.7: bit value 1 inclined beams, 128 every
+    // member).
+    slab_beam::Services.CrackWidthLimit = model::NamedSettingValue("BeamCrackWidthLimit");
+    slab_beam::Services.BeamCover = Option(10, 1);
+    slab_beam::Services.TopBarExtensionOption = model::NamedSettingWhole("TopAddition");
+    slab_beam::Services.SeismicOptionFlags = WholeOption(25, 7);
 
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;

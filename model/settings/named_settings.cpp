@@ -39,7 +39,7 @@ constexpr NamedSetting Rows[] = {
     {"BeamSupportBarOption", 0, "beam face bars: support bar rule under earthquake"},
     {"BeamWidthPerBar", 15, "beam face bars and beam tool: width per bar of the least count (cm)"},
     {"BeamWideBeamWidth", 60, "beam face bars and stirrups: width from which a beam is wide (cm)"},
-    {"BeamCrackWidthLimit", 0, "beam face bars: crack width limit (mm); 0 no crack-width check"},
+    {"BeamCrackWidthLimit", 0, "beam face bars, the printed slab analysis and beam design chapters: crack width limit (mm); 0 no crack-width check"},
     // Stirrups.
     {"BeamStirrupZoneMode", 0, "beam stirrups: confinement zone mode"},
     {"BeamMaxStirrupSpacing", 20, "beam stirrups, footing stirrups and beam tool: largest stirrup spacing (cm); the detailing options chapter, beam group: largest stirrup spacing S, cm"},
@@ -344,7 +344,7 @@ constexpr NamedSetting Rows[] = {
     {"MinBottomTopRatio", 0.5, "the detailing options chapter, beam group: least bottom to top steel ratio"},
     {"MinLb", 12, "the detailing options chapter, beam group: least Lb, bar diameters"},
     {"BottomAddition", 0, "the detailing options chapter, beam group: bottom-addition flag"},
-    {"TopAddition", 0, "the detailing options chapter, beam group: top-addition flag"},
+    {"TopAddition", 0, "the detailing options chapter, beam group: top-addition flag; the beam design chapter names the neighbours' montage bars when 1"},
     {"ColumnEccentricity", 1, "the detailing options chapter, column and wall group: eccentricity flag"},
     {"WallBentEnds", 1, "the detailing options chapter, column and wall group: bent-ends flag"},
     {"HookAngle", 0, "the detailing options chapter, column and wall group: hook-angle option (1: 90 degrees)"},

@@ -395,6 +395,11 @@ struct BuildingSpec {
     // The other branches of the printed general building data
     // (tools/demo/demo_general_branches.cpp).
     bool generalDataBranches = false;
+    // The other branches of the printed slab and beam chapters: end
+    // conditions, walls on beams, stair and shell slabs, design warnings,
+    // columns on beams, deflection and section failures, a two-way slab
+    // (tools/demo/demo_member_branches.cpp).
+    bool memberChapterBranches = false;
     // A masonry building: every wall panel of masonry and the building's
     // masonry class 2 in ".SWX" (tools/demo/demo_masonry.cpp).
     bool masonry = false;

@@ -252,4 +252,9 @@ void AddLgpDeck(const DemoBuilding& b);
 void AddGeneralDataBranches(const DemoBuilding& b);
 void WriteGeneralDataBranchOptions(const std::string& optionsPath);
 
+// The other branches of the printed slab and beam chapters
+// (tools/demo/demo_member_branches.cpp).
+void AddMemberChapterBranches(const DemoBuilding& b);
+void WriteMemberChapterBranchResults(const DemoBuilding& b, const std::string& basePath);
+
 }  // namespace demo

@@ -32,6 +32,7 @@ void WritePrintValueFiles(const std::string& basePath) {
     ReplaceOptionValues(basePath + ".OPS", {
         {2, 5, "1.4"},        // magnification of columns standing on beams
         {7, 3, "0.35"},       // G / E
+        {10, 1, "4"},         // longitudinal cover of beams, cm
         {10, 9, "14"},        // least beam web bar
         {12, 3, "0.012"},     // least gross column ratio
         {12, 9, "16"},        // least column bar

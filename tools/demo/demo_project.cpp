@@ -215,6 +215,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.footingPunchingBlocks) AddFootingPunchingBlocks(b);
         if (spec.columnPunchingBlocks) AddColumnPunchingBlocks(b);
         if (spec.generalDataBranches) AddGeneralDataBranches(b);
+        if (spec.memberChapterBranches) AddMemberChapterBranches(b);
         if (spec.frameDiagrams) AddFrameFootOffset();
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
@@ -281,6 +282,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);
         if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);
+        if (spec.memberChapterBranches) WriteMemberChapterBranchResults(b, r.basePath);
         WriteColumnRuleBars(spec, r.basePath);
         if (spec.rebarLibraries && !optionsFile.empty())
             WriteRebarLibraries(fs::path(optionsFile).parent_path().string(), optionsFile, r.basePath);

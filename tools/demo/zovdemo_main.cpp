@@ -280,7 +280,7 @@ int Usage() {
                  "       [--slab-strips] [--column-variety] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
-                 "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--slab-sheet-variants] [--masonry]\n"
+                 "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
                  "       [--zone A0] [--option L.k=value] [--print-values]\n"
@@ -450,6 +450,7 @@ int main(int argc, char** argv) {
             continue;
         }
         if (a == "--general-data-branches") { spec.generalDataBranches = true; continue; }
+        if (a == "--member-chapter-branches") { spec.memberChapterBranches = true; continue; }
         if (a == "--lgp-deck") {
             spec.lgpDeck = true;
             continue;

@@ -39,8 +39,9 @@ const std::initializer_list<int> Widths = {10, 9, 9, 9, 9, 9, 9, 9, 9, 13};
 
 LoadCaseFlags ProjectLoadCaseFlags() {
     LoadCaseFlags f;
-    for (long s = 1; s <= std::min<long>(Model.StoreyCount, 99); ++s)
-        if (Model.SoilLoadTable[s].SoilLoadX != 0 || Model.SoilLoadTable[s].SoilLoadY != 0) f.SoilLoads = true;
+    // The storey soil loads, the soil and water loads on panels or the
+    // project's own soil flag (the model completion gathers them).
+    f.SoilLoads = Model.SoilLoadsPresent == 1;
     f.ThermalDifference = Model.Setting7_2;
     f.SeismicMethod = static_cast<int>(Model.AnalysisMethod);
     f.SeismicCode = model::Options.SeismicCodeIndex();

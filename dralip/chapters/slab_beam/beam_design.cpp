@@ -230,7 +230,7 @@ void AppendCrackNote(std::int32_t b, const K& r, std::string& warning) {
     const double n = std::max(2.0, n1 + n2);
     const double width = Beam(b).Width;
     const double layers = (d1 / 10 + 2) * n > width ? 2 : 1;
-    const double cover = Services.LongitudinalCover;
+    const double cover = Services.BeamCover;
     const double heff = 2 * cover + d1 * layers / 10 + layers;
     const double area = width * heff / n;
     const std::int32_t steel = common::Materials.CurrentSteelClass;
@@ -240,7 +240,8 @@ void AppendCrackNote(std::int32_t b, const K& r, std::string& warning) {
     if (strength < 3500) w *= 1.7;
     if (as > 1.2 * r.Get(K::AsSpan)) w /= 1.2;
     if (rt::Len(warning) > 3) warning += "   ";
-    warning += "Wk=" + common::FormatNum(w, "##0.00") + (w > limit ? ">" : "<") + rt::LTrim(rt::Str(static_cast<float>(limit))) + (w > limit ? " ñ" : " ò");
+    // The limit as the plain number text, with its leading zero.
+    warning += "Wk=" + common::FormatNum(w, "##0.00") + (w > limit ? ">" : "<") + common::FormatNum(static_cast<float>(limit), "0.######") + (w > limit ? " ñ" : " ò");
 }
 
 void PrintBeamDesign() {

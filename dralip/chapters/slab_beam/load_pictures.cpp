@@ -4,6 +4,7 @@
 #include <cmath>
 #include <QPainterPath>
 
+#include "common/helpers/language_state.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
@@ -86,6 +87,11 @@ void BeamSymbolSketch(QPainter& p) {
     p.drawRect(QRectF(425, 66, 30, 90));
     p.drawText(QRectF(460, 100, 30, 20), Qt::AlignLeft, "D");
     p.drawText(QRectF(425, 160, 30, 20), Qt::AlignCenter, "B");
+    // The level mark at the top of the section: + above, - below.
+    const bool english = common::Language.EnglishFlag != 0;
+    p.drawLine(QPointF(505, 50), QPointF(530, 50));
+    p.drawText(QRectF(480, 24, 60, 20), Qt::AlignCenter, english ? QStringLiteral("Level +") : QStringLiteral("Kot +"));
+    p.drawText(QRectF(505, 52, 30, 20), Qt::AlignCenter, QStringLiteral("\u2212"));
     p.drawArc(QRectF(540, 60, 200, 80), 0, 180 * 16);
     p.drawLine(QPointF(540, 100), QPointF(740, 100));
     p.drawText(QRectF(625, 70, 40, 20), Qt::AlignLeft, "Rh");
@@ -100,8 +106,9 @@ void BeamSymbolSketch(QPainter& p) {
             p.drawLine(QPointF(x + 5, 182), QPointF(x + 12, 198));
             p.drawLine(QPointF(x + 58, 182), QPointF(x + 65, 198));
         }
-        p.drawText(QRectF(x, 200, 80, 20), Qt::AlignCenter, i == 0 ? "0" : i == 1 ? "-1" : "-2");
+        p.drawText(QRectF(x - 15, 200, 100, 20), Qt::AlignCenter, i == 0 ? "La=Lb=0" : i == 1 ? "La=Lb=-1" : "La=Lb=-2");
     }
+    p.drawText(QRectF(740, 218, 140, 20), Qt::AlignCenter, english ? QStringLiteral("Crack section") : QStringLiteral("Çatlamış kesit"));
 }
 
 void MasonrySketch(QPainter& p) {
@@ -109,7 +116,7 @@ void MasonrySketch(QPainter& p) {
     p.setPen(QPen(Qt::black, 2));
     p.fillRect(QRectF(150, 60, 150, 70), QColor(200, 200, 200));
     p.drawRect(QRectF(150, 60, 150, 70));
-    p.drawText(QRectF(150, 60, 150, 70), Qt::AlignCenter, "Hatil");
+    p.drawText(QRectF(150, 60, 150, 70), Qt::AlignCenter, QStringLiteral("Hatıl"));
     p.drawRect(QRectF(170, 130, 110, 290));
     p.drawRect(QRectF(150, 130, 20, 290));
     p.drawRect(QRectF(280, 130, 20, 290));

@@ -59,6 +59,7 @@ struct SlabBeamServices {
     double ColumnOnBeamFactor = 1;    // column-on-beam resultant magnification factor
     int TopBarExtensionOption = 0;    // 1: neighbours' montage bars named at continuous supports
     double LongitudinalCover = 3;     // cm
+    double BeamCover = 3;             // cm: the beams' longitudinal cover of the crack width (option 10.1)
     int RetrofitProject = 0;          // 1: only the new members are reported
     int DrawingCompatibleOption = 1;  // 1: the drawing-compatible report box is offered
     // The chapters that take over the shell slabs after the slab design

@@ -39,7 +39,7 @@ std::string Converted(const std::string& text) {
 }  // namespace
 
 void SwapSlabLetters(std::string& text, int mode) {
-    if (common::Language.EnglishFlag == 0 || text.empty()) return;
+    if (!common::EnglishMemberLetters() || text.empty()) return;
     const char from = mode == 0 ? 'D' : 'S', to = mode == 0 ? 'S' : 'D';
     for (char& c : text)
         if (c == from) c = to;

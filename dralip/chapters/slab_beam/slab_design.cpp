@@ -11,6 +11,7 @@
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
+#include "dralip/chapters/slab_beam/rib_shear.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/chapters/slab_beam/slab_data.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
@@ -216,6 +217,18 @@ SlabBarTexts JoistSlabTexts(std::int32_t s, D& r, int decimals) {
     return t;
 }
 
+void SlabMaterialClasses(std::int32_t s, std::int32_t& concreteClass, std::int32_t& steelClass) {
+    common::SetElementMaterial(0);
+    common::Materials.CurrentConcreteClass = Model.FloorConcreteClass;
+    common::Materials.CurrentSteelClass = Model.FloorSteelClass;
+    RibShearClasses(SlabRibTypeCode(s), concreteClass, steelClass);
+    if (SlabMaterial(s) != 0) {
+        common::SetElementMaterial(SlabMaterial(s));
+        concreteClass = common::Materials.CurrentConcreteClass;
+        steelClass = common::Materials.CurrentSteelClass;
+    }
+}
+
 // The slab in its group: a new group when no key matches, none past the
 // group table or the slab table.
 void PrecastGrouping::Add(std::int32_t s, std::int32_t system, std::int32_t entry, const model::SlabResultRecord& r) {
@@ -245,7 +258,8 @@ void PrintSlabDesign() {
     int domes = 0, cones = 0, vaults = 0;
     PrecastGrouping precast;
     const std::string unit = model::Options.MomentUnitText;
-    const std::string area = model::Options.DesignCodeIndex() == 3 || common::Materials.DesignMethod != 0 ? "As" : "Fe";
+    // The area symbol follows the design method alone, also under ACI 318.
+    const std::string area = common::Materials.DesignMethod != 0 ? "As" : "Fe";
     const auto widths = {8, 8, 7, 8, 7, 8, 7, 45};
     ChapterFrame f;
     f.StepTitle = false;
@@ -286,9 +300,8 @@ void PrintSlabDesign() {
         }
         f.BreakTest(15);
         // Classes of the slab and the mesh steel ratio.
-        common::SetElementMaterial(0);
-        if (SlabMaterial(s) != 0) common::SetElementMaterial(SlabMaterial(s));
-        const std::int32_t concreteClass = common::Materials.CurrentConcreteClass, steelClass = common::Materials.CurrentSteelClass;
+        std::int32_t concreteClass = 0, steelClass = 0;
+        SlabMaterialClasses(s, concreteClass, steelClass);
         const auto& steel = common::Materials.SteelClassStrength;
         const int meshClass = Services.MeshSteelClass;
         const double meshRatio = meshClass > 0 && meshClass <= 10 && steel[meshClass] > 0 && steelClass >= 0 && steelClass <= 10
@@ -340,8 +353,10 @@ void PrintSlabDesign() {
                 break;
             }
         const std::string marker = common::LangText(" ila", " add");
+        // A text too long for its cell loses its first two markers.
         const auto shorten = [&](std::string& text, long extra) {
-            for (int n = 0; n < 2 && rt::Len(text) + extra > 44; ++n) {
+            if (rt::Len(text) + extra <= 44) return;
+            for (int n = 0; n < 2; ++n) {
                 const std::size_t at = text.find(marker);
                 if (at == std::string::npos) break;
                 text.erase(at, marker.size());

@@ -35,6 +35,11 @@ std::string JoistBarGroupsText(const model::SlabDesignRecord& record, bool x, bo
 
 SlabBarTexts JoistSlabTexts(std::int32_t slab, model::SlabDesignRecord& record, int momentDecimals);
 
+// The concrete and steel class of a slab: the project's slab classes, the
+// prefabricated plate pair for a rib code above 500, or the classes of the
+// slab's own material; the current classes are set to the same.
+void SlabMaterialClasses(std::int32_t slab, std::int32_t& concreteClass, std::int32_t& steelClass);
+
 // Whether a slab's ribs make it a joist slab for the rib design.
 bool IsJoistSlab(std::int32_t slab);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/fea_page_estimates.h"
@@ -125,6 +126,21 @@ TEST_F(MainWindowTest, DialogTabsAndBoxesFollowTheirRules) {
     d.Label4.RaiseClick();
     EXPECT_TRUE(d.List1.Selected(1));
     EXPECT_NE(Engine.StoreyPrintFlags[1], 0);
+}
+
+// The report language chosen in the dialog changes the texts; the member
+// letters keep the language the program started in.
+TEST_F(MainWindowTest, ReportLanguageLeavesTheMemberLettersOfTheStartUp) {
+    Start();
+    PRNSEC& d = SelectionDialog();
+    ASSERT_EQ(common::Language.EnglishFlag, 0);
+    d.Option3[1].RaiseClick();
+    EXPECT_EQ(common::Language.EnglishFlag, 1);
+    EXPECT_EQ(common::LangText("Kiriş", "Beam"), "Beam");
+    EXPECT_EQ(common::ElementLetter("K"), "K");
+    EXPECT_EQ(common::ElementLetter("D"), "D");
+    d.Option3[0].RaiseClick();
+    EXPECT_EQ(common::ElementLetter("S"), "S");
 }
 
 TEST_F(MainWindowTest, TheSecondTabHandsBackToTheViewer) {

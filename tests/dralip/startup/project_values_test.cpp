@@ -88,6 +88,9 @@ const std::vector<LoadedValue>& LoadedValues() {
         {"material table: masonry kind of material 4", [] { return MaterialInputs.MasonryKind[4]; }, 4, 0},
         // Option 2.5.
         {"combined chapters: column-on-beam factor", [] { return slab_beam::Services.ColumnOnBeamFactor; }, 1.4, 1},
+        // Options 10.1 and 25.7 of the beam design checks.
+        {"beam design: longitudinal cover of the crack width", [] { return slab_beam::Services.BeamCover; }, 4, 2.5},
+        {"beam design: seismic option bits of the A4 marks", [] { return slab_beam::Services.SeismicOptionFlags; }, 130, 2},
         // Options 25.7, 29.9 and 29.10 of the seismic report.
         {"seismic report: A4 correction bits", [] { return ReportInputs.A4CorrectionOption; }, 130, 2},
         {"seismic report: basement Rb of the equivalent analysis", [] { return ReportInputs.RbEquivalent; }, 2.5, 1.5},

@@ -1,5 +1,8 @@
 // The beam properties, beam analysis and beam design chapters.
 
+#include <QImage>
+#include <cstdlib>
+
 #include "common/helpers/axis_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
@@ -7,6 +10,7 @@
 #include "dralip/chapters/slab_beam/beam_design.h"
 #include "dralip/chapters/slab_beam/beam_properties.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
+#include "dralip/chapters/slab_beam/load_pictures.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -67,6 +71,21 @@ TEST_F(BeamChaptersTest, PropertiesTableAndTheMasonryTable) {
     EXPECT_NE(prn.find("    2 \xA1    3 \xA1    E2   \xA1", pos), std::string::npos) << prn;
 }
 
+TEST_F(BeamChaptersTest, PropertiesSketchInTheReportLanguage) {
+    common::Language.EnglishFlag = 1;
+    const QImage english = slab_beam::MakeLoadPicture(slab_beam::LoadPicture::BeamSymbols);
+    common::Language.EnglishFlag = 0;
+    const QImage turkish = slab_beam::MakeLoadPicture(slab_beam::LoadPicture::BeamSymbols);
+    EXPECT_EQ(english.size(), QSize(880, 240));
+    // The level mark and the cracked-section label differ by language.
+    EXPECT_NE(english, turkish);
+    if (const char* dir = std::getenv("ZOV_GRAB_DIR")) {
+        english.save(QString::fromStdString(std::string(dir) + "/beam_symbols_en.png"));
+        turkish.save(QString::fromStdString(std::string(dir) + "/beam_symbols_tr.png"));
+        slab_beam::MakeLoadPicture(slab_beam::LoadPicture::MasonryWall).save(QString::fromStdString(std::string(dir) + "/masonry_wall.png"));
+    }
+}
+
 TEST_F(BeamChaptersTest, LoadCaseColumnsForEachFlagSet) {
     struct Case {
         bool soil;
@@ -103,6 +122,24 @@ TEST_F(BeamChaptersTest, LoadCaseColumnsForEachFlagSet) {
         EXPECT_EQ(l.SecondHeader.substr(72), c.last) << where;
         EXPECT_EQ(l.FirstHeader.size(), 99u) << where;
     }
+}
+
+TEST_F(BeamChaptersTest, SoilColumnAlsoForPanelSoilLoadsAlone) {
+    // The demo project: soil loads where the model completion found them.
+    EXPECT_EQ(slab_beam::ProjectLoadCaseFlags().SoilLoads, Model.SoilLoadsPresent == 1);
+    // Soil and water loads on panels only, with a thermal case: column 8
+    // keeps the soil case and the thermal case goes to column 15.
+    Model.SoilLoadTable = {};
+    Model.SoilLoadsPresent = 1;
+    Model.Setting7_2 = 20;
+    slab_beam::LoadCaseFlags f = slab_beam::ProjectLoadCaseFlags();
+    EXPECT_TRUE(f.SoilLoads);
+    f.SeismicMethod = 0, f.SeismicCode = 5;
+    const auto l = slab_beam::BuildLoadCaseColumns(f);
+    EXPECT_EQ(l.Columns[8], 8);
+    EXPECT_EQ(l.Columns[15], 15);
+    Model.SoilLoadsPresent = 0;
+    EXPECT_FALSE(slab_beam::ProjectLoadCaseFlags().SoilLoads);
 }
 
 TEST_F(BeamChaptersTest, VerticalSeismicCaseIsTwoThirdsSdsOfTheDeadLoad) {
@@ -179,6 +216,27 @@ TEST_F(BeamChaptersTest, FurtherMemberBarsBySpacingAndUnreinforcedMembers) {
     EXPECT_EQ(t.Stirrup, "donat\xFDs\xFDz");
 }
 
+// Under ACI 318 the stress row shows fc' in every column; the size warning
+// still compares the stored stresses.
+TEST_F(BeamChaptersTest, AciStressRowShowsTheConcreteStrength) {
+    common::Language.EnglishFlag = 1;
+    model::Options.Value[22][2] = 3;
+    const std::string prn = PrintText([] { slab_beam::PrintBeamDesign(); });
+    model::Options.Value[22][2] = 0;
+    int rows = 0;
+    for (const std::string& l : Lines(prn)) {
+        if (l.rfind("\xA1" "D=", 0) != 0) continue;
+        ++rows;
+        EXPECT_NE(l.find("fc' "), std::string::npos) << l;
+        // Five equal cells after the 18-character first column.
+        const std::string first = l.substr(20, 8);
+        for (int c = 1; c < 5; ++c) EXPECT_EQ(l.substr(20 + 9 * static_cast<std::size_t>(c), 8), first) << l;
+        EXPECT_NE(first, "    0.00") << l;
+    }
+    EXPECT_GT(rows, 0) << prn;
+    EXPECT_EQ(prn.find("INCREASE SIZE"), std::string::npos) << prn;
+}
+
 TEST_F(BeamChaptersTest, DesignWarnings) {
     common::Language.EnglishFlag = 1;
     K r;
@@ -221,6 +279,41 @@ TEST_F(BeamChaptersTest, ColumnOnBeamFactor) {
     slab_beam::ColumnOnBeamTexts(2, label, value);
     EXPECT_EQ(label, "      ");
     EXPECT_EQ(value, "      ");
+}
+
+TEST_F(BeamChaptersTest, CrackWidthNoteOfTheBottomBars) {
+    // 3ø14 straight and 2ø12 bent bars in a 30 cm web with 3 cm cover: one
+    // layer, heff = 8.4 cm, A = 50.4 cm²; S420 at 1.15 gives 0.177 mm, and
+    // the 6.88 cm² provided over 1.2 × 4 cm² required divide it by 1.2.
+    Model.BeamTable[1].Width = 30;
+    slab_beam::Services.BeamCover = 3;
+    common::Materials.CurrentSteelClass = 3;
+    common::Materials.SteelClassStrength[3] = 4200;
+    common::Materials.SteelMaterialFactor = 1.15f;
+    K r = Bars({{K::BottomStraightCount, 3}, {K::BottomStraightDiameter, 14}, {K::BentUpCount, 2}, {K::BentUpDiameter, 12}});
+    r.Set(K::AsSpan, 4.0f);
+    struct Case {
+        double limit, strength;
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c : {Case{0, 4200, "", ""}, Case{0.3, 4200, "", "Wk=0.15<0.3 ò"}, Case{0.1, 4200, "", "Wk=0.15>0.1 ñ"},
+                          // Plain bars: 1.7 times.
+                          Case{0.3, 2200, "", "Wk=0.13<0.3 ò"},
+                          // After a warning, three blanks first.
+                          Case{0.3, 4200, "  !!!! INCREASE SIZE  !!!!", "  !!!! INCREASE SIZE  !!!!   Wk=0.15<0.3 ò"}}) {
+        slab_beam::Services.CrackWidthLimit = c.limit;
+        common::Materials.SteelClassStrength[3] = c.strength;
+        std::string warning = c.before;
+        slab_beam::AppendCrackNote(1, r, warning);
+        EXPECT_EQ(warning, c.after) << c.limit << " " << c.strength;
+    }
+    // The required span steel covered: no division.
+    r.Set(K::AsSpan, 6.0f);
+    common::Materials.SteelClassStrength[3] = 4200;
+    std::string warning;
+    slab_beam::AppendCrackNote(1, r, warning);
+    EXPECT_EQ(warning, "Wk=0.18<0.3 ò");
 }
 
 TEST_F(BeamChaptersTest, RedistributionRowAndAMemberWithoutSection) {

@@ -133,5 +133,31 @@ TEST_F(SlabAnalysisTest, TableRowsDeflectionCheckAndLeftOutSlabs) {
     EXPECT_EQ(lines[2].size(), 104u) << lines[2];
 }
 
+TEST_F(SlabAnalysisTest, CrackWidthColumnWhenTheProjectChecksCrackWidths) {
+    const slab_beam::SlabBeamServices saved = slab_beam::Services;
+    for (long s = 1; s <= Model.FloorCount; ++s) Model.FloorTable[s].V5 = 0, Model.FloorTable[s].V25 = 0;
+    slab_beam::Services.CrackWidthLimit = 0.3;
+    slab_beam::Services.SlabCrackWidth = [](int) { return 0.126; };
+    const std::string prn = PrintText([] { slab_beam::PrintSlabAnalysis(); });
+    slab_beam::Services = saved;
+    // Every line of the table five characters longer; the X line carries
+    // the crack width, the Y line a blank cell.
+    int rows = 0;
+    bool xLine = false, yLine = false;
+    for (const std::string& l : Lines(prn)) {
+        if (l.empty() || !(l[0] == '\xA1' || l[0] == '\xDA' || l[0] == '\xC3' || l[0] == '\xC0')) continue;
+        if (l.find("TWO WAY") != std::string::npos || l.size() == 103u) continue;
+        EXPECT_EQ(l.size(), 109u) << l;
+        ++rows;
+        if (l.find("\xA1  X  \xA1") != std::string::npos) xLine = xLine || l.substr(l.size() - 5) == "0.13\xA1";
+        if (l.find("\xA1  Y  \xA1") != std::string::npos) yLine = yLine || l.substr(l.size() - 5) == "    \xA1";
+    }
+    EXPECT_GT(rows, 5);
+    EXPECT_TRUE(xLine) << prn;
+    EXPECT_TRUE(yLine) << prn;
+    EXPECT_NE(prn.find(" Wk \xA1"), std::string::npos) << prn;
+    EXPECT_NE(prn.find(" mm \xA1"), std::string::npos) << prn;
+}
+
 }  // namespace
 }  // namespace dralip::test

@@ -2,6 +2,7 @@
 
 #include "dralip/chapters/slab_beam/slab_data.h"
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -48,6 +49,22 @@ TEST_F(SlabDataTest, StripDirectionsAndSlabLettersByTheProgramLanguage) {
     common::Language.EnglishFlag = 1;
     prn = PrintText([] { slab_beam::PrintContinuousSlabs(); });
     EXPECT_NE(prn.find(StripRow("X", "S101-S102-d3")), std::string::npos) << prn;
+    // The letters follow the program's language at start-up, not the
+    // report language chosen in the dialog.
+    struct Case {
+        int program, report;
+        const char* strip;
+        const char* title;
+    };
+    for (const Case& c : {Case{1, 0, "S101-S102-d3", "ŞERİT"}, Case{0, 1, "D101-D102-d3", "CONTINUOUS"}}) {
+        common::Language.MemberLetterFlag = static_cast<std::int16_t>(c.program);
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(c.report);
+        prn = PrintText([] { slab_beam::PrintContinuousSlabs(); });
+        EXPECT_NE(prn.find(StripRow("X", c.strip)), std::string::npos) << c.program << prn;
+        EXPECT_NE(prn.find(c.title), std::string::npos) << c.program << prn;
+        EXPECT_EQ(common::ElementLetter("D"), c.program ? "S" : "D");
+    }
+    common::Language.MemberLetterFlag = -1;
 }
 
 TEST_F(SlabDataTest, StartPageEntryByTheTabPrintedFrom) {

@@ -3,7 +3,9 @@
 
 #include "dralip/chapters/slab_beam/slab_design.h"
 
+#include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "dralip/chapters/general/material_table.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/libraries/libraries.h"
@@ -181,6 +183,39 @@ TEST_F(SlabDesignTest, TableRowsWarningAndBaseSlabMesh) {
     prn = PrintText([] { slab_beam::PrintSlabDesign(); });
     EXPECT_EQ(prn.find("Q257"), std::string::npos) << prn;
     Model.FloorTable[1].Number = number;
+}
+
+TEST_F(SlabDesignTest, ClassesOfTheSlabThePlatePairAndItsOwnMaterial) {
+    auto& e = Model.FloorTable[1];
+    e.V24 = 0;
+    Model.FloorConcreteClass = 2, Model.FloorSteelClass = 3;
+    MaterialInputs.PlateConcreteClass = 4, MaterialInputs.PlateSteelClass = 5;
+    struct Case {
+        int ribTypeCode;
+        std::int32_t concrete, steel;
+    };
+    for (const Case& c : {Case{120, 2, 3}, Case{500, 2, 3}, Case{520, 4, 5}}) {
+        e.V13 = static_cast<std::int16_t>(c.ribTypeCode);
+        std::int32_t concrete = 0, steel = 0;
+        slab_beam::SlabMaterialClasses(1, concrete, steel);
+        EXPECT_EQ(concrete, c.concrete) << c.ribTypeCode;
+        EXPECT_EQ(steel, c.steel) << c.ribTypeCode;
+        // The current classes are the project's slab classes.
+        EXPECT_EQ(common::Materials.CurrentConcreteClass, 2) << c.ribTypeCode;
+        EXPECT_EQ(common::Materials.CurrentSteelClass, 3) << c.ribTypeCode;
+    }
+    // No plate classes given: the slab classes.
+    MaterialInputs.PlateConcreteClass = MaterialInputs.PlateSteelClass = 0;
+    std::int32_t concrete = 0, steel = 0;
+    slab_beam::SlabMaterialClasses(1, concrete, steel);
+    EXPECT_EQ(concrete, 2);
+    EXPECT_EQ(steel, 3);
+    // The slab's own material wins.
+    e.V24 = 1;
+    slab_beam::SlabMaterialClasses(1, concrete, steel);
+    EXPECT_EQ(concrete, 6);
+    EXPECT_EQ(common::Materials.CurrentConcreteClass, 6);
+    e.V24 = 0;
 }
 
 TEST_F(SlabDesignTest, CatalogueSystemBeyondTheLibraryPrintsAsARow) {
