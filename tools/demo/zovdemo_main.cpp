@@ -435,6 +435,10 @@ int main(int argc, char** argv) {
             spec.steppedBeams = true;
             continue;
         }
+        if (a == "--beam-end-marks") {
+            spec.beamEndMarks = true;
+            continue;
+        }
         if (a == "--beam-dead-loads") {
             spec.beamDeadLoads = true;
             continue;
