@@ -346,7 +346,8 @@ void PrintBeamLoads(std::int32_t g, const BeamRecord& r, const BeamLoadIndex& in
                 Line(x2 - 2, yt2 - 3, x2 - 7, yt2 - 3, 4);
             }
         }
-        if (!own && l.A2 > 0 && l.Source > 0) Text(SourceLabel(l.Source), x1 + w / 2 - 2, yl - 3);
+        // The slab a load comes from, under the load (a point load too).
+        if (!own && l.Source > 0) Text(SourceLabel(l.Source), x1 + w / 2 - 2, yl - 3);
         if (own) {
             const double rib = r.Get(BeamRecord::BracketRibShare);
             if (rib > 0) {

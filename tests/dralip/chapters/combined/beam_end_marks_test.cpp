@@ -11,7 +11,9 @@
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/beam_load_picture.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/engine/graphic_pages.h"
@@ -111,6 +113,29 @@ TEST_F(BeamEndMarksTest, OrdinaryBeamWithoutMarks) {
     const Drawn d = Draw(g);
     EXPECT_EQ(d.discs, 0);
     EXPECT_EQ(d.crossLines, 0);
+}
+
+
+// A point load that a slab gives names the slab twice: under the load and
+// at its end value; an outside point load names no slab.
+TEST_F(BeamEndMarksTest, PointLoadsNameTheirSource) {
+    const std::int32_t g = DemoBeam([](const model::BeamEntry& e) { return e.V10 == -1 && e.V11 == -1050; });
+    ASSERT_GT(g, 0);
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, g, r);
+    const std::string slab = common::ElementLetter("D") + column_wall::MemberLabel(model::Model.FloorTable[1].Number, model::Model.SlabDivisor);
+    for (const auto& [source, labels] : {std::pair{1, 2}, std::pair{0, 0}}) {
+        slab_beam::MemberLoad point;
+        point.Member = g, point.A1 = 2, point.A2 = 0, point.G1 = point.G2 = 1.5, point.Q1 = point.Q2 = 0.5, point.SourceCode = source;
+        Engine.OutputMode = OutputGraphicFile;
+        Engine.LineY = 150;
+        const std::int32_t texts = Pages.TextRecordCount;
+        combined::PrintBeamLoads(g, r, combined::BuildBeamLoadIndex({point}));
+        int named = 0;
+        for (std::int32_t k = texts; k < Pages.TextRecordCount; ++k) named += Pages.Texts[static_cast<std::size_t>(k)].Text == slab ? 1 : 0;
+        Engine.OutputMode = OutputTextFile;
+        EXPECT_EQ(named, labels) << source;
+    }
 }
 
 }  // namespace
