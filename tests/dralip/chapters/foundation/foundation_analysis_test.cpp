@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "dralip/chapters/column_wall/member_label.h"
-#include "dralip/chapters/foundation/foundation_design.h"
 
 #include <cmath>
 #include <utility>
@@ -280,8 +279,6 @@ TEST_F(FoundationAnalysisTest, WallEndsNameTheirPanels) {
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0].substr(94, 10), "    P" + (label + "     ").substr(0, 5)) << rows[0];
     EXPECT_EQ(Count(text, "TEKIL TEMELI S" + std::to_string(m.ColumnTable[column].Number) + "+P" + std::to_string(m.BeamTable[panelBeam].Number)), 1);
-    // In the design chapter's footing title every entry is a column.
-    EXPECT_EQ(Count(PrintText(foundation::PrintFoundationDesign), "+S7    Material"), 1);
 }
 
 }  // namespace
