@@ -351,6 +351,12 @@ struct BuildingSpec {
     // so the column under that joint is a short column between the two beam
     // tops (tools/demo/demo_stepped_beams.cpp).
     bool steppedBeams = false;
+    // The end conditions and haunches that the beam load picture marks:
+    // on the first storey's second X line a beam pinned at its start and
+    // partly fixed (50 %) at its end, one with a start haunch and a cracked
+    // end, and a shallow one with a start haunch
+    // (tools/demo/demo_beam_end_marks.cpp).
+    bool beamEndMarks = false;
     // Column ties: web bars on all four faces, inner hoops or a diamond tie,
     // cross-tie counts and confinement demands (tools/demo/demo_column_ties.cpp).
     bool columnTies = false;

@@ -184,6 +184,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabStrips) AddSlabStrips(b);
         if (spec.slopedSlab) AddSlopedSlab(b);
         if (spec.steppedBeams) AddSteppedBeams(b);
+        if (spec.beamEndMarks) AddBeamEndMarks(b);
         if (spec.columnVariety) AddColumnVariety(b);
         if (spec.curvedColumn) AddCurvedColumn(b);
         if (spec.nonlinearMembers != 0) AddNonlinearMembers(b);

@@ -47,6 +47,8 @@ void AddSlabStrips(const DemoBuilding& b);
 void AddSlopedSlab(const DemoBuilding& b);
 // Lowers the end of the beam of BuildingSpec::steppedBeams in the filled model.
 void AddSteppedBeams(const DemoBuilding& b);
+// Sets the end codes and haunches of BuildingSpec::beamEndMarks in the filled model.
+void AddBeamEndMarks(const DemoBuilding& b);
 void WriteSlabStripResults(const DemoBuilding& b, const std::string& basePath);
 // The bar table ".BAR" of BuildingSpec::rebarOptions, and the mesh library
 // and company lists it names in the program folder.

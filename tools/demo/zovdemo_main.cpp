@@ -83,6 +83,8 @@
 // and -30 cm on its two sides).
 // --stepped-beams ends an X beam above the seismic base 120 cm below its
 // storey level: the column under that joint is a short column.
+// --beam-end-marks gives three first-storey beams a pinned and a partly fixed
+// end, a haunch with a cracked end and a shallow haunched section.
 // --column-ties gives the columns web bars, inner hoops or diamond ties,
 // cross-tie counts and confinement demands.
 // --column-shear-checks gives three columns a shear their ties and work
@@ -277,7 +279,7 @@ int Usage() {
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--polygon-column-angle=DEG]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
-                 "       [--slab-strips] [--column-variety] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
+                 "       [--slab-strips] [--column-variety] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
@@ -433,6 +435,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--stepped-beams") {
             spec.steppedBeams = true;
+            continue;
+        }
+        if (a == "--beam-end-marks") {
+            spec.beamEndMarks = true;
             continue;
         }
         if (a == "--beam-dead-loads") {

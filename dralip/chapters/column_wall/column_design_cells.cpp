@@ -41,13 +41,13 @@ const model::MeshEntry* Mesh(int row) {
     return &lib.MeshLibrary[row];
 }
 
+}  // namespace
+
 double MemberLiveLoadFactor(const VerticalMemberRecord& r) {
     if ((ColumnWallSettings.LiveLoadReductionOptions & 1) == 0) return 1;
     const double f = r.Get(VerticalMemberRecord::LiveLoadPermille) / 1000.0;
     return f <= 0 || f > 1 ? 1 : f;
 }
-
-}  // namespace
 
 bool ModernSeismicCode() {
     const int code = model::Options.SeismicCodeIndex();

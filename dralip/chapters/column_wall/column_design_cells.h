@@ -35,6 +35,11 @@ bool ModernSeismicCode();
 // A number as its shortest decimal text, no blanks.
 std::string PlainNumber(double value);
 
+// The live-load participation factor of the column or wall record: its own
+// per-mille value, 1 outside (0, 1] or while the member live-load reduction
+// is off.
+double MemberLiveLoadFactor(const model::VerticalMemberRecord& r);
+
 // The tie text of a column without a welded mesh.
 std::string TieText(int shape, int wallDirection, int diameter, int spacing, int secondSpacing, int legCode);
 

@@ -11,6 +11,7 @@
 #include "dralip/chapters/column_wall/column_design_cells.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/chapters/column_wall/panel_sign_picture.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
@@ -74,7 +75,7 @@ void PrintPanelAnalysis(int mode) {
     BuildMemberOrder(OrderWalls);
     PrintPageHeader(0);
     StartChapterEntry(PanelAnalysisChapter, "PANEL STATİK HESAP SONUÇLARI", " PANEL ANALYSIS RESULTS");
-    if (Engine.OutputMode == OutputGraphicFile) PrintLineSegment(100, Engine.LineY, 0, 0, 0, -3, 0, 7);
+    PlacePanelSignPicture(100, Engine.LineY);
     Engine.LineY += 45;
     bool noteDue = Model.OptionBit4 != 0;
     const auto line = [](const std::string& text, int bold = 0) {
@@ -105,7 +106,7 @@ void PrintPanelAnalysis(int mode) {
         if (w < 1 || w > walls) break;
         VerticalMemberRecord r;
         rt::Get(model::PanelFileNo, w, r);
-        if (mode == 1) {
+        if (mode == 1 && rt::Files.IsOpen(model::Panel2FileNo)) {
             const VerticalMemberRecord linear = r;
             rt::Get(model::Panel2FileNo, w, r);
             for (const rt::LoadCaseField f : {VerticalMemberRecord::TopMomentX, VerticalMemberRecord::BottomMomentX, VerticalMemberRecord::TopMomentY,
@@ -135,8 +136,7 @@ void PrintPanelAnalysis(int mode) {
                               joint("¡ Jo=", r.Get(VerticalMemberRecord::MiddleJointBottom)) + joint("¡ K=", r.Get(VerticalMemberRecord::TopJoint)) +
                               joint("¡ L=", r.Get(VerticalMemberRecord::BottomJoint));
         if (Model.LiveLoadReduction > 0 && (ColumnWallSettings.LiveLoadReductionOptions & 1) != 0) {
-            const double permille = r.Get(VerticalMemberRecord::LiveLoadPermille) / 1000.0;
-            const double cqa = permille <= 0 || permille > 1 ? 1 : permille;
+            const double cqa = MemberLiveLoadFactor(r);
             heading += "¡        ¡Cqa=" + common::FormatNum(cqa, cqa < 1 ? "#.000" : "0.00") + "¡ ";
         } else {
             heading += "¡        ¡        ¡ ";

@@ -142,7 +142,10 @@ int LayerBeamLoads(std::vector<PictureLoad>& loads) {
     return count;
 }
 
-BeamJointValues BeamJoints(std::int32_t) { return {}; }
+BeamJointValues BeamJoints(std::int32_t beam) {
+    if (beam < 1 || beam > BeamIndexUpper) return {};
+    return {slab_beam::BeamHaunchHeight(beam), slab_beam::BeamStartHaunch(beam), slab_beam::BeamEndHaunch(beam)};
+}
 
 double BeamOwnDeadLoad(std::int32_t beam, double L) {
     double g0 = slab_beam::BeamLineLoad(beam) / 100.0;
@@ -233,7 +236,35 @@ void PrintBeamLoads(std::int32_t g, const BeamRecord& r, const BeamLoadIndex& in
     Text(endLabel, eQ + 0.5, yb + 4);
     Text(Num(ei, "###.###"), xe - 3, yb + 12.5);
     Text(Num(eo, "###.###"), xe + 2, yb + 12.5);
-    const double xs = sQ, xf = eP;
+    double xs = sQ, xf = eP;
+    // The end conditions: a pinned end, a cross for the other conditions and
+    // for a haunch on a shallow beam, with the reduction of a partly fixed end.
+    const BeamJointValues joints = BeamJoints(g);
+    const bool shallow = e.Depth + joints.J < 10;
+    if ((shallow && joints.Start > 0) || joints.Start < 0) {
+        if (joints.Start == -1) {
+            PrintCircle(xs + 0.7, yb + 6.5, 0.5, 0, -1, 1, 0);
+            xs += 1.5;
+            Line(xs, yb + 5, xs, yb + 8);
+        } else {
+            Line(xs, yb + 5, xs + 1.5, yb + 8);
+            Line(xs + 1.5, yb + 5, xs, yb + 8);
+            xs += 1.5;
+            if (joints.Start < -999) Text("@%" + std::to_string(-joints.Start - 1000), xs, yb + 4);
+        }
+    }
+    if ((shallow && joints.End > 0) || joints.End < 0) {
+        if (joints.End == -1) {
+            PrintCircle(xf - 0.7, yb + 6.5, 0.5, 0, -1, 1, 0);
+            xf -= 1.5;
+            Line(xf, yb + 5, xf, yb + 8);
+        } else {
+            Line(xf, yb + 5, xf - 1.5, yb + 8);
+            Line(xf - 1.5, yb + 5, xf, yb + 8);
+            xf -= 1.5;
+            if (joints.End < -999) Text("@%" + std::to_string(-joints.End - 1000), xf - 4, yb + 4);
+        }
+    }
     Box(xs + 0.5, yb + 5.5, xf - 0.5, yb + 7.5);
     Line(xs, yb + 5, xf, yb + 5);
     Line(xs, yb + 8, xf, yb + 8);
@@ -315,7 +346,8 @@ void PrintBeamLoads(std::int32_t g, const BeamRecord& r, const BeamLoadIndex& in
                 Line(x2 - 2, yt2 - 3, x2 - 7, yt2 - 3, 4);
             }
         }
-        if (!own && l.A2 > 0 && l.Source > 0) Text(SourceLabel(l.Source), x1 + w / 2 - 2, yl - 3);
+        // The slab a load comes from, under the load (a point load too).
+        if (!own && l.Source > 0) Text(SourceLabel(l.Source), x1 + w / 2 - 2, yl - 3);
         if (own) {
             const double rib = r.Get(BeamRecord::BracketRibShare);
             if (rib > 0) {

@@ -34,9 +34,9 @@ struct PictureLoad {
 // beam in layers 1..; returns the layer count.
 int LayerBeamLoads(std::vector<PictureLoad>& loads);
 
-// The joint value j and the start and end joint codes of a beam (below 0
-// an end condition: -1 pinned, -2 cracked, below -999 a percentage). The
-// beam table of the model keeps no place for them yet: all 0.
+// The joint value j (the haunch depth, cm) and the start and end joint
+// codes of a beam (the haunch lengths, cm; below 0 an end condition: -1
+// pinned, -2 cracked, below -999 a moment reduced by -code - 1000 percent).
 struct BeamJointValues {
     int J = 0, Start = 0, End = 0;
 };

@@ -73,14 +73,11 @@ void AddColumnShare(PanelTotals& t, std::int32_t column, double cx, double cy, c
     const std::int32_t number = M.ColumnTable[column].Number;
     const std::int32_t n = number - number / M.ColumnDivisor * M.ColumnDivisor;
     const double w = n >= 0 && n <= 5000 && shares[static_cast<std::size_t>(n)] > 0 ? shares[static_cast<std::size_t>(n)] : 1;
-    double phi = 0, x = 0, y = 0;
-    if (n >= 1 && n <= 10001) {
-        const model::NodeEntry& node = M.NodeTable[n];
-        if (node.Kind == 1) phi = node.Angle / 57.295;
-        // The column's plan point: its node's axis crossing.
-        x = common::AxisCrossX(node.XAxisId, node.YAxisId);
-        y = common::AxisCrossY(node.XAxisId, node.YAxisId);
-    }
+    // A rectangular section turned in plan turns its moments with it.
+    double phi = 0;
+    if (n >= 1 && n <= 10001 && M.NodeTable[n].Kind == 1) phi = M.NodeTable[n].Angle / 57.295;
+    // The column's plan position as its record gives it (offsets included).
+    const double x = r.Get(VM::PlanX), y = r.Get(VM::PlanY);
     const double c = std::cos(std::fabs(phi)), s = std::sin(std::fabs(phi)), dx = x - cx, dy = y - cy;
     for (int k = 1; k <= 16; ++k) {
         const double nk = r.Get(VM::AxialForce, k), mx = r.Get(VM::BottomMomentX, k), my = r.Get(VM::BottomMomentY, k);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/fea/stair_model.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
@@ -94,10 +95,20 @@ void SlabEndConditions(std::int32_t slab, const SlabResultRecord& flo, const Sla
     yCode = EndCode(EdgeState(member[3], dmx.Get(SlabDesignRecord::MyLeft)), EdgeState(member[4], dmx.Get(SlabDesignRecord::MyRight)));
 }
 
-std::int32_t StairSlabCode(std::int32_t slab) {
+std::int32_t StairSlabCode(std::int32_t slab, const SlabResultRecord& flo) {
+    // A slab of a stair group with an edge on no member: the support mode
+    // the grouping found for the group, plus 1.
+    if (fea::Stairs.GroupOf(slab) > 0) {
+        bool openEdge = false;
+        for (int k = 1; k <= 4; ++k) openEdge = openEdge || flo.Get(SlabResultRecord::EdgeSupportMember(k)) == 0;
+        if (openEdge && static_cast<std::size_t>(slab) < fea::Stairs.SlabGroupKind.size())
+            return fea::Stairs.SlabGroupKind[static_cast<std::size_t>(slab)] + 1;
+    }
     const int kind = slab_beam::SlabKindCode(slab);
     return kind == 1 ? 1 : kind == 3 ? 3 : 0;
 }
+
+std::int32_t StairSlabCode(std::int32_t slab) { return StairSlabCode(slab, ReadSlabResult(slab)); }
 
 float SlabCrackWidth(std::int32_t slab, const SlabResultRecord& flo, const SlabDesignRecord& dmx, const SlabResultReader& neighbour) {
     if (!(slab_beam::Services.CrackWidthLimit > 0) || slab < 1 || slab > 15001) return 0;
@@ -105,7 +116,7 @@ float SlabCrackWidth(std::int32_t slab, const SlabResultRecord& flo, const SlabD
     std::int16_t x = 6, y = 6;
     SlabEndConditions(slab, flo, dmx, x, y, neighbour);
     if (!Supported(x) && !Supported(y)) return 0;
-    if (slab_beam::IsJoistSlab(slab) || StairSlabCode(slab) > 0) return 0;
+    if (slab_beam::IsJoistSlab(slab) || StairSlabCode(slab, flo) > 0) return 0;
     using D = SlabDesignRecord;
     double result = 0;
     if (Supported(x)) {

@@ -28,8 +28,11 @@ model::SlabResultRecord ReadSlabResult(std::int32_t slab);
 void SlabEndConditions(std::int32_t slab, const model::SlabResultRecord& flo, const model::SlabDesignRecord& dmx,
                        std::int16_t& xCode, std::int16_t& yCode, const SlabResultReader& neighbour = ReadSlabResult);
 
-// 1 or 3 for the two kinds of stair slab, else 0.
+// A slab of a stair group with an edge on no member in its ".FLO" record:
+// the group's support mode (0, 1 or 2) plus 1; otherwise 1 or 3 for the two
+// kinds of stair slab, else 0. The first form reads the slab's record.
 std::int32_t StairSlabCode(std::int32_t slab);
+std::int32_t StairSlabCode(std::int32_t slab, const model::SlabResultRecord& flo);
 
 // wk (mm) of the slab's span bars, the larger of X and Y; 0 when the crack
 // width limit is 0, for ribbed, joist and stair slabs and for spans not

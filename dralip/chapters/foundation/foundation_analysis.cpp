@@ -49,12 +49,14 @@ std::string T(std::string_view turkish, std::string_view english) { return Print
 void SolidRule() { PrintLineSegment(Engine.LineX - 3, Engine.LineY + 2, Engine.PageWidthMm - 1, Engine.LineY + 2, 0, -1, 1, 0); }
 
 // The label of the member at a span end: "S" and the column's label, or
-// "P" and the label of a shear wall's entry, 6 characters.
+// "P" and the label of a shear wall's panel, 6 characters.
 std::string EndMember(std::int32_t member) {
     if (!InTable<decltype(Model.ColumnTable)>(member)) return std::string(6, ' ');
-    const bool wall = member > Model.ColumnCount;
-    return common::ElementLetter(wall ? "P" : "S") +
-           slab_beam::PadText(column_wall::MemberLabel(Model.ColumnTable[member].Number, Model.ColumnDivisor), 5);
+    if (member > Model.ColumnTotal) {
+        const std::int32_t panel = WallPanelOfEntry(member);
+        return common::ElementLetter("P") + slab_beam::PadText(panel > 0 ? column_wall::MemberLabel(Model.BeamTable[panel].Number, Model.BeamDivisor) : "", 5);
+    }
+    return common::ElementLetter("S") + slab_beam::PadText(column_wall::MemberLabel(Model.ColumnTable[member].Number, Model.ColumnDivisor), 5);
 }
 
 }  // namespace
@@ -86,9 +88,13 @@ std::string FootingColumnsText(const FR& r, bool wallsAsPanels) {
         const double n = c == 1 ? r.Get(FR::ColumnA) : c == 2 ? r.Get(FR::ColumnB) : c == 3 ? r.Get(FR::MaxSpanMoment) : r.Get(FR::MaxSpanMomentAt);
         const auto member = static_cast<std::int32_t>(n);
         if (c > 1) text += "+";
-        const bool wall = wallsAsPanels && member > Model.ColumnCount;
+        const bool wall = wallsAsPanels && member > Model.ColumnTotal;
         text += common::ElementLetter(wall ? "P" : "S");
-        if (InTable<decltype(Model.ColumnTable)>(member)) text += WholeText(Model.ColumnTable[member].Number);
+        if (wall) {
+            if (const std::int32_t panel = WallPanelOfEntry(member); panel > 0) text += WholeText(Model.BeamTable[panel].Number);
+        } else if (InTable<decltype(Model.ColumnTable)>(member)) {
+            text += WholeText(Model.ColumnTable[member].Number);
+        }
     }
     return text;
 }

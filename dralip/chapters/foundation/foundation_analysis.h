@@ -40,7 +40,7 @@ std::vector<FoundationCaseRow> FoundationCaseRows();
 using FootingEdges = model::FootingEdgeDistances;
 // The columns of a single footing as its titles name them: letter and
 // member number of each, joined by "+"; with `wallsAsPanels` a shear wall's
-// entry takes the panel letter.
+// entry takes the panel letter and its panel's member number.
 std::string FootingColumnsText(const model::FoundationRecord& r, bool wallsAsPanels);
 
 // The distances (m) from a single footing's node to its left, right, top and

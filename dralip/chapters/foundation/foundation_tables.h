@@ -10,6 +10,7 @@
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -30,6 +31,16 @@ inline bool PagedOutput() { return Engine.OutputMode != OutputTextFile; }
 template <class Table>
 bool InTable(std::int32_t i) {
     return i >= Table::Lower && i <= Table::Upper;
+}
+
+// The wall panel at a foundation member's end: for a column-table entry
+// beyond the columns (a shear wall's entry that the start-up adds) the
+// BeamTable entry of its panel, 0 for a column or a link outside the table.
+inline std::int32_t WallPanelOfEntry(std::int32_t member) {
+    const model::ProjectModel& m = model::Model;
+    if (member <= m.ColumnTotal || !InTable<decltype(m.ColumnTable)>(member)) return 0;
+    const std::int32_t b = m.ColumnTable[member].V18;
+    return InTable<decltype(m.BeamTable)>(b) ? b : 0;
 }
 
 // A number as a plain integer text.

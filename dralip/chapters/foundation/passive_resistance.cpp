@@ -90,6 +90,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         const double l = Hypot(ys - ye, xs - xe) + StripStartOverhang(e) / 100.0 + StripEndOverhang(e) / 100.0;
         stripArea += b * l;
         wf += l * b * h * gamma + l * (StripBeamDepth(e) / 100.0) * (StripBeamWidth(e) / 100.0) * gamma;
+        wadd += StripFillLoad(e) * l / 100;
         depth = std::max(depth, StripBeamDepth(e) / 100.0 + h);
     }
     // Single footings.

@@ -21,6 +21,12 @@
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/headless_job.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+
+#include <cmath>
+#include <utility>
 
 namespace dralip::test {
 namespace {
@@ -197,6 +203,53 @@ TEST_F(CompactGoldenTest, ReactionsWithoutPanelsAndWithAThermalCase) {
     EXPECT_EQ(lines[0].substr(0, 27), "PANEL+COLUMN TOTAL REACTION");
     EXPECT_EQ(lines[1].substr(0, 2), "\xDA\xC4");
     EXPECT_EQ(lines[2].substr(0, 2), "\xC0\xC4");
+}
+
+// A wall head's axial force acts at the column's own plan position (its
+// record's): moving the first panel's start column 0.5 m along X adds its
+// share of N times 0.5 to the panel's Mx, in every load case.
+TEST_F(CompactGoldenTest, ReactionsTakeTheColumnsRecordedPosition) {
+    using VM = model::VerticalMemberRecord;
+    model::VerticalMemberRecord panel;
+    std::int32_t first = 0;
+    for (std::int32_t i = 1; first == 0 && i <= model::ResultFiles.PanelRecordCount; ++i) {
+        rt::Get(model::PanelFileNo, i, panel);
+        if (panel.Get(VM::MemberBelow) == 0 && panel.Get(VM::BottomStorey) == 0) first = i;
+    }
+    ASSERT_GT(first, 0);
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, panel.Get(VM::PanelLink), beam);
+    const std::int32_t column = beam.Get(model::BeamRecord::StartColumn);
+    ASSERT_GT(column, 0);
+    // The panels that end at a column of the same number share it.
+    const model::ProjectModel& m = model::Model;
+    const auto within = [&](std::int32_t c) { return m.ColumnTable[c].Number % m.ColumnDivisor; };
+    int shares = 0;
+    for (std::int32_t i = 1; i <= model::ResultFiles.PanelRecordCount; ++i) {
+        VM p;
+        rt::Get(model::PanelFileNo, i, p);
+        if (p.Get(VM::MemberBelow) != 0 || p.Get(VM::SecondDiaphragmRow) != 0) continue;
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, p.Get(VM::PanelLink), b);
+        for (const std::int32_t c : {std::int32_t(b.Get(model::BeamRecord::StartColumn)), std::int32_t(b.Get(model::BeamRecord::EndColumn))})
+            if (c > 0 && within(c) == within(column)) ++shares;
+    }
+    ASSERT_GT(shares, 0);
+    // The Bot Mx row of the first block, G and Q.
+    const auto mx = [&] {
+        for (const std::string& l : Lines(PrintText(combined::PrintPanelReactions)))
+            if (l.find("Bot Mx") != std::string::npos || l.find("Alt Mx") != std::string::npos) return std::pair{std::stod(l.substr(12, 10)), std::stod(l.substr(22, 10))};
+        return std::pair{0.0, 0.0};
+    };
+    const auto before = mx();
+    VM col;
+    rt::Get(model::ColumnFileNo, column, col);
+    col.Set(VM::PlanX, col.Get(VM::PlanX) + 0.5f);
+    rt::Put(model::ColumnFileNo, column, col);
+    const auto after = mx();
+    EXPECT_NEAR(after.first - before.first, col.Get(VM::AxialForce, 1) * 0.5 / shares, 0.011);
+    EXPECT_NEAR(after.second - before.second, col.Get(VM::AxialForce, 2) * 0.5 / shares, 0.011);
+    EXPECT_GT(std::fabs(after.first - before.first), 0.05);
 }
 
 // The member tab prints the reactions to the text file under the box of the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/fea/stair_model.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
 
@@ -140,6 +141,30 @@ TEST_F(SlabCrackWidthTest, PartOfASplitSlabTakesTheNeighbourPartsMember) {
     model::Model.FloorTable[2].Number = 102;
     SlabEndConditions(1, flo, dmx, x, y, neighbour);
     EXPECT_EQ(x, 6);
+}
+
+
+// A slab of a stair group with an edge on no member takes the group's
+// support mode plus 1 and has no crack width, whatever its kind; with
+// members on every edge it counts by its kind alone.
+TEST_F(SlabCrackWidthTest, SlabsOfAStairGroup) {
+    fea::Stairs = fea::StairModelState{};
+    fea::Stairs.SlabGroup.assign(3, 0);
+    fea::Stairs.SlabGroupKind.assign(3, 0);
+    fea::Stairs.SlabGroup[1] = 1;
+    fea::Stairs.SlabGroupKind[1] = 2;
+    EXPECT_EQ(StairSlabCode(1, flo), 0);  // members on all four edges: an ordinary slab
+    EXPECT_GT(SlabCrackWidth(1, flo, dmx, NoNeighbour), 0);
+    flo.Set(SlabResultRecord::EdgeSupportMember(3), 0);
+    EXPECT_EQ(StairSlabCode(1, flo), 3);
+    dmx.Set(SlabDesignRecord::MyLeft, 0.0f);  // Y free at its start, X still supported
+    EXPECT_EQ(SlabCrackWidth(1, flo, dmx, NoNeighbour), 0);
+    fea::Stairs.SlabGroupKind[1] = 0;
+    EXPECT_EQ(StairSlabCode(1, flo), 1);
+    fea::Stairs.SlabGroup[1] = 0;
+    EXPECT_EQ(StairSlabCode(1, flo), 0);
+    EXPECT_GT(SlabCrackWidth(1, flo, dmx, NoNeighbour), 0);
+    fea::Stairs = fea::StairModelState{};
 }
 
 }  // namespace

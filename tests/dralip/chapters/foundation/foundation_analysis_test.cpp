@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dralip/chapters/column_wall/member_label.h"
+
 #include <cmath>
 #include <utility>
 
@@ -233,6 +235,50 @@ TEST_F(FoundationAnalysisTest, FootingWithoutSoilRecordsShowsZeros) {
     };
     EXPECT_NE(edges(entries[0]).first, "     0.00");
     EXPECT_EQ(edges(entries[1]), std::pair(std::string("     0.00"), std::string("     0.00")));
+}
+
+
+// A shear wall at a member's end: its column-table entry beyond the columns
+// leads to its panel, whose label the span table and whose member number the
+// footing title print with the panel letter.
+TEST_F(FoundationAnalysisTest, WallEndsNameTheirPanels) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t panelBeam = 0;
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount && panelBeam == 0; ++w) {
+        model::VerticalMemberRecord p;
+        rt::Get(model::PanelFileNo, w, p);
+        panelBeam = p.Get(model::VerticalMemberRecord::PanelLink);
+    }
+    ASSERT_GT(panelBeam, 0);
+    const std::int32_t wallEntry = m.ColumnTotal + 11;
+    m.ColumnTable[wallEntry].Number = 7;  // a node number, never printed
+    m.ColumnTable[wallEntry].V18 = panelBeam;
+    const long long count = rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength;
+    std::int32_t span = 0, footing = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        FR r;
+        rt::Get(model::FoundationFileNo, i, r);
+        if (span == 0 && r.Get(FR::FoundationKind) == model::ContinuousFootingKind) span = i;
+        if (footing == 0 && r.Get(FR::FoundationKind) == model::SingleFootingKind && r.Get(FR::SpanType) == 1) footing = i;
+    }
+    ASSERT_GT(span, 0);
+    ASSERT_GT(footing, 0);
+    FR r;
+    rt::Get(model::FoundationFileNo, span, r);
+    r.Set(FR::ColumnB, static_cast<std::int16_t>(wallEntry));
+    rt::Put(model::FoundationFileNo, span, r);
+    rt::Get(model::FoundationFileNo, footing, r);
+    const std::int32_t column = r.Get(FR::ColumnA);
+    r.Set(FR::ColumnB, static_cast<std::int16_t>(wallEntry));
+    r.Set(FR::SpanType, std::int16_t{2});
+    rt::Put(model::FoundationFileNo, footing, r);
+
+    const std::string text = Print();
+    const std::string label = column_wall::MemberLabel(m.BeamTable[panelBeam].Number, m.BeamDivisor);
+    const std::vector<std::string> rows = Rows(text, "\xA1GGGGGG");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].substr(94, 10), "    P" + (label + "     ").substr(0, 5)) << rows[0];
+    EXPECT_EQ(Count(text, "TEKIL TEMELI S" + std::to_string(m.ColumnTable[column].Number) + "+P" + std::to_string(m.BeamTable[panelBeam].Number)), 1);
 }
 
 }  // namespace

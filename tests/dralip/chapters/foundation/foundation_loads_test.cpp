@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "../slab_beam/slab_beam_fixture.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
@@ -196,6 +197,24 @@ TEST_F(FoundationLoadsTest, RetrofitTakesThePassiveResistanceWhole) {
     EXPECT_EQ(Count(retrofit, "RpX=   86.40/1.4=   86.40 ,   RpY=  162.00/1.4=  162.00"), 1);
     // 0.5 Wgq + 0.3 RpX with the whole resistance: 0.5 x 539.44 + 0.3 x 86.40.
     EXPECT_EQ(Count(retrofit, "539.44 · 0.5 + 0.3· 86.4 = 295.64"), 1);
+}
+
+
+// The fill load on a continuous footing (hundredths of t/m) weighs on the
+// foundations over the footing's whole length, overhangs included.
+TEST_F(FoundationLoadsTest, FillLoadOfContinuousFootingsInTheFoundationWeight) {
+    model::ContinuousFootingEntry& e = model::Model.ContinuousFootingTable[1];
+    ASSERT_NE(e.V5, 0);
+    const fd::PassiveResistance without = fd::BuildPassiveResistanceTable(1);
+    e.V21 = 150;
+    const fd::PassiveResistance with = fd::BuildPassiveResistanceTable(1);
+    const double dx = common::AxisCrossX(e.V5, e.V6) - common::AxisCrossX(e.V5, e.V7);
+    const double dy = common::AxisCrossY(e.V5, e.V6) - common::AxisCrossY(e.V5, e.V7);
+    const double length = std::sqrt(dx * dx + dy * dy) + (e.V8 + e.V9) / 100.0;
+    ASSERT_GT(length, 0);
+    EXPECT_NEAR(with.WeightWg - without.WeightWg, 1.5 * length, 1e-4);
+    EXPECT_NEAR(with.WeightWgq - without.WeightWgq, 1.5 * length, 1e-4);
+    EXPECT_NEAR(with.WeightTotal - without.WeightTotal, 1.5 * length, 1e-4);
 }
 
 }  // namespace
