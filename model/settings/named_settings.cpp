@@ -391,7 +391,6 @@ constexpr NamedSetting Rows[] = {
     {"RebarReductionMode", 0, "combined column interaction of existing buildings: missing-rebar reduction mode"},
     {"RebarReductionKind", 0, "combined column interaction of existing buildings: missing-rebar reduction kind"},
     {"PanelCaseLayoutFlag", 0, "combined panel and foundation chapters: load case layout flag"},
-    {"ReferenceStrengthOption", 0, "combined panel chapters: reference strength option"},
     {"SoilSurcharge", 0, "combined panel foundation soil-pressure tables: soil surcharge"},
     {"SoilPressureMode", 0, "combined panel soil loads: soil pressure mode"},
     {"StoreySeismicFactorsOption", 0, "mode-shape graphs: 2 when storey rows carry differing seismic factors"},

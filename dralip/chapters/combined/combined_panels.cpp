@@ -13,6 +13,7 @@
 #include "dralip/chapters/combined/panel_footing_block.h"
 #include "dralip/chapters/layout/dimension_lines.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/combined/panel_reactions.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -307,8 +308,10 @@ bool BuildPanelBlock(std::int32_t record, const PanelOpeningIndex& openings, Pan
         }
         b.BeamBars.Set(BeamRebarRecord::ConcreteStressSpan, static_cast<float>(fck));
     }
-    b.Cqa = 1;
-    if ((in.DesignOptionFlags & 2) != 0 && in.ReferenceStrengthOption > 0) b.CqaText = "   Cqa=" + FieldNum(b.Cqa, 5, 3);
+    // The live-load ratio of the panel's record, shown beside the height
+    // while the reduction is on and the project gives its factor.
+    b.Cqa = MemberStrengthRatio(b.Member, 2);
+    if ((in.DesignOptionFlags & 1) != 0 && in.ReferenceStrengthOption > 0) b.CqaText = "   Cqa=" + FieldNum(b.Cqa, 5, 3);
     b.UnitText = in.MomentFactor == 1.0 ? " (t,m)" : "(kN,m)";
     // The block.
     const int I = b.Beam.Get(BeamRecord::StartNode), J = b.Beam.Get(BeamRecord::EndNode);

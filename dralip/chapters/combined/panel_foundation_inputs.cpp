@@ -56,9 +56,9 @@ void LoadProjectInputs() {
         const auto& r = c.LoadFactorTable[i];
         in.Combinations.push_back({r[1], r[2], r[3], r[4], r[5]});
     }
-    // The orthogonal-effect bits of option 25.7.
-    in.DesignOptionFlags = static_cast<int>(o.Value[25][7]);
-    in.ReferenceStrengthOption = static_cast<int>(model::NamedSettingValue("ReferenceStrengthOption"));
+    // The live-load reduction switches and the project's reduction factor.
+    in.DesignOptionFlags = cw.LiveLoadReductionOptions;
+    in.ReferenceStrengthOption = CombinedSettings.LiveLoadReductionCz;
     const slab_beam::SlabBeamServices& s = slab_beam::Services;
     in.LongitudinalCover = s.LongitudinalCover;
     in.DrawingCompatibleRebar = s.DrawingCompatibleOption;

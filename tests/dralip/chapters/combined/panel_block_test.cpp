@@ -7,6 +7,7 @@
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
@@ -52,6 +53,35 @@ TEST_F(PanelBlockTest, ClassTextsAreClearedForAPanelThatSetsNone) {
     EXPECT_EQ(second.ConcreteClassText, "");
     EXPECT_EQ(second.SteelClassText, "");
     EXPECT_EQ(second.MaterialText, "Material:E3");
+}
+
+// The live-load ratio of the panel's record: shown beside the height and
+// applied to the live load of the axial check, 1 while the reduction of the
+// column and wall chapters is off.
+TEST_F(PanelBlockTest, LiveLoadRatioOfThePanelRecord) {
+    using VM = model::VerticalMemberRecord;
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    r.Set(VM::LiveLoadPermille, std::int16_t{600});
+    rt::Put(model::PanelFileNo, 1, r);
+    const combined::PanelOpeningIndex openings;
+    combined::Inputs.DesignOptionFlags = 1;
+    combined::Inputs.ReferenceStrengthOption = 0.3;
+    combined::PanelBlock b;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+    EXPECT_DOUBLE_EQ(b.Cqa, 0.6);
+    EXPECT_EQ(b.CqaText, "   Cqa=0.600");
+    EXPECT_NE(b.Lines[1].find(" m   Cqa=0.600"), std::string::npos);
+    // Without the project's reduction factor the ratio holds, unshown.
+    combined::Inputs.ReferenceStrengthOption = 0;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+    EXPECT_DOUBLE_EQ(b.Cqa, 0.6);
+    EXPECT_EQ(b.CqaText, "");
+    // The reduction off: 1.
+    combined::Inputs.DesignOptionFlags = 2;
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = 2;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+    EXPECT_DOUBLE_EQ(b.Cqa, 1);
 }
 
 // Openings in a wall (kind 2) of the panel's beam take t x width off the
