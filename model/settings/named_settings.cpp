@@ -390,7 +390,6 @@ constexpr NamedSetting Rows[] = {
     {"HalfMinRatioSwitch", 0, "combined circular column bar search: half the least ratio"},
     {"RebarReductionMode", 0, "combined column interaction of existing buildings: missing-rebar reduction mode"},
     {"RebarReductionKind", 0, "combined column interaction of existing buildings: missing-rebar reduction kind"},
-    {"PanelCaseLayoutFlag", 0, "combined panel and foundation chapters: load case layout flag"},
     {"SoilSurcharge", 0, "combined panel foundation soil-pressure tables: soil surcharge"},
     {"SoilPressureMode", 0, "combined panel soil loads: soil pressure mode"},
     {"StoreySeismicFactorsOption", 0, "mode-shape graphs: 2 when storey rows carry differing seismic factors"},

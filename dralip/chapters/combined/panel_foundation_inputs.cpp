@@ -43,7 +43,8 @@ void LoadProjectInputs() {
     in.ThermalLoad = flags.ThermalDifference != 0 ? 1 : 0;
     in.SeismicAnalysisMethod = flags.SeismicMethod;
     in.VerticalSeismicMode = flags.VerticalSeismicMode;
-    in.CaseLayoutFlag = static_cast<int>(model::NamedSettingValue("PanelCaseLayoutFlag"));
+    // Walls in the analysis: the vertical modal results are in slot 22.
+    in.CaseLayoutFlag = m.Setting8_10 != 0 ? 1 : 0;
     in.TwoStageAnalysis = TwoStageSeismicFlag(1) == 1 && TwoStageSeismicFlag(2) == 1 ? 1 : 0;
     in.ImportanceFactor = m.ImportanceFactor;
     in.SpectralSds = m.SpectralAccelerationS;

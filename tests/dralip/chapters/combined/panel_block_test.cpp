@@ -84,6 +84,33 @@ TEST_F(PanelBlockTest, LiveLoadRatioOfThePanelRecord) {
     EXPECT_DOUBLE_EQ(b.Cqa, 1);
 }
 
+// The vertical modal row shows slot 22 when the walls take part in the
+// analysis, else slot 20.
+TEST_F(PanelBlockTest, VerticalModalRowFollowsTheWallAnalysis) {
+    using VM = model::VerticalMemberRecord;
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    r.Set(VM::AxialForce, 20, 11.0f);
+    r.Set(VM::AxialForce, 22, 22.0f);
+    rt::Put(model::PanelFileNo, 1, r);
+    const combined::PanelOpeningIndex openings;
+    for (const auto& [walls, expected] : {std::pair{0, "Z-Modal         11.00"}, std::pair{1, "Z-Modal         22.00"}}) {
+        SCOPED_TRACE(walls);
+        Model.Setting8_10 = walls;
+        combined::LoadProjectInputs();
+        combined::Inputs.VerticalSeismicMode = 2;
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        bool found = false;
+        for (const std::string& line : b.Lines)
+            if (line.rfind("Z-Modal", 0) == 0) {
+                found = true;
+                EXPECT_EQ(line.substr(0, 21), expected);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
 // Openings in a wall (kind 2) of the panel's beam take t x width off the
 // section area; the list ends at the first entry without a host.
 TEST_F(PanelBlockTest, OpeningsOfThePanelComeFromTheIndex) {
