@@ -190,8 +190,9 @@ void DesignLines(PanelBlock& b) {
         if (steel == 6) reinforcement = common::LangText("Yığma duvar", "Masonry wall");
         else if (steel == 7) reinforcement = common::LangText("Çelik Malzeme", "Steel Material");
         else if (steel == 8) reinforcement = common::LangText("Donatısız Beton", "UnRebar Concrete");
+        // A wood wall of a reinforced class keeps its bars, without a label.
+        if (wood) reinforcement = common::LangText("Ahsap duvar", "Wood wall");
     }
-    if (wood) reinforcement = common::LangText("Ahsap duvar", "Wood wall");
     std::string label = b.MaterialIndex > 0 && in.MedDataActive == 1 ? common::LangText("MEVCUT DONATI :", "EXIST REBAR :  ")
                                                                       : common::LangText("DONATI :", "REINF  :");
     if (wood || steel == 6 || steel == 7 || steel == 8) label.clear();

@@ -111,6 +111,35 @@ TEST_F(PanelBlockTest, VerticalModalRowFollowsTheWallAnalysis) {
     }
 }
 
+// A wood wall: its material name in place of the bars when its class is
+// not a reinforced one; with a reinforced class the rows of a reinforced
+// wall and its bars, without a label.
+TEST_F(PanelBlockTest, WoodWallReinforcementLine) {
+    common::Language.EnglishFlag = 1;
+    const std::int32_t beam = BeamOf(1);
+    Model.BeamTable[beam].MaterialNumber = 2;
+    common::Materials.MaterialTable[2].V5 = 5;
+    const combined::PanelOpeningIndex openings;
+    struct Case {
+        float steelClass;
+        bool bars;
+    } cases[] = {{6, false}, {3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steelClass);
+        common::Materials.MaterialTable[2].SteelClass = c.steelClass;
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        const std::string& line = b.Lines[static_cast<std::size_t>(b.DesignHeader) + (c.bars ? 6 : 5)];
+        if (c.bars) {
+            EXPECT_NE(line.find(" (horizontal)"), std::string::npos) << line;
+            EXPECT_EQ(line.find("REINF"), std::string::npos);
+            EXPECT_EQ(b.Lines[static_cast<std::size_t>(b.DesignHeader) + 4].substr(0, 13), "ï           :");
+        } else {
+            EXPECT_EQ(line, "Wood wall");
+        }
+    }
+}
+
 // Openings in a wall (kind 2) of the panel's beam take t x width off the
 // section area; the list ends at the first entry without a host.
 TEST_F(PanelBlockTest, OpeningsOfThePanelComeFromTheIndex) {
