@@ -62,6 +62,7 @@ void LoadProjectInputs() {
     in.ReferenceStrengthOption = CombinedSettings.LiveLoadReductionCz;
     const slab_beam::SlabBeamServices& s = slab_beam::Services;
     in.LongitudinalCover = s.LongitudinalCover;
+    in.ShearFactorIndex = m.ZoneCoefficient > 0 ? 5 : 4;
     in.DrawingCompatibleRebar = s.DrawingCompatibleOption;
     in.GroundAcceleration = s.GroundAcceleration;
     in.SoilUnitWeight = s.SoilUnitWeight;

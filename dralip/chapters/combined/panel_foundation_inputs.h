@@ -30,6 +30,8 @@ struct PanelFoundationInputs {
     double ReferenceStrengthOption = 0;
     int MedDataActive = 0, DrawingCompatibleRebar = 1;
     double LongitudinalCover = 3;
+    // The code factor of shear under ACI 318: entry 5 in a seismic zone, else 4.
+    int ShearFactorIndex = 4;
     // Soil.
     double BeddingCoefficient = 0, SoilStressLimit = 0;
     int SoilDesignStressMode = 0;
