@@ -39,15 +39,11 @@ using VR = VerticalRebarRecord;
 
 namespace {
 
-double StoreyLevel(std::int32_t storey) {
-    return storey >= 0 && storey <= 99 ? static_cast<double>(Model.StoreyTable[storey].Level) : 0.0;
-}
-
-// The level at the foot of a column: the level of the storey below its own.
+// The level at the foot of a column, as the start-up's member preparation
+// left it in the column table.
 double ColumnBaseLevel(std::int32_t c) {
     if (c < 1 || c > decltype(Model.ColumnTable)::Upper) return 0;
-    const auto storey = static_cast<std::int32_t>(rt::Int(static_cast<double>(Model.ColumnTable[c].Number) / std::max(Model.ColumnDivisor, 1)));
-    return StoreyLevel(storey - 1);
+    return Model.ColumnTable[c].V23;
 }
 
 const model::MeshEntry* Mesh(int row) {

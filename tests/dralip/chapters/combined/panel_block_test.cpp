@@ -84,6 +84,27 @@ TEST_F(PanelBlockTest, LiveLoadRatioOfThePanelRecord) {
     EXPECT_DOUBLE_EQ(b.Cqa, 1);
 }
 
+// The lowest panel's bottom level between the foot levels of its end
+// columns: outside them it becomes their mean.
+TEST_F(PanelBlockTest, LowestPanelBottomBetweenItsColumnFeet) {
+    const combined::PanelOpeningIndex openings;
+    std::int32_t record = 0;
+    combined::PanelBlock b;
+    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && record == 0; ++r) {
+        ASSERT_TRUE(combined::BuildPanelBlock(r, openings, b));
+        if (b.Member.Get(model::VerticalMemberRecord::MemberBelow) < 1 && b.Beam.Get(model::BeamRecord::StartColumn) > 0 &&
+            b.Beam.Get(model::BeamRecord::EndColumn) > 0)
+            record = r;
+    }
+    ASSERT_GT(record, 0);
+    const double top = b.Height + Model.ColumnTable[b.Beam.Get(model::BeamRecord::StartColumn)].V23;
+    // Feet 10 and 8 m below the top (either order): the bottom is their mean.
+    Model.ColumnTable[b.Beam.Get(model::BeamRecord::StartColumn)].V23 = static_cast<float>(top - 8);
+    Model.ColumnTable[b.Beam.Get(model::BeamRecord::EndColumn)].V23 = static_cast<float>(top - 10);
+    ASSERT_TRUE(combined::BuildPanelBlock(record, openings, b));
+    EXPECT_NEAR(b.Height, 9, 0.002);
+}
+
 // The vertical modal row shows slot 22 when the walls take part in the
 // analysis, else slot 20.
 TEST_F(PanelBlockTest, VerticalModalRowFollowsTheWallAnalysis) {
