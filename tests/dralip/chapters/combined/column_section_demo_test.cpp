@@ -10,7 +10,10 @@
 
 #include "dralip/print_fixture.h"
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/steel_profile_state.h"
+#include "dralip/chapters/combined/column_interaction.h"
 #include "dralip/chapters/combined/column_section_layout.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/plan/member_bar_lines.h"
@@ -133,6 +136,48 @@ TEST_F(ColumnSectionDemoTest, BarsSharedWithALowerRecordCountFromItsStorey) {
     bars.Set(VR::CommonChangeMarks, std::int16_t{0});
     combined::ColumnSectionLayout(Plan(upper), upper, 0, col, bars);
     EXPECT_DOUBLE_EQ(combined::ColumnSectionWork.EndZoneLength, Limited(Normal(25, 200), 200));
+}
+
+// The interaction diagrams of the demo's wall (from its laid-out bars) and
+// of its hollow circular column (from the bar search), with the records
+// and the materials as the start-up read them.
+TEST_F(ColumnSectionDemoTest, InteractionDiagramsOfTheWallAndTheHollowColumn) {
+    const model::ProjectModel& m = model::Model;
+    VM col;
+    VR bars;
+    Read(Wall, col, bars);
+    common::SetElementMaterial(m.ColumnTable[Wall].MaterialNumber);
+    combined::ColumnSectionLayout(Plan(Wall), Wall, 0, col, bars);
+    const std::int32_t count = SectionWorkspace.SectionBarCount;
+    ASSERT_GT(count, 0);
+    double As = 0;
+    for (std::int32_t i = 1; i <= count; ++i) As += SectionWorkspace.SectionBarDiameter[i] * SectionWorkspace.SectionBarDiameter[i] / 127.38;
+    CurveArray N{}, M{};
+    combined::RectColumnInteraction(Wall, 25, 200, 1000 * bars.Get(VR::CaseAxialForceX(1)), 0, count, N, M, 1);
+    const double fcd = SectionWorkspace.Fcd, fyd = SectionWorkspace.Fyd;
+    ASSERT_GT(fyd, 0);
+    const double sc = common::Materials.DesignMethod != 0 ? 0.85 * fcd : fcd;
+    EXPECT_NEAR(N[1], sc * 25 * 200 + fyd * As, 1e-3 * N[1]);
+    EXPECT_NEAR(N[41], -fyd * As, 1e-6 * fyd * As);
+    EXPECT_GT(SectionWorkspace.InteractionMomentA, 0);
+    // The hollow column: 60 cm with a hole of 30 cm, 12 bars from its record.
+    const std::int32_t hollow = Wall + 1;
+    ASSERT_EQ(m.ColumnTable[hollow].SizeX, 60);
+    ASSERT_EQ(m.ColumnTable[hollow].SizeY, 30);
+    Read(hollow, col, bars);
+    common::SetElementMaterial(m.ColumnTable[hollow].MaterialNumber);
+    std::int32_t bars12 = bars.Get(VR::MainBarCount);
+    double diameter = 0;
+    ASSERT_EQ(bars12, 12);
+    CurveArray C{}, D{};
+    combined::CircularColumnInteraction(hollow, 30, 15, bars.Get(VR::CaseAxialForceX(1)), 1, bars12, diameter, C, D, 0);
+    ASSERT_GE(bars12, 12);
+    ASSERT_GT(diameter, 0);
+    const double ab = diameter * diameter / 127.38;
+    const double sc2 = common::Materials.DesignMethod != 0 ? 0.85 * SectionWorkspace.Fcd : SectionWorkspace.Fcd;
+    EXPECT_NEAR(C[1], sc2 * 3.14 * (30 * 30 - 15 * 15) + SectionWorkspace.Fyd * ab * bars12, 1e-3 * C[1]);
+    EXPECT_NEAR(C[41], -SectionWorkspace.Fyd * ab * bars12, 1e-6 * std::fabs(C[41]));
+    EXPECT_EQ(SectionWorkspace.SectionBarCount, bars12);
 }
 
 class SteelColumnSectionTest : public ColumnSectionDemoTest {
