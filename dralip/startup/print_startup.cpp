@@ -27,6 +27,7 @@
 #include "dralip/chapters/risk/risky_building_check.h"
 #include "dralip/startup/print_startup.h"
 #include "dralip/startup/project_values.h"
+#include "model/libraries/profile_lists.h"
 
 #include "dralip/plan/beam_plan_outlines.h"
 #include "dralip/performance/linear/capacity_tables.h"
@@ -194,6 +195,8 @@ StartResult StartPrinter(const std::string& programFolder) {
         model::FormProjectPaths();
         model::ReadProjectText(model::Paths.ProjectPath);
         model::LoadBarTables();
+        // The steel profile list, for the profiles of steel and encased columns.
+        model::ReadProfileLists();
         model::ReadLoadUse();
         model::ReadSeismicCodeLibrary();
         office_export::TranslateLoadUseNames();

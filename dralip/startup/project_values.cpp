@@ -140,7 +140,11 @@ void LoadMemberChapterValues() {
     s.EndZoneFactorL = Option(13, 11);
     s.EndZoneCritFactorT = Option(13, 8);
     s.EndZoneCritFactorL = Option(13, 9);
-    s.MinBarGap = model::NamedSettingValue("ColumnSectionMinBarGap");
+    // The least clear distance of column bars: 0 reads as 4, below 2 as 2.
+    {
+        const double clear = model::NamedSettingValue("ColumnBarClearDistance");
+        s.MinBarGap = clear == 0 ? 4 : std::max(clear, 2.0);
+    }
     s.ForcedWallDirection = static_cast<std::int16_t>(model::NamedSettingWhole("ForcedWallDirection"));
     s.KeepWallDirection = static_cast<std::int16_t>(model::NamedSettingWhole("KeepWallDirection"));
     s.EndZoneTransitionFlags = model::NamedSettingWhole("EndZoneTransitionFlags");
@@ -153,7 +157,6 @@ void LoadMemberChapterValues() {
     s.ReductionKind = model::NamedSettingWhole("RebarReductionKind");
     s.ColumnRebarReduction = model::NamedSettingValue("ColumnRebarLossPercent");
     s.WallRebarReduction = model::NamedSettingValue("WallRebarLossPercent");
-    s.MemberRebarReduction = model::NamedSettingValue("MemberRebarMissingPercent");
     s.CustomSteelStrength = Option(35, 3);
     s.CustomSteelModulus = Option(35, 4);
 

@@ -325,6 +325,9 @@ struct BuildingSpec {
     // Members that fail the member check on purpose: a slab, a beam, a
     // column and a single footing (tools/demo/demo_failing_members.cpp).
     bool failingMembers = false;
+    // First-storey columns failing the design checks of the combined column
+    // chapter (tools/demo/demo_column_checks.cpp).
+    bool columnChecks = false;
     // A slab strip: a slab beam of two spans on the top storey at mid-bay,
     // resting on the Y beams (tools/demo/demo_slab_strips.cpp).
     bool slabStrips = false;

@@ -149,6 +149,8 @@ void AddBeamNameFault(const DemoBuilding& b);
 void WriteBeamNameFaultFiles(const DemoBuilding& b, const std::string& basePath);
 // The design demands and the soil stress of BuildingSpec::failingMembers.
 void WriteFailingMemberFiles(const DemoBuilding& b, const std::string& basePath);
+// The failed column checks of BuildingSpec::columnChecks.
+void WriteColumnCheckFiles(const DemoBuilding& b, const std::string& basePath);
 
 // The foundations' required areas and bars in ".TMX" (BuildingSpec::foundationBars).
 void WriteFoundationRebar(const DemoBuilding& b, const std::string& basePath);

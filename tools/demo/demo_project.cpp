@@ -275,6 +275,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.matchingBeams) WriteMatchingBeamFiles(b, r.basePath);
         if (spec.beamNameFault) WriteBeamNameFaultFiles(b, r.basePath);
         if (spec.failingMembers) WriteFailingMemberFiles(b, r.basePath);
+        if (spec.columnChecks) WriteColumnCheckFiles(b, r.basePath);
         if (spec.slabVariety) {
             WriteSlabVarietyResults(b, r.basePath);
             if (!optionsFile.empty()) WriteSlabCatalogues(fs::path(optionsFile).parent_path().string());

@@ -69,6 +69,7 @@
 // puts a landing beam beside an inner top-storey beam (two beams in one
 // place); --beam-name-fault a cantilever named after the wall panel after it;
 // --failing-members a slab, a beam, a column and a footing failing the member check.
+// --column-checks first-storey columns failing the combined column chapter's checks.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
 // beam resting on the Y beams at mid-bay).
 // --curved-column gives the first-storey column of plan position 3 a
@@ -279,6 +280,7 @@ int Usage() {
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--polygon-column-angle=DEG]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
+                 "       [--column-checks]\n"
                  "       [--slab-strips] [--column-variety] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
@@ -736,6 +738,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--beam-name-fault") {
             spec.beamNameFault = true;
+            continue;
+        }
+        if (a == "--column-checks") {
+            spec.columnChecks = true;
             continue;
         }
         if (a == "--failing-members") {

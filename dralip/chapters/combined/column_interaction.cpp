@@ -10,6 +10,7 @@
 #include "engineering/design/circular_column.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "platform/rt/convert.h"
 
 namespace dralip::combined {
@@ -42,6 +43,10 @@ void StoreDesignStrengths(double fcd, double fyd) {
 
 double Capped(double sigma, double fyd) { return std::fabs(sigma) > fyd ? std::copysign(fyd, sigma) : sigma; }
 
+// The missing share of the member's own bars (%), as the existing-bar
+// record of the member in work last gave it.
+double MemberRebarLoss() { return model::ExistingRebar.CorrosionPercent; }
+
 std::int32_t ColumnMaterial(std::int32_t column) {
     return column >= 1 && column <= 15001 ? model::Model.ColumnTable[column].MaterialNumber : 0;
 }
@@ -72,10 +77,11 @@ void RectColumnInteraction(std::int32_t column, double h, double b, double n1, d
     if (o.CustomSteelStrength > 0 && o.CustomSteelModulus > 0 && steelClass == 5) Es = o.CustomSteelModulus;
     const double p = wallMember != 0 ? o.WallRebarReduction : o.ColumnRebarReduction;
     if (direction < 0) {
+        const double memberLoss = MemberRebarLoss();
         fcd = ColumnCapacity.ConcreteStrength;
         fyd = ColumnCapacity.SteelStrength;
-        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && p + o.MemberRebarReduction > 0)
-            k = (1 - o.MemberRebarReduction / 100) * (1 - p / 100);
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && p + memberLoss > 0)
+            k = (1 - memberLoss / 100) * (1 - p / 100);
         if (o.RebarReductionMode == 1 && o.ReductionKind == 0 && linkedMember > 0 && ColumnMaterial(linkedMember) == 0)
             fcd = std::max(fcd, 0.9 * static_cast<double>(mat.MaterialTable[0].MaterialConcreteStrength));
     }
@@ -240,11 +246,12 @@ void CircularSectionPoints(std::int32_t column, double R, double r, std::int32_t
     if (ColumnCapacity.SteelStrength == 0) return;
     double k = 1;
     if (mode > 0) {
+        const double memberLoss = MemberRebarLoss();
         fcd = ColumnCapacity.ConcreteStrength;
         fyd = ColumnCapacity.SteelStrength;
         StoreDesignStrengths(fcd, fyd);
-        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + o.MemberRebarReduction > 0)
-            k = (1 - o.MemberRebarReduction / 100) * (1 - o.ColumnRebarReduction / 100);
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + memberLoss > 0)
+            k = (1 - memberLoss / 100) * (1 - o.ColumnRebarReduction / 100);
     }
     if (count <= 0 || R <= 0 || diameter <= 0) return;
     const double Ac = 3.14 * (R * R - r * r);
@@ -266,11 +273,12 @@ void CircularColumnInteraction(std::int32_t column, double R, double r, double n
     StoreDesignStrengths(fcd, fyd);
     if (ColumnCapacity.SteelStrength == 0) return;
     if (mode > 0) {
+        const double memberLoss = MemberRebarLoss();
         fcd = ColumnCapacity.ConcreteStrength;
         fyd = ColumnCapacity.SteelStrength;
         StoreDesignStrengths(fcd, fyd);
-        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + o.MemberRebarReduction > 0)
-            k = (1 - o.MemberRebarReduction / 100) * (1 - o.ColumnRebarReduction / 100);
+        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && o.ColumnRebarReduction + memberLoss > 0)
+            k = (1 - memberLoss / 100) * (1 - o.ColumnRebarReduction / 100);
     }
     if (count <= 0 || R <= 0) return;
     const double Ac = 3.14 * (R * R - r * r);
@@ -287,14 +295,16 @@ void CircularColumnInteraction(std::int32_t column, double R, double r, double n
         }
     std::vector<double> x;
     Ring ring{R, r, fcd, fyd, 0, Ultimate(), &x};
-    double lastAb = 0;
+    // Without a diameter tried the bar number of a failed search takes the
+    // diameter passed in.
+    double lastAb = k * diameter * diameter / 127.38;
     for (std::int32_t bars = count; bars <= 999; ++bars) {
         x.assign(static_cast<std::size_t>(bars) + 1, 0);
         for (std::int32_t i = 1; i <= bars && i <= 10005; ++i) {
             x[static_cast<std::size_t>(i)] = -rb * std::cos(twoPi * (i - 1) / bars);
             ColumnCapacity.BarPositions[i] = x[static_cast<std::size_t>(i)];
         }
-        for (std::int32_t e = first; e <= groupCount; ++e) {
+        for (std::int32_t e = first; groupCount > 0 && e <= groupCount; ++e) {
             const double d = diameterOf(e);
             diameter = d;
             ring.Ab = k * d * d / 127.38;

@@ -6,9 +6,12 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/steel_profiles.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/section_outline_bars.h"
+#include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/seismic/seismic_classes.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -56,6 +59,15 @@ void RectangleOutline(double b, double h) {
     common::PolygonExtents();
 }
 
+// Copies profile `index` to the profile in work and builds its outline,
+// turned by the plan angle less a right angle, into the profile parts.
+void ProfileOutline(std::int32_t index, double rotationDegrees) {
+    if (index < 1 || index > 5000) return;
+    common::SteelProfiles.CurrentProfile = common::SteelProfiles.SteelProfileTable[index];
+    const double pi = 3.14159265358979323846;
+    common::SteelProfileOutline(index, static_cast<float>(rotationDegrees * pi / 180 - pi / 2));
+}
+
 }  // namespace
 
 double WallEndZoneLength(const SectionLayoutInput& in, double t, double tR, double l) {
@@ -93,6 +105,8 @@ void LayOutColumnSection(const SectionLayoutInput& in) {
     ColumnSectionWorkState& w = ColumnSectionWork;
     w = ColumnSectionWorkState{};
     s.SectionBarCount = 0;
+    // No explicit bar lines of the bar layout file are in force.
+    MemberBars.BarLineCount = 0;
     double b = in.b, h = in.h;
     const double cover = ColumnBarCover();
 
@@ -143,12 +157,17 @@ void LayOutColumnSection(const SectionLayoutInput& in) {
     w.Cover = c;
 
     RectangleOutline(b, h);
-    // A steel-only column has no bars; an encased profile keeps the bars of
-    // its concrete section (the profile's own outline is drawn by the callers
-    // that need it).
-    if (in.SteelProfile > 0 && in.SteelOnly != 0) {
-        w.EndZoneLength = L;
-        return;
+    // A steel profile: its entry becomes the profile in work and its outline
+    // goes to the profile parts; the work outline and its extents stay those
+    // of the rectangle. A steel-only column has no bars; an encased profile
+    // keeps the bars of its concrete section.
+    if (in.SteelProfile > 0) {
+        ProfileOutline(in.SteelProfile, in.RotationAngle);
+        RectangleOutline(b, h);
+        if (in.SteelOnly != 0) {
+            w.EndZoneLength = L;
+            return;
+        }
     }
     if (in.MaterialKind == 5 || (in.MaterialIndex != 0 && in.MaterialSteelClass > 5 && in.MaterialSteelClass < 9)) {
         w.EndZoneLength = L;
@@ -304,13 +323,15 @@ void ColumnSectionLayout(std::int32_t planNumber, std::int32_t memberIndex, std:
     in.b = e.SizeX;
     in.h = e.SizeY;
     in.MaterialIndex = e.MaterialNumber;
-    if (e.MaterialNumber >= 1 && e.MaterialNumber <= 10) {
+    // Index 0 is the project's own material.
+    if (e.MaterialNumber <= 10) {
         in.MaterialKind = M.MaterialTable[e.MaterialNumber].V5;
         in.MaterialSteelClass = static_cast<std::int32_t>(M.MaterialTable[e.MaterialNumber].SteelClass);
     }
     in.SteelProfile = e.ProfileNumber;
     const bool nodeOk = planNumber >= 1 && planNumber <= 10001;
     in.SteelOnly = nodeOk && M.NodeTable[planNumber].Kind == 0 && e.ProfileNumber > 0 ? 1 : 0;
+    in.RotationAngle = nodeOk ? M.NodeTable[planNumber].Angle : 0;
     in.DirectionCode = col.Get(VM::WallDirection);
     in.OrientationByte = bars.Get(VR::LayoutSide);
     in.AreaX = static_cast<float>(bars.Get(VR::CaseSteelAreaX(1)) + bars.Get(VR::CaseSteelAreaX(2)));
@@ -327,15 +348,19 @@ void ColumnSectionLayout(std::int32_t planNumber, std::int32_t memberIndex, std:
         rt::Get(model::WallCriticalHeightFileNo, planNumber, hcr);
         in.CriticalHeightKnown = true;
         in.CriticalHeight = hcr.Get(model::WallCriticalHeightRecord::CriticalHeight);
+        // A member whose bars are shared with a lower member's record (its
+        // source record and the mark of the change) counts from the lower
+        // of the two storeys.
         std::int32_t storey = col.Get(VM::BottomStorey);
-        const std::int32_t below = col.Get(VM::MemberBelow);
-        if (below > 0 && col.Get(VM::LinkedMember) > 0) {
+        const std::int32_t source = bars.Get(VR::CommonSourceMember);
+        if (source > 0 && bars.Get(VR::CommonChangeMarks) > 0) {
             model::VerticalMemberRecord lower;
-            rt::Get(model::ColumnFileNo, below, lower);
+            rt::Get(model::ColumnFileNo, source, lower);
             storey = std::min<std::int32_t>(storey, lower.Get(VM::BottomStorey));
         }
         in.Level = storey >= 1 && storey <= 99 ? M.StoreyTable[storey].Level : (nodeOk ? M.NodeTable[planNumber].V6 : 0);
-        in.BaseLevel = 0;
+        // The rigid basement level in the member's direction.
+        in.BaseLevel = engineering::MemberBasementLevel(in.DirectionCode, M.SeismicLoadLevel, M.Setting7_6);
     }
     LayOutColumnSection(in);
     if (nodeOk && SectionWorkspace.SectionBarCount > 0 && M.NodeTable[planNumber].V11 != 0)

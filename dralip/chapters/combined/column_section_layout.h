@@ -26,6 +26,7 @@ struct SectionLayoutInput {
     std::int32_t MaterialSteelClass = 0; // steel class of the member's own class
     std::int32_t SteelProfile = 0;       // 0 none
     std::int32_t SteelOnly = 0;          // 1: a steel section without concrete bars
+    double RotationAngle = 0;            // plan angle of the column, degrees (the profile's turn)
     std::int32_t DirectionCode = 0;      // 0 none (no end zones), 1 X, 2 Y
     std::int32_t OrientationByte = 0;    // square sections: 1 or 2, 0 by the areas
     double AreaX = 0, AreaY = 0;         // the (G+Q) and (G+Q+E) required areas summed per direction

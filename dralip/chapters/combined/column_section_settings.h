@@ -16,7 +16,7 @@ struct ColumnSectionSettingValues {
     double EndZoneFactorL = 0.1;       // times the wall length
     double EndZoneCritFactorT = 2;     // the same within the critical wall height
     double EndZoneCritFactorL = 0.2;
-    double MinBarGap = 3;              // clear gap between bars, whole cm
+    double MinBarGap = 4;              // least clear gap between bars, cm
     std::int16_t ForcedWallDirection = 0;  // 1 or 2: treat every section as a wall along b or h
     std::int16_t KeepWallDirection = 0;    // 0: mode 1 turns a wall along h by 90 degrees
     std::int32_t EndZoneTransitionFlags = 0;  // bit 0: taper the end zones above the critical height
@@ -31,7 +31,6 @@ struct ColumnSectionSettingValues {
     std::int32_t ReductionKind = 0;
     double ColumnRebarReduction = 0;   // %
     double WallRebarReduction = 0;     // %
-    double MemberRebarReduction = 0;   // %, of the member in work
     // A custom steel of class 5.
     double CustomSteelStrength = 0;
     double CustomSteelModulus = 0;

@@ -13,6 +13,7 @@
 #include "dralip/chapters/combined/panel_footing_block.h"
 #include "dralip/chapters/layout/dimension_lines.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/combined/panel_reactions.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -38,15 +39,11 @@ using VR = VerticalRebarRecord;
 
 namespace {
 
-double StoreyLevel(std::int32_t storey) {
-    return storey >= 0 && storey <= 99 ? static_cast<double>(Model.StoreyTable[storey].Level) : 0.0;
-}
-
-// The level at the foot of a column: the level of the storey below its own.
+// The level at the foot of a column, as the start-up's member preparation
+// left it in the column table.
 double ColumnBaseLevel(std::int32_t c) {
     if (c < 1 || c > decltype(Model.ColumnTable)::Upper) return 0;
-    const auto storey = static_cast<std::int32_t>(rt::Int(static_cast<double>(Model.ColumnTable[c].Number) / std::max(Model.ColumnDivisor, 1)));
-    return StoreyLevel(storey - 1);
+    return Model.ColumnTable[c].V23;
 }
 
 const model::MeshEntry* Mesh(int row) {
@@ -189,8 +186,9 @@ void DesignLines(PanelBlock& b) {
         if (steel == 6) reinforcement = common::LangText("Yığma duvar", "Masonry wall");
         else if (steel == 7) reinforcement = common::LangText("Çelik Malzeme", "Steel Material");
         else if (steel == 8) reinforcement = common::LangText("Donatısız Beton", "UnRebar Concrete");
+        // A wood wall of a reinforced class keeps its bars, without a label.
+        if (wood) reinforcement = common::LangText("Ahsap duvar", "Wood wall");
     }
-    if (wood) reinforcement = common::LangText("Ahsap duvar", "Wood wall");
     std::string label = b.MaterialIndex > 0 && in.MedDataActive == 1 ? common::LangText("MEVCUT DONATI :", "EXIST REBAR :  ")
                                                                       : common::LangText("DONATI :", "REINF  :");
     if (wood || steel == 6 || steel == 7 || steel == 8) label.clear();
@@ -307,8 +305,10 @@ bool BuildPanelBlock(std::int32_t record, const PanelOpeningIndex& openings, Pan
         }
         b.BeamBars.Set(BeamRebarRecord::ConcreteStressSpan, static_cast<float>(fck));
     }
-    b.Cqa = 1;
-    if ((in.DesignOptionFlags & 2) != 0 && in.ReferenceStrengthOption > 0) b.CqaText = "   Cqa=" + FieldNum(b.Cqa, 5, 3);
+    // The live-load ratio of the panel's record, shown beside the height
+    // while the reduction is on and the project gives its factor.
+    b.Cqa = MemberStrengthRatio(b.Member, 2);
+    if ((in.DesignOptionFlags & 1) != 0 && in.ReferenceStrengthOption > 0) b.CqaText = "   Cqa=" + FieldNum(b.Cqa, 5, 3);
     b.UnitText = in.MomentFactor == 1.0 ? " (t,m)" : "(kN,m)";
     // The block.
     const int I = b.Beam.Get(BeamRecord::StartNode), J = b.Beam.Get(BeamRecord::EndNode);

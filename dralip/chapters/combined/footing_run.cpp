@@ -224,7 +224,7 @@ void DesignLines(Member& m, const RunState& run) {
             sh.Depth = s.Depth;
             sh.StirrupStrength = common::SteelStrength(mat.FoundationStirrupClass);
             sh.Spacing = sp;
-            sh.AciFactor = mat.PhiFactors[std::clamp(in.SeismicCode > 0 ? 5 : 4, 0, 10)];
+            sh.AciFactor = mat.PhiFactors[std::clamp(in.ShearFactorIndex, 0, 10)];
             const double vr = engineering::FoundationShearResistance(sh);
             m.Lines[4] += "   Vr=" + common::FormatNum(FF * vr, "####0.0");
             m.Lines[5] += "   Vd=" + common::FormatNum(FF * vd, "####0.0");

@@ -13,7 +13,8 @@ void EvaluateEndSoil(const model::SoilJointIndex& soil, std::int32_t node, int d
     const double keep = s.MaxSoilPressure;
     s = EndSoilValues{};
     s.MaxSoilPressure = keep;
-    if (!soil.HasJoint(node)) return;
+    // A joint without its settlement record has no soil values.
+    if (!soil.HasSettlement(node)) return;
     const SoilRecord& v = soil.Settlement(node);
     const SoilRecord& w = soil.Rotation(node, direction);
     const auto V = [&](int c) { return std::fabs(static_cast<double>(v.Get(SoilRecord::Values, c))); };

@@ -43,7 +43,8 @@ void LoadProjectInputs() {
     in.ThermalLoad = flags.ThermalDifference != 0 ? 1 : 0;
     in.SeismicAnalysisMethod = flags.SeismicMethod;
     in.VerticalSeismicMode = flags.VerticalSeismicMode;
-    in.CaseLayoutFlag = static_cast<int>(model::NamedSettingValue("PanelCaseLayoutFlag"));
+    // Walls in the analysis: the vertical modal results are in slot 22.
+    in.CaseLayoutFlag = m.Setting8_10 != 0 ? 1 : 0;
     in.TwoStageAnalysis = TwoStageSeismicFlag(1) == 1 && TwoStageSeismicFlag(2) == 1 ? 1 : 0;
     in.ImportanceFactor = m.ImportanceFactor;
     in.SpectralSds = m.SpectralAccelerationS;
@@ -56,11 +57,12 @@ void LoadProjectInputs() {
         const auto& r = c.LoadFactorTable[i];
         in.Combinations.push_back({r[1], r[2], r[3], r[4], r[5]});
     }
-    // The orthogonal-effect bits of option 25.7.
-    in.DesignOptionFlags = static_cast<int>(o.Value[25][7]);
-    in.ReferenceStrengthOption = static_cast<int>(model::NamedSettingValue("ReferenceStrengthOption"));
+    // The live-load reduction switches and the project's reduction factor.
+    in.DesignOptionFlags = cw.LiveLoadReductionOptions;
+    in.ReferenceStrengthOption = CombinedSettings.LiveLoadReductionCz;
     const slab_beam::SlabBeamServices& s = slab_beam::Services;
     in.LongitudinalCover = s.LongitudinalCover;
+    in.ShearFactorIndex = m.ZoneCoefficient > 0 ? 5 : 4;
     in.DrawingCompatibleRebar = s.DrawingCompatibleOption;
     in.GroundAcceleration = s.GroundAcceleration;
     in.SoilUnitWeight = s.SoilUnitWeight;

@@ -23,8 +23,15 @@ struct PanelFoundationInputs {
     double ImportanceFactor = 1, GroundAcceleration = 0.4, SpectralSds = 1;
     double DeadLoadFactor = 1.4, LiveLoadFactor = 1.6;
     std::vector<std::array<double, 5>> Combinations;  // G, Q, soil, E, W factors
-    int DesignOptionFlags = 0, ReferenceStrengthOption = 0, MedDataActive = 0, DrawingCompatibleRebar = 1;
+    // Bit value 1: the live-load reduction of the column and wall chapters
+    // (the panels' Cqa); the project's live-load reduction factor, above 0
+    // shows Cqa.
+    int DesignOptionFlags = 0;
+    double ReferenceStrengthOption = 0;
+    int MedDataActive = 0, DrawingCompatibleRebar = 1;
     double LongitudinalCover = 3;
+    // The code factor of shear under ACI 318: entry 5 in a seismic zone, else 4.
+    int ShearFactorIndex = 4;
     // Soil.
     double BeddingCoefficient = 0, SoilStressLimit = 0;
     int SoilDesignStressMode = 0;

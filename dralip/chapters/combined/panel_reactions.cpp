@@ -26,14 +26,28 @@ using model::BeamRecord;
 using model::VerticalMemberRecord;
 using VM = model::VerticalMemberRecord;
 
-double FoundationStrengthRatio(const VerticalMemberRecord& r, int k) {
-    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 2) == 0) return 1;
+namespace {
+
+// The reduction factor of slot k once the reduction is in force.
+double StrengthRatio(const VerticalMemberRecord& r, int k) {
     double c = r.Get(VM::LiveLoadPermille) / 1000.0;
     if (c > 1 || c <= 0) c = 1;
     if (k <= 2) return c;
     const double q = c * r.Get(VM::AxialForce, 2), nk = r.Get(VM::AxialForce, k);
     if (nk > 0 && nk > q) return std::max(q / nk, 0.4);
     return 1;
+}
+
+}  // namespace
+
+double FoundationStrengthRatio(const VerticalMemberRecord& r, int k) {
+    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 2) == 0) return 1;
+    return StrengthRatio(r, k);
+}
+
+double MemberStrengthRatio(const VerticalMemberRecord& r, int k) {
+    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 1) == 0) return 1;
+    return StrengthRatio(r, k);
 }
 
 namespace {

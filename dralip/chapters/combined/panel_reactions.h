@@ -16,6 +16,9 @@ namespace dralip::combined {
 // k <= 2; for the patterns, Q' / N_k (at least 0.4) when N_k exceeds
 // Q' = c N_2, else 1. 1 throughout while the foundation reduction is off.
 double FoundationStrengthRatio(const model::VerticalMemberRecord& record, int k);
+// The same for a column or a wall panel, under the reduction of the column
+// and wall chapters.
+double MemberStrengthRatio(const model::VerticalMemberRecord& record, int k);
 
 // The totals of one panel: index 1..16 the slots, N[0] the unreduced live load.
 struct PanelTotals {

@@ -11,8 +11,8 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/combined/panel_footing_block.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
+#include "dralip/chapters/combined/panel_soil_pictures.h"
 #include "dralip/chapters/general/report_lines.h"
-#include "dralip/chapters/slab_beam/load_pictures.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -127,10 +127,7 @@ void PrintPanelSoilLoads() {
     PrintLine(PrintableText(common::LangText(" PANELLER ZEMİN YÜKÜ ANALİZİ", " PANELS SOIL LOAD ANALYSIS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 3;
     const bool recent = in.SeismicCode > 5, mononobe = (in.SoilOptionBits & 1) != 0;
-    // The uniform static pressure is drawn in the graphic page file only; the
-    // printer shows the triangle in both cases.
-    const bool uniform = Engine.OutputMode == OutputGraphicFile && recent && !mononobe && (in.SoilOptionBits & 2) != 0;
-    if (Engine.OutputMode != OutputTextFile) slab_beam::PlaceSoilPressurePicture(!recent || mononobe, uniform);
+    PlacePanelSoilFigure(in.SeismicCode, in.SoilOptionBits, in.SoilPressureMode);
     const double phi = in.SoilFrictionAngle;
     const double chOlder = (in.ImportanceFactor + 1) * 0.3 * in.GroundAcceleration;
     const double ch = recent && mononobe ? 0.24 * in.SpectralSds : chOlder;

@@ -237,8 +237,9 @@ CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
         combined::ColumnSectionLayout(p, i, 0, rec, bars);
         const std::int32_t count = SectionWorkspace.SectionBarCount;
         CurveArray N1, M1, N2, M2;
-        combined::RectColumnInteraction(i, entry.SizeX, entry.SizeY, gravity, gravity, count, N1, M1, -1);
-        combined::RectColumnInteraction(i, entry.SizeY, entry.SizeX, gravity, gravity, count, N2, M2, -2);
+        const std::int32_t wall = rec.Get(V::WallDirection), linked = rec.Get(V::LinkedMember);
+        combined::RectColumnInteraction(i, entry.SizeX, entry.SizeY, gravity, gravity, count, N1, M1, -1, wall, linked);
+        combined::RectColumnInteraction(i, entry.SizeY, entry.SizeX, gravity, gravity, count, N2, M2, -2, wall, linked);
         StoreCurve(r, 1, N1, M1, f);
         StoreCurve(r, 2, N2, M2, f);
     }

@@ -196,9 +196,10 @@ VerticalRatio ColumnRatios(std::int32_t column, float r, float r4, double kc) {
         if (entry.MaterialNumber >= 1) combined::ApplyMedRecord(1, column, nullptr, &bars);
         combined::ColumnSectionLayout(p, column, 0, rec, bars);
         const std::int32_t count = SectionWorkspace.SectionBarCount;
-        combined::RectColumnInteraction(column, entry.SizeX, entry.SizeY, gravity, gravity, count, N, M, -1);
+        const std::int32_t wall = rec.Get(V::WallDirection), linked = rec.Get(V::LinkedMember);
+        combined::RectColumnInteraction(column, entry.SizeX, entry.SizeY, gravity, gravity, count, N, M, -1, wall, linked);
         FixedSampling(1, N, M, kc);
-        combined::RectColumnInteraction(column, entry.SizeY, entry.SizeX, gravity, gravity, count, N, M, -2);
+        combined::RectColumnInteraction(column, entry.SizeY, entry.SizeX, gravity, gravity, count, N, M, -2, wall, linked);
         FixedSampling(2, N, M, kc);
     }
     int outside = 0;

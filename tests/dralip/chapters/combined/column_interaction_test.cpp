@@ -13,6 +13,7 @@
 #include "dralip/plan/section_workspace.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::combined {
@@ -134,6 +135,19 @@ TEST_F(ColumnInteractionTest, AssessmentTakesCharacteristicStrengthsAndReduction
     // A wall member takes the wall reduction.
     RectColumnInteraction(1, 50, 30, 0, 0, 4, N, M, -1, 1);
     EXPECT_NEAR(N[41], -5000 * 0.5 * 4 * 400 / 127.38, 1e-6);
+    // The member's own missing share comes from its existing-bar record.
+    model::ExistingRebar.CorrosionPercent = 20;
+    RectColumnInteraction(1, 50, 30, 0, 0, 4, N, M, -1);
+    EXPECT_NEAR(N[41], -5000 * 0.8 * 0.9 * 4 * 400 / 127.38, 1e-6);
+    std::int32_t count = 8;
+    double diameter = 0;
+    CircularColumnInteraction(1, 25, 0, 100, 10, count, diameter, N, M, 1);
+    EXPECT_NEAR(N[41], -5000 * 0.8 * 0.9 * count * diameter * diameter / 127.38, 1e-6);
+    // Not for a member of the project's material.
+    model::Model.ColumnTable[1].MaterialNumber = 0;
+    RectColumnInteraction(1, 50, 30, 0, 0, 4, N, M, -1);
+    EXPECT_NEAR(N[41], -5000 * 4 * 400 / 127.38, 1e-6);
+    model::ExistingRebar.CorrosionPercent = 0;
 }
 
 TEST_F(ColumnInteractionTest, CircularSectionBarSearchAndDiagram) {
@@ -178,6 +192,14 @@ TEST_F(ColumnInteractionTest, CircularSectionWithoutAnAnswer) {
     EXPECT_EQ(count, 625);
     EXPECT_DOUBLE_EQ(diameter, 20);
     EXPECT_DOUBLE_EQ(N[1], 123);
+    // An empty column group: no diameter is tried, the bar number uses the
+    // diameter passed in (16 mm: 1962.5 / 2.0097, at most 999).
+    model::BarLibraries.BarGroupCount[3] = 0;
+    count = 6, diameter = 16;
+    CircularColumnInteraction(1, 25, 0, 100, 10, count, diameter, N, M, 0);
+    EXPECT_EQ(count, 976);
+    EXPECT_DOUBLE_EQ(diameter, 16);
+    model::BarLibraries.BarGroupCount[3] = 3;
     // No steel strength: nothing but the strengths.
     common::Materials.SteelClassStrength[1] = 0;
     count = 6;

@@ -45,6 +45,7 @@ protected:
         SectionWorkspace = SectionWorkspaceState{};
         ColumnSectionSettings = ColumnSectionSettingValues{};
         ColumnSectionSettings.EndZoneFactorL = 0.2;
+        ColumnSectionSettings.MinBarGap = 3;
         model::Options.Value[12][1] = 3;
         model::Model = model::ProjectModel{};
         model::ColumnOutlineSides = model::ColumnOutlineSideState{};

@@ -9,11 +9,13 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::combined {
 namespace {
@@ -150,6 +152,118 @@ TEST_F(CompactColumnBlockTest, ZeroSectionAreaPrintsDashes) {
     ASSERT_EQ(block.Lines.size(), 26u);
     EXPECT_EQ(block.Lines[24].Text.substr(0, 23), "As/Ac       :         -");
     EXPECT_NE(block.Lines[24].Text.find(" äAs/Ac=  -"), std::string::npos);
+}
+
+// The checks of the design rows: the size and slenderness warning handed to
+// the reinforcement line, and the check warning cut into the side notes.
+TEST_F(CompactColumnBlockTest, DesignChecksAndTheirWarnings) {
+    column_wall::ColumnWallSettings = column_wall::ColumnWallSettingValues{};
+    column_wall::ColumnWallSettings.SeismicZone = 1;
+    model::Options.Value[22][3] = 6;  // SDS code: the axial limit 0.40
+    model::Options.StressUnitFactor = 1;
+    model::Options.StressUnitText = "(kg/cm²)";
+    common::Materials.DesignMethod = 1;
+    struct Case {
+        const char* name;
+        int size;              // square section, cm
+        float stressXE;        // X-(G+Q+E) concrete stress
+        float betaX;
+        std::int16_t flags;    // check flags of the design record
+        const char* warning;   // for the reinforcement line
+        std::array<const char*, 4> notes;  // notes 1 to 3 and 6
+    } cases[] = {
+        {"stress at fc exactly", 40, 300, 1, 0, "  !!!! INCREASE SIZE  !!!!", {"", "", "", " äAs/Ac=0.0050 "}},
+        {"slender by the magnifier", 40, 100, 10, 0, "ENLARGE SLENDER COLUMN", {"", "", "", " äAs/Ac=0.0050 "}},
+        {"both", 40, 301, 12, 0, "  !!!! INCREASE SIZE  !!!!, ENLARGE SLENDER COLUMN", {"", "", "", " äAs/Ac=0.0050 "}},
+        // Nd = 1.4 x 100 + 1.6 x 20 = 172, Ne = 50 + 100 + 20 = 170:
+        // Nr = max(172 / 0.6, 170 / 0.40) = 425 t; 35 x 35 x 300 = 367.5 t.
+        {"ductility area", 35, 100, 1, 0, "", {"Ductility area Check not OK.) ", "   ", "", " äAs/Ac=0.0065 "}},
+        // 78 characters: three notes of 30, 30 and 18 (33 above: 30 and 3).
+        {"four failed checks", 40, 100, 1, 15, "",
+         {"(beam-column connection+Shear ", "safety+Punching+Strong column ", "Check not OK.)    ", " äAs/Ac=0.0050 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Model.ColumnTable[1].SizeX = static_cast<std::int16_t>(c.size);
+        model::Model.ColumnTable[1].SizeY = static_cast<std::int16_t>(c.size);
+        VM col;
+        col.Set(VM::AxialForce, 1, 100.0f);
+        col.Set(VM::AxialForce, 2, 20.0f);
+        col.Set(VM::AxialForce, 10, -50.0f);
+        VR bars;
+        bars.Set(VR::BetaX, c.betaX);
+        bars.Set(VR::BetaY, 1.0f);
+        bars.Set(VR::CaseConcreteValueX(2), c.stressXE);
+        bars.Set(VR::CheckFlags, c.flags);
+        ColumnBars areas;
+        areas.SectionArea = static_cast<double>(c.size) * c.size;
+        areas.SteelArea = 8;
+        ColumnBlock block;
+        for (int i = 0; i < 19; ++i) block.Add("");
+        EXPECT_EQ(AddColumnDesignRows(block, 1, 1, col, bars, areas, ColumnBlockOptions{}), c.warning);
+        EXPECT_EQ(block.Notes[1], c.notes[0]);
+        EXPECT_EQ(block.Notes[2], c.notes[1]);
+        EXPECT_EQ(block.Notes[3], c.notes[2]);
+        EXPECT_EQ(block.Notes[6], c.notes[3]);
+        ASSERT_EQ(block.Lines.size(), 26u);
+        EXPECT_TRUE(block.Lines[19].Bold);
+        EXPECT_EQ(block.Lines[19].Text.substr(0, 16), "DESIGN    :     ");
+        EXPECT_EQ(block.Lines[25].Text.substr(0, 13), "As     (cm²):");
+    }
+    // Under ACI 318 the six stresses print as fc, after the size check ran
+    // on the design stresses.
+    model::Options.Value[22][2] = 3;
+    VM col;
+    VR bars;
+    bars.Set(VR::CaseConcreteValueX(2), 320.0f);
+    ColumnBars areas;
+    areas.SectionArea = 1600;
+    ColumnBlock block;
+    EXPECT_EQ(AddColumnDesignRows(block, 1, 1, col, bars, areas, ColumnBlockOptions{}), "  !!!! INCREASE SIZE  !!!!");
+    std::string fc = "fc' (kg/cm²):";
+    for (int i = 0; i < 6; ++i) fc += "   300.000";
+    EXPECT_EQ(block.Lines[4].Text.substr(0, fc.size()), fc);
+    model::Options.Value[22][2] = 0;
+    model::Options.Value[22][3] = 0;
+}
+
+// The side notes of the live-load ratio, the A4 mark and the critical
+// wall height, and the steel-section rows.
+TEST_F(CompactColumnBlockTest, SideNotesAndSteelSectionRows) {
+    model::Options.StressUnitFactor = 1;
+    model::Options.StressUnitText = "(kg/cm²)";
+    model::Model.ColumnTable[1].OrthogonalFlag = 1;
+    VM col;
+    col.Set(VM::LiveLoadPermille, std::int16_t{750});
+    col.Set(VM::CriticalHeightMark, std::uint8_t{1});
+    VR bars;
+    ColumnBars areas;
+    areas.SectionArea = 2400;
+    ColumnBlockOptions o;
+    o.LiveLoadReductionCz = 0.5;
+    o.LiveLoadReductionOptions = 1;
+    ColumnBlock block;
+    AddColumnDesignRows(block, 1, 1, col, bars, areas, o);
+    EXPECT_EQ(block.Notes[7], " Cqa=0.750 A4ò   Hcrò");
+    EXPECT_EQ(block.Lines[6].Text.substr(block.Lines[6].Text.size() - 21), block.Notes[7]);
+    // Bit value 1 clear: no Cqa note, the ratio 1.
+    o.LiveLoadReductionOptions = 0;
+    ColumnBlock second;
+    AddColumnDesignRows(second, 1, 1, col, bars, areas, o);
+    EXPECT_EQ(second.Notes[7], " A4ò   Hcrò");
+    // A steel section (class 7): the allowed stress after the stress row,
+    // the fbt row and an empty last row.
+    common::Materials.CurrentSteelClass = 7;
+    bars.Set(VR::ShearAllowOrPunching, 1400.0f);
+    ColumnBlock steel;
+    AddColumnDesignRows(steel, 1, 1, col, bars, areas, o);
+    ASSERT_EQ(steel.Lines.size(), 7u);
+    EXPECT_EQ(steel.Lines[4].Text.substr(0, 4), "Gb  ");
+    // fck / 1.15 in five characters.
+    EXPECT_NE(steel.Lines[4].Text.find("   Gbd= 260.8(kg/cm²)"), std::string::npos);
+    EXPECT_EQ(steel.Lines[5].Text.substr(0, 13), "fbt (kg/cm²):");
+    EXPECT_NE(steel.Lines[5].Text.find("                    Ôbd=Ôo+µ·å=1400.(kg/cm²)"), std::string::npos);
+    EXPECT_EQ(steel.Lines[6].Text, "");
 }
 
 TEST_F(CompactColumnBlockTest, MeshWebOfAPolygonTakesNoPrefixOfTheColumnBefore) {

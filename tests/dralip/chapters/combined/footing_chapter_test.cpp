@@ -6,6 +6,7 @@
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
@@ -95,6 +96,43 @@ TEST_F(FootingChapterTest, WalkUpTheWallStopsOnALinkCycle) {
     model::ResultFiles.PanelRecordCount = 3;
     EXPECT_EQ(combined::WallPanelsAbove(1), (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(combined::WallPanelsAbove(2), (std::vector<std::int32_t>{3, 1}));
+}
+
+// Under ACI 318 the shear resistance takes the code's shear factor of a
+// seismic zone (entry 5) or of none (entry 4), by the project's zone
+// coefficient.
+TEST_F(FootingChapterTest, ShearResistanceFactorFollowsTheSeismicZone) {
+    using TD = model::FoundationDesignRecord;
+    common::Language.EnglishFlag = 1;
+    std::int32_t record = 0;
+    model::FoundationRecord r;
+    for (std::int32_t i = 1; i <= combined::FoundationRecordCount() && record == 0; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(model::FoundationRecord::FoundationKind) == model::ContinuousFootingKind) record = i;
+    }
+    ASSERT_GT(record, 0);
+    TD d;
+    rt::Get(model::FoundationDesignFileNo, record, d);
+    d.Set(TD::StirrupLegs, std::int16_t{1});
+    d.Set(TD::StirrupDiameter, std::int16_t{8});
+    d.Set(TD::StirrupSpacing, std::int16_t{20});
+    d.Set(TD::DesignShear, 12.5f);
+    rt::Put(model::FoundationDesignFileNo, record, d);
+    const struct {
+        float zone;
+        float factor4, factor5;
+    } cases[] = {{0, 0, 1}, {0.3f, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        model::Model.ZoneCoefficient = c.zone;
+        combined::LoadProjectInputs();
+        combined::Inputs.RcCode = 3;
+        common::Materials.PhiFactors[4] = c.factor4;
+        common::Materials.PhiFactors[5] = c.factor5;
+        const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+        EXPECT_NE(text.find("   Vr=0.0"), std::string::npos);
+        EXPECT_NE(text.find("   Vd=12.5"), std::string::npos);
+    }
 }
 
 }  // namespace

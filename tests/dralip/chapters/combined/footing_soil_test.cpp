@@ -90,6 +90,12 @@ TEST_F(FootingSoilTest, EndWithoutRecordsIsCleared) {
     EXPECT_EQ(s.vG, 0);
     EXPECT_EQ(s.vP, 0);
     EXPECT_EQ(s.MaxSoilPressure, max);
+    // A joint with its rotation records but no settlement record is the same.
+    const auto rotations = Index({Record(8, 1, {{1, 0.5f}, {13, 0.5f}})});
+    combined::EvaluateEndSoil(rotations, 8, 1, 0.5, s);
+    EXPECT_EQ(s.wG, 0);
+    EXPECT_EQ(s.wW, 0);
+    EXPECT_EQ(s.MaxSoilPressure, max);
 }
 
 }  // namespace

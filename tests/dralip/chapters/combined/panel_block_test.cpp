@@ -7,6 +7,7 @@
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
+#include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/combined_foundations.h"
 #include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
@@ -52,6 +53,112 @@ TEST_F(PanelBlockTest, ClassTextsAreClearedForAPanelThatSetsNone) {
     EXPECT_EQ(second.ConcreteClassText, "");
     EXPECT_EQ(second.SteelClassText, "");
     EXPECT_EQ(second.MaterialText, "Material:E3");
+}
+
+// The live-load ratio of the panel's record: shown beside the height and
+// applied to the live load of the axial check, 1 while the reduction of the
+// column and wall chapters is off.
+TEST_F(PanelBlockTest, LiveLoadRatioOfThePanelRecord) {
+    using VM = model::VerticalMemberRecord;
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    r.Set(VM::LiveLoadPermille, std::int16_t{600});
+    rt::Put(model::PanelFileNo, 1, r);
+    const combined::PanelOpeningIndex openings;
+    combined::Inputs.DesignOptionFlags = 1;
+    combined::Inputs.ReferenceStrengthOption = 0.3;
+    combined::PanelBlock b;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+    EXPECT_DOUBLE_EQ(b.Cqa, 0.6);
+    EXPECT_EQ(b.CqaText, "   Cqa=0.600");
+    EXPECT_NE(b.Lines[1].find(" m   Cqa=0.600"), std::string::npos);
+    // Without the project's reduction factor the ratio holds, unshown.
+    combined::Inputs.ReferenceStrengthOption = 0;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+    EXPECT_DOUBLE_EQ(b.Cqa, 0.6);
+    EXPECT_EQ(b.CqaText, "");
+    // The reduction off: 1.
+    combined::Inputs.DesignOptionFlags = 2;
+    column_wall::ColumnWallSettings.LiveLoadReductionOptions = 2;
+    ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+    EXPECT_DOUBLE_EQ(b.Cqa, 1);
+}
+
+// The lowest panel's bottom level between the foot levels of its end
+// columns: outside them it becomes their mean.
+TEST_F(PanelBlockTest, LowestPanelBottomBetweenItsColumnFeet) {
+    const combined::PanelOpeningIndex openings;
+    std::int32_t record = 0;
+    combined::PanelBlock b;
+    for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount && record == 0; ++r) {
+        ASSERT_TRUE(combined::BuildPanelBlock(r, openings, b));
+        if (b.Member.Get(model::VerticalMemberRecord::MemberBelow) < 1 && b.Beam.Get(model::BeamRecord::StartColumn) > 0 &&
+            b.Beam.Get(model::BeamRecord::EndColumn) > 0)
+            record = r;
+    }
+    ASSERT_GT(record, 0);
+    const double top = b.Height + Model.ColumnTable[b.Beam.Get(model::BeamRecord::StartColumn)].V23;
+    // Feet 10 and 8 m below the top (either order): the bottom is their mean.
+    Model.ColumnTable[b.Beam.Get(model::BeamRecord::StartColumn)].V23 = static_cast<float>(top - 8);
+    Model.ColumnTable[b.Beam.Get(model::BeamRecord::EndColumn)].V23 = static_cast<float>(top - 10);
+    ASSERT_TRUE(combined::BuildPanelBlock(record, openings, b));
+    EXPECT_NEAR(b.Height, 9, 0.002);
+}
+
+// The vertical modal row shows slot 22 when the walls take part in the
+// analysis, else slot 20.
+TEST_F(PanelBlockTest, VerticalModalRowFollowsTheWallAnalysis) {
+    using VM = model::VerticalMemberRecord;
+    model::VerticalMemberRecord r;
+    rt::Get(model::PanelFileNo, 1, r);
+    r.Set(VM::AxialForce, 20, 11.0f);
+    r.Set(VM::AxialForce, 22, 22.0f);
+    rt::Put(model::PanelFileNo, 1, r);
+    const combined::PanelOpeningIndex openings;
+    for (const auto& [walls, expected] : {std::pair{0, "Z-Modal         11.00"}, std::pair{1, "Z-Modal         22.00"}}) {
+        SCOPED_TRACE(walls);
+        Model.Setting8_10 = walls;
+        combined::LoadProjectInputs();
+        combined::Inputs.VerticalSeismicMode = 2;
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        bool found = false;
+        for (const std::string& line : b.Lines)
+            if (line.rfind("Z-Modal", 0) == 0) {
+                found = true;
+                EXPECT_EQ(line.substr(0, 21), expected);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+// A wood wall: its material name in place of the bars when its class is
+// not a reinforced one; with a reinforced class the rows of a reinforced
+// wall and its bars, without a label.
+TEST_F(PanelBlockTest, WoodWallReinforcementLine) {
+    common::Language.EnglishFlag = 1;
+    const std::int32_t beam = BeamOf(1);
+    Model.BeamTable[beam].MaterialNumber = 2;
+    common::Materials.MaterialTable[2].V5 = 5;
+    const combined::PanelOpeningIndex openings;
+    struct Case {
+        float steelClass;
+        bool bars;
+    } cases[] = {{6, false}, {3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steelClass);
+        common::Materials.MaterialTable[2].SteelClass = c.steelClass;
+        combined::PanelBlock b;
+        ASSERT_TRUE(combined::BuildPanelBlock(1, openings, b));
+        const std::string& line = b.Lines[static_cast<std::size_t>(b.DesignHeader) + (c.bars ? 6 : 5)];
+        if (c.bars) {
+            EXPECT_NE(line.find(" (horizontal)"), std::string::npos) << line;
+            EXPECT_EQ(line.find("REINF"), std::string::npos);
+            EXPECT_EQ(b.Lines[static_cast<std::size_t>(b.DesignHeader) + 4].substr(0, 13), "ï           :");
+        } else {
+            EXPECT_EQ(line, "Wood wall");
+        }
+    }
 }
 
 // Openings in a wall (kind 2) of the panel's beam take t x width off the
