@@ -169,4 +169,32 @@ TEST_F(DemoColumnDesignForces, TheMembersOwnLiveLoadReductionEntersTheGravityFor
     EXPECT_LT(gravity[1], gravity[0]);
 }
 
+TEST_F(DemoColumnDesignForces, TheWallMomentOfTheCriticalHeightRaisesTheSeismicMoment) {
+    // The demo's corner column of the front line acts as a wall over the
+    // lower half of the building (".HCR" record 1): its first-storey column
+    // lies within the critical height and takes the base moments.
+    Open({});
+    model::WallCriticalHeightRecord hcr;
+    rt::Get(model::WallCriticalHeightFileNo, 1, hcr);
+    using H = model::WallCriticalHeightRecord;
+    ASSERT_GT(hcr.Get(H::CriticalHeight), 0);
+    const double Mx = hcr.Get(H::BaseMomentX), My = hcr.Get(H::BaseMomentY);
+    ASSERT_GT(Mx, 1);
+    double moment[2][2] = {};
+    for (int on = 0; on <= 1; ++on) {
+        virmon::ColumnRun.CriticalHeightRuleOption = on;
+        virmon::RecomputeColumnDesignForces(1);
+        const R w = Written(1);
+        moment[on][0] = w.Get(R::CaseMajorMomentX(2));
+        moment[on][1] = w.Get(R::CaseMajorMomentY(2));
+    }
+    EXPECT_LT(std::fabs(moment[0][0]), Mx);
+    EXPECT_NEAR(moment[1][0], Mx, 1e-3 * Mx);
+    EXPECT_NEAR(moment[1][1], My, 1e-3 * My);
+    // With the option off again the envelope's moments come back.
+    virmon::ColumnRun.CriticalHeightRuleOption = 0;
+    virmon::RecomputeColumnDesignForces(1);
+    EXPECT_FLOAT_EQ(Written(1).Get(R::CaseMajorMomentX(2)), static_cast<float>(moment[0][0]));
+}
+
 }  // namespace
