@@ -22,8 +22,12 @@
 
 namespace virmon {
 
-void CircularColumnBars(std::int32_t column, double R, double Ri, double N, double M, double& count,
-                        double& diameter, std::int32_t assessment) {
+namespace {
+
+// `runTension`: the least-axial tension of the column run's member in work
+// (ColumnRunWork) enters the least ratio.
+void CircularBars(std::int32_t column, double R, double Ri, double N, double M, double& count, double& diameter,
+                  std::int32_t assessment, bool runTension) {
     engineering::CircularDesignInput in;
     in.R = R;
     in.Ri = Ri;
@@ -57,7 +61,7 @@ void CircularColumnBars(std::int32_t column, double R, double Ri, double N, doub
     v.OwnMaterialMinSteelRatio = bo.OwnMaterialMinSteelRatio;
     v.ConcreteClass = mat.CurrentConcreteClass;
     v.ColumnMinRatioHalving = bo.ColumnMinRatioHalving;
-    v.SeismicTensionFlag = ColumnRunWork.SeismicTensionFlag;
+    v.SeismicTensionFlag = runTension ? ColumnRunWork.SeismicTensionFlag : 0;
     v.MinAxialForceX = ColumnRunWork.SeismicMinAxialForceX;
     v.MinAxialForceY = ColumnRunWork.SeismicMinAxialForceY;
     v.SteelStrength = fyk;
@@ -76,8 +80,15 @@ void CircularColumnBars(std::int32_t column, double R, double Ri, double N, doub
     diameter = d.Diameter;
 }
 
+}  // namespace
+
+void CircularColumnBars(std::int32_t column, double R, double Ri, double N, double M, double& count,
+                        double& diameter, std::int32_t assessment) {
+    CircularBars(column, R, Ri, N, M, count, diameter, assessment, true);
+}
+
 void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter) {
-    CircularColumnBars(ColumnRunWork.ColumnInWork, R, Ri, N, M, count, diameter, 0);
+    CircularBars(ColumnRunWork.ColumnInWork, R, Ri, N, M, count, diameter, 0, false);
 }
 
 namespace {

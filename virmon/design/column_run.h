@@ -158,12 +158,15 @@ void ColumnBarCheck(std::int32_t column);
 
 // Bars of a circular column (outer radius R, hole radius Ri, cm) for the
 // axial force N (t) and moment M (t·m): the count and diameter (mm) start
-// from the values given and come back as the section needs them.
+// from the values given and come back as the section needs them. The least
+// ratio is the member's, without the least-axial tension rule.
 void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter);
-// The same for column `column` (its ColumnTable entry); an assessment flag
-// above 0 evaluates an existing member: the strengths without material
-// factors and, for a member of its own material set in the existing-bar
-// mode, the bar areas less the corrosion and missing-bar percentages.
+// The same for column `column` (its ColumnTable entry) in the column run:
+// the least ratio also carries the least-axial tension of the run's member
+// in work (ColumnRunWork). An assessment flag above 0 evaluates an existing
+// member: the strengths without material factors and, for a member of its
+// own material set in the existing-bar mode, the bar areas less the
+// corrosion and missing-bar percentages.
 void CircularColumnBars(std::int32_t column, double R, double Ri, double N, double M, double& count,
                         double& diameter, std::int32_t assessment);
 
