@@ -82,11 +82,14 @@ ColumnSectionValues ColumnSectionValuesOf(std::int32_t column) {
         v.GrossArea = pi * (static_cast<double>(e.SizeX) * e.SizeX - hole * hole) / 4;
         return v;
     }
+    common::WorkPolygonState& w = common::WorkPolygon;
     if (v.Shape == 3) {
-        common::WorkPolygonState& w = common::WorkPolygon;
         w.WorkPolygonCount = 0;
         const std::int32_t p = column - m.ColumnCount;
         if (p >= 1 && p <= m.PolygonColumnCount) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
+    }
+    // A polygon position without an outline of its own is taken by its sides.
+    if (v.Shape == 3 && w.WorkPolygonCount >= 4) {
         common::PolygonExtents();
         float area = 0, i1 = 0, i2 = 0, i12 = 0;
         common::PolygonAreaCentroid(area, i1, i2, i12);
