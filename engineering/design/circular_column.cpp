@@ -103,14 +103,36 @@ ZoneArea CircularCompressionZone(double R, double Ri, double a) {
     return {A, A != 0 ? (A1 * y1 - A2 * y2) / A : 0};
 }
 
+CircularRatio CircularMinimumRatio(const CircularRatioValues& v, double R, double Ri) {
+    CircularRatio out;
+    double rho = v.ColumnMinSteelRatio;
+    if (v.OwnMaterialMinSteelRatio > 0 && v.ConcreteClass > 5) rho = v.OwnMaterialMinSteelRatio;
+    if (v.ColumnMinRatioHalving == 1.0) rho /= 2;
+    if (rho < 0.005) rho = 0.005;
+    out.Fyd = v.Fyd;
+    if (v.SeismicTensionFlag == 1.0) {
+        const double Nt = std::abs(std::min(v.MinAxialForceX, v.MinAxialForceY));
+        out.Fyd = v.SteelMaterialFactor != 0 ? v.SteelStrength / v.SteelMaterialFactor : v.SteelStrength;
+        const double Ag = 3.14 * (R * R - Ri * Ri);
+        if (out.Fyd > 0 && Ag > 0) {
+            double rhoT = 1000 * Nt / out.Fyd / Ag;
+            if (v.ConcreteTensionRuleOption == 1) rhoT = std::max(rhoT, 1.5 * v.ConcreteTensionStrength / out.Fyd);
+            rho = std::max(rho, rhoT);
+        }
+    }
+    out.MinRatio = rho;
+    return out;
+}
+
 CircularDesign DesignCircularColumnBars(const CircularDesignInput& in) {
     CircularDesign out;
-    std::int32_t n = in.Count == 0 ? 8 : in.Count;
-    double d = in.Diameter;
-    out.Count = n;
-    out.Diameter = d;
+    // Without steel strength the count and diameter come back as given.
+    out.Count = in.Count;
+    out.Diameter = in.Diameter;
     const std::int32_t count = std::clamp(in.BarCount, 0, 13);
     if (in.Fyd <= 0 || count == 0 || in.R <= 0) return out;
+    std::int32_t n = in.Count == 0 ? 8 : in.Count;
+    double d = in.Diameter;
     const double Ag = 3.14 * (in.R * in.R - in.Ri * in.Ri);
     const double rhoMin = std::max(in.MinRatio, 0.005);
     const double Nd = 1000 * in.N, Md = 100000 * std::abs(in.M);

@@ -36,6 +36,31 @@ struct CircularDesign {
 
 CircularDesign DesignCircularColumnBars(const CircularDesignInput& in);
 
+// The least steel ratio of a circular section and the steel strength its
+// search works with. The column ratio, or the own-material ratio for a
+// concrete class above 5; halved under the halving option; at least 0.005.
+// Under the seismic tension flag the steel takes its design strength
+// fyk / steel factor whatever the method, and the ratio is at least the one
+// that carries the least-axial tension (t) on the gross area 3.14 (R² - Ri²),
+// with the concrete tension rule at least 1.5 fctd / fyd.
+struct CircularRatioValues {
+    double ColumnMinSteelRatio = 0.01;
+    double OwnMaterialMinSteelRatio = 0;
+    std::int32_t ConcreteClass = 0;
+    double ColumnMinRatioHalving = 0;
+    double SeismicTensionFlag = 0;
+    double MinAxialForceX = 0, MinAxialForceY = 0;  // t, compression positive
+    double SteelStrength = 0, SteelMaterialFactor = 1;
+    double ConcreteTensionStrength = 0;  // fctd, kg/cm²
+    std::int32_t ConcreteTensionRuleOption = 0;
+    double Fyd = 0;                      // the steel strength otherwise
+};
+struct CircularRatio {
+    double MinRatio = 0.005;
+    double Fyd = 0;
+};
+CircularRatio CircularMinimumRatio(const CircularRatioValues& v, double R, double Ri);
+
 // Compression zone of the (hollow) circle for block depth a from the
 // compressed face: area and centroid distance from the centre.
 struct ZoneArea {

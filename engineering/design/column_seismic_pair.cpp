@@ -39,6 +39,22 @@ ColumnCaseForces ColumnCaseForcesFromRecord(const VM& rec) {
     return f;
 }
 
+double SectionReductionFactor(const VM& rec, int loadCase, double reductionSwitch) {
+    const long bits = std::lrint(reductionSwitch);
+    if ((bits & 1) == 0) return 1;
+    double r = rec.Get(VM::LiveLoadPermille) / 1000.0;
+    if (r <= 0 || r > 1) r = 1;
+    if (loadCase <= 2) return r;
+    if (loadCase > 22) return 1;
+    const double reduced = rec.Get(VM::AxialForce, 2) * r;
+    const double n = rec.Get(VM::AxialForce, loadCase);
+    if (n > 0 && static_cast<float>(reduced) < n) {
+        const double f = reduced / n;
+        return f < 0.4 ? 0.4 : f;
+    }
+    return 1;
+}
+
 SeismicCaseSettings SeismicCaseSettingsFromProject() {
     const model::CodeTableState& c = model::CodeTables;
     SeismicCaseSettings s;
@@ -49,14 +65,17 @@ SeismicCaseSettings SeismicCaseSettingsFromProject() {
     s.VerticalSeismicOption = model::Model.Setting10_9;
     s.Sds = model::GroundMotionSpectraOf(model::Model).Sds[2];
     s.OrthogonalEffectMask = static_cast<std::int32_t>(model::Options.Value[25][7]);
-    s.LiveReduction = model::NamedSettingValue("ColumnSeismicLiveReduction");
+    // The live-load reduction is the member's own: set where a member is in hand.
+    s.LiveReduction = 1;
     s.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
     s.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
     return s;
 }
 
-void GoverningSeismicPairs(const VM& rec, const SeismicCaseSettings& s, GoverningPair& x, GoverningPair& y) {
+void GoverningSeismicPairs(const VM& rec, const SeismicCaseSettings& settings, GoverningPair& x, GoverningPair& y) {
     const ColumnCaseForces f = ColumnCaseForcesFromRecord(rec);
+    SeismicCaseSettings s = settings;
+    s.LiveReduction = SectionReductionFactor(rec, 2, model::Options.Value[25][1]);
     x = GoverningSeismicCase(1, f, s);
     y = GoverningSeismicCase(2, f, s);
 }

@@ -137,7 +137,13 @@ PolygonCurve InteractionCurvePoints(const PolygonSection& s, double N1, double N
 
     if (!s.Unreinforced) {
         const double step = 1.2 * f.h / CurvePointCount;
-        const double c = 1.2 * f.h - CurveSegmentAt(out, N1) * step + 0.5;
+        // The segment of the first force, from point 1 when that force is
+        // not above the pure compression (a force below the pure tension
+        // keeps it), else from point 40.
+        int at = out.N[1] >= N1 ? 1 : CurvePointCount;
+        for (int d = 1; d <= CurvePointCount; ++d)
+            if (out.N[static_cast<std::size_t>(d)] >= N1 && out.N[static_cast<std::size_t>(d + 1)] <= N1) at = d;
+        const double c = 1.2 * f.h - at * step + 0.5;
         result.BarStress.reserve(s.Bars.size());
         for (const PolygonBar& b : s.Bars)
             result.BarStress.push_back(BarStress(s, (BarCoordinate(b, mode) - f.r) * f.g, dc, c));

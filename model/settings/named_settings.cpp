@@ -150,8 +150,6 @@ constexpr NamedSetting Rows[] = {
     {"ColumnRebarLossPercent", 0, "column interaction curve: per cent of an existing column's bars missing; combined column interaction of existing buildings: missing column rebar, %"},
     {"WallRebarLossPercent", 0, "column interaction curve: per cent of an existing wall-like member's bars missing; combined column interaction of existing buildings: missing wall rebar, %"},
     {"ColumnSlabClearCover", 2, "panel section: slab clear cover (cm)"},
-    {"ColumnSeismicLiveReduction", 1, "column seismic pair: reduction of the live-load case"},
-    {"ColumnLivePatternReduction", 1, "column envelope and axial check: reduction of each live-load pattern"},
     {"ColumnTimeHistoryMode", 1, "column seismic pair and envelope: 2 takes the time-history cases 21 and 22"},
     {"ColumnSeismicCaseScale", 1, "column seismic pair and envelope: factor of the spectrum cases under mode 2"},
     {"ColumnCriticalHeightRuleOption", 0, "column forces: above 0 the wall critical-height moment rule"},

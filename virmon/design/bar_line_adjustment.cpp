@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "virmon/design/polygon_bars.h"
@@ -133,15 +134,22 @@ void RebuildBarLines() {
         if (r.OppositeSide >= 1 && r.SideNumber < 100 && EdgeLength(r.OppositeSide) >= EdgeLength(i))
             AlignToParallelBars(i, kept);
     }
-    // Every line's bars anew, of the line's diameter.
-    bars.clear();
+    // Every line's bars anew, each of the diameter its line's bars had (a
+    // welded-mesh web keeps its wire), the line's own for a line that had
+    // none.
     const std::int32_t lines = std::min<std::int32_t>(records, static_cast<std::int32_t>(PolygonBars.Lines.size()) - 1);
+    std::vector<double> laid(static_cast<std::size_t>(std::max(lines, 0)) + 1, 0.0);
+    for (const LaidBar& b : bars)
+        if (b.Line >= 1 && b.Line <= lines && laid[static_cast<std::size_t>(b.Line)] == 0)
+            laid[static_cast<std::size_t>(b.Line)] = b.Diameter;
+    bars.clear();
     for (std::int32_t k = 1; k <= lines; ++k) {
         const PolygonBarLine& l = PolygonBars.Lines[static_cast<std::size_t>(k)];
+        const double diameter = laid[static_cast<std::size_t>(k)] > 0 ? laid[static_cast<std::size_t>(k)] : l.Diameter;
         const std::int32_t n = l.BarCount;
         const double dx = n >= 2 ? (l.EndX - l.StartX) / (n - 1) : 1, dy = n >= 2 ? (l.EndY - l.StartY) / (n - 1) : 1;
         for (std::int32_t b = 1; b <= n && bars.size() < engineering::MaxPolygonBars; ++b)
-            bars.push_back({l.StartX + (b - 1) * dx, l.StartY + (b - 1) * dy, l.Diameter, k});
+            bars.push_back({l.StartX + (b - 1) * dx, l.StartY + (b - 1) * dy, diameter, k});
     }
 }
 

@@ -12,6 +12,9 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/design/circular_column.h"
 #include "model/libraries/libraries.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/project/project_model.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
@@ -19,7 +22,12 @@
 
 namespace virmon {
 
-void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter) {
+namespace {
+
+// `runTension`: the least-axial tension of the column run's member in work
+// (ColumnRunWork) enters the least ratio.
+void CircularBars(std::int32_t column, double R, double Ri, double N, double M, double& count, double& diameter,
+                  std::int32_t assessment, bool runTension) {
     engineering::CircularDesignInput in;
     in.R = R;
     in.Ri = Ri;
@@ -36,13 +44,51 @@ void CircularColumnBars(double R, double Ri, double N, double M, double& count, 
     in.Ultimate = mat.DesignMethod == 1;
     in.Fcd = fck / common::MaterialFactor(3);
     in.Fyd = in.Ultimate && mat.CurrentSteelFactor != 0 ? fyk / mat.CurrentSteelFactor : fyk;
-    in.MinRatio = MemberBars.Options.TotalMinSteelRatio;
+    if (fyk == 0) return;
+    if (assessment > 0) {
+        in.Fcd = fck;
+        in.Fyd = fyk;
+        const double corrosion = model::ExistingRebar.CorrosionPercent;
+        const double missing = model::NamedSettingValue("ColumnRebarLossPercent");
+        using Columns = decltype(model::Model.ColumnTable);
+        const std::int32_t material = Columns::InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
+        if (corrosion + missing > 0 && model::ResultFiles.ExistingRebarMode == 1 && material != 0)
+            in.AreaFactor = (1 - corrosion / 100) * (1 - missing / 100);
+    }
+    const engineering::BarLayoutOptions& bo = ColumnRun.Bars;
+    engineering::CircularRatioValues v;
+    v.ColumnMinSteelRatio = MemberBars.Options.TotalMinSteelRatio;
+    v.OwnMaterialMinSteelRatio = bo.OwnMaterialMinSteelRatio;
+    v.ConcreteClass = mat.CurrentConcreteClass;
+    v.ColumnMinRatioHalving = bo.ColumnMinRatioHalving;
+    v.SeismicTensionFlag = runTension ? ColumnRunWork.SeismicTensionFlag : 0;
+    v.MinAxialForceX = ColumnRunWork.SeismicMinAxialForceX;
+    v.MinAxialForceY = ColumnRunWork.SeismicMinAxialForceY;
+    v.SteelStrength = fyk;
+    v.SteelMaterialFactor = mat.CurrentSteelFactor;
+    v.ConcreteTensionStrength = 1.106 * std::sqrt(std::max(fck, 0.0)) / common::MaterialFactor(5);
+    v.ConcreteTensionRuleOption = static_cast<std::int32_t>(ColumnRun.ConcreteTensionRuleOption);
+    v.Fyd = in.Fyd;
+    const engineering::CircularRatio ratio = engineering::CircularMinimumRatio(v, R, Ri);
+    in.MinRatio = ratio.MinRatio;
+    in.Fyd = ratio.Fyd;
     in.Cover = MemberBars.Options.BarCover;
     in.MinBarDiameter = ColumnRun.Ties.MinBarDiameter;
     const engineering::CircularDesign d = engineering::DesignCircularColumnBars(in);
     if (d.Count <= 0 || d.Diameter <= 0) return;
     count = d.Count;
     diameter = d.Diameter;
+}
+
+}  // namespace
+
+void CircularColumnBars(std::int32_t column, double R, double Ri, double N, double M, double& count,
+                        double& diameter, std::int32_t assessment) {
+    CircularBars(column, R, Ri, N, M, count, diameter, assessment, true);
+}
+
+void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter) {
+    CircularBars(ColumnRunWork.ColumnInWork, R, Ri, N, M, count, diameter, 0, false);
 }
 
 namespace {
@@ -91,16 +137,16 @@ void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, do
     // Gravity.
     double Mx = std::hypot(M[1] * my, rec.Get(R::CaseMajorMomentX(1)) * mx);
     double My = std::hypot(M[3] * mx, rec.Get(R::CaseMajorMomentY(1)) * my);
-    CircularColumnBars(s.R, s.Ri, rec.Get(R::CaseAxialForceX(1)), std::max(Mx, My), s.Count, s.Diameter);
+    CircularColumnBars(i, s.R, s.Ri, rec.Get(R::CaseAxialForceX(1)), std::max(Mx, My), s.Count, s.Diameter, 0);
     // Seismic, each moment at least the strong-column moment of its direction.
     Mx = std::max(std::hypot(M[2] * my, rec.Get(R::CaseMajorMomentX(2)) * mx),
                   std::abs(static_cast<double>(rec.Get(R::StrongColumnMomentX))));
     My = std::max(std::hypot(M[4] * mx, rec.Get(R::CaseMajorMomentY(2)) * my),
                   std::abs(static_cast<double>(rec.Get(R::StrongColumnMomentY))));
     if (Mx > My)
-        CircularColumnBars(s.R, s.Ri, rec.Get(R::CaseAxialForceX(2)), Mx, s.Count, s.Diameter);
+        CircularColumnBars(i, s.R, s.Ri, rec.Get(R::CaseAxialForceX(2)), Mx, s.Count, s.Diameter, 0);
     else
-        CircularColumnBars(s.R, s.Ri, rec.Get(R::CaseAxialForceY(2)), My, s.Count, s.Diameter);
+        CircularColumnBars(i, s.R, s.Ri, rec.Get(R::CaseAxialForceY(2)), My, s.Count, s.Diameter, 0);
     // Least-axial seismic, for a column without a linked wall.
     if (col.Get(C::PanelLink) == 0) {
         const double Nx = ColumnRunWork.SeismicMinAxialForceX, Ny = ColumnRunWork.SeismicMinAxialForceY;
@@ -108,9 +154,9 @@ void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, do
         Mx = std::hypot(M[5] * fy, MxMin * fx);
         My = std::hypot(M[6] * fx, MyMin * fy);
         if (std::abs(Ny) > std::abs(Nx))
-            CircularColumnBars(s.R, s.Ri, Nx, Mx, s.Count, s.Diameter);
+            CircularColumnBars(i, s.R, s.Ri, Nx, Mx, s.Count, s.Diameter, 0);
         else
-            CircularColumnBars(s.R, s.Ri, Ny, My, s.Count, s.Diameter);
+            CircularColumnBars(i, s.R, s.Ri, Ny, My, s.Count, s.Diameter, 0);
     }
     ColumnRunWork.WorkBarDiameter = s.Diameter;
     ColumnRunWork.SectionArea = (s.R * s.R - s.Ri * s.Ri) * 3.14;

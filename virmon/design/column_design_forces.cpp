@@ -1,6 +1,7 @@
 // Design forces of a column: the least-axial seismic pairs and the
 // envelope over the user load combinations, written into its ".SMX" record.
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
@@ -8,7 +9,11 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/work_polygon.h"
+#include "model/geometry/model_fields.h"
 #include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 
@@ -22,7 +27,17 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
-const engineering::SeismicCaseSettings& SeismicSettings() { return ColumnRun.Seismic; }
+// The seismic combination values of the run with the live-load reduction
+// of the member in `col`.
+engineering::SeismicCaseSettings SeismicSettingsOf(const C& col) {
+    engineering::SeismicCaseSettings s = ColumnRun.Seismic;
+    s.LiveReduction = LiveLoadReductionFactor(col, 2);
+    return s;
+}
+
+std::int32_t PositionShape(std::int32_t position) {
+    return position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Kind : 0;
+}
 
 }  // namespace
 
@@ -38,7 +53,7 @@ engineering::ColumnCaseForces ColumnCaseForcesOf(const model::VerticalMemberReco
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2) {
     const engineering::ColumnCaseForces f = ColumnCaseForcesOf(MemberBars.Column);
-    const engineering::SeismicCaseSettings s = SeismicSettings();
+    const engineering::SeismicCaseSettings s = SeismicSettingsOf(MemberBars.Column);
     const engineering::GoverningPair x = engineering::GoverningSeismicCase(1, f, s);
     const engineering::GoverningPair y = engineering::GoverningSeismicCase(2, f, s);
     status1 = x.Code;
@@ -47,6 +62,69 @@ void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1,
     M1 = x.M;
     N2 = y.N;
     M2 = y.M;
+}
+
+ColumnSectionValues ColumnSectionValuesOf(std::int32_t column) {
+    ColumnSectionValues v;
+    using Columns = decltype(model::Model.ColumnTable);
+    if (!Columns::InRange(column)) return v;
+    const model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& e = m.ColumnTable[column];
+    const std::int32_t storey = e.Number / ColumnStoreyDivisor();
+    v.Shape = PositionShape(e.Number - storey * ColumnStoreyDivisor());
+    constexpr double pi = 3.14159265358979;
+    if (v.Shape == 2) {
+        const double D = e.SizeX / 100.0;
+        v.Moduli = engineering::CircleModuli(D);
+        v.B = v.H = D;
+        double hole = e.SizeY;
+        if (!(hole + 5 < e.SizeX && hole > 0)) hole = 0;
+        v.GrossArea = pi * (static_cast<double>(e.SizeX) * e.SizeX - hole * hole) / 4;
+        return v;
+    }
+    common::WorkPolygonState& w = common::WorkPolygon;
+    if (v.Shape == 3) {
+        w.WorkPolygonCount = 0;
+        const std::int32_t p = column - m.ColumnCount;
+        if (p >= 1 && p <= m.PolygonColumnCount) common::LoadElementPolygon(m.PolygonColumnTable[p].OutlineTag);
+    }
+    // A polygon position without an outline of its own is taken by its sides.
+    if (v.Shape == 3 && w.WorkPolygonCount >= 4) {
+        common::PolygonExtents();
+        float area = 0, i1 = 0, i2 = 0, i12 = 0;
+        common::PolygonAreaCentroid(area, i1, i2, i12);
+        v.B = std::fabs(w.PolygonMaxX - w.PolygonMinX) / 100;
+        v.H = std::fabs(w.PolygonMaxY - w.PolygonMinY) / 100;
+        v.Moduli = engineering::RectangleModuli(v.B, v.H);
+        v.Moduli.Area = area / 10000.0;
+        // Second moments come in 10^4 cm^4: m^4 is a further 10^-4.
+        const common::PolygonSectionState& sec = common::PolygonSections;
+        const double c1 = std::min(sec.SectionCentroidX - w.PolygonMinX, w.PolygonMaxX - sec.SectionCentroidX) / 100;
+        const double c2 = std::min(sec.SectionCentroidY - w.PolygonMinY, w.PolygonMaxY - sec.SectionCentroidY) / 100;
+        if (c1 > 0) v.Moduli.W1 = i1 / 10000.0 / c1;
+        if (c2 > 0) v.Moduli.W2 = i2 / 10000.0 / c2;
+        v.GrossArea = area;
+        return v;
+    }
+    v.B = e.SizeX / 100.0;
+    v.H = e.SizeY / 100.0;
+    v.Moduli = engineering::RectangleModuli(v.B, v.H);
+    v.GrossArea = static_cast<double>(e.SizeX) * e.SizeY;
+    return v;
+}
+
+bool OrthogonalAddOnsApply(std::int32_t column, std::int32_t mask, bool criticalHeightsOpen) {
+    using Columns = decltype(model::Model.ColumnTable);
+    if (column <= 0 || !Columns::InRange(column) || !criticalHeightsOpen) return false;
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
+    const std::int32_t shape = PositionShape(position);
+    const double angle = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Angle : 0;
+    if (!(e.OrthogonalFlag != 0 || std::fabs(angle) > 5 || (mask & 0x80) != 0)) return false;
+    if (shape < 2 && (mask & 2) == 0) return false;
+    if (shape == 2 && (mask & 4) == 0) return false;
+    if (shape == 3 && (mask & 8) == 0) return false;
+    return true;
 }
 
 void RecomputeColumnDesignForces(std::int32_t column) {
@@ -58,20 +136,23 @@ void RecomputeColumnDesignForces(std::int32_t column) {
     R& rec = MemberBars.Rebar;
     rt::Get(model::ColumnFileNo, column, col);
     rt::Get(model::VerticalRebarFileNo, column, rec);
-    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    const model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& e = m.ColumnTable[column];
     const std::int32_t storey = e.Number / ColumnStoreyDivisor();
+    const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
 
-    // Rectangular sections; polygon outlines wait for the section geometry.
-    const double b = e.SizeX / 100.0, h = e.SizeY / 100.0;
-    const engineering::SectionModuli sm = engineering::RectangleModuli(b, h);
+    const ColumnSectionValues sv = ColumnSectionValuesOf(column);
+    const engineering::SectionModuli& sm = sv.Moduli;
     const engineering::ColumnCaseForces f = ColumnCaseForcesOf(col);
+    const bool hcrOpen = rt::Files.IsOpen(model::WallCriticalHeightFileNo);
 
     engineering::EnvelopeSettings s = ColumnRun.Envelope;
     s.LinkedWall = col.Get(C::PanelLink) > 0;
-    s.OrthogonalAddOns = false;
+    s.OrthogonalAddOns = OrthogonalAddOnsApply(column, ColumnRun.Seismic.OrthogonalEffectMask, hcrOpen);
+    for (int p = 2; p <= 7; ++p) s.LiveReduction[static_cast<std::size_t>(p)] = LiveLoadReductionFactor(col, p);
     engineering::WallHeightRule wall;
-    if (ColumnRun.CriticalHeightRuleOption > 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo)) {
-        const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
+    wall.LiveReduction = LiveLoadReductionFactor(col, 2);
+    if (ColumnRun.CriticalHeightRuleOption > 0 && hcrOpen) {
         model::WallCriticalHeightRecord hcr;
         if (position >= 1 && position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo)) {
             rt::Get(model::WallCriticalHeightFileNo, position, hcr);
@@ -81,23 +162,27 @@ void RecomputeColumnDesignForces(std::int32_t column) {
             wall.CriticalHeight = hcr.Get(H::CriticalHeight);
             wall.BaseMomentX = hcr.Get(H::BaseMomentX);
             wall.BaseMomentY = hcr.Get(H::BaseMomentY);
-            const double base = model::Model.StoreyTable[0].Level;
+            // Heights above the rigid base of each direction; the member's
+            // foot is its bottom storey's level, else its plan position's.
             const std::int32_t bottom = col.Get(C::BottomStorey);
-            const double top = storey >= 0 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0;
-            const double low = bottom > 0 && bottom <= 99 ? model::Model.StoreyTable[bottom].Level
-                               : storey >= 1 && storey <= 99 ? model::Model.StoreyTable[storey - 1].Level
-                                                              : base;
-            wall.TopX = wall.TopY = top - base;
-            wall.BottomX = wall.BottomY = low - base;
+            const double top = storey >= 0 && storey <= 99 ? m.StoreyTable[storey].Level : 0;
+            const double low = bottom > 0 && bottom <= 99 ? m.StoreyTable[bottom].Level
+                               : position >= 1 && position <= 10001 ? model::sheetfields::NodeBaseLevel(position)
+                                                                    : 0;
+            const double baseX = m.SeismicLoadLevel, baseY = m.Setting7_6;
+            wall.TopX = top - baseX;
+            wall.BottomX = low - baseX;
+            wall.TopY = top - baseY;
+            wall.BottomY = low - baseY;
         }
     }
-    const engineering::SeismicCaseSettings ss = SeismicSettings();
+    const engineering::SeismicCaseSettings ss = SeismicSettingsOf(col);
     const engineering::GoverningPair lx = engineering::GoverningSeismicCase(1, f, ss);
     const engineering::GoverningPair ly = engineering::GoverningSeismicCase(2, f, ss);
     engineering::DesignForceBlock block =
         engineering::ColumnDesignEnvelope(f, s, sm.Area, sm.W1, sm.W2, wall, lx, ly);
-    ColumnRunWork.SectionArea = static_cast<double>(e.SizeX) * e.SizeY;
-    engineering::ApplyMinimumEccentricity(block, col.Get(C::TopMomentX, 1), col.Get(C::TopMomentY, 1), b, h,
+    ColumnRunWork.SectionArea = sv.GrossArea;
+    engineering::ApplyMinimumEccentricity(block, col.Get(C::TopMomentX, 1), col.Get(C::TopMomentY, 1), sv.B, sv.H,
                                           ColumnRun.ConcreteTensionRuleOption != 0);
 
     for (int k = 1; k <= 6; ++k) rec.Set(R::DesignCombinationCode(k), block.Codes[static_cast<std::size_t>(k - 1)]);

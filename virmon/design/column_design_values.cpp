@@ -193,7 +193,8 @@ void LoadSeismicCaseSettings(engineering::SeismicCaseSettings& s) { s = engineer
 
 void LoadEnvelopeSettings(engineering::EnvelopeSettings& e) {
     e.Combinations = ProjectCombinations();
-    e.LiveReduction.fill(model::NamedSettingValue("ColumnLivePatternReduction"));
+    // The live-load patterns take the member's own reduction (set per column).
+    e.LiveReduction.fill(1);
     e.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
     e.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
     e.ProjectFlagWord = DesignStateFlagsOnFile();

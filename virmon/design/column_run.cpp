@@ -1,6 +1,7 @@
 // The column design run: every column of the column table is designed
 // again and its ".SMX" record written before the next one is read.
 
+#include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_progress.h"
 
@@ -314,7 +315,7 @@ bool ShareForces(std::int32_t i, double fck, std::int32_t wall) {
         return false;
     // 19.1: the axial demand.
     const double G = col.Get(C::AxialForce, 1), Q = col.Get(C::AxialForce, 2);
-    const double r = ColumnRun.Envelope.LiveReduction[2];
+    const double r = LiveLoadReductionFactor(col, 2);
     const double N1 = ColumnRun.DesignLiveLoadFactor * r * Q + ColumnRun.DesignDeadLoadFactor * G;
     double lateral = 0;
     for (int k = 9; k <= 12; ++k) lateral = std::max(lateral, std::abs(static_cast<double>(col.Get(C::AxialForce, k))));

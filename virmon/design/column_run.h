@@ -90,6 +90,26 @@ void DesignColumns(std::int32_t mode);
 void SectionCapacityXY(std::int32_t& status1, std::int32_t& status2, double& N1, double& M1, double& N2,
                        double& M2);
 
+// The section values of a column's design-force envelope by the shape of
+// its plan position (1 rectangular, 2 circular, 3 polygon): the side
+// lengths b and h (m) of the minimum eccentricity, the area (m²) and the two
+// elastic moduli (m³; a circle is taken solid), and the gross area (cm²; a
+// hole counts when its diameter is more than 5 cm below the outer one).
+// A polygon section leaves its outline in the work polygon.
+struct ColumnSectionValues {
+    std::int32_t Shape = 0;
+    double B = 0, H = 0;
+    engineering::SectionModuli Moduli;
+    double GrossArea = 0;
+};
+ColumnSectionValues ColumnSectionValuesOf(std::int32_t column);
+
+// Whether the envelope adds the orthogonal seismic shares to the column's
+// cases: a column marked for them, turned more than 5 degrees or under the
+// mask's bit 0x80, whose shape's bit of the mask is set (2 rectangular, 4
+// circular, 8 polygon), while the critical-height file is open.
+bool OrthogonalAddOnsApply(std::int32_t column, std::int32_t mask, bool criticalHeightsOpen);
+
 // Design forces of column `column` from its ".COL" record into its ".SMX"
 // record (written at once).
 void RecomputeColumnDesignForces(std::int32_t column);
@@ -138,8 +158,17 @@ void ColumnBarCheck(std::int32_t column);
 
 // Bars of a circular column (outer radius R, hole radius Ri, cm) for the
 // axial force N (t) and moment M (t·m): the count and diameter (mm) start
-// from the values given and come back as the section needs them.
+// from the values given and come back as the section needs them. The least
+// ratio is the member's, without the least-axial tension rule.
 void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter);
+// The same for column `column` (its ColumnTable entry) in the column run:
+// the least ratio also carries the least-axial tension of the run's member
+// in work (ColumnRunWork). An assessment flag above 0 evaluates an existing
+// member: the strengths without material factors and, for a member of its
+// own material set in the existing-bar mode, the bar areas less the
+// corrosion and missing-bar percentages.
+void CircularColumnBars(std::int32_t column, double R, double Ri, double N, double M, double& count,
+                        double& diameter, std::int32_t assessment);
 
 // Whether column `column` stands on a circular plan position.
 bool IsCircularColumn(std::int32_t column);

@@ -245,9 +245,20 @@ PmxRange WriteSectionBarLines(std::int32_t& counter, std::int32_t member) {
     const std::int32_t records = std::clamp<std::int32_t>(S[0].SideNumber, 0, 100);
     // The lines' counts and largest diameters from the single bars.
     std::vector<std::int32_t> count(101, 0);
+    std::vector<double> largest(101, 0.0);
     for (const LaidBar& b : st.Bars) {
         const auto k = static_cast<std::int32_t>(Nearest(std::fabs(static_cast<double>(b.Line))));
-        if (k >= 0 && k <= 100) ++count[static_cast<std::size_t>(k)];
+        if (k < 0 || k > 100) continue;
+        ++count[static_cast<std::size_t>(k)];
+        if (static_cast<float>(largest[static_cast<std::size_t>(k)]) < b.Diameter)
+            largest[static_cast<std::size_t>(k)] = b.Diameter;
+    }
+    // Each line's diameter is its largest bar now (0 without bars); the
+    // records carry the segment's diameter.
+    for (std::int32_t k = 1; k <= std::min<std::int32_t>(st.BarLineCountSaved, 100); ++k) {
+        PolygonBarLine& l = LineAt(k);
+        l.Diameter = largest[static_cast<std::size_t>(k)];
+        if (count[static_cast<std::size_t>(k)] == 0) l.BarCount = 0, l.StartX = l.StartY = l.EndX = l.EndY = 0;
     }
     PmxRange range;
     const bool open = rt::Files.IsOpen(model::PmxFileNo);

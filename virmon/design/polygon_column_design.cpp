@@ -383,6 +383,29 @@ PolygonDesign DesignPolygonColumn(std::int32_t column) {
     if (!(out.Wall == 0 && lastRatio < 0.0105 && (w.WorkPolygonCount < 10 || own.Area < 7000))) RebuildBarLines();
     SeparateZoneBars();
     out.SteelArea = SteelArea(127.3);
+
+    // 15. The bars by size.
+    for (const LaidBar& b : PolygonBars.Bars) {
+        for (std::int32_t j = minBarRow; j <= DesignBarRows(); ++j) {
+            if (DesignBarOfRow(j) != b.Diameter) continue;
+            const auto k = static_cast<std::int32_t>(std::floor(b.Diameter / 2 - 2));
+            if (k >= 1 && k <= 13) ++out.BarCountBySize[static_cast<std::size_t>(k)];
+            break;
+        }
+    }
+    for (std::int32_t k = 1; k <= 13; ++k) {
+        const double d = 2.0 * k + 4;
+        out.SizedSteelArea += d * d / 127.38 * out.BarCountBySize[static_cast<std::size_t>(k)];
+    }
+    // 16. A polygon wall keeps its total bar area in the first steel area
+    // of its record on file; the record in work stays as it is.
+    if (out.Wall > 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
+        column * static_cast<long long>(model::VerticalRebarRecordLength) <= rt::LOF(model::VerticalRebarFileNo)) {
+        R second;
+        rt::Get(model::VerticalRebarFileNo, column, second);
+        second.Set(R::CaseSteelAreaX(1), static_cast<float>(out.SizedSteelArea));
+        rt::Put(model::VerticalRebarFileNo, column, second);
+    }
     for (const LaidBar& b : PolygonBars.Bars) out.LargestBar = std::max(out.LargestBar, b.Diameter);
     return out;
 }

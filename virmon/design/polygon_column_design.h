@@ -21,6 +21,11 @@ struct PolygonDesign {
     // A section without bars: extreme-fibre stresses (kg/cm²) of the gravity,
     // seismic and least-axial cases, x and y in turn (1..6).
     std::array<double, 7> PlainStress{};
+    // The laid bars by standard size (bin k holds the bars of 2k + 4 mm,
+    // 6 to 30 mm; bars of a diameter the table does not list from the
+    // smallest allowed bar on are not counted) and their area, d²/127.38.
+    std::array<std::int32_t, 14> BarCountBySize{};
+    double SizedSteelArea = 0;
 };
 
 // Column table entry `column` (a polygon column) whose records are in

@@ -94,4 +94,67 @@ TEST(CircularCompressionZone, HollowSolidAndFull) {
     EXPECT_EQ(full.Y, 0);
 }
 
+TEST(CircularColumnBars, LeastRatioRules) {
+    using engineering::CircularMinimumRatio;
+    using engineering::CircularRatioValues;
+    struct Row {
+        const char* name;
+        double ratio, own;
+        std::int32_t concreteClass;
+        double halving, tension, Nx, Ny;
+        std::int32_t tensionRule;
+        double expectRatio, expectFyd;
+    };
+    // 50 cm circle: Ag = 1962.5 cm²; fyk 4200, factor 1.15 -> fyd 3652.2;
+    // the strength otherwise given as 4200 (an allowable-stress run).
+    const double fyd = 4200 / 1.15, Ag = 3.14 * 625;
+    const Row rows[] = {
+        {"the column ratio", 0.01, 0, 3, 0, 0, 0, 0, 0, 0.01, 4200},
+        {"halved", 0.01, 0, 3, 1.0, 0, 0, 0, 0, 0.005, 4200},
+        {"halved below 0.005 is still 0.005", 0.008, 0, 3, 1.0, 0, 0, 0, 0, 0.005, 4200},
+        {"the own-material ratio above class 5", 0.01, 0.02, 6, 0, 0, 0, 0, 0, 0.02, 4200},
+        {"not at class 5", 0.01, 0.02, 5, 0, 0, 0, 0, 0, 0.01, 4200},
+        {"the tension of the least-axial pair", 0.01, 0, 3, 0, 1.0, 20, -100, 0, 100000 / fyd / Ag, fyd},
+        {"a small tension keeps the ratio, with the design steel strength", 0.01, 0, 3, 0, 1.0, -5, 10, 0, 0.01,
+         fyd},
+        {"the concrete tension rule", 0.01, 0, 3, 0, 1.0, -1, 10, 1, 1.5 * 40 / fyd, fyd},
+    };
+    for (const Row& r : rows) {
+        CircularRatioValues v;
+        v.ColumnMinSteelRatio = r.ratio;
+        v.OwnMaterialMinSteelRatio = r.own;
+        v.ConcreteClass = r.concreteClass;
+        v.ColumnMinRatioHalving = r.halving;
+        v.SeismicTensionFlag = r.tension;
+        v.MinAxialForceX = r.Nx;
+        v.MinAxialForceY = r.Ny;
+        v.SteelStrength = 4200;
+        v.SteelMaterialFactor = 1.15;
+        v.ConcreteTensionStrength = 40;
+        v.ConcreteTensionRuleOption = r.tensionRule;
+        v.Fyd = 4200;
+        const auto out = CircularMinimumRatio(v, 25, 0);
+        EXPECT_NEAR(out.MinRatio, r.expectRatio, 1e-12) << r.name;
+        EXPECT_NEAR(out.Fyd, r.expectFyd, 1e-9) << r.name;
+    }
+    // The tension ratio raises the bars of the search: 100 t on 3652 kg/cm²
+    // needs 27.4 cm², beyond the 1 % minimum.
+    CircularDesignInput in = Circle50();
+    in.MinRatio = rows[5].expectRatio;
+    const auto d = DesignCircularColumnBars(in);
+    ASSERT_TRUE(d.Found);
+    EXPECT_GE(d.Count * d.Diameter * d.Diameter / 127.38, 100000 / fyd);
+}
+
+TEST(CircularColumnBars, WithoutSteelStrengthTheArgumentsStay) {
+    CircularDesignInput in = Circle50();
+    in.Fyd = 0;
+    in.Count = 0;
+    in.Diameter = 18;
+    const auto d = DesignCircularColumnBars(in);
+    EXPECT_FALSE(d.Found);
+    EXPECT_EQ(d.Count, 0);
+    EXPECT_EQ(d.Diameter, 18);
+}
+
 }  // namespace

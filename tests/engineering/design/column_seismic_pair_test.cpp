@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/settings/options_file.h"
+
 namespace engineering {
 namespace {
 
@@ -54,6 +56,37 @@ TEST(ColumnSeismicPairTest, CasesFromTheRecord) {
     EXPECT_EQ(x.N, gx.N);
     EXPECT_EQ(x.M, gx.M);
     EXPECT_EQ(y.Code, gy.Code);
+}
+
+TEST(ColumnSeismicPairTest, TheMembersOwnLiveLoadReduction) {
+    VM rec;
+    rec.Set(VM::LiveLoadPermille, std::int16_t{600});
+    rec.Set(VM::AxialForce, 2, 10.0f);
+    rec.Set(VM::AxialForce, 3, 12.0f);  // a pattern above the reduced main case
+    rec.Set(VM::AxialForce, 4, 5.0f);   // one below it
+    rec.Set(VM::AxialForce, 5, 30.0f);  // one far above: at least 0.4
+    struct Row {
+        double sw;
+        int k;
+        double expected;
+    } rows[] = {{0, 2, 1}, {2, 2, 1}, {1, 2, 0.6}, {3, 1, 0.6}, {1, 3, 6.0 / 12}, {1, 4, 1}, {1, 5, 0.4}, {1, 23, 1}};
+    for (const Row& r : rows) EXPECT_NEAR(SectionReductionFactor(rec, r.k, r.sw), r.expected, 1e-6) << r.sw << " " << r.k;
+    rec.Set(VM::LiveLoadPermille, std::int16_t{0});
+    EXPECT_EQ(SectionReductionFactor(rec, 2, 1), 1);
+
+    // The pairs reduce the live-load case of the member under the switch.
+    SeismicCaseSettings s;
+    s.LiveFactor = 1;
+    rec.Set(VM::LiveLoadPermille, std::int16_t{500});
+    rec.Set(VM::AxialForce, 1, 20.0f);
+    const double saved = model::Options.Value[25][1];
+    GoverningPair off, on, y;
+    model::Options.Value[25][1] = 0;
+    GoverningSeismicPairs(rec, s, off, y);
+    model::Options.Value[25][1] = 1;
+    GoverningSeismicPairs(rec, s, on, y);
+    model::Options.Value[25][1] = saved;
+    EXPECT_NEAR(off.N - on.N, 0.5 * 10, 1e-6);
 }
 
 }  // namespace

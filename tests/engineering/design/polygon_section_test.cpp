@@ -109,6 +109,13 @@ TEST(PolygonInteractionCurve, LeavesTheUncappedStressesBelowTheFirstForce) {
     ASSERT_EQ(d.BarStress.size(), 4u);
     EXPECT_NEAR(d.BarStress[1], 6000 * (1 - 5 / 47.3), 0.01);
     EXPECT_NEAR(d.BarStress[0], 6000 * (1 - 35 / 47.3), 0.01);
+    // A force below the pure tension keeps the first segment (step 1); one
+    // above the pure compression takes the last (step 40, c = 0.5 cm).
+    const PolygonCurve t = InteractionCurvePoints(Square(), -1e6, 0, 0, 3);
+    EXPECT_NEAR(t.BarStress[1], 6000 * (1 - 5 / 47.3), 0.01);
+    EXPECT_EQ(t.Capacity1, 0);
+    const PolygonCurve u = InteractionCurvePoints(Square(), 1e6, 0, 0, 3);
+    EXPECT_NEAR(u.BarStress[1], 6000 * (1 - 5 / 0.5), 0.01);
 }
 
 TEST(PolygonMomentCapacity, ConcreteAloneAtAGivenForce) {

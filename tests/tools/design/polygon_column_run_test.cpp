@@ -18,6 +18,9 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
+#include "virmon/design/polygon_column_design.h"
+#include "common/helpers/materials.h"
 
 namespace virmon::test {
 namespace {
@@ -223,6 +226,26 @@ TEST_F(PolygonColumnRunTest, UpDownCheckGivesAPolygonColumnTheLinesAbove) {
     model::InvalidatePmxIndex();
     CheckColumnUpDownBars();
     EXPECT_EQ(model::PmxRecordsOf(lower), taken);
+}
+
+TEST_F(PolygonWallRunTest, AWallKeepsItsTotalBarAreaOnItsRecord) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t wall = Model.ColumnTotal;
+    common::SetElementMaterial(Model.ColumnTable[wall].MaterialNumber);
+    ColumnRunWork.ColumnInWork = wall;
+    RecomputeColumnDesignForces(wall);  // leaves the member's records in work
+    const PolygonDesign d = DesignPolygonColumn(wall);
+    ASSERT_EQ(d.Wall, 1);
+    ASSERT_TRUE(d.Reinforced);
+    // The bars counted by size: the total in standard sizes, d²/127.38.
+    std::int32_t bars = 0;
+    for (std::int32_t k = 1; k <= 13; ++k) bars += d.BarCountBySize[static_cast<std::size_t>(k)];
+    EXPECT_GT(bars, 0);
+    EXPECT_GT(d.SizedSteelArea, 0);
+    R r;
+    rt::Get(VerticalRebarFileNo, wall, r);
+    EXPECT_FLOAT_EQ(r.Get(R::CaseSteelAreaX(1)), static_cast<float>(d.SizedSteelArea));
 }
 
 }  // namespace

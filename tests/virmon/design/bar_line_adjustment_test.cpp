@@ -66,6 +66,19 @@ TEST_F(BarLineAdjustmentTest, TheShorterSideFollowsTheBarsOfTheLongerOne) {
     EXPECT_FLOAT_EQ(SectionGeometry.SectionSides[2].FirstX, 38);
 }
 
+TEST_F(BarLineAdjustmentTest, ReLaidBarsKeepTheDiameterTheirLineHad) {
+    // The bottom edge carries the 8 mm wire of a welded-mesh web although
+    // its segment names 14 mm; the re-laid bars keep the wire.
+    Line(1, 1, -57, -12, -47, 12, 0, 14);
+    Line(2, 2, 47, 12, -47, 12, 5, 16).OppositeSide = 4;
+    Line(3, 3, 57, -12, 47, 12, 0, 14);
+    Line(4, 4, -57, -12, 57, -12, 7, 14).OppositeSide = 2;
+    for (LaidBar& b : PolygonBars.Bars)
+        if (b.Line == 4) b.Diameter = 8;
+    RebuildBarLines();
+    for (const LaidBar& b : PolygonBars.Bars) EXPECT_EQ(b.Diameter, b.Line == 4 ? 8 : 16) << b.Line;
+}
+
 TEST_F(BarLineAdjustmentTest, ZoneLinesMeetingAtACornerBothGiveWay) {
     Line(1, 1, -57, -12, -47, 12, 0, 14);
     Line(2, 2, 47, 12, -47, 12, 0, 14).OppositeSide = 3;

@@ -233,8 +233,14 @@ TEST_F(PmxWriterTest, SidesThenZoneLinesWithTheirCodes) {
     // Bars as the design left them: two on side 1 (one of another
     // diameter), three on the zone line, one taken off its line.
     PolygonBars.Bars = {{0, 0, 16, 1}, {5, 0, 20, 1}, {1, 1, 18, 3}, {2, 1, 18, 3}, {3, 1, 18, 3}, {9, 9, 14, 0}};
+    PolygonBars.BarLineCountSaved = 3;
     std::int32_t counter = 4;
     const PmxRange r = WriteSectionBarLines(counter, 36);
+    // The lines take their largest bar; a line without bars is emptied.
+    EXPECT_EQ(PolygonBars.Lines[1].Diameter, 20);
+    EXPECT_EQ(PolygonBars.Lines[2].Diameter, 0);
+    EXPECT_EQ(PolygonBars.Lines[2].BarCount, 0);
+    EXPECT_EQ(PolygonBars.Lines[3].Diameter, 18);
     EXPECT_EQ(counter, 6);
     EXPECT_EQ(r.First, 5);
     EXPECT_EQ(r.Last, 6);

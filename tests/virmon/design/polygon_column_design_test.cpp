@@ -90,6 +90,24 @@ TEST_F(PolygonColumnDesignTest, TheMinimumRatioIsLaidFirst) {
     }
 }
 
+TEST_F(PolygonColumnDesignTest, TheBarsAreCountedByStandardSize) {
+    Forces(50, 20);
+    const PolygonDesign d = DesignPolygonColumn(1);
+    std::int32_t counted = 0;
+    double area = 0;
+    for (std::int32_t k = 1; k <= 13; ++k) {
+        const std::int32_t n = d.BarCountBySize[static_cast<std::size_t>(k)];
+        counted += n;
+        area += n * (2.0 * k + 4) * (2.0 * k + 4) / 127.38;
+    }
+    // Every laid bar is one of the table's sizes; bin k holds 2k + 4 mm.
+    EXPECT_EQ(counted, static_cast<std::int32_t>(PolygonBars.Bars.size()));
+    for (const LaidBar& b : PolygonBars.Bars)
+        EXPECT_GT(d.BarCountBySize[static_cast<std::size_t>(b.Diameter / 2 - 2)], 0);
+    EXPECT_NEAR(d.SizedSteelArea, area, 1e-9);
+    EXPECT_NEAR(d.SizedSteelArea / d.SteelArea, 127.3 / 127.38, 1e-9);
+}
+
 TEST_F(PolygonColumnDesignTest, BarsGrowUntilTheMomentIsCarried) {
     Forces(50, 1);
     const double minimum = DesignPolygonColumn(1).SteelArea;
