@@ -38,9 +38,14 @@
 #include "virmon/startup/view_reset.h"
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/view3d_services.h"
+#include "virmon/view3d/member_tool_window.h"
+#include "virmon/rebar_edit/editor_services.h"
+#include "virmon/rebar_edit/column_size_window.h"
+#include "platform/gui/application.h"
 
 namespace virmon {
 
@@ -106,6 +111,26 @@ void DrawCellFrame3D(std::int32_t i) {
     p->Line(X2, Y1, X2, Y2, gui::vbButtonShadow);
 }
 
+// The member tool window beside a large sheet: 384 x 440 pixels on a screen
+// up to 1200 pixels wide, else as wide as half the screen less 200 (or what
+// leaves 360 pixels of its height) and 1.15 times as high; in the bottom
+// right corner of the screen.
+ColumnToolWindowRect ColumnToolWindowPlace(double screenWidth, double screenHeight) {
+    ColumnToolWindowRect r;
+    if (screenWidth < 1201) {
+        r.Width = 384;
+        r.Height = 440;
+        r.Left = screenWidth - 384;
+        r.Top = screenHeight - 438;
+        return r;
+    }
+    r.Width = std::round(std::min(0.5 * screenWidth - 200, (screenHeight - 360) / 1.15));
+    r.Height = std::round(1.15 * r.Width);
+    r.Left = screenWidth - r.Width;
+    r.Top = screenHeight - r.Height;
+    return r;
+}
+
 void MarkColumnInsufficient(std::int32_t column, bool failing) {
     model::ProjectSaveState& save = model::SaveState;
     const std::int32_t code = 3000000 + model::Model.ColumnTable[column].Number;
@@ -154,27 +179,52 @@ void PrepareColumnButtons(std::int32_t kind) {
 }
 
 // Which of the column commands apply to this column: the joint and strong
-// column checks of a high-ductility design (not for a wall end zone), the
-// isolator check, the wall-slab transfer of a wall-like column, the jacket
-// button with its linked column, none of the bar commands for a material
-// without bars.
+// column checks of a high-ductility design (not for a wall end zone; the
+// joint check also for an assessed existing building), the isolator check,
+// the plastic hinges of an existing building, the wall-slab transfer of a
+// wall-like column, the jacket button with its linked column, none of the
+// bar commands for a material without bars.
 void ColumnCommandStates(std::int32_t column, const VM& col, std::int32_t steel) {
     ZovMain* w = MainWindow();
     if (!w) return;
-    const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    const bool ductile = model::Model.HighDuctility == 1.0f && col.Get(VM::PanelLink) == 0;
-    w->Command[30].SetEnabled(ductile);
+    const model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& e = m.ColumnTable[column];
+    const bool ductile = m.HighDuctility == 1.0f;
+    w->Command[30].SetEnabled(ductile && MemberChecks.JointCheckOption > 0);
     w->Command[38].SetEnabled(ductile);
+    if (col.Get(VM::PanelLink) > 0) {
+        w->Command[30].SetEnabled(false);
+        w->Command[38].SetEnabled(false);
+    }
     w->Command[46].SetEnabled(e.V20 >= 1 && e.V21 >= 1);
+    if (m.OptionBit16 == 1 && m.OptionBit1 == 1) w->Command[30].SetEnabled(true);
+    if (model::ResultFiles.PlasticHingeCommands && m.OptionBit1 == 1 && m.Nonlinear == 0) w->Command[74].SetEnabled(true);
     w->Command[87].SetEnabled(col.Get(VM::WallDirection) != 0);
     const std::int32_t link = col.Get(VM::LinkedMember);
     w->Command[29].SetVisible(link >= 1 && link <= 15000);
     if (link >= 1 && link <= 15000) {
         w->Command[29].SetTag(std::to_string(link));
-        w->Command[29].SetToolTipText(common::ElementLetter("S") + common::StrDot(model::Model.ColumnTable[link].Number));
+        w->Command[29].SetToolTipText(common::ElementLetter("S") + common::StrDot(m.ColumnTable[link].Number));
     }
     if (steel >= 6)
         for (const int k : {30, 31, 34, 38}) w->Command[k].SetEnabled(false);
+    if (steel == 7) w->Command[74].SetEnabled(false);
+}
+
+void PlaceColumnToolWindow(std::int32_t column) {
+    const MainWindowState& ms = MainState;
+    tool1& w = MemberToolWindow();
+    // A window the tool state calls set aside does not stay in sight.
+    if (ToolWindows.Tool1 == 1 && w.Loaded() && w.Visible()) w.Hide();
+    ZovMain* main = MainWindow();
+    if (!main) return;
+    const ColumnToolWindowRect r = ColumnToolWindowPlace(ms.ScreenWidthPx, ms.ScreenHeightPx);
+    const double tx = gui::TwipsPerPixelX(), ty = gui::TwipsPerPixelY();
+    MemberTool.SelectedKind = 3;
+    MemberTool.SelectedRow = column;
+    MemberTool.ToolWindowState = 1;
+    w.Move(main->Left() + r.Left * tx, main->Top() + r.Top * ty, r.Width * tx, r.Height * ty);
+    gui::DoEvents();
 }
 
 // Identification line, labels and the design table (rows 21 to 28).
@@ -317,6 +367,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     MainState.CurrentMemberKind = 3;
     MainState.CurrentMemberNumber = column;
     CloseToolViews(2);
+    s.ToolWindowOpen = false;
     SheetHost.ResultPictureIndex = 0;
     gui::Picture* p = SheetHost.ResultPictures[0];
     if (p) p->Cls();
@@ -341,6 +392,12 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     s.LinkedColumn = col.Get(VM::LinkedMember);
     s.SquareTieCode = (s.ShapeKind == 1 && e.SizeX == e.SizeY) ? bars.Get(VR::LayoutSide) : 0;
     common::SetElementMaterial(e.MaterialNumber);
+    {
+        const common::MaterialState& ms = common::Materials;
+        const std::int32_t reference = MemberBars.Options.MeshSteelClass;
+        const double fyr = reference >= 0 && reference <= 10 ? ms.SteelClassStrength[reference] : 0;
+        s.SteelStrengthRatio = fyr > 0 ? ms.SteelClassStrength[ms.CurrentSteelClass] / fyr : 1;
+    }
     ColumnCommandStates(column, col, common::Materials.CurrentSteelClass);
     if (s.ShapeKind >= 3 && s.LinkedColumn >= 1) {
         // A jacket: whether it shares the vertical load of the column it surrounds.
@@ -413,6 +470,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     // and the side windows; a screen not measured yet counts as large.
     const MainWindowState& ms = MainState;
     const bool large = ms.ScreenWidthPx == 0 || (ms.ScreenWidthPx > 980 && ms.ScreenHeightPx > 720);
+    if (large && mode == 0) PlaceColumnToolWindow(column);
     if (large) DrawColumnSection(column, 0, 470, 0);
     if (large && model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 && ConcreteKind(common::Materials.CurrentSteelClass)) {
         SheetMouseState& m = SheetMouse;
@@ -433,10 +491,21 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     // of a retrofit member first.
     const std::int32_t steel = common::Materials.CurrentSteelClass;
     if (large && mode != 1) {
+        // The main window shows the tool window again when the column view
+        // comes back after another tool window hid it.
+        s.ToolWindowOpen = true;
+        MainState.Tool1HiddenBySheet = 1.0;
         if (steel != 6 && steel != 8) {
             const std::int32_t request = e.MaterialNumber > 0 && model::ResultFiles.ExistingRebarMode == 1 ? -column : column;
             if (ToolWindows.Tool1 != 2) ShowToolWindow(ToolWindowId::Tool1);
             ColumnInteractionDiagram(request);
+            if (StripLockFlags() & 8) MemberToolWindow().LeftForm1.SetMoveLockOps(true);
+            model::WorkBuffers.Vertical[0] = col;
+            model::WorkBuffers.Rebar[0] = bars;
+        }
+        // The rebar table of the column's stack.
+        if (s.LinkedColumn < 1 && ConcreteKind(steel)) {
+            ColumnRebarTable(column);
             model::WorkBuffers.Vertical[0] = col;
             model::WorkBuffers.Rebar[0] = bars;
         }

@@ -22,6 +22,8 @@ struct ColumnSheetState {
     double SectionArea = 0;
     std::int32_t NextFreeRow = 22;
     std::int32_t ExistingBarsShown = 0;
+    double SteelStrengthRatio = 1;       // the set's bar steel over the mesh steel
+    bool ToolWindowOpen = false;         // the member tool window holds this column's diagram
     std::string TieLine, BarLine;        // rows 29 and 30 as last drawn
     std::string BarSummary;              // bar text of a polygonal column
     bool CheckStateChanged = false;
@@ -52,6 +54,12 @@ void ReadColumnRecords(std::int32_t column);
 void LayOutColumnSheetCells();
 // Draws cell i of the result-cell table raised on the current result picture.
 void DrawCellFrame3D(std::int32_t i);
+
+// Where the column sheet puts the member tool window, in screen pixels.
+struct ColumnToolWindowRect {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+ColumnToolWindowRect ColumnToolWindowPlace(double screenWidth, double screenHeight);
 
 namespace column_results {
 // The whole column sheet; mode 1 keeps the side windows as they are.
