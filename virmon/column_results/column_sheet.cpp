@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
+#include "engineering/design/end_section_area.h"
+#include "model/settings/named_settings.h"
+#include "virmon/pickers/insufficient_members.h"
+#include "virmon/design/storey_forces_services.h"
 #include "common/helpers/load_case_names.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -131,6 +135,10 @@ ColumnToolWindowRect ColumnToolWindowPlace(double screenWidth, double screenHeig
     return r;
 }
 
+bool ColumnStaticAreaShown(std::int32_t shapeKind, std::int32_t option, double gravityOption, std::int32_t concreteClass) {
+    return shapeKind <= 1 && (option == 1 || concreteClass * gravityOption > 5);
+}
+
 void MarkColumnInsufficient(std::int32_t column, bool failing) {
     model::ProjectSaveState& save = model::SaveState;
     const std::int32_t code = 3000000 + model::Model.ColumnTable[column].Number;
@@ -162,7 +170,6 @@ void Colour(std::int32_t n) {
     if (gui::Picture* p = SheetHost.ResultPictures[SheetHost.ResultPictureIndex]) p->SetForeColor(common::ColorCode(n));
 }
 
-std::string Signed(std::int32_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
 
 void PrepareColumnButtons(std::int32_t kind) {
     ZovMain* w = MainWindow();
@@ -227,16 +234,43 @@ void PlaceColumnToolWindow(std::int32_t column) {
     gui::DoEvents();
 }
 
+// The end zone of a masonry wall panel is a masonry-wall tie.
+bool MasonryWallTie(const VM& col) {
+    const std::int32_t record = col.Get(VM::PanelLink);
+    if (record < 1 || !rt::Files.IsOpen(model::PanelFileNo)) return false;
+    VM panel;
+    rt::Get(model::PanelFileNo, record, panel);
+    const std::int32_t beam = panel.Get(VM::PanelLink);
+    if (!model::Model.BeamTable.InRange(beam)) return false;
+    const std::int32_t set = model::Model.BeamTable[beam].MaterialNumber;
+    return set >= 1 && set <= 10 && model::Model.MaterialTable[set].V5 == 1;
+}
+
+// The decimal text of a number, a blank before a value not below 0.
+std::string Signed(std::int32_t v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+
 // Identification line, labels and the design table (rows 21 to 28).
-void DrawDesignTable(std::int32_t column, const VM& col, VR& bars) {
+void DrawDesignTable(std::int32_t column, VM& col, VR& bars, bool masonryTie) {
     ColumnSheetState& s = ColumnSheet;
-    const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& e = m.ColumnTable[column];
+    const common::MaterialState& mat = common::Materials;
+    const std::int32_t steel = mat.CurrentSteelClass;
     const model::OptionsState& o = model::Options;
+    gui::Picture* p = SheetHost.ResultPictures[SheetHost.ResultPictureIndex];
+
+    // 1-4. Heading, cells, column headings and row labels.
     Colour(12);
-    TextOutFont(LangText("BETONARME SONUCLARI:", "DESIGN RESULTS     :"), 3, 21, 5);
-    if (ConcreteKind(steel)) LayOutColumnSheetCells();
-    Colour(4);
+    std::string heading = LangText("BETONARME SONUCLARI:", "DESIGN RESULTS     :");
+    if (m.OptionBit1 == 1 && e.MaterialNumber > 0) heading += LangText("YENIDEN TASARIM DURUMU ", "REDESIGN CASE");
+    TextOutFont(heading, 3, 21, 5);
+    if (ConcreteKind(steel)) {
+        LayOutColumnSheetCells();
+        Colour(4);
+    } else {
+        for (int i = 1; i <= 6; ++i) SheetMouse.SheetAreasX[22 + i] = 185 + 91 * (i - 1) + (i > 4 ? 93 : 0);
+        if (steel == 10) Colour(11);
+    }
     TextOutFont("   (G+Q) x              (G+Q+E) x                   (G+Q) y              (G+Q+E) y", 18, 22, 0);
     TextOutFont(" (G-E) x                   (G-E) y", 76, 22, 0);
     Colour(10);
@@ -244,48 +278,124 @@ void DrawDesignTable(std::int32_t column, const VM& col, VR& bars) {
     TextOutFont("minor M  " + o.MomentUnitText + ":", 3, 24, 0);
     TextOutFont("major M  " + o.MomentUnitText + ":", 3, 25, 0);
     if (ConcreteKind(steel)) {
-        TextOutFont("fc   " + o.StressUnitText + ":", 3, 26, 0);
+        TextOutFont(m.ConcreteStressLabel + "   " + o.StressUnitText + ":", 3, 26, 0);
         TextOutFont("As/Ac               :", 3, 27, 0);
-        TextOutFont("As         (cm²):", 3, 28, 0);
+        TextOutFont(m.TensionSteelLabel + "         (cm²):", 3, 28, 0);
         TextOutFont(LangText("DONATI :", "REBAR  :"), 3, 29, 0);
+    } else if (steel == 6) {
+        TextOutFont("Gb    " + o.StressUnitText + ":", 3, 26, 0);
+        TextOutFont("Ô " + o.StressUnitText + ":", 3, 27, 3);
+    } else if (steel == 7) {
+        TextOutFont("Ge    " + o.StressUnitText + ":", 3, 26, 0);
     }
+    // 5. The statically required area's heading.
+    const bool staticArea = ColumnStaticAreaShown(s.ShapeKind, model::NamedSettingWhole("RequiredAreaOption"),
+                                                  model::NamedSettingValue("ExistingGravityOption"), mat.CurrentConcreteClass);
     s.NextFreeRow = 22;
+    if (staticArea) {
+        TextOutFont(LangText("Statikce gerekli", "crsectional area"), 60, 22, 0);
+        TextOutFont(LangText("kesit (cm²)", "area  (cm²)"), 62, 23, 0);
+        s.NextFreeRow = 25;
+    }
 
-    // Identification line.
+    // 6. A wall panel's end zone.
     Colour(11);
+    if (col.Get(VM::PanelLink) > 0)
+        TextOutFont(masonryTie ? LangText("(YIGMA DUVAR DUSEY HATIL)", "(MASONARY WALL VERTICAL TIE)")
+                               : LangText("(PANEL PERDE BASLIK BOLGESI)", "(PANEL END ZONE)"),
+                    50, 1.5, 0);
+
+    // 7. Identification line.
     TextOutFont("I/J :" + Signed(col.Get(VM::TopJoint)) + "/" + Signed(col.Get(VM::BottomJoint)), 2, 2.6, 0);
     if (s.ShapeKind == 1 || s.ShapeKind == 0)
         TextOutFont("BX/BY :" + std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), 15, 2.6, 0);
     else if (s.ShapeKind == 2)
         TextOutFont("D/d :" + std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), 15, 2.6, 0);
-    double hk = col.Get(VM::Height);
+    double hk = static_cast<double>(e.V22) - e.V23;
     if (hk < 0.2) hk = 1.0;
     TextOutFont("Hk:" + common::FormatNum(hk, "##0.00#") + " m", 31, 2.6, 0);
-    TextOutFont("ßx:" + common::FormatNum(bars.Get(VR::BetaX), "###.000"), 41, 2.6, 0);
-    TextOutFont("ßy:" + common::FormatNum(bars.Get(VR::BetaY), "###.000"), 52, 2.6, 0);
+    const float betaX = bars.Get(VR::BetaX), betaY = bars.Get(VR::BetaY);
+    if (m.AnalysisVariant == 1) {
+        TextOutFont(LangText("P-Delta Analiz", "P-Delta Analysis"), 41, 2.6, 0);
+    } else {
+        if (p) p->SetForeColor(betaX > 5 ? gui::RGB(238, 102, 102) : gui::QBColor(11));
+        TextOutFont("ßx:" + common::FormatNum(betaX, "###.000"), 41, 2.6, 0);
+        if (p) p->SetForeColor(betaY > 5 ? gui::RGB(221, 102, 102) : gui::QBColor(11));
+        TextOutFont("ßy:" + common::FormatNum(betaY, "###.000"), 52, 2.6, 0);
+    }
+    Colour(11);
     TextOutFont("MATERIAL=E" + std::to_string(e.MaterialNumber + 1) + "-  C" +
-                    common::FormatNum(common::ConcreteStrength(common::Materials.CurrentConcreteClass) / 10, "##0") + "/" +
-                    common::SteelClassName(common::Materials.CurrentSteelClass),
+                    common::FormatNum(common::Materials.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)] / 10, "##0") +
+                    "/" + common::SteelClassName(mat.CurrentSteelClass),
                 83, 2.6, 0);
+    double betaXc = betaX, betaYc = betaY;
+    if (ColumnFactors.ColumnFactorsPresent == 1) {
+        betaXc = betaX * col.Get(VM::StrongColumnCheck1);
+        betaYc = betaY * col.Get(VM::StrongColumnCheck2);
+    } else {
+        col.Set(VM::StrongColumnCheck1, 1.0f);
+        col.Set(VM::StrongColumnCheck2, 1.0f);
+    }
+    s.BetaX = betaXc;
+    s.BetaY = betaYc;
+    if (ColumnFactors.ColumnFactorsPresent > 0) {
+        const float cx = col.Get(VM::StrongColumnCheck1), cy = col.Get(VM::StrongColumnCheck2);
+        if (cx > 0) TextOutFont("Cx=" + common::FormatNum(cx, "###.000"), 64, 2.6, 0);
+        if (cy > 0) TextOutFont("Cy=" + common::FormatNum(cy, "###.000"), 75, 2.6, 0);
+    }
+    if ((std::lrint(std::trunc(o.Value[25][1])) & 1) != 0 && m.LiveLoadReduction > 0)
+        TextOutFont("Cqa=" + common::FormatNum(LiveLoadReductionFactor(col, 2), "#0.000"), 105, 2.6, 0);
+    if (e.OrthogonalFlag != 0) TextOutFont("Ba=Bax+0.3×Bay ò", 115, 2.6, 2);
+    if (e.BehaviourFactor > 0 && mat.MemberBehaviourMode > 0)
+        TextOutFont("Req=" + common::FormatNum(e.BehaviourFactor, "#0.0##"), 130, 2.6, 0);
+    // 8. The statically required area.
+    if (staticArea) {
+        double area = 0;
+        engineering::EndSectionValues(area, betaXc, betaYc, e.SizeX, e.SizeY, bars);
+        DrawNumberText(area, 60, 24, 8, 0);
+    }
 
     // The table: six combination columns, rows N, minor M, major M, stress, As.
     const double columns[6] = {16, 27, 39, 50, 73, 84};
     const int slot[6] = {1, 2, 1, 2, 3, 3};
     const bool xGroup[6] = {true, true, false, false, true, false};
     const double F = o.ForceUnitFactor, M = common::NumberText.MomentUnitFactor, S = o.StressUnitFactor;
-    const float fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass) - 0.1f;
+    const bool timber = e.MaterialNumber >= 1 && e.MaterialNumber <= 10 && m.MaterialTable[e.MaterialNumber].V5 == 5;
+    const float strength = common::ConcreteStrength(mat.CurrentConcreteClass);
+    float fc = mat.DesignMethod == 1 ? strength - 0.1f : strength;
+    // A jacket around a column of the project's materials in an existing building.
+    const std::int32_t link = col.Get(VM::LinkedMember);
+    if (link > 0 && link <= 15000 && m.ColumnTable[link].MaterialNumber == 0 && m.OptionBit1 == 1 && m.OptionBit2 == 0) {
+        const float jacket = 0.9f * m.MaterialTable[0].MaterialConcreteStrength;
+        if (jacket > fc) fc = jacket - 0.1f;
+    }
+    s.ComparisonStrength = fc;
+    const bool aci = mat.DesignCodeIndex == 3;
     for (int c = 0; c < 6; ++c) {
         const int k = slot[c];
         const bool x = xGroup[c];
+        Colour(11);
         DrawNumberText(F * bars.Get(x ? VR::CaseAxialForceX(k) : VR::CaseAxialForceY(k)), columns[c], 23, 8, 3);
         DrawNumberText(M * bars.Get(x ? VR::CaseMinorMomentX(k) : VR::CaseMinorMomentY(k)), columns[c], 24, 8, 3);
         DrawNumberText(M * bars.Get(x ? VR::CaseMajorMomentX(k) : VR::CaseMajorMomentY(k)), columns[c], 25, 8, 3);
-        const float stress = bars.Get(x ? VR::CaseConcreteValueX(k) : VR::CaseConcreteValueY(k));
-        if (gui::Picture* p = SheetHost.ResultPictures[0]) p->SetForeColor(common::ColorCode(fc >= stress ? 11 : 12));
-        DrawNumberText(S * stress, columns[c], 26, 8, 3);
+        if (!timber) {
+            const float stress = bars.Get(x ? VR::CaseConcreteValueX(k) : VR::CaseConcreteValueY(k));
+            Colour(fc >= stress ? 11 : 12);
+            DrawNumberText(S * (aci ? strength : stress), columns[c], 26, 8, 3);
+        }
         Colour(11);
         if (ConcreteKind(steel))
             DrawNumberText(bars.Get(x ? VR::CaseSteelAreaX(k) : VR::CaseSteelAreaY(k)), columns[c], 28, 8, 3);
+    }
+    // Masonry: the shear stresses and the allowable stresses.
+    if (steel == 6) {
+        const model::R32 shear[4] = {VR::CaseSteelAreaX(1), VR::CaseSteelAreaX(2), VR::CaseSteelAreaY(1), VR::CaseSteelAreaY(2)};
+        for (int c = 0; c < 4; ++c) DrawNumberText(S * bars.Get(shear[c]), columns[c], 27, 8, 3);
+        TextOutFont("Gbem=" + common::FormatNum(0.5 * mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)], "###0.0#") +
+                        "  " + o.StressUnitText,
+                    60, 26, 0);
+        TextOutFont("Ôem=Ôo+µ·å=" + common::FormatNum(bars.Get(VR::ShearAllowOrPunching), "###0.0#") + "  " + o.StressUnitText,
+                    60, 27, 3);
     }
 
     // Bar ratio and section area.
@@ -297,6 +407,75 @@ void DrawDesignTable(std::int32_t column, const VM& col, VR& bars) {
         s.SteelRatio = s.ShapeKind == 1 || s.ShapeKind == 0
                            ? 2 * (bars.Get(VR::CaseSteelAreaX(1)) + bars.Get(VR::CaseSteelAreaY(1))) / s.SectionArea
                            : bars.Get(VR::CaseSteelAreaX(1)) / s.SectionArea;
+    }
+}
+
+// The design moments of a shear-wall column at its top and bottom, from the
+// wall's critical height, and the two notes: copied reinforcement and a
+// stiffness reduction. The notes are left out when the wall moments step
+// finds no heights or a top more than 0.1 m above Hw.
+void DrawWallMomentsAndNotes(std::int32_t column, const VM& col, const VR& bars) {
+    const ColumnSheetState& s = ColumnSheet;
+    const model::ProjectModel& m = model::Model;
+    const model::ColumnEntry& e = m.ColumnTable[column];
+    if (model::NamedSettingValue("WallDesignMoment") > 0 && model::ResultFiles.HcrPresent == 1 &&
+        common::Materials.CurrentSteelClass < 6 && col.Get(VM::WallDirection) > 0 &&
+        rt::Files.IsOpen(model::WallCriticalHeightFileNo)) {
+        model::WallCriticalHeightRecord r;
+        const std::int32_t position = s.Position;
+        if (position >= 1 && position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo))
+            rt::Get(model::WallCriticalHeightFileNo, position, r);
+        const double Hw = r.Get(model::WallCriticalHeightRecord::ZeroMomentHeight);
+        const double Hcr = r.Get(model::WallCriticalHeightRecord::CriticalHeight);
+        if (Hw == 0 || Hcr == 0) return;
+        const double Mx = r.Get(model::WallCriticalHeightRecord::BaseMomentX);
+        const double My = r.Get(model::WallCriticalHeightRecord::BaseMomentY);
+        const double base = MemberDirectionFactor(column);
+        const std::int32_t divisor = std::max(m.ColumnDivisor, 1);
+        const std::int32_t storey = std::clamp(e.Number / divisor, 0, 99);
+        const double top = m.StoreyTable[storey].Level - base;
+        const std::int32_t below = col.Get(VM::BottomStorey);
+        const double bottom = (below > 0 && below <= 99 ? m.StoreyTable[below].Level : e.V23) - base;
+        const auto reduced = [&](double z, double& rx, double& ry) {
+            double f = 0;
+            if (z <= Hcr) f = 1;
+            else if (Hw + 0.1 > z) f = Hw - z > 0 && Hw - Hcr > 0 ? (Hw - z) / (Hw - Hcr) : 0;
+            rx = Mx * f;
+            ry = My * f;
+        };
+        double Mxu = 0, Myu = 0, Mxa = 0, Mya = 0;
+        reduced(top, Mxu, Myu);
+        reduced(bottom, Mxa, Mya);
+        if (Hw + 0.1 < top) return;
+        const double MF = common::NumberText.MomentUnitFactor;
+        double row = s.NextFreeRow + 1;
+        bool any = false;
+        Colour(11);
+        if (Mx != 0) {
+            TextOutFont("Mxu:" + common::FieldNum(MF * Mxu, 8, 2), 60, row++, 0);
+            TextOutFont("Mxa:" + common::FieldNum(MF * Mxa, 8, 2), 60, row++, 0);
+            any = true;
+        }
+        if (My != 0) {
+            TextOutFont("Myu:" + common::FieldNum(MF * Myu, 8, 2), 60, row++, 0);
+            TextOutFont("Mya:" + common::FieldNum(MF * Mya, 8, 2), 60, row++, 0);
+            any = true;
+        }
+        Colour(14);
+        if (any) TextOutFont(LangText("PERDE TAS. MOM.", "Swall design Mom."), 60, s.NextFreeRow, 0);
+        if (Hcr - 0.01 > bottom) TextOutFont("Hkr=" + common::FormatNum(Hcr, "###0.0") + "ò", 100, 16, 2);
+    }
+    const std::int32_t source = bars.Get(VR::CopySource);
+    if (source > 0 && source <= 15000 && bars.Get(VR::CopyMark) > 0) {
+        const gui::Picture* p = SheetHost.ResultPictures[SheetHost.ResultPictureIndex];
+        const double row = p ? std::floor(p->ScaleHeight() / 16) : 45;
+        TextOutFont(LangText("Kolon donatı kopya no:", "Column rebar copy no: ") + common::ElementLetter("S") +
+                        std::to_string(m.ColumnTable[source].Number),
+                    80, row, 0);
+    }
+    if (ColumnStiffnessReduced(column)) {
+        Colour(15);
+        TextOutFont(LangText("RIJITLIK AZALTMASI YAPILMISTIR", "STIFFNESS REDUCTION HAS BEEN MADE"), 98, 28, 0);
     }
 }
 
@@ -332,16 +511,7 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.JointFromPerformance = ExistingSheetFlagsOfProject().CapacityFilesFlag == 1;
     in.Slender = model::ColumnTooSlender(column, bars);
     in.PolygonBarText = ColumnSheet.BarSummary;
-    // The end zone of a masonry wall panel is a masonry-wall tie.
-    if (in.WallRecordNo > 0 && rt::Files.IsOpen(model::PanelFileNo)) {
-        VM panel;
-        rt::Get(model::PanelFileNo, in.WallRecordNo, panel);
-        const std::int32_t beam = panel.Get(VM::PanelLink);
-        if (model::Model.BeamTable.InRange(beam)) {
-            const std::int32_t set = model::Model.BeamTable[beam].MaterialNumber;
-            in.MasonryTie = set >= 1 && set <= 10 && model::Model.MaterialTable[set].V5 == 1;
-        }
-    }
+    in.MasonryTie = MasonryWallTie(col);
     const std::int32_t web = bars.Get(VR::WebBarCode);
     if (web > 10000 && web - 10000 <= 1000) {
         const model::MeshEntry& m = model::BarLibraries.MeshLibrary[web - 10000];
@@ -415,7 +585,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
 
     // The member's load-case table (and its strip over the sheet).
     common::LoadCaseNames();
-    DrawDesignTable(column, col, bars);
+    DrawDesignTable(column, col, bars, MasonryWallTie(col));
     if (ConcreteKind(common::Materials.CurrentSteelClass)) MinEccentricityText();
 
     // Reinforcement lines and the check state.
@@ -462,6 +632,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     s.CheckStateChanged = kept != state;
     kept = static_cast<std::int16_t>(state);
     if (s.CheckStateChanged) MarkColumnInsufficient(column, state != 0);
+    DrawWallMomentsAndNotes(column, col, bars);
 
     // The section drawing, and for a member of an existing building the
     // cell that switches it between the new design and the existing bars.

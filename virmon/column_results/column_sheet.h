@@ -19,6 +19,8 @@ struct ColumnSheetState {
     std::int32_t LinkedColumn = 0;
     std::int32_t SquareTieCode = 0;
     double SteelRatio = 0.01;            // ρ of the design table
+    double BetaX = 1, BetaY = 1;         // the magnifiers after the member's own Cx and Cy
+    double ComparisonStrength = 0;       // fc the design table's stresses are held against
     double SectionArea = 0;
     std::int32_t NextFreeRow = 22;
     std::int32_t ExistingBarsShown = 0;
@@ -54,6 +56,11 @@ void ReadColumnRecords(std::int32_t column);
 void LayOutColumnSheetCells();
 // Draws cell i of the result-cell table raised on the current result picture.
 void DrawCellFrame3D(std::int32_t i);
+
+// Whether the sheet shows the statically required section area: for a
+// rectangular section when the option is 1 or the concrete class times the
+// existing-building gravity option exceeds 5.
+bool ColumnStaticAreaShown(std::int32_t shapeKind, std::int32_t option, double gravityOption, std::int32_t concreteClass);
 
 // Where the column sheet puts the member tool window, in screen pixels.
 struct ColumnToolWindowRect {
