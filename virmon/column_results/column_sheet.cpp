@@ -25,6 +25,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_existing_panel.h"
@@ -133,6 +134,11 @@ ColumnToolWindowRect ColumnToolWindowPlace(double screenWidth, double screenHeig
     r.Left = screenWidth - r.Width;
     r.Top = screenHeight - r.Height;
     return r;
+}
+
+double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool modernSeismicCode) {
+    if (modernSeismicCode) return 1;
+    return support == 2 ? factor : support == 1 ? (factor + 1) / 2 : 1;
 }
 
 bool ColumnStaticAreaShown(std::int32_t shapeKind, std::int32_t option, double gravityOption, std::int32_t concreteClass) {
@@ -595,6 +601,18 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     s.BarLine = ColumnBarLine(bars, in);
     Colour(14);
     TextOutFont(s.TieLine, 12, 29, 0);
+    // A column standing on a beam: its moments' magnifier.
+    if (col.Get(VM::OverBeamSupport) > 0) {
+        s.OverBeamMagnifier = ColumnOverBeamMagnifier(col.Get(VM::OverBeamSupport), ColumnFactors.OverBeamFactor,
+                                                      ColumnFactors.ModernSeismicCode == 1);
+        if (s.OverBeamMagnifier > 1) {
+            const bool jacket = s.ShapeKind >= 3 && s.LinkedColumn >= 1;
+            TextOutFont(LangText("KIRIS USTU KOLON, TESIR CARPANI=", "COLUMN OVER BEAM MAGN. FACTOR = ") +
+                            rt::Str(static_cast<float>(s.OverBeamMagnifier)),
+                        jacket ? 3 : 83, jacket ? 45 : 1.5, 1);
+        }
+        Colour(14);
+    }
     TextOutFont(s.BarLine, 12, 30, 0);
     const std::uint8_t zur = bars.Get(VR::ZurProduct), layers = bars.Get(VR::ZurLayers);
     if (zur != 0 && layers != 0 && zur <= model::MaxZurProducts) {
@@ -625,7 +643,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
         Colour(14);
         TextOutFont(LangText("KOLON YUKSEK SUNEKLILIK ALANI=", "REQ. SEC. AREA FOR HIGH DUCTILITY=") +
                         Signed(static_cast<std::int32_t>(std::nearbyint(demand * 1000 / fck))) + " cm²",
-                    21, 25, 5);
+                    21, model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 ? 45 : 25, 5);
     }
     const std::int32_t state = ColumnCheckState(checks, in.Slender);
     std::int16_t& kept = ColumnCheckStateOf(column);

@@ -20,6 +20,7 @@ struct ColumnSheetState {
     std::int32_t SquareTieCode = 0;
     double SteelRatio = 0.01;            // ρ of the design table
     double BetaX = 1, BetaY = 1;         // the magnifiers after the member's own Cx and Cy
+    double OverBeamMagnifier = 1;        // of a column standing on a beam
     double ComparisonStrength = 0;       // fc the design table's stresses are held against
     double SectionArea = 0;
     std::int32_t NextFreeRow = 22;
@@ -56,6 +57,10 @@ void ReadColumnRecords(std::int32_t column);
 void LayOutColumnSheetCells();
 // Draws cell i of the result-cell table raised on the current result picture.
 void DrawCellFrame3D(std::int32_t i);
+
+// The magnifier of a column standing on a beam (support 2 the full factor,
+// 1 half-way), 1 under a modern seismic code.
+double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool modernSeismicCode);
 
 // Whether the sheet shows the statically required section area: for a
 // rectangular section when the option is 1 or the concrete class times the

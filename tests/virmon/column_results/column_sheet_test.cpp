@@ -260,6 +260,17 @@ TEST_F(ColumnSheetTest, IdentificationLineAndTableFollowTheRecords) {
          },
          {"BETONARME SONUCLARI:YENIDEN TASARIM DURUMU ", "Kolon donatı kopya no:S101", "RIJITLIK AZALTMASI YAPILMISTIR"},
          {}},
+        {"column on a beam", [](VM& c, VR&) {
+             c.Set(VM::OverBeamSupport, std::int16_t{1});
+             virmon::ColumnFactors.OverBeamFactor = 2;
+         },
+         {"KIRIS USTU KOLON, TESIR CARPANI= 1.5"}, {}},
+        {"column on a beam under a modern code", [](VM& c, VR&) {
+             c.Set(VM::OverBeamSupport, std::int16_t{2});
+             virmon::ColumnFactors.OverBeamFactor = 2;
+             virmon::ColumnFactors.ModernSeismicCode = 1;
+         },
+         {}, {"KIRIS USTU KOLON"}},
         {"wall moments: top 0.05 m above Hw", [](VM& c, VR&) {
              c.Set(VM::WallDirection, std::int16_t{1});
              model::WallCriticalHeightRecord h;
@@ -279,6 +290,8 @@ TEST_F(ColumnSheetTest, IdentificationLineAndTableFollowTheRecords) {
         Model.AnalysisVariant = 0;
         Model.OptionBit1 = 0;
         virmon::ColumnFactors.ColumnFactorsPresent = 0;
+        virmon::ColumnFactors.ModernSeismicCode = 0;
+        virmon::ColumnFactors.OverBeamFactor = 1;
         VM col;
         col.Set(VM::TopJoint, std::int16_t{5});
         col.Set(VM::StrongColumnCheck1, 0.5f);
@@ -302,7 +315,7 @@ TEST_F(ColumnSheetTest, IdentificationLineAndTableFollowTheRecords) {
         }
     }
     if (const char* png = std::getenv("ZOV_COLUMN_SHEET_PNG")) result.SavePicture(png);
-    virmon::ColumnFactors.ColumnFactorsPresent = 0;
+    virmon::ColumnFactors = virmon::ColumnDesignFactors{};
     rt::Close(model::WallCriticalHeightFileNo);
 
     // A circular section of 50 cm: 3.14, not pi.
