@@ -136,6 +136,11 @@ ColumnToolWindowRect ColumnToolWindowPlace(double screenWidth, double screenHeig
     return r;
 }
 
+double ColumnHeightShown(const model::ColumnEntry& e) {
+    const double hk = static_cast<double>(e.V22) - e.V23;
+    return hk < 0.2 ? 1.0 : hk;
+}
+
 double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool modernSeismicCode) {
     if (modernSeismicCode) return 1;
     return support == 2 ? factor : support == 1 ? (factor + 1) / 2 : 1;
@@ -317,9 +322,7 @@ void DrawDesignTable(std::int32_t column, VM& col, VR& bars, bool masonryTie) {
         TextOutFont("BX/BY :" + std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), 15, 2.6, 0);
     else if (s.ShapeKind == 2)
         TextOutFont("D/d :" + std::to_string(e.SizeX) + "/" + std::to_string(e.SizeY), 15, 2.6, 0);
-    double hk = static_cast<double>(e.V22) - e.V23;
-    if (hk < 0.2) hk = 1.0;
-    TextOutFont("Hk:" + common::FormatNum(hk, "##0.00#") + " m", 31, 2.6, 0);
+    TextOutFont("Hk:" + common::FormatNum(ColumnHeightShown(e), "##0.00#") + " m", 31, 2.6, 0);
     const float betaX = bars.Get(VR::BetaX), betaY = bars.Get(VR::BetaY);
     if (m.AnalysisVariant == 1) {
         TextOutFont(LangText("P-Delta Analiz", "P-Delta Analysis"), 41, 2.6, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -57,6 +58,10 @@ void ReadColumnRecords(std::int32_t column);
 void LayOutColumnSheetCells();
 // Draws cell i of the result-cell table raised on the current result picture.
 void DrawCellFrame3D(std::int32_t i);
+
+// The column's height on the sheet: its top level less its bottom level
+// (m), 1 m when that is below 0.2.
+double ColumnHeightShown(const model::ColumnEntry& e);
 
 // The magnifier of a column standing on a beam (support 2 the full factor,
 // 1 half-way), 1 under a modern seismic code.
