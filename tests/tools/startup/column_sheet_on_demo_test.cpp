@@ -125,6 +125,7 @@ TEST_F(ColumnSheetOnDemo, ToolWindowInTheCornerOfALargeScreenOnly) {
     EXPECT_DOUBLE_EQ(tall.Width, 557);  // (1000 - 360) / 1.15 below 760
     EXPECT_DOUBLE_EQ(tall.Height, 641);
 
+    const auto screenWidth = MainState.ScreenWidthPx, screenHeight = MainState.ScreenHeightPx;
     MainState.ScreenWidthPx = 1600;
     MainState.ScreenHeightPx = 1200;
     column_results::ColumnResults(plain, 0);
@@ -146,6 +147,8 @@ TEST_F(ColumnSheetOnDemo, ToolWindowInTheCornerOfALargeScreenOnly) {
     column_results::ColumnResults(plain, 0);
     EXPECT_FALSE(ColumnSheet.ToolWindowOpen);
     EXPECT_DOUBLE_EQ((t.Left() - window->Left()) / tx, 100);
+    MainState.ScreenWidthPx = screenWidth;
+    MainState.ScreenHeightPx = screenHeight;
 }
 
 }  // namespace
