@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
 #include <string>
 
 #include "common/controls/left_form.h"
@@ -13,8 +15,12 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/gui/application.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
 #include "startup_fixture.h"
+#include "model/results/result_files.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_interaction.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/rebar_edit/editor_services.h"
@@ -149,6 +155,61 @@ TEST_F(ColumnSheetOnDemo, ToolWindowInTheCornerOfALargeScreenOnly) {
     EXPECT_DOUBLE_EQ((t.Left() - window->Left()) / tx, 100);
     MainState.ScreenWidthPx = screenWidth;
     MainState.ScreenHeightPx = screenHeight;
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The existing building with the L-shaped polygon column: its diagram of the
+// existing reinforcement takes the surveyed bar lines (12 mm where the
+// design has 16), the required one the designed lines.
+class PolygonDiagramOnExistingDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.polygonColumns = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseReportWindow();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(PolygonDiagramOnExistingDemo, ExistingCurvesTakeTheSurveyedBars) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    const std::int32_t poly = Model.ColumnTotal;
+    ASSERT_EQ(ColumnShapeKindOf(poly), 3);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    if (Model.ColumnTable[poly].MaterialNumber == 0) Model.ColumnTable[poly].MaterialNumber = 1;
+    gui::Picture plot{600, 500};
+    plot.SetScaleMode(gui::vbPixels);
+    plot.SetBackColor(gui::QBColor(0));
+    const auto diameters = [] {
+        std::set<double> d;
+        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) d.insert(ColumnBars.Bars[static_cast<std::size_t>(i)].Diameter);
+        return d;
+    };
+    ReadColumnRecords(poly);
+    ColumnInteractionDiagram(poly, plot);
+    EXPECT_EQ(diameters(), std::set<double>{16});
+    const double required = InteractionDiagram.XCurveN[1];
+    ReadColumnRecords(poly);
+    ColumnInteractionDiagram(-poly, plot);
+    ASSERT_TRUE(InteractionDiagram.EButtonShown);
+    EXPECT_NE(InteractionDiagram.Header.find("MEVCUT DONATI"), std::string::npos) << InteractionDiagram.Header;
+    EXPECT_EQ(diameters(), std::set<double>{12});
+    EXPECT_EQ(ColumnBars.BarCount(), 16);
+    // Thinner bars (at the characteristic strengths) against the designed ones.
+    EXPECT_NE(InteractionDiagram.XCurveN[1], required);
+    // Four curves, each with its own capacity lines.
+    EXPECT_EQ(InteractionDiagram.Lines.size(), 17u);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plot.SavePicture(std::string(d) + "/polygon_existing_diagram.png");
 }
 
 }  // namespace
