@@ -271,6 +271,16 @@ TEST_F(ColumnSheetTest, IdentificationLineAndTableFollowTheRecords) {
              virmon::ColumnFactors.ModernSeismicCode = 1;
          },
          {}, {"KIRIS USTU KOLON"}},
+        {"a set of structural steel", [](VM&, VR&) {
+             Model.ColumnTable[1].MaterialNumber = 1;
+             common::Materials.MaterialTable[1].SteelClass = 7;
+         },
+         {"Ge    ", "Çelik Malzeme", "MATERIAL=E2"}, {"As/Ac", "DONATI :", "2×3\xF8" "16"}},
+        {"a set of masonry", [](VM&, VR&) {
+             Model.ColumnTable[1].MaterialNumber = 1;
+             common::Materials.MaterialTable[1].SteelClass = 6;
+         },
+         {"Gb    ", "Gbem=", "Ôem=Ôo+µ·å=", "Yığma duvar"}, {"As/Ac", "DONATI :"}},
         {"wall moments: top 0.05 m above Hw", [](VM& c, VR&) {
              c.Set(VM::WallDirection, std::int16_t{1});
              model::WallCriticalHeightRecord h;
@@ -287,6 +297,7 @@ TEST_F(ColumnSheetTest, IdentificationLineAndTableFollowTheRecords) {
         Model.ColumnTable[1].V23 = 0.0f;
         Model.ColumnTable[1].V15 = 0;
         Model.ColumnTable[1].MaterialNumber = 0;
+        common::Materials.MaterialTable[1].SteelClass = 4;
         Model.AnalysisVariant = 0;
         Model.OptionBit1 = 0;
         virmon::ColumnFactors.ColumnFactorsPresent = 0;
