@@ -14,6 +14,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
@@ -202,6 +203,11 @@ void LayOutDesignBars(const BarLayoutInput& in) {
             sp = 1.5 * d / 10;
             r = d / 10;
         }
+        // Bars of an existing building stand closer.
+        if (in.ExistingProject && in.ExistingSwitch == 1) {
+            sp = d / 10;
+            r = 2.0;
+        }
         if (L > 19 && (n - 1) * sp + n * d / 10 + 2 * c - d / 10 > L) {
             const auto f = static_cast<std::int32_t>(rt::Int((L - 2 * c + d / 10) / (d / 10 + sp))) + 1;
             std::int32_t q = n - f;
@@ -301,15 +307,21 @@ BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode, const VM
     in.SquareGoverningSide = bars.Get(VR::LayoutSide);
     in.SteelAreaX = bars.Get(VR::CaseSteelAreaX(1)) + bars.Get(VR::CaseSteelAreaX(2));
     in.SteelAreaY = bars.Get(VR::CaseSteelAreaY(1)) + bars.Get(VR::CaseSteelAreaY(2));
-    in.NoBars = common::Materials.CurrentSteelClass == 10 ||
-                (entry.MaterialNumber >= 1 && entry.MaterialNumber <= 10 && model::Model.MaterialTable[entry.MaterialNumber].V5 == 5);
+    // Timber, and a set of its own of masonry, structural steel or plain
+    // concrete, carry no bars.
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    in.NoBars = steel == 10 ||
+                (entry.MaterialNumber >= 1 && entry.MaterialNumber <= 10 && model::Model.MaterialTable[entry.MaterialNumber].V5 == 5) ||
+                (entry.MaterialNumber > 0 && steel > 5 && steel < 9);
     in.ExistingProject = MemberBars.Options.RetrofitProject > 0 && MemberBars.Options.RetrofitSwitch > 0;
+    in.ExistingSwitch = MemberBars.Options.RetrofitSwitch;
     in.OwnMaterialSet = entry.MaterialNumber > 0;
     in.ExistingBarsShown = ColumnSheet.ExistingBarsShown;
     in.Mode = mode;
     const VerticalDesignOptions& o = MemberBars.Options;
     in.WallRatio = o.WallAspectLimit;
     in.Cover = o.BarCover;
+    if (model::Options.MinClearSpacing() > 0) in.MinClearSpacing = model::Options.MinClearSpacing() / 10.0;  // mm
     in.TieSpacingFactor = o.BarSpacingFactor;
     in.MinEndFaceBars = o.MinEndRowBars;
     in.MinEndZone = o.EndZoneMinLength;
@@ -350,6 +362,7 @@ BarLayoutInput BarLayoutInputOf(std::int32_t column, std::int32_t mode, const VM
         const model::MeshEntry& mesh = model::BarLibraries.MeshLibrary[in.WebBarCode - 10000];
         in.MeshDiameter = mesh.MeshDiameter1;
         in.MeshSpacing = mesh.MeshSpacing1;
+        in.MeshLayers = std::max<std::int32_t>(mesh.BarsPerPlace1, 1);  // wires per place; a row without it has single wires
     }
     return in;
 }

@@ -29,6 +29,7 @@ struct BarLayoutInput {
     // An existing building (both switches on), the column's own material
     // set and the existing-bar display flag (1: on).
     bool ExistingProject = false;
+    std::int32_t ExistingSwitch = 0;     // the second existing-building switch; 1: existing bar spacing
     bool OwnMaterialSet = false;
     std::int32_t ExistingBarsShown = 0;
     bool NoBars = false;                 // timber and the other sections without bars

@@ -53,12 +53,22 @@ void ExpandLine(ColumnBarState& s, std::int32_t k) {
 
 }  // namespace
 
-void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wallMark, std::int32_t webBarCode) {
+void SetColumnBarLines(const std::vector<ColumnBarLine>& lines, std::int32_t wallMark) {
     ColumnBarState& s = ColumnBars;
-    const std::int32_t c = std::abs(column);
     s.BarLines.assign(1, ColumnBarLine{});
     s.Bars.assign(1, ColumnBar{});
     s.WallLike = wallMark > 0;
+    for (const ColumnBarLine& l : lines) {
+        if (l.Code >= 101) s.WallLike = true;
+        s.BarLines.push_back(l);
+    }
+    for (std::int32_t k = 1; k <= s.BarLineCount(); ++k) ExpandLine(s, k);
+}
+
+void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wallMark, std::int32_t webBarCode) {
+    ColumnBarState& s = ColumnBars;
+    const std::int32_t c = std::abs(column);
+    std::vector<ColumnBarLine> lines;
     for (const model::StoredBarLine& stored : model::ReadStoredBarLines(c)) {
         ColumnBarLine l;
         l.Tag = stored.Tag;
@@ -70,10 +80,9 @@ void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wall
         l.X2 = stored.X2;
         l.Y2 = stored.Y2;
         l.Record = stored.Record;
-        if (l.Code >= 101) s.WallLike = true;
-        s.BarLines.push_back(l);
+        lines.push_back(l);
     }
-    for (std::int32_t k = 1; k <= s.BarLineCount(); ++k) ExpandLine(s, k);
+    SetColumnBarLines(lines, wallMark);
     common::PolygonExtents();
     if (column < 0) return;
 

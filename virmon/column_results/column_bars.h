@@ -77,6 +77,11 @@ double StandardBarDiameter(std::int32_t k);
 // `webBarCode` the WebBarCode of its ".SMX" record.
 void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wallMark, std::int32_t webBarCode);
 
+// Puts `lines` (entries 1..) into the bar-line tables and expands them into
+// single bars as LoadColumnBars does; a positive wall mark or a web line
+// (code 101 and up) makes the section wall-like.
+void SetColumnBarLines(const std::vector<ColumnBarLine>& lines, std::int32_t wallMark);
+
 // The same from the column's records in the shared work buffers
 // (model::WorkBuffers.Vertical[0] / Rebar[0]).
 void LoadColumnBars(std::int32_t column, std::string& summary);

@@ -14,6 +14,7 @@
 #include "virmon/beam/beam_existing_lines.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/column_results/column_sheet_lines.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
 
@@ -79,10 +80,6 @@ void RigidZonePicture(gui::Picture& p, double x, double y) {
     p.Line(x + 42, y + 28, x + 46, y + 28, gui::RGB(255, 255, 0));
 }
 
-// Damage state 0..3 of a column: the project files carry none, so every
-// column reads undamaged.
-std::int32_t ColumnDamageState(std::int32_t) { return 0; }
-
 }  // namespace
 
 std::string ExistingBarText(const VR& r, const ExistingBarTextInput& in) {
@@ -141,7 +138,7 @@ void DrawColumnExistingPanel(std::int32_t column, bool masonryTie) {
     // Existing bars.
     const bool ownSet = e.MaterialNumber > 0;
     if (steel != 7 && !masonryTie &&
-        ((ownSet && f.RetrofitMode == 1) || (f.ExistingRebarFlag == 1.0 && f.PerformanceMode >= 1))) {
+        ((ownSet && f.RetrofitMode == 1) || f.MasonryBuildingFlag == 1 || (f.ExistingRebarFlag == 1.0 && f.PerformanceMode >= 1))) {
         int kind = 1;
         model::UseExistingRebar(kind, column, 1);
         ExistingBarTextInput in;
@@ -186,7 +183,7 @@ void DrawColumnExistingPanel(std::int32_t column, bool masonryTie) {
         static const char* const tr[4] = {"Hasarsız", "Hafif Hasarlı", "Orta Hasarlı", "Ağır Hasarlı"};
         static const char* const en[4] = {"Undamaged", "Light Damaged", "Medium Damaged", "Heavy Damaged"};
         static const std::int32_t colours[4] = {10, 11, 13, 12};
-        const std::int32_t d = std::clamp<std::int32_t>(ColumnDamageState(column), 0, 3);
+        const std::int32_t d = std::clamp<std::int32_t>(PlanMembers.Columns[column].DamageLevel, 0, 3);
         Colour(p, 15);
         TextOutFont(LangText("Mevcut Hasar durumu : ", "Damage case : "), 97, 10, 0);
         Colour(p, colours[d]);
@@ -199,9 +196,7 @@ void DrawColumnExistingPanel(std::int32_t column, bool masonryTie) {
     p.Line(902, 195, 908, 195, gui::QBColor(8));
     p.Line(902, 290, 908, 290, gui::QBColor(8));
     Colour(p, 11);
-    double hk = col.Get(VM::Height);
-    if (hk < 0.2) hk = 1.0;
-    TextOutFont("Hk:" + common::FormatNum(hk, "##0.00#") + " m", 115, 16, 0);
+    TextOutFont("Hk:" + common::FormatNum(ColumnHeightShown(e), "##0.00#") + " m", 115, 16, 0);
     const std::int32_t divisor = std::max(model::Model.ColumnDivisor, 1);
     TextOutFont(LangText("Ust kat:", "Top sto:") + Signed(e.Number / divisor), 100, 13, 0);
     TextOutFont(LangText("Diyafram:", "Diaphrag:") + Signed(col.Get(VM::DiaphragmRow)), 100, 14, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -18,6 +19,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/convert.h"
+#include "engineering/design/polygon_section.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_resistance_table.h"
@@ -112,13 +114,6 @@ double CapacityOn(const Table& n, const Table& m, double Na) {
     return Mr;
 }
 
-void Capacities(const Table& n, const Table& m, double N1, double N2, double N3) {
-    InteractionDiagramState& d = InteractionDiagram;
-    d.CapacityAtN1 = CapacityOn(n, m, N1);
-    d.CapacityAtN2 = CapacityOn(n, m, N2);
-    d.CapacityAtN3 = CapacityOn(n, m, N3);
-}
-
 // kg·cm shown as t·m with one decimal, floored.
 double Mr(double kgcm) { return std::floor(kgcm / 10000) / 10; }
 
@@ -211,31 +206,100 @@ void CircularColumnInteraction(const InteractionLoads& L, gui::Picture& p, doubl
     m("Y >", L.MEqY, MrEY, 380);
 }
 
+// The polygonal section of the diagram: its outline, and its bar lines
+// from ".PMX", or for the existing reinforcement the surveyed lines (the
+// designed ones when none were surveyed); a material kind from 6 on has no
+// bars and shows its tension range.
+engineering::PolygonSection PolygonDiagramSection(std::int32_t column, bool existing) {
+    InteractionDiagramState& d = InteractionDiagram;
+    const std::int32_t k = column - model::Model.ColumnCount;
+    if (k >= 1 && k <= 4001) common::LoadElementPolygon(model::Model.PolygonColumnTable[k].OutlineTag);
+    const std::int32_t steel = common::Materials.CurrentSteelClass;
+    const std::int32_t wallMark = model::WorkBuffers.Vertical[0].Get(VM::WallDirection);
+    ColumnBars.BarLines.assign(1, ColumnBarLine{});
+    ColumnBars.Bars.assign(1, ColumnBar{});
+    if (existing) {
+        const model::ExistingRebarState& x = model::ExistingRebar;
+        std::vector<ColumnBarLine> lines;
+        for (std::int32_t g = 1; g <= std::min(x.WallGroupCount, model::MaxWallBarGroups); ++g) {
+            const model::WallBarGroup& w = x.WallGroups[g];
+            ColumnBarLine l;
+            const auto code = static_cast<std::int32_t>(rt::Int(w.Code));
+            l.Tag = code >= 1000 ? code / 1000 : 0;
+            l.Code = code - 1000 * l.Tag;
+            l.Diameter = w.Diameter;
+            l.Bars = w.BarCount;
+            l.X1 = w.EndX;
+            l.Y1 = w.EndY;
+            l.X2 = w.StartX;
+            l.Y2 = w.StartY;
+            lines.push_back(l);
+        }
+        SetColumnBarLines(lines, wallMark);
+        common::PolygonExtents();
+    }
+    if (steel >= 6) d.TensionPresent = 1;
+    if (!existing || (ColumnBars.BarLineCount() == 0 && steel < 6)) {
+        std::string unused;
+        LoadColumnBars(column, unused);
+    }
+    engineering::PolygonSection sec;
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    for (std::int32_t i = 1; i <= w.WorkPolygonCount; ++i) {
+        sec.X.push_back(w.WorkPolygonX[i]);
+        sec.Y.push_back(w.WorkPolygonY[i]);
+    }
+    if (steel < 6)
+        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) {
+            const ColumnBar& b = ColumnBars.Bars[static_cast<std::size_t>(i)];
+            sec.Bars.push_back({b.X, b.Y, b.Diameter});
+        }
+    sec.Unreinforced = steel >= 6;
+    engineering::MeasurePolygonSection(sec);
+    const double fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    const double fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
+    sec.Fcd = existing ? fck : fck / common::MaterialFactor(3);
+    sec.Fyd = !existing && common::Materials.DesignMethod == 1 && common::Materials.SteelMaterialFactor > 0
+                  ? fyk / common::Materials.SteelMaterialFactor
+                  : fyk;
+    if (common::Materials.DesignCodeIndex == 3) sec.Fcd = fck;
+    sec.DesignMethod = common::Materials.DesignMethod;
+    d.ConcreteDesignStrength = sec.Fcd;
+    d.SteelDesignStrength = sec.Fyd;
+    return sec;
+}
+
 void PolygonColumnInteraction(const InteractionLoads& L, gui::Picture& p, double surfaceWidth, double axialEqX, double axialEqY) {
     InteractionDiagramState& d = InteractionDiagram;
     const double FF = model::Options.ForceUnitFactor, MF = common::NumberText.MomentUnitFactor;
     const double NG = 1000 * L.NGQ, MXG = 100000 * L.MGQX, MYG = 100000 * L.MGQY;
     const double NX = 1000 * axialEqX, MXE = 100000 * L.MEqX, NY = 1000 * axialEqY, MYE = 100000 * L.MEqY;
+    const engineering::PolygonSection sec = PolygonDiagramSection(L.Column, L.Existing);
+    // The reference edge of each curve: 1 the largest x, 2 the smallest x,
+    // 3 the largest y, 4 the smallest y.
     struct Direction {
         Table *n, *m;
-        std::int32_t direction;
-        double Mx, My;
+        int code;
         bool xGroup;
         std::string label;
         double at[3];
     };
     Direction dirs[4] = {
-        {&d.XCurveN, &d.XCurveM, 3, 1, 0, true, LangText("+X yonu", "+X dir."), {}},
-        {&d.YCurveN, &d.YCurveM, 4, 0, 1, false, LangText("+Y yonu", "+Y dir."), {}},
-        {&d.XCurve2N, &d.XCurve2M, 4, 1, 0, true, LangText("-X yonu", "-X dir."), {}},
-        {&d.YCurve2N, &d.YCurve2M, 3, 0, 1, false, LangText("-Y yonu", "-Y dir."), {}},
+        {&d.XCurveN, &d.XCurveM, 2, true, LangText("+X yonu", "+X dir."), {}},
+        {&d.YCurveN, &d.YCurveM, 4, false, LangText("+Y yonu", "+Y dir."), {}},
+        {&d.XCurve2N, &d.XCurve2M, 1, true, LangText("-X yonu", "-X dir."), {}},
+        {&d.YCurve2N, &d.YCurve2M, 3, false, LangText("-Y yonu", "-Y dir."), {}},
     };
     for (Direction& k : dirs) {
-        Store(SectionCurve(L.Column, k.direction, k.Mx, k.My, L.Existing), *k.n, *k.m);
-        Capacities(*k.n, *k.m, NG, k.xGroup ? NX : NY, k.xGroup ? d.CriticalAxialX : d.CriticalAxialY);
-        k.at[0] = d.CapacityAtN1;
-        k.at[1] = d.CapacityAtN2;
-        k.at[2] = d.CapacityAtN3;
+        const engineering::PolygonCurve c = engineering::InteractionCurvePoints(
+            sec, NG, k.xGroup ? NX : NY, k.xGroup ? d.CriticalAxialX : d.CriticalAxialY, k.code);
+        for (int i = 1; i <= Points + 1; ++i) {
+            (*k.n)[static_cast<std::size_t>(i)] = c.Curve.N[static_cast<std::size_t>(i)];
+            (*k.m)[static_cast<std::size_t>(i)] = c.Curve.M[static_cast<std::size_t>(i)];
+        }
+        d.CapacityAtN1 = k.at[0] = c.Capacity1;
+        d.CapacityAtN2 = k.at[1] = c.Capacity2;
+        d.CapacityAtN3 = k.at[2] = c.Capacity3;
     }
     const std::string fu = FF != 1 ? "kN" : "t", mu = MF != 1 ? "kNm" : "tm";
     const auto force = [&](double kg) { return F(FF * OneDecimal(kg / 1000)); };

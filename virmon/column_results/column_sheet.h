@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/project/project_model.h"
 #include "model/results/records.h"
 
 namespace virmon {
@@ -19,9 +20,14 @@ struct ColumnSheetState {
     std::int32_t LinkedColumn = 0;
     std::int32_t SquareTieCode = 0;
     double SteelRatio = 0.01;            // ρ of the design table
+    double BetaX = 1, BetaY = 1;         // the magnifiers after the member's own Cx and Cy
+    double OverBeamMagnifier = 1;        // of a column standing on a beam
+    double ComparisonStrength = 0;       // fc the design table's stresses are held against
     double SectionArea = 0;
     std::int32_t NextFreeRow = 22;
     std::int32_t ExistingBarsShown = 0;
+    double SteelStrengthRatio = 1;       // the set's bar steel over the mesh steel
+    bool ToolWindowOpen = false;         // the member tool window holds this column's diagram
     std::string TieLine, BarLine;        // rows 29 and 30 as last drawn
     std::string BarSummary;              // bar text of a polygonal column
     bool CheckStateChanged = false;
@@ -52,6 +58,25 @@ void ReadColumnRecords(std::int32_t column);
 void LayOutColumnSheetCells();
 // Draws cell i of the result-cell table raised on the current result picture.
 void DrawCellFrame3D(std::int32_t i);
+
+// The column's height on the sheet: its top level less its bottom level
+// (m), 1 m when that is below 0.2.
+double ColumnHeightShown(const model::ColumnEntry& e);
+
+// The magnifier of a column standing on a beam (support 2 the full factor,
+// 1 half-way), 1 under a modern seismic code.
+double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool modernSeismicCode);
+
+// Whether the sheet shows the statically required section area: for a
+// rectangular section when the option is 1 or the concrete class times the
+// existing-building gravity option exceeds 5.
+bool ColumnStaticAreaShown(std::int32_t shapeKind, std::int32_t option, double gravityOption, std::int32_t concreteClass);
+
+// Where the column sheet puts the member tool window, in screen pixels.
+struct ColumnToolWindowRect {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+};
+ColumnToolWindowRect ColumnToolWindowPlace(double screenWidth, double screenHeight);
 
 namespace column_results {
 // The whole column sheet; mode 1 keeps the side windows as they are.

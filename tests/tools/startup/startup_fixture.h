@@ -35,6 +35,7 @@
 #include "virmon/startup/startup_state.h"
 #include "virmon/startup/viewer_startup.h"
 #include "model/project/working_folder.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "model/results/seismic_results.h"
 #include "virmon/seismic/seismic_services.h"
@@ -68,6 +69,8 @@ protected:
     }
 
     void TearDown() override {
+        // The column sheets open the rebar table window of their column.
+        CloseColumnSizeWindow();
         window.reset();
         CloseViewerRun();
     }

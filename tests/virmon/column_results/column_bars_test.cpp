@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "common/geometry/work_polygon.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/steel_profile_state.h"
+#include "model/libraries/libraries.h"
 #include "model/geometry/column_outline.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
@@ -20,6 +22,7 @@
 #include "model/project/project_model.h"
 #include "virmon/column_results/column_bar_layout.h"
 #include "virmon/column_results/column_bars.h"
+#include "virmon/design/member_bars.h"
 
 using model::PmxRecord;
 using virmon::ColumnBars;
@@ -426,6 +429,52 @@ TEST_F(ColumnBarsTest, SteelProfileColumns) {
     EXPECT_EQ(ColumnBars.SectionParts[0].size(), 4u);
     EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxX, 20);
     EXPECT_FLOAT_EQ(common::WorkPolygon.PolygonMaxY, 20);
+}
+
+TEST_F(ColumnBarsTest, SpacingMeshLayersAndBarlessSetsComeFromTheProject) {
+    // Six 20 mm bars on a 30 cm face: at 1.5 d clear they need two rows, at
+    // the existing-building spacing of d they fit in one.
+    virmon::BarLayoutInput in = Rect(30, 60, 6, 20);
+    virmon::LayOutDesignBars(in);
+    float inner = 0;
+    for (int i = 1; i <= ColumnBars.BarCount(); ++i) inner = std::max(inner, 27 - std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].Y));
+    EXPECT_GT(inner, 1.0f);
+    in.ExistingProject = true;
+    in.ExistingSwitch = 1;
+    virmon::LayOutDesignBars(in);
+    for (int i = 1; i <= ColumnBars.BarCount(); ++i) EXPECT_FLOAT_EQ(std::fabs(ColumnBars.Bars[static_cast<std::size_t>(i)].Y), 27) << i;
+
+    // The record's input: the clear spacing of the options (mm), the mesh's
+    // bars per place as its layers, and no bars for a set of masonry,
+    // structural steel or plain concrete of its own.
+    Model.ColumnDivisor = 100;
+    Model.ColumnCount = 1;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[1].SizeX = 30;
+    Model.ColumnTable[1].SizeY = 400;
+    model::Options.Value[23][8] = 40;
+    model::BarLibraries = model::BarLibraryState{};
+    model::BarLibraries.MeshLibrary[3].MeshDiameter1 = 8;
+    model::BarLibraries.MeshLibrary[3].MeshSpacing1 = 150;
+    model::BarLibraries.MeshLibrary[3].BarsPerPlace1 = 1;
+    model::VerticalRebarRecord r;
+    r.Set(model::VerticalRebarRecord::WebBarCode, std::int16_t{10003});
+    struct Case {
+        std::int32_t set, steel;
+        bool noBars;
+    };
+    for (const Case c : {Case{0, 4, false}, Case{2, 4, false}, Case{2, 9, false}, Case{2, 6, true}, Case{2, 7, true},
+                         Case{2, 8, true}, Case{0, 7, false}, Case{2, 10, true}}) {
+        Model.ColumnTable[1].MaterialNumber = c.set;
+        common::Materials.CurrentSteelClass = c.steel;
+        const virmon::BarLayoutInput got = virmon::BarLayoutInputOf(1, 0, model::VerticalMemberRecord{}, r);
+        EXPECT_EQ(got.NoBars, c.noBars) << c.set << " " << c.steel;
+        EXPECT_DOUBLE_EQ(got.MinClearSpacing, 4.0);
+        EXPECT_EQ(got.MeshLayers, 1);
+        EXPECT_DOUBLE_EQ(got.MeshSpacing, 150);
+    }
+    Model.ColumnTable[1].MaterialNumber = 0;
+    common::Materials.CurrentSteelClass = 4;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <string>
+
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
@@ -14,6 +16,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/column_results/column_existing_panel.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/column_results/column_sheet.h"
 
 using VM = model::VerticalMemberRecord;
@@ -120,6 +123,40 @@ TEST_F(ExistingPanelTest, ExistingMemberOfARetrofitCheckGetsThePanel) {
     sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
     virmon::DrawColumnExistingPanel(1, true);
     EXPECT_EQ(result.Point(760, 50), gui::RGB(0, 0, 0));
+}
+
+TEST_F(ExistingPanelTest, DamageStateAndHeightComeFromTheModel) {
+    const auto texts = [&] {
+        std::string all;
+        for (const std::string& t : resultRec.Texts()) all += t + "|";
+        return all;
+    };
+    model::Model.ColumnTable[1].V22 = 6.0f;
+    model::Model.ColumnTable[1].V23 = 3.2f;
+    struct Case {
+        std::int32_t existing, masonry, damage;
+        const char* text;
+        bool panel;
+    };
+    for (const Case c : {Case{0, 0, 2, nullptr, false}, Case{1, 0, 0, "Hasarsız", false}, Case{1, 0, 3, "Ağır Hasarlı", false},
+                         Case{1, 1, 1, "Hafif Hasarlı", true}}) {
+        model::Model.OptionBit1 = c.existing;
+        model::Model.OptionBit2 = c.masonry;
+        virmon::PlanMembers.Columns[1].DamageLevel = static_cast<std::int16_t>(c.damage);
+        resultRec.Clear();
+        sheettest::PreparePicture(result, gui::RGB(0, 0, 0));
+        virmon::DrawColumnExistingPanel(1, false);
+        const std::string all = texts();
+        EXPECT_NE(all.find("Hk:2.80 m"), std::string::npos) << all;
+        if (c.text) {
+            EXPECT_NE(all.find(std::string("Mevcut Hasar durumu : |") + c.text + "|"), std::string::npos) << all;
+        } else {
+            EXPECT_EQ(all.find("Mevcut Hasar"), std::string::npos) << all;
+        }
+        // The assessment's masonry-building option shows the existing-bar panel.
+        EXPECT_EQ(result.Point(760, 50) == gui::RGB(0, 27, 53), c.panel) << c.damage;
+    }
+    virmon::PlanMembers = virmon::PlanMemberValueState{};
 }
 
 }  // namespace

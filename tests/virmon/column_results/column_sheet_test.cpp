@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../sheets/sheet_fixture.h"
 #include "column_fixture.h"
@@ -27,6 +29,7 @@
 #include "virmon/column_results/combination_drawing.h"
 #include "virmon/column_results/combination_sheet.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
@@ -207,6 +210,137 @@ TEST_F(ColumnSheetTest, ThinAndThickBarsTakeTheNearestColour) {
     EXPECT_EQ(virmon::RebarColourOf(6), virmon::RebarColourOf(10));
     EXPECT_EQ(virmon::RebarColourOf(50), virmon::RebarColourOf(32));
     EXPECT_NE(virmon::RebarColourOf(16), virmon::RebarColourOf(20));
+}
+
+TEST_F(ColumnSheetTest, IdentificationLineAndTableFollowTheRecords) {
+    const auto texts = [&] {
+        std::string all;
+        for (const std::string& t : resultRec.Texts()) all += t + "|";
+        return all;
+    };
+    const auto colourOf = [&](const std::string& start) {
+        for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Text))
+            if (r.text.rfind(start, 0) == 0) return r.colour;
+        return gui::Color{};
+    };
+    rt::Open(model::WallCriticalHeightFileNo, dir.File("P.HCR"), rt::OpenMode::Random, 16);
+    model::ResultFiles.HcrPresent = 1;
+    Model.StoreyCount = 1;
+    Model.StoreyTable[1].Level = 3.0f;
+    Model.ColumnTotal = 1;
+    struct Case {
+        const char* what;
+        std::function<void(VM&, VR&)> set;
+        std::vector<std::string> present, absent;
+    };
+    const std::vector<Case> cases = {
+        {"short height reads 1 m, beta at 5 in the plain colour",
+         [](VM&, VR& r) {
+             Model.ColumnTable[1].V22 = 3.15f;
+             Model.ColumnTable[1].V23 = 3.0f;
+             r.Set(VR::BetaX, 5.0f);
+             r.Set(VR::BetaY, 5.001f);
+         },
+         {"Hk:1.00 m", "ßx:5.000", "ßy:5.001", "BX/BY :30/60"},
+         {"Cx=", "P-Delta", "YENIDEN"}},
+        {"P-Delta analysis", [](VM&, VR&) { Model.AnalysisVariant = 1; }, {"P-Delta Analiz"}, {"ßx:", "ßy:"}},
+        {"member factors", [](VM& c, VR& r) {
+             virmon::ColumnFactors.ColumnFactorsPresent = 1;
+             r.Set(VR::BetaX, 1.0f);
+             c.Set(VM::StrongColumnCheck1, 1.2f);
+         },
+         {"Cx=1.200"}, {"Cy="}},
+        {"redesign of an existing member, copied bars, reduced stiffness",
+         [](VM&, VR& r) {
+             Model.OptionBit1 = 1;
+             Model.ColumnTable[1].MaterialNumber = 1;
+             Model.ColumnTable[1].V15 = 1;
+             r.Set(VR::CopySource, std::int16_t{1});
+             r.Set(VR::CopyMark, std::int16_t{1});
+         },
+         {"BETONARME SONUCLARI:YENIDEN TASARIM DURUMU ", "Kolon donatı kopya no:S101", "RIJITLIK AZALTMASI YAPILMISTIR"},
+         {}},
+        {"column on a beam", [](VM& c, VR&) {
+             c.Set(VM::OverBeamSupport, std::int16_t{1});
+             virmon::ColumnFactors.OverBeamFactor = 2;
+         },
+         {"KIRIS USTU KOLON, TESIR CARPANI= 1.5"}, {}},
+        {"column on a beam under a modern code", [](VM& c, VR&) {
+             c.Set(VM::OverBeamSupport, std::int16_t{2});
+             virmon::ColumnFactors.OverBeamFactor = 2;
+             virmon::ColumnFactors.ModernSeismicCode = 1;
+         },
+         {}, {"KIRIS USTU KOLON"}},
+        {"a set of structural steel", [](VM&, VR&) {
+             Model.ColumnTable[1].MaterialNumber = 1;
+             common::Materials.MaterialTable[1].SteelClass = 7;
+         },
+         {"Ge    ", "Çelik Malzeme", "MATERIAL=E2"}, {"As/Ac", "DONATI :", "2×3\xF8" "16"}},
+        {"a set of masonry", [](VM&, VR&) {
+             Model.ColumnTable[1].MaterialNumber = 1;
+             common::Materials.MaterialTable[1].SteelClass = 6;
+         },
+         {"Gb    ", "Gbem=", "Ôem=Ôo+µ·å=", "Yığma duvar"}, {"As/Ac", "DONATI :"}},
+        {"wall moments: top 0.05 m above Hw", [](VM& c, VR&) {
+             c.Set(VM::WallDirection, std::int16_t{1});
+             model::WallCriticalHeightRecord h;
+             h.Set(model::WallCriticalHeightRecord::ZeroMomentHeight, 2.95f);
+             h.Set(model::WallCriticalHeightRecord::CriticalHeight, 2.0f);
+             h.Set(model::WallCriticalHeightRecord::BaseMomentX, 50.0f);
+             rt::Put(model::WallCriticalHeightFileNo, 1, h);
+         },
+         {"Mxu:    0.00", "Mxa:   50.00", "PERDE TAS. MOM.", "Hkr=2.0ò"},
+         {"Myu:"}},
+    };
+    for (const Case& c : cases) {
+        Model.ColumnTable[1].V22 = 3.0f;
+        Model.ColumnTable[1].V23 = 0.0f;
+        Model.ColumnTable[1].V15 = 0;
+        Model.ColumnTable[1].MaterialNumber = 0;
+        common::Materials.MaterialTable[1].SteelClass = 4;
+        Model.AnalysisVariant = 0;
+        Model.OptionBit1 = 0;
+        virmon::ColumnFactors.ColumnFactorsPresent = 0;
+        virmon::ColumnFactors.ModernSeismicCode = 0;
+        virmon::ColumnFactors.OverBeamFactor = 1;
+        VM col;
+        col.Set(VM::TopJoint, std::int16_t{5});
+        col.Set(VM::StrongColumnCheck1, 0.5f);
+        VR r = bars;
+        c.set(col, r);
+        rt::Put(model::ColumnFileNo, 1, col);
+        rt::Put(model::VerticalRebarFileNo, 1, r);
+        resultRec.Clear();
+        virmon::column_results::ColumnResults(1, 1);
+        const std::string all = texts();
+        for (const std::string& t : c.present) EXPECT_NE(all.find(t), std::string::npos) << c.what << ": " << t << "\n" << all;
+        for (const std::string& t : c.absent) EXPECT_EQ(all.find(t), std::string::npos) << c.what << ": " << t;
+        if (std::string(c.what).rfind("short", 0) == 0) {
+            EXPECT_EQ(colourOf("ßx:"), gui::QBColor(11));
+            EXPECT_EQ(colourOf("ßy:"), gui::RGB(221, 102, 102));
+            // Without member factors the buffer's Cx and Cy read 1.
+            EXPECT_FLOAT_EQ(model::WorkBuffers.Vertical[0].Get(VM::StrongColumnCheck1), 1.0f);
+        }
+        if (std::string(c.what) == "member factors") {
+            EXPECT_NEAR(virmon::ColumnSheet.BetaX, 1.2, 1e-6);
+        }
+    }
+    if (const char* png = std::getenv("ZOV_COLUMN_SHEET_PNG")) result.SavePicture(png);
+    virmon::ColumnFactors = virmon::ColumnDesignFactors{};
+    rt::Close(model::WallCriticalHeightFileNo);
+
+    // A circular section of 50 cm: 3.14, not pi.
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 50;
+    Model.ColumnTable[1].SizeY = 0;
+    virmon::column_results::ColumnResults(1, 1);
+    EXPECT_DOUBLE_EQ(virmon::ColumnSheet.SectionArea, 1962.5);
+    // The required section area: rectangular sections only, by the option or
+    // by the class and the gravity option.
+    EXPECT_TRUE(virmon::ColumnStaticAreaShown(1, 1, 0, 3));
+    EXPECT_TRUE(virmon::ColumnStaticAreaShown(0, 0, 1, 6));
+    EXPECT_FALSE(virmon::ColumnStaticAreaShown(1, 0, 1, 5));
+    EXPECT_FALSE(virmon::ColumnStaticAreaShown(2, 1, 0, 3));
 }
 
 }  // namespace

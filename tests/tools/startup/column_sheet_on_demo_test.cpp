@@ -1,0 +1,216 @@
+// The column result sheet after the real start-up of the demo: the bars of
+// the polygon and circular columns read from the demo's ".PMX" with their
+// summary, the column commands the sheet enables, and where it puts the
+// member tool window on a large and on a small screen.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "common/controls/left_form.h"
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/work_polygon.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "platform/gui/application.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
+#include "startup_fixture.h"
+#include "model/results/result_files.h"
+#include "virmon/column_results/column_bars.h"
+#include "virmon/column_results/column_interaction.h"
+#include "virmon/column_results/column_sheet.h"
+#include "virmon/mainwindow/result_picture_mouse.h"
+#include "virmon/rebar_edit/editor_services.h"
+#include "virmon/report/report_window.h"
+#include "virmon/view3d/member_tool_window.h"
+
+namespace virmon::test {
+namespace {
+
+class ColumnSheetOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = true;
+        s.highDuctility = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseReportWindow();
+        MemberChecks = MemberCheckOptions{};
+        StartupFixture::TearDown();
+    }
+    static std::int32_t ColumnOfKind(std::int32_t kind) {
+        for (std::int32_t c = Model.ColumnTotal; c >= 1; --c)
+            if (ColumnShapeKindOf(c) == kind) return c;
+        return 0;
+    }
+};
+
+TEST_F(ColumnSheetOnDemo, PolygonAndCircleBarsComeFromTheStoredLines) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    const std::int32_t poly = ColumnOfKind(3), circle = ColumnOfKind(2);
+    ASSERT_GT(poly, 0);
+    ASSERT_GT(circle, 0);
+    // The L's six edge lines of 4, 2, 2, 2, 2 and 4 bars of 16 mm.
+    column_results::ColumnResults(poly, 0);
+    EXPECT_EQ(ColumnSheet.BarSummary, "16\xF8" "16");
+    ASSERT_EQ(ColumnBars.BarLineCount(), 6);
+    EXPECT_EQ(ColumnBars.BarCount(), 16);
+    EXPECT_EQ(ColumnBars.Bars[1].EndMark, 1);
+    EXPECT_EQ(ColumnBars.Bars[4].EndMark, 2);
+    EXPECT_EQ(ColumnBars.Bars[4].Edge, 1);
+    EXPECT_EQ(ColumnBars.Bars[2].Edge, 0);
+    EXPECT_GT(ColumnBars.SectionArea, 0);
+
+    // The circle's ring of single bars: each at the end point B of its line.
+    ReadColumnRecords(circle);
+    std::string summary = "kept";
+    LoadColumnBars(-circle, summary);
+    EXPECT_EQ(summary, "kept");
+    ASSERT_EQ(ColumnBars.BarCount(), 8);
+    for (std::int32_t k = 1; k <= 8; ++k) {
+        const ColumnBarLine& l = ColumnBars.BarLines[static_cast<std::size_t>(k)];
+        EXPECT_FLOAT_EQ(ColumnBars.Bars[static_cast<std::size_t>(k)].X, static_cast<float>(l.X2)) << k;
+        EXPECT_FLOAT_EQ(ColumnBars.Bars[static_cast<std::size_t>(k)].Y, static_cast<float>(l.Y2)) << k;
+    }
+    LoadColumnBars(circle, summary);
+    EXPECT_EQ(summary, "8\xF8" "16");
+}
+
+TEST_F(ColumnSheetOnDemo, CommandsOfTheColumnFollowTheProject) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    ASSERT_EQ(Model.HighDuctility, 1.0f);
+    ZovMain& w = *window;
+    const std::int32_t poly = ColumnOfKind(3);
+    std::int32_t plain = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && plain == 0; ++c)
+        if (ColumnShapeKindOf(c) == 1 && Model.ColumnTable[c].MaterialNumber == 0) plain = c;
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(poly, 0);
+
+    struct Case {
+        std::int32_t column, jointOption;
+        bool size, joint, strong;
+    };
+    for (const Case c : {Case{plain, 1, true, true, true}, Case{plain, 0, true, false, true},
+                         Case{poly, 1, false, true, true}}) {
+        MemberChecks.JointCheckOption = c.jointOption;
+        column_results::ColumnResults(c.column, 1);
+        EXPECT_EQ(w.Command[37].Enabled(), c.size) << c.column;
+        EXPECT_EQ(w.Command[30].Enabled(), c.joint) << c.column << " " << c.jointOption;
+        EXPECT_EQ(w.Command[38].Enabled(), c.strong) << c.column;
+        EXPECT_TRUE(w.Command[31].Enabled());
+        EXPECT_TRUE(w.Command[34].Enabled());
+    }
+}
+
+TEST_F(ColumnSheetOnDemo, ToolWindowInTheCornerOfALargeScreenOnly) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    std::int32_t plain = 0;
+    for (std::int32_t c = 1; c <= Model.ColumnCount && plain == 0; ++c)
+        if (ColumnShapeKindOf(c) == 1) plain = c;
+    ASSERT_GT(plain, 0);
+
+    const ColumnToolWindowRect big = ColumnToolWindowPlace(1600, 1200);
+    EXPECT_DOUBLE_EQ(big.Width, 600);
+    EXPECT_DOUBLE_EQ(big.Height, 690);
+    EXPECT_DOUBLE_EQ(big.Left, 1000);
+    EXPECT_DOUBLE_EQ(big.Top, 510);
+    const ColumnToolWindowRect narrow = ColumnToolWindowPlace(1200, 900);
+    EXPECT_DOUBLE_EQ(narrow.Width, 384);
+    EXPECT_DOUBLE_EQ(narrow.Height, 440);
+    EXPECT_DOUBLE_EQ(narrow.Top, 900 - 438);
+    const ColumnToolWindowRect tall = ColumnToolWindowPlace(1920, 1000);
+    EXPECT_DOUBLE_EQ(tall.Width, 557);  // (1000 - 360) / 1.15 below 760
+    EXPECT_DOUBLE_EQ(tall.Height, 641);
+
+    const auto screenWidth = MainState.ScreenWidthPx, screenHeight = MainState.ScreenHeightPx;
+    MainState.ScreenWidthPx = 1600;
+    MainState.ScreenHeightPx = 1200;
+    column_results::ColumnResults(plain, 0);
+    tool1& t = MemberToolWindow();
+    const double tx = gui::TwipsPerPixelX();
+    EXPECT_TRUE(ColumnSheet.ToolWindowOpen);
+    EXPECT_DOUBLE_EQ(t.Width() / tx, 600);
+    EXPECT_DOUBLE_EQ(t.Height() / tx, 690);
+    EXPECT_DOUBLE_EQ((t.Left() - window->Left()) / tx, 1000);
+    // A redraw after a click on the sheet leaves the window where it is.
+    t.Move(window->Left() + 100 * tx, window->Top() + 100 * tx, t.Width(), t.Height());
+    column_results::ColumnResults(plain, 1);
+    EXPECT_DOUBLE_EQ((t.Left() - window->Left()) / tx, 100);
+    EXPECT_FALSE(ColumnSheet.ToolWindowOpen);
+
+    // A small screen has no side windows.
+    MainState.ScreenWidthPx = 980;
+    MainState.ScreenHeightPx = 720;
+    column_results::ColumnResults(plain, 0);
+    EXPECT_FALSE(ColumnSheet.ToolWindowOpen);
+    EXPECT_DOUBLE_EQ((t.Left() - window->Left()) / tx, 100);
+    MainState.ScreenWidthPx = screenWidth;
+    MainState.ScreenHeightPx = screenHeight;
+}
+
+}  // namespace
+}  // namespace virmon::test
+
+namespace virmon::test {
+namespace {
+
+// The existing building with the L-shaped polygon column: its diagram of the
+// existing reinforcement takes the surveyed bar lines (12 mm where the
+// design has 16), the required one the designed lines.
+class PolygonDiagramOnExistingDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = true;
+        s.polygonColumns = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseReportWindow();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(PolygonDiagramOnExistingDemo, ExistingCurvesTakeTheSurveyedBars) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    const std::int32_t poly = Model.ColumnTotal;
+    ASSERT_EQ(ColumnShapeKindOf(poly), 3);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    if (Model.ColumnTable[poly].MaterialNumber == 0) Model.ColumnTable[poly].MaterialNumber = 1;
+    gui::Picture plot{600, 500};
+    plot.SetScaleMode(gui::vbPixels);
+    plot.SetBackColor(gui::QBColor(0));
+    const auto diameters = [] {
+        std::set<double> d;
+        for (std::int32_t i = 1; i <= ColumnBars.BarCount(); ++i) d.insert(ColumnBars.Bars[static_cast<std::size_t>(i)].Diameter);
+        return d;
+    };
+    ReadColumnRecords(poly);
+    ColumnInteractionDiagram(poly, plot);
+    EXPECT_EQ(diameters(), std::set<double>{16});
+    const double required = InteractionDiagram.XCurveN[1];
+    ReadColumnRecords(poly);
+    ColumnInteractionDiagram(-poly, plot);
+    ASSERT_TRUE(InteractionDiagram.EButtonShown);
+    EXPECT_NE(InteractionDiagram.Header.find("MEVCUT DONATI"), std::string::npos) << InteractionDiagram.Header;
+    EXPECT_EQ(diameters(), std::set<double>{12});
+    EXPECT_EQ(ColumnBars.BarCount(), 16);
+    // Thinner bars (at the characteristic strengths) against the designed ones.
+    EXPECT_NE(InteractionDiagram.XCurveN[1], required);
+    // Four curves, each with its own capacity lines.
+    EXPECT_EQ(InteractionDiagram.Lines.size(), 17u);
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plot.SavePicture(std::string(d) + "/polygon_existing_diagram.png");
+}
+
+}  // namespace
+}  // namespace virmon::test
