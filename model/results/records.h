@@ -40,7 +40,9 @@ struct BeamRecord : rt::Record<BeamRecordLength> {
     static constexpr I16 EndCrossBeam2{12};
     static constexpr I16 NextSpan{14};         // 0 = last span
     // How far the supports reach from the axis crossings, m: outward and
-    // into the span at the start end and at the far end.
+    // into the span at the start end and at the far end. The inner pair are
+    // the support faces of a frame member; the outer pair the support
+    // distances of a masonry panel's ends (the risky-building plan).
     static constexpr R32 StartSupportOuter{16};
     static constexpr R32 StartSupportInner{20};
     static constexpr R32 EndSupportInner{24};

@@ -58,6 +58,10 @@ const PlanBeamRecordValues& PlanBeamRecord(std::int32_t beam) {
         v.NextBeam = r.Get(BeamRecord::NextSpan);
         v.PanelRecord = r.Get(BeamRecord::PanelRecord);
         v.LabelPush = r.Get(BeamRecord::MemberPerformance);
+        v.MasonryStart = r.Get(BeamRecord::StartSupportOuter);
+        v.MasonryEnd = r.Get(BeamRecord::EndSupportOuter);
+        v.FaceStart = r.Get(BeamRecord::StartSupportInner);
+        v.FaceEnd = r.Get(BeamRecord::EndSupportInner);
         v.CornerX[0] = r.Get(BeamRecord::OutlineStoredX1);
         v.CornerY[0] = r.Get(BeamRecord::OutlineStoredY1);
         v.CornerX[1] = r.Get(BeamRecord::OutlineStoredX2);

@@ -13,6 +13,9 @@ struct PlanBeamRecordValues {
     std::int16_t PreviousBeam = 0, NextBeam = 0;  // the beams that continue it
     std::int16_t PanelRecord = 0;                 // ".SWL" record; 1 or more: a shear-wall panel
     std::int16_t LabelPush = 0;                   // above 0: the label moves along the beam
+    // How far the supports reach from the axis crossings, m: a masonry
+    // panel's ends (the outer pair) and any other member's faces (the inner).
+    float MasonryStart = 0, MasonryEnd = 0, FaceStart = 0, FaceEnd = 0;
     float CornerX[4] = {}, CornerY[4] = {};       // P1..P4 of the body, m
 };
 

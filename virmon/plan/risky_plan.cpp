@@ -219,13 +219,17 @@ void BeamsFromAxes(std::int32_t storey, double r, Pair& pair) {
         const double labelAngle = common::Axes.LastDirectionDeg;
         double ds = 0, de = 0;
         if (masonry) {
-            // The masonry support distances are not among the record values the plan keeps.
-            ds = de = 2 / s;
+            // A masonry panel's ends reach their own supports where no column
+            // and no continuing member holds them, two pixels further.
+            if (rec.MasonryStart > 0 && rec.StartColumn == 0 && rec.PreviousBeam == 0) ds = rec.MasonryStart;
+            if (rec.MasonryEnd > 0 && rec.EndColumn == 0 && rec.NextBeam == 0) de = rec.MasonryEnd;
+            ds += 2 / s;
+            de += 2 / s;
         } else {
             if (rec.StartColumn > 0 && rec.StartColumn <= 15001 && ColumnValues(rec.StartColumn).SupportWallMark != 0)
-                ds = BeamStartFace(i);
+                ds = rec.FaceStart;
             if (rec.EndColumn > 0 && rec.EndColumn <= 15001 && ColumnValues(rec.EndColumn).SupportWallMark != 0)
-                de = BeamEndFace(i);
+                de = rec.FaceEnd;
         }
         const double sx = sx0 + ds * (ex0 - sx0) / c, sy = sy0 + ds * (ey0 - sy0) / c;
         const double ex = ex0 + de * (sx0 - ex0) / c, ey = ey0 + de * (sy0 - ey0) / c;
