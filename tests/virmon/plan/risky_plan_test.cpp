@@ -2,6 +2,10 @@
 
 #include "common/helpers/member_labels.h"
 #include "platform/rt/filetable.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/project/working_folder.h"
+#include "virmon/plan/plan_records.h"
 #include "plan_fixture.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -117,6 +121,53 @@ TEST_F(DemoRiskyPlanWalls, TheStoreyBelowsBeamsAreDrawnAsWideAsTheirWalls) {
         EXPECT_NEAR(across, (20 + 4) * scale / 100, 1.5);
     }
     EXPECT_GE(found, 1);
+}
+
+// A masonry panel's end with neither a column nor a continuing member stops
+// at the support distance of its ".BEA" record (the outer pair), two pixels
+// on; with the distance 0 it starts at the axis crossing, two pixels on.
+TEST_F(DemoRiskyPlanWalls, AMasonryPanelsFreeEndStopsAtItsRecordsSupportDistance) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(folder, {"--masonry"}));
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ForgetPlanRecords();
+    int panel = 0;
+    for (int i = 1; i <= Model.BeamCount && panel == 0; ++i) {
+        const PlanBeamRecordValues& r = PlanBeamRecord(i);
+        if (Model.BeamTable[i].V15 != 0 && MaterialClassKind(Model.BeamTable[i].MaterialNumber) == 6 &&
+            r.StartColumn == 0 && r.PreviousBeam == 0 && Model.BeamTable[i].V16 == 0)
+            panel = i;
+    }
+    ASSERT_GT(panel, 0) << "no masonry panel with a free start";
+    const int storey = Model.BeamTable[panel].Number / Model.BeamDivisor;
+    auto polygons = [&] {
+        rec.Clear();
+        DrawRiskyBuildingPlan(storey);
+        std::vector<std::vector<double>> p;
+        for (const gui::DrawRecord& r : rec.OfKind(gui::DrawKind::Polygon)) p.push_back(r.coords);
+        return p;
+    };
+    plan.AttachRecorder(&rec);
+    model::BeamRecord r;
+    rt::Get(model::BeamFileNo, panel, r);
+    r.Set(model::BeamRecord::StartSupportOuter, 0.0f);
+    rt::Put(model::BeamFileNo, panel, r);
+    ForgetPlanRecords();
+    const auto before = polygons();
+    r.Set(model::BeamRecord::StartSupportOuter, 0.5f);
+    rt::Put(model::BeamFileNo, panel, r);
+    ForgetPlanRecords();
+    const auto after = polygons();
+    ASSERT_EQ(before.size(), after.size());
+    int moved = 0;
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        if (before[k] == after[k] || before[k].size() < 8 || before[k].size() != after[k].size()) continue;
+        ++moved;
+        const double lb = std::hypot(before[k][2] - before[k][0], before[k][3] - before[k][1]);
+        const double la = std::hypot(after[k][2] - after[k][0], after[k][3] - after[k][1]);
+        EXPECT_NEAR(lb - la, 0.5 * PlanScale(), 2.0);
+    }
+    EXPECT_EQ(moved, 1);
 }
 
 }  // namespace
