@@ -509,6 +509,8 @@ constexpr NamedSetting Rows[] = {
     {"DrawingCompatibleOption", 1, "chapter selection dialog and slab, beam and foundation chapters: 1 offers the drawing-compatible rebar boxes and lets the chapters honour them, 0 hides them"},
     {"EditorWallRatioRuleSwitch", 0, "column editor section data: 1 with the ZUR switch counts a member of its own material class a wall from a length 5 times its thickness"},
     // Kept last, so the table is never empty.
+    {"SlabSystem1FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 1 (its ribbed self weight; the options name no line for it)"},
+    {"SlabSystem2FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 2, of which 1.16 (after the division by 100) is taken off"},
     {"PlainComponentMode", 0, "seismic report, base moments of walls: 1 under TBDY2018 takes each column's own bottom moments, without the members linked above"},
     {"PushoverHingeBlock", 0, "start-up: the project setting besides the assessment flag that must be 0 for the pushover hinge display (the combination window's Hinge box) to start on"},
     {"NamedSettingsEnd", 0, "nothing: the table's end"},

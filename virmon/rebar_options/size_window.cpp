@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/helpers/lang_text.h"
+#include "model/project/project_save.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/clock.h"
@@ -249,6 +250,11 @@ void SizeWindowApply() {
     const SizeRoutes r = RoutesOfKind(SheetKind);
     // The apply closes the window itself; the closing then keeps what it wrote.
     if (r.Apply) r.Apply();
+    // A kept size changes the project and asks the ductility re-check.
+    if (r.Apply) {
+        model::SaveState.ProjectModified = 1;
+        model::SaveState.DuctilityRecheckFlag = 1;
+    }
     if (ZovMain* w = MainWindow()) w->SetEnabled(true);
     CloseSizeToolWindow();
 }

@@ -6,11 +6,13 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/named_settings.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -120,10 +122,25 @@ void ApplySlabOptimisation(std::int32_t slab) {
     if (!Floors::InRange(slab) || slab < 1) return;
     model::FloorEntry& e = model::Model.FloorTable[slab];
     OptimiseSlab(slab, 1);
-    // The dead load follows the thickness by the concrete's unit weight.
-    if (PanelChoice.Slab == slab && PanelChoice.KeptThickness > 0)
-        e.V3 = static_cast<float>(PanelChoice.KeptDeadLoad +
-                                  (e.V2 - PanelChoice.KeptThickness) * SlabDesign.Options.ConcreteUnitWeight / 100);
+    // The dead load loses the self weight of the starting thickness and takes
+    // that of the new one: a solid slab by the concrete's unit weight, a
+    // ribbed one by its topping, ribs and the filler of its system.
+    if (PanelChoice.Slab == slab && PanelChoice.KeptThickness > 0) {
+        const double gamma = SlabDesign.Options.ConcreteUnitWeight;
+        const std::int32_t system = e.V13 / 100;
+        const double topping = std::max<double>(e.V13 - 100 * system, 5);
+        const double rib = e.V7, spacing = e.V8;
+        double filler = 0;
+        if (system == 1) filler = model::NamedSettingValue("SlabSystem1FillerWeight") / 100;
+        if (system == 2) filler = std::max(0.0, model::NamedSettingValue("SlabSystem2FillerWeight") / 100 - 1.16);
+        auto selfWeight = [&](double x) {
+            if (rib > 0 && spacing > 0)
+                return (topping + rib * (x - topping) / spacing) * gamma / 100 + (spacing - rib) * (x - topping) * filler / spacing;
+            return x * gamma / 100;
+        };
+        const double load = std::max(0.0, PanelChoice.KeptDeadLoad - selfWeight(PanelChoice.KeptThickness)) + selfWeight(e.V2);
+        e.V3 = static_cast<float>(rt::Val(common::FormatNum(load, "####.###")));
+    }
     if (rt::Files.IsOpen(model::SlabDesignFileNo)) rt::Put(model::SlabDesignFileNo, slab, SlabDesign.Work.Design);
     ShowSlabResults(slab, 0);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/project/project_save.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -291,8 +293,13 @@ TEST_F(ResizeButtonsTest, ApplyRedesignsTheMemberWithTheChosenSize) {
         const std::int16_t chosen = static_cast<std::int16_t>(std::max(d0 - 20, 15) + 35);
         EXPECT_EQ(ff::FootingThickness(f), chosen);
         EXPECT_EQ(Records<TD>(FoundationDesignFileNo), tmx);  // a click writes nothing
+        model::SaveState.ProjectModified = 0;
+        model::SaveState.DuctilityRecheckFlag = 0;
         SizeWindowApply();
         EXPECT_FALSE(FoundationResize.Open);
+        // The kept size marks the project changed and asks the ductility re-check.
+        EXPECT_EQ(model::SaveState.ProjectModified, 1);
+        EXPECT_EQ(model::SaveState.DuctilityRecheckFlag, 1);
         EXPECT_EQ(ff::FootingThickness(f), chosen);
         const std::vector<std::string> after = Records<TD>(FoundationDesignFileNo);
         ASSERT_EQ(after.size(), tmx.size());

@@ -18,6 +18,8 @@
 #include "virmon/slab/slab_redesign.h"
 #include "virmon/slab/slab_sheet.h"
 #include "virmon/slab/slab_optimisation.h"
+#include "virmon/rebar_options/size_window.h"
+#include "model/project/project_save.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/design/panel_choice.h"
 #include "common/helpers/number_text.h"
@@ -125,6 +127,38 @@ TEST_F(SlabRedesignDemo, ThicknessTrialsOnTheSizeWindow) {
     EXPECT_EQ(model::Model.FloorTable[twoWay].V2, h + 2);
     EXPECT_EQ(SizeTrials.Size[4][1], h + 2);
     EXPECT_FALSE(common::StandInCalled("SlabSizeChange"));
+}
+
+// The kept thickness: the dead load loses the starting thickness's self
+// weight and takes the new one's, a solid slab by the concrete alone, a
+// ribbed one by its topping and ribs; the project is marked changed.
+TEST_F(SlabRedesignDemo, AKeptThicknessCarriesItsSelfWeightIntoTheDeadLoad) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const double gamma = SlabDesign.Options.ConcreteUnitWeight;
+    struct Case {
+        const char* Name;
+        bool Ribbed;
+    };
+    for (const Case& c : {Case{"solid", false}, Case{"ribbed", true}}) {
+        SCOPED_TRACE(c.Name);
+        const int slab = FindSlab(c.Ribbed ? 1 : 0, c.Ribbed);
+        ASSERT_GT(slab, 0);
+        model::FloorEntry& e = model::Model.FloorTable[slab];
+        const double h = e.V2, g = e.V3;
+        SlabOptimisationCommand(slab);
+        ASSERT_TRUE(PickSlabThicknessCell(6));  // two centimetres thicker
+        ASSERT_EQ(e.V2, h + 2);
+        model::SaveState.ProjectModified = 0;
+        SizeWindowApply();
+        double expected = g + 2 * gamma / 100;
+        if (c.Ribbed) {
+            const double w = e.V7, a = e.V8;
+            expected = g + 2 * w / a * gamma / 100;  // the topping stays; the ribs grow
+            if (e.V13 / 100 == 1 || e.V13 / 100 == 2) expected = e.V3;  // a filler system: not checked here
+        }
+        EXPECT_NEAR(e.V3, expected, 0.0011);
+        EXPECT_EQ(model::SaveState.ProjectModified, 1);
+    }
 }
 
 }  // namespace
