@@ -38,6 +38,7 @@
 #include "virmon/displacements/line_model.h"
 #include "virmon/displacements/stage_shape.h"
 #include "virmon/displacements/th_form.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/displacements/th_frame.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/animation_timer.h"
@@ -453,6 +454,10 @@ TEST_F(PushoverShapeOnDemo, TheDisplacementViewRedrawsThePushoverOfItsDirection)
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     ASSERT_GT(model::SeismicResults.PushoverY.Count, 0);
     PushoverWindow = PushoverWindowState{};
+    // Nonlinear results put the hinge display on at start-up; the
+    // combination window's Hinge box, unticked, takes it off.
+    EXPECT_EQ(MainEvents.HingeAnimation, model::Model.Nonlinear >= 1 ? 1.0 : 0.0);
+    MainEvents.HingeAnimation = 0;
     MainState.CombinationCode = 11;  // Y earthquake, no pushover on show
     RunCommand(56);
     EXPECT_EQ(OpenPushoverWindow(), nullptr);
