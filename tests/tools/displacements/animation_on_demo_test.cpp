@@ -38,7 +38,6 @@
 #include "virmon/displacements/line_model.h"
 #include "virmon/displacements/stage_shape.h"
 #include "virmon/displacements/th_form.h"
-#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/displacements/th_frame.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/mainwindow/animation_timer.h"
