@@ -23,7 +23,7 @@
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/section_design_state.h"
 #include "virmon/column_results/rigid_zone_moments.h"
-#include "virmon/rebar_options/size_window.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
 
@@ -52,10 +52,10 @@ double CircularStartDiameter() {
     return ColumnBarDiameter(std::clamp(lib.FirstColumnBarIndex, 1, 13));
 }
 
-// The wall mark of a rectangular b x h section while the size window is
-// open: from the aspect ratio of the wall test, not from the column table.
+// The wall mark of a rectangular b x h section while the tool window tool3
+// is loaded: from the aspect ratio of the wall test, not from the column table.
 std::int32_t AspectWallMark(double b, double h, std::int32_t tableMark) {
-    if (SizeToolSurface() == nullptr) return tableMark;
+    if (ToolWindows.Tool3 == 0) return tableMark;
     const double k = MemberBars.Options.WallAspectLimit;
     return b * k <= h ? 2 : h * k <= b ? 1 : 0;
 }
