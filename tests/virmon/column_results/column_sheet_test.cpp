@@ -27,6 +27,8 @@
 #include "virmon/column_results/combination_drawing.h"
 #include "virmon/column_results/combination_sheet.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "common/helpers/materials.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
@@ -168,6 +170,43 @@ TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
     // yield, 2.0097 cm² x -4200 = -8.441 t, times -0.12 m = 1.013 tm.
     EXPECT_EQ(table.lines[7].first.substr(7), "   -0.12 \xA1  -8.441 \xA1   1.013 \xA1");
     if (const char* png = std::getenv("ZOV_COMBINATION_PNG")) second.SavePicture(png);
+    virmon::SheetHost.ResultPictures[1] = nullptr;
+}
+
+TEST_F(ColumnSheetTest, CaseFormulasAndTheMeshSteelOfTheAnalysis) {
+    gui::Picture second{1100, 720};
+    sheettest::PreparePicture(second, gui::RGB(0, 0, 0));
+    virmon::SheetHost.ResultPictures[1] = &second;
+    VR r = bars;
+    // Design case 2 at the top end with earthquake load case 9.
+    r.Set(VR::DesignCombinationCode(2), static_cast<std::int32_t>(1 | (1 << 9)));
+    r.Set(VR::CaseAxialForceX(2), 60.0f);
+    r.Set(VR::CaseMajorMomentX(2), 8.0f);
+    r.Set(VR::BetaX, 1.0f);
+    r.Set(VR::BetaY, 1.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    VM col;
+    for (int k = 1; k <= 12; ++k) {
+        col.Set(VM::TopMomentX, k, 2.0f);
+        col.Set(VM::TopMomentY, k, 3.0f);
+    }
+    rt::Put(model::ColumnFileNo, 1, col);
+    virmon::MainState.CurrentMemberNumber = 1;
+    // The orthogonal 30 % share is written for a column that takes it.
+    for (const std::uint8_t flag : {std::uint8_t{0}, std::uint8_t{1}}) {
+        Model.ColumnTable[1].OrthogonalFlag = flag;
+        virmon::ReadColumnRecords(1);
+        virmon::CombinationCaseForces(2);
+        EXPECT_EQ(virmon::RigidZoneTexts.MdxFormulaText.find("+0.3\xD7") != std::string::npos, flag != 0)
+            << virmon::RigidZoneTexts.MdxFormulaText;
+    }
+    // Mesh bars act by the mesh steel's strength over the bars' own.
+    common::Materials.SteelClassStrength[3] = 5040;
+    virmon::MemberBars.Options.MeshSteelClass = 3;
+    virmon::ColumnCombinationMoments(23);
+    const double own = common::SteelStrength(common::Materials.CurrentSteelClass);
+    ASSERT_GT(own, 0);
+    EXPECT_NEAR(virmon::SectionAnalysis.MeshFactor, 5040 / own, 1e-9);
     virmon::SheetHost.ResultPictures[1] = nullptr;
 }
 
