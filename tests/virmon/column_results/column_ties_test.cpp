@@ -161,7 +161,9 @@ TEST_F(ColumnTiesTest, ShapedRectangleGetsASingleHoopWithItsCorners) {
     for (int k = 1; k <= 4; ++k) model::ColumnOutlineSides.CornerIndex[k] = k == 1 ? 1 : k + 1;
     virmon::ColumnTieLayout(1, 0);
     EXPECT_EQ(T().Lines.size(), 6u);
-    ASSERT_EQ(T().Points.size(), 7u);
+    // One tie point per outline vertex; the last segment closes on the first.
+    ASSERT_EQ(T().Points.size(), 6u);
+    EXPECT_EQ(T().Lines[5].To, 1);
     int marks = 0;
     for (const auto& p : T().Points) marks += p.Flag;
     EXPECT_EQ(marks, 4);
