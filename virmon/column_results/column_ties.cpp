@@ -56,6 +56,7 @@ void ColumnTieLayout(std::int32_t column, double angle) {
     TieSegmentInput in = TieSegmentInputOf(column, MemberBars.Options.BarCover);
     in.ShapeKind = ColumnShapeKindOf(column);
     in.Angle = angle;
+    in.KeepClosedSlit = true;
     std::vector<std::array<double, 2>> hoop;
     ColumnBarLayout(in, st.Ties, hoop);
     st.HoopX.assign(1, 0);
