@@ -102,7 +102,9 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
     // mode-0 call leaves the file as it is.
     const VR stored = r;
 
-    // 2. Material and the design strength of the six cases.
+    // 2. Material and the design strength of the six cases; the bar layout
+    // takes the column in work for its own material.
+    ColumnRunWork.ColumnInWork = column;
     common::SetElementMaterial(e.MaterialNumber);
     const float fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const double fcd = fck / common::MaterialFactor(3);
