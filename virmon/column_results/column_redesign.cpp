@@ -20,6 +20,10 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/checks/section_tie_legs.h"
 #include "virmon/design/shear_checks_services.h"
+#include "engineering/design/mesh_choice.h"
+#include "engineering/design/section_design_state.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
 
@@ -40,6 +44,46 @@ void PutRecord(std::int32_t column, const VR& r) {
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, column, r);
 }
 
+// The diameter (mm) the bars of a circular column start from: the columns'
+// default main bar, else the first column bar the options allow.
+double CircularStartDiameter() {
+    const model::BarLibraryState& lib = model::BarLibraries;
+    if (lib.ColumnDefaultBars[1] > 0) return lib.ColumnDefaultBars[1];
+    return ColumnBarDiameter(std::clamp(lib.FirstColumnBarIndex, 1, 13));
+}
+
+// The wall mark of a rectangular b x h section while the tool window tool3
+// is loaded: from the aspect ratio of the wall test, not from the column table.
+std::int32_t AspectWallMark(double b, double h, std::int32_t tableMark) {
+    if (ToolWindows.Tool3 == 0) return tableMark;
+    const double k = MemberBars.Options.WallAspectLimit;
+    return b * k <= h ? 2 : h * k <= b ? 1 : 0;
+}
+
+// The welded-mesh web of a wall-like rectangular column between its end
+// zones (the web keeps its bars when no mesh fits). `col` is its ".COL"
+// record, H its height in m.
+void MeshWeb(std::int32_t column, std::int32_t position, const VM& col, VR& r, double b, double h, double H) {
+    const VerticalDesignOptions& o = MemberBars.Options;
+    const double ratio = MeshStrengthRatio();
+    engineering::SectionDesign.SteelRatioFactor = ratio;
+    const double t = std::min(b, h), L = std::max(b, h);
+    MemberBars.Column = col;
+    const double zone = DesignWallEndZone(column, position, t, L, model::ResultFiles.HcrPresent >= 1).Length;
+    // The web length (m) is held to at least 0.2, as in the design run.
+    const double web = std::max((L - 2 * zone) / 100, 0.2);
+    const double vertical = (b > h ? r.Get(VR::CaseSteelAreaY(1)) : r.Get(VR::CaseSteelAreaX(1))) / web;
+    const double horizontal = H > 0 ? r.Get(VR::ShearSteelArea) / 2 / H : 0;
+    const engineering::MeshWebAreas a =
+        engineering::WallMeshWebAreas(horizontal, vertical, o.WebSteelRatio * 50 * t, ratio);
+    std::int32_t c1 = 0, c2 = 0, row = 0;
+    double d1 = 0, s1 = 0, d2 = 0, s2 = 0;
+    engineering::ChooseMesh(a.Vertical, a.Horizontal, c1, d1, s1, c2, d2, s2, row, 1, 1);
+    if (row < 1 || s1 <= 0) return;
+    r.Set(VR::WebBarCode, static_cast<std::int16_t>(10000 + row));
+    r.Set(VR::WebBarCount, static_cast<std::int16_t>((static_cast<std::int32_t>(web * 100 / s1) + 1) * c1));
+}
+
 }  // namespace
 
 void RedesignColumn(std::int32_t column, std::int32_t mode) {
@@ -58,25 +102,39 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
     // mode-0 call leaves the file as it is.
     const VR stored = r;
 
-    // 2. Material and the design strength of the six cases.
+    // 2. Material and the design strength of the six cases; the bar layout
+    // takes the column in work for its own material.
+    ColumnRunWork.ColumnInWork = column;
     common::SetElementMaterial(e.MaterialNumber);
     const float fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     const double fcd = fck / common::MaterialFactor(3);
     double strength[7] = {0, fcd, fcd, fcd, fcd, fcd, fcd};
 
-    // 3-6. Magnifiers and the section values.
-    double betaX = r.Get(VR::BetaX), betaY = r.Get(VR::BetaY);
-    const double cx = col.Get(VM::StrongColumnCheck1), cy = col.Get(VM::StrongColumnCheck2);
-    if (MemberBars.Options.ExtraMomentFactorMode == 1) {
-        betaX *= cx;
-        betaY *= cy;
+    // 3. Magnifiers: the record's, the member's own factors Cx and Cy (set
+    // to 1 in the buffer when the records carry none), the column-on-beam
+    // magnifier.
+    if (ColumnFactors.ColumnFactorsPresent != 1) {
+        col.Set(VM::StrongColumnCheck1, 1.0f);
+        col.Set(VM::StrongColumnCheck2, 1.0f);
     }
+    double betaX = 1, betaY = 1;
+    DesignMomentMagnifiers(col, r, betaX, betaY);
+    // 4. The least-axial seismic pairs for the bar and web designs.
+    std::int32_t s1 = 0, s2 = 0;
+    double Nx = 0, Mx = 0, Ny = 0, My = 0;
+    MemberBars.Column = col;
+    SectionCapacityXY(s1, s2, Nx, Mx, Ny, My);
+    ColumnRunWork.SeismicMinAxialForceX = Nx;
+    ColumnRunWork.SeismicMinAxialForceY = Ny;
+    ColumnRunWork.SeismicTensionFlag = Nx >= 0 && Ny >= 0 ? 0.0 : 1.0;
+    // 5-6. The section values; the bar designs below report a bar over the
+    // largest diameter afresh.
     const std::int32_t position = ColumnPositionOf(column);
     const std::int32_t kind = ColumnShapeKindOf(column);
-    const std::int32_t wallMark = col.Get(VM::WallDirection);
+    std::int32_t wallMark = col.Get(VM::WallDirection);
     TieLayout check;
     ColumnTieLayout(column, position, check, col, r);
-    const bool barWarning = false;  // no bar design here reports one yet
+    for (int k = 1; k <= 6; ++k) MemberBars.OverRatio[k] = 0;
     const MemberTableValues table = MemberTableValuesOf(column);
     const double height = table.TopLevel - table.BottomLevel;
     // The tie design of the column for longitudinal bars of dL mm; it works
@@ -111,7 +169,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         // Circular section: bars for the governing cases, then the ties.
         const double R = e.SizeX / 2.0;
         const double Ri = e.SizeY > 0 && e.SizeY + 10 < e.SizeX ? e.SizeY / 2.0 : 0;
-        double n = 8, d = ColumnBarDiameter(std::max(1, 4));
+        double n = 8, d = CircularStartDiameter();
         // Gravity: the larger magnified moment of the two directions.
         const double x1 = std::fabs(r.Get(VR::CaseMajorMomentX(1))) * betaX;
         const double y1 = std::fabs(r.Get(VR::CaseMajorMomentY(1))) * betaY;
@@ -124,10 +182,6 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         }
         if (col.Get(VM::PanelLink) == 0) {
             // Least axial force: the seismic pair that governs at it.
-            std::int32_t s1 = 0, s2 = 0;
-            double Nx = 0, Mx = 0, Ny = 0, My = 0;
-            MemberBars.Column = col;
-            SectionCapacityXY(s1, s2, Nx, Mx, Ny, My);
             if (std::fabs(Ny) > std::fabs(Nx)) CircularColumnBars(R, Ri, Nx, std::fabs(Mx) * betaX, n, d);
             else CircularColumnBars(R, Ri, Ny, std::fabs(My) * betaY, n, d);
         }
@@ -151,6 +205,8 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
     } else if (kind <= 1) {
         // Rectangular section: the bar design of the design run on the record.
         const double b = e.SizeX, h = e.SizeY;
+        const std::int32_t tableMark = wallMark;
+        wallMark = AspectWallMark(b, h, wallMark);
         double required = 0;
         engineering::EndSectionValues(required, betaX, betaY, b, h, r);
         double As1 = 0, As2 = 0;
@@ -177,15 +233,22 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
                 // allows (mm): the tie diameter times the leg spacing factor.
                 const double tie = r.Get(VR::TieDiameter) > 0 ? r.Get(VR::TieDiameter) : ties.TieDiameter;
                 dE = static_cast<std::int32_t>(tie * ColumnRun.Ties.TieLegSpacingFactor);
-                std::string text;
-                PanelWebDesign(text, bb, hh, As1, As2, nE, dE, nW, dW, 0, e.SizeX > 0 && wallMark > 0 ? 1 : -1, 0, 1);
+                // A column at the end of a wall panel takes its web bars at
+                // the end-bar diameter.
+                const std::int32_t uniform = table.UniformBarsFlag != 0 ? 1 : 0;
+                const engineering::BarLayout layout =
+                    LayOutMemberBars(bb, hh, As1, As2, dE, tableMark > 0 ? 1 : -1, uniform, 1);
+                nE = layout.n1;
+                dE = layout.k1;
+                nW = layout.n2;
+                dW = layout.k2;
+                ColumnRunWork.WorkBarDiameter = std::max(ColumnBarDiameter(dE), ColumnBarDiameter(dW));
                 if (std::fabs(As1 - As2) < 0.1 && b == h) {
                     if (side == 1) As1 += d1;
                     else As2 += d2;
                     d1 = d2 = 0;
                 }
-                ties = designTies(std::max(ColumnBarDiameter(dE), ColumnBarDiameter(dW)), wallMark,
-                                  std::min(b, h), 0);
+                ties = designTies(ColumnRunWork.WorkBarDiameter, wallMark, std::min(b, h), 0);
                 if (ties.TieDiameter == previous) break;
                 previous = ties.TieDiameter;
             }
@@ -204,6 +267,7 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
                 for (int k = 1; k <= 4; ++k) strength[k] = fck;
             } else if (wallMark > 0) {
                 ties.ConfinedSpacing = ties.sw;
+                if (MemberBars.Options.WallMeshOption != 0) MeshWeb(column, position, col, r, b, h, height);
             }
             writeStrengths = true;
         }
@@ -224,6 +288,8 @@ void RedesignColumn(std::int32_t column, std::int32_t mode) {
         for (int k = 1; k <= 3; ++k)
             if (r.Get(VR::CaseConcreteValueX(k)) > fck - 1 || r.Get(VR::CaseConcreteValueY(k)) > fck - 1) insufficient = true;
     }
+    bool barWarning = false;
+    for (int k = 1; k <= 6; ++k) barWarning = barWarning || MemberBars.OverRatio[k] != 0;
     if (barWarning) r.Set(VR::CheckFlags, static_cast<std::int16_t>(r.Get(VR::CheckFlags) | 0x40));
     std::int16_t& state = ColumnCheckStateOf(column);
     const std::int16_t old = state;

@@ -174,8 +174,9 @@ void AnalyseCombinationSection(std::int32_t column, std::int32_t direction, doub
         s.Capacity = o.Area > 0 ? std::fabs(s.fcd - std::fabs(Nt) / o.Area) * W : 0;
         return;
     }
-    // Mesh bars are sized for the steel class of the project.
-    const std::int32_t ref = common::Materials.BeamColumnSteelClass;
+    // Mesh bars act with the strength of the mesh steel against that of the
+    // section's bars.
+    const std::int32_t ref = MemberBars.Options.MeshSteelClass;
     const double refStrength = ref >= 0 && ref <= 10 ? common::SteelStrength(ref) : 0;
     const double own = common::SteelStrength(common::Materials.CurrentSteelClass);
     s.MeshFactor = refStrength > 0 && own > 0 ? refStrength / own : 1;

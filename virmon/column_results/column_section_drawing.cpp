@@ -100,7 +100,7 @@ void BarLegend(gui::Picture& p, const BarColourSlots& order, double xL, double y
     for (std::int32_t j = first; j <= last; ++j) {
         const double d = lib.BarTable[3][j];
         const double cx = xL + 20 * (j - first) + 10, cy = yL + 10;
-        Disc(p, cx, cy, 2, RebarColour(order[std::clamp(Round(d / 2 - 4), 1, 20)]));
+        Disc(p, cx, cy, 2, RebarColour(order[std::clamp(static_cast<int>(std::floor(d / 2 - 4)), 1, 20)]));
         DrawSmallText(rt::Str(d), cx - 5, cy + 12, 1);
     }
 }
@@ -219,7 +219,9 @@ void DrawCircularColumnSection(std::int32_t column, double originX, double origi
         for (std::int32_t i = first; i <= last; ++i) {
             const double dd = lib.BarTable[3][i];
             const double x = cx + R + 10 + 20 * (i - first), y = originY + 10;
-            Disc(p, x, y, 2, RebarColour(BarCode(order, dd < 10 ? 10 : dd)));
+            // The dot of each diameter in its entry of the colour order; 8 and
+            // 9 mm have entry 0 (black), as their bars on the ring.
+            Disc(p, x, y, 2, RebarColour(order[std::clamp(static_cast<int>(std::floor(dd / 2 - 4)), 0, 20)]));
             DrawSmallText(rt::Str(dd), x - 5, y + 12, 1);
         }
     }
@@ -432,7 +434,8 @@ void DrawColumnReinforcement(std::int32_t selected, double& scale, double x, dou
     }
     // The cross-ties of a rectangular section, laid out over the ties just
     // drawn; the sheet only draws them (the counts stay in the records).
-    if (kind <= 1 && r.Get(VR::TieDiameter) > 0)
+    // A jacket pair or a built-in steel profile gets none.
+    if (kind <= 1 && r.Get(VR::TieDiameter) > 0 && link == 0 && sel.ProfileNumber == 0)
         CrossTiesOverTies(0, selected, T, CrossTieFrame{&p, x0, y0, scale, ColumnBars.EndZoneBarLength}, r);
 
     // Hook ties of a rectangular column at the last pair of main bars.

@@ -30,6 +30,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_marks.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
 
 namespace virmon {
@@ -181,6 +182,9 @@ void ColumnSizeOptimisation(std::int32_t column) {
         s.SavedDim2 = model::Model.ColumnTable[column].SizeY;
         s.SavedRecord = StoredRecord(column);
     }
+    // The window counts as open from here: the trials class their sections
+    // as walls by the aspect ratio.
+    if (ToolWindows.Tool3 == 0) ToolWindows.Tool3 = 1;
     ComputeSizeTrials(column);
     for (int i = 1; i <= 7; ++i)
         for (int j = 1; j <= 7; ++j)

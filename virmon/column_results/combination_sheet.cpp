@@ -33,6 +33,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_text.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 namespace virmon {
 
@@ -74,7 +75,9 @@ CaseForces CombinationCaseForces(std::int32_t designCase) {
     std::string text;
     const std::int32_t column = MainState.CurrentMemberNumber;
     const float ownR = column >= 1 && column <= 15000 ? model::Model.ColumnTable[column].BehaviourFactor : 0.0f;
-    RigidZoneMoments(col, r, designCase, Mrz, text, ownR, 0);
+    // The orthogonal 30 % share is written into the formulas of a column that takes it.
+    const bool orthogonal = column >= 1 && column <= 15000 && model::Model.ColumnTable[column].OrthogonalFlag != 0;
+    RigidZoneMoments(col, r, designCase, Mrz, text, ownR, 0, orthogonal);
     CombinationCaseText = text;
     MemberBars.Column = col;
     std::int32_t s1 = 0, s2 = 0;
@@ -120,6 +123,13 @@ void ShowCombinationAnalysis(std::int32_t designCase, std::int32_t direction) {
         w->EKR[1].SetAutoRedraw(true);
         w->Frame[3].SetVisible(false);
         w->Frame[6].SetVisible(false);
+        w->Frame[11].Move(w->Frame[0].Left(), w->Frame[0].Top());
+        w->Frame[11].SetVisible(true);
+        // The tool windows that the column sheet hid stay out of the way,
+        // and so does a finite-element pane fixed beside the sheet.
+        if (MainState.Tool1HiddenBySheet != 0 && ToolWindows.Tool1 == 2) HideToolWindow(ToolWindowId::Tool1);
+        if (MainState.KoldHiddenBySheet != 0 && ToolWindows.Kold == 2) HideToolWindow(ToolWindowId::Kold);
+        if (w->OglScr.Visible()) w->OglScr.SetVisible(false);
     }
     MainState.CurrentSheet = 1;
     SheetHost.ResultPictureIndex = 1;

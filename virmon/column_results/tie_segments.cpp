@@ -187,6 +187,11 @@ void ColumnBarLayout(const TieSegmentInput& in, SectionDrawingLists& out, std::v
 
     // 7. A rectangle with a shape value: one hoop along the outline.
     if (in.ShapeKind == 1 && in.ShapeValue) {
+        if (in.KeepClosedSlit && N > 0)
+            for (int k = 1; k <= n; ++k) {
+                w.WorkPolygonX[k] = static_cast<float>(at(k).x);
+                w.WorkPolygonY[k] = static_cast<float>(at(k).y);
+            }
         for (int k = 1; k <= n - 1; ++k) tables.Append(k <= m ? h(k) : h(1));
         for (int k = 1; k <= n - 1; ++k) tables.Segment(static_cast<float>(k), static_cast<float>(k == n - 1 ? 1 : k + 1), 0);
         return;

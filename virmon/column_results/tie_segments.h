@@ -24,6 +24,9 @@ struct TieSegmentInput {
     std::int32_t ShapeKind = 1;  // 1 rectangular, 2 circular, 3 and above polygonal
     bool ShapeValue = false;     // a rectangle held with a shape value: one hoop along the outline
     double Angle = 0;            // radians, turns the bar-line points
+    // The single hoop of a shaped rectangle leaves the outline with its slit
+    // closed in the work polygon (the drawings draw that outline).
+    bool KeepClosedSlit = false;
 };
 
 // Lays the ties out into `out` (emptied first): points (point k is

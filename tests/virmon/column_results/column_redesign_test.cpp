@@ -25,6 +25,9 @@
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/column_run.h"
+#include "virmon/column_results/rigid_zone_moments.h"
+#include "virmon/toolwindows/toolwindow_services.h"
 
 using VR = model::VerticalRebarRecord;
 using VM = model::VerticalMemberRecord;
@@ -230,6 +233,98 @@ TEST_F(RedesignTest, ApplyGivesALongSectionTheKindOfAWallAndKeepsTheNewSize) {
     // Closing after the apply keeps the applied size.
     EXPECT_EQ(Model.ColumnTable[1].SizeX, 25);
     EXPECT_EQ(Model.ColumnTable[1].SizeY, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A 20 x 200 wall-like section under a welded-mesh option: the web takes the
+// mesh of the library when the wall mark says wall (from the record, or
+// from the aspect ratio while tool3 is loaded), and keeps its bars otherwise.
+TEST_F(RedesignTest, WallLikeSectionTakesTheMeshWebByItsWallMark) {
+    Model.ColumnTable[1].SizeX = 20;
+    Model.ColumnTable[1].SizeY = 200;
+    virmon::MemberBars.Options.WallMeshOption = 1;
+    virmon::MemberBars.Options.WallAspectLimit = 7;
+    model::MeshEntry& m = model::BarLibraries.MeshLibrary[1];
+    m.MeshName = "Q257";
+    m.MeshSpacing1 = m.MeshSpacing2 = 150;
+    m.BarsPerPlace1 = m.BarsPerPlace2 = 1;
+    m.MeshDiameter1 = m.MeshDiameter2 = 7;
+    m.V9 = m.V10 = 100;  // cm²/m: carries any demand here
+    m.MeshUsable = 1;
+    model::BarLibraries.MeshCount = 1;
+    struct Case {
+        std::int16_t recordMark;
+        std::uint8_t tool3;
+        bool mesh;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{2, 0, true}, Case{0, 1, true}}) {
+        VM col;
+        col.Set(VM::WallDirection, c.recordMark);
+        rt::Put(model::ColumnFileNo, 1, col);
+        virmon::ToolWindows.Tool3 = c.tool3;
+        virmon::RedesignColumn(1, 0);
+        const VR& r = model::WorkBuffers.Rebar[0];
+        EXPECT_EQ(r.Get(VR::WebBarCode) == 10001, c.mesh) << c.recordMark << " " << int(c.tool3);
+        if (c.mesh) {
+            EXPECT_GE(r.Get(VR::WebBarCount), 1);
+        }
+    }
+    virmon::ToolWindows.Tool3 = 0;
+}
+
+// The member's own factors Cx and Cy read 1 in the buffer when the records
+// carry none; the column-on-beam factor magnifies the moments of the
+// circular bar design as the rigid zone routine's magnifiers do.
+TEST_F(RedesignTest, MagnifiersOfTheMemberAndTheColumnOnABeam) {
+    VM col;
+    col.Set(VM::StrongColumnCheck1, 3.0f);
+    col.Set(VM::StrongColumnCheck2, 3.0f);
+    rt::Put(model::ColumnFileNo, 2, col);
+    virmon::ColumnFactors = virmon::ColumnDesignFactors{};
+    virmon::RedesignColumn(2, 0);
+    EXPECT_EQ(model::WorkBuffers.Vertical[0].Get(VM::StrongColumnCheck1), 1.0f);
+    EXPECT_EQ(model::WorkBuffers.Vertical[0].Get(VM::StrongColumnCheck2), 1.0f);
+    const double plain = model::WorkBuffers.Rebar[0].Get(VR::CaseSteelAreaX(1));
+    // Standing on a beam, with a large factor: more steel.
+    col.Set(VM::OverBeamSupport, std::int16_t{2});
+    rt::Put(model::ColumnFileNo, 2, col);
+    virmon::ColumnFactors.OverBeamFactor = 4;
+    virmon::RedesignColumn(2, 0);
+    EXPECT_GT(model::WorkBuffers.Rebar[0].Get(VR::CaseSteelAreaX(1)), plain);
+    // Under the modern code with the vertical earthquake the factor is off.
+    virmon::ColumnFactors.ModernSeismicCode = 1;
+    virmon::ColumnFactors.VerticalQuakeOption = 1;
+    virmon::RedesignColumn(2, 0);
+    EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::CaseSteelAreaX(1)), plain);
+    virmon::ColumnFactors = virmon::ColumnDesignFactors{};
+}
+
+// A bar design over the largest ratio marks the bar-diameter bit; the
+// circular bars start from the columns' default main bar.
+TEST_F(RedesignTest, BarDiameterWarningAndTheCircularStartBar) {
+    virmon::MemberBars.Options.ColumnMaxSteelRatio = 0.001;
+    virmon::RedesignColumn(1, 1);
+    EXPECT_EQ(Stored(1).Get(VR::CheckFlags) & 0x40, 0x40);
+    virmon::MemberBars.Options.ColumnMaxSteelRatio = 0.04;
+    virmon::RedesignColumn(1, 1);
+    EXPECT_EQ(Stored(1).Get(VR::CheckFlags) & 0x40, 0);
+    // A light circular column keeps the start bar of the options.
+    VR light = Stored(2);
+    for (int k = 1; k <= 3; ++k) {
+        light.Set(VR::CaseAxialForceX(k), 1.0f);
+        light.Set(VR::CaseMajorMomentX(k), 0.1f);
+        light.Set(VR::CaseAxialForceY(k), 1.0f);
+        light.Set(VR::CaseMajorMomentY(k), 0.1f);
+    }
+    rt::Put(model::VerticalRebarFileNo, 2, light);
+    for (const float start : {16.0f, 20.0f}) {
+        model::BarLibraries.ColumnDefaultBars[1] = start;
+        virmon::RedesignColumn(2, 0);
+        EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarDiameter), static_cast<std::int16_t>(start));
+    }
 }
 
 }  // namespace

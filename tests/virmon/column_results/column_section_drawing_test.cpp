@@ -108,6 +108,26 @@ TEST_F(SectionDrawingTest, CircularBarsOnTheirRingAtTheGivenScale) {
     Save("circle.png");
 }
 
+TEST_F(SectionDrawingTest, FittedCircleLegendColoursEachDiameterByItsOwnEntry) {
+    // Fitted below y 470 on a 1000 x 700 surface: area 500 x 230, scale
+    // 130 / 60, centre (250, 585), radius 65; the legend starts at x 315.
+    Model.NodeTable[1].Kind = 2;
+    Model.ColumnTable[1].SizeX = 60;
+    Model.ColumnTable[1].SizeY = 0;
+    const float d[13] = {8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32};
+    for (int k = 1; k <= 13; ++k) model::BarLibraries.BarTable[3][k] = d[k - 1];
+    model::BarLibraries.FirstColumnBarB = 1;
+    Record(1, 12, 8, 10);
+    virmon::ReadColumnRecords(1);
+    virmon::DrawCircularColumnSection(1, 0, 470, 0);
+    Save("circle_legend.png");
+    // 8 mm has entry 0 of the colour order: black, on the ring as in the legend.
+    EXPECT_EQ(result.Point(325, 480), gui::RGB(0, 0, 0));
+    EXPECT_EQ(result.Point(345, 480), Colour(10));
+    EXPECT_EQ(result.Point(365, 480), Colour(12));
+    EXPECT_EQ(result.Point(250, std::lround(585 - 26 * 130 / 60.0)), gui::RGB(0, 0, 0));
+}
+
 TEST_F(SectionDrawingTest, HollowSectionSplitsItsBarsOverTwoRings) {
     Model.NodeTable[1].Kind = 2;
     Model.ColumnTable[1].SizeX = 100;

@@ -174,6 +174,43 @@ TEST_F(ColumnSheetTest, DesignCaseAnalysisOnTheSecondPicture) {
     virmon::SheetHost.ResultPictures[1] = nullptr;
 }
 
+TEST_F(ColumnSheetTest, CaseFormulasAndTheMeshSteelOfTheAnalysis) {
+    gui::Picture second{1100, 720};
+    sheettest::PreparePicture(second, gui::RGB(0, 0, 0));
+    virmon::SheetHost.ResultPictures[1] = &second;
+    VR r = bars;
+    // Design case 2 at the top end with earthquake load case 9.
+    r.Set(VR::DesignCombinationCode(2), static_cast<std::int32_t>(1 | (1 << 9)));
+    r.Set(VR::CaseAxialForceX(2), 60.0f);
+    r.Set(VR::CaseMajorMomentX(2), 8.0f);
+    r.Set(VR::BetaX, 1.0f);
+    r.Set(VR::BetaY, 1.0f);
+    rt::Put(model::VerticalRebarFileNo, 1, r);
+    VM col;
+    for (int k = 1; k <= 12; ++k) {
+        col.Set(VM::TopMomentX, k, 2.0f);
+        col.Set(VM::TopMomentY, k, 3.0f);
+    }
+    rt::Put(model::ColumnFileNo, 1, col);
+    virmon::MainState.CurrentMemberNumber = 1;
+    // The orthogonal 30 % share is written for a column that takes it.
+    for (const std::uint8_t flag : {std::uint8_t{0}, std::uint8_t{1}}) {
+        Model.ColumnTable[1].OrthogonalFlag = flag;
+        virmon::ReadColumnRecords(1);
+        virmon::CombinationCaseForces(2);
+        EXPECT_EQ(virmon::RigidZoneTexts.MdxFormulaText.find("+0.3\xD7") != std::string::npos, flag != 0)
+            << virmon::RigidZoneTexts.MdxFormulaText;
+    }
+    // Mesh bars act by the mesh steel's strength over the bars' own.
+    common::Materials.SteelClassStrength[3] = 5040;
+    virmon::MemberBars.Options.MeshSteelClass = 3;
+    virmon::ColumnCombinationMoments(23);
+    const double own = common::SteelStrength(common::Materials.CurrentSteelClass);
+    ASSERT_GT(own, 0);
+    EXPECT_NEAR(virmon::SectionAnalysis.MeshFactor, 5040 / own, 1e-9);
+    virmon::SheetHost.ResultPictures[1] = nullptr;
+}
+
 TEST_F(ColumnSheetTest, InteractionCurvesAndTheirPlot) {
     const virmon::InteractionCurve x = virmon::ColumnInteractionCurve(1, true);
     const virmon::InteractionCurve y = virmon::ColumnInteractionCurve(1, false);

@@ -161,12 +161,41 @@ TEST_F(ColumnTiesTest, ShapedRectangleGetsASingleHoopWithItsCorners) {
     for (int k = 1; k <= 4; ++k) model::ColumnOutlineSides.CornerIndex[k] = k == 1 ? 1 : k + 1;
     virmon::ColumnTieLayout(1, 0);
     EXPECT_EQ(T().Lines.size(), 6u);
-    ASSERT_EQ(T().Points.size(), 7u);
+    // One tie point per outline vertex; the last segment closes on the first.
+    ASSERT_EQ(T().Points.size(), 6u);
+    EXPECT_EQ(T().Lines[5].To, 1);
     int marks = 0;
     for (const auto& p : T().Points) marks += p.Flag;
     EXPECT_EQ(marks, 4);
     EXPECT_EQ(T().Points[0].Flag, 1);
     EXPECT_EQ(T().Points[1].Flag, 0);
+}
+
+TEST_F(ColumnTiesTest, SlitIsClosedOntoOneLine) {
+    // A 40 x 60 outline with a notch 1 cm wide and 20 deep from its left
+    // face: the two notch faces lie along each other, and the slit closes.
+    Rectangular();
+    const std::vector<std::pair<double, double>> slit = {{0, 0}, {40, 0}, {40, 60}, {0, 60},
+                                                         {0, 31}, {20, 31}, {20, 30}, {0, 30}};
+    const auto ys = [] {
+        std::vector<float> v;
+        for (int k = 5; k <= 8; ++k) v.push_back(common::WorkPolygon.WorkPolygonY[k]);
+        return v;
+    };
+    // The general path gives the outline back as it was.
+    Outline(slit);
+    virmon::ColumnTieLayout(1, 0);
+    EXPECT_EQ(ys(), (std::vector<float>{31, 31, 30, 30}));
+    EXPECT_FALSE(T().Lines.empty());
+    // The single hoop of a shaped rectangle keeps the closed slit: the notch
+    // faces on one line.
+    Model.NodeTable[1].V11 = 1;
+    Outline(slit);
+    virmon::ColumnTieLayout(1, 0);
+    const std::vector<float> closed = ys();
+    EXPECT_FLOAT_EQ(closed[0], closed[3]) << closed[0] << " " << closed[1] << " " << closed[2] << " " << closed[3];
+    EXPECT_FLOAT_EQ(closed[1], closed[2]);
+    EXPECT_EQ(T().Lines.size(), 8u);
 }
 
 TEST_F(ColumnTiesTest, InnerTieOverTwoOppositeLinesOfOneTag) {

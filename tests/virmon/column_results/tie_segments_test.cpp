@@ -169,6 +169,30 @@ TEST_F(TieSegmentsTest, OppositeLinesOfOneTagCloseAnInnerTieOverTheHoopPoints) {
     EXPECT_EQ(ties.Lines[9].To, ties.Lines[6].From);
 }
 
+TEST_F(TieSegmentsTest, LineKindsThreeAndFourTakeTheLegPointsOfTheirVertex) {
+    // Lines of kind 3 (edge 3) and kind 4 (edge 5) of one tag, anti-parallel
+    // across the x leg: corner 2 becomes the end-side leg point filed under
+    // vertex 3, corner 3 the start-side leg point filed under vertex 5; both
+    // are points of the perimeter legs.
+    LWall();
+    AddLine(303, 2, 40, 20, 280, 20);
+    AddLine(405, 2, 280, 5, 40, 5);
+    TieSegmentInput in;
+    in.MinSide = 200;
+    in.ShapeKind = 3;
+    virmon::ColumnBarLayout(in, ties, hoop);
+    ASSERT_GE(ties.Lines.size(), 4u);
+    const std::size_t p = ties.Lines.size() - 4;
+    float perimeterPoints = 0;
+    for (std::size_t k = 0; k < p; ++k) perimeterPoints = std::max({perimeterPoints, ties.Lines[k].From, ties.Lines[k].To});
+    for (std::size_t k = p; k < p + 4; ++k) EXPECT_EQ(ties.Lines[k].Kind, 1) << k;
+    EXPECT_LE(ties.Lines[p].To, perimeterPoints);
+    EXPECT_LE(ties.Lines[p + 2].From, perimeterPoints);
+    // The other two corners are new points 1.5 cm beside their end bars.
+    EXPECT_GT(ties.Lines[p].From, perimeterPoints);
+    EXPECT_GT(ties.Lines[p + 2].To, perimeterPoints);
+}
+
 TEST_F(TieSegmentsTest, LinesThatDoNotPairAddNoTie) {
     struct Case {
         int kind;
