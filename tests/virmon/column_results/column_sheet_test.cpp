@@ -13,6 +13,7 @@
 
 #include "../sheets/sheet_fixture.h"
 #include "column_fixture.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
