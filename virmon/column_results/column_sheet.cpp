@@ -17,6 +17,7 @@
 #include "common/helpers/work_polygon.h"
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/results/buckling_records.h"
@@ -521,6 +522,10 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.Slender = model::ColumnTooSlender(column, bars);
     in.PolygonBarText = ColumnSheet.BarSummary;
     in.MasonryTie = MasonryWallTie(col);
+    // The column's punching state is its count of wall-panel ends (the byte
+    // the design run passes to the web design): a column at the ends of two
+    // or more panels takes no punching check.
+    in.PunchingState = model::PanelEndCountOf(column);
     const std::int32_t web = bars.Get(VR::WebBarCode);
     if (web > 10000 && web - 10000 <= 1000) {
         const model::MeshEntry& m = model::BarLibraries.MeshLibrary[web - 10000];
