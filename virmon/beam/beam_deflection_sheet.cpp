@@ -317,9 +317,11 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     m.Mat = MaterialsOf(beam);
     if ((m.Opt.RectangularBeamOption & 1) == 0) {
         const model::BeamEntry& e = Entry(beam);
+        // The flanges' span factor follows the code the analysis stored in
+        // the line's last span, the record read last.
         const BeamRecord& lr = m.Spans.back().Record;
         m.Flanges = BeamEffectiveFlanges(beam, e.LineAxis / 1000, v.Lc, lr.Get(BeamRecord::LeftSlab),
-                                         lr.Get(BeamRecord::RightSlab), m.EndCondition);
+                                         lr.Get(BeamRecord::RightSlab), lr.Get(BeamRecord::EndCondition));
     }
     return true;
 }
