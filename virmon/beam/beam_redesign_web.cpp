@@ -143,7 +143,8 @@ void RedesignStirrups(RedesignWork& w, model::BeamRecord& beam, model::BeamRebar
         const double amin = 0.15 * 1.106 * std::sqrt(fc) * w.b / fyw;
         auto zone = [&](double z, model::R32 m, model::R32 r, double hh) {
             if (z < 0.2) return 0.0;
-            return std::max((std::abs(rec.Get(m)) + w.Mspan - std::abs(rec.Get(r))) / (hh * 8e-6 * fyw), amin * z);
+            // The moment reduction enters with its sign.
+            return std::max((std::abs(rec.Get(m)) + w.Mspan - rec.Get(r)) / (hh * 8e-6 * fyw), amin * z);
         };
         A1 = zone(zL, K::MaxMomentTopLeft, K::CorrectedMomentTopLeft, w.hL);
         A2 = zone(zR, K::MaxMomentTopRight, K::CorrectedMomentTopRight, w.hR);

@@ -17,6 +17,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "common/helpers/materials.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_redesign.h"
 #include "virmon/design/beam_design.h"
@@ -164,6 +165,26 @@ TEST_F(RedesignFixture, CantileverWithoutSpanMomentHasNoSupportMinimum) {
     EXPECT_EQ(k.Get(K::AsTopRight), 0);
     // The largest-moment position is the left face: the left zone has no stirrup area.
     EXPECT_EQ(k.Get(K::AswLeft), 0);
+}
+
+TEST_F(RedesignFixture, WorkingStressStirrupAreaTakesTheMomentReductionWithItsSign) {
+    // Without the seismic shear design the zone area follows the support
+    // moment, the span moment and the reduction of the support moment.
+    common::Materials.DesignMethod = 0;
+    std::int32_t j = 1;
+    double area[2] = {0, 0};
+    const float reductions[2] = {1.0f, -1.0f};
+    for (int k = 0; k < 2; ++k) {
+        rebar[1].Set(K::CorrectedMomentTopLeft, reductions[k]);
+        Write();
+        virmon::RedesignBeam(j);
+        area[k] = Stored(1).Get(K::AswLeft);
+    }
+    ASSERT_GT(area[0], 0);
+    // A negative reduction adds to the moment: 2 t·m more than the positive one.
+    const double fyw = common::SteelStrength(common::Materials.CurrentStirrupClass);
+    const double hL = 50;
+    EXPECT_NEAR(area[1] - area[0], 2 / (hL * 8e-6 * fyw), 1e-3 * area[1]);
 }
 
 TEST(RedesignWebBars, FirstPassCountByDepth) {
