@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 
 #include "beam_design_materials.h"
@@ -20,6 +22,7 @@
 #include "common/helpers/materials.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_redesign.h"
+#include "virmon/beam/beam_zone_stirrups.h"
 #include "virmon/design/beam_design.h"
 
 namespace {
@@ -185,6 +188,22 @@ TEST_F(RedesignFixture, WorkingStressStirrupAreaTakesTheMomentReductionWithItsSi
     const double fyw = common::SteelStrength(common::Materials.CurrentStirrupClass);
     const double hL = 50;
     EXPECT_NEAR(area[1] - area[0], 2 / (hL * 8e-6 * fyw), 1e-3 * area[1]);
+}
+
+TEST(ZoneStirrups, WorkingStressAreaByMomentsAndTheLeastRatio) {
+    // fc 250, fyw 2200, b 30: the least area per cm 0.15 · 1.106 · √250 · 30 / 2200.
+    const double amin = 0.15 * 1.106 * std::sqrt(250.0) * 30 / 2200;
+    struct Case {
+        double z, Mt, R, M, expected;
+    };
+    const double k = 50 * 8e-6 * 2200;
+    for (const Case c : {Case{0.1, -20, 1, 5, 0},                       // a zone shorter than 0.2 cm
+                         Case{250, -20, 1, 5, (20 + 5 - 1) / k},       // the reduction taken off
+                         Case{250, -20, -1, 5, (20 + 5 + 1) / k},      // a negative one adds
+                         Case{250, 0, 0, 0.01, amin * 250}}) {         // the least ratio over the zone
+        EXPECT_NEAR(virmon::WorkingStressZoneStirrupArea(c.z, c.Mt, c.R, c.M, 50, 30, 250, 2200), c.expected, 1e-9)
+            << c.z << " " << c.R;
+    }
 }
 
 TEST(RedesignWebBars, FirstPassCountByDepth) {
