@@ -137,12 +137,15 @@ TEST_F(DeflectionSheetTest, AFailingLineIsMarkedInEverySpanAndCountedOnlyForConc
         EXPECT_EQ(virmon::BeamSheet.StateFlags[static_cast<std::size_t>(j)], 8 | 2) << j;
     }
     EXPECT_TRUE(virmon::DeflectionCheck.FlagsChanged);
+    EXPECT_TRUE(virmon::DeflectionCheck.MemberMarksChanged);
     EXPECT_EQ(virmon::DeflectionCheck.Count, 1);
     Model.BeamTable[1].ProfileNumber = 4;  // a steel beam
+    virmon::DeflectionCheck.MemberMarksChanged = false;
     virmon::DrawBeamDetail(1, 1);
     EXPECT_EQ(ReadRebar(1).Get(K::DesignWarnings), 8 | 2);
     EXPECT_EQ(virmon::DeflectionCheck.Count, 1);
     EXPECT_FALSE(virmon::DeflectionCheck.FlagsChanged);
+    EXPECT_FALSE(virmon::DeflectionCheck.MemberMarksChanged);  // nothing changed: the marks stand
 }
 
 TEST_F(DeflectionSheetTest, RecheckStoresTheIncreaseOnlyWhenThereIsOne) {
