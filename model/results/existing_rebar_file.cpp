@@ -421,6 +421,34 @@ void UpdateExistingRebarRecord(int kind, int index, int target) {
     else if (kind == 2 && VerticalInTable(index + ColumnEntryCount())) WriteWall(key, index + ColumnEntryCount(), target);
 }
 
+namespace {
+
+// Every bar count and diameter of a beam buffer 0, the stirrups one set
+// without diameter or spacings.
+void ClearBeamBars(BeamRebarRecord& b) {
+    for (auto f : {BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter,
+                   BeamRebarRecord::BottomStraightCount, BeamRebarRecord::BottomStraightDiameter,
+                   BeamRebarRecord::BentUpCount, BeamRebarRecord::BentUpDiameter,
+                   BeamRebarRecord::SecondBentUpCount, BeamRebarRecord::SecondBentUpDiameter,
+                   BeamRebarRecord::StartExtraTopCount, BeamRebarRecord::StartExtraTopDiameter,
+                   BeamRebarRecord::StartExtraBottomCount, BeamRebarRecord::StartExtraBottomDiameter,
+                   BeamRebarRecord::EndExtraTopCount, BeamRebarRecord::EndExtraTopDiameter,
+                   BeamRebarRecord::EndExtraBottomCount, BeamRebarRecord::EndExtraBottomDiameter,
+                   BeamRebarRecord::StirrupDiameter, BeamRebarRecord::StirrupSpacing,
+                   BeamRebarRecord::StirrupSpacing2})
+        b.Set(f, 0);
+    b.Set(BeamRebarRecord::StirrupSets, 1);
+}
+
+}  // namespace
+
+void PrepareExistingRebarFlags(int kind, int index, int target) {
+    if (kind != 0 || index < 1 || !Model.BeamTable.InRange(index)) return;
+    const BeamEntry& e = Model.BeamTable[index];
+    if ((e.MaterialNumber == 0 && Model.Nonlinear == 0) || e.ProfileNumber > 0) return;
+    ClearBeamBars(BeamBuffer(target));
+}
+
 void ClearMissingExistingRebar(int kind, int index, int target) {
     auto clearVertical = [&] {
         VerticalRebarRecord& v = VerticalBuffer(target);
@@ -432,19 +460,7 @@ void ClearMissingExistingRebar(int kind, int index, int target) {
     };
     if (kind == 0) {
         if (!BeamInTable(index) || !BeamIsExisting(index) || BeamLink(index) > 0) return;
-        BeamRebarRecord& b = BeamBuffer(target);
-        for (auto f : {BeamRebarRecord::TopHangerCount, BeamRebarRecord::TopHangerDiameter,
-                       BeamRebarRecord::BottomStraightCount, BeamRebarRecord::BottomStraightDiameter,
-                       BeamRebarRecord::BentUpCount, BeamRebarRecord::BentUpDiameter,
-                       BeamRebarRecord::SecondBentUpCount, BeamRebarRecord::SecondBentUpDiameter,
-                       BeamRebarRecord::StartExtraTopCount, BeamRebarRecord::StartExtraTopDiameter,
-                       BeamRebarRecord::StartExtraBottomCount, BeamRebarRecord::StartExtraBottomDiameter,
-                       BeamRebarRecord::EndExtraTopCount, BeamRebarRecord::EndExtraTopDiameter,
-                       BeamRebarRecord::EndExtraBottomCount, BeamRebarRecord::EndExtraBottomDiameter,
-                       BeamRebarRecord::StirrupDiameter, BeamRebarRecord::StirrupSpacing,
-                       BeamRebarRecord::StirrupSpacing2})
-            b.Set(f, 0);
-        b.Set(BeamRebarRecord::StirrupSets, 1);
+        ClearBeamBars(BeamBuffer(target));
         clearVertical();
     } else if (kind == 1) {
         if (!VerticalInTable(index) || !VerticalIsExisting(index) || VerticalLink(index) > 0) return;

@@ -71,6 +71,11 @@ void UseExistingRebar(int& kind, int index, int target);
 // Writes the target's buffers back into the member's records (appending the
 // records of a member that has none).
 void UpdateExistingRebarRecord(int kind, int index, int target);
+// Before a beam's existing bars are read into the target's beam buffer:
+// empties its bars (the stirrups one set) unless the beam (kind 0) has no
+// material set while no performance analysis is carried, or has a steel
+// profile. Other kinds are left as they are.
+void PrepareExistingRebarFlags(int kind, int index, int target);
 // Empties the bars of an existing member that has no records.
 void ClearMissingExistingRebar(int kind, int index, int target);
 

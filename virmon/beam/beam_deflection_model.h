@@ -89,6 +89,10 @@ struct BeamLineModel {
     DeflectionOptions Opt;
     DeflectionMaterials Mat;
     BeamFlanges Flanges;  // the slab flanges of the given beam's section
+    // Half widths of the end supports as the sheet draws them (m): those of
+    // the line's design, 0 at an end that is pinned or free by the end
+    // condition the line was given.
+    double SheetCL = 0, SheetCR = 0;
 
     // ---- Load model ----
     double dx = 0;
@@ -152,7 +156,8 @@ bool FeaLineDeflection(BeamLineModel& m, const FeaModelTables& t, double creep);
 
 // Crack width (mm) of the line's tension face; below 0 when there is no
 // tension steel. `record` is the given beam's reinforcement; for a
-// cantilever line `neighbour` (may be null) is the beam beyond its free end.
+// cantilever line `neighbour` (may be null) is the beam that continues it
+// beyond its fixed end.
 double LineCrackWidth(const BeamLineModel& m, const model::BeamRebarRecord& record,
                       const model::BeamRebarRecord* neighbour, bool slabStrip, double width);
 

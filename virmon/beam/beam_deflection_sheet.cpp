@@ -205,7 +205,8 @@ std::pair<double, double> DrawMoment(const Sheet& sh, const BeamLineModel& m) {
 }
 
 void DrawInertiaTexts(const Sheet& sh, const BeamLineModel& m, double planWidth, double planHeight) {
-    const double xs[3] = {sh.X(m.cL), sh.X((m.L + m.cL - m.cR) / 2), std::min(sh.X(m.L - m.cR), planWidth - 100)};
+    const double cL = m.SheetCL, cR = m.SheetCR;
+    const double xs[3] = {sh.X(cL), sh.X((m.L + cL - cR) / 2), std::min(sh.X(m.L - cR), planWidth - 100)};
     for (int j = 0; j < 3; ++j) {
         DrawSmallText("Yt=" + common::FormatNum(m.Yt[j], "###0.#"), xs[j], 395, 15);
         const double r = m.Ig[j] > 0 ? std::min(1.0, m.Ie[j] / m.Ig[j]) : 0.0;
@@ -229,8 +230,8 @@ void DrawDeflection(const Sheet& sh, const BeamLineModel& m, double planWidth, c
     const double xf = sh.X(xMax);
     double ya = 410, yb = 410 + fd * kd;
     if (fd < 0) std::swap(ya, yb);
-    DrawArrowWithText("", xf, ya, xf, yb, 15);
-    DrawArrowWithText("", xf, yb, xf, ya, 15);
+    DrawArrowWithText("", xf, ya, xf, yb, 12);
+    DrawArrowWithText("", xf, yb, xf, ya, 12);
     const double xt = std::min(xf, planWidth - 120);
     DrawArialText(common::FormatNum(m.Results[1] * 1000, "###0.00") +
                       common::LangText(" mm (elastik sehim)", " mm (elastic deflection)"),
@@ -300,6 +301,9 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
         m.Spans.push_back(std::move(s));
     }
     m.EndCondition = BeamEndCondition(first, m.Spans.front().Record, m.Spans.back().Record);
+    const int C = m.EndCondition;
+    m.SheetCL = C == 1 || C == 3 || C == 5 ? 0.0 : v.a1;
+    m.SheetCR = C == 2 || C == 4 || C == 5 ? 0.0 : v.a2;
     m.LeftNeighbour = m.Spans.front().Record.Get(BeamRecord::PreviousSpan);
     m.RightNeighbour = m.Spans.back().Record.Get(BeamRecord::NextSpan);
     if (m.LeftNeighbour >= 1 && Model.BeamTable.InRange(m.LeftNeighbour))
@@ -313,9 +317,11 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     m.Mat = MaterialsOf(beam);
     if ((m.Opt.RectangularBeamOption & 1) == 0) {
         const model::BeamEntry& e = Entry(beam);
+        // The flanges' span factor follows the code the analysis stored in
+        // the line's last span, the record read last.
         const BeamRecord& lr = m.Spans.back().Record;
         m.Flanges = BeamEffectiveFlanges(beam, e.LineAxis / 1000, v.Lc, lr.Get(BeamRecord::LeftSlab),
-                                         lr.Get(BeamRecord::RightSlab), m.EndCondition);
+                                         lr.Get(BeamRecord::RightSlab), lr.Get(BeamRecord::EndCondition));
     }
     return true;
 }
@@ -336,11 +342,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     Sheet sh{pic, (screen - 100) / m.L};
     BuildLineLoads(m);
     SolveLineStatics(m);
-    // Support zones of the drawing: none at a pinned or free end.
-    const int C = m.EndCondition;
-    double cLd = m.cL, cRd = m.cR;
-    if (C == 1 || C == 3 || C == 5) cLd = 0;
-    if (C == 2 || C == 4 || C == 5) cRd = 0;
+    const double cLd = m.SheetCL, cRd = m.SheetCR;
     if (pic) {
         pic->Line(30, 400, sh.X(m.L), 410, QBColor(10), gui::BoxMode::Box);
         pic->Line(31, 401, sh.X(cLd), 409, QBColor(2), gui::BoxMode::Filled);
@@ -377,6 +379,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
         if (copy != flags) {
             copy = flags;
             DeflectionCheck.FlagsChanged = true;
+            DeflectionCheck.MemberMarksChanged = true;
         }
         r.Set(BeamRecord::LongTimeDeflection, DeflectionCheck.Results[3]);
         rt::Put(model::BeamFileNo, s.Beam, r);
@@ -402,6 +405,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     BeamRebarRecord own;
     rt::Get(model::BeamRebarFileNo, beam, own);
     const BeamRebarRecord* nb = nullptr;
+    const int C = m.EndCondition;
     if (C == 3 && m.RightNeighbour >= 1) nb = &m.RightRebar;
     if (C == 4 && m.LeftNeighbour >= 1) nb = &m.LeftRebar;
     m.CrackWidth = LineCrackWidth(m, own, nb, beam > Model.BeamCount, Entry(beam).Width);

@@ -23,6 +23,9 @@ struct DeflectionCheckState {
     std::int32_t RebarIncreasePercent = 0;  // percent; 0 none
     float Results[4] = {0, 0, 0, 0};        // elastic, instantaneous, long-time (m), elements 1..3
     bool FlagsChanged = false;              // a span's check bit changed in the last call
+    // Set when any call changed a span's check bit: the plan's member marks
+    // are out of date. Whoever redraws them clears it.
+    bool MemberMarksChanged = false;
     DeflectionOptions Options;
 };
 

@@ -91,11 +91,13 @@ std::string ZurWrapText(const ZurWrap& w) {
 
 namespace {
 
-// Steps 2 to 6: the existing bars with their corrosion, and the performance level.
-void DrawExistingRebarBlock(std::int32_t member, const ExistingSheetFlags& f) {
+// Steps 2 to 6: the existing bars with their corrosion, and the performance
+// level; returns the colour of the level text written (0 none).
+int DrawExistingRebarBlock(std::int32_t member, const ExistingSheetFlags& f) {
     gui::Picture* p = SheetHost.ResultPictures[0];
     const model::BeamEntry& e = model::Model.BeamTable[member];
     int kind = 0;
+    model::PrepareExistingRebarFlags(kind, member, 1);
     model::UseExistingRebar(kind, member, 1);
     const bool strip = member > model::Model.BeamCount;
     const ExistingRebarLines lines = ComposeExistingRebarLines(model::WorkBuffers.BeamRebar[1], strip);
@@ -123,7 +125,9 @@ void DrawExistingRebarBlock(std::int32_t member, const ExistingSheetFlags& f) {
         TextOutFont(LangText("Performans seviyesi : ", "Performance Level : "), 82, 25, 0);
         p->SetForeColor(gui::QBColor(l.Colour));
         TextOutFont(l.Text, 98, 25, 0);
+        return l.Colour;
     }
+    return 0;
 }
 
 }  // namespace
@@ -133,11 +137,18 @@ void DrawExistingRebarLines(std::int32_t member) {
     if (!p || !model::Model.BeamTable.InRange(member)) return;
     const model::BeamEntry& e = model::Model.BeamTable[member];
     const ExistingSheetFlags f = ExistingSheetFlagsOfProject();
-    if (ShowsExistingRebar(f, e.MaterialNumber, common::Materials.CurrentSteelClass)) DrawExistingRebarBlock(member, f);
+    int levelColour = 0;
+    if (ShowsExistingRebar(f, e.MaterialNumber, common::Materials.CurrentSteelClass))
+        levelColour = DrawExistingRebarBlock(member, f);
     if (f.ExistingBuildingFlag >= 1) {
-        const PerformanceLevel d = DamageStateOf(PlanMembers.Beams[member].DamageLevel);
+        const std::string label = LangText("Mevcut Hasar durumu : ", "Damage case : ");
+        const std::int32_t state = PlanMembers.Beams[member].DamageLevel;
         p->SetForeColor(gui::QBColor(15));
-        TextOutFont(LangText("Mevcut Hasar durumu : ", "Damage case : "), 82, 24, 0);
+        TextOutFont(label, 82, 24, 0);
+        // A state beyond the four known ones keeps the label as its text and
+        // the colour of the performance level written before.
+        PerformanceLevel d = DamageStateOf(state);
+        if (state < 0 || state > 3) d = {label, levelColour};
         p->SetForeColor(gui::QBColor(d.Colour));
         TextOutFont(d.Text, 98, 24, 0);
     }

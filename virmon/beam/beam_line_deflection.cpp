@@ -114,11 +114,11 @@ double Pass(BeamLineModel& m, int p, const StationArray& arc, int& station) {
             if (k + 1 == m.Spans.size()) dE -= m.eR + cR;
             double depth = Entry(s.Beam).Depth;
             if (p == 2) {
-                const double keepB = m.b, keepIefo = m.Iefo, keepAt = m.At;
+                // The span's own evaluation stays: the long-time factor and
+                // the sheet's inertia texts take the last one of the line.
                 EvaluateEffectiveInertia(m, k);
                 const double he = EquivalentDepth(m.Ie[1], Entry(s.Beam).Width);
                 if (he > 0) depth = std::min(depth, he);
-                m.b = keepB, m.Iefo = keepIefo, m.At = keepAt;
             }
             const int a = std::clamp(static_cast<int>(std::floor(dS / dx)), 0, StationSlots - 1);
             const int b = std::clamp(static_cast<int>(std::floor(dE / dx)), 0, StationSlots - 1);

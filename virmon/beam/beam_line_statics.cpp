@@ -142,8 +142,8 @@ void SolveLineStatics(BeamLineModel& m) {
         m.VR += (dl - dr) / 2;
         if (std::abs(Ml - Mr) <= std::abs(Ml + Mr) / 40) break;
     }
-    m.V[0] = m.VL;
-    m.M[0] = m.ML;
+    m.V[0] = static_cast<float>(m.VL);
+    m.M[0] = static_cast<float>(m.ML);
     for (int i = 1; i <= LineStations; ++i) {
         m.V[i] = static_cast<float>(m.V[i - 1] - (m.G[i] + m.Q[i]));
         m.M[i] = static_cast<float>(m.M[i - 1] - (m.V[i] + m.V[i - 1]) / 2 * dx);

@@ -64,6 +64,8 @@ std::string SlabLabel(std::int32_t source, bool blank) {
 
 std::string Plain(double v) { return common::FormatNum(v, "##0.0##"); }
 
+constexpr std::size_t MaxWallPieces = 100;
+
 struct WallPiece {
     gui::PointApi Points[4];
     double Height = 0, Thickness = 0;  // m
@@ -93,14 +95,14 @@ std::vector<WallPiece> ShapeWallOpenings(std::int32_t member, std::vector<gui::P
     for (std::int32_t k = 1; k <= Model.OpeningTable.UBound(); ++k) {
         const model::OpeningEntry& o = Model.OpeningTable[k];
         if (o.V1 == 0) break;
-        if (o.V2 != 1 || o.V1 != key) continue;
+        if (o.V2 != 1 || o.V1 != key || o.V7 > 2) continue;
         // An opening that starts before the support face starts at the face.
         const double xs = std::max(0.0, o.V3 / 100.0 - s2);
         double ws = o.V4 / 100.0;
         const double hs = o.V5 / 100.0;
         double hh = o.V6 / 100.0;
         if (o.V7 == 2) {
-            found.push_back({xs, ws, hh});
+            if (found.size() < MaxWallPieces) found.push_back({xs, ws, hh});
             continue;
         }
         if (hw == 0) continue;
@@ -197,7 +199,7 @@ double MemberDeadLoad(std::int32_t member, double L) {
     double D = e.V4 / 100.0;
     ReadBeamLoads(member, D);
     if (e.V9 > 0 && L > 0) {
-        const double wh = SlabConcreteWeight * e.Width * e.V9 / 20000 / L;
+        const double wh = model::Options.ConcreteUnitWeight() * e.Width * e.V9 / 20000 / L;
         if (e.V10 > 0) D += wh * e.V10 / 100;
         if (e.V11 > 0) D += wh * e.V11 / 100;
     }
@@ -340,6 +342,7 @@ void BeamAnalysisResults(std::int32_t member) {
     const std::int32_t noteSlab = slab1 > 0 ? slab1 : slab2;
     const double share = b.Get(B::BracketRibShare);
     const double factor = model::Options.ForceUnitFactor;
+    const double gammaC = model::Options.ConcreteUnitWeight();
 
     // The loads, the dead load last.
     double previousGe = 0;
@@ -378,7 +381,7 @@ void BeamAnalysisResults(std::int32_t member) {
             p.SetFillStyle(gui::vbFSTransparent);
             p.SetFillColor(gui::QBColor(0));
             p.SetForeColor(gui::QBColor(0));
-            DrawTool1Text("G=" + common::FormatNum(factor * SlabConcreteWeight * piece.Height * piece.Thickness, "##0.###"),
+            DrawTool1Text("G=" + common::FormatNum(factor * gammaC * piece.Height * piece.Thickness, "##0.###"),
                           piece.Points[0].x + 10, piece.Points[0].y + 10, 15);
         }
         if (l.Length > 0) {

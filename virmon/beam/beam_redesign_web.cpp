@@ -12,6 +12,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_redesign.h"
 #include "virmon/beam/beam_redesign_work.h"
+#include "virmon/beam/beam_zone_stirrups.h"
 #include "virmon/design/beam_design.h"
 
 namespace virmon {
@@ -140,13 +141,10 @@ void RedesignStirrups(RedesignWork& w, model::BeamRecord& beam, model::BeamRebar
         A1 = zone(zL, VL, w.hL);
         A2 = zone(zR, VR, w.hR);
     } else {
-        const double amin = 0.15 * 1.106 * std::sqrt(fc) * w.b / fyw;
-        auto zone = [&](double z, model::R32 m, model::R32 r, double hh) {
-            if (z < 0.2) return 0.0;
-            return std::max((std::abs(rec.Get(m)) + w.Mspan - std::abs(rec.Get(r))) / (hh * 8e-6 * fyw), amin * z);
-        };
-        A1 = zone(zL, K::MaxMomentTopLeft, K::CorrectedMomentTopLeft, w.hL);
-        A2 = zone(zR, K::MaxMomentTopRight, K::CorrectedMomentTopRight, w.hR);
+        A1 = WorkingStressZoneStirrupArea(zL, rec.Get(K::MaxMomentTopLeft), rec.Get(K::CorrectedMomentTopLeft),
+                                          w.Mspan, w.hL, w.b, fc, fyw);
+        A2 = WorkingStressZoneStirrupArea(zR, rec.Get(K::MaxMomentTopRight), rec.Get(K::CorrectedMomentTopRight),
+                                          w.Mspan, w.hR, w.b, fc, fyw);
     }
     w.LeftShear = VL;
     // 6: none inside a shear wall.

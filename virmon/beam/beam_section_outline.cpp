@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/gui/picture_region.h"
+#include "virmon/sheets/fill_brushes.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon {
@@ -51,11 +53,21 @@ void DrawSectionOutline(double xs, double s, const SectionConcrete& c, int stirr
     std::vector<gui::PointApi> pts;
     for (const OutlinePoint& q : v)
         pts.push_back({static_cast<int>(std::nearbyint(xs + q.x * s)), static_cast<int>(std::nearbyint(30 + q.y * s))});
-    // Concrete: solid light grey (the picture layer has no pattern brushes).
+    // Concrete: hatched with the concrete pattern through a region where the
+    // brushes exist, else solid light grey; outlined in white.
+    const int n = static_cast<int>(pts.size());
+    std::optional<gui::Region> region;
+    if (HaveFillBrushes()) {
+        region = gui::Region::Polygon(pts.data(), n, gui::ALTERNATE);
+        p->PaintRgn(*region);
+    }
     p->SetFillColor(QBColor(7));
     p->SetForeColor(QBColor(15));
-    p->SetFillStyle(gui::vbFSSolid);
-    p->Polygon(pts.data(), static_cast<int>(pts.size()));
+    if (region)
+        p->FillRgn(*region, FillBrush(0));
+    else
+        p->SetFillStyle(gui::vbFSSolid);
+    p->Polygon(pts.data(), n);
     p->SetFillStyle(gui::vbFSTransparent);
     p->SetDrawStyle(0);
     if (!reinforced) return;

@@ -23,6 +23,7 @@
 #include "virmon/beam/beam_rebar_lines.h"
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/beam/size_tool_window.h"
+#include "virmon/beam/beam_zone_stirrups.h"
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/beam_sections.h"
@@ -164,13 +165,8 @@ TrialResult PriceTrial(const SizeRun& run, double b, double hTrial) {
     const double fc = common::ConcreteStrength(mat.CurrentConcreteClass);
     double ArL = 0, ArR = 0;
     if (!strength) {
-        const double amin = 0.15 * 1.106 * std::sqrt(fc) * b / fyw;
-        auto zone = [&](double x, double Mt, double Rt, double hh) {
-            if (x < 0.2) return 0.0;
-            return std::max((std::abs(Mt) + run.M - std::abs(Rt)) / (hh * 0.000008 * fyw), amin * x);
-        };
-        ArL = zone(xL, run.MtL, run.RtL, hL);
-        ArR = zone(xR, run.MtR, run.RtR, hR);
+        ArL = WorkingStressZoneStirrupArea(xL, run.MtL, run.RtL, run.M, hL, b, fc, fyw);
+        ArR = WorkingStressZoneStirrupArea(xR, run.MtR, run.RtR, run.M, hR, b, fc, fyw);
     } else {
         const double fctd = 1.106 * std::sqrt(fc) / common::MaterialFactor(5);
         const double fywd = fyw / mat.CurrentSteelFactor;

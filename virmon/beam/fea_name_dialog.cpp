@@ -23,6 +23,7 @@
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/sheets/plan_line.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon {
@@ -113,9 +114,9 @@ bool DrawBeamMomentSketch(std::int32_t beam) {
         const gui::PointApi A = Pixel(S.x, S.y), Bp = Pixel(E.x, E.y);
         const gui::PointApi A1 = Pixel(S.x + s * Mi * c, S.y + s * Mi * d);
         const gui::PointApi B1 = Pixel(E.x - s * Mj * c, E.y - s * Mj * d);
-        p->Line(A.x, A.y, Bp.x, Bp.y, gui::QBColor(b == beam ? 12 : 6));
-        p->Line(A.x, A.y, A1.x, A1.y, yellow);
-        p->Line(Bp.x, Bp.y, B1.x, B1.y, yellow);
+        DrawPlanLineOn(*p, A.x, A.y, Bp.x, Bp.y, gui::QBColor(b == beam ? 12 : 6));
+        DrawPlanLineOn(*p, A.x, A.y, A1.x, A1.y, yellow);
+        DrawPlanLineOn(*p, Bp.x, Bp.y, B1.x, B1.y, yellow);
         const double M1 = Mi - Vi * L / 4 + w * L * L / 32;
         const double M3 = -Mj + Vj * L / 4 + w * L * L / 32;
         const PlanPoint Q1{S.x + 0.25 * (E.x - S.x), S.y + 0.25 * (E.y - S.y)};

@@ -586,9 +586,13 @@ void PanelRebarTable() {
     w.Frame2.SetVisible(false);
     w.LABEL[0].SetVisible(false);
     w.LABEL[2].SetVisible(false);
-    // Only the part left of the size boxes.
-    w.SetWidth(gui::PixelsToTwips(BoxLeft));
+    // Only the part left of the size boxes, ending at the scroll bar.
+    w.SetWidth(gui::PixelsToTwips(BoxLeft) + 60);
+    // On a screen much wider than the window its strip does not slide it away.
+    if (w.Width() / gui::TwipsPerPixelX() + 1024 < MainState.ScreenWidthPx) w.LeftForm1.SetRightMoveOps(false);
     ShowSizeWindow(w, 3);
+    // Bit value 1 of the strip locks holds the panel list's strip as well.
+    if ((StripLockFlags() & 1) != 0) w.LeftForm1.SetMoveLockOps(true);
 }
 
 ColumnSizeWindow* CurrentColumnSizeWindow() { return Window.window; }

@@ -16,6 +16,7 @@
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_rebar_detail.h"
+#include "virmon/beam/beam_steel_profile.h"
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/beam_line.h"
@@ -90,6 +91,32 @@ TEST_F(DeflectionOnDemo, SheetDrawsForEveryKindOfDetailedBeam) {
         if (const char* d = std::getenv("ZOV_TEST_PICTURES"))
             p->SavePicture(std::string(d) + "/deflection_" + b.name + ".png");
     }
+}
+
+TEST_F(DeflectionOnDemo, SteelBeamProfileIsHatchedInItsBox) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    gui::Picture* p = CurrentResultPicture();
+    ASSERT_NE(p, nullptr);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const std::int32_t steel = d.XBeam(d.spec.storeys, 0, 1);
+    ASSERT_GT(model::Model.BeamTable[steel].ProfileNumber, 0);
+    gui::DrawRecorder rec;
+    p->AttachRecorder(&rec);
+    DrawSteelBeamProfile(steel);
+    p->AttachRecorder(nullptr);
+    const auto polys = rec.OfKind(gui::DrawKind::Polygon);
+    ASSERT_FALSE(polys.empty());
+    // Each piece of the profile: a hatched region outlined in light grey,
+    // inside the box whose top left corner is (50, 560).
+    EXPECT_EQ(rec.OfKind(gui::DrawKind::Fill).size(), 2 * polys.size());  // painted, then hatched
+    for (const gui::DrawRecord& r : polys) {
+        EXPECT_EQ(r.colour, gui::RGB(192, 192, 192));
+        for (std::size_t i = 0; i + 1 < r.coords.size(); i += 2) {
+            EXPECT_GE(r.coords[i], 50);
+            EXPECT_GE(r.coords[i + 1], 560);
+        }
+    }
+    if (const char* dir = std::getenv("ZOV_TEST_PICTURES")) p->SavePicture(std::string(dir) + "/steel_profile.png");
 }
 
 TEST_F(DeflectionOnDemo, CommandRowDrawsTheSheetOnThePictureItOpens) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "../sheets/sheet_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "model/settings/options_file.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_deflection_sheet.h"
@@ -134,12 +137,15 @@ TEST_F(DeflectionSheetTest, AFailingLineIsMarkedInEverySpanAndCountedOnlyForConc
         EXPECT_EQ(virmon::BeamSheet.StateFlags[static_cast<std::size_t>(j)], 8 | 2) << j;
     }
     EXPECT_TRUE(virmon::DeflectionCheck.FlagsChanged);
+    EXPECT_TRUE(virmon::DeflectionCheck.MemberMarksChanged);
     EXPECT_EQ(virmon::DeflectionCheck.Count, 1);
     Model.BeamTable[1].ProfileNumber = 4;  // a steel beam
+    virmon::DeflectionCheck.MemberMarksChanged = false;
     virmon::DrawBeamDetail(1, 1);
     EXPECT_EQ(ReadRebar(1).Get(K::DesignWarnings), 8 | 2);
     EXPECT_EQ(virmon::DeflectionCheck.Count, 1);
     EXPECT_FALSE(virmon::DeflectionCheck.FlagsChanged);
+    EXPECT_FALSE(virmon::DeflectionCheck.MemberMarksChanged);  // nothing changed: the marks stand
 }
 
 TEST_F(DeflectionSheetTest, RecheckStoresTheIncreaseOnlyWhenThereIsOne) {
@@ -200,6 +206,41 @@ TEST_F(DeflectionSheetTest, ShowModeDrawsTheSheetAndWritesBackAlike) {
                           "Deflection Ok.", "Wk=", "Mac="})
         EXPECT_TRUE(HasText(t)) << t;
     EXPECT_GT(Read(1).Get(BeamRecord::LongTimeDeflection), 0);
+}
+
+TEST_F(DeflectionSheetTest, SupportZonesOfTheDrawingAndTheDeflectionArrows) {
+    // Supports 0.6 m wide at both outer ends: the beam bar, the load curve's
+    // support boxes and the inertia texts of the supports start at their faces.
+    beam[1].Set(BeamRecord::StartSupportOuter, 0.3f);
+    beam[1].Set(BeamRecord::StartSupportInner, 0.3f);
+    beam[3].Set(BeamRecord::EndSupportInner, 0.3f);
+    beam[3].Set(BeamRecord::EndSupportOuter, 0.3f);
+    for (int j : {1, 3}) rt::Put(model::BeamFileNo, j, beam[j]);
+    virmon::DrawBeamDetail(2, 0);
+    std::vector<double> zones;  // right ends of the light grey boxes of the load curve
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::FilledBox))
+        if (r.colour == gui::QBColor(7) && r.coords.size() == 4 && r.coords[1] == 87) zones.push_back(r.coords[0]);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_EQ(zones[0], 30);
+    double firstYt = -1;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Text))
+        if (r.text.rfind("Yt=", 0) == 0) {
+            firstYt = r.coords[0];
+            break;
+        }
+    std::vector<gui::DrawRecord> bar;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::FilledBox))
+        if (r.colour == gui::QBColor(2) && r.coords.size() == 4 && r.coords[1] == 401) bar.push_back(r);
+    ASSERT_EQ(bar.size(), 2u);
+    EXPECT_GT(bar[0].coords[2], 31);  // the start support is drawn
+    EXPECT_NEAR(firstYt, bar[0].coords[2], 1);
+    // The largest deflection between two light red arrows.
+    int shafts = 0;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Line))
+        if (r.colour == gui::QBColor(12) && r.coords.size() == 4 && r.coords[0] == r.coords[2] &&
+            std::min(r.coords[1], r.coords[3]) == 410)
+            ++shafts;
+    EXPECT_EQ(shafts, 2);
 }
 
 TEST_F(DeflectionSheetTest, ExplanatoryPictureNeedsRoom) {

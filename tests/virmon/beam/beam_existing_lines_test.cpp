@@ -140,3 +140,65 @@ TEST_F(ExistingLinesTest, WrapCodeNamesLayersAndProduct) {
 }
 
 }  // namespace
+
+#include <algorithm>
+
+#include "../sheets/sheet_fixture.h"
+#include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
+#include "model/results/result_files.h"
+#include "virmon/plan/plan_member_values.h"
+
+namespace {
+
+// The stage on the sheet of an existing beam without entered bars: the
+// designed bars left in the buffer are not shown as existing ones, and a
+// damage state beyond the known four repeats its label.
+class ExistingStageOnSheet : public sheettest::SheetTest {
+protected:
+    void SetUp() override {
+        sheettest::SheetTest::SetUp();
+        common::Language = common::LanguageState{};
+        common::Language.EnglishFlag = 1;
+        model::ResetProjectModel();
+        model::ResultFiles.ExistingRebarMode = 1;
+        model::Model.BeamCount = 1;
+        model::Model.OptionBit1 = 1;  // an existing building
+        model::BeamEntry& e = model::Model.BeamTable[1];
+        e.Number = 101, e.Width = 30, e.Depth = 60, e.MaterialNumber = 1;
+        K& held = model::WorkBuffers.BeamRebar[1];
+        held = K{};
+        Bars(held, K::BottomStraightCount, K::BottomStraightDiameter, 3, 16);
+    }
+    void TearDown() override {
+        model::ResultFiles.ExistingRebarMode = 0;
+        virmon::PlanMembers.Beams[1].DamageLevel = 0;
+        common::Language = common::LanguageState{};
+        sheettest::SheetTest::TearDown();
+    }
+    int Count(const std::string& part) {
+        const auto t = resultRec.Texts();
+        return static_cast<int>(
+            std::count_if(t.begin(), t.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; }));
+    }
+};
+
+TEST_F(ExistingStageOnSheet, NoEnteredBarsAndAnUnknownDamageState) {
+    virmon::PlanMembers.Beams[1].DamageLevel = 2;
+    virmon::DrawExistingRebarLines(1);
+    EXPECT_EQ(Count("EXISTING REBARS NOT ENTERED"), 1);
+    EXPECT_EQ(Count("(duz)"), 0);
+    EXPECT_EQ(Count("Medium Damage"), 1);
+    EXPECT_EQ(model::WorkBuffers.BeamRebar[1].Get(K::StirrupSets), 1);
+    resultRec.Clear();
+    virmon::PlanMembers.Beams[1].DamageLevel = 7;
+    virmon::DrawExistingRebarLines(1);
+    EXPECT_EQ(Count("Damage case : "), 2);
+    // A steel beam keeps the buffer as it was.
+    model::Model.BeamTable[1].ProfileNumber = 3;
+    Bars(model::WorkBuffers.BeamRebar[1], K::BottomStraightCount, K::BottomStraightDiameter, 3, 16);
+    model::PrepareExistingRebarFlags(0, 1, 1);
+    EXPECT_EQ(model::WorkBuffers.BeamRebar[1].Get(K::BottomStraightCount), 3);
+}
+
+}  // namespace

@@ -292,6 +292,16 @@ TEST_F(BeamLineModelTest, LongTimeFactorFollowsTheCompressionSteelAndTheLimitThe
     virmon::CheckLineDeflection(s);
     EXPECT_NEAR(s.Allowed, 500 / 240.0, 1e-9);
     EXPECT_TRUE(s.Passes);
+    // Of a line of spans the last span's evaluation gives b: here the wider
+    // second span halves rho'.
+    Model.BeamTable[2].Width = 60;
+    BeamLineModel t = Line(2, 5, 2, 5);
+    t.Spans[0].Rebar.Set(BeamRebarRecord::TopHangerCount, std::int16_t{4});
+    t.Spans[0].Rebar.Set(BeamRebarRecord::TopHangerDiameter, std::int16_t{20});
+    virmon::CheckLineDeflection(t);
+    const double rho = 4 * 400 / 127.3 / (60 * (60 - t.Opt.ConcreteCover));
+    EXPECT_EQ(t.b, 60);
+    EXPECT_NEAR(t.Results[3], t.Results[2] * (1 + 2 / (1 + 50 * rho)), 1e-9);
 }
 
 TEST_F(BeamLineModelTest, FiniteElementDisplacementsOfTheLineNodesGiveTheDeflection) {

@@ -98,6 +98,9 @@ TEST_F(LoadsSheetTest, DeadLoadSpreadsItsHaunchesOverTheAxis) {
     e.V11 = 40;
     EXPECT_NEAR(virmon::MemberDeadLoad(1, 6), 2.45 + 0.0125 * 1.0, 1e-12);
     EXPECT_DOUBLE_EQ(virmon::MemberDeadLoad(1, 0), 2.45);  // no length: nothing spread
+    // The project's concrete unit weight (option 20.4) weighs the haunches.
+    model::Options.Value[20][4] = 2.4;
+    EXPECT_NEAR(virmon::MemberDeadLoad(1, 6), 2.45 + 0.012 * 1.0, 1e-12);
 }
 
 TEST_F(LoadsSheetTest, EveryLoadIsDrawnBeyondEightyOne) {

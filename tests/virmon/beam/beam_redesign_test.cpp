@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "beam_design_materials.h"
@@ -19,6 +20,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_redesign.h"
+#include "virmon/beam/beam_zone_stirrups.h"
 #include "virmon/design/beam_design.h"
 
 namespace {
@@ -164,6 +166,22 @@ TEST_F(RedesignFixture, CantileverWithoutSpanMomentHasNoSupportMinimum) {
     EXPECT_EQ(k.Get(K::AsTopRight), 0);
     // The largest-moment position is the left face: the left zone has no stirrup area.
     EXPECT_EQ(k.Get(K::AswLeft), 0);
+}
+
+TEST(ZoneStirrups, WorkingStressAreaByMomentsAndTheLeastRatio) {
+    // fc 250, fyw 2200, b 30: the least area per cm 0.15 · 1.106 · √250 · 30 / 2200.
+    const double amin = 0.15 * 1.106 * std::sqrt(250.0) * 30 / 2200;
+    struct Case {
+        double z, Mt, R, M, expected;
+    };
+    const double k = 50 * 8e-6 * 2200;
+    for (const Case c : {Case{0.1, -20, 1, 5, 0},                       // a zone shorter than 0.2 cm
+                         Case{250, -20, 1, 5, (20 + 5 - 1) / k},       // the reduction taken off
+                         Case{250, -20, -1, 5, (20 + 5 - 1) / k},      // read as a magnitude
+                         Case{250, 0, 0, 0.01, amin * 250}}) {         // the least ratio over the zone
+        EXPECT_NEAR(virmon::WorkingStressZoneStirrupArea(c.z, c.Mt, c.R, c.M, 50, 30, 250, 2200), c.expected, 1e-9)
+            << c.z << " " << c.R;
+    }
 }
 
 TEST(RedesignWebBars, FirstPassCountByDepth) {

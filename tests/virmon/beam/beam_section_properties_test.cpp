@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../sheets/sheet_fixture.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "virmon/beam/beam_end_condition.h"
 #include "virmon/beam/beam_section_properties.h"
@@ -186,6 +187,17 @@ TEST_F(BeamSectionTest, EndConditionOfTheLineFromItsTwoEnds) {
         l.Set(B::EndCondition, c.stored);
         EXPECT_EQ(virmon::BeamEndCondition(1, f, l), c.code) << c.name;
     }
+    // Continuing members hold their ends; under finite-element results a
+    // slab strip keeps the code stored with it.
+    B f, l;
+    f.Set(B::PreviousSpan, std::int16_t{4});
+    l.Set(B::NextSpan, std::int16_t{4});
+    l.Set(B::EndCondition, std::int16_t{5});
+    EXPECT_EQ(virmon::BeamEndCondition(1, f, l), 0);
+    model::ResultFiles.FeaResultsFlag = 1;
+    EXPECT_EQ(virmon::BeamEndCondition(1, f, l), 0);
+    EXPECT_EQ(virmon::BeamEndCondition(6, f, l), 5);  // above BeamCount
+    model::ResultFiles.FeaResultsFlag = 0;
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/beam/beam_deflection_sheet.h"
+#include "virmon/beam/beam_section_outline.h"
 #include "virmon/beam/beam_section_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/sheets/fill_brushes.h"
 
 namespace {
 
@@ -225,6 +227,62 @@ TEST_F(SectionSheetTest, ABeamOfNoWidthOrDepthDrawsNothing) {
         Draw(0);
         EXPECT_TRUE(resultRec.Records().empty()) << which;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The concrete's fill, the stirrup frame by its drawn width and the precast
+// joint of one section, at 1.5 pixels per cm.
+TEST_F(SectionSheetTest, ConcreteFillStirrupFrameAndPrecastJoint) {
+    const auto boxes = [&](gui::DrawKind kind, gui::Color colour) {
+        int n = 0;
+        for (const gui::DrawRecord& r : resultRec.OfKind(kind)) n += r.colour == colour ? 1 : 0;
+        return n;
+    };
+    virmon::SectionConcrete plain;
+    plain.w = 30, plain.d = 60;
+    // Without the pattern brushes a solid polygon; with them the region is hatched.
+    resultRec.Clear();
+    virmon::DrawSectionOutline(100, 1.5, plain, 8, true);
+    EXPECT_TRUE(resultRec.OfKind(gui::DrawKind::Fill).empty());
+    ASSERT_EQ(resultRec.OfKind(gui::DrawKind::Polygon).size(), 1u);
+    EXPECT_EQ(boxes(gui::DrawKind::Box, gui::QBColor(1)), 1);  // 8 mm: p = 1, one blue frame
+    virmon::MakeFillBrushes();
+    resultRec.Clear();
+    virmon::DrawSectionOutline(100, 1.5, plain, 10, true);
+    virmon::ForgetFillBrushes();
+    EXPECT_FALSE(resultRec.OfKind(gui::DrawKind::Fill).empty());
+    EXPECT_EQ(resultRec.OfKind(gui::DrawKind::Polygon)[0].colour, gui::QBColor(15));
+    // 10 mm: p = 2, a 3-pixel black frame under a 1-pixel coloured one.
+    EXPECT_EQ(boxes(gui::DrawKind::Box, gui::QBColor(0)), 1);
+    EXPECT_EQ(boxes(gui::DrawKind::Box, gui::RGB(0, 130, 185)), 1);
+    // A precast floor on a 25 cm beam: one black joint line in the middle,
+    // the tie bar's legs 4 pixels beside it.
+    virmon::SectionConcrete narrow;
+    narrow.w = 25, narrow.d = 50, narrow.P = 10;
+    resultRec.Clear();
+    virmon::DrawSectionOutline(100, 2, narrow, 8, true);
+    const double xm = 125;  // (100 + 150) / 2
+    int joint = 0, legs = 0;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::Line)) {
+        if (r.coords.size() != 4 || r.coords[0] != r.coords[2]) continue;
+        if (r.colour == gui::QBColor(0) && r.coords[0] == xm && r.coords[1] == 30 && r.coords[3] == 50) ++joint;
+        if (r.colour == gui::QBColor(1) && (r.coords[0] == xm + 4 || r.coords[0] == xm - 4) && r.coords[3] == 70) ++legs;
+    }
+    EXPECT_EQ(joint, 1);
+    EXPECT_EQ(legs, 2);
+    // With a slab on the left only the joint runs from 10 cm inside the web's
+    // left face to its right face.
+    virmon::SectionConcrete left;
+    left.w = 30, left.d = 50, left.P = 10, left.tL = 12, left.fL = 40;
+    resultRec.Clear();
+    virmon::DrawSectionOutline(100, 2, left, 8, true);
+    bool filled = false;
+    for (const gui::DrawRecord& r : resultRec.OfKind(gui::DrawKind::FilledBox))
+        filled |= r.colour == gui::QBColor(8) && r.coords == std::vector<double>{200, 30, 240, 50};
+    EXPECT_TRUE(filled);
 }
 
 }  // namespace

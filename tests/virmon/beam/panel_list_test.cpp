@@ -8,6 +8,7 @@
 
 #include "beam_check_fixture.h"
 #include "common/helpers/number_text.h"
+#include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "virmon/beam/panel_list.h"
 #include "virmon/rebar_edit/column_size_window.h"
@@ -235,6 +236,25 @@ TEST_F(PanelListTest, ColumnSizeWindowInPanelMode) {
     EXPECT_EQ(virmon::MainEvents.PendingMemberOpen, 3);
     EXPECT_EQ(virmon::SizeWindow.State, 0);
     EXPECT_EQ(virmon::ToolWindows.Kold, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelListTest, TheListWindowEndsAtItsScrollBarAndKeepsItsStripAsSet) {
+    Wall(3);
+    virmon::MainState.ScreenWidthPx = 3000;  // far wider than the window
+    const std::int32_t locks = virmon::StripLockFlags();
+    virmon::StripLockFlags() = 1;
+    virmon::ShowPanelRebarEditor(2);
+    virmon::StripLockFlags() = locks;
+    virmon::ColumnSizeWindow* w = virmon::CurrentColumnSizeWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Width(), gui::PixelsToTwips(382) + 60);
+    EXPECT_FALSE(w->LeftForm1.RightMoveOps());
+    EXPECT_TRUE(w->LeftForm1.MoveLockOps());
+    virmon::CloseColumnSizeWindow();
 }
 
 }  // namespace
