@@ -287,7 +287,7 @@ void CheckShortMiddleZone(double& middle, double& confined, double clearHeight, 
     if (o.LapAnchorageOption == 1.0 && l < a) z = a;
     double D = Hc - l - z - p;
     if (D < o.MinMiddleZoneLength) D = 0;
-    if (a + 20 > D && c.LinkedWall == 0 && o.LapAnchorageOption == 1.0) D = 0;
+    if (a + 20 > D && c.LinkedWall + c.WallFlag == 0 && o.LapAnchorageOption == 1.0) D = 0;
     if (Nearest(D / middle) <= 2) {
         middle = confined;
         confined = 0;

@@ -54,7 +54,8 @@ struct TieColumn {
     double SideB = 0, SideH = 0;
     std::int32_t WallSection = 0;
     std::int32_t LinkedWall = 0;        // linked wall record, 0 none
-    double LinkedWallWidth = 0;         // width of that wall's beam
+    double LinkedWallWidth = 0;         // width of that wall's beam, 0 none
+    std::int32_t WallFlag = 0;          // above 0: the member is designed as a shear wall
     double TieAreaDemand = 0;           // cm² per cm of core
     double RigidZoneX = 0, RigidZoneY = 0;
     double WorkBarDiameter = 0;         // mm

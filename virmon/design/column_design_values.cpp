@@ -125,7 +125,8 @@ void LoadTieOptions(engineering::TieOptions& t) {
     t.MiddleZoneOption = st.KolOrtaEtrOps;
     t.StarterBarOption = st.FilizOps;
     t.MinMiddleZoneLength = st.MinKolOrtaSarBoy;
-    t.TieSpacingBarFactor = model::NamedSettingValue("ColumnTieSpacingBarFactor");
+    t.TieSpacingBarFactor = Opt(12, 7);
+    t.LapAnchorageOption = Opt(20, 6);
     t.WallMinTieDiameter = model::NamedSettingValue("ColumnWallMinTieDiameter");
     t.WallTieSpacing = model::NamedSettingValue("ColumnWallTieSpacing");
     t.TieSpacingSideDivisor = model::NamedSettingValue("ColumnTieSpacingSideDivisor");
@@ -133,7 +134,6 @@ void LoadTieOptions(engineering::TieOptions& t) {
     t.ConfinedSpacingOption = model::NamedSettingValue("ColumnConfinedSpacingOption");
     t.ConfinementShapeMask = model::NamedSettingWhole("ColumnConfinementShapeMask");
     t.CircularTieOption = model::NamedSettingValue("ColumnCircularTieOption");
-    t.LapAnchorageOption = model::NamedSettingValue("ColumnLapAnchorageOption");
     t.ExistingDetailingOption = model::NamedSettingValue("ColumnExistingDetailingOption");
 }
 

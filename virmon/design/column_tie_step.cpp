@@ -8,8 +8,11 @@
 #include "common/helpers/rebar_rules.h"
 #include "engineering/design/column_shear.h"
 #include "model/libraries/libraries.h"
+#include "model/passes/basement_levels.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/design/column_run.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/member_bars.h"
@@ -34,6 +37,26 @@ engineering::TieBars ColumnBars() {
     return bars;
 }
 
+// The thickness of the wall panel whose ".SWL" record is `panel` (its
+// beam's width); 0 when there is none.
+double LinkedWallWidth(std::int32_t panel) {
+    if (panel < 1 || !rt::Files.IsOpen(model::PanelFileNo) ||
+        panel > rt::LOF(model::PanelFileNo) / static_cast<long long>(C::Size))
+        return 0;
+    C wall;
+    rt::Get(model::PanelFileNo, panel, wall);
+    const std::int32_t beam = wall.Get(C::PanelLink);
+    using Beams = decltype(model::Model.BeamTable);
+    return Beams::InRange(beam) ? model::Model.BeamTable[beam].Width : 0;
+}
+
+// The column's bottom level: its table entry's, or its storey's where the
+// entry holds none.
+double ColumnBottomLevel(std::int32_t column, const MemberTableValues& table) {
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    return e.V22 > e.V23 ? static_cast<double>(e.V23) : table.BottomLevel;
+}
+
 }  // namespace
 
 void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
@@ -55,19 +78,19 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     c.LayoutSide = MemberBars.Rebar.Get(R::LayoutSide);
     c.BarCount1 = MemberBars.Rebar.Get(R::MainBarCount);
     c.BarCount2 = MemberBars.Rebar.Get(R::WebBarCount);
+    c.LinkedWallWidth = LinkedWallWidth(c.LinkedWall);
+    c.WallFlag = MemberBars.Column.Get(C::WallDirection);
     engineering::TieOptions o = ColumnRun.Ties;
     o.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
     o.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     if (o.LapAnchorageOption == 1.0)
         c.AnchorageLength = common::AnchorageLength(c.WorkBarDiameter / 10, e.MaterialNumber, 1, 0);
-    // Within the critical height: the lowest level is the base of the building.
+    // Within the critical height, measured from the lower rigid base.
     if (o.CriticalHeightDivisor > 0) {
-        const double base = model::Model.StoreyTable[0].Level;
-        std::int32_t top = 0;
-        for (std::int32_t s = 1; s <= 99 && model::Model.StoreyTable[s].Level > model::Model.StoreyTable[s - 1].Level; ++s)
-            top = s;
+        const double base = model::LowerBasementLevel();
+        const std::int32_t top = std::clamp<std::int32_t>(model::Model.StoreyCount, 0, 100);
         const double limit = (model::Model.StoreyTable[top].Level - base) / o.CriticalHeightDivisor;
-        c.Low = static_cast<float>(limit) > static_cast<float>(table.BottomLevel - base);
+        c.Low = static_cast<float>(limit) > static_cast<float>(ColumnBottomLevel(column, table) - base);
     }
     // The leg counts the tie requirement asks for, for a plain rectangular
     // column: its cross-ties start from none.
@@ -87,7 +110,10 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
         o.MiddleZoneOption != 0
             ? common::AnchorageLength(MemberBars.Rebar.Get(R::MainBarDiameter) / 10.0, e.MaterialNumber, 0, 1)
             : 0;
-    if (c.Shape == 1) engineering::CheckShortMiddleZone(mid, conf, (table.TopLevel - table.BottomLevel) * 100, anchorage, c, o);
+    // Clear height: the member's storey height less the depth of its top beam.
+    const double topBeam = column <= 15001 ? model::PreparedMembers.Columns[column].MaxBeamDepth : 0;
+    const double clear = MemberBars.Column.Get(C::Height) * 100.0 - topBeam;
+    if (c.Shape == 1) engineering::CheckShortMiddleZone(mid, conf, clear, anchorage, c, o);
     t.MiddleSpacing = mid;
     t.ConfinedSpacing = conf;
     // The cross-ties of the legs the column needs for its confinement.
@@ -113,7 +139,7 @@ void ColumnBarCheck(std::int32_t column) {
     std::int32_t legsB = 0, legsH = 0;
     SetColumnTies(column, legsB, legsH, MemberBars.Column, MemberBars.Rebar, 0);
     const engineering::CrossTies x = engineering::CrossTieRule(
-        e.SizeX, e.SizeY, 0, MemberBars.Column.Get(C::PanelLink), MemberBars.Rebar.Get(R::MainBarCount),
+        e.SizeX, e.SizeY, WallDirectionCode(MemberBars.Column), MemberBars.Column.Get(C::PanelLink), MemberBars.Rebar.Get(R::MainBarCount),
         MemberBars.Rebar.Get(R::WebBarCount), ColumnRun.CrossTies);
     MemberBars.Rebar.Set(R::TiePattern, static_cast<std::int16_t>(x.Layout));
     MemberBars.Rebar.Set(R::TieLegCode, static_cast<std::int16_t>(x.Counts));

@@ -138,6 +138,30 @@ TEST(ColumnTies, ShortMiddleZoneTakesTheConfinedSpacing) {
     EXPECT_EQ(middle, 10);
 }
 
+// With the lap-anchorage option a middle zone shorter than the anchorage
+// plus 20 cm counts as none, except on a member linked to or designed as a
+// wall: 270 cm less zones of 60 and 100 (the anchorage) leaves 110 < 120.
+TEST(ColumnTies, ShortMiddleZoneOfTheLapRule) {
+    TieOptions o;
+    o.MiddleZoneOption = 1;
+    o.SeismicCodeIndex = 6;
+    o.LapAnchorageOption = 1;
+    const struct {
+        std::int32_t linked, wallFlag;
+        bool changed;
+    } rows[] = {{0, 0, true}, {0, 1, false}, {2, 0, false}};
+    for (const auto& r : rows) {
+        TieColumn c;
+        c.SideB = c.SideH = 40;
+        c.LinkedWall = r.linked;
+        c.WallFlag = r.wallFlag;
+        double middle = 10, confined = 8;
+        engineering::CheckShortMiddleZone(middle, confined, 270, 100, c, o);
+        EXPECT_EQ(middle, r.changed ? 8 : 10) << r.linked << " " << r.wallFlag;
+        EXPECT_EQ(confined, r.changed ? 0 : 8) << r.linked << " " << r.wallFlag;
+    }
+}
+
 // A wall-like section 25 x 200 of 3 m (w = 1, wall section 1, no end-zone
 // legs): legs over the long side g = 100 counted against m = 25, minimum
 // tie area 25 x 100 x 0.002 x 2 / 2 = 5, candidates from 20 down to 10 by 1.
