@@ -68,7 +68,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamShareLengthLimit", 1200, "beam support bars: bar runs from this length share only by option (cm)"},
     {"BeamArrangeOptions", 0, "capacity shear: value 2 the line carries the largest support bottom steel"},
     // Montage bars.
-    {"BeamMontageShare", 0, "montage bars: share of the uncovered support top steel (0..1)"},
     {"BeamMontageBarSpacing", 30, "montage bars: spacing (cm)"},
     // Redesign of one beam.
     {"BeamDeepSpanWebOption", 0, "beam redesign: not 0 web bars of deep spans from the longitudinal bars"},

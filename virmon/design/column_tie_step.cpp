@@ -88,7 +88,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     // Within the critical height, measured from the lower rigid base.
     if (o.CriticalHeightDivisor > 0) {
         const double base = model::LowerBasementLevel();
-        const std::int32_t top = std::clamp<std::int32_t>(model::Model.StoreyCount, 0, 100);
+        const std::int32_t top = std::clamp<std::int32_t>(model::Model.StoreyCount, 0, 99);
         const double limit = (model::Model.StoreyTable[top].Level - base) / o.CriticalHeightDivisor;
         c.Low = static_cast<float>(limit) > static_cast<float>(ColumnBottomLevel(column, table) - base);
     }
