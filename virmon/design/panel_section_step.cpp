@@ -24,10 +24,9 @@ namespace {
 
 using C = model::VerticalMemberRecord;
 
-// Whether the member in the first member buffer stands within the critical
-// height of the ".HCR" record that the calling run named: its bottom level
-// (its bottom storey's, else its plan position's) above the lower base.
-bool WithinCriticalHeight() {
+}  // namespace
+
+bool MemberWithinCriticalHeight() {
     const std::int32_t hcr = engineering::MemberSection.CriticalHeightRecordNo;
     if (hcr < 1 || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) ||
         hcr * 16LL > rt::LOF(model::WallCriticalHeightFileNo))
@@ -36,12 +35,10 @@ bool WithinCriticalHeight() {
     rt::Get(model::WallCriticalHeightFileNo, hcr, r);
     const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
     const double bottom = storey >= 1 && storey <= 99 ? static_cast<double>(model::Model.StoreyTable[storey].Level)
-                                                        : static_cast<double>(model::sheetfields::NodeBaseLevel(hcr));
+                                                       : static_cast<double>(model::sheetfields::NodeBaseLevel(hcr));
     return static_cast<float>(bottom - model::LowerBasementLevel()) <
            r.Get(model::WallCriticalHeightRecord::CriticalHeight);
 }
-
-}  // namespace
 
 void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double M2,
                         double& strength, double& work, double& As, double biaxial, double wall) {
@@ -60,7 +57,7 @@ void PanelSectionDesign(std::int32_t kind, double width, double thickness, doubl
     m.FlexurePhi = mat.PhiFactors[3] > 0 ? mat.PhiFactors[3] : 0.9;
     const double required = engineering::MemberSection.RequiredSectionArea;
     m.RequiredSectionArea = required > 0 ? required : width * thickness;
-    m.WithinCriticalHeight = wall > 0 && WithinCriticalHeight();
+    m.WithinCriticalHeight = wall > 0 && MemberWithinCriticalHeight();
     const VerticalDesignOptions& v = MemberBars.Options;
     engineering::PanelSectionOptions o;
     o.Cover = v.BarCover;

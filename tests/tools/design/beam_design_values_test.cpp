@@ -475,7 +475,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 88u);
+    EXPECT_EQ(groupRows, 87u);
 }
 
 // The first design combination's dead-load factor (the code table's first

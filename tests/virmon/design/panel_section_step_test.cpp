@@ -13,6 +13,8 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
+#include "model/libraries/libraries.h"
+#include "virmon/design/column_run.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/member_bars.h"
 
@@ -63,6 +65,27 @@ TEST(PanelSectionStep, CriticalHeightOfTheHcrRecordGivesTheCriticalMinimumRatio)
         PanelSectionDesign(1, 25, 150, 1, 0.01, 0, strength, ratio, As, 0, r.wall);
         EXPECT_DOUBLE_EQ(ratio, r.expected) << r.name;
         EXPECT_NEAR(As, r.expected * 25 * 150, 1e-9) << r.name;
+    }
+    // The bar layout of the same wall, 25 x 300 without demands: within the
+    // critical height its end zones are 0.2 x 300 = 60 cm long and take
+    // (RoundUp(58.5 / 20) + 1) x 2 = 8 bars, outside 0.1 x 300 = 30 cm and 6;
+    // without a bottom storey the plan position's 9 m is outside.
+    auto& lib = model::BarLibraries;
+    lib.BarGroupCount[3] = 5;
+    const float bars[] = {10, 12, 14, 16, 20};
+    for (int k = 1; k <= 13; ++k) lib.BarTable[3][k] = bars[std::min(k, 5) - 1];
+    lib.BarGroupFrom8[3] = 1;
+    auto& v = MemberBars.Options;
+    v.BarCover = 3;
+    v.EndZoneThicknessFactor = 1;
+    v.EndZoneLengthFactor = 0.1;
+    v.CriticalZoneThicknessFactor = 2;
+    v.CriticalZoneLengthFactor = 0.2;
+    for (const auto& [storey, ends] : {std::pair{1, 8}, std::pair{2, 6}, std::pair{0, 6}}) {
+        engineering::MemberSection.CriticalHeightRecordNo = 5;
+        MemberBars.Column.Set(C::BottomStorey, static_cast<std::int16_t>(storey));
+        const engineering::BarLayout l = LayOutMemberBars(25, 300, 0, 0, 0, 1, 0, 3);
+        EXPECT_EQ(l.n1, ends) << storey;
     }
     engineering::MemberSection.CriticalHeightRecordNo = 0;
     rt::Close(model::WallCriticalHeightFileNo);
