@@ -77,13 +77,43 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     ColumnRunWork.SectionArea = r.SectionArea;
     MemberBars.Rebar.Set(R::ShearSteelArea, r.DesignCheckValue);
     // The confinement demand goes to the tie design where the code asks for
-    // the leg layout; otherwise the least ratio.
+    // the leg layout (F); the tie step lays out the legs for it in the
+    // column's own records.
     const std::int32_t code = mat.SeismicCodeIndex;
-    const bool layout = ColumnRun.Ties.ModernSeismicCode == 1 || code == 5 || code == 3;
-    double demand = r.MinRatio;
-    if (r.ConfinementRan && layout) demand = r.ConfinementRatio;
-    col.Set(C::TieAreaDemand, demand);
-    rt::Put(model::ColumnFileNo, member, col);
+    const bool F = ColumnRun.Ties.ModernSeismicCode == 1 || code == 5 || code == 3;
+    const bool rectangular = in.Shape == 1;
+    C second = col;
+    auto demandOfBoth = [&](double v) {
+        col.Set(C::TieAreaDemand, v);
+        second.Set(C::TieAreaDemand, v);
+    };
+    auto tieStep = [&] {
+        rt::Get(model::ColumnFileNo, member, second);
+        demandOfBoth(0);
+        if (rectangular && F && mode == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
+            member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
+            R rec2;
+            rt::Get(model::VerticalRebarFileNo, member, rec2);
+            if (rec2.Get(R::ShearSteelArea) == 0) rec2.Set(R::ShearSteelArea, r.DesignCheckValue);
+            std::int32_t legsX = 0, legsY = 0;
+            SetColumnTies(member, legsX, legsY, second, rec2, 1);
+            ColumnTieCheck(member, second, rec2, 1);
+            demandOfBoth(r.ConfinementRatio);
+            rt::Put(model::VerticalRebarFileNo, member, rec2);
+            MemberBars.Rebar.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
+            MemberBars.Rebar.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
+        }
+        rt::Put(model::ColumnFileNo, member, second);
+    };
+    if (r.ConfinementRan) {
+        demandOfBoth(0);
+        if (mode == 0 && F && rectangular) tieStep();
+        if (col.Get(C::TieAreaDemand) == 0) demandOfBoth(r.MinRatio);
+        rt::Put(model::ColumnFileNo, member, second);
+    }
+    // A column at the ends of wall panels keeps no confinement ratio of its
+    // own: its ties are laid out for its shear ratio.
+    if (in.DesignMethod == 1 && rectangular && in.WallSection == 0 && in.PanelEndCount > 0) tieStep();
 }
 
 }  // namespace virmon

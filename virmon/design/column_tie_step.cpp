@@ -127,8 +127,8 @@ double ColumnTieSpacing(std::int32_t column, double barDiameter) {
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     const engineering::TieOptions& o = ColumnRun.Ties;
     const bool circular = IsCircularColumn(column);
-    // Its caller, the tie requirement, runs only for members that are not walls.
-    return engineering::ColumnTieSpacing(e.SizeX, e.SizeY, circular, 0, barDiameter, o.Cover, o.CircularTieOption,
+    const std::int32_t wall = MemberTableValuesOf(column).WallTypeFlag;
+    return engineering::ColumnTieSpacing(e.SizeX, e.SizeY, circular, wall, barDiameter, o.Cover, o.CircularTieOption,
                                          o.ConfinedSpacingSideDivisor, o.HighDuctility, o.ModernSeismicCode);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -64,6 +65,17 @@ TEST_F(ColumnTiesTest, ConfinedSpacingLimit) {
         EXPECT_FLOAT_EQ(static_cast<float>(ColumnTieSpacing(1, c.bar)), static_cast<float>(c.expected))
             << c.b << " x " << c.h << " kind " << c.kind;
     }
+}
+
+TEST_F(ColumnTiesTest, ConfinedSpacingLimitOfAWallSectionIs10) {
+    Size(30, 60, 1);
+    ColumnRun.Ties.Cover = 3;
+    ColumnRun.Ties.ConfinedSpacingSideDivisor = 4;  // 7 for the column
+    ColumnRun.Ties.ModernSeismicCode = 0;
+    EXPECT_FLOAT_EQ(static_cast<float>(ColumnTieSpacing(1, 14)), 7.0f);
+    model::PreparedMembers.Columns[1].WallDirection = 2;
+    EXPECT_FLOAT_EQ(static_cast<float>(ColumnTieSpacing(1, 14)), 10.0f);
+    model::PreparedMembers.Columns[1].WallDirection = 0;
 }
 
 TEST_F(ColumnTiesTest, CrossTieRuleKeepsTheCrossTiesOfTheTieRequirement) {
