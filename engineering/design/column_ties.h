@@ -65,6 +65,17 @@ struct TieColumn {
     std::int32_t BarCount1 = 0, BarCount2 = 0;
     std::int32_t RequiredTies1 = 2, RequiredTies2 = 2;  // tie counts the tie requirement asks for
     bool Low = false;                   // within the critical height
+    // A polygonal section (shape 3) without wall section: the legs acting in
+    // X and Y, the two clear core sides (cm) and the wall flag of its section
+    // summary; its equivalent rectangle (sides, further dimensions, cm, in
+    // record order) with the area ratio x 10000 (0 none), and the outline's
+    // point count (closing point included).
+    double PolygonLegsX = 2, PolygonLegsY = 2;
+    double PolygonCoreX = 0, PolygonCoreY = 0;
+    std::int32_t PolygonWallFlag = 0;
+    std::array<double, 5> EquivalentDims{};  // [1]..[4]
+    std::int32_t EquivalentAreaRatio = 0;
+    std::int32_t PolygonPointCount = 0;
 };
 
 // In-and-out values of one tie design (see the argument list of the design run).
@@ -81,6 +92,9 @@ struct TieDesign {
     // Results.
     double TieDiameter = 0, MiddleSpacing = 0, ConfinedSpacing = 0;
     std::int32_t Legs1 = 2, Legs2 = 2;  // leg counts of the diameter taken
+    // A polygonal section: the tie legs beyond the hoop of each direction.
+    bool ExtraLegsWritten = false;
+    std::int32_t ExtraLegsX = 0, ExtraLegsY = 0;
     bool Written = false;      // false: a zero side, nothing designed
 };
 

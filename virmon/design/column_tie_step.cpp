@@ -7,6 +7,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/rebar_rules.h"
 #include "engineering/design/column_shear.h"
+#include "common/geometry/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -14,6 +15,8 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/column_run.h"
+#include "virmon/checks/column_capacities.h"
+#include "virmon/checks/section_tie_legs.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/member_bars.h"
 
@@ -57,6 +60,37 @@ double ColumnBottomLevel(std::int32_t column, const MemberTableValues& table) {
     return e.V22 > e.V23 ? static_cast<double>(e.V23) : table.BottomLevel;
 }
 
+// The section summary of polygon column `column` (member number `number`)
+// for its ties: its legs, core and wall flag from the shear checks' section
+// routine (which leaves the outline in the work polygon), its area as the
+// run's section area, and its equivalent rectangle from the ".COL" record.
+void PolygonSectionSummary(std::int32_t column, std::int32_t number, engineering::TieColumn& c) {
+    const std::int32_t divisor = ColumnStoreyDivisor();
+    const std::int32_t position = number - number / divisor * divisor;
+    // The section routine reads the record in work from the shared buffers.
+    const C savedColumn = model::WorkBuffers.Vertical[0];
+    const R savedRebar = model::WorkBuffers.Rebar[0];
+    model::WorkBuffers.Vertical[0] = MemberBars.Column;
+    model::WorkBuffers.Rebar[0] = MemberBars.Rebar;
+    double area = 0, legsX = 2, legsY = 2, sideX = 0, sideY = 0;
+    std::int32_t wall = 0;
+    SectionTieLegs(column, position, area, legsX, legsY, sideX, sideY, wall);
+    model::WorkBuffers.Vertical[0] = savedColumn;
+    model::WorkBuffers.Rebar[0] = savedRebar;
+    ColumnRunWork.SectionArea = area;
+    c.PolygonLegsX = legsX;
+    c.PolygonLegsY = legsY;
+    c.PolygonCoreX = sideX;
+    c.PolygonCoreY = sideY;
+    c.PolygonWallFlag = wall;
+    c.PolygonPointCount = common::WorkPolygon.WorkPolygonCount;
+    c.EquivalentAreaRatio = MemberBars.Column.Get(C::PolygonCoreRatio);
+    c.EquivalentDims[1] = MemberBars.Column.Get(C::PolygonDepthX);
+    c.EquivalentDims[2] = MemberBars.Column.Get(C::PolygonWidthX);
+    c.EquivalentDims[3] = MemberBars.Column.Get(C::PolygonWidthY);
+    c.EquivalentDims[4] = MemberBars.Column.Get(C::PolygonDepthY);
+}
+
 }  // namespace
 
 void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
@@ -65,7 +99,7 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     const model::ColumnEntry& e = model::Model.ColumnTable[column];
     const MemberTableValues table = MemberTableValuesOf(column);
     engineering::TieColumn c;
-    c.Shape = IsCircularColumn(column) ? 2 : 1;
+    c.Shape = ColumnSectionKindOf(column);
     c.SideB = e.SizeX;
     c.SideH = e.SizeY;
     c.LinkedWall = MemberBars.Column.Get(C::PanelLink);
@@ -102,8 +136,13 @@ void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
         MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{0});
         SetColumnTies(column, c.RequiredTies1, c.RequiredTies2, MemberBars.Column, MemberBars.Rebar, 0);
     }
+    if (c.Shape == 3 && c.WallSection == 0) PolygonSectionSummary(column, table.MemberNumber, c);
     engineering::DesignColumnTies(t, c, ColumnBars(), o);
     if (!t.Written) return;
+    if (t.ExtraLegsWritten) {
+        MemberBars.Rebar.Set(R::ExtraLegsX, static_cast<std::int16_t>(t.ExtraLegsX));
+        MemberBars.Rebar.Set(R::ExtraLegsY, static_cast<std::int16_t>(t.ExtraLegsY));
+    }
     // The short-middle-zone rule on the storey height, of a rectangular column.
     double mid = t.MiddleSpacing, conf = t.ConfinedSpacing;
     const double anchorage =

@@ -18,6 +18,7 @@
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/member_bars.h"
 
 namespace virmon::test {
 namespace {
@@ -46,6 +47,36 @@ std::string PmxLines(std::int32_t member) {
             << Num(p.Get(P::BY)) << " last " << Num(p.Get(P::AX)) << ' ' << Num(p.Get(P::AY)) << '\n';
     }
     return out.str();
+}
+
+// The tie design of the polygon column (as the up-down check runs it): its
+// section summary gives the section area of the run and the legs beyond the
+// hoop, which go into the record in work.
+TEST_F(PolygonColumnRunTest, ThePolygonColumnsTiesComeFromItsSectionSummary) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t polygon = Model.ColumnTotal;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    rt::Get(model::ColumnFileNo, polygon, MemberBars.Column);
+    rt::Get(VerticalRebarFileNo, polygon, MemberBars.Rebar);
+    MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{77});
+    MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{77});
+    ColumnRunWork.SectionArea = 0;
+    engineering::TieDesign t;
+    t.Vd = MemberBars.Rebar.Get(R::ShearSteelArea);
+    t.H = 3;
+    t.dL = 14;
+    t.bmin = 25;
+    ColumnDesignStep(polygon, t);
+    ASSERT_TRUE(t.Written);
+    EXPECT_TRUE(t.ExtraLegsWritten);
+    EXPECT_GT(ColumnRunWork.SectionArea, 0);
+    EXPECT_EQ(MemberBars.Rebar.Get(R::ExtraLegsX), t.ExtraLegsX);
+    EXPECT_EQ(MemberBars.Rebar.Get(R::ExtraLegsY), t.ExtraLegsY);
+    EXPECT_LT(t.ExtraLegsX, 77);
+    EXPECT_GT(t.TieDiameter, 0);
+    EXPECT_GT(t.MiddleSpacing, 0);
 }
 
 TEST_F(PolygonColumnRunTest, ThePolygonColumnIsDesignedFromItsOutline) {
