@@ -136,7 +136,6 @@ constexpr NamedSetting Rows[] = {
     {"ColumnCircularTieOption", 0, "column ties, circular columns: exactly 1 spirals"},
     {"ColumnExistingDetailingOption", 0, "column ties, column bar layout: existing members' detailing"},
     {"ColumnCrossTieSideLimit", 0, "cross-tie rule: side limit, 0 off"},
-    {"ColumnMinRatioHalving", 0, "column bar layout, panel section: exactly 1 relates the minimum to the needed area"},
     {"ColumnBarClearDistance", 4, "least clear distance of two column bars (cm; 0 reads as 4, below 2 as 2): column and polygon bar layout, tie requirement; the detailing options chapter, column and wall group"},
     {"ColumnWallMaxWebSpacing", 25, "wall bar layout, panel run: widest web bar spacing (cm)"},
     {"ColumnIntermediateBarSideLimit", 0, "column bar layout: side from which intermediate bars are laid"},

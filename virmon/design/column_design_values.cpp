@@ -165,7 +165,8 @@ void LoadBarLayoutOptions(engineering::BarLayoutOptions& b) {
     b.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     b.RetrofitPanelEndZoneOption = model::Settings.PanBasOps;
     b.WallEndTieOption = model::Settings.PerUc6Q;
-    b.ColumnMinRatioHalving = model::NamedSettingValue("ColumnMinRatioHalving");
+    // Option 12.13: the minimum steel of the statically required section (0 the gross one).
+    b.ColumnMinRatioHalving = Opt(12, 13);
     // A least clear distance below 2 cm reads as 2.
     const double clear = model::NamedSettingValue("ColumnBarClearDistance");
     b.MinBarClearDistance = clear == 0 ? 4 : std::max(clear, 2.0);

@@ -159,6 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"WallEndRatio", -1, "13.5=0.003", "", [] { return Bars().Options.EndZoneSteelRatio; }, 0.003, true},
         ValueRow{"WallWebRatio", -1, "13.6=0.001", "", [] { return Bars().Options.WebSteelRatio; }, 0.001, true},
         ValueRow{"WallEndZoneLength", -1, "13.7=60", "", [] { return Bars().Options.EndZoneMinLength; }, 60, false},
+        // Option 12.13: the minimum steel of the statically required section.
+        ValueRow{"MinSteelOfRequiredSection", -1, "12.13=0", "", [] { return ColumnRun.Bars.ColumnMinRatioHalving; }, 0,
+                 false},
         // Option 20.6: the confined zones of the ties cover the bars' anchorage.
         ValueRow{"LapAnchorage", -1, "20.6=1", "", [] { return ColumnRun.Ties.LapAnchorageOption; }, 1, false},
         // Option 25.7: the 30 % orthogonal seismic effects.
