@@ -72,10 +72,15 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
     const bool circle = in.Shape == 2;
     constexpr double pi = 3.14159265358979;
     double Ac, ex, ey;
+    const bool polygon = in.Shape == 3;
     if (circle) {
         const double Di = h > 0 && b > h + 5 ? h : 0;
         Ac = (b * b - Di * Di) * pi / 4;
         ex = ey = b / 100;
+    } else if (polygon) {
+        Ac = in.PolygonArea;
+        ex = std::abs(in.PolygonExtentX) / 100;
+        ey = std::abs(in.PolygonExtentY) / 100;
     } else {
         Ac = b * h;
         ex = b / 100;
@@ -158,7 +163,12 @@ ColumnShearResult ColumnShearDesign(const ColumnShearInput& in, const ShearDeman
             const double rhoC2 = (in.ConfinementShapeMask & 8) ? kc * 0.12 * ratio : 0;
             rhoC = std::max(rhoC, rhoC2);
         } else {
-            Ack = (b - 2 * cc) * (h - 2 * cc);
+            if (polygon) {
+                Ack = Ac - cc * in.PolygonPerimeter;
+                if (in.EquivalentAreaRatio > 0) Ack = Ac * in.EquivalentAreaRatio / 10000.0;
+            } else {
+                Ack = (b - 2 * cc) * (h - 2 * cc);
+            }
             if (static_cast<float>(0.5 * Ac) > static_cast<float>(Ack)) Ack = 0.5 * Ac;
             rhoC = (in.ConfinementShapeMask & 1) ? kc * 0.3 * (Ac / Ack - 1) * ratio : 0.0025;
             const double rhoC2 = (in.ConfinementShapeMask & 4) ? kc * 0.075 * ratio : 0.002;

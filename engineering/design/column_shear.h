@@ -21,7 +21,7 @@ ShearDemand ColumnShearDemand(const CaseValues& shearX, const CaseValues& shearY
                               double liveFactor, double strongX, double strongY);
 
 struct ColumnShearInput {
-    std::int32_t Shape = 1;           // 1 rectangular, 2 circular
+    std::int32_t Shape = 1;           // 1 rectangular, 2 circular, 3 polygonal
     double SideB = 0, SideH = 0;      // cm
     double Height = 0;                // m
     std::int32_t WallSection = 0, PanelEndCount = 0;
@@ -37,6 +37,11 @@ struct ColumnShearInput {
     double WallMinWebRatio = 0.0025;
     double ConcreteTensionRuleOption = 0;
     std::int32_t ConfinementShapeMask = 0;
+    // A polygonal section: its area and perimeter (cm², cm), its extents in X
+    // and Y (cm) and the area ratio x 10000 of its equivalent rectangle (0 none).
+    double PolygonArea = 0, PolygonPerimeter = 0;
+    double PolygonExtentX = 0, PolygonExtentY = 0;
+    std::int32_t EquivalentAreaRatio = 0;
 };
 
 struct ColumnShearResult {

@@ -42,7 +42,7 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
     if (static_cast<float>(Hcm - Lend) < 49.9f || W == 1) Lend = 0;
     if (t.m == 0) t.m = 25;
     const double cc = std::max(o.Cover - 2, 1.0);
-    const double bc = c.SideB - 2 * cc, hc = c.SideH - 2 * cc;
+    double bc = c.SideB - 2 * cc, hc = c.SideH - 2 * cc;
 
     // 2: minimum tie area and leg counts.
     double Amin = 0, rhoLeg = 0;
@@ -71,6 +71,26 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
             rhoLeg = std::max(hc * rt / t1, bc * rt / t2);
             const double E = code == 0 ? 0.0015 : 0.002;
             Amin = 100 * E * 2 * std::max(hc / t1, bc / t2);
+        } else if (c.Shape == 3 && c.WallSection == 0) {
+            // The section summary's legs and core; the wall flag is its own.
+            bc = c.PolygonCoreX;
+            hc = c.PolygonCoreY;
+            t.w = c.PolygonWallFlag;
+            t.ExtraLegsWritten = true;
+            t.ExtraLegsX = static_cast<std::int32_t>(std::max(c.PolygonLegsX - 2, 0.0));
+            t.ExtraLegsY = static_cast<std::int32_t>(std::max(c.PolygonLegsY - 2, 0.0));
+            t1 = c.PolygonLegsX;
+            t2 = c.PolygonLegsY;
+            const double nx = t1 > 0 ? t1 : 2;
+            double dm = std::min(bc, hc);
+            if ((o.ConfinementShapeMask & 16) != 0) {
+                const auto& E = c.EquivalentDims;
+                bc = E[1] - 2 * cc;
+                hc = E[2] - 2 * cc;
+                dm = std::max(std::min(E[1], E[2]), std::min(E[3], E[4]));
+                rhoLeg = (dm - 2 * cc) * rt / nx;
+            }
+            Amin = (dm - 2 * cc) * 100 * 0.002 * 2 / nx;
         }
     } else {
         Amin = t.bmin * 100 * o.WallMinWebRatio;
@@ -271,6 +291,17 @@ void DesignColumnTies(TieDesign& t, const TieColumn& c, const TieBars& bars, con
     if ((t.mode == 1 || c.LinkedWall >= 1) && t.MiddleSpacing == t.ConfinedSpacing) t.ConfinedSpacing = 0;
     t.Legs1 = static_cast<std::int32_t>(n1);
     t.Legs2 = static_cast<std::int32_t>(n2);
+    // A polygonal section with an equivalent rectangle: one leg for every
+    // 20 cm of its further dimensions beyond the corner zones.
+    if (c.Shape == 3 && c.WallSection == 0 && c.EquivalentAreaRatio >= 1) {
+        const double P = c.EquivalentDims[2], Q = c.EquivalentDims[4];
+        const std::int32_t n = c.PolygonPointCount;
+        const double cS = P > 80 && n > 8 ? 40 : n > 6 ? 20 : 0;
+        const double cT = Q > 80 && n > 8 ? 40 : n > 6 ? 20 : 0;
+        t.ExtraLegsWritten = true;
+        t.ExtraLegsX = static_cast<std::int32_t>(Nearest((Q - cS) / 20));
+        t.ExtraLegsY = static_cast<std::int32_t>(Nearest((P - cT) / 20));
+    }
 }
 
 void CheckShortMiddleZone(double& middle, double& confined, double clearHeight, double anchorage,
@@ -287,7 +318,7 @@ void CheckShortMiddleZone(double& middle, double& confined, double clearHeight, 
     if (o.LapAnchorageOption == 1.0 && l < a) z = a;
     double D = Hc - l - z - p;
     if (D < o.MinMiddleZoneLength) D = 0;
-    if (a + 20 > D && c.LinkedWall == 0 && o.LapAnchorageOption == 1.0) D = 0;
+    if (a + 20 > D && c.LinkedWall + c.WallFlag == 0 && o.LapAnchorageOption == 1.0) D = 0;
     if (Nearest(D / middle) <= 2) {
         middle = confined;
         confined = 0;

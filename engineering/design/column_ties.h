@@ -54,7 +54,8 @@ struct TieColumn {
     double SideB = 0, SideH = 0;
     std::int32_t WallSection = 0;
     std::int32_t LinkedWall = 0;        // linked wall record, 0 none
-    double LinkedWallWidth = 0;         // width of that wall's beam
+    double LinkedWallWidth = 0;         // width of that wall's beam, 0 none
+    std::int32_t WallFlag = 0;          // above 0: the member is designed as a shear wall
     double TieAreaDemand = 0;           // cm² per cm of core
     double RigidZoneX = 0, RigidZoneY = 0;
     double WorkBarDiameter = 0;         // mm
@@ -64,6 +65,17 @@ struct TieColumn {
     std::int32_t BarCount1 = 0, BarCount2 = 0;
     std::int32_t RequiredTies1 = 2, RequiredTies2 = 2;  // tie counts the tie requirement asks for
     bool Low = false;                   // within the critical height
+    // A polygonal section (shape 3) without wall section: the legs acting in
+    // X and Y, the two clear core sides (cm) and the wall flag of its section
+    // summary; its equivalent rectangle (sides, further dimensions, cm, in
+    // record order) with the area ratio x 10000 (0 none), and the outline's
+    // point count (closing point included).
+    double PolygonLegsX = 2, PolygonLegsY = 2;
+    double PolygonCoreX = 0, PolygonCoreY = 0;
+    std::int32_t PolygonWallFlag = 0;
+    std::array<double, 5> EquivalentDims{};  // [1]..[4]
+    std::int32_t EquivalentAreaRatio = 0;
+    std::int32_t PolygonPointCount = 0;
 };
 
 // In-and-out values of one tie design (see the argument list of the design run).
@@ -80,6 +92,9 @@ struct TieDesign {
     // Results.
     double TieDiameter = 0, MiddleSpacing = 0, ConfinedSpacing = 0;
     std::int32_t Legs1 = 2, Legs2 = 2;  // leg counts of the diameter taken
+    // A polygonal section: the tie legs beyond the hoop of each direction.
+    bool ExtraLegsWritten = false;
+    std::int32_t ExtraLegsX = 0, ExtraLegsY = 0;
     bool Written = false;      // false: a zero side, nothing designed
 };
 

@@ -68,7 +68,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamShareLengthLimit", 1200, "beam support bars: bar runs from this length share only by option (cm)"},
     {"BeamArrangeOptions", 0, "capacity shear: value 2 the line carries the largest support bottom steel"},
     // Montage bars.
-    {"BeamMontageShare", 0, "montage bars: share of the uncovered support top steel (0..1)"},
     {"BeamMontageBarSpacing", 30, "montage bars: spacing (cm)"},
     // Redesign of one beam.
     {"BeamDeepSpanWebOption", 0, "beam redesign: not 0 web bars of deep spans from the longitudinal bars"},
@@ -128,7 +127,6 @@ constexpr NamedSetting Rows[] = {
     {"ColumnRetrofitSwitch", 0, "column and wall bar design, column bar layout: retrofit members' own rules"},
     {"ColumnReducedAreaOption", 0, "column and wall bar design: minimum steel on the needed section area"},
     {"ColumnRetrofitFactor", 0, "column and wall bar design: factor of the retrofit minimum steel"},
-    {"ColumnTieSpacingBarFactor", 12, "column ties, panel horizontal bars: lap-zone spacing in bar diameters"},
     {"ColumnWallMinTieDiameter", 8, "column ties, panel horizontal bars: least wall tie (mm)"},
     {"ColumnWallTieSpacing", 20, "column ties, panel horizontal bars: widest wall tie spacing (cm)"},
     {"ColumnTieSpacingSideDivisor", 2, "column ties: middle spacing at most the side over this"},
@@ -136,10 +134,8 @@ constexpr NamedSetting Rows[] = {
     {"ColumnConfinedSpacingOption", 0, "column ties: confined spacing rule of the tie diameter"},
     {"ColumnConfinementShapeMask", 0, "column ties, column shear: confinement rules by section shape (bits)"},
     {"ColumnCircularTieOption", 0, "column ties, circular columns: exactly 1 spirals"},
-    {"ColumnLapAnchorageOption", 0, "column ties: exactly 1 takes the bars' anchorage length"},
     {"ColumnExistingDetailingOption", 0, "column ties, column bar layout: existing members' detailing"},
     {"ColumnCrossTieSideLimit", 0, "cross-tie rule: side limit, 0 off"},
-    {"ColumnMinRatioHalving", 0, "column bar layout, panel section: exactly 1 relates the minimum to the needed area"},
     {"ColumnBarClearDistance", 4, "least clear distance of two column bars (cm; 0 reads as 4, below 2 as 2): column and polygon bar layout, the combined column section layout, tie requirement; the detailing options chapter, column and wall group"},
     {"ColumnWallMaxWebSpacing", 25, "wall bar layout, panel run: widest web bar spacing (cm)"},
     {"ColumnIntermediateBarSideLimit", 0, "column bar layout: side from which intermediate bars are laid"},

@@ -103,7 +103,8 @@ void LoadBeamRunOptions() {
     o.ArrangeOptions = model::NamedSettingWhole("BeamArrangeOptions");
     o.AnalysisMode = model::NamedSettingWhole("BeamAnalysisMode");
 
-    o.MontageShare = model::NamedSettingValue("BeamMontageShare");
+    // Option 8.9: the share between montage and additional top bars.
+    o.MontageShare = model::Options.Value[8][9];
     o.MinMontageDiameter = model::Options.Value[10][8];
     o.MontageBarSpacing = model::NamedSettingValue("BeamMontageBarSpacing");
     o.BeamCover = BeamCoverOption();

@@ -125,7 +125,8 @@ void LoadTieOptions(engineering::TieOptions& t) {
     t.MiddleZoneOption = st.KolOrtaEtrOps;
     t.StarterBarOption = st.FilizOps;
     t.MinMiddleZoneLength = st.MinKolOrtaSarBoy;
-    t.TieSpacingBarFactor = model::NamedSettingValue("ColumnTieSpacingBarFactor");
+    t.TieSpacingBarFactor = Opt(12, 7);
+    t.LapAnchorageOption = Opt(20, 6);
     t.WallMinTieDiameter = model::NamedSettingValue("ColumnWallMinTieDiameter");
     t.WallTieSpacing = model::NamedSettingValue("ColumnWallTieSpacing");
     t.TieSpacingSideDivisor = model::NamedSettingValue("ColumnTieSpacingSideDivisor");
@@ -133,7 +134,6 @@ void LoadTieOptions(engineering::TieOptions& t) {
     t.ConfinedSpacingOption = model::NamedSettingValue("ColumnConfinedSpacingOption");
     t.ConfinementShapeMask = model::NamedSettingWhole("ColumnConfinementShapeMask");
     t.CircularTieOption = model::NamedSettingValue("ColumnCircularTieOption");
-    t.LapAnchorageOption = model::NamedSettingValue("ColumnLapAnchorageOption");
     t.ExistingDetailingOption = model::NamedSettingValue("ColumnExistingDetailingOption");
 }
 
@@ -165,7 +165,8 @@ void LoadBarLayoutOptions(engineering::BarLayoutOptions& b) {
     b.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     b.RetrofitPanelEndZoneOption = model::Settings.PanBasOps;
     b.WallEndTieOption = model::Settings.PerUc6Q;
-    b.ColumnMinRatioHalving = model::NamedSettingValue("ColumnMinRatioHalving");
+    // Option 12.13: the minimum steel of the statically required section (0 the gross one).
+    b.ColumnMinRatioHalving = Opt(12, 13);
     // A least clear distance below 2 cm reads as 2.
     const double clear = model::NamedSettingValue("ColumnBarClearDistance");
     b.MinBarClearDistance = clear == 0 ? 4 : std::max(clear, 2.0);

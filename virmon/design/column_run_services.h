@@ -24,4 +24,10 @@ void DesignPanelRods();
 void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double M2,
                         double& strength, double& work, double& As, double biaxial, double wall);
 
+// Whether the member in the first member buffer stands within the critical
+// height of the ".HCR" record that the calling run named (none: not within):
+// its bottom level, its bottom storey's or else its plan position's, above
+// the lower rigid base.
+bool MemberWithinCriticalHeight();
+
 }  // namespace virmon

@@ -2,14 +2,18 @@
 // into the shear design, its tie demand into the records.
 
 #include <algorithm>
+#include <cmath>
 
+#include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
+#include "common/helpers/work_polygon.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/column_shear.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
@@ -21,13 +25,37 @@ namespace {
 using C = model::VerticalMemberRecord;
 using R = model::VerticalRebarRecord;
 
+// The outline of polygon column `member` in the work polygon: its area,
+// perimeter and extents.
+void PolygonSection(std::int32_t member, engineering::ColumnShearInput& in) {
+    const std::int32_t entry = member - model::Model.ColumnCount;
+    using Polygons = decltype(model::Model.PolygonColumnTable);
+    common::LoadElementPolygon(Polygons::InRange(entry) ? model::Model.PolygonColumnTable[entry].OutlineTag : 0);
+    common::PolygonExtents();
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    double area = 0, perimeter = 0;
+    const std::int32_t n = std::min<std::int32_t>(w.WorkPolygonCount, 500);
+    for (std::int32_t i = 1; i < n; ++i) {
+        const double x0 = w.WorkPolygonX[i], y0 = w.WorkPolygonY[i];
+        const double x1 = w.WorkPolygonX[i + 1], y1 = w.WorkPolygonY[i + 1];
+        area += (x0 * y1 - x1 * y0) / 2;
+        perimeter += std::hypot(x0 - x1, y0 - y1);
+    }
+    in.PolygonArea = std::abs(area);
+    in.PolygonPerimeter = perimeter;
+    in.PolygonExtentX = w.PolygonMaxX - w.PolygonMinX;
+    in.PolygonExtentY = w.PolygonMaxY - w.PolygonMinY;
+    in.EquivalentAreaRatio = MemberBars.Column.Get(C::PolygonCoreRatio);
+}
+
 }  // namespace
 
 void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std::int32_t mode) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(member) || !rt::Files.IsOpen(model::ColumnFileNo)) return;
     const model::ColumnEntry& e = model::Model.ColumnTable[member];
-    if (e.SizeX <= 0 && e.SizeY <= 0) return;
+    const std::int32_t shape = ColumnSectionKindOf(member);
+    if (shape != 3 && e.SizeX <= 0 && e.SizeY <= 0) return;
     C& col = MemberBars.Column;
     rt::Get(model::ColumnFileNo, member, col);
     const R& rec = MemberBars.Rebar;
@@ -44,7 +72,8 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     const auto& mat = common::Materials;
     const MemberTableValues table = MemberTableValuesOf(member);
     engineering::ColumnShearInput in;
-    in.Shape = IsCircularColumn(member) ? 2 : 1;
+    in.Shape = shape;
+    if (shape == 3) PolygonSection(member, in);
     in.SideB = e.SizeX;
     in.SideH = e.SizeY;
     in.WallSection = WallDirectionCode(col);
@@ -77,13 +106,62 @@ void ColumnShearText(std::int32_t member, std::int32_t, std::int32_t number, std
     ColumnRunWork.SectionArea = r.SectionArea;
     MemberBars.Rebar.Set(R::ShearSteelArea, r.DesignCheckValue);
     // The confinement demand goes to the tie design where the code asks for
-    // the leg layout; otherwise the least ratio.
+    // the leg layout (F); the tie step lays out the legs for it in the
+    // column's own records.
     const std::int32_t code = mat.SeismicCodeIndex;
-    const bool layout = ColumnRun.Ties.ModernSeismicCode == 1 || code == 5 || code == 3;
-    double demand = r.MinRatio;
-    if (r.ConfinementRan && layout) demand = r.ConfinementRatio;
-    col.Set(C::TieAreaDemand, demand);
-    rt::Put(model::ColumnFileNo, member, col);
+    const bool F = ColumnRun.Ties.ModernSeismicCode == 1 || code == 5 || code == 3;
+    const bool rectangular = in.Shape == 1;
+    const bool polygonal = in.Shape == 3;
+    C second = col;
+    auto demandOfBoth = [&](double v) {
+        col.Set(C::TieAreaDemand, v);
+        second.Set(C::TieAreaDemand, v);
+    };
+    auto tieStep = [&] {
+        rt::Get(model::ColumnFileNo, member, second);
+        demandOfBoth(0);
+        if (rectangular && F && mode == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
+            member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
+            R rec2;
+            rt::Get(model::VerticalRebarFileNo, member, rec2);
+            if (rec2.Get(R::ShearSteelArea) == 0) rec2.Set(R::ShearSteelArea, r.DesignCheckValue);
+            std::int32_t legsX = 0, legsY = 0;
+            SetColumnTies(member, legsX, legsY, second, rec2, 1);
+            ColumnTieCheck(member, second, rec2, 1);
+            demandOfBoth(r.ConfinementRatio);
+            rt::Put(model::VerticalRebarFileNo, member, rec2);
+            MemberBars.Rebar.Set(R::ExtraLegsX, rec2.Get(R::ExtraLegsX));
+            MemberBars.Rebar.Set(R::ExtraLegsY, rec2.Get(R::ExtraLegsY));
+        }
+        rt::Put(model::ColumnFileNo, member, second);
+    };
+    // A polygonal column with an equivalent rectangle keeps its confinement
+    // ratio for its ties.
+    auto polygonTieStep = [&] {
+        rt::Get(model::ColumnFileNo, member, second);
+        demandOfBoth(0);
+        if (F && mode == 0 && second.Get(C::WallDirection) == 0 && rt::Files.IsOpen(model::VerticalRebarFileNo) &&
+            member <= rt::LOF(model::VerticalRebarFileNo) / static_cast<long long>(R::Size)) {
+            R rec2;
+            rt::Get(model::VerticalRebarFileNo, member, rec2);
+            if (rec2.Get(R::ShearSteelArea) == 0) rec2.Set(R::ShearSteelArea, r.DesignCheckValue);
+            if (col.Get(C::PolygonDepthX) > 0 && col.Get(C::PolygonWidthX) > 0) {
+                demandOfBoth(r.ConfinementRatio);
+                rt::Put(model::VerticalRebarFileNo, member, rec2);
+            }
+        }
+        rt::Put(model::ColumnFileNo, member, second);
+    };
+    if (r.ConfinementRan) {
+        demandOfBoth(0);
+        if (mode == 0 && F && rectangular) tieStep();
+        if (mode == 0 && F && polygonal && (ColumnRun.Ties.ConfinementShapeMask & 16) != 0) polygonTieStep();
+        if (col.Get(C::TieAreaDemand) == 0) demandOfBoth(r.MinRatio);
+        rt::Put(model::ColumnFileNo, member, second);
+    }
+    // A column at the ends of wall panels keeps no confinement ratio of its
+    // own: its ties are laid out for its shear ratio.
+    if (in.DesignMethod == 1 && rectangular && in.WallSection == 0 && in.PanelEndCount > 0) tieStep();
 }
 
 }  // namespace virmon

@@ -80,8 +80,10 @@ void DrawColumnShearCheck(std::int32_t member, std::int32_t position, const engi
     SectionTieLegs(member, position, area, legsB, legsH, sideB, sideH, wallFlag);
     r.Wall = wallFlag == 1 ? 1 : 0;
     r.PanelEndCount = in.PanelEndCount;
-    r.DimX = in.SideB;
-    r.DimY = in.Shape == 2 ? in.SideB : in.SideH;
+    r.DimX = sideB;
+    r.DimY = sideH;
+    r.LegsX = legsB;
+    r.LegsY = legsH;
     if (in.Shape == 1) {
         std::int32_t legsB = 2, legsH = 2;
         R copy = rec;

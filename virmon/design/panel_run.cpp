@@ -34,6 +34,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/member_bars.h"
+#include "virmon/design/panel_fea_stresses.h"
 #include "virmon/wall/basement_wall_design.h"
 #include "virmon/wall/panel_reinforcement.h"
 #include "virmon/wall/shear_wall_seismic.h"
@@ -242,6 +243,17 @@ void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, d
     rec.Set(R::ShearAllowOrPunching, v.Allowable);
     rec.Set(R::ShearSteelArea, v.V * 1000 / A);
     PanelRunWork.InsufficientMark[b] = rec.Get(R::ShearSteelArea) > rec.Get(R::ShearAllowOrPunching) ? 1 : 0;
+    // Masonry and timber analysed with a wall mesh take their stresses from it.
+    if (PanelRun.FeaWallOption == 1.0 && (steel == 6 || steel == 10)) {
+        PanelFeaValues p;
+        p.MasonryShare = Ct;
+        p.Thickness = e.Width + layers.Thickness();
+        p.BehaviourX = common::Materials.BehaviourFactorX;
+        p.BehaviourY = common::Materials.BehaviourFactorY;
+        p.ModernSeismicCode = ColumnRun.Ties.ModernSeismicCode;
+        // The shells of a wall held as a beam carry 30000 + its beam-table entry.
+        FeaWallStresses(rec, 30000 + b, p);
+    }
     const float limit = static_cast<float>(ConcreteClassValue() / (steel == 6 || steel == 10 ? 1.0 : 1.15));
     for (const auto f : {R::CaseConcreteValueX(1), R::CaseConcreteValueY(1), R::CaseConcreteValueX(2),
                          R::CaseConcreteValueY(2)})

@@ -7,12 +7,38 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/panel_section.h"
+#include "model/geometry/model_fields.h"
+#include "model/passes/basement_levels.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
 
 namespace virmon {
+
+namespace {
+
+using C = model::VerticalMemberRecord;
+
+}  // namespace
+
+bool MemberWithinCriticalHeight() {
+    const std::int32_t hcr = engineering::MemberSection.CriticalHeightRecordNo;
+    if (hcr < 1 || !rt::Files.IsOpen(model::WallCriticalHeightFileNo) ||
+        hcr * 16LL > rt::LOF(model::WallCriticalHeightFileNo))
+        return false;
+    model::WallCriticalHeightRecord r;
+    rt::Get(model::WallCriticalHeightFileNo, hcr, r);
+    const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
+    const double bottom = storey >= 1 && storey <= 99 ? static_cast<double>(model::Model.StoreyTable[storey].Level)
+                                                       : static_cast<double>(model::sheetfields::NodeBaseLevel(hcr));
+    return static_cast<float>(bottom - model::LowerBasementLevel()) <
+           r.Get(model::WallCriticalHeightRecord::CriticalHeight);
+}
 
 void PanelSectionDesign(std::int32_t kind, double width, double thickness, double N, double M, double M2,
                         double& strength, double& work, double& As, double biaxial, double wall) {
@@ -31,6 +57,7 @@ void PanelSectionDesign(std::int32_t kind, double width, double thickness, doubl
     m.FlexurePhi = mat.PhiFactors[3] > 0 ? mat.PhiFactors[3] : 0.9;
     const double required = engineering::MemberSection.RequiredSectionArea;
     m.RequiredSectionArea = required > 0 ? required : width * thickness;
+    m.WithinCriticalHeight = wall > 0 && MemberWithinCriticalHeight();
     const VerticalDesignOptions& v = MemberBars.Options;
     engineering::PanelSectionOptions o;
     o.Cover = v.BarCover;

@@ -12,6 +12,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/column_run.h"
+#include "virmon/design/column_run_services.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/design/storey_forces_services.h"
 
@@ -45,17 +46,7 @@ engineering::BarLayoutMember LayoutMember(double b, double h) {
     m.OwnMaterial = Columns::InRange(column) && model::Model.ColumnTable[column].MaterialNumber != 0;
     m.TieDiameter = MemberBars.Rebar.Get(R::TieDiameter);
     // Only a member with its own critical-height record lies within a critical height.
-    const std::int32_t hcr = engineering::MemberSection.CriticalHeightRecordNo;
-    if (hcr >= 1 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) &&
-        hcr * 16LL <= rt::LOF(model::WallCriticalHeightFileNo)) {
-        model::WallCriticalHeightRecord r;
-        rt::Get(model::WallCriticalHeightFileNo, hcr, r);
-        const std::int32_t storey = MemberBars.Column.Get(C::BottomStorey);
-        const double level = storey >= 1 && storey <= 99 ? model::Model.StoreyTable[storey].Level : 0;
-        const double z = level - MemberDirectionFactor(column);
-        m.WithinCriticalHeight =
-            static_cast<float>(z) < r.Get(model::WallCriticalHeightRecord::CriticalHeight);
-    }
+    m.WithinCriticalHeight = MemberWithinCriticalHeight();
     return m;
 }
 

@@ -138,6 +138,30 @@ TEST(ColumnTies, ShortMiddleZoneTakesTheConfinedSpacing) {
     EXPECT_EQ(middle, 10);
 }
 
+// With the lap-anchorage option a middle zone shorter than the anchorage
+// plus 20 cm counts as none, except on a member linked to or designed as a
+// wall: 270 cm less zones of 60 and 100 (the anchorage) leaves 110 < 120.
+TEST(ColumnTies, ShortMiddleZoneOfTheLapRule) {
+    TieOptions o;
+    o.MiddleZoneOption = 1;
+    o.SeismicCodeIndex = 6;
+    o.LapAnchorageOption = 1;
+    const struct {
+        std::int32_t linked, wallFlag;
+        bool changed;
+    } rows[] = {{0, 0, true}, {0, 1, false}, {2, 0, false}};
+    for (const auto& r : rows) {
+        TieColumn c;
+        c.SideB = c.SideH = 40;
+        c.LinkedWall = r.linked;
+        c.WallFlag = r.wallFlag;
+        double middle = 10, confined = 8;
+        engineering::CheckShortMiddleZone(middle, confined, 270, 100, c, o);
+        EXPECT_EQ(middle, r.changed ? 8 : 10) << r.linked << " " << r.wallFlag;
+        EXPECT_EQ(confined, r.changed ? 0 : 8) << r.linked << " " << r.wallFlag;
+    }
+}
+
 // A wall-like section 25 x 200 of 3 m (w = 1, wall section 1, no end-zone
 // legs): legs over the long side g = 100 counted against m = 25, minimum
 // tie area 25 x 100 x 0.002 x 2 / 2 = 5, candidates from 20 down to 10 by 1.
@@ -181,6 +205,68 @@ TEST(ColumnTies, WallLikeSectionTable) {
         EXPECT_DOUBLE_EQ(t.ConfinedSpacing, r.expected.confined) << r.name;
         EXPECT_DOUBLE_EQ(t.sw, r.swOut) << r.name;
     }
+}
+
+// A polygonal section without wall section: the legs beyond the hoop come
+// from its section summary, or, with an equivalent rectangle, one for every
+// 20 cm of its further dimensions less the corner zones (40 cm for a
+// dimension above 80 on an outline of more than eight points, 20 on more
+// than six); the summary's wall flag is handed back.
+TEST(ColumnTies, PolygonalSectionTable) {
+    struct Row {
+        const char* name;
+        double legsX, legsY;
+        std::int32_t wall, ratio, points;
+        double P, Q;
+        std::int32_t extraX, extraY, wOut;
+    } rows[] = {
+        {"legs of the summary", 4, 2, 0, 0, 10, 90, 100, 2, 0, 0},
+        // (100 - 40) / 20 = 3 and (90 - 40) / 20 = 2.5, to the even 2.
+        {"equivalent rectangle, ten points", 4, 2, 0, 5000, 10, 90, 100, 3, 2, 0},
+        // Seven points: 20 off each: (60 - 20) / 20 = 2, (50 - 20) / 20 = 1.5 to 2.
+        {"equivalent rectangle, seven points", 4, 2, 0, 5000, 7, 50, 60, 2, 2, 0},
+        // Six points: nothing off: 60 / 20, 50 / 20 = 2.5 to 2.
+        {"equivalent rectangle, six points", 4, 2, 0, 5000, 6, 50, 60, 3, 2, 0},
+        {"the summary takes it as a wall", 2, 2, 1, 0, 10, 90, 100, 0, 0, 1},
+    };
+    for (const Row& r : rows) {
+        TieColumn c;
+        c.Shape = 3;
+        c.PolygonLegsX = r.legsX;
+        c.PolygonLegsY = r.legsY;
+        c.PolygonCoreX = 56;
+        c.PolygonCoreY = 36;
+        c.PolygonWallFlag = r.wall;
+        c.EquivalentAreaRatio = r.ratio;
+        c.PolygonPointCount = r.points;
+        c.EquivalentDims = {0, 60, r.P, 40, r.Q};
+        TieDesign t;
+        t.Vd = 0;
+        t.H = 3;
+        t.dL = 16;
+        t.bmin = 25;
+        t.g = 100;
+        t.m = 25;
+        engineering::DesignColumnTies(t, c, Bars(), TieOptions{});
+        EXPECT_TRUE(t.Written) << r.name;
+        EXPECT_TRUE(t.ExtraLegsWritten) << r.name;
+        EXPECT_EQ(t.ExtraLegsX, r.extraX) << r.name;
+        EXPECT_EQ(t.ExtraLegsY, r.extraY) << r.name;
+        EXPECT_EQ(t.w, r.wOut) << r.name;
+        EXPECT_GT(t.TieDiameter, 0) << r.name;
+        EXPECT_GT(t.MiddleSpacing, 0) << r.name;
+    }
+    // A polygonal wall section keeps the legs it has.
+    TieColumn wall;
+    wall.Shape = 3;
+    wall.WallSection = 1;
+    TieDesign t;
+    t.H = 3;
+    t.dL = 16;
+    t.bmin = 25;
+    t.w = 1;
+    engineering::DesignColumnTies(t, wall, Bars(), TieOptions{});
+    EXPECT_FALSE(t.ExtraLegsWritten);
 }
 
 TEST(CrossTieRule, Table) {

@@ -246,6 +246,9 @@ const std::vector<ValueRow>& Rows() {
          [](demo::BuildingSpec& s) { s.optionValues = "10.10=10"; },
          [] { return Text(BeamDesign.Options.MinStirrupDiameter); }, "10",
          [] { return Text(Redesigned(Beam).Get(K::StirrupDiameter)); }, "10"},
+        {"option 8.9 montage share",
+         [](demo::BuildingSpec& s) { s.optionValues = "8.9=0.5"; },
+         [] { return Text(BeamDesign.Options.MontageShare); }, "0.5", nullptr, ""},
         {"option 10.8 least montage diameter",
          [](demo::BuildingSpec& s) { s.optionValues = "10.8=16"; },
          [] { return Text(BeamDesign.Options.MinMontageDiameter); }, "16", nullptr, ""},
@@ -400,7 +403,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamCantileverOption", [&] { return o.CantileverOption; }},
         {"BeamShareLengthLimit", [&] { return o.ShareLengthLimit; }},
         {"BeamArrangeOptions", [&] { return o.ArrangeOptions; }},
-        {"BeamMontageShare", [&] { return o.MontageShare; }},
         {"BeamMontageBarSpacing", [&] { return o.MontageBarSpacing; }},
         {"BeamDeepSpanWebOption", [] { return RedesignSettings.DeepSpanWebOption; }},
         {"BeamWidthRatioOption", [] { return RedesignSettings.WidthRatioOption; }},
@@ -473,7 +475,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 88u);
+    EXPECT_EQ(groupRows, 87u);
 }
 
 // The first design combination's dead-load factor (the code table's first

@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"GrossRatio", -1, "12.3=0.015", "", [] { return Bars().Options.TotalMinSteelRatio; }, 0.015, true},
         ValueRow{"MaxRatio", -1, "12.4=0.005", "", [] { return Bars().Options.ColumnMaxSteelRatio; }, 0.005, true},
         ValueRow{"MiddleTieSpacing", -1, "12.6=12", "", [] { return ColumnRun.Ties.MaxTieSpacing; }, 12, true},
+        ValueRow{"LapTieSpacingFactor", -1, "12.7=8", "", [] { return ColumnRun.Ties.TieSpacingBarFactor; }, 8, true},
         ValueRow{"LegSpacingFactor", -1, "12.8=12", "", [] { return ColumnRun.Ties.TieLegSpacingFactor; }, 12, true},
         ValueRow{"MinBar", -1, "12.9=18", "", [] { return ColumnRun.Ties.MinBarDiameter; }, 18, true},
         ValueRow{"MinTie", -1, "12.10=10", "", [] { return ColumnRun.Ties.MinTieDiameter; }, 10, true},
@@ -158,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"WallEndRatio", -1, "13.5=0.003", "", [] { return Bars().Options.EndZoneSteelRatio; }, 0.003, true},
         ValueRow{"WallWebRatio", -1, "13.6=0.001", "", [] { return Bars().Options.WebSteelRatio; }, 0.001, true},
         ValueRow{"WallEndZoneLength", -1, "13.7=60", "", [] { return Bars().Options.EndZoneMinLength; }, 60, false},
+        // Option 12.13: the minimum steel of the statically required section.
+        ValueRow{"MinSteelOfRequiredSection", -1, "12.13=0", "", [] { return ColumnRun.Bars.ColumnMinRatioHalving; }, 0,
+                 false},
+        // Option 20.6: the confined zones of the ties cover the bars' anchorage.
+        ValueRow{"LapAnchorage", -1, "20.6=1", "", [] { return ColumnRun.Ties.LapAnchorageOption; }, 1, false},
         // Option 25.7: the 30 % orthogonal seismic effects.
         ValueRow{"OrthogonalEffects", -1, "25.7=130", "", [] { return ColumnRun.Seismic.OrthogonalEffectMask; }, 130,
                  false},

@@ -70,6 +70,20 @@ TEST_P(ColumnRunTest, ColumnRecordsMatchTheirGoldenDumps) {
     Compare(std::string(GetParam().name) + ".SMX.txt", DumpColumns());
 }
 
+// A second run starts every column from its own values, not from the
+// spacings the first run left in its records: it writes the same records.
+TEST_P(ColumnRunTest, ASecondRunWritesTheSameRecords) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Materials.SeismicCodeIndex = GetParam().seismicCode;
+    LoadColumnDesignValues();
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    const std::string first = DumpColumns();
+    DesignBuilding(0);
+    EXPECT_EQ(DumpColumns(), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(Codes, ColumnRunTest, ::testing::Values(Variant{"demo", 0}, Variant{"tbdy2018", 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -70,6 +70,8 @@ TEST_F(MontageTest, RunsShareTheirLargestMontage) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     ASSERT_TRUE(FindLine());
+    // A montage share of 0 (option 8.9): no run asks for a new montage.
+    BeamDesign.Options.MontageShare = 0;
     struct Row {
         const char* name;
         std::uint8_t fixedMiddle;

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "engineering/design/end_section_area.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/section_design_state.h"
 #include "platform/rt/convert.h"
 #include "model/libraries/libraries.h"
+#include "model/results/fea_model_file.h"
 #include "golden_dump.h"
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
@@ -442,6 +444,60 @@ TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsShotcreteShareAndMesh) {
     EXPECT_EQ(r.Get(R::WebBarCount), static_cast<int>(rt::Int(clear * 100 / 15)) + 1);
     EXPECT_EQ(r.Get(R::MainBarCount), 0);
     EXPECT_EQ(r.Get(R::TieDiameter), 0);
+}
+
+// The same panel analysed with a wall mesh: its normal stresses come from
+// the shells of its beam-table entry, its shear check stays the friction
+// rule's.
+TEST_F(ShotcreteWallRunTest, MasonryPanelTakesItsStressesFromTheWallMesh) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t panel = 0, beam = 0;
+    for (std::int32_t n = 1; n <= PanelRecords(); ++n) {
+        C swl;
+        rt::Get(PanelFileNo, n, swl);
+        const std::int32_t b = swl.Get(C::PanelLink);
+        if (b >= 1 && b <= Model.BeamTable.UBound() && Model.BeamTable[b].V25 == 1004) panel = n, beam = b;
+    }
+    ASSERT_GT(panel, 0);
+    // One three-node shell of the panel: the gravity case 1 at -44 t/m and
+    // the X earthquake at 88 t/m over 44 cm (30 + 14): -10 and 20 kg/cm².
+    model::FeaModel = model::FeaModelTables{};
+    auto& m = model::FeaModel;
+    m.FeaMeshCount = 1;
+    m.FeaCaseCount = 12;
+    m.MeshG.resize(2);
+    using M = model::FeaMeshRecord;
+    m.MeshG[1].Set(M::Kind, std::int8_t{2});
+    m.MeshG[1].Set(M::Owner, 30000 + beam);
+    m.MeshG[1].Set(M::I1, 1);
+    m.MeshG[1].Set(M::I2, 2);
+    m.MeshG[1].Set(M::I3, 2);
+    m.FeaGdep.resize(3);
+    for (std::size_t j : {1u, 2u}) {
+        m.FeaGdep[j].SetStress(1, 2, -44);
+        m.FeaGdep[j].SetStress(9, 2, 88);
+    }
+    R without;
+    DesignPanelsLoop(panel);
+    rt::Get(PanelRebarFileNo, panel, without);
+    PanelRun.FeaWallOption = 1;
+    DesignPanelsLoop(panel);
+    PanelRun.FeaWallOption = 0;
+    model::FeaModel = model::FeaModelTables{};
+    R r;
+    rt::Get(PanelRebarFileNo, panel, r);
+    const double Ct = r.Get(R::CaseConcreteValueX(3));
+    EXPECT_NEAR(Ct, 0.124095, 1e-6);
+    EXPECT_NEAR(r.Get(R::CaseConcreteValueY(3)), Ct, 1e-6);
+    // Smax = 0 of the live-load cases; 10 of the dead load.
+    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(1)), std::max(10.0, double(std::abs(without.Get(R::CaseConcreteValueX(1))))), 1e-4);
+    // The earthquake: fx x Ct x 20 - 10, or -10 itself when that is larger.
+    const double fx = ColumnRun.Ties.ModernSeismicCode == 1 ? 1.0 : 0.5 * common::Materials.BehaviourFactorX;
+    const double seismic = std::max(std::abs(fx * Ct * 20 - 10), 10.0);
+    EXPECT_NEAR(r.Get(R::CaseConcreteValueX(2)), std::max(seismic, double(std::abs(without.Get(R::CaseConcreteValueX(2))))), 1e-4);
+    EXPECT_FLOAT_EQ(r.Get(R::ShearAllowOrPunching), without.Get(R::ShearAllowOrPunching));
+    EXPECT_FLOAT_EQ(r.Get(R::ShearSteelArea), without.Get(R::ShearSteelArea));
 }
 
 class ExistingPanelRunTest : public PanelRunTest {

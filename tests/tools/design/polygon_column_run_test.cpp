@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/geometry/work_polygon.h"
 #include "golden_dump.h"
 #include "model/project/project_model.h"
 #include "model/results/column_bar_lines.h"
@@ -49,6 +50,55 @@ std::string PmxLines(std::int32_t member) {
             << Num(p.Get(P::BY)) << " last " << Num(p.Get(P::AX)) << ' ' << Num(p.Get(P::AY)) << '\n';
     }
     return out.str();
+}
+
+// The tie design of the polygon column (as the up-down check runs it): its
+// section summary gives the section area of the run and the legs beyond the
+// hoop, which go into the record in work.
+TEST_F(PolygonColumnRunTest, ThePolygonColumnsTiesComeFromItsSectionSummary) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t polygon = Model.ColumnTotal;
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    rt::Get(model::ColumnFileNo, polygon, MemberBars.Column);
+    rt::Get(VerticalRebarFileNo, polygon, MemberBars.Rebar);
+    MemberBars.Rebar.Set(R::ExtraLegsX, std::int16_t{77});
+    MemberBars.Rebar.Set(R::ExtraLegsY, std::int16_t{77});
+    ColumnRunWork.SectionArea = 0;
+    engineering::TieDesign t;
+    t.Vd = MemberBars.Rebar.Get(R::ShearSteelArea);
+    t.H = 3;
+    t.dL = 14;
+    t.bmin = 25;
+    ColumnDesignStep(polygon, t);
+    ASSERT_TRUE(t.Written);
+    EXPECT_TRUE(t.ExtraLegsWritten);
+    EXPECT_GT(ColumnRunWork.SectionArea, 0);
+    EXPECT_EQ(MemberBars.Rebar.Get(R::ExtraLegsX), t.ExtraLegsX);
+    EXPECT_EQ(MemberBars.Rebar.Get(R::ExtraLegsY), t.ExtraLegsY);
+    EXPECT_LT(t.ExtraLegsX, 77);
+    EXPECT_GT(t.TieDiameter, 0);
+    EXPECT_GT(t.MiddleSpacing, 0);
+}
+
+// The shear design of the polygon column works on its outline: its area is
+// the outline's, and the tie demand value follows from it.
+TEST_F(PolygonColumnRunTest, ThePolygonColumnsShearDesignTakesItsOutline) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t polygon = Model.ColumnTotal;
+    rt::Get(VerticalRebarFileNo, polygon, MemberBars.Rebar);
+    ColumnRunWork.SectionArea = 0;
+    MemberBars.Rebar.Set(R::ShearSteelArea, 0.0f);
+    ColumnShearText(polygon, 1, 1, 0);
+    const common::WorkPolygonState& w = common::WorkPolygon;
+    ASSERT_GE(w.WorkPolygonCount, 4);
+    double area = 0;
+    for (std::int32_t i = 1; i < w.WorkPolygonCount; ++i)
+        area += (double(w.WorkPolygonX[i]) * w.WorkPolygonY[i + 1] - double(w.WorkPolygonX[i + 1]) * w.WorkPolygonY[i]) / 2;
+    EXPECT_NEAR(ColumnRunWork.SectionArea, std::abs(area), 1e-3);
+    EXPECT_GT(MemberBars.Rebar.Get(R::ShearSteelArea), 0);
 }
 
 TEST_F(PolygonColumnRunTest, ThePolygonColumnIsDesignedFromItsOutline) {

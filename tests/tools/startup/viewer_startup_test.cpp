@@ -121,7 +121,10 @@ TEST_P(StartArgumentRunTest, TheStartArgumentChoosesTheRuns) {
     const bool redesign = a.startMode > 0;
     EXPECT_EQ(DesignRuns.BuildingRuns > 0, redesign);
     if (redesign) {
-        EXPECT_EQ(DesignRuns.RedesignMask, 15);
+        // A strong-column check that fails at start-up designs the columns again.
+        const bool columnsAgain =
+            Model.HighDuctility == 1.0f && a.startMode == 15 && CheckRuns.StrongColumnResult == 1;
+        EXPECT_EQ(DesignRuns.RedesignMask, columnsAgain ? 4 : 15);
     }
     EXPECT_EQ(CheckRuns.StrongColumnRuns, Model.HighDuctility == 1.0f && a.startMode == 15 ? 1 : 0);
     const bool summary = !a.foundationPanel && !a.skipSummary && SeismicResults.NoSeismicResults == 0;

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "model/libraries/libraries.h"
+#include "model/results/result_files.h"
+#include "support/temp_folder.h"
 
 namespace virmon {
 namespace {
@@ -63,6 +67,17 @@ TEST_F(ColumnTiesTest, ConfinedSpacingLimit) {
     }
 }
 
+TEST_F(ColumnTiesTest, ConfinedSpacingLimitOfAWallSectionIs10) {
+    Size(30, 60, 1);
+    ColumnRun.Ties.Cover = 3;
+    ColumnRun.Ties.ConfinedSpacingSideDivisor = 4;  // 7 for the column
+    ColumnRun.Ties.ModernSeismicCode = 0;
+    EXPECT_FLOAT_EQ(static_cast<float>(ColumnTieSpacing(1, 14)), 7.0f);
+    model::PreparedMembers.Columns[1].WallDirection = 2;
+    EXPECT_FLOAT_EQ(static_cast<float>(ColumnTieSpacing(1, 14)), 10.0f);
+    model::PreparedMembers.Columns[1].WallDirection = 0;
+}
+
 TEST_F(ColumnTiesTest, CrossTieRuleKeepsTheCrossTiesOfTheTieRequirement) {
     // 40 x 60 with four bars on the faces of the first group and three on
     // the others: the faces of 60 need cross-ties, which the rule leaves in
@@ -88,6 +103,63 @@ TEST_F(ColumnTiesTest, CrossTieRuleKeepsTheCrossTiesOfTheTieRequirement) {
     EXPECT_GT(need.CrossTiesFirst + need.CrossTiesSecond, 0);
     EXPECT_EQ(r.Get(VR::ExtraLegsX), need.CrossTiesFirst);
     EXPECT_EQ(r.Get(VR::ExtraLegsY), need.CrossTiesSecond);
+}
+
+TEST_F(ColumnTiesTest, CrossTieRuleLeavesWallSectionsWithTheirHoop) {
+    // A 40 x 40 section with four bars on each first face and two on each
+    // second asks for cross-ties both ways, unless the member is a wall.
+    Size(40, 40, 1);
+    auto& v = model::Options.Value;
+    v[12][1] = 3;
+    v[12][8] = 25;
+    v[22][1] = 25;
+    for (const std::int16_t wall : {std::int16_t{0}, std::int16_t{1}}) {
+        MemberBars = MemberBarsState{};
+        MemberBars.Column.Set(model::VerticalMemberRecord::WallDirection, wall);
+        VR& r = MemberBars.Rebar;
+        r.Set(VR::TieDiameter, std::int16_t{8});
+        r.Set(VR::TieSpacing, std::int16_t{20});
+        r.Set(VR::MainBarCount, std::int16_t{4});
+        r.Set(VR::WebBarCount, std::int16_t{2});
+        r.Set(VR::MainBarDiameter, std::int16_t{16});
+        r.Set(VR::WebBarCode, std::int16_t{16});
+        ColumnBarCheck(1);
+        EXPECT_EQ(r.Get(VR::TiePattern), wall == 0 ? 2 : 0) << wall;
+        EXPECT_EQ(r.Get(VR::TieLegCode), wall == 0 ? 11 : 0) << wall;
+    }
+}
+
+TEST_F(ColumnTiesTest, LinkedWallThicknessBoundsTheGoverningWidth) {
+    // The column is the end zone of the panel of ".SWL" record 1, whose beam
+    // (entry 3) is 20 cm thick: the governing width 40 comes back as 20.
+    testing_support::TempFolder dir;
+    rt::Open(model::PanelFileNo, dir.File("P.SWL"), rt::OpenMode::Random, model::VerticalMemberRecordLength);
+    model::VerticalMemberRecord panel;
+    panel.Set(model::VerticalMemberRecord::PanelLink, std::int16_t{3});
+    rt::Put(model::PanelFileNo, 1, panel);
+    Model.BeamCount = 3;
+    Model.BeamTable[3].Width = 20;
+    auto& lib = model::BarLibraries;
+    lib.BarGroupCount[3] = 5;
+    const float bars[] = {8, 10, 12, 14, 16};
+    for (int k = 1; k <= 13; ++k) lib.BarTable[3][k] = bars[std::min(k, 5) - 1];
+    lib.BarGroupFrom10[3] = 2;
+    lib.BarGroupFrom12[3] = 3;
+    lib.BarGroupFrom14[3] = 4;
+    Size(40, 60, 1);
+    for (const std::int16_t link : {std::int16_t{0}, std::int16_t{1}}) {
+        MemberBars = MemberBarsState{};
+        MemberBars.Column.Set(model::VerticalMemberRecord::PanelLink, link);
+        engineering::TieDesign t;
+        t.H = 3;
+        t.dL = 16;
+        t.bmin = 40;
+        t.m = 60;
+        ColumnDesignStep(1, t);
+        EXPECT_TRUE(t.Written);
+        EXPECT_EQ(t.bmin, link == 0 ? 40 : 20) << link;
+    }
+    rt::Close(model::PanelFileNo);
 }
 
 }  // namespace
