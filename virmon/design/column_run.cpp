@@ -186,10 +186,6 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
 
 }  // namespace
 
-namespace {
-
-// Whether ".SWL" record `panel` (0 none) belongs to a panel whose beam's
-// material has steel class 6.
 bool LinkedToUnreinforcedWall(std::int32_t panel) {
     if (panel < 1 || !rt::Files.IsOpen(model::PanelFileNo) ||
         panel > rt::LOF(model::PanelFileNo) / static_cast<long long>(C::Size))
@@ -202,6 +198,8 @@ bool LinkedToUnreinforcedWall(std::int32_t panel) {
     const std::int32_t m = model::Model.BeamTable[beam].MaterialNumber;
     return m >= 0 && m <= 10 && common::Materials.MaterialTable[m].SteelClass == 6.0f;
 }
+
+namespace {
 
 // Steps 9 to 18 for column i, whose records are in MemberBars; returns the
 // wall flag of its tie design.

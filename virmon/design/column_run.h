@@ -135,6 +135,9 @@ engineering::BarLayout LayOutMemberBars(double b, double h, double AsX, double A
 // record, which is written back. Mode 1 draws the check with the ties of
 // MemberBars.Rebar on the current result picture and writes nothing.
 void ColumnShearText(std::int32_t member, std::int32_t storey, std::int32_t number, std::int32_t mode);
+// Whether ".SWL" record `panel` (0 none) belongs to a panel whose beam's
+// material has steel class 6 (its columns take plain ties at 15 cm).
+bool LinkedToUnreinforcedWall(std::int32_t panel);
 
 // The shear strength reduction factor of the code table (0.75 when unset).
 double ShearStrengthFactor();

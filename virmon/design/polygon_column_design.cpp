@@ -7,6 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/design/column_ties.h"
 #include "engineering/design/mesh_choice.h"
 #include "engineering/design/polygon_section.h"
 #include "model/libraries/libraries.h"
@@ -17,6 +18,7 @@
 #include "platform/rt/filetable.h"
 #include "virmon/checks/wall_shear_check.h"
 #include "virmon/column_results/column_sheet.h"
+#include "virmon/columns/tie_layout.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/design/bar_line_adjustment.h"
 #include "virmon/design/bar_strengthening.h"
@@ -440,6 +442,16 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         SectionCapacityXY(c1, c2, Nx, Mx, Ny, My);
         ColumnRunWork.SeismicMinAxialForceX = Nx;
         ColumnRunWork.SeismicMinAxialForceY = Ny;
+        // 10: the shear check leaves the tie design's demand; the section's
+        // tie layout gives the leg terms.
+        const std::int32_t steel = common::Materials.CurrentSteelClass;
+        const std::int32_t storey = e.Number / ColumnStoreyDivisor();
+        const std::int32_t position = e.Number - storey * ColumnStoreyDivisor();
+        TieLayout check;
+        if (steel < 6 || steel == 9) {
+            ColumnShearText(i, storey, position, 0);
+            ColumnTieLayout(i, position, check, col, rec);
+        }
         for (auto fld : {R::MainBarCount, R::MainBarDiameter, R::WebBarCount, R::WebBarCode})
             rec.Set(fld, std::int16_t{0});
         rt::Put(model::VerticalRebarFileNo, i, rec);
@@ -458,6 +470,31 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
         WriteSectionBarLines(counter, i);
         ColumnRunWork.SectionArea = d.SectionArea;
         ColumnRunWork.WorkBarDiameter = d.LargestBar;
+
+        // 15: the ties of a reinforced section, from the smallest bar above
+        // 8 mm below the first bar of 14 mm or more (that bar when none).
+        engineering::TieDesign t;
+        if (steel < 6) {
+            const double start = model::BarLibraries.BarGroupFrom14[3];
+            double dL = start;
+            for (const LaidBar& b : PolygonBars.Bars)
+                if (b.Diameter > 8 && b.Diameter < start) dL = std::min(dL, b.Diameter);
+            const MemberTableValues table = MemberTableValuesOf(i);
+            t.Vd = rec.Get(R::ShearSteelArea);
+            t.H = std::max(table.TopLevel - table.BottomLevel, 0.1);
+            t.dL = dL;
+            t.w = d.Wall;
+            t.bmin = 25;
+            t.mode = 0;
+            t.g = check.MainLegLength;
+            t.h = check.EndZoneLegLength;
+            t.sw = check.EndZoneSpacing;
+            t.m = check.LongSide;
+            ColumnDesignStep(i, t);
+            // A section without a side is left as it is.
+            if (!t.Written) continue;
+            if (t.w >= 1) t.ConfinedSpacing = t.sw;
+        }
 
         // The steel ratio and the axial capacity; a short direction shows
         // as the class strength in its concrete values.
@@ -491,6 +528,17 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
                 failed = failed || limit < rec.Get(R::CaseConcreteValueX(k)) || limit < rec.Get(R::CaseConcreteValueY(k));
             }
             for (auto fld : {R::TieDiameter, R::TieSpacing, R::TieSpacingConfined}) rec.Set(fld, std::int16_t{0});
+        }
+        // 17: the designed ties; a column linked to a panel of a material
+        // without bars takes plain ties at 15 cm.
+        if (steel < 6 && d.Reinforced) {
+            rec.Set(R::TieDiameter, static_cast<std::int16_t>(std::lround(t.TieDiameter)));
+            rec.Set(R::TieSpacing, static_cast<std::int16_t>(std::lround(t.MiddleSpacing)));
+            rec.Set(R::TieSpacingConfined, static_cast<std::int16_t>(std::lround(t.ConfinedSpacing)));
+        }
+        if (LinkedToUnreinforcedWall(col.Get(C::PanelLink))) {
+            rec.Set(R::TieSpacing, std::int16_t{15});
+            rec.Set(R::TieSpacingConfined, std::int16_t{0});
         }
         if (mode == 0) ColumnRunWork.Insufficient[i] = failed ? 1 : 0;
         else if (failed) ColumnRunWork.Insufficient[i] = 1;
