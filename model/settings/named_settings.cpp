@@ -507,6 +507,7 @@ constexpr NamedSetting Rows[] = {
     // Kept last, so the table is never empty.
     {"SlabSystem1FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 1 (its ribbed self weight; the options name no line for it)"},
     {"SlabSystem2FillerWeight", 0, "size window, a kept slab thickness: the filler weight of slab system 2, of which 1.16 (after the division by 100) is taken off"},
+    {"View3DRebuildAfterChecks", 1, "macro menu, beams deflection check: a docked 3D view is built again after marks changed (the view's automatic rebuild option, which no file places)"},
     {"PlainComponentMode", 0, "seismic report, base moments of walls: 1 under TBDY2018 takes each column's own bottom moments, without the members linked above"},
     {"PushoverHingeBlock", 0, "start-up: the project setting besides the assessment flag that must be 0 for the pushover hinge display (the combination window's Hinge box) to start on"},
     {"NamedSettingsEnd", 0, "nothing: the table's end"},

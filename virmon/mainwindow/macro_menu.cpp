@@ -24,6 +24,9 @@
 #include "virmon/building/building_services.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/design/design_services.h"
+#include "model/settings/named_settings.h"
+#include "virmon/view3d/view3d_window.h"
+#include "virmon/design/beam_line.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/fea/fea_services.h"
 #include "virmon/mainwindow/main_events_state.h"
@@ -70,13 +73,30 @@ void BeamsDeflectionCheck(ZovMain& w) {
     w.Label1.SetVisible(true);
     w.SCRLabel1.SetVisible(true);
     MainEvents.MarkedMemberCount = 0;
+    DeflectionCheck.MemberMarksChanged = false;
     for (int32_t i = 1; i <= Model.BeamCount; ++i) {
         common::StatusText("K", Model.BeamTable[i].Number);
+        BeamLine.ChainLast = i;
         BeamDeflectionCrackCheck(i);
+        // The check went on to the line's last beam: its spans are done.
+        const int32_t h = BeamLine.ChainLast;
+        if (h > i && h < i + 20) i = h;
+    }
+    // A span whose check mark changed: the plan's marks are drawn again.
+    if (DeflectionCheck.MemberMarksChanged) {
+        MainEvents.MarkedMemberCount = 1;
+        DeflectionCheck.MemberMarksChanged = false;
     }
     w.Label1.SetVisible(false);
     w.SCRLabel1.SetVisible(false);
-    if (MainEvents.MarkedMemberCount > 0) DrawMemberMarks(Model.CurrentStorey);
+    if (MainEvents.MarkedMemberCount > 0) {
+        DrawMemberMarks(Model.CurrentStorey);
+        // A docked 3D view shows the new marks when its rebuild option is on.
+        if (PlanView.ToolDockState > 0 && View3D.Visible && model::NamedSettingValue("View3DRebuildAfterChecks") != 0) {
+            RestartView3D();
+            if (VIEW3D* v = View3DWindow()) v->SetFocus();
+        }
+    }
     gui::SetScreenMousePointer(gui::vbDefault);
 }
 

@@ -20,6 +20,8 @@
 #include "virmon/commands/headless_commands.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/beam_line.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/macro_menu.h"
 #include "virmon/sheets/sheet_host.h"
 
 namespace virmon::test {
@@ -56,6 +58,22 @@ TEST_F(DeflectionOnDemo, CheckOfEveryLineLeavesTheGoldenResultFiles) {
         if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
         EXPECT_TRUE(actual == testing_support::ReadFile(golden)) << ext;
     }
+}
+
+// The macro menu's deflection row checks each line once, as the loop above
+// does: the same result files.
+TEST_F(DeflectionOnDemo, TheMacroRowChecksEachLineOnce) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    DeflectionCheck = DeflectionCheckState{};
+    MainState.PopMenuCodes[1] = 5;
+    MacroMenuChoice(*window, 1);
+    rt::Close(BeamFileNo);
+    rt::Close(BeamRebarFileNo);
+    for (const char* ext : {".BEA", ".KMX"}) {
+        const std::string golden = std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/beam/demo_deflection" + ext;
+        EXPECT_TRUE(testing_support::ReadFile(Base() + ext) == testing_support::ReadFile(golden)) << ext;
+    }
+    EXPECT_FALSE(window->SCRLabel1.Visible());
 }
 
 TEST_F(DeflectionOnDemo, SheetDrawsForEveryKindOfDetailedBeam) {
