@@ -5,6 +5,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/project/working_folder.h"
+#include "virmon/plan/plan_fields.h"
 #include "virmon/plan/plan_records.h"
 #include "plan_fixture.h"
 #include "support/demo_project.h"
@@ -134,7 +135,7 @@ TEST_F(DemoRiskyPlanWalls, AMasonryPanelsFreeEndStopsAtItsRecordsSupportDistance
     int panel = 0;
     for (int i = 1; i <= Model.BeamCount && panel == 0; ++i) {
         const PlanBeamRecordValues& r = PlanBeamRecord(i);
-        if (Model.BeamTable[i].V15 != 0 && MaterialClassKind(Model.BeamTable[i].MaterialNumber) == 6 &&
+        if (planfields::BeamIsMasonryPanel(i) &&
             r.StartColumn == 0 && r.PreviousBeam == 0 && Model.BeamTable[i].V16 == 0)
             panel = i;
     }
