@@ -135,28 +135,35 @@ TEST_F(SlabRedesignDemo, ThicknessTrialsOnTheSizeWindow) {
 TEST_F(SlabRedesignDemo, AKeptThicknessCarriesItsSelfWeightIntoTheDeadLoad) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     const double gamma = SlabDesign.Options.ConcreteUnitWeight;
+    int ribbed = 0;
+    for (int i = 1; i <= model::Model.FloorCount && ribbed == 0; ++i) {
+        const model::FloorEntry& f = model::Model.FloorTable[i];
+        if (f.V7 > 0 && f.V8 > 0 && f.V25 == 0 && f.V13 / 100 != 1 && f.V13 / 100 != 2) ribbed = i;
+    }
     struct Case {
         const char* Name;
-        bool Ribbed;
+        int Slab;
     };
-    for (const Case& c : {Case{"solid", false}, Case{"ribbed", true}}) {
+    for (const Case& c : {Case{"solid", FindSlab(0, false)}, Case{"ribbed", ribbed}}) {
         SCOPED_TRACE(c.Name);
-        const int slab = FindSlab(c.Ribbed ? 1 : 0, c.Ribbed);
-        ASSERT_GT(slab, 0);
-        model::FloorEntry& e = model::Model.FloorTable[slab];
-        const double h = e.V2, g = e.V3;
-        SlabOptimisationCommand(slab);
+        ASSERT_GT(c.Slab, 0);
+        model::FloorEntry& e = model::Model.FloorTable[c.Slab];
+        const double h = e.V2;
+        const double topping = std::max<double>(e.V13 % 100, 5), w = e.V7, a = e.V8;
+        auto selfWeight = [&](double x) {
+            return w > 0 && a > 0 ? (topping + w * (x - topping) / a) * gamma / 100 : x * gamma / 100;
+        };
+        // The dead load holds the slab's own weight and 0.15 t/m² of finishes.
+        e.V3 = static_cast<float>(selfWeight(h) + 0.15);
+        SlabOptimisationCommand(c.Slab);
         ASSERT_TRUE(PickSlabThicknessCell(6));  // two centimetres thicker
         ASSERT_EQ(e.V2, h + 2);
         model::SaveState.ProjectModified = 0;
         SizeWindowApply();
-        double expected = g + 2 * gamma / 100;
-        if (c.Ribbed) {
-            const double w = e.V7, a = e.V8;
-            expected = g + 2 * w / a * gamma / 100;  // the topping stays; the ribs grow
-            if (e.V13 / 100 == 1 || e.V13 / 100 == 2) expected = e.V3;  // a filler system: not checked here
+        EXPECT_NEAR(e.V3, selfWeight(h + 2) + 0.15, 0.0011);
+        if (w > 0) {
+            EXPECT_LT(e.V3 - (selfWeight(h) + 0.15), 2 * gamma / 100);  // only the ribs grow
         }
-        EXPECT_NEAR(e.V3, expected, 0.0011);
         EXPECT_EQ(model::SaveState.ProjectModified, 1);
     }
 }

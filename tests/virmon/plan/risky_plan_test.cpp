@@ -133,13 +133,9 @@ TEST_F(DemoRiskyPlanWalls, AMasonryPanelsFreeEndStopsAtItsRecordsSupportDistance
     ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
     ForgetPlanRecords();
     int panel = 0;
-    for (int i = 1; i <= Model.BeamCount && panel == 0; ++i) {
-        const PlanBeamRecordValues& r = PlanBeamRecord(i);
-        if (planfields::BeamIsMasonryPanel(i) &&
-            r.StartColumn == 0 && r.PreviousBeam == 0 && Model.BeamTable[i].V16 == 0)
-            panel = i;
-    }
-    ASSERT_GT(panel, 0) << "no masonry panel with a free start";
+    for (int i = 1; i <= Model.BeamCount && panel == 0; ++i)
+        if (planfields::BeamIsMasonryPanel(i) && Model.BeamTable[i].V16 == 0) panel = i;
+    ASSERT_GT(panel, 0) << "no straight masonry panel";
     const int storey = Model.BeamTable[panel].Number / Model.BeamDivisor;
     auto polygons = [&] {
         rec.Clear();
@@ -149,8 +145,11 @@ TEST_F(DemoRiskyPlanWalls, AMasonryPanelsFreeEndStopsAtItsRecordsSupportDistance
         return p;
     };
     plan.AttachRecorder(&rec);
+    // Its start held by neither a column nor a continuing member.
     model::BeamRecord r;
     rt::Get(model::BeamFileNo, panel, r);
+    r.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+    r.Set(model::BeamRecord::PreviousSpan, std::int16_t{0});
     r.Set(model::BeamRecord::StartSupportOuter, 0.0f);
     rt::Put(model::BeamFileNo, panel, r);
     ForgetPlanRecords();
