@@ -168,17 +168,7 @@ void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, do
             rec.Set(f, std::int16_t{0});
         return;
     }
-    engineering::TieDesign t;
-    t.Vd = rec.Get(R::ShearSteelArea);
-    t.H = H;
-    t.dL = s.Diameter;
-    t.w = 0;
-    t.bmin = 0;
-    t.mode = 1;
-    t.g = check.MainLegLength;
-    t.h = check.EndZoneLegLength;
-    t.sw = check.EndZoneSpacing;
-    t.m = check.LongSide;
+    engineering::TieDesign t = TieDesignInputs(rec.Get(R::ShearSteelArea), H, s.Diameter, 0, 0, 1, check);
     ColumnDesignStep(i, t);
     const double area = ColumnRunWork.SectionArea;
     double As = s.Diameter * s.Diameter * s.Count / 127.3;

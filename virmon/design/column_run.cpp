@@ -126,16 +126,7 @@ bool DesignRectangularColumn(std::int32_t i, const model::ColumnEntry& e, double
         bool restart = false;
         for (;;) {
             if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Put(model::VerticalRebarFileNo, i, rec);
-            t = engineering::TieDesign{};
-            t.Vd = rec.Get(R::ShearSteelArea);
-            t.H = H;
-            t.dL = dL;
-            t.bmin = std::min(e.SizeX, e.SizeY);
-            t.w = check.Wall;
-            t.g = check.MainLegLength;
-            t.h = check.EndZoneLegLength;
-            t.sw = check.EndZoneSpacing;
-            t.m = check.LongSide;
+            t = TieDesignInputs(rec.Get(R::ShearSteelArea), H, dL, check.Wall, std::min(e.SizeX, e.SizeY), 0, check);
             ColumnDesignStep(i, t);
             // The tie design hands back what it changed of them.
             check.Wall = static_cast<std::int16_t>(t.w);

@@ -155,6 +155,11 @@ std::vector<std::int32_t> TopDownOrder(const std::vector<std::int32_t>& memberNu
 // Tie design of column `column` (see engineering::TieDesign); the column's
 // records are in MemberBars.
 void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t);
+// The tie design's inputs for a section: the shear demand, the height H (m),
+// the bar d_L (mm), the wall flag, the governing width, the mode (1 circular)
+// and the leg terms of the section's tie layout.
+engineering::TieDesign TieDesignInputs(double demand, double H, double dL, std::int32_t wall, double bmin,
+                                       std::int32_t mode, const TieLayout& layout);
 
 // Cross-tie layout of the rectangular column in MemberBars.
 void ColumnBarCheck(std::int32_t column);

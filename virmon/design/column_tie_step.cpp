@@ -93,6 +93,22 @@ void PolygonSectionSummary(std::int32_t column, std::int32_t number, engineering
 
 }  // namespace
 
+engineering::TieDesign TieDesignInputs(double demand, double H, double dL, std::int32_t wall, double bmin,
+                                       std::int32_t mode, const TieLayout& layout) {
+    engineering::TieDesign t;
+    t.Vd = demand;
+    t.H = H;
+    t.dL = dL;
+    t.w = wall;
+    t.bmin = bmin;
+    t.mode = mode;
+    t.g = layout.MainLegLength;
+    t.h = layout.EndZoneLegLength;
+    t.sw = layout.EndZoneSpacing;
+    t.m = layout.LongSide;
+    return t;
+}
+
 void ColumnDesignStep(std::int32_t column, engineering::TieDesign& t) {
     using Columns = decltype(model::Model.ColumnTable);
     if (!Columns::InRange(column)) return;

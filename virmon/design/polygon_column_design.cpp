@@ -480,16 +480,8 @@ void DesignPolygonColumns(std::int32_t mode, std::int32_t selection) {
             for (const LaidBar& b : PolygonBars.Bars)
                 if (b.Diameter > 8 && b.Diameter < start) dL = std::min(dL, b.Diameter);
             const MemberTableValues table = MemberTableValuesOf(i);
-            t.Vd = rec.Get(R::ShearSteelArea);
-            t.H = std::max(table.TopLevel - table.BottomLevel, 0.1);
-            t.dL = dL;
-            t.w = d.Wall;
-            t.bmin = 25;
-            t.mode = 0;
-            t.g = check.MainLegLength;
-            t.h = check.EndZoneLegLength;
-            t.sw = check.EndZoneSpacing;
-            t.m = check.LongSide;
+            const double H = std::max(table.TopLevel - table.BottomLevel, 0.1);
+            t = TieDesignInputs(rec.Get(R::ShearSteelArea), H, dL, d.Wall, 25, 0, check);
             ColumnDesignStep(i, t);
             // A section without a side is left as it is.
             if (!t.Written) continue;
