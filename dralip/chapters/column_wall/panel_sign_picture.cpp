@@ -8,6 +8,7 @@
 
 #include "common/helpers/language_state.h"
 #include "dralip/engine/page_primitives.h"
+#include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
 #include "platform/print/printer.h"
 
@@ -20,19 +21,7 @@ constexpr int SignPictureNumber = 7;
 // Drawn at its own size: 256 x 178 pixels at 96 pixels per inch.
 constexpr double WidthMm = 256 * 25.4 / 96, HeightMm = 178 * 25.4 / 96;
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
-    p.drawLine(from, to);
-    const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
-    if (len <= 0) return;
-    const QPointF u = d / len, n(-u.y(), u.x());
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(to - 6 * u + 3 * n);
-    head.lineTo(to - 6 * u - 3 * n);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
+void Arrow(QPainter& p, QPointF from, QPointF to) { FilledPictureArrow(p, from, to, 6, 3); }
 
 // A moment: three quarters of a circle round (cx, cy) ending in an arrow.
 void Moment(QPainter& p, double cx, double cy, double r, bool clockwise) {

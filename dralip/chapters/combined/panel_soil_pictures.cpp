@@ -7,6 +7,7 @@
 
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_primitives.h"
+#include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
 #include "platform/print/printer.h"
 
@@ -14,17 +15,7 @@ namespace dralip::combined {
 
 namespace {
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
-    p.drawLine(from, to);
-    const QPointF d = (to - from) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
-    const QPointF n(-d.y(), d.x());
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(to - d * 14 + n * 6);
-    head.lineTo(to - d * 14 - n * 6);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
+void Arrow(QPainter& p, QPointF from, QPointF to) { FilledPictureArrow(p, from, to, 14, 6); }
 
 // A dimension line from a to b (vertical when a.x == b.x) with its text.
 void Dimension(QPainter& p, QPointF a, QPointF b, const QString& text) {

@@ -7,6 +7,7 @@
 #include "common/helpers/language_state.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/page_primitives.h"
+#include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
 #include "platform/print/printer.h"
 
@@ -14,17 +15,7 @@ namespace dralip::slab_beam {
 
 namespace {
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
-    p.drawLine(from, to);
-    const QPointF d = (to - from) / std::max(1.0, std::hypot(to.x() - from.x(), to.y() - from.y()));
-    const QPointF n(-d.y(), d.x());
-    QPainterPath head;
-    head.moveTo(to);
-    head.lineTo(to - d * 12 + n * 5);
-    head.lineTo(to - d * 12 - n * 5);
-    head.closeSubpath();
-    p.fillPath(head, p.pen().color());
-}
+void Arrow(QPainter& p, QPointF from, QPointF to) { FilledPictureArrow(p, from, to, 12, 5); }
 
 void BeamSketch(QPainter& p) {
     // Left: a point load G1, Q1 at A1; right: a trapezoid from G1, Q1 to
