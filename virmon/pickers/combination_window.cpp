@@ -88,14 +88,8 @@ CombinationWindow::CombinationWindow()
     LeftForm1.SetButtonOk(true);
     LeftForm1.OnOkClick = [this] { Apply(); };
     LeftForm1.OnCloseClick = [this](std::int16_t&) { Unload(); };
-    Frame1.Move(24, 0, 284, 556);
     for (int k = 0; k <= 40; ++k) {
         gui::OptionButton& o = Option.At(k, Frame1);
-        // Codes 25 and above (the modes) stand in three columns under the label.
-        const int row = k <= 24 ? k : 26 + (k - 25) / 3;
-        const int column = k <= 24 ? 0 : (k - 25) % 3;
-        // The capacity moments leave room for the frame of their two kinds.
-        Place(o, 4 + 92 * column, 4 + 15 * row, k <= 20 ? 276 : k <= 24 ? 184 : 88, 15);
         o.SetFontSize(7);
         if (k <= 24) {
             o.SetCaption(Captions[k].tr);
@@ -106,28 +100,22 @@ CombinationWindow::CombinationWindow()
         o.SetForeColor(Normal);
         o.OnClick = [this, k] { OptionClick(k); };
     }
-    Place(Label1, 4, 4 + 15 * 25, 276, 15);
     Label1.SetCaption("MODAL ANALIZ");
     Label1.SetTag("MODAL ANALYSIS");
-    Place(Option2, 4, 4 + 15 * 35, 276, 15);
     Option2.SetCaption("Time History Momentleri");
     Option2.SetTag("Time History Moments   ");
     Option2.SetFontSize(7);
     Option2.OnClick = [this] { TimeHistoryClick(); };
-    Place(Option3, 4, 4 + 15 * 33, 140, 15);
     Option3.SetCaption("KARMA KOMBINASYON");
     Option3.SetTag("MULTIPLE COMBINATION");
     Option3.SetFontSize(7);
     Option3.OnClick = [this] { MixedClick(); };
-    Place(Combo1, 146, 2 + 15 * 33, 134, 20);
     Combo1.OnClick = [this] {
         if (MainState.KombineState == 1) MixedClick();
     };
     const char* analyses[2][2] = {{"LINEER ANALIZ", "LINEAR ANALYSIS"}, {"NONLINEER ANALIZ", "NONLINEAR ANALYSIS"}};
     for (int i = 0; i <= 1; ++i) {
         gui::CheckBox& b = Check2.At(i, Frame1);
-        // 20 pixels above the frame's inner bottom.
-        Place(b, 4 + 140 * i, 556 - 20 - 15, 136, 15);
         b.SetFontSize(7);
         b.SetCaption(analyses[i][0]);
         b.SetTag(analyses[i][1]);
@@ -136,8 +124,8 @@ CombinationWindow::CombinationWindow()
     Check1.SetCaption("Hinge");
     Check1.SetFontSize(7);
     Check1.SetVisible(false);
-    Place(Frame2, 190, 4 + 15 * 21, 90, 34);
     Frame2.SetBorderStyle(1);
+    // The rows and the window's height are laid out at each load (LayOut).
     const char* moments[2] = {"Mr ", "Mr-Mg-Mq "};
     for (int i = 0; i <= 1; ++i) {
         gui::OptionButton& o = Option1.At(i, Frame2);
@@ -197,7 +185,6 @@ void CombinationWindow::LayOut(int heightTwips, bool wallRows, bool capacityRows
 }
 
 void CombinationWindow::Form_Load() {
-    LeftForm1.Move(0, 0, 22, ScaleHeight());
     common::TranslateFormCaptions(*this);
     LeftForm1.SetCaption(common::LangText("KOMBINASYON   SECIMI", "SELECT COMBINATION  "));
     const int kombine = MainState.KombineState;
