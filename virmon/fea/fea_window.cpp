@@ -249,6 +249,9 @@ std::int32_t Fea3D::ComponentOfIndex(int index) const {
 // change: every load starts from them.
 void Fea3D::PlaceControls() {
     ZovForm1.SetCaption(WindowCaption(false));
+    // A window closed on the diaphragm page opens again off it.
+    Combo1.SetVisible(true);
+    ModFrm1.SetEnabled(true);
     Combo1.Move(200, 2, 193, 22);
     Combo2.Move(396, 2, 117, 22);
     for (int i = 0; i < 3; ++i) Command1[static_cast<std::size_t>(i)]->Move(516 + 24.0 * i, 2, i == 2 ? 14 : 21, 20);

@@ -47,6 +47,16 @@ std::int32_t Count() {
     return SizeWindow.PanelMode ? PanelList.PanelRowCount : static_cast<std::int32_t>(SizeWindow.List.size());
 }
 
+// Back to the main window's column-sheet command, whose focus reopens the
+// sheet; a hidden or disabled main window (a list open over it) keeps the
+// return for when the command next gets the focus.
+void FocusColumnSheetCommand() {
+    ZovMain* main = MainWindow();
+    if (!main || !main->Visible() || !main->Enabled()) return;
+    gui::CommandButton& command = main->Command[32];
+    if (command.Visible() && command.Enabled()) command.SetFocus();
+}
+
 // The column of row r, 0 when the row holds none (and in panel mode).
 std::int32_t ColumnOfRow(int r) {
     const std::int32_t k = SizeWindow.Top + r;
@@ -327,7 +337,7 @@ void ColumnSizeWindow::SizeBoxGotFocus(int box, int row) {
     MainState.CurrentMemberNumber = c;
     MainEvents.ColumnEditReturn = 1;
     Unload();
-    if (ZovMain* main = MainWindow()) main->Command[32].SetFocus();
+    FocusColumnSheetCommand();
 }
 
 void ColumnSizeWindow::SizeBoxLostFocus(int box, int row) {
@@ -366,7 +376,7 @@ void ColumnSizeWindow::SizeKeyClick(int index) {
     RefreshMemberChecks(c);
     MainEvents.ColumnEditReturn = 1;
     if (ToolWindows.Tool3 != 0) UnloadToolWindow(ToolWindowId::Tool3);
-    if (ZovMain* main = MainWindow(); main && main->Enabled()) main->Command[32].SetFocus();
+    FocusColumnSheetCommand();
 }
 
 bool ColumnSizeWindow::SizeBoxKeyDown(int box, int row, int keyCode) {

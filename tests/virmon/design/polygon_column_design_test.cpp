@@ -27,9 +27,9 @@ protected:
     void SetUp() override {
         SectionDesignTest::SetUp();
         MemberBars = MemberBarsState{};
+        ColumnRunWork = ColumnRunState{};
+        ColumnRun = ColumnRunOptions{};
         ColumnRunWork.ColumnMomentFactor = 1;
-        ColumnRunWork.SeismicMinAxialForceX = ColumnRunWork.SeismicMinAxialForceY = 0;
-        ColumnRunWork.StrongColumnRedesign = 0;
         auto& lib = model::BarLibraries;
         const float bars[] = {12, 14, 16, 18, 20, 22, 25, 28};
         for (int i = 0; i < 8; ++i) lib.BarTable[3][i + 1] = bars[i];

@@ -200,6 +200,21 @@ TEST_F(FeaWindowTest, DiaphragmPageChoosesTheStoreyOfTheLargestSpreadAndReturns)
     EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
 }
 
+// A window closed on the diaphragm page opens again off it: its component
+// list shown and its mode frame enabled.
+TEST_F(FeaWindowTest, AWindowClosedOnTheDiaphragmPageOpensAgainOffIt) {
+    Fea3D& w = OpenWindow();
+    DiyaframFea3D();
+    ASSERT_FALSE(w.Combo1.Visible());
+    ASSERT_FALSE(w.ModFrm1.Enabled());
+    UnloadFeaWindow();
+    Fea3D& again = OpenWindow();
+    EXPECT_TRUE(again.Combo1.Visible());
+    EXPECT_TRUE(again.ModFrm1.Enabled());
+    EXPECT_EQ(again.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
+    EXPECT_NO_THROW(again.Combo1.SetFocus());
+}
+
 // With the main window's storey list elsewhere, the diaphragm page sets it
 // to the chosen storey: the list's click draws that plan and, the window
 // showing only that storey, its picture once; with the list already there

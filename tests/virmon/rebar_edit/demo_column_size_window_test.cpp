@@ -3,6 +3,7 @@
 // (ZOV_REBAR_EDIT_SNAPSHOTS names a folder for it).
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,9 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/rebar_edit/stack_copy.h"
 #include "model/settings/viewer_settings.h"
@@ -124,6 +127,39 @@ TEST_F(DemoColumnSizeWindow, SizeButtonClosesTheWindowWithTool3AndTheStripKeepsI
     EXPECT_EQ(model::Settings.LftFrmLock & 1, 1);
     model::Settings.LftFrmLock = kept;
     ToolWindows = ToolWindowState{};
+}
+
+// A box of another column closes the window to reopen it on that column by
+// way of the main window's column-sheet command; while the main window is
+// hidden or disabled (a list open over it) the return waits, and nothing
+// raises.
+TEST_F(DemoColumnSizeWindow, ABoxOfAnotherColumnWaitsWhileTheMainWindowCannotTakeTheFocus) {
+    std::int32_t top = 0;
+    for (std::int32_t c = 1; c <= model::Model.ColumnCount; ++c)
+        if (!top || model::Model.ColumnTable[c].Number > model::Model.ColumnTable[top].Number) top = c;
+    auto main = std::make_unique<ZovMain>();
+    const struct {
+        bool shown, enabled;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        MainEvents = MainEventState{};
+        MainState.CurrentMemberKind = 3;
+        MainState.CurrentMemberNumber = top;
+        ColumnRebarTable(top);
+        ColumnSizeWindow* w = CurrentColumnSizeWindow();
+        ASSERT_NE(w, nullptr) << c.shown;
+        ASSERT_GE(SizeWindow.List.size(), 2u);
+        main->SetVisible(c.shown);
+        main->SetEnabled(c.enabled);
+        const std::int32_t below = SizeWindow.List[static_cast<std::size_t>(SizeWindow.Top) + 1];
+        EXPECT_NO_THROW(w->SizeBoxGotFocus(2, 1)) << c.shown;
+        EXPECT_EQ(MainState.CurrentMemberNumber, below) << c.shown;
+        EXPECT_EQ(MainEvents.ColumnEditReturn, 1) << c.shown;
+        EXPECT_EQ(SizeWindow.State, 0) << c.shown;
+        CloseColumnSizeWindow();
+        SizeWindow = ColumnSizeWindowState{};
+    }
+    main.reset();
 }
 
 // After a copy down the stack the existing-bar recheck marks the sections
