@@ -30,6 +30,8 @@ BarLayout LayOutSectionBars(double b, double h, double A1, double A2, double max
     const std::int32_t count = std::clamp(m.Count, 1, 13);
     auto d = [&](std::int32_t k) { return m.Diameter[static_cast<std::size_t>(std::clamp(k, 1, count))]; };
     auto area = [&](std::int32_t k) { return d(k) * d(k) / 127.3; };
+    // A group without bars (a library not read, or damaged) lays out none.
+    if (!(d(count) > 0)) return out;
 
     // A: starting values.
     double S = Nearest(maxSpacing / 10);
@@ -270,7 +272,7 @@ BarLayout LayOutSectionBars(double b, double h, double A1, double A2, double max
                 if (!found) {
                     k2 = count;
                     // No bar area (an empty library) gives no count, not an overflow.
-                    n2 = rt::SaturatedLng(Nearest(a1 / area(k2)));
+                    n2 = area(k2) > 0 ? rt::SaturatedLng(Nearest(a1 / area(k2))) : 0;
                     saving = true;
                 }
             }
@@ -320,7 +322,7 @@ BarLayout LayOutSectionBars(double b, double h, double A1, double A2, double max
         out.n1 = static_cast<std::int32_t>(n4 / 4 + 1);
         out.n2 = out.n1 - 2;
         out.k2 = out.k1;
-        while (2 * (out.n1 + out.n2) * a <= need) {
+        while (a > 0 && 2 * (out.n1 + out.n2) * a <= need) {
             ++out.n1;
             ++out.n2;
         }

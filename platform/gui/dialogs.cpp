@@ -2,11 +2,9 @@
 
 #include "platform/gui/application.h"
 #include "platform/rt/codepage.h"
-#include "platform/rt/paths.h"
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -43,32 +41,12 @@ QString TitleText(std::string_view title) {
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
-std::string FromOsPath(const QString& path) { return rt::FromOsName(path.toStdString()); }
-
-QString ToOsPathText(const std::string& path) { return QString::fromStdString(rt::ToOsPath(path)); }
-
-// The folder and file name a file dialog starts with.
-QString StartPath(const FileDialogOptions& o) {
-    if (o.initDir.empty()) return ToOsPathText(o.fileName);
-    if (o.fileName.empty()) return ToOsPathText(o.initDir);
-    return ToOsPathText(rt::JoinPath(o.initDir, o.fileName));
-}
-
-std::string ChosenFilter(const FileDialogOptions& o, QStringList& filters) {
-    for (const std::string& f : QtNameFilters(o.filter)) filters << QString::fromStdString(rt::ToUnicode(f));
-    const int i = o.filterIndex - 1;
-    if (i >= 0 && i < filters.size()) return filters[i].toStdString();
-    return filters.isEmpty() ? std::string() : filters.front().toStdString();
-}
-
 }  // namespace
 
 const char* DialogKindName(DialogKind kind) {
     switch (kind) {
         case DialogKind::MsgBox: return "MsgBox";
         case DialogKind::InputBox: return "InputBox";
-        case DialogKind::FileOpen: return "file open dialog";
-        case DialogKind::FileSave: return "file save dialog";
         case DialogKind::Color: return "colour dialog";
         case DialogKind::Font: return "font dialog";
         case DialogKind::Printer: return "printer dialog";
@@ -124,20 +102,6 @@ DialogResponder& DialogResponder::CancelInputBox() {
     return Answer(a);
 }
 
-DialogResponder& DialogResponder::AnswerFile(std::string_view path) {
-    DialogAnswer a;
-    a.kind = DialogKind::FileOpen;   // answers open and save dialogs alike
-    a.text = std::string(path);
-    return Answer(a);
-}
-
-DialogResponder& DialogResponder::CancelFile() {
-    DialogAnswer a;
-    a.kind = DialogKind::FileOpen;
-    a.cancelled = true;
-    return Answer(a);
-}
-
 DialogResponder& DialogResponder::AnswerColor(Color colour) {
     DialogAnswer a;
     a.kind = DialogKind::Color;
@@ -172,9 +136,7 @@ DialogAnswer DialogResponder::Take(const DialogQuestion& question) {
                              "\" (title \"" + rt::ToUnicode(question.title) + "\")";
     if (queue_.empty()) throw UnansweredDialog("no scripted answer for the " + what);
     const DialogAnswer a = queue_.front();
-    const bool fileQuestion = question.kind == DialogKind::FileOpen || question.kind == DialogKind::FileSave;
-    const bool matches = a.kind == question.kind || (fileQuestion && a.kind == DialogKind::FileOpen);
-    if (!matches) {
+    if (a.kind != question.kind) {
         throw UnansweredDialog("the next scripted answer is for a " + std::string(DialogKindName(a.kind)) +
                                ", but the program showed the " + what);
     }
@@ -274,81 +236,6 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
     const QString text = QInputDialog::getText(DialogParent(), TitleText(title), PromptText(prompt),
                                                QLineEdit::Normal, ToQString(defaultText), &ok);
     return ok ? FromQString(text) : std::string();
-}
-
-std::vector<std::string> QtNameFilters(std::string_view filter) {
-    std::vector<std::string> out;
-    std::vector<std::string> parts;
-    std::string cur;
-    for (char c : filter) {
-        if (c == '|') {
-            parts.push_back(cur);
-            cur.clear();
-        } else {
-            cur.push_back(c);
-        }
-    }
-    if (!cur.empty() || !parts.empty()) parts.push_back(cur);
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
-        std::string patterns;
-        std::string p;
-        auto flush = [&] {
-            if (p.empty()) return;
-            if (p == "*.*") p = "*";
-            if (!patterns.empty()) patterns += ' ';
-            patterns += p;
-            p.clear();
-        };
-        for (char c : parts[i + 1]) {
-            if (c == ';' || c == ' ') {
-                flush();
-            } else {
-                p.push_back(c);
-            }
-        }
-        flush();
-        out.push_back(parts[i] + " (" + patterns + ")");
-    }
-    return out;
-}
-
-std::string ShowOpen(const FileDialogOptions& o) {
-    DialogQuestion q;
-    q.kind = DialogKind::FileOpen;
-    q.prompt = o.filter;
-    q.title = o.title;
-    q.defaultText = o.fileName;
-    if (auto a = AnswerWithoutWindow(q)) return a->cancelled ? std::string() : a->text;
-
-    QStringList filters;
-    const std::string selected = ChosenFilter(o, filters);
-    QString chosenFilter = QString::fromStdString(selected);
-    const QString path = QFileDialog::getOpenFileName(DialogParent(), ToQString(o.title), StartPath(o),
-                                                      filters.join(QLatin1String(";;")), &chosenFilter);
-    return path.isEmpty() ? std::string() : FromOsPath(path);
-}
-
-std::string ShowSave(const FileDialogOptions& o) {
-    DialogQuestion q;
-    q.kind = DialogKind::FileSave;
-    q.prompt = o.filter;
-    q.title = o.title;
-    q.defaultText = o.fileName;
-    if (auto a = AnswerWithoutWindow(q)) return a->cancelled ? std::string() : a->text;
-
-    QStringList filters;
-    const std::string selected = ChosenFilter(o, filters);
-    QString chosenFilter = QString::fromStdString(selected);
-    QFileDialog::Options options;
-    if (!o.overwritePrompt) options |= QFileDialog::DontConfirmOverwrite;
-    const QString path = QFileDialog::getSaveFileName(DialogParent(), ToQString(o.title), StartPath(o),
-                                                      filters.join(QLatin1String(";;")), &chosenFilter, options);
-    if (path.isEmpty()) return {};
-    std::string result = FromOsPath(path);
-    if (!o.defaultExt.empty() && rt::NamePart(result).find('.') == std::string::npos) {
-        result += (o.defaultExt.front() == '.' ? "" : ".") + o.defaultExt;
-    }
-    return result;
 }
 
 bool ShowColor(Color& colour, std::string_view title) {

@@ -1,6 +1,6 @@
 #pragma once
-// The standard dialogs: message box, input box, file open and save, colour
-// and font choice, and the scripted responder that answers them in tests.
+// The standard dialogs: message box, input box, colour and font choice, and
+// the scripted responder that answers them in tests.
 //
 // Every dialog first asks the current DialogResponder: when one is set, no
 // window opens and the next queued answer is taken (a missing answer, or one
@@ -8,7 +8,7 @@
 //  - in a test run (ZOV_TEST set) a dialog throws UnansweredDialog instead of
 //    waiting for a user who is not there;
 //  - in a headless snapshot run (ZOV_SNAPSHOT set) a message box takes its
-//    default button and an input box its default text, file, colour and font
+//    default button and an input box its default text, colour and font
 //    dialogs are cancelled; the question is written to standard error;
 //  - otherwise the real dialog opens, modal.
 // Texts are code-page text; a CR, LF or CR LF in a prompt starts a new line.
@@ -46,32 +46,14 @@ int DefaultMsgBoxAnswer(int buttons);
 // Asks for a line of text; "" when cancelled.
 std::string InputBox(std::string_view prompt, std::string_view title = {}, std::string_view defaultText = {});
 
-// File dialogs. The filter is in the classic form "Text (*.txt)|*.txt|All
-// files|*.*" (pairs of description and patterns, patterns split by ";").
-struct FileDialogOptions {
-    std::string title;
-    std::string filter;
-    int filterIndex = 1;          // 1-based
-    std::string initDir;
-    std::string fileName;         // the name proposed
-    std::string defaultExt;       // added to a saved name without an extension
-    bool overwritePrompt = true;  // save: ask before replacing a file
-};
-// The path chosen (code-page text), "" when cancelled.
-std::string ShowOpen(const FileDialogOptions& options);
-std::string ShowSave(const FileDialogOptions& options);
-
 // Colour and font dialogs: true when the user chose; `colour` / `font` start
 // as the proposal and receive the choice.
 bool ShowColor(Color& colour, std::string_view title = {});
 bool ShowFont(FontSpec& font, std::string_view title = {});
 
-// The Qt name filters of a classic filter text (for the other layers' dialogs).
-std::vector<std::string> QtNameFilters(std::string_view filter);
-
 // ---- Scripted answers -------------------------------------------------------
 
-enum class DialogKind { MsgBox, InputBox, FileOpen, FileSave, Color, Font, Printer, Other };
+enum class DialogKind { MsgBox, InputBox, Color, Font, Printer, Other };
 
 const char* DialogKindName(DialogKind kind);
 
@@ -81,7 +63,7 @@ struct DialogQuestion {
     std::string prompt;
     std::string title;
     int buttons = 0;              // MsgBox flags
-    std::string defaultText;      // input box default, proposed file name
+    std::string defaultText;      // input box default
 };
 
 // A scripted answer.
@@ -89,7 +71,7 @@ struct DialogAnswer {
     DialogKind kind = DialogKind::Other;
     bool cancelled = false;
     int button = vbOK;            // MsgBox result
-    std::string text;             // input text or file path
+    std::string text;             // input text
     Color colour = 0;
     FontSpec font;
 };
@@ -112,8 +94,6 @@ public:
     DialogResponder& AnswerMsgBox(int result);
     DialogResponder& AnswerInputBox(std::string_view text);
     DialogResponder& CancelInputBox();
-    DialogResponder& AnswerFile(std::string_view path);     // open or save
-    DialogResponder& CancelFile();
     DialogResponder& AnswerColor(Color colour);
     DialogResponder& CancelColor();
     DialogResponder& AnswerFont(const FontSpec& font);

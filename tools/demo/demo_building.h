@@ -764,4 +764,10 @@ inline constexpr double SoilPressure = 25.0;  // t/m2
 // The design spectrum shape of the demo's code (TDY97 family).
 double SpectrumValue(double period, double periodA, double periodB);
 
+// A slab's dead load in the floor table (t/m²): its own weight (a ribbed
+// slab's about half its depth of concrete) and 0.15 t/m² of finishes.
+inline float SlabDeadLoadOf(double thicknessCm, bool ribbed) {
+    return static_cast<float>(0.15 + thicknessCm / 100.0 * 2.5 * (ribbed ? 0.5 : 1.0));
+}
+
 }  // namespace demo

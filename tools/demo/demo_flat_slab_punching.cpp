@@ -74,7 +74,11 @@ void AddFlatSlabPunching(const DemoBuilding& b) {
     m.SlabBeamCount = n;
     m.BeamTotal = m.BeamCount + n;
     for (int i = 0; i < b.spec.baysX; ++i)
-        for (int j = 0; j < b.spec.baysY; ++j) m.FloorTable[b.FloorIndex(top, i, j)].V2 = SlabThickness;
+        for (int j = 0; j < b.spec.baysY; ++j) {
+            model::FloorEntry& slab = m.FloorTable[b.FloorIndex(top, i, j)];
+            slab.V2 = SlabThickness;
+            slab.V3 = SlabDeadLoadOf(SlabThickness, false);
+        }
     m.FloorTable[b.FloorIndex(top, 0, 1)].V25 = 4;  // left out: the opening
     model::ColumnEntry& head = m.ColumnTable[TopColumn(b, 2, 1)];
     head.V5 = 1;    // head with equal overhang

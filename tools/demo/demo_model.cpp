@@ -122,7 +122,7 @@ void FillProjectModel(const DemoBuilding& b) {
         model::FloorEntry& e = Model.FloorTable[k];
         e.Number = f.storey * b.slabDivisor + (k - (f.storey - 1) * b.floorsPerStorey);
         e.V2 = static_cast<float>(f.thickness);
-        e.V3 = static_cast<float>(b.slabDead - f.thickness / 100.0 * 2.5);
+        e.V3 = static_cast<float>(b.slabDead);  // the whole dead load, the slab's own weight with it
         e.V4 = static_cast<float>(b.slabLive);
         e.V9 = static_cast<int16_t>(f.edgeAxis[0]);
         e.V10 = static_cast<int16_t>(f.edgeAxis[1]);

@@ -58,6 +58,7 @@ void AddSlabSheetVariants(const DemoBuilding& b) {
     deck.V7 = 12;
     deck.V8 = 60;
     deck.V13 = DeckCode;
+    deck.V3 = SlabDeadLoadOf(deck.V2, true);
     // An 80 x 60 cm opening turned by 30 degrees, 1.5 m and 1.2 m from the
     // slab's first corner.
     auto& o = model::Model.OpeningTable;

@@ -78,6 +78,7 @@ int MasonryColumn(const DemoBuilding& b) { return b.ColumnIndex(b.spec.storeys, 
 float F(double v) { return static_cast<float>(v); }
 std::int16_t S(double v) { return static_cast<std::int16_t>(std::lround(v)); }
 
+
 }  // namespace
 
 void AddSlabVariety(const DemoBuilding& b) {
@@ -128,6 +129,7 @@ void AddSlabVariety(const DemoBuilding& b) {
                     break;
                 case SlabKind::TwoWay: break;
             }
+            e.V3 = SlabDeadLoadOf(e.V2, e.V7 > 0);
         }
     const auto number = [&](int i, int j) { return std::to_string(m.FloorTable[b.FloorIndex(VarietyStorey, i, j)].Number); };
     m.ContinuousFloorTable[1] = {1, "D" + number(0, 0) + " - D" + number(1, 0) + " - D" + number(2, 0)};
@@ -177,7 +179,7 @@ void WriteSlabKindResults(const DemoBuilding& b, int k, model::SlabResultRecord&
     // slab shares like a two-way slab (keeps the record's share).
     const double share = e.V5 == 1 ? 1.0 : e.V5 == 2 ? 0.0 : r.Get(R::LoadShareX);
     r.Set(R::LoadShareX, F(share));
-    const double pd = 1.4 * (e.V3 + e.V2 / 100.0 * 2.5 * (e.V7 > 0 ? 0.5 : 1.0)) + 1.6 * e.V4;
+    const double pd = 1.4 * e.V3 + 1.6 * e.V4;
     const double lx = b.spec.spanX, ly = b.spec.spanY;
     double spanMoment[2] = {0, 0}, left[2] = {0, 0}, right[2] = {0, 0};
     for (int dir = 0; dir < 2; ++dir) {
@@ -199,7 +201,7 @@ void WriteSlabKindResults(const DemoBuilding& b, int k, model::SlabResultRecord&
     // the span of a one-way slab, else the shorter one; a ribbed
     // slab's inertia is that of its T-shaped rib spread over bt.
     {
-        const double h = e.V2, service = e.V3 + e.V2 / 100.0 * 2.5 * (e.V7 > 0 ? 0.5 : 1.0) + e.V4;
+        const double h = e.V2, service = e.V3 + e.V4;
         double inertia = h * h * h / 12 * 100;  // cm4 per metre
         if (e.V7 > 0 && e.V8 > 0) {
             const double bw = e.V7, bt = e.V8, t = std::max(5, e.V13 % 100);

@@ -93,6 +93,18 @@ TEST(SectionBarLayout, DemandBeyondTheGroupGivesTheLargestBar) {
     EXPECT_EQ(l.n1, 51);
 }
 
+TEST(SectionBarLayout, AGroupWithoutDiametersGivesNoWebCount) {
+    // A library whose group holds no diameters (not loaded, or emptied): the
+    // web bars get no count, and the minimum step divides by no count.
+    BarLayoutMember m = Member();
+    m.Diameter = {};
+    for (const double h : {30.0, 60.0, 150.0}) {
+        const auto l = LayOutSectionBars(30, h, 8, 4, 250, -1, 0, 1, m, BarLayoutOptions{});
+        EXPECT_GE(l.n2, 0) << h;
+        EXPECT_LT(l.n2, 1000) << h;
+    }
+}
+
 TEST(SectionBarLayout, CriticalHeightOnlyForOwnRecord) {
     BarLayoutMember m = Member();
     BarLayoutOptions o;

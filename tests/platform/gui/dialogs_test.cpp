@@ -41,17 +41,11 @@ TEST(DialogResponder, AnswersEachKindInTurnAndRecordsTheQuestions) {
     r.AnswerMsgBox(vbYes)
         .AnswerInputBox("K12")
         .CancelInputBox()
-        .AnswerFile("/tmp/proje.xlsx")
-        .CancelFile()
         .AnswerColor(RGB(1, 2, 3))
         .CancelColor();
     EXPECT_EQ(MsgBox("Devam?", vbYesNo | vbQuestion, "UYARI"), vbYes);
     EXPECT_EQ(InputBox("Eleman no", "BUL", "K1"), "K12");
     EXPECT_EQ(InputBox("Eleman no"), "");
-    FileDialogOptions o;
-    o.filter = "Excel (*.xlsx)|*.xlsx";
-    EXPECT_EQ(ShowSave(o), "/tmp/proje.xlsx");
-    EXPECT_EQ(ShowOpen(o), "");
     Color c = RGB(9, 9, 9);
     EXPECT_TRUE(ShowColor(c));
     EXPECT_EQ(c, RGB(1, 2, 3));
@@ -59,7 +53,7 @@ TEST(DialogResponder, AnswersEachKindInTurnAndRecordsTheQuestions) {
     EXPECT_EQ(c, RGB(1, 2, 3));   // a cancelled dialog leaves the colour
     EXPECT_EQ(r.Pending(), 0);
 
-    ASSERT_EQ(r.Asked().size(), 7u);
+    ASSERT_EQ(r.Asked().size(), 5u);
     EXPECT_EQ(r.Asked()[0].kind, DialogKind::MsgBox);
     EXPECT_EQ(r.Asked()[0].prompt, "Devam?");
     EXPECT_EQ(r.Asked()[0].title, "UYARI");
@@ -67,7 +61,7 @@ TEST(DialogResponder, AnswersEachKindInTurnAndRecordsTheQuestions) {
     EXPECT_EQ(r.Asked()[1].defaultText, "K1");
     // An empty title is the program's title.
     EXPECT_EQ(r.Asked()[2].title, Application::Title());
-    EXPECT_EQ(r.Asked()[3].kind, DialogKind::FileSave);
+    EXPECT_EQ(r.Asked()[3].kind, DialogKind::Color);
 }
 
 TEST(DialogResponder, AMissingOrMismatchedAnswerFailsClearly) {
@@ -102,8 +96,6 @@ TEST(DialogsWithoutResponder, ATestRunFailsInsteadOfWaiting) {
     ASSERT_EQ(DialogResponder::Current(), nullptr);
     EXPECT_THROW(MsgBox("blocking?"), UnansweredDialog);
     EXPECT_THROW(InputBox("blocking?"), UnansweredDialog);
-    FileDialogOptions o;
-    EXPECT_THROW(ShowOpen(o), UnansweredDialog);
     Color c = 0;
     EXPECT_THROW(ShowColor(c), UnansweredDialog);
 }
@@ -114,8 +106,6 @@ TEST(DialogsWithoutResponder, AHeadlessRunTakesTheDefaults) {
     EXPECT_EQ(MsgBox("x", vbYesNo | vbDefaultButton2), vbNo);
     EXPECT_EQ(MsgBox("x", vbOKCancel), vbOK);
     EXPECT_EQ(InputBox("x", "", "varsayılan"), "varsayılan");
-    FileDialogOptions o;
-    EXPECT_EQ(ShowSave(o), "");
     FontSpec font;
     EXPECT_FALSE(ShowFont(font));
 }
@@ -131,14 +121,6 @@ TEST(MsgBoxAnswers, DefaultButtonOfEachButtonSet) {
                           Case{vbRetryCancel | vbCritical, vbRetry}, Case{vbOKOnly | vbDefaultButton2, vbOK}}) {
         EXPECT_EQ(DefaultMsgBoxAnswer(c.buttons), c.answer) << c.buttons;
     }
-}
-
-TEST(FileDialogFilters, ClassicFiltersBecomeQtNameFilters) {
-    EXPECT_EQ(QtNameFilters("Text (*.txt)|*.txt|All files|*.*"),
-              (std::vector<std::string>{"Text (*.txt) (*.txt)", "All files (*)"}));
-    EXPECT_EQ(QtNameFilters("Pictures|*.bmp;*.png"), (std::vector<std::string>{"Pictures (*.bmp *.png)"}));
-    EXPECT_TRUE(QtNameFilters("").empty());
-    EXPECT_TRUE(QtNameFilters("no patterns").empty());
 }
 
 }  // namespace

@@ -252,20 +252,22 @@ TEST_F(SlabSheetVariants, TheDeckShowsItsThreeStages) {
     const gui::Picture& p3 = w->Picture3.Surface();
     EXPECT_GT(Count(p3, gui::Color(0x222222)), 0);
     EXPECT_GT(Count(p3, gui::Color(0x2222DD)), 30);
-    // The first pattern by hand: q = 1.4 x 0.15 + 1.6 x 0.2 = 0.53 t/m over
-    // 5 m on props at 2.5 m; the record's end moments 2.125 (continuous) and
-    // 1.0625 (free end): V = 1.325 - 3.1875 / 5 = 0.6875, M1 = 2.125 +
-    // (1.375 - 1.325) x 1.25 = 2.1875. The cast-in moments with q2 =
-    // (0.48 x 2.5 x 0.1 + 2.5 x 0.23 x 0.12) / 0.6 = 0.315: S1 = 0.125 q2 a^2
-    // = 0.24609, F1 = 0.07 q2 a^2 = 0.13781. Span 1: L = 2.125, R = 2.1875 -
-    // 1.4 S1 = 1.843, C = 0.53 x 6.25 / 8 + 2.15625 + 1.4 F1 = 2.763.
+    // The first pattern by hand: the deck's dead load is 0.15 t/m2 of
+    // finishes and half its 28 cm depth of concrete, 0.5; q = 1.4 x 0.5 +
+    // 1.6 x 0.2 = 1.02 t/m over 5 m on props at 2.5 m; the record's end
+    // moments 2.125 (continuous) and 1.0625 (free end): V = 2.55 - 3.1875 / 5
+    // = 1.9125, M1 = 2.125 + (3.825 - 2.55) x 1.25 = 3.71875. The cast-in
+    // moments with q2 = (0.48 x 2.5 x 0.1 + 2.5 x 0.23 x 0.12) / 0.6 = 0.315:
+    // S1 = 0.125 q2 a^2 = 0.24609, F1 = 0.07 q2 a^2 = 0.13781. Span 1: L =
+    // 2.125, R = 3.71875 - 1.4 S1 = 3.374, C = 1.02 x 6.25 / 8 + 2.921875 +
+    // 1.4 F1 = 3.912.
     gui::DrawRecorder rec;
     gui::Picture& drawn = w->Picture3.Surface();
     drawn.AttachRecorder(&rec);
     ShowPanelSlabStages(deck);
     drawn.AttachRecorder(nullptr);
     const std::vector<std::string> texts = rec.Texts();
-    for (const char* t : {"5.00", "GQ- GQ -GQ", "G- GQ -G", "GQ- G -GQ", "2.125", "1.843", "2.763"})
+    for (const char* t : {"5.00", "GQ- GQ -GQ", "G- GQ -G", "GQ- G -GQ", "2.125", "3.374", "3.912"})
         EXPECT_TRUE(std::find(texts.begin(), texts.end(), t) != texts.end()) << t;
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) {
         p3.SavePicture(std::string(d) + "/stage3.png");

@@ -173,12 +173,13 @@ TEST_F(MemberSheetsOnDemo, LoadsSheetDrawsTheBeamDeadLoadLessTheSlab) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     // An inner beam of the ground storey between two slabs that load it:
     // 30 x 50 cm at 2.5 t/m3 is 0.38 t/m in the beam table; each slab
-    // (area value 0.15 t/m2, under 2.5 x 0.15) takes 0.15 m x 0.15 t/m2 off.
+    // (dead load 0.525 t/m2, above its own weight 2.5 x 0.15) takes its own
+    // weight under half the beam off: 0.15 m x 0.375 t/m2.
     const std::int32_t beam = 5;
     ASSERT_EQ(Model.BeamTable[beam].V4, 38);
     ASSERT_EQ(Model.BeamTable[beam].Width, 30);
     EXPECT_EQ(Options.Value[2][1], 0);  // the variant's options ask for the deduction
-    EXPECT_NEAR(MemberDeadLoad(beam, 5.0), 0.38 - 2 * 0.15 * 0.15, 1e-6);
+    EXPECT_NEAR(MemberDeadLoad(beam, 5.0), 0.38 - 2 * 0.15 * 0.375, 1e-6);
     gui::Picture& t = MemberToolWindow().SCR.Surface();
     gui::DrawRecorder rec;
     t.AttachRecorder(&rec);

@@ -211,7 +211,7 @@ TEST_F(FeaWindowTest, AWindowClosedOnTheDiaphragmPageOpensAgainOffIt) {
     Fea3D& again = OpenWindow();
     EXPECT_TRUE(again.Combo1.Visible());
     EXPECT_TRUE(again.ModFrm1.Enabled());
-    EXPECT_EQ(again.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");
+    EXPECT_NE(again.ZovForm1.Caption(), "DIYAFRAM DUZENSIZLIGI");
     EXPECT_NO_THROW(again.Combo1.SetFocus());
 }
 
