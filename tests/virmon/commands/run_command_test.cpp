@@ -39,6 +39,7 @@
 #include "virmon/rebar_options/edit_window.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/startup/viewer_startup.h"
+#include "virmon/rebar_edit/column_size_window.h"
 #include "virmon/toolwindows/beam_tool_window.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -67,6 +68,7 @@ protected:
         StandInCalls.clear();
     }
     void TearDown() override {
+        CloseColumnSizeWindow();  // a column sheet's size window outlives the main window
         w.reset();
         CloseViewerRun();
     }
