@@ -5,11 +5,9 @@
 #include <QString>
 #include <cmath>
 
-#include "dralip/engine/graphic_pages.h"
-#include "dralip/engine/page_primitives.h"
+#include "dralip/engine/page_picture.h"
 #include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
-#include "platform/print/printer.h"
 
 namespace dralip::combined {
 
@@ -173,16 +171,7 @@ void PlacePanelSoilFigure(int seismicCode, int soilOptionBits, int soilPressureM
     // The uniform static pressure is drawn in the graphic page file only.
     if (Engine.OutputMode == OutputGraphicFile && kind == SoilFigure::UniformSeismic && (soilOptionBits & 2) != 0) kind = SoilFigure::UniformBoth;
     const bool large = kind == SoilFigure::Mononobe || kind == SoilFigure::MononobeSds;
-    const QImage figure = MakeSoilFigure(kind, soilPressureMode == 1 ? "0.2" : "0.3");
-    if (Engine.OutputMode == OutputPrinter) {
-        print::ProgramPrinter().PaintPicture(figure, Engine.PageOffsetX + 17, Engine.PageOffsetY + Engine.LineY, large ? 149.0 : 148.0,
-                                             large ? 117.0 : 78.0);
-    } else {
-        Pages.PicturesLoaded += 1;
-        LoadPictureSlot(Pages.PicturesLoaded);
-        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = figure;
-        PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
-    }
+    PlacePagePicture(MakeSoilFigure(kind, soilPressureMode == 1 ? "0.2" : "0.3"), 17, 0, large ? 149.0 : 148.0, large ? 117.0 : 78.0);
     Engine.LineY += large ? 120 : 80;
 }
 

@@ -11,6 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/design_spectrum.h"
 #include "dralip/chapters/seismic/report_pictures.h"
+#include "dralip/engine/page_picture.h"
 #include "dralip/chapters/seismic/report_table.h"
 #include "dralip/chapters/seismic/drift_irregularity_checks.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
@@ -143,11 +144,11 @@ bool PrintIrregularityChecks(const ReportValues& v, const SeismicReportRun& run)
     Engine.LineY += 3;
     PrintLine(PrintableText(LangText("    DEPREMDE YAPI DÜZENSİZLİKLERİNİN KONTROLU", "    IRREGULARITY CHECK UNDER SEISMIC ACTION")), Engine.LineX, Engine.LineY, 10, 1);
     if (Engine.OutputMode == OutputPrinter) {
-        PlaceReportPicture(MakeDriftPicture(), 20, 4, 150, 43);
+        PlacePagePicture(MakeDriftPicture(), 20, 4, 150, 43);
         Engine.LineY += 43;
     } else if (Engine.OutputMode == OutputGraphicFile) {
         Engine.LineY += 5;
-        PlaceReportPicture(MakeDriftPicture(), 17, 0, 150, 43);
+        PlacePagePicture(MakeDriftPicture(), 17, 0, 150, 43);
         Engine.LineY += 40;
     }
     std::string subtitle;

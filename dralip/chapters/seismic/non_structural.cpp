@@ -7,6 +7,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/performance_targets.h"
 #include "dralip/chapters/seismic/report_pictures.h"
+#include "dralip/engine/page_picture.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/engine/line_writer.h"
@@ -98,7 +99,7 @@ void PrintNonStructuralChapter() {
     PrintPageHeader(1);
     int dts = 0, bys = 0, bks = 0;
     PerformanceTargetsReport(dts, bys, bks, 0);
-    PlaceReportPicture(MakeNonStructuralPicture(), 137, 0, 48, 40);
+    PlacePagePicture(MakeNonStructuralPicture(), 137, 0, 48, 40);
     Engine.LineY += 3;
     PrintLine(Converted(LangText("YAPISAL OLMAYAN ELEMANLARIN DEPREM HESABI", "NONSTRUCTURAL MEMBERS SEISMIC LOADS")), Engine.LineX, Engine.LineY, 10, 1);
     Engine.LineY += 2;

@@ -1,7 +1,6 @@
 #pragma once
 // The pictures of the seismic report: the storey drift definition of the
-// irregularity section and the non-structural members of their chapter,
-// drawn here, and their placing on the page of each output.
+// irregularity section and the non-structural members of their chapter.
 
 #include <QImage>
 
@@ -15,9 +14,5 @@ QImage MakeNonStructuralPicture();
 // A three-storey frame pushed sideways at its roof, with the roof
 // displacement d (74 x 80 pixels), beside the pushover figure.
 QImage MakePushoverPicture();
-
-// Paints the picture at (x, line position + dy) mm on the printer, or places
-// it in a picture slot of the graphic page; nothing in the text file.
-void PlaceReportPicture(const QImage& picture, double x, double dy, double widthMm, double heightMm);
 
 }  // namespace dralip::seismic

@@ -6,6 +6,7 @@
 
 #include "common/helpers/language_state.h"
 #include "dralip/engine/graphic_pages.h"
+#include "dralip/engine/page_picture.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
@@ -199,15 +200,8 @@ void PlaceBeamPropertiesPicture(bool masonry) {
 namespace dralip::slab_beam {
 
 void PlaceSoilPressurePicture(bool large, bool uniform) {
-    const QImage picture = MakeLoadPicture(large || !uniform ? LoadPicture::SoilPressure : LoadPicture::UniformSoilPressure);
-    if (Engine.OutputMode == OutputPrinter) {
-        print::ProgramPrinter().PaintPicture(picture, Engine.PageOffsetX + 17, Engine.PageOffsetY + Engine.LineY, 148.0, large ? 117.0 : 78.0);
-    } else if (Engine.OutputMode == OutputGraphicFile) {
-        Pages.PicturesLoaded += 1;
-        LoadPictureSlot(Pages.PicturesLoaded);
-        Pages.GifPicture[static_cast<std::size_t>(Pages.PicturesLoaded)] = picture;
-        PrintLineSegment(17, Engine.LineY, 0, 0, 0, -3, 0, Pages.PicturesLoaded + 101);
-    }
+    PlacePagePicture(MakeLoadPicture(large || !uniform ? LoadPicture::SoilPressure : LoadPicture::UniformSoilPressure), 17, 0,
+                     148.0, large ? 117.0 : 78.0);
     if (Engine.OutputMode != OutputTextFile) Engine.LineY += large ? 120 : 80;
 }
 
