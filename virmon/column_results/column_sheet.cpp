@@ -142,11 +142,6 @@ double ColumnHeightShown(const model::ColumnEntry& e) {
     return hk < 0.2 ? 1.0 : hk;
 }
 
-double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool modernSeismicCode) {
-    if (modernSeismicCode) return 1;
-    return support == 2 ? factor : support == 1 ? (factor + 1) / 2 : 1;
-}
-
 bool ColumnStaticAreaShown(std::int32_t shapeKind, std::int32_t option, double gravityOption, std::int32_t concreteClass) {
     return shapeKind <= 1 && (option == 1 || concreteClass * gravityOption > 5);
 }

@@ -63,10 +63,6 @@ void DrawCellFrame3D(std::int32_t i);
 // (m), 1 m when that is below 0.2.
 double ColumnHeightShown(const model::ColumnEntry& e);
 
-// The magnifier of a column standing on a beam (support 2 the full factor,
-// 1 half-way), 1 under a modern seismic code.
-double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool modernSeismicCode);
-
 // Whether the sheet shows the statically required section area: for a
 // rectangular section when the option is 1 or the concrete class times the
 // existing-building gravity option exceeds 5.

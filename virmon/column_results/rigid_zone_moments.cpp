@@ -35,11 +35,15 @@ void ColumnFactorsFromProject() {
     f.OverBeamFactor = model::Options.Value[2][5] > 0 ? model::Options.Value[2][5] : 1;
 }
 
+double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool switchedOff) {
+    if (switchedOff) return 1;
+    return support == 2 ? factor : support == 1 ? (factor + 1) / 2 : 1;
+}
+
 double OverBeamMagnifier(const model::VerticalMemberRecord& col) {
     const ColumnDesignFactors& f = ColumnFactors;
-    if (f.ModernSeismicCode == 1 && f.VerticalQuakeOption >= 1) return 1;
-    const std::int32_t support = col.Get(model::VerticalMemberRecord::OverBeamSupport);
-    return support == 2 ? f.OverBeamFactor : support == 1 ? (f.OverBeamFactor + 1) / 2 : 1;
+    return ColumnOverBeamMagnifier(col.Get(model::VerticalMemberRecord::OverBeamSupport), f.OverBeamFactor,
+                                   f.ModernSeismicCode == 1 && f.VerticalQuakeOption >= 1);
 }
 
 void DesignMomentMagnifiers(const model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars, double& fx,

@@ -45,6 +45,10 @@ struct ColumnDesignFactors {
 
 extern ColumnDesignFactors ColumnFactors;
 
+// The magnifier of a column standing on a beam: the factor for support 2,
+// half-way to 1 for support 1, else 1; 1 whenever switched off.
+double ColumnOverBeamMagnifier(std::int32_t support, double factor, bool switchedOff);
+
 // The column-over-beam magnifier of the design moments: the options' factor
 // F for a column on a beam, (F + 1) / 2 half-way, 1 otherwise and under a
 // modern seismic code with vertical earthquake.

@@ -198,9 +198,9 @@ void ColumnBiaxialCheck(std::int32_t column, std::int32_t& failures, std::int32_
     }
     const int onBeam = member.Get(VM::OverBeamSupport);
     const double option = model::Options.Value[2][5];
-    double g = onBeam == 2 ? option : onBeam == 1 ? (option + 1) / 2 : 1;
     const int seismic = static_cast<int>(model::Options.Value[22][3]);
-    if ((seismic == 6 || seismic == 8) && model::Options.SeismicModeValue >= 1) g = 1;
+    const double g =
+        ColumnOverBeamMagnifier(onBeam, option, (seismic == 6 || seismic == 8) && model::Options.SeismicModeValue >= 1);
     fx *= g;
     fy *= g;
     BiaxialCheck.ColumnOnBeamFactor = g;

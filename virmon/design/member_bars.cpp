@@ -15,6 +15,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/design/column_run_services.h"
+#include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/columns/tie_layout.h"
 #include "virmon/design/member_bars_work.h"
 #include "virmon/design/rebar_edit_services.h"
@@ -217,9 +218,9 @@ void DesignMemberBars(std::int32_t member, double& AsX, double& AsY) {
         MemberBars.Column.Set(C::StrongColumnCheck2, 1.0f);
     }
     const std::int32_t factorKind = MemberBars.Column.Get(C::OverBeamSupport);
-    double f = factorKind == 2 ? o.KindMomentFactor : factorKind == 1 ? (1 + o.KindMomentFactor) / 2 : 1;
     const std::int32_t seismic = common::Materials.SeismicCodeIndex;
-    if ((seismic == 6 || seismic == 8) && o.SeismicDesignOption > 0) f = 1;
+    const double f =
+        ColumnOverBeamMagnifier(factorKind, o.KindMomentFactor, (seismic == 6 || seismic == 8) && o.SeismicDesignOption > 0);
     W.betaX *= f;
     W.betaY *= f;
     W.H = std::max(W.table.TopLevel - W.table.BottomLevel, 0.1);
