@@ -21,7 +21,18 @@ void TakeLarger(R& rec, model::R32 field, double v) {
 
 }  // namespace
 
-void FeaWallStresses(R& rec, std::int32_t owner, const PanelFeaValues& p) {
+FeaWallMeshes FeaWallMeshesOfModel() {
+    const model::FeaModelTables& m = model::FeaModel;
+    FeaWallMeshes byOwner;
+    const auto meshes = std::min<std::size_t>(m.MeshG.size(), static_cast<std::size_t>(std::max(m.FeaMeshCount, 0)) + 1);
+    for (std::size_t k = 1; k < meshes; ++k) {
+        const model::FeaMeshRecord& e = m.MeshG[k];
+        if (e.Get(model::FeaMeshRecord::Kind) == 2) byOwner[e.Get(model::FeaMeshRecord::Owner)].push_back(k);
+    }
+    return byOwner;
+}
+
+void FeaWallStresses(R& rec, std::int32_t owner, const PanelFeaValues& p, const FeaWallMeshes& byOwner) {
     rec.Set(R::CaseConcreteValueX(3), static_cast<float>(p.MasonryShare));
     rec.Set(R::CaseConcreteValueY(3), static_cast<float>(p.MasonryShare));
     const double fx = p.ModernSeismicCode == 1 ? 1.0 : 0.5 * p.BehaviourX;
@@ -34,10 +45,10 @@ void FeaWallStresses(R& rec, std::int32_t owner, const PanelFeaValues& p) {
     auto joint = [&](std::int32_t j) -> const model::FeaJointResultRecord* {
         return j >= 1 && j < joints ? &m.FeaGdep[static_cast<std::size_t>(j)] : nullptr;
     };
-    const auto meshes = std::min<std::size_t>(m.MeshG.size(), static_cast<std::size_t>(std::max(m.FeaMeshCount, 0)) + 1);
-    for (std::size_t k = 1; k < meshes && tt > 0; ++k) {
+    const auto found = byOwner.find(owner);
+    const std::vector<std::size_t> none;
+    for (const std::size_t k : found != byOwner.end() && tt > 0 ? found->second : none) {
         const model::FeaMeshRecord& e = m.MeshG[k];
-        if (e.Get(model::FeaMeshRecord::Kind) != 2 || e.Get(model::FeaMeshRecord::Owner) != owner) continue;
         // The bottom pair (first and second corner) and, on a four-node
         // element, the top pair (fourth and third).
         const std::int32_t pairs[2][2] = {{e.Get(model::FeaMeshRecord::I1), e.Get(model::FeaMeshRecord::I2)},

@@ -144,7 +144,21 @@ OpeningWidths PanelOpenings() {
     return byBeam;
 }
 
-void DesignPanel(std::int32_t n, const OpeningWidths& openings);
+// What a run over the panels reads of the whole model once: the opening
+// widths and, for a wall mesh, its shells by owner.
+struct PanelRunTables {
+    OpeningWidths Openings;
+    FeaWallMeshes WallMeshes;
+};
+
+PanelRunTables PanelRunTablesOfModel() {
+    PanelRunTables t;
+    t.Openings = PanelOpenings();
+    if (PanelRun.FeaWallOption == 1.0) t.WallMeshes = FeaWallMeshesOfModel();
+    return t;
+}
+
+void DesignPanel(std::int32_t n, const PanelRunTables& tables);
 
 // Panels of masonry, steel, plain concrete, concrete with a middle mesh or
 // timber: the shear stress on the net section against the friction-type
@@ -212,7 +226,7 @@ void ShotcreteMesh(R& rec, const Shotcrete& s, double Lm) {
 }
 
 void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, double Gx, double Gy, double Lm,
-                  const std::vector<double>& openings) {
+                  const std::vector<double>& openings, const FeaWallMeshes& wallMeshes) {
     R& rec = MemberBars.Rebar;
     const C& swl = MemberBars.Column;
     const std::int32_t steel = common::Materials.CurrentSteelClass;
@@ -252,7 +266,7 @@ void StressChecks(const model::BeamEntry& e, std::int32_t b, bool firstFamily, d
         p.BehaviourY = common::Materials.BehaviourFactorY;
         p.ModernSeismicCode = ColumnRun.Ties.ModernSeismicCode;
         // The shells of a wall held as a beam carry 30000 + its beam-table entry.
-        FeaWallStresses(rec, 30000 + b, p);
+        FeaWallStresses(rec, 30000 + b, p, wallMeshes);
     }
     const float limit = static_cast<float>(ConcreteClassValue() / (steel == 6 || steel == 10 ? 1.0 : 1.15));
     for (const auto f : {R::CaseConcreteValueX(1), R::CaseConcreteValueY(1), R::CaseConcreteValueX(2),
@@ -287,17 +301,17 @@ void DesignPanels() {
     PanelRunWork.DesignedPanels = 0;
     if (count == 0) return;
     SetPassCaption(common::LangText("PANELLERIN BETONARME TASARIMI", "PANELS REINFORCED CONCRETE DESIGN"));
-    const OpeningWidths openings = PanelOpenings();
+    const PanelRunTables tables = PanelRunTablesOfModel();
     // The run writes only bars: each wall stack is walked once.
     const WallStacksKept stacks;
-    for (std::int32_t n = 1; n <= count; ++n) DesignPanel(n, openings);
+    for (std::int32_t n = 1; n <= count; ++n) DesignPanel(n, tables);
 }
 
-void DesignPanelsLoop(std::int32_t n) { DesignPanel(n, PanelOpenings()); }
+void DesignPanelsLoop(std::int32_t n) { DesignPanel(n, PanelRunTablesOfModel()); }
 
 namespace {
 
-void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
+void DesignPanel(std::int32_t n, const PanelRunTables& tables) {
     if (n < 1 || n > PanelRecords()) return;
     C& swl = MemberBars.Column;
     R& rec = MemberBars.Rebar;
@@ -453,8 +467,8 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
 
     // 16, 17: a welded mesh in place of the web bars.
     static const std::vector<double> none;
-    const auto found = openingTable.find(b);
-    const std::vector<double>& openings = found != openingTable.end() ? found->second : none;
+    const auto found = tables.Openings.find(b);
+    const std::vector<double>& openings = found != tables.Openings.end() ? found->second : none;
     const bool mesh = (v.WallMeshOption > 0 && steel == 9) || (steel <= 5 && v.WallMeshOption != 0 && openings.empty());
     if (mesh) {
         const double r = MeshStrengthRatio();
@@ -486,7 +500,7 @@ void DesignPanel(std::int32_t n, const OpeningWidths& openingTable) {
     rec.Set(R::TieSpacingConfined, std::int16_t{0});
 
     // 20, 21: panels without bars are checked by stresses.
-    if (!bars) StressChecks(e, b, firstFamily, Gx, Gy, (Gx > Gy ? Cx : Cy) / 100, openings);
+    if (!bars) StressChecks(e, b, firstFamily, Gx, Gy, (Gx > Gy ? Cx : Cy) / 100, openings, tables.WallMeshes);
     rt::Put(model::PanelRebarFileNo, n, rec);
     ++PanelRunWork.DesignedPanels;
     if (!bars) return;

@@ -70,7 +70,7 @@ TEST(PanelFeaStresses, Table) {
         p.Thickness = 25;
         p.BehaviourX = p.BehaviourY = r.behaviour;
         p.ModernSeismicCode = r.modern;
-        FeaWallStresses(rec, 30007, p);
+        FeaWallStresses(rec, 30007, p, FeaWallMeshesOfModel());
         EXPECT_FLOAT_EQ(rec.Get(R::CaseConcreteValueX(1)), r.gravity) << r.name;
         EXPECT_FLOAT_EQ(rec.Get(R::CaseConcreteValueY(1)), r.gravity) << r.name;
         EXPECT_FLOAT_EQ(rec.Get(R::CaseConcreteValueX(2)), r.seismicX) << r.name;
@@ -89,7 +89,7 @@ TEST(PanelFeaStresses, WithoutShellsOnlyTheShareAndTheMagnitudes) {
     PanelFeaValues p;
     p.MasonryShare = 0.8;
     p.Thickness = 25;
-    FeaWallStresses(rec, 31000, p);
+    FeaWallStresses(rec, 31000, p, FeaWallMeshesOfModel());
     EXPECT_FLOAT_EQ(rec.Get(R::CaseConcreteValueX(1)), 3.0f);
     EXPECT_FLOAT_EQ(rec.Get(R::CaseConcreteValueY(2)), 1.5f);
     EXPECT_FLOAT_EQ(rec.Get(R::CaseSteelAreaX(1)), 0.25f);
