@@ -17,6 +17,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -239,7 +240,7 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
         if (status != LXW_NO_ERROR) return fail("cannot write ", lxw_strerror(status));
     }
 
-    std::FILE* in = std::fopen(package.Path().c_str(), "rb");
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(package.Path().c_str(), "rb"), &std::fclose);
     if (in == nullptr) return fail("cannot write ", "the written package cannot be read");
     bool created = false;
     try {
@@ -249,16 +250,14 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
             created = true;
             std::vector<std::uint8_t> chunk(kCopyChunk);
             std::size_t n;
-            while ((n = std::fread(chunk.data(), 1, chunk.size(), in)) > 0) {
+            while ((n = std::fread(chunk.data(), 1, chunk.size(), in.get())) > 0) {
                 rt::Files.Put(number, std::span<const std::uint8_t>(chunk.data(), n));
             }
-            if (std::ferror(in)) rt::Raise(rt::ErrDeviceIO);
+            if (std::ferror(in.get())) rt::Raise(rt::ErrDeviceIO);
         });
     } catch (const rt::VbError& e) {
-        std::fclose(in);
         return fail(created ? "cannot write " : "cannot create ", e.description);
     }
-    std::fclose(in);
     return true;
 }
 
