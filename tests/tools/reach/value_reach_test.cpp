@@ -140,15 +140,56 @@ void CheckValueReach(const std::string& title, InputFile file, int from, int to)
     std::vector<Baseline> baselines;
     RunBaselines(ws, jobs, used, baselines);
 
-    // Round r tries each probe that changed nothing so far in its r-th variant.
     std::vector<ProbeOutcome> outcome(probes.size());
     std::map<std::string, int> reachedIn;
     std::size_t cases = 0;
     std::mutex m;
+
+    // The listed values, expected to change nothing, are first moved together:
+    // one batch of distinct values per variant. A batch that changes nothing
+    // clears all of its values at once; the values of a batch that changes
+    // something are tried one by one below.
+    std::vector<bool> cleared(probes.size(), false);
+    {
+        struct Batch {
+            std::size_t variant;
+            std::vector<std::size_t> members;
+            std::set<std::string> sites;
+            std::vector<Edit> edits;
+        };
+        std::vector<Batch> batches;
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            if (!Listed(probes[i].label) || !probes[i].with.empty() || cascade[i].empty()) continue;
+            const std::size_t v = cascade[i][0];
+            std::vector<Edit> baselineEdits, edits;
+            std::string from, to;
+            if (!ProbeEdits(probes[i], values[v], baselineEdits, edits, from, to)) continue;
+            Batch* b = nullptr;
+            for (Batch& c : batches)
+                if (c.variant == v && !c.sites.count(probes[i].site.name)) b = &c;
+            if (!b) b = &batches.emplace_back(Batch{v, {}, {}, {}});
+            b->members.push_back(i);
+            b->sites.insert(probes[i].site.name);
+            b->edits.insert(b->edits.end(), edits.begin(), edits.end());
+        }
+        RunPool(jobs, batches.size(), [&](int slot, std::size_t n) {
+            const Batch& b = batches[n];
+            const CaseResult c = ws.RunCase(slot, Variants()[b.variant], b.edits, &baselines[b.variant], nullptr);
+            std::lock_guard<std::mutex> lock(m);
+            ++cases;
+            if (c.reached || !c.faults.empty()) return;
+            for (std::size_t i : b.members) {
+                cleared[i] = true;
+                outcome[i].tried = true;
+            }
+        });
+    }
+
+    // Round r tries each probe that changed nothing so far in its r-th variant.
     for (std::size_t round = 0; round < rounds; ++round) {
         std::vector<std::size_t> pending;
         for (std::size_t i = 0; i < probes.size(); ++i)
-            if (!outcome[i].reached && round < cascade[i].size()) pending.push_back(i);
+            if (!outcome[i].reached && !cleared[i] && round < cascade[i].size()) pending.push_back(i);
         RunPool(jobs, pending.size(), [&](int slot, std::size_t n) {
             const std::size_t i = pending[n];
             const std::size_t v = cascade[i][round];
