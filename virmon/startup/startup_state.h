@@ -29,6 +29,11 @@ struct StartupState {
     float ActiveLoadFactor1 = 1.0f;
     float ActiveLoadFactor2 = 1.0f;
     double ViewAreaRatio = 0;      // share of the plan width the 3D view takes (at most 0.5)
+    // The 3D view's first size (twips): the plan picture's width times
+    // ViewAreaRatio, and its height (at most the screen's). The
+    // finite-element window takes the plan left of it.
+    double PanelWidthTwips = 0;
+    double PlanHeightTwips = 0;
     std::string StrongColumnText;  // caption while the start-up's strong-column check runs
     int32_t RiskReportState = 0;   // 0: the risky-building report is due
 
