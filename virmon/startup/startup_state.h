@@ -25,6 +25,7 @@ struct StartupState {
     // ---- Values of the whole run ----
     double StartMode = 0;          // 0 normal; above 0 also the redesign mask
     int32_t SkipSummaryFlag = 0;   // 64: no report summary, and the seismic report does nothing
+    int32_t DevFolderFlag = 0;     // 1: the program runs from the development folder
     int32_t MemberRefLimit = 0;    // member references at or above it are not member indexes
     float ActiveLoadFactor1 = 1.0f;
     float ActiveLoadFactor2 = 1.0f;
