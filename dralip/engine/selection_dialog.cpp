@@ -53,7 +53,7 @@ struct TextPair {
     const char* english;
 };
 
-constexpr TextPair TabCaptions[6] = {
+constexpr TextPair TabCaptions[DialogTabCount] = {
     {"YAPI GENEL BILGISI", "BUILDING PUBLIC INPUT"}, {"YAPI TEXT OUTPUT", "BUILDING TEXT OUTPUT"},
     {"YAPI GRAFIK OUTPUT", "BUILDING GRAPHIC OUTPUT"}, {"FEA3D OUTPUT", "FEA3D OUTPUT"},
     {"YAPI PERFORMANSI", "BUILDING PERFORMANCE"},     {"KAT APLIKASYON CIZIMI", "STORY LAY-OUT"},
@@ -164,6 +164,11 @@ PRNSEC* Dialog = nullptr;
 bool Loading = false;
 
 }  // namespace
+
+std::string DialogTabCaption(int tab) {
+    if (tab < 0 || tab >= DialogTabCount) return {};
+    return common::LangText(TabCaptions[tab].turkish, TabCaptions[tab].english);
+}
 
 PRNSEC& SelectionDialog() {
     static PRNSEC* made = nullptr;
@@ -519,7 +524,7 @@ void PRNSEC::SetTab(int tab) {
 void PRNSEC::Form_Load() {
     Loading = true;
     common::TranslateFormCaptions(*this);
-    for (int t = 0; t < 6; ++t) SSTab1[t].SetCaption(common::LangText(TabCaptions[t].turkish, TabCaptions[t].english));
+    for (int t = 0; t < DialogTabCount; ++t) SSTab1[t].SetCaption(DialogTabCaption(t));
     Option3[common::Language.EnglishFlag != 0 ? 1 : 0].SetValue(true);
     if (common::Language.EnglishFlag != 0) Option1[2].SetValue(true);
     ShowPrinterStatus();
