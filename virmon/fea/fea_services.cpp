@@ -115,9 +115,11 @@ void ShowFeaWindow() {
     ZovMain* main = MainWindow();
     const double mainLeft = main ? main->Left() : 0, mainTop = main ? main->Top() : 0;
     const MainWindowState& m = MainState;
-    // The window covers the plan left of the 3D view, as high as the 3D view.
+    // The window covers the plan left of the 3D view, as high as the 3D view
+    // (a pixel at the least, whatever screen size the settings give).
     const double width = m.ScreenWidthPx * tppx - 585 - Startup.PanelWidthTwips;
-    w.Move(mainLeft + 660, m.PlanScreenTop - 15, width, Startup.PlanHeightTwips + mainTop + 90);
+    const double height = Startup.PlanHeightTwips + mainTop + 90;
+    w.Move(mainLeft + 660, m.PlanScreenTop - 15, std::max(width, tppx), std::max(height, static_cast<double>(gui::TwipsPerPixelY())));
     ToolWindows.Fea3DShown = 1;
     w.Show(gui::vbModeless, main);
     if (w.InitState == 0) w.Activate();

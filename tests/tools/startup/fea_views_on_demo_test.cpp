@@ -263,6 +263,13 @@ TEST_F(FeaWindowOnDemo, TheWindowTakesThePlanLeftOfThe3DView) {
     ShowFeaWindow();
     gui::DoEvents();
     EXPECT_NEAR(FeaWindowForm().Width(), 1600 * tpp - 585 - 7000, tpp);
+    // A screen size from the settings that leaves no room: the window's
+    // least width (6000 twips), not a failure.
+    UnloadFeaWindow();
+    MainState.ScreenWidthPx = 20;
+    ShowFeaWindow();
+    gui::DoEvents();
+    EXPECT_EQ(FeaWindowForm().Width(), 6000);
 }
 
 }  // namespace
