@@ -39,21 +39,24 @@ TEST_F(HeadlessJobTest, AJobThatPrintsNothingFailsWithItsReason) {
 // them, in the language of the run, and prints nothing.
 TEST_F(HeadlessJobTest, ATabThatDoesNotExistIsAnErrorThatNamesTheTabs) {
     for (const int tab : {6, 9, -1}) {
-        SCOPED_TRACE(tab);
-        const std::string path = dir.File("NOTAB.PRN");
-        std::string message;
-        common::Language.EnglishFlag = 1;
-        EXPECT_FALSE(RunHeadlessJob(path, tab, message));
-        EXPECT_EQ(message, "ZOV_PRINT_TAB: there is no tab " + std::to_string(tab) +
-                               "; the tabs are 0 BUILDING PUBLIC INPUT, 1 BUILDING TEXT OUTPUT, 2 BUILDING GRAPHIC "
-                               "OUTPUT, 3 FEA3D OUTPUT, 4 BUILDING PERFORMANCE, 5 STORY LAY-OUT");
-        EXPECT_FALSE(fs::exists(path));
-        common::Language.EnglishFlag = 0;
-        EXPECT_FALSE(RunHeadlessJob(path, tab, message));
-        EXPECT_EQ(message, "ZOV_PRINT_TAB: " + std::to_string(tab) +
-                               " numaralı sekme yok; sekmeler 0 YAPI GENEL BILGISI, 1 YAPI TEXT OUTPUT, 2 YAPI GRAFIK "
-                               "OUTPUT, 3 FEA3D OUTPUT, 4 YAPI PERFORMANSI, 5 KAT APLIKASYON CIZIMI");
-        EXPECT_FALSE(fs::exists(path));
+        const std::string n = std::to_string(tab);
+        const std::pair<int, std::string> languages[] = {
+            {1, "ZOV_PRINT_TAB: there is no tab " + n +
+                    "; the tabs are 0 BUILDING PUBLIC INPUT, 1 BUILDING TEXT OUTPUT, 2 BUILDING GRAPHIC OUTPUT, 3 FEA3D "
+                    "OUTPUT, 4 BUILDING PERFORMANCE, 5 STORY LAY-OUT"},
+            {0, "ZOV_PRINT_TAB: " + n +
+                    " numaralı sekme yok; sekmeler 0 YAPI GENEL BILGISI, 1 YAPI TEXT OUTPUT, 2 YAPI GRAFIK OUTPUT, 3 "
+                    "FEA3D OUTPUT, 4 YAPI PERFORMANSI, 5 KAT APLIKASYON CIZIMI"},
+        };
+        for (const auto& [english, expected] : languages) {
+            SCOPED_TRACE(n + (english ? " English" : " Turkish"));
+            const std::string path = dir.File("NOTAB.PRN");
+            std::string message;
+            common::Language.EnglishFlag = english;
+            EXPECT_FALSE(RunHeadlessJob(path, tab, message));
+            EXPECT_EQ(message, expected);
+            EXPECT_FALSE(fs::exists(path));
+        }
     }
 }
 

@@ -496,6 +496,15 @@ protected:
         model::ReopenCapacityFiles(model::Paths.ProjectBasePath);
         ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
     }
+    // The first beam whose record names a wall panel (0 none).
+    static int FirstPanelBeam() {
+        for (int b = 1; b <= Model.BeamCount; ++b) {
+            BR r;
+            rt::Get(model::BeamFileNo, b, r);
+            if (r.Get(BR::PanelRecord) >= 1) return b;
+        }
+        return 0;
+    }
     // The smallest 0.7 storey height of the columns the measure pass found.
     static double SmallestColumnH7() {
         double h7 = 1e9;
@@ -571,12 +580,7 @@ TEST_F(DemoFrameCapacities, TheCapacityCaseDrawsTheColumnBandsAndLabelsTheCapaci
 TEST_F(DemoFrameCapacities, APanelOfTheFrameLabelsItsCapacities) {
     OpenCapacities();
     // The first line of the panel beams of the demo.
-    int panelBeam = 0;
-    for (int b = 1; b <= Model.BeamCount && panelBeam == 0; ++b) {
-        BR r;
-        rt::Get(model::BeamFileNo, b, r);
-        if (r.Get(BR::PanelRecord) >= 1) panelBeam = b;
-    }
+    const int panelBeam = FirstPanelBeam();
     ASSERT_GT(panelBeam, 0);
     const model::BeamEntry& e = Model.BeamTable[panelBeam];
     std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
@@ -691,12 +695,7 @@ TEST_F(DemoFrameCapacities, APanelOutlineRunsBetweenItsEndColumnsLevels) {
 // without the shown flag the beam keeps its reference line and no fill.
 TEST_F(DemoFrameCapacities, OnlyAShownBeamHasItsPanelOutlined) {
     OpenCapacities();
-    int panelBeam = 0;
-    for (int b = 1; b <= Model.BeamCount && panelBeam == 0; ++b) {
-        BR r;
-        rt::Get(model::BeamFileNo, b, r);
-        if (r.Get(BR::PanelRecord) >= 1) panelBeam = b;
-    }
+    const int panelBeam = FirstPanelBeam();
     ASSERT_GT(panelBeam, 0);
     ASSERT_EQ(PlanMembers.Beams[panelBeam].ResultFlag, 1);
     const model::BeamEntry& e = Model.BeamTable[panelBeam];
