@@ -488,21 +488,15 @@ void PRNSEC::MakeControls() {
         Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
         ShowPrinterLabels();
     };
-    const auto notBuilt = [] {
-        gui::MsgBox(common::LangText("Bu bolum henuz hazir degil.", "This part is not available yet."), gui::vbInformation,
-                    common::LangText("UYARI", "WARNING"));
-    };
-    Button2.OnClick = [notBuilt] {
+    // The dialogs of the chapter folders (set by their registration).
+    Button2.OnClick = [] {
         if (OpenCustomTables) OpenCustomTables();
-        else notBuilt();
     };
-    Button3.OnClick = [notBuilt] {
+    Button3.OnClick = [] {
         if (OpenNonStructuralMembers) OpenNonStructuralMembers();
-        else notBuilt();
     };
-    SelectSto.OnClick = [notBuilt] {
+    SelectSto.OnClick = [] {
         if (OpenStairStoreySelection) OpenStairStoreySelection();
-        else notBuilt();
     };
 }
 

@@ -1,6 +1,6 @@
 // Every row of the command switch on the demo project, as a click on its
-// button runs it: each either shows something (a window, a sheet, a message)
-// or says that its feature is not available yet. One viewer runs them all in
+// button runs it: each shows something (a window, a sheet, a message, such
+// as that a program of the package is not on this computer). One viewer runs them all in
 // sequence, as headless runs do (message boxes answered by their default
 // button and logged on standard error).
 
@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/stand_ins.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/errors.h"
@@ -99,7 +98,6 @@ protected:
         if (snapshotWas.empty()) unsetenv("ZOV_SNAPSHOT");
         else setenv("ZOV_SNAPSHOT", snapshotWas.c_str(), 1);
         setenv("ZOV_TEST", "1", 1);
-        common::StandInNotice = nullptr;
         // The windows the rows opened go, so that the next tests start without them.
         CloseRebarOptionsDialog();
         CloseStoreyCommonWindow();
@@ -123,19 +121,16 @@ protected:
         StartupFixture::TearDown();
     }
 
-    // The run of one command: whether the screen changed, what it told.
+    // The run of one command: whether the screen changed or a message box answered.
     struct Outcome {
         bool changed = false;
-        bool notAvailable = false;
         bool messageBox = false;
-        std::string told;
         std::string failure;  // what the command threw
     };
 
     Outcome Run(int16_t command) {
         Outcome o;
         const std::string before = SettledScreenPrint();
-        notices.clear();
         testing::internal::CaptureStderr();
         try {
             RunCommand(command);
@@ -147,8 +142,6 @@ protected:
         }
         const std::string err = testing::internal::GetCapturedStderr();
         o.messageBox = err.find("answered without a window") != std::string::npos;
-        o.notAvailable = !notices.empty();
-        for (const std::string& n : notices) o.told += n + "; ";
         o.changed = SettledScreenPrint() != before;
         return o;
     }
@@ -166,7 +159,6 @@ protected:
     void CheckRows(int16_t first, int16_t last);
 
     std::string snapshotWas;
-    std::vector<std::string> notices;
 };
 
 // Clicks the rows first..last, each in the views below until one answers.
@@ -178,7 +170,6 @@ void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
     if (const char* s = std::getenv("ZOV_SNAPSHOT")) snapshotWas = s;
     setenv("ZOV_SNAPSHOT", dir.File("shot.png").c_str(), 1);
     unsetenv("ZOV_TEST");
-    common::StandInNotice = [this](const std::string& text) { notices.push_back(text); };
     common::Language.EnglishFlag = 1;
 
     // The member views the rows act on: none (the plan), a beam, a column, a
@@ -205,7 +196,7 @@ void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
         {90, "the diaphragm stress report goes to the graphic report file, nothing to the screen (RowsInTheirState)"},
     };
     std::map<int, std::string> silent;
-    int shown = 0, told = 0;
+    int shown = 0;
     for (int16_t c = first; c <= last; ++c) {
         bool answered = false;
         std::string tried;
@@ -227,14 +218,8 @@ void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
                 ADD_FAILURE() << "command " << c << " on the " << v.name << " view: " << o.failure;
                 continue;
             }
-            if (o.notAvailable) {
-                ++told;
-                // A stand-in's line goes with its row: nothing else claims to have run.
-                EXPECT_NE(o.told.find("is not available yet"), std::string::npos) << c << ": " << o.told;
-            } else if (o.changed || o.messageBox) {
+            if (o.changed || o.messageBox) {
                 ++shown;
-            }
-            if (o.notAvailable || o.changed || o.messageBox) {
                 answered = true;
                 break;
             }
@@ -247,7 +232,7 @@ void EveryCommandOnDemo::CheckRows(int16_t first, int16_t last) {
         if (answered && quiet.find(c) != quiet.end()) std::cout << "command " << c << " now shows something: " << quiet.at(c) << '\n';
     }
     BackToPlan();
-    std::cout << "commands that showed their view: " << shown << ", that said they are not available: " << told << '\n';
+    std::cout << "commands that showed their view: " << shown << '\n';
     for (const auto& [c, tried] : silent) ADD_FAILURE() << "command " << c << " showed nothing and said nothing (" << tried << ")";
 }
 
