@@ -5,7 +5,9 @@ No routine of the system is a stand-in. In the services files (*_services.h
 and *_services.cpp, where one part of a program reaches the routines of
 another) this finds what would pass for a routine without being one: an
 empty body, a body that only sets default answers (zeros, false, counters),
-or a hook (std::function) that nothing outside the tests sets.
+or a hook (std::function) that nothing outside the tests sets. In every
+source file it finds comments that still speak of code as not built or as a
+stand-in.
 
 Usage: check_stand_ins.py <source folder>; exit status 1 with one line per
 finding.
@@ -39,6 +41,22 @@ def strip_comments_and_strings(text):
             out.append(c)
             i += 1
     return "".join(out)
+
+
+# What a comment of code that is built no longer says.
+STALE = re.compile(
+    r"not built yet|until (?:it is|they are) built|none is set until|stand-ins? of the registry"
+    r"|stand-in registry|is not available yet",
+    re.IGNORECASE,
+)
+
+
+def comments(text):
+    """(line number, text) of each // comment."""
+    for number, line in enumerate(text.split("\n"), 1):
+        at = line.find("//")
+        if at >= 0:
+            yield number, line[at + 2 :]
 
 
 def source_files(root):
@@ -102,6 +120,12 @@ def main(root):
                 findings.append(f"{rel(path)}: {name}: empty body")
             elif trivial(body):
                 findings.append(f"{rel(path)}: {name}: only a default answer")
+
+    # Comments that still speak of stand-ins.
+    for path, raw in texts.items():
+        for number, text in comments(raw):
+            if STALE.search(text):
+                findings.append(f"{rel(path)}:{number}: the comment speaks of code not built: {text.strip()}")
 
     # Hooks that nothing sets outside the tests.
     code = {p: strip_comments_and_strings(t) for p, t in texts.items() if is_services(p)}

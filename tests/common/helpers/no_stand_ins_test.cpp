@@ -1,7 +1,8 @@
 // No routine of the system is a stand-in: the search of the services files
 // finds no empty body, no body that only gives default answers and no hook
-// that nothing outside the tests sets, and it finds each of these in a
-// small tree that has them.
+// that nothing outside the tests sets, no comment of the tree still speaks
+// of code not built, and it finds each of these in a small tree that has
+// them.
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,14 @@ TEST(NoStandIns, TheSearchFindsAnEmptyBodyADefaultAnswerAndAnUnsetHook) {
                                                                      "struct S { std::function<void(int)> Hook; };\n";
     std::ofstream(root / "virmon" / "demo" / "demo_services.cpp")
         << "void Nothing(int) {}\nint Zero() { return 0; }\nint Real(int a) { return a * 2 + 1; }\n";
+    std::ofstream(root / "virmon" / "demo" / "demo_sheet.h") << "#pragma once\n// The sheet. Until it is built it draws nothing.\n";
     const auto [output, status] = Search(root.string());
     fs::remove_all(root);
     EXPECT_NE(status, 0);
     EXPECT_NE(output.find("demo_services.cpp: Nothing: empty body"), std::string::npos) << output;
     EXPECT_NE(output.find("demo_services.cpp: Zero: only a default answer"), std::string::npos) << output;
     EXPECT_NE(output.find("demo_services.h: hook Hook is set by nothing outside the tests"), std::string::npos) << output;
+    EXPECT_NE(output.find("demo_sheet.h:2: the comment speaks of code not built"), std::string::npos) << output;
     EXPECT_EQ(output.find("Real"), std::string::npos) << output;
 }
 
