@@ -15,6 +15,7 @@
 #include "model/results/stair_mesh_file.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/snapshot.h"
 #include "startup_fixture.h"
 #include "virmon/column_results/column_fea_pane.h"
 #include "virmon/column_results/column_sheet.h"
@@ -244,6 +245,7 @@ TEST_F(FeaWindowOnDemo, TheWindowTakesThePlanLeftOfThe3DView) {
     EXPECT_DOUBLE_EQ(Startup.PlanHeightTwips, MainState.PlanHeight * gui::TwipsPerPixelY());
     ShowFeaWindow();
     gui::DoEvents();
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteAllWindowsSnapshot(std::string(d) + "/fea_window.png");
     const Fea3D& w = FeaWindowForm();
     const ZovMain& main = *window;
     EXPECT_NEAR(w.Left(), main.Left() + 660, tpp);
