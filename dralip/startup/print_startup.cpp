@@ -53,7 +53,6 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "engineering/design/slab_links.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
@@ -234,7 +233,6 @@ StartResult StartPrinter(const std::string& programFolder) {
         fea::RegisterFeaChapters();
         outside::RegisterOutsidePerformanceChapters();
         strain::RegisterStrainPerformanceChapters();
-        RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;

@@ -22,6 +22,7 @@
 #include "platform/gui/application.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/startup_state.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/seismic/fea_vector_file.h"
 
@@ -114,9 +115,11 @@ void ShowFeaWindow() {
     ZovMain* main = MainWindow();
     const double mainLeft = main ? main->Left() : 0, mainTop = main ? main->Top() : 0;
     const MainWindowState& m = MainState;
-    // The window covers the plan surface.
-    const double width = m.PlanWidth * tppx;
-    w.Move(mainLeft + 660, m.PlanScreenTop - 15, std::max(6000.0, width), m.PlanHeight * gui::TwipsPerPixelY() + mainTop + 90);
+    // The window covers the plan left of the 3D view, as high as the 3D view
+    // (a pixel at the least, whatever screen size the settings give).
+    const double width = m.ScreenWidthPx * tppx - 585 - Startup.PanelWidthTwips;
+    const double height = Startup.PlanHeightTwips + mainTop + 90;
+    w.Move(mainLeft + 660, m.PlanScreenTop - 15, std::max(width, tppx), std::max(height, static_cast<double>(gui::TwipsPerPixelY())));
     ToolWindows.Fea3DShown = 1;
     w.Show(gui::vbModeless, main);
     if (w.InitState == 0) w.Activate();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/helpers/lang_text.h"
-#include "common/helpers/stand_ins.h"
 #include "common/picture/bitmap_colours.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"

@@ -4,7 +4,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"

@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/seismic/fea_vector_file.h"
 #include "model/results/ductility.h"
 #include "model/settings/helper_copies.h"
 #include "model/libraries/libraries.h"
@@ -148,6 +149,7 @@ void SetStatusBarAndPanels(StartContext& c) {
 
 void StartEnvironment(StartContext& c) {
     Paths.ProgramFolder = Startup.ExeFolder.empty() ? rt::ExeFolder() : Startup.ExeFolder;
+    Startup.DevFolderFlag = InDevelopmentFolder(Paths.ProgramFolder) ? 1 : 0;
     rt::ChDir(Paths.ProgramFolder);
 
     const StartArgument a = DecodeStartArgument(Startup.CommandLine);

@@ -180,6 +180,8 @@ void StartResultFiles(StartContext& c) {
     MainEvents.SlideOnStoreyChange = model::NamedSettingWhole("SlideOnStoreyChange");
     c.ViewHeight = MainState.PlanHeight * gui::TwipsPerPixelY();
     c.ViewWidth = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
+    Startup.PanelWidthTwips = c.ViewWidth;
+    Startup.PlanHeightTwips = c.ViewHeight;
     ReadRiskState();
     // Every computation from here on reads the project's own values.
     LoadProjectValues();

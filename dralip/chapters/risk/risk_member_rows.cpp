@@ -14,7 +14,6 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/risk/balanced_column_shear.h"

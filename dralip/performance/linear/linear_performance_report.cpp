@@ -2,13 +2,11 @@
 
 #include <string_view>
 
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"

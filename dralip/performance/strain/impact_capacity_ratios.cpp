@@ -8,7 +8,6 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/combined/column_block.h"

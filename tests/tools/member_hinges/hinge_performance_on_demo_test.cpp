@@ -17,7 +17,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
 #include "model/results/records.h"
@@ -148,7 +147,6 @@ TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     for (const int english : {0, 1}) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
-        common::StandInCalls.clear();
         ReportLineList out;
         EXPECT_EQ(RunNonlinearPlasticReport(out, 1), 4);
         testing_support::ExpectGoldenFile(Golden(english ? "hinge_performance_nonlinear_en.txt" : "hinge_performance_nonlinear_tr.txt"),
@@ -156,9 +154,6 @@ TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
         // The rotation limits, the damage limits and the follow-up offer are
         // the built routines: the building misses the level required of it,
         // so the ZUR strengthening is offered.
-        EXPECT_FALSE(common::StandInCalled("ReportPlasticRotationLimits"));
-        EXPECT_FALSE(common::StandInCalled("ShowBrittleColumnOptions"));
-        EXPECT_FALSE(common::StandInCalled("ReportConcreteDamageLimits"));
         if (english) {
             EXPECT_NE(out.Text().find("STRENGTHEN WITH ZUR IN INSUFFICIENT COLUMNS"), std::string::npos);
         }

@@ -84,7 +84,6 @@ TEST_P(EkoReportGolden, ReportMatchesTheGoldenFile) {
     EXPECT_EQ(stage, GetParam().heightClassOne ? 1 : GetParam().stage);
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/performance/" + GetParam().name + ".txt",
                                       lines.Text());
-    EXPECT_TRUE(common::StandInCalls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, EkoReportGolden,

@@ -16,7 +16,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
 #include "model/libraries/libraries.h"
@@ -102,7 +101,6 @@ protected:
         common::Language.EnglishFlag = static_cast<std::uint8_t>(GetParam().english);
         Capacity = CapacityState{};
         BrittleMembers = BrittleMemberState{};
-        common::StandInCalls.clear();
         WriteCapacityFiles(GetParam().mode == 1 ? 1 : 0);
         OverloadFirstBeam();
         OverloadFirstColumn();

@@ -19,7 +19,6 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -324,7 +323,6 @@ protected:
         RiskyReport = RiskyReportState{};
         RiskyResults = RiskyResultState{};
         JointData = StrongColumnJointState{};  // the joint lists of this project
-        common::StandInCalls.clear();
         return true;
     }
     void Close() {

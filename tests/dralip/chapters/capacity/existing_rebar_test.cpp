@@ -18,7 +18,6 @@
 #include "dralip/chapters/capacity/storey_member_shears.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/headless_job.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"

@@ -20,7 +20,6 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "engineering/joints/joint_index.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
@@ -231,21 +230,17 @@ TEST_F(GoldenColumnShearTest, PrinterOutputIsAReadablePdf) {
     EXPECT_NE(text.find("Lnx="), std::string::npos);
 }
 
-// The member chapters tab reaches the chapter itself, no stand-in; the
+// The member chapters tab reaches the chapter itself; the
 // combined chapters tab too, keeping its start page in its own index entry.
 TEST_F(GoldenColumnShearTest, TheDispatchersReachTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     const std::string text = Text("DISPATCH.PRN");
     EXPECT_NE(text.find("KOLONLARIN KESME GUVEN"), std::string::npos);
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnShearCheck"));
     std::vector<std::string> calls;
     ChapterCallObserver = [&](std::string_view name, double) { calls.emplace_back(name); };
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
     ChapterCallObserver = nullptr;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "PrintColumnShearCheck"), calls.end());
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnShearCheck"));
     EXPECT_GT(ChapterIndexList[43].StartPage, 0);
 }
 

@@ -13,13 +13,11 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/joint_shear_chapter.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "engineering/joints/joint_shear_limit.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
@@ -476,14 +474,11 @@ TEST_F(GoldenJointShearTest, PrinterOutputIsAReadablePdf) {
     EXPECT_NE(text.find("Asu1"), std::string::npos);
 }
 
-// The dispatchers reach the chapter, no stand-in.
+// The dispatchers reach the chapter.
 TEST_F(GoldenJointShearTest, TheDispatchersReachTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     joints::RegisterJointChapters();
     const std::string text = Text("DISPATCH.PRN");
     EXPECT_NE(text.find("Bx/By"), std::string::npos) << text.substr(0, 300);
-    EXPECT_FALSE(StandInChapterCalled("PrintJointShearCheck"));
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/selection_dialog.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -203,13 +202,10 @@ TEST_F(RoofLiveLoadOverturningTest, EachRowTakesItsStoreysFactor) {
     EXPECT_NE(text.find("Wg+0.3\xB7" "Wq"), std::string::npos) << text;  // the heading keeps the project's n
 }
 
-// General tab box 9 prints the chapter, not a stand-in.
+// General tab box 9 prints the chapter.
 TEST_F(OverturningTest, GeneralTabPrintsTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     for (int i = 0; i <= 10; ++i) Choices.Check1[i] = i == 9 ? 1 : 0;
     const std::string text = PrintText([] { PrintGeneralChapters(); });
-    EXPECT_FALSE(StandInChapterCalled("PrintSeismicTurnOver"));
     EXPECT_NE(text.find("DEPREM YAPI DEVRILME KONTROLU"), std::string::npos);
 }
 

@@ -85,7 +85,6 @@ TEST_F(RiskyBuildingCheckTest, AColumnWithoutSurveyedBarsSaysSoInItsCell) {
     const StartResult s = StartPrinter(program);
     ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
     risk::RegisterRiskChapters();
-    RegisterStandInChapters();
     SetDefaultChoices();
     Engine.UsablePageHeight = 285;
     common::Language.EnglishFlag = 1;

@@ -1,8 +1,7 @@
 // The linear performance report on a demo existing building: the member
 // capacities computed, the balanced-capacity chapter printed to the text
 // file in both languages and checked against golden files reviewed by hand,
-// its joint lines left for the joint check, and the table chapters that are
-// not built yet named as left out.
+// and its joint lines left for the joint check.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +14,6 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/brittle_member_list.h"
@@ -24,7 +22,6 @@
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "dralip/performance/linear/member_capacities.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -54,7 +51,6 @@ protected:
         if (HasFatalFailure()) return;
         RegisterMemberCapacityChapter();
         RegisterLinearPerformanceChapters();
-        RegisterStandInChapters();
     }
 };
 
@@ -63,7 +59,6 @@ TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
     ASSERT_TRUE(ChapterRegistered("BuildingMomentCapacityPerformance"));
     for (const bool english : {false, true}) {
         common::Language.EnglishFlag = english ? 1 : 0;
-        ClearStandInChapterCalls();
         const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
         const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
         testing_support::WriteFile(path, text);
@@ -113,7 +108,6 @@ TEST_F(LinearPerformanceReportOnDemo, CircularAndPolygonCurvesInTheCapacityFile)
     }
     EXPECT_EQ(circles, 1);
     EXPECT_EQ(polygons, 1);
-    EXPECT_FALSE(common::StandInCalled("ColumnInteractionPoints"));
 }
 
 // Mode 0 (the design results) to the graphic page file: the title ends in
@@ -387,7 +381,6 @@ protected:
         if (HasFatalFailure()) return;
         RegisterMemberCapacityChapter();
         RegisterLinearPerformanceChapters();
-        RegisterStandInChapters();
     }
     static std::int32_t PolygonWall() {
         const model::ProjectModel& m = model::Model;

@@ -246,7 +246,7 @@ TEST_F(NonlinearReportOnDemo, OlderCodesClearTheDamageLimitOptions) {
     EXPECT_EQ(Report(), text);
 }
 
-// The report registers under its name, replacing the stand-in.
+// The report registers under its name.
 TEST_F(NonlinearReportOnDemo, RegisteredAsTheChapter) {
     ClearChapterRegistry();
     RegisterNonlinearPerformanceChapter();

@@ -16,7 +16,6 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
@@ -60,7 +59,6 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
     PerformanceOptions.DamageLimitOptions = 7;
     for (const bool english : {false, true}) {
         common::Language.EnglishFlag = english ? 1 : 0;
-        common::StandInCalls.clear();
         const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
         const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
         testing_support::WriteFile(path, text);
@@ -70,7 +68,6 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
         EXPECT_NE(text.find(english ? "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1" : "R=1 ALINARAK"), std::string::npos);
         EXPECT_NE(text.find(english ? "SHEAR STRENGTH" : "KESME DAYANIM"), std::string::npos);
         EXPECT_EQ(seismic::PushoverInputs.PerformanceMethod, 3);
-        EXPECT_FALSE(common::StandInCalled("PrintStrainPerformanceReport"));
         EXPECT_NE(text.find(english ? "BUILDING PERFORMANCE RESULTS" : "BINA PERFORMANS SONUCU"), std::string::npos);
     }
 }
