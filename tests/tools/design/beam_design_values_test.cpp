@@ -19,6 +19,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_value_members.h"
+#include "tools/startup/demo_probe.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_deflection_sheet.h"
@@ -60,35 +61,6 @@ K Redesigned(std::int32_t beam) {
     K r;
     rt::Get(model::BeamRebarFileNo, beam, r);
     return r;
-}
-
-// One start-up of the viewer on a demo of `spec`, with a probe run on it.
-class DemoRun : public StartupFixture {
-public:
-    explicit DemoRun(demo::BuildingSpec spec) : spec_(spec) {}
-    void TestBody() override {}
-    demo::BuildingSpec Spec() const override { return spec_; }
-
-    // The probe's text after the start-up; empty when the start-up failed.
-    std::string Probe(const std::function<std::string()>& probe) {
-        SetUp();
-        if (::testing::Test::HasFatalFailure()) return "";
-        gui::DialogResponder responder;
-        responder.AnswerInputBox("0");
-        std::string result;
-        if (Start("0") == StartOutcome::Started) result = probe();
-        else ADD_FAILURE() << "the viewer did not start";
-        TearDown();
-        return result;
-    }
-
-private:
-    demo::BuildingSpec spec_;
-};
-
-std::string Probe(const demo::BuildingSpec& spec, const std::function<std::string()>& probe) {
-    DemoRun run(spec);
-    return run.Probe(probe);
 }
 
 struct ValueRow {

@@ -17,7 +17,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
-#include "startup_fixture.h"
+#include "demo_probe.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/displacements/time_history_files.h"
@@ -35,27 +35,6 @@ std::string Text(double v) {
     out << v;
     return out.str();
 }
-
-class PlaceRun : public StartupFixture {
-public:
-    explicit PlaceRun(demo::BuildingSpec spec) : spec_(std::move(spec)) {}
-    void TestBody() override {}
-    demo::BuildingSpec Spec() const override { return spec_; }
-    std::string Probe(const std::function<std::string()>& probe) {
-        SetUp();
-        if (::testing::Test::HasFatalFailure()) return "";
-        gui::DialogResponder responder;
-        responder.AnswerInputBox("0");
-        std::string result;
-        if (Start("0") == StartOutcome::Started) result = probe();
-        else ADD_FAILURE() << "the viewer did not start";
-        TearDown();
-        return result;
-    }
-
-private:
-    demo::BuildingSpec spec_;
-};
 
 struct PlaceRow {
     const char* name;
@@ -75,8 +54,7 @@ TEST_P(ProjectPlaceTest, TheComputationTakesTheProjectsValue) {
     if (row.base) row.base(base);
     demo::BuildingSpec varied = base;
     row.vary(varied);
-    PlaceRun plainRun(base), variedRun(varied);
-    const std::string plain = plainRun.Probe(row.probe), taken = variedRun.Probe(row.probe);
+    const std::string plain = Probe(base, row.probe), taken = Probe(varied, row.probe);
     if (!row.expected.empty()) {
         EXPECT_EQ(taken, row.expected);
     }
