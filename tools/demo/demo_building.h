@@ -484,6 +484,11 @@ struct BuildingSpec {
     // separated by blanks (tools/demo/demo_option_values.cpp): the one way a
     // demo's options differ from the program card's.
     std::string optionValues = "";
+    // Project text header values put into the project on request, "G.K=value"
+    // separated by blanks (tools/demo/demo_header_values.cpp): value K of the
+    // header group G, as the project text file counts them (6.6 the column
+    // bar shortfall, 9.3 the soil unit weight ...).
+    std::string headerValues = "";
     // Project values of the printed chapters set away from their defaults:
     // options, the project's own load combinations and code name, the
     // vertical seismic and P-delta settings, the masonry materials

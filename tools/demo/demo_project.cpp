@@ -218,6 +218,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.generalDataBranches) AddGeneralDataBranches(b);
         if (spec.memberChapterBranches) AddMemberChapterBranches(b);
         if (spec.frameDiagrams) AddFrameFootOffset();
+        ApplySpecHeaderValues(spec);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;

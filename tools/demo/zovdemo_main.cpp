@@ -153,7 +153,9 @@
 // --zone A0 writes the project's effective ground acceleration A0 (0: no
 // earthquake design) and the seismic loads that go with it; --option
 // L.k=value (repeatable) puts value k of options line L into the project's
-// options, the one way to give a demo options of its own.
+// options, the one way to give a demo options of its own; --header
+// G.K=value (repeatable) puts value K of the project text's header group G
+// into the project.
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
 // --capacity-curves writes the columns' 10-point capacity curves (".CAP").
@@ -287,7 +289,7 @@ int Usage() {
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
-                 "       [--zone A0] [--option L.k=value] [--print-values]\n"
+                 "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches]\n"
@@ -777,6 +779,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--option" && i + 1 < argc) {
             spec.optionValues += std::string(spec.optionValues.empty() ? "" : " ") + argv[++i];
+            continue;
+        }
+        if (a == "--header" && i + 1 < argc) {
+            spec.headerValues += std::string(spec.headerValues.empty() ? "" : " ") + argv[++i];
             continue;
         }
         if (a == "--high-ductility") {

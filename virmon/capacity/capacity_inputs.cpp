@@ -5,6 +5,7 @@
 
 #include "model/libraries/seismic_code_library.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/project/retrofit_project.h"
 #include "model/results/result_files.h"
@@ -46,7 +47,7 @@ void LoadCapacityInputs() {
     in.BeamGravityMomentFactor = OrUsual(m.PackedFactor2, 0.85);
     in.LapLengthCapacityFactor = OrUsual(m.PackedFactor3, 0.7);
     in.KnowledgeLevelFactor = OrUsual(m.Setting7_7, 1.0);
-    in.BeamRebarLossPercent = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    in.BeamRebarLossPercent = model::BeamRebarLossPercent(model::Model);
     in.RigidZoneBeamCheck = model::NamedSettingValue("CapacityRigidZoneBeams");
     in.RMethodOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRatioMethod"));
     if (in.RMethodOption != 1) in.RMethodOption = 0;

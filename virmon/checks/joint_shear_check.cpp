@@ -14,6 +14,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
@@ -90,13 +91,18 @@ void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
 
 void LoadJointShearOptions() {
     JointShearOptions& o = JointShear.Options;
-    o.BeamYieldOption = model::NamedSettingValue("BeamYieldOption");
+    o.BeamYieldOption = model::Options.BeamYieldOption();
     o.JointWidthOption = model::NamedSettingWhole("JointWidthOption");
     o.JointBarOption = model::NamedSettingWhole("JointBarOption");
-    o.FactorConfined = model::NamedSettingValue("JointFactorConfined");
-    o.FactorUnconfined = model::NamedSettingValue("JointFactorUnconfined");
-    o.VerticalSeismicFactor = model::NamedSettingValue("VerticalSeismicFactor");
-    o.SecondResultBlock = model::NamedSettingWhole("SecondResultBlock");
+    o.FactorConfined = model::Options.JointFactorConfined();
+    o.FactorUnconfined = model::Options.JointFactorUnconfined();
+    // The short-period design spectral acceleration SDS of the project's
+    // seismic data: the vertical earthquake moment is 2/3 SDS |Mg|.
+    o.VerticalSeismicFactor = model::Model.SpectralAccelerationS;
+    // The second block of the beam records holds the earthquake end moments
+    // of a nonlinear analysis: the zone coefficient above 0 and the analysis
+    // variant above 1.
+    o.SecondResultBlock = model::Model.Nonlinear == 1 ? 1 : 0;
     o.Loaded = true;
 }
 

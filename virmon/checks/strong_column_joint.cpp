@@ -236,7 +236,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     const std::int32_t J = col.Get(VM::TopJoint);
     const std::int32_t above = col.Get(VM::MemberAbove);
     const bool panelEnd = col.Get(VM::PanelLink) >= 1;
-    const double yieldOption = model::NamedSettingValue("BeamYieldOption");
+    const double yieldOption = model::Options.BeamYieldOption();
 
     // The beams at the joint.
     std::int32_t n = 0;

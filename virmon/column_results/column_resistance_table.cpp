@@ -6,6 +6,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -43,8 +44,8 @@ engineering::CurveMaterialValues ColumnCurveMaterialValues(std::int32_t column, 
     v.SpecialSteelModulus = model::Options.Value[35][4];
     v.Existing = existing;
     v.CorrosionPercent = model::ExistingRebar.CorrosionPercent;
-    v.ColumnMissingPercent = model::NamedSettingValue("ColumnRebarLossPercent");
-    v.WallMissingPercent = model::NamedSettingValue("WallRebarLossPercent");
+    v.ColumnMissingPercent = model::ColumnRebarLossPercent(model::Model);
+    v.WallMissingPercent = model::WallRebarLossPercent(model::Model);
     v.WallSection = WallDirectionCode(rec);
     v.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     v.MaterialIndex = MaterialOf(column);

@@ -10,6 +10,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "model/project/existing_building_values.h"
 #include "platform/rt/convert.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
@@ -224,7 +225,7 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.SecondLoadFactor = m.PackedFactor2;
     in.FaceMomentOption = static_cast<std::int32_t>(model::NamedSettingValue("ShearDuctilityFaceMoments"));
     in.BuildingDataLevelFactor = m.Setting7_7 < 0.75 ? 1.0 : m.Setting7_7;
-    in.BeamCorrosionRatio = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    in.BeamCorrosionRatio = model::BeamRebarLossPercent(model::Model);
     in.BeamCover = model::Options.Value[10][1];
     in.ForceUnitFactor = model::Options.ForceUnitFactor;
     in.MomentUnitFactor = common::NumberText.MomentUnitFactor;
@@ -236,8 +237,8 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.BeamDivisor = m.BeamDivisor;
     in.ColumnDivisor = m.ColumnDivisor;
     in.PolygonColumnOffset = m.ColumnCount;
-    in.ColumnCorrosionRatio = model::NamedSettingValue("ColumnRebarLossPercent");
-    in.WallCorrosionRatio = model::NamedSettingValue("WallRebarLossPercent");
+    in.ColumnCorrosionRatio = model::ColumnRebarLossPercent(model::Model);
+    in.WallCorrosionRatio = model::WallRebarLossPercent(model::Model);
     in.TieOptionFlags = rt::CLng(m.OptionBits);
     in.BasementLevelX = m.SeismicLoadLevel;
     in.BasementLevelY = m.Setting7_6;

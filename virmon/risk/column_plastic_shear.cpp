@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
@@ -323,7 +324,7 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
             first = start[static_cast<std::size_t>(J)];
             last = start[static_cast<std::size_t>(J) + 1] - 1;
         }
-        const double typeSwitch = model::NamedSettingValue("BeamYieldOption");
+        const double typeSwitch = model::Options.BeamYieldOption();
         BR beam;
         for (std::int32_t q = first; q <= last && entries.size() < static_cast<std::size_t>(MaxJointBeams); ++q) {
             const std::int32_t i = engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];

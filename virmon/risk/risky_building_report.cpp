@@ -45,7 +45,9 @@ RiskyReportInputs RiskyReportInputsOfProject() {
     in.HookConditionMet = Model.OptionBit6_8;
     in.WallEffectOption = (static_cast<std::int64_t>(Model.Setting6_8) & 4) != 0 ? 1 : 0;
     in.FiniteElementAnalysis = Model.Setting10_4 > 0 ? 1 : 0;
-    in.WallsSolvedAsShells = static_cast<std::int32_t>(model::NamedSettingValue("RiskWallsSolvedAsShells"));
+    // The flags value of header group 10 (bit value 2 the shear walls
+    // were solved as shells).
+    in.WallsSolvedAsShells = Model.OptionFlags2;
     in.ExistingBuilding = Model.OptionBit1;
     in.RiskyRules = Model.OptionBit2;
     in.CriticalStoreyChoice = Model.Setting7_4;

@@ -19,6 +19,7 @@
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/member_checks/beam_run.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "platform/rt/strings.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -65,12 +66,14 @@ ChapterOptions LoadOptions() {
     o.Assessed = m.OptionBit1 == 1 ? 1 : 0;
     o.Corrosion = m.OptionBit2 == 1 ? 1 : 0;
     o.EveryExisting = model::ExistingRebar.EveryMemberExisting;
-    o.BeamReduction = model::NamedSettingValue("CapacityBeamRebarLossPercent");
-    o.ColumnReduction = model::NamedSettingValue("ColumnRebarLossPercent");
-    o.WallReduction = model::NamedSettingValue("WallRebarLossPercent");
+    o.BeamReduction = model::BeamRebarLossPercent(model::Model);
+    o.ColumnReduction = model::ColumnRebarLossPercent(model::Model);
+    o.WallReduction = model::WallRebarLossPercent(model::Model);
     o.ShearConcreteRatio = model::NamedSettingValue("ConcreteShearShare");
     o.BeamCover = model::Options.Value[10][1];
-    o.PanelLiveFactor = model::NamedSettingValue("ExistingLiveLoadFactor");
+    // The first of the project's packed factors (AAABBBCCC, AAA / 100), at
+    // most 0.3.
+    o.PanelLiveFactor = std::min(static_cast<double>(m.StiffnessFactorsPacked / 1000000) / 100, 0.3);
     return o;
 }
 

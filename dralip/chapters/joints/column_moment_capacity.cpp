@@ -9,6 +9,7 @@
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/plan/section_workspace.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -47,7 +48,7 @@ double ExistingBarFactor(std::int32_t column) {
         rt::Get(model::ColumnFileNo, column, rec);
         wallLike = rec.Get(model::VerticalMemberRecord::WallDirection) != 0;
     }
-    const double p = wallLike ? JointSettings.WallRealizationReduction : JointSettings.ColumnRealizationReduction;
+    const double p = model::VerticalRebarLossPercent(model::Model, wallLike);
     const double q = model::ExistingRebar.CorrosionPercent;
     if (p + q <= 0) return 1;
     return (1 - p / 100) * (1 - q / 100);

@@ -7,6 +7,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/options_file.h"
 
@@ -29,9 +30,7 @@ void LoadJointSettings() {
     // The work-joint friction factor the design run takes (0 reads as 1.4).
     s.FrictionCoefficient = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.FrictionCoefficient == 0) s.FrictionCoefficient = 1.4;
-    s.ColumnRealizationReduction = model::NamedSettingValue("ColumnRebarLossPercent");
-    s.WallRealizationReduction = model::NamedSettingValue("WallRebarLossPercent");
-    s.CantileverOption = model::NamedSettingWhole("BeamYieldOption");
+    s.CantileverOption = static_cast<int>(rt::CLng(model::Options.BeamYieldOption()));
     s.NeighbourBarOption = model::NamedSettingWhole("JointBarOption");
     const model::ProjectModel& m = model::Model;
     s.WallAspectRatio = m.OptionBit1 != 0 && m.OptionBit2 != 0 ? 5.0 : model::Options.EffectiveD;

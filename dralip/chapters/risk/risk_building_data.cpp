@@ -138,7 +138,7 @@ void PrintRiskBuildingData() {
     if (model::Options.SeismicCodeIndex() == 6) {
         if (p.Setting10_4 <= 0)
             RiskLine(LangText("RİSKLİ YAPI ANALİZİ, FEA3D ANALİZLE YAPILMALIDIR.", "RISKY BUILDING ANALYSIS SHOULD BE DONE WITH FEA3D ANALYSIS."));
-        else if ((static_cast<std::int32_t>(model::NamedSettingValue("RiskWallsSolvedAsShells")) & 2) == 0)
+        else if ((model::Model.OptionFlags2 & 2) == 0)
             RiskLine(LangText("PERDELER KABUK OLARAK ÇÖZÜLMELİDİR.", "SHEARWALL SHOULD BE SHELL."));
     }
     dralip::Engine.LineY += 5;

@@ -28,6 +28,7 @@
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/connection_check_code.h"
@@ -35,6 +36,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/whole_option.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/filesys.h"
@@ -107,7 +109,7 @@ void AssessmentSettings() {
     if (code < 6)
         Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(m.OptionBit16 != 0));
     const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
-                         (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
+                         (model::WholeOption(29, 5) & 4) != 0;
     Item(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), Mark(cracked));
     Item(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(m.PackedFactor1, "0.##"));
     Item(LangText("KIRIS DUSEY YUK MOMENT AZALTMA ORANI", "BEAM VERTICAL LOAD MOMENT REDUCTION "),
@@ -118,13 +120,13 @@ void AssessmentSettings() {
     Item(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
          hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
     Item(LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),
-         FormatNum(model::Options.Value[12][3], "0.####"));
+         FormatNum(model::ExistingColumnMinRebarRatio(model::Model), "0.####"));
     Item(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),
-         FormatNum(100 - model::NamedSettingValue("ColumnRebarLossPercent"), "##0"), ": %");
+         FormatNum(100 - model::ColumnRebarLossPercent(model::Model), "##0"), ": %");
     Item(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"),
-         FormatNum(100 - model::NamedSettingValue("WallRebarLossPercent"), "##0"), ": %");
+         FormatNum(100 - model::WallRebarLossPercent(model::Model), "##0"), ": %");
     Item(LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "),
-         FormatNum(100 - model::NamedSettingValue("CapacityBeamRebarLossPercent"), "##0"), ": %");
+         FormatNum(100 - model::BeamRebarLossPercent(model::Model), "##0"), ": %");
     Item(LangText("KIRISLERDE RIJIT BOLGELI KAPASITE KONTROLU ", "BEAMS CAPACITY CHECK WITH RIGID ZONE       "),
          Mark(model::NamedSettingValue("CapacityRigidZoneBeams") == 1));
     if (m.SpectrumCodeFlag == 1) {
@@ -156,7 +158,9 @@ std::string MethodText() {
         const double method = model::NamedSettingValue("PushoverPerformanceMethod");
         text = method == 0 ? "TDY2007 CODE" : method == 1 ? "FEMA356 CODE" : "ATC40 CODE";
     }
-    const double modes = model::NamedSettingValue("MultiModeAnalysis");
+    // The project's analysis method: 0 a single-mode, above 0 a multi-mode
+    // nonlinear analysis.
+    const double modes = model::Model.AnalysisMethod;
     if (modes == 0) text += LangText(" - Tek modlu nonlineer deprem analizi", " - Single mode nonlineer earthquake analysis");
     else if (modes > 0) text += LangText(" - Çok modlu nonlineer deprem analizi", " - Multi mode nonlineer earthquake analysis");
     return text;

@@ -33,6 +33,7 @@
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -157,11 +158,11 @@ void PrintStrainReportBuildingData() {
         DataLine(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
                  hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
         DataLine(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),
-                 common::FormatNum(100 - model::NamedSettingValue("ColumnRebarLossPercent"), "##0"), ": %");
+                 common::FormatNum(100 - model::ColumnRebarLossPercent(model::Model), "##0"), ": %");
         DataLine(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"),
-                 common::FormatNum(100 - model::NamedSettingValue("WallRebarLossPercent"), "##0"), ": %");
+                 common::FormatNum(100 - model::WallRebarLossPercent(model::Model), "##0"), ": %");
         DataLine(LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "),
-                 common::FormatNum(100 - model::NamedSettingValue("CapacityBeamRebarLossPercent"), "##0"), ": %");
+                 common::FormatNum(100 - model::BeamRebarLossPercent(model::Model), "##0"), ": %");
         DataLine(LangText("KIRISLERDE RIJIT BOLGELI KAPASITE KONTROLU ", "BEAMS CAPACITY CHECK WITH RIGID ZONE       "),
                  model::NamedSettingValue("CapacityRigidZoneBeams") == 1 ? "ò" : "ñ");
     }

@@ -254,7 +254,9 @@ TEST_F(NamedSeismicValuesOnDemo, TheLoaderTakesTheNamedSettings) {
     using model::NamedSettingValue;
     const SeismicReportInputs in = SeismicReportInputsOfProject();
     EXPECT_EQ(in.IsolatorCount, 0);
-    EXPECT_FLOAT_EQ(in.JointFactor, static_cast<float>(NamedSettingValue("SeismicJointFactor")));
+    // The joint factor is the printing program's: one value, so screen and
+    // report give the same least joint gaps.
+    EXPECT_FLOAT_EQ(in.JointFactor, 0.5f);
     EXPECT_FLOAT_EQ(in.RequiredMassRatio, static_cast<float>(NamedSettingValue("RequiredModalMassRatio")));
     EXPECT_DOUBLE_EQ(in.TL, NamedSettingValue("SpectrumLongPeriodTL"));
     EXPECT_FLOAT_EQ(in.Hmax, static_cast<float>(NamedSettingValue("TopForceHeightLimit")));
