@@ -219,23 +219,7 @@ engineering::PolygonSection PolygonDiagramSection(std::int32_t column, bool exis
     ColumnBars.BarLines.assign(1, ColumnBarLine{});
     ColumnBars.Bars.assign(1, ColumnBar{});
     if (existing) {
-        const model::ExistingRebarState& x = model::ExistingRebar;
-        std::vector<ColumnBarLine> lines;
-        for (std::int32_t g = 1; g <= std::min(x.WallGroupCount, model::MaxWallBarGroups); ++g) {
-            const model::WallBarGroup& w = x.WallGroups[g];
-            ColumnBarLine l;
-            const auto code = static_cast<std::int32_t>(rt::Int(w.Code));
-            l.Tag = code >= 1000 ? code / 1000 : 0;
-            l.Code = code - 1000 * l.Tag;
-            l.Diameter = w.Diameter;
-            l.Bars = w.BarCount;
-            l.X1 = w.EndX;
-            l.Y1 = w.EndY;
-            l.X2 = w.StartX;
-            l.Y2 = w.StartY;
-            lines.push_back(l);
-        }
-        SetColumnBarLines(lines, wallMark);
+        SetExistingColumnBarLines(wallMark);
         common::PolygonExtents();
     }
     if (steel >= 6) d.TensionPresent = 1;

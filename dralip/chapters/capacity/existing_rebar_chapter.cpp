@@ -28,6 +28,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/quantity/quantity_lines.h"
 #include "engineering/capacity/span_support_steel.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -417,7 +418,9 @@ void PrintColumnRows(const ChapterOptions& o, const Frame& f) {
                     if (wg.Diameter == 0) wg.Diameter = 12;
                     groups[count++] = {wg.BarCount, wg.Diameter};
                 }
-            } else if (designed || medKind != 2 || !model::ExistingRebar.EveryMemberExisting) {
+            } else if (designed || (m == 0 && !o.EveryExisting)) {
+                // The designed groups of a member that does not count as
+                // existing; an existing wall without records has no bars.
                 std::string ignored;
                 ReadMemberRecords35(c, ignored, 0, 0);
                 for (int g = 1; g <= MemberBars.BarLineCount && count < model::MaxWallBarGroups; ++g) {
@@ -525,17 +528,19 @@ void PrintColumnTable(const ChapterOptions& o) {
         PrintLine(PrintableText(LangText("   KOLON  DONATILARI  My(Ng+Nq)", "   COLUMN R/C BARS  My(Ng+Nq)  ") + model::Options.MomentUnitText), x,
                   Engine.LineY, 10, 1);
     }
+    // The ratio lines' labels converted for the printer font.
+    using quantity::PadPrintText;
     if (o.Corrosion == 0) {
-        Line(common::PadRight(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"), 55) + ": %" +
+        Line(PadPrintText(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"), 55) + ": %" +
                  common::FormatNum(100 - o.ColumnReduction, "##0"),
              4, 8, 1, 5);
-        Line(common::PadRight(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"), 55) + ": %" +
+        Line(PadPrintText(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"), 55) + ": %" +
                  common::FormatNum(100 - o.WallReduction, "##0"),
              4, 8, 1);
     } else {
-        Line(common::PadRight(LangText("KOLON DONATI KOROZYON AZALTMASI ORANI", "COLUMN REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As", 4, 8,
+        Line(PadPrintText(LangText("KOLON DONATI KOROZYON AZALTMASI ORANI", "COLUMN REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As", 4, 8,
              1, 5);
-        Line(common::PadRight(LangText("PERDE DONATI KOROZYON AZALTMASI ORANI", "SHEARWALL REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As",
+        Line(PadPrintText(LangText("PERDE DONATI KOROZYON AZALTMASI ORANI", "SHEARWALL REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As",
              4, 8, 1);
     }
     const Frame f = ColumnFrame();

@@ -62,7 +62,6 @@ namespace er = engineering::risk;
 constexpr std::initializer_list<int> HeadCells = {10, 8, 22, 9, 10, 28, 17};
 constexpr std::initializer_list<int> RowCells = {7, 2, 8, 20, 1, 9, 10, 28, 17};
 bool PreviousNote = false;
-bool FirstAfterHead = true;
 
 std::string Whole(double v) { return rt::LTrim(rt::Str(static_cast<std::int64_t>(std::lround(v)))); }
 
@@ -107,7 +106,10 @@ void MemberRows(MemberValues& v, std::int32_t member) {
     const double n = m.LiveLoadFactor;
     const std::int32_t s = r.CheckedStorey;
     bool anyM = false, anyD = false;
-    if (!FirstAfterHead) {
+    // Every member but the first one under a heading opens with the member
+    // separator; a heading repeated inside a member's rows does not make
+    // the next member the first.
+    if (MemberTableRows > 0) {
         std::string sep = RiskFrame("Ã", "Å", "´", RowCells);
         const char* with = nullptr;
         if (v.Note) with = PreviousNote ? "Ä" : "Á";
@@ -119,15 +121,13 @@ void MemberRows(MemberValues& v, std::int32_t member) {
         }
         RiskFrameLine(sep);
     }
-    FirstAfterHead = false;
     PreviousNote = v.Note;
     const std::string bottom = MemberTableBottom();
     const std::size_t width = bottom.size();
     static const char* directions[] = {"", "¡-X", "¡+X", "¡-Y", "¡+Y"};
     for (int d = 1; d <= 4; ++d) {
-        const bool wasFirst = FirstAfterHead;
         PageBreakInTable(v.Wall ? 3 : 5);
-        (void)wasFirst;
+        ++MemberTableRows;
         const std::size_t i = static_cast<std::size_t>(d);
         std::string line = v.Left[d] + directions[d];
         if (v.Note) {
@@ -305,7 +305,6 @@ void MemberTableHeader() {
     }
     RiskFrameLine(sep + "´");
     MemberTableRows = 0;
-    FirstAfterHead = true;
 }
 
 void CheckStoreyColumns() {

@@ -27,6 +27,7 @@
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
+#include "dralip/quantity/quantity_lines.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/working_folder.h"
@@ -55,8 +56,10 @@ void Line(const std::string& text, double step = 3, double size = 8, int bold = 
     PrintLine(text, e.LineX, e.LineY, size, bold);
 }
 
+// A labelled line: the label converted for the printer font and padded to
+// 55 characters, then the separator and the value as it is.
 void Item(const std::string& label, const std::string& value, const char* separator = ": ") {
-    Line(common::PadRight(label, 55) + separator + value);
+    Line(quantity::PadPrintText(label, 55) + separator + value);
 }
 
 const char* Mark(bool on) { return on ? "ò" : "ñ"; }
@@ -186,7 +189,7 @@ void MethodAndPoints() {
     if (model::Options.SeismicCodeIndex() == 6) seismic::StructuralSystemChecks(2);
     Engine.LineY += 3;
     const bool combined = model::NamedSettingValue("OtherDirectionCombination") >= 1;
-    Line(common::PadRight("Ed(x)=Edx + 0.3 Edy, Ed(y)=Edy + 0.3 Edx  TBDY 4.4.2.1", 55) + ":" +
+    Line(quantity::PadPrintText("Ed(x)=Edx + 0.3 Edy, Ed(y)=Edy + 0.3 Edx  TBDY 4.4.2.1", 55) + ":" +
          LangText("Diğer deprem doğrultusunun %30 iç kuvvet ve", "30% internal force and displacement of the other") +
          (combined ? " ò " : " ñ"));
     Line(combined ? LangText("deplasmanları, deprem doğrultusunun iç kuvvet ve deplasmanlarına bileşke olarak katılmıştır.",

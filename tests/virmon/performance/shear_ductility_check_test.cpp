@@ -18,6 +18,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -529,6 +530,45 @@ TEST_P(ConcreteDamageDemo, TablesMatchTheGoldenFile) {
     EXPECT_EQ(columns.Text().find("\xA1" + common::ElementLetter("P")), std::string::npos);
     EXPECT_EQ(columns.Text().find(common::LangText("KİRİŞLERİN KESME", "OF THE BEAMS")), std::string::npos);
 }
+
+// The second result set of a beam: the gravity shears come with the
+// earthquake shears from the set's own record of the beam's first piece,
+// after the line members' records (its dead-load shear raised by 7 t there
+// shows it): V = |G + n·Q + R·E| of that record.
+using ConcreteDamageSecondSet = ShearDuctilityDemo;
+
+TEST_P(ConcreteDamageSecondSet, TheSecondSetTakesAllThreeShearsFromItsRecord) {
+    using B = model::BeamRecord;
+    ConcreteDamageInputs in = LoadConcreteDamageInputs();
+    in.PerformanceCheckOptions = 4;
+    std::int32_t e = 0;
+    for (std::int32_t k = 1; k <= in.BeamCount && e == 0; ++k) {
+        B r;
+        rt::Get(model::BeamFileNo, k, r);
+        if (r.Get(B::PanelRecord) < 1 && (k == in.BeamCount || model::Model.BeamTable[k + 1].Number != model::Model.BeamTable[k].Number) &&
+            (k == 1 || model::Model.BeamTable[k - 1].Number != model::Model.BeamTable[k].Number))
+            e = k;
+    }
+    ASSERT_GT(e, 0);
+    B second;
+    rt::Get(model::BeamFileNo, e + in.LineMemberCount, second);
+    second.Set(B::LeftShear, 1, second.Get(B::LeftShear, 1) + 7.0f);
+    rt::Put(model::BeamFileNo, e + in.LineMemberCount, second);
+    ReportLineList lines;
+    WriteConcreteDamageLimits(lines, in, 1);
+    const std::string name = "\xA1" + common::ElementLetter("K") +
+                             (common::ElementName(model::Model.BeamTable[e].Number, in.BeamDivisor) + "      ").substr(0, 6) + "\xA1 -X  \xA1";
+    std::string row;
+    for (const auto& l : lines.lines)
+        if (l.first.rfind(name, 0) == 0) row = l.first;
+    ASSERT_FALSE(row.empty()) << name;
+    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double v = std::fabs(second.Get(B::LeftShear, 1) + n * second.Get(B::LeftShear, 2) + in.BehaviourFactorX * second.Get(B::LeftShear, 9));
+    EXPECT_EQ(row.substr(name.size(), 10), common::FieldNum(v, 10, 3)) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageSecondSet, ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageDemo,
                          ::testing::Values(DuctilityCase{"concrete_damage_linear_tbdy_tr", "TBDY2018", 0, 2},

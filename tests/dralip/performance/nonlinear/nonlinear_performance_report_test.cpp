@@ -257,6 +257,29 @@ TEST_F(NonlinearReportOnDemo, RegisteredAsTheChapter) {
     EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
 }
 
+// A Turkish report on a printer font without the Turkish letters: the
+// labels of the data block come converted for it ("KAPASITE CARPANI",
+// "GERCEKLESME"), padded to their 55 characters; before, they kept their
+// Turkish letters. The values are printed as they are.
+TEST_F(NonlinearReportOnDemo, LabelsAreConvertedForThePrinterFont) {
+    common::Language.EnglishFlag = 0;
+    Engine.PrinterFontRow = 1;
+    const std::string text = Report();
+    Engine.PrinterFontRow = 0;
+    const std::vector<std::string> lines = Lines(text);
+    int labels = 0;
+    for (const std::string& label : {std::string("DONATI KENETLENME BOYU, KAPASITE CARPANI"), std::string("KOLON DONATI GERCEKLESME ORANI"),
+                                     std::string("KIRIS DONATI GERCEKLESME ORANI")}) {
+        for (const std::string& l : lines)
+            if (l.rfind(label, 0) == 0) {
+                EXPECT_EQ(l.find(':'), 55u) << l;
+                ++labels;
+            }
+    }
+    EXPECT_EQ(labels, 3);
+    EXPECT_EQ(text.find("KAPASİTE ÇARPANI"), std::string::npos);
+}
+
 // Every line of the member tables has its width: 105 in the beam table,
 // 109 in the column and panel table; every beam, column and panel has its
 // block.
