@@ -29,6 +29,7 @@
 #include "model/project/project_model.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/retrofit_project.h"
+#include "model/settings/firm_name.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
@@ -761,6 +762,7 @@ void PRNSEC::StoreChoices() {
 void PRNSEC::PrintClick(bool pdf) {
     Engine.PrinterFontRow = Option1[3].Value() ? 0 : 1;
     Engine.FirmName = Texfir.Text();
+    model::StoreFirmName(Engine.FirmName);
     if (!pdf) Engine.OutputMode = Option2[0].Value() ? 0 : Option2[1].Value() ? 1 : 2;
     StoreChoices();
     const JobStart start = pdf ? PrintToPdf(tab_, ProjectBasePath() + ".pdf") : StartPrintJob(tab_);

@@ -69,6 +69,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/firm_name.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -169,6 +170,7 @@ void SetPrintEngineStartValues() {
     ChapterIndexList = decltype(ChapterIndexList){};
     ResetPictureSlots();
     Engine.PageBottomSpace = rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "PageBotSpc", "0"));
+    Engine.FirmName = model::StoredFirmName();
     Engine.RiskFormFormat = rt::SaturatedLng(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "0")));
     Engine.PageCounter = 0;
     Engine.PrinterHandle = 0;

@@ -292,6 +292,9 @@ struct BuildingSpec {
     // first footing flush with its column's right face, the second with its
     // right and top faces (tools/demo/demo_footing_punching.cpp).
     bool footingPunching = false;
+    // The last single footing turned by 30 degrees in plan and flush with
+    // its column's + faces (tools/demo/demo_turned_footing.cpp).
+    bool turnedFooting = false;
     // The foundation lay-out plan's placements: the continuous footing an
     // inverted T flush with its web on one side, its web off the axis and
     // extended past both ends, the tie beams off their axes, single

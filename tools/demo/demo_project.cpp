@@ -176,6 +176,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) AddPolygonShapes(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.footingPunching) AddFootingPunchingPlacements(b);
+        if (spec.turnedFooting) AddTurnedFooting(b);
         if (spec.foundationLayout) AddFoundationLayoutPlacements(b);
         if (spec.panelSlab) AddPanelSlab(b);
         if (spec.panelSlab && spec.precastPanels) AddPrecastPanelGroups(b);

@@ -92,6 +92,7 @@
 // joint cannot take, no tie data, and ties that reach the shear limit.
 // --polygon-shapes turns the top storey's last three columns into L, T and U
 // polygon-section shear walls 25 cm thick.
+// --turned-footing turns the last single footing by 30 degrees in plan, flush with its column's + faces.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
 // --slab-beams adds slab beams of a flat slab: a column strip along a new
@@ -277,7 +278,7 @@ int Usage() {
                  "       [--quantity-members]\n"
                  "       [--one-bay]\n"
                  "       [--plan-slab-figures]\n"
-                 "       [--footing-punching]\n"
+                 "       [--footing-punching] [--turned-footing]\n"
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--polygon-column-angle=DEG]\n"
@@ -719,6 +720,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--footing-punching") {
             spec.footingPunching = true;
+            continue;
+        }
+        if (a == "--turned-footing") {
+            spec.turnedFooting = true;
             continue;
         }
         if (a == "--foundation-layout") {

@@ -304,7 +304,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
 
     // 8, 9. The other direction's share and the shear areas.
     WallCaseShears cases;
-    cases.k = OrthogonalShareOf(member);
+    cases.k = ColumnOrthogonalShare(member);
     w.AchX = w.AchY = w.Ach;
     if (model::NamedSettingWhole("WallShearAreaOption") == 1) {
         const double sx = col.Get(VM::TransferValue1), sy = col.Get(VM::TransferValue2);

@@ -1,5 +1,7 @@
 #include "virmon/column_results/column_sheet.h"
 
+#include "virmon/punching/column_fields.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -521,6 +523,9 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     // the design run passes to the web design): a column at the ends of two
     // or more panels takes no punching check.
     in.PunchingState = model::PanelEndCountOf(column);
+    // The column's drop panel: a head (kind 1 to 3) of some depth, whose
+    // punching ties say the panel is too thin.
+    in.DropPanelShort = punchingfields::HeadType(column) > 0 && punchingfields::HeadDepth(column) > 0;
     const std::int32_t web = bars.Get(VR::WebBarCode);
     if (web > 10000 && web - 10000 <= 1000) {
         const model::MeshEntry& m = model::BarLibraries.MeshLibrary[web - 10000];

@@ -246,8 +246,10 @@ void ColumnMarks(std::int32_t storey, double size) {
             text += "-" + common::PerfLevelCode(code, colour);
         if (ExistingBuildingProject() && v.DamageLevel > 0) text += "_" + DamageText(v.DamageLevel);
         if (ColumnZurValue(i) > 100 && edgeMode == 0) text += " @ZUR";
+        // In edge-wall editing a wall offered on the storey of the edges
+        // shows its group: the diaphragm block the edge search took it in.
         if (edgeMode == 1 && v.WallMark > 0 && common::MemberLabels.EdgeWallStorey == storey)
-            text += "-" + std::to_string(v.EdgeWallGroup);
+            text += "-" + std::to_string(Model.ColumnTable[i].DiaphragmCopy);
         DrawPlanLabel(text, lx, ly, size, colour, 0);
     }
 }
