@@ -28,7 +28,7 @@
 #include "platform/gui/picture.h"
 #include "model/project/project_model.h"
 #include "model/passes/member_preparation.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"

@@ -6,7 +6,7 @@
 #include "dralip/engine/print_paths.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/building_word.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"

@@ -19,6 +19,7 @@
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -185,11 +186,11 @@ void LoadSeismicChapterValues() {
     seismic::SeismicReportInputs& r = seismic::ReportInputs;
     // The building's flag word: bit value 1 an existing building, 2 its retrofit.
     r.RetrofitStateFlags = (status.Existing != 0 ? 1 : 0) | (status.Retrofit != 0 ? 2 : 0);
-    // The cracked-section rigidities: bit value 4 of option 29.5, and the
-    // project's cracked-section flag of a P-delta analysis.
-    r.CrackedSectionAnalysis = (WholeOption(29, 5) & 4) != 0 ? 1 : 0;
+    // The analysis on cracked sections (the existing-building option word),
+    // and the project's cracked-section flag of a P-delta analysis.
+    r.CrackedSectionAnalysis = model::CrackedSectionAnalysis(m);
     r.CrackedPDeltaFlag = m.Setting9_8 != 0 ? 1 : 0;
-    r.ExistingMemberDataLoaded = rt::Files.IsOpen(model::ExistingRebarFileNo) ? 1.0 : 0.0;
+    r.ExistingMemberDataLoaded = model::ExistingRebarSurveyInForce();
     r.WallEffectIndicator = model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord);
     r.DriftLimitOption = model::NamedSettingWhole("HigherDriftLimit");
     r.Tdy75StructureFactor = static_cast<float>(model::NamedSettingValue("Tdy75StructureFactor"));

@@ -8,6 +8,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -73,7 +74,7 @@ void NonlinearHeadingData(ReportLines& out) {
         Line(out, LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
              FormatNum(in.LapLengthCapacityFactor, "0.0#"));
         Line(out, LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
-             (static_cast<std::int64_t>(m.OptionBits) & 16) != 0 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
+             model::StirrupHooks90(m) == 1 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
         Line(out, LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),
              FormatNum(model::Options.Value[12][3], "0.####"));
         Line(out, LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),

@@ -12,6 +12,7 @@
 #include "common/helpers/number_text_state.h"
 #include "platform/rt/convert.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -238,7 +239,7 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PolygonColumnOffset = m.ColumnCount;
     in.ColumnCorrosionRatio = model::NamedSettingValue("ColumnRebarLossPercent");
     in.WallCorrosionRatio = model::NamedSettingValue("WallRebarLossPercent");
-    in.TieOptionFlags = rt::CLng(m.OptionBits);
+    in.JacketShearTransfer = model::JacketShearTransfer(m);
     in.BasementLevelX = m.SeismicLoadLevel;
     in.BasementLevelY = m.Setting7_6;
     return in;

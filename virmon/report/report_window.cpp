@@ -12,7 +12,7 @@
 #include "engineering/seismic/spectrum_table.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"

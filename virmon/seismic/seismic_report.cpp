@@ -24,7 +24,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"

@@ -32,7 +32,7 @@
 #include "model/project/project_lock.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_text.h"
 #include "model/project/start_argument.h"
 #include "model/project/startup_log.h"

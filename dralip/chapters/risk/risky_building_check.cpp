@@ -29,7 +29,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"

@@ -22,7 +22,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -468,7 +468,7 @@ void Chapter::ClosingChecks() {
 
 void Chapter::Run() {
     const model::ProjectModel& m = model::Model;
-    if (mode_ == 1 && model::RetrofitProject(m) == 0) return;
+    if (mode_ == 1 && model::ExistingRebarSurveyInForce() == 0) return;
     rows_.Count = std::clamp<std::int32_t>(model::SeismicResults.DiaphragmCount, 0, model::MaxDiaphragmRows);
     BalancedMoments = BalancedMomentResults{};
     BalancedMomentResults& r = R();

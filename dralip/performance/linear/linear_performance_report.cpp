@@ -19,7 +19,7 @@
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -77,7 +77,7 @@ void LoadCapacityFileCodes() {
 
 std::int32_t LinearReportMode() {
     const model::ProjectModel& m = model::Model;
-    std::int32_t mode = model::RetrofitProject(m) != 0 ? 2 : 0;
+    std::int32_t mode = model::ExistingRebarSurveyInForce() != 0 ? 2 : 0;
     // A performance analysis decides instead: its nonlinear moment-capacity
     // kind takes the existing bars under that analysis, any other kind the
     // retrofit project.

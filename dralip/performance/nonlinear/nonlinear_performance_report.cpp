@@ -28,6 +28,7 @@
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/connection_check_code.h"
@@ -114,7 +115,7 @@ void AssessmentSettings() {
          FormatNum(m.PackedFactor2, "0.##"));
     Item(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
          FormatNum(m.PackedFactor3, "0.0#"));
-    const bool hooks90 = (static_cast<std::int64_t>(m.OptionBits) & 16) != 0;
+    const bool hooks90 = model::StirrupHooks90(m) == 1;
     Item(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
          hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
     Item(LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),

@@ -19,7 +19,7 @@
 #include "dralip/performance/strain/impact_capacity_ratios.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/passes/member_preparation.h"
 #include "common/helpers/number_text_state.h"
 #include "model/results/records.h"

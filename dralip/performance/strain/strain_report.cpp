@@ -33,6 +33,7 @@
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -153,7 +154,7 @@ void PrintStrainReportBuildingData() {
     } else {
         DataLine(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
                  common::FormatNum(m.PackedFactor3, "0.0#"));
-        const bool hooks90 = (rt::CLng(m.OptionBits) & 16) != 0;
+        const bool hooks90 = model::StirrupHooks90(m) == 1;
         DataLine(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
                  hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
         DataLine(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),

@@ -18,7 +18,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "platform/gui/dialogs.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/ductility.h"
 #include "model/settings/named_settings.h"
 #include "startup_fixture.h"

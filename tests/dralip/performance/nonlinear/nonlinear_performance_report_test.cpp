@@ -107,6 +107,44 @@ TEST_F(NonlinearReportOutsideResults, NoManderSentence) {
     EXPECT_NE(Report().find(mander), std::string::npos);
 }
 
+// The stirrup hooks are value 16 of the project's assessment detailing
+// word, not of its existing-building option word (the demo's capacity run
+// writes value 16 there, its joint shear check): the demo's own word prints
+// 135 degrees and counts the hoops in full; the word of the 90 degree hooks
+// prints the reduction and counts the hoops at 30 % in the hinge sections.
+std::string HookAngle(const std::string& text) {
+    const std::size_t at = text.find("STIRRUP HOOKS CLOSING ANGLE");
+    if (at == std::string::npos) return {};
+    const std::size_t colon = text.find(": ", at), end = text.find_first_of("\r\n", at);
+    return colon < end ? text.substr(colon + 2, end - colon - 2) : std::string{};
+}
+
+class NonlinearReportHooks90 : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.stirrupHooks90 = true;
+        return s;
+    }
+};
+
+TEST_F(NonlinearReportOnDemo, StirrupHooksOfTheDemoCloseAt135) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Model.OptionBit16, 1);
+    EXPECT_EQ(HookAngle(Report()), "135\xB0");
+    EXPECT_EQ(engineering::HingeSectionInputs.StirrupHooks90, 0);
+}
+
+TEST_F(NonlinearReportHooks90, AgainstTheReviewedFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    EXPECT_EQ(HookAngle(text), "90\xB0,  \xEFsh %30 REDUCTION");
+    EXPECT_EQ(engineering::HingeSectionInputs.StirrupHooks90, 1);
+    const std::string path = dir.File("nonlinear_report_hooks90_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_hooks90_en.PRN");
+}
+
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.
 TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report_tbdy"); }
 

@@ -75,6 +75,37 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
     }
 }
 
+// The stirrup hooks are value 16 of the project's assessment detailing word,
+// not of its existing-building option word (whose value 16 the demo's
+// capacity run sets for the joint shear check): 135 degrees on the demo,
+// 90 with the reduction on the word of the 90 degree hooks.
+std::string HookAngle(const std::string& text) {
+    const std::size_t at = text.find("STIRRUP HOOKS CLOSING ANGLE");
+    if (at == std::string::npos) return {};
+    const std::size_t colon = text.find(": ", at), end = text.find_first_of("\r\n", at);
+    return colon < end ? text.substr(colon + 2, end - colon - 2) : std::string{};
+}
+
+class StrainReportHooks90 : public StrainReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StrainReportOnDemo::Spec();
+        s.stirrupHooks90 = true;
+        return s;
+    }
+};
+
+TEST_F(StrainReportOnDemo, StirrupHooksOfTheDemoCloseAt135) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Model.OptionBit16, 1);
+    EXPECT_EQ(HookAngle(PrintText([] { PrintStrainPerformanceReport(0); })), "135\xB0");
+}
+
+TEST_F(StrainReportHooks90, TheReductionLine) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(HookAngle(PrintText([] { PrintStrainPerformanceReport(0); })), "90\xB0,  \xEFsh %30 REDUCTION");
+}
+
 TEST_F(StrainReportOnDemo, MissingDisplacementFileIsReadAsZerosAndNotCreated) {
     const std::string dis = ProjectBasePath() + ".DIS";
     std::filesystem::remove(dis);
@@ -230,7 +261,7 @@ TEST_F(StrainReportOnDemo, PrintedToPdf) {
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
     EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
-    EXPECT_NE(text.find("42.558"), std::string::npos);  // the first beam's steel strain in CP
+    EXPECT_NE(text.find("42.606"), std::string::npos);  // the first beam's steel strain in CP (hoops in full, 135 degree hooks)
     EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     EXPECT_NE(text.find("P101"), std::string::npos);
     EXPECT_NE(text.find("JOINTS COLUMN OVER SIGNIFICANT DAMAGE SHEAR FORCE DISTRIBUTION"), std::string::npos);
