@@ -770,7 +770,7 @@ void PRNSEC::PrintClick(bool pdf) {
 
 void ClearNonlinearWithoutResults() {
     model::ProjectModel& m = model::Model;
-    if (m.Nonlinear == 0 || m.OptionFlag2B != 1) return;
+    if (m.Nonlinear == 0 || model::OutsidePerformanceAnalysis(m) != 1) return;
     const std::string base = ProjectBasePath();
     if (rt::FileExists(base + "_DD1.PERF") || rt::FileExists(base + "_DD3.PERF")) return;
     m.Nonlinear = 0;

@@ -118,7 +118,7 @@ void OpenResultFiles() {
     OpenWallCriticalHeightFile(base);
     OpenExistingRebarMedFile(base, ExistingRebarModeRule::EverySurvey);
     // An existing-building assessment keeps its member capacity files open.
-    if (Model.OptionBit1 == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
+    if (model::RetrofitProject(Model) == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
     OpenColumnCapacityFile(base);
     OpenBucklingFile(base);
     OpenPileFile(base);

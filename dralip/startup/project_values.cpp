@@ -27,6 +27,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
 #include "platform/rt/filesys.h"
@@ -223,7 +224,7 @@ void LoadSeismicChapterValues() {
     seismic::SeismicChapterInputs& c = seismic::ChapterInputs;
     c.PerStoreyFactorsOption = model::NamedSettingWhole("StoreySeismicFactorsOption");
     c.StructuralSystemKind = bc.MasonryClass;
-    c.LiveLoadReductionSwitch = WholeOption(25, 1) & 1;
+    c.LiveLoadReductionSwitch = model::LiveLoadReductionOfVerticalMembers() ? 1 : 0;
     c.IsolationStorey = m.FlaggedColumnCount > 0 ? m.FlaggedColumnStorey : 0;
     c.IsolatorColumnCount = m.FlaggedColumnCount;
     c.StructureSystemClass = m.Setting10_7;

@@ -31,6 +31,10 @@ std::int32_t CrackedSectionAnalysis(const ProjectModel& m) { return m.OptionBit4
 
 std::int32_t JointShearCheck(const ProjectModel& m) { return m.OptionBit16 == 1 ? 1 : 0; }
 
+std::int32_t ExistingJointAssessment(const ProjectModel& m) {
+    return RetrofitProject(m) == 1 && JointShearCheck(m) == 1 ? 1 : 0;
+}
+
 std::int32_t JacketShearTransfer(const ProjectModel& m) { return DetailingBit(m, 2) ? 1 : 0; }
 
 std::int32_t CriticalStoreyWallEffect(const ProjectModel& m) { return DetailingBit(m, 4) ? 1 : 0; }

@@ -67,6 +67,10 @@ std::int32_t CrackedSectionAnalysis(const ProjectModel& m);
 // Value 16: the beam-column joint shear check of the existing building.
 std::int32_t JointShearCheck(const ProjectModel& m);
 
+// Values 1 and 16: the joints of the existing building are assessed (their
+// capacities with the existing bars, the capacity files' joint codes).
+std::int32_t ExistingJointAssessment(const ProjectModel& m);
+
 // ---- Setting6_8 ----
 
 // Value 2: the jacket takes the column's excess earthquake shear.

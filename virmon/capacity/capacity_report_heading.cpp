@@ -10,6 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
@@ -65,7 +66,7 @@ void AssessmentParameters(const CapacityInputs& in, bool masonry) {
     if (!masonry) {
         Parameter(LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"),
                   YesNo(in.JointCheckInCapacity == 1.0));
-        const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
+        const bool cracked = model::CrackedSectionAnalysis(m) == 1 ||
                              (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
         Parameter(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), YesNo(cracked));
     }

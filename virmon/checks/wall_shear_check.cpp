@@ -409,7 +409,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
     }
 
     // 20. The existing building's shear rule.
-    if (mode == 0 && model::Model.OptionBit1 == 1 && e.MaterialNumber == 0) {
+    if (mode == 0 && model::RetrofitProject(model::Model) == 1 && e.MaterialNumber == 0) {
         const double gcm = mat.CurrentConcreteFactor;
         auto rule = [&](const double* V, std::int32_t c, double a, double Vr) {
             double P = std::fabs(V[1]) + std::fabs(V[2]) + a * std::fabs(V[c]);

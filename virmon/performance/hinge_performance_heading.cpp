@@ -60,12 +60,12 @@ void NonlinearHeadingData(ReportLines& out) {
     const CapacityInputs& in = CapacityRun.In;
     const SeismicReportInputs s = SeismicReportInputsOfProject();
     const std::int32_t code = model::Options.SeismicCodeIndex();
-    if (m.OptionBit1 == 1) {
+    if (model::RetrofitProject(m) == 1) {
         Line(out, LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(in.KnowledgeLevelFactor, "##0.0##"));
         if (code < 6)
             Line(out, LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"),
                  YesNo(in.JointCheckInCapacity == 1.0));
-        const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
+        const bool cracked = model::CrackedSectionAnalysis(m) == 1 ||
                              (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
         Line(out, LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), YesNo(cracked));
         Line(out, LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR"), FormatNum(in.LiveLoadFactor, "0.##"));
@@ -135,7 +135,7 @@ void NonlinearHeadingCombination(ReportLines& out) {
 
 void LinearHeadingData(ReportLines& out) {
     const model::ProjectModel& m = model::Model;
-    if (m.OptionBit1 != 1) return;
+    if (model::RetrofitProject(m) != 1) return;
     LoadCapacityInputs();
     const CapacityInputs& in = CapacityRun.In;
     const SeismicReportInputs s = SeismicReportInputsOfProject();

@@ -218,8 +218,8 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PlasticHingeMode = PerformanceInputs.PlasticHingeMode;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BehaviourFactorY = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : in.BehaviourFactorX;
-    in.AnalysisOptionBit1 = m.OptionBit1;
-    in.AnalysisOptionBit2 = m.OptionBit2;
+    in.AnalysisOptionBit1 = model::RetrofitProject(m);
+    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
     // The first two of the project's packed load factors.
     in.LiveLoadFactor = m.PackedFactor1;
     in.SecondLoadFactor = m.PackedFactor2;

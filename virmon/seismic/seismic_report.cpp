@@ -56,7 +56,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
     in.AnalysisKind = Model.AnalysisMethod;
     in.Nonlinear = Model.Nonlinear;
-    in.OutsidePerformance = Model.OptionFlag2B;
+    in.OutsidePerformance = model::OutsidePerformanceAnalysis(Model);
     in.VerticalSeismicOption = Model.Setting10_9;
     in.ExistingBuilding = RetrofitProject(Model);
     in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);

@@ -524,7 +524,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     st.SecondModeBeta = beta;
     if (v.secondMode == 3) betaV = beta;
     if (betaV < v.option) betaV = v.option;
-    if (v.existing && m.OptionBit2 == 1) betaV = 1;
+    if (v.existing && model::RiskyBuildingRules(m) == 1) betaV = 1;
     if (pp == nullptr) return;
 
     // 9-20. The panel beside the diagram.

@@ -183,7 +183,7 @@ void LoadJointShearRun() {
     o.confinedFactor = model::NamedSettingValue("JointFactorConfined");
     o.unconfinedFactor = model::NamedSettingValue("JointFactorUnconfined");
     // The joints of an existing building whose assessment checks them.
-    o.retrofit = model::RetrofitProject(m) == 1 && model::JointShearCheck(m) == 1;
+    o.retrofit = model::ExistingJointAssessment(m) == 1;
     o.performanceMethod = model::NamedSettingWhole("RetrofitPerformanceMethod");
     o.R = m.BehaviourFactorX;
     o.SDS = m.SpectralAccelerationS;

@@ -10,6 +10,7 @@
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
 #include "model/settings/options_file.h"
@@ -19,8 +20,8 @@ namespace dralip::masonry {
 
 using model::Model;
 
-int ElasticAnalysisFlag() { return Model.OptionBit2 == 1 ? 1 : 0; }
-int ExistingBuildingFlag() { return Model.OptionBit1 == 1 ? 1 : 0; }
+int ElasticAnalysisFlag() { return model::RiskyBuildingRules(Model) == 1 ? 1 : 0; }
+int ExistingBuildingFlag() { return model::RetrofitProject(Model) == 1 ? 1 : 0; }
 
 int NewSpectrumCode() {
     const int c = common::Materials.SeismicCodeIndex;

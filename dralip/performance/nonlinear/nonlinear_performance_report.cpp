@@ -106,8 +106,8 @@ void AssessmentSettings() {
     const std::int32_t code = model::Options.SeismicCodeIndex();
     Item(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(m.Setting7_7, "##0.0##"));
     if (code < 6)
-        Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(m.OptionBit16 != 0));
-    const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
+        Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(model::JointShearCheck(m) != 0));
+    const bool cracked = model::CrackedSectionAnalysis(m) == 1 ||
                          (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
     Item(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), Mark(cracked));
     Item(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(m.PackedFactor1, "0.##"));
@@ -195,7 +195,7 @@ void MethodAndPoints() {
                       "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
     // The chapter's own assessment (not the outside performance program's
     // results) is made with the Mander model.
-    if (m.OptionFlag2B == 0)
+    if (model::OutsidePerformanceAnalysis(m) == 0)
         Line(LangText("SARGILI BETON MALZEME DAVRANIŞI MANDER MODELİYLE YAPILMAKTADIR.",
                       "WRAPPED CONCRETE MATERIAL BEHAVIOR IS MADE WITH THE MANDER MODEL"));
     seismic::MassParticipationReport();
@@ -274,7 +274,7 @@ void PrintNonlinearPerformanceReport() {
                   "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "),
          3, 10, 1);
     e.LineY += 1;
-    if (m.OptionBit1 == 1) AssessmentSettings();
+    if (model::RetrofitProject(m) == 1) AssessmentSettings();
     MethodAndPoints();
 
     e.LineY += 5;

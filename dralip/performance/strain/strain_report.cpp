@@ -140,7 +140,7 @@ void OpenStrainReport() {
 
 void PrintStrainReportBuildingData() {
     const model::ProjectModel& m = model::Model;
-    if (m.OptionBit1 != 1) return;
+    if (model::RetrofitProject(m) != 1) return;
     const std::int32_t kind = model::BuildingClass.MasonryClass;
     const bool masonry = (kind & 2) != 0;
     float knowledge = m.Setting7_7;
@@ -215,12 +215,12 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
 void PrintStrainClosingChapters(std::int16_t mode) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t kind = model::BuildingClass.MasonryClass;
-    if (kind < 2 && m.OptionBit1 == 1 && m.OptionBit2 == 0) {
+    if (kind < 2 && model::StrengtheningDesign(m) == 1) {
         int stage = 0;
         PrintLinearPerformanceRatios(stage);
     }
     if (kind < 1) return;
-    const std::string heading = m.OptionBit2 == 1
+    const std::string heading = model::RiskyBuildingRules(m) == 1
                                     ? LangText("2019 RİSKLİ BİNALARIN TESBİTİ YÖNETMELİĞİNE GÖRE YAPININ KONTROLU",
                                                "BUILDING CHECK ACCORDING TO RISKY BUILDING DETECTION GUIDE 2019 ")
                                     : LangText("YIGMA YAPILARIN PERFORMANS HESABI", "MASONRY BUILDING PERFORMANCE ANALYSIS");

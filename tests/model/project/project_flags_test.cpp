@@ -42,6 +42,7 @@ TEST(ProjectFlagsTest, TheExistingBuildingWordByItsBits) {
         EXPECT_EQ(StrengtheningDesign(Model), c.strengthening) << c.bits;
         EXPECT_EQ(CrackedSectionAnalysis(Model), c.cracked) << c.bits;
         EXPECT_EQ(JointShearCheck(Model), c.joints) << c.bits;
+        EXPECT_EQ(ExistingJointAssessment(Model), c.joints * c.retrofit) << c.bits;
         // No bit of the existing-building word is one of the detailing word.
         EXPECT_EQ(StirrupHooks90(Model), 0) << c.bits;
         EXPECT_EQ(JacketShearTransfer(Model), 0) << c.bits;
