@@ -145,6 +145,34 @@ TEST_F(NonlinearReportHooks90, AgainstTheReviewedFile) {
     ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_hooks90_en.PRN");
 }
 
+// The analysis on cracked sections (value 4 of the existing-building option
+// word): the assessment line says so; the demo's own analysis does not.
+std::string AssessmentLine(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return {};
+    const std::size_t colon = text.find(": ", at), end = text.find_first_of("\r\n", at);
+    return colon < end ? text.substr(colon + 2, end - colon - 2) : std::string{};
+}
+
+class NonlinearReportCracked : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.crackedSections = true;
+        return s;
+    }
+};
+
+TEST_F(NonlinearReportCracked, TheCrackedSectionLineIsTicked) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(AssessmentLine(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF2");
+}
+
+TEST_F(NonlinearReportOnDemo, TheDemosAnalysisIsOnUncrackedSections) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(AssessmentLine(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF1");
+}
+
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.
 TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonlinear_report_tbdy"); }
 
