@@ -39,6 +39,7 @@
 #include "virmon/performance/performance_services.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/report_lines.h"
+#include "support/report_value.h"
 
 namespace virmon::test {
 namespace {
@@ -168,20 +169,13 @@ TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
 // The stirrup hooks are value 16 of the project's assessment detailing word;
 // value 16 of the existing-building option word, which the demo's capacity
 // run sets, is the joint shear check. The demo's hooks close at 135 degrees.
-std::string HookAngle(const std::string& text) {
-    const std::size_t at = text.find("STIRRUP HOOKS CLOSING ANGLE");
-    if (at == std::string::npos) return {};
-    const std::size_t colon = text.find(": ", at), end = text.find_first_of("\r\n", at);
-    return colon < end ? text.substr(colon + 2, end - colon - 2) : std::string{};
-}
-
 TEST_F(HingePerformanceOnDemo, StirrupHooksOfTheDemoCloseAt135) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_EQ(Model.OptionBit16, 1);
     common::Language.EnglishFlag = 1;
     ReportLineList out;
     RunNonlinearPlasticReport(out, 1);
-    EXPECT_EQ(HookAngle(out.Text()), "135\xB0");
+    EXPECT_EQ(testing_support::ValueAfterLabel(out.Text(), "STIRRUP HOOKS CLOSING ANGLE"), "135\xB0");
 }
 
 // The hooks closed at 90 degrees: the heading says so and the hoops count at
@@ -201,7 +195,7 @@ TEST_F(HingePerformanceHooks90OnDemo, ReportText) {
     common::Language.EnglishFlag = 1;
     ReportLineList out;
     RunNonlinearPlasticReport(out, 1);
-    EXPECT_EQ(HookAngle(out.Text()), "90\xB0,  \xEFsh %30 REDUCTION");
+    EXPECT_EQ(testing_support::ValueAfterLabel(out.Text(), "STIRRUP HOOKS CLOSING ANGLE"), "90\xB0,  \xEFsh %30 REDUCTION");
     testing_support::ExpectGoldenFile(Golden("hinge_performance_hooks90_en.txt"), out.Text());
 }
 

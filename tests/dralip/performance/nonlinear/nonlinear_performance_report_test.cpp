@@ -36,6 +36,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/report_value.h"
 
 namespace dralip::test {
 namespace {
@@ -112,13 +113,6 @@ TEST_F(NonlinearReportOutsideResults, NoManderSentence) {
 // writes value 16 there, its joint shear check): the demo's own word prints
 // 135 degrees and counts the hoops in full; the word of the 90 degree hooks
 // prints the reduction and counts the hoops at 30 % in the hinge sections.
-std::string HookAngle(const std::string& text) {
-    const std::size_t at = text.find("STIRRUP HOOKS CLOSING ANGLE");
-    if (at == std::string::npos) return {};
-    const std::size_t colon = text.find(": ", at), end = text.find_first_of("\r\n", at);
-    return colon < end ? text.substr(colon + 2, end - colon - 2) : std::string{};
-}
-
 class NonlinearReportHooks90 : public NonlinearReportOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -131,14 +125,14 @@ protected:
 TEST_F(NonlinearReportOnDemo, StirrupHooksOfTheDemoCloseAt135) {
     common::Language.EnglishFlag = 1;
     ASSERT_EQ(model::Model.OptionBit16, 1);
-    EXPECT_EQ(HookAngle(Report()), "135\xB0");
+    EXPECT_EQ(testing_support::ValueAfterLabel(Report(), "STIRRUP HOOKS CLOSING ANGLE"), "135\xB0");
     EXPECT_EQ(engineering::HingeSectionInputs.StirrupHooks90, 0);
 }
 
 TEST_F(NonlinearReportHooks90, AgainstTheReviewedFile) {
     common::Language.EnglishFlag = 1;
     const std::string text = Report();
-    EXPECT_EQ(HookAngle(text), "90\xB0,  \xEFsh %30 REDUCTION");
+    EXPECT_EQ(testing_support::ValueAfterLabel(text, "STIRRUP HOOKS CLOSING ANGLE"), "90\xB0,  \xEFsh %30 REDUCTION");
     EXPECT_EQ(engineering::HingeSectionInputs.StirrupHooks90, 1);
     const std::string path = dir.File("nonlinear_report_hooks90_en.PRN");
     testing_support::WriteFile(path, text);
@@ -147,13 +141,6 @@ TEST_F(NonlinearReportHooks90, AgainstTheReviewedFile) {
 
 // The analysis on cracked sections (value 4 of the existing-building option
 // word): the assessment line says so; the demo's own analysis does not.
-std::string AssessmentLine(const std::string& text, const std::string& label) {
-    const std::size_t at = text.find(label);
-    if (at == std::string::npos) return {};
-    const std::size_t colon = text.find(": ", at), end = text.find_first_of("\r\n", at);
-    return colon < end ? text.substr(colon + 2, end - colon - 2) : std::string{};
-}
-
 class NonlinearReportCracked : public NonlinearReportOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -165,12 +152,12 @@ protected:
 
 TEST_F(NonlinearReportCracked, TheCrackedSectionLineIsTicked) {
     common::Language.EnglishFlag = 1;
-    EXPECT_EQ(AssessmentLine(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF2");
+    EXPECT_EQ(testing_support::ValueAfterLabel(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF2");
 }
 
 TEST_F(NonlinearReportOnDemo, TheDemosAnalysisIsOnUncrackedSections) {
     common::Language.EnglishFlag = 1;
-    EXPECT_EQ(AssessmentLine(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF1");
+    EXPECT_EQ(testing_support::ValueAfterLabel(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF1");
 }
 
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.

@@ -35,6 +35,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
+#include "support/report_value.h"
 
 namespace dralip::test {
 namespace {
@@ -79,13 +80,6 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
 // not of its existing-building option word (whose value 16 the demo's
 // capacity run sets for the joint shear check): 135 degrees on the demo,
 // 90 with the reduction on the word of the 90 degree hooks.
-std::string HookAngle(const std::string& text) {
-    const std::size_t at = text.find("STIRRUP HOOKS CLOSING ANGLE");
-    if (at == std::string::npos) return {};
-    const std::size_t colon = text.find(": ", at), end = text.find_first_of("\r\n", at);
-    return colon < end ? text.substr(colon + 2, end - colon - 2) : std::string{};
-}
-
 class StrainReportHooks90 : public StrainReportOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -98,12 +92,12 @@ protected:
 TEST_F(StrainReportOnDemo, StirrupHooksOfTheDemoCloseAt135) {
     common::Language.EnglishFlag = 1;
     ASSERT_EQ(model::Model.OptionBit16, 1);
-    EXPECT_EQ(HookAngle(PrintText([] { PrintStrainPerformanceReport(0); })), "135\xB0");
+    EXPECT_EQ(testing_support::ValueAfterLabel(PrintText([] { PrintStrainPerformanceReport(0); }), "STIRRUP HOOKS CLOSING ANGLE"), "135\xB0");
 }
 
 TEST_F(StrainReportHooks90, TheReductionLine) {
     common::Language.EnglishFlag = 1;
-    EXPECT_EQ(HookAngle(PrintText([] { PrintStrainPerformanceReport(0); })), "90\xB0,  \xEFsh %30 REDUCTION");
+    EXPECT_EQ(testing_support::ValueAfterLabel(PrintText([] { PrintStrainPerformanceReport(0); }), "STIRRUP HOOKS CLOSING ANGLE"), "90\xB0,  \xEFsh %30 REDUCTION");
 }
 
 TEST_F(StrainReportOnDemo, MissingDisplacementFileIsReadAsZerosAndNotCreated) {
