@@ -40,7 +40,6 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 29.8", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 25.4", "the storey plan of the main window: its background colour", ""},
         {"option 25.5", "the storey plan of the main window: its drawing colour", ""},
-        {"Setting10_5", "the finite-element floor strips: their grid", "-"},
         {"Setting8_8", "the reinforcement options' help picture: its ratio note", "-"},
     };
     return list;
@@ -185,7 +184,6 @@ inline const std::vector<OtherReader>& OtherReaders() {
         {"Setting13_4 high", AnalysisSetting},
         {"Setting13_4 low", AnalysisSetting},
         {"Setting6_1", AnalysisSetting},
-        {"Setting6_2", AnalysisSetting},
         {"Setting6_7", AnalysisSetting},
         {"Setting7_1", AnalysisSetting},
         {"Setting8_3", AnalysisSetting},
@@ -209,9 +207,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> list = {
         {"option 6.1", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 6.3", "no computation is told what it is, though a change of it redesigns the foundations"},
-        {"option 8.3", "the joint factors are the named settings JointFactorConfined and JointFactorUnconfined"},
-        {"option 8.4", "the joint factors are the named settings JointFactorConfined and JointFactorUnconfined"},
-        {"option 8.6", "the cantilever beam option is the named setting BeamYieldOption"},
         {"option 8.7", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 9.3", "no computation is told what it is, though a change of it redesigns the slabs"},
         {"option 9.4", "no computation is told what it is, though a change of it redesigns the slabs"},
@@ -221,11 +216,9 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"option 10.5", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 10.6", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 10.11", "no computation is told what it is, though a change of it redesigns the beams"},
-        {"option 11.1", "the beams' largest stirrup spacing and Sk(3) are the named settings BeamMaxStirrupSpacing and BeamZoneBarFactor"},
         {"option 11.2", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 11.3", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 11.4", "no computation is told what it is, though a change of it redesigns the beams"},
-        {"option 11.5", "the beams' largest stirrup spacing and Sk(3) are the named settings BeamMaxStirrupSpacing and BeamZoneBarFactor"},
         {"option 11.6", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 11.7", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 11.8", "no computation is told what it is, though a change of it redesigns the beams"},
@@ -233,19 +226,9 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"option 11.12", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 13.12", "no computation is told what it is, though a change of it redesigns the columns and walls"},
         {"option 14.3", "no computation is told what it is, though a change of it redesigns the foundations"},
-        {"option 14.4", "the detailing options chapter prints a named setting in its place (FoundationBentAngle, FoundationMinStirrupSpacing, FoundationMaxStirrupWidth)"},
-        {"option 14.5", "the detailing options chapter prints a named setting in its place (FoundationBentAngle, FoundationMinStirrupSpacing, FoundationMaxStirrupWidth)"},
-        {"option 14.10", "the detailing options chapter prints a named setting in its place (FoundationBentAngle, FoundationMinStirrupSpacing, FoundationMaxStirrupWidth)"},
         {"option 15.7", "no computation is told what it is, though a change of it redesigns the foundations"},
-        {"option 17.1", "the detailing options chapter prints a named setting in its place (MaxBarLength, BentPointDivisor, MinLpu, LpuDivisor, NoBentBars, SingleBarChoice, CondensedStirrups)"},
-        {"option 17.3", "the detailing options chapter prints a named setting in its place (MaxBarLength, BentPointDivisor, MinLpu, LpuDivisor, NoBentBars, SingleBarChoice, CondensedStirrups)"},
-        {"option 17.4", "the detailing options chapter prints a named setting in its place (MaxBarLength, BentPointDivisor, MinLpu, LpuDivisor, NoBentBars, SingleBarChoice, CondensedStirrups)"},
-        {"option 17.5", "the detailing options chapter prints a named setting in its place (MaxBarLength, BentPointDivisor, MinLpu, LpuDivisor, NoBentBars, SingleBarChoice, CondensedStirrups)"},
         {"option 17.7", "no computation is told what it is, though a change of it redesigns the beams"},
-        {"option 17.9", "the detailing options chapter prints a named setting in its place (MaxBarLength, BentPointDivisor, MinLpu, LpuDivisor, NoBentBars, SingleBarChoice, CondensedStirrups)"},
         {"option 17.10", "no computation is told what it is, though a change of it redesigns the beams and foundations"},
-        {"option 17.11", "the detailing options chapter prints a named setting in its place (MaxBarLength, BentPointDivisor, MinLpu, LpuDivisor, NoBentBars, SingleBarChoice, CondensedStirrups)"},
-        {"option 17.12", "the detailing options chapter prints a named setting in its place (MaxBarLength, BentPointDivisor, MinLpu, LpuDivisor, NoBentBars, SingleBarChoice, CondensedStirrups)"},
         {"option 20.1", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 20.5", "no computation is told what it is, though a change of it redesigns the columns and walls"},
         {"option 25.2", "no computation is told what it is, though a change of it redesigns the columns and walls"},
@@ -263,7 +246,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"option 30.9 whole", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 30.10", "they belong to the shear-check switch, but no check is told what they are"},
         {"option 31.2", "no computation is told what it is, though a change of it redesigns the beams"},
-        {"option 31.3", "the given cracked-section multipliers are the named settings GivenBeamRigidity and GivenColumnRigidity"},
         {"option 31.4", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 32.5", "no computation is told what it is, though a change of it redesigns the slabs"},
         {"option 32.6", "no computation is told what it is, though a change of it redesigns the slabs"},
@@ -272,14 +254,9 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"option 34.9", "a change of it writes the report summary anew, but the seismic report is not told what it is"},
         {"option 36.1", "no computation is told what it is, though a change of it redesigns the slabs"},
         {"option 36.2", "no computation is told what it is, though a change of it redesigns the slabs"},
-        {"Setting12_7", "the reinforcement shortfalls are named settings at 0 (Column/Wall/CapacityBeamRebarLossPercent); the risk reports zero and restore this value, which nothing reads"},
-        {"Setting6_3", "the column sheet prints the jacket load option from the named setting ColumnPairOptions, not from this value"},
-        {"Setting6_5", "the existing columns' least ratio is the named setting ExistingColumnMinRebarPercent, and the hinge heading prints option 12.3"},
-        {"Setting6_6", "the reinforcement shortfalls are named settings at 0 (Column/Wall/CapacityBeamRebarLossPercent); the risk reports zero and restore this value, which nothing reads"},
         {"Setting6_8 bit 16", "the 90-degree hooks are read from bit value 16 of OptionBits, another flag"},
         {"Setting8_6", "the behaviour factors the analysis ran with are to be set against R in the reports; no report reads them"},
         {"Setting8_7", "the behaviour factors the analysis ran with are to be set against R in the reports; no report reads them"},
-        {"Setting9_10", "the reinforcement shortfalls are named settings at 0 (Column/Wall/CapacityBeamRebarLossPercent); the risk reports zero and restore this value, which nothing reads"},
     };
     return list;
 }
@@ -293,7 +270,6 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        {"option 6.2", "the slab design's crack-width check"},
         {"option 8.8", "the design run's column and panel shear checks"},
         {"option 9.10", "the slab design's least span for bent-up bars"},
         {"option 20.6", "the column tie requirement"},
@@ -314,6 +290,8 @@ inline const std::vector<DemoGap>& DemoGaps() {
         {"Setting8_10", "the infill wall effect on the seismic loads"},
         {"Setting9_1", "the construction stages of the beam design"},
         {"Setting9_9", "the wall ratio rule D of an existing building"},
+        {"Setting6_3", "the column run's vertical load of jacketed columns (bit value 2) and the column sheet's jacket load line"},
+        {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };
     return list;
 }

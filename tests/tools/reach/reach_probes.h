@@ -39,9 +39,10 @@ inline Change Choice(std::vector<double> valid, char type) {
     };
 }
 
-inline Change Fixed(std::string to) {
-    return [to](const std::string& text) -> std::optional<std::string> {
-        if (text == to) return std::nullopt;
+// `to`; where the demo already holds it, the ordinary step from there.
+inline Change Fixed(std::string to, char type) {
+    return [to, type](const std::string& text) -> std::optional<std::string> {
+        if (text == to) return type == 't' ? std::nullopt : StepNumber(text, type);
         return to;
     };
 }
@@ -102,6 +103,7 @@ inline const std::map<std::string, std::vector<double>>& Codes() {
         {"Setting8_8", {1, 2, 3, 4, 5}},
         {"Setting8_9", {1, 2, 3, 4, 5}},
         {"Setting9_8", {0, 1}},
+        {"Setting6_3", {0, 2}},  // bit value 2: the jacket shares its column's vertical load
         {"Setting10_6", {0, 1, 2, 3}},
         {"SoilStressKind", {0, 1}},
     };
@@ -137,9 +139,19 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"Setting7_4", {"risky-building"}}, {"Setting6_8 bit 4", {"risky-building"}},
         // Construction stages, the infill walls, the raft, circular columns.
         {"Setting9_1", {"stages"}},     {"Setting8_10", {"infill-walls"}},       {"option 30.5", {"mat"}},
-        {"option 25.7 bit 4", {"variety"}},
+        {"option 25.7 bit 4", {"variety", "orthogonal-column"}},
         // The assessment of an existing building's capacities.
         {"option 26.7", {"capacity-run"}}, {"option 31.7", {"capacity-run"}},
+        {"option 32.4", {"print-values", "demo", "existing", "variety"}},
+        // Columns whose shear checks or ties bind, the orthogonal share of a
+        // column, jacketed columns, the 90-degree hooks.
+        {"option 8.8", {"print-values", "demo", "column-shear-checks"}},
+        {"option 20.6", {"print-values", "demo", "column-ties"}},
+        {"option 25.7 bit 2", {"print-values", "variety", "orthogonal-column"}},
+        {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column"}},
+        {"Setting6_3", {"existing", "retrofit"}},
+        {"Setting6_5", {"existing", "retrofit", "capacity-run"}},
+        {"Setting6_8 bit 16", {"print-values", "demo", "existing", "stirrup-hooks-90"}},
     };
     const auto t = table.find(label);
     return t == table.end() ? std::vector<std::string>{} : t->second;
@@ -213,7 +225,7 @@ inline std::vector<Probe> ProbesOf(const Site& s) {
         return out;
     }
     const std::string& n = s.name;
-    if (const auto to = FixedMove(n)) return add(n, Fixed(*to)), out;
+    if (const auto to = FixedMove(n)) return add(n, Fixed(*to, s.type)), out;
     if (n == "option 2.5") {
         add(n, [](const std::string& t) { return NumberText(Number(t) * 1.25, 'r'); });
         add(n + " sign", [](const std::string& t) { return NumberText(-Number(t), 'r'); });

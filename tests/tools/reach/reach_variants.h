@@ -27,7 +27,8 @@ inline int Jobs() {
 // variants that some values need for the branch that reads them to be
 // live: the seismic codes whose own values they are, masonry, risky and
 // assessed buildings, construction stages, infill walls, a raft, circular
-// columns.
+// columns, columns whose shear or ties bind, a column of the orthogonal
+// earthquake share, jacketed columns, stirrup hooks closed at 90 degrees.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -43,6 +44,11 @@ inline const std::vector<Variant>& Variants() {
         {"mat", {"--mat-foundation"}, false},
         {"variety", {"--variety"}, false},
         {"capacity-run", {"--capacity-run"}, false},
+        {"column-shear-checks", {"--column-shear-checks"}, false},
+        {"column-ties", {"--column-ties"}, false},
+        {"orthogonal-column", {"--orthogonal-column"}, false},
+        {"retrofit", {"--retrofit"}, false},
+        {"stirrup-hooks-90", {"--stirrup-hooks-90"}, false},
     };
     return v;
 }

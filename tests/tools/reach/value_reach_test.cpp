@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
@@ -125,14 +126,13 @@ void CheckValueReach(const std::string& title, InputFile file, int from, int to)
         if (p.site.file == file && p.site.group >= from && p.site.group <= to &&
             Selected(p.label, only))
             probes.push_back(std::move(p));
-    // Each probe's variants, in order; a listed value is tried in its first
-    // only (that it changes nothing there keeps the list honest).
+    // Each probe's variants, in order: a value is tried in the next only
+    // while it changed nothing; a listed value is tried in all of them.
     std::vector<std::vector<std::size_t>> cascade;
     std::set<std::size_t> usedSet;
     std::size_t rounds = 0;
     for (const Probe& p : probes) {
         cascade.push_back(CascadeOf(p));
-        if (Listed(p.label) && cascade.back().size() > 1) cascade.back().resize(1);
         usedSet.insert(cascade.back().begin(), cascade.back().end());
         rounds = std::max(rounds, cascade.back().size());
     }
@@ -145,51 +145,87 @@ void CheckValueReach(const std::string& title, InputFile file, int from, int to)
     std::size_t cases = 0;
     std::mutex m;
 
-    // The listed values, expected to change nothing, are first moved together:
-    // one batch of distinct values per variant. A batch that changes nothing
-    // clears all of its values at once; the values of a batch that changes
-    // something are tried one by one below.
-    std::vector<bool> cleared(probes.size(), false);
+    // The listed values, expected to change nothing, are moved together: one
+    // batch of values of distinct places for each variant they are tried in.
+    // A batch that changes nothing clears all of its values in that variant;
+    // one that changes something (or fails) is split, until the value that
+    // changes it stands alone and is found reaching (or failing) there.
+    std::vector<bool> batched(probes.size(), false);
     {
         struct Batch {
             std::size_t variant;
             std::vector<std::size_t> members;
-            std::set<std::string> sites;
-            std::vector<Edit> edits;
         };
-        std::vector<Batch> batches;
-        for (std::size_t i = 0; i < probes.size(); ++i) {
-            if (!Listed(probes[i].label) || !probes[i].with.empty() || cascade[i].empty()) continue;
-            const std::size_t v = cascade[i][0];
-            std::vector<Edit> baselineEdits, edits;
-            std::string from, to;
-            if (!ProbeEdits(probes[i], values[v], baselineEdits, edits, from, to)) continue;
-            Batch* b = nullptr;
-            for (Batch& c : batches)
-                if (c.variant == v && !c.sites.count(probes[i].site.name)) b = &c;
-            if (!b) b = &batches.emplace_back(Batch{v, {}, {}, {}});
-            b->members.push_back(i);
-            b->sites.insert(probes[i].site.name);
-            b->edits.insert(b->edits.end(), edits.begin(), edits.end());
-        }
-        RunPool(jobs, batches.size(), [&](int slot, std::size_t n) {
-            const Batch& b = batches[n];
-            const CaseResult c = ws.RunCase(slot, Variants()[b.variant], b.edits, &baselines[b.variant], nullptr);
-            std::lock_guard<std::mutex> lock(m);
-            ++cases;
-            if (c.reached || !c.faults.empty()) return;
-            for (std::size_t i : b.members) {
-                cleared[i] = true;
-                outcome[i].tried = true;
+        std::vector<std::vector<Edit>> ownEdits(probes.size() * Variants().size());
+        std::vector<std::string> froms(ownEdits.size()), tos(ownEdits.size());
+        std::vector<Batch> wave;
+        for (std::size_t v = 0; v < Variants().size(); ++v) {
+            std::vector<Batch> ofVariant;
+            for (std::size_t i = 0; i < probes.size(); ++i) {
+                if (!Listed(probes[i].label) || !probes[i].with.empty()) continue;
+                if (std::find(cascade[i].begin(), cascade[i].end(), v) == cascade[i].end()) continue;
+                batched[i] = true;
+                std::vector<Edit> baselineEdits;
+                const std::size_t k = i * Variants().size() + v;
+                if (!ProbeEdits(probes[i], values[v], baselineEdits, ownEdits[k], froms[k], tos[k])) continue;
+                Batch* b = nullptr;
+                for (Batch& c : ofVariant)
+                    if (std::none_of(c.members.begin(), c.members.end(),
+                                     [&](std::size_t j) { return probes[j].site.name == probes[i].site.name; }))
+                        b = &c;
+                if (!b) b = &ofVariant.emplace_back(Batch{v, {}});
+                b->members.push_back(i);
             }
-        });
+            wave.insert(wave.end(), ofVariant.begin(), ofVariant.end());
+        }
+        while (!wave.empty()) {
+            std::vector<Batch> next;
+            RunPool(jobs, wave.size(), [&](int slot, std::size_t n) {
+                const Batch& b = wave[n];
+                std::vector<Edit> edits;
+                for (std::size_t i : b.members) {
+                    const std::vector<Edit>& e = ownEdits[i * Variants().size() + b.variant];
+                    edits.insert(edits.end(), e.begin(), e.end());
+                }
+                const CaseResult c = ws.RunCase(slot, Variants()[b.variant], edits, &baselines[b.variant], nullptr,
+                                                allSteps && b.members.size() == 1);
+                std::lock_guard<std::mutex> lock(m);
+                ++cases;
+                for (std::size_t i : b.members) outcome[i].tried = true;
+                if (!c.reached && c.faults.empty()) return;
+                if (b.members.size() > 1) {
+                    // Split into as many parts as run at a time, so that few rounds find the value.
+                    const std::size_t parts = std::min<std::size_t>(b.members.size(), std::max(2, jobs / 2));
+                    for (std::size_t p = 0; p < parts; ++p) {
+                        Batch part{b.variant, {}};
+                        for (std::size_t j = p; j < b.members.size(); j += parts) part.members.push_back(b.members[j]);
+                        next.push_back(std::move(part));
+                    }
+                    return;
+                }
+                const std::size_t i = b.members[0];
+                const std::size_t k = i * Variants().size() + b.variant;
+                ProbeOutcome& o = outcome[i];
+                for (const std::string& f : c.faults)
+                    o.faults.push_back(Variants()[b.variant].name + ", " + froms[k] + " -> " + tos[k] + ", " + f);
+                o.firstScreenChanged = o.firstScreenChanged || c.firstScreenChanged;
+                if (!c.reached || o.reached) return;
+                o.reached = true;
+                o.variant = Variants()[b.variant].name;
+                o.evidence = c.evidence;
+                o.from = froms[k];
+                o.to = tos[k];
+                ++reachedIn[o.variant];
+            });
+            wave = std::move(next);
+        }
     }
 
     // Round r tries each probe that changed nothing so far in its r-th variant.
     for (std::size_t round = 0; round < rounds; ++round) {
         std::vector<std::size_t> pending;
         for (std::size_t i = 0; i < probes.size(); ++i)
-            if (!outcome[i].reached && !cleared[i] && round < cascade[i].size()) pending.push_back(i);
+            if (!outcome[i].reached && !batched[i] && round < cascade[i].size()) pending.push_back(i);
         RunPool(jobs, pending.size(), [&](int slot, std::size_t n) {
             const std::size_t i = pending[n];
             const std::size_t v = cascade[i][round];
