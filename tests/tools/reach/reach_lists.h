@@ -235,10 +235,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"option 25.3", "no computation is told what it is, though a change of it redesigns the columns and walls"},
         {"option 26.4", "no computation is told what it is, though a change of it redesigns the beams"},
         {"option 28.1", "the beams' seismic effect is to apply only under an earthquake, but no computation is told what it is"},
-        {"option 28.5", "the time-history step and the Newmark and HHT values are named settings (NewmarkGamma, NewmarkBeta, HhtAlpha, TimeHistoryStep)"},
-        {"option 28.6", "the time-history step and the Newmark and HHT values are named settings (NewmarkGamma, NewmarkBeta, HhtAlpha, TimeHistoryStep)"},
-        {"option 28.7", "the time-history step and the Newmark and HHT values are named settings (NewmarkGamma, NewmarkBeta, HhtAlpha, TimeHistoryStep)"},
-        {"option 28.8", "the time-history step and the Newmark and HHT values are named settings (NewmarkGamma, NewmarkBeta, HhtAlpha, TimeHistoryStep)"},
         {"option 30.4", "they belong to the shear-check switch, but no check is told what they are"},
         {"option 30.7", "no computation is told what it is, though a change of it redesigns the slabs"},
         {"option 30.8", "no computation is told what it is, though a change of it redesigns the slabs"},
@@ -254,7 +250,6 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"option 34.9", "a change of it writes the report summary anew, but the seismic report is not told what it is"},
         {"option 36.1", "no computation is told what it is, though a change of it redesigns the slabs"},
         {"option 36.2", "no computation is told what it is, though a change of it redesigns the slabs"},
-        {"Setting6_8 bit 16", "the 90-degree hooks are read from bit value 16 of OptionBits, another flag"},
         {"Setting8_6", "the behaviour factors the analysis ran with are to be set against R in the reports; no report reads them"},
         {"Setting8_7", "the behaviour factors the analysis ran with are to be set against R in the reports; no report reads them"},
     };
@@ -290,6 +285,8 @@ inline const std::vector<DemoGap>& DemoGaps() {
         {"Setting8_10", "the infill wall effect on the seismic loads"},
         {"Setting9_1", "the construction stages of the beam design"},
         {"Setting9_9", "the wall ratio rule D of an existing building"},
+        {"option 28.7", "the time-history chapter's method line of the Hilber-Hughes-Taylor method (the demo's time history takes Newmark's)"},
+        {"option 28.8", "the time-history chapter's time axis and the viewer's time-history displacements (the demo writes no time-history records)"},
         {"Setting6_3", "the column run's vertical load of jacketed columns (bit value 2) and the column sheet's jacket load line"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };

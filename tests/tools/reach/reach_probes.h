@@ -151,7 +151,10 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column"}},
         {"Setting6_3", {"existing", "retrofit"}},
         {"Setting6_5", {"existing", "retrofit", "capacity-run"}},
-        {"Setting6_8 bit 16", {"print-values", "demo", "existing", "stirrup-hooks-90"}},
+        {"Setting6_8 bit 16", {"print-values", "demo", "existing", "nonlinear-hooks-90"}},
+        // The time-history integration values.
+        {"option 28.5", {"print-values", "demo", "time-history"}}, {"option 28.6", {"print-values", "demo", "time-history"}},
+        {"option 28.7", {"print-values", "demo", "time-history"}}, {"option 28.8", {"print-values", "demo", "time-history"}},
     };
     const auto t = table.find(label);
     return t == table.end() ? std::vector<std::string>{} : t->second;

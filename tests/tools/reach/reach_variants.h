@@ -28,7 +28,8 @@ inline int Jobs() {
 // live: the seismic codes whose own values they are, masonry, risky and
 // assessed buildings, construction stages, infill walls, a raft, circular
 // columns, columns whose shear or ties bind, a column of the orthogonal
-// earthquake share, jacketed columns, stirrup hooks closed at 90 degrees.
+// earthquake share, jacketed columns, the plastic-rotation assessment with its stirrup hooks
+// closed at 90 degrees, a time-history analysis.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -48,7 +49,8 @@ inline const std::vector<Variant>& Variants() {
         {"column-ties", {"--column-ties"}, false},
         {"orthogonal-column", {"--orthogonal-column"}, false},
         {"retrofit", {"--retrofit"}, false},
-        {"stirrup-hooks-90", {"--stirrup-hooks-90"}, false},
+        {"nonlinear-hooks-90", {"--nonlinear-members", "--stirrup-hooks-90"}, false},
+        {"time-history", {"--analysis", "time-history"}, false},
     };
     return v;
 }
