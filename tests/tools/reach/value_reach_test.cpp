@@ -11,8 +11,12 @@
 // code, a masonry or risky building ...: reach_variants.h). What changes
 // nothing in any of them must be on a list of reach_lists.h with what reads
 // it instead; a value that nothing reads fails, and so does a run that
-// crashes or fails where the unchanged project's run did not. The four
-// tests below split the values so that the test runner spreads them.
+// crashes or fails where the unchanged project's run did not. A listed
+// value must change nothing in every variant it is tried in: the listed
+// values are moved many at a time, and a batch that changes something is
+// split until the value that does stands alone (and fails: take it off the
+// list). The four tests below split the values so that the test runner
+// spreads them.
 //
 // ZOV_REACH_JOBS sets the number of cases run at a time (default: half the
 // processors); ZOV_REACH_ONLY=text|text... runs only the probes whose label
