@@ -16,6 +16,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -66,7 +67,7 @@ bool ColumnNodePoint(std::int32_t number, double& x, double& y) {
 
 float SoilLiveLoadFactor(const VM& r, int loadCase, std::int32_t bearingFlags) {
     float n = 1;
-    if ((bearingFlags & 2) == 0) return n;
+    if (!model::LiveLoadReductionOfFoundationLoads(bearingFlags)) return n;
     n = static_cast<float>(r.Get(VM::LiveLoadPermille) / 1000.0);
     if (n <= 0 || n > 1) n = 1;
     const float qn = r.Get(VM::AxialForce, 2) * n;
