@@ -155,6 +155,28 @@ protected:
         }
         return 0;
     }
+    // Column c ends 1.2 m beside the top of the column below it: the
+    // column below ends at (4, 5, 3), column c runs from (5.2, 5, 3) to 6,
+    // with finite-element joints at those points. Its bottom joint number
+    // before the match.
+    int MoveBesideTheColumnBelow(int c) {
+        VM up, down;
+        rt::Get(model::ColumnFileNo, c, up);
+        const int below = up.Get(VM::MemberBelow);
+        rt::Get(model::ColumnFileNo, below, down);
+        model::ColumnEntry& e = model::Model.ColumnTable[c];
+        model::ColumnEntry& f = model::Model.ColumnTable[below];
+        f.V22 = 3, f.V23 = 0, e.V22 = 6, e.V23 = 3;
+        down.Set(VM::PlanX, 4.0f);
+        down.Set(VM::PlanY, 5.0f);
+        up.Set(VM::PlanX, 5.2f);
+        up.Set(VM::PlanY, 5.0f);
+        rt::Put(model::ColumnFileNo, below, down);
+        rt::Put(model::ColumnFileNo, c, up);
+        model::FeaModel.KoorG = Joints({{4, 5, 3}, {5.2, 5, 3.02}, {5.2, 5, 6}});
+        model::FeaModel.FeaJointCount = 3;
+        return up.Get(VM::BottomJoint);
+    }
     testing_support::TempFolder dir;
 };
 
@@ -167,22 +189,7 @@ TEST_F(FeaJointMatchOnDemo, AMovedBottomGetsAJointOfItsOwn) {
     ASSERT_LT(below, c);  // matched first, at its top
     rt::Get(model::ColumnFileNo, below, down);
     ASSERT_EQ(down.Get(VM::TopJoint), up.Get(VM::BottomJoint));
-    model::ColumnEntry& e = model::Model.ColumnTable[c];
-    model::ColumnEntry& f = model::Model.ColumnTable[below];
-    // The column below ends at (4, 5, 3); this one starts 1.2 m beside it.
-    f.V22 = 3;
-    f.V23 = 0;
-    e.V22 = 6;
-    e.V23 = 3;
-    down.Set(VM::PlanX, 4.0f);
-    down.Set(VM::PlanY, 5.0f);
-    up.Set(VM::PlanX, 5.2f);
-    up.Set(VM::PlanY, 5.0f);
-    rt::Put(model::ColumnFileNo, below, down);
-    rt::Put(model::ColumnFileNo, c, up);
-    model::FeaModel.KoorG = Joints({{4, 5, 3}, {5.2, 5, 3.02}, {5.2, 5, 6}});
-    model::FeaModel.FeaJointCount = 3;
-    const int oldBottom = up.Get(VM::BottomJoint);
+    const int oldBottom = MoveBesideTheColumnBelow(c);
     virmon::PrepareFeaDisplacements();
     const auto& map = virmon::FeaJointMatch.FeaJointMap;
     // The joint below keeps the joint at the top of the column below.
@@ -279,18 +286,7 @@ TEST_F(FeaJointMatchOnDemo, APolygonColumnIsMatchedLikeAPlainOne) {
     ASSERT_GE(up.Get(VM::BottomStorey), 1);
     rt::Get(model::ColumnFileNo, below, down);
     ASSERT_EQ(down.Get(VM::TopJoint), up.Get(VM::BottomJoint));
-    model::ColumnEntry& e = model::Model.ColumnTable[c];
-    model::ColumnEntry& f = model::Model.ColumnTable[below];
-    f.V22 = 3, f.V23 = 0, e.V22 = 6, e.V23 = 3;
-    down.Set(VM::PlanX, 4.0f);
-    down.Set(VM::PlanY, 5.0f);
-    up.Set(VM::PlanX, 5.2f);
-    up.Set(VM::PlanY, 5.0f);
-    rt::Put(model::ColumnFileNo, below, down);
-    rt::Put(model::ColumnFileNo, c, up);
-    model::FeaModel.KoorG = Joints({{4, 5, 3}, {5.2, 5, 3.02}, {5.2, 5, 6}});
-    model::FeaModel.FeaJointCount = 3;
-    const int oldBottom = up.Get(VM::BottomJoint);
+    const int oldBottom = MoveBesideTheColumnBelow(c);
     virmon::PrepareFeaDisplacements();
     const auto& map = virmon::FeaJointMatch.FeaJointMap;
     EXPECT_EQ(map[static_cast<std::size_t>(oldBottom)], 1);
