@@ -61,7 +61,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/structural_system_flags.h"
 #include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
@@ -116,9 +116,9 @@ void OpenResultFiles() {
     OpenSecondFoundationFile(base);
     OpenPanelFiles(base);
     OpenWallCriticalHeightFile(base);
-    OpenExistingRebarMedFile(base);
+    OpenExistingRebarMedFile(base, ExistingRebarModeRule::EverySurvey);
     // An existing-building assessment keeps its member capacity files open.
-    if (Model.OptionBit1 == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
+    if (model::RetrofitProject(Model) == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
     OpenColumnCapacityFile(base);
     OpenBucklingFile(base);
     OpenPileFile(base);

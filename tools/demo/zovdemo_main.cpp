@@ -200,6 +200,17 @@
 // --capacity-run writes the existing-building variant ready for its capacity
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
+// --stirrup-hooks-90 closes the stirrup hooks at 90 degrees (the project's
+// detailing word); --cracked-sections marks the analysis on cracked sections;
+// --survey-only writes the existing building's bar survey (as --existing) in a
+// project whose existing-building option is off; --joint-check writes the
+// existing building (as --existing) with the joint shear check of its
+// assessment; --open-hooks leaves the column stirrups without their 135
+// degree hooks at both ends (the detailing word); --fea-option sets the
+// project's finite-element analysis option; --jacket-shear-transfer (the
+// capacity run, with --column-variety) lets the polygonal jacket take its
+// column's excess earthquake shear, which the nonlinear run raises past the
+// column's resistance.
 // --capacity-damage (the same run) with members in every damage zone of the ratio tables and two pinned beam ends.
 // --capacity-level=2|3 (the same run) with top-storey beams whose damage shares give life safety (2) or collapse prevention (3).
 // --member-hinges writes that run (as --capacity-run, with the capacity
@@ -307,6 +318,7 @@ int Usage() {
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
+                 "       [--stirrup-hooks-90] [--cracked-sections] [--survey-only] [--joint-check] [--open-hooks] [--fea-option] [--jacket-shear-transfer]\n"
                  "       [--capacity-damage]\n"
                  "       [--capacity-level=2|3]\n"
                  "       [--risk-check]\n"
@@ -830,6 +842,34 @@ int main(int argc, char** argv) {
             spec.existing = spec.capacityRun = true;
             spec.capacityLevel = std::atoi(a.c_str() + 17);
             if (spec.capacityLevel < 2 || spec.capacityLevel > 3) return Usage();
+            continue;
+        }
+        if (a == "--stirrup-hooks-90") {
+            spec.stirrupHooks90 = true;
+            continue;
+        }
+        if (a == "--cracked-sections") {
+            spec.crackedSections = true;
+            continue;
+        }
+        if (a == "--survey-only") {
+            spec.existing = spec.surveyOnly = true;
+            continue;
+        }
+        if (a == "--joint-check") {
+            spec.existing = spec.jointCheck = true;
+            continue;
+        }
+        if (a == "--open-hooks") {
+            spec.openHooks = true;
+            continue;
+        }
+        if (a == "--fea-option") {
+            spec.feaOption = true;
+            continue;
+        }
+        if (a == "--jacket-shear-transfer") {
+            spec.existing = spec.capacityRun = spec.columnVariety = spec.jacketShearTransfer = true;
             continue;
         }
         if (a == "--capacity-damage") {

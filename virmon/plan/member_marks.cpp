@@ -6,6 +6,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels_state.h"
+#include "model/project/project_flags.h"
 #include "model/results/ductility.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
@@ -32,7 +33,7 @@ const double Pi = std::acos(-1.0);
 
 double Nearest(double v) { return rt::RoundEven(v); }
 
-bool ExistingBuildingProject() { return Model.OptionBit1 == 1; }
+bool ExistingBuildingProject() { return model::RetrofitProject(Model) == 1; }
 
 std::string DamageText(std::int16_t level) {
     if (level == 1) return common::LangText("HH", "LD");
