@@ -262,7 +262,8 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
         double f = v.HwLw <= 2 && seismic == 5 ? 3 / (1 + v.HwLw) : 1;
         f = std::min(f, 2.0);
         v.Ve = std::max(v.Vd, G + Q + Eo * f + v.k * Eq);
-        const double cap = model::NamedSettingValue(d1 ? "PanelShearCapFactorX" : "PanelShearCapFactorY");
+        // The project's cap factors of the two directions, from ".SMX" record 2.
+        const double cap = d1 ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;
         if ((capOptions & 1) != 0 && cap > 0 && std::fabs(Eo * cap) < v.Ve) v.Ve = std::fabs(Eo * cap);
     }
     if (retrofit) v.Ve = std::max(v.Ve, d1 ? v.VRx : v.VRy);
