@@ -26,29 +26,13 @@ bool NothingWritten(const std::string& path, int mode) {
     return mode == OutputGraphicFile && rt::FileLen(path) <= EndRecordLength;
 }
 
-}  // namespace
-
-bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
+bool RunJob(const std::string& path, int mode, int tab, std::string& message) {
     const long dot = rt::InStrRev(path, ".");
-    const std::string extension = dot > 0 ? rt::UCase(rt::Mid(path, dot)) : std::string();
-    int mode = -1;
-    if (extension == ".PDF") mode = OutputPrinter;
-    else if (extension == ".PRN") mode = OutputTextFile;
-    else if (extension == ".GPR") mode = OutputGraphicFile;
-    if (mode < 0) {
-        message = "ZOV_PRINT: the file must end in .pdf, .PRN or .GPR: " + path;
-        return false;
-    }
     bool failed = false;
     JobMessage = [&](const std::string& text) {
         message = text;
         failed = true;
     };
-    if (mode == OutputPrinter) {
-        // A file left by an earlier run must not pass for this job's output.
-        if (rt::FileExists(path)) rt::Kill(path);
-        print::ProgramPrinter().UsePdfFile(path);
-    }
     ShowPrinterStatus();
     Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
     Engine.PrinterFontName = "Courier ZOV";
@@ -83,6 +67,37 @@ bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
         failed = true;
     }
     return !failed;
+}
+
+}  // namespace
+
+bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
+    const long dot = rt::InStrRev(path, ".");
+    const std::string extension = dot > 0 ? rt::UCase(rt::Mid(path, dot)) : std::string();
+    int mode = -1;
+    if (extension == ".PDF") mode = OutputPrinter;
+    else if (extension == ".PRN") mode = OutputTextFile;
+    else if (extension == ".GPR") mode = OutputGraphicFile;
+    if (mode < 0) {
+        message = "ZOV_PRINT: the file must end in .pdf, .PRN or .GPR: " + path;
+        return false;
+    }
+    if (mode == OutputPrinter) {
+        // A file left by an earlier run must not pass for this job's output.
+        if (rt::FileExists(path)) rt::Kill(path);
+        print::ProgramPrinter().UsePdfFile(path);
+    }
+    return RunJob(path, mode, tab, message);
+}
+
+bool RunHeadlessPdfJob(int tab, std::string& message) {
+    const std::string path = print::ProgramPrinter().PdfFile();
+    if (path.empty()) {
+        message = "the printer object writes no PDF file";
+        return false;
+    }
+    if (rt::FileExists(path)) rt::Kill(path);
+    return RunJob(path, OutputPrinter, tab, message);
 }
 
 }  // namespace dralip
