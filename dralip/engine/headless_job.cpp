@@ -26,6 +26,17 @@ bool NothingWritten(const std::string& path, int mode) {
     return mode == OutputGraphicFile && rt::FileLen(path) <= EndRecordLength;
 }
 
+// False with the tabs named when the dialog has no tab `tab`.
+bool KnownTab(int tab, std::string& message) {
+    if (tab >= 0 && tab < DialogTabCount) return true;
+    std::string tabs;
+    for (int t = 0; t < DialogTabCount; ++t) tabs += (t ? ", " : "") + std::to_string(t) + " " + DialogTabCaption(t);
+    message = "ZOV_PRINT_TAB: " + common::LangText(std::to_string(tab) + " numaralı sekme yok; sekmeler ",
+                                                   "there is no tab " + std::to_string(tab) + "; the tabs are ") +
+              tabs;
+    return false;
+}
+
 bool RunJob(const std::string& path, int mode, int tab, std::string& message) {
     const long dot = rt::InStrRev(path, ".");
     bool failed = false;
@@ -82,6 +93,7 @@ bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
         message = "ZOV_PRINT: the file must end in .pdf, .PRN or .GPR: " + path;
         return false;
     }
+    if (!KnownTab(tab, message)) return false;
     if (mode == OutputPrinter) {
         // A file left by an earlier run must not pass for this job's output.
         if (rt::FileExists(path)) rt::Kill(path);
@@ -96,6 +108,7 @@ bool RunHeadlessPdfJob(int tab, std::string& message) {
         message = "the printer object writes no PDF file";
         return false;
     }
+    if (!KnownTab(tab, message)) return false;
     if (rt::FileExists(path)) rt::Kill(path);
     return RunJob(path, OutputPrinter, tab, message);
 }
