@@ -73,10 +73,18 @@ double ProgBar::Value() {
     return value_;
 }
 
+std::pair<int, int> ProgBar::Shown(double v) const {
+    if (!(v > 0)) return {-1, -1};
+    v = std::min(v, 1.0);
+    return {Nearest((PixelWidth() - 2) * v + 1), Nearest(v * 100)};
+}
+
 void ProgBar::SetValue(double v) {
     if (v == value_) return;
+    // A run that moves the bar once a member mostly leaves it as drawn.
+    const bool redraw = Shown(v) != Shown(value_);
     value_ = v;
-    DrawBar();
+    if (redraw) DrawBar();
     Notify("Value");
 }
 

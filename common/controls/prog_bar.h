@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "common/controls/stored_field.h"
 #include "common/controls/drawn_control.h"
@@ -47,6 +48,9 @@ protected:
 
 private:
     void Notify(const std::string& property);
+    // What the bar shows for a value: the end of its filled rows and its
+    // percentage ({-1, -1}: nothing filled).
+    std::pair<int, int> Shown(double v) const;
     double value_ = 0;
     std::int32_t colorNo_ = 0;
     std::int32_t thinTyp_ = 0;

@@ -26,37 +26,24 @@ bool NothingWritten(const std::string& path, int mode) {
     return mode == OutputGraphicFile && rt::FileLen(path) <= EndRecordLength;
 }
 
-}  // namespace
+// False with the tabs named when the dialog has no tab `tab`.
+bool KnownTab(int tab, std::string& message) {
+    if (tab >= 0 && tab < DialogTabCount) return true;
+    std::string tabs;
+    for (int t = 0; t < DialogTabCount; ++t) tabs += (t ? ", " : "") + std::to_string(t) + " " + DialogTabCaption(t);
+    message = "ZOV_PRINT_TAB: " + common::LangText(std::to_string(tab) + " numaralı sekme yok; sekmeler ",
+                                                   "there is no tab " + std::to_string(tab) + "; the tabs are ") +
+              tabs;
+    return false;
+}
 
-bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
+bool RunJob(const std::string& path, int mode, int tab, std::string& message) {
     const long dot = rt::InStrRev(path, ".");
-    const std::string extension = dot > 0 ? rt::UCase(rt::Mid(path, dot)) : std::string();
-    int mode = -1;
-    if (extension == ".PDF") mode = OutputPrinter;
-    else if (extension == ".PRN") mode = OutputTextFile;
-    else if (extension == ".GPR") mode = OutputGraphicFile;
-    if (mode < 0) {
-        message = "ZOV_PRINT: the file must end in .pdf, .PRN or .GPR: " + path;
-        return false;
-    }
-    if (tab < 0 || tab >= DialogTabCount) {
-        std::string tabs;
-        for (int t = 0; t < DialogTabCount; ++t) tabs += (t ? ", " : "") + std::to_string(t) + " " + DialogTabCaption(t);
-        message = "ZOV_PRINT_TAB: " + common::LangText(std::to_string(tab) + " numaralı sekme yok; sekmeler ",
-                                                       "there is no tab " + std::to_string(tab) + "; the tabs are ") +
-                  tabs;
-        return false;
-    }
     bool failed = false;
     JobMessage = [&](const std::string& text) {
         message = text;
         failed = true;
     };
-    if (mode == OutputPrinter) {
-        // A file left by an earlier run must not pass for this job's output.
-        if (rt::FileExists(path)) rt::Kill(path);
-        print::ProgramPrinter().UsePdfFile(path);
-    }
     ShowPrinterStatus();
     Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
     Engine.PrinterFontName = "Courier ZOV";
@@ -91,6 +78,39 @@ bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
         failed = true;
     }
     return !failed;
+}
+
+}  // namespace
+
+bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
+    const long dot = rt::InStrRev(path, ".");
+    const std::string extension = dot > 0 ? rt::UCase(rt::Mid(path, dot)) : std::string();
+    int mode = -1;
+    if (extension == ".PDF") mode = OutputPrinter;
+    else if (extension == ".PRN") mode = OutputTextFile;
+    else if (extension == ".GPR") mode = OutputGraphicFile;
+    if (mode < 0) {
+        message = "ZOV_PRINT: the file must end in .pdf, .PRN or .GPR: " + path;
+        return false;
+    }
+    if (!KnownTab(tab, message)) return false;
+    if (mode == OutputPrinter) {
+        // A file left by an earlier run must not pass for this job's output.
+        if (rt::FileExists(path)) rt::Kill(path);
+        print::ProgramPrinter().UsePdfFile(path);
+    }
+    return RunJob(path, mode, tab, message);
+}
+
+bool RunHeadlessPdfJob(int tab, std::string& message) {
+    const std::string path = print::ProgramPrinter().PdfFile();
+    if (path.empty()) {
+        message = "the printer object writes no PDF file";
+        return false;
+    }
+    if (!KnownTab(tab, message)) return false;
+    if (rt::FileExists(path)) rt::Kill(path);
+    return RunJob(path, OutputPrinter, tab, message);
 }
 
 }  // namespace dralip

@@ -12,4 +12,9 @@ namespace dralip {
 // on a failure of its output, or printed nothing (no file written).
 bool RunHeadlessJob(const std::string& path, int tab, std::string& message);
 
+// The same job to the PDF file the printer object writes now, through the
+// page output it has (the benchmarks and tests set a direct one beside the
+// program's own, which draws the pages on a thread of their own).
+bool RunHeadlessPdfJob(int tab, std::string& message);
+
 }  // namespace dralip

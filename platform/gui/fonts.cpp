@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -34,8 +35,12 @@ const QString kSans = QStringLiteral("DejaVu Sans");
 const QString kMono = QStringLiteral("DejaVu Sans Mono");
 
 // (cell height) / (em height) of a stand-in family.
+// Pages may be drawn on a thread of their own: the memos are shared.
+std::mutex measuresMutex;
+
 double CellPerEm(const QString& family) {
     static std::map<QString, double> cache;
+    std::lock_guard<std::mutex> lock(measuresMutex);
     auto it = cache.find(family);
     if (it != cache.end()) return it->second;
     QFont f(family);
@@ -49,6 +54,7 @@ double CellPerEm(const QString& family) {
 
 double AverageCharPerEm(const QString& family) {
     static std::map<QString, double> cache;
+    std::lock_guard<std::mutex> lock(measuresMutex);
     auto it = cache.find(family);
     if (it != cache.end()) return it->second;
     QFont f(family);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -102,6 +103,9 @@ std::array<SymbolGlyph, 256>& Glyphs() {
 // and all dropped when a glyph is replaced).
 constexpr std::size_t TextPathLimit = 8192;
 
+// Pages may be drawn on a thread of their own: the outlines are shared.
+std::mutex textPathsMutex;
+
 std::unordered_map<std::string, QPainterPath>& TextPaths() {
     static std::unordered_map<std::string, QPainterPath> paths;
     return paths;
@@ -119,6 +123,7 @@ std::uint64_t glyphsVersion = 1;
 
 void SetSymbolGlyph(unsigned char code, const SymbolGlyph& glyph) {
     Glyphs()[code] = glyph;
+    std::lock_guard<std::mutex> lock(textPathsMutex);
     TextPaths().clear();
     ++glyphsVersion;
 }
@@ -147,6 +152,7 @@ QPainterPath SymbolTextPath(std::string_view bytes, double emPx, bool bold) {
     const auto em = static_cast<std::int64_t>(std::llround(emPx * 1024));
     key.append(reinterpret_cast<const char*>(&em), sizeof em);
     key.push_back(bold ? 'b' : 'n');
+    std::lock_guard<std::mutex> lock(textPathsMutex);
     auto& paths = TextPaths();
     if (const auto found = paths.find(key); found != paths.end()) return found->second;
     if (paths.size() >= TextPathLimit) paths.clear();

@@ -177,7 +177,7 @@ void DeviceSink::Polygon(const std::vector<QPointF>& points, const Pen& pen, con
 
 void DeviceSink::Text(QPointF topLeft, std::string_view bytes, const gui::FontSpec& font, const QColor& colour) {
     if (!painter_.isActive()) return;
-    PrintFont(font, printer_->resolution()).Draw(painter_, ToDots(topLeft), bytes, colour);
+    fonts_.For(font, printer_->resolution()).Draw(painter_, ToDots(topLeft), bytes, colour);
 }
 
 void DeviceSink::Picture(const QRectF& target, const QImage& image, const QRect& source) {

@@ -10,6 +10,7 @@
 #include <QPrinter>
 
 #include "platform/print/page_sink.h"
+#include "platform/print/print_text.h"
 
 namespace print {
 
@@ -58,6 +59,7 @@ private:
     bool pdf_ = false;
     std::string path_;          // PDF file (code-page text)
     QMarginsF margins_;         // mm
+    PrintFonts fonts_;
 };
 
 // Names of the system's printers, and of its default printer ("" when there

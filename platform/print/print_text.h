@@ -4,7 +4,11 @@
 // resolution (fonts are sized in device dots, without hinting), so a text
 // measures the same on a PDF page, a printer page and a recorded page.
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -23,6 +27,7 @@ public:
     PrintFont(const gui::FontSpec& spec, int dotsPerInch);
 
     // Width of the text and height of its cell (ascent + descent), in dots.
+    // A text measured once is not laid out again.
     QSizeF Extent(std::string_view bytes) const;
     double Ascent() const;
 
@@ -30,10 +35,30 @@ public:
     void Draw(QPainter& painter, QPointF topLeft, std::string_view bytes, const QColor& colour) const;
 
 private:
+    QSizeF Measured(std::string_view bytes) const;
+
     gui::FontSpec spec_;
     gui::FaceKind kind_;
     double emDots_;
     QFont font_;
+    double ascent_ = 0;
+    mutable std::unordered_map<std::string, QSizeF> extents_;
+};
+
+// The fonts one device has drawn or measured with, each made once; used by
+// one thread.
+class PrintFonts {
+public:
+    const PrintFont& For(const gui::FontSpec& spec, int dotsPerInch);
+
+private:
+    struct Made {
+        gui::FontSpec spec;
+        int dotsPerInch;
+        std::unique_ptr<PrintFont> font;
+    };
+    std::vector<Made> fonts_;
+    std::size_t last_ = 0;
 };
 
 }  // namespace print

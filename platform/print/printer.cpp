@@ -6,6 +6,7 @@
 
 #include "platform/print/device_sink.h"
 #include "platform/print/print_text.h"
+#include "platform/print/threaded_sink.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
 
@@ -27,9 +28,15 @@ std::string DefaultPdfPath() {
     return rt::JoinPath(rt::FromOsName(folder.string()), "printout.pdf");
 }
 
+// The PDF engine's layout, compression and writing run beside the chapters
+// that make the pages.
+std::unique_ptr<PageSink> PdfSink(const std::string& path) {
+    return std::make_unique<ThreadedSink>(DeviceSink::PdfFile(path));
+}
+
 }  // namespace
 
-Printer::Printer() : sink_(DeviceSink::PdfFile(DefaultPdfPath())) {}
+Printer::Printer() : sink_(PdfSink(DefaultPdfPath())) {}
 
 Printer::Printer(std::unique_ptr<PageSink> sink) : sink_(std::move(sink)) {}
 
@@ -39,9 +46,7 @@ Printer::~Printer() {
 
 // --- output ---------------------------------------------------------------
 
-void Printer::UsePdfFile(const std::string& path) {
-    UseSink(DeviceSink::PdfFile(path));
-}
+void Printer::UsePdfFile(const std::string& path) { UseSink(PdfSink(path)); }
 
 bool Printer::UseSystemPrinter(const std::string& name) {
     std::unique_ptr<DeviceSink> sink = DeviceSink::SystemPrinter(name);
@@ -65,7 +70,9 @@ void Printer::UseSink(std::unique_ptr<PageSink> sink) {
 std::string Printer::DeviceName() const { return sink_->DeviceName(); }
 
 std::string Printer::PdfFile() const {
-    const auto* device = dynamic_cast<const DeviceSink*>(sink_.get());
+    const PageSink* sink = sink_.get();
+    if (const auto* threaded = dynamic_cast<const ThreadedSink*>(sink)) sink = &threaded->Device();
+    const auto* device = dynamic_cast<const DeviceSink*>(sink);
     return device && device->IsPdf() ? device->FilePath() : std::string();
 }
 
@@ -215,7 +222,7 @@ void Printer::Polygon(const std::vector<QPointF>& points, std::optional<gui::Col
 
 QSizeF Printer::TextExtentMm(std::string_view text) const {
     const int dpi = Resolution();
-    const QSizeF dots = PrintFont(font_, dpi).Extent(text);
+    const QSizeF dots = fonts_.For(font_, dpi).Extent(text);
     return dots * (kMmPerInch / dpi);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
 #include "platform/print/page_sink.h"
+#include "platform/print/print_text.h"
 
 namespace print {
 
@@ -176,6 +177,7 @@ private:
     gui::Color fillColor_ = 0;
     gui::Color foreColor_ = 0;
     gui::FontSpec font_{"Arial", 10, false, false, false, false, 162};
+    mutable PrintFonts fonts_;  // the measures of texts, made once a font
     bool documentOpen_ = false;
     int page_ = 0;
 };

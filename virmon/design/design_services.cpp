@@ -1,6 +1,8 @@
 #include "virmon/design/design_services.h"
 
 #include <exception>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "virmon/design/capacity_services.h"
 #include "virmon/design/check_passes.h"
 #include "virmon/design/column_run_services.h"
@@ -228,6 +231,15 @@ void DesignBuilding(int32_t mode) {
     common::MemberLabels.RefreshClock = rt::MonotonicSeconds();
     BeginDesignProgress();
     try {
+        // The passes read the same member records many times over (a beam
+        // for each of its joints, a column for each storey check).
+        std::optional<rt::HeldReads> held;
+        if (DesignRuns.HoldRecordFiles) {
+            held.emplace(std::initializer_list<int>{
+                model::SlabResultFileNo, model::BeamFileNo, model::ColumnFileNo, model::BmcFileNo,
+                model::SlabDesignFileNo, model::BeamRebarFileNo, model::VerticalRebarFileNo, model::PanelFileNo,
+                model::PanelRebarFileNo, model::Panel2FileNo, model::ExistingRebarFileNo});
+        }
         RunPasses(mode);
     } catch (const std::exception& e) {
         // A failing pass ends the run: the display is taken down and the

@@ -30,6 +30,10 @@ struct DesignRunState {
     rt::Table<std::uint8_t, 0, 15001> ColumnRedesignMark;
     bool Active = false;               // a run is in progress
     std::string LastError;             // message of the pass that ended the last run
+    // The member and design record files are read whole once a run and their
+    // records served from memory (writes still go to the files at once);
+    // false reads every record from its file (the tests compare the two).
+    bool HoldRecordFiles = true;
 };
 
 extern DesignRunState DesignRuns;

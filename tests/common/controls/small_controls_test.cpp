@@ -228,5 +228,28 @@ TEST(ProgBarTest, ThinVariantAndUnchangedWrites) {
     EXPECT_EQ(bar.ThinTyp(), 1);
 }
 
+// A run moves the bar once a member; a step that changes nothing drawn is
+// not drawn again, and the bar shows what a single write of the value shows.
+TEST(ProgBarTest, SmallStepsShowWhatOneWriteShows) {
+    Host host;
+    ProgBar stepped(host);
+    ProgBar direct(host);
+    stepped.SetPixelSize(175, stepped.PixelHeight());
+    direct.SetPixelSize(175, direct.PixelHeight());
+    const int n = 26017;
+    for (int i = 0; i <= n; ++i) {
+        stepped.SetValue(static_cast<double>(i) / n);
+        if (i % 997 != 0 && i != n) continue;
+        direct.SetValue(static_cast<double>(i) / n);
+        EXPECT_EQ(stepped.LabelText(), direct.LabelText()) << i;
+        for (int y = 0; y < direct.PixelHeight(); ++y) {
+            for (int x = 0; x < direct.PixelWidth(); ++x) {
+                ASSERT_EQ(stepped.Surface().GetPixel(x, y), direct.Surface().GetPixel(x, y)) << i << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_DOUBLE_EQ(stepped.Value(), 1.0);
+}
+
 }  // namespace
 }  // namespace common
