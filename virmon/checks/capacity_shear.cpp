@@ -5,6 +5,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/design/capacity_shear_limit.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -132,21 +133,9 @@ void ColumnCapacityShear(std::int32_t column, std::int32_t wall, double lnX, dou
     in.LimitOn = ColumnRun.WallShearFactorOption == 1.0;
     if (in.LimitOn) {
         const model::ColumnEntry& e = model::Model.ColumnTable[column];
-        LimitShearInput l;
-        for (int k = 1; k <= 22; ++k) {
-            l.ShearX[k] = col.Get(VM::ShearX, k);
-            l.ShearY[k] = col.Get(VM::ShearY, k);
-        }
-        l.GravityFactorG = model::CodeTables.DesignDeadFactor;
-        l.GravityFactorQ = model::CodeTables.DesignLiveFactor;
-        if (common::Materials.SeismicCodeIndex >= 6) {
-            l.ScaleX = l.ScaleY = model::Model.Setting11_1;
-        } else {
-            l.ScaleX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
-            l.ScaleY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
-        }
-        l.Orthogonal = OrthogonalShareOf(column);
-        LimitShears(l, in.LimitX, in.LimitY);
+        const engineering::CapacityShearLimitValues v =
+            engineering::ProjectCapacityShearLimitValues(e.BehaviourFactor, OrthogonalShareOf(column));
+        LimitShears(engineering::CapacityShearLimitInput(col, v), in.LimitX, in.LimitY);
     }
     out = CapacityShearOf(in);
 }
