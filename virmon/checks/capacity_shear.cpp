@@ -5,7 +5,6 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
-#include "engineering/design/capacity_shear_limit.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -58,13 +57,6 @@ CapacityShear CapacityShearOf(const CapacityShearInput& in) {
         for (int s = 0; s < 4; ++s) out.Ve[s] = std::min(out.Ve[s], s < 2 ? in.LimitX : in.LimitY);
     }
     return out;
-}
-
-double OrthogonalShareOf(std::int32_t column) {
-    // 30 % of the other direction: every member, or the skew columns by the columns' bit.
-    const std::int32_t mask = ColumnRun.Seismic.OrthogonalEffectMask;
-    const bool skew = column >= 0 && column <= 15001 && model::PreparedMembers.Columns[column].Skew != 0;
-    return (mask & 128) != 0 || ((mask & 2) != 0 && skew) ? 0.3 : 0.0;
 }
 
 void ColumnCapacityShear(std::int32_t column, std::int32_t wall, double lnX, double lnY, float shortX, float shortY,
@@ -131,12 +123,7 @@ void ColumnCapacityShear(std::int32_t column, std::int32_t wall, double lnX, dou
 
     // The limit: gravity plus the earthquake scaled to R = 2 (D under the 2018 codes).
     in.LimitOn = ColumnRun.WallShearFactorOption == 1.0;
-    if (in.LimitOn) {
-        const model::ColumnEntry& e = model::Model.ColumnTable[column];
-        const engineering::CapacityShearLimitValues v =
-            engineering::ProjectCapacityShearLimitValues(e.BehaviourFactor, OrthogonalShareOf(column));
-        LimitShears(engineering::CapacityShearLimitInput(col, v), in.LimitX, in.LimitY);
-    }
+    if (in.LimitOn) LimitShears(engineering::ColumnLimitShearInput(column, col), in.LimitX, in.LimitY);
     out = CapacityShearOf(in);
 }
 

@@ -11,6 +11,7 @@
 #include "engineering/joints/strong_column_joint_core.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -208,7 +209,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     m.AngleDegrees = joint.Angle;
     m.SectionKind = kind;
     m.WallMarker = w;
-    m.WallSideRatio = model::Model.OptionBit2 != 0 && model::Model.OptionBit1 != 0 ? 5.0 : model::Options.Value[12][11];
+    m.WallSideRatio = model::RiskyBuildingAssessment(model::Model) == 1 ? 5.0 : model::Options.Value[12][11];
     m.PanelEnd = col.Get(VM::PanelLink) >= 1;
     m.StoreyLevel = StoreyLevelOf(k);
     m.BasementLevelX = model::Model.SeismicLoadLevel;

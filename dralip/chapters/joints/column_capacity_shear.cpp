@@ -7,7 +7,6 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
-#include "engineering/design/capacity_shear_limit.h"
 #include "engineering/design/column_limit_shear.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -121,14 +120,7 @@ ColumnJointMoments ColumnJointMomentsOf(std::int32_t column) {
 }
 
 void LimitToDesignShear(std::int32_t column, ColumnCapacityShears& shears) {
-    const VM& col = model::WorkBuffers.Vertical[0];
-    const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    // The column's orthogonal-effect flag: every column, or the skew ones, by the options' bits.
-    const std::int32_t mask = JointSettings.Seismic.OrthogonalEffectMask;
-    const bool skew = decltype(model::PreparedMembers.Columns)::InRange(column) && model::PreparedMembers.Columns[column].Skew != 0;
-    const double orthogonal = (mask & 128) != 0 || ((mask & 2) != 0 && skew) ? 0.3 : 0.0;
-    const engineering::LimitShearInput l =
-        engineering::CapacityShearLimitInput(col, engineering::ProjectCapacityShearLimitValues(e.BehaviourFactor, orthogonal));
+    const engineering::LimitShearInput l = engineering::ColumnLimitShearInput(column, model::WorkBuffers.Vertical[0]);
     double vdX = 0, vdY = 0;
     engineering::LimitShears(l, vdX, vdY);
     for (int s = 0; s < 4; ++s) {

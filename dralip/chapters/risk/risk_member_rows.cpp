@@ -32,6 +32,7 @@
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -427,7 +428,7 @@ void CheckStoreyColumns() {
             v.Confined = 0;
             if (v.S <= 10 || (v.Sc > 0 && v.Sc <= 10)) {
                 const double required = v.Fyk > 0 ? 0.06 * v.Sc * bk * v.Fck / v.Fyk : 0;
-                if (ash >= required && m.OptionBit6_8 == 1) v.Confined = 1;
+                if (ash >= required && model::StirrupHooks135BothEnds(m) == 1) v.Confined = 1;
             }
             double ratio = Ratio(veX, v.VrX);
             if (Ratio(veY, v.VrY) > ratio) ratio = Ratio(veY, v.VrY);
@@ -445,7 +446,7 @@ void CheckStoreyColumns() {
             const double mr = dralip::linear::InterpolateCurve10(curve, d <= 2 ? 1 : 2, N, outside);
             v.Mr[static_cast<std::size_t>(d)] = outside ? 0 : mr;
         }
-        v.Note = m.OptionBit2 == 1 && code == 6 && jacket > 0 && kind < 3;
+        v.Note = model::RiskyBuildingRules(m) == 1 && code == 6 && jacket > 0 && kind < 3;
         const std::string label = dralip::column_wall::MemberLabel(e.Number, m.ColumnDivisor);
         std::string sectionText = kind == 1 ? Whole(e.SizeX) + "×" + Whole(e.SizeY) : kind == 2 ? "D=" + Whole(e.SizeX) : LangText("Poligon", "Polygon");
         v.Left[1] = "¡" + common::ElementLetter("S") + common::PadRight(label, 6);

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/helpers/materials.h"
+#include "engineering/design/column_limit_shear.h"
 #include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -49,22 +49,10 @@ protected:
     static void LimitWith(std::int32_t column, double g, double q, double& x, double& y) {
         VM col;
         rt::Get(model::ColumnFileNo, column, col);
-        const model::ColumnEntry& e = model::Model.ColumnTable[column];
-        virmon::LimitShearInput l;
-        for (int k = 1; k <= 22; ++k) {
-            l.ShearX[k] = col.Get(VM::ShearX, k);
-            l.ShearY[k] = col.Get(VM::ShearY, k);
-        }
+        engineering::LimitShearInput l = engineering::ColumnLimitShearInput(column, col);
         l.GravityFactorG = g;
         l.GravityFactorQ = q;
-        if (common::Materials.SeismicCodeIndex >= 6) {
-            l.ScaleX = l.ScaleY = model::Model.Setting11_1;
-        } else {
-            l.ScaleX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
-            l.ScaleY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
-        }
-        l.Orthogonal = virmon::OrthogonalShareOf(column);
-        virmon::LimitShears(l, x, y);
+        engineering::LimitShears(l, x, y);
     }
 };
 
