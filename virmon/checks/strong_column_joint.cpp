@@ -8,6 +8,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "engineering/joints/joint_index.h"
+#include "engineering/joints/beam_plan_direction.h"
 #include "engineering/joints/strong_column_joint_core.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
@@ -35,21 +36,6 @@ namespace {
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
 using KR = model::BeamRebarRecord;
-
-// Direction of the beam's line (radians), its curve for a curved beam.
-double BeamDirection(std::int32_t i) {
-    const model::BeamEntry& e = model::Model.BeamTable[i];
-    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    if (e.V16 != 0) {
-        double v = e.V16 / 1000.0;
-        if (e.LineAxis < 2000) v = -v;
-        double tx = 0, ty = 0;
-        return ArcCentrePoints(x1, y1, x2, y2, v, tx, ty);
-    }
-    if (x2 == x1) return 2 * std::atan(1.0);
-    return std::atan((y2 - y1) / (x2 - x1));
-}
 
 void ReadBeam(std::int32_t i, BR& r) {
     auto& d = JointData;
@@ -177,7 +163,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
             continue;
         beams.push_back(engineering::StrongJointBeamOf(i, e, beam.Get(BR::PreviousSpan), beam.Get(BR::NextSpan),
                                                        model::Model.BeamCount, ReadJointBeamRebar));
-        beams.back().Angle = BeamDirection(i);
+        beams.back().Angle = engineering::BeamPlanDirection(model::Model.BeamTable[i], common::ArcCentrePoints);
     }
     const auto capacity = [basis](const engineering::StrongJointBeamInput& b, double width, double depth, double steel) {
         common::SetElementMaterial(b.Material);

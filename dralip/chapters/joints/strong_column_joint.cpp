@@ -13,6 +13,7 @@
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/joints/joint_settings.h"
+#include "engineering/joints/beam_plan_direction.h"
 #include "engineering/joints/strong_column_joint_core.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/line_writer.h"
@@ -34,21 +35,6 @@ StrongColumnState StrongColumns;
 namespace {
 
 using VM = model::VerticalMemberRecord;
-
-// Plan direction of beam row L (radians); a curved beam's angle from its chord.
-double BeamAngle(std::int32_t L) {
-    const model::BeamEntry& e = model::Model.BeamTable[L];
-    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    if (e.V16 != 0) {
-        double rise = e.V16 / 1000.0;
-        if (e.LineAxis < 2000) rise = -rise;
-        double bx = 0, by = 0;
-        return ArcTangentPoint(x1, y1, x2, y2, rise, bx, by);
-    }
-    if (x2 == x1) return 2 * std::atan(1.0);
-    return std::atan((y2 - y1) / (x2 - x1));
-}
 
 std::int32_t ColumnDivisor() { return model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1000; }
 
@@ -129,7 +115,7 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
             continue;
         const int e = f.EndNode2 == topJoint ? 2 : 1;
         beams.push_back(engineering::StrongJointBeamOf(L, e, f.PreviousSegment, f.NextSegment, m.BeamCount, bars));
-        beams.back().Angle = BeamAngle(L);
+        beams.back().Angle = engineering::BeamPlanDirection(m.BeamTable[L], ArcTangentPoint);
     }
     const auto capacity = [characteristic](const engineering::StrongJointBeamInput& b, double width, double depth, double steel) {
         common::SetElementMaterial(b.Material);
