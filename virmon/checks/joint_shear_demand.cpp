@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/joints/joint_beam_bars.h"
 #include "engineering/joints/joint_shear_limit.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -19,7 +20,6 @@
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/checks/joint_shear_work.h"
-#include "virmon/rebar_edit/bar_area.h"
 
 namespace virmon {
 
@@ -28,26 +28,6 @@ namespace {
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
 using KR = model::BeamRebarRecord;
-
-struct Pair {
-    model::I16 count, diameter;
-};
-constexpr Pair PairA{KR::TopHangerCount, KR::TopHangerDiameter};
-constexpr Pair PairB{KR::BottomStraightCount, KR::BottomStraightDiameter};
-constexpr Pair PairC{KR::BentUpCount, KR::BentUpDiameter};
-constexpr Pair PairD{KR::SecondBentUpCount, KR::SecondBentUpDiameter};
-constexpr Pair PairE{KR::StartExtraTopCount, KR::StartExtraTopDiameter};
-constexpr Pair PairF{KR::StartExtraBottomCount, KR::StartExtraBottomDiameter};
-constexpr Pair PairG{KR::EndExtraTopCount, KR::EndExtraTopDiameter};
-constexpr Pair PairH{KR::EndExtraBottomCount, KR::EndExtraBottomDiameter};
-
-double Area(const KR& k, const Pair& p) { return BarArea(k.Get(p.count), k.Get(p.diameter)); }
-
-// A slab strip's pair holds a spacing: the bars over the strip's width.
-void SpacingToCount(KR& k, const Pair& p, double width, int extra) {
-    const double n = k.Get(p.count);
-    if (n > 0) k.Set(p.count, static_cast<std::int16_t>(rt::Int(width / n) + extra));
-}
 
 double SmallerShear(const VM& r, int c1, int c2, bool y) {
     const auto field = y ? VM::ShearY : VM::ShearX;
@@ -122,12 +102,14 @@ void JointBarSums(JointShearWork& w) {
             int kind = 0;
             model::UseExistingRebar(kind, b.Beam, 0);
         }
-        const bool atStart = b.End == 2;
-        const std::uint8_t bit = atStart ? 2 : 1;
-        double A = Area(own, PairA), B = Area(own, PairB), CD = Area(own, PairC) + Area(own, PairD);
-        double E = Area(own, PairE), F = Area(own, PairF), G = Area(own, PairG), H = Area(own, PairH);
-        b.ECount = own.Get(PairE.count);
-        double Ap = A, Bp = B;
+        engineering::JointBarInput in;
+        in.AtStart = b.End == 2;
+        in.StartLevel = e.StartLevel;
+        in.EndLevel = e.EndLevel;
+        in.Tolerance = engineering::JointLevelTolerance(e.Depth, w.Height);
+        in.CantileversOut = yieldOption == 0;
+        in.NeighbourMontage = barOption == 0;
+        in.Bars = own;
         if (b.Across >= 1) {
             const model::BeamEntry& ae = model::Model.BeamTable[b.Across];
             rt::Get(model::BeamFileNo, b.Across, acrossRec);
@@ -136,40 +118,25 @@ void JointBarSums(JointShearWork& w) {
                 int kind = 0;
                 model::UseExistingRebar(kind, b.Across, 1);
             }
-            if (b.Across > ordinary) {
-                SpacingToCount(across, atStart ? PairG : PairE, ae.Width, 0);
-                SpacingToCount(across, atStart ? PairH : PairF, ae.Width, 0);
-                SpacingToCount(across, PairA, ae.Width, 1);
-                SpacingToCount(across, PairB, ae.Width, 1);
-            }
-            const double t = std::max(e.Depth / 2.0, std::min(30 * w.Height, 150.0));
-            const bool levels = std::fabs(e.StartLevel - ae.StartLevel) <= t;
-            const bool cantilever = yieldOption == 0 && acrossRec.Get(BR::EndCondition) >= 3;
-            const bool joined = levels && (cantilever || acrossRec.Get(BR::StartColumn) == acrossRec.Get(BR::EndColumn));
-            if (joined) {
-                if (atStart) {
-                    E += Area(across, PairG);
-                    F += Area(across, PairH);
-                } else {
-                    G += Area(across, PairE);
-                    H += Area(across, PairF);
-                }
-            }
-            const double ownTop = atStart ? e.StartLevel : e.EndLevel;
-            const double acrossTop = atStart ? ae.EndLevel : ae.StartLevel;
-            const bool continuous =
-                std::fabs(ownTop - acrossTop) < 10 && (across.Get(KR::TopContinuation) & bit) == 0;
-            const double acrossA = Area(across, PairA);
-            if (barOption == 0 && continuous && acrossA > Ap) Ap = acrossA;
-            if ((across.Get(KR::BottomContinuation) & bit) != 0) Bp += Area(across, PairB);
-            if ((across.Get(KR::TopContinuation) & bit) != 0) (atStart ? E : G) += acrossA;
+            engineering::JointAcrossBeam& a = in.Across;
+            a.Present = true;
+            a.Strip = b.Across > ordinary;
+            a.Width = ae.Width;
+            a.StartLevel = ae.StartLevel;
+            a.EndLevel = ae.EndLevel;
+            a.EndCondition = acrossRec.Get(BR::EndCondition);
+            a.StartColumn = acrossRec.Get(BR::StartColumn);
+            a.EndColumn = acrossRec.Get(BR::EndColumn);
+            a.Bars = across;
         }
-        b.T = CD + (atStart ? E : G);
-        b.U = atStart ? F : H;
-        b.Bp = Bp;
-        b.Ap = Ap;
-        b.OtherTop = atStart ? G : E;
-        b.OtherBottom = atStart ? H : F;
+        const engineering::JointBarAreas bars = engineering::JointBeamBarsOf(in, engineering::ViewerJointBarRules);
+        b.ECount = bars.TopCount;
+        b.T = bars.Top;
+        b.U = bars.Bottom;
+        b.Bp = bars.Through;
+        b.Ap = bars.Montage;
+        b.OtherTop = bars.FarTop;
+        b.OtherBottom = bars.FarBottom;
     }
     // The sums of each group, by the two sides of the joint.
     for (std::size_t gi = 1; gi < w.Groups.size(); ++gi) {

@@ -14,6 +14,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/joints/joint_beam_bars.h"
 #include "engineering/joints/joint_index.h"
 #include "model/geometry/beam_faces.h"
 #include "model/passes/member_preparation.h"
@@ -366,7 +367,7 @@ bool JointBeams(JointShearWork& w, bool searchAfresh) {
         const model::BeamEntry& e = model::Model.BeamTable[c.beam];
         const int k = classOf(c.theta);
         const double top = TopAtJoint(e, c.end);
-        const double t = std::max(e.Depth / 2.0, std::min(30 * w.Height, 150.0));
+        const double t = engineering::JointLevelTolerance(e.Depth, w.Height);
         if (std::fabs(top - highest[k]) > t) continue;
         if (static_cast<int>(w.Beams.size()) > MaxJointShearBeams) {
             WriteCheckError(ColumnLabel(w.Column) + common::LangText(" : birlesimde 50 den fazla kiris var, kontrol disi",

@@ -8,6 +8,8 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "engineering/joints/joint_index.h"
+#include "engineering/joints/beam_plan_direction.h"
+#include "engineering/joints/strong_column_joint_core.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
@@ -34,85 +36,6 @@ namespace {
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
 using KR = model::BeamRebarRecord;
-
-constexpr double DegreesPerRadian = 57.2957795;
-
-struct Pair {
-    model::I16 count, diameter;
-};
-constexpr Pair TopThrough{KR::TopHangerCount, KR::TopHangerDiameter};
-constexpr Pair Straight{KR::BottomStraightCount, KR::BottomStraightDiameter};
-constexpr Pair Bent1{KR::BentUpCount, KR::BentUpDiameter};
-constexpr Pair Bent2{KR::SecondBentUpCount, KR::SecondBentUpDiameter};
-constexpr Pair StartTop{KR::StartExtraTopCount, KR::StartExtraTopDiameter};
-constexpr Pair StartBottom{KR::StartExtraBottomCount, KR::StartExtraBottomDiameter};
-constexpr Pair EndTop{KR::EndExtraTopCount, KR::EndExtraTopDiameter};
-constexpr Pair EndBottom{KR::EndExtraBottomCount, KR::EndExtraBottomDiameter};
-
-bool IsStrip(std::int32_t beam) { return beam > model::Model.BeamCount; }
-
-// The area of a bar pair (cm²): count x d²/127.3 of an ordinary beam; a slab
-// strip's pair is a spacing and gives the area over the width b.
-double PairArea(const KR& k, const Pair& p, bool strip, double b) {
-    const double n = k.Get(p.count), d = k.Get(p.diameter);
-    if (!strip) return BarArea(n, d);
-    return n > 0 ? d * d / 127.3 * b / n : 0.0;
-}
-
-// Direction of the beam's line (radians), its curve for a curved beam.
-double BeamDirection(std::int32_t i) {
-    const model::BeamEntry& e = model::Model.BeamTable[i];
-    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    if (e.V16 != 0) {
-        double v = e.V16 / 1000.0;
-        if (e.LineAxis < 2000) v = -v;
-        double tx = 0, ty = 0;
-        return ArcCentrePoints(x1, y1, x2, y2, v, tx, ty);
-    }
-    if (x2 == x1) return 2 * std::atan(1.0);
-    return std::atan((y2 - y1) / (x2 - x1));
-}
-
-// The top continuous bars of a neighbour that count for the beam: the
-// larger of the two when they meet level at a support the neighbour's bars
-// do not run through.
-void NeighbourTopBars(std::int32_t neighbour, std::uint8_t sharedBit, double ownOffset, double neighbourOffset, double& A1) {
-    if (neighbour < 1 || IsStrip(neighbour) || model::NamedSettingWhole("JointBarOption") != 0) return;
-    KR n;
-    ReadJointBeamRebar(neighbour, n);
-    if (std::fabs(ownOffset - neighbourOffset) >= 10 || (n.Get(KR::TopContinuation) & sharedBit) != 0) return;
-    const double a = PairArea(n, TopThrough, false, 0);
-    if (a > A1) A1 = a;
-}
-
-// What the neighbour beyond the joint adds: its bent bars and its additions
-// at the shared support, with its running-through bars where they continue.
-void BeyondJoint(std::int32_t neighbour, bool atItsEnd, double b, double& Nbent, double& Ntop, double& Nbot) {
-    Nbent = Ntop = Nbot = 0;
-    if (neighbour < 1) return;
-    KR n;
-    ReadJointBeamRebar(neighbour, n);
-    const std::uint8_t bit = atItsEnd ? 2 : 1;
-    const Pair& top = atItsEnd ? EndTop : StartTop;
-    const Pair& bottom = atItsEnd ? EndBottom : StartBottom;
-    if (!IsStrip(neighbour)) {
-        Nbent = PairArea(n, Bent1, false, 0) + PairArea(n, Bent2, false, 0);
-        Ntop = PairArea(n, top, false, 0);
-        if ((n.Get(KR::TopContinuation) & bit) != 0) Ntop += PairArea(n, TopThrough, false, 0);
-        Nbot = PairArea(n, bottom, false, 0);
-        if ((n.Get(KR::BottomContinuation) & bit) != 0) Nbot += PairArea(n, Straight, false, 0);
-    } else {
-        Nbent = PairArea(n, Bent1, true, b);
-        Ntop = PairArea(n, top, true, b);
-        Nbot = PairArea(n, bottom, true, b);
-        const double s = n.Get(Straight.count);
-        if ((n.Get(KR::BottomContinuation) & bit) != 0 && s >= 1) {
-            const double d = n.Get(Straight.diameter);
-            Nbot += d * d / 127.3 * b / s;
-        }
-    }
-}
 
 void ReadBeam(std::int32_t i, BR& r) {
     auto& d = JointData;
@@ -142,31 +65,21 @@ void BeamsOf(std::int32_t J, std::int32_t& first, std::int32_t& last) {
 // (a run asks for each member twice: as the member and as the one above).
 void MemberCapacities(std::int32_t m, std::int32_t basis, double (&out)[4], double& ratioX, double& ratioY,
                       double& extentX, double& extentY) {
-    auto& d = JointData;
-    auto& kept = basis == 0 ? d.Capacities : d.ClassCapacities;
-    const bool keep = d.IndexKept && (basis == 0 || basis == 1) && m >= 1 && static_cast<std::size_t>(m) < kept.size();
-    if (keep && kept[static_cast<std::size_t>(m)].Ready) {
-        const auto& c = kept[static_cast<std::size_t>(m)];
-        for (int k = 0; k < 4; ++k) out[k] = c.Values[k];
-        ratioX = c.RatioX;
-        ratioY = c.RatioY;
-        extentX = c.ExtentX;
-        extentY = c.ExtentY;
-        return;
+    engineering::KeptJointCapacity c;
+    if (const engineering::KeptJointCapacity* kept = JointData.Capacities.Find(m, basis)) {
+        c = *kept;
+    } else {
+        JointColumnCapacities(m, c.Values[0], c.Values[1], c.Values[2], c.Values[3], c.RatioX, c.RatioY, basis);
+        const auto& wp = common::WorkPolygon;
+        c.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
+        c.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
+        JointData.Capacities.Keep(m, basis, c);
     }
-    JointColumnCapacities(m, out[0], out[1], out[2], out[3], ratioX, ratioY, basis);
-    const auto& wp = common::WorkPolygon;
-    extentX = wp.PolygonMaxX - wp.PolygonMinX;
-    extentY = wp.PolygonMaxY - wp.PolygonMinY;
-    if (keep) {
-        auto& c = kept[static_cast<std::size_t>(m)];
-        for (int k = 0; k < 4; ++k) c.Values[k] = out[k];
-        c.RatioX = ratioX;
-        c.RatioY = ratioY;
-        c.ExtentX = extentX;
-        c.ExtentY = extentY;
-        c.Ready = true;
-    }
+    for (int k = 0; k < 4; ++k) out[k] = c.Values[k];
+    ratioX = c.RatioX;
+    ratioY = c.RatioY;
+    extentX = c.ExtentX;
+    extentY = c.ExtentY;
 }
 
 }  // namespace
@@ -193,9 +106,7 @@ void BuildJointBeamIndex() {
     JointData.BeamRebars.assign(beams, KR{});
     JointData.BeamRead.assign(beams, 0);
     JointData.BeamRebarRead.assign(beams, 0);
-    JointData.Capacities.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1,
-                                StrongColumnJointState::KeptCapacities{});
-    JointData.ClassCapacities = JointData.Capacities;
+    JointData.Capacities.Begin(model::Model.ColumnTotal);
 }
 
 void ReadJointBeamRebar(std::int32_t i, KR& r) {
@@ -225,157 +136,95 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     if (!JointData.IndexKept) EnsureJointBeamLists();
     VM& col = model::WorkBuffers.Vertical[0];
     rt::Get(model::ColumnFileNo, member, col);
-    const double panelFilter = joint.BeamCount;
+    const bool panelFilter = joint.BeamCount > 0;
     joint = StrongColumnJoint{};
     const std::int32_t k = ColumnStoreyOf(member), j = ColumnPositionOf(member);
     const std::int32_t kind = ColumnSectionKindOf(member);
-    std::int32_t w = 0;
+    int w = 0;
     if (kind < 2) {
         joint.Angle = j >= 1 && j <= 10001 ? model::Model.NodeTable[j].Angle : 0;
         w = WallDirectionCode(col);
     }
     const std::int32_t J = col.Get(VM::TopJoint);
     const std::int32_t above = col.Get(VM::MemberAbove);
-    const bool panelEnd = col.Get(VM::PanelLink) >= 1;
-    const double yieldOption = model::Options.BeamYieldOption();
+    const bool cantileversOut = model::Options.BeamYieldOption() == 0;
 
-    // The beams at the joint.
-    std::int32_t n = 0;
+    // The beams at the joint with their bars and their neighbours' bars.
+    std::vector<engineering::StrongJointBeamInput> beams;
     std::int32_t first = 0, last = -1;
     if (J != 0) BeamsOf(J, first, last);
     BR& beam = model::WorkBuffers.Beam[0];
-    KR kmx;
     for (std::int32_t q = first; q <= last; ++q) {
         const std::int32_t i = engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];
-        const auto& joints = model::PreparedMembers.Beams[i];
-        const int e = joints.StartNode == J ? 1 : 2;
+        const int e = model::PreparedMembers.Beams[i].StartNode == J ? 1 : 2;
         ReadBeam(i, beam);
-        if (yieldOption == 0 && beam.Get(BR::EndCondition) > 2 && beam.Get(BR::ColumnOnBeam) < 2) continue;
-        if (panelFilter > 0 && beam.Get(BR::PanelRecord) >= 1) continue;
-        if (n == MaxJointBeams) {
-            WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",
-                                                                   " : more than 100 beams at the joint, not checked"));
-            joint = StrongColumnJoint{};
-            joint.Complete = false;
-            return;
-        }
-        const model::BeamEntry& be = model::Model.BeamTable[i];
-        const double theta = BeamDirection(i);
-        const double h = be.Depth, b = be.Width;
-        if (h < 150 && joint.DeepestBeam < h) joint.DeepestBeam = h;
-        if (be.LineAxis >= 2000 && w == 2) joint.CodeX = ExemptWallWeakDirection;
-        if (be.LineAxis < 2000 && w == 1) joint.CodeY = ExemptWallWeakDirection;
-        ReadJointBeamRebar(i, kmx);
-        double depth = h;
-        if (be.V9 >= 1 && (e == 1 ? be.V10 : be.V11) >= 1) depth = h + be.V9;
-        const bool strip = IsStrip(i);
-        const double A1 = strip ? 0.0 : PairArea(kmx, TopThrough, false, b);
-        const double A2 = PairArea(kmx, Straight, strip, b);
-        const double A3 = PairArea(kmx, Bent1, strip, b) + (strip ? 0.0 : PairArea(kmx, Bent2, false, b));
-        const double A4 = PairArea(kmx, StartTop, strip, b), A5 = PairArea(kmx, StartBottom, strip, b);
-        const double A6 = PairArea(kmx, EndTop, strip, b), A7 = PairArea(kmx, EndBottom, strip, b);
-        double top1 = A1;
-        const std::int32_t before = beam.Get(BR::PreviousSpan), after = beam.Get(BR::NextSpan);
-        NeighbourTopBars(before, 2, be.StartLevel, before >= 1 ? model::Model.BeamTable[before].EndLevel : 0, top1);
-        NeighbourTopBars(after, 1, be.EndLevel, after >= 1 ? model::Model.BeamTable[after].StartLevel : 0, top1);
-        double Nbent = 0, Ntop = 0, Nbot = 0;
-        if (e == 1) BeyondJoint(before, true, b, Nbent, Ntop, Nbot);
-        else BeyondJoint(after, false, b, Nbent, Ntop, Nbot);
-        const double Ast = A3 + top1 + (e == 1 ? A4 : A6) + Ntop + Nbent;
-        const double Asb = A2 + (e == 1 ? A5 : A7) + Nbot;
-        const double topSign = e == 1 ? -1 : 1, bottomSign = -topSign;
-        ++n;
-        JointData.JointBeams[n] = i;
-        JointData.JointBeamAngle[n] = static_cast<float>(theta);
-        JointData.JointBeamEnd[n] = static_cast<float>(e);
-        common::SetElementMaterial(be.MaterialNumber);
-        double Mt = 0, Mb = 0;
-        RectMomentCapacity(b, depth, Ast, Mt, basis);
-        RectMomentCapacity(b, depth, Asb, Mb, basis);
-        Mt *= topSign;
-        Mb *= bottomSign;
-        float capA = 0, capB = 0;
-        for (double v : {Mt, Mb}) {
-            if (v > 0) capA = static_cast<float>(v);
-            if (v < 0) capB = static_cast<float>(v);
-        }
-        JointData.JointBeamCapA[n] = capA;
-        JointData.JointBeamCapB[n] = capB;
+        if (!engineering::StrongJointBeamTaken(beam.Get(BR::EndCondition), beam.Get(BR::ColumnOnBeam),
+                                               beam.Get(BR::PanelRecord), cantileversOut, panelFilter))
+            continue;
+        beams.push_back(engineering::StrongJointBeamOf(i, e, beam.Get(BR::PreviousSpan), beam.Get(BR::NextSpan),
+                                                       model::Model.BeamCount, ReadJointBeamRebar));
+        beams.back().Angle = engineering::BeamPlanDirection(model::Model.BeamTable[i], common::ArcCentrePoints);
     }
-    joint.BeamCount = n;
+    const auto capacity = [basis](const engineering::StrongJointBeamInput& b, double width, double depth, double steel) {
+        common::SetElementMaterial(b.Material);
+        double M = 0;
+        RectMomentCapacity(width, depth, steel, M, basis);
+        return M;
+    };
+    engineering::StrongJoint core =
+        engineering::StrongJointBeams(beams, model::NamedSettingWhole("JointBarOption") == 0, w,
+                                      engineering::ViewerStrongJointRules, capacity);
+    if (!core.Complete) {
+        WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",
+                                                               " : more than 100 beams at the joint, not checked"));
+        joint = StrongColumnJoint{};
+        joint.Complete = false;
+        return;
+    }
 
     // The member above, then the member itself (whose outline stays in work).
-    double ratioAboveX = 0, ratioAboveY = 0, ratioX = 0, ratioY = 0;
+    engineering::StrongJointMember m;
     double extentX = 0, extentY = 0;
     if (above >= 1) {
-        MemberCapacities(above, basis, joint.Above, ratioAboveX, ratioAboveY, extentX, extentY);
+        MemberCapacities(above, basis, joint.Above, m.RatioAboveX, m.RatioAboveY, extentX, extentY);
         joint.AboveName = ColumnLabel(above);
     }
-    MemberCapacities(member, basis, joint.Below, ratioX, ratioY, extentX, extentY);
+    MemberCapacities(member, basis, joint.Below, m.RatioX, m.RatioY, m.ExtentX, m.ExtentY);
 
-    // The beam sums.
+    // The sums and the exemptions.
+    m.AngleDegrees = joint.Angle;
+    m.SectionKind = kind;
+    m.WallMarker = w;
+    m.WallSideRatio = model::RiskyBuildingAssessment(model::Model) == 1 ? 5.0 : model::Options.Value[12][11];
+    m.PanelEnd = col.Get(VM::PanelLink) >= 1;
+    m.StoreyLevel = StoreyLevelOf(k);
+    m.BasementLevelX = model::Model.SeismicLoadLevel;
+    m.BasementLevelY = model::Model.Setting7_6;
+    m.Storey = k;
+    m.TopStorey = BuildingTopStorey();
+    m.HasAbove = above >= 1;
+    m.Tdy97 = common::Materials.SeismicCodeIndex == 1;
     const std::int32_t t = JointData.JointTableColumn;
-    auto& line = JointData.JointMomentTable[t >= 0 && t <= 10 ? t : 0];
-    int mask = 0;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const double theta = std::fabs(joint.Angle / DegreesPerRadian + JointData.JointBeamAngle[i]);
-        const std::int32_t dir = theta < 0.52 ? 1 : theta > 1.04 ? 2 : 4;
-        JointData.JointBeamDir[i] = dir;
-        double c = std::fabs(std::cos(theta)), s = std::fabs(std::sin(theta));
-        if (c > 0.999) s = 0;
-        else if (s > 0.999) c = 0;
-        const double A = JointData.JointBeamCapA[i], B = JointData.JointBeamCapB[i];
-        joint.Beams[0] += A * c;
-        joint.Beams[1] += B * c;
-        joint.Beams[2] += A * s;
-        joint.Beams[3] += B * s;
-        const int e = static_cast<int>(JointData.JointBeamEnd[i]);
-        const int E = e == 2 ? 0 : 1;
-        mask |= 1 << (dir == 1 ? E + 1 : dir == 2 ? E + 3 : 5);
-        if (t >= 1 && e >= 1) {
-            line[1] = JointData.JointBeams[i];
-            line[e + 1] += A * c;
-            line[e + 3] += B * c;
-            line[e + 5] += A * s;
-            line[e + 7] += B * s;
-        }
-    }
-    if (t >= 1 && mask < 32) {
-        auto clear = [&](int x) {
-            if (std::fabs(line[x]) < 0.1) line[x] = 0;
-        };
-        if ((mask & 2) == 0) { clear(3); clear(5); }
-        if ((mask & 4) == 0) { clear(2); clear(4); }
-        if ((mask & 8) == 0) { clear(7); clear(9); }
-        if ((mask & 16) == 0) { clear(6); clear(8); }
-    }
+    engineering::StrongJointFinish(core, m, t >= 1 && t <= 10 ? &JointData.JointMomentTable[t] : nullptr,
+                                   engineering::ViewerStrongJointRules);
 
-    // Exemptions, a later rule over an earlier one.
-    if (ratioAboveX <= 0.1 && ratioX <= 0.1) {
-        joint.LowAxialX = 1;
-        joint.CodeX = ExemptLowAxialForce;
+    joint.BeamCount = static_cast<double>(core.Beams.size());
+    for (std::size_t q = 0; q < core.Beams.size(); ++q) {
+        const engineering::StrongJointBeam& b = core.Beams[q];
+        const long n = static_cast<long>(q) + 1;
+        JointData.JointBeams[n] = b.Row;
+        JointData.JointBeamAngle[n] = static_cast<float>(b.Angle);
+        JointData.JointBeamEnd[n] = static_cast<float>(b.End);
+        JointData.JointBeamDir[n] = b.Direction;
+        JointData.JointBeamCapA[n] = static_cast<float>(b.CapA);
+        JointData.JointBeamCapB[n] = static_cast<float>(b.CapB);
     }
-    if (ratioAboveY <= 0.1 && ratioY <= 0.1) {
-        joint.LowAxialY = 1;
-        joint.CodeY = ExemptLowAxialForce;
-    }
-    if (kind == 1) {
-        if (w == 2) joint.CodeX = ExemptWallWeakDirection;
-        if (w == 1) joint.CodeY = ExemptWallWeakDirection;
-    } else if (kind == 3) {
-        const double dX = extentX, dY = extentY;
-        const double ratio = model::RiskyBuildingAssessment(model::Model) == 1 ? 5.0 : model::Options.Value[12][11];
-        if (dY + 0.1 >= ratio * dX) joint.CodeX = ExemptWallWeakDirection;
-        if (dX + 0.1 >= ratio * dY) joint.CodeY = ExemptWallWeakDirection;
-    }
-    if (panelEnd) joint.CodeX = joint.CodeY = ExemptPanelEndZone;
-    const double level = StoreyLevelOf(k);
-    if (model::Model.SeismicLoadLevel + 0.5 > level) joint.CodeX = ExemptBasement;
-    if (model::Model.Setting7_6 + 0.5 > level) joint.CodeY = ExemptBasement;
-    const std::int32_t topStorey = BuildingTopStorey();
-    const bool top = common::Materials.SeismicCodeIndex == 1 ? k >= topStorey || (k == topStorey - 1 && above < 1)
-                                                             : above < 1 || k >= topStorey;
-    if (top) joint.CodeX = joint.CodeY = ExemptTopLevel;
+    for (int s = 0; s < 4; ++s) joint.Beams[s] = core.Sums[s];
+    joint.CodeX = core.CodeX;
+    joint.CodeY = core.CodeY;
+    joint.LowAxialX = core.LowAxialX;
+    joint.LowAxialY = core.LowAxialY;
+    joint.DeepestBeam = core.DeepestBeam;
 }
 
 }  // namespace virmon

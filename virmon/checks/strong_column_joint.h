@@ -11,19 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "engineering/joints/strong_column_joint_core.h"
 #include "model/results/records.h"
 #include "platform/rt/table.h"
 
 namespace virmon {
 
 // Exemption codes of a direction.
-inline constexpr std::int32_t ExemptWallWeakDirection = 1;
-inline constexpr std::int32_t ExemptTopLevel = 3;
-inline constexpr std::int32_t ExemptLowAxialForce = 4;
-inline constexpr std::int32_t ExemptBasement = 5;
-inline constexpr std::int32_t ExemptPanelEndZone = 6;
+inline constexpr std::int32_t ExemptWallWeakDirection = engineering::StrongJointWallWeakDirection;
+inline constexpr std::int32_t ExemptTopLevel = engineering::StrongJointTopLevel;
+inline constexpr std::int32_t ExemptLowAxialForce = engineering::StrongJointLowAxialForce;
+inline constexpr std::int32_t ExemptBasement = engineering::StrongJointBasement;
+inline constexpr std::int32_t ExemptPanelEndZone = engineering::StrongJointPanelEndZone;
 
-inline constexpr std::int32_t MaxJointBeams = 100;
+inline constexpr std::int32_t MaxJointBeams = engineering::MaxStrongJointBeams;
 
 struct StrongColumnJointState {
     // The beams of the last joint, 1..count: table index, direction
@@ -47,15 +48,9 @@ struct StrongColumnJointState {
     bool ListsReady = false;
     bool IndexKept = false;
     // While the index is kept (the building run), the beam records read and
-    // the member capacities worked out are kept too: a run reads each once.
-    struct KeptCapacities {
-        bool Ready = false;
-        double Values[4] = {0, 0, 0, 0};
-        double RatioX = 0, RatioY = 0;
-        double ExtentX = 0, ExtentY = 0;  // of the member's outline, for the polygon exemptions
-    };
-    std::vector<KeptCapacities> Capacities;       // on the design strengths
-    std::vector<KeptCapacities> ClassCapacities;  // on the class strengths
+    // the member capacities worked out (on both strength bases) are kept
+    // too: a run reads each once.
+    engineering::JointCapacityCache Capacities;
     std::vector<model::BeamRecord> Beams;
     std::vector<model::BeamRebarRecord> BeamRebars;
     std::vector<std::uint8_t> BeamRead, BeamRebarRead;
@@ -97,7 +92,9 @@ public:
         JointData.IndexKept = true;
     }
     ~KeptJointIndex() {
-        if (owner_) JointData.IndexKept = false;
+        if (!owner_) return;
+        JointData.IndexKept = false;
+        JointData.Capacities.End();
     }
     KeptJointIndex(const KeptJointIndex&) = delete;
     KeptJointIndex& operator=(const KeptJointIndex&) = delete;

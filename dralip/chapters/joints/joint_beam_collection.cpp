@@ -14,6 +14,7 @@
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
+#include "engineering/joints/joint_beam_bars.h"
 #include "model/geometry/beam_faces.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -27,26 +28,6 @@ namespace {
 
 using BR = model::BeamRecord;
 using KR = model::BeamRebarRecord;
-
-struct Pair {
-    model::I16 count, diameter;
-};
-constexpr Pair Montage{KR::TopHangerCount, KR::TopHangerDiameter};
-constexpr Pair Bottom{KR::BottomStraightCount, KR::BottomStraightDiameter};
-constexpr Pair Bent1{KR::BentUpCount, KR::BentUpDiameter};
-constexpr Pair Bent2{KR::SecondBentUpCount, KR::SecondBentUpDiameter};
-constexpr Pair Top1{KR::StartExtraTopCount, KR::StartExtraTopDiameter};
-constexpr Pair Under1{KR::StartExtraBottomCount, KR::StartExtraBottomDiameter};
-constexpr Pair Top2{KR::EndExtraTopCount, KR::EndExtraTopDiameter};
-constexpr Pair Under2{KR::EndExtraBottomCount, KR::EndExtraBottomDiameter};
-
-double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
-double Area(const KR& k, const Pair& p) { return BarArea(k.Get(p.count), k.Get(p.diameter)); }
-
-void SpacingToCount(KR& k, const Pair& p, double width, int extra) {
-    const double v = k.Get(p.count);
-    if (v > 0) k.Set(p.count, static_cast<std::int16_t>(rt::RoundEven(width / v) + extra));
-}
 
 double SteelOf(int material) {
     const common::MaterialState& mat = common::Materials;
@@ -149,7 +130,7 @@ void CollectJointBeams(JointColumn& c) {
         // 4: the level test.
         const bool first = line.nearEnd == 2;
         const double t = first ? e.StartLevel : e.EndLevel;
-        const double tol = std::max(e.Depth / 2.0, std::min(30 * c.h, 150.0));
+        const double tol = engineering::JointLevelTolerance(e.Depth, c.h);
         const double A = line.A;
         const bool xClass = A <= 45 || (A > 135 && A <= 225) || A > 315;
         if (xClass && ((c.weakBits & 2) != 0 || std::fabs(c.referenceTopX - t) > tol)) continue;
@@ -165,49 +146,35 @@ void CollectJointBeams(JointColumn& c) {
         b.endX = line.endX;
         b.endY = line.endY;
         b.lineAxis = e.LineAxis;
-        // 6: the own bars.
+        // 6, 7: the own bars with those of the neighbour across the joint.
         rt::Get(model::BeamRebarFileNo, i, own);
         if (o.retrofit && e.MaterialNumber > 0) combined::ApplyMedRecord(0, i, &own, nullptr);
-        double M0 = Area(own, Montage);
-        const double B0 = Area(own, Bottom), bent = Area(own, Bent1) + Area(own, Bent2);
-        double T1 = Area(own, Top1), U1 = Area(own, Under1), T2 = Area(own, Top2), U2 = Area(own, Under2);
-        double Bc = 0;
-        double& nearTop = first ? T1 : T2;
-        double& nearBottom = first ? U1 : U2;
-        // 7: the neighbour across the joint.
+        engineering::JointBarInput in;
+        in.AtStart = first;
+        in.StartLevel = e.StartLevel;
+        in.EndLevel = e.EndLevel;
+        in.Tolerance = tol;
+        in.CantileversOut = o.cantilever == 0;
+        in.NeighbourMontage = o.wideBeamReduction < 1;
+        in.Bars = own;
         const std::int32_t neighbour = first ? rec.Get(BR::PreviousSpan) : rec.Get(BR::NextSpan);
         if (neighbour > 0 && decltype(m.BeamTable)::InRange(neighbour)) {
             const model::BeamEntry& ne = m.BeamTable[neighbour];
             rt::Get(model::BeamFileNo, neighbour, nrec);
             rt::Get(model::BeamRebarFileNo, neighbour, nb);
             if (o.retrofit && (ne.MaterialNumber > 0 || o.performanceMethod > 1)) combined::ApplyMedRecord(0, neighbour, &nb, nullptr);
-            // The neighbour meets the joint with its second end when the joint
-            // is at this beam's first end.
-            const bool nSecond = first;
-            const std::uint8_t bit = nSecond ? 2 : 1;
-            const double t1 = e.StartLevel, tN = ne.StartLevel;
-            int continuity = 0;
-            if (o.cantilever == 0 && nrec.Get(BR::EndCondition) > 2 && std::fabs(t1 - tN) <= tol) continuity = 1;
-            if (std::fabs(t1 - tN) <= tol && nrec.Get(BR::StartColumn) == nrec.Get(BR::EndColumn)) continuity = 1;
-            if (neighbour > ordinary) {
-                SpacingToCount(nb, nSecond ? Top2 : Top1, ne.Width, 0);
-                SpacingToCount(nb, nSecond ? Under2 : Under1, ne.Width, 0);
-                SpacingToCount(nb, Montage, ne.Width, 1);
-                SpacingToCount(nb, Bottom, ne.Width, 1);
-            }
-            if (continuity == 1) {
-                nearTop += Area(nb, nSecond ? Top2 : Top1);
-                nearBottom += Area(nb, nSecond ? Under2 : Under1);
-            }
-            const double nTop = nSecond ? ne.EndLevel : ne.StartLevel;
-            continuity = (nb.Get(KR::TopContinuation) & bit) == 0 && std::fabs(t - nTop) < 10 ? 1 : 0;
-            if (continuity == 1 && o.wideBeamReduction < 1 && M0 < Area(nb, Montage)) M0 = Area(nb, Montage);
-            if ((nb.Get(KR::BottomContinuation) & bit) != 0) Bc = Area(nb, Bottom);
-            if ((nb.Get(KR::TopContinuation) & bit) != 0) {
-                nearTop += Area(nb, Montage);
-                M0 = 0;
-            }
+            engineering::JointAcrossBeam& a = in.Across;
+            a.Present = true;
+            a.Strip = neighbour > ordinary;
+            a.Width = ne.Width;
+            a.StartLevel = ne.StartLevel;
+            a.EndLevel = ne.EndLevel;
+            a.EndCondition = nrec.Get(BR::EndCondition);
+            a.StartColumn = nrec.Get(BR::StartColumn);
+            a.EndColumn = nrec.Get(BR::EndColumn);
+            a.Bars = nb;
         }
+        const engineering::JointBarAreas bars = engineering::JointBeamBarsOf(in, engineering::PrinterJointBarRules);
         // 8: the column sizes the beam sees.
         double D = rt::RoundEven(100.0 * (first ? rec.Get(BR::StartSupportOuter) + rec.Get(BR::StartSupportInner)
                                                 : rec.Get(BR::EndSupportInner) + rec.Get(BR::EndSupportOuter)));
@@ -249,17 +216,17 @@ void CollectJointBeams(JointColumn& c) {
         b.oppositeBeam = neighbour;
         b.sideX = cs > 0 ? 2.0 : 1.0;
         b.sideY = sn > 0 ? 3.0 : 4.0;
-        b.firstBarArea = M0;
-        b.secondBarArea = B0 + Bc;
-        b.topArea = bent + nearTop;
-        b.bottomArea = nearBottom;
-        if (o.wideBeamReduction >= 1) b.barCount = own.Get(Top1.count);
+        b.firstBarArea = bars.Montage;
+        b.secondBarArea = bars.Through;
+        b.topArea = bars.Top;
+        b.bottomArea = bars.Bottom;
+        if (o.wideBeamReduction >= 1) b.barCount = static_cast<std::int32_t>(bars.TopCount);
         b.topLevel = t;
         const int haunchLength = first ? e.V10 : e.V11;
         b.bottomLevel = t - e.Depth;
         if (e.V9 >= 1 && haunchLength >= 1) b.bottomLevel -= e.V9;
-        b.farTopArea = first ? T2 : T1;
-        b.farBottomArea = first ? U2 : U1;
+        b.farTopArea = bars.FarTop;
+        b.farBottomArea = bars.FarBottom;
         c.beams.push_back(b);
         // 11: the stress record.
         // A beam without depth has no lever arm: it gets no stress record.

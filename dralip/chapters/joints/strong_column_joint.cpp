@@ -13,6 +13,8 @@
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/joints/joint_settings.h"
+#include "engineering/joints/beam_plan_direction.h"
+#include "engineering/joints/strong_column_joint_core.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/plan/arc_tangent.h"
@@ -33,83 +35,6 @@ StrongColumnState StrongColumns;
 namespace {
 
 using VM = model::VerticalMemberRecord;
-using KR = model::BeamRebarRecord;
-
-constexpr double DegreesPerRadian = 57.2957795130823;
-
-struct Pair {
-    model::I16 count, diameter;
-};
-constexpr Pair T108{KR::TopHangerCount, KR::TopHangerDiameter};
-constexpr Pair B112{KR::BottomStraightCount, KR::BottomStraightDiameter};
-constexpr Pair S116{KR::BentUpCount, KR::BentUpDiameter};
-constexpr Pair S120{KR::SecondBentUpCount, KR::SecondBentUpDiameter};
-constexpr Pair T128{KR::StartExtraTopCount, KR::StartExtraTopDiameter};
-constexpr Pair B132{KR::StartExtraBottomCount, KR::StartExtraBottomDiameter};
-constexpr Pair T136{KR::EndExtraTopCount, KR::EndExtraTopDiameter};
-constexpr Pair B140{KR::EndExtraBottomCount, KR::EndExtraBottomDiameter};
-
-bool IsStrip(std::int32_t beam) { return beam > model::Model.BeamCount; }
-
-// The area of a bar pair (cm²): count x d²/127.3; a strip member's pair is a
-// spacing and gives the area over the width b (none without a spacing).
-double PairArea(const KR& k, const Pair& p, bool strip, double b) {
-    const double n = k.Get(p.count), d = k.Get(p.diameter);
-    if (!strip) return n * d * d / 127.3;
-    return n > 0 ? d * d / 127.3 * b / n : 0.0;
-}
-
-double S116Area(const KR& k, bool strip, double b) {
-    return PairArea(k, S116, strip, b) + (strip ? 0.0 : PairArea(k, S120, false, b));
-}
-
-// Plan direction of beam row L (radians); a curved beam's angle from its chord.
-double BeamAngle(std::int32_t L) {
-    const model::BeamEntry& e = model::Model.BeamTable[L];
-    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-    if (e.V16 != 0) {
-        double rise = e.V16 / 1000.0;
-        if (e.LineAxis < 2000) rise = -rise;
-        double bx = 0, by = 0;
-        return ArcTangentPoint(x1, y1, x2, y2, rise, bx, by);
-    }
-    if (x2 == x1) return 2 * std::atan(1.0);
-    return std::atan((y2 - y1) / (x2 - x1));
-}
-
-// What neighbour q (beyond the first end of L when f is 2, beyond its
-// second end when f is 1) adds at the joint, and the larger top bars
-// running through of two continuous beams.
-void Neighbour(std::int32_t L, std::int32_t q, int f, bool atJoint, double b, double& t108, double& TN, double& TNe,
-               double& BN) {
-    if (q <= 0) return;
-    KR n;
-    rt::Get(model::BeamRebarFileNo, q, n);
-    const int top = n.Get(KR::TopContinuation), bottom = n.Get(KR::BottomContinuation);
-    const model::BeamEntry& own = model::Model.BeamTable[L];
-    const model::BeamEntry& other = model::Model.BeamTable[q];
-    const bool strip = IsStrip(q);
-    if (!strip) {
-        const double levels = f == 2 ? own.StartLevel - other.EndLevel : own.EndLevel - other.StartLevel;
-        const bool continuous = std::fabs(levels) < 10 && (top & f) == 0;
-        if (continuous && JointSettings.NeighbourBarOption == 0) t108 = std::max(t108, PairArea(n, T108, false, 0));
-    }
-    if (!atJoint) return;
-    TN = S116Area(n, strip, b);
-    TNe = PairArea(n, f == 2 ? T136 : T128, strip, b);
-    BN = PairArea(n, f == 2 ? B140 : B132, strip, b);
-    if (!strip) {
-        if ((bottom & f) != 0) BN += PairArea(n, B112, false, 0);
-        if ((top & f) != 0) TNe += PairArea(n, T108, false, 0);
-    } else {
-        const double s = n.Get(B112.count);
-        if ((bottom & f) != 0 && s > 0) {
-            const double d = n.Get(B112.diameter);
-            BN += b * d * d / 127.3 / s;
-        }
-    }
-}
 
 std::int32_t ColumnDivisor() { return model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 1000; }
 
@@ -140,44 +65,28 @@ void PlanShears(const VM& r, double angle, double& vx, double& vy) {
 // extents of its section; kept for the chapter's run when asked so.
 void Capacities(std::int32_t m, std::int32_t characteristic, double (&cap)[4], double& ratioX, double& ratioY,
                 double& extentX, double& extentY) {
-    StrongColumnState& st = StrongColumns;
-    const bool keep = st.KeepCapacities && characteristic == 0 && m >= 1 && static_cast<std::size_t>(m) < st.Kept.size();
-    if (keep && st.Kept[static_cast<std::size_t>(m)].Ready) {
-        const StrongColumnState::KeptCapacities& k = st.Kept[static_cast<std::size_t>(m)];
-        for (int i = 0; i < 4; ++i) cap[i] = k.Cap[i];
-        ratioX = k.RatioX;
-        ratioY = k.RatioY;
-        extentX = k.ExtentX;
-        extentY = k.ExtentY;
-        return;
+    engineering::KeptJointCapacity k;
+    if (const engineering::KeptJointCapacity* kept = StrongColumns.Capacities.Find(m, characteristic)) {
+        k = *kept;
+    } else {
+        JointColumnCapacities(m, k.Values[0], k.Values[1], k.Values[2], k.Values[3], k.RatioX, k.RatioY, characteristic);
+        const common::WorkPolygonState& wp = common::WorkPolygon;
+        k.ExtentX = wp.PolygonMaxX - wp.PolygonMinX;
+        k.ExtentY = wp.PolygonMaxY - wp.PolygonMinY;
+        StrongColumns.Capacities.Keep(m, characteristic, k);
     }
-    JointColumnCapacities(m, cap[0], cap[1], cap[2], cap[3], ratioX, ratioY, characteristic);
-    const common::WorkPolygonState& wp = common::WorkPolygon;
-    extentX = wp.PolygonMaxX - wp.PolygonMinX;
-    extentY = wp.PolygonMaxY - wp.PolygonMinY;
-    if (keep) {
-        StrongColumnState::KeptCapacities& k = st.Kept[static_cast<std::size_t>(m)];
-        for (int i = 0; i < 4; ++i) k.Cap[i] = cap[i];
-        k.RatioX = ratioX;
-        k.RatioY = ratioY;
-        k.ExtentX = extentX;
-        k.ExtentY = extentY;
-        k.Ready = true;
-    }
+    for (int i = 0; i < 4; ++i) cap[i] = k.Values[i];
+    ratioX = k.RatioX;
+    ratioY = k.RatioY;
+    extentX = k.ExtentX;
+    extentY = k.ExtentY;
 }
 
 }  // namespace
 
-void BeginKeptCapacities() {
-    StrongColumnState& st = StrongColumns;
-    st.KeepCapacities = true;
-    st.Kept.assign(static_cast<std::size_t>(std::max<std::int32_t>(model::Model.ColumnTotal, 0)) + 1, {});
-}
+void BeginKeptCapacities() { StrongColumns.Capacities.Begin(model::Model.ColumnTotal); }
 
-void EndKeptCapacities() {
-    StrongColumns.KeepCapacities = false;
-    StrongColumns.Kept.clear();
-}
+void EndKeptCapacities() { StrongColumns.Capacities.End(); }
 
 void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, StrongColumnJointResult& joint) {
     StrongColumnState& st = StrongColumns;
@@ -185,7 +94,7 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     const VM& col = model::WorkBuffers.Vertical[0];
     const std::int32_t topJoint = col.Get(VM::TopJoint), above = col.Get(VM::MemberAbove);
     const int wallBits = col.Get(VM::WallDirection);
-    const std::int32_t e0 = joint.BeamCount;
+    const bool panelFilter = joint.BeamCount > 0;
     joint = StrongColumnJointResult{};
     const std::int32_t number = m.ColumnTable[column].Number;
     const std::int32_t n = number % ColumnDivisor(), s = number / ColumnDivisor();
@@ -196,111 +105,73 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
         w = (wallBits & 1) != 0 ? 1 : (wallBits & 2) != 0 ? 2 : 0;
     }
 
-    std::int32_t k = 0;
+    // The beams at the joint with their bars and their neighbours' bars.
+    std::vector<engineering::StrongJointBeamInput> beams;
+    const auto bars = [](std::int32_t row, model::BeamRebarRecord& r) { rt::Get(model::BeamRebarFileNo, row, r); };
     for (const std::int32_t L : BeamsAtJoint(topJoint)) {
         const JointBeamFields& f = JointBeam(L);
-        if (JointSettings.CantileverOption == 0 && f.SupportCase > 2 && f.KindCode2 < 2) continue;
-        if (e0 > 0 && f.PanelMark > 0) continue;
+        if (!engineering::StrongJointBeamTaken(f.SupportCase, f.KindCode2, f.PanelMark, JointSettings.CantileverOption == 0,
+                                               panelFilter))
+            continue;
         const int e = f.EndNode2 == topJoint ? 2 : 1;
-        const model::BeamEntry& be = m.BeamTable[L];
-        const double angle = BeamAngle(L);
-        if (joint.BeamDepth < be.Depth && be.Depth < 150) joint.BeamDepth = be.Depth;
-        if (be.LineAxis > 2000 && w == 2) joint.CodeX = ExemptWallWeakDirection;
-        if (be.LineAxis < 2000 && w == 1) joint.CodeY = ExemptWallWeakDirection;
-        KR kmx;
-        rt::Get(model::BeamRebarFileNo, L, kmx);
-        const double b = be.Width;
-        const double h = be.Depth + (be.V9 > 0 && (e == 1 ? be.V10 : be.V11) > 0 ? be.V9 : 0);
-        const bool strip = IsStrip(L);
-        double t108 = strip ? 0.0 : PairArea(kmx, T108, false, b);
-        const double b112 = PairArea(kmx, B112, strip, b), s116 = S116Area(kmx, strip, b);
-        const double t128 = PairArea(kmx, T128, strip, b), b132 = PairArea(kmx, B132, strip, b);
-        const double t136 = PairArea(kmx, T136, strip, b), b140 = PairArea(kmx, B140, strip, b);
-        double TN = 0, TNe = 0, BN = 0;
-        Neighbour(L, f.PreviousSegment, 2, e == 1, b, t108, TN, TNe, BN);
-        Neighbour(L, f.NextSegment, 1, e == 2, b, t108, TN, TNe, BN);
-        const double bottom = b112 + (e == 1 ? b132 : b140) + BN;
-        const double top = s116 + t108 + (e == 1 ? t128 : t136) + TNe + TN;
-        ++k;
-        Slot(st.JointBeamRow, k) = L;
-        Slot(st.JointBeamAngle, k) = angle;
-        Slot(st.JointBeamEnd, k) = e;
-        Slot(st.JointBeamMomentPos, k) = 0;
-        Slot(st.JointBeamMomentNeg, k) = 0;
-        common::SetElementMaterial(be.MaterialNumber);
-        double Mt = 0, Mb = 0;
-        shear_punching::RectMomentCapacity(b, h, top, Mt, characteristic);
-        shear_punching::RectMomentCapacity(b, h, bottom, Mb, characteristic);
-        // The top bars resist the negative sense at a first end and the
-        // bottom bars the positive; the other way round at a second end.
-        if (e == 1) {
-            st.JointBeamMomentNeg[static_cast<std::size_t>(k)] = -Mt;
-            st.JointBeamMomentPos[static_cast<std::size_t>(k)] = Mb;
-        } else {
-            st.JointBeamMomentPos[static_cast<std::size_t>(k)] = Mt;
-            st.JointBeamMomentNeg[static_cast<std::size_t>(k)] = -Mb;
-        }
+        beams.push_back(engineering::StrongJointBeamOf(L, e, f.PreviousSegment, f.NextSegment, m.BeamCount, bars));
+        beams.back().Angle = engineering::BeamPlanDirection(m.BeamTable[L], ArcTangentPoint);
     }
-    joint.BeamCount = k;
+    const auto capacity = [characteristic](const engineering::StrongJointBeamInput& b, double width, double depth, double steel) {
+        common::SetElementMaterial(b.Material);
+        double M = 0;
+        shear_punching::RectMomentCapacity(width, depth, steel, M, characteristic);
+        return M;
+    };
+    engineering::StrongJoint core = engineering::StrongJointBeams(beams, JointSettings.NeighbourBarOption == 0, w,
+                                                                  engineering::PrinterStrongJointRules, capacity);
+    joint.Complete = core.Complete;
+    if (!core.Complete) return;
 
-    double uX = 0, uY = 0, rX = 0, rY = 0, extentX = 0, extentY = 0;
+    engineering::StrongJointMember member;
+    double extentX = 0, extentY = 0;
     if (above > 0) {
-        Capacities(above, characteristic, joint.UpCap, uX, uY, extentX, extentY);
+        Capacities(above, characteristic, joint.UpCap, member.RatioAboveX, member.RatioAboveY, extentX, extentY);
         joint.UpperLabel = common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[above].Number, ColumnDivisor());
     }
-    Capacities(column, characteristic, joint.Cap, rX, rY, extentX, extentY);
+    Capacities(column, characteristic, joint.Cap, member.RatioX, member.RatioY, member.ExtentX, member.ExtentY);
 
+    member.AngleDegrees = joint.ColumnAngle;
+    member.SectionKind = kind;
+    member.WallMarker = w;
+    member.WallSideRatio = JointSettings.WallAspectRatio;
+    member.PanelEnd = decltype(model::PreparedMembers.Columns)::InRange(column) && model::PreparedMembers.Columns[column].PanelBeamCount > 0;
+    member.StoreyLevel = StoreyElevation(s);
+    member.BasementLevelX = m.SeismicLoadLevel;
+    member.BasementLevelY = m.Setting7_6;
+    member.Storey = s;
+    member.TopStorey = TopStorey();
+    member.HasAbove = above > 0;
+    member.Tdy97 = common::Materials.SeismicCodeIndex == 1;
     const std::int32_t r = st.JointTableRow;
-    for (std::int32_t i = 1; i <= k; ++i) {
-        const auto u = static_cast<std::size_t>(i);
-        const double J = std::fabs(st.JointBeamAngle[u] + joint.ColumnAngle / DegreesPerRadian);
-        Slot(st.JointBeamDirection, i) = J < 0.52 ? 1 : J > 1.04 ? 2 : 4;
-        double c = std::fabs(std::cos(J)), sn = std::fabs(std::sin(J));
-        if (c > 0.999) sn = 0;
-        else if (sn > 0.999) c = 0;
-        const double pos = st.JointBeamMomentPos[u], neg = st.JointBeamMomentNeg[u];
-        joint.BeamXPos += c * pos;
-        joint.BeamXNeg += c * neg;
-        joint.BeamYPos += sn * pos;
-        joint.BeamYNeg += sn * neg;
-        if (r > 0 && r <= 10) {
-            const int e = st.JointBeamEnd[u];
-            auto& row = st.JointMomentTable[r];
-            row[1] = st.JointBeamRow[u];
-            row[e + 1] += c * pos;
-            row[e + 3] += c * neg;
-            row[e + 5] += sn * pos;
-            row[e + 7] += sn * neg;
-        }
-    }
+    engineering::StrongJointFinish(core, member, r > 0 && r <= 10 ? &st.JointMomentTable[r] : nullptr,
+                                   engineering::PrinterStrongJointRules);
 
-    // Exemptions, a later rule over an earlier one.
-    if (uX <= 0.10 && rX <= 0.10) {
-        joint.SmallAxialX = 1;
-        joint.CodeX = ExemptLowAxialForce;
+    const auto k = static_cast<std::int32_t>(core.Beams.size());
+    joint.BeamCount = k;
+    for (std::int32_t i = 1; i <= k; ++i) {
+        const engineering::StrongJointBeam& b = core.Beams[static_cast<std::size_t>(i - 1)];
+        Slot(st.JointBeamRow, i) = b.Row;
+        Slot(st.JointBeamAngle, i) = b.Angle;
+        Slot(st.JointBeamEnd, i) = b.End;
+        Slot(st.JointBeamMomentPos, i) = b.CapA;
+        Slot(st.JointBeamMomentNeg, i) = b.CapB;
+        Slot(st.JointBeamDirection, i) = b.Direction;
     }
-    if (uY <= 0.10 && rY <= 0.10) {
-        joint.SmallAxialY = 1;
-        joint.CodeY = ExemptLowAxialForce;
-    }
-    if (kind == 1) {
-        if (w == 2) joint.CodeX = ExemptWallWeakDirection;
-        if (w == 1) joint.CodeY = ExemptWallWeakDirection;
-    } else if (kind == 3) {
-        const double dx = extentX, dy = extentY;
-        const double ratio = JointSettings.WallAspectRatio;
-        if (dy + 0.1 >= ratio * dx) joint.CodeX = ExemptWallWeakDirection;
-        if (dx + 0.1 >= ratio * dy) joint.CodeY = ExemptWallWeakDirection;
-    }
-    const double level = StoreyElevation(s);
-    if (m.SeismicLoadLevel + 0.5 > level) joint.CodeX = ExemptBasement;
-    if (m.Setting7_6 + 0.5 > level) joint.CodeY = ExemptBasement;
-    if (decltype(model::PreparedMembers.Columns)::InRange(column) && model::PreparedMembers.Columns[column].PanelBeamCount > 0)
-        joint.CodeX = joint.CodeY = ExemptPanelEndZone;
-    const std::int32_t topStorey = TopStorey();
-    const bool topLevel = common::Materials.SeismicCodeIndex == 1 ? s >= topStorey || (above == 0 && s == topStorey - 1)
-                                                                  : s >= topStorey || above == 0;
-    if (topLevel) joint.CodeX = joint.CodeY = ExemptTopLevel;
+    joint.BeamXPos = core.Sums[0];
+    joint.BeamXNeg = core.Sums[1];
+    joint.BeamYPos = core.Sums[2];
+    joint.BeamYNeg = core.Sums[3];
+    joint.CodeX = core.CodeX;
+    joint.CodeY = core.CodeY;
+    joint.SmallAxialX = core.LowAxialX;
+    joint.SmallAxialY = core.LowAxialY;
+    joint.BeamDepth = core.DeepestBeam;
 }
 
 void StrongColumnStoreyRatios() {
@@ -340,6 +211,7 @@ void StrongColumnStoreyRatios() {
             StrongColumnJointResult j;
             j.BeamCount = 0;
             StrongColumnJointCheck(v, 0, j);
+            if (!j.Complete) continue;
             std::int32_t& fail = st.StrongColumnFailure[static_cast<std::size_t>(v)];
             fail = 0;
             if (j.CodeX == 0 && (j.Cap[0] + j.UpCap[0] < 1.2 * std::fabs(j.BeamXPos) || j.Cap[1] + j.UpCap[1] < 1.2 * std::fabs(j.BeamXNeg)))

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engineering/joints/strong_column_joint_core.h"
 #include "platform/rt/table.h"
 
 namespace dralip::joints {
@@ -17,11 +18,11 @@ namespace dralip::joints {
 // Why the rule does not apply in a direction.
 enum StrongColumnExemption : std::int32_t {
     ExemptNone = 0,
-    ExemptWallWeakDirection = 1,
-    ExemptTopLevel = 3,
-    ExemptLowAxialForce = 4,
-    ExemptBasement = 5,
-    ExemptPanelEndZone = 6,
+    ExemptWallWeakDirection = engineering::StrongJointWallWeakDirection,
+    ExemptTopLevel = engineering::StrongJointTopLevel,
+    ExemptLowAxialForce = engineering::StrongJointLowAxialForce,
+    ExemptBasement = engineering::StrongJointBasement,
+    ExemptPanelEndZone = engineering::StrongJointPanelEndZone,
 };
 
 struct StrongColumnJointResult {
@@ -35,6 +36,10 @@ struct StrongColumnJointResult {
     double ColumnAngle = 0;             // degrees, rectangles only
     std::int32_t SmallAxialX = 0, SmallAxialY = 0;
     double BeamDepth = 0;               // cm, the deepest beam below 150
+    // False when the joint has more beams than a joint holds
+    // (engineering::MaxStrongJointBeams): the column is left out of the
+    // storey sums and nothing else is filled.
+    bool Complete = true;
 };
 
 struct StrongColumnState {
@@ -53,17 +58,11 @@ struct StrongColumnState {
     rt::Table<double, 0, 1111> StrongColumnShearX, StrongColumnShearY;
     std::vector<std::int32_t> StrongColumnFailure;  // by vertical-member index: 1 x fails, 2 y fails
     std::int32_t StrongColumnStoreyOk = 0;
-    // While a chapter runs: each column's design-strength capacities, axial
-    // load ratios and section extents, worked out once (a column is asked for
-    // as itself and as the column above, in the storey pass and in the table).
-    struct KeptCapacities {
-        bool Ready = false;
-        double Cap[4] = {0, 0, 0, 0};
-        double RatioX = 0, RatioY = 0;
-        double ExtentX = 0, ExtentY = 0;
-    };
-    bool KeepCapacities = false;
-    std::vector<KeptCapacities> Kept;
+    // While a chapter runs: each column's capacities, axial load ratios and
+    // section extents, worked out once per strength basis (a column is asked
+    // for as itself and as the column above, in the storey pass and in the
+    // table).
+    engineering::JointCapacityCache Capacities;
 };
 
 extern StrongColumnState StrongColumns;

@@ -12,6 +12,8 @@
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
+#include "engineering/joints/joint_index.h"
+#include "engineering/joints/strong_column_joint_core.h"
 #include "dralip/engine/line_writer.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
@@ -172,6 +174,44 @@ TEST_F(StrongColumnTest, StoreyRatiosFollowTheRule) {
     EXPECT_EQ(StrongColumns.StrongColumnStoreyOk, ok);
     EXPECT_GT(std::fabs(StrongColumns.ColumnShearX[1]) + std::fabs(StrongColumns.ColumnShearY[1]), 0);
     (void)failing;
+}
+
+// Joint J of the shared index made to hold its beams again and again, up
+// to `beams` entries (the rows the other joints hold stay in place).
+void CrowdJoint(std::int32_t J, std::size_t beams) {
+    engineering::JointIndexState& x = engineering::JointIndex;
+    const auto j = static_cast<std::size_t>(J);
+    const std::vector<std::int32_t> own(x.BeamsOfJoint.begin() + x.JointStart[j], x.BeamsOfJoint.begin() + x.JointStart[j + 1]);
+    ASSERT_FALSE(own.empty());
+    std::vector<std::int32_t> crowd;
+    while (crowd.size() < beams) crowd.push_back(own[crowd.size() % own.size()]);
+    const std::int32_t added = static_cast<std::int32_t>(crowd.size() - own.size());
+    x.BeamsOfJoint.erase(x.BeamsOfJoint.begin() + x.JointStart[j], x.BeamsOfJoint.begin() + x.JointStart[j + 1]);
+    x.BeamsOfJoint.insert(x.BeamsOfJoint.begin() + x.JointStart[j], crowd.begin(), crowd.end());
+    for (std::size_t k = j + 1; k < x.JointStart.size(); ++k) x.JointStart[k] += added;
+}
+
+TEST_F(StrongColumnTest, AJointWithMoreBeamsThanItHoldsIsNotChecked) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnTotal && c == 0; ++k)
+        if (Check(k).BeamCount >= 2 && k <= m.ColumnCount) c = k;
+    ASSERT_GT(c, 0);
+    VM col;
+    rt::Get(model::ColumnFileNo, c, col);
+    joints::EnsureJointBeamIndex();
+    CrowdJoint(col.Get(VM::TopJoint), static_cast<std::size_t>(engineering::MaxStrongJointBeams));
+    EXPECT_EQ(Check(c).BeamCount, engineering::MaxStrongJointBeams);  // as many as a joint holds
+    CrowdJoint(col.Get(VM::TopJoint), static_cast<std::size_t>(engineering::MaxStrongJointBeams) + 1);
+    // One more: the column is not checked, as on screen (the storey pass
+    // passes over it).
+    const StrongColumnJointResult r = Check(c);
+    EXPECT_FALSE(r.Complete);
+    EXPECT_EQ(r.BeamCount, 0);
+    EXPECT_EQ(r.BeamXPos, 0);
+    EXPECT_EQ(r.CodeX, 0);
+    EXPECT_EQ(r.Cap[0], 0);
+    joints::ResetJointBeamIndex();
 }
 
 TEST(StrongColumnTextTest, ExemptionTexts) {
