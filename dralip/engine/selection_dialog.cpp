@@ -28,7 +28,8 @@
 #include "platform/gui/picture.h"
 #include "model/project/project_model.h"
 #include "model/passes/member_preparation.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
+#include "model/settings/firm_name.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
@@ -761,6 +762,7 @@ void PRNSEC::StoreChoices() {
 void PRNSEC::PrintClick(bool pdf) {
     Engine.PrinterFontRow = Option1[3].Value() ? 0 : 1;
     Engine.FirmName = Texfir.Text();
+    model::StoreFirmName(Engine.FirmName);
     if (!pdf) Engine.OutputMode = Option2[0].Value() ? 0 : Option2[1].Value() ? 1 : 2;
     StoreChoices();
     const JobStart start = pdf ? PrintToPdf(tab_, ProjectBasePath() + ".pdf") : StartPrintJob(tab_);
@@ -769,7 +771,7 @@ void PRNSEC::PrintClick(bool pdf) {
 
 void ClearNonlinearWithoutResults() {
     model::ProjectModel& m = model::Model;
-    if (m.Nonlinear == 0 || m.OptionFlag2B != 1) return;
+    if (m.Nonlinear == 0 || model::OutsidePerformanceAnalysis(m) != 1) return;
     const std::string base = ProjectBasePath();
     if (rt::FileExists(base + "_DD1.PERF") || rt::FileExists(base + "_DD3.PERF")) return;
     m.Nonlinear = 0;

@@ -61,7 +61,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/structural_system_flags.h"
 #include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
@@ -69,6 +69,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/firm_name.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -115,9 +116,9 @@ void OpenResultFiles() {
     OpenSecondFoundationFile(base);
     OpenPanelFiles(base);
     OpenWallCriticalHeightFile(base);
-    OpenExistingRebarMedFile(base);
+    OpenExistingRebarMedFile(base, ExistingRebarModeRule::EverySurvey);
     // An existing-building assessment keeps its member capacity files open.
-    if (Model.OptionBit1 == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
+    if (model::RetrofitProject(Model) == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
     OpenColumnCapacityFile(base);
     OpenBucklingFile(base);
     OpenPileFile(base);
@@ -169,6 +170,7 @@ void SetPrintEngineStartValues() {
     ChapterIndexList = decltype(ChapterIndexList){};
     ResetPictureSlots();
     Engine.PageBottomSpace = rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "PageBotSpc", "0"));
+    Engine.FirmName = model::StoredFirmName();
     Engine.RiskFormFormat = rt::SaturatedLng(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "0")));
     Engine.PageCounter = 0;
     Engine.PrinterHandle = 0;

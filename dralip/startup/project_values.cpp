@@ -20,6 +20,7 @@
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -27,6 +28,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/seismic_joint_gap.h"
 #include "model/settings/whole_option.h"
@@ -194,11 +196,11 @@ void LoadSeismicChapterValues() {
     seismic::SeismicReportInputs& r = seismic::ReportInputs;
     // The building's flag word: bit value 1 an existing building, 2 its retrofit.
     r.RetrofitStateFlags = (status.Existing != 0 ? 1 : 0) | (status.Retrofit != 0 ? 2 : 0);
-    // The cracked-section rigidities: bit value 4 of option 29.5, and the
-    // project's cracked-section flag of a P-delta analysis.
-    r.CrackedSectionAnalysis = (WholeOption(29, 5) & 4) != 0 ? 1 : 0;
+    // The analysis on cracked sections (the existing-building option word),
+    // and the project's cracked-section flag of a P-delta analysis.
+    r.CrackedSectionAnalysis = model::CrackedSectionAnalysis(m);
     r.CrackedPDeltaFlag = m.Setting9_8 != 0 ? 1 : 0;
-    r.ExistingMemberDataLoaded = rt::Files.IsOpen(model::ExistingRebarFileNo) ? 1.0 : 0.0;
+    r.ExistingMemberDataLoaded = model::ExistingRebarSurveyInForce();
     r.WallEffectIndicator = model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord);
     r.DriftLimitOption = model::NamedSettingWhole("HigherDriftLimit");
     r.Tdy75StructureFactor = static_cast<float>(model::NamedSettingValue("Tdy75StructureFactor"));
@@ -227,14 +229,14 @@ void LoadSeismicChapterValues() {
     r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
     r.FeaOption = m.Setting10_4 > 0 ? 1 : 0;
     // Bit value 1 of the flags value beside the finite-element option.
-    r.ProjectFlagsBit0 = m.OptionFlag2A;
+    r.ProjectFlagsBit0 = model::FeaAnalysisOption(m);
 
     seismic::SeismicChapterInputs& c = seismic::ChapterInputs;
     // Option 24.4, the members' behaviour-factor mode: the seismic record
     // pass sets it to 2 when the storey rows carry differing factors.
     c.PerStoreyFactorsOption = WholeOption(24, 4);
     c.StructuralSystemKind = bc.MasonryClass;
-    c.LiveLoadReductionSwitch = WholeOption(25, 1) & 1;
+    c.LiveLoadReductionSwitch = model::LiveLoadReductionOfVerticalMembers() ? 1 : 0;
     c.IsolationStorey = m.FlaggedColumnCount > 0 ? m.FlaggedColumnStorey : 0;
     c.IsolatorColumnCount = m.FlaggedColumnCount;
     c.StructureSystemClass = m.Setting10_7;

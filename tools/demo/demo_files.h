@@ -113,6 +113,8 @@ void AddGeotechnicalData(const DemoBuilding& b);
 void AddFootingCantileverSizes(const DemoBuilding& b);
 // Single footings at an edge and in a corner (BuildingSpec::footingPunching).
 void AddFootingPunchingPlacements(const DemoBuilding& b);
+// The last single footing turned in plan (BuildingSpec::turnedFooting).
+void AddTurnedFooting(const DemoBuilding& b);
 void AddFoundationLayoutPlacements(const DemoBuilding& b);
 void WriteFootingCantilevers(const DemoBuilding& b, const std::string& basePath);
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);

@@ -11,6 +11,7 @@
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
@@ -18,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/whole_option.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
@@ -67,8 +69,7 @@ void AssessmentParameters(const CapacityInputs& in, bool masonry) {
     if (!masonry) {
         Parameter(LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"),
                   YesNo(in.JointCheckInCapacity == 1.0));
-        const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
-                             (model::WholeOption(29, 5) & 4) != 0;
+        const bool cracked = model::CrackedSectionAnalysis(m) == 1 || model::CrackedSectionRigidityTable();
         Parameter(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), YesNo(cracked));
     }
     Parameter(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(in.LiveLoadFactor, "0.##"));

@@ -10,6 +10,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -57,7 +58,7 @@ void ColumnStrengths(JointShearWork& w, const VM& col) {
     const std::int32_t jacket = col.Get(VM::LinkedMember);
     w.Jacketed = jacket > 0;
     if (jacket > 0 && model::Model.ColumnTable.InRange(jacket) && model::Model.ColumnTable[jacket].MaterialNumber == 0 &&
-        model::Model.OptionBit1 == 1 && model::Model.OptionBit2 == 0) {
+        model::StrengtheningDesign(model::Model) == 1) {
         w.Fck = std::max(w.Fck, 0.9 * m.MaterialTable[0].MaterialConcreteStrength);
         w.Fcd = factor != 0 ? w.Fck / factor : w.Fck;
     }
@@ -117,7 +118,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
     w.Silent = working == 2;
     w.Storey = ColumnStoreyOf(column);
     w.Position = ColumnPositionOf(column);
-    w.Existing = model::Model.OptionBit16 * model::Model.OptionBit1 == 1;
+    w.Existing = model::ExistingJointAssessment(model::Model) == 1;
     const auto& entry = model::Model.ColumnTable[column];
     VM& col = model::WorkBuffers.Vertical[0];
     VR rebar;

@@ -8,6 +8,7 @@
 #include "engineering/design/circular_column.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -45,7 +46,7 @@ void TakeStrengths(bool characteristic) {
 // has, for the class-strength tables.
 double ExistingBarFactor(std::int32_t member) {
     using Columns = decltype(model::Model.ColumnTable);
-    if (model::Model.OptionBit1 != 1 || !Columns::InRange(member) || model::Model.ColumnTable[member].MaterialNumber == 0)
+    if (model::RetrofitProject(model::Model) != 1 || !Columns::InRange(member) || model::Model.ColumnTable[member].MaterialNumber == 0)
         return 1.0;
     int wallMarker = 0;
     if (rt::Files.IsOpen(model::ColumnFileNo)) {

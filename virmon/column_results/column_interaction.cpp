@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/column_bar_lines.h"
 #include "model/results/existing_rebar_file.h"
@@ -474,7 +475,7 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
 
     // The existing reinforcement and the E button.
     bool existing = false;
-    const bool existingBuilding = model::Model.OptionBit1 == 1;
+    const bool existingBuilding = model::RetrofitProject(model::Model) == 1;
     const bool retrofit = model::ResultFiles.ExistingRebarMode == 1;
     if (e.MaterialNumber > 0 && retrofit) {
         int k = 1;

@@ -7,6 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -51,7 +52,7 @@ engineering::CurveMaterialValues ColumnCurveMaterialValues(std::int32_t column, 
     v.MaterialIndex = MaterialOf(column);
     v.LinkedMember = rec.Get(VM::LinkedMember);
     v.LinkedMaterialIndex = MaterialOf(v.LinkedMember);
-    v.AssessmentBit2 = model::Model.OptionBit2;
+    v.AssessmentBit2 = model::RiskyBuildingRules(model::Model);
     v.ProjectConcreteStrength = mat.MaterialTable[0].MaterialConcreteStrength;
     return v;
 }

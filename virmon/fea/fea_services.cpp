@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -86,7 +87,7 @@ void ReadFeaModel(int32_t& failed) {
         TellReadFailure("FeaModePeriod", "reading");
     model::FeaDeriveInputs in;
     in.StoreyCount = model::Model.StoreyCount;
-    in.FeaOptionFlag = model::Model.OptionFlag2A;
+    in.FeaOptionFlag = model::FeaAnalysisOption(model::Model);
     in.StoreyMemberRange = model::Model.NodeCount;
     in.MasonryBuilding = FeaMasonryBuildingFlags();
     model::DeriveFeaTables(model::FeaModel, in);

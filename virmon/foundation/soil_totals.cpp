@@ -10,7 +10,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"

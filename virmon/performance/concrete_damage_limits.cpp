@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -75,8 +76,8 @@ ConcreteDamageInputs LoadConcreteDamageInputs() {
     ConcreteDamageInputs in;
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
     in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
-    in.AnalysisOptionBit1 = m.OptionBit1;
-    in.AnalysisOptionBit2 = m.OptionBit2;
+    in.AnalysisOptionBit1 = model::RetrofitProject(m);
+    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
     in.LiveLoadFactor = m.PackedFactor1;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BeamCount = m.BeamCount;

@@ -26,7 +26,7 @@ engineering::StrainMaterial MaterialInWork(double cover, double fcTest, double f
     m.Fy = common::SteelStrength(mat.CurrentSteelClass);
     m.Fyw = std::max<double>(common::SteelStrength(mat.CurrentStirrupClass), fywTest);
     m.Cover = cover;
-    m.Hooks90 = (PerformanceInputs.TieOptionFlags & 16) != 0;
+    m.Hooks90 = PerformanceInputs.StirrupHooks90 != 0;
     m.UserSteel = ReinforcementModulus() != 2000000;
     return m;
 }

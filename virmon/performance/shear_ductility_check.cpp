@@ -13,6 +13,7 @@
 #include "model/project/existing_building_values.h"
 #include "platform/rt/convert.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -218,8 +219,8 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PlasticHingeMode = PerformanceInputs.PlasticHingeMode;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BehaviourFactorY = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : in.BehaviourFactorX;
-    in.AnalysisOptionBit1 = m.OptionBit1;
-    in.AnalysisOptionBit2 = m.OptionBit2;
+    in.AnalysisOptionBit1 = model::RetrofitProject(m);
+    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
     // The first two of the project's packed load factors.
     in.LiveLoadFactor = m.PackedFactor1;
     in.SecondLoadFactor = m.PackedFactor2;
@@ -239,7 +240,7 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PolygonColumnOffset = m.ColumnCount;
     in.ColumnCorrosionRatio = model::ColumnRebarLossPercent(model::Model);
     in.WallCorrosionRatio = model::WallRebarLossPercent(model::Model);
-    in.TieOptionFlags = rt::CLng(m.OptionBits);
+    in.JacketShearTransfer = model::JacketShearTransfer(m);
     in.BasementLevelX = m.SeismicLoadLevel;
     in.BasementLevelY = m.Setting7_6;
     return in;

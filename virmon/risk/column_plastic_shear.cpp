@@ -13,6 +13,7 @@
 #include "common/picture/bitmap_colours.h"
 #include "engineering/joints/joint_index.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -215,7 +216,7 @@ void BlankOut(std::string& line, int from, int width) {
 }
 
 void WriteTableHead(ReportLines& out) {
-    const bool rules2019 = common::Materials.SeismicCodeIndex == 6 && model::Model.OptionBit2 == 1;
+    const bool rules2019 = common::Materials.SeismicCodeIndex == 6 && model::RiskyBuildingRules(model::Model) == 1;
     out.AddItem(common::LangText(" KOLON-KIRIS DENGELENMIS PLASTIK KAPASITEYE GORE KOLON KESME KUVVETI",
                                  " COLUMN SHEAR FORCE ACCORDING TO COLUMN-BEAM BALANCED PLASTIC CAPACITY") +
                     (rules2019 ? "  RBTY2019-ek D" : ""),
@@ -450,7 +451,7 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     double result[4];
     for (std::size_t d = 0; d < 4; ++d) result[d] = v.Ve[d];
 
-    if (model::NamedSettingValue("LimitVeByAnalysisShear") == 1.0 || Model.OptionBit2 == 1) {
+    if (model::NamedSettingValue("LimitVeByAnalysisShear") == 1.0 || model::RiskyBuildingRules(Model) == 1) {
         const double cG = model::CodeTables.DesignDeadFactor, cQ = model::CodeTables.DesignLiveFactor;
         const double Rx = Model.BehaviourFactorX, Ry = Model.BehaviourFactorY;
         auto gravity = [&](model::CaseArray a, double& gq, double& gf) {

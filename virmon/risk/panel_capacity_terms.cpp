@@ -20,7 +20,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/wall/panel_rebar_areas.h"
 #include "virmon/risk/section_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 
 namespace virmon {
 

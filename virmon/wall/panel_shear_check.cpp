@@ -12,7 +12,7 @@
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"

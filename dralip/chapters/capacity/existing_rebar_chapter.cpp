@@ -30,6 +30,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "engineering/capacity/span_support_steel.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -64,8 +65,8 @@ struct ChapterOptions {
 ChapterOptions LoadOptions() {
     const model::ProjectModel& m = model::Model;
     ChapterOptions o;
-    o.Assessed = m.OptionBit1 == 1 ? 1 : 0;
-    o.Corrosion = m.OptionBit2 == 1 ? 1 : 0;
+    o.Assessed = model::RetrofitProject(m) == 1 ? 1 : 0;
+    o.Corrosion = model::RiskyBuildingRules(m) == 1 ? 1 : 0;
     o.EveryExisting = model::ExistingRebar.EveryMemberExisting;
     o.BeamReduction = model::BeamRebarLossPercent(model::Model);
     o.ColumnReduction = model::ColumnRebarLossPercent(model::Model);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engineering/design/column_seismic_pair.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -33,7 +34,7 @@ void LoadJointSettings() {
     s.CantileverOption = static_cast<int>(rt::CLng(model::Options.BeamYieldOption()));
     s.NeighbourBarOption = model::NamedSettingWhole("JointBarOption");
     const model::ProjectModel& m = model::Model;
-    s.WallAspectRatio = m.OptionBit1 != 0 && m.OptionBit2 != 0 ? 5.0 : model::Options.EffectiveD;
+    s.WallAspectRatio = model::RiskyBuildingAssessment(m) == 1 ? 5.0 : model::Options.EffectiveD;
     if (m.ColumnTotal >= 1 && rt::Files.IsOpen(model::ColumnFileNo)) {
         using VM = model::VerticalMemberRecord;
         VM last;

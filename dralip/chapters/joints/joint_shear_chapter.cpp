@@ -22,7 +22,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -183,7 +183,8 @@ void LoadJointShearRun() {
     o.wideBeamReduction = JointSettings.NeighbourBarOption;
     o.confinedFactor = model::Options.JointFactorConfined();
     o.unconfinedFactor = model::Options.JointFactorUnconfined();
-    o.retrofit = model::StrengtheningDesign(m) == 1;
+    // The joints of an existing building whose assessment checks them.
+    o.retrofit = model::ExistingJointAssessment(m) == 1;
     o.performanceMethod = model::NamedSettingWhole("RetrofitPerformanceMethod");
     o.R = m.BehaviourFactorX;
     o.SDS = m.SpectralAccelerationS;

@@ -11,6 +11,7 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
 #include "model/results/result_files.h"
@@ -22,8 +23,8 @@ namespace dralip::masonry {
 
 using model::Model;
 
-int ElasticAnalysisFlag() { return Model.OptionBit2 == 1 ? 1 : 0; }
-int ExistingBuildingFlag() { return Model.OptionBit1 == 1 ? 1 : 0; }
+int ElasticAnalysisFlag() { return model::RiskyBuildingRules(Model) == 1 ? 1 : 0; }
+int ExistingBuildingFlag() { return model::RetrofitProject(Model) == 1 ? 1 : 0; }
 int SecondResultsFlag() { return rt::Files.IsOpen(model::Panel2FileNo) ? 1 : 0; }
 
 void MarkPerformanceRecord(std::int32_t line, std::uint8_t status, int mode) {

@@ -33,6 +33,7 @@
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -380,7 +381,7 @@ void CheckStoreyColumns() {
         in.TableOrientation = tableEntry ? model::PreparedMembers.Columns[c].WallDirection : 0;
         in.PanelEnd = tableEntry && model::PreparedMembers.Columns[c].PanelBeamCount != 0;
         in.Cover = dralip::joints::JointSettings.ColumnCover;
-        in.HookOption = m.OptionBit6_8;
+        in.HookOption = model::StirrupHooks135BothEnds(m);
         in.LiveLoadFactor = m.LiveLoadFactor;
         in.DataLevelFactor = m.Setting7_7;
         in.CeX = RiskForceMultiplierX;
@@ -421,7 +422,7 @@ void CheckStoreyColumns() {
             v.Confined = res.Ductile;
             r.ConfinedColumnCounts[static_cast<std::size_t>(v.Confined)] += 1;
         }
-        v.Note = m.OptionBit2 == 1 && code == 6 && jacket > 0 && kind < 3;
+        v.Note = model::RiskyBuildingRules(m) == 1 && code == 6 && jacket > 0 && kind < 3;
         const std::string label = dralip::column_wall::MemberLabel(e.Number, m.ColumnDivisor);
         std::string sectionText = kind == 1 ? Whole(e.SizeX) + "×" + Whole(e.SizeY) : kind == 2 ? "D=" + Whole(e.SizeX) : LangText("Poligon", "Polygon");
         v.Left[1] = "¡" + common::ElementLetter("S") + common::PadRight(label, 6);

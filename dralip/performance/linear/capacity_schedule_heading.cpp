@@ -18,6 +18,7 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
@@ -182,10 +183,10 @@ std::int32_t CoreCount(double area, double k, std::int32_t storeys) {
 ScheduleParameters LoadScheduleParameters() {
     const model::ProjectModel& m = model::Model;
     ScheduleParameters s;
-    s.Assessment = m.OptionBit1 == 1;
-    s.RiskyRegulation = m.OptionBit2 == 1;
-    s.CrackedSection = m.OptionBit4 == 1;
-    s.JointCheck = m.OptionBit16 == 1;
+    s.Assessment = model::RetrofitProject(m) == 1;
+    s.RiskyRegulation = model::RiskyBuildingRules(m) == 1;
+    s.CrackedSection = model::CrackedSectionAnalysis(m) == 1;
+    s.JointCheck = model::JointShearCheck(m) == 1;
     s.SeismicCode = model::Options.SeismicCodeIndex();
     s.Tbdy2018 = s.SeismicCode == 6 || s.SeismicCode == 8 || s.SeismicCode == 9;
     s.BuildingKind = model::BuildingClass.MasonryClass;
@@ -215,7 +216,7 @@ ScheduleParameters LoadScheduleParameters() {
     s.MasonryWallOptions = model::WholeOption(32, 7);
     s.PerformanceCode = static_cast<std::int32_t>(model::NamedSettingValue("PushoverPerformanceMethod"));
     s.VerticalPlastic = static_cast<std::int32_t>(model::NamedSettingValue("VerticalPlasticResult"));
-    s.PerformanceAnalysis = m.OptionFlag2B == 1;
+    s.PerformanceAnalysis = model::OutsidePerformanceAnalysis(m) == 1;
     s.MasonryShearShare = model::BuildingClass.MasonryShare;
     return s;
 }

@@ -30,6 +30,7 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/connection_check_code.h"
@@ -37,6 +38,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/whole_option.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
@@ -110,16 +112,15 @@ void AssessmentSettings() {
     const std::int32_t code = model::Options.SeismicCodeIndex();
     Item(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(m.Setting7_7, "##0.0##"));
     if (code < 6)
-        Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(m.OptionBit16 != 0));
-    const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
-                         (model::WholeOption(29, 5) & 4) != 0;
+        Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(model::JointShearCheck(m) != 0));
+    const bool cracked = model::CrackedSectionAnalysis(m) == 1 || model::CrackedSectionRigidityTable();
     Item(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), Mark(cracked));
     Item(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(m.PackedFactor1, "0.##"));
     Item(LangText("KIRIS DUSEY YUK MOMENT AZALTMA ORANI", "BEAM VERTICAL LOAD MOMENT REDUCTION "),
          FormatNum(m.PackedFactor2, "0.##"));
     Item(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
          FormatNum(m.PackedFactor3, "0.0#"));
-    const bool hooks90 = (static_cast<std::int64_t>(m.OptionBits) & 16) != 0;
+    const bool hooks90 = model::StirrupHooks90(m) == 1;
     Item(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
          hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
     Item(LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),
@@ -201,7 +202,7 @@ void MethodAndPoints() {
                       "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
     // The chapter's own assessment (not the outside performance program's
     // results) is made with the Mander model.
-    if (m.OptionFlag2B == 0)
+    if (model::OutsidePerformanceAnalysis(m) == 0)
         Line(LangText("SARGILI BETON MALZEME DAVRANIŞI MANDER MODELİYLE YAPILMAKTADIR.",
                       "WRAPPED CONCRETE MATERIAL BEHAVIOR IS MADE WITH THE MANDER MODEL"));
     seismic::MassParticipationReport();
@@ -280,7 +281,7 @@ void PrintNonlinearPerformanceReport() {
                   "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "),
          3, 10, 1);
     e.LineY += 1;
-    if (m.OptionBit1 == 1) AssessmentSettings();
+    if (model::RetrofitProject(m) == 1) AssessmentSettings();
     MethodAndPoints();
 
     e.LineY += 5;

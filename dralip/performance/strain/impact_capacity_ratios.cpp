@@ -22,6 +22,7 @@
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/beam_section_capacity.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -112,7 +113,7 @@ FrameBeamRatio FrameBeamRatios(std::int32_t beam, float r, double kc) {
     out.Cx = std::fabs(dx / L);
     out.Cy = std::fabs(dy / L);
     const double reduction = model::BeamRebarLossPercent(model::Model);
-    if (reduction + corrosion > 0 && m.OptionBit1 == 1 && material != 0) {
+    if (reduction + corrosion > 0 && model::RetrofitProject(m) == 1 && material != 0) {
         const double k = (1 - corrosion / 100) * (1 - reduction / 100);
         asbI *= k, astI *= k, asbJ *= k, astJ *= k;
     }

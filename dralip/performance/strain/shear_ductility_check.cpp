@@ -34,6 +34,7 @@
 #include "engineering/joints/column_clear_heights.h"
 #include "model/libraries/libraries.h"
 #include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -631,7 +632,7 @@ double PrintShearDuctilityCheck(std::int32_t reportKind) {
     run.Nonlinear = run.NonlinearResults && reportKind == 1;
     run.Rx = m.BehaviourFactorX;
     run.Ry = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : m.BehaviourFactorX;
-    const bool assessed = m.OptionBit1 == 1 && m.OptionBit2 == 0;
+    const bool assessed = model::StrengtheningDesign(m) == 1;
     run.N = assessed ? nonlinear::HingeLiveLoadFactor() : 1.0;
     // The second of the project's packed factors: the factor f of the
     // gravity end moments.

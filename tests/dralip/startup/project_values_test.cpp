@@ -36,6 +36,8 @@
 #include "dralip/engine/headless_job.h"
 #include "dralip/startup/project_values.h"
 #include "model/settings/named_settings.h"
+#include "dralip/chapters/seismic/storey_drift.h"
+#include "model/project/project_model.h"
 
 namespace dralip::test {
 namespace {
@@ -162,6 +164,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec;
         spec.printValues = true;
+        spec.crackedSections = true;  // the seismic report's cracked-section analysis
         return spec;
     }
 };
@@ -267,6 +270,48 @@ TEST_F(FeaValuesTest, BasementPeriodCheckStartsFromTheBlockReport) {
     EXPECT_NEAR(check[3], ty, 1e-6);
     EXPECT_EQ(seismic::ChapterInputs.BasementCheckFlags, 1);
 }
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The seismic report's cracked-section analysis is value 4 of the project's
+// existing-building option word, not value 4 of option 29.5: an existing
+// building analysed on cracked sections has its storey displacements taken
+// at 0.4 of the analysis' in the drift checks; the option alone, or the
+// existing building alone, keeps the factor 1.
+struct CrackedCase {
+    const char* name;
+    bool crackedSections;
+    const char* options;
+    int cracked;
+    double factor;
+};
+
+class CrackedSectionsTest : public PrintFixture, public ::testing::WithParamInterface<CrackedCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.crackedSections = GetParam().crackedSections;
+        spec.optionValues = GetParam().options;
+        return spec;
+    }
+};
+
+TEST_P(CrackedSectionsTest, TheFlagAndTheDisplacementFactor) {
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    EXPECT_EQ(seismic::ReportInputs.CrackedSectionAnalysis, GetParam().cracked);
+    GeneralChapters(dir);
+    EXPECT_DOUBLE_EQ(seismic::DisplacementFactor, GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, CrackedSectionsTest,
+                         ::testing::Values(CrackedCase{"cracked", true, "", 1, 0.4}, CrackedCase{"uncracked", false, "", 0, 1.0},
+                                           CrackedCase{"option_only", false, "29.5=4", 0, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dralip::test

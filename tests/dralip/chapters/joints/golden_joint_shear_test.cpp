@@ -417,11 +417,23 @@ TEST_F(GoldenJointShearBeamsTest, CurvedAndDetailedBeams) {
     ExpectGolden(Print("BEAMS.PRN"), "joint_shear_beams_en.PRN");
 }
 
-// A retrofit project (the demo's existing building under a strengthening
-// design): the formula with Ve in place of Vcol, the existing-bar note of
-// the performance method, the column shears from the capacity records when
-// they are open, and a jacketed column that fails its joint check.
+// A retrofit project (the demo's existing building whose joints its
+// assessment checks, value 16 of the existing-building option word): the
+// formula with Ve in place of Vcol, the existing-bar note of the performance
+// method, the column shears from the capacity records when they are open,
+// and a jacketed column that fails its joint check.
 class GoldenJointShearRetrofitTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.existing = s.jointCheck = true;
+        return s;
+    }
+};
+
+// The existing building whose assessment leaves the joints out: the chapter
+// checks its joints as those of a new design.
+class GoldenJointShearExistingTest : public GoldenJointShearTest {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s = GoldenJointShearTest::Spec();
@@ -430,10 +442,15 @@ protected:
     }
 };
 
+TEST_F(GoldenJointShearExistingTest, NoRetrofitWithoutTheJointCheck) {
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    ASSERT_EQ(model::Model.OptionBit16, 0);
+    joints::LoadJointShearRun();
+    EXPECT_FALSE(joints::JointShearRun.retrofit);
+}
+
 TEST_F(GoldenJointShearRetrofitTest, RetrofitProject) {
     using VM = model::VerticalMemberRecord;
-    model::Model.OptionBit1 = 1;
-    model::Model.OptionBit2 = 0;
     common::Language.EnglishFlag = 1;
     joints::LoadJointShearRun();
     ASSERT_TRUE(joints::JointShearRun.retrofit);

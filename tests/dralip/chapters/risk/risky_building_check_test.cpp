@@ -314,6 +314,32 @@ TEST_F(RiskyBuilding2019Test, EveryStoreyAndTheBuildingStatus) {
     EXPECT_NE(text.find("Az katlı betonarme binalar   Ns="), std::string::npos);
 }
 
+// Column stirrups without their 135 degree hooks at both ends (value 8 of the
+// detailing word, the demo's --open-hooks): the building data say so and no
+// column counts as confined by its ties, against the reviewed file.
+class RiskyBuildingOpenHooksTest : public RiskyBuilding2019Test {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuilding2019Test::Spec();
+        spec.openHooks = true;
+        return spec;
+    }
+};
+
+TEST_F(RiskyBuildingOpenHooksTest, TheHookConditionIsNotMet) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = Chapter("RISK.PRN");
+    const std::string row = Row(testing_support::ReadFile(path), "EACH END OF THE COLUMN STIRRUPS AT 135\xB0 HOOK CONDITION");
+    EXPECT_NE(row.find("NO \xF1"), std::string::npos) << row;
+    ExpectGoldenFile(path, "risk", "risky_2019_open_hooks_en.PRN");
+}
+
+TEST_F(RiskyBuilding2019Test, TheDemosHooksMeetTheCondition) {
+    common::Language.EnglishFlag = 1;
+    const std::string row = Row(testing_support::ReadFile(Chapter("RISK.PRN")), "EACH END OF THE COLUMN STIRRUPS AT 135\xB0 HOOK CONDITION");
+    EXPECT_NE(row.find("YES \xF2"), std::string::npos) << row;
+}
+
 // Without the balance tables the chapter prints the column shear note after
 // the building factors: its line, then the joint figure as the page's next
 // picture 3 mm below it at x 20 mm.

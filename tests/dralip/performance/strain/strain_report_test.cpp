@@ -36,6 +36,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
+#include "support/report_value.h"
 
 namespace dralip::test {
 namespace {
@@ -72,6 +73,30 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
         EXPECT_EQ(seismic::PushoverInputs.PerformanceMethod, 3);
         EXPECT_NE(text.find(english ? "BUILDING PERFORMANCE RESULTS" : "BINA PERFORMANS SONUCU"), std::string::npos);
     }
+}
+
+// The stirrup hooks are value 16 of the project's assessment detailing word,
+// not of its existing-building option word (whose value 16 the demo's
+// capacity run sets for the joint shear check): 135 degrees on the demo,
+// 90 with the reduction on the word of the 90 degree hooks.
+class StrainReportHooks90 : public StrainReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StrainReportOnDemo::Spec();
+        s.stirrupHooks90 = true;
+        return s;
+    }
+};
+
+TEST_F(StrainReportOnDemo, StirrupHooksOfTheDemoCloseAt135) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Model.OptionBit16, 1);
+    EXPECT_EQ(testing_support::ValueAfterLabel(PrintText([] { PrintStrainPerformanceReport(0); }), "STIRRUP HOOKS CLOSING ANGLE"), "135\xB0");
+}
+
+TEST_F(StrainReportHooks90, TheReductionLine) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(testing_support::ValueAfterLabel(PrintText([] { PrintStrainPerformanceReport(0); }), "STIRRUP HOOKS CLOSING ANGLE"), "90\xB0,  \xEFsh %30 REDUCTION");
 }
 
 TEST_F(StrainReportOnDemo, MissingDisplacementFileIsReadAsZerosAndNotCreated) {
@@ -283,7 +308,7 @@ TEST_F(StrainReportOnDemo, PrintedToPdf) {
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
     EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
-    EXPECT_NE(text.find("43.199"), std::string::npos);  // the first beam's steel strain in CP
+    EXPECT_NE(text.find("42.606"), std::string::npos);  // the first beam's steel strain in CP (hoops in full, 135 degree hooks)
     EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     EXPECT_NE(text.find("P101"), std::string::npos);
     EXPECT_NE(text.find("JOINTS COLUMN OVER SIGNIFICANT DAMAGE SHEAR FORCE DISTRIBUTION"), std::string::npos);
