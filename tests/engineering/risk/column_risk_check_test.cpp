@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace engineering::risk {
 namespace {
@@ -151,6 +152,80 @@ TEST_F(ColumnRiskCheckTest, ASectionWithoutAreaGivesNoVerdictAndNoSums) {
     EXPECT_FLOAT_EQ(all[2], 12);
     EXPECT_FLOAT_EQ(over[2], 12);  // over m
     EXPECT_FLOAT_EQ(drift[2], 0);
+}
+
+// The limits of a wall section's row: the wall limit rule, then the
+// participation rule for the rows along the wall. ν, τ and Ve/Vr are set
+// through a section of 1000 cm² with fc = fct = 100.
+RiskLimits WallRowLimits(std::int32_t cls, double nu, double tau, std::int32_t zone, std::int32_t orientation, bool alongX,
+                         double veOverVr, double storeyDrift, double participation, bool rules2019) {
+    MemberRiskRowInputs in;
+    in.Row = alongX ? 2 : 4;
+    in.Area = 1000;
+    in.Fc = in.Fct = 100;
+    in.N = nu * 100;
+    in.Ve = tau * 100;
+    in.Vr = in.Ve / veOverVr;
+    in.WallSection = true;
+    in.Class = cls;
+    in.Orientation = orientation;
+    in.BoundaryZone = zone;
+    in.StoreyDrift = storeyDrift;
+    in.Participation = participation;
+    in.Rules2019 = rules2019;
+    return MemberRiskRow(in).Limits;
+}
+
+TEST(WallRiskRow, TheRowLimitsWorkedByHand) {
+    struct Case {
+        int cls;
+        double nu, tau;
+        int zone;
+        double m, d;
+    };
+    for (const Case& c : std::vector<Case>{{1, 0.05, 0.5, 1, 6.0, 0.03},
+                                           {1, 0.05, 1.1, 1, 4.75, 0.0225},
+                                           {1, 0.05, 1.5, 1, 3.5, 0.015},
+                                           {1, 0.175, 0.9, 0, 3.0, 0.0125},
+                                           {1, 0.25, 0.5, 0, 2.0, 0.010},
+                                           {1, 0.1, 0.5, 0, 4.0, 0.015},
+                                           {2, 0.4, 1.1, 1, 3.0, 0.015},
+                                           {2, 0.4, 0.9, 0, 4.0, 0.02},
+                                           {2, 0.4, 1.3, 0, 2.0, 0.01}}) {
+        // A wall along Y judged in an X row: the participation rule never applies.
+        const RiskLimits l = WallRowLimits(c.cls, c.nu, c.tau, c.zone, 2, true, 0.5, 0.001, 0.9, false);
+        EXPECT_NEAR(l.MomentLimit, c.m, 1e-9) << c.cls << " " << c.nu << " " << c.tau;
+        EXPECT_NEAR(l.DriftLimit, c.d, 1e-9) << c.cls << " " << c.nu << " " << c.tau;
+    }
+    // A wall along X, X drift 0.005, participation 0.55: 2013 lifts its X rows even above Ve/Vr 1.
+    EXPECT_EQ(WallRowLimits(2, 0.1, 0.5, 0, 1, true, 1.4, 0.005, 0.55, false).MomentLimit, 100.0);
+    EXPECT_EQ(WallRowLimits(2, 0.1, 0.5, 0, 1, false, 1.4, 0.005, 0.55, false).MomentLimit, 4.0);
+    // 2019: 0.45 only below Ve/Vr 1; 0.40 exactly keeps the limits; a drift of 0.0075 never lifts.
+    EXPECT_EQ(WallRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.005, 0.45, true).MomentLimit, 100.0);
+    EXPECT_EQ(WallRowLimits(2, 0.1, 0.5, 0, 1, true, 1.0, 0.005, 0.45, true).MomentLimit, 4.0);
+    EXPECT_EQ(WallRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.005, 0.40, true).MomentLimit, 4.0);
+    EXPECT_EQ(WallRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.0075, 0.9, false).MomentLimit, 4.0);
+    // 2013 takes 0.5: 0.45 keeps the limits.
+    EXPECT_EQ(WallRowLimits(2, 0.1, 0.5, 0, 1, true, 0.8, 0.005, 0.45, false).MomentLimit, 4.0);
+    const RiskLimits lifted = WallRowLimits(1, 0.05, 0.5, 1, 2, false, 0.5, 0.005, 0.6, false);
+    EXPECT_EQ(lifted.MomentLimit, 100.0);
+    EXPECT_NEAR(lifted.DriftLimit, 0.03, 1e-12);  // the drift limit never changes
+}
+
+// The drift of a row: |u1 − u2| times the caller's factor (the viewer's
+// walls take Ce, the columns and the printed walls R) over the height.
+TEST(WallRiskRow, DriftTakesTheCallersFactor) {
+    MemberRiskRowInputs in;
+    in.Area = 1000;
+    in.Fc = in.Fct = 100;
+    in.WallSection = true;
+    in.Displacement = 0.002;
+    in.DriftFactor = 2.5;
+    in.Height = 3;
+    EXPECT_NEAR(MemberRiskRow(in).Drift, 0.002 * 2.5 / 3, 1e-15);
+    in.Height = 0;
+    EXPECT_EQ(MemberRiskRow(in).Drift, 0);
+    EXPECT_FALSE(MemberRiskRow(in).OverDrift);
 }
 
 }  // namespace
