@@ -9,6 +9,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "engineering/design/outline_clipping.h"
 #include "engineering/nonlinear/material_laws.h"
+#include "engineering/nonlinear/section_strain_solvers.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -59,62 +60,46 @@ double BarCoordinate(const HingeSectionBars& bars, std::int32_t j, bool alongX) 
 
 }  // namespace
 
+namespace {
+
+// The material of the member in work as the printed hinge tables take it.
+StrainMaterial MaterialInWork(double cover) {
+    const common::MaterialState& mat = common::Materials;
+    StrainMaterial m;
+    m.Fc = common::ConcreteStrength(mat.CurrentConcreteClass);
+    m.Fy = common::SteelStrength(mat.CurrentSteelClass);
+    m.Fyw = common::SteelStrength(mat.CurrentStirrupClass);
+    m.Cover = cover;
+    m.Hooks90 = HingeSectionInputs.StirrupHooks90 == 1;
+    m.UserSteel = HingeSectionInputs.FibreBarsDefined == 1 && mat.CurrentSteelClass == 5;
+    return m;
+}
+
+}  // namespace
+
 void ConfinedConcreteModel(std::int32_t& materialIndex, double& b, double& h, double& flangeWidth, double& as,
                            double& as2, double& a1, double& a2, double& s, double& curvature, double& steelStrain,
                            double& concreteStrain, double& c, std::int16_t& m, float& ke) {
     if (materialIndex < 0 || materialIndex > 10) rt::Raise(rt::ErrSubscript);
-    const common::MaterialState& mat = common::Materials;
-    const HingeSectionInputState& in = HingeSectionInputs;
-    const double fyw = common::SteelStrength(mat.CurrentStirrupClass);
-    const double fco = common::ConcreteStrength(mat.CurrentConcreteClass);
-    const double fy = common::SteelStrength(mat.CurrentSteelClass);
     flangeWidth = std::max(flangeWidth, b);
-    curvature = std::fabs(curvature);
-    if (s == 0) s = 30;
-
-    const double cover = in.BeamCover;
-    const double bc = std::min(60.0, b - 2 * (cover - 2));
-    const double hc = h - 2 * (cover - 2);
-    double spacings = m, a = 0;
-    if (m < 2) {
-        spacings = 1;
-        a = bc;
-    } else {
-        a = bc / m;
-    }
-    const double n = spacings + rt::CInt((hc - 4) / a);
-    const double rhoCc = (as + as2) / (bc * hc);
-    const double keValue = (1 - n * a * a / (6 * bc * hc)) * (1 - s / (2 * bc)) * (1 - s / (2 * hc)) / (1 - rhoCc);
-    ke = static_cast<float>(std::fabs(keValue));
-    if (curvature == 0) {
-        // A hinge without curvature has no strains; nothing of the caller's
-        // previous member is left in the outputs.
-        steelStrain = concreteStrain = c = 0;
-        return;
-    }
-
-    double rho1 = a1 / (hc * s), rho2 = a2 / (bc * s);
-    if (in.StirrupHooks90 == 1) {
-        rho1 *= 0.3;
-        rho2 *= 0.3;
-    }
-    const ConfinedConcreteLaw law = ConfinedConcreteParameters(fco, fyw, std::fabs(keValue), rho1, rho2, false);
-    const double k1 = StressBlockFactor(fco);
-
-    c = 1;
-    double step = 1;
-    for (int i = 0; i < 100; ++i) {
-        concreteStrain = c * curvature / 100;
-        steelStrain = (h - c - cover) * curvature / 100;
-        const double compressionStrain = (c - cover) * curvature / 100;
-        const double fc = ConfinedConcreteStress(law, concreteStrain) * (k1 * c) * b;
-        const double fs = SteelStressStrainModel(steelStrain, fy) * as;
-        const double fs2 = SteelStressStrainModel(compressionStrain, fy) * as2;
-        const double sum = fs2 + fc - fs;
-        if ((sum > 0 && step > 0) || (sum <= 0 && step < 0)) step = -step / 10;
-        if (c + step < 0 || std::fabs(sum) < 100) break;
-        c += step;
-    }
+    BeamStrainInputs in;
+    in.B = b;
+    in.H = h;
+    in.As = as;
+    in.As2 = as2;
+    in.A1 = a1;
+    in.A2 = a2;
+    in.Spacing = s;
+    in.Curvature = curvature;
+    in.Legs = m;
+    in.Material = MaterialInWork(HingeSectionInputs.BeamCover);
+    const SectionStrains r = BeamSectionStrains(in, PrintedSectionStrainRules);
+    s = r.Spacing;
+    curvature = r.Curvature;
+    ke = static_cast<float>(r.Ke);
+    steelStrain = r.SteelStrain;
+    concreteStrain = r.ConcreteStrain;
+    c = r.C;
 }
 
 void SectionMomentCurvature(std::int32_t& materialIndex, double& n, std::int32_t& direction, double& b, double& h,
@@ -122,130 +107,43 @@ void SectionMomentCurvature(std::int32_t& materialIndex, double& n, std::int32_t
                             double& concreteStrain, double& c, std::int32_t& legCount, float& ke, float& altStrength,
                             const HingeSectionBars& bars) {
     if (materialIndex < 0 || materialIndex > 10) rt::Raise(rt::ErrSubscript);
-    if (curvature > 0.9) curvature = 0.9;
-    const double nkg = 1000 * n;
-    const common::MaterialState& mat = common::Materials;
-    const HingeSectionInputState& in = HingeSectionInputs;
-    const double fyw = common::SteelStrength(mat.CurrentStirrupClass);
-    double fco = common::ConcreteStrength(mat.CurrentConcreteClass);
-    const double fy = common::SteelStrength(mat.CurrentSteelClass);
-    if (altStrength > fco) fco = altStrength;
-
-    double ast = 0;
-    for (std::int32_t j = 1; j <= bars.Count; ++j) ast += BarArea(bars.Diameter[j]);
-    double spacing = s == 0 ? 30 : s;
-    const double cover = in.ColumnCover;
-    const double bc = b - 2 * (cover - 2), hc = h - 2 * (cover - 2);
-    if (2 * bc < spacing) spacing = bc;
-    if (2 * hc < spacing) spacing = hc;
-
-    double count = 0, a = 0;
-    if (bars.Count >= 1) {
-        count = bars.Count;
-        a = 2 * ((h - cover) + (b - cover)) / count;
-    } else if (legCount > 1) {
-        count = legCount;
-        a = bc / legCount;
-    } else {
-        legCount = 1;
-        count = 1;
-        a = bc;
-    }
-    a = std::min(a, 30.0);
-
-    if (ab < 0) ab = 0;
-    if (ah < 0) ah = 0;
-    double rhoB = ab / (bc * spacing), rhoH = ah / (hc * spacing);
-    if (in.StirrupHooks90 == 1) {
-        rhoB *= 0.3;
-        rhoH *= 0.3;
-    }
-
-    const auto keOf = [&](double spacings) {
-        return (1 - spacings * a * a / 6 / hc / bc) * (1 - spacing / 2 / bc) * (1 - spacing / 2 / hc) /
-               (1 - ast / (bc * hc));
-    };
-    double keValue = keOf(count);
-    for (int tries = 0; tries < 100 && keValue <= 0; ++tries) {
-        if (keValue < 0) count = rt::CInt(count / 2);
-        keValue = keOf(count);
-    }
-    ke = static_cast<float>(std::fabs(keValue));
-    if (n == 0 || curvature == 0) {
-        // No strains are computed: they are 0, never the previous member's.
-        steelStrain = concreteStrain = c = 0;
-        return;
-    }
-
     const common::WorkPolygonState& wp = common::WorkPolygon;
-    double twiceArea = 0;
-    for (std::int32_t j = 1; j < wp.WorkPolygonCount; ++j)
-        twiceArea += double(wp.WorkPolygonX[j]) * wp.WorkPolygonY[j + 1] - double(wp.WorkPolygonX[j + 1]) * wp.WorkPolygonY[j];
-    const double grossArea = std::fabs(twiceArea / 2);
-
-    const ConfinedConcreteLaw law = ConfinedConcreteParameters(fco, fyw, ke, rhoH, rhoB, true);
-    const double k1 = std::max(0.5, StressBlockFactor(fco));
-
-    const SideOfDirection side = Side(direction);
-    const double depth = side.Depth;
-    double bestResidual = 100000, bestC = 0, bestConcrete = 0, bestSteel = 0;
-    const auto putBack = [&] {
-        c = bestC;
-        concreteStrain = bestConcrete;
-        steelStrain = bestSteel;
-    };
-    c = 0.3 * depth;
-    double step = depth / 20;
-    for (int i = 0; i < 100; ++i) {
-        const double line = side.Edge - side.Sign * k1 * c;
-        double area = 0, centroid = 0;
-        CompressedPart(direction, line, area, centroid);
-        if (area == 0) {
-            HingeSectionResults.SectionMoment = 0.1;
-            continue;
-        }
-        concreteStrain = c * curvature / 100;
-        steelStrain = ((depth - c) - cover) * curvature / 100;
-        const double fc = 0.85 * ConfinedConcreteStress(law, concreteStrain) * area;
-        double sum = fc;
-        double moment = fc * side.Sign * (centroid - side.Reference);
-        const double cap = std::fabs(SteelStressStrainModel(steelStrain, fy));
-        for (std::int32_t j = 1; j <= bars.Count; ++j) {
-            const double ai = BarArea(bars.Diameter[j]);
-            const double pi = side.Sign * (BarCoordinate(bars, j, side.AlongX) - side.Reference);
-            const double di = side.Sign * (side.Edge - side.Reference) - pi;
-            double sigma = 6000 * (1 - di / c);
-            if (sigma > cap) sigma = cap;
-            if (sigma < -cap) sigma = -cap;
-            if (bars.Stress) bars.Stress[j] = sigma;
-            sum += sigma * ai;
-            moment += sigma * ai * pi;
-        }
-        HingeSectionResults.SectionMoment = moment;
-        const double squash = (grossArea - ast) * fco + ast * fy;
-        if (squash + 1000 < nkg) {
-            c = 0;
-            concreteStrain = steelStrain = 0.099;
-            return;
-        }
-        if ((nkg < sum && step > 0) || (nkg >= sum && step < 0)) step = -step / 2;
-        if (c + 2 * step <= 0) {
-            step /= 2;
-        } else if (c + 2 * step >= depth) {
-            step /= 2;
-        }
-        const double residual = std::fabs(nkg - sum);
-        if (residual < n || residual < 100) return;
-        if (c <= 0 || c >= depth) return putBack();
-        if (residual < bestResidual) {
-            bestResidual = residual;
-            bestC = c;
-            bestConcrete = concreteStrain;
-            bestSteel = steelStrain;
-        }
-        c += step;
-    }
-    putBack();
+    const common::PolygonSectionState& ps = common::PolygonSections;
+    ColumnStrainInputs in;
+    in.N = n;
+    in.Direction = direction;
+    in.B = b;
+    in.H = h;
+    in.Ab = ab;
+    in.Ah = ah;
+    in.Spacing = s;
+    in.Curvature = curvature;
+    in.Legs = legCount;
+    in.Material = MaterialInWork(HingeSectionInputs.ColumnCover);
+    in.Material.Fc = std::max<double>(in.Material.Fc, altStrength);
+    in.Outline.X = wp.WorkPolygonCount > 0 ? &wp.WorkPolygonX[1] : nullptr;
+    in.Outline.Y = wp.WorkPolygonCount > 0 ? &wp.WorkPolygonY[1] : nullptr;
+    in.Outline.Points = static_cast<std::size_t>(std::max(wp.WorkPolygonCount, 0));
+    in.Outline.MaxX = wp.PolygonMaxX;
+    in.Outline.MinX = wp.PolygonMinX;
+    in.Outline.MaxY = wp.PolygonMaxY;
+    in.Outline.MinY = wp.PolygonMinY;
+    in.Outline.CentroidX = ps.SectionCentroidX;
+    in.Outline.CentroidY = ps.SectionCentroidY;
+    in.Bars.resize(static_cast<std::size_t>(std::max(bars.Count, 0)));
+    for (std::int32_t j = 1; j <= bars.Count; ++j) in.Bars[static_cast<std::size_t>(j - 1)] = {bars.Diameter[j], bars.X[j], bars.Y[j]};
+    const SectionStrains r = ColumnSectionStrains(in, PrintedSectionStrainRules);
+    curvature = r.Curvature;
+    ab = r.Ab;
+    ah = r.Ah;
+    legCount = static_cast<std::int32_t>(r.Legs);
+    ke = static_cast<float>(r.Ke);
+    steelStrain = r.SteelStrain;
+    concreteStrain = r.ConcreteStrain;
+    c = r.C;
+    if (r.MomentSet) HingeSectionResults.SectionMoment = r.SectionMoment;
+    if (bars.Stress != nullptr)
+        for (std::size_t j = 0; j < r.BarStress.size(); ++j) bars.Stress[j + 1] = r.BarStress[j];
 }
 
 void HingeCapacityValues(double n, std::int32_t direction, double& yieldCurvature, float& altStrength,

@@ -58,6 +58,23 @@ ConfinedConcreteLaw ConfinedConcreteParameters(double fc, double fyw, double ke,
     return law;
 }
 
+double ConfinementEffectiveness(double n, double w, double bo, double ho, double s, double ast) {
+    if (bo <= 0 || ho <= 0) return 0;
+    const double filled = 1 - ast / (bo * ho);
+    if (filled == 0) return 0;
+    const double ke = (1 - n * w * w / (6 * bo * ho)) * (1 - s / (2 * bo)) * (1 - s / (2 * ho)) / filled;
+    return std::isfinite(ke) ? ke : 0;
+}
+
+void HoopRatios(double ah, double ab, double bo, double ho, double s, bool hooks90, double& rh, double& rb) {
+    rh = ho > 0 && s > 0 ? ah / (ho * s) : 0;
+    rb = bo > 0 && s > 0 ? ab / (bo * s) : 0;
+    if (hooks90) {
+        rh *= 0.3;
+        rb *= 0.3;
+    }
+}
+
 double ConfinedConcreteStress(const ConfinedConcreteLaw& law, double ec) {
     if (!(ec > 0) || law.Ecc <= 0 || law.Fcc <= 0) return 0;
     const double x = ec / law.Ecc;

@@ -21,6 +21,17 @@ double SteelStressStrainModel(double strain, double fy);
 // The equivalent stress-block factor k1 (no lower bound).
 double StressBlockFactor(double fc);
 
+// Confinement effectiveness ke of a core bo × ho with n restrained bars at
+// spacing w, hoops at spacing s and longitudinal bars of area ast (the
+// signed value; callers take its magnitude). A core without size, or one
+// that the bars fill, has none: 0.
+double ConfinementEffectiveness(double n, double w, double bo, double ho, double s, double ast);
+
+// The hoop ratios: ah over the core depth (rh), ab over the core width
+// (rb), each at 30 % when the hoops close at 90 degrees; 0 for a core
+// without size or a spacing not above 0.
+void HoopRatios(double ah, double ab, double bo, double ho, double s, bool hooks90, double& rh, double& rb);
+
 // The confined-concrete law of a section.
 struct ConfinedConcreteLaw {
     double Fl = 0;    // lateral confining stress

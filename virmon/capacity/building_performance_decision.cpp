@@ -6,6 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "engineering/performance/linear_performance_level.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -120,17 +121,11 @@ float DamageShareTolerance() { return std::min(static_cast<float>(model::Options
 
 int DecidePerformanceLevel(double t) {
     const CapacityRatioState& r = CapacityRatios;
-    const float tf = static_cast<float>(t), t10 = tf / 10;
-    const bool io = !(r.BeamShareCP + r.BeamShareCC != 0 || r.BeamShareLS > 0.10 || Above(r.ColumnShearShareLS, tf) ||
-                      Above(r.ColumnShearShareCP, tf) || Above(r.ColumnShearShareCC, t10) || Above(r.PlasticColumnShearShare, t10));
-    if (io) return 1;
-    const bool ls = !(Above(r.BeamShareCC, tf) || r.BeamShareCP > 0.30 || Above(r.ColumnShearShareCC, tf) || r.ColumnShearShareCP >= 0.20 ||
-                      Above(r.TopColumnShearShareCC, tf) || r.TopColumnShearShareCP >= 0.40 || r.PlasticColumnShearShare >= 0.30 ||
-                      Above(r.PlasticColumnShearShareCC, tf));
-    if (ls) return 2;
-    const bool cp = !(Above(r.PlasticColumnShearShareCC, tf) || r.BeamShareCC > 0.20 || r.PlasticColumnShearShare >= 0.30);
-    if (cp) return 3;
-    return 4;
+    const engineering::LinearDamageShares shares{r.BeamShareLS,           r.BeamShareCP,           r.BeamShareCC,
+                                                 r.ColumnShearShareLS,    r.ColumnShearShareCP,    r.ColumnShearShareCC,
+                                                 r.TopColumnShearShareCP, r.TopColumnShearShareCC, r.PlasticColumnShearShare,
+                                                 r.PlasticColumnShearShareCC};
+    return engineering::LinearPerformanceLevel(shares, static_cast<float>(t));
 }
 
 void ReportBuildingPerformance(ReportLines& out) {

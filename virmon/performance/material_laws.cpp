@@ -33,29 +33,6 @@ double ReinforcementModulus() {
     return SteelModulus;
 }
 
-double ConfinementEffectiveness(double n, double w, double bo, double ho, double s, double ast, bool absFactors) {
-    if (bo <= 0 || ho <= 0) return 0;
-    double filled = 1 - ast / (bo * ho);
-    double alongB = 1 - s / (2 * bo), alongH = 1 - s / (2 * ho);
-    if (absFactors) {
-        filled = std::fabs(filled);
-        alongB = std::fabs(alongB);
-        alongH = std::fabs(alongH);
-    }
-    if (filled == 0) return 0;
-    const double ke = (1 - n * w * w / (6 * bo * ho)) * alongB * alongH / filled;
-    return std::isfinite(ke) ? ke : 0;
-}
-
-void TransverseRatios(double ax, double ay, double bo, double ho, double s, double& rx, double& ry) {
-    rx = ho > 0 && s > 0 ? ax / (ho * s) : 0;
-    ry = bo > 0 && s > 0 ? ay / (bo * s) : 0;
-    if (PerformanceInputs.StirrupHooks90 != 0) {
-        rx *= 0.3;
-        ry *= 0.3;
-    }
-}
-
 void SectionCrackYieldUltimate(std::int32_t& materialSet, double& bw, double& h, double& hf, double& bf, double& as,
                                double& as2, double& d2, double& mcr, double& my, double& mu, double& phiCr,
                                double& phiY, double& phiU) {

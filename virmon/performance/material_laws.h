@@ -21,21 +21,10 @@ double ReinforcementModulus();
 
 using engineering::StressBlockFactor;
 
-// Confinement effectiveness of a core bo × ho with n restrained bars at
-// spacing w, ties at spacing s and longitudinal bars of area ast (the signed
-// value; callers take its magnitude). A core without size (bo or ho not
-// above 0) or one that the bars fill gives 0: no confinement. `absFactors`
-// takes the spacing and bar-area factors by their magnitudes.
-double ConfinementEffectiveness(double n, double w, double bo, double ho, double s, double ast,
-                                bool absFactors = false);
-
+using engineering::ConfinementEffectiveness;
 using engineering::ConfinedConcreteLaw;
 
-// The transverse ratios of ties ax (counted against ho) and ay (against bo)
-// at spacing s, each × 0.3 under bit value 16 of the tie option flags; 0 for
-// a core without size or a spacing not above 0.
-void TransverseRatios(double ax, double ay, double bo, double ho, double s, double& rx, double& ry);
-
+using engineering::HoopRatios;
 using engineering::ConfinedConcreteParameters;
 using engineering::ConfinedConcreteStress;
 

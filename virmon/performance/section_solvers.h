@@ -11,8 +11,11 @@
 //    for 3 and 4); each bar's stress is left in the bar table.
 // Units as the material laws: the axial force in t (compression positive),
 // the curvature in 1/m. Every argument is by reference; the routines write
-// back the values they clamp. Neither sets the material state: the caller
-// calls SetElementMaterial for the member first.
+// back the values they clamp. Without a curvature (or, for a column, an
+// axial force) only the confinement effectiveness is found: the strains and
+// the depth are 0. Neither sets the material state: the caller calls
+// SetElementMaterial for the member first. The computation is
+// engineering/nonlinear/section_strain_solvers under the viewer's rules.
 
 #include <cstdint>
 

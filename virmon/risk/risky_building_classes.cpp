@@ -53,13 +53,6 @@ RiskLimits WallLikeRiskLimits(std::int32_t riskClass, double nu, double tau, std
     return {l.MomentLimit, l.DriftLimit};
 }
 
-bool ParticipationRuleHolds(double storeyDrift, bool orientationMatches, double participation, std::int32_t ruleYear,
-                            double veOverVr) {
-    if (!(storeyDrift < 0.0075) || !orientationMatches) return false;
-    if (ruleYear == 2019) return participation > 0.4 && veOverVr < 1;
-    return participation > 0.5;
-}
-
 void WriteColumnClassTable(ReportLines& out) {
     const std::initializer_list<int> classCells = {16, 44, 20};
     out.AddItem("KOLON SINIFLANDIRMA TABLOSU");

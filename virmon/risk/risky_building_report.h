@@ -171,9 +171,6 @@ RiskLimits ColumnRiskLimits(std::int32_t riskClass, double axialRatio, double co
 void WallLimitsLowAxial(double tau, std::int32_t flag, double& momentLimit, double& driftLimit);
 void WallLimitsHighAxial(double tau, std::int32_t flag, double& momentLimit, double& driftLimit);
 RiskLimits WallLikeRiskLimits(std::int32_t riskClass, double axialRatio, double tau, std::int32_t boundaryZone);
-// The participation rule of a wall-like column's row: true when its m limit becomes 100.
-bool ParticipationRuleHolds(double storeyDrift, bool orientationMatches, double participation, std::int32_t ruleYear,
-                            double veOverVr);
 // A wall panel's plan sizes (cm) from its thickness (cm), its axis length
 // and the lengths added at its ends (m): across a first-family axis (ids up
 // to 2000) it runs along Y (orientation 2), else along X (1).
@@ -193,10 +190,5 @@ double WallShearFactor(float ce, double r);
 // height: its top level less its bottom level, 1.0 below 0.2 m and for a
 // missing column.
 double PanelEndColumnHeight(std::int32_t column);
-// A wall panel's limits of one row: the wall-like limit rule, then the
-// participation rule for the rows along the wall.
-RiskLimits WallRiskRowLimits(std::int32_t riskClass, double axialRatio, double tau, std::int32_t boundaryZone,
-                             std::int32_t orientation, bool alongX, double veOverVr, double storeyDrift,
-                             double participation, std::int32_t ruleYear);
 
 }  // namespace virmon

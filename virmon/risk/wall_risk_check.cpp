@@ -13,6 +13,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "engineering/risk/column_risk_check.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -95,14 +96,6 @@ WallPanelShear WallPanelShearCapacity(double bx, double by, double ac, double di
 
 double WallShearFactor(float ce, double r) { return ce <= static_cast<float>(r / 2.0) ? ce : r / 2.0; }
 
-RiskLimits WallRiskRowLimits(std::int32_t cls, double nu, double tau, std::int32_t boundary, std::int32_t orientation,
-                             bool alongX, double veOverVr, double storeyDrift, double participation, std::int32_t ruleYear) {
-    RiskLimits l = WallLikeRiskLimits(cls, nu, tau, boundary);
-    const bool matches = (orientation == 1 && alongX) || (orientation == 2 && !alongX);
-    if (ParticipationRuleHolds(storeyDrift, matches, participation, ruleYear, veOverVr)) l.MomentLimit = 100.0;
-    return l;
-}
-
 void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
     RiskyReportState& r = RiskyReport;
     const std::int32_t t = r.CheckedStorey;
@@ -146,7 +139,6 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             const double fctm = 1.106 * std::sqrt(std::max(0.0, fcm));
             const double fywm = common::SteelStrength(common::Materials.CurrentStirrupClass);
             const double height = wall.Get(VM::Height);
-            const bool defined = ac > 0 && fcm > 0;
 
             // Shear capacity.
             const WallPanelShear shear = WallPanelShearCapacity(bx, by, ac, bars.Get(VR::TieDiameter), bars.Get(VR::TieSpacing),
@@ -159,13 +151,7 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
             const float ceX = RiskyResults.CeX, ceY = RiskyResults.CeY;
             const double kX = WallShearFactor(ceX, in.Rx), kY = WallShearFactor(ceY, in.Ry);
             const double n = in.LiveLoadFactor;
-            std::array<double, 5> v{};
-            const double gx = std::fabs(wall.Get(VM::ShearX, 1) + n * wall.Get(VM::ShearX, 2));
-            const double gy = std::fabs(wall.Get(VM::ShearY, 1) + n * wall.Get(VM::ShearY, 2));
-            v[1] = gx + std::fabs(wall.Get(VM::ShearX, 9)) * kX;
-            v[2] = gx + std::fabs(wall.Get(VM::ShearX, 10)) * kX;
-            v[3] = gy + std::fabs(wall.Get(VM::ShearY, 11)) * kY;
-            v[4] = gy + std::fabs(wall.Get(VM::ShearY, 12)) * kY;
+            const std::array<double, 5> v = engineering::risk::RecordShearDemands(wall, n, kX, kY);
             const double veX = v[1] > v[2] ? v[1] : v[2], veY = v[3] > v[4] ? v[3] : v[4];
             auto ratio = [](double a, double d) { return d != 0 ? a / d : 0.0; };
 
@@ -197,47 +183,58 @@ void CheckShearWallRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
                 else if (row == 2) w.Member = "¡" + ((Whole(bx) + "×" + Whole(by)) + "       ").substr(0, 7);
                 else w.Member = "¡       ";
                 w.Class = cls;
-                w.N = n0 + sigma * (ce / 6) * wall.Get(VM::AxialForce, quake);
-                w.Nu = defined ? w.N * 1000 / (ac * fcm) : 0.0;
-                w.Ve = v[static_cast<std::size_t>(row)];
-                w.Vr = alongX ? vrX : vrY;
-                w.Tau = defined ? w.Ve * 1000 / (ac * fctm) : 0.0;
-                w.Limits = WallRiskRowLimits(cls, w.Nu, w.Tau, boundary, orientation, alongX, ratio(w.Ve, w.Vr),
-                                             r.StoreyDriftRatio[storey][alongX ? 0 : 1],
-                                             alongX ? r.WallParticipationX : r.WallParticipationY, r.RiskRuleYear);
+                engineering::risk::MemberRiskRowInputs k;
+                k.Row = row;
+                k.N = n0 + sigma * (ce / 6) * wall.Get(VM::AxialForce, quake);
                 double couple[2] = {0, 0};
                 const std::int32_t ends[2] = {c1, c2};
-                for (int k = 0; k < 2; ++k) {
-                    if (ends[k] <= 0 || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
-                    rt::Get(model::ColumnFileNo, ends[k], endColumn);
+                for (int j = 0; j < 2; ++j) {
+                    if (ends[j] <= 0 || !rt::Files.IsOpen(model::ColumnFileNo)) continue;
+                    rt::Get(model::ColumnFileNo, ends[j], endColumn);
                     const double arm = alongX ? endColumn.Get(VM::PlanX) - x : endColumn.Get(VM::PlanY) - y;
-                    couple[k] = arm * sigma * endColumn.Get(VM::AxialForce, quake) * ce;
+                    couple[j] = arm * sigma * endColumn.Get(VM::AxialForce, quake) * ce;
                 }
                 const model::CaseArray m1a = alongX ? VM::TopMomentX : VM::TopMomentY;
                 const model::CaseArray m2a = alongX ? VM::BottomMomentX : VM::BottomMomentY;
                 const double m1 = sigma * ce * wall.Get(m1a, quake) + (wall.Get(m1a, 1) + n * wall.Get(m1a, 2));
                 const double m2 = sigma * ce * wall.Get(m2a, quake) + (wall.Get(m2a, 1) + n * wall.Get(m2a, 2));
                 const double m = std::fabs(m2) >= std::fabs(m1) ? std::fabs(m2) : std::fabs(m1);
-                w.Moment = std::fabs(couple[0] + couple[1]) + m;
-                double mr = capacity.Term[row - 1];
-                if (mr == 0) mr = w.Moment > 0 ? w.Moment / 10 : 1.0;
-                w.Capacity = mr;
-                w.M = w.Moment / mr;
+                k.Moment = std::fabs(couple[0] + couple[1]) + m;
+                k.Capacity = capacity.Term[row - 1];
+                k.Ve = v[static_cast<std::size_t>(row)];
+                k.Vr = alongX ? vrX : vrY;
+                k.Area = ac;
+                k.Fc = fcm;
+                k.Fct = fctm;
+                k.WallSection = true;
+                k.Class = cls;
+                k.Orientation = orientation;
+                k.BoundaryZone = boundary;
+                k.StoreyDrift = r.StoreyDriftRatio[storey][alongX ? 0 : 1];
+                k.Participation = alongX ? r.WallParticipationX : r.WallParticipationY;
+                k.Rules2019 = r.RiskRuleYear == 2019;
                 const double da = alongX ? JointDisplacementX(x, y, top, row + 8) : JointDisplacementY(x, y, top, row + 8);
                 const double db = alongX ? JointDisplacementX(x, y, bottom, row + 8) : JointDisplacementY(x, y, bottom, row + 8);
-                w.Drift = height > 0 ? std::fabs(da - db) * ce / height : 0.0;
-                w.Defined = defined;
+                k.Displacement = std::fabs(da - db);
+                k.DriftFactor = ce;  // the wall's drift takes Ce
+                k.Height = height;
+                const engineering::risk::ColumnRiskRow checked = engineering::risk::MemberRiskRow(k);
+                w.N = checked.N;
+                w.Nu = checked.Nu;
+                w.Ve = checked.Ve;
+                w.Vr = checked.Vr;
+                w.Tau = checked.Tau;
+                w.Limits = {checked.Limits.MomentLimit, checked.Limits.DriftLimit};
+                w.Moment = checked.Moment;
+                w.Capacity = checked.Capacity;
+                w.M = checked.M;
+                w.Drift = checked.Drift;
+                w.Defined = checked.Defined;
                 w.DriftDefined = height > 0;
                 out.AddItem(RiskRowText(w, in));
-                if (!defined) continue;  // no section or strength: no verdict
-                const bool rowOverM = w.M >= w.Limits.MomentLimit;
-            const bool rowOverD = w.DriftDefined && w.Drift >= w.Limits.DriftLimit;
-                overM = overM || rowOverM;
-                overD = overD || rowOverD;
-                const std::size_t kk = static_cast<std::size_t>(row);
-                r.ShearSumAll[kk] += static_cast<float>(w.Ve);
-                if (rowOverM || rowOverD) r.ShearSumOverLimit[kk] += static_cast<float>(w.Ve);
-                if (rowOverD) r.ShearSumOverDrift[kk] += static_cast<float>(w.Ve);
+                overM = overM || checked.OverMoment;
+                overD = overD || checked.OverDrift;
+                engineering::risk::AddRowShears(checked, row, {r.ShearSumAll.data(), r.ShearSumOverLimit.data(), r.ShearSumOverDrift.data()});
             }
             if (overM) ++r.MembersOverMomentLimit;
             if (overD) ++r.MembersOverDriftLimit;

@@ -29,6 +29,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "dralip/plan/column_shear_section.h"
+#include "engineering/risk/column_risk_check.h"
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
@@ -86,6 +87,7 @@ struct MemberValues {
     std::array<double, 5> Mr{};   // capacity moments
     std::array<double, 5> Drift{};
     double Height = 0;
+    std::array<er::ColumnRiskRow, 5> Rows{};  // the direction rows 1..4
     bool Note = false;
     std::string Left[5];
     std::string Reinforcement;
@@ -103,9 +105,6 @@ void PageBreakInTable(double back) {
 // The direction rows, the sums and the reinforcement row of one member.
 void MemberRows(MemberValues& v, std::int32_t member) {
     RiskChapterState& r = Risk;
-    const model::ProjectModel& m = model::Model;
-    const double n = m.LiveLoadFactor;
-    const std::int32_t s = r.CheckedStorey;
     bool anyM = false, anyD = false;
     // Every member but the first one under a heading opens with the member
     // separator; a heading repeated inside a member's rows does not make
@@ -143,39 +142,11 @@ void MemberRows(MemberValues& v, std::int32_t member) {
             RiskLine(common::PadRight(line, static_cast<long>(width) - 1) + "¡", 8, 0);
             continue;
         }
-        const double sign = d == 1 || d == 3 ? -1 : 1;
-        const bool alongX = d <= 2;
-        const double ce = alongX ? RiskForceMultiplierX : RiskForceMultiplierY;
-        const double R = alongX ? m.BehaviourFactorX : m.BehaviourFactorY;
-        const double N = v.Ng + n * v.Nq + sign * (ce / 6) * v.Ne[i];
-        const double md = v.Md[i];
-        const double mr = er::GuardedCapacityMoment(md, v.Mr[i]);
-        const double mm = md / mr;
-        const double nu = v.Ac > 0 && v.Fck > 0 ? N * 1000 / v.Fck / v.Ac : 0;
-        const double V = v.Ve[i];
-        const double Vr = alongX ? v.VrX : v.VrY;
-        const double tau = v.Ac > 0 && v.Fctk > 0 ? V * 1000 / (v.Ac * v.Fctk) : 0;
-        const double ash = alongX ? v.AshY : v.AshX;
-        const double side = alongX ? v.DimY : v.DimX;
-        const double bk = side - 2 * ((dralip::joints::JointSettings.ColumnCover - 2) + v.Phi / 20);
-        const double rho = bk > 0 && v.S > 0 ? ash / v.S / bk : 0;
-        er::RiskLimits lim;
-        if (v.WallFlag != 0) {
-            const std::int32_t confined = v.Sc >= 1 && v.Sc <= 10 ? 1 : 0;
-            lim = er::WallLikeRiskLimits(v.ShearClass, nu, tau, confined);
-            const bool along = (v.WallFlag == 1 && alongX) || (v.WallFlag == 2 && !alongX);
-            const double drift = r.StoreyDriftRatios[s + (alongX ? 100 : 200)];
-            const double share = alongX ? r.CsX : r.CsY;
-            if (along && drift < 0.0075 && (r.Rules2019 ? share > 0.4 && Ratio(V, Vr) < 1 : share > 0.5)) lim.MomentLimit = 100;
-        } else {
-            lim = er::ColumnRiskLimits(v.ShearClass, nu, rho);
-        }
-        const double dh = v.Height > 0 ? v.Drift[i] * R / v.Height : 0;
-        const bool overM = mm >= lim.MomentLimit;
-        const bool overD = dh >= lim.DriftLimit;
-        r.StoreyShearTotal[i] += static_cast<float>(V);
-        if (overM || overD) r.ExceedingShearAny[i] += static_cast<float>(V);
-        if (overD) r.ExceedingShearDrift[i] += static_cast<float>(V);
+        const er::ColumnRiskRow& w = v.Rows[i];
+        const double N = w.N, md = w.Moment, mr = w.Capacity, mm = w.M, nu = w.Nu, V = w.Ve, Vr = w.Vr, tau = w.Tau, dh = w.Drift;
+        const er::RiskLimits& lim = w.Limits;
+        const bool overM = w.OverMoment, overD = w.OverDrift;
+        er::AddRowShears(w, d, {r.StoreyShearTotal.data(), r.ExceedingShearAny.data(), r.ExceedingShearDrift.data()});
         anyM = anyM || overM;
         anyD = anyD || overD;
         if (lim.MomentLimit < 100 && static_cast<float>(mm) > r.LargestRatio && (r.Rules2019 || r.PassIndex == 1)) {
@@ -268,18 +239,46 @@ void EndMomentsAndDrift(MemberValues& v, const VM& rec) {
     }
 }
 
-// The shear demands from the member's own record.
-void RecordShearDemands(MemberValues& v, const VM& rec) {
+// The shear demands of a wall panel from its own record: the earthquake
+// factor the smaller of Ce and R / 2 under both rule editions.
+void PanelShearDemands(MemberValues& v, const VM& rec) {
     const model::ProjectModel& m = model::Model;
-    const double n = m.LiveLoadFactor;
-    const double fX = Risk.Rules2019 && !v.Wall ? m.BehaviourFactorX / 2.0 : std::min<double>(RiskForceMultiplierX, m.BehaviourFactorX / 2.0);
-    const double fY = Risk.Rules2019 && !v.Wall ? m.BehaviourFactorY / 2.0 : std::min<double>(RiskForceMultiplierY, m.BehaviourFactorY / 2.0);
-    const double gx = std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2));
-    const double gy = std::fabs(rec.Get(VM::ShearY, 1) + n * rec.Get(VM::ShearY, 2));
-    v.Ve[1] = gx + std::fabs(rec.Get(VM::ShearX, 9)) * fX;
-    v.Ve[2] = gx + std::fabs(rec.Get(VM::ShearX, 10)) * fX;
-    v.Ve[3] = gy + std::fabs(rec.Get(VM::ShearY, 11)) * fY;
-    v.Ve[4] = gy + std::fabs(rec.Get(VM::ShearY, 12)) * fY;
+    v.Ve = er::RecordShearDemands(rec, m.LiveLoadFactor, er::WallShearFactor(RiskForceMultiplierX, m.BehaviourFactorX, false),
+                                  er::WallShearFactor(RiskForceMultiplierY, m.BehaviourFactorY, false));
+}
+
+// The direction rows of a wall panel.
+void WallRows(MemberValues& v) {
+    const model::ProjectModel& m = model::Model;
+    const RiskChapterState& r = Risk;
+    const std::int32_t s = r.CheckedStorey;
+    for (int d = 1; d <= 4; ++d) {
+        const std::size_t i = static_cast<std::size_t>(d);
+        const bool alongX = d <= 2;
+        const double sign = d == 1 || d == 3 ? -1 : 1;
+        const double ce = alongX ? RiskForceMultiplierX : RiskForceMultiplierY;
+        er::MemberRiskRowInputs w;
+        w.Row = d;
+        w.N = v.Ng + m.LiveLoadFactor * v.Nq + sign * (ce / 6) * v.Ne[i];
+        w.Moment = v.Md[i];
+        w.Capacity = v.Mr[i];
+        w.Ve = v.Ve[i];
+        w.Vr = alongX ? v.VrX : v.VrY;
+        w.Area = v.Ac;
+        w.Fc = v.Fck;
+        w.Fct = v.Fctk;
+        w.WallSection = true;
+        w.Class = v.ShearClass;
+        w.Orientation = v.WallFlag;
+        w.BoundaryZone = v.Sc >= 1 && v.Sc <= 10 ? 1 : 0;
+        w.StoreyDrift = r.StoreyDriftRatios[s + (alongX ? 100 : 200)];
+        w.Participation = alongX ? r.CsX : r.CsY;
+        w.Rules2019 = r.Rules2019;
+        w.Displacement = v.Drift[i];
+        w.DriftFactor = alongX ? m.BehaviourFactorX : m.BehaviourFactorY;
+        w.Height = v.Height;
+        v.Rows[i] = er::MemberRiskRow(w);
+    }
 }
 
 }  // namespace
@@ -316,7 +315,6 @@ void CheckStoreyColumns() {
     PreviousNote = false;
     const std::int32_t code = model::Options.SeismicCodeIndex();
     const bool elongated = model::NamedSettingValue("ElongatedColumnsAsWalls") == 1;
-    const bool criticalHeights = model::NamedSettingValue("ColumnUseCriticalHeight") == 1;
     VM rec;
     VR bars;
     for (int i = 1; i <= m.ColumnTotal; ++i) {
@@ -333,49 +331,42 @@ void CheckStoreyColumns() {
         rt::Get(model::ColumnFileNo, c, rec);
         if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
         MemberValues v;
-        v.Fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-        v.Fctk = 1.106 * std::sqrt(std::max(0.0, v.Fck));
-        v.Fyk = common::SteelStrength(common::Materials.CurrentSteelClass);
+        er::ColumnRiskInputs in;
+        in.Own = {common::ConcreteStrength(common::Materials.CurrentConcreteClass),
+                  common::SteelStrength(common::Materials.CurrentSteelClass)};
+        in.Partner = in.Own;
         const dralip::ColumnShearSectionValues section = dralip::ColumnShearSection(
             c, k, rec, bars, dralip::joints::JointSettings.ColumnCover, dralip::joints::JointSettings.TieSpacingLimit,
             dralip::joints::JointSettings.TieLegFactor);
-        v.Ac = section.Area;
-        v.DimX = section.Size1;
-        v.DimY = section.Size2;
-        v.LegsX = section.Legs1;
-        v.LegsY = section.Legs2;
-        v.WallFlag = section.WallFlag;
+        in.Area = section.Area;
+        in.Bx = section.Size1;
+        in.By = section.Size2;
+        in.LegsX = section.Legs1;
+        in.LegsY = section.Legs2;
+        std::int32_t wallFlag = section.WallFlag;
         const std::int32_t kind = dralip::ColumnSectionKind(c);
+        in.Kind = kind;
+        const bool tableEntry = decltype(model::PreparedMembers.Columns)::InRange(c);
         if (elongated && kind == 1) {
-            std::int32_t flag = 0;
-            if (e.SizeX >= 5 * e.SizeY) flag = 1;
-            else if (e.SizeY >= 5 * e.SizeX) flag = 2;
-            v.WallFlag = flag;
-            if (decltype(model::PreparedMembers.Columns)::InRange(c)) model::PreparedMembers.Columns[c].WallDirection = static_cast<std::int16_t>(flag);
+            wallFlag = er::ElongatedColumnOrientation(e.SizeX, e.SizeY, 0, er::PrintedColumnRiskRules);
+            if (tableEntry) model::PreparedMembers.Columns[c].WallDirection = static_cast<std::int16_t>(wallFlag);
         }
-        double hcr = 0;
-        const bool hasHcr = HcrValues(k, hcr);
-        const bool withoutCritical = criticalHeights && !hasHcr;
-        if (withoutCritical || v.WallFlag == 0) {
-            if (v.WallFlag == 0) {
-                std::array<double, 5> ve{};
-                double a = 0, b = 0;
-                PrintColumnShearBalancedCapacity(c, ve, a, b, 0);
-                v.Ve = ve;
-            } else {
-                // A wall section without its critical height takes its own
-                // demands, never those of the member before.
-                RecordShearDemands(v, rec);
-            }
-        } else {
-            RecordShearDemands(v, rec);
+        in.WallLike = wallFlag != 0;
+        // A wall-like column with or without its critical height takes its
+        // own demands, never those of the member before; an ordinary one
+        // its balanced plastic shear.
+        HcrValues(k, in.WallHeight);
+        if (!in.WallLike) {
+            double a = 0, b = 0;
+            PrintColumnShearBalancedCapacity(c, in.BalancedShear, a, b, 0);
         }
         rt::Get(model::ColumnFileNo, c, rec);
         const std::int32_t jacket = rec.Get(VM::LinkedMember);
-        if (code == 6 && kind == 3 && jacket > 0 && jacket <= m.ColumnTotal) {
+        in.Jacket = code == 6 && kind == 3 && jacket > 0;
+        if (in.Jacket && jacket <= m.ColumnTotal) {
             common::SetElementMaterial(m.ColumnTable[jacket].MaterialNumber);
-            v.Fck = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-            v.Fctk = 1.106 * std::sqrt(std::max(0.0, v.Fck));
+            in.Partner = {common::ConcreteStrength(common::Materials.CurrentConcreteClass),
+                          common::SteelStrength(common::Materials.CurrentSteelClass)};
         }
         if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
         model::WorkBuffers.Rebar[0] = bars;
@@ -383,68 +374,53 @@ void CheckStoreyColumns() {
         int medKind = kind == 3 ? 2 : 1;
         model::UseExistingRebar(medKind, kind == 3 ? c - m.ColumnCount : c, 0);
         bars = model::WorkBuffers.Rebar[0];
-        v.Phi = bars.Get(VR::TieDiameter);
-        v.S = bars.Get(VR::TieSpacing);
-        if (v.S == 0) v.S = 25;
-        v.Sc = bars.Get(VR::TieSpacingConfined);
-        if (kind == 1) {
-            const std::int32_t legCode = bars.Get(VR::TieLegCode), t = legCode / 10 % 10, u = legCode % 10;
-            const std::int32_t side = bars.Get(VR::LayoutSide);
-            double lx = 0, ly = 0;
-            if (e.SizeX < e.SizeY || (e.SizeX == e.SizeY && side == 2)) {
-                ly = t;
-                lx = u;
-            } else if (e.SizeY < e.SizeX || (e.SizeX == e.SizeY && side == 1)) {
-                lx = t;
-                ly = u;
-            }
-            v.LegsX = 2 * (lx + 1) + bars.Get(VR::ExtraLegsX);
-            v.LegsY = 2 * (ly + 1) + bars.Get(VR::ExtraLegsY);
-        }
         const double corrosion = model::ExistingRebar.CorrosionPercent;
         if (corrosion > 0) r.CorrosionSeen = true;
-        const double ng = rec.Get(VM::AxialForce, 1), nq = rec.Get(VM::AxialForce, 2);
-        const double vc = v.Ac > 0 ? 0.65 * v.Fctk * v.Ac / 1000 * (1 + 0.7 * (ng + nq) / v.Ac) : 0;
-        v.AshX = v.LegsX * 0.00785 * v.Phi * v.Phi;
-        v.AshY = v.LegsY * 0.00785 * v.Phi * v.Phi;
-        const double vsX = v.AshX * v.DimX * v.Fyk / v.S / 1000, vsY = v.AshY * v.DimY * v.Fyk / v.S / 1000;
-        const bool panelEnd = decltype(model::PreparedMembers.Columns)::InRange(c) && model::PreparedMembers.Columns[c].PanelBeamCount != 0;
-        const double f = (panelEnd ? 1 : 0) + v.WallFlag != 0 ? 1.0 : 0.8;
-        v.VrX = (f * vc + vsX) * m.Setting7_7;
-        v.VrY = (f * vc + vsY) * m.Setting7_7;
-        const double veX = v.Ve[1] > v.Ve[2] ? v.Ve[1] : v.Ve[2];
-        const double veY = v.Ve[3] > v.Ve[4] ? v.Ve[3] : v.Ve[4];
-        if (v.WallFlag != 0) {
-            const std::int32_t table = decltype(model::PreparedMembers.Columns)::InRange(c) ? model::PreparedMembers.Columns[c].WallDirection : 0;
-            v.Orientation = table == 1 ? 1 : (table == 2 || v.DimX <= v.DimY) ? 2 : 1;
-            v.Lw = v.Orientation == 1 ? v.DimX : v.DimY;
-            v.Hw = 100 * hcr;
-            v.ShearClass = er::WallLikeRiskClass(Ratio(v.Hw, v.Lw), v.Orientation == 1 ? Ratio(veX, v.VrX) : Ratio(veY, v.VrY));
-            v.WallFlag = v.Orientation;
-        } else {
-            const double b = std::min(v.DimX, v.DimY);
-            const double ash = v.DimX > v.DimY ? v.AshX : v.AshY;
-            const double bk = b - 2 * dralip::joints::JointSettings.ColumnCover;
-            v.Confined = 0;
-            if (v.S <= 10 || (v.Sc > 0 && v.Sc <= 10)) {
-                const double required = v.Fyk > 0 ? 0.06 * v.Sc * bk * v.Fck / v.Fyk : 0;
-                if (ash >= required && model::StirrupHooks135BothEnds(m) == 1) v.Confined = 1;
-            }
-            double ratio = Ratio(veX, v.VrX);
-            if (Ratio(veY, v.VrY) > ratio) ratio = Ratio(veY, v.VrY);
-            v.ShearClass = er::ColumnRiskClass(ratio, v.Confined);
-            r.ConfinedColumnCounts[static_cast<std::size_t>(v.Confined)] += 1;
-        }
-        EndMomentsAndDrift(v, rec);
         model::ColumnCapacityRecord curve;
         if (rt::Files.IsOpen(model::ColumnCapacityFileNo)) rt::Get(model::ColumnCapacityFileNo, c, curve);
-        for (int d = 1; d <= 4; ++d) {
-            const double sign = d == 1 || d == 3 ? -1 : 1;
-            const double ce = d <= 2 ? RiskForceMultiplierX : RiskForceMultiplierY;
-            const double N = v.Ng + m.LiveLoadFactor * v.Nq + sign * (ce / 6) * v.Ne[static_cast<std::size_t>(d)];
-            bool outside = false;
-            const double mr = dralip::linear::InterpolateCurve10(curve, d <= 2 ? 1 : 2, N, outside);
-            v.Mr[static_cast<std::size_t>(d)] = outside ? 0 : mr;
+        in.TableOrientation = tableEntry ? model::PreparedMembers.Columns[c].WallDirection : 0;
+        in.PanelEnd = tableEntry && model::PreparedMembers.Columns[c].PanelBeamCount != 0;
+        in.Cover = dralip::joints::JointSettings.ColumnCover;
+        in.HookOption = model::StirrupHooks135BothEnds(m);
+        in.LiveLoadFactor = m.LiveLoadFactor;
+        in.DataLevelFactor = m.Setting7_7;
+        in.CeX = RiskForceMultiplierX;
+        in.CeY = RiskForceMultiplierY;
+        in.Rx = m.BehaviourFactorX;
+        in.Ry = m.BehaviourFactorY;
+        in.Rules2019 = r.Rules2019;
+        in.StoreyDriftX = r.StoreyDriftRatios[r.CheckedStorey + 100];
+        in.StoreyDriftY = r.StoreyDriftRatios[r.CheckedStorey + 200];
+        in.ParticipationX = r.CsX;
+        in.ParticipationY = r.CsY;
+        in.Forces = &rec;
+        in.Bars = &bars;
+        in.Curves = &curve;
+        const er::ColumnRiskResult res = er::CheckColumnRisk(in, er::PrintedColumnRiskRules);
+        v.Ac = in.Area;
+        v.DimX = in.Bx;
+        v.DimY = in.By;
+        v.Fck = res.Fc;
+        v.Fctk = res.Fct;
+        v.Fyk = res.Fy;
+        v.LegsX = res.LegsX;
+        v.LegsY = res.LegsY;
+        v.AshX = res.AshX;
+        v.AshY = res.AshY;
+        v.Phi = res.Phi;
+        v.S = res.Spacing;
+        v.Sc = res.EndSpacing;
+        v.VrX = res.VrX;
+        v.VrY = res.VrY;
+        v.Ve = res.Ve;
+        v.Hw = res.Hw;
+        v.Lw = res.Lw;
+        v.ShearClass = res.Class;
+        v.WallFlag = in.WallLike ? res.Orientation : 0;
+        v.Rows = res.Rows;
+        if (!in.WallLike) {
+            v.Confined = res.Ductile;
+            r.ConfinedColumnCounts[static_cast<std::size_t>(v.Confined)] += 1;
         }
         v.Note = model::RiskyBuildingRules(m) == 1 && code == 6 && jacket > 0 && kind < 3;
         const std::string label = dralip::column_wall::MemberLabel(e.Number, m.ColumnDivisor);
@@ -563,7 +539,7 @@ void CheckStoreyWalls() {
         v.AshY = v.LegsY * 0.00785 * v.Phi * v.Phi;
         v.VrX = (vc + v.AshX * v.DimX * v.Fyk / v.S / 1000) * m.Setting7_7;
         v.VrY = (vc + v.AshY * v.DimY * v.Fyk / v.S / 1000) * m.Setting7_7;
-        RecordShearDemands(v, wall);
+        PanelShearDemands(v, wall);
         v.Hw = stackHw;
         v.Lw = stackLw;
         const double veX = std::max(v.Ve[1], v.Ve[2]), veY = std::max(v.Ve[3], v.Ve[4]);
@@ -587,6 +563,7 @@ void CheckStoreyWalls() {
             }
             v.Md[static_cast<std::size_t>(d)] += d <= 2 ? std::fabs(tx) : std::fabs(ty);
         }
+        WallRows(v);
         const std::string label = dralip::column_wall::MemberLabel(e.Number, m.BeamDivisor);
         v.Left[1] = "¡" + common::ElementLetter("P") + common::PadRight(label, 6);
         v.Left[2] = "¡" + common::PadRight(Whole(std::floor(v.DimX)) + "×" + Whole(std::floor(v.DimY)), 7);

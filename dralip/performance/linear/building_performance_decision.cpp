@@ -17,6 +17,7 @@
 #include "dralip/performance/linear/building_damage_shares.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
+#include "engineering/performance/linear_performance_level.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -107,17 +108,15 @@ float DamageTolerance() { return model::Options.DamageShareTolerance(); }
 }  // namespace
 
 BuildingVerdict DecideBuildingVerdict(const BuildingDamageShares& f, float tol) {
-    const auto above = [](double share, float limit) { return static_cast<float>(share) > limit; };
-    const float tenth = tol / 10.0f;
-    const bool io = f.Beam[3].Value + f.Beam[4].Value != 0 || f.Beam[2].Value > 0.1 || above(f.Shear[2].Value, tol) ||
-                    above(f.Shear[3].Value, tol) || above(f.Shear[4].Value, tenth) || above(f.BothEndsShear.Value, tenth);
-    if (!io) return BuildingVerdict::ImmediateOccupancy;
-    const bool ls = above(f.Beam[4].Value, tol) || f.Beam[3].Value > 0.3 || above(f.Shear[4].Value, tol) || f.Shear[3].Value >= 0.2 ||
-                    above(f.TopShearGB.Value, tol) || f.TopShearIH.Value >= 0.4 || f.BothEndsShear.Value >= 0.3 ||
-                    above(f.ShearCategory7.Value, tol);
-    if (!ls) return BuildingVerdict::LifeSafety;
-    const bool collapse = above(f.ShearCategory7.Value, tol) || f.Beam[4].Value > 0.2 || f.BothEndsShear.Value >= 0.3;
-    return collapse ? BuildingVerdict::Collapse : BuildingVerdict::CollapsePrevention;
+    const engineering::LinearDamageShares shares{f.Beam[2].Value,     f.Beam[3].Value,     f.Beam[4].Value,  f.Shear[2].Value,
+                                                 f.Shear[3].Value,    f.Shear[4].Value,    f.TopShearIH.Value,
+                                                 f.TopShearGB.Value,  f.BothEndsShear.Value, f.ShearCategory7.Value};
+    switch (engineering::LinearPerformanceLevel(shares, tol)) {
+        case 1: return BuildingVerdict::ImmediateOccupancy;
+        case 2: return BuildingVerdict::LifeSafety;
+        case 3: return BuildingVerdict::CollapsePrevention;
+        default: return BuildingVerdict::Collapse;
+    }
 }
 
 void PrintBuildingPerformanceDecision() {

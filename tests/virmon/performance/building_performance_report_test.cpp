@@ -28,7 +28,9 @@ protected:
         in.GroundMotionLevel = 3;
         in.PerformanceTolerance = 0.02f;
         model::ResetProjectModel();
+        model::Model.ColumnTotal = 4;
         model::Model.ColumnTable[4].Number = 12;
+        model::Model.BeamTotal = 7;
         model::Model.BeamTable[7].Number = 305;
     }
     void TearDown() override { common::Language = common::LanguageState{}; }

@@ -56,7 +56,7 @@ TEST_F(MaterialLawsTest, ConfinementOfATiedRectangle) {
     EXPECT_NEAR(ke, keHand, 1e-12);
     EXPECT_NEAR(ke, 0.66045476, 1e-7);
     double rx = 0, ry = 0;
-    TransverseRatios(4 * 0.503, 4 * 0.503, 40, 40, 10, rx, ry);
+    HoopRatios(4 * 0.503, 4 * 0.503, 40, 40, 10, false, rx, ry);
     EXPECT_NEAR(rx, 2.012 / 400, 1e-12);
     const ConfinedConcreteLaw law = ConfinedConcreteParameters(250, 4200, ke, rx, ry, false);
     EXPECT_NEAR(law.Fl, 13.9527672, 1e-6);
@@ -70,9 +70,8 @@ TEST_F(MaterialLawsTest, ConfinementOfATiedRectangle) {
     EXPECT_NEAR(ConfinedConcreteStress(law, law.Ecc), law.Fcc, 1e-9);
     EXPECT_EQ(ConfinedConcreteStress(law, 0), 0);
     EXPECT_EQ(ConfinedConcreteStress(law, -0.001), 0);
-    // With the hooks closed at 90 degrees the ties count at 30 %.
-    PerformanceInputs.StirrupHooks90 = 1;
-    TransverseRatios(4 * 0.503, 4 * 0.503, 40, 40, 10, rx, ry);
+    // Hoops closed at 90 degrees count at 30 %.
+    HoopRatios(4 * 0.503, 4 * 0.503, 40, 40, 10, true, rx, ry);
     EXPECT_NEAR(rx, 0.3 * 2.012 / 400, 1e-12);
 }
 
@@ -81,7 +80,7 @@ TEST_F(MaterialLawsTest, ACoreWithoutSizeOrStrengthGivesNoConfinement) {
     EXPECT_EQ(ConfinementEffectiveness(4, 10, 40, -2, 10, 5), 0);
     EXPECT_EQ(ConfinementEffectiveness(4, 10, 10, 10, 10, 100), 0);  // the bars fill the core
     double rx = 1, ry = 1;
-    TransverseRatios(2, 2, -4, 0, 10, rx, ry);
+    HoopRatios(2, 2, -4, 0, 10, false, rx, ry);
     EXPECT_EQ(rx, 0);
     EXPECT_EQ(ry, 0);
     const ConfinedConcreteLaw none = ConfinedConcreteParameters(0, 4200, 0.5, 0.01, 0.01, false);

@@ -54,9 +54,11 @@ TEST_F(SectionSolversTest, BeamSolverArgumentsAndZeroCurvature) {
     double es = 7, ec = 7, c = 0, legs = 1, ke = 0, fcTest = 0, fywTest = 0;
     ConfinedConcreteModel(set, bw, h, bf, as, as2, ax, ay, s, phi, es, ec, c, legs, ke, fcTest, fywTest);
     EXPECT_EQ(s, 30);
-    EXPECT_EQ(c, 1);
-    EXPECT_EQ(es, 7);  // curvature 0: only the effectiveness
-    EXPECT_EQ(ec, 7);
+    // Curvature 0: only the effectiveness; the strains and the depth are 0,
+    // not what the member before left in the caller's variables.
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(es, 0);
+    EXPECT_EQ(ec, 0);
     // One leg: w = bo = 60, n = 1 + round((46 − 4)/60) = 2.
     const double bo = 60, ho = 46, w = 60, n = 2;
     const double keHand = std::fabs((1 - n * w * w / (6 * bo * ho)) * std::fabs(1 - 30 / (2 * bo)) *
@@ -158,16 +160,16 @@ TEST_F(ColumnSolverTest, SquashLoadAndZeroCurvatureAndClampedArguments) {
     EXPECT_EQ(ec, 0.099);
 
     // Curvature 0 (and axial force 0): only the effectiveness; the strains
-    // keep their values.
+    // and the depth are 0, nothing of the member before.
     for (double axial : {100.0, 0.0}) {
         n = axial;
         phi = axial == 0 ? 0.02 : 0;
         es = ec = c = 3;
         ke = -1;
         SectionMomentCurvature(set, n, kind, dimB, dimH, ay, ax, s, phi, es, ec, c, legs, ke, fcTest);
-        EXPECT_EQ(es, 3);
-        EXPECT_EQ(ec, 3);
-        EXPECT_EQ(c, 3);
+        EXPECT_EQ(es, 0);
+        EXPECT_EQ(ec, 0);
+        EXPECT_EQ(c, 0);
         EXPECT_GT(ke, 0);
     }
 

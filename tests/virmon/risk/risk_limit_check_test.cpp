@@ -139,40 +139,6 @@ TEST_F(RiskCheckTableTest, JacketNotesAndDetailParts) {
     EXPECT_EQ(RiskDetailMiddle(2, 2, 1, 1, false, 0).size(), middle.size());
 }
 
-TEST(WallRiskLimits, TheRowLimitsWorkedByHand) {
-    struct Case {
-        int cls;
-        double nu, tau;
-        int zone;
-        double m, d;
-    };
-    for (const Case& c : std::vector<Case>{{1, 0.05, 0.5, 1, 6.0, 0.03},
-                                           {1, 0.05, 1.1, 1, 4.75, 0.0225},
-                                           {1, 0.05, 1.5, 1, 3.5, 0.015},
-                                           {1, 0.175, 0.9, 0, 3.0, 0.0125},
-                                           {1, 0.25, 0.5, 0, 2.0, 0.010},
-                                           {1, 0.1, 0.5, 0, 4.0, 0.015},
-                                           {2, 0.4, 1.1, 1, 3.0, 0.015},
-                                           {2, 0.4, 0.9, 0, 4.0, 0.02},
-                                           {2, 0.4, 1.3, 0, 2.0, 0.01}}) {
-        // A wall along Y judged in an X row: the participation rule never applies.
-        const RiskLimits l = WallRiskRowLimits(c.cls, c.nu, c.tau, c.zone, 2, true, 0.5, 0.001, 0.9, 2013);
-        EXPECT_NEAR(l.MomentLimit, c.m, 1e-9) << c.cls << " " << c.nu << " " << c.tau;
-        EXPECT_NEAR(l.DriftLimit, c.d, 1e-9) << c.cls << " " << c.nu << " " << c.tau;
-    }
-    // A wall along X, X drift 0.005, participation 0.55: 2013 lifts its X rows even above Ve/Vr 1.
-    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 1.4, 0.005, 0.55, 2013).MomentLimit, 100.0);
-    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, false, 1.4, 0.005, 0.55, 2013).MomentLimit, 4.0);
-    // 2019: 0.45 only below Ve/Vr 1; 0.40 exactly keeps the limits; a drift of 0.0075 never lifts.
-    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.005, 0.45, 2019).MomentLimit, 100.0);
-    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 1.0, 0.005, 0.45, 2019).MomentLimit, 4.0);
-    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.005, 0.40, 2019).MomentLimit, 4.0);
-    EXPECT_EQ(WallRiskRowLimits(2, 0.1, 0.5, 0, 1, true, 0.9, 0.0075, 0.9, 2013).MomentLimit, 4.0);
-    const RiskLimits lifted = WallRiskRowLimits(1, 0.05, 0.5, 1, 2, false, 0.5, 0.005, 0.6, 2013);
-    EXPECT_EQ(lifted.MomentLimit, 100.0);
-    EXPECT_NEAR(lifted.DriftLimit, 0.03, 1e-12);  // the drift limit never changes
-}
-
 TEST(WallPanelShear, SizesLegsAndFactorsWorkedByHand) {
     double bx = 0, by = 0;
     std::int32_t orientation = 0;

@@ -116,12 +116,6 @@ TEST(RiskyBuildingRules, WallLikeLimitsWorkedByHand) {
     WallLimitsHighAxial(1.5, 0, m, d);
     EXPECT_DOUBLE_EQ(m, 1.5);
     EXPECT_DOUBLE_EQ(d, 0.005);
-    // The participation rule: 2019 takes 0.4 and Ve/Vr below 1, 2013 0.5.
-    EXPECT_TRUE(ParticipationRuleHolds(0.005, true, 0.45, 2019, 0.8));
-    EXPECT_FALSE(ParticipationRuleHolds(0.005, true, 0.45, 2013, 0.8));
-    EXPECT_FALSE(ParticipationRuleHolds(0.005, false, 0.45, 2019, 0.8));
-    EXPECT_FALSE(ParticipationRuleHolds(0.0075, true, 0.9, 2013, 0.2));
-    EXPECT_FALSE(ParticipationRuleHolds(0.005, true, 0.9, 2019, 1.0));
 }
 
 TEST(RiskyBuildingRules, ParticipationRatiosOfTheLastSummaryLineWithBoth) {

@@ -422,8 +422,8 @@ TEST_F(RiskyBuilding2019Test, PrinterJobBeginsOnPageOne) {
 }
 
 // A polygon column's surveyed bars are its own existing bars: the member
-// table lists them by diameter (the survey's sixteen 12 mm bars) and does not
-// count the column as one without bars.
+// table lists them by diameter (the survey's sixteen 12 mm bars) with the
+// tie legs of its section and does not count the column as one without bars.
 class RiskyPolygonColumnTest : public RiskyBuilding2019Test {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -444,6 +444,8 @@ TEST_F(RiskyPolygonColumnTest, PolygonColumnTakesItsSurveyedBars) {
     const std::string row = text.substr(bars, text.find('\n', bars) - bars);
     EXPECT_EQ(row.find("DONATI GIRILMEMIS"), std::string::npos) << row;
     EXPECT_NE(row.find("16ø12"), std::string::npos) << row;
+    // The legs of its section, not those of a rectangle's tie code.
+    EXPECT_NE(row.find(" X kol: 4¡  Y kol: 4¡"), std::string::npos) << row;
     EXPECT_EQ(text.find("adet kolonda donati girilmemis"), std::string::npos);
 }
 
