@@ -105,9 +105,10 @@ int main(int argc, char** argv) {
             gui::DoEvents();
             const bool written = WriteFirstScreen(window, gui::SnapshotPath());
             dralip::ClosePrinterRun();
-            gui::EndSnapshotRun(written);
+            status = gui::SnapshotRunStatus(written);
+        } else {
+            status = app.Run();
         }
-        status = app.Run();
     }
     return status;
 }

@@ -39,10 +39,10 @@ int main(int argc, char** argv) {
             // the main window: the snapshot shows every visible window.
             const bool written = std::getenv("ZOV_COMMANDS") ? gui::WriteAllWindowsSnapshot(gui::SnapshotPath())
                                                              : gui::WriteSnapshot(&window);
-            virmon::CloseViewerRun();
-            gui::EndSnapshotRun(written);
+            status = gui::SnapshotRunStatus(written);
+        } else {
+            status = app.Run();
         }
-        status = app.Run();
     }
     virmon::CloseViewerRun();
     return status;
