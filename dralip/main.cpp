@@ -36,6 +36,7 @@
 #include "platform/gui/snapshot.h"
 #include "platform/rt/codepage.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 
@@ -49,7 +50,7 @@ int HeadlessPrint(const char* file) {
     const int tab = tabText ? rt::SaturatedLng(rt::Val(tabText)) : 0;
     const dralip::StartResult r = dralip::StartPrinter(rt::ExeFolder());
     if (r.Outcome == dralip::StartOutcome::Failed) {
-        std::cerr << dralip::ProcessingErrorText(r.ErrorNumber, r.ErrorDescription) << '\n';
+        std::cerr << dralip::ProcessingErrorText(r.ErrorNumber, rt::WithLastFileUsed(r.ErrorDescription)) << '\n';
         return 1;
     }
     if (r.Outcome != dralip::StartOutcome::Started) {
