@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QShowEvent>
 #include <QWheelEvent>
 
@@ -88,6 +89,11 @@ void HostLight::Apply() const {
 }
 
 HostView::HostView(QWidget* parent) : QOpenGLWidget(GlWidgetsAvailable() ? parent : nullptr) {
+    if (parent && !parentWidget()) {
+        // Kept out of its parent, it still goes with it.
+        QPointer<HostView> self(this);
+        connect(parent, &QObject::destroyed, [self] { delete self.data(); });
+    }
     light_.view_ = this;
     FinishRenderingBeforeDisplayCloses();
     setMouseTracking(true);
