@@ -3,8 +3,7 @@
 // in software OpenGL: frames while the building turns, zooms and pans (in
 // frames per second, with the lists called through their batches and one
 // by one), the ray test and selection of a hover pick, and the scene
-// extents. The frames are measured on two scenes: the members drawn by the
-// real member builders, and box stand-ins for the columns and beams.
+// extents, the members drawn by the member builders.
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +27,7 @@
 #include "platform/gl/host_view.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
-#include "tests/virmon/view3d/box_scene.h"
 #include "tools/demo/demo_project.h"
-#include "virmon/view3d/frame_geometry_services.h"
 #include "virmon/view3d/list_batches.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/view3d/scene_extents.h"
@@ -85,8 +82,7 @@ struct LargestBuildingView {
     double firstFrameMs = 0;
     fs::path settings;
 
-    // `boxes`: box stand-ins for the columns and beams; otherwise the real builders.
-    explicit LargestBuildingView(bool boxes) {
+    LargestBuildingView() {
         std::random_device rd;
         settings = fs::temp_directory_path() / ("zovbench-view3d-" + std::to_string(rd()));
         fs::create_directories(settings);
@@ -103,8 +99,6 @@ struct LargestBuildingView {
         View3D.SizeHeight = 600 * 15;
         MainState.ScreenWidthPx = 1280;
         MainState.ScreenHeightPx = 1024;
-        StandInBuilders = StandInBuilderState{};
-        if (boxes) StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
         Command8Press();
         for (int i = 0; i < 200 && !(View3DWindow() && View3DWindow()->Driver() && View3DWindow()->Driver()->ListCount() > 1); ++i)
             Pump(20);
@@ -132,40 +126,35 @@ struct LargestBuildingView {
     }
 };
 
-// The view of the kind asked for (the other kind's view is closed first).
+// The view, built once for all the benchmarks.
 std::unique_ptr<LargestBuildingView> TheView;
-bool TheViewBoxes = false;
 
-LargestBuildingView& View(bool boxes = true) {
-    if (!TheView || TheViewBoxes != boxes) {
-        TheView.reset();
-        TheViewBoxes = boxes;
-        TheView = std::make_unique<LargestBuildingView>(boxes);
-    }
+LargestBuildingView& View() {
+    if (!TheView) TheView = std::make_unique<LargestBuildingView>();
     return *TheView;
 }
 
 // Frames of the whole building while it turns (range 0 = 0), or turns, zooms
 // and pans (range 0 = 1), or of its upper storeys seen from close by while
-// the view turns (range 0 = 2: many members out of view); range 1: 1 real builders, 0 box stand-ins; range
-// 2: 1 lists through their batches, 0 one by one; range 3: 1 the mouse drags
-// the view (the lighter frames of a drag: left button turning, right button
-// zooming and panning), 2 the wheel zooms in and out (lighter frames too),
-// 0 the view is set directly (still frames); range 4: 1 frames leave out the
-// faces that reach no pixel centre, 0 they draw them (the earlier method,
-// for comparison in the same run).
+// the view turns (range 0 = 2: many members out of view); range 1: 1 lists
+// through their batches, 0 one by one; range 2: 1 the mouse drags the view
+// (the lighter frames of a drag: left button turning, right button zooming
+// and panning), 2 the wheel zooms in and out (lighter frames too), 0 the
+// view is set directly (still frames); range 3: 1 frames leave out the faces
+// that reach no pixel centre, 0 they draw them (the earlier method, for
+// comparison in the same run).
 void BM_TurningTheLargestBuilding(benchmark::State& state) {
-    LargestBuildingView& v = View(state.range(1) == 0);
+    LargestBuildingView& v = View();
     if (!v.ok) {
         state.SkipWithError("the view could not be built");
         return;
     }
     CXXX& d = *View3DWindow()->Driver();
-    d.SetBatchedLists(state.range(2) != 0);
-    SceneBatches().SetLeaveOutUnreached(state.range(4) != 0);
+    d.SetBatchedLists(state.range(1) != 0);
+    SceneBatches().SetLeaveOutUnreached(state.range(3) != 0);
     gl::HostView& host = *View3DWindow()->glxCtl1;
     host.HostImage();  // the first frame builds the batches
-    const bool drag = state.range(3) == 1, wheel = state.range(3) == 2, zoomPan = state.range(0) == 1;
+    const bool drag = state.range(2) == 1, wheel = state.range(2) == 2, zoomPan = state.range(0) == 1;
     const bool close = state.range(0) == 2;
     const float baseZoom = close ? 250 : -2, basePanY = close ? 150 : 0;
     d.SetView(baseZoom, 0, basePanY, 0, 10);
@@ -202,7 +191,7 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
         }
         const QImage frame = host.HostImage();  // renders a fresh frame
         benchmark::DoNotOptimize(frame.constBits());
-        if (state.range(2) != 0) {
+        if (state.range(1) != 0) {
             leftOut += SceneBatches().FacesLeftOutLastFrame();
             smallLeftOut += SceneBatches().SmallFacesLeftOutLastFrame();
             outOfView += SceneBatches().ListsOutOfViewLastFrame();
@@ -230,22 +219,18 @@ void BM_TurningTheLargestBuilding(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TurningTheLargestBuilding)
-    ->ArgNames({"zoompan", "real", "batched", "drag", "unreached"})
-    ->Args({0, 1, 0, 0, 1})
-    ->Args({0, 1, 1, 0, 0})
-    ->Args({0, 1, 1, 0, 1})
-    ->Args({0, 1, 1, 1, 1})
-    ->Args({1, 1, 1, 0, 0})
-    ->Args({1, 1, 1, 0, 1})
-    ->Args({1, 1, 1, 1, 1})
-    ->Args({1, 1, 1, 2, 1})
-    ->Args({2, 1, 1, 0, 0})
-    ->Args({2, 1, 1, 0, 1})
-    ->Args({2, 1, 1, 1, 1})
-    ->Args({0, 0, 0, 0, 1})
-    ->Args({0, 0, 1, 0, 0})
-    ->Args({0, 0, 1, 0, 1})
-    ->Args({0, 0, 1, 1, 1})
+    ->ArgNames({"zoompan", "batched", "drag", "unreached"})
+    ->Args({0, 0, 0, 1})
+    ->Args({0, 1, 0, 0})
+    ->Args({0, 1, 0, 1})
+    ->Args({0, 1, 1, 1})
+    ->Args({1, 1, 0, 0})
+    ->Args({1, 1, 0, 1})
+    ->Args({1, 1, 1, 1})
+    ->Args({1, 1, 2, 1})
+    ->Args({2, 1, 0, 0})
+    ->Args({2, 1, 0, 1})
+    ->Args({2, 1, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);

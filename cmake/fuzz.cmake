@@ -46,17 +46,17 @@ target_compile_definitions(tools_demo_core PRIVATE ZOV_DATA_DIR="${CMAKE_SOURCE_
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport)
 find_package(OpenGL REQUIRED)
 find_package(PkgConfig REQUIRED)
-find_package(ZLIB REQUIRED)
 set(CMAKE_AUTOMOC ON)
-zov_library(platform_gui DIRS platform/gui platform/gl platform/print platform/office)
+zov_library(platform_gui DIRS platform/gui platform/gl platform/print)
 target_link_libraries(platform_gui PUBLIC platform_rt Qt6::Widgets Qt6::OpenGL Qt6::OpenGLWidgets
-                      Qt6::PrintSupport OpenGL::GL OpenGL::GLU ZLIB::ZLIB)
+                      Qt6::PrintSupport OpenGL::GL OpenGL::GLU)
+include(cmake/platform_office.cmake)
 zov_library(engineering DIRS engineering)
 target_link_libraries(engineering PUBLIC model)
 zov_library(common DIRS common/ui common/picture common/controls common/ogl)
 target_link_libraries(common PUBLIC common_base platform_gui)
 zov_library(dralip_core DIRS dralip)
-target_link_libraries(dralip_core PUBLIC model engineering common)
+target_link_libraries(dralip_core PUBLIC model engineering common platform_office)
 # The demo's storey plan pictures use the picture coder of common.
 add_library(tools_demo_pictures STATIC ${CMAKE_SOURCE_DIR}/tools/demo/pictures/storey_plan_picture.cpp)
 target_link_libraries(tools_demo_pictures PRIVATE model common)
@@ -71,7 +71,7 @@ add_library(viewer_file_readers STATIC ${CMAKE_SOURCE_DIR}/virmon/pickers/constr
                                        ${CMAKE_SOURCE_DIR}/virmon/column_results/column_bars.cpp
                                        ${CMAKE_SOURCE_DIR}/virmon/seismic/fea_vector_file.cpp)
 target_include_directories(viewer_file_readers PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(viewer_file_readers PUBLIC model common)
+target_link_libraries(viewer_file_readers PUBLIC model common platform_office)
 
 # The ZUR library file's reader and writer have no window code.
 add_library(zur_library STATIC ${CMAKE_SOURCE_DIR}/zur/zur_library.cpp)

@@ -5,8 +5,9 @@
 //
 // Headless runs: with ZOV_PRINT=file (".pdf", ".PRN" or ".GPR") the program
 // prints the chapters of one tab of the dialog (ZOV_PRINT_TAB, default 0,
-// the general chapters) with the dialog's default choices to that file and
-// ends: status 0, or 1 with the message on standard error. With
+// the general chapters; a tab the dialog does not have is an error that
+// names its tabs) with the dialog's default choices to that file and ends:
+// status 0, or 1 with the message on standard error. With
 // ZOV_SNAPSHOT=file.png it writes its first screen (the main window with
 // the selection dialog) and ends. A window run ends at once when another
 // one is running.
@@ -66,7 +67,7 @@ int HeadlessPrint(const char* file) {
     const bool ok = dralip::RunHeadlessJob(path, tab, message);
     dralip::ClosePrinterRun();
     if (!ok) {
-        std::cerr << "dralip: " << message << '\n';
+        std::cerr << "dralip: " << rt::ToUnicode(message) << '\n';
         return 1;
     }
     return 0;

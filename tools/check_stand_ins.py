@@ -1,14 +1,13 @@
 #!/usr/bin/env python3
-"""The search of the tree for stand-ins outside the registry.
+"""The search of the tree for stand-ins.
 
-Every routine of a subsystem that is not built yet is a row of
-common/helpers/stand_in_rows.h and reaches it (ReachStandIn, NoteStandIn,
-ReachStandInChapter). In the services files (*_services.h, *_services.cpp and
-the stand-in lists) this finds what would pass for a routine without being
-one: an empty body, a body that only sets default answers (zeros, false,
-counters) or a hook (std::function) that nothing outside the tests sets.
-It also finds rows that nothing reaches any more (their subsystem was built:
-the row goes).
+No routine of the system is a stand-in. In the services files (*_services.h
+and *_services.cpp, where one part of a program reaches the routines of
+another) this finds what would pass for a routine without being one: an
+empty body, a body that only sets default answers (zeros, false, counters),
+or a hook (std::function) that nothing outside the tests sets. In every
+source file it finds comments that still speak of code as not built or as a
+stand-in.
 
 Usage: check_stand_ins.py <source folder>; exit status 1 with one line per
 finding.
@@ -19,11 +18,6 @@ import re
 import sys
 
 SOURCE_FOLDERS = ("common", "model", "engineering", "platform", "virmon", "dralip", "zur")
-REACH = re.compile(r"\b(ReachStandIn|NoteStandIn|ReachStandInChapter)\s*\(")
-# Hooks that are seams of the tests and benchmarks, not stand-ins.
-TEST_SEAMS = {
-    "WholeScene": "geometry the tests and benchmarks put in place of the member builders",
-}
 
 
 def strip_comments_and_strings(text):
@@ -49,6 +43,22 @@ def strip_comments_and_strings(text):
     return "".join(out)
 
 
+# What a comment of code that is built no longer says.
+STALE = re.compile(
+    r"not built yet|until (?:it is|they are) built|none is set until|stand-ins? of the registry"
+    r"|stand-in registry|is not available yet",
+    re.IGNORECASE,
+)
+
+
+def comments(text):
+    """(line number, text) of each // comment."""
+    for number, line in enumerate(text.split("\n"), 1):
+        at = line.find("//")
+        if at >= 0:
+            yield number, line[at + 2 :]
+
+
 def source_files(root):
     for folder in SOURCE_FOLDERS:
         for base, _, names in os.walk(os.path.join(root, folder)):
@@ -59,7 +69,7 @@ def source_files(root):
 
 def is_services(path):
     name = os.path.basename(path)
-    return re.search(r"_services\.(h|cpp)$", name) or name.startswith("screen_stand_ins.")
+    return re.search(r"_services\.(h|cpp)$", name)
 
 
 FUNCTION = re.compile(r"(?:^|[;}\n])\s*(?:[\w:<>,*&\s]+?)\b([A-Za-z_]\w*)\s*\(([^;{}()]*(?:\([^;{}()]*\)[^;{}()]*)*)\)\s*(?:const\s*)?\{")
@@ -93,9 +103,6 @@ def trivial(body):
 
 
 def main(root):
-    rows_text = open(os.path.join(root, "common/helpers/stand_in_rows.h"), encoding="utf-8").read()
-    rows = re.findall(r"X\((\w+),\s*(\d+),\s*([VPC]),", rows_text)
-    names = {r[0] for r in rows}
     findings = []
     texts = {}
     for path in source_files(root):
@@ -109,37 +116,26 @@ def main(root):
             continue
         text = strip_comments_and_strings(raw)
         for name, body in bodies(text):
-            if REACH.search(body):
-                continue
             if not body.strip():
-                findings.append(f"{rel(path)}: {name}: empty body outside the stand-in registry")
+                findings.append(f"{rel(path)}: {name}: empty body")
             elif trivial(body):
-                findings.append(f"{rel(path)}: {name}: only a default answer, outside the stand-in registry")
+                findings.append(f"{rel(path)}: {name}: only a default answer")
+
+    # Comments that still speak of stand-ins.
+    for path, raw in texts.items():
+        for number, text in comments(raw):
+            if STALE.search(text):
+                findings.append(f"{rel(path)}:{number}: the comment speaks of code not built: {text.strip()}")
 
     # Hooks that nothing sets outside the tests.
     code = {p: strip_comments_and_strings(t) for p, t in texts.items() if is_services(p)}
-    reaching = [body for p, t in code.items() if p.endswith(".cpp") for _, body in bodies(t) if REACH.search(body)]
     for path, text in code.items():
         if not path.endswith(".h"):
             continue
         for hook in re.findall(r"std::function<.*?>\s+(\w+)\s*;", text):
-            if hook in TEST_SEAMS:
-                continue
             pattern = re.compile(rf"[.\s]{hook}\s*=[^=]")
-            assigned = any(hook in t and pattern.search(t) for p, t in texts.items() if p != path)
-            guarded = any(re.search(rf"\.{hook}\b", body) for body in reaching)
-            if not assigned and not guarded:
-                findings.append(f"{rel(path)}: hook {hook} is set by nothing outside the tests and reaches no stand-in")
-
-    # Rows that nothing reaches.
-    everything = "\n".join(t for p, t in texts.items() if not p.endswith("stand_in_rows.h"))
-    listed = set(re.findall(r"\bX\((\w+)\)", everything))
-    for name, subsystem, program in rows:
-        used = re.search(rf"StandIn::{name}\b", everything) or name in listed
-        if program == "C":
-            used = used or re.search(rf'"{name}"', everything)
-        if not used:
-            findings.append(f"stand_in_rows.h: {name} (subsystem {subsystem}) is reached by nothing: its row goes")
+            if not any(hook in t and pattern.search(t) for p, t in texts.items() if p != path):
+                findings.append(f"{rel(path)}: hook {hook} is set by nothing outside the tests")
     for f in findings:
         print(f)
     return 1 if findings else 0

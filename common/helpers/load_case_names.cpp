@@ -117,12 +117,12 @@ private:
         t.StripMultiColumn = 0;
         for (int i = 0; i < 4; ++i)
             AddRow(Lang(nonlinear && kind > 6 ? NonlinearNames[i] : SeismicNames[i]), 9 + i, Seismic);
-        if (nonlinear && kind < 5 && (in_.OptionFlags2 & 2) == 0)
+        if (nonlinear && kind < 5 && in_.OutsidePerformance == 0)
             for (int i = 0; i < 4; ++i) AddRow(Lang(NonlinearNames[i]), 23 + i, NonlinearSeismic);
         if (in_.SeismicCodeIndex == 6) {
             AddRow(LangText("Z-Deprem", "Z-Seismic"), 1, VerticalSeismic);
             if (in_.ZModalMode == 2 ||
-                (in_.Setting10_4 >= 1 && (in_.OptionFlags2 & 1) != 0 && in_.InfillWallEffect == 0))
+                (in_.Setting10_4 >= 1 && in_.FeaAnalysisOption != 0 && in_.InfillWallEffect == 0))
                 AddRow(LangText("Z-Modal Deprem", "Z-Modal Seismic"), in_.InfillWallEffect >= 1 ? 22 : 20,
                        VerticalModal);
         }

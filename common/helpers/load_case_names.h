@@ -89,7 +89,8 @@ struct LoadCaseInputs {
     float Setting7_2 = 0;             // temperature change, degrees C
     float InfillWallEffect = 0;       // Setting8_10
     float Setting10_4 = 0;
-    std::int32_t OptionFlags2 = 0;
+    std::int32_t OutsidePerformance = 0;  // the outside performance analysis (its own seismic cases)
+    std::int32_t FeaAnalysisOption = 0;   // the finite-element analysis option
     float ZModalMode = 0;             // Setting10_9
     float SpectralAccelerationS = 0;  // SDS
     std::int32_t Nonlinear = 0;

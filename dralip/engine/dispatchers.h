@@ -20,8 +20,8 @@ void RunTabDispatcher(int tab);
 
 // The detailing option lines of a group (1 general, 2 beam, 3 column and
 // wall, 4 foundation, 5 slab) into Engine.ReportTextLines from entry 71 up;
-// returns the last entry written (70 when none). Set by the general report
-// module; none is set until it is built.
+// returns the last entry written (70 when none). Set by the general
+// chapters' registration (general_building_data.cpp).
 extern std::function<int(int group)> BuildDetailingOptionLines;
 
 // The printer set-up before the chapters of a tab: portrait, millimetres,

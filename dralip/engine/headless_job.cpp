@@ -39,6 +39,14 @@ bool RunHeadlessJob(const std::string& path, int tab, std::string& message) {
         message = "ZOV_PRINT: the file must end in .pdf, .PRN or .GPR: " + path;
         return false;
     }
+    if (tab < 0 || tab >= DialogTabCount) {
+        std::string tabs;
+        for (int t = 0; t < DialogTabCount; ++t) tabs += (t ? ", " : "") + std::to_string(t) + " " + DialogTabCaption(t);
+        message = "ZOV_PRINT_TAB: " + common::LangText(std::to_string(tab) + " numaralı sekme yok; sekmeler ",
+                                                       "there is no tab " + std::to_string(tab) + "; the tabs are ") +
+                  tabs;
+        return false;
+    }
     bool failed = false;
     JobMessage = [&](const std::string& text) {
         message = text;

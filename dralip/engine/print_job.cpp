@@ -10,7 +10,6 @@
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "model/settings/named_settings.h"
 #include "platform/print/printer.h"
@@ -115,7 +114,6 @@ bool RunPrintJob(int tab) {
 
 bool RunPrintJobBody(const std::function<void()>& body) {
     bool ok = true;
-    BeginChapterJob();
     risk::StoreyForceSums.Clear();
     // Each nonlinear report sets it for its own capacities; a job starts with the setting's.
     linear::CapacityRunValues.AnalysisForceOption = model::NamedSettingWhole("CapacityForceOption");
@@ -141,7 +139,6 @@ bool RunPrintJobBody(const std::function<void()>& body) {
     }
     ChapterIndexList[TotalPagesEntry].StartPage = static_cast<std::int16_t>(std::min<std::int32_t>(Engine.PageCounter, 32767));
     Busy(false);
-    TellLeftOutChapters();
     if (JobEnded) Step([] { JobEnded(); });
     return ok;
 }

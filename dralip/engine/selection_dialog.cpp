@@ -28,7 +28,8 @@
 #include "platform/gui/picture.h"
 #include "model/project/project_model.h"
 #include "model/passes/member_preparation.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
+#include "model/settings/firm_name.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/convert.h"
@@ -53,7 +54,7 @@ struct TextPair {
     const char* english;
 };
 
-constexpr TextPair TabCaptions[6] = {
+constexpr TextPair TabCaptions[DialogTabCount] = {
     {"YAPI GENEL BILGISI", "BUILDING PUBLIC INPUT"}, {"YAPI TEXT OUTPUT", "BUILDING TEXT OUTPUT"},
     {"YAPI GRAFIK OUTPUT", "BUILDING GRAPHIC OUTPUT"}, {"FEA3D OUTPUT", "FEA3D OUTPUT"},
     {"YAPI PERFORMANSI", "BUILDING PERFORMANCE"},     {"KAT APLIKASYON CIZIMI", "STORY LAY-OUT"},
@@ -164,6 +165,11 @@ PRNSEC* Dialog = nullptr;
 bool Loading = false;
 
 }  // namespace
+
+std::string DialogTabCaption(int tab) {
+    if (tab < 0 || tab >= DialogTabCount) return {};
+    return common::LangText(TabCaptions[tab].turkish, TabCaptions[tab].english);
+}
 
 PRNSEC& SelectionDialog() {
     static PRNSEC* made = nullptr;
@@ -483,21 +489,15 @@ void PRNSEC::MakeControls() {
         Engine.UsablePageHeight = Engine.PageHeightMm - Engine.PageBottomSpace;
         ShowPrinterLabels();
     };
-    const auto notBuilt = [] {
-        gui::MsgBox(common::LangText("Bu bolum henuz hazir degil.", "This part is not available yet."), gui::vbInformation,
-                    common::LangText("UYARI", "WARNING"));
-    };
-    Button2.OnClick = [notBuilt] {
+    // The dialogs of the chapter folders (set by their registration).
+    Button2.OnClick = [] {
         if (OpenCustomTables) OpenCustomTables();
-        else notBuilt();
     };
-    Button3.OnClick = [notBuilt] {
+    Button3.OnClick = [] {
         if (OpenNonStructuralMembers) OpenNonStructuralMembers();
-        else notBuilt();
     };
-    SelectSto.OnClick = [notBuilt] {
+    SelectSto.OnClick = [] {
         if (OpenStairStoreySelection) OpenStairStoreySelection();
-        else notBuilt();
     };
 }
 
@@ -519,7 +519,7 @@ void PRNSEC::SetTab(int tab) {
 void PRNSEC::Form_Load() {
     Loading = true;
     common::TranslateFormCaptions(*this);
-    for (int t = 0; t < 6; ++t) SSTab1[t].SetCaption(common::LangText(TabCaptions[t].turkish, TabCaptions[t].english));
+    for (int t = 0; t < DialogTabCount; ++t) SSTab1[t].SetCaption(DialogTabCaption(t));
     Option3[common::Language.EnglishFlag != 0 ? 1 : 0].SetValue(true);
     if (common::Language.EnglishFlag != 0) Option1[2].SetValue(true);
     ShowPrinterStatus();
@@ -762,6 +762,7 @@ void PRNSEC::StoreChoices() {
 void PRNSEC::PrintClick(bool pdf) {
     Engine.PrinterFontRow = Option1[3].Value() ? 0 : 1;
     Engine.FirmName = Texfir.Text();
+    model::StoreFirmName(Engine.FirmName);
     if (!pdf) Engine.OutputMode = Option2[0].Value() ? 0 : Option2[1].Value() ? 1 : 2;
     StoreChoices();
     const JobStart start = pdf ? PrintToPdf(tab_, ProjectBasePath() + ".pdf") : StartPrintJob(tab_);
@@ -770,7 +771,7 @@ void PRNSEC::PrintClick(bool pdf) {
 
 void ClearNonlinearWithoutResults() {
     model::ProjectModel& m = model::Model;
-    if (m.Nonlinear == 0 || m.OptionFlag2B != 1) return;
+    if (m.Nonlinear == 0 || model::OutsidePerformanceAnalysis(m) != 1) return;
     const std::string base = ProjectBasePath();
     if (rt::FileExists(base + "_DD1.PERF") || rt::FileExists(base + "_DD3.PERF")) return;
     m.Nonlinear = 0;

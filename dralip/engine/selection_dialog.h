@@ -6,10 +6,16 @@
 // itself: its print button starts the job, which the dispatchers run from
 // the choices the dialog leaves in `Choices` and `Engine`.
 
+#include <string>
+
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 
 namespace dralip {
+
+// The dialog's tabs: their number and each one's caption in the language of the run.
+inline constexpr int DialogTabCount = 6;
+std::string DialogTabCaption(int tab);
 
 class PRNSEC : public gui::Form {
 public:

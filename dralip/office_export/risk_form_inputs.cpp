@@ -10,6 +10,7 @@
 #include "model/settings/named_settings.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
 namespace office_export {
@@ -57,7 +58,7 @@ void LoadRiskFormInputs() {
     in.SpectralSDS = m.SpectralAccelerationS;
     in.SpectralSD1 = m.SpectralAcceleration1;
     in.MasonryWallStrength = common::ConcreteStrength(6);
-    in.WallCrackStressRatio = static_cast<float>(model::NamedSettingValue("WallCrackStressRatio"));
+    in.WallCrackStressRatio = static_cast<float>(model::Options.Value[31][10]);
     in.SoilAllowableStress = m.SoilStress;
     in.ProjectMaterialCount = m.MaterialCount;
     for (int k = 1; k <= 5; ++k) in.MasonryWallKind[k] = m.MasonryTable[k][5];

@@ -1,6 +1,7 @@
 #include "dralip/plan/column_shear_section.h"
 
 #include "engineering/design/section_tie_legs.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 
 namespace dralip {
@@ -33,7 +34,7 @@ ColumnShearSectionValues ColumnShearSection(std::int32_t column, std::int32_t po
     in.SpacingLimit = spacingLimit;
     in.TieFactor = tieFactor;
     in.WallDirection = member.Get(VM::WallDirection);
-    in.Existing = e.MaterialNumber != 0 && m.OptionBit1 != 0;
+    in.Existing = e.MaterialNumber != 0 && model::RetrofitProject(m) != 0;
     if (in.Kind == 3) {
         const std::int32_t entry = column - m.ColumnCount;
         using Polygons = decltype(m.PolygonColumnTable);

@@ -14,6 +14,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "engineering/foundation/footing_side_formwork.h"
 #include "model/project/foundation_fields.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/column_bar_lines.h"
 #include "model/results/records.h"
@@ -130,7 +131,7 @@ void CollectFoundationRebar(double& concrete, double& formwork, double& excavati
         // formwork joins the single footings', tie beams' and panels'.
         double junctionFormwork = 0;
         DeductFootingJunctions(concrete, junctionFormwork);
-        engineering::FoundationQuantityGeometry(formwork, Model.OptionBit1 != 0);
+        engineering::FoundationQuantityGeometry(formwork, model::RetrofitProject(Model) != 0);
     }
     excavation = 0;
     q.LowestFoundationLevel = LowestFoundationBottom();
@@ -153,7 +154,7 @@ DiameterSlots CountColumnBarsByDiameter(std::int32_t column) {
     model::VerticalRebarRecord v;
     rt::Get(model::VerticalRebarFileNo, column, v);
     const model::ColumnEntry& e = Model.ColumnTable[column];
-    if (e.MaterialNumber != 0 && Model.OptionBit1 != 0) return slots;
+    if (e.MaterialNumber != 0 && model::RetrofitProject(Model) != 0) return slots;
     const auto add = [&](double d, double count) {
         const long k = std::lrint((d - 4) / 2);
         if (k >= 1 && k <= 20) slots[static_cast<std::size_t>(k)] += static_cast<std::int32_t>(count);

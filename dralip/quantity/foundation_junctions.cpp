@@ -14,6 +14,7 @@
 #include "engineering/foundation/footing_crossing_area.h"
 #include "model/geometry/strip_corners.h"
 #include "model/project/foundation_fields.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -62,7 +63,7 @@ void DeductFootingJunctions(double& concrete, double& formwork) {
         if (footing < 1 || footing > 1001) continue;
         // A footing left out by the material filter counted no concrete:
         // only its own spans are passed over.
-        if (Model.OptionBit1 != 0 && ff::StripMaterial(ff::Strip(footing)) != 0) continue;
+        if (model::RetrofitProject(Model) != 0 && ff::StripMaterial(ff::Strip(footing)) != 0) continue;
         rt::Get(model::FoundationDesignFileNo, i, d);
         for (const std::int32_t node : {start, end}) {
             if (node > NodeLimit) continue;

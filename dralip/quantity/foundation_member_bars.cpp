@@ -16,6 +16,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "model/libraries/libraries.h"
 #include "model/project/foundation_fields.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -104,7 +105,7 @@ void CollectContinuousFootingBars(std::int32_t record, std::int32_t& first, std:
     double H = 0, Bo = 0, B = 0, u = 0, T = 0, L = 0, a = 0, b = 0, nodes = 0, w1 = 0, wn = 0;
     if (!tie) {
         const model::ContinuousFootingEntry& e = ff::Strip(index);
-        if (ff::StripMaterial(e) != 0 && Model.OptionBit1 != 0) return;
+        if (ff::StripMaterial(e) != 0 && model::RetrofitProject(Model) != 0) return;
         Quantity.CurrentFoundationMember = 1000 + index;
         name = e.Label;
         H = ff::StripDepth(e), Bo = ff::StripWebWidth(e), B = ff::StripBaseWidth(e);
@@ -255,7 +256,7 @@ void CollectSingleFootingBars(std::int32_t record, std::int32_t& first, std::int
     const std::int32_t index = r.Get(FR::FoundationNumber);
     if (index < 1 || index > 1001) return;
     const model::SingleFootingEntry& e = ff::Footing(index);
-    if (ff::FootingMaterial(e) != 0 && Model.OptionBit1 != 0) return;
+    if (ff::FootingMaterial(e) != 0 && model::RetrofitProject(Model) != 0) return;
     Quantity.CurrentFoundationMember = 2000 + index;
     const double Bx = ff::FootingSizeX(e), By = ff::FootingSizeY(e), D = ff::FootingThickness(e);
     const double Dk = ff::FootingEdgeHeight(e), Hp = ff::FootingPrintedHeight(e);

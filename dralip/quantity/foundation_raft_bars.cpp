@@ -14,6 +14,7 @@
 #include "dralip/quantity/rebar_items.h"
 #include "model/libraries/libraries.h"
 #include "model/project/foundation_fields.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -75,7 +76,7 @@ void CollectRaftBars(double& concrete, double& formwork) {
     model::RaftDesignRecord d;
     for (std::int32_t p = 1; p <= panels; ++p) {
         const model::SlabFoundationEntry& e = ff::Mat(p);
-        if (ff::MatMaterial(e) != 0 && Model.OptionBit1 != 0) continue;
+        if (ff::MatMaterial(e) != 0 && model::RetrofitProject(Model) != 0) continue;
         Quantity.CurrentFoundationMember = 4000 + p;
         rt::Get(model::RaftFileNo, p, r);
         rt::Get(model::RaftDesignFileNo, p, d);

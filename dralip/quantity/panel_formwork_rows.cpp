@@ -19,6 +19,7 @@
 #include "dralip/quantity/storey_member_order.h"
 #include "dralip/quantity/wall_quantity_table.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -154,13 +155,13 @@ bool PrintPanelFormworkRows(std::int32_t s) {
             // The walls standing on the panel: the wall table books those of
             // every beam record, panels included, unless the material filter
             // is on, when it books none and the panel rows book their own.
-            if (Model.OptionBit1 != 0) BookWallOnBeam(b, r, Ln);
+            if (model::RetrofitProject(Model) != 0) BookWallOnBeam(b, r, Ln);
             continue;
         }
         // A panel of material kind 6: its band and its jacket layers.
         double F = 0, C = 0;
         const double hb = e.V16;
-        if (Model.OptionBit1 == 0 && hb > 0) {
+        if (model::RetrofitProject(Model) == 0 && hb > 0) {
             F = 2 * hb / 100 * Ln;
             C = hb / 100 * bw / 100 * L;
             Quantity.StoreyConcreteVolume[KindSlab][s] += C;
@@ -170,7 +171,7 @@ bool PrintPanelFormworkRows(std::int32_t s) {
         rt::Get(model::PanelFileNo, wall, w);
         rt::Get(model::PanelRebarFileNo, wall, bars);
         const std::int32_t jacket = e.V20;
-        if (Model.OptionBit1 > 0 && jacket != 0) {
+        if (model::RetrofitProject(Model) > 0 && jacket != 0) {
             const std::int32_t magnitude = std::abs(jacket);
             std::int32_t t1 = magnitude / 100, t2 = magnitude - 100 * t1;
             if (jacket < 0) std::swap(t1, t2);

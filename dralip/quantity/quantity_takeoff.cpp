@@ -25,28 +25,15 @@ namespace {
 
 void ResetChapterState() {
     QuantityChapterState& q = Quantity;
+    // Every value of the last print goes, the work values with the tables.
+    q = QuantityChapterState{};
     q.RebarItemList.assign(50001, RebarItem{});
-    q.RebarItemCount = 0;
-    q.StoreyWallQuantity = {};
-    q.StoreyFormworkArea = {};
-    q.StoreyConcreteVolume = {};
-    q.StoreyRebarWeight = {};
-    q.StoreyRibbedFillVolume = {};
-    q.FoundationRebarWeight = {};
-    q.FoundationRebarRows.clear();
-    q.FoundationFormworkRows.clear();
     // The mat of the soil file's trailer: formwork, concrete, then the
     // steel of the diameter slots 1..15.
     const auto& mat = model::ResultFiles.RaftQuantityTable;
     q.MatFormworkArea = mat[1];
     q.MatConcreteVolume = mat[2];
-    q.MatRebarWeight = {};
     for (int s = 1; s <= 15; ++s) q.MatRebarWeight[s] = mat[s + 2];
-    q.RebarCellList = {};
-    q.RebarCellCount = 0;
-    q.ColumnBeamJointArea = {};
-    q.DiaphragmColumnArea = {};
-    q.DiaphragmWallArea = {};
     ResetStoreyMemberOrder();
     ResetFramingIndex();
     ResetSlabGroupIndex();

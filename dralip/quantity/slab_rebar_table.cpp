@@ -234,8 +234,8 @@ void PrintSlabRebarTable(std::int32_t s) {
             if (f.V5 == 2) nX = 0;
             if (f.V5 == 2) spread(xBars, spanX); else perRib(xBars, nX);
             if (f.V5 == 1) spread(yBars, spanY); else perRib(yBars, nY);
-            if (hcm >= model::NamedSettingValue("SlabWebBarDepthLimit")) {
-                const double j = common::RoundUp(hcm / model::NamedSettingValue("SlabWebBarSpacing")) - 1;
+            if (hcm >= model::NamedSettingValue("BeamWebBarDepthLimit")) {
+                const double j = common::RoundUp(hcm / model::NamedSettingValue("BeamWebBarSpacing")) - 1;
                 webX = nX * 2 * j;
                 webY = nY * 2 * j;
             }

@@ -4,6 +4,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 
 namespace dralip::quantity {
@@ -68,7 +69,7 @@ bool Admitted(std::int32_t kind, std::int32_t e) {
 
 }  // namespace
 
-bool FilteredOut(std::int32_t materialIndex) { return materialIndex != 0 && Model.OptionBit1 != 0; }
+bool FilteredOut(std::int32_t materialIndex) { return materialIndex != 0 && model::RetrofitProject(Model) != 0; }
 
 void ResetStoreyMemberOrder() { MemberOrder = StoreyMemberOrderState{}; }
 

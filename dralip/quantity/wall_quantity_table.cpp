@@ -13,6 +13,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -158,7 +159,7 @@ void BookWallOnBeam(std::int32_t i, const BeamRecord& r, double L) {
 }
 
 void PrintBuildingWallQuantity() {
-    if (Model.OptionBit1 == 0) Collect();
+    if (model::RetrofitProject(Model) == 0) Collect();
     auto& q = Quantity.StoreyWallQuantity;
     std::vector<int> kinds;
     for (int k = 1; k <= 10 && q[k][0] != 0; ++k) kinds.push_back(k);

@@ -21,6 +21,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "dralip/retrofit/beam_stirrup_area.h"
 
@@ -62,7 +63,7 @@ double DenseZoneLength(std::int32_t beam, int beamKind) {
     double factor = std::round((option - std::floor(option)) * 10 * 1000) / 1000;
     if (factor == 0) factor = 2;
     if (factor < 1) factor = 1;
-    return std::max({h + model::NamedSettingValue("MinLpu"), least, factor * h}) / 100;
+    return std::max({h + model::Options.Value[17][4], least, factor * h}) / 100;
 }
 
 double StirrupAreaPerMetre(const KR& bars, double clear, double zone) {

@@ -17,6 +17,7 @@
 #include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/member_performance_report.h"
 #include "dralip/retrofit/retrofit_lines.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -56,7 +57,7 @@ void StoreyFoot(double sumAs, double sumAsm) {
 
 // 1 - p / 100 for a shortfall p above 0, else 1.
 double Shortfall(bool wall) {
-    const double p = model::NamedSettingValue(wall ? "WallRebarLossPercent" : "ColumnRebarLossPercent");
+    const double p = model::VerticalRebarLossPercent(model::Model, wall);
     return p > 0 ? 1 - p / 100 : 1;
 }
 

@@ -20,6 +20,7 @@
 #include "dralip/retrofit/existing_column_values.h"
 #include "dralip/retrofit/member_check_rows.h"
 #include "dralip/retrofit/retrofit_lines.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -58,10 +59,10 @@ void PrintLegend() {
     PrintPlainLine(Lang(" As,g   = Gerekli donatı alanı", " As,g   = Calculated rebar area"));
     PrintPlainLine(Lang(" As,m   = Mevcut  donatı alanı            ", " As,m   = Existing rebar area             ") +
                    Lang("Mevcut kolon  min. boyuna donatı oranı   : ", "Exist column  min. section rebar percent.: ") +
-                   common::FormatNum(model::NamedSettingValue("ExistingColumnMinRebarPercent"), "0.####"));
+                   common::FormatNum(model::ExistingColumnMinRebarRatio(model::Model), "0.####"));
     PrintPlainLine(Lang(" rm     = Mevcut  donatı oranı            ", " rm     = Exising rebar ratio             ") +
                    Lang("Mevcut kolon donatı  korozyon oranı   %  : ", "Exist column section rebar ratio      %  : ") +
-                   common::FormatNum(model::NamedSettingValue("ExistingColumnCorrosionPercent"), "##0"));
+                   common::FormatNum(model::ColumnRebarLossPercent(model::Model), "##0"));
     PrintPlainLine(Lang(" Mevcut Eleman yeterlilik opsiyonu        : ", " Exist members checking option            : ") + "  Mr>Md", 8,
                    0, 70);
     Engine.LineY += 3;
@@ -101,7 +102,7 @@ void PrintExistingColumnCapacity() {
     if (Engine.OutputMode != OutputTextFile)
         ChapterIndexList[ExistingColumnCapacityChapter].StartPage = static_cast<std::int16_t>(Engine.PageCounter);
     PrintLegend();
-    const float f = CorrosionFactor(model::NamedSettingValue("ExistingColumnCorrosionPercent"));
+    const float f = CorrosionFactor(model::ColumnRebarLossPercent(model::Model));
     const double kf = model::Options.ForceUnitFactor;
     const double factor = AxialLimitFactor();
     const int storeys = std::min(StoreyCount(), 99);

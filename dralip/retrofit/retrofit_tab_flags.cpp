@@ -6,7 +6,7 @@
 #include "dralip/engine/print_paths.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/building_word.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
@@ -33,10 +33,10 @@ RetrofitTabFlags ReadRetrofitTabFlags() {
     f.SeismicCodeIndex = SeismicCodeIndex();
     f.ExistingBuildingFlag = model::RetrofitProject(m);
     f.RiskDetectionFlag = model::RiskyBuildingAssessment(m);
-    f.JointCheckFlag = m.OptionBit16;
+    f.JointCheckFlag = model::JointShearCheck(m);
     f.ExistingRebarData = f.ExistingBuildingFlag == 1 && rt::FileExists(ProjectBasePath() + ".MED") ? 1 : 0;
     f.NonlinearAnalysis = m.Nonlinear > 0 ? 1 : 0;
-    f.PerformResults = m.OptionFlag2B;
+    f.PerformResults = model::OutsidePerformanceAnalysis(m);
     // The hundreds of the assessment value of ".SMX" record 1, once the
     // capacity files are open or the analysis is nonlinear.
     const std::int32_t word = model::AssessmentValueOf(model::ResultFiles.DesignFlagsWord);

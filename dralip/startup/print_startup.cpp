@@ -53,7 +53,6 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "engineering/design/slab_links.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
@@ -62,7 +61,7 @@
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/structural_system_flags.h"
 #include "model/project/startup_log.h"
 #include "model/project/working_folder.h"
@@ -70,6 +69,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/firm_name.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
@@ -116,9 +116,9 @@ void OpenResultFiles() {
     OpenSecondFoundationFile(base);
     OpenPanelFiles(base);
     OpenWallCriticalHeightFile(base);
-    OpenExistingRebarMedFile(base);
+    OpenExistingRebarMedFile(base, ExistingRebarModeRule::EverySurvey);
     // An existing-building assessment keeps its member capacity files open.
-    if (Model.OptionBit1 == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
+    if (model::RetrofitProject(Model) == 1) ReopenCapacityFiles(base, CapacityWallFileNumber);
     OpenColumnCapacityFile(base);
     OpenBucklingFile(base);
     OpenPileFile(base);
@@ -170,6 +170,7 @@ void SetPrintEngineStartValues() {
     ChapterIndexList = decltype(ChapterIndexList){};
     ResetPictureSlots();
     Engine.PageBottomSpace = rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "PageBotSpc", "0"));
+    Engine.FirmName = model::StoredFirmName();
     Engine.RiskFormFormat = rt::SaturatedLng(rt::Val(rt::GetSetting(model::SettingsApp, "DRALIP", "RBTF_WordOps", "0")));
     Engine.PageCounter = 0;
     Engine.PrinterHandle = 0;
@@ -234,7 +235,6 @@ StartResult StartPrinter(const std::string& programFolder) {
         fea::RegisterFeaChapters();
         outside::RegisterOutsidePerformanceChapters();
         strain::RegisterStrainPerformanceChapters();
-        RegisterStandInChapters();
     } catch (const Stop&) {
         rt::CloseAll();
         result.Outcome = StartOutcome::Stopped;

@@ -19,6 +19,8 @@
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -26,7 +28,9 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
+#include "model/settings/seismic_joint_gap.h"
 #include "model/settings/whole_option.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -51,10 +55,12 @@ void LoadGeneralChapterValues() {
     const model::ProjectModel& m = model::Model;
     AnalysisOptionInputs& a = AnalysisInputs;
     a.VerticalSeismicOption = m.Setting10_9;
-    a.UnitMeshWidth = static_cast<float>(model::NamedSettingValue("UnitMeshWidth"));
+    // Value 5 of header group 10: the unit mesh width of the finite-element
+    // model (m), the one real of the group beside the model's flag.
+    a.UnitMeshWidth = m.Setting10_5;
     a.SeismicBearingIncrease = model::NamedSettingValue("SeismicBearingIncrease");
-    a.BeamRigidityFactor = static_cast<float>(model::NamedSettingValue("GivenBeamRigidity"));
-    a.ColumnRigidityFactor = static_cast<float>(model::NamedSettingValue("GivenColumnRigidity"));
+    a.BeamRigidityFactor = static_cast<float>(model::Options.GivenBeamRigidity());
+    a.ColumnRigidityFactor = static_cast<float>(model::Options.GivenColumnRigidity());
     a.ExistingConcreteFactor = static_cast<float>(model::NamedSettingValue("ExistingConcreteFactor"));
     a.ExistingSteelFactor = static_cast<float>(model::NamedSettingValue("ExistingSteelFactor"));
     a.CombinationCodeName = model::CodeTables.CombinationCodeName;
@@ -62,7 +68,9 @@ void LoadGeneralChapterValues() {
     MaterialTableInputs& t = MaterialInputs;
     t.ShearModulusRatio = static_cast<float>(Option(7, 3));
     t.ConcreteDensity = static_cast<float>(model::Options.ConcreteUnitWeight());
-    t.PlateConcreteClass = model::NamedSettingValue("SlabPanelConcreteClass");
+    // Value 2 of header group 6: the concrete class of prefabricated floor
+    // plates (0 the slabs').
+    t.PlateConcreteClass = m.Setting6_2;
     t.PlateSteelClass = model::NamedSettingValue("SlabPanelSteelClass");
     // The line of the project's bar table after its diameters.
     const model::BarLibraryState& bars = model::BarLibraries;
@@ -102,10 +110,13 @@ void LoadMemberChapterValues() {
     c.RequiredAreaOption = model::NamedSettingWhole("RequiredAreaOption");
     c.LiveLoadReductionCz = m.LiveLoadReduction;
     c.ExistingBuildingMode = status.Existing;
-    c.OffsetOption = model::NamedSettingWhole("BeamOffsetOption");
-    c.AxisLengthFlag = model::NamedSettingWhole("BeamAxisLengthFlag");
+    // Options 2.6 and 2.1: the beam and column offset option and the slab
+    // overlap option that draw the dead load over the whole axis.
+    c.OffsetOption = WholeOption(2, 6);
+    c.AxisLengthFlag = WholeOption(2, 1);
 
-    combined::SlabCrackSettings.SlabClearCover = model::NamedSettingValue("SlabCover");
+    // Option 9.1: the slabs' clear cover (cm).
+    combined::SlabCrackSettings.SlabClearCover = Option(9, 1);
     slab_beam::Services.SlabBeamlessOption = model::NamedSettingWhole("SlabBeamlessOption");
     slab_beam::Services.DrawingCompatibleOption = model::NamedSettingWhole("DrawingCompatibleOption");
     // The magnification of columns standing on beams: the project's factor,
@@ -120,15 +131,15 @@ void LoadMemberChapterValues() {
         const float meshClass = model::BarLibraries.BarFileValue3;
         slab_beam::Services.MeshSteelClass = meshClass != 0 ? static_cast<int>(std::lround(meshClass)) : 4;
     }
-    slab_beam::Services.WebBarHeightLimit = model::NamedSettingValue("SlabWebBarDepthLimit");
-    slab_beam::Services.WebBarSpacing = model::NamedSettingValue("SlabWebBarSpacing") > 0 ? model::NamedSettingValue("SlabWebBarSpacing") : 30;
+    slab_beam::Services.WebBarHeightLimit = model::NamedSettingValue("BeamWebBarDepthLimit");
+    slab_beam::Services.WebBarSpacing = model::NamedSettingValue("BeamWebBarSpacing") > 0 ? model::NamedSettingValue("BeamWebBarSpacing") : 30;
     slab_beam::Services.WebBarDiameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));
     // The crack-width check of the slab and beam chapters (mm, 0 none), the
     // beams' longitudinal cover, the neighbours' montage bars at continuous
     // supports (the top-addition detailing flag) and the seismic option bits
     // of the A4 marks (option 25.7: bit value 1 inclined beams, 128 every
     // member).
-    slab_beam::Services.CrackWidthLimit = model::NamedSettingValue("BeamCrackWidthLimit");
+    slab_beam::Services.CrackWidthLimit = Option(6, 2);
     slab_beam::Services.BeamCover = Option(10, 1);
     slab_beam::Services.TopBarExtensionOption = model::NamedSettingWhole("TopAddition");
     slab_beam::Services.SeismicOptionFlags = WholeOption(25, 7);
@@ -151,12 +162,12 @@ void LoadMemberChapterValues() {
     s.ProjectSwitchA = model::NamedSettingWhole("ColumnSectionSwitchA");
     s.ProjectOptionBit0 = status.Existing;
     s.MinColumnRatio = Option(12, 3);
-    s.HalfMinRatioSwitch = model::NamedSettingWhole("HalfMinRatioSwitch");
+    s.HalfMinRatioSwitch = WholeOption(12, 13);
     s.MinColumnBarDiameter = Option(12, 9);
     s.RebarReductionMode = model::NamedSettingWhole("RebarReductionMode");
     s.ReductionKind = model::NamedSettingWhole("RebarReductionKind");
-    s.ColumnRebarReduction = model::NamedSettingValue("ColumnRebarLossPercent");
-    s.WallRebarReduction = model::NamedSettingValue("WallRebarLossPercent");
+    s.ColumnRebarReduction = model::ColumnRebarLossPercent(model::Model);
+    s.WallRebarReduction = model::WallRebarLossPercent(model::Model);
     s.CustomSteelStrength = Option(35, 3);
     s.CustomSteelModulus = Option(35, 4);
 
@@ -185,11 +196,11 @@ void LoadSeismicChapterValues() {
     seismic::SeismicReportInputs& r = seismic::ReportInputs;
     // The building's flag word: bit value 1 an existing building, 2 its retrofit.
     r.RetrofitStateFlags = (status.Existing != 0 ? 1 : 0) | (status.Retrofit != 0 ? 2 : 0);
-    // The cracked-section rigidities: bit value 4 of option 29.5, and the
-    // project's cracked-section flag of a P-delta analysis.
-    r.CrackedSectionAnalysis = (WholeOption(29, 5) & 4) != 0 ? 1 : 0;
+    // The analysis on cracked sections (the existing-building option word),
+    // and the project's cracked-section flag of a P-delta analysis.
+    r.CrackedSectionAnalysis = model::CrackedSectionAnalysis(m);
     r.CrackedPDeltaFlag = m.Setting9_8 != 0 ? 1 : 0;
-    r.ExistingMemberDataLoaded = rt::Files.IsOpen(model::ExistingRebarFileNo) ? 1.0 : 0.0;
+    r.ExistingMemberDataLoaded = model::ExistingRebarSurveyInForce();
     r.WallEffectIndicator = model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord);
     r.DriftLimitOption = model::NamedSettingWhole("HigherDriftLimit");
     r.Tdy75StructureFactor = static_cast<float>(model::NamedSettingValue("Tdy75StructureFactor"));
@@ -217,22 +228,25 @@ void LoadSeismicChapterValues() {
     r.WallSystemFlag = static_cast<float>(model::NamedSettingValue("WallSystemFlag"));
     r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
     r.FeaOption = m.Setting10_4 > 0 ? 1 : 0;
-    r.ProjectFlagsBit0 = model::NamedSettingWhole("ProjectFlagsBit0");
+    // Bit value 1 of the flags value beside the finite-element option.
+    r.ProjectFlagsBit0 = model::FeaAnalysisOption(m);
 
     seismic::SeismicChapterInputs& c = seismic::ChapterInputs;
-    c.PerStoreyFactorsOption = model::NamedSettingWhole("StoreySeismicFactorsOption");
+    // Option 24.4, the members' behaviour-factor mode: the seismic record
+    // pass sets it to 2 when the storey rows carry differing factors.
+    c.PerStoreyFactorsOption = WholeOption(24, 4);
     c.StructuralSystemKind = bc.MasonryClass;
-    c.LiveLoadReductionSwitch = WholeOption(25, 1) & 1;
+    c.LiveLoadReductionSwitch = model::LiveLoadReductionOfVerticalMembers() ? 1 : 0;
     c.IsolationStorey = m.FlaggedColumnCount > 0 ? m.FlaggedColumnStorey : 0;
     c.IsolatorColumnCount = m.FlaggedColumnCount;
     c.StructureSystemClass = m.Setting10_7;
     c.ReinforcedMasonryFlag = model::NamedSettingWhole("ConfinedMasonry");
     c.WallDirectionFlags = bc.WallDirections;
-    c.TimeHistoryStep = model::NamedSettingValue("TimeHistoryStep");
-    c.NewmarkGamma = model::NamedSettingValue("NewmarkGamma");
-    c.NewmarkBeta = model::NamedSettingValue("NewmarkBeta");
-    c.HhtAlpha = model::NamedSettingValue("HhtAlpha");
-    c.JointGapFactor = static_cast<float>(model::NamedSettingValue("SeismicJointGapFactor"));
+    c.TimeHistoryStep = model::Options.TimeHistoryStep();
+    c.NewmarkGamma = model::Options.NewmarkGamma();
+    c.NewmarkBeta = model::Options.NewmarkBeta();
+    c.HhtAlpha = model::Options.HhtAlpha();
+    c.JointGapFactor = static_cast<float>(model::SeismicJointGapFactor());
     c.TransitionPeriodTL = model::NamedSettingValue("SpectrumLongPeriodTL");
     c.SpectrumDampingRatio = model::NamedSettingValue("EurocodeDampingRatio");
     // ".WrkRep" holds the whole building's periods first, then those above
@@ -256,7 +270,8 @@ void LoadSeismicChapterValues() {
         p.PerformanceLevelCode = assessed % 100;
     }
     p.NonlinearAnalysisFlag = m.Nonlinear;
-    p.AnalysisType = model::NamedSettingWhole("PushoverAnalysisType");
+    // The analysis variant of the project (3 the incremental modal analysis).
+    p.AnalysisType = m.AnalysisVariant;
     engineering::LoadHingeSectionInputs();
     nonlinear::LoadPerformanceResultInputs();
 }

@@ -7,7 +7,6 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/output_index_window.h"
 #include "dralip/engine/print_job.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_status.h"
@@ -125,9 +124,6 @@ void ZovMain::Form_Load() {
     if (!print::ProgramPrinter().PdfFile().empty()) print::ProgramPrinter().UsePdfFile(Engine.OutputBasePath + ".pdf");
     JobMessage = [](const std::string& text) {
         gui::MsgBox(text, gui::vbCritical | gui::vbOKOnly, common::LangText("UYARI", "WARNING"));
-    };
-    LeftOutNotice = [](const std::string& text) {
-        gui::MsgBox(text, gui::vbInformation | gui::vbOKOnly, common::LangText("UYARI", "WARNING"));
     };
     JobBusyPointer = [](bool busy) { gui::SetScreenMousePointer(busy ? gui::vbHourglass : gui::vbDefault); };
     JobEnded = [this] {

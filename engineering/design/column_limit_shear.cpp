@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/project/project_model.h"
+#include "model/settings/code_table.h"
+
 namespace engineering {
 
 void LimitShears(const LimitShearInput& in, double& limitX, double& limitY) {
@@ -26,6 +31,33 @@ void LimitShears(const LimitShearInput& in, double& limitX, double& limitY) {
         }
     limitX = std::max(limitX, fX);
     limitY = std::max(limitY, fY);
+}
+
+double ColumnOrthogonalShare(std::int32_t column) {
+    const auto& table = model::Model.ColumnTable;
+    return decltype(model::Model.ColumnTable)::InRange(column) && table[column].OrthogonalFlag != 0 ? 0.3 : 0.0;
+}
+
+LimitShearInput ColumnLimitShearInput(std::int32_t column, const model::VerticalMemberRecord& col) {
+    using VM = model::VerticalMemberRecord;
+    LimitShearInput l;
+    for (int k = 1; k <= 22; ++k) {
+        l.ShearX[k] = col.Get(VM::ShearX, k);
+        l.ShearY[k] = col.Get(VM::ShearY, k);
+    }
+    const auto& mat = common::Materials;
+    const bool ultimate = mat.DesignMethod != 0;
+    l.GravityFactorG = ultimate ? model::CodeTables.DesignDeadFactor : 1.0;
+    l.GravityFactorQ = ultimate ? model::CodeTables.DesignLiveFactor : 1.0;
+    if (mat.SeismicCodeIndex >= 6) {
+        l.ScaleX = l.ScaleY = model::Model.Setting11_1;
+    } else {
+        const double own = decltype(model::Model.ColumnTable)::InRange(column) ? model::Model.ColumnTable[column].BehaviourFactor : 0;
+        l.ScaleX = common::MemberBehaviourFactorX(own) / 2.0;
+        l.ScaleY = common::MemberBehaviourFactorY(own) / 2.0;
+    }
+    l.Orthogonal = ColumnOrthogonalShare(column);
+    return l;
 }
 
 }  // namespace engineering

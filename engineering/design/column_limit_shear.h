@@ -5,6 +5,10 @@
 // below the factored gravity shear. The viewer's column shear check and the
 // printed column shear chapter use it.
 
+#include <cstdint>
+
+#include "model/results/records.h"
+
 namespace engineering {
 
 struct LimitShearInput {
@@ -15,5 +19,16 @@ struct LimitShearInput {
     double Orthogonal = 0;           // 0.3 when 30 % of the other direction adds
 };
 void LimitShears(const LimitShearInput& in, double& limitX, double& limitY);
+
+// The share of the other direction's earthquake that column `column` (a
+// column table entry) takes: 0.3 when its orthogonal-share flag is set.
+double ColumnOrthogonalShare(std::int32_t column);
+
+// The limit's inputs of column `column` whose ".COL" record is `col`: its
+// shears by load case, the gravity factors of the design (1 and 1 under
+// working stresses), the earthquake scale (D from the 2018 codes on, else
+// the behaviour factors, the member's own where it has one, over 2) and the
+// column's orthogonal share.
+LimitShearInput ColumnLimitShearInput(std::int32_t column, const model::VerticalMemberRecord& col);
 
 }  // namespace engineering

@@ -67,7 +67,7 @@ SeismicCaseSettings SeismicCaseSettingsFromProject() {
     s.OrthogonalEffectMask = static_cast<std::int32_t>(model::Options.Value[25][7]);
     // The live-load reduction is the member's own: set where a member is in hand.
     s.LiveReduction = 1;
-    s.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
+    s.TimeHistoryMode = model::Model.AnalysisMethod;
     s.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
     return s;
 }

@@ -178,6 +178,8 @@ void PanelBeamLengths(std::int32_t member, float memberTop, std::int32_t topJoin
     for (std::int32_t k = 1; k <= count; ++k) {
         const ListEntry& l = list[k];
         const model::BeamEntry& e = m.BeamTable[l.beam];
+        // The panels of the top joint: a panel at the member's foot frees no
+        // length of it (its level is the member's own bottom).
         if (e.V15 == 0 || l.atBottom) continue;
         const int d = l.direction;
         const std::int32_t storey = e.Number / divisor;
@@ -284,17 +286,19 @@ WindowPierWall InfillOnBeamPier(const ListEntry& l) {
     return w;
 }
 
-// The walls of the wall table beside a member that is no wall: a solid
-// wall of the member's storey whose end stands at the member holds it over
-// the wall's height in the wall's direction; a wall with windows whose pier
+// The walls of the wall table beside a member that is no wall, those the
+// joint index files under `wallStorey` (the storey a wall stands on, plus
+// 1): a solid wall whose end stands at the member holds it over the wall's
+// height in the wall's direction; a wall with windows whose pier
 // at the member is weaker than the member's concrete shear vc, the wall
 // being stronger, leaves the member free over a window's height. The
 // one-fifth test of direction 2 weighs the depth of the last foundation
 // member at the member's foot.
-void WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches& sw, double vc, float foundationDepth,
-                 bool printed, float bandTop[3], float bandBottom[3], bool bandFlag[3]) {
+void WallsBeside(std::int32_t member, std::int32_t storey, std::int32_t wallStorey, const InfillSwitches& sw, double vc,
+                 float foundationDepth, bool printed, float bandTop[3], float bandBottom[3], bool bandFlag[3]) {
     const model::ProjectModel& m = model::Model;
-    if (storey < 0 || storey > 100 || static_cast<std::size_t>(storey) >= JointIndex.WallsOfStorey.size()) return;
+    if (wallStorey < 0 || wallStorey > 100 || static_cast<std::size_t>(wallStorey) >= JointIndex.WallsOfStorey.size())
+        return;
     const std::int32_t divisor = ColumnStoreyDivisor();
     const std::int32_t n = divisor > 0 ? m.ColumnTable[member].Number - storey * divisor : 0;
     if (n < 1 || n > 10000) return;
@@ -302,7 +306,7 @@ void WallsBeside(std::int32_t member, std::int32_t storey, const InfillSwitches&
     const double px = common::AxisCrossX(node.XAxisId, node.YAxisId), py = common::AxisCrossY(node.XAxisId, node.YAxisId);
     const bool solidCounts = model::PreparedMembers.Columns[member].WallDirection == 0 && sw.Infill == 1;
     bool outline = false;
-    for (const std::int32_t w : JointIndex.WallsOfStorey[static_cast<std::size_t>(storey)]) {
+    for (const std::int32_t w : JointIndex.WallsOfStorey[static_cast<std::size_t>(wallStorey)]) {
         const model::WallEntry& e = m.WallTable[w];
         const std::int32_t withOpenings = e.V5 / 10000;
         if (e.V4 % 1000 < sw.MinThickness || (withOpenings == 1 && sw.Openings == 0)) continue;
@@ -446,8 +450,14 @@ bool ClearHeightsOf(std::int32_t member, std::int32_t infillOption, bool printed
         }
         return true;
     };
+    // The storey on whose level the member stands, from its record: the
+    // printed chapters take the bottom joint's beams, and the foundations,
+    // ground slabs and walls at the member's foot, by it; the viewer's checks
+    // by the member's own storey.
+    const std::int32_t standsOn = col.Get(VM::BottomStorey);
+    const bool bottomJointCounts = printed ? standsOn > 0 : storey >= 1;
     bool complete = add(topJoint, false);
-    if (complete && storey >= 1 && bottomJoint >= 1) complete = add(bottomJoint, true);
+    if (complete && bottomJointCounts && bottomJoint >= 1) complete = add(bottomJoint, true);
     if (!complete) {
         clearHeight1 = clearHeight2 = topLevel - bottomLevel;
         shortLength1 = shortLength2 = 0;
@@ -553,17 +563,20 @@ bool ClearHeightsOf(std::int32_t member, std::int32_t infillOption, bool printed
         }
     }
 
-    // Foundation beams and tie beams at the foot of a member without one below.
+    // Foundation beams and tie beams at the foot of a member without one
+    // below; in the printed chapters the ground slabs and the walls beside
+    // such a member too, the viewer's checks taking those for every member.
+    const bool atFoot = col.Get(VM::MemberBelow) < 1 || (printed ? standsOn < 1 : storey < 1);
     float foundationDepth = 0;
-    if (col.Get(VM::MemberBelow) < 1 || storey < 1)
-        FoundationBands(member, infill, clearTop, clearBottom, bandBottom, bandFlag, foundationDepth);
+    if (atFoot) FoundationBands(member, infill, clearTop, clearBottom, bandBottom, bandFlag, foundationDepth);
 
     // Ground slabs round the member's position.
-    GroundSlabBands(col, clearBottom, bandBottom);
+    if (atFoot || !printed) GroundSlabBands(col, clearBottom, bandBottom);
 
     // The walls of the wall table beside a member that is no wall.
-    if (model::PreparedMembers.Columns[member].WallDirection < 1 && infill.Infill != 0)
-        WallsBeside(member, storey, infill, concreteShear, foundationDepth, printed, bandTop, bandBottom, bandFlag);
+    if ((atFoot || !printed) && model::PreparedMembers.Columns[member].WallDirection < 1 && infill.Infill != 0)
+        WallsBeside(member, storey, printed ? standsOn + 1 : storey, infill, concreteShear, foundationDepth, printed,
+                    bandTop, bandBottom, bandFlag);
 
     // 4. Results.
     const float height = memberTop - memberBottom;

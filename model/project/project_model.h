@@ -285,11 +285,24 @@ struct WallEntry {
     float V14 = 0, V15 = 0, V16 = 0, V17 = 0, V18 = 0;
 };
 
+// One line of "/Windows/". V1 the host (a wall-table wall for kind 0, a
+// beam-table line for kinds 1 and 2, a slab for kind 4; 0 ends the table),
+// V2 the kind. For an opening in a wall (kinds 0 to 2): V3 its start along
+// the wall from the wall's first end, V4 its width, V5 its sill above the
+// wall's base (0 for a door) and V6 its own height, from the sill up, all in
+// cm, so that its head stands at V5 + V6 and its area is V4 · V6; V7 the
+// opening type (2 a closed opening). For a slab opening (kind 4): V3 and V5
+// the x and y offsets from the slab's first corner, V4 and V6 the length
+// and width (cm), V7 the angle (tenths of a degree).
 struct OpeningEntry {
     int16_t V1 = 0;
     uint8_t V2 = 0;
     int16_t V3 = 0, V4 = 0, V5 = 0, V6 = 0, V7 = 0;
 };
+
+// The area an opening takes out of its wall (m²): its width by its own
+// height; the sill below it stays wall.
+inline double OpeningArea(const OpeningEntry& o) { return o.V4 / 100.0 * (o.V6 / 100.0); }
 
 struct PileEntry {
     float PileValue = 0;  // V1; above 0 for a used entry

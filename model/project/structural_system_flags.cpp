@@ -1,6 +1,6 @@
 #include "model/project/structural_system_flags.h"
 
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 
 namespace model {
 

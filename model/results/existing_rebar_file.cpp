@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 
 namespace model {
@@ -315,6 +320,35 @@ void WriteWall(int key, int v, int target) {
 
 }  // namespace
 
+// Writes the open ".MED" again whole, with the key of every record in
+// `blanked` set to 0 (the other bytes, a part of a record at the end
+// included, as they were): a new file beside it renamed over it, then
+// opened again on its number. When the write fails the file stays as it
+// was, open as before.
+void BlankRecordsInFile(const std::vector<int>& blanked) {
+    const std::string path = rt::Files.Path(ExistingRebarFileNo);
+    const long long length = rt::LOF(ExistingRebarFileNo);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<long long>(length, 0)));
+    rt::Close(ExistingRebarFileNo);
+    try {
+        const int scratch = rt::FreeFile();
+        rt::Open(scratch, path, rt::OpenMode::Binary);
+        if (!bytes.empty()) rt::Files.Get(scratch, 1, std::span<std::uint8_t>(bytes));
+        rt::Close(scratch);
+        for (int r : blanked) {
+            const std::size_t at = static_cast<std::size_t>(r - 1) * RecordLength;
+            if (at + 2 <= bytes.size()) bytes[at] = bytes[at + 1] = 0;
+        }
+        rt::ReplaceFileWith(path, scratch, [&](const std::string& fresh) {
+            rt::Open(scratch, fresh, rt::OpenMode::Binary);
+            if (!bytes.empty()) rt::Files.Put(scratch, 1, std::span<const std::uint8_t>(bytes));
+        });
+    } catch (const rt::VbError&) {
+        // The records stay in the file; they are never linked.
+    }
+    rt::Open(ExistingRebarFileNo, path, rt::OpenMode::Random, RecordLength);
+}
+
 void LinkExistingRebarFile() {
     ExistingRebar.RecordCount = static_cast<std::int32_t>(
         std::min<long long>(rt::LOF(ExistingRebarFileNo) / RecordLength, 0x7fffffff));
@@ -325,8 +359,29 @@ void LinkExistingRebarFile() {
     ExistingRebar.VerticalLink.assign(static_cast<std::size_t>(verticals) + 1, 0);
     ExistingRebar.FirstRecordOfKey.assign(32768, 0);
     ExistingRebar.LastRecordOfKey.assign(32768, 0);
+    // The records of a member the tables do not hold are removed: its key is
+    // cleared in the record that names it (a beam's or a wall's first record,
+    // any column record) and in every later record of that key.
+    std::vector<MedRecord> records(static_cast<std::size_t>(ExistingRebar.RecordCount) + 1);
+    std::vector<bool> orphanKey(32768, false);
+    std::vector<int> blanked;
     for (int r = 1; r <= ExistingRebar.RecordCount; ++r) {
-        const MedRecord rec = ReadRecord(r);
+        MedRecord& rec = records[static_cast<std::size_t>(r)];
+        rec = ReadRecord(r);
+        const int key = rec.Get(MedRecord::MemberKey);
+        if (key <= 0) continue;
+        const int kind = key / 10000, index = key - 10000 * kind, part = rec.Get(MedRecord::PartNo);
+        const bool orphan = orphanKey[static_cast<std::size_t>(key)] ||
+                            (index >= 1 && ((kind == 0 && part == 0 && index > beams) || (kind == 1 && index > verticals) ||
+                                            (kind == 2 && part == 0 && columns + index > verticals)));
+        if (!orphan) continue;
+        orphanKey[static_cast<std::size_t>(key)] = true;
+        rec.Set(MedRecord::MemberKey, 0);
+        blanked.push_back(r);
+    }
+    if (!blanked.empty()) BlankRecordsInFile(blanked);
+    for (int r = 1; r <= ExistingRebar.RecordCount; ++r) {
+        const MedRecord& rec = records[static_cast<std::size_t>(r)];
         const int key = rec.Get(MedRecord::MemberKey);
         if (key <= 0) continue;
         IndexRecord(r, key);
@@ -352,9 +407,15 @@ void LinkExistingRebarFile() {
 }
 
 void UseExistingRebar(int& kind, int index, int target) {
+    const int columns = ColumnEntryCount();
+    // A wall's groups and section bars are this wall's alone, empty when its
+    // bars are not read: never the wall's read before.
+    if (kind == 2 || (kind == 1 && index > columns)) {
+        ExistingRebar.WallGroupCount = 0;
+        ExistingRebar.SectionBars.clear();
+    }
     if (!InMode()) return;
     ExistingRebar.WallGroupCount = 0;
-    const int columns = ColumnEntryCount();
     int v = index;
     if (kind == 1 && index > columns) {
         kind = 2;
@@ -373,10 +434,7 @@ void UseExistingRebar(int& kind, int index, int target) {
         if (!BeamInTable(index)) return;
         if (BeamLink(index) > 0) start = BeamLink(index);
     } else if (kind == 1 || kind == 2) {
-        if (!VerticalInTable(v)) {
-            if (kind == 2) ExistingRebar.SectionBars.clear();
-            return;
-        }
+        if (!VerticalInTable(v)) return;
         if (VerticalLink(v) > 0) start = VerticalLink(v);
     } else {
         return;
@@ -450,6 +508,8 @@ void PrepareExistingRebarFlags(int kind, int index, int target) {
 }
 
 void ClearMissingExistingRebar(int kind, int index, int target) {
+    // A member whose records give no corrosion has none: never the member's before.
+    ExistingRebar.CorrosionPercent = 0;
     auto clearVertical = [&] {
         VerticalRebarRecord& v = VerticalBuffer(target);
         for (auto f : {VerticalRebarRecord::MainBarCount, VerticalRebarRecord::MainBarDiameter,

@@ -76,7 +76,8 @@ void UpdateExistingRebarRecord(int kind, int index, int target);
 // material set while no performance analysis is carried, or has a steel
 // profile. Other kinds are left as they are.
 void PrepareExistingRebarFlags(int kind, int index, int target);
-// Empties the bars of an existing member that has no records.
+// Sets the corrosion percent to 0 and empties the bars of an existing
+// member that has no records.
 void ClearMissingExistingRebar(int kind, int index, int target);
 
 }  // namespace model

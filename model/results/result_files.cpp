@@ -9,6 +9,7 @@
 #include "model/results/building_word.h"
 #include "model/results/ductility.h"
 #include "model/results/existing_rebar_file.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/results/records.h"
@@ -192,24 +193,28 @@ void OpenWallCriticalHeightFile(const std::string& basePath) {
     ResultFiles.HcrPresent = 1;
 }
 
-void OpenExistingRebarMedFile(const std::string& basePath) {
+void OpenExistingRebarMedFile(const std::string& basePath, ExistingRebarModeRule rule) {
     // A performance assessment takes every member of the building as existing.
     ExistingRebar.EveryMemberExisting = Model.Nonlinear != 0;
+    const bool everySurvey = rule == ExistingRebarModeRule::EverySurvey;
     if (Exists(basePath, ".MED")) {
         OpenRandom(ExistingRebarFileNo, basePath, ".MED", 18);
         LinkExistingRebarFile();
-        // The existing bars take the designed bars' place only in an assessment.
-        ResultFiles.ExistingRebarMode = Model.OptionBit1 == 1 ? 1 : 0;
+        // The viewer's existing bars take the designed bars' place only in an
+        // existing building; the printing program's wherever they were surveyed.
+        if (!everySurvey) ResultFiles.ExistingRebarMode = RetrofitProject(Model);
         Model.AnalysisVariantFlag = 1.0;
     } else {
         ResultFiles.ExistingRebarMode = 0;
         Model.AnalysisVariantFlag = 0;
     }
-    if (Model.OptionBit1 == 0 && Model.Nonlinear > 0 && Model.OptionFlag2B == 1) {
-        ResultFiles.ExistingRebarMode = 0;
+    if (RetrofitProject(Model) == 0 && Model.Nonlinear > 0 && OutsidePerformanceAnalysis(Model) == 1) {
+        if (!everySurvey) ResultFiles.ExistingRebarMode = 0;
         Model.AnalysisVariantFlag = 0;
     }
 }
+
+int32_t ExistingRebarSurveyInForce() { return ResultFiles.ExistingRebarMode != 0 ? 1 : 0; }
 
 void OpenColumnCapacityFile(const std::string& basePath) {
     if (Exists(basePath, ".CAP")) OpenRandom(ColumnCapacityFileNo, basePath, ".CAP", 244);

@@ -137,7 +137,16 @@ void OpenRaftFiles(const std::string& basePath, int& startMode);           // ".
 void OpenSecondFoundationFile(const std::string& basePath);                // ".TH2"
 void OpenPanelFiles(const std::string& basePath);                          // ".SWL", ".SWX", ".SW2"
 void OpenWallCriticalHeightFile(const std::string& basePath);              // ".HCR"
-void OpenExistingRebarMedFile(const std::string& basePath);                // ".MED"
+// ".MED". Which projects put the surveyed bars in the designed bars' place:
+// the viewer's existing buildings (the mode follows their existing-building
+// option, and a new building's outside performance analysis turns it off),
+// the printing program's every project whose survey is there.
+enum class ExistingRebarModeRule { ExistingBuildings, EverySurvey };
+void OpenExistingRebarMedFile(const std::string& basePath,
+                              ExistingRebarModeRule rule = ExistingRebarModeRule::ExistingBuildings);
+// 1 when the existing bars of the project's survey take the designed bars'
+// place (the existing-reinforcement mode), else 0.
+int32_t ExistingRebarSurveyInForce();
 void OpenColumnCapacityFile(const std::string& basePath);                  // ".CAP"
 void OpenBucklingFile(const std::string& basePath);                        // ".PDE"
 void OpenPileFile(const std::string& basePath);                            // ".PILE"

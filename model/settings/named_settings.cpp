@@ -11,6 +11,18 @@ namespace model {
 namespace {
 
 // One row per value; rows of one computation stay together.
+//
+// No file gives any of these values a place. Each row was checked against
+// every place a value can have: the 36 lines of the options file value by
+// value, the 13 header groups and the sections of the project text, the
+// result record layouts, the bar table, the code table and the settings
+// store, and against the names and the roles under which the computations
+// that read it know the value. The options and project values of these rows
+// are named by their readers without a line or a position; the others are
+// the program's own rules. Where the readers give a default (or the value a
+// blank or 0 in the file reads as), the row holds it. A value that has a
+// place is read from there by its loader, and two readers of one value read
+// one row.
 constexpr NamedSetting Rows[] = {
     // Beam design.
     // The flexural pass (minimum steel, support bottom share, moment factors).
@@ -22,7 +34,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamContinuousTopFraction", 0.25, "beam run, redesign and beam tool: span top steel share of the support top steel"},
     {"BeamSeismicDetailingOption", 1, "beam run: seismic detailing flag; beam support bars; mushroom strips"},
     {"BeamAnalysisMode", 0, "beam run: strip cantilever moment rule"},
-    {"BeamMaxRatioRule", 1, "section design: 1 deflection ratio, 2 0.6 rho b, 3 0.85 rho b"},
     {"BeamSectionMinBarDiameter", 12, "section design: least bar diameter (mm)"},
     {"BeamMinDiameterOptionA", 0, "section design and beam face bars: least diameter switch A"},
     {"BeamMinDiameterOptionB", 0, "section design and beam face bars: least diameter switch B"},
@@ -38,15 +49,11 @@ constexpr NamedSetting Rows[] = {
     {"BeamOddCountSplit", 0, "beam face bars: split of an odd bar count"},
     {"BeamSupportBarOption", 0, "beam face bars: support bar rule under earthquake"},
     {"BeamWidthPerBar", 15, "beam face bars and beam tool: width per bar of the least count (cm)"},
-    {"BeamWideBeamWidth", 60, "beam face bars and stirrups: width from which a beam is wide (cm)"},
-    {"BeamCrackWidthLimit", 0, "beam face bars, the printed slab analysis and beam design chapters: crack width limit (mm); 0 no crack-width check"},
     // Stirrups.
     {"BeamStirrupZoneMode", 0, "beam stirrups: confinement zone mode"},
-    {"BeamMaxStirrupSpacing", 20, "beam stirrups, footing stirrups and beam tool: largest stirrup spacing (cm); the detailing options chapter, beam group: largest stirrup spacing S, cm"},
     {"BeamZoneSpacingLimit", 10, "beam stirrups, stirrup check, capacity shear and beam tool: zone spacing limit (cm)"},
     {"BeamZoneSpacingCap", 15, "beam stirrups, stirrup check and capacity shear: zone spacing cap (cm); the detailing options chapter, beam group: Sk (1), cm"},
     {"BeamZoneDepthDivisor", 4, "beam stirrups, stirrup check and capacity shear: zone spacing as depth / k; the detailing options chapter, beam group: Sk (2), divisor of d"},
-    {"BeamZoneBarFactor", 8, "beam stirrups, stirrup check and capacity shear: zone spacing as k x bar diameter; the detailing options chapter, beam group: Sk (3), bar diameters"},
     {"BeamZoneDepthFactor", 2, "beam stirrups, beam tool and beam edit screen: zone length as a multiple of the depth"},
     {"BeamZoneMinLength", 50, "beam stirrups, beam tool and beam edit screen: least zone length (cm)"},
     {"BeamStirrupSpacingThreshold8", 0, "beam stirrups and capacity shear: spacing threshold of stirrups of 8 mm or less"},
@@ -58,8 +65,8 @@ constexpr NamedSetting Rows[] = {
     // Shear step, web bars and capacity shear.
     {"BeamShearSectionShift", 0, "beam run and redesign: shift of the critical shear section"},
     {"BeamStirrupOptions", 0, "beam run and redesign: stirrup option bits"},
-    {"BeamWebBarDepthLimit", 60, "beam run, redesign and size optimisation: depth from which web bars are placed (cm); the detailing options chapter, beam group: beam height up to which no web bars are used, cm"},
-    {"BeamWebBarSpacing", 30, "beam run and continuous footings: web bar spacing (cm)"},
+    {"BeamWebBarDepthLimit", 60, "beam run, redesign and size optimisation, the slab pass (ribs), the printed slab and beam chapters and the slab rebar table: depth from which web bars are placed (cm); the detailing options chapter, beam group: beam height up to which no web bars are used, cm"},
+    {"BeamWebBarSpacing", 30, "beam run, continuous footings, the slab pass (ribs), the printed slab and beam chapters and the slab rebar table: web bar spacing (cm)"},
     {"BeamMinTopBarDiameter", 12, "beam run, size optimisation and capacity shear: least top bar diameter (mm)"},
     {"BeamMaxBarSpacing", 30, "beam run, size optimisation, capacity shear and beam tool: largest bar spacing (cm)"},
     {"BeamCapacityShearBoundOption", 0, "capacity shear and beam shear safety: 1 bounds Ve"},
@@ -82,11 +89,8 @@ constexpr NamedSetting Rows[] = {
     {"BeamFullSpanLoadOption", 0, "beam deflection and loads sheet: 1 line loads over the full span"},
     {"BeamCrackWidthMethod", 0, "beam crack width: 0 crack spacing, other values bar spacing"},
     {"BeamRectangularBeamOption", 0, "beam section and deflection sheets: bit 1 no slab flanges"},
-    {"BeamAnalysisOptionBits", 0, "beam deflection: bit 4 the cracked-section analysis"},
-    {"BeamFeaFloorSwitch", 0, "member static results window: above 0 the analysis carried a finite-element model of the floors"},
     {"BeamBentBarSwitch", 1, "beam reinforcement detail: 1 the seismic bent-bar rules apply"},
     {"BeamBentBarMiddleDivisor", 3, "beam reinforcement detail: middle part of a bent bar, clear span divisor"},
-    {"BeamClearSpanOption", 0, "beam loads sheet: 1 the dead load covers the whole axis"},
     {"BeamJointCheckOption", 1, "member check rerun: joint check on"},
     // Beam edit screen.
     {"BeamScreenMaxEndStirrupSpacing", 10, "beam edit screen: largest end-zone stirrup spacing (cm)"},
@@ -117,7 +121,6 @@ constexpr NamedSetting Rows[] = {
     {"ColumnUseCriticalHeight", 0, "column and wall bar design: the critical-height file's rule"},
     {"ColumnUseHeightTransition", 0, "column and wall bar design: end zones taper off above the critical height"},
     {"ColumnMinEndRowBars", 2, "column and wall bar layout: least bars of an end row"},
-    {"ColumnWallMeshOption", 0, "column run, panel run, column editor: welded meshes as wall webs"},
     {"ColumnMeshSteelClass", 4, "column and wall bar design: steel class of the welded meshes"},
     {"ColumnEarlyStopOption", 0, "column and wall bar design: the case loop stops at the first sufficient case"},
     {"ColumnNoCompanionMoments", 0, "column and wall bar design: the companion moments left out"},
@@ -128,7 +131,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnReducedAreaOption", 0, "column and wall bar design: minimum steel on the needed section area"},
     {"ColumnRetrofitFactor", 0, "column and wall bar design: factor of the retrofit minimum steel"},
     {"ColumnWallMinTieDiameter", 8, "column ties, panel horizontal bars: least wall tie (mm)"},
-    {"ColumnWallTieSpacing", 20, "column ties, panel horizontal bars: widest wall tie spacing (cm)"},
+    {"ColumnWallTieSpacing", 10, "column ties, panel horizontal bars, the column and wall shear checks: widest tie and web-bar spacing of walls, from which the searches start (cm)"},
     {"ColumnTieSpacingSideDivisor", 2, "column ties: middle spacing at most the side over this"},
     {"ColumnConfinedSpacingSideDivisor", 3, "column ties: confined spacing at most the side over this"},
     {"ColumnConfinedSpacingOption", 0, "column ties: confined spacing rule of the tie diameter"},
@@ -143,13 +146,8 @@ constexpr NamedSetting Rows[] = {
     {"ColumnAxialLimitOption", 0, "column run, column bar layout: axial limit rule"},
     {"ColumnOwnMaterialMinSteelRatio", 0, "column bar layout, panel section: existing members' least ratio"},
     {"ColumnExistingClassFactor", 0, "column bar layout: existing members' class factor"},
-    {"ColumnRebarLossPercent", 0, "column interaction curve: per cent of an existing column's bars missing; combined column interaction of existing buildings: missing column rebar, %"},
-    {"WallRebarLossPercent", 0, "column interaction curve: per cent of an existing wall-like member's bars missing; combined column interaction of existing buildings: missing wall rebar, %"},
-    {"ColumnSlabClearCover", 2, "panel section: slab clear cover (cm)"},
-    {"ColumnTimeHistoryMode", 1, "column seismic pair and envelope: 2 takes the time-history cases 21 and 22"},
     {"ColumnSeismicCaseScale", 1, "column seismic pair and envelope: factor of the spectrum cases under mode 2"},
     {"ColumnCriticalHeightRuleOption", 0, "column forces: above 0 the wall critical-height moment rule"},
-    {"ColumnPairOptions", 0, "column run: bit value 2 shares forces with the linked member"},
     {"ColumnForceShareMode", 0, "column run: force-sharing mode"},
     {"ColumnShearBaseFactor", 0.01, "column and panel checks without bars: base shear strength over fck"},
     {"ColumnFrictionFactor", 0.5, "column and panel checks without bars: friction on the axial stress"},
@@ -174,7 +172,6 @@ constexpr NamedSetting Rows[] = {
     {"DesignConcreteFrictionFactor", 0, "design run: construction-joint friction factor (0 reads as 1.4)"},
 
     // Slab and foundation design.
-    {"SlabPanelConcreteClass", 0, "slab pass: precast panels (0: the slab classes); material table of the general building data: concrete class of prefabricated floor plates (0: the slabs')"},
     {"SlabPanelSteelClass", 0, "slab pass: precast panels and their top-chord check (0: the slab classes); material table of the general building data: steel class of prefabricated floor plates (0: the slabs')"},
     {"SlabMeshSteelClass", 4, "slab pass and rechecks: the steel class of welded meshes"},
     {"SlabDesignStartNumber", 100, "slab pass: slabs numbered below it are not designed"},
@@ -191,8 +188,6 @@ constexpr NamedSetting Rows[] = {
     {"SlabTwoWaySupportRatio", 0, "slab support minimums"},
     {"SlabWallSupportFactor", 0, "slab support extras at walls"},
     {"SlabWallSupportSwitch", 0, "slab support extras at walls"},
-    {"SlabWebBarDepthLimit", 60, "slab pass and slab editor: ribs this deep get web bars (cm)"},
-    {"SlabWebBarSpacing", 30, "slab pass and continuous footings: web bar spacing (cm)"},
     {"SlabWebBarDiameter", 10, "slab pass and continuous footings: web bar diameter (mm)"},
     {"SlabMinRibBarDiameter", 10, "rib bars (mm)"},
     {"SlabMinRibSecondDiameter", 10, "rib bars of the second group (mm)"},
@@ -204,14 +199,14 @@ constexpr NamedSetting Rows[] = {
     {"SlabRibStirrupMaxSpacing", 20, "rib stirrups, slab editor (cm)"},
     {"SlabLightConcreteUnitWeight", 1.8, "panel casting load: lightweight concrete filler (t/m3)"},
     {"SlabClayBlockUnitWeight", 1.0, "panel casting load: clay block filler (t/m3)"},
-    {"SlabMinRatioPlain", 0.003, "section design and slab meshes: the minimum ratio of one-way slabs"},
+    {"SlabMinRatioPlain", 0.003, "section design and slab meshes: the minimum ratio of one-way slabs (less 0.001 for steels above 3000 kg/cm2); the detailing options chapter, slab group: least tension ratio of one-way slabs"},
     {"SlabSpanLengthDivisor", 4, "slab support extra lengths: a clear span over this"},
     {"SlabSpanOption", 0, "slab support extra lengths: above 0 both sides take the longer reach"},
     {"SlabStrandIndex", 1, "prestressed panel report: the first strand size tried"},
     {"FoundationMinAdditionalBarDiameter", 12, "foundation counted bars (mm)"},
     {"FoundationMinSlabBarDiameter", 10, "foundation bars spread over a width (mm)"},
     {"DefaultFootingHeight", 0, "edge height (cm) of a sloped single footing without one of its own, 0 flat footings: single footing design, the 3D single footings, the foundation plan; the detailing options chapter's Ha and the panel footing chapters"},
-    {"FoundationTieBeamBarDiameter", 12, "tie beams: the least bar (mm)"},
+    {"FoundationTieBeamBarDiameter", 14, "tie beams: the least bar (mm; the second tie-beam value of the foundation minimum dialog, 14 below 6)"},
     {"FoundationTieBeamCover", 3, "tie beams: the fit of their bars (cm)"},
     {"FoundationTieBeamStirrupDiameter", 8, "tie beams: the least stirrup (mm)"},
     {"FoundationMinContinuousDiameter", 12, "continuous footing bars (mm)"},
@@ -237,7 +232,7 @@ constexpr NamedSetting Rows[] = {
     {"FoundationEditWebRuleFlag", 0, "foundation reinforcement screens: 0 web bars 8 % of the span requirement"},
     {"FoundationEditWebHeightLimit", 60, "foundation reinforcement screens: web bars (cm)"},
     {"FoundationEditWebHeightDeduction", 10, "foundation reinforcement screens, tie beams: web bars (cm)"},
-    {"RebarSecondStirrupMinWidth", 60, "beam stirrups: the narrowest beam that takes a second stirrup (cm); the detailing options chapter, beam group: largest side of a single stirrup, cm"},
+    {"RebarSecondStirrupMinWidth", 60, "the stirrup option dialog's be: the narrowest beam that takes a second stirrup (cm), read by the beam stirrups, the beam face bars (at least 4 bars above it) and the shear-torsion redesign; the detailing options chapter, beam group: largest side of a single stirrup, cm"},
     {"RebarPeripheralBeamMinimum1", 10, "foundation minimum dialog: peripheral beams (mm)"},
     {"RebarPeripheralBeamMinimum2", 10, "foundation minimum dialog: peripheral beams (mm)"},
     {"RebarSingleFootingMinimum", 10, "foundation minimum dialog: single footings (mm)"},
@@ -248,21 +243,15 @@ constexpr NamedSetting Rows[] = {
     {"SlabEditorAutoOpen", 1, "slab sheet: 1 opens the slab editor below the sheet by itself (screens 861 pixels high or more); the sheet turns it off for the run when the first opening took more than 1.5 s"},
 
     // Strong-column, shear and joint checks.
-    {"BeamYieldOption", 0, "strong-column joint data, joint shear, balanced plastic column shear: 0 leaves cantilevers with a back-span value below 2 out of a joint; 2 or more checks the yield of the beam bars"},
     {"WallShearAreaOption", 0, "wall shear check: 1 a polygon wall takes its stored shear areas (when they exceed 0.7 of its area) and a rectangle 5/6 of its area, 0 the whole area"},
     {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
     {"JointWidthOption", 0, "joint shear: 1 makes the joint width of the TDY rule take that of the EC rule, 2 makes a group of several beams take its largest TDY-rule width"},
-    {"JointFactorConfined", 0.6, "joint shear: the factor gamma of the capacity of a confined joint (TDY 1997 and 2007 rule)"},
-    {"JointFactorUnconfined", 0.45, "joint shear: the factor gamma of the capacity of an unconfined joint (TDY 1997 and 2007 rule)"},
-    {"VerticalSeismicFactor", 0, "joint shear, beam bar yield: the vertical earthquake moment is 2/3 x this value x |Mg|"},
-    {"SecondResultBlock", 0, "joint shear, beam bar yield: 1 takes the earthquake end moments of a beam from its record in the second block of the beam file"},
 
     // Punching shear.
     {"PunchingFlatSlabFlag", 0, "column punching check: 1 lets the beams at a column carry flat-slab punching (their slab thickness, their end forces), 0 only slab beams"},
     {"PunchingPerimeterFactorSwitch", 0, "column punching check: not 0 takes 3 instead of 2 times the outline edges in the length limit of a critical-section edge"},
 
     // Seismic report, model passes and assessments.
-    {"SeismicJointFactor", 1, "seismic report: the joint factor of the TBDY 2018 seismic-joint gap (alpha = R x factor / I)"},
     {"RequiredModalMassRatio", 0.9, "seismic report: the least sum of the effective modal masses over the total mass; printed and viewer seismic reports: required cumulative modal mass ratio"},
     {"SpectrumLongPeriodTL", 6, "seismic report and its spectrum: the long-period corner TL (s); design spectrum tables of the printing program and the viewer's seismic report: long-period corner TL, s"},
     {"StandardEccentricityRatio", 0.05, "seismic report: the standard eccentricity of the torsion irregularity note"},
@@ -280,21 +269,14 @@ constexpr NamedSetting Rows[] = {
     {"PushoverPerformanceMethod", 0, "pushover report: 0 by the seismic code, 1 FEMA356, other ATC40"},
     {"VerticalPlasticResult", 0, "pushover report: 1 when the vertical-load plastic analysis holds"},
     {"AssessmentPurpose", 0, "existing-building report and report window: the assessment's purpose (1 a storey addition, 2 no existing bars in the capacity)"},
-    {"PanelRebarLossPercent", 0, "panel capacity terms: per cent of the bar diameter an existing panel has lost"},
-    {"PanelRebarLossSwitch", 1, "panel capacity terms: 1 applies PanelRebarLossPercent to an existing panel's bars"},
 
     // Existing-building capacity run.
-    {"CapacityBeamRebarLossPercent", 0, "capacity run: per cent of the existing beams' bars lost"},
     {"CapacityRigidZoneBeams", 1, "capacity run: not 0 takes the beams' capacities at the support faces (rigid end zones)"},
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
     {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
     {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
-    {"CapacityModelOptionBits", 0, "capacity report heading: bit value 4 marks the members analysed with cracked sections (as the project's option bit)"},
-    {"CapacitySpectrumFactor", 1, "capacity report heading: the spectrum factor of the seismic data, times ExistingSpectrumMultiplier the design spectrum multiplier"},
-    {"ExistingSpectrumMultiplier", 1, "capacity report heading: the design spectrum multiplier of the existing-building data"},
     {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
     {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
-    {"MasonryWallModelBits", 0, "capacity report heading: bit 0 the wall piece model, bit 1 the hole height, bit 2 the 1.2 A / Hw stiffness of masonry walls"},
 
     // Section analyses of the performance checks.
     {"PlainBarOption", 0, "nonlinear member checks: 1 or more raises the steel strains of members whose steel is below 3200 kg/cm2 by half"},
@@ -303,33 +285,21 @@ constexpr NamedSetting Rows[] = {
     {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
     {"BalancedColumnWallSides", 1, "balanced-capacity column table: 1 takes a rectangular column with one side at least five times the other as a wall in that direction"},
-    {"PerformanceCheckOptions", 1, "concrete damage limit reduction: the member groups whose tables are written and whose limits Cb reduces (bit value 1 columns, 2 shear-wall panels, 4 beams; 1 when the options leave it out); bit value 8 the plastic-rotation upper-limit report"},
 
     // Plastic-hinge performance reports.
-    {"MultiModeAnalysis", -1, "plastic-hinge performance report heading: 0 a single-mode, above 0 a multi-mode nonlinear analysis, below 0 not stated"},
     {"OtherDirectionCombination", 0, "plastic-hinge performance report heading: 1 or more when 30 % of the other earthquake direction was added"},
-    {"ShearRatioReduction", 0, "plastic-hinge performance tables: bit value 1 columns, 2 shear-wall panels, 4 beams take the shear-ratio reduction of the concrete strain limits"},
 
     // Risky-building report.
-    {"RiskWallsSolvedAsShells", 0, "risky-building report: bit value 2 when the analysis solved the shear walls as shells (TBDY2018 note)"},
     {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},
     {"LimitVeByAnalysisShear", 0, "balanced plastic column shear: 1 limits Ve by the analysis shear with the earthquake part at R = 2"},
-    {"ProjectBeamCorrosion", 0, "linear impact/capacity ratio control: the project's corrosion percentage of existing beam bars"},
 
     // Printing program's chapters.
-    {"MaxBarLength", 1200, "the detailing options chapter, general group: mill length of bars, cm"},
     {"LapLengthRatio", 50, "the detailing options chapter, general group: least lap length, bar diameters"},
-    {"BentPointDivisor", 5, "the detailing options chapter, general group: bent-bar point divisor of Lnet1, also the least clear span ratio for bent bars"},
     {"LpaDivisor", 4, "the detailing options chapter, general group: Lpa divisor of Lnet1"},
-    {"MinLpu", 20, "the detailing options chapter, general group: least Lpu, cm"},
-    {"LpuDivisor", 2, "the detailing options chapter, general group: least Lpu divisor of d"},
     {"LkDivisor", 4, "the detailing options chapter, general group: least Lk divisor of Lnet2"},
     {"BentBarShearShare", 0.5, "the detailing options chapter, general group: shear share of the bent-up bars"},
     {"HookLength", 1, "the detailing options chapter, general group: hook length option (printed times 10)"},
     {"BeamAnchorageInColumn", 40, "the detailing options chapter, general group: anchorage of beam bars in columns, bar diameters"},
-    {"CondensedStirrups", 1, "the detailing options chapter, general group: condensed-stirrup option"},
-    {"NoBentBars", 1, "the detailing options chapter, general group: no-bent-bar flag"},
-    {"SingleBarChoice", 1, "the detailing options chapter, general group: single-bar choice (0 bent bar, else straight)"},
     {"BeamBentAngle", 45, "the detailing options chapter, beam group: bent-bar angle, degrees"},
     {"BeamMinBarSpacing", 2.5, "the detailing options chapter, beam group: least spacing of straight and montage bars, cm"},
     {"ContinuousColumnWidth", 100, "the detailing options chapter, beam group: largest column width for a continuous beam, cm"},
@@ -345,28 +315,13 @@ constexpr NamedSetting Rows[] = {
     {"HcrLowerFactor", 1, "the detailing options chapter, column and wall group: Hcr lower limit, factor of D"},
     {"HcrUpperFactor", 2, "the detailing options chapter, column and wall group: Hcr upper limit, factor of D"},
     {"WallDesignMoment", 1, "the detailing options chapter, column and wall group: wall design-moment flag; also the wall moment texts of the column analysis chapter and of the column result sheet"},
-    {"FoundationCover", 5, "the detailing options chapter, foundation group: clear cover, cm"},
     {"FoundationMinGross", 0.002, "the detailing options chapter, foundation group: least gross-section ratio"},
     {"FoundationMinCompression", 0.001, "the detailing options chapter, foundation group: least compression ratio"},
-    {"FoundationBentAngle", 45, "the detailing options chapter, foundation group: bent-bar angle, degrees"},
-    {"FoundationMinStirrupSpacing", 5, "the detailing options chapter, foundation group: least stirrup spacing, cm"},
-    {"FoundationMaxStirrupSpacing", 20, "the detailing options chapter, foundation group: largest stirrup spacing, cm"},
-    {"FoundationMaxStirrupWidth", 100, "the detailing options chapter, foundation group: largest stirrup width, cm"},
-    {"FoundationMinBarSpacing", 2.5, "the detailing options chapter, foundation group: least spacing of straight and montage bars, cm"},
     {"ColumnDowelLength", 60, "the detailing options chapter, foundation group: column dowel length, cm"},
     {"FootingSlabMinBar", 12, "the detailing options chapter, foundation group: least bar of footing slabs, mm"},
-    {"SlabCover", 2, "the detailing options chapter, slab group: clear cover, cm; also the rib shear and the slab crack widths of the slab chapters"},
-    {"SlabMaxBarSpacing", 20, "the detailing options chapter, slab group: largest bar spacing, cm"},
-    {"SlabMinTensionTwoWay", 0.0015, "the detailing options chapter, slab group: least tension ratio of two-way slabs"},
-    {"SlabMinTensionOneWay", 0.002, "the detailing options chapter, slab group: least tension ratio of one-way slabs"},
     {"RibStirrupSpacing", 20, "the detailing options chapter, slab group: rib stirrup spacing code (cm, first decimal the divisor of d); also the rib shear"},
     {"TopBarExtension", 0, "the detailing options chapter, slab group: top bar extension code Lk (bar diameters and the divisor of Ln)"},
-    {"FoundationMinTension", 0.002, "the detailing options chapter, foundation group: least tension ratio under TS500-1984"},
-    {"SlabSpacingFactor", 1.5, "the detailing options chapter, slab group: factor of d of the largest bar spacing"},
-    {"UnitMeshWidth", 0, "analysis options of the general building data: finite-element unit mesh width, m"},
     {"SeismicBearingIncrease", 0, "bearing combinations and analysis options of the general building data, the soil-pressure check, the panel foundation chapters: bearing capacity increase ratio for seismic loads"},
-    {"GivenBeamRigidity", 0, "cracked-section line of the general building data: the given Igb of beams"},
-    {"GivenColumnRigidity", 0, "cracked-section line of the general building data: the given Igc of columns"},
     {"ExistingConcreteFactor", 1.25, "material factor table of the general building data: concrete factor of existing members"},
     {"ExistingSteelFactor", 1.05, "material factor table of the general building data: steel factor of existing members"},
     {"WallShearCheckFlag1", 0, "member chapters dispatcher: first wall shear flag (the shear-wall shear check prints when either is set)"},
@@ -376,32 +331,22 @@ constexpr NamedSetting Rows[] = {
     {"OwnMaterialSectionFlag", 0, "required section chapter: 1 members of a concrete of their own get the required section area too"},
     {"RequiredAreaOption", 0, "combined column chapters and the column result sheet: 1 the required section area beside rectangular columns"},
     {"ExistingGravityOption", 0, "column result sheet: the required section area is shown also when the concrete class times this exceeds 5"},
-    {"BeamOffsetOption", 0, "combined beam load pictures: the beam and column offset option"},
-    {"BeamAxisLengthFlag", 0, "combined beam load pictures: with the offset option 1, the dead load drawn over the whole axis length"},
     {"ForcedWallDirection", 0, "combined column section layout: 1 or 2 every section a wall along b or h"},
     {"KeepWallDirection", 0, "combined column section layout: 0 mode 1 turns a wall along h by 90 degrees"},
     {"EndZoneTransitionFlags", 0, "combined column section layout: bit 0 tapers the end zones above the critical height"},
     {"ColumnSectionSwitchA", 0, "combined column section layout and interaction: the project switch read beside bit 0 of the option bits"},
-    {"HalfMinRatioSwitch", 0, "combined circular column bar search: half the least ratio"},
     {"RebarReductionMode", 0, "combined column interaction of existing buildings: missing-rebar reduction mode"},
     {"RebarReductionKind", 0, "combined column interaction of existing buildings: missing-rebar reduction kind"},
     {"SoilSurcharge", 0, "combined panel foundation soil-pressure tables: soil surcharge"},
     {"SoilPressureMode", 0, "combined panel soil loads: soil pressure mode"},
-    {"StoreySeismicFactorsOption", 0, "mode-shape graphs: 2 when storey rows carry differing seismic factors"},
-    {"TimeHistoryStep", 0.01, "time-history chapter: time step, s"},
-    {"NewmarkGamma", 0.5, "time-history chapter: Newmark gamma"},
-    {"NewmarkBeta", 0.25, "time-history chapter: Newmark beta"},
-    {"HhtAlpha", -0.1, "time-history chapter: Hilber-Hughes-Taylor alpha"},
-    {"SeismicJointGapFactor", 0.5, "seismic joint chapter: joint gap factor (below 0.2 read as 0.5)"},
+    {"SeismicJointGapFactor", 0.5, "the viewer's seismic report and the printed seismic joint chapter: the factor j of the TBDY 2018 seismic-joint gap, alpha = R x j / I (below 0.2 read as 0.5)"},
     {"EurocodeDampingRatio", 0, "Eurocode design curve table, the viewer's code spectrum tables: viscous damping ratio (0 takes 0.05)"},
-    {"PushoverAnalysisType", 0, "pushover iteration table: 3 incremental modal analysis"},
     {"Tdy75StructureFactor", 0, "printed seismic report: structure factor of the 1975 code"},
     {"BlockROption", 0, "printed seismic report: per-block behaviour factors"},
     {"CqcDampingRatio", 0.05, "printed seismic report: damping ratio of the modal combination"},
     {"DuctilityCoefficient", 0, "printed seismic report: ductility coefficient of the 1975 code"},
     {"StructureKindCode", 0, "printed seismic report: structure kind code (1 and 3 fix the system class)"},
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
-    {"ProjectFlagsBit0", 0, "printed structural system checks: bit 0 of the flags value beside the finite-element option"},
 
     // Printed member check chapters (beam shear and torsion, overturning, deflection).
     {"BritishLoadFactorsOff", 0, "beam shear and torsion chapter, BS 8110 path: not 0 when the design-code material factors are off (the end shears then take the load factors 1 and 1)"},
@@ -415,7 +360,6 @@ constexpr NamedSetting Rows[] = {
     {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
     {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
     {"WallDesignShearLinesOption", 1, "wall seismic moment sheet: not 0 writes the design-shear lines"},
-    {"PanelShearAxisOptions", 0, "panel shear check: bit value 2 takes 0.3 of the other direction's earthquake shear for a panel inclined more than 5 degrees, bit value 128 for every panel"},
     {"PanelShearRuleOption", 1, "panel shear check: 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
     {"PanelShearCapFactorX", 0, "panel shear check: with bit value 1 of PanelWallShearOptionBits, the cap factor of the earthquake shear in the first direction (0 none)"},
     {"PanelShearCapFactorY", 0, "panel shear check: the same cap factor in the second direction"},
@@ -430,8 +374,6 @@ constexpr NamedSetting Rows[] = {
     {"FeaBlockOption", 0, "block seismic loads report: 0 takes a finite-element result of several blocks as one block (with the finite-element result and option flags set), 1 and 2 keep the blocks"},
 
     // Foundation results.
-    {"SoilFrictionAngle", 30, "foundation totals: the passive earth pressure coefficient (degrees)"},
-    {"SoilUnitWeight", 1.8, "foundation totals: the passive earth pressure (t/m3)"},
     {"MatFeaOption", 0, "foundations check: 1 when the mats are solved by the finite-element mat analysis"},
 
     // Whole-building member check.
@@ -464,7 +406,6 @@ constexpr NamedSetting Rows[] = {
     {"MasonryDiaphragmReductionMask", 0, "masonry wall assessment: bit s - 1 marks a storey s whose Hd/t limit is multiplied by 0.55 (flexible diaphragm)"},
     {"CapacityModeFlag", 0, "ZUR strengthening of insufficient columns: under other codes than TBDY2018 and IBC2015 the capacity report that follows takes mode 2 when not 0, else 0"},
     // Risk assessment forms.
-    {"WallCrackStressRatio", 0.25, "masonry risk form: the wall shear-crack allowable stress as a fraction of the wall compressive allowable stress fem"},
     // Printed quantity take-off.
     {"QuantityBeamTieSpacing", 0, "printed quantity take-off, beam rebar table: spacing (cm) of the tie bars across the web bars, below 1 none"},
     {"QuantityBeamTieOptionWord", 0, "printed quantity take-off, beam rebar table: bit 1 leaves out the tie bars of beams without columns"},
@@ -478,21 +419,13 @@ constexpr NamedSetting Rows[] = {
     // Printed column shear chapters.
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
     {"PanelCapacityPerformanceFlag", 0, "printed panel moment and shear capacity: 1 a project set up for performance assessment (only the +E side counts)"},
-    {"ExistingLiveLoadFactor", 0.3, "printed existing reinforcement chapter: the factor on the live-load axial force of the wall panel rows of an assessed building in the realization mode (at most 0.3)"},
-    {"ExistingColumnCorrosionPercent", 0, "existing column capacity chapter: corrosion of the existing column bars, percent, for all columns"},
-    {"ExistingColumnMinRebarPercent", 1, "existing column capacity chapter: least longitudinal bar percentage of the existing columns, as its legend prints it"},
     // Lay-out plans of the building-views tab.
-    {"FeaModelOption", 1, "lay-out plans: times the finite-element results flag, not 0 leaves the diaphragm centre marks out (the building analysed with the 3D finite-element model)"},
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
     {"BeamDenseZoneOption", 50, "retrofit beam stirrup check: the dense-zone option; its whole part the least dense-zone length (cm, at least 50), ten times its fraction the multiple of the beam depth (2 when 0, at least 1)"},
     // Stair pictures of the stairs chapter.
-    {"TwoWaySlabMinRatio", 0.002, "stair slab section design: the least tension ratio of two-way slabs (the minimum reinforcement of a stair strip)"},
-    {"AciFlexureFactor", 0.9, "stair slab section design under ACI 318: the strength reduction factor for flexure"},
-    {"DamageLimitOptions", 1, "performance chapters: bit values 1 columns, 2 shear-wall panels, 4 beams reduce the concrete damage limits by the shear stress (Cb); 8 runs the plastic rotation upper-limit control"},
     {"CapacityWallShearFactorOption", 0, "capacity ratio tables: above 0 magnifies a wall panel column's shear by its wall shear factors (under the seismic code index 5)"},
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
-    {"GravityLoadFactor", 1, "shear ductility check of an existing building: the factor f of the gravity end moments (the second group of the project's packed load factors / 100)"},
     {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},
     {"LightWallUnitWeight", 1.0, "wall weight per area: the unit weight of light walls (t/m3)"},
     {"WallUnit9Length", 20, "wall weight per area: the unit length of 9 cm masonry walls (cm)"},

@@ -393,7 +393,7 @@ void ReadOptionsFile() {
     }
     Correct(fileRead);
     SetUnitTexts();
-    o.PerformanceCheckOptions = NamedSettingWhole("PerformanceCheckOptions");
+    o.PerformanceCheckOptions = Whole(V(35, 1));
 }
 
 bool ReadOptions() {

@@ -71,7 +71,12 @@ struct OptionsState {
     int32_t Option29_10Thousands = 0;   // option 29.10: T and R
     double Option29_10Rest = 0;
     int32_t Option23_5Bit16 = 0;        // bit value 16 of option 23.5
-    int32_t PerformanceCheckOptions = 1; // named setting PerformanceCheckOptions at each read; the concrete damage limit report clears it under the older seismic codes
+    // Option 35.1, set to 1 before each read: the performance checks' bits
+    // (1 columns, 2 shear-wall panels, 4 beams take the shear-stress
+    // reduction of their concrete damage limits; 8 the plastic-rotation
+    // upper-limit report). The concrete damage limit report clears it under
+    // the older seismic codes.
+    int32_t PerformanceCheckOptions = 1;
 
     // Set by ReadOptions when the current-project file "WORKING" is missing:
     // the caller closes every file and ends the program without a message.
@@ -95,6 +100,29 @@ struct OptionsState {
     int32_t PlanBackColour() const { return int32_t(Value[25][4]); }
     int32_t PlanForeColour() const { return int32_t(Value[25][5]); }
     double KnPerTonne() const { return Value[28][2]; }
+    // Option 31.3, the code of the given cracked-section multipliers: the
+    // beams' Igb and the columns' Igc as two three-digit percentages AAABBB
+    // (35070 gives 0.35 and 0.70), as the project packs its stiffness factors.
+    double GivenBeamRigidity() const { return double(int32_t(Value[31][3]) / 1000) / 100; }
+    double GivenColumnRigidity() const { return double(int32_t(Value[31][3]) % 1000) / 100; }
+    // Line 8 values 3 and 4: the factors gamma of the capacity of a confined
+    // and of an unconfined beam-column joint; under the seismic code index 5
+    // a pair whose sum is below 0.9 is taken as 0.60 and 0.45.
+    double JointFactorConfined() const { return JointFactorsCorrected() ? 0.60 : Value[8][3]; }
+    double JointFactorUnconfined() const { return JointFactorsCorrected() ? 0.45 : Value[8][4]; }
+    bool JointFactorsCorrected() const { return SeismicCodeIndex() == 5 && Value[8][3] + Value[8][4] < 0.9; }
+    // Line 8 value 6, the joints' beam option (0 to 3): 0 leaves cantilevers
+    // with a back-span value below 2 out of a joint; 2 or more checks the
+    // yield of the beam bars with each beam's own steel.
+    double BeamYieldOption() const { return Value[8][6]; }
+    // Line 28 values 5 to 8, its four 64-bit reals: the time history's
+    // Newmark gamma and beta, the Hilber-Hughes-Taylor alpha and the time
+    // step (s); the corrections turn a 0 gamma, beta and step into 0.5, 0.25
+    // and 0.01.
+    double NewmarkGamma() const { return Value[28][5]; }
+    double NewmarkBeta() const { return Value[28][6]; }
+    double HhtAlpha() const { return Value[28][7]; }
+    double TimeHistoryStep() const { return Value[28][8]; }
 };
 
 extern OptionsState Options;

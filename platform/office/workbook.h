@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+struct lxw_workbook;
+
 namespace office {
 
 inline constexpr int ErrSpreadsheet = 1004;
@@ -80,9 +82,10 @@ public:
     std::optional<double> ColumnWidth(int column) const;
 
     // Writes the workbook to `path` (code-page text; ".xlsx" content whatever
-    // the name). The file is written under a temporary name and renamed over
-    // the target, so a failed save leaves an earlier file whole. False with a
-    // message in `error` when the file cannot be written.
+    // the name). The file is written beside the target and renamed over it,
+    // so a failed save leaves an earlier file whole and no new file. False
+    // with a message in `error` when the file cannot be written. Two saves of
+    // the same workbook are the same bytes.
     bool Save(const std::string& path, std::string* error = nullptr) const;
 
 private:
@@ -105,6 +108,8 @@ private:
     void ChangeFont(int row, int column, Change change);
     const Cell* Find(const Sheet& sheet, int row, int column) const;
     std::string UniqueSheetName(std::string_view wanted) const;
+    // Hands the sheets to the spreadsheet library; its first error (an lxw_error).
+    int Fill(lxw_workbook* book) const;
 
     std::vector<Sheet> sheets_;
     int active_ = 0;

@@ -1,41 +1,46 @@
-// Saving a workbook as an ".xlsx" package: the sheets' XML written straight
-// into the zip writer's compressor, a buffer at a time (compressed on its
-// thread while the next buffer is filled), with the texts in
-// one shared table (each text converted once) and one cell format for each
-// face, weight and size in use.
+// Saving a workbook as an ".xlsx" file with libxlsxwriter: the sheets' cells
+// handed to the library row by row, each distinct text turned into Unicode
+// once and one cell format for each face, weight and size in use.
+//
+// The library builds the package in the temporary folder (where it also keeps
+// the package's parts while it writes them); the finished package is then
+// written beside the target by the runtime's whole-file write and renamed over
+// it. A save that fails anywhere leaves the earlier file whole and no part of
+// the new one.
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
+#include <xlsxwriter.h>
+
+#include <unistd.h>
+
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gui/fonts.h"
 #include "platform/office/workbook.h"
-#include "platform/office/zip_writer.h"
 #include "platform/rt/codepage.h"
-#include "platform/rt/paths.h"
+#include "platform/rt/errors.h"
+#include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 
 namespace office {
 
 namespace {
 
-constexpr std::size_t kMaxCellBytes = 32767;        // longest text a cell holds (UTF-8 bytes)
-constexpr std::size_t kChunk = std::size_t{1} << 20;  // sheet text handed to the compressor at a time
-constexpr double kDefaultColumnWidth = 8.43;         // characters, the sheet's own column width
-// Pixels of a digit of the default font and of a column's margins: a width
-// in characters is stored as the whole pixels the spreadsheet shows.
-constexpr double kDigitPixels = 7, kColumnPadding = 5;
-
-constexpr const char* kXmlHead = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
-constexpr const char* kMainNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-constexpr const char* kRelNs = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr const char* kPackageRelNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::size_t kMaxCellBytes = 32767;   // longest text a cell holds (UTF-8 bytes)
+// The creation time written into the document properties (1980-01-01 00:00
+// UTC, the time the library gives the package's members): two saves of one
+// workbook are the same bytes.
+constexpr std::time_t kCreated = 315532800;
+constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
 
 // UTF-8 text cut to at most `limit` bytes without splitting a character.
 std::string CutUtf8(std::string text, std::size_t limit) {
@@ -62,66 +67,6 @@ FaceOut FaceOf(const std::string& face) {
     return out;
 }
 
-std::string CellTextUtf8(const std::string& bytes, gui::FaceKind kind) {
-    if (kind == gui::FaceKind::Report) return gui::DisplayText(bytes, kind).toStdString();
-    return rt::ToUnicode(bytes);
-}
-
-// UTF-8 text as XML: the markup characters as entities, and the control
-// characters XML has no place for as the spreadsheet's "_xHHHH_".
-void AppendEscaped(std::string& out, std::string_view text, bool attribute) {
-    for (char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (c == '"' && attribute) {
-            out += "&quot;";
-        } else if (u < 0x20 && c != '\t' && c != '\n') {
-            char code[8];
-            std::snprintf(code, sizeof code, "_x%04X_", u);
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-}
-
-void AppendInt(std::string& out, std::int64_t v) {
-    char buffer[24];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
-    out.append(buffer, end);
-}
-
-// A number as the spreadsheet stores it: 16 significant digits, the
-// shortest form ("%.16G").
-void AppendNumber(std::string& out, double v) {
-    char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 16);
-    for (char* p = buffer; p != end; ++p) {
-        if (*p == 'e') *p = 'E';
-    }
-    out.append(buffer, end);
-}
-
-// "A1" style reference.
-void AppendCellRef(std::string& out, int row, int column) {
-    char letters[4];
-    int n = 0;
-    for (int c = column; c > 0; c = (c - 1) / 26) letters[n++] = static_cast<char>('A' + (c - 1) % 26);
-    while (n > 0) out += letters[--n];
-    AppendInt(out, row);
-}
-
-std::string CellRef(int row, int column) {
-    std::string s;
-    AppendCellRef(s, row, column);
-    return s;
-}
-
 // The face a cell is written in: its own, else the sheet's (empty: none).
 const std::string& CellFace(const CellFont& font, const std::string& sheetFace) {
     return font.name ? *font.name : sheetFace;
@@ -130,287 +75,120 @@ const std::string& CellFace(const CellFont& font, const std::string& sheetFace) 
 // A cell with a format of its own: a face, weight or size.
 bool HasFormat(const CellFont& font, const std::string& face) { return !face.empty() || font.bold || font.size; }
 
-// A cell that appears in the file: a value, or an empty cell with a format.
-bool Written(const Cell& cell, const CellFont& font, const std::string& sheetFace) {
-    return cell.isNumber || !cell.text.empty() || HasFormat(font, CellFace(font, sheetFace));
-}
-
-// The package's texts: every distinct text once, numbered in first use.
-class SharedStrings {
+// The cells' texts as the file holds them, each distinct text converted once.
+class CellTexts {
 public:
-    std::uint32_t Index(const std::string& bytes, gui::FaceKind kind) {
-        ++uses_;
+    const std::string& Of(const std::string& bytes, gui::FaceKind kind) {
         auto& known = byBytes_[kind == gui::FaceKind::Report ? 1 : 0];
         auto it = known.find(bytes);
         if (it != known.end()) return it->second;
-        std::string utf8 = CutUtf8(CellTextUtf8(bytes, kind), kMaxCellBytes);
-        auto [at, added] = byText_.emplace(std::move(utf8), static_cast<std::uint32_t>(texts_.size()));
-        if (added) texts_.push_back(&at->first);
-        known.emplace(bytes, at->second);
-        return at->second;
-    }
-
-    void Write(ZipWriter& zip) const {
-        std::string xml = kXmlHead;
-        xml += "<sst xmlns=\"";
-        xml += kMainNs;
-        xml += "\" count=\"";
-        AppendInt(xml, uses_);
-        xml += "\" uniqueCount=\"";
-        AppendInt(xml, static_cast<std::int64_t>(texts_.size()));
-        xml += "\">";
-        for (const std::string* text : texts_) {
-            const bool keepBlanks = !text->empty() && (std::isspace(static_cast<unsigned char>(text->front())) ||
-                                                       std::isspace(static_cast<unsigned char>(text->back())));
-            xml += keepBlanks ? "<si><t xml:space=\"preserve\">" : "<si><t>";
-            AppendEscaped(xml, *text, false);
-            xml += "</t></si>";
-            if (xml.size() >= kChunk) zip.Hand(xml);
-        }
-        xml += "</sst>";
-        zip.Write(xml);
+        std::string utf8 = kind == gui::FaceKind::Report ? gui::DisplayText(bytes, kind).toStdString()
+                                                         : rt::ToUnicode(bytes);
+        return known.emplace(bytes, CutUtf8(std::move(utf8), kMaxCellBytes)).first->second;
     }
 
 private:
-    std::unordered_map<std::string, std::uint32_t> byBytes_[2];   // code-page text -> index, by kind
-    std::unordered_map<std::string, std::uint32_t> byText_;       // UTF-8 -> index
-    std::vector<const std::string*> texts_;                       // by index (keys of byText_)
-    std::int64_t uses_ = 0;
+    std::array<std::unordered_map<std::string, std::string>, 2> byBytes_;   // by kind
 };
 
-// The cell formats: number 0 is the sheet's default (Calibri 11), the rest
-// one for each face, weight and size, numbered in first use.
-class CellFormats {
+// The library's workbook, closed (and freed) once whatever happens.
+class LibraryBook {
 public:
-    using Key = std::tuple<std::string, bool, double>;   // family (UTF-8), bold, size
-
-    int Index(const Key& key) {
-        auto [it, added] = index_.emplace(key, static_cast<int>(keys_.size()) + 1);
-        if (added) keys_.push_back(key);
-        return it->second;
+    LibraryBook(const std::string& file, const std::string& tempFolder) {
+        lxw_workbook_options options{};
+        options.tmpdir = const_cast<char*>(tempFolder.c_str());
+        book_ = workbook_new_opt(file.c_str(), &options);
     }
+    ~LibraryBook() {
+        if (book_ != nullptr) workbook_close(book_);
+    }
+    LibraryBook(const LibraryBook&) = delete;
+    LibraryBook& operator=(const LibraryBook&) = delete;
 
-    void Write(ZipWriter& zip) const {
-        std::string xml = kXmlHead;
-        xml += "<styleSheet xmlns=\"";
-        xml += kMainNs;
-        xml += "\"><fonts count=\"";
-        AppendInt(xml, static_cast<std::int64_t>(keys_.size()) + 1);
-        xml += "\">";
-        Font(xml, Key{"Calibri", false, DefaultFontSize});
-        for (const Key& key : keys_) Font(xml, key);
-        xml += "</fonts><fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
-               "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
-               "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
-               "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
-               "<cellXfs count=\"";
-        AppendInt(xml, static_cast<std::int64_t>(keys_.size()) + 1);
-        xml += "\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>";
-        for (std::size_t i = 1; i <= keys_.size(); ++i) {
-            xml += "<xf numFmtId=\"0\" fontId=\"";
-            AppendInt(xml, static_cast<std::int64_t>(i));
-            xml += "\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>";
-        }
-        xml += "</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
-               "<dxfs count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium9\" "
-               "defaultPivotStyle=\"PivotStyleLight16\"/></styleSheet>";
-        zip.Write(xml);
+    lxw_workbook* get() const { return book_; }
+    lxw_error Close() {
+        lxw_workbook* book = book_;
+        book_ = nullptr;
+        return workbook_close(book);
     }
 
 private:
-    static void Font(std::string& xml, const Key& key) {
-        xml += "<font>";
-        if (std::get<1>(key)) xml += "<b/>";
-        xml += "<sz val=\"";
-        AppendNumber(xml, std::get<2>(key));
-        xml += "\"/><name val=\"";
-        AppendEscaped(xml, std::get<0>(key), true);
-        xml += "\"/><family val=\"2\"/></font>";
-    }
-
-    std::map<Key, int> index_;
-    std::vector<Key> keys_;
+    lxw_workbook* book_ = nullptr;
 };
 
-// A column width in characters as the file holds it.
-double StoredWidth(double width) {
-    if (width <= 0) return width;
-    if (width < 1) {
-        return static_cast<std::uint16_t>(static_cast<std::uint16_t>(width * (kDigitPixels + kColumnPadding) + 0.5) /
-                                          kDigitPixels * 256.0) /
-               256.0;
+// A file of the temporary folder, removed when it goes.
+class TempFile {
+public:
+    TempFile() {
+        std::error_code ec;
+        folder_ = std::filesystem::temp_directory_path(ec).string();
+        if (ec) return;
+        std::string name = folder_ + "/zov-xlsx-XXXXXX";
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0) return;
+        ::close(fd);
+        path_ = std::move(name);
     }
-    return static_cast<std::uint16_t>(
-               (static_cast<std::uint16_t>(width * kDigitPixels + 0.5) + kColumnPadding) / kDigitPixels * 256.0) /
-           256.0;
-}
+    ~TempFile() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
 
-std::string Utc(const char* format) {
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    gmtime_r(&now, &t);
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, format, &t);
-    return buffer;
-}
+    const std::string& Folder() const { return folder_; }
+    const std::string& Path() const { return path_; }   // empty: none could be made
 
-void WritePart(ZipWriter& zip, const char* name, const std::string& xml) {
-    zip.Begin(name);
-    zip.Write(xml);
-}
+private:
+    std::string folder_, path_;
+};
 
 }  // namespace
 
-bool Workbook::Save(const std::string& path, std::string* error) const {
-    auto fail = [error](const std::string& message) {
-        if (error) *error = message;
-        return false;
+int Workbook::Fill(lxw_workbook* book) const {
+    lxw_doc_properties properties{};
+    properties.created = kCreated;
+    lxw_error status = workbook_set_properties(book, &properties);
+    auto note = [&status](lxw_error e) {
+        if (e != LXW_NO_ERROR && status == LXW_NO_ERROR) status = e;
     };
-    const std::string osPath = rt::ToOsPath(path);
-    const std::string partPath = osPath + ".part";
 
-    ZipWriter zip;
-    if (!zip.Open(partPath)) return fail("cannot create " + rt::ToUnicode(path) + ": " + zip.Error());
+    using FormatKey = std::tuple<std::string, bool, double>;   // family (UTF-8), bold, size
+    std::map<FormatKey, lxw_format*> formats;
+    auto formatFor = [&](const FormatKey& key) {
+        auto it = formats.find(key);
+        if (it != formats.end()) return it->second;
+        lxw_format* format = workbook_add_format(book);
+        if (format == nullptr) {
+            note(LXW_ERROR_MEMORY_MALLOC_FAILED);
+            return format;
+        }
+        format_set_font_name(format, std::get<0>(key).c_str());
+        if (std::get<1>(key)) format_set_bold(format);
+        format_set_font_size(format, std::get<2>(key));
+        formats.emplace(key, format);
+        return format;
+    };
 
-    bool anyText = false;
+    CellTexts texts;
     for (const Sheet& sheet : sheets_) {
-        for (const Row& row : sheet.rows) {
-            for (const auto& [column, cell] : row) anyText = anyText || (!cell.isNumber && !cell.text.empty());
-            if (anyText) break;
+        lxw_worksheet* ws = workbook_add_worksheet(book, rt::ToUnicode(sheet.name).c_str());
+        if (ws == nullptr) {
+            note(LXW_ERROR_SHEETNAME_ALREADY_USED);
+            break;
         }
-        if (anyText) break;
-    }
-    const int count = SheetCount();
-
-    std::string types = kXmlHead;
-    types += "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-             "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-             "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-             "<Override PartName=\"/docProps/core.xml\" "
-             "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
-             "<Override PartName=\"/xl/styles.xml\" "
-             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-             "<Override PartName=\"/xl/workbook.xml\" "
-             "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>";
-    for (int i = 1; i <= count; ++i) {
-        types += "<Override PartName=\"/xl/worksheets/sheet" + std::to_string(i) +
-                 ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>";
-    }
-    if (anyText) {
-        types += "<Override PartName=\"/xl/sharedStrings.xml\" "
-                 "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>";
-    }
-    types += "</Types>";
-    WritePart(zip, "[Content_Types].xml", types);
-
-    WritePart(zip, "_rels/.rels",
-              std::string(kXmlHead) + "<Relationships xmlns=\"" + kPackageRelNs +
-                  "\"><Relationship Id=\"rId1\" Type=\"" + kRelNs +
-                  "/officeDocument\" Target=\"xl/workbook.xml\"/><Relationship Id=\"rId2\" "
-                  "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
-                  "Target=\"docProps/core.xml\"/></Relationships>");
-
-    const std::string now = Utc("%Y-%m-%dT%H:%M:%SZ");
-    WritePart(zip, "docProps/core.xml",
-              std::string(kXmlHead) +
-                  "<cp:coreProperties "
-                  "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-                  "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-                  "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
-                  "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><dc:creator></dc:creator>"
-                  "<dcterms:created xsi:type=\"dcterms:W3CDTF\">" +
-                  now + "</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + now +
-                  "</dcterms:modified></cp:coreProperties>");
-
-    std::string book = kXmlHead;
-    book += "<workbook xmlns=\"";
-    book += kMainNs;
-    book += "\" xmlns:r=\"";
-    book += kRelNs;
-    book += "\"><workbookPr/><bookViews><workbookView xWindow=\"240\" yWindow=\"15\" windowWidth=\"16095\" "
-            "windowHeight=\"9660\"/></bookViews><sheets>";
-    std::string rels = std::string(kXmlHead) + "<Relationships xmlns=\"" + kPackageRelNs + "\">";
-    for (int i = 1; i <= count; ++i) {
-        const std::string id = std::to_string(i);
-        book += "<sheet name=\"";
-        AppendEscaped(book, rt::ToUnicode(sheets_[i - 1].name), true);
-        book += "\" sheetId=\"" + id + "\" r:id=\"rId" + id + "\"/>";
-        rels += "<Relationship Id=\"rId" + id + "\" Type=\"" + kRelNs + "/worksheet\" Target=\"worksheets/sheet" +
-                id + ".xml\"/>";
-    }
-    book += "</sheets><calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>";
-    rels += "<Relationship Id=\"rId" + std::to_string(count + 1) + "\" Type=\"" + kRelNs +
-            "/styles\" Target=\"styles.xml\"/>";
-    if (anyText) {
-        rels += "<Relationship Id=\"rId" + std::to_string(count + 2) + "\" Type=\"" + kRelNs +
-                "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
-    }
-    rels += "</Relationships>";
-    WritePart(zip, "xl/workbook.xml", book);
-    WritePart(zip, "xl/_rels/workbook.xml.rels", rels);
-
-    SharedStrings strings;
-    CellFormats formats;
-    std::string xml;
-    xml.reserve(kChunk + 4096);
-    for (int i = 1; i <= count; ++i) {
-        const Sheet& sheet = sheets_[i - 1];
-        const std::string sheetFace = sheet.font.value_or(std::string());
-
-        // The used range, from the cells that are written.
-        int firstRow = 0, lastRow = 0, firstColumn = MaxColumns + 1, lastColumn = 0;
-        for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-            const Row& row = sheet.rows[r];
-            auto written = [&](const auto& c) { return Written(c.second, FontOf(c.second), sheetFace); };
-            auto first = std::find_if(row.begin(), row.end(), written);
-            if (first == row.end()) continue;
-            auto last = std::find_if(row.rbegin(), row.rend(), written);
-            if (firstRow == 0) firstRow = static_cast<int>(r) + 1;
-            lastRow = static_cast<int>(r) + 1;
-            firstColumn = std::min(firstColumn, first->first);
-            lastColumn = std::max(lastColumn, last->first);
+        for (const auto& [column, width] : sheet.widths) {
+            note(worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1),
+                                      width, nullptr));
         }
-
-        zip.Begin("xl/worksheets/sheet" + std::to_string(i) + ".xml");
-        xml = kXmlHead;
-        xml += "<worksheet xmlns=\"";
-        xml += kMainNs;
-        xml += "\" xmlns:r=\"";
-        xml += kRelNs;
-        xml += "\"><dimension ref=\"";
-        if (firstRow == 0) {
-            xml += "A1";
-        } else {
-            xml += CellRef(firstRow, firstColumn);
-            if (firstRow != lastRow || firstColumn != lastColumn) xml += ":" + CellRef(lastRow, lastColumn);
-        }
-        xml += "\"/><sheetViews><sheetView ";
-        if (i == 1) xml += "tabSelected=\"1\" ";
-        xml += "workbookViewId=\"0\"/></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>";
-        if (!sheet.widths.empty()) {
-            xml += "<cols>";
-            for (const auto& [column, width] : sheet.widths) {
-                xml += "<col min=\"";
-                AppendInt(xml, column);
-                xml += "\" max=\"";
-                AppendInt(xml, column);
-                xml += "\" width=\"";
-                AppendNumber(xml, StoredWidth(width));
-                xml += width != kDefaultColumnWidth ? "\" customWidth=\"1\"/>" : "\"/>";
-            }
-            xml += "</cols>";
-        }
-        xml += "<sheetData>";
-
         // Neighbouring cells mostly share a face and format: each is worked
         // out again only when it changes from the cell before.
+        const std::string sheetFace = sheet.font.value_or(std::string());
         std::optional<std::string> lastFace;
         FaceOut out;
-        std::optional<CellFormats::Key> lastKey;
-        int lastFormat = 0;
+        std::optional<FormatKey> lastKey;
+        lxw_format* lastFormat = nullptr;
         for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-            const int rowNumber = static_cast<int>(r) + 1;
-            bool open = false;
+            const auto row = static_cast<lxw_row_t>(r);
             for (const auto& [column, cell] : sheet.rows[r]) {
                 const CellFont& font = FontOf(cell);
                 const std::string& face = CellFace(font, sheetFace);
@@ -421,66 +199,64 @@ bool Workbook::Save(const std::string& path, std::string* error) const {
                     out = FaceOf(face);
                     lastKey.reset();
                 }
-                int format = 0;
+                lxw_format* format = nullptr;
                 if (formatted) {
-                    CellFormats::Key key{out.family, font.bold.value_or(false), font.size.value_or(DefaultFontSize)};
+                    FormatKey key{out.family, font.bold.value_or(false), font.size.value_or(DefaultFontSize)};
                     if (!lastKey || *lastKey != key) {
-                        lastFormat = formats.Index(key);
+                        lastFormat = formatFor(key);
                         lastKey = std::move(key);
                     }
                     format = lastFormat;
                 }
-                if (!open) {
-                    xml += "<row r=\"";
-                    AppendInt(xml, rowNumber);
-                    xml += "\">";
-                    open = true;
-                }
-                xml += "<c r=\"";
-                AppendCellRef(xml, rowNumber, column);
-                xml += '"';
-                if (format != 0) {
-                    xml += " s=\"";
-                    AppendInt(xml, format);
-                    xml += '"';
-                }
+                const auto col = static_cast<lxw_col_t>(column - 1);
                 if (cell.isNumber) {
-                    xml += "><v>";
-                    AppendNumber(xml, cell.number);
-                    xml += "</v></c>";
+                    note(worksheet_write_number(ws, row, col, cell.number, format));
                 } else if (!cell.text.empty()) {
                     // Written as a text always: a text never becomes a formula.
-                    xml += " t=\"s\"><v>";
-                    AppendInt(xml, strings.Index(cell.text, out.kind));
-                    xml += "</v></c>";
+                    note(worksheet_write_string(ws, row, col, texts.Of(cell.text, out.kind).c_str(), format));
                 } else {
-                    xml += "/>";
+                    note(worksheet_write_blank(ws, row, col, format));
                 }
             }
-            if (open) xml += "</row>";
-            if (xml.size() >= kChunk) zip.Hand(xml);
         }
-        xml += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
-               "footer=\"0.3\"/></worksheet>";
-        zip.Write(xml);
+    }
+    return status;
+}
+
+bool Workbook::Save(const std::string& path, std::string* error) const {
+    auto fail = [&](const char* what, const std::string& why) {
+        if (error) *error = std::string(what) + rt::ToUnicode(path) + ": " + why;
+        return false;
+    };
+
+    TempFile package;
+    if (package.Path().empty()) return fail("cannot write ", "no temporary file could be made");
+    {
+        LibraryBook book(package.Path(), package.Folder());
+        if (book.get() == nullptr) return fail("cannot write ", lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));
+        const auto filled = static_cast<lxw_error>(Fill(book.get()));
+        const lxw_error closed = book.Close();
+        const lxw_error status = filled != LXW_NO_ERROR ? filled : closed;
+        if (status != LXW_NO_ERROR) return fail("cannot write ", lxw_strerror(status));
     }
 
-    if (anyText) {
-        zip.Begin("xl/sharedStrings.xml");
-        strings.Write(zip);
-    }
-    zip.Begin("xl/styles.xml");
-    formats.Write(zip);
-
-    std::error_code ec;
-    if (!zip.Close()) {
-        std::filesystem::remove(partPath, ec);
-        return fail("cannot write " + rt::ToUnicode(path) + ": " + zip.Error());
-    }
-    std::filesystem::rename(partPath, osPath, ec);
-    if (ec) {
-        std::filesystem::remove(partPath, ec);
-        return fail("cannot write " + rt::ToUnicode(path));
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(package.Path().c_str(), "rb"), &std::fclose);
+    if (in == nullptr) return fail("cannot write ", "the written package cannot be read");
+    bool created = false;
+    try {
+        const int number = rt::FreeFile();
+        rt::ReplaceFileWith(path, number, [&](const std::string& fresh) {
+            rt::Open(number, fresh, rt::OpenMode::Binary);
+            created = true;
+            std::vector<std::uint8_t> chunk(kCopyChunk);
+            std::size_t n;
+            while ((n = std::fread(chunk.data(), 1, chunk.size(), in.get())) > 0) {
+                rt::Files.Put(number, std::span<const std::uint8_t>(chunk.data(), n));
+            }
+            if (std::ferror(in.get())) rt::Raise(rt::ErrDeviceIO);
+        });
+    } catch (const rt::VbError& e) {
+        return fail(created ? "cannot write " : "cannot create ", e.description);
     }
     return true;
 }

@@ -124,6 +124,28 @@ struct BuildingSpec {
     // in ".COL" and ".SWL", and the second record set of a nonlinear capacity
     // analysis after the ordinary records of ".BEA" and ".COL" and in ".SW2".
     bool capacityRun = false;
+    // The project text's option flags away from the demo's values, one
+    // variant each: the stirrup hooks closed at 90 degrees (the detailing
+    // word's value 16, tools/demo/demo_stirrup_hooks.cpp); the jacket that
+    // takes a jacketed column's excess shear (its value 2, with a jacketed
+    // column of the capacity run beyond its resistance,
+    // tools/demo/demo_jacket_shear_transfer.cpp); the analysis on cracked
+    // sections (value 4 of the existing-building word,
+    // tools/demo/demo_cracked_sections.cpp); the survey of the existing bars
+    // (".MED") in a project that is no existing building
+    // (tools/demo/demo_survey_only.cpp); the joint shear check of the
+    // existing building without the rest of the capacity run (value 16 of
+    // that word, tools/demo/demo_joint_check.cpp); column stirrups without
+    // their 135 degree hooks at both ends (value 8 of the detailing word,
+    // tools/demo/demo_open_hooks.cpp); the finite-element analysis option
+    // (value 1 of the analysis option word, tools/demo/demo_fea_option.cpp).
+    bool stirrupHooks90 = false;
+    bool jacketShearTransfer = false;
+    bool crackedSections = false;
+    bool surveyOnly = false;
+    bool jointCheck = false;
+    bool openHooks = false;
+    bool feaOption = false;
     // On top of the capacity run, members in every damage zone of the
     // capacity ratio tables (tools/demo/demo_capacity_damage.cpp).
     bool capacityDamage = false;
@@ -292,6 +314,9 @@ struct BuildingSpec {
     // first footing flush with its column's right face, the second with its
     // right and top faces (tools/demo/demo_footing_punching.cpp).
     bool footingPunching = false;
+    // The last single footing turned by 30 degrees in plan and flush with
+    // its column's + faces (tools/demo/demo_turned_footing.cpp).
+    bool turnedFooting = false;
     // The foundation lay-out plan's placements: the continuous footing an
     // inverted T flush with its web on one side, its web off the axis and
     // extended past both ends, the tie beams off their axes, single
@@ -484,6 +509,11 @@ struct BuildingSpec {
     // separated by blanks (tools/demo/demo_option_values.cpp): the one way a
     // demo's options differ from the program card's.
     std::string optionValues = "";
+    // Project text header values put into the project on request, "G.K=value"
+    // separated by blanks (tools/demo/demo_header_values.cpp): value K of the
+    // header group G, as the project text file counts them (6.6 the column
+    // bar shortfall, 9.3 the soil unit weight ...).
+    std::string headerValues = "";
     // Project values of the printed chapters set away from their defaults:
     // options, the project's own load combinations and code name, the
     // vertical seismic and P-delta settings, the masonry materials

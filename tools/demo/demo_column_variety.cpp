@@ -54,6 +54,8 @@ bool VarietyFits(const DemoBuilding& b) { return b.ColumnCount() >= 3 && b.nodes
 
 }  // namespace
 
+int ColumnVarietyJacketedColumn(const DemoBuilding& b) { return VarietyFits(b) && JacketFits(b) ? JacketedColumn(b) : 0; }
+
 void AddColumnVariety(const DemoBuilding& b) {
     if (!VarietyFits(b)) return;
     model::ProjectModel& m = Model;

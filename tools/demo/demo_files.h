@@ -113,6 +113,8 @@ void AddGeotechnicalData(const DemoBuilding& b);
 void AddFootingCantileverSizes(const DemoBuilding& b);
 // Single footings at an edge and in a corner (BuildingSpec::footingPunching).
 void AddFootingPunchingPlacements(const DemoBuilding& b);
+// The last single footing turned in plan (BuildingSpec::turnedFooting).
+void AddTurnedFooting(const DemoBuilding& b);
 void AddFoundationLayoutPlacements(const DemoBuilding& b);
 void WriteFootingCantilevers(const DemoBuilding& b, const std::string& basePath);
 void WriteGeotechnicalFiles(const DemoBuilding& b, const std::string& basePath);
@@ -136,6 +138,10 @@ void WriteColumnRuleBars(const BuildingSpec& spec, const std::string& basePath);
 // The option values of BuildingSpec::optionValues in the project's options
 // (tools/demo/demo_option_values.cpp).
 void WriteSpecOptionValues(const BuildingSpec& spec, const std::string& optionsPath);
+// The header values of BuildingSpec::headerValues in the project model before
+// the project text is written (tools/demo/demo_header_values.cpp); false and
+// nothing changed when an item names no header value.
+bool ApplySpecHeaderValues(const BuildingSpec& spec);
 // The floor classes of the building description in the project model before
 // the project text is written (tools/demo/demo_slab_foundation_options.cpp).
 void SetFloorClasses(const BuildingSpec& spec);

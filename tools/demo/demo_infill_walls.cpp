@@ -51,7 +51,7 @@ void AddInfillWalls(const DemoBuilding& b) {
         if (!windowed[static_cast<std::size_t>(e.storey)] && OuterBeam(b, e)) {
             windowed[static_cast<std::size_t>(e.storey)] = true;
             const int free = FreeOpening();
-            // A window 150 cm wide, 90 to 210 cm above the beam, 100 cm from its start.
+            // A window 150 cm wide and 210 cm high over a sill of 90 cm, 100 cm from the beam's start.
             if (free <= decltype(m.OpeningTable)::Upper)
                 m.OpeningTable[free] = {static_cast<int16_t>(k), 1, 100, 150, 90, 210, 1};
         }

@@ -73,6 +73,9 @@ void FillProjectModel(const DemoBuilding& b) {
     // Group 7
     Model.BehaviourFactorY = static_cast<float>(b.behaviourFactor);
     Model.Setting7_7 = 1.0f;
+    // Group 6: the least longitudinal bar ratio of the existing columns
+    // (1 per cent); their bars have no shortfall.
+    Model.Setting6_5 = 0.01f;
     // Groups 8 to 13
     Model.Setting8_8 = Model.Setting8_9 = 1;
     Model.Setting9_3 = 1.8;

@@ -176,6 +176,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) AddPolygonShapes(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.footingPunching) AddFootingPunchingPlacements(b);
+        if (spec.turnedFooting) AddTurnedFooting(b);
         if (spec.foundationLayout) AddFoundationLayoutPlacements(b);
         if (spec.panelSlab) AddPanelSlab(b);
         if (spec.panelSlab && spec.precastPanels) AddPrecastPanelGroups(b);
@@ -218,6 +219,14 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.generalDataBranches) AddGeneralDataBranches(b);
         if (spec.memberChapterBranches) AddMemberChapterBranches(b);
         if (spec.frameDiagrams) AddFrameFootOffset();
+        if (spec.stirrupHooks90) SetStirrupHooks90();
+        if (spec.crackedSections) SetCrackedSectionAnalysis();
+        if (spec.surveyOnly) ClearExistingBuildingOption();
+        if (spec.jointCheck) SetJointShearCheck();
+        if (spec.openHooks) SetOpenStirrupHooks();
+        if (spec.feaOption) SetFeaAnalysisOption();
+        if (spec.jacketShearTransfer) SetJacketShearTransfer();
+        ApplySpecHeaderValues(spec);
         model::WriteProjectText(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
@@ -356,6 +365,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteSteelMemberMark(b, r.basePath);
         WritePlasticRotationMembers(b, r.basePath);
         if (spec.nonlinearMembers != 0) WriteNonlinearMembers(b, r.basePath);
+        if (spec.jacketShearTransfer && spec.capacityRun) WriteJacketShearTransfer(b, r.basePath);
         WriteBytes((fs::path(dataFolder) / "WORKING").string(), "\"" + projectName + "\"\r\n");
     } catch (const rt::VbError& e) {
         return Fail("error " + std::to_string(e.number) + ": " + e.description);

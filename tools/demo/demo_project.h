@@ -186,6 +186,21 @@ inline constexpr int32_t ExistingAssessmentFactors = 30100070;
 inline constexpr float ExistingLapLengthFactor = 0.7f;
 void SetCapacityAssessmentValues();
 void WriteCapacityRunResults(const DemoBuilding& b, const std::string& basePath);
+// The project text's option flag variants of the BuildingSpec (stirrupHooks90,
+// crackedSections, surveyOnly, jointCheck, openHooks, feaOption,
+// jacketShearTransfer), set in the model before
+// the project text is written; the jacket's member after the capacity run's
+// second record set is written.
+void SetStirrupHooks90();
+void SetCrackedSectionAnalysis();
+void ClearExistingBuildingOption();
+void SetJointShearCheck();
+void SetOpenStirrupHooks();
+void SetFeaAnalysisOption();
+void SetJacketShearTransfer();
+void WriteJacketShearTransfer(const DemoBuilding& b, const std::string& basePath);
+// BuildingSpec::columnVariety: the column the polygonal jacket surrounds (0 without the jacket).
+int ColumnVarietyJacketedColumn(const DemoBuilding& b);
 // BuildingSpec::capacityDamage: the member forces that reach every damage zone.
 void WriteCapacityDamage(const DemoBuilding& b, const std::string& basePath);
 // BuildingSpec::capacityDamage: two top-storey beams pinned, one at its first end, one at its second.

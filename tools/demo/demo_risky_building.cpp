@@ -44,7 +44,8 @@ void AddRiskyBuilding(const DemoBuilding& b) {
     const int height = static_cast<int>((b.storeys[static_cast<std::size_t>(s)].level -
                                          b.storeys[static_cast<std::size_t>(s) - 1].level) * 100) - 60;
     // A brick wall under the inner beam of the first bay along X, its top
-    // within 60 cm of the storey's top, with a window 120 cm wide and 150 cm high.
+    // within 60 cm of the storey's top, with a window 120 cm wide and 150 cm high
+    // over a sill of 90 cm.
     const Beam& inner = b.beams[static_cast<std::size_t>(b.XBeam(s, 0, 1))];
     int wall = FreeWall();
     if (wall <= decltype(m.WallTable)::Upper) {
@@ -58,7 +59,7 @@ void AddRiskyBuilding(const DemoBuilding& b) {
         w.V7 = static_cast<int16_t>(inner.startAxis);
         w.V8 = static_cast<int16_t>(inner.endAxis);
         const int free = FreeWindow();
-        if (free <= decltype(m.OpeningTable)::Upper) m.OpeningTable[free] = {static_cast<int16_t>(wall), 0, 80, 120, 90, 240, 1};
+        if (free <= decltype(m.OpeningTable)::Upper) m.OpeningTable[free] = {static_cast<int16_t>(wall), 0, 80, 120, 90, 150, 1};
     }
     // A 4 cm partition under the next inner beam: the storey holds it, the table leaves it out.
     const Beam& next = b.beams[static_cast<std::size_t>(b.XBeam(s, b.spec.baysX > 1 ? 1 : 0, 1))];

@@ -11,7 +11,9 @@
 //    kind 6, 45 cm (one joint along the wall);
 //  - a panel-kind wall (kind 4) 15 cm thick, weighed by its kind's unit
 //    weight from the 10 cm wall type;
-//  - the 20 cm wall type of the library, weighed by the library itself.
+//  - the 20 cm wall type of the library, weighed by the library itself;
+//  - a wall of a type the program does not know (type 9, 15 cm), named by
+//    the library's second name list.
 
 #include "model/project/project_model.h"
 #include "tools/demo/demo_files.h"
@@ -24,7 +26,8 @@ void AddWallWeightBeams(const DemoBuilding& b) {
     const struct {
         int i, j, code, height;
     } walls[] = {{0, 0, 2020, 270}, {1, 0, 3012, 270}, {2, 0, 8, 100},    {0, 1, 1019, 270},
-                 {1, 1, 6045, 300}, {2, 1, 4015, 250}, {0, 2, 20, 270}};
+                 {1, 1, 6045, 300}, {2, 1, 4015, 250}, {0, 2, 20, 270},
+                 {1, 2, 9015, 270}};
     for (const auto& w : walls) {
         model::BeamEntry& e = m.BeamTable[b.XBeam(1, w.i, w.j)];
         e.V17 = w.code;

@@ -6,7 +6,10 @@
 // far from the column at its end), and the wall of the back X beam in its
 // first bay stands in the wall table instead of on the beam (its weight
 // stays in the beam's line load), with a window 40 cm from the column at its
-// start.
+// start. A garden wall of the same kind stands on the ground (wall table,
+// storey 0) along the front X line's first bay, its window 40 cm from the
+// first-storey column at the bay's start: the only one of these columns that
+// stands on the foundation.
 
 #include <type_traits>
 
@@ -58,9 +61,21 @@ void AddWindowPiers(const DemoBuilding& b) {
     w.V6 = e.LineAxis;
     w.V7 = e.StartAxis;
     w.V8 = e.EndAxis;
+    const model::WallEntry upper = w;
     e.V17 = 0;
     e.V18 = 0;
     opening(wall, 0, 55);
+    // The ground wall along the front X line's first bay.
+    const int front = b.XBeam(1, 0, 0);
+    const int ground = FreeRow(m.WallTable, [](const model::WallEntry& w) { return w.V6 != 0; });
+    if (front < 1 || ground > decltype(m.WallTable)::Upper) return;
+    model::WallEntry& g = m.WallTable[ground];
+    g = upper;
+    g.V1 = 0;  // on the ground
+    g.V6 = m.BeamTable[front].LineAxis;
+    g.V7 = m.BeamTable[front].StartAxis;
+    g.V8 = m.BeamTable[front].EndAxis;
+    opening(ground, 0, 55);
 }
 
 void WriteWindowPierOptions(const std::string& optionsPath) {

@@ -92,6 +92,7 @@
 // joint cannot take, no tie data, and ties that reach the shear limit.
 // --polygon-shapes turns the top storey's last three columns into L, T and U
 // polygon-section shear walls 25 cm thick.
+// --turned-footing turns the last single footing by 30 degrees in plan, flush with its column's + faces.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
 // --slab-beams adds slab beams of a flat slab: a column strip along a new
@@ -153,7 +154,9 @@
 // --zone A0 writes the project's effective ground acceleration A0 (0: no
 // earthquake design) and the seismic loads that go with it; --option
 // L.k=value (repeatable) puts value k of options line L into the project's
-// options, the one way to give a demo options of its own.
+// options, the one way to give a demo options of its own; --header
+// G.K=value (repeatable) puts value K of the project text's header group G
+// into the project.
 // --new-members (with --existing) makes a beam line, two columns and a wall
 // panel of the first storey above the basement new members (material 0).
 // --capacity-curves writes the columns' 10-point capacity curves (".CAP").
@@ -197,6 +200,17 @@
 // --capacity-run writes the existing-building variant ready for its capacity
 // run: the data level factor and joint check of the assessment, the
 // members' lengths and the second record set of a nonlinear capacity run.
+// --stirrup-hooks-90 closes the stirrup hooks at 90 degrees (the project's
+// detailing word); --cracked-sections marks the analysis on cracked sections;
+// --survey-only writes the existing building's bar survey (as --existing) in a
+// project whose existing-building option is off; --joint-check writes the
+// existing building (as --existing) with the joint shear check of its
+// assessment; --open-hooks leaves the column stirrups without their 135
+// degree hooks at both ends (the detailing word); --fea-option sets the
+// project's finite-element analysis option; --jacket-shear-transfer (the
+// capacity run, with --column-variety) lets the polygonal jacket take its
+// column's excess earthquake shear, which the nonlinear run raises past the
+// column's resistance.
 // --capacity-damage (the same run) with members in every damage zone of the ratio tables and two pinned beam ends.
 // --capacity-level=2|3 (the same run) with top-storey beams whose damage shares give life safety (2) or collapse prevention (3).
 // --member-hinges writes that run (as --capacity-run, with the capacity
@@ -275,7 +289,7 @@ int Usage() {
                  "       [--quantity-members]\n"
                  "       [--one-bay]\n"
                  "       [--plan-slab-figures]\n"
-                 "       [--footing-punching]\n"
+                 "       [--footing-punching] [--turned-footing]\n"
                  "       [--foundation-layout]\n"
                  "       [--polygon-columns] [--inclined-columns] [--first-stage]\n"
                  "       [--polygon-column-angle=DEG]\n"
@@ -287,7 +301,7 @@ int Usage() {
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
                  "       [--new-members] [--beam-values zone=A0,working-stress,dead=f,thermal=C]\n"
-                 "       [--zone A0] [--option L.k=value] [--print-values]\n"
+                 "       [--zone A0] [--option L.k=value] [--header G.K=value] [--print-values]\n"
                  "       [--steel-columns] [--steel-parts] [--member-factors] [--column-on-beam] [--support-moments] [--hogging-line]\n"
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches]\n"
@@ -304,6 +318,7 @@ int Usage() {
                  "       [--masonry-storey-pictures]\n"
                  "       [--wall-weights]\n"
                  "       [--capacity-branches]\n"
+                 "       [--stirrup-hooks-90] [--cracked-sections] [--survey-only] [--joint-check] [--open-hooks] [--fea-option] [--jacket-shear-transfer]\n"
                  "       [--capacity-damage]\n"
                  "       [--capacity-level=2|3]\n"
                  "       [--risk-check]\n"
@@ -719,6 +734,10 @@ int main(int argc, char** argv) {
             spec.footingPunching = true;
             continue;
         }
+        if (a == "--turned-footing") {
+            spec.turnedFooting = true;
+            continue;
+        }
         if (a == "--foundation-layout") {
             spec.foundationLayout = true;
             continue;
@@ -779,6 +798,10 @@ int main(int argc, char** argv) {
             spec.optionValues += std::string(spec.optionValues.empty() ? "" : " ") + argv[++i];
             continue;
         }
+        if (a == "--header" && i + 1 < argc) {
+            spec.headerValues += std::string(spec.headerValues.empty() ? "" : " ") + argv[++i];
+            continue;
+        }
         if (a == "--high-ductility") {
             spec.highDuctility = true;
             continue;
@@ -819,6 +842,34 @@ int main(int argc, char** argv) {
             spec.existing = spec.capacityRun = true;
             spec.capacityLevel = std::atoi(a.c_str() + 17);
             if (spec.capacityLevel < 2 || spec.capacityLevel > 3) return Usage();
+            continue;
+        }
+        if (a == "--stirrup-hooks-90") {
+            spec.stirrupHooks90 = true;
+            continue;
+        }
+        if (a == "--cracked-sections") {
+            spec.crackedSections = true;
+            continue;
+        }
+        if (a == "--survey-only") {
+            spec.existing = spec.surveyOnly = true;
+            continue;
+        }
+        if (a == "--joint-check") {
+            spec.existing = spec.jointCheck = true;
+            continue;
+        }
+        if (a == "--open-hooks") {
+            spec.openHooks = true;
+            continue;
+        }
+        if (a == "--fea-option") {
+            spec.feaOption = true;
+            continue;
+        }
+        if (a == "--jacket-shear-transfer") {
+            spec.existing = spec.capacityRun = spec.columnVariety = spec.jacketShearTransfer = true;
             continue;
         }
         if (a == "--capacity-damage") {

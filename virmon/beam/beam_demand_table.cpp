@@ -10,7 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"

@@ -10,6 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -35,8 +36,8 @@ ExistingSheetFlags ExistingSheetFlagsOfProject() {
     f.PerformanceMode = model::Model.Nonlinear;
     f.CapacityFilesFlag =
         rt::Files.IsOpen(model::CapacityColumnFileNo) && rt::Files.IsOpen(model::CapacityBeamFileNo) ? 1 : 0;
-    f.MasonryBuildingFlag = model::Model.OptionBit2;
-    f.ExistingBuildingFlag = model::Model.OptionBit1;
+    f.MasonryBuildingFlag = model::RiskyBuildingRules(model::Model);
+    f.ExistingBuildingFlag = model::RetrofitProject(model::Model);
     return f;
 }
 

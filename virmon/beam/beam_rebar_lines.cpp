@@ -12,6 +12,7 @@
 #include "common/ui/result_surface.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/colors.h"
@@ -233,8 +234,7 @@ void DrawBeamRebarLines(std::int32_t member) {
         DrawNumberText(s.Rebar.Get(K::AswLeft), c + 2, 12, 7, 3);
         DrawNumberText(s.Rebar.Get(K::AswRight), r - 8, 12, 7, 3);
         const double angle = std::fabs(std::atan(common::AxisLine(e.LineAxis).Slope) * 180 / 3.14159265358979);
-        const std::int32_t word = static_cast<std::int32_t>(Options.Value[25][7]);
-        if ((word & 128) || ((word & 1) && angle > 5)) TextOutFont("Ba=Bax+0.3×Bay ò", c + 10, 15, 2);
+        if (model::OrthogonalEffectOnBeam(angle)) TextOutFont("Ba=Bax+0.3×Bay ò", c + 10, 15, 2);
     }
     if (ResultFiles.FeaResultsFlag == 0 && Model.SlabBeamCount >= 1 && rt::Files.IsOpen(BmcFileNo)) {
         BmcRecord bmc;

@@ -251,17 +251,17 @@ SizeRun PrepareSizeRun(std::int32_t beam) {
         const SlabTableValues s = SlabValues(slab);
         if (s.SlabKind == 2 && s.Thickness > 0) run.SlabDeduction = std::max(run.SlabDeduction, rt::RoundEven(s.Thickness));
     }
+    // The chain's axis length and clear span as the member diagram walks it,
+    // then the span data of the design (which walks the chain again).
+    const BeamChainSpan chain = BeamChainSpanOf(beam);
     BeamLineValues line;
     BeamSpanDesign(line, beam, 0);
     const std::int32_t first = BeamLine.ChainFirst, last = BeamLine.ChainLast;
-    B fb, lb;
     K fk, lk;
-    rt::Get(model::BeamFileNo, first, fb);
-    rt::Get(model::BeamFileNo, last, lb);
     rt::Get(model::BeamRebarFileNo, first, fk);
     rt::Get(model::BeamRebarFileNo, last, lk);
-    run.Lc = line.Lc;
-    run.La = line.Lc + fb.Get(B::StartSupportInner) + lb.Get(B::EndSupportInner);
+    run.Lc = chain.ClearSpan;
+    run.La = chain.AxisLength;
     run.EndCondition = rec.Get(B::EndCondition);
     run.M = line.Mmax;
     run.L = line.Lc;

@@ -459,10 +459,7 @@ bool WriteBuildingCommentary(ReportLines& out) {
 void ReportBuildingCommentary() {
     ZovMain* w = MainWindow();
     if (w == nullptr) return;
-    // Beside the 3D view's share of the plan once the start-up has set it.
-    const double width =
-        Startup.ViewAreaRatio > 0 ? MainState.PlanWidth - MainState.PlanWidth * Startup.ViewAreaRatio + 7 : 700;
-    OpenReportList(*w, true, width);
+    OpenReportList(*w, true, ReportListWidthBesideView());
     ZovListLines lines(w->ZovList1);
     WriteBuildingCommentary(lines);
 }

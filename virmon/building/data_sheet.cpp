@@ -9,6 +9,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
@@ -235,7 +236,8 @@ void ReportBuildingData() {
         Number(ratio * e * stress, column, 28, 10, 0);
     };
     modulus(m.MaterialTable[0].ElasticModulus, 58);
-    const bool fromStrength = m.OptionBit2 != 0 && m.OptionBit4 != 0;
+    // The risky-building assessment takes the moduli of the existing concrete from its strength.
+    const bool fromStrength = model::RiskyBuildingAssessment(m) == 1;
     for (int k = 1; k <= classes; ++k) {
         const model::MaterialEntry& row = m.MaterialTable[k];
         float e = row.ElasticModulus;

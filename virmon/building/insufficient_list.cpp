@@ -67,6 +67,7 @@ void ClearInsufficientList() {
     l.InsufficientCount = 0;
     l.InsufficientCodes.Clear();
     l.InsufficientFlags.Clear();
+    l.ListScrollOffset = 0;
     SaveState.InsufficientMemberCount = 0;
 }
 

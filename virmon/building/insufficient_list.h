@@ -65,8 +65,8 @@ struct InsufficientListState {
 
 extern InsufficientListState InsufficientList;
 
-// Empties the list (its count to 0), and the saved list of the project
-// (model::SaveState) with it.
+// Empties the list (its count to 0) and scrolls it back to its start, and
+// empties the saved list of the project (model::SaveState) with it.
 void ClearInsufficientList();
 // Appends an entry; the list holds every member that fails. The saved list,
 // which the save writes to ".GER" and the 3D view marks, takes the entry too

@@ -7,7 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "common/helpers/number_text.h"
+#include "platform/gui/application.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/startup_state.h"
 
 namespace virmon {
 
@@ -15,6 +17,12 @@ void OpenReportList(ZovMain& w, bool printerButton, double width) {
     w.ZovList1.Clear();
     if (printerButton) w.Command[5].SetEnabled(true);
     w.ZovList1.SetVisible(true);
+}
+
+double ReportListWidthBesideView() {
+    if (Startup.ViewAreaRatio <= 0) return 700;
+    const double share = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
+    return MainState.PlanWidth - share / 15 + 7;
 }
 
 std::string Centred(std::string_view text, int width) {

@@ -17,6 +17,12 @@ class ZovMain;
 // `printerButton` is set and shows it. A width above 0 replaces SCR's.
 void OpenReportList(ZovMain& w, bool printerButton, double width = 0);
 
+// The width (pixels) of a report list laid over the plan beside the 3D
+// view's share of it, once the start-up has laid the window out: the plan
+// width less that share (kept in twips) in pixels of 15 twips, plus 7;
+// 700 before.
+double ReportListWidthBesideView();
+
 // The text in the middle of `width` characters (the odd blank on the right).
 std::string Centred(std::string_view text, int width);
 

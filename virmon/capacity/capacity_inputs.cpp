@@ -5,8 +5,9 @@
 
 #include "model/libraries/seismic_code_library.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -33,9 +34,9 @@ void LoadCapacityInputs() {
     const model::ProjectModel& m = model::Model;
     CapacityInputs& in = CapacityRun.In;
     in = CapacityInputs{};
-    in.ExistingBuildingOption = m.OptionBit1;
-    in.RiskyBuildingRule = m.OptionBit2;
-    in.JointCheckInCapacity = m.OptionBit16 != 0 ? 1.0 : 0.0;
+    in.ExistingBuildingOption = model::RetrofitProject(m);
+    in.RiskyBuildingRule = model::RiskyBuildingRules(m);
+    in.JointCheckInCapacity = model::JointShearCheck(m) != 0 ? 1.0 : 0.0;
     in.NonlinearAssessment = m.Nonlinear == 1 ? 1 : 0;
     in.RetrofitProject = model::RetrofitProject(m);
     in.NewSeismicCode = m.SpectrumCodeFlag;
@@ -46,7 +47,7 @@ void LoadCapacityInputs() {
     in.BeamGravityMomentFactor = OrUsual(m.PackedFactor2, 0.85);
     in.LapLengthCapacityFactor = OrUsual(m.PackedFactor3, 0.7);
     in.KnowledgeLevelFactor = OrUsual(m.Setting7_7, 1.0);
-    in.BeamRebarLossPercent = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    in.BeamRebarLossPercent = model::BeamRebarLossPercent(model::Model);
     in.RigidZoneBeamCheck = model::NamedSettingValue("CapacityRigidZoneBeams");
     in.RMethodOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRatioMethod"));
     if (in.RMethodOption != 1) in.RMethodOption = 0;

@@ -10,6 +10,8 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
@@ -17,6 +19,8 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/option_flags.h"
+#include "model/settings/whole_option.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -65,8 +69,7 @@ void AssessmentParameters(const CapacityInputs& in, bool masonry) {
     if (!masonry) {
         Parameter(LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"),
                   YesNo(in.JointCheckInCapacity == 1.0));
-        const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
-                             (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
+        const bool cracked = model::CrackedSectionAnalysis(m) == 1 || model::CrackedSectionRigidityTable();
         Parameter(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), YesNo(cracked));
     }
     Parameter(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(in.LiveLoadFactor, "0.##"));
@@ -76,9 +79,9 @@ void AssessmentParameters(const CapacityInputs& in, bool masonry) {
         Parameter(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
                   FormatNum(in.LapLengthCapacityFactor, "0.0#"));
         Parameter(LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),
-                  FormatNum(model::Options.Value[12][3], "0.####"));
-        const double column = model::NamedSettingValue("ColumnRebarLossPercent");
-        const double wall = model::NamedSettingValue("WallRebarLossPercent");
+                  FormatNum(model::ExistingColumnMinRebarRatio(model::Model), "0.####"));
+        const double column = model::ColumnRebarLossPercent(model::Model);
+        const double wall = model::WallRebarLossPercent(model::Model);
         Parameter(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"), FormatNum(100 - column, "##0"), ": %");
         Parameter(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"), FormatNum(100 - wall, "##0"), ": %");
         Parameter(LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "),
@@ -92,8 +95,10 @@ void AssessmentParameters(const CapacityInputs& in, bool masonry) {
                       ? LangText("DEPREM LINEER EKSENEL YUK DOGRULTUSUNDA", "AXIAL FORCE AT SEISMIC LINEAR ORIENTED")
                       : LangText("YAPI KAPASITE SINIRINDAKI EKSENEL YUK", "AXIAL FORCE AT BUILDING CAPACITY LIMIT"));
     }
-    const float spectrum = static_cast<float>(model::NamedSettingValue("CapacitySpectrumFactor") *
-                                              model::NamedSettingValue("ExistingSpectrumMultiplier"));
+    // The design spectrum multiplier: the project's importance factor (the
+    // earthquake level's multiplier of an assessment under the older codes)
+    // times the scale factor of the design spectrum.
+    const float spectrum = model::Model.ImportanceFactor * model::Model.Setting2_7;
     Parameter(LangText("TASARIM SPECTRUM CARPANI", "DESIGN SPECTRUM MULTIPLIER"),
               FormatNum(spectrum, "##0.0##") +
                   LangText(" (Deprem aşılma olasılığı, 50 yılda %", " (50 years probabilty of exceedance %") +

@@ -14,6 +14,7 @@
 #include "common/helpers/number_text_state.h"
 #include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -149,7 +150,7 @@ void ColumnRow(std::int32_t mode, std::int32_t c) {
     const double angle = kind == 1 ? ColumnAngleOf(c) * Pi / 180 : 0;
     const double cs = std::fabs(std::cos(angle)), sn = std::fabs(std::sin(angle));
     model::ExistingRebar.CorrosionPercent = 0;
-    const double loss = model::NamedSettingValue(rec.Get(V::WallDirection) != 0 ? "WallRebarLossPercent" : "ColumnRebarLossPercent");
+    const double loss = model::VerticalRebarLossPercent(model::Model, rec.Get(V::WallDirection) != 0);
     const double f0 = mode == 2 && loss > 0 && in.ExistingBuildingOption == 1 && material != 0 ? 1 - loss / 100 : 1.0;
     double f = f0, area = 0;
     std::string text, size;
@@ -221,7 +222,7 @@ void WallRow(std::int32_t mode, std::int32_t w) {
         int kind = 0;
         model::UseExistingRebar(kind, b, 0);
     }
-    const double loss = model::NamedSettingValue("WallRebarLossPercent");
+    const double loss = model::WallRebarLossPercent(model::Model);
     double f = material != 0 && loss > 0 && in.ExistingBuildingOption == 1 ? 1 - loss / 100 : 1.0;
     f = (1 - model::ExistingRebar.CorrosionPercent / 100.0) * f;
     const std::int32_t nm = bars.Get(VR::MainBarCount), dm = bars.Get(VR::MainBarDiameter);

@@ -13,6 +13,7 @@
 #include "common/helpers/number_text_state.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -167,7 +168,7 @@ void ShearTerms(Column& k, std::int32_t mode, const V& rec) {
     }
     double kFactor = 1;
     if (k.existing) {
-        const double p = model::NamedSettingValue(k.wallDirection != 0 ? "WallRebarLossPercent" : "ColumnRebarLossPercent");
+        const double p = model::VerticalRebarLossPercent(model::Model, k.wallDirection != 0);
         kFactor = (1 - k.corrosion / 100) * (1 - p / 100);
     }
     const double phi = bars.Get(VR::TieDiameter);

@@ -10,6 +10,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -163,7 +164,7 @@ void ReportWallCapacityRatios(ReportLines& out) {
             int member = 0;
             model::UseExistingRebar(member, beam, 0);
             corrosion = model::ExistingRebar.CorrosionPercent;
-            k = (1 - corrosion / 100) * (1 - model::NamedSettingValue("WallRebarLossPercent") / 100);
+            k = (1 - corrosion / 100) * (1 - model::WallRebarLossPercent(model::Model) / 100);
         }
         const double phi = std::max<double>(bars.Get(VR::TieDiameter), 6);
         const double s1 = bars.Get(VR::TieSpacing), s2 = bars.Get(VR::TieSpacingConfined);

@@ -59,13 +59,6 @@ CapacityShear CapacityShearOf(const CapacityShearInput& in) {
     return out;
 }
 
-double OrthogonalShareOf(std::int32_t column) {
-    // 30 % of the other direction: every member, or the skew columns by the columns' bit.
-    const std::int32_t mask = ColumnRun.Seismic.OrthogonalEffectMask;
-    const bool skew = column >= 0 && column <= 15001 && model::PreparedMembers.Columns[column].Skew != 0;
-    return (mask & 128) != 0 || ((mask & 2) != 0 && skew) ? 0.3 : 0.0;
-}
-
 void ColumnCapacityShear(std::int32_t column, std::int32_t wall, double lnX, double lnY, float shortX, float shortY,
                          CapacityShearInput& in, CapacityShear& out) {
     in = CapacityShearInput{};
@@ -130,24 +123,7 @@ void ColumnCapacityShear(std::int32_t column, std::int32_t wall, double lnX, dou
 
     // The limit: gravity plus the earthquake scaled to R = 2 (D under the 2018 codes).
     in.LimitOn = ColumnRun.WallShearFactorOption == 1.0;
-    if (in.LimitOn) {
-        const model::ColumnEntry& e = model::Model.ColumnTable[column];
-        LimitShearInput l;
-        for (int k = 1; k <= 22; ++k) {
-            l.ShearX[k] = col.Get(VM::ShearX, k);
-            l.ShearY[k] = col.Get(VM::ShearY, k);
-        }
-        l.GravityFactorG = model::CodeTables.DesignDeadFactor;
-        l.GravityFactorQ = model::CodeTables.DesignLiveFactor;
-        if (common::Materials.SeismicCodeIndex >= 6) {
-            l.ScaleX = l.ScaleY = model::Model.Setting11_1;
-        } else {
-            l.ScaleX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
-            l.ScaleY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
-        }
-        l.Orthogonal = OrthogonalShareOf(column);
-        LimitShears(l, in.LimitX, in.LimitY);
-    }
+    if (in.LimitOn) LimitShears(engineering::ColumnLimitShearInput(column, col), in.LimitX, in.LimitY);
     out = CapacityShearOf(in);
 }
 

@@ -49,9 +49,8 @@ using engineering::LimitShearInput;
 using engineering::LimitShears;
 
 // The share of the other direction's earthquake shear that adds to a
-// member's: 0.3 for every member, or for the skew ones by the options' bits;
-// else 0.
-double OrthogonalShareOf(std::int32_t column);
+// member's: 0.3 when its column table entry carries the orthogonal flag.
+using engineering::ColumnOrthogonalShare;
 
 // The step of the column shear check: both joint checks (filling lines 1 and
 // 2 of the joint moment table, the beam counts in (10, 1) and (10, 2)), the

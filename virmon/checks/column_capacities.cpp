@@ -7,6 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -119,7 +120,7 @@ void JointColumnCapacities(std::int32_t member, double& x1, double& x2, double& 
     const VR& r = model::WorkBuffers.Rebar[0];
     double NX = std::fabs(r.Get(VR::CaseAxialForceX(2))) * 1000;
     double NY = std::fabs(r.Get(VR::CaseAxialForceY(2))) * 1000;
-    if (model::Model.OptionBit2 * model::Model.OptionBit1 == 1 && ColumnCapacities.RiskyBuildingRun == 2 &&
+    if (model::RiskyBuildingAssessment(model::Model) == 1 && ColumnCapacities.RiskyBuildingRun == 2 &&
         common::Materials.SeismicCodeIndex == 6) {
         const double G = c.Get(VM::AxialForce, 1), Q = c.Get(VM::AxialForce, 2);
         const double n = model::Model.LiveLoadFactor;

@@ -10,10 +10,12 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
@@ -56,7 +58,7 @@ void ColumnStrengths(JointShearWork& w, const VM& col) {
     const std::int32_t jacket = col.Get(VM::LinkedMember);
     w.Jacketed = jacket > 0;
     if (jacket > 0 && model::Model.ColumnTable.InRange(jacket) && model::Model.ColumnTable[jacket].MaterialNumber == 0 &&
-        model::Model.OptionBit1 == 1 && model::Model.OptionBit2 == 0) {
+        model::StrengtheningDesign(model::Model) == 1) {
         w.Fck = std::max(w.Fck, 0.9 * m.MaterialTable[0].MaterialConcreteStrength);
         w.Fcd = factor != 0 ? w.Fck / factor : w.Fck;
     }
@@ -90,13 +92,18 @@ void MarkBeams(const JointShearWork& w, bool failX, bool failY) {
 
 void LoadJointShearOptions() {
     JointShearOptions& o = JointShear.Options;
-    o.BeamYieldOption = model::NamedSettingValue("BeamYieldOption");
+    o.BeamYieldOption = model::Options.BeamYieldOption();
     o.JointWidthOption = model::NamedSettingWhole("JointWidthOption");
     o.JointBarOption = model::NamedSettingWhole("JointBarOption");
-    o.FactorConfined = model::NamedSettingValue("JointFactorConfined");
-    o.FactorUnconfined = model::NamedSettingValue("JointFactorUnconfined");
-    o.VerticalSeismicFactor = model::NamedSettingValue("VerticalSeismicFactor");
-    o.SecondResultBlock = model::NamedSettingWhole("SecondResultBlock");
+    o.FactorConfined = model::Options.JointFactorConfined();
+    o.FactorUnconfined = model::Options.JointFactorUnconfined();
+    // The short-period design spectral acceleration SDS of the project's
+    // seismic data: the vertical earthquake moment is 2/3 SDS |Mg|.
+    o.VerticalSeismicFactor = model::Model.SpectralAccelerationS;
+    // The second block of the beam records holds the earthquake end moments
+    // of a nonlinear analysis: the zone coefficient above 0 and the analysis
+    // variant above 1.
+    o.SecondResultBlock = model::Model.Nonlinear == 1 ? 1 : 0;
     o.Loaded = true;
 }
 
@@ -111,7 +118,7 @@ void JointShearCheck(std::int32_t column, std::int32_t& mode) {
     w.Silent = working == 2;
     w.Storey = ColumnStoreyOf(column);
     w.Position = ColumnPositionOf(column);
-    w.Existing = model::Model.OptionBit16 * model::Model.OptionBit1 == 1;
+    w.Existing = model::ExistingJointAssessment(model::Model) == 1;
     const auto& entry = model::Model.ColumnTable[column];
     VM& col = model::WorkBuffers.Vertical[0];
     VR rebar;

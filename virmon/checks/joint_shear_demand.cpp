@@ -9,6 +9,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "engineering/joints/joint_shear_limit.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
@@ -57,7 +58,7 @@ double SmallerShear(const VM& r, int c1, int c2, bool y) {
 // existing material, and every member does once the capacity report weighs
 // the existing bars or a retrofit.
 bool UsesExisting(std::int32_t material) {
-    if (model::Model.OptionBit1 != 1 || model::Model.OptionBit16 != 1) return false;
+    if (model::ExistingJointAssessment(model::Model) != 1) return false;
     return material != 0 || Capacity.AssessmentKind > 1;
 }
 

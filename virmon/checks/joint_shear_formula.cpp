@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/helpers/materials_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -100,7 +101,7 @@ void DrawJointShearSketch(std::int32_t rowBase, double x0, double y0, const std:
     // The captions of the code.
     p->SetForeColor(gui::QBColor(11));
     const std::int32_t code = common::Materials.SeismicCodeIndex;
-    const bool assessed = model::Model.OptionBit1 == 1 && model::Model.OptionBit16 == 1;
+    const bool assessed = model::ExistingJointAssessment(model::Model) == 1;
     if (code != 2) {
         const char* label = code == 3   ? "(UBC97)"
                             : code == 1 ? "(TDY 1997)"

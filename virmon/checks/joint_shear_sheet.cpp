@@ -11,6 +11,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "platform/gui/colors.h"
@@ -219,7 +220,7 @@ void JointSheetTable(const JointShearWork& w, int jointVerdict) {
     }
     if (jointVerdict == -1) {
         Colour(11);
-        if (model::Model.ColumnTable[w.Column].MaterialNumber != 0 && model::Model.OptionBit1 > 0) {
+        if (model::Model.ColumnTable[w.Column].MaterialNumber != 0 && model::RetrofitProject(model::Model) > 0) {
             TextOutFont(LangText("KOLON BOYUTUNU ve KIRIS GENISLIGINI ARTIRAMAZSINIZ.", "YOU CANNOT INCREASE COLUMN SIZE AND BEAM WIDTH."), 4, r, 0);
             TextOutFont(LangText("BU NEDENLE YAPIDAKI PERDE ORANINI ARTIRIN.", "THEREFORE INCREASE THE RATIO OF CURTAINS IN THE STRUCTURE."), 4, r + 1, 0);
         } else {

@@ -7,6 +7,8 @@
 #include "common/helpers/polygon_section_state.h"
 #include "engineering/design/circular_column.h"
 #include "engineering/design/member_section_state.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -44,7 +46,7 @@ void TakeStrengths(bool characteristic) {
 // has, for the class-strength tables.
 double ExistingBarFactor(std::int32_t member) {
     using Columns = decltype(model::Model.ColumnTable);
-    if (model::Model.OptionBit1 != 1 || !Columns::InRange(member) || model::Model.ColumnTable[member].MaterialNumber == 0)
+    if (model::RetrofitProject(model::Model) != 1 || !Columns::InRange(member) || model::Model.ColumnTable[member].MaterialNumber == 0)
         return 1.0;
     int wallMarker = 0;
     if (rt::Files.IsOpen(model::ColumnFileNo)) {
@@ -52,7 +54,7 @@ double ExistingBarFactor(std::int32_t member) {
         rt::Get(model::ColumnFileNo, member, rec);
         wallMarker = WallDirectionCode(rec);
     }
-    const double p = model::NamedSettingValue(wallMarker == 0 ? "ColumnRebarLossPercent" : "WallRebarLossPercent");
+    const double p = model::VerticalRebarLossPercent(model::Model, wallMarker != 0);
     const double q = model::ExistingRebar.CorrosionPercent;
     if (p + q <= 0) return 1.0;
     return (1 - p / 100) * (1 - q / 100);

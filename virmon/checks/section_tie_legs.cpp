@@ -2,6 +2,7 @@
 
 #include "engineering/design/section_tie_legs.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "virmon/checks/column_capacities.h"
@@ -29,7 +30,7 @@ void SectionTieLegs(std::int32_t member, std::int32_t n, double& area, double& l
     in.SpacingLimit = o.SpacingLimit;
     in.TieFactor = o.TieFactor;
     in.WallDirection = model::PreparedMembers.Columns[member].WallDirection;
-    in.Existing = e.MaterialNumber != 0 && model::Model.OptionBit1 != 0;
+    in.Existing = e.MaterialNumber != 0 && model::RetrofitProject(model::Model) != 0;
     if (in.Kind == 3) {
         const std::int32_t entry = member - model::Model.ColumnCount;
         using Polygons = decltype(model::Model.PolygonColumnTable);

@@ -10,6 +10,7 @@
 #include "engineering/joints/joint_index.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -236,7 +237,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     const std::int32_t J = col.Get(VM::TopJoint);
     const std::int32_t above = col.Get(VM::MemberAbove);
     const bool panelEnd = col.Get(VM::PanelLink) >= 1;
-    const double yieldOption = model::NamedSettingValue("BeamYieldOption");
+    const double yieldOption = model::Options.BeamYieldOption();
 
     // The beams at the joint.
     std::int32_t n = 0;
@@ -363,7 +364,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         if (w == 1) joint.CodeY = ExemptWallWeakDirection;
     } else if (kind == 3) {
         const double dX = extentX, dY = extentY;
-        const double ratio = model::Model.OptionBit2 != 0 && model::Model.OptionBit1 != 0 ? 5.0 : model::Options.Value[12][11];
+        const double ratio = model::RiskyBuildingAssessment(model::Model) == 1 ? 5.0 : model::Options.Value[12][11];
         if (dY + 0.1 >= ratio * dX) joint.CodeX = ExemptWallWeakDirection;
         if (dX + 0.1 >= ratio * dY) joint.CodeY = ExemptWallWeakDirection;
     }

@@ -11,7 +11,7 @@
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/structural_system_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -304,7 +304,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
 
     // 8, 9. The other direction's share and the shear areas.
     WallCaseShears cases;
-    cases.k = OrthogonalShareOf(member);
+    cases.k = ColumnOrthogonalShare(member);
     w.AchX = w.AchY = w.Ach;
     if (model::NamedSettingWhole("WallShearAreaOption") == 1) {
         const double sx = col.Get(VM::TransferValue1), sy = col.Get(VM::TransferValue2);
@@ -409,7 +409,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
     }
 
     // 20. The existing building's shear rule.
-    if (mode == 0 && model::Model.OptionBit1 == 1 && e.MaterialNumber == 0) {
+    if (mode == 0 && model::RetrofitProject(model::Model) == 1 && e.MaterialNumber == 0) {
         const double gcm = mat.CurrentConcreteFactor;
         auto rule = [&](const double* V, std::int32_t c, double a, double Vr) {
             double P = std::fabs(V[1]) + std::fabs(V[2]) + a * std::fabs(V[c]);

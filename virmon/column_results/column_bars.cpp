@@ -1,12 +1,15 @@
 #include "virmon/column_results/column_bars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "common/geometry/work_polygon.h"
 #include "model/results/column_bar_lines.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 
@@ -115,6 +118,26 @@ void LoadColumnBars(std::int32_t column, std::string& summary, std::int32_t wall
     s.SectionArea = o.Area;
     s.SectionCentreX = o.CentreX;
     s.SectionCentreY = o.CentreY;
+}
+
+void SetExistingColumnBarLines(std::int32_t wallMark) {
+    const model::ExistingRebarState& x = model::ExistingRebar;
+    std::vector<ColumnBarLine> lines;
+    for (std::int32_t g = 1; g <= std::min(x.WallGroupCount, model::MaxWallBarGroups); ++g) {
+        const model::WallBarGroup& w = x.WallGroups[g];
+        ColumnBarLine l;
+        const auto code = static_cast<std::int32_t>(rt::Int(w.Code));
+        l.Tag = code >= 1000 ? code / 1000 : 0;
+        l.Code = code - 1000 * l.Tag;
+        l.Diameter = w.Diameter;
+        l.Bars = w.BarCount;
+        l.X1 = w.EndX;
+        l.Y1 = w.EndY;
+        l.X2 = w.StartX;
+        l.Y2 = w.StartY;
+        lines.push_back(l);
+    }
+    SetColumnBarLines(lines, wallMark);
 }
 
 void LoadColumnBars(std::int32_t column, std::string& summary) {

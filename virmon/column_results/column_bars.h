@@ -86,4 +86,9 @@ void SetColumnBarLines(const std::vector<ColumnBarLine>& lines, std::int32_t wal
 // (model::WorkBuffers.Vertical[0] / Rebar[0]).
 void LoadColumnBars(std::int32_t column, std::string& summary);
 
+// Puts the existing bar groups that model::UseExistingRebar left for a
+// polygon column or wall (its survey's groups, none when it has none) into
+// the bar-line tables as SetColumnBarLines does.
+void SetExistingColumnBarLines(std::int32_t wallMark);
+
 }  // namespace virmon

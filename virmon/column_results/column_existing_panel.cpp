@@ -7,6 +7,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "platform/gui/colors.h"
@@ -133,7 +134,7 @@ void DrawColumnExistingPanel(std::int32_t column, bool masonryTie) {
     const VM col = model::WorkBuffers.Vertical[0];
     const ExistingSheetFlags f = ExistingSheetFlagsOfProject();
     const std::int32_t steel = common::Materials.CurrentSteelClass;
-    const bool existingBuilding = model::Model.OptionBit1 == 1;
+    const bool existingBuilding = model::RetrofitProject(model::Model) == 1;
 
     // Existing bars.
     const bool ownSet = e.MaterialNumber > 0;

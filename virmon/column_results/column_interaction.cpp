@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/column_bar_lines.h"
 #include "model/results/existing_rebar_file.h"
@@ -219,23 +220,7 @@ engineering::PolygonSection PolygonDiagramSection(std::int32_t column, bool exis
     ColumnBars.BarLines.assign(1, ColumnBarLine{});
     ColumnBars.Bars.assign(1, ColumnBar{});
     if (existing) {
-        const model::ExistingRebarState& x = model::ExistingRebar;
-        std::vector<ColumnBarLine> lines;
-        for (std::int32_t g = 1; g <= std::min(x.WallGroupCount, model::MaxWallBarGroups); ++g) {
-            const model::WallBarGroup& w = x.WallGroups[g];
-            ColumnBarLine l;
-            const auto code = static_cast<std::int32_t>(rt::Int(w.Code));
-            l.Tag = code >= 1000 ? code / 1000 : 0;
-            l.Code = code - 1000 * l.Tag;
-            l.Diameter = w.Diameter;
-            l.Bars = w.BarCount;
-            l.X1 = w.EndX;
-            l.Y1 = w.EndY;
-            l.X2 = w.StartX;
-            l.Y2 = w.StartY;
-            lines.push_back(l);
-        }
-        SetColumnBarLines(lines, wallMark);
+        SetExistingColumnBarLines(wallMark);
         common::PolygonExtents();
     }
     if (steel >= 6) d.TensionPresent = 1;
@@ -490,7 +475,7 @@ void ColumnInteractionDiagram(std::int32_t request, gui::Picture& p) {
 
     // The existing reinforcement and the E button.
     bool existing = false;
-    const bool existingBuilding = model::Model.OptionBit1 == 1;
+    const bool existingBuilding = model::RetrofitProject(model::Model) == 1;
     const bool retrofit = model::ResultFiles.ExistingRebarMode == 1;
     if (e.MaterialNumber > 0 && retrofit) {
         int k = 1;

@@ -6,6 +6,8 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -43,14 +45,14 @@ engineering::CurveMaterialValues ColumnCurveMaterialValues(std::int32_t column, 
     v.SpecialSteelModulus = model::Options.Value[35][4];
     v.Existing = existing;
     v.CorrosionPercent = model::ExistingRebar.CorrosionPercent;
-    v.ColumnMissingPercent = model::NamedSettingValue("ColumnRebarLossPercent");
-    v.WallMissingPercent = model::NamedSettingValue("WallRebarLossPercent");
+    v.ColumnMissingPercent = model::ColumnRebarLossPercent(model::Model);
+    v.WallMissingPercent = model::WallRebarLossPercent(model::Model);
     v.WallSection = WallDirectionCode(rec);
     v.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;
     v.MaterialIndex = MaterialOf(column);
     v.LinkedMember = rec.Get(VM::LinkedMember);
     v.LinkedMaterialIndex = MaterialOf(v.LinkedMember);
-    v.AssessmentBit2 = model::Model.OptionBit2;
+    v.AssessmentBit2 = model::RiskyBuildingRules(model::Model);
     v.ProjectConcreteStrength = mat.MaterialTable[0].MaterialConcreteStrength;
     return v;
 }

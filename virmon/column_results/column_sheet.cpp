@@ -1,10 +1,13 @@
 #include "virmon/column_results/column_sheet.h"
 
+#include "virmon/punching/column_fields.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "common/helpers/lang_text.h"
 #include "engineering/design/end_section_area.h"
+#include "model/project/project_flags.h"
 #include "model/settings/named_settings.h"
 #include "virmon/pickers/insufficient_members.h"
 #include "virmon/design/storey_forces_services.h"
@@ -23,6 +26,7 @@
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
@@ -211,8 +215,8 @@ void ColumnCommandStates(std::int32_t column, const VM& col, std::int32_t steel)
         w->Command[38].SetEnabled(false);
     }
     w->Command[46].SetEnabled(e.V20 >= 1 && e.V21 >= 1);
-    if (m.OptionBit16 == 1 && m.OptionBit1 == 1) w->Command[30].SetEnabled(true);
-    if (model::ResultFiles.PlasticHingeCommands && m.OptionBit1 == 1 && m.Nonlinear == 0) w->Command[74].SetEnabled(true);
+    if (model::ExistingJointAssessment(m) == 1) w->Command[30].SetEnabled(true);
+    if (model::ResultFiles.PlasticHingeCommands && model::RetrofitProject(m) == 1 && m.Nonlinear == 0) w->Command[74].SetEnabled(true);
     w->Command[87].SetEnabled(col.Get(VM::WallDirection) != 0);
     const std::int32_t link = col.Get(VM::LinkedMember);
     w->Command[29].SetVisible(link >= 1 && link <= 15000);
@@ -269,7 +273,7 @@ void DrawDesignTable(std::int32_t column, VM& col, VR& bars, bool masonryTie) {
     // 1-4. Heading, cells, column headings and row labels.
     Colour(12);
     std::string heading = LangText("BETONARME SONUCLARI:", "DESIGN RESULTS     :");
-    if (m.OptionBit1 == 1 && e.MaterialNumber > 0) heading += LangText("YENIDEN TASARIM DURUMU ", "REDESIGN CASE");
+    if (model::RetrofitProject(m) == 1 && e.MaterialNumber > 0) heading += LangText("YENIDEN TASARIM DURUMU ", "REDESIGN CASE");
     TextOutFont(heading, 3, 21, 5);
     if (ConcreteKind(steel)) {
         LayOutColumnSheetCells();
@@ -348,7 +352,7 @@ void DrawDesignTable(std::int32_t column, VM& col, VR& bars, bool masonryTie) {
         if (cx > 0) TextOutFont("Cx=" + common::FormatNum(cx, "###.000"), 64, 2.6, 0);
         if (cy > 0) TextOutFont("Cy=" + common::FormatNum(cy, "###.000"), 75, 2.6, 0);
     }
-    if ((std::lrint(std::trunc(o.Value[25][1])) & 1) != 0 && m.LiveLoadReduction > 0)
+    if (model::LiveLoadReductionOfVerticalMembers() && m.LiveLoadReduction > 0)
         TextOutFont("Cqa=" + common::FormatNum(LiveLoadReductionFactor(col, 2), "#0.000"), 105, 2.6, 0);
     if (e.OrthogonalFlag != 0) TextOutFont("Ba=Bax+0.3×Bay ò", 115, 2.6, 2);
     if (e.BehaviourFactor > 0 && mat.MemberBehaviourMode > 0)
@@ -370,7 +374,7 @@ void DrawDesignTable(std::int32_t column, VM& col, VR& bars, bool masonryTie) {
     float fc = mat.DesignMethod == 1 ? strength - 0.1f : strength;
     // A jacket around a column of the project's materials in an existing building.
     const std::int32_t link = col.Get(VM::LinkedMember);
-    if (link > 0 && link <= 15000 && m.ColumnTable[link].MaterialNumber == 0 && m.OptionBit1 == 1 && m.OptionBit2 == 0) {
+    if (link > 0 && link <= 15000 && m.ColumnTable[link].MaterialNumber == 0 && model::StrengtheningDesign(m) == 1) {
         const float jacket = 0.9f * m.MaterialTable[0].MaterialConcreteStrength;
         if (jacket > fc) fc = jacket - 0.1f;
     }
@@ -511,7 +515,7 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     in.ModernSeismicCode = ColumnFactors.ModernSeismicCode == 1;
     // An existing-building project with the member capacities shown takes
     // the joint check from the column's brittle digit.
-    in.ExistingBuilding = model::Model.OptionBit1 == 1;
+    in.ExistingBuilding = model::RetrofitProject(model::Model) == 1;
     in.PerformanceCode = static_cast<std::int32_t>(e.PerformanceCode);
     in.JointFromPerformance = ExistingSheetFlagsOfProject().CapacityFilesFlag == 1;
     in.Slender = model::ColumnTooSlender(column, bars);
@@ -521,6 +525,9 @@ ColumnLineInput LineInputOf(std::int32_t column, const VM& col, const VR& bars) 
     // the design run passes to the web design): a column at the ends of two
     // or more panels takes no punching check.
     in.PunchingState = model::PanelEndCountOf(column);
+    // The column's drop panel: a head (kind 1 to 3) of some depth, whose
+    // punching ties say the panel is too thin.
+    in.DropPanelShort = punchingfields::HeadType(column) > 0 && punchingfields::HeadDepth(column) > 0;
     const std::int32_t web = bars.Get(VR::WebBarCode);
     if (web > 10000 && web - 10000 <= 1000) {
         const model::MeshEntry& m = model::BarLibraries.MeshLibrary[web - 10000];
@@ -646,7 +653,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
         Colour(14);
         TextOutFont(LangText("KOLON YUKSEK SUNEKLILIK ALANI=", "REQ. SEC. AREA FOR HIGH DUCTILITY=") +
                         Signed(static_cast<std::int32_t>(std::nearbyint(demand * 1000 / fck))) + " cm²",
-                    21, model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 ? 45 : 25, 5);
+                    21, model::RetrofitProject(model::Model) == 1 && e.MaterialNumber > 0 ? 45 : 25, 5);
     }
     const std::int32_t state = ColumnCheckState(checks, in.Slender);
     std::int16_t& kept = ColumnCheckStateOf(column);
@@ -664,7 +671,7 @@ void ColumnResults(std::int32_t column, std::int32_t mode) {
     const bool large = ms.ScreenWidthPx == 0 || (ms.ScreenWidthPx > 980 && ms.ScreenHeightPx > 720);
     if (large && mode == 0) PlaceColumnToolWindow(column);
     if (large) DrawColumnSection(column, 0, 470, 0);
-    if (large && model::Model.OptionBit1 == 1 && e.MaterialNumber > 0 && ConcreteKind(common::Materials.CurrentSteelClass)) {
+    if (large && model::RetrofitProject(model::Model) == 1 && e.MaterialNumber > 0 && ConcreteKind(common::Materials.CurrentSteelClass)) {
         SheetMouseState& m = SheetMouse;
         m.SheetAreasX[11 + 7] = 900;
         m.SheetAreasX[22 + 7] = 1020;

@@ -1,14 +1,12 @@
 #pragma once
-// Routines of the subsystems that the command rows call and that are not
-// built yet: stand-ins of the registry (common/helpers/stand_ins.h). Each
-// notes its call (name and argument) in StandInCalls and tells that its
-// feature is not available yet.
+// What the command rows call of other folders of the viewer: the quantity
+// take-off and its windows, the animations, the frame drawing and the line
+// model, the construction stages, the column size window and the helper
+// routines of the design runs, and the column routines below.
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "common/helpers/stand_ins.h"
+#include "virmon/column_results/column_size_optimisation.h"
 #include "virmon/design/viewer_helper_services.h"
 #include "virmon/quantity/quantity_takeoff.h"
 #include "virmon/quantity/quantity_window.h"
@@ -21,19 +19,9 @@
 
 namespace virmon {
 
-using common::StandInCall;
-using common::StandInCalled;
-using common::StandInCalls;
-
-#define ZOV_COMMAND_STAND_INS(X)
-
-// The size optimisation of a column and the section analysis of its design
-// case (case x 10 + direction 3 or 4) (virmon/column_results).
-void ColumnSizeOptimisation(int32_t column);
+// The section analysis of the column in work under its design case
+// (case x 10 + direction 3 or 4), on the second result picture
+// (virmon/column_results/combination_sheet.cpp).
 void ColumnCombinationMoments(int32_t code);
-
-#define ZOV_DECLARE_STAND_IN(Name) void Name(int32_t argument = 0);
-ZOV_COMMAND_STAND_INS(ZOV_DECLARE_STAND_IN)
-#undef ZOV_DECLARE_STAND_IN
 
 }  // namespace virmon

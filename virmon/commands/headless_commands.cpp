@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "common/helpers/stand_ins.h"
 #include "platform/gui/application.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/foundation/foundation_result_entry.h"
@@ -94,7 +93,6 @@ int RunHeadlessCommands() {
     for (const std::string& word : rejected) std::cerr << "ZOV_COMMANDS: not a command: " << word << "\n";
     for (const HeadlessItem& item : items) {
         if (item.IsMember) {
-            common::BeginStandInAction();
             OpenMember(item.MemberKind, item.MemberNumber);
         } else {
             RunCommand(item.Command);

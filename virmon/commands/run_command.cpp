@@ -79,8 +79,6 @@ void RunCommand(int16_t index) {
     ZovMain* main = MainWindow();
     if (!main || index < 0 || index > 94) return;
     ZovMain& w = *main;
-    // A stand-in this command reaches tells the user again.
-    common::BeginStandInAction();
     Preamble(w, index);
     if (index <= 18 || index == 40)
         RunGeneralRow(w, index);

@@ -174,6 +174,8 @@ void RunSheetRow(ZovMain& w, int16_t index) {
             } else if (MainState.CurrentMemberKind == 3) {
                 ColumnMemberResults(m);
             }
+            // At the plan's corner.
+            if (MemberStaticWindow* list = CurrentMemberStaticWindow()) list->Move(MainState.PlanScreenLeft, MainState.PlanScreenTop);
             break;
         case 79:
             OpenResultSheet(w, 1, 6);

@@ -32,7 +32,6 @@ struct BeamDesignOptions {
     std::int32_t SupportBarOption = 0;
     double MinClearSpacing = 2.5;       // cm
     double WidthPerBar = 15;            // cm
-    double WideBeamWidth = 60;          // cm
     double CrackWidthLimit = 0;         // mm; 0 no crack-width check
     // Stirrups.
     double StirrupZoneMode = 0;

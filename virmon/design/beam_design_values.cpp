@@ -12,6 +12,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/whole_option.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/beam/beam_loads_sheet.h"
@@ -54,18 +55,21 @@ void LoadBeamRunOptions() {
     // Option 23.8 is in mm; the face bar rule works in cm.
     o.MinClearSpacing = model::Options.MinClearSpacing() / 10.0;
     o.WidthPerBar = model::NamedSettingValue("BeamWidthPerBar");
-    o.WideBeamWidth = model::NamedSettingValue("BeamWideBeamWidth");
-    o.CrackWidthLimit = model::NamedSettingValue("BeamCrackWidthLimit");
+    // Option 6.2: the crack width limit (mm); the reader turns a 0 into -0.4,
+    // no crack-width check.
+    o.CrackWidthLimit = model::Options.Value[6][2];
 
     o.StirrupZoneMode = model::NamedSettingValue("BeamStirrupZoneMode");
     // Options 10.7 to 10.10: the least straight, montage, web and stirrup
     // diameters of the beams (mm), those the rebar selection edits.
     o.MinStirrupDiameter = model::Options.Value[10][10];
-    o.MaxStirrupSpacing = model::NamedSettingValue("BeamMaxStirrupSpacing");
+    // Options 11.1 and 11.5: the largest stirrup spacing S (cm) and the
+    // confinement spacing as a multiple of the bar diameter, Sk (3).
+    o.MaxStirrupSpacing = model::Options.Value[11][1];
     o.ZoneSpacingLimit = model::NamedSettingValue("BeamZoneSpacingLimit");
     o.ZoneSpacingCap = model::NamedSettingValue("BeamZoneSpacingCap");
     o.ZoneDepthDivisor = model::NamedSettingValue("BeamZoneDepthDivisor");
-    o.ZoneBarFactor = model::NamedSettingValue("BeamZoneBarFactor");
+    o.ZoneBarFactor = model::Options.Value[11][5];
     o.ZoneDepthFactor = model::NamedSettingValue("BeamZoneDepthFactor");
     o.ZoneMinLength = model::NamedSettingValue("BeamZoneMinLength");
     o.StirrupSpacingThresholds[0] = model::NamedSettingValue("BeamStirrupSpacingThreshold8");
@@ -115,7 +119,9 @@ void LoadSectionDesignBeamValues() {
     sd.BeamCover = BeamCoverOption();
     // Option 20.2: the TS500-2000 flag (0 the rules of 1984).
     sd.Ts500Rules = model::Options.Value[20][2] != 0 ? 1 : 0;
-    sd.MaxRatioRule = model::NamedSettingWhole("BeamMaxRatioRule");
+    // Option 2.4: the balanced-reinforcement rule (1 the deflection ratio,
+    // 2 0.6 and 3 0.85 of the balanced ratio).
+    sd.MaxRatioRule = model::WholeOption(2, 4);
     sd.MinBarDiameter = model::NamedSettingValue("BeamSectionMinBarDiameter");
     sd.MinDiameterOptionA = model::NamedSettingWhole("BeamMinDiameterOptionA");
     sd.MinDiameterOptionB = model::NamedSettingWhole("BeamMinDiameterOptionB");
@@ -132,7 +138,9 @@ void LoadBeamCheckValues() {
     b.FeaResultsFlag = model::ResultFiles.FeaResultsFlag;
     b.NonlinearAnalysisFlag = model::Model.Nonlinear;
     b.ThermalTemperature = model::Model.Setting7_2;
-    b.FeaFloorSwitch = model::NamedSettingValue("BeamFeaFloorSwitch");
+    // Value 4 of header group 10: above 0 the analysis carried a
+    // finite-element model of the floors.
+    b.FeaFloorSwitch = model::Model.Setting10_4;
 
     RedesignOptions& r = RedesignSettings;
     r.DeepSpanWebOption = model::NamedSettingWhole("BeamDeepSpanWebOption");
@@ -148,13 +156,16 @@ void LoadBeamCheckValues() {
     d.FullSpanLoad = model::NamedSettingValue("BeamFullSpanLoadOption") == 1.0;
     d.CrackWidthMethod = model::NamedSettingWhole("BeamCrackWidthMethod");
     d.RectangularBeamOption = model::NamedSettingWhole("BeamRectangularBeamOption");
-    d.AnalysisOptionBits = model::NamedSettingWhole("BeamAnalysisOptionBits");
+    // Option 29.5, the model option word (bit value 4 the cracked-section
+    // rigidity multipliers).
+    d.AnalysisOptionBits = model::WholeOption(29, 5);
     d.ConcreteUnitWeight = model::Options.ConcreteUnitWeight();
     d.ConcreteCover = BeamCoverOption();
 
     RebarDetail.BentBarSwitch = model::NamedSettingValue("BeamBentBarSwitch");
     RebarDetail.BentBarMiddleDivisor = model::NamedSettingValue("BeamBentBarMiddleDivisor");
-    LoadSheet.ClearSpanOption = model::NamedSettingValue("BeamClearSpanOption");
+    // Option 2.6: the beam and column offset (rigid-zone) option.
+    LoadSheet.ClearSpanOption = model::Options.Value[2][6];
     MemberChecks.JointCheckOption = model::NamedSettingWhole("BeamJointCheckOption");
 }
 

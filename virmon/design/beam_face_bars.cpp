@@ -13,6 +13,7 @@
 #include "virmon/design/beam_design.h"
 #include "virmon/design/beam_line.h"
 #include "virmon/design/design_services.h"
+#include "virmon/rebar_options/option_values.h"
 
 namespace virmon {
 
@@ -127,7 +128,7 @@ void ChooseBeamFaceBars(std::int32_t beam, double& As, double Msup, double Mspan
     }
     // Least count of the width.
     std::int32_t nmin = std::max(static_cast<std::int32_t>(rt::Int(b / o.WidthPerBar)) + 1, 2);
-    if (b > o.WideBeamWidth) nmin = std::max(nmin, 4);
+    if (b > RebarOptionValues.SecondStirrupMinWidth) nmin = std::max(nmin, 4);
     if (U < nmin) {
         std::int32_t p = 0;
         for (std::int32_t r = std::max(s, 1); r <= count; ++r)

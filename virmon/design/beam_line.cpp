@@ -57,8 +57,10 @@ bool ModePasses(std::int32_t mode, std::int32_t k, std::int32_t lineId) {
     return (mode == 0 && Entry(k).Number == lineId) || mode == 1;
 }
 
-// One direction of the walk; towardEnd false walks towards the start.
-void Walk(bool towardEnd, std::int32_t beam, std::int32_t mode, double& Mmax, Point& Pm, Records& cur) {
+// One direction of the walk; towardEnd false walks towards the start. At
+// most `pieces` beams are joined on that side.
+void Walk(bool towardEnd, std::int32_t beam, std::int32_t mode, double& Mmax, Point& Pm, Records& cur,
+          std::int32_t pieces = 30001) {
     const std::int32_t lineId = Entry(beam).Number;
     using B = BeamRecord;
     const auto column = towardEnd ? B::EndColumn : B::StartColumn;
@@ -69,7 +71,7 @@ void Walk(bool towardEnd, std::int32_t beam, std::int32_t mode, double& Mmax, Po
     const auto otherJoint = towardEnd ? B::StartNode : B::EndNode;
     std::int32_t j = beam;
     Records next;
-    for (std::int32_t guard = 0; guard <= 30001; ++guard) {
+    for (std::int32_t guard = 0; guard <= pieces; ++guard) {
         if (towardEnd) BeamLine.ChainLast = j; else BeamLine.ChainFirst = j;
         cur.Read(j);
         const BeamRecord& r = cur.beam;
@@ -145,6 +147,27 @@ void BeamSpanDesign(BeamLineValues& v, std::int32_t beam, std::int32_t mode) {
     if (v.L == 0) v.L = 0.1;
     v.x0 = Distance(Ps, Pm) - v.a1;
     v.Mmax = Mmax;
+}
+
+BeamChainSpan BeamChainSpanOf(std::int32_t beam) {
+    BeamChainSpan c;
+    BeamLine.ChainFirst = BeamLine.ChainLast = BeamLine.SpanMaxBeam = beam;
+    double Mmax = -1000;
+    Point Pm;
+    Records r;
+    Walk(false, beam, 0, Mmax, Pm, r, 100);
+    Walk(true, beam, 0, Mmax, Pm, r, 100);
+    c.First = BeamLine.ChainFirst;
+    c.Last = BeamLine.ChainLast;
+    for (std::int32_t j = c.First; j <= c.Last; ++j) {
+        const model::BeamEntry& e = Entry(j);
+        c.AxisLength += Distance(Cross(e.LineAxis, e.StartAxis), Cross(e.LineAxis, e.EndAxis));
+    }
+    BeamRecord first, last;
+    rt::Get(model::BeamFileNo, c.First, first);
+    rt::Get(model::BeamFileNo, c.Last, last);
+    c.ClearSpan = c.AxisLength - first.Get(BeamRecord::StartSupportInner) - last.Get(BeamRecord::EndSupportInner);
+    return c;
 }
 
 std::int32_t ChainDiscontinuity() {

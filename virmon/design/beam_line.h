@@ -35,6 +35,17 @@ struct BeamLineValues {
 // number; other values: the beam alone. Leaves the line in BeamLine.
 void BeamSpanDesign(BeamLineValues& v, std::int32_t beam, std::int32_t mode);
 
+// The span chain of `beam` as the member diagram walks it without drawing:
+// the beams the line walk of mode 0 joins to it, at most 100 on each side;
+// its axis length (the sum of its beams' axis lengths, m) and its clear span
+// (that less the inner face distances at the chain's two ends, m). Leaves
+// the chain in BeamLine.
+struct BeamChainSpan {
+    std::int32_t First = 0, Last = 0;
+    double AxisLength = 0, ClearSpan = 0;
+};
+BeamChainSpan BeamChainSpanOf(std::int32_t beam);
+
 // Slope of the axis `axis` (id 1001..3000) against its family's direction,
 // in degrees (0 for other ids).
 double AxisSkew(std::int32_t axis);

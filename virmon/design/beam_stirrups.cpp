@@ -13,6 +13,7 @@
 #include "model/results/records.h"
 #include "platform/rt/convert.h"
 #include "virmon/design/beam_design.h"
+#include "virmon/rebar_options/option_values.h"
 
 namespace virmon {
 
@@ -58,14 +59,17 @@ void DesignBeamStirrups(std::int32_t beam, double A1, double A2, double, double,
         L1 = L2 = 0;
         shortBeam = 1;
     }
+    // be, the narrowest beam that takes a second stirrup (the stirrup
+    // option dialog's value).
+    const double be = RebarOptionValues.SecondStirrupMinWidth;
     double last = 0;
     for (std::int32_t r = 1; r <= rows; ++r) {
         const double dr = bars.BarTable[kind][r];
         if (dr < o.MinStirrupDiameter) continue;
         last = dr;
-        std::int32_t s1 = b > o.WideBeamWidth ? 2 : 1;
+        std::int32_t s1 = b > be ? 2 : 1;
         if (dr >= 12 && b > 45) s1 = 2;
-        s1 = std::max(s1, common::RoundUp((b - cover) / o.WideBeamWidth) - 1);
+        s1 = std::max(s1, common::RoundUp((b - cover) / be) - 1);
         double s0 = rt::Int(dw / 2);
         if (rt::RoundEven(o.MaxStirrupSpacing) <= s0) s0 = rt::RoundEven(o.MaxStirrupSpacing);
         s0 = common::RoundSpacing(s0);

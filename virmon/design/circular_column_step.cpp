@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/design/circular_column.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -49,7 +50,7 @@ void CircularBars(std::int32_t column, double R, double Ri, double N, double M, 
         in.Fcd = fck;
         in.Fyd = fyk;
         const double corrosion = model::ExistingRebar.CorrosionPercent;
-        const double missing = model::NamedSettingValue("ColumnRebarLossPercent");
+        const double missing = model::ColumnRebarLossPercent(model::Model);
         using Columns = decltype(model::Model.ColumnTable);
         const std::int32_t material = Columns::InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
         if (corrosion + missing > 0 && model::ResultFiles.ExistingRebarMode == 1 && material != 0)

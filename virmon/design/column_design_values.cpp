@@ -11,14 +11,16 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/design/column_seismic_pair.h"
 #include "engineering/design/section_design_state.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/rigid_zone_moments.h"
 #include "virmon/design/column_run.h"
@@ -90,7 +92,9 @@ void LoadVerticalDesignOptions() {
     o.UseCriticalHeight = model::NamedSettingWhole("ColumnUseCriticalHeight");
     o.UseHeightTransition = model::NamedSettingWhole("ColumnUseHeightTransition");
     o.MinEndRowBars = model::NamedSettingWhole("ColumnMinEndRowBars");
-    o.WallMeshOption = model::NamedSettingWhole("ColumnWallMeshOption");
+    // The second value after the diameters of the project's bar table: 1
+    // lets walls and panels take welded meshes as their webs.
+    o.WallMeshOption = rt::CLng(model::BarLibraries.MeshUseMembers);
     o.MeshSteelClass = model::NamedSettingWhole("ColumnMeshSteelClass");
     o.EarlyStopOption = model::NamedSettingWhole("ColumnEarlyStopOption");
     o.NoCompanionMoments = model::NamedSettingWhole("ColumnNoCompanionMoments");
@@ -196,7 +200,9 @@ void LoadEnvelopeSettings(engineering::EnvelopeSettings& e) {
     e.Combinations = ProjectCombinations();
     // The live-load patterns take the member's own reduction (set per column).
     e.LiveReduction.fill(1);
-    e.TimeHistoryMode = model::NamedSettingWhole("ColumnTimeHistoryMode");
+    // The analysis method of the project (2 a time history: load cases 21
+    // and 22 take part).
+    e.TimeHistoryMode = model::Model.AnalysisMethod;
     e.SeismicCaseScale = model::NamedSettingValue("ColumnSeismicCaseScale");
     e.ProjectFlagWord = DesignStateFlagsOnFile();
 }
@@ -217,7 +223,9 @@ void LoadColumnRunOptions() {
     r.PolygonWallMeshOption = model::Settings.PolyWeldedWire;
     r.ConcreteTensionRuleOption = model::NamedSettingValue("ColumnConcreteTensionRuleOption");
     r.CriticalHeightRuleOption = model::NamedSettingWhole("ColumnCriticalHeightRuleOption");
-    r.ColumnPairOptions = model::NamedSettingWhole("ColumnPairOptions");
+    // Value 3 of header group 6, the vertical-load option of jacketed
+    // columns (not 0 the jacket shares the vertical load of its column).
+    r.ColumnPairOptions = rt::CLng(model::Model.Setting6_3);
     r.ForceShareMode = model::NamedSettingWhole("ColumnForceShareMode");
     r.AxialLimitOption = model::NamedSettingWhole("ColumnAxialLimitOption");
     r.ShearBaseFactor = model::NamedSettingValue("ColumnShearBaseFactor");
@@ -228,7 +236,8 @@ void LoadColumnRunOptions() {
 void LoadPanelRunOptions() {
     PanelRun.WallShearOptionBits = model::NamedSettingWhole("PanelWallShearOptionBits");
     PanelRun.FeaWallOption = model::NamedSettingValue("PanelFeaWallOption");
-    PanelRun.SlabClearCover = model::NamedSettingValue("ColumnSlabClearCover");
+    // Option 9.1: the slabs' clear cover (cm).
+    PanelRun.SlabClearCover = model::Options.Value[9][1];
     PanelRun.WallBasementOption = model::NamedSettingValue("WallBasementOption");
     PanelRun.WallDesignShearLinesOption = model::NamedSettingValue("WallDesignShearLinesOption");
     PanelRun.SeismicZoneNumber = model::NamedSettingValue("SeismicZoneNumber");

@@ -1,8 +1,10 @@
 #pragma once
 // The wall design run and the column section routines the bar design and
-// the whole-building run call. Until they are built these stand-ins change
-// nothing: no panels. The column run and the bar layout are in
-// column_run.h; the section design is real (panel_section_step.cpp).
+// the whole-building run call: the beam lines' common top bars
+// (montage_bars.cpp), the wall panels (panel_run.cpp) and their retrofit rods
+// (panel_rods.cpp), and the section design of a wall strip
+// (panel_section_step.cpp). The column run and the bar layout are in
+// column_run.h.
 
 #include <cstdint>
 #include <string>

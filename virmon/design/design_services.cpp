@@ -9,6 +9,7 @@
 #include "common/helpers/member_labels_state.h"
 #include "common/helpers/number_text.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text_fields.h"
 #include "model/project/working_folder.h"
@@ -180,8 +181,8 @@ void RunPasses(std::int32_t run) {
     SeismicChecks(mask, whole);
     // An existing building whose outside performance results are not used:
     // the bars found in the members replace the designed ones.
-    if (model::ResultFiles.ExistingRebarMode == 1 && model::Model.OptionFlag2B == 0 &&
-        model::ExistingRebar.RecordCount > 0 && (model::ExistingRebar.EveryMemberExisting || model::Model.OptionBit2 == 1))
+    if (model::ResultFiles.ExistingRebarMode == 1 && model::OutsidePerformanceAnalysis(model::Model) == 0 &&
+        model::ExistingRebar.RecordCount > 0 && (model::ExistingRebar.EveryMemberExisting || model::RiskyBuildingRules(model::Model) == 1))
         ApplyExistingRebars();
     if (mask & FoundationBits) {
         if (HasFoundationMembers()) DesignFoundationsEntry();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/pmx_index.h"
@@ -26,7 +27,7 @@ constexpr std::size_t MaxColumnLines = 500;
 // A performance assessment: every member of the building is existing.
 bool EveryMemberExisting() { return model::ExistingRebar.EveryMemberExisting; }
 // The beam-column joint shear check belongs to the project.
-bool JointCheckOn() { return model::Model.OptionBit16 == 1; }
+bool JointCheckOn() { return model::JointShearCheck(model::Model) == 1; }
 
 bool Open(int file) { return rt::Files.IsOpen(file); }
 

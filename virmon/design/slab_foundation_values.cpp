@@ -12,6 +12,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
+#include "platform/rt/convert.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/design/slab_clear_spans.h"
 #include "virmon/design/slab_design.h"
@@ -30,7 +31,9 @@ void LoadSlabOptions() {
     const SessionEdits& edited = RebarOptionValues.Edited;
     o.SlabConcreteClass = model::Model.FloorConcreteClass;
     o.SlabSteelClass = model::Model.FloorSteelClass;
-    o.PanelConcreteClass = model::NamedSettingWhole("SlabPanelConcreteClass");
+    // Value 2 of header group 6: the concrete class of the precast panels
+    // (0 the slab classes), beside the strand grade.
+    o.PanelConcreteClass = rt::CLng(model::Model.Setting6_2);
     o.PanelSteelClass = model::NamedSettingWhole("SlabPanelSteelClass");
     // Welded meshes in slabs, as the project's bar table allows them.
     o.MeshInUse = model::BarLibraries.MeshUseFloors != 0 ? 1 : 0;
@@ -58,8 +61,9 @@ void LoadSlabOptions() {
     o.TwoWaySupportRatio = model::NamedSettingValue("SlabTwoWaySupportRatio");
     o.WallSupportFactor = model::NamedSettingValue("SlabWallSupportFactor");
     o.WallSupportSwitch = model::NamedSettingValue("SlabWallSupportSwitch");
-    o.WebBarDepthLimit = model::NamedSettingValue("SlabWebBarDepthLimit");
-    o.WebBarSpacing = model::NamedSettingValue("SlabWebBarSpacing");
+    // The web bars of deep ribs follow the beams' rule.
+    o.WebBarDepthLimit = model::NamedSettingValue("BeamWebBarDepthLimit");
+    o.WebBarSpacing = model::NamedSettingValue("BeamWebBarSpacing");
     o.WebBarDiameter = model::NamedSettingValue("SlabWebBarDiameter");
     o.MinRibBarDiameter = model::NamedSettingValue("SlabMinRibBarDiameter");
     o.MinRibSecondDiameter = model::NamedSettingValue("SlabMinRibSecondDiameter");

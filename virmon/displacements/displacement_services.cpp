@@ -1,6 +1,5 @@
 #include "virmon/displacements/displacement_services.h"
 
-#include "common/helpers/stand_ins.h"
 
 namespace virmon {
 

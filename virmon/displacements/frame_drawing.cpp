@@ -33,6 +33,7 @@
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/construction_stage_files.h"
 #include "virmon/pickers/mixed_combination.h"
+#include "virmon/plan/plan_member_values.h"
 #include "virmon/sheets/column_axis_points.h"
 #include "virmon/sheets/polygon_fills.h"
 #include "virmon/sheets/sheet_host.h"
@@ -496,11 +497,12 @@ PanelOutlineEnd PanelEndOf(const model::BeamEntry& e, std::int32_t column, std::
 
 // The wall panels the frame's beams carry: outlined from the panel's base
 // (or the end columns' bottoms) to the beam's top (the beam's depth at least).
-// The beams shown are those with their analysis results: a row beyond the
-// beam result file reads no panel link and gets no outline.
+// Only a beam shown with its analysis results (the plan's result flag) is
+// looked at: its record names the panel.
 void DrawPanelOutlines(const FrameView& v, const FrameCaseChoice& c) {
     const Pixels px{v};
     for (const FrameBeam& fb : FrameDrawing.Beams) {
+        if (PlanMembers.Beams[fb.Row].ResultFlag == 0) continue;
         const model::BeamEntry& e = Model.BeamTable[fb.Row];
         const std::int32_t k = model::MemberStorey(e.Number, Model.BeamDivisor);
         if (c.Case == 16 && k > StageNow()) continue;

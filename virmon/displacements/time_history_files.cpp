@@ -11,7 +11,7 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/results/time_history_file.h"
-#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
@@ -284,7 +284,7 @@ void BuildBaseShearHistory() {
 void OpenTimeHistoryFiles() {
     const model::ProjectModel& m = model::Model;
     TimeHistoryState& h = TimeHistory;
-    double dt = model::NamedSettingValue("TimeHistoryStep");
+    double dt = model::Options.TimeHistoryStep();
     if (dt == 0) dt = 0.01;
     h.TimeStep = dt;
     h.TimeHistoryCaseCount = 0;

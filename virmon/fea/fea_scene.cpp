@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/helpers/vectors.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/settings/options_file.h"
@@ -269,7 +270,7 @@ void DrawFeaStressContours(std::int32_t& n) {
             Gl().Color3f(0.3f, 0.35f, 0.35f);
             Gl().LightModelTwoSide(true);
             nx = -nx, ny = -ny, nz = -nz;
-        } else if (kind == 3 && storey < 1 && model::Model.OptionFlag2A == 0) {
+        } else if (kind == 3 && storey < 1 && model::FeaAnalysisOption(model::Model) == 0) {
             Gl().Color3f(0, 0.3f, 1.0f);
             Gl().LightModelTwoSide(false);
         } else if (m.Get(model::FeaMeshRecord::Slab) >= 1) {
@@ -321,7 +322,7 @@ void DrawFeaStressContours(std::int32_t& n) {
 
     // Supports and one-joint members.
     Gl().LineWidth(2);
-    const bool option = model::Model.OptionFlag2A >= 1;
+    const bool option = model::FeaAnalysisOption(model::Model) >= 1;
     if (option) {
         Gl().Disable(glc::Lighting);
         Gl().Enable(glc::Blend);

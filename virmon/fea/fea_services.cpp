@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -22,6 +23,7 @@
 #include "platform/gui/application.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/startup_state.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/seismic/fea_vector_file.h"
 
@@ -85,7 +87,7 @@ void ReadFeaModel(int32_t& failed) {
         TellReadFailure("FeaModePeriod", "reading");
     model::FeaDeriveInputs in;
     in.StoreyCount = model::Model.StoreyCount;
-    in.FeaOptionFlag = model::Model.OptionFlag2A;
+    in.FeaOptionFlag = model::FeaAnalysisOption(model::Model);
     in.StoreyMemberRange = model::Model.NodeCount;
     in.MasonryBuilding = FeaMasonryBuildingFlags();
     model::DeriveFeaTables(model::FeaModel, in);
@@ -114,9 +116,11 @@ void ShowFeaWindow() {
     ZovMain* main = MainWindow();
     const double mainLeft = main ? main->Left() : 0, mainTop = main ? main->Top() : 0;
     const MainWindowState& m = MainState;
-    // The window covers the plan surface.
-    const double width = m.PlanWidth * tppx;
-    w.Move(mainLeft + 660, m.PlanScreenTop - 15, std::max(6000.0, width), m.PlanHeight * gui::TwipsPerPixelY() + mainTop + 90);
+    // The window covers the plan left of the 3D view, as high as the 3D view
+    // (a pixel at the least, whatever screen size the settings give).
+    const double width = m.ScreenWidthPx * tppx - 585 - Startup.PanelWidthTwips;
+    const double height = Startup.PlanHeightTwips + mainTop + 90;
+    w.Move(mainLeft + 660, m.PlanScreenTop - 15, std::max(width, tppx), std::max(height, static_cast<double>(gui::TwipsPerPixelY())));
     ToolWindows.Fea3DShown = 1;
     w.Show(gui::vbModeless, main);
     if (w.InitState == 0) w.Activate();

@@ -5,6 +5,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/vectors.h"
 #include "model/geometry/beam_faces.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/settings/viewer_settings.h"
@@ -51,7 +52,7 @@ void BuildMemberStripGrid(std::int32_t member) {
     const std::int16_t code = rt::CInt(rec.Value(1, 0));
     const std::int16_t width = rt::CInt(rec.Value(8, 0));
     common::Vec2 A, B;
-    if (model::Model.OptionFlag2A == 0) {
+    if (model::FeaAnalysisOption(model::Model) == 0) {
         A = {rec.Value(4, 20), rec.Value(6, 20)};
         B = {rec.Value(5, 20), rec.Value(7, 20)};
     } else {

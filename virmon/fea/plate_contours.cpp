@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/helpers/vectors.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/settings/viewer_settings.h"
@@ -89,7 +90,7 @@ void DrawFeaPlateContours(float& scale) {
         if (owner > 0) {
             Gl().LightModelTwoSide(true);
             nx = -nx, ny = -ny, nz = -nz;
-        } else if (kind == 3 && storey < 1 && model::Model.OptionFlag2A == 0) {
+        } else if (kind == 3 && storey < 1 && model::FeaAnalysisOption(model::Model) == 0) {
             Gl().LightModelTwoSide(false);
         } else if (slab > 0) {
             if (slab <= 15001 && nz < 0.1f && model::Model.FloorTable[slab].V25 != 3) nx = -nx, ny = -ny, nz = -nz;

@@ -17,7 +17,6 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/continuous_footing_edit.h"
 #include "virmon/rebar_edit/raft_edit.h"
-#include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
 #include "virmon/rebar_edit/tie_beam_edit.h"
 #include "virmon/rebar_options/edit_window.h"

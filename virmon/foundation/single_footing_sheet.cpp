@@ -8,7 +8,6 @@
 #include "common/helpers/load_case_names.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "common/ui/result_surface.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"

@@ -10,7 +10,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -259,9 +259,11 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         extents[static_cast<std::size_t>(s)].Take(common::AxisCrossX(e.LineAxis, e.StartAxis), common::AxisCrossY(e.LineAxis, e.StartAxis));
         extents[static_cast<std::size_t>(s)].Take(common::AxisCrossX(e.LineAxis, e.EndAxis), common::AxisCrossY(e.LineAxis, e.EndAxis));
     }
-    const double k = FoundationPassiveCoefficient(model::NamedSettingValue("SoilFrictionAngle"),
+    const double k = FoundationPassiveCoefficient(Model.Setting9_4,
                                                   model::Options.SeismicCodeIndex());
-    const double gammaS = model::NamedSettingValue("SoilUnitWeight");
+    // The soil's friction angle and unit weight (header group 9, 30 degrees
+    // and 1.8 t/m3 when the project gives 0).
+    const double gammaS = Model.Setting9_3;
     double rx = 0, ry = 0;
     {
         const double ly = std::max(extents[0].Ly(), sumDy), lx = std::max(extents[0].Lx(), sumDx);

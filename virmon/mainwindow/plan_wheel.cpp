@@ -6,7 +6,9 @@
 #include "platform/rt/strings.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_marks.h"
+#include "virmon/plan/plan_overlays.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/sheets/plan_labels.h"
@@ -32,6 +34,9 @@ bool PlanWheelNotch(int delta) {
     PlanView.PlanDrawMode = 1;
     DrawStoreyPlan(Model.CurrentStorey);
     PlanView.PlanDrawMode = 2;
+    // The quick drawing leaves the marks to the finish, not the frame.
+    DrawPlanBevel();
+    if (ZovMain* w = MainWindow()) w->SCR.Refresh();
     PlanWheel.PlanWheelTime = MainClock();
     return true;
 }

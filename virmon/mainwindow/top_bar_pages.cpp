@@ -2,6 +2,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/ui/run_program.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
@@ -51,7 +52,7 @@ void TopBarPageChange(ZovMain& w, int page) {
             w.Frame[1].SetVisible(true);
             if (ToolWindows.Fea3DShown != 0) DiyaframFea3DReturn();
             break;
-        case 2: HandProjectOver("GOSKAR.EXE", {Model.OptionBit1 == 1 ? "1" : "2"}, 0); break;
+        case 2: HandProjectOver("GOSKAR.EXE", {model::RetrofitProject(Model) == 1 ? "1" : "2"}, 0); break;
         case 3:
             if (ResultFiles.FeaResultsFlag != 0) {
                 CloseToolViews(1);

@@ -10,7 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/passes/member_preparation.h"
 #include "model/results/masonry_fields.h"

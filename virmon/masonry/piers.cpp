@@ -9,7 +9,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "platform/rt/convert.h"
 #include "engineering/masonry/wall_openings.h"

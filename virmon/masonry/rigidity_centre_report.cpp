@@ -14,7 +14,7 @@
 #include "common/picture/storey_picture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/masonry_fields.h"
 #include "model/settings/options_file.h"

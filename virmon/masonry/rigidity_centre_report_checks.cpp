@@ -12,7 +12,7 @@
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"

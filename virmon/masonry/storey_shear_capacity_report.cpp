@@ -9,7 +9,7 @@
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/settings/options_file.h"
 #include "model/results/result_files.h"

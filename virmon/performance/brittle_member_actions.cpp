@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -112,7 +113,7 @@ void ProcessEncodedMemberList() {
 void MarkPerformanceMembers() {
     model::ProjectModel& m = model::Model;
     const model::BarLibraryState& lib = model::BarLibraries;
-    if (lib.ZurCount < 1 || m.OptionBit1 == 0 || m.OptionBit2 > 0 || (lib.ZurUsageMask & 1) == 0) return;
+    if (lib.ZurCount < 1 || model::RetrofitProject(m) == 0 || model::RiskyBuildingRules(m) > 0 || (lib.ZurUsageMask & 1) == 0) return;
     const std::int32_t zur = DamagedMemberZur();
     for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
         VM rec;

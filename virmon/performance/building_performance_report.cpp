@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/nonlinear/performance_decision.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -60,7 +61,7 @@ BuildingPerformanceInputs BuildingPerformanceInputsOfProject() {
     in.PerformanceTolerance = model::Options.DamageShareTolerance();
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
     in.SeismicCodeIndex = model::Options.SeismicCodeIndex();
-    in.AnalysisOptionBit1 = m.OptionBit1;
+    in.AnalysisOptionBit1 = model::RetrofitProject(m);
     in.AssessmentPurpose = RebarOptions.AssessmentPurpose;
     return in;
 }

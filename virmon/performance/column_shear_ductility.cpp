@@ -292,7 +292,7 @@ public:
                 req = std::max(req, (Ve - Vc) * 1000 / (bDir * s.fyw * nDir));
             }
             if (nl && kind < 3 && in_.AnalysisOptionBit1 == 1 && in_.AnalysisOptionBit2 == 0 && jacket > 0 &&
-                (in_.TieOptionFlags & 2) != 0 && (wrapped || strengthened) && Ve > Vr) {
+                in_.JacketShearTransfer != 0 && (wrapped || strengthened) && Ve > Vr) {
                 MoveShearToJacket(c, jacket, V, 8 + g, Vr, Ve);
             }
             if ((wrapped || strengthened) && Ve > Vr) Ve = 0.9999 * Vr;

@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -75,8 +76,8 @@ ConcreteDamageInputs LoadConcreteDamageInputs() {
     ConcreteDamageInputs in;
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
     in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
-    in.AnalysisOptionBit1 = m.OptionBit1;
-    in.AnalysisOptionBit2 = m.OptionBit2;
+    in.AnalysisOptionBit1 = model::RetrofitProject(m);
+    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
     in.LiveLoadFactor = m.PackedFactor1;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BeamCount = m.BeamCount;
@@ -132,21 +133,18 @@ void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in,
                 double d1 = 0, d2 = 0, d3 = 0, d4 = 0, span = 0;
                 std::int16_t w = 0, h1 = 0, h2 = 0, c1 = 0, c2 = 0;
                 BeamCapacity(e, 1, d1, d2, d3, d4, span, w, h1, h2, c1, c2);
-                const std::int32_t left = BeamLine.ChainFirst, right = BeamLine.ChainLast;
-                B L, Rr, LE, RE;
-                rt::Get(model::BeamFileNo, left, L);
-                rt::Get(model::BeamFileNo, right, Rr);
-                LE = L;
-                RE = Rr;
-                if (second) {
-                    rt::Get(model::BeamFileNo, left + in.LineMemberCount, LE);
-                    rt::Get(model::BeamFileNo, right + in.LineMemberCount, RE);
-                }
+                // The end records of the beam, those of the second result set
+                // after the line members' records: all three shears of a cell
+                // come from the one record.
+                const std::int32_t offset = second ? in.LineMemberCount : 0;
+                B L, Rr;
+                rt::Get(model::BeamFileNo, BeamLine.ChainFirst + offset, L);
+                rt::Get(model::BeamFileNo, BeamLine.ChainLast + offset, Rr);
                 if (any) out.AddItem(std::string(BeamBetween));
                 any = true;
                 for (int k = 1; k <= 4; ++k) {
-                    const double VL = L.Get(B::LeftShear, 1) + n * L.Get(B::LeftShear, 2) + R * LE.Get(B::LeftShear, 8 + k);
-                    const double VR = Rr.Get(B::RightShear, 1) + n * Rr.Get(B::RightShear, 2) + R * RE.Get(B::RightShear, 8 + k);
+                    const double VL = L.Get(B::LeftShear, 1) + n * L.Get(B::LeftShear, 2) + R * L.Get(B::LeftShear, 8 + k);
+                    const double VR = Rr.Get(B::RightShear, 1) + n * Rr.Get(B::RightShear, 2) + R * Rr.Get(B::RightShear, 8 + k);
                     const std::string name = k == 1 ? NameCell("K", be.Number, in.BeamDivisor) : std::string(7, ' ');
                     out.AddItem("¡" + name + "¡ " + std::string(Labels[k]) + "  ¡" + Cells(VL, A, "  ¡   ") +
                                 Cells(VR, A, "  ¡   "));

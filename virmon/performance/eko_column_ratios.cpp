@@ -146,12 +146,17 @@ void ColumnCurves10(std::int32_t c, std::int32_t o, const model::ColumnEntry& en
         CapacityWork.SectionArea = area;
         CapacityWork.SectionInertiaX = iy;
         CapacityWork.SectionInertiaY = ix;
+        // A column of its own material set stands on its surveyed bars
+        // alone, the others on their designed ".PMX" lines.
         if (entry.MaterialNumber != 0) {
             int kind = 2;
             model::UseExistingRebar(kind, p, 0);
+            SetExistingColumnBarLines(w.Vertical[0].Get(VM::WallDirection));
+            common::PolygonExtents();
+        } else {
+            std::string summary;
+            LoadColumnBars(c, summary);
         }
-        std::string summary;
-        LoadColumnBars(c, summary);
         SectionBarsFromColumnBars();
         c1 = PolygonCurve(c, 1, kappa);
         c2 = PolygonCurve(c, 3, kappa);

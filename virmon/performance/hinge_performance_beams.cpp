@@ -17,6 +17,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/beam/beam_section_properties.h"
@@ -106,7 +107,7 @@ void ReportBeamHingeTable(ReportLines& out, bool linear) {
     const std::int32_t beams = m.BeamTotal;
     const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX;
-    const bool beamShearRule = (static_cast<std::int64_t>(model::NamedSettingValue("ShearRatioReduction")) & 4) != 0;
+    const bool beamShearRule = (model::Options.PerformanceCheckOptions & 4) != 0;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
 
     const int* const Widths = linear ? LinearWidths : NonlinearWidths;

@@ -112,7 +112,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
-    const bool columnShearRule = (static_cast<std::int64_t>(model::NamedSettingValue("ShearRatioReduction")) & 1) != 0;
+    const bool columnShearRule = (model::Options.PerformanceCheckOptions & 1) != 0;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
     const std::int32_t code = model::Options.SeismicCodeIndex();
 

@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
 #include "model/results/records.h"
@@ -129,7 +130,7 @@ NonlinearDecisionInputs NonlinearDecisionInputsOfProject() {
     in.SeismicCode2018Flag = m.SpectrumCodeFlag;
     in.SeismicCodeIndex = model::Options.SeismicCodeIndex();
     in.GroundMotionLevel = b.GroundMotionLevel;
-    in.ExistingBuildingMode = m.OptionBit1;
+    in.ExistingBuildingMode = model::RetrofitProject(m);
     in.AssessmentPurpose = RebarOptions.AssessmentPurpose;
     in.SpectrumMultiplier = s.I * s.SpectrumScale;
     return in;

@@ -8,9 +8,13 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/option_flags.h"
+#include "model/settings/whole_option.h"
 #include "virmon/capacity/capacity_inputs.h"
 #include "virmon/capacity/capacity_report_heading.h"
 #include "virmon/performance/performance_inputs.h"
@@ -59,13 +63,12 @@ void NonlinearHeadingData(ReportLines& out) {
     const CapacityInputs& in = CapacityRun.In;
     const SeismicReportInputs s = SeismicReportInputsOfProject();
     const std::int32_t code = model::Options.SeismicCodeIndex();
-    if (m.OptionBit1 == 1) {
+    if (model::RetrofitProject(m) == 1) {
         Line(out, LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(in.KnowledgeLevelFactor, "##0.0##"));
         if (code < 6)
             Line(out, LangText("KIRIS-KOLON BIRLESIM KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"),
                  YesNo(in.JointCheckInCapacity == 1.0));
-        const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
-                             (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
+        const bool cracked = model::CrackedSectionAnalysis(m) == 1 || model::CrackedSectionRigidityTable();
         Line(out, LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), YesNo(cracked));
         Line(out, LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR"), FormatNum(in.LiveLoadFactor, "0.##"));
         Line(out, LangText("KIRIS DUSEY YUK MOMENT AZALTMA ORANI", "BEAM VERTICAL LOAD MOMENT REDUCTION"),
@@ -73,13 +76,13 @@ void NonlinearHeadingData(ReportLines& out) {
         Line(out, LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
              FormatNum(in.LapLengthCapacityFactor, "0.0#"));
         Line(out, LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
-             (static_cast<std::int64_t>(m.OptionBits) & 16) != 0 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
+             model::StirrupHooks90(m) == 1 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
         Line(out, LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),
-             FormatNum(model::Options.Value[12][3], "0.####"));
+             FormatNum(model::ExistingColumnMinRebarRatio(model::Model), "0.####"));
         Line(out, LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),
-             FormatNum(100 - model::NamedSettingValue("ColumnRebarLossPercent"), "##0"), ": %");
+             FormatNum(100 - model::ColumnRebarLossPercent(model::Model), "##0"), ": %");
         Line(out, LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"),
-             FormatNum(100 - model::NamedSettingValue("WallRebarLossPercent"), "##0"), ": %");
+             FormatNum(100 - model::WallRebarLossPercent(model::Model), "##0"), ": %");
         Line(out, LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO"),
              FormatNum(100 - in.BeamRebarLossPercent, "##0"), ": %");
         Line(out, LangText("KIRISLERDE RIJIT BOLGELI KAPASITE KONTROLU", "BEAMS CAPACITY CHECK WITH RIGID ZONE"),
@@ -98,7 +101,9 @@ void NonlinearHeadingData(ReportLines& out) {
     const PushoverReportInputs p = PushoverReportInputsOfProject();
     std::string method = p.PerformanceMethod == 0 ? "TDY2007 CODE" : p.PerformanceMethod == 1 ? "FEMA356 CODE" : "ATC40 CODE";
     if (code == 6) method = "TBDY2018 CODE";
-    const double modes = model::NamedSettingValue("MultiModeAnalysis");
+    // The project's analysis method: 0 a single-mode, above 0 a multi-mode
+    // nonlinear analysis.
+    const double modes = m.AnalysisMethod;
     if (modes == 0) method += LangText(" - Tek modlu nonlineer deprem analizi", " - Single mode nonlineer earthquake analysis");
     else if (modes > 0) method += LangText(" - Çok modlu nonlineer deprem analizi", " - Multi mode nonlineer earthquake analysis");
     Line(out, LangText("PERFORMANS SEVIYESI HESAP YONTEMI", "PERFORMANCE LEVEL ANALYTICAL METHOD"), method);
@@ -134,7 +139,7 @@ void NonlinearHeadingCombination(ReportLines& out) {
 
 void LinearHeadingData(ReportLines& out) {
     const model::ProjectModel& m = model::Model;
-    if (m.OptionBit1 != 1) return;
+    if (model::RetrofitProject(m) != 1) return;
     LoadCapacityInputs();
     const CapacityInputs& in = CapacityRun.In;
     const SeismicReportInputs s = SeismicReportInputsOfProject();
@@ -174,9 +179,9 @@ void LinearHeadingData(ReportLines& out) {
         Line(out, LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
              FormatNum(in.LapLengthCapacityFactor, "0.0#"));
         Line(out, LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),
-             FormatNum(100 - model::NamedSettingValue("ColumnRebarLossPercent"), "##0"), ": %");
+             FormatNum(100 - model::ColumnRebarLossPercent(model::Model), "##0"), ": %");
         Line(out, LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"),
-             FormatNum(100 - model::NamedSettingValue("WallRebarLossPercent"), "##0"), ": %");
+             FormatNum(100 - model::WallRebarLossPercent(model::Model), "##0"), ": %");
         Line(out, LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "),
              FormatNum(100 - in.BeamRebarLossPercent, "##0"), ": %");
         Line(out, LangText("KIRISLERDE RIJIT BOLGELI KAPASITE KONTROLU", "BEAMS CAPACITY CHECK WITH RIGID ZONE  "),

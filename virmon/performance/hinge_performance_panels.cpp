@@ -147,7 +147,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
-    const bool panelShearRule = (static_cast<std::int64_t>(model::NamedSettingValue("ShearRatioReduction")) & 2) != 0;
+    const bool panelShearRule = (model::Options.PerformanceCheckOptions & 2) != 0;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
     const std::int32_t code = model::Options.SeismicCodeIndex();
     const char* const sectionTr[4] = {"¡X üst¡", "¡X alt¡", "¡Y üst¡", "¡Y alt¡"};

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/helpers/lang_text.h"
-#include "common/helpers/stand_ins.h"
 #include "common/picture/bitmap_colours.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/ductility.h"
@@ -91,7 +91,7 @@ void EnsureCapacityFiles() {
 
 void MarkFailingJointMembers() {
     const model::ProjectModel& m = model::Model;
-    const bool check = m.OptionBit16 != 0;
+    const bool check = model::JointShearCheck(m) != 0;
     for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
         V column;
         rt::Get(model::ColumnFileNo, i, column);
@@ -167,7 +167,7 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     LoadPerformanceInputs();
     PrepareHingeReport();
     model::Ductility.AssessmentMethod = 3;
-    if (m.OptionBit1 == 1) MarkFailingJointMembers();
+    if (model::RetrofitProject(m) == 1) MarkFailingJointMembers();
     out.Clear();
     ZovMain* w = MainWindow();
     if (mode == 0 && w != nullptr)
@@ -234,7 +234,7 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     std::int32_t stage = 1;
     ReportLinearPerformanceRatios(stage);
     out.Finish();
-    if (m.OptionBit1 == 1) {
+    if (model::RetrofitProject(m) == 1) {
         std::int32_t storey = model::Model.CurrentStorey;
         DrawStoreyPlan(storey);
     }

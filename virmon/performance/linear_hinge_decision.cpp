@@ -5,6 +5,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "platform/rt/strings.h"
 #include "virmon/performance/building_performance_report.h"
@@ -51,7 +52,7 @@ LinearDecisionInputs LinearDecisionInputsOfProject() {
     LinearDecisionInputs in;
     in.Tolerance = b.PerformanceTolerance;
     in.GroundMotionLevel = b.GroundMotionLevel;
-    in.ExistingBuildingMode = model::Model.OptionBit1;
+    in.ExistingBuildingMode = model::RetrofitProject(model::Model);
     in.FirstAddedStorey = RebarOptions.FirstAddedStorey;
     in.SpectrumMultiplier = s.I * s.SpectrumScale;
     return in;

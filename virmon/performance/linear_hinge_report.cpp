@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/picture/bitmap_colours.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/ductility.h"
@@ -84,7 +85,7 @@ void MasonryPart(ReportLines& out, ZovMain* w, std::int32_t mode) {
 
 void Close(ReportLines& out) {
     out.Finish();
-    if (model::Model.OptionBit1 == 1) {
+    if (model::RetrofitProject(model::Model) == 1) {
         std::int32_t storey = model::Model.CurrentStorey;
         DrawStoreyPlan(storey);
     }
@@ -98,7 +99,7 @@ std::int32_t RunLinearPlasticReport(ReportLines& out, std::int32_t mode) {
     DisplacementFileGuard dis;
     PrepareHingeReport();
     model::Ductility.AssessmentMethod = 4;
-    if (m.OptionBit1 == 1) MarkFailingJointMembers();
+    if (model::RetrofitProject(m) == 1) MarkFailingJointMembers();
     out.Clear();
     ZovMain* w = MainWindow();
     if (mode == 0 && w != nullptr)
@@ -190,7 +191,7 @@ std::int32_t RunLinearPlasticReport(ReportLines& out, std::int32_t mode) {
     StoreBuildingPerformance(4, level);
     std::int32_t flag = LinearColumnFlag(hr, decision.Tolerance);
     ShowBrittleColumnOptions(out, BrittleOptionInputsOfProject(), flag);
-    if (m.OptionBit1 == 1 && kind < 2 && PerformanceInputs.AnalysisOptionBit2 == 0) {
+    if (model::RetrofitProject(m) == 1 && kind < 2 && PerformanceInputs.AnalysisOptionBit2 == 0) {
         std::int32_t stage = 0;
         ReportLinearPerformanceRatios(stage);
     }

@@ -2,6 +2,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -20,8 +21,8 @@ BrittleOptionInputs BrittleOptionInputsOfProject() {
     BrittleOptionInputs in;
     in.ZurProductCount = model::BarLibraries.ZurCount;
     in.ZurUseFlags = model::BarLibraries.ZurUsageMask;
-    in.ExistingBuilding = m.OptionBit1;
-    in.RiskyRules = m.OptionBit2;
+    in.ExistingBuilding = model::RetrofitProject(m);
+    in.RiskyRules = model::RiskyBuildingRules(m);
     in.GroundMotionLevel = m.Setting11_6Tens;
     const model::GroundMotionSpectra sp = model::GroundMotionSpectraOf(m);
     in.Sds = in.GroundMotionLevel >= 1 && in.GroundMotionLevel <= 4 ? sp.Sds[in.GroundMotionLevel] : 0;

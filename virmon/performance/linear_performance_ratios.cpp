@@ -9,6 +9,8 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -170,10 +172,10 @@ LinearRatioInputs LinearRatioInputsOfProject() {
     in.OrdinaryColumns = m.ColumnCount;
     in.BuildingTypeClass = model::BuildingClass.MasonryClass;
     in.Rx = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
-    in.ExistingBuilding = m.OptionBit1;
+    in.ExistingBuilding = model::RetrofitProject(m);
     // The completion of the model raises a factor below 0.75 to 1.
     in.DataLevelFactor = m.Setting7_7 == 0 ? 1.0 : m.Setting7_7;
-    in.ProjectBeamCorrosion = model::NamedSettingValue("ProjectBeamCorrosion");
+    in.ProjectBeamCorrosion = model::BeamRebarLossPercent(model::Model);
     in.BeamCover = PerformanceInputs.BeamCover;
     in.MomentUnit = common::NumberText.MomentUnitFactor;
     in.GroundLevel = m.SeismicLoadLevel;

@@ -50,7 +50,7 @@ double ConfinementEffectiveness(double n, double w, double bo, double ho, double
 void TransverseRatios(double ax, double ay, double bo, double ho, double s, double& rx, double& ry) {
     rx = ho > 0 && s > 0 ? ax / (ho * s) : 0;
     ry = bo > 0 && s > 0 ? ay / (bo * s) : 0;
-    if (PerformanceInputs.TieOptionFlags & 16) {
+    if (PerformanceInputs.StirrupHooks90 != 0) {
         rx *= 0.3;
         ry *= 0.3;
     }

@@ -1,5 +1,6 @@
 #include "virmon/performance/performance_inputs.h"
 
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
 #include "model/settings/options_file.h"
@@ -14,7 +15,7 @@ void LoadPerformanceInputs() {
     PerformanceInputState s;
     s.BeamCover = static_cast<float>(model::Options.Value[10][1]);
     s.ColumnCover = static_cast<float>(model::Options.Value[12][1]);
-    s.TieOptionFlags = rt::CLng(m.OptionBits);
+    s.StirrupHooks90 = model::StirrupHooks90(m);
     for (int k = 0; k <= 10; ++k) {
         const float e = m.MaterialTable[k].ElasticModulus;
         s.ConcreteModulusBySet[k] = e != 0 ? e : m.MaterialTable[0].ElasticModulus;
@@ -26,8 +27,8 @@ void LoadPerformanceInputs() {
     s.SeismicCodeGroupFlag = m.SpectrumCodeFlag;  // the seismic code index 6, 8 or 9
     s.PlasticHingeMode = m.Nonlinear > 0 && model::Ductility.AssessmentMethod > 1 ? 1 : 0;
     s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;
-    s.AnalysisOptionBit1 = m.OptionBit1;
-    s.AnalysisOptionBit2 = m.OptionBit2;
+    s.AnalysisOptionBit1 = model::RetrofitProject(m);
+    s.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
     s.LiveLoadFactor = m.LiveLoadFactor;
     s.ColumnSetOffset = m.ColumnTotal;
     PerformanceInputs = s;

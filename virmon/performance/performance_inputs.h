@@ -15,9 +15,9 @@ namespace virmon {
 struct PerformanceInputState {
     float BeamCover = 0;    // cm, face to bar centres (options 10.1)
     float ColumnCover = 0;  // cm (options 12.1)
-    // The project's option bits; bit value 16 counts the transverse bars of
-    // the confinement at 30 %.
-    std::int32_t TieOptionFlags = 0;
+    // 1 when the stirrup hooks close at 90 degrees: the transverse bars of the
+    // confinement count at 30 %.
+    std::int32_t StirrupHooks90 = 0;
     // kg/cm², per material set 0..10 (a set without its own takes set 0's).
     rt::Table<float, 0, 10> ConcreteModulusBySet;
     // A user reinforcement in place of steel class 5 when both are above 0.

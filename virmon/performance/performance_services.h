@@ -1,7 +1,6 @@
 #pragma once
 // Plastic-hinge performance reports the start-up runs, and the linear
-// performance reports the report window runs. Until they are built they are
-// stand-ins of the registry that count their runs.
+// performance reports the report window runs; each counts its runs.
 // Tests reset the state with `PerformanceReports = PerformanceReportState{}`.
 
 #include <cstdint>

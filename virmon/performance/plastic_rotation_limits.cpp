@@ -16,6 +16,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
 #include "engineering/design/member_section_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -114,8 +115,8 @@ PlasticRotationInputs LoadPlasticRotationInputs() {
     const model::ProjectModel& m = model::Model;
     PlasticRotationInputs in;
     in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
-    in.AnalysisOptionBit1 = m.OptionBit1;
-    in.AnalysisOptionBit2 = m.OptionBit2;
+    in.AnalysisOptionBit1 = model::RetrofitProject(m);
+    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
     in.LiveLoadFactor = m.PackedFactor1;
     in.BeamCover = model::Options.Value[10][1];
     in.BeamCount = m.BeamCount;

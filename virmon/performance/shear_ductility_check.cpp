@@ -10,8 +10,10 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "model/project/existing_building_values.h"
 #include "platform/rt/convert.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -217,14 +219,14 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PlasticHingeMode = PerformanceInputs.PlasticHingeMode;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BehaviourFactorY = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : in.BehaviourFactorX;
-    in.AnalysisOptionBit1 = m.OptionBit1;
-    in.AnalysisOptionBit2 = m.OptionBit2;
+    in.AnalysisOptionBit1 = model::RetrofitProject(m);
+    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
     // The first two of the project's packed load factors.
     in.LiveLoadFactor = m.PackedFactor1;
     in.SecondLoadFactor = m.PackedFactor2;
     in.FaceMomentOption = static_cast<std::int32_t>(model::NamedSettingValue("ShearDuctilityFaceMoments"));
     in.BuildingDataLevelFactor = m.Setting7_7 < 0.75 ? 1.0 : m.Setting7_7;
-    in.BeamCorrosionRatio = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    in.BeamCorrosionRatio = model::BeamRebarLossPercent(model::Model);
     in.BeamCover = model::Options.Value[10][1];
     in.ForceUnitFactor = model::Options.ForceUnitFactor;
     in.MomentUnitFactor = common::NumberText.MomentUnitFactor;
@@ -236,9 +238,9 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.BeamDivisor = m.BeamDivisor;
     in.ColumnDivisor = m.ColumnDivisor;
     in.PolygonColumnOffset = m.ColumnCount;
-    in.ColumnCorrosionRatio = model::NamedSettingValue("ColumnRebarLossPercent");
-    in.WallCorrosionRatio = model::NamedSettingValue("WallRebarLossPercent");
-    in.TieOptionFlags = rt::CLng(m.OptionBits);
+    in.ColumnCorrosionRatio = model::ColumnRebarLossPercent(model::Model);
+    in.WallCorrosionRatio = model::WallRebarLossPercent(model::Model);
+    in.JacketShearTransfer = model::JacketShearTransfer(m);
     in.BasementLevelX = m.SeismicLoadLevel;
     in.BasementLevelY = m.Setting7_6;
     return in;

@@ -31,7 +31,7 @@ struct ShearDuctilityInputs {
     std::int32_t ColumnDivisor = 100;
     std::int32_t PolygonColumnOffset = 0;  // column-table index before the first polygon column
     double ColumnCorrosionRatio = 0, WallCorrosionRatio = 0;  // per cent
-    std::int32_t TieOptionFlags = 0;
+    std::int32_t JacketShearTransfer = 0;  // 1: a jacket takes its column's excess earthquake shear
     double BasementLevelX = 0, BasementLevelY = 0;  // m
 };
 

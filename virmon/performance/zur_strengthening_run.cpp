@@ -10,6 +10,7 @@
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
@@ -235,7 +236,7 @@ ZurJacket SizeZurJacket(double kappa, double area, double perimeter, double fc, 
 void ProcessPerformanceDisplacements() {
     model::ProjectModel& m = model::Model;
     const model::BarLibraryState& lib = model::BarLibraries;
-    if (lib.ZurCount < 1 || m.OptionBit1 == 0 || m.OptionBit2 > 0 || (lib.ZurUsageMask & 1) == 0) return;
+    if (lib.ZurCount < 1 || model::RetrofitProject(m) == 0 || model::RiskyBuildingRules(m) > 0 || (lib.ZurUsageMask & 1) == 0) return;
     LoadPerformanceInputs();
     const PerformanceInputState& pin = PerformanceInputs;
     // The displacements the sizing rests on: a missing or short file is said
@@ -254,7 +255,7 @@ void ProcessPerformanceDisplacements() {
             if (rt::Files.IsOpen(model::ScratchFileNo)) CloseHingeDisFile();
         }
     } closer;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
+    const double n = model::StrengtheningDesign(m) == 1 ? pin.LiveLoadFactor : 1.0;
     const std::int32_t allowed = RequiredPerformanceLevel(BrittleOptionInputsOfProject());
     const std::vector<std::int32_t> order = ZurProductOrder();
     const common::MaterialState& mat = common::Materials;

@@ -7,6 +7,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
 #include "common/ui/form_captions.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "platform/gui/application.h"
@@ -194,7 +195,7 @@ void CombinationWindow::Form_Load() {
     // files of an existing building, the time-history step.
     const bool timeHistory = Model.AnalysisMethod == 2;
     const bool walls = Model.Setting8_10 >= 1 && Model.Nonlinear == 0;
-    const bool capacities = MainState.ShowCapacityCases != 0 && Model.OptionBit1 != 0;
+    const bool capacities = MainState.ShowCapacityCases != 0 && model::RetrofitProject(Model) != 0;
     int height = 0;
     bool timeHistoryRow = timeHistory;
     if (!capacities) height = walls ? (timeHistory ? 7065 : 6805) : (timeHistory ? 6555 : 6165);

@@ -5,6 +5,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
 #include "platform/rt/strings.h"
@@ -72,7 +73,7 @@ void AxisLabels(gui::Picture& p) {
         DrawBoxedLabel(text, xe + 1, mid + 2, flag);
     }
     // Bottom border, unless the legend strip takes it.
-    if (!(Capacity.CapacityFilesOpen == 1 && Model.OptionBit2 == 0 && Model.CurrentStorey > 0))
+    if (!(Capacity.CapacityFilesOpen == 1 && model::RiskyBuildingRules(Model) == 0 && Model.CurrentStorey > 0))
         for (std::int32_t i = 1; i <= Model.XAxisCount; ++i) {
             const double ye = std::floor(h), yi = std::floor(h - 16);
             const double xe = AxisPixelX(i, h / s - PlanOffsetY()), xi = AxisPixelX(i, (h - 16) / s - PlanOffsetY());
@@ -96,7 +97,7 @@ void Legend(gui::Picture& p) {
     const double h = PlanPicHeight();
     const gui::Color face = gui::GetSysColor(gui::SysButtonFace);
     p.Line(16, h - 16, 600, h - 16, gui::GetSysColor(gui::SysButtonHighlight));
-    if (Model.OptionBit2 != 0 && PlanView.RiskyBuildingResult != 0) {
+    if (model::RiskyBuildingRules(Model) != 0 && PlanView.RiskyBuildingResult != 0) {
         p.Line(0, 0, 700, 15, face, gui::BoxMode::Filled);
         std::string verdict;
         if (PlanView.RiskyBuildingResult == 1)

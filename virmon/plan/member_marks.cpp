@@ -6,6 +6,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels_state.h"
+#include "model/project/project_flags.h"
 #include "model/results/ductility.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
@@ -32,7 +33,7 @@ const double Pi = std::acos(-1.0);
 
 double Nearest(double v) { return rt::RoundEven(v); }
 
-bool ExistingBuildingProject() { return Model.OptionBit1 == 1; }
+bool ExistingBuildingProject() { return model::RetrofitProject(Model) == 1; }
 
 std::string DamageText(std::int16_t level) {
     if (level == 1) return common::LangText("HH", "LD");
@@ -246,8 +247,10 @@ void ColumnMarks(std::int32_t storey, double size) {
             text += "-" + common::PerfLevelCode(code, colour);
         if (ExistingBuildingProject() && v.DamageLevel > 0) text += "_" + DamageText(v.DamageLevel);
         if (ColumnZurValue(i) > 100 && edgeMode == 0) text += " @ZUR";
+        // In edge-wall editing a wall offered on the storey of the edges
+        // shows its group: the diaphragm block the edge search took it in.
         if (edgeMode == 1 && v.WallMark > 0 && common::MemberLabels.EdgeWallStorey == storey)
-            text += "-" + std::to_string(v.EdgeWallGroup);
+            text += "-" + std::to_string(Model.ColumnTable[i].DiaphragmCopy);
         DrawPlanLabel(text, lx, ly, size, colour, 0);
     }
 }

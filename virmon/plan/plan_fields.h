@@ -119,9 +119,10 @@ inline std::int16_t BeamBulge(std::int32_t b) { return Model.BeamTable[b].V16; }
 // The wall standing on the beam: its code (thickness in cm the code modulo 1000).
 inline std::int16_t BeamWallCode(std::int32_t b) { return Model.BeamTable[b].V17; }
 inline std::int16_t BeamProfile(std::int32_t b) { return Model.BeamTable[b].ProfileNumber; }
-// A panel beam's two-part code (value 22, where a frame beam keeps its
-// behaviour factor): above 100 its edges are drawn grey.
-inline float BeamPanelCode(std::int32_t b) { return Model.BeamTable[b].BehaviourFactor; }
+// The beam's two-part code, the value after its profile number (value 24;
+// a steel beam's end connection kinds, the end's in the hundreds): above 100
+// its edges are drawn grey.
+inline float BeamPanelCode(std::int32_t b) { return Model.BeamTable[b].V24; }
 // Value 26: non-zero keeps a panel beam off the other storeys its wall reaches.
 inline std::uint8_t BeamOwnStoreyOnly(std::int32_t b) { return Model.BeamTable[b].V26; }
 // A masonry panel: a wall panel of a material class of kind 6.

@@ -32,7 +32,6 @@ struct PlanColumnValues {
     std::int16_t DamageLevel = 0;
     std::uint8_t LabelRow = 0;
     std::int16_t WallMark = 0;      // above 0: offered by edge shear-wall editing (MarkColumnWalls)
-    std::uint8_t EdgeWallGroup = 0;
     std::int16_t SupportWallMark = 0;
 };
 

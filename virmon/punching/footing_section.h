@@ -5,34 +5,27 @@
 // with the section's properties. Coordinates in cm in the footing frame
 // (origin at the footing's bottom-left corner, x along its width Bx).
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engineering/punching/footing_critical_section.h"
+
 namespace virmon {
 
-struct FootingSectionSegment {
-    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Length = 0;
-};
+using engineering::FootingSectionPointLimit;
+using engineering::FootingSectionSegment;
 
-// The tables of the section hold at most this many points.
-inline constexpr std::int32_t FootingSectionPointLimit = 100;
-
-struct FootingPunchingSection {
+// The section (engineering::FootingCriticalSection) with what the viewer's
+// check and display take besides.
+struct FootingPunchingSection : engineering::FootingCriticalSection {
     bool Found = false;       // the footing carries a column
-    bool Overflow = false;    // the section would pass the point limit: not built
     double h = 0, d = 0;      // footing thickness and effective depth
     double Bx = 0, By = 0;    // footing size
     std::int32_t Node = 0;    // node of the first column
     std::int32_t Kind = 0;    // its section kind (1 rectangle, 2 circle, 3 polygon)
-    // Section points 1..Count (index 0 not used); point Count + 1 repeats point 1.
-    std::array<double, FootingSectionPointLimit + 2> X{}, Y{};
-    std::int32_t Count = 0;
-    std::int32_t Kept = 0;    // kept perimeter points at the head of the list
-    bool Cut = false;         // the perimeter crossed a footing edge
-    std::array<FootingSectionSegment, FootingSectionPointLimit + 2> Segments{};  // 1..Count
-    std::int32_t SegmentCount = 0;  // the segments that form the section
-    double A = 0, Up = 0, Ac = 0, xc = 0, yc = 0, Ix = 0, Iy = 0, xfar = 0, yfar = 0, bx = 0, by = 0;
+    // The enclosed area (cm²); the footing's area when the section has fewer
+    // than 4 points or none to speak of.
+    double A = 0;
     // The column outline in the footing frame (points 1..n, n repeating 1),
     // the node's position in that frame and the outline centroid about the node.
     std::vector<double> OutlineX, OutlineY;

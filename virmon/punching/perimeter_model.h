@@ -1,19 +1,12 @@
 #pragma once
 // The punching perimeter: a closed outline (cm about the column centre, the
 // point count repeating point 1), reduced to its convex hull before the
-// perimeter is built.
+// perimeter is built; the corner test is the one both programs share.
 
-#include <cstdint>
-#include <span>
+#include "engineering/punching/perimeter_vertex.h"
 
 namespace virmon {
 
-// 1 when vertex k of the closed outline of points 1..count (count repeating
-// point 1; xs, ys indexed from 1) stays on the way to its convex hull: taking
-// it away would make the outline vanish or turn over, or would shrink it by
-// a thousandth of its area or more. 0 for a re-entrant corner or a corner on
-// a straight line or nearly so.
-std::int32_t PerimeterVertexKept(std::int32_t k, std::int32_t count, std::span<const double> xs,
-                                 std::span<const double> ys);
+using engineering::PerimeterVertexKept;
 
 }  // namespace virmon

@@ -16,6 +16,7 @@
 #include "virmon/quantity/beam_shear_torsion.h"
 #include "virmon/quantity/beam_shear_torsion_work.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "virmon/rebar_options/option_values.h"
 
 namespace virmon {
 
@@ -124,7 +125,7 @@ void SearchStirrups(ShearTorsionWork& w) {
                               static_cast<double>(v.Kir2EtrOpsQ12)};
     const double spacing[3] = {static_cast<double>(v.Kir2EtrQ8), static_cast<double>(v.Kir2EtrQ10),
                                static_cast<double>(v.Kir2EtrQ12)};
-    const int nMin = w.bw > o.WideBeamWidth ? 2 : 1;
+    const int nMin = w.bw > RebarOptionValues.SecondStirrupMinWidth ? 2 : 1;
     int nMax = nMin;
     if (option[0] > 0 && nMax == 1) nMax = 2;
 

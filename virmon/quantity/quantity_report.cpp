@@ -9,7 +9,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/whole_text_file.h"

@@ -18,6 +18,7 @@
 #include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "common/helpers/rebar_rules.h"
 #include "model/settings/named_settings.h"
@@ -69,7 +70,7 @@ RebarWindow EditorWindow() {
 bool ZurOffered() {
     const model::BarLibraryState& b = model::BarLibraries;
     // The project's ZUR block (its packed analysis setting's second bit) keeps them away.
-    return b.ZurCount > 0 && (b.ZurUsageMask & 1) != 0 && model::Model.OptionBit2 == 0;
+    return b.ZurCount > 0 && (b.ZurUsageMask & 1) != 0 && model::RiskyBuildingRules(model::Model) == 0;
 }
 
 // Text of one mesh list line, in the report font's table.

@@ -18,7 +18,6 @@
 #include "virmon/rebar_edit/continuous_footing_edit.h"
 #include "virmon/rebar_edit/raft_edit.h"
 #include "virmon/rebar_edit/screen_frame.h"
-#include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_edit/single_footing_edit.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_edit/tie_beam_edit.h"

@@ -16,7 +16,6 @@
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/rebar_edit/column_editor.h"
-#include "virmon/rebar_edit/screen_stand_ins.h"
 #include "virmon/rebar_edit/slab_edit.h"
 #include "virmon/rebar_options/edit_window_routes.h"
 #include "virmon/toolwindows/toolwindow_services.h"

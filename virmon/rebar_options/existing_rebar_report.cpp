@@ -12,6 +12,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/seismic/report_lines.h"
 
 namespace virmon {
@@ -81,6 +82,17 @@ void AddLabelLines(ReportLines& lines, const std::vector<std::string>& labels) {
 }
 
 std::string Label(const char* letter, int number) { return common::ElementLetter(letter) + std::to_string(number); }
+
+// Wall panel `w` (its ".SWL" record): "P" and the member number of its beam line.
+std::string PanelLabel(int w) {
+    std::int32_t line = 0;
+    if (rt::Files.IsOpen(model::PanelFileNo) && w >= 1 && w <= model::ResultFiles.PanelRecordCount) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, w, r);
+        line = r.Get(model::VerticalMemberRecord::PanelLink);
+    }
+    return Label("P", line >= 1 && line <= Model.BeamTotal ? Model.BeamTable[line].Number : 0);
+}
 
 }  // namespace
 
@@ -171,8 +183,10 @@ ExistingRebarCounts WriteExistingRebarReport(ReportLines& lines, int assessmentP
                 ++c.FaultyColumns;
         }
         if (missing) ++c.MissingColumns;
-        if (missing || webMissing) columnLabels.push_back(Label("S", number));
-        if (webMissing) webLabels.push_back(Label("S", number));
+        // A wall panel after the column table goes by its beam line's label.
+        const std::string label = inTable ? Label("S", number) : PanelLabel(i - Model.ColumnTotal);
+        if (missing || webMissing) columnLabels.push_back(label);
+        if (webMissing) webLabels.push_back(label);
     }
 
     c.FirstAddedStorey = storeys.FirstAddedStorey(Model.StoreyCount, assessmentPurpose);

@@ -8,7 +8,7 @@
 #include "common/helpers/materials.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"

@@ -1,5 +1,6 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 
+#include "virmon/building/report_list.h"
 #include "virmon/commands/command_services.h"
 #include "virmon/fea/fea_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -26,8 +27,8 @@ void ExistingRebarReport() {
     RebarOptions.FirstAddedStorey = WriteExistingRebarReport(report, RebarOptions.AssessmentPurpose).FirstAddedStorey;
     ZovMain* w = MainWindow();
     if (report.lines.empty() || w == nullptr) return;
-    // Over the plan picture, at its left edge.
-    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), 700, w->SCR.Height());
+    // Over the plan picture, at its left edge, beside the 3D view's share.
+    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), ReportListWidthBesideView(), w->SCR.Height());
     w->ZovList1.SetFontSize(9);
     ZovListLines list(w->ZovList1);
     list.SetCaption(report.caption);

@@ -11,7 +11,7 @@
 #include "common/ui/viewer_port.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/rebar_backup_file.h"
 #include "model/results/result_files.h"

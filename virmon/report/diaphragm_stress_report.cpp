@@ -11,6 +11,7 @@
 #include "common/picture/bitmap_colours.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/settings/firm_name.h"
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/errors.h"
@@ -188,6 +189,7 @@ void DiaphragmStressReport() {
         g.H = 285;
         g.ProjectTitle = model::Model.ProjectTitle;
         g.ProjectFileName = model::Paths.ProjectName;
+        g.FirmName = model::StoredFirmName();
         GprBeginReport(model::Paths.ProjectBasePath);
         const DiaphragmMaterials m =
             DiaphragmMaterialsOf(common::Materials.BeamColumnConcreteClass, common::Materials.BeamColumnSteelClass);

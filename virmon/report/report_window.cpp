@@ -12,7 +12,7 @@
 #include "engineering/seismic/spectrum_table.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -723,7 +723,7 @@ void ReportWindow::StrongColumnCheckWithRedesign() {
 
 void ReportWindow::NonlinearPerformanceReport() {
     const bool nonlinear = model::Model.Nonlinear > 0;
-    const bool outside = model::Model.OptionFlag2B == 1;
+    const bool outside = model::OutsidePerformanceAnalysis(model::Model) == 1;
     if (nonlinear && !outside) {
         ZovMain* w = MainWindow();
         pushscr.Move(pushscr.Left(), pushscr.Top(), 800, 300);
@@ -753,7 +753,7 @@ bool PerformanceResultsReady(int& run, bool twoLevels, bool dd1, bool dd2, bool 
 }
 
 void ReportWindow::OutsidePerformanceProgram() {
-    if (model::Model.Nonlinear == 0 || model::Model.OptionFlag2B == 0) {
+    if (model::Model.Nonlinear == 0 || model::OutsidePerformanceAnalysis(model::Model) == 0) {
         PrepareExternalPerformanceRun();
         return;
     }
@@ -875,7 +875,7 @@ void ReportWindow::CommandClick(int index) {
             ReportWallEffectSeismic();
             break;
         case 8:
-            keepMember = model::Model.Nonlinear == 0 || model::Model.OptionFlag2B == 0;
+            keepMember = model::Model.Nonlinear == 0 || model::OutsidePerformanceAnalysis(model::Model) == 0;
             OutsidePerformanceProgram();
             break;
         case 9: TallBuildingCheck(); break;

@@ -13,12 +13,14 @@
 #include "common/picture/bitmap_colours.h"
 #include "engineering/joints/joint_index.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
@@ -214,7 +216,7 @@ void BlankOut(std::string& line, int from, int width) {
 }
 
 void WriteTableHead(ReportLines& out) {
-    const bool rules2019 = common::Materials.SeismicCodeIndex == 6 && model::Model.OptionBit2 == 1;
+    const bool rules2019 = common::Materials.SeismicCodeIndex == 6 && model::RiskyBuildingRules(model::Model) == 1;
     out.AddItem(common::LangText(" KOLON-KIRIS DENGELENMIS PLASTIK KAPASITEYE GORE KOLON KESME KUVVETI",
                                  " COLUMN SHEAR FORCE ACCORDING TO COLUMN-BEAM BALANCED PLASTIC CAPACITY") +
                     (rules2019 ? "  RBTY2019-ek D" : ""),
@@ -323,7 +325,7 @@ void BalancedJointCapacities(std::int32_t column, std::int32_t mode, std::int32_
             first = start[static_cast<std::size_t>(J)];
             last = start[static_cast<std::size_t>(J) + 1] - 1;
         }
-        const double typeSwitch = model::NamedSettingValue("BeamYieldOption");
+        const double typeSwitch = model::Options.BeamYieldOption();
         BR beam;
         for (std::int32_t q = first; q <= last && entries.size() < static_cast<std::size_t>(MaxJointBeams); ++q) {
             const std::int32_t i = engineering::JointIndex.BeamsOfJoint[static_cast<std::size_t>(q)];
@@ -449,7 +451,7 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     double result[4];
     for (std::size_t d = 0; d < 4; ++d) result[d] = v.Ve[d];
 
-    if (model::NamedSettingValue("LimitVeByAnalysisShear") == 1.0 || Model.OptionBit2 == 1) {
+    if (model::NamedSettingValue("LimitVeByAnalysisShear") == 1.0 || model::RiskyBuildingRules(Model) == 1) {
         const double cG = model::CodeTables.DesignDeadFactor, cQ = model::CodeTables.DesignLiveFactor;
         const double Rx = Model.BehaviourFactorX, Ry = Model.BehaviourFactorY;
         auto gravity = [&](model::CaseArray a, double& gq, double& gf) {

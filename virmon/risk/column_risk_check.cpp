@@ -131,15 +131,22 @@ void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
     VM& rec = model::WorkBuffers.Vertical[0];
     VR& bars = model::WorkBuffers.Rebar[0];
 
-    // The columns the check examines, in number order, for the separators.
-    std::vector<std::int32_t> examined;
+    // The columns the check examines, in number order, each with the column
+    // that follows it in the storey's order (examined or not), for the
+    // separators; 0 after the storey's last column.
+    std::vector<std::int32_t> examined, nextOf;
     examined.reserve(columns.size());
-    for (std::int32_t c : columns)
-        if (Examined(c)) examined.push_back(c);
-    std::vector<std::int32_t> partnerOf(examined.size());
+    nextOf.reserve(columns.size());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        if (Examined(columns[i])) {
+            examined.push_back(columns[i]);
+            nextOf.push_back(i + 1 < columns.size() ? columns[i + 1] : 0);
+        }
+    std::vector<std::int32_t> partnerOfNext(examined.size());
     for (std::size_t i = 0; i < examined.size(); ++i) {
-        rt::Get(model::ColumnFileNo, examined[i], rec);
-        partnerOf[i] = rec.Get(VM::LinkedMember);
+        if (nextOf[i] <= 0) continue;
+        rt::Get(model::ColumnFileNo, nextOf[i], rec);
+        partnerOfNext[i] = rec.Get(VM::LinkedMember);
     }
 
     for (std::size_t idx = 0; idx < examined.size(); ++idx) {
@@ -370,9 +377,9 @@ void CheckColumnRiskLimits(ReportLines& out, const RiskyReportInputs& in) {
         // The separator: the vertical lines of a jacketed column's note rows
         // stop and start at it.
         std::string rule = RiskSeparatorRule();
-        if (idx + 1 < examined.size()) {
-            const std::int32_t next = examined[idx + 1];
-            const std::int32_t nextPartner = partnerOf[idx + 1];
+        if (nextOf[idx] > 0) {
+            const std::int32_t next = nextOf[idx];
+            const std::int32_t nextPartner = partnerOfNext[idx];
             const char* with = nullptr;
             if (jacketed)
                 with = ColumnSectionKindOf(next) == 3 || nextPartner <= 0 ? "Â" : "Ä";

@@ -8,6 +8,7 @@
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -19,6 +20,7 @@
 #include "virmon/design/member_bars.h"
 #include "virmon/wall/panel_rebar_areas.h"
 #include "virmon/risk/section_model.h"
+#include "model/project/project_flags.h"
 
 namespace virmon {
 
@@ -153,8 +155,8 @@ void PanelCapacityTerms(std::int32_t panel, std::int32_t& beamLineOut, int mode)
 
     SetRectSectionOutline(dimX, dimY, 0);
 
-    const double loss = model::NamedSettingValue("PanelRebarLossPercent");
-    if (loss > 0 && model::NamedSettingValue("PanelRebarLossSwitch") == 1 && mode > 0 && entry.MaterialNumber != 0) {
+    const double loss = model::WallRebarLossPercent(model::Model);
+    if (loss > 0 && model::RetrofitProject(model::Model) == 1 && mode > 0 && entry.MaterialNumber != 0) {
         auto& s = engineering::MemberSection;
         for (std::int32_t b = 1; b <= s.SectionBarCount; ++b)
             s.SectionBars[b].Diameter = static_cast<float>(s.SectionBars[b].Diameter * (1 - loss / 100));

@@ -79,7 +79,9 @@ std::string RiskRowText(const RiskRow& w, const RiskyReportInputs& in) {
     if (r.RiskRuleYear == 2013 && r.RiskCheckPass == 2) {
         m = std::string(13, ' ') + "Ä" + std::string(14, ' ');
     } else if (w.Limits.MomentLimit == 100.0) {
-        m = common::PadRight(r.RiskRuleYear == 2019 ? " às > 0.4, (ë/h) <0.0075" : " às > 0.5, (ë/h) <0.0075", 26) + mark;
+        // The wall share rule leaves m unjudged: the cell always holds.
+        m = common::PadRight(r.RiskRuleYear == 2019 ? " às > 0.4, (ë/h) <0.0075" : " às > 0.5, (ë/h) <0.0075", 26) +
+            (w.Defined ? " ò" : "  ");
     } else {
         m = common::PadRight(FormatNum(w.Moment * mf, "######0.00") + "/" + FormatNum(w.Capacity * mf, "######0.00") + "=" + FormatNum(w.M, "##0.00"), 20) +
             (!w.Defined ? " " : overM ? ">" : "<") + FieldNum(w.Limits.MomentLimit, 5, 2) + mark;

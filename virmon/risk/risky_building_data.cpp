@@ -151,7 +151,7 @@ void WriteRiskBuildingData(ReportLines& out, const RiskyReportInputs& in, ZovMai
         if (in.FiniteElementAnalysis == 0)
             out.AddItem(LangText("RİSKLİ YAPI ANALİZİ, FEA3D ANALİZLE YAPILMALIDIR.",
                                  "RISKY BUILDING ANALYSIS SHOULD BE DONE WITH FEA3D ANALYSIS."));
-        else if ((in.WallsSolvedAsShells & 2) == 0)
+        else if (in.WallsSolvedAsShells == 0)
             out.AddItem(LangText("PERDELER KABUK OLARAK ÇÖZÜLMELİDİR.", "SHEARWALL SHOULD BE SHELL."));
     }
     out.AddItem("");

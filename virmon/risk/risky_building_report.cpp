@@ -4,8 +4,8 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -43,12 +43,12 @@ RiskyReportInputs RiskyReportInputsOfProject() {
     // The completion of the model raises a factor below 0.75 to 1.
     in.DataLevelFactor = Model.Setting7_7 == 0 ? 1.0f : Model.Setting7_7;
     in.LiveLoadFactor = Model.LiveLoadFactor;
-    in.HookConditionMet = Model.OptionBit6_8;
-    in.WallEffectOption = (static_cast<std::int64_t>(Model.Setting6_8) & 4) != 0 ? 1 : 0;
+    in.HookConditionMet = model::StirrupHooks135BothEnds(Model);
+    in.WallEffectOption = model::CriticalStoreyWallEffect(Model);
     in.FiniteElementAnalysis = Model.Setting10_4 > 0 ? 1 : 0;
-    in.WallsSolvedAsShells = static_cast<std::int32_t>(model::NamedSettingValue("RiskWallsSolvedAsShells"));
-    in.ExistingBuilding = Model.OptionBit1;
-    in.RiskyRules = Model.OptionBit2;
+    in.WallsSolvedAsShells = model::ShearWallsSolvedAsShells(Model);
+    in.ExistingBuilding = model::RetrofitProject(Model);
+    in.RiskyRules = model::RiskyBuildingRules(Model);
     in.CriticalStoreyChoice = Model.Setting7_4;
     in.StressUnit = model::Options.StressUnitFactor;
     in.StressUnitText = model::Options.StressUnitText.empty() ? "(kg/cm²)" : model::Options.StressUnitText;

@@ -64,8 +64,7 @@ OpeningAreas OpeningAreasOfProject() {
     for (std::int32_t k = 1; k <= decltype(Model.OpeningTable)::Upper; ++k) {
         const model::OpeningEntry& o = Model.OpeningTable[k];
         if (o.V1 <= 0) break;
-        // Width, and the height from the sill to the head (cm).
-        const float area = static_cast<float>(o.V4 / 100.0f * ((o.V6 - o.V5) / 100.0f));
+        const float area = static_cast<float>(model::OpeningArea(o));
         std::vector<float>& host = o.V2 == 0 ? a.Wall : a.Beam;
         if (o.V2 <= 1 && static_cast<std::size_t>(o.V1) < host.size()) host[static_cast<std::size_t>(o.V1)] += area;
     }

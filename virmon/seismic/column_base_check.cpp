@@ -14,6 +14,7 @@
 #include "model/geometry/column_outline.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -539,7 +540,7 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     bc.BeamDivisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
     bc.LiveLoadFactor = model::Model.LiveLoadFactor;
     bc.FeaResults = model::ResultFiles.FeaResultsFlag == 1.0f;
-    bc.WorkshopModel = model::Model.Setting10_4 > 0 && model::Model.OptionFlag2A > 0 ? 1 : 0;
+    bc.WorkshopModel = model::Model.Setting10_4 > 0 && model::FeaAnalysisOption(model::Model) > 0 ? 1 : 0;
     const auto& sr = SeismicResults;
     for (int r = 1; r <= std::clamp<int>(sr.DiaphragmCount, 0, MaxRows); ++r) {
         if (sr.DiaphragmLevel[r] - 0.5 < in.RigidBaseX) bc.BasementTopRowX = r;

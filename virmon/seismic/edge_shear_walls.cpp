@@ -280,7 +280,7 @@ void WriteEdgeWallFile(const std::string& path) {
         const auto number = [](long v) { return " " + std::to_string(v) + " "; };
         VM rec;
         if (rt::Files.IsOpen(model::ColumnFileNo))
-            for (long c = 1; c <= m.ColumnCount; ++c) {
+            for (long c = 1; c <= m.ColumnTotal; ++c) {
                 rt::Get(model::ColumnFileNo, c, rec);
                 const int code = rec.Get(VM::EdgeWallByte);
                 if (code != 0) rt::Print(f, number(1) + number(c) + number(code));
@@ -320,13 +320,13 @@ void MarkEdgeShearWalls(int mode) {
             first = false;
             // The file records an earlier marking: the codes stay as edited.
             if (rt::FileExists(path)) return;
-            for (long c = 1; c <= m.ColumnCount; ++c) WriteRecordCode(model::ColumnFileNo, c, 0, false, 0);
+            for (long c = 1; c <= m.ColumnTotal; ++c) WriteRecordCode(model::ColumnFileNo, c, 0, false, 0);
             for (long w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) WriteRecordCode(model::PanelFileNo, w, 0, false);
         }
         const std::vector<EdgeEntry> edges(t.Edges.begin() + static_cast<std::ptrdiff_t>(from), t.Edges.end());
         const bool chain = baseX != baseY;
         VM rec;
-        for (long c = 1; c <= m.ColumnCount; ++c) {
+        for (long c = 1; c <= m.ColumnTotal; ++c) {
             rt::Get(model::ColumnFileNo, c, rec);
             model::ColumnEntry& e = model::Model.ColumnTable[c];
             if (e.DiaphragmCopy == 0 && s.DiaphragmCount == m.StoreyCount)

@@ -9,6 +9,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -63,7 +64,7 @@ SummaryViewInputs SummaryViewInputsOfProject() {
     in.BlockCount = model::DiaphragmBlocks.BlockCount;
     in.ExistingBuilding = r.ExistingBuilding;
     in.RiskyBuildingCheck = r.RiskyBuildingCheck;
-    in.ExternalPerformance = m.OptionFlag2B;
+    in.ExternalPerformance = model::OutsidePerformanceAnalysis(m);
     in.ExistingColumnRebar = model::ResultFiles.ExistingRebarMode == 1 ? 1 : 0;
     in.MasonryKind = r.MasonryKind;
     in.AssessmentMode = DesignSettings.AssessmentMode;

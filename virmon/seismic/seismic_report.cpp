@@ -24,7 +24,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -56,7 +56,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
     in.AnalysisKind = Model.AnalysisMethod;
     in.Nonlinear = Model.Nonlinear;
-    in.OutsidePerformance = Model.OptionFlag2B;
+    in.OutsidePerformance = model::OutsidePerformanceAnalysis(Model);
     in.VerticalSeismicOption = Model.Setting10_9;
     in.ExistingBuilding = RetrofitProject(Model);
     in.RiskyBuildingCheck = RiskyBuildingAssessment(Model);

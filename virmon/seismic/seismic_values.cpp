@@ -8,6 +8,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/seismic_joint_gap.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/startup/project_values.h"
 
@@ -39,7 +40,7 @@ void LoadSeismicValues() {
     const IsolatorColumns isolators = IsolatorColumnsOfModel();
     v.IsolatorCount = isolators.Count;
     v.IsolatorStorey = isolators.Storey;
-    v.JointFactor = static_cast<float>(NamedSettingValue("SeismicJointFactor"));
+    v.JointFactor = static_cast<float>(model::SeismicJointGapFactor());
     v.RequiredMassRatio = static_cast<float>(NamedSettingValue("RequiredModalMassRatio"));
     v.TL = NamedSettingValue("SpectrumLongPeriodTL");
     v.StandardEccentricity = static_cast<float>(NamedSettingValue("StandardEccentricityRatio"));

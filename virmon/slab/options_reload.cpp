@@ -6,6 +6,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
@@ -149,7 +150,7 @@ void ReloadOptions() {
                 case BeamBit0: if ((bitsBefore & 1) != (bitsNow & 1)) Or(2); break;
                 case FoundationBit1: if ((bitsBefore & 2) != (bitsNow & 2)) Or(8); break;
                 case Reanalysis:
-                    if (changed && !(r.line == 29 && (Whole(model::Model.OptionBits) & 1) != 0)) s.Reanalysis = 1;
+                    if (changed && !(r.line == 29 && model::RetrofitProject(model::Model) == 1)) s.Reanalysis = 1;
                     break;
                 case ReanalysisBit:
                     if (changed && (bitsBefore & 1) != (bitsNow & 1)) s.Reanalysis = 2;

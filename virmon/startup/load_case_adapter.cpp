@@ -9,6 +9,7 @@
 #include "virmon/foundation/foundation_services.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "model/project/project_flags.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
@@ -95,7 +96,8 @@ common::LoadCaseInputs LoadCaseAdapter::Inputs() const {
     in.Setting7_2 = m.Setting7_2;
     in.InfillWallEffect = static_cast<float>(m.Setting8_10);
     in.Setting10_4 = static_cast<float>(m.Setting10_4);
-    in.OptionFlags2 = m.OptionFlags2;
+    in.OutsidePerformance = model::OutsidePerformanceAnalysis(m);
+    in.FeaAnalysisOption = model::FeaAnalysisOption(m);
     in.ZModalMode = static_cast<float>(m.Setting10_9);
     in.SpectralAccelerationS = m.SpectralAccelerationS;
     in.Nonlinear = m.Nonlinear;

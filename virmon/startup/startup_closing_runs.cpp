@@ -19,6 +19,7 @@
 #include "virmon/performance/performance_services.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
+#include "model/project/project_flags.h"
 #include "model/results/ductility.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
@@ -55,7 +56,7 @@ void RunPerformanceReports(StartContext& c) {
     MainState.ShowNonlinearCases = rt::CByte(Model.Nonlinear);
 
     const int code = Options.SeismicCodeIndex();
-    if (!((Model.OptionBit1 == 1 && code > 0) || (Model.Nonlinear > 0 && Model.OptionFlag2B == 0))) return;
+    if (!((model::RetrofitProject(Model) == 1 && code > 0) || (Model.Nonlinear > 0 && model::OutsidePerformanceAnalysis(Model) == 0))) return;
     DecodePerformanceTarget();
     // The plan legend shows the stored performance from the start.
     PlanView.BuildingPerformanceText = Ductility.PerformanceTargetText;
@@ -150,7 +151,7 @@ void StartClosingRuns(StartContext& c) {
     ZovMain& w = c.w;
     RecheckInsufficientMembers();
     RunPerformanceReports(c);
-    if (Model.OptionBit1 == 1 && Model.OptionBit2 == 1 && Startup.RiskReportState == 0) {
+    if (model::RiskyBuildingAssessment(Model) == 1 && Startup.RiskReportState == 0) {
         // Only its side results are wanted here: the building result and the storey pictures.
         ReportRiskyBuilding();
         w.ZovList1.SetVisible(false);
@@ -159,8 +160,8 @@ void StartClosingRuns(StartContext& c) {
     if (Startup.StartMode == 15 && Model.Setting10_4 == 0) CheckFiniteBeamNames();
     if (c.FoundationStartFlag == 0 && Startup.SkipSummaryFlag == 0 && SeismicResults.NoSeismicResults == 0)
         BuildReportSummary();
-    if (ResultFiles.FeaResultsFlag == 1 && Model.OptionBit1 == 1 && Model.OptionBit2 == 1) w.Fea2Zov.SetEnabled(false);
-    if (Model.AnalysisVariantFlag == 1.0 && Model.OptionBit1 + Model.Nonlinear > 0) ExistingRebarReport();
+    if (ResultFiles.FeaResultsFlag == 1 && model::RiskyBuildingAssessment(Model) == 1) w.Fea2Zov.SetEnabled(false);
+    if (Model.AnalysisVariantFlag == 1.0 && model::RetrofitProject(Model) + Model.Nonlinear > 0) ExistingRebarReport();
     CaptureStoreyPicturesOnce();
     OpenFeaWindow(c);
     common::FillFeaCasePickers();

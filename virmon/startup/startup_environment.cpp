@@ -22,6 +22,7 @@
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/foundation_plan.h"
 #include "virmon/plan/plan_services.h"
+#include "virmon/seismic/fea_vector_file.h"
 #include "model/results/ductility.h"
 #include "model/settings/helper_copies.h"
 #include "model/libraries/libraries.h"
@@ -32,7 +33,7 @@
 #include "model/project/project_lock.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_text.h"
 #include "model/project/start_argument.h"
 #include "model/project/startup_log.h"
@@ -134,7 +135,7 @@ void SetStatusBarAndPanels(StartContext& c) {
         w.Frame[10].SetVisible(true);
         w.Frame[1].SetVisible(false);
     }
-    w.ZovWorkshop.SetVisible((Model.Setting10_4 > 0 && Model.OptionFlag2A > 0) || Model.Setting10_9 == 2);
+    w.ZovWorkshop.SetVisible((Model.Setting10_4 > 0 && model::FeaAnalysisOption(Model) > 0) || Model.Setting10_9 == 2);
     if (Model.Symmetry1 + Model.Symmetry2 == 0) w.Command[13].SetEnabled(false);
 
     // The storey list (the table holds at most 99 storeys, so it is never
@@ -148,6 +149,7 @@ void SetStatusBarAndPanels(StartContext& c) {
 
 void StartEnvironment(StartContext& c) {
     Paths.ProgramFolder = Startup.ExeFolder.empty() ? rt::ExeFolder() : Startup.ExeFolder;
+    Startup.DevFolderFlag = InDevelopmentFolder(Paths.ProgramFolder) ? 1 : 0;
     rt::ChDir(Paths.ProgramFolder);
 
     const StartArgument a = DecodeStartArgument(Startup.CommandLine);
@@ -171,7 +173,7 @@ void StartEnvironment(StartContext& c) {
     // on the linear wind, linear and (with nonlinear results) nonlinear
     // seismic results; the pushover hinge display is on with the results.
     SheetMouse.CapacityResultsFlag = Model.Nonlinear;
-    SheetMouse.ExistingBuildingFlag = Model.OptionBit1;
+    SheetMouse.ExistingBuildingFlag = model::RetrofitProject(Model);
     SheetMouse.CapacityViewFlag = 0;
     SheetMouse.Toggles[1] = 0;
     SheetMouse.Toggles[2] = 0;

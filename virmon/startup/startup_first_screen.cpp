@@ -117,6 +117,7 @@ void Open3DView(StartContext& c) {
     View3D.View3DOpened = 1;
     const double screenWidth = MainState.ScreenWidthPx * gui::TwipsPerPixelX();
     c.ViewHeight = std::min(c.ViewHeight, double(MainState.ScreenHeightPx) * gui::TwipsPerPixelY());
+    Startup.PlanHeightTwips = c.ViewHeight;
     // A snapshot shows the whole first screen at once; the storey picture
     // of a project that has none yet draws the scene during the start-up.
     if (gui::SnapshotRequested() || (!ProjectFileExists(".SGL") && Settings.ImageFoto == 1)) {
@@ -148,7 +149,7 @@ void Open3DView(StartContext& c) {
 void StartFirstScreen(StartContext& c) {
     if (Startup.StartMode == 0 || c.FoundationStartFlag == 0) CheckAllMemberSections(0);
     DrawFirstPlan(c);
-    if (Startup.StartMode > 0 || !ProjectFileExists(".DRP")) UpdateBeamWallRecords();
+    if (Startup.StartMode > 0 || !ProjectFileExists(".DRP") || Startup.DevFolderFlag == 1) UpdateBeamWallRecords();
     PrepareSlabAndFeaTables(c);
     RemindSlabRebarOptions();
     RunRedesign(c.w);

@@ -14,6 +14,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_records.h"
+#include "model/project/project_flags.h"
 #include "model/settings/named_settings.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/plan/plan_view.h"
@@ -97,7 +98,7 @@ void OpenLaterFiles(ZovMain& w, const std::string& base) {
 // The assessment method and the risky-building report state kept in the
 // first design record of the columns, or of the wall panels.
 void ReadRiskState() {
-    if (!(Model.OptionBit1 == 1 && Options.SeismicCodeIndex() > 0)) return;
+    if (!(model::RetrofitProject(Model) == 1 && Options.SeismicCodeIndex() > 0)) return;
     VerticalRebarRecord r;
     const bool columnsOnly = Model.ColumnTotal > 0 && BuildingClass.WallDirections == 0;
     if (columnsOnly) {
@@ -180,6 +181,8 @@ void StartResultFiles(StartContext& c) {
     MainEvents.SlideOnStoreyChange = model::NamedSettingWhole("SlideOnStoreyChange");
     c.ViewHeight = MainState.PlanHeight * gui::TwipsPerPixelY();
     c.ViewWidth = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
+    Startup.PanelWidthTwips = c.ViewWidth;
+    Startup.PlanHeightTwips = c.ViewHeight;
     ReadRiskState();
     // Every computation from here on reads the project's own values.
     LoadProjectValues();

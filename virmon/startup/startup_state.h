@@ -25,10 +25,16 @@ struct StartupState {
     // ---- Values of the whole run ----
     double StartMode = 0;          // 0 normal; above 0 also the redesign mask
     int32_t SkipSummaryFlag = 0;   // 64: no report summary, and the seismic report does nothing
+    int32_t DevFolderFlag = 0;     // 1: the program runs from the development folder
     int32_t MemberRefLimit = 0;    // member references at or above it are not member indexes
     float ActiveLoadFactor1 = 1.0f;
     float ActiveLoadFactor2 = 1.0f;
     double ViewAreaRatio = 0;      // share of the plan width the 3D view takes (at most 0.5)
+    // The 3D view's first size (twips): the plan picture's width times
+    // ViewAreaRatio, and its height (at most the screen's). The
+    // finite-element window takes the plan left of it.
+    double PanelWidthTwips = 0;
+    double PlanHeightTwips = 0;
     std::string StrongColumnText;  // caption while the start-up's strong-column check runs
     int32_t RiskReportState = 0;   // 0: the risky-building report is due
 

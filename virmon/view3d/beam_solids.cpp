@@ -483,9 +483,6 @@ void BuildOneBeam(std::int32_t& counter, std::int32_t number, std::int32_t row, 
 }  // namespace
 
 void BuildBeamPanelList(std::int32_t& counter, std::int32_t number) {
-    if (StandInBuilders.WholeScene) {
-        if (number == 0) return;  // the stand-in scene holds the beams
-    }
     const BeamBuildInputs in = ReadBuildInputs();
     if (number > 0) {
         if (number <= 30001) BuildOneBeam(counter, number, number, in);

@@ -252,7 +252,6 @@ void BeamWallFaces(double e, double t, double memberWidth, bool lineMember, doub
 
 void BuildBeamSecondList(std::int32_t& counter, std::int32_t number) {
     if (!(Scene.View3DOptions & OptBrickDrawing)) return;
-    if (number == 0 && StandInBuilders.WholeScene) return;
     const std::unordered_set<std::int32_t> insufficient =
         View3D.InsufficientMode ? InsufficientMemberNumbers({2, 4, 5}) : std::unordered_set<std::int32_t>{};
     const std::map<BeamKey, std::int32_t> places = BeamsByPlace();

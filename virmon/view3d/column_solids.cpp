@@ -347,10 +347,6 @@ void BuildOneColumn(std::int32_t& counter, std::int32_t number, std::int32_t c,
 }  // namespace
 
 void BuildColumnList(std::int32_t& counter, std::int32_t number) {
-    if (number == 0 && StandInBuilders.WholeScene) {
-        StandInBuilders.WholeScene(counter);
-        return;
-    }
     const std::unordered_set<std::int32_t> insufficient =
         View3D.InsufficientMode ? InsufficientMemberNumbers({3}) : std::unordered_set<std::int32_t>{};
     if (number > 0) {

@@ -1,6 +1,5 @@
 #include "virmon/view3d/fea_view_services.h"
 
-#include "common/helpers/stand_ins.h"
 #include <cstdlib>
 
 #include "model/results/fea_model_file.h"

@@ -1,8 +1,7 @@
 #pragma once
 // What the member tool window uses of the finite-element results and of the
-// beam and column sheets that draw into it. Until the finite-element
-// results are built their routines are stand-ins of the registry that draw
-// nothing and remember the last call.
+// beam and column sheets that draw into it, with the record of the last
+// call of each.
 // Tests reset the record with `FeaViewCalls = FeaViewCallState{}`.
 
 #include <cstdint>

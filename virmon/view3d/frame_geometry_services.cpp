@@ -2,8 +2,6 @@
 
 namespace virmon {
 
-StandInBuilderState StandInBuilders;
-
 common::SteelProfileRecord SteelConnectionProfile;
 
 }  // namespace virmon

@@ -13,20 +13,10 @@
 // braced_panels.h).
 
 #include <cstdint>
-#include <functional>
 
 #include "common/helpers/steel_profile_state.h"
 
 namespace virmon {
-
-// Geometry that tests and benchmarks put in place of the member builders
-// while these draw nothing: called by BuildColumnList for number 0 with the
-// list counter.
-struct StandInBuilderState {
-    std::function<void(std::int32_t& counter)> WholeScene;
-};
-
-extern StandInBuilderState StandInBuilders;
 
 void BuildBeamPanelList(std::int32_t& counter, std::int32_t number);
 // After a result sheet found the check state of beam-table member `member`

@@ -102,7 +102,7 @@ public:
     // are kept too, and made in GL by MakeLooseCalls, in their order.
     bool Deferring() const;
     void MakeLooseCalls();
-    // Builds the batches of lists 1..count that are not built yet, as far
+    // Builds the batches of lists 1..count that have none so far, as far
     // as that needs no GL (their buffers are filled at the next frame).
     void Prepare(std::int32_t count);
 

@@ -190,7 +190,6 @@ void BuildOnePolygonColumn(std::int32_t& counter, std::int32_t number, std::int3
 }  // namespace
 
 void BuildPolygonColumnList(std::int32_t& counter, std::int32_t number) {
-    if (number == 0 && StandInBuilders.WholeScene) return;  // the stand-in scene holds the columns
     const std::unordered_set<std::int32_t> insufficient =
         View3D.InsufficientMode ? InsufficientMemberNumbers({3}) : std::unordered_set<std::int32_t>{};
     if (number > 0) {

@@ -1,7 +1,7 @@
 #pragma once
 // The result sheets that a pick in the 3D view opens on the main window.
-// Each remembers the last call; the pile sheet is a stand-in of the
-// registry until it is built (foundation members: foundation_result_entry.h).
+// Each remembers the last call (the pile sheet: virmon/foundation/pile_sheet.cpp;
+// the foundation members: foundation_result_entry.h).
 // Tests reset the record with `ResultSheetCalls = ResultSheetCallState{}`.
 
 #include <cstdint>

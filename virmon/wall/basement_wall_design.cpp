@@ -9,6 +9,8 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "virmon/checks/check_values.h"
 #include "virmon/design/column_run_services.h"
 #include "virmon/wall/basement_wall_loads.h"
@@ -182,6 +184,10 @@ void BasementWallDesign(std::int32_t panel, double& moment, double length) {
     for (const PanelLoad& l : all) {
         if (l.E == 1) ++w.Water;
         if (l.E == 2) ++w.Stack;
+        // A load running up the panel is no load the design can place.
+        if (l.B < 0)
+            WriteCheckError("P" + std::to_string(e.Number) + ": panel load a=" + rt::LTrim(rt::Str(l.A)) + " b=" +
+                            rt::LTrim(rt::Str(l.B)) + " of negative length, left out of the basement wall design");
     }
 
     double result = moment;

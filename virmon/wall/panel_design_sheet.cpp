@@ -15,11 +15,12 @@
 #include "common/ui/result_surface.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
@@ -178,9 +179,9 @@ void HeaderLine(const model::BeamEntry& e, const BR& beam, const VM& wall) {
     TextOutFont("BX/BY :" + common::FormatNum(s.BX, "####.#") + "/" + common::FormatNum(s.BY, "####.#"), 30, 2.6, 0);
     TextOutFont("Hk:" + Plain(s.Hk) + " m", 50, 2.6, 0);
     TextOutFont("MATERIAL=E" + Plain(e.MaterialNumber + 1), 63, 2.6, 0);
-    // The reduction switch (options line 25 value 1) and the project's live
-    // load reduction factor Cz.
-    if ((std::lrint(model::Options.Value[25][1]) & 1) != 0 && model::Model.LiveLoadReduction > 0)
+    // The reduction switch of the options and the project's live load
+    // reduction factor Cz.
+    if (model::LiveLoadReductionOfVerticalMembers() && model::Model.LiveLoadReduction > 0)
         TextOutFont("Cqa=" + common::FormatNum(LiveLoadReductionFactor(wall, 2), "#0.000"), 95, 2.6, 0);
     if (common::Materials.MemberBehaviourMode > 0 && e.BehaviourFactor > 0)
         TextOutFont("Req=" + common::FormatNum(e.BehaviourFactor, "#0.0##"), 115, 2.6, 0);
@@ -335,7 +336,7 @@ void ExistingBlock(std::int32_t panel, const Material& mt) {
     const model::ProjectModel& m = model::Model;
     const ExistingSheetFlags f = ExistingSheetFlagsOfProject();
     const bool available = model::RetrofitProject(m) == 1 && f.RetrofitMode == 1;
-    const bool risky = m.OptionBit2 == 1;
+    const bool risky = model::RiskyBuildingRules(m) == 1;
     const model::BeamEntry& e = m.BeamTable[panel];
     if (!((e.MaterialNumber >= 1 && available) || risky || (f.ExistingRebarFlag == 1.0 && f.PerformanceMode > 0))) return;
     s.ExistingBlock = true;
@@ -389,7 +390,7 @@ void AssessmentLines(std::int32_t panel, const Material& mt) {
     const model::BeamEntry& e = m.BeamTable[panel];
     const ExistingSheetFlags f = ExistingSheetFlagsOfProject();
     const double offset = mt.setClass == 6 ? 6 : 0;
-    if (f.CapacityFilesFlag == 1 && m.OptionBit2 == 0 && e.PerformanceMark != 0) {
+    if (f.CapacityFilesFlag == 1 && model::RiskyBuildingRules(m) == 0 && e.PerformanceMark != 0) {
         const int tens = e.PerformanceMark / 10, level = e.PerformanceMark - 10 * tens;
         std::string text;
         int colour = 15;

@@ -9,6 +9,7 @@
 #include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/startup_log.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -69,7 +70,7 @@ void PanelRebarAreas(std::int32_t member, double& grossArea, double& barArea, st
 
     const bool wall = model::PreparedMembers.Columns.InRange(member) &&
                       model::PreparedMembers.Columns[member].WallDirection != 0;
-    const double loss = model::NamedSettingValue(wall ? "WallRebarLossPercent" : "ColumnRebarLossPercent");
+    const double loss = model::VerticalRebarLossPercent(model::Model, wall);
     double f = loss > 0 && existing == 1 ? 1 - loss / 100 : 1;
     VR& rec = model::WorkBuffers.Rebar[1];
 

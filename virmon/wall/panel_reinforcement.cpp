@@ -11,7 +11,7 @@
 #include "engineering/design/member_section_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/startup_log.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"

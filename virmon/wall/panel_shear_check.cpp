@@ -12,12 +12,13 @@
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/whole_option.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
 #include "platform/rt/convert.h"
@@ -155,7 +156,9 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     v.L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
     const double slope = common::AxisLine(e.LineAxis).Slope;
     const double incline = std::fabs(std::atan(slope)) * 57.2957795;
-    const std::int32_t shearOptions = model::NamedSettingWhole("PanelShearAxisOptions");
+    // Option 25.7, the orthogonal earthquake bits (2 members inclined more
+    // than 5 degrees, 128 every member).
+    const std::int32_t shearOptions = model::WholeOption(25, 7);
     v.k = (incline > 5 && (shearOptions & 2) != 0) || (shearOptions & 128) != 0 ? 0.3 : 0;
     const double e0 = beam.Get(BR::StartSupportOuter), e1 = beam.Get(BR::StartSupportInner);
     const double e2 = beam.Get(BR::EndSupportInner), e3 = beam.Get(BR::EndSupportOuter);

@@ -13,7 +13,7 @@
 #include "common/helpers/materials.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/startup_log.h"
 #include "model/project/structural_system_flags.h"
 #include "model/results/building_word.h"

@@ -11,7 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/startup_log.h"
 #include "model/project/structural_system_flags.h"
 #include "model/results/building_word.h"
@@ -524,7 +524,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     st.SecondModeBeta = beta;
     if (v.secondMode == 3) betaV = beta;
     if (betaV < v.option) betaV = v.option;
-    if (v.existing && m.OptionBit2 == 1) betaV = 1;
+    if (v.existing && model::RiskyBuildingRules(m) == 1) betaV = 1;
     if (pp == nullptr) return;
 
     // 9-20. The panel beside the diagram.

@@ -19,6 +19,7 @@
 #include "dralip/chapters/joints/joint_column_capacities.h"
 #include "dralip/chapters/member_checks/beam_run.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
 #include "platform/rt/strings.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/member_order.h"
@@ -27,7 +28,9 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
+#include "dralip/quantity/quantity_lines.h"
 #include "engineering/capacity/span_support_steel.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -62,15 +65,17 @@ struct ChapterOptions {
 ChapterOptions LoadOptions() {
     const model::ProjectModel& m = model::Model;
     ChapterOptions o;
-    o.Assessed = m.OptionBit1 == 1 ? 1 : 0;
-    o.Corrosion = m.OptionBit2 == 1 ? 1 : 0;
+    o.Assessed = model::RetrofitProject(m) == 1 ? 1 : 0;
+    o.Corrosion = model::RiskyBuildingRules(m) == 1 ? 1 : 0;
     o.EveryExisting = model::ExistingRebar.EveryMemberExisting;
-    o.BeamReduction = model::NamedSettingValue("CapacityBeamRebarLossPercent");
-    o.ColumnReduction = model::NamedSettingValue("ColumnRebarLossPercent");
-    o.WallReduction = model::NamedSettingValue("WallRebarLossPercent");
+    o.BeamReduction = model::BeamRebarLossPercent(model::Model);
+    o.ColumnReduction = model::ColumnRebarLossPercent(model::Model);
+    o.WallReduction = model::WallRebarLossPercent(model::Model);
     o.ShearConcreteRatio = model::NamedSettingValue("ConcreteShearShare");
     o.BeamCover = model::Options.Value[10][1];
-    o.PanelLiveFactor = model::NamedSettingValue("ExistingLiveLoadFactor");
+    // The first of the project's packed factors (AAABBBCCC, AAA / 100), at
+    // most 0.3.
+    o.PanelLiveFactor = std::min(static_cast<double>(m.StiffnessFactorsPacked / 1000000) / 100, 0.3);
     return o;
 }
 
@@ -414,7 +419,9 @@ void PrintColumnRows(const ChapterOptions& o, const Frame& f) {
                     if (wg.Diameter == 0) wg.Diameter = 12;
                     groups[count++] = {wg.BarCount, wg.Diameter};
                 }
-            } else if (designed || medKind != 2 || !model::ExistingRebar.EveryMemberExisting) {
+            } else if (designed || (m == 0 && !o.EveryExisting)) {
+                // The designed groups of a member that does not count as
+                // existing; an existing wall without records has no bars.
                 std::string ignored;
                 ReadMemberRecords35(c, ignored, 0, 0);
                 for (int g = 1; g <= MemberBars.BarLineCount && count < model::MaxWallBarGroups; ++g) {
@@ -522,17 +529,19 @@ void PrintColumnTable(const ChapterOptions& o) {
         PrintLine(PrintableText(LangText("   KOLON  DONATILARI  My(Ng+Nq)", "   COLUMN R/C BARS  My(Ng+Nq)  ") + model::Options.MomentUnitText), x,
                   Engine.LineY, 10, 1);
     }
+    // The ratio lines' labels converted for the printer font.
+    using quantity::PadPrintText;
     if (o.Corrosion == 0) {
-        Line(common::PadRight(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"), 55) + ": %" +
+        Line(PadPrintText(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"), 55) + ": %" +
                  common::FormatNum(100 - o.ColumnReduction, "##0"),
              4, 8, 1, 5);
-        Line(common::PadRight(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"), 55) + ": %" +
+        Line(PadPrintText(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"), 55) + ": %" +
                  common::FormatNum(100 - o.WallReduction, "##0"),
              4, 8, 1);
     } else {
-        Line(common::PadRight(LangText("KOLON DONATI KOROZYON AZALTMASI ORANI", "COLUMN REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As", 4, 8,
+        Line(PadPrintText(LangText("KOLON DONATI KOROZYON AZALTMASI ORANI", "COLUMN REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As", 4, 8,
              1, 5);
-        Line(common::PadRight(LangText("PERDE DONATI KOROZYON AZALTMASI ORANI", "SHEARWALL REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As",
+        Line(PadPrintText(LangText("PERDE DONATI KOROZYON AZALTMASI ORANI", "SHEARWALL REBAR CORROSION REDUCTION RATIO"), 55) + ":  Asr/As",
              4, 8, 1);
     }
     const Frame f = ColumnFrame();

@@ -22,6 +22,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -130,7 +131,7 @@ void PrintColumnAnalysis(int mode) {
     BuildMemberOrder(OrderColumns);
     PrintPageHeader(0);
     StartChapterEntry(ColumnAnalysisChapter, "KOLON STATİK HESAP SONUÇLARI", "COLUMN ANALYSIS RESULTS");
-    bool noteDue = Model.OptionBit4 != 0;
+    bool noteDue = model::CrackedSectionAnalysis(Model) != 0;
     const auto line = [](const std::string& text) { BodyLine(Converted(text)); };
     const auto head = [&] {
         double x = Engine.LineX;

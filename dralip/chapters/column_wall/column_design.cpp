@@ -60,7 +60,7 @@ std::string ColumnOnBeamCell(int kind, double factor, bool modernVertical) {
 }
 
 bool HasReinforcedColumns() {
-    for (std::int32_t b = 1; b <= Model.ColumnCount && b <= decltype(Model.ColumnTable)::Upper; ++b) {
+    for (std::int32_t b = 1; b <= Model.ColumnTotal && b <= decltype(Model.ColumnTable)::Upper; ++b) {
         common::SetElementMaterial(Model.ColumnTable[b].MaterialNumber);
         int steelClass = common::Materials.CurrentSteelClass;
         VerticalMemberRecord r;

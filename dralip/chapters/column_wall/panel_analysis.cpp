@@ -22,6 +22,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -77,7 +78,7 @@ void PrintPanelAnalysis(int mode) {
     StartChapterEntry(PanelAnalysisChapter, "PANEL STATİK HESAP SONUÇLARI", " PANEL ANALYSIS RESULTS");
     PlacePanelSignPicture(100, Engine.LineY);
     Engine.LineY += 45;
-    bool noteDue = Model.OptionBit4 != 0;
+    bool noteDue = model::CrackedSectionAnalysis(Model) != 0;
     const auto line = [](const std::string& text, int bold = 0) {
         Engine.LineY += 3;
         double x = Engine.LineX;

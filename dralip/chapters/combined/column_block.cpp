@@ -21,6 +21,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/outline_points.h"
 #include "model/libraries/libraries.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
 #include "model/results/result_files.h"
@@ -284,7 +285,7 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
     const double fck = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
     double fc = fck;
     const std::int32_t related = col.Get(VM::LinkedMember);
-    if (M.OptionBit1 == 1 && M.OptionBit2 == 0 && related > 0 && related <= 15001 && M.ColumnTable[related].MaterialNumber == 0)
+    if (model::StrengtheningDesign(M) == 1 && related > 0 && related <= 15001 && M.ColumnTable[related].MaterialNumber == 0)
         fc = std::max(fc, 0.9 * static_cast<double>(mat.MaterialTable[0].MaterialConcreteStrength));
     bool size = false;
     for (const model::R32 f : {VR::CaseConcreteValueX(1), VR::CaseConcreteValueY(1), VR::CaseConcreteValueX(2), VR::CaseConcreteValueY(2)})

@@ -35,9 +35,9 @@ void PrintContinuousFootingRun(std::int32_t first, std::int32_t last, const mode
 void PrintSingleFootingDesign(std::int32_t record);
 void PrintFoundationPunching();
 
-// What the punching chapter hands each single footing to (the punching block
-// is another chapter's); unset: the chapter is a stand-in of the registry,
-// which prints nothing and is named among the chapters the job left out.
+// What the punching chapter hands each single footing to: the punching
+// block of the shear and punching chapters, which their registration sets
+// (shear_punching_chapters.cpp); unset, the chapter prints no footing.
 extern std::function<void(std::int16_t footing, std::int32_t record)> PrintFootingPunching;
 
 }  // namespace dralip::combined

@@ -21,7 +21,6 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "engineering/design/foundation_section.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"

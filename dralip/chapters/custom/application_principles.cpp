@@ -84,7 +84,7 @@ std::int32_t Divisor(std::int32_t d) { return d > 0 ? d : 100; }
 std::vector<Member> MemberList() {
     const model::ProjectModel& m = model::Model;
     std::vector<long> columns, walls;
-    for (long i = 1; i <= m.ColumnCount && i <= decltype(m.ColumnTable)::Upper; ++i) columns.push_back(i);
+    for (long i = 1; i <= m.ColumnTotal && i <= decltype(m.ColumnTable)::Upper; ++i) columns.push_back(i);
     std::stable_sort(columns.begin(), columns.end(), [&](long a, long b) { return m.ColumnTable[a].Number < m.ColumnTable[b].Number; });
     std::vector<std::pair<long, long>> panels;  // record, panel
     for (long r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {

@@ -108,7 +108,7 @@ void Bottom(bool full) { Line(Cut(Rule('\xC0', '\xC1', '\xD9'), full), true); }
 
 bool HasConcreteColumn() {
     const model::ProjectModel& m = model::Model;
-    for (long i = 1; i <= m.ColumnCount && i <= decltype(m.ColumnTable)::Upper; ++i) {
+    for (long i = 1; i <= m.ColumnTotal && i <= decltype(m.ColumnTable)::Upper; ++i) {
         common::SetElementMaterial(m.ColumnTable[i].MaterialNumber);
         const int steel = common::Materials.CurrentSteelClass;
         if (steel < 6 || steel == 9) return true;

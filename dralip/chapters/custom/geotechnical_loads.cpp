@@ -328,7 +328,7 @@ void PrintGeotechnicalFoundationLoads(bool factoredDead, bool matPages) {
     const std::int32_t positions = std::clamp<std::int32_t>(Model.NodeCount, 0, decltype(Model.NodeTable)::Upper);
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 100;
     std::vector<std::vector<std::int32_t>> atPosition(static_cast<std::size_t>(positions) + 1);
-    for (std::int32_t c = 1; c <= Model.ColumnCount && c <= decltype(Model.ColumnTable)::Upper; ++c) {
+    for (std::int32_t c = 1; c <= Model.ColumnTotal && c <= decltype(Model.ColumnTable)::Upper; ++c) {
         const std::int32_t number = Model.ColumnTable[c].Number;
         const std::int32_t f = number - (number / divisor) * divisor;
         if (f >= 1 && f <= positions) atPosition[static_cast<std::size_t>(f)].push_back(c);

@@ -202,10 +202,13 @@ StairDesignInputs StairDesignInputsOfProject() {
     in.SteelFactor = m.SteelMaterialFactor != 0 ? m.SteelMaterialFactor : 1;
     in.ConcreteDivisor = common::MaterialFactor(1);
     in.ConcreteCover = model::Options.Value[12][1];
-    in.SlabClearCover = model::NamedSettingValue("SlabCover");
-    in.MinRatio = model::NamedSettingValue("TwoWaySlabMinRatio");
+    // Options 9.1 and 9.2: the slabs' clear cover (cm) and the least tension
+    // ratio of two-way slabs; the code table's first strength reduction
+    // factor is that of flexure.
+    in.SlabClearCover = model::Options.Value[9][1];
+    in.MinRatio = model::Options.Value[9][2];
     in.CodeIndex = m.DesignCodeIndex;
-    in.FlexureFactor = model::NamedSettingValue("AciFlexureFactor");
+    in.FlexureFactor = model::CodeTables.PhiFactors[1];
     in.DeadLoadFactor = model::CodeTables.DesignDeadFactor;
     in.LiveLoadFactor = model::CodeTables.DesignLiveFactor;
     return in;

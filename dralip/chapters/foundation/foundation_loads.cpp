@@ -95,7 +95,7 @@ std::vector<std::int32_t> LowestColumnRecords(std::int32_t positions) {
     std::vector<std::int32_t> first(static_cast<std::size_t>(positions > 0 ? positions : 0) + 1, 0);
     const std::int32_t divisor = Model.ColumnDivisor;
     if (divisor <= 0) return first;
-    for (std::int32_t j = 1; j <= Model.ColumnCount && j <= decltype(Model.ColumnTable)::Upper; ++j) {
+    for (std::int32_t j = 1; j <= Model.ColumnTotal && j <= decltype(Model.ColumnTable)::Upper; ++j) {
         const std::int32_t number = Model.ColumnTable[j].Number;
         const std::int32_t position = number - static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / divisor)) * divisor;
         if (position < 1 || position > positions || first[static_cast<std::size_t>(position)] != 0) continue;

@@ -144,7 +144,7 @@ void PrintDuctileFoundationMoments() {
     const std::int32_t divisor = Model.ColumnDivisor, positions = Model.NodeCount;
     std::vector<std::vector<std::int32_t>> byPosition(static_cast<std::size_t>(std::max(positions, 0)) + 1);
     if (divisor > 0)
-        for (std::int32_t j = 1; j <= Model.ColumnCount && j <= decltype(Model.ColumnTable)::Upper; ++j) {
+        for (std::int32_t j = 1; j <= Model.ColumnTotal && j <= decltype(Model.ColumnTable)::Upper; ++j) {
             const std::int32_t number = Model.ColumnTable[j].Number;
             const std::int32_t position = number - static_cast<std::int32_t>(rt::Int(static_cast<double>(number) / divisor)) * divisor;
             if (position >= 1 && position <= positions) byPosition[static_cast<std::size_t>(position)].push_back(j);

@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip {
 
@@ -123,7 +124,7 @@ void PrintRigidityTable() {
 
 void PrintCrackedSection() {
     const int option = OptionInt(29, 5);
-    if ((option & 4) != 0) {
+    if (model::CrackedSectionRigidityTable()) {
         PrintRigidityTable();
     } else {
         const std::string value =

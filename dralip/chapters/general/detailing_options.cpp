@@ -132,19 +132,19 @@ enum class Setting {
 };
 const DetailingPlace Places[] = {
     {NamedPlace, 0},
-    {NamedPlace, 0},  // MaxBarLength
+    {17, 1},  // MaxBarLength
     {NamedPlace, 0},  // LapLengthRatio
-    {NamedPlace, 0},  // BentPointDivisor
+    {17, 3},  // BentPointDivisor
     {NamedPlace, 0},  // LpaDivisor
-    {NamedPlace, 0},  // MinLpu
-    {NamedPlace, 0},  // LpuDivisor
+    {17, 4},  // MinLpu
+    {17, 5},  // LpuDivisor
     {NamedPlace, 0},  // LkDivisor
     {NamedPlace, 0},  // BentBarShearShare
     {NamedPlace, 0},  // HookLength
     {NamedPlace, 0},  // BeamAnchorageInColumn
-    {NamedPlace, 0},  // CondensedStirrups
-    {NamedPlace, 0},  // NoBentBars
-    {NamedPlace, 0},  // SingleBarChoice
+    {17, 12},  // CondensedStirrups
+    {17, 9},  // NoBentBars
+    {17, 11},  // SingleBarChoice
     {ClearBarSpacingCm, 0},  // BeamBarClearDistance
     {10, 1},  // BeamCover
     {10, 2},  // DeflectionDivisor
@@ -159,11 +159,11 @@ const DetailingPlace Places[] = {
     {NamedPlace, 0},  // ConcreteShearShare
     {NamedPlace, 0},  // ContinuousColumnWidth
     {NamedPlace, 0},  // MinMontagePercent
-    {NamedPlace, 0},  // BeamMaxStirrupSpacing
+    {11, 1},  // BeamMaxStirrupSpacing
     {NamedPlace, 0},  // BeamMinStirrupSpacing
     {NamedPlace, 0},  // ConfinedSpacing1
     {NamedPlace, 0},  // ConfinedSpacing2
-    {NamedPlace, 0},  // ConfinedSpacing3
+    {11, 5},  // ConfinedSpacing3
     {NamedPlace, 0},  // SingleStirrupSide
     {NamedPlace, 0},  // MinBottomTopRatio
     {NamedPlace, 0},  // MinTopAsFactor
@@ -198,14 +198,14 @@ const DetailingPlace Places[] = {
     {12, 15},  // WebMinBar
     {NamedPlace, 0},  // WallDesignMoment
     {NamedPlace, 0},  // ColumnBarClearDistance
-    {NamedPlace, 0},  // FoundationCover
+    {14, 1},  // FoundationCover
     {NamedPlace, 0},  // FoundationMinGross
     {NamedPlace, 0},  // FoundationMinCompression
-    {NamedPlace, 0},  // FoundationBentAngle
-    {NamedPlace, 0},  // FoundationMinStirrupSpacing
-    {NamedPlace, 0},  // FoundationMaxStirrupSpacing
-    {NamedPlace, 0},  // FoundationMaxStirrupWidth
-    {NamedPlace, 0},  // FoundationMinBarSpacing
+    {14, 4},  // FoundationBentAngle
+    {14, 5},  // FoundationMinStirrupSpacing
+    {14, 6},  // FoundationMaxStirrupSpacing
+    {14, 10},  // FoundationMaxStirrupWidth
+    {14, 7},  // FoundationMinBarSpacing
     {NamedPlace, 0},  // ColumnDowelLength
     {15, 3},  // FootingMinStirrup
     {15, 4},  // FootingMinBar
@@ -213,20 +213,20 @@ const DetailingPlace Places[] = {
     {15, 6},  // FootingMinWebBar
     {NamedPlace, 0},  // FootingSlabMinBar
     {NamedPlace, 0},  // FootingEdgeHeight
-    {NamedPlace, 0},  // SlabCover
-    {NamedPlace, 0},  // SlabMaxBarSpacing
-    {NamedPlace, 0},  // SlabMinTensionTwoWay
+    {9, 1},  // SlabCover
+    {9, 6},  // SlabMaxBarSpacing
+    {9, 2},  // SlabMinTensionTwoWay
     {NamedPlace, 0},  // SlabMinTensionOneWay
     {NamedPlace, 0},  // RibStirrupSpacing
     {NamedPlace, 0},  // TopBarExtension
-    {NamedPlace, 0},  // FoundationMinTension
-    {NamedPlace, 0},  // SlabSpacingFactor
+    {14, 2},  // FoundationMinTension
+    {9, 7},  // SlabSpacingFactor
 };
 // Values set for the session where an option has no place in the options
 // file; empty: the named setting's value.
 std::optional<double> SessionValues[std::size(Places)];
 
-const char* const SettingNames[] = {"", "MaxBarLength", "LapLengthRatio", "BentPointDivisor", "LpaDivisor", "MinLpu", "LpuDivisor", "LkDivisor", "BentBarShearShare", "HookLength", "BeamAnchorageInColumn", "CondensedStirrups", "NoBentBars", "SingleBarChoice", "BeamBarClearDistance", "BeamCover", "DeflectionDivisor", "DeflectionDivisorWithWalls", "BeamMinBar", "BeamMinMontageBar", "BeamMinWebBar", "BeamMinStirrup", "BeamBentAngle", "BeamWebBarDepthLimit", "BeamMinBarSpacing", "ConcreteShearShare", "ContinuousColumnWidth", "MinMontagePercent", "BeamMaxStirrupSpacing", "BeamMinStirrupSpacing", "BeamZoneSpacingCap", "BeamZoneDepthDivisor", "BeamZoneBarFactor", "RebarSecondStirrupMinWidth", "MinBottomTopRatio", "BeamMinSteelFactor", "MinLb", "BottomAddition", "TopAddition", "ColumnCover", "ColumnMinTension", "ColumnMinGross", "ColumnEccentricity", "ColumnMinTieSpacing", "ColumnMaxTieSpacing1", "ColumnMaxTieSpacing2", "CrossTieSpacing", "ColumnMinBar", "ColumnMinTie", "WallColumnRatio", "WallBentEnds", "HookAngle", "HcrLowerFactor", "HcrUpperFactor", "HcrDivisor", "EndZoneRatioHcr", "EndZoneRatio", "WebRatio", "MinConfinedLength", "EndLengthBHcr", "EndLengthDHcr", "EndLengthB", "EndLengthD", "EndZoneMinBar", "WebMinBar", "WallDesignMoment", "ColumnBarClearDistance", "FoundationCover", "FoundationMinGross", "FoundationMinCompression", "FoundationBentAngle", "FoundationMinStirrupSpacing", "FoundationMaxStirrupSpacing", "FoundationMaxStirrupWidth", "FoundationMinBarSpacing", "ColumnDowelLength", "FootingMinStirrup", "FootingMinBar", "FootingMinMontageBar", "FootingMinWebBar", "FootingSlabMinBar", "DefaultFootingHeight", "SlabCover", "SlabMaxBarSpacing", "SlabMinTensionTwoWay", "SlabMinTensionOneWay", "RibStirrupSpacing", "TopBarExtension", "FoundationMinTension", "SlabSpacingFactor"};
+const char* const SettingNames[] = {"", "MaxBarLength", "LapLengthRatio", "BentPointDivisor", "LpaDivisor", "MinLpu", "LpuDivisor", "LkDivisor", "BentBarShearShare", "HookLength", "BeamAnchorageInColumn", "CondensedStirrups", "NoBentBars", "SingleBarChoice", "BeamBarClearDistance", "BeamCover", "DeflectionDivisor", "DeflectionDivisorWithWalls", "BeamMinBar", "BeamMinMontageBar", "BeamMinWebBar", "BeamMinStirrup", "BeamBentAngle", "BeamWebBarDepthLimit", "BeamMinBarSpacing", "ConcreteShearShare", "ContinuousColumnWidth", "MinMontagePercent", "BeamMaxStirrupSpacing", "BeamMinStirrupSpacing", "BeamZoneSpacingCap", "BeamZoneDepthDivisor", "BeamZoneBarFactor", "RebarSecondStirrupMinWidth", "MinBottomTopRatio", "BeamMinSteelFactor", "MinLb", "BottomAddition", "TopAddition", "ColumnCover", "ColumnMinTension", "ColumnMinGross", "ColumnEccentricity", "ColumnMinTieSpacing", "ColumnMaxTieSpacing1", "ColumnMaxTieSpacing2", "CrossTieSpacing", "ColumnMinBar", "ColumnMinTie", "WallColumnRatio", "WallBentEnds", "HookAngle", "HcrLowerFactor", "HcrUpperFactor", "HcrDivisor", "EndZoneRatioHcr", "EndZoneRatio", "WebRatio", "MinConfinedLength", "EndLengthBHcr", "EndLengthDHcr", "EndLengthB", "EndLengthD", "EndZoneMinBar", "WebMinBar", "WallDesignMoment", "ColumnBarClearDistance", "FoundationCover", "FoundationMinGross", "FoundationMinCompression", "FoundationBentAngle", "FoundationMinStirrupSpacing", "FoundationMaxStirrupSpacing", "FoundationMaxStirrupWidth", "FoundationMinBarSpacing", "ColumnDowelLength", "FootingMinStirrup", "FootingMinBar", "FootingMinMontageBar", "FootingMinWebBar", "FootingSlabMinBar", "DefaultFootingHeight", "SlabCover", "SlabMaxBarSpacing", "SlabMinTensionTwoWay", "SlabMinRatioPlain", "RibStirrupSpacing", "TopBarExtension", "FoundationMinTension", "SlabSpacingFactor"};
 
 enum class Shown {
     None,         // a title line

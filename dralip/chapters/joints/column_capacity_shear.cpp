@@ -120,28 +120,7 @@ ColumnJointMoments ColumnJointMomentsOf(std::int32_t column) {
 }
 
 void LimitToDesignShear(std::int32_t column, ColumnCapacityShears& shears) {
-    const VM& col = model::WorkBuffers.Vertical[0];
-    const model::ColumnEntry& e = model::Model.ColumnTable[column];
-    engineering::LimitShearInput l;
-    for (int k = 1; k <= 22; ++k) {
-        l.ShearX[k] = col.Get(VM::ShearX, k);
-        l.ShearY[k] = col.Get(VM::ShearY, k);
-    }
-    // The gravity factors of the shear limit: those of the design under
-    // ultimate strength design, 1 and 1 under working stresses.
-    const bool ultimate = common::Materials.DesignMethod != 0;
-    l.GravityFactorG = ultimate ? model::CodeTables.DesignDeadFactor : 1.0;
-    l.GravityFactorQ = ultimate ? model::CodeTables.DesignLiveFactor : 1.0;
-    if (common::Materials.SeismicCodeIndex >= 6) {
-        l.ScaleX = l.ScaleY = model::Model.Setting11_1;
-    } else {
-        l.ScaleX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
-        l.ScaleY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
-    }
-    // The column's orthogonal-effect flag: every column, or the skew ones, by the options' bits.
-    const std::int32_t mask = JointSettings.Seismic.OrthogonalEffectMask;
-    const bool skew = decltype(model::PreparedMembers.Columns)::InRange(column) && model::PreparedMembers.Columns[column].Skew != 0;
-    l.Orthogonal = (mask & 128) != 0 || ((mask & 2) != 0 && skew) ? 0.3 : 0.0;
+    const engineering::LimitShearInput l = engineering::ColumnLimitShearInput(column, model::WorkBuffers.Vertical[0]);
     double vdX = 0, vdY = 0;
     engineering::LimitShears(l, vdX, vdY);
     for (int s = 0; s < 4; ++s) {

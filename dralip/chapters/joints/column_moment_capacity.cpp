@@ -9,6 +9,8 @@
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/plan/section_workspace.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -39,7 +41,7 @@ double Capped(double s, double fy) { return std::fabs(s) > fy ? std::copysign(fy
 // The share of its bars an existing member of its own material keeps.
 double ExistingBarFactor(std::int32_t column) {
     using Columns = decltype(model::Model.ColumnTable);
-    if (model::Model.OptionBit1 != 1 || !Columns::InRange(column) || model::Model.ColumnTable[column].MaterialNumber == 0)
+    if (model::RetrofitProject(model::Model) != 1 || !Columns::InRange(column) || model::Model.ColumnTable[column].MaterialNumber == 0)
         return 1;
     bool wallLike = false;
     if (rt::Files.IsOpen(model::ColumnFileNo)) {
@@ -47,7 +49,7 @@ double ExistingBarFactor(std::int32_t column) {
         rt::Get(model::ColumnFileNo, column, rec);
         wallLike = rec.Get(model::VerticalMemberRecord::WallDirection) != 0;
     }
-    const double p = wallLike ? JointSettings.WallRealizationReduction : JointSettings.ColumnRealizationReduction;
+    const double p = model::VerticalRebarLossPercent(model::Model, wallLike);
     const double q = model::ExistingRebar.CorrosionPercent;
     if (p + q <= 0) return 1;
     return (1 - p / 100) * (1 - q / 100);

@@ -100,24 +100,31 @@ void HeadingPicture() {
     Engine.LineY += 38;
 }
 
+// A note printed where the line stands, the line moving 3 mm down after it.
+void Note(const std::string& text) {
+    int offset = 0;
+    PrintLine(ConvertTurkishChars(text, offset), Engine.LineX, Engine.LineY, 8, 0);
+    Advance();
+}
+
 void Notes() {
     const int code = SeismicCodeIndex();
     if (JointSettings.ShearLimitOption == 1)
-        Converted(code < 6 ? " Ve>Vd(Ra=2,Bax+0.3×Bay) =>  Ve=Vd(Ra=2,Bax+0.3×Bay)" : " Ve>Vd(G+Q+D.E,Bax+0.3×Bay) =>  Ve=Vd(G+Q+D.E,Bax+0.3×Bay)");
+        Note(code < 6 ? " Ve>Vd(Ra=2,Bax+0.3×Bay) =>  Ve=Vd(Ra=2,Bax+0.3×Bay)" : " Ve>Vd(G+Q+D.E,Bax+0.3×Bay) =>  Ve=Vd(G+Q+D.E,Bax+0.3×Bay)");
     if (model::Model.SeismicLoadLevel > 0 || model::Model.Setting7_6 > 0) {
         std::string text = LangText(" Bodrum katlar; normal sünek kat olup, kesme güvenlik yeterliliği aranmaz.",
                                     " Basement story is low ductility class,  don't check column shear capacity.");
         if (code == 6) text = rt::Replace(text, "normal", "sınırlı");
-        Converted(text);
+        Note(text);
     }
     const int infill = JointSettings.InfillWallOption;
     if (infill > 1000)
-        Converted(rt::Str(infill - infill / 1000 * 1000) +
+        Note(rt::Str(infill - infill / 1000 * 1000) +
                   LangText("cm'den geniş tuğla duvarlar, kesme güvenliğinde dikkate alınmıştır.",
                            "cm enlarged brick wall takes into column shear check.              "));
     else
-        Converted(LangText(" Tuğla duvarlar, kesme güvenliğinde dikkate alınmamıştır.", " Brick wall dont't takes into column shear check."));
-    if (code == 6) Converted(" TBDY2018-7.3.7");
+        Note(LangText(" Tuğla duvarlar, kesme güvenliğinde dikkate alınmamıştır.", " Brick wall dont't takes into column shear check."));
+    if (code == 6) Note(" TBDY2018-7.3.7");
     Advance();
 }
 

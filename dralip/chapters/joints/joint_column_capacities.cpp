@@ -15,6 +15,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/design/column_seismic_pair.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -114,7 +115,7 @@ void JointColumnCapacities(std::int32_t column, double& cap1, double& cap2, doub
     double Nx1 = std::fabs(r.Get(VR::CaseAxialForceX(2))) * 1000;
     double Ny1 = std::fabs(r.Get(VR::CaseAxialForceY(2))) * 1000;
     const model::ProjectModel& pm = model::Model;
-    if (common::Materials.SeismicCodeIndex == 6 && JointCapacityWork.RiskAssessmentRun == 2 && pm.OptionBit1 * pm.OptionBit2 == 1) {
+    if (common::Materials.SeismicCodeIndex == 6 && JointCapacityWork.RiskAssessmentRun == 2 && model::RiskyBuildingAssessment(pm) == 1) {
         Nx1 = std::fabs(Q * pm.LiveLoadFactor + G + pm.BehaviourFactorX * Ex / 6) * 1000;
         Ny1 = std::fabs(Q * pm.LiveLoadFactor + G + pm.BehaviourFactorY * Ey / 6) * 1000;
     }

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engineering/design/column_seismic_pair.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/options_file.h"
 
@@ -29,12 +31,10 @@ void LoadJointSettings() {
     // The work-joint friction factor the design run takes (0 reads as 1.4).
     s.FrictionCoefficient = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.FrictionCoefficient == 0) s.FrictionCoefficient = 1.4;
-    s.ColumnRealizationReduction = model::NamedSettingValue("ColumnRebarLossPercent");
-    s.WallRealizationReduction = model::NamedSettingValue("WallRebarLossPercent");
-    s.CantileverOption = model::NamedSettingWhole("BeamYieldOption");
+    s.CantileverOption = static_cast<int>(rt::CLng(model::Options.BeamYieldOption()));
     s.NeighbourBarOption = model::NamedSettingWhole("JointBarOption");
     const model::ProjectModel& m = model::Model;
-    s.WallAspectRatio = m.OptionBit1 != 0 && m.OptionBit2 != 0 ? 5.0 : model::Options.EffectiveD;
+    s.WallAspectRatio = model::RiskyBuildingAssessment(m) == 1 ? 5.0 : model::Options.EffectiveD;
     if (m.ColumnTotal >= 1 && rt::Files.IsOpen(model::ColumnFileNo)) {
         using VM = model::VerticalMemberRecord;
         VM last;

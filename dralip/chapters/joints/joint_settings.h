@@ -15,10 +15,6 @@ struct JointSettingValues {
     double FrictionCoefficient = 0;  // mu of the work joints
     double TieSpacingLimit = 25;     // cm, the largest tie spacing (at least 25)
     double TieLegFactor = 0;         // tie-leg spacing as a multiple of the tie diameter
-    // Per cent of an existing column's (a wall-like column's) bars missing,
-    // taken off in the class-strength capacities.
-    double ColumnRealizationReduction = 0;
-    double WallRealizationReduction = 0;
     // 0 leaves cantilevers that carry no column out of a joint.
     int CantileverOption = 0;
     // 0 lets the larger top bars running through of two continuous beams count.

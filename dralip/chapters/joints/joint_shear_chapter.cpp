@@ -22,10 +22,11 @@
 #include "common/helpers/axis_geometry.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
@@ -180,13 +181,20 @@ void LoadJointShearRun() {
     o.cantilever = JointSettings.CantileverOption;
     o.jointWidthOption = model::NamedSettingWhole("JointWidthOption");
     o.wideBeamReduction = JointSettings.NeighbourBarOption;
-    o.confinedFactor = model::NamedSettingValue("JointFactorConfined");
-    o.unconfinedFactor = model::NamedSettingValue("JointFactorUnconfined");
-    o.retrofit = model::StrengtheningDesign(m) == 1;
+    o.confinedFactor = model::Options.JointFactorConfined();
+    o.unconfinedFactor = model::Options.JointFactorUnconfined();
+    // The joints of an existing building whose assessment checks them.
+    o.retrofit = model::ExistingJointAssessment(m) == 1;
     o.performanceMethod = model::NamedSettingWhole("RetrofitPerformanceMethod");
     o.R = m.BehaviourFactorX;
     o.SDS = m.SpectralAccelerationS;
-    o.secondResultSet = model::NamedSettingWhole("SecondResultBlock");
+    // The second set of the beam records, after the ordinary beams and the
+    // slab beams: the earthquake end moments of a nonlinear analysis (the
+    // zone coefficient above 0 and the analysis variant above 1), cleared
+    // when the beam file does not hold them.
+    const bool secondSetWritten = rt::Files.IsOpen(model::BeamFileNo) &&
+                                  rt::LOF(model::BeamFileNo) / model::BeamRecordLength >= 2LL * m.BeamTotal;
+    o.secondResultSet = m.Nonlinear == 1 && secondSetWritten ? 1 : 0;
     JointShearRun = o;
 }
 

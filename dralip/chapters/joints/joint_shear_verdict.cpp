@@ -12,6 +12,7 @@
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "dralip/engine/line_writer.h"
 #include "engineering/joints/joint_shear_limit.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 
 namespace dralip::joints {
@@ -27,7 +28,7 @@ void JointColumnMaterials(JointColumn& c) {
     c.fcd = factor != 0 ? classValue / factor : classValue;
     c.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
     c.k = 0.00125 * c.fyk;
-    if (m.OptionBit1 == 1 && m.OptionBit2 == 0 && c.jacket >= 1 && decltype(m.ColumnTable)::InRange(c.jacket) &&
+    if (model::StrengtheningDesign(m) == 1 && c.jacket >= 1 && decltype(m.ColumnTable)::InRange(c.jacket) &&
         m.ColumnTable[c.jacket].MaterialNumber == 0) {
         const double jacket = 0.9 * mat.MaterialTable[0].MaterialConcreteStrength;
         if (jacket > c.fck) c.fck = jacket;

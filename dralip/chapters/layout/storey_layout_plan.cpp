@@ -287,7 +287,9 @@ void Columns(std::int32_t s) {
 }
 
 void DiaphragmCentres(std::int32_t s) {
-    if (model::NamedSettingValue("FeaModelOption") * model::ResultFiles.FeaResultsFlag != 0) return;
+    // Value 4 of header group 10 above 0: the building was analysed with the
+    // 3D finite-element model.
+    if (model::Model.Setting10_4 > 0 && model::ResultFiles.FeaResultsFlag != 0) return;
     const model::SeismicResultsState& r = model::SeismicResults;
     const auto mark = [](const char* glyph, double X, double Y) {
         Pt p = P(X, Y);

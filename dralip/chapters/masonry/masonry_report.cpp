@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/chapters/masonry/pier_table.h"

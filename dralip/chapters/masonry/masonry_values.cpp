@@ -8,19 +8,30 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/masonry/masonry_state.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::masonry {
 
 using model::Model;
 
-int ElasticAnalysisFlag() { return Model.OptionBit2 == 1 ? 1 : 0; }
-int ExistingBuildingFlag() { return Model.OptionBit1 == 1 ? 1 : 0; }
+int ElasticAnalysisFlag() { return model::RiskyBuildingRules(Model) == 1 ? 1 : 0; }
+int ExistingBuildingFlag() { return model::RetrofitProject(Model) == 1 ? 1 : 0; }
+int SecondResultsFlag() { return rt::Files.IsOpen(model::Panel2FileNo) ? 1 : 0; }
+
+void MarkPerformanceRecord(std::int32_t line, std::uint8_t status, int mode) {
+    if (!(mode == 2 || (mode == 1 && SecondResultsFlag() == 1))) return;
+    auto& marks = nonlinear::RetrofitMarks.BeamCheckFlags;
+    if (marks.InRange(line)) marks[line] = status;
+}
 
 int NewSpectrumCode() {
     const int c = common::Materials.SeismicCodeIndex;

@@ -13,6 +13,14 @@ namespace dralip::masonry {
 int ElasticAnalysisFlag();
 // Bit value 1 of the same bits: an existing building (0 or 1).
 int ExistingBuildingFlag();
+// 1 when the analysis left its second result set (the panels' ".SW2" is
+// open), else 0.
+int SecondResultsFlag();
+// The check mark a masonry wall line's status (0 excluded, 1 sufficient,
+// 2 insufficient) leaves in the line's performance record, which the
+// performance chapters read (its bit value 2 marks a member to retrofit):
+// written only for a report mode 2, or mode 1 on the second result set.
+void MarkPerformanceRecord(std::int32_t line, std::uint8_t status, int mode);
 // 1 under the codes of the new spectrum (TBDY2018, IBC2015, ASCE7), else 0.
 int NewSpectrumCode();
 // The masonry option bits of the options file: 2 pier heights from the

@@ -267,7 +267,6 @@ void PrintPierShearCapacityTable(int mode) {
     MasonryReportState& s = Masonry;
     const int elastic = ElasticAnalysisFlag(), code = common::Materials.SeismicCodeIndex;
     const double c = StrengthFactor(), fctd = ProjectFctd(), u = model::Options.ForceUnitFactor;
-    (void)mode;  // the performance records' marks belong to the linear performance chapters
     if (Engine.UsablePageHeight - 100 < Engine.LineY && Engine.OutputMode != OutputTextFile) PrintPageHeader(0);
     ReportLine(LangText("YIĞMA DUVARLARIN KESME KAPASİTE KONTROLU", "MASONRY WALLS SHEAR CAPACITY CHECK"), 6, 10, 1);
     std::string ra = RaLine();
@@ -313,8 +312,10 @@ void PrintPierShearCapacityTable(int mode) {
         if (elastic == 1) minText.clear();
         ReportLine(PierLabel(p, elastic) + FieldNum(p.PierHeight, 6, 0) + " ¡" + FieldNum(ab / 10000, 7, 2) + " ¡" + FieldNum(u * ve, 9, 2) + "  ¡" +
                    FieldNum(u * vr, 9, 2) + "  ¡ " + mark + Fit(minText, 9) + " ¡");
-        // The line's marks: the model's, and its ".BEA" record's (that field only).
+        // The line's marks: the model's, the performance record's of an
+        // existing building, and its ".BEA" record's (that field only).
         Model.BeamTable[J].PerformanceMark = status;
+        if (ExistingBuildingFlag() == 1) MarkPerformanceRecord(J, status, mode);
         model::BeamRecord bea;
         rt::Get(model::BeamFileNo, J, bea);
         bea.Set(model::BeamRecord::MemberPerformance, static_cast<std::int16_t>(status));

@@ -9,7 +9,6 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/masonry/masonry_lines.h"
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "dralip/chapters/masonry/masonry_values.h"

@@ -9,7 +9,6 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/picture/masonry_illustrations.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/masonry/masonry_lines.h"

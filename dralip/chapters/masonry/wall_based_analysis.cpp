@@ -530,6 +530,7 @@ void PrintWallShearCapacityCheck(int mode) {
                           FieldNum(u * ve, 9, 2) + "  ¡" + FieldNum(u * vr, 9, 2) + "  ¡  " + mark + Fit(minText, 8) + " ¡";
         ReportLine(row);
         Model.BeamTable[g.Line].PerformanceMark = status;
+        MarkPerformanceRecord(g.Line, status, mode);
         BeamRecord bea;
         rt::Get(model::BeamFileNo, g.Line, bea);
         bea.Set(BeamRecord::MemberPerformance, static_cast<std::int16_t>(status));

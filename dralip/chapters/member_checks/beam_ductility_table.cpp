@@ -31,6 +31,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/whole_option.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 
@@ -141,7 +142,7 @@ void PrintFoot() { FrameLine(Frame("À", "Á", "Ù")); }
 double EffectiveDepth(double h) {
     if (h > 80) return h - 5;
     if (h > 20) return h - model::Options.Value[10][1];
-    return h - model::NamedSettingValue("SlabCover");
+    return h - model::Options.Value[9][1];
 }
 
 double Ratio(double As, double bw, double d) { return bw > 0 && d > 0 ? As / (bw * d) : 0; }
@@ -187,7 +188,7 @@ std::string SteelRatioCell(double compression, double tension, double minimum, c
     return FieldNum(r, 4, 2) + (r < minimum ? "<" + minimumText + " ñ " : ">" + minimumText + " ò ") + "¡";
 }
 
-void PrintBeamDuctilityTable() { PrintBeamDuctilityTable(model::NamedSettingWhole("BeamMaxRatioRule")); }
+void PrintBeamDuctilityTable() { PrintBeamDuctilityTable(model::WholeOption(2, 4)); }
 
 void PrintBeamDuctilityTable(int option) {
     // 1. Print order; a project of panels only prints nothing.

@@ -22,6 +22,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/whole_option.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::member_checks {
@@ -85,7 +86,9 @@ DeflectionOptions LoadDeflectionOptions() {
     o.LimitRatioWall = p.Value[10][3] < LeastLimitRatio ? DefaultLimitRatioWall : p.Value[10][3];
     o.CriticalSectionOption = static_cast<std::int32_t>(p.Value[2][1]);
     o.RigidZoneOption = static_cast<std::int32_t>(p.Value[2][6]);
-    o.AnalysisOptionBits = model::NamedSettingWhole("BeamAnalysisOptionBits");
+    // Option 29.5, the model option word (bit value 4 the cracked-section
+    // rigidity multipliers).
+    o.AnalysisOptionBits = model::WholeOption(29, 5);
     o.RectangularSectionOption = model::NamedSettingWhole("BeamRectangularBeamOption");
     o.CrackWidthMethod = model::NamedSettingWhole("BeamCrackWidthMethod");
     o.ConcreteUnitWeight = p.ConcreteUnitWeight();

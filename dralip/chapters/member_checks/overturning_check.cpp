@@ -110,7 +110,7 @@ BuildingBase BuildingBaseOf() {
     BuildingBase base;
     double Sx = 0, Sy = 0;
     // The columns standing on the foundation.
-    for (std::int32_t m = 1; m <= Model.ColumnCount; ++m) {
+    for (std::int32_t m = 1; m <= Model.ColumnTotal; ++m) {
         model::VerticalMemberRecord r;
         rt::Get(model::ColumnFileNo, m, r);
         if (r.Get(model::VerticalMemberRecord::BottomStorey) > 0 || r.Get(model::VerticalMemberRecord::MemberBelow) > 0) continue;
@@ -142,7 +142,7 @@ BuildingBase BuildingBaseOf() {
         const model::SingleFootingEntry& e = ff::Footing(j);
         const FootingGroup g = BuildFootingOutline(j);
         const double d1 = g.Frame.Left, d2 = g.Frame.Right, d3 = g.Frame.Bottom, d4 = g.Frame.Top;
-        const double c = g.Frame.CosOut, s = -g.Frame.SinOut;
+        const double c = g.Frame.CosOut, s = g.Frame.SinOut;
         const double X0 = g.Frame.CentreX - ((d1 - d2) / 2) / 100, Y0 = g.Frame.CentreY - ((d3 - d4) / 2) / 100;
         const double A = ff::FootingSizeX(e), Bs = ff::FootingSizeY(e);
         double p = A / 2, q = A / 2, wv = Bs / 2, v = Bs / 2;

@@ -179,7 +179,7 @@ void LoadShearTorsionValues() {
     In = Values{};
     In.Code = o.DesignCodeIndex();
     In.Cover = o.Value[10][1];
-    In.SlabCover = model::NamedSettingValue("SlabCover");
+    In.SlabCover = model::Options.Value[9][1];
     In.DeadFactor = model::CodeTables.DesignDeadFactor;
     In.LiveFactor = model::CodeTables.DesignLiveFactor;
     const bool britishFactorsOff = model::NamedSettingValue("BritishLoadFactorsOff") != 0;

@@ -24,6 +24,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -102,7 +103,7 @@ double Share(const VM& own, model::CaseArray ownEnd, const VM* other, model::Cas
 void TableHead(double titleSize) {
     RiskLine(LangText(" KOLON-KIRIS DENGELENMIS PLASTIK KAPASITEYE GORE KOLON KESME KUVVETI",
                       " COLUMN SHEAR FORCE ACCORDING TO COLUMN-BEAM BALANCED PLASTIC CAPACITY") +
-                 (model::Model.OptionBit2 == 1 && model::Options.SeismicCodeIndex() == 6 ? "  RBTY2019-ek D" : ""),
+                 (model::RiskyBuildingRules(model::Model) == 1 && model::Options.SeismicCodeIndex() == 6 ? "  RBTY2019-ek D" : ""),
              titleSize, 1, 0);
     RiskFrameLine(RiskFrame("Ú", "Â", "¿", {9, 22, 22, 22, 22}));
     RiskLine("¡         ¡          +X          ¡          -X          ¡          +Y          ¡          -Y          ¡");
@@ -283,7 +284,7 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
         v.VeCap[i] = (v.Mu[i] + v.Ma[i]) / (d <= 2 ? v.Lnx : v.Lny);
         shear[i] = v.VeCap[i];
     }
-    if (dralip::joints::JointSettings.ShearLimitOption == 1 || m.OptionBit2 == 1) {
+    if (dralip::joints::JointSettings.ShearLimitOption == 1 || model::RiskyBuildingRules(m) == 1) {
         const double fX = m.BehaviourFactorX / 2.0, fY = m.BehaviourFactorY / 2.0;
         const double G = model::CodeTables.DesignDeadFactor, Q = model::CodeTables.DesignLiveFactor;
         double gX = 0, gY = 0, pX = 0, pY = 0;

@@ -21,6 +21,7 @@
 #include "dralip/office_export/risk_form_state.h"
 #include "engineering/risk/risk_limits.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/report_summary.h"
@@ -55,7 +56,7 @@ void MaterialLines() {
         const std::int32_t kind = static_cast<std::int32_t>(e.SteelClass);
         if (kind != 6) {
             double modulus = e.ElasticModulus;
-            if (p.OptionBit1 == 1 && p.OptionBit2 == 1) {
+            if (model::RiskyBuildingAssessment(p) == 1) {
                 const double fc = std::max(0.0, static_cast<double>(e.MaterialConcreteStrength)) / 10.1971;
                 const double ec = 5000 * std::sqrt(fc) * 10.1971;
                 if (std::fabs(modulus - ec) > ec / 10) modulus = ec;
@@ -132,13 +133,13 @@ void PrintRiskBuildingData() {
                  p.AnalysisMethod == 1 ? LangText("MOD BİRLEŞTİRME YÖNTEMİYLE DEPREM ANALİZİ", "MODAL ANALYSIS                           ")
                                        : LangText("EŞDEĞER DEPREM ANALİZİ", "EQUIVALENCE SEISMIC ANALSIS"));
     RiskDataLine(LangText("KOLON ETRİYELERİNİN İKİ UCUNDA 135° KANCA KOŞULU", "EACH END OF THE COLUMN STIRRUPS AT 135° HOOK CONDITION"),
-                 p.OptionBit6_8 != 0 ? LangText("EVET ò", "YES ò ") : LangText("HAYIR ñ", "NO ñ   "));
+                 model::StirrupHooks135BothEnds(p) != 0 ? LangText("EVET ò", "YES ò ") : LangText("HAYIR ñ", "NO ñ   "));
     RiskLine(LangText("YAPI LİNEER KAPASİTE HESABINDA R=1 ALINARAK ÇÖZÜM YAPILMIŞTIR.",
                       "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1              "));
     if (model::Options.SeismicCodeIndex() == 6) {
         if (p.Setting10_4 <= 0)
             RiskLine(LangText("RİSKLİ YAPI ANALİZİ, FEA3D ANALİZLE YAPILMALIDIR.", "RISKY BUILDING ANALYSIS SHOULD BE DONE WITH FEA3D ANALYSIS."));
-        else if ((static_cast<std::int32_t>(model::NamedSettingValue("RiskWallsSolvedAsShells")) & 2) == 0)
+        else if (model::ShearWallsSolvedAsShells(p) == 0)
             RiskLine(LangText("PERDELER KABUK OLARAK ÇÖZÜLMELİDİR.", "SHEARWALL SHOULD BE SHELL."));
     }
     dralip::Engine.LineY += 5;

@@ -38,13 +38,13 @@ void IndexRiskMembers() {
         if (o.V1 == 0) break;
         if (o.V1 < 0) continue;
         const std::size_t host = static_cast<std::size_t>(o.V1);
-        const double width = o.V4 / 100.0, height = (o.V6 - o.V5) / 100.0;
+        const double width = o.V4 / 100.0, area = model::OpeningArea(o);
         if (o.V2 == 0 && host < walls) {
             x.WallOpeningWidth[host] += width;
-            x.WallOpeningArea[host] += width * height;
+            x.WallOpeningArea[host] += area;
         } else if (o.V2 == 1 && host < beams) {
             x.BeamOpeningWidth[host] += width;
-            x.BeamOpeningArea[host] += width * height;
+            x.BeamOpeningArea[host] += area;
         } else if (o.V2 == 2 && host < beams) {
             x.PanelOpeningWidth[host] += o.V4;
         }

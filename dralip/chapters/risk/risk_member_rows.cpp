@@ -14,7 +14,6 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/risk/balanced_column_shear.h"
@@ -33,6 +32,7 @@
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -63,7 +63,6 @@ namespace er = engineering::risk;
 constexpr std::initializer_list<int> HeadCells = {10, 8, 22, 9, 10, 28, 17};
 constexpr std::initializer_list<int> RowCells = {7, 2, 8, 20, 1, 9, 10, 28, 17};
 bool PreviousNote = false;
-bool FirstAfterHead = true;
 
 std::string Whole(double v) { return rt::LTrim(rt::Str(static_cast<std::int64_t>(std::lround(v)))); }
 
@@ -108,7 +107,10 @@ void MemberRows(MemberValues& v, std::int32_t member) {
     const double n = m.LiveLoadFactor;
     const std::int32_t s = r.CheckedStorey;
     bool anyM = false, anyD = false;
-    if (!FirstAfterHead) {
+    // Every member but the first one under a heading opens with the member
+    // separator; a heading repeated inside a member's rows does not make
+    // the next member the first.
+    if (MemberTableRows > 0) {
         std::string sep = RiskFrame("Ã", "Å", "´", RowCells);
         const char* with = nullptr;
         if (v.Note) with = PreviousNote ? "Ä" : "Á";
@@ -120,15 +122,13 @@ void MemberRows(MemberValues& v, std::int32_t member) {
         }
         RiskFrameLine(sep);
     }
-    FirstAfterHead = false;
     PreviousNote = v.Note;
     const std::string bottom = MemberTableBottom();
     const std::size_t width = bottom.size();
     static const char* directions[] = {"", "¡-X", "¡+X", "¡-Y", "¡+Y"};
     for (int d = 1; d <= 4; ++d) {
-        const bool wasFirst = FirstAfterHead;
         PageBreakInTable(v.Wall ? 3 : 5);
-        (void)wasFirst;
+        ++MemberTableRows;
         const std::size_t i = static_cast<std::size_t>(d);
         std::string line = v.Left[d] + directions[d];
         if (v.Note) {
@@ -306,7 +306,6 @@ void MemberTableHeader() {
     }
     RiskFrameLine(sep + "´");
     MemberTableRows = 0;
-    FirstAfterHead = true;
 }
 
 void CheckStoreyColumns() {
@@ -429,7 +428,7 @@ void CheckStoreyColumns() {
             v.Confined = 0;
             if (v.S <= 10 || (v.Sc > 0 && v.Sc <= 10)) {
                 const double required = v.Fyk > 0 ? 0.06 * v.Sc * bk * v.Fck / v.Fyk : 0;
-                if (ash >= required && m.OptionBit6_8 == 1) v.Confined = 1;
+                if (ash >= required && model::StirrupHooks135BothEnds(m) == 1) v.Confined = 1;
             }
             double ratio = Ratio(veX, v.VrX);
             if (Ratio(veY, v.VrY) > ratio) ratio = Ratio(veY, v.VrY);
@@ -447,7 +446,7 @@ void CheckStoreyColumns() {
             const double mr = dralip::linear::InterpolateCurve10(curve, d <= 2 ? 1 : 2, N, outside);
             v.Mr[static_cast<std::size_t>(d)] = outside ? 0 : mr;
         }
-        v.Note = m.OptionBit2 == 1 && code == 6 && jacket > 0 && kind < 3;
+        v.Note = model::RiskyBuildingRules(m) == 1 && code == 6 && jacket > 0 && kind < 3;
         const std::string label = dralip::column_wall::MemberLabel(e.Number, m.ColumnDivisor);
         std::string sectionText = kind == 1 ? Whole(e.SizeX) + "×" + Whole(e.SizeY) : kind == 2 ? "D=" + Whole(e.SizeX) : LangText("Poligon", "Polygon");
         v.Left[1] = "¡" + common::ElementLetter("S") + common::PadRight(label, 6);

@@ -23,6 +23,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -225,7 +226,7 @@ void ComputeWallFactorsAndLimits() {
         dralip::Engine.LineY += 3;
         RiskPageCheck(30, 1);
     }
-    if ((static_cast<std::int64_t>(m.Setting6_8) & 4) != 0) {
+    if (model::CriticalStoreyWallEffect(m) == 1) {
         RiskLine(LangText(" Kritik Kat Duvar etki kontrolu:", " Critical Story Walls effect check:"));
         RiskLine(LangText(" Kritik kat brüt plan alanı =", " Critical Story plan area =") + FormatNum(r.StoreyPlanArea[c], "####0.0#") +
                  " m² ,  " + LangText("çıkma alanı =", "console area =") + FormatNum(r.StoreyConsoleArea[c], "####0.0#") +

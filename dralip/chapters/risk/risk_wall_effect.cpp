@@ -29,6 +29,7 @@
 #include "engineering/risk/risk_limits.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -307,7 +308,7 @@ bool PrintWallEffectTable() {
     const bool masonry = c >= 1 && c <= 100 && b.StoreyMemberCounts[2][c] > 0;
     const bool fullWalls = c >= 1 && c <= 100 && b.StoreyMemberCounts[3][c] != 0;
     IndexRiskMembers();
-    const bool option = (static_cast<std::int64_t>(Model.Setting6_8) & 4) != 0;
+    const bool option = model::CriticalStoreyWallEffect(Model) == 1;
     if (!Risk.Rules2019) {
         if (!concrete && masonry) return false;
         if ((concrete || !masonry) && !fullWalls) {

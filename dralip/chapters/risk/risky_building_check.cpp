@@ -29,7 +29,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -101,7 +101,7 @@ void PrintRiskyBuildingCheck() {
 
     const std::int32_t code = model::Options.SeismicCodeIndex();
     Risk.Rules2019 = code > 5;
-    Risk.RiskForceDivisor = !Risk.Rules2019 ? 2.0f : (model::Model.OptionBit2 == 1 ? 1.0f : 2.5f);
+    Risk.RiskForceDivisor = !Risk.Rules2019 ? 2.0f : (model::RiskyBuildingRules(model::Model) == 1 ? 1.0f : 2.5f);
     FillStoreyForceSums();
 
     dralip::WriteTextLine("");

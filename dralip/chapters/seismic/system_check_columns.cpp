@@ -11,7 +11,6 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/seismic/column_end_forces.h"
 #include "dralip/chapters/seismic/seismic_lines.h"

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/geometry/segment_crossing.h"
+#include "engineering/punching/footing_critical_section.h"
+#include "engineering/punching/perimeter_vertex.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -97,18 +99,7 @@ std::int16_t PointInPolygon(double x, double y, const std::vector<double>& px, c
 }
 
 std::int16_t VertexIsConvex(std::int32_t k, std::int32_t n, const std::vector<double>& x, const std::vector<double>& y) {
-    const auto at = [&](std::int32_t i) { return std::size_t(i); };
-    double A = 0, B = 0;
-    for (std::int32_t i = 1; i <= n - 1; ++i) {
-        const std::int32_t j = i + 1 > n - 1 ? 1 : i + 1;
-        A += (x[at(i)] * y[at(j)] - x[at(j)] * y[at(i)]) / 2;
-        if (i == k) continue;
-        std::int32_t jj = j;
-        if (jj == k) jj = k + 1 > n - 1 ? 1 : k + 1;
-        B += (x[at(i)] * y[at(jj)] - x[at(jj)] * y[at(i)]) / 2;
-    }
-    const double s = A > 0 ? 1 : -1;
-    return B * s > 0 && (std::fabs(B - A) < std::fabs(A) / 1000 || std::fabs(A) < std::fabs(B)) ? 0 : 1;
+    return static_cast<std::int16_t>(engineering::PerimeterVertexKept(k, n, x, y));
 }
 
 FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t firstRecord) {
@@ -194,130 +185,27 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
         cy += (w.WorkPolygonY[i] + w.WorkPolygonY[i + 1]) * t;
     }
     const double c0x = area2 != 0 ? cx / (3 * area2) : 0, c0y = area2 != 0 ? cy / (3 * area2) : 0;
-    const double s = area2 / 2 < 0 ? 1 : -1;
     if (second < 1) common::RotatePolygon(footAngle - colAngle);
     for (std::int32_t i = 1; i <= n; ++i) {
         w.WorkPolygonX[i] = static_cast<float>(w.WorkPolygonX[i] + nodeX);
         w.WorkPolygonY[i] = static_cast<float>(w.WorkPolygonY[i] + nodeY);
     }
-    // 6. The critical perimeter's corners.
-    std::vector<double> qx(MaxEntries + 2, 0), qy(MaxEntries + 2, 0);
-    for (std::int32_t k = 1; k <= n - 1; ++k) {
-        const std::int32_t prev = k == 1 ? n - 1 : k - 1, next = k == n - 1 ? 1 : k + 1;
-        const double a1 = common::VectorAngle(w.WorkPolygonX[k], w.WorkPolygonX[prev], w.WorkPolygonY[k], w.WorkPolygonY[prev]);
-        double a2 = common::VectorAngle(w.WorkPolygonX[k], w.WorkPolygonX[next], w.WorkPolygonY[k], w.WorkPolygonY[next]);
-        if (a2 < a1) a2 += 2 * Pi;
-        const double b = a1 + (a2 - a1) / 2;
-        double t = std::sin(a2 - a1) == 0 ? -d / 2 : -std::fabs((d / 2) / std::sin((a2 - a1) / 2));
-        t *= s;
-        qx[std::size_t(k)] = w.WorkPolygonX[k] + t * std::cos(b);
-        qy[std::size_t(k)] = w.WorkPolygonY[k] + t * std::sin(b);
-    }
-    qx[std::size_t(n)] = qx[1];
-    qy[std::size_t(n)] = qy[1];
-    // 7. and 8. Inside flags and the cut by the footing's edges.
-    std::vector<double> lx(1, 0), ly(1, 0);
-    std::vector<std::int32_t> code(1, 0);
-    std::int32_t lastSearch = 5;
-    for (std::int32_t j = 1; j <= n - 1; ++j) {
-        const bool inside = PointInPolygon(qx[std::size_t(j)], qy[std::size_t(j)], fx, fy, 5) == 1;
-        double ex = 0, ey = 0, dist = 0;
-        std::int32_t flag = 0, end = 0, found = 0, F = 1;
-        for (; F <= 4; ++F) {
-            common::SegmentIntersection(fx[std::size_t(F)], fy[std::size_t(F)], fx[std::size_t(F + 1)], fy[std::size_t(F + 1)],
-                                        qx[std::size_t(j)], qy[std::size_t(j)], qx[std::size_t(j + 1)], qy[std::size_t(j + 1)], ex,
-                                        ey, flag, end, dist, 1);
-            if (flag == 2) {
-                found = F;
-                break;
-            }
-        }
-        if (j == n - 1) lastSearch = F;
-        if (inside) lx.push_back(qx[std::size_t(j)]), ly.push_back(qy[std::size_t(j)]), code.push_back(0);
-        if (found > 0) lx.push_back(ex), ly.push_back(ey), code.push_back(found);
-    }
-    std::int32_t k = static_cast<std::int32_t>(lx.size()) - 1;
-    if (static_cast<std::size_t>(k) + 1 > MaxEntries) {
+    // 6. to 13. The critical section: the perimeter at d/2, cut by the
+    // footing's edges and closed along them, its convex corners; the sums
+    // take the section's own sides only (the closing segments along the
+    // footing edges left out), the widths and far points its kept points.
+    std::vector<double> ox(static_cast<std::size_t>(n) + 1, 0), oy(static_cast<std::size_t>(n) + 1, 0);
+    for (std::int32_t i = 1; i <= n; ++i) ox[std::size_t(i)] = w.WorkPolygonX[i], oy[std::size_t(i)] = w.WorkPolygonY[i];
+    const engineering::FootingCriticalSection cs = engineering::FootingCriticalSectionOf(ox, oy, d, h, Lx, Ly);
+    if (cs.Overflow) {
         TooManyPoints(fe);
         return res;
     }
-    // 9. The list's start and the footing corner.
-    std::int32_t first = 0;
-    for (std::int32_t i = 1; i <= k; ++i)
-        if (code[std::size_t(i)] > 0) {
-            first = i;
-            break;
-        }
-    for (std::int32_t i = 2; i <= k; ++i)
-        if (code[std::size_t(i)] > 0 && code[std::size_t(i - 1)] > 0 && lastSearch > 1) first = i;
-    std::int32_t count = k;
-    if (first > 0) {
-        std::vector<double> tx(1, 0), ty(1, 0);
-        std::vector<std::int32_t> tc(1, 0);
-        for (std::int32_t i = first; i <= k; ++i) tx.push_back(lx[std::size_t(i)]), ty.push_back(ly[std::size_t(i)]), tc.push_back(code[std::size_t(i)]);
-        for (std::int32_t i = 1; i < first; ++i) tx.push_back(lx[std::size_t(i)]), ty.push_back(ly[std::size_t(i)]), tc.push_back(code[std::size_t(i)]);
-        lx = tx, ly = ty, code = tc;
-        std::int32_t I = 0, H = 0;
-        for (std::int32_t i = 1; i <= k; ++i)
-            if (code[std::size_t(i)] > 0) {
-                if (I == 0) I = code[std::size_t(i)];
-                H = code[std::size_t(i)];
-            }
-        if (I > H) std::swap(I, H);
-        std::int32_t corner = 0;
-        if (H - I == 1) corner = H;
-        else if (H - I >= 2) corner = I;
-        if (corner > 0) {
-            lx.push_back(fx[std::size_t(corner)]), ly.push_back(fy[std::size_t(corner)]), code.push_back(-1);
-            count = k + 1;
-        }
-    }
-    lx.push_back(lx.size() > 1 ? lx[1] : 0), ly.push_back(ly.size() > 1 ? ly[1] : 0), code.push_back(0);
-    // 10. The corner filter, every vertex against the whole closed list.
-    std::vector<double> px(1, 0), py(1, 0);
-    std::int32_t kept = 0;
-    for (std::int32_t i = 1; i <= count; ++i) {
-        const bool keep = i > k || VertexIsConvex(i, count + 1, lx, ly) == 1;
-        if (!keep) continue;
-        px.push_back(lx[std::size_t(i)]), py.push_back(ly[std::size_t(i)]);
-        if (i <= k) ++kept;
-    }
-    const std::int32_t countK = static_cast<std::int32_t>(px.size()) - 1;
-    px.push_back(countK > 0 ? px[1] : 0), py.push_back(countK > 0 ? py[1] : 0);
-    // 11. The segments: without a crossing the whole closed polygon, with
-    // crossings the kept entries' segments up to the exit point.
-    const std::int32_t nSeg = first > 0 ? kept : countK;
-    struct Segment {
-        double x1, y1, x2, y2, L;
-    };
-    std::vector<Segment> seg;
-    for (std::int32_t i = 1; i <= countK; ++i)
-        seg.push_back({px[std::size_t(i)], py[std::size_t(i)], px[std::size_t(i + 1)], py[std::size_t(i + 1)],
-                       common::Hypot(px[std::size_t(i + 1)] - px[std::size_t(i)], py[std::size_t(i + 1)] - py[std::size_t(i)])});
-    // 13. The section values.
-    double Up = 0, Ac = 0, Ex = 0, Ey = 0, Ix = 0, Iy = 0, xFar = 0, yFar = 0, bestX = 0, bestY = 0;
-    for (std::int32_t i = 0; i < nSeg && i < static_cast<std::int32_t>(seg.size()); ++i) {
-        const Segment& g = seg[std::size_t(i)];
-        Ac += g.L * d;
-        Ex += (g.x1 + g.x2) / 2 * g.L * d;
-        Ey += (g.y1 + g.y2) / 2 * g.L * d;
-        Up += g.L;
-    }
+    const std::int32_t countK = cs.Count, kept = cs.Kept, nSeg = cs.SegmentCount;
+    const std::int32_t first = cs.Cut ? 1 : 0;
+    const double Up = cs.Up, Ac = cs.Ac, Ex = cs.xc, Ey = cs.yc, Ix = cs.Ix, Iy = cs.Iy, xFar = cs.xfar, yFar = cs.yfar;
     if (Ac <= 0) return res;
-    Ex /= Ac;
-    Ey /= Ac;
-    for (std::int32_t i = 0; i < nSeg && i < static_cast<std::int32_t>(seg.size()); ++i) {
-        const Segment& g = seg[std::size_t(i)];
-        const double th = common::VectorAngle(g.x1, g.x2, g.y1, g.y2);
-        const double own = g.L * g.L * g.L * h / 12 + g.L * d * d * d / 12;
-        Ix += std::fabs(std::cos(th)) * own + std::pow((g.x1 + g.x2) / 2 - Ex, 2) * g.L * d;
-        Iy += std::fabs(std::sin(th)) * own + std::pow((g.y1 + g.y2) / 2 - Ey, 2) * g.L * d;
-        if (std::fabs(g.x1) > bestX) bestX = std::fabs(g.x1), xFar = g.x1;
-        if (std::fabs(g.y1) > bestY) bestY = std::fabs(g.y1), yFar = g.y1;
-    }
-    double Ap = 0;
-    for (std::int32_t i = 1; i <= countK; ++i)
-        Ap += (py[std::size_t(i + 1)] * px[std::size_t(i)] - py[std::size_t(i)] * px[std::size_t(i + 1)]) / 2;
+    double Ap = cs.SignedArea;
     if (Ap == 0) Ap = std::fabs(area2 / 2);
     // 14. Materials.
     const auto& mat = common::Materials;
@@ -345,12 +233,7 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
                                       MYc(2) + MYc(1) + sign * MYc(c)};
         }
     // 16. The widths.
-    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
-    for (std::int32_t i = 0; i < nSeg && i < static_cast<std::int32_t>(seg.size()); ++i) {
-        minX = std::min(minX, seg[std::size_t(i)].x1), maxX = std::max(maxX, seg[std::size_t(i)].x1);
-        minY = std::min(minY, seg[std::size_t(i)].y1), maxY = std::max(maxY, seg[std::size_t(i)].y1);
-    }
-    const double bx = std::max(maxX - minX, 0.1), by = std::max(maxY - minY, 0.1);
+    const double bx = cs.bx, by = cs.by;
     // 17. The moment factors and the governing combinations.
     const double A = std::fabs(Ap * 0.0001) == 0 ? 1 : std::fabs(Ap * 0.0001);
     const double width = m.ColumnTable[column].SizeX;
@@ -494,12 +377,11 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
     const auto X = [&](double x) { return x0 + scale * x; };
     const auto Y = [&](double y) { return y0 + scale * y; };
     for (std::size_t f = 1; f <= 4; ++f) PrintLineSegment(X(fx[f]), Y(fy[f]), X(fx[f + 1]), Y(fy[f + 1]), 0, -1, 1, 0);
-    const std::int32_t drawn = first > 0 ? kept - 1 : kept;
-    for (std::int32_t i = 0; i < drawn && i < static_cast<std::int32_t>(seg.size()); ++i) {
-        const Segment& g = seg[std::size_t(i)];
-        PrintLineSegment(X(g.x1), Y(g.y1), X(g.x2), Y(g.y2), 1, -1, 1, 2);
+    for (std::int32_t i = 1; i <= nSeg; ++i) {
+        const engineering::FootingSectionSegment& g = cs.Segments[std::size_t(i)];
+        PrintLineSegment(X(g.X1), Y(g.Y1), X(g.X2), Y(g.Y2), 1, -1, 1, 2);
         if (kind != 2)
-            PrintSmallTextAt(common::FormatNum(g.L, "##0"), (X(g.x1) + X(g.x2)) / 2 + 1, (Y(g.y1) + Y(g.y2)) / 2 - 1);
+            PrintSmallTextAt(common::FormatNum(g.Length, "##0"), (X(g.X1) + X(g.X2)) / 2 + 1, (Y(g.Y1) + Y(g.Y2)) / 2 - 1);
     }
     for (std::int32_t i = 1; i <= n - 1; ++i)
         PrintLineSegment(X(w.WorkPolygonX[i]), Y(w.WorkPolygonY[i]), X(w.WorkPolygonX[i + 1]), Y(w.WorkPolygonY[i + 1]), 0, -1, 2, 0);

@@ -16,7 +16,8 @@ std::int16_t PointInPolygon(double x, double y, const std::vector<double>& px, c
                             std::int32_t count);
 
 // 1 when vertex k (1..n-1) of the closed polygon of n points is a convex
-// corner to keep, 0 when it is in line with its neighbours or re-entrant.
+// corner to keep, 0 when it is in line with its neighbours or re-entrant
+// (engineering::PerimeterVertexKept, the viewer's test of its perimeters).
 std::int16_t VertexIsConvex(std::int32_t k, std::int32_t n, const std::vector<double>& x, const std::vector<double>& y);
 
 // The critical section and verdict of a footing (cm, t, t·m).

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/structural_system_flags.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"

@@ -12,7 +12,6 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"

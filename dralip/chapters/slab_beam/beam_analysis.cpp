@@ -14,6 +14,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -101,7 +102,7 @@ void PrintBeamAnalysis(int mode) {
     BuildMemberOrder(OrderBeams);
     PrintPageHeader(0);
     ChapterFrame::StoreStartPage(15);
-    bool noteDue = Model.OptionBit4 != 0;
+    bool noteDue = model::CrackedSectionAnalysis(Model) != 0;
     const auto head = [&] {
         double x = Engine.LineX;
         PrintLine(PrintableText(mode == 1 ? common::LangText(" KİRİŞ NONLINEER STATİK HESAP SONUÇLARI", " BEAM NONLINEAR STATIC ANALYSIS RESULTS")

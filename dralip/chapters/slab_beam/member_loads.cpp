@@ -46,10 +46,14 @@ namespace {
 // line and a value line of the type code, the thickness (cm), the weight
 // per square metre and further values (the load analysis prints the same
 // list as the wall loads); the list ends at the first empty name. The first
-// list holds the load uses (three name lines and nine values each).
+// list holds the load uses (three name lines and nine values each). The
+// wall types' second texts, their thicknesses followed by " cm", are the
+// second name list, whose first name stands for a type the program has no
+// name of its own for.
 void TakeUserWallTypes() {
     Services.UserWallTypes.clear();
     const model::LoadUseState& u = model::LoadUse;
+    Services.UnknownWallTypeName = u.SlabTypeRecordCount >= 1 ? u.SlabTypeRecords[1].Caption : std::string();
     for (long i = 1; i <= std::min<long>(u.SlabTypeRecordCount, decltype(u.SlabTypeRecords)::Upper); ++i) {
         const model::SlabTypeRecord& r = u.SlabTypeRecords[i];
         if (r.Text.empty()) break;

@@ -1,10 +1,9 @@
 #pragma once
-// What the slab and beam chapters use of other parts of the program that are
-// not built yet: the load library's user wall types, the
-// concrete unit weight, and the outline of a continuous footing. The routines
-// whose subsystem is not built are reached through the functions below the
-// table: the hook when one is set (tests), else the stand-in of the
-// registry, which tells that its feature is not available and gives 0.
+// What the slab and beam chapters take from the rest of the printing
+// program: the load library's user wall types, option values, and the
+// routines of other chapter folders (the slab crack width, the shear of a
+// joist slab's rib, the shell slab tables), which their folders' chapter
+// registration sets.
 
 #include <array>
 #include <cstdint>

@@ -23,6 +23,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::wall_effect {
@@ -332,7 +333,7 @@ PanelGroupInput PanelInputOfGroupSlab(std::int32_t slab, const model::SlabResult
     common::SetElementMaterial(0);
     const auto& m = common::Materials;
     const std::int32_t slabConcrete = m.CurrentConcreteClass, slabSteel = m.CurrentSteelClass;
-    const std::int32_t panelClass = model::NamedSettingWhole("SlabPanelConcreteClass");
+    const std::int32_t panelClass = rt::CLng(model::Model.Setting6_2);
     in.fc = m.ConcreteClassStrength[std::clamp(panelClass > 0 ? panelClass : slabConcrete, 0, 20)];
     const auto& o = model::Options;
     in.Es = o.Value[35][3] > 0 && o.Value[35][4] > 0 && slabSteel == 5 ? 550000 : 2000000;

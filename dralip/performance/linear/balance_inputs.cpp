@@ -5,6 +5,7 @@
 
 #include "common/helpers/materials.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -38,7 +39,7 @@ BalanceInputs ReadBalanceInputs(bool analysisForces) {
     in.PositionCount = m.NodeCount;
     in.PerformanceResults = m.Nonlinear == 1;
     in.AnalysisForces = analysisForces;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.PackedFactor1 : 1.0;
+    const double n = model::StrengtheningDesign(m) == 1 ? m.PackedFactor1 : 1.0;
     const std::int32_t columns = m.ColumnTotal;
     // The curves of this computation's ".CAP", open since its records were written.
     const bool curves = rt::Files.IsOpen(model::ColumnCapacityFileNo);

@@ -22,7 +22,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -173,7 +173,7 @@ void Chapter::ReadRecords() {
 void Chapter::ColumnPass() {
     const model::ProjectModel& m = model::Model;
     JointSums& J = *LinearCapacity.Joints;
-    const double n = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.PackedFactor1 : 1.0;
+    const double n = model::StrengtheningDesign(m) == 1 ? m.PackedFactor1 : 1.0;
     const bool curves = rt::Files.IsOpen(model::ColumnCapacityFileNo);
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
     for (std::size_t c = 1; c < columns_.size() && c < LinearCapacity.ColumnCapacityTable.size(); ++c) {
@@ -468,7 +468,7 @@ void Chapter::ClosingChecks() {
 
 void Chapter::Run() {
     const model::ProjectModel& m = model::Model;
-    if (mode_ == 1 && model::RetrofitProject(m) == 0) return;
+    if (mode_ == 1 && model::ExistingRebarSurveyInForce() == 0) return;
     rows_.Count = std::clamp<std::int32_t>(model::SeismicResults.DiaphragmCount, 0, model::MaxDiaphragmRows);
     BalancedMoments = BalancedMomentResults{};
     BalancedMomentResults& r = R();
@@ -525,7 +525,7 @@ void Chapter::Run() {
     if (r.ConnectedBeamChainCount == 0) return;
 
     const std::int32_t code = model::Options.SeismicCodeIndex();
-    if (code > 0 && m.OptionBit1 == 1 && hideVt_ == 0) {
+    if (code > 0 && model::RetrofitProject(m) == 1 && hideVt_ == 0) {
         const double u = common::NumberText.MomentUnitFactor;
         const bool nonlinear = m.Nonlinear == 1;
         // A behaviour factor of 0 leaves the factor undefined: it shows "-".

@@ -12,6 +12,8 @@
 #include "engineering/capacity/beam_flanges.h"
 #include "engineering/capacity/beam_section_capacity.h"
 #include "engineering/capacity/confinement_flags.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
@@ -40,7 +42,7 @@ void BeamJointCapacities(std::int32_t mode) {
     const model::ProjectModel& m = model::Model;
     JointSums& joints = *LinearCapacity.Joints;
     const std::int32_t count = std::min<std::int32_t>(m.BeamTotal, static_cast<std::int32_t>(LinearCapacity.BeamCapacityTable.size()) - 1);
-    const double shortfall = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    const double shortfall = model::BeamRebarLossPercent(model::Model);
     const bool jointOffsets = model::NamedSettingValue("CapacityRigidZoneBeams") != 0;
     const double cover = model::Options.Value[10][1];
     for (std::int32_t d = 1; d <= count; ++d) {
@@ -83,7 +85,7 @@ void BeamJointCapacities(std::int32_t mode) {
         const double o1 = fl.SlabLevel1 > 0 ? 0 : fl.Overhang1, o2 = fl.SlabLevel2 > 0 ? 0 : fl.Overhang2;
         const double hf = std::max(fl.Thickness1, fl.Thickness2);
 
-        if (memberShortfall + shortfall > 0 && m.OptionBit1 == 1 && s != 0) {
+        if (memberShortfall + shortfall > 0 && model::RetrofitProject(m) == 1 && s != 0) {
             const double k = (1 - memberShortfall / 100) * (1 - shortfall / 100);
             asbI *= k, astI *= k, asbJ *= k, astJ *= k;
         }

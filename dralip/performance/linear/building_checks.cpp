@@ -28,6 +28,7 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -149,7 +150,7 @@ void PrintAverageStressCheck() {
     for (std::int32_t L = 1; L <= N; ++L)
         if (static_cast<float>(sr.DiaphragmLevel[L] - 0.5) < basement) check = L + 1;
     // 4.
-    const double factor = m.OptionBit1 == 1 && m.OptionBit2 == 0 ? 0.6 : 1.0;
+    const double factor = model::StrengtheningDesign(m) == 1 ? 0.6 : 1.0;
     double W = 0, AcFc = 0;
     // 5. Columns.
     const std::int32_t divisor = std::max(m.ColumnDivisor, 1);
@@ -311,7 +312,7 @@ bool PrintLifeSafetyAndAverageStress() {
     BuildingChecks = BuildingCheckTables{};
     PrintLifeSafetyTable();
     // The building checks switch: option 26.7 of the options file.
-    if (model::Model.OptionBit1 == 0 || model::Options.Value[26][7] == 0) return false;
+    if (model::RetrofitProject(model::Model) == 0 || model::Options.Value[26][7] == 0) return false;
     PrintAverageStressCheck();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -84,7 +85,7 @@ bool PrepareCapacityRatioTallies(std::int32_t mode) {
     run.DefaultMaterialStorey = storey >= 2 && storey < m.StoreyCount ? storey : 0;
     if (m.Setting12_6 == 1 && run.DefaultMaterialStorey == 0) run.DefaultMaterialStorey = m.StoreyCount;
     // 7. Drift damage classes.
-    const bool performance = mode == 1 && m.OptionFlag2B == 1;
+    const bool performance = mode == 1 && model::OutsidePerformanceAnalysis(m) == 1;
     for (std::int32_t L = sr.DiaphragmCount; L >= 1; --L) {
         const std::int32_t B = sr.DiaphragmLinkA[L];
         const double h = sr.DiaphragmLevel[L] - sr.DiaphragmLevel[B];

@@ -17,12 +17,15 @@
 #include "dralip/performance/linear/pushover_performance_point.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/whole_option.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 
@@ -180,10 +183,10 @@ std::int32_t CoreCount(double area, double k, std::int32_t storeys) {
 ScheduleParameters LoadScheduleParameters() {
     const model::ProjectModel& m = model::Model;
     ScheduleParameters s;
-    s.Assessment = m.OptionBit1 == 1;
-    s.RiskyRegulation = m.OptionBit2 == 1;
-    s.CrackedSection = m.OptionBit4 == 1;
-    s.JointCheck = m.OptionBit16 == 1;
+    s.Assessment = model::RetrofitProject(m) == 1;
+    s.RiskyRegulation = model::RiskyBuildingRules(m) == 1;
+    s.CrackedSection = model::CrackedSectionAnalysis(m) == 1;
+    s.JointCheck = model::JointShearCheck(m) == 1;
     s.SeismicCode = model::Options.SeismicCodeIndex();
     s.Tbdy2018 = s.SeismicCode == 6 || s.SeismicCode == 8 || s.SeismicCode == 9;
     s.BuildingKind = model::BuildingClass.MasonryClass;
@@ -193,22 +196,27 @@ ScheduleParameters LoadScheduleParameters() {
     s.LiveLoadReduction = m.PackedFactor1;
     s.BeamMomentReduction = m.PackedFactor2;
     s.LapLengthFactor = m.PackedFactor3;
-    s.ColumnMinRatio = model::Options.Value[12][3];
-    s.ColumnBarLoss = model::NamedSettingValue("ColumnRebarLossPercent");
-    s.WallBarLoss = model::NamedSettingValue("WallRebarLossPercent");
-    s.BeamBarLoss = model::NamedSettingValue("CapacityBeamRebarLossPercent");
-    s.SpectrumMultiplier = std::max(model::NamedSettingValue("ExistingSpectrumMultiplier"), 1.0);
-    double level = model::NamedSettingValue("CapacitySpectrumFactor");
+    s.ColumnMinRatio = model::ExistingColumnMinRebarRatio(m);
+    s.ColumnBarLoss = model::ColumnRebarLossPercent(model::Model);
+    s.WallBarLoss = model::WallRebarLossPercent(model::Model);
+    s.BeamBarLoss = model::BeamRebarLossPercent(model::Model);
+    // The scale factor of the design spectrum (1 when below 1) and the
+    // earthquake level's factor, which the project holds as its importance
+    // factor.
+    s.SpectrumMultiplier = std::max(static_cast<double>(m.Setting2_7), 1.0);
+    double level = m.ImportanceFactor;
     if (level == 0 || (level > 1 && s.Tbdy2018 && !s.RiskyRegulation && s.Assessment)) level = 1;
     s.EarthquakeLevel = level;
     s.RigidZone = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRigidZoneBeams"));
     s.RatioMethod = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRatioMethod"));
     s.AxialForceOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityAnalysisAxialForces"));
-    s.CrackedSectionOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityModelOptionBits"));
-    s.MasonryWallOptions = static_cast<std::int32_t>(model::NamedSettingValue("MasonryWallModelBits"));
+    // Option 29.5, the model option word (bit value 4 cracked sections), and
+    // option 32.7, the masonry wall model bits.
+    s.CrackedSectionOption = model::WholeOption(29, 5);
+    s.MasonryWallOptions = model::WholeOption(32, 7);
     s.PerformanceCode = static_cast<std::int32_t>(model::NamedSettingValue("PushoverPerformanceMethod"));
     s.VerticalPlastic = static_cast<std::int32_t>(model::NamedSettingValue("VerticalPlasticResult"));
-    s.PerformanceAnalysis = m.OptionFlag2B == 1;
+    s.PerformanceAnalysis = model::OutsidePerformanceAnalysis(m) == 1;
     s.MasonryShearShare = model::BuildingClass.MasonryShare;
     return s;
 }

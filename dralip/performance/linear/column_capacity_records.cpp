@@ -21,6 +21,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/confinement_flags.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
@@ -214,7 +215,7 @@ CAP ColumnRecord(std::int32_t i, std::int32_t mode) {
     rt::Get(model::VerticalRebarFileNo, i, bars);
     const bool existing = mode == 1 || (mode == 2 && s > 0);
     double f = existing ? KnowledgeLevelFactor() : 1.0;
-    if (m.OptionBit1 == 1 && mode == 2 && s > 0) f *= m.PackedFactor3;
+    if (model::RetrofitProject(m) == 1 && mode == 2 && s > 0) f *= m.PackedFactor3;
     const std::int32_t kind = KindOf(i);
     if (kind < 3 && mode > 0 && existing) combined::ApplyMedRecord(1, i, nullptr, &bars);
     const double gravity = (rec.Get(V::AxialForce, 1) + rec.Get(V::AxialForce, 2)) * 1000;  // kg

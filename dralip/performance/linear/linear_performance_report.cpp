@@ -2,13 +2,11 @@
 
 #include <string_view>
 
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
@@ -19,7 +17,7 @@
 #include "dralip/retrofit/retrofit_tab_flags.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -42,7 +40,7 @@ void LoadCapacityFileCodes() {
     LinearCapacityState& t = LinearCapacity;
     for (std::size_t b = 1; b < t.BeamCapacityTable.size(); ++b) t.BeamCapacityTable[b].CapacityFileCode = 0;
     for (std::size_t c = 1; c < t.ColumnCapacityTable.size(); ++c) t.ColumnCapacityTable[c].CapacityFileCode = 0;
-    if (!model::ResultFiles.CapacityFilesReopened || m.OptionBit16 != 1 || m.OptionBit1 != 1) return;
+    if (!model::ResultFiles.CapacityFilesReopened || model::ExistingJointAssessment(m) != 1) return;
     using V = model::VerticalMemberRecord;
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
     for (std::int32_t c = 1; c <= m.ColumnTotal && static_cast<std::size_t>(c) < t.ColumnCapacityTable.size(); ++c) {
@@ -77,11 +75,11 @@ void LoadCapacityFileCodes() {
 
 std::int32_t LinearReportMode() {
     const model::ProjectModel& m = model::Model;
-    std::int32_t mode = model::RetrofitProject(m) != 0 ? 2 : 0;
+    std::int32_t mode = model::ExistingRebarSurveyInForce() != 0 ? 2 : 0;
     // A performance analysis decides instead: its nonlinear moment-capacity
     // kind takes the existing bars under that analysis, any other kind the
     // retrofit project.
-    if (m.OptionFlag2B == 1) mode = retrofit::RetrofitFlags().PerformanceKind == 2 ? 1 : 2;
+    if (model::OutsidePerformanceAnalysis(m) == 1) mode = retrofit::RetrofitFlags().PerformanceKind == 2 ? 1 : 2;
     return mode;
 }
 
@@ -92,7 +90,7 @@ void PrintLinearPerformanceReport() {
     // comparison table stores them (a report without the table has none).
     StoreyComparison = StoreyComparisonResults{};
     const std::int32_t mode = LinearReportMode();
-    const bool performance = m.OptionFlag2B == 1;
+    const bool performance = model::OutsidePerformanceAnalysis(m) == 1;
     if (model::BuildingClass.MasonryClass == 2) RunChapter("PrintBuildingViewPage");
     PrintPageHeader(0);
     seismic::StoreStartPage(LinearPerformanceChapter);

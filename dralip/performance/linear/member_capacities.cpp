@@ -10,7 +10,7 @@
 #include "model/libraries/seismic_code_library.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "platform/gui/dialogs.h"
@@ -45,7 +45,7 @@ void ComputeMemberCapacities(std::int32_t mode) {
     LinearCapacity.BeamCapacityTable.resize(static_cast<std::size_t>(std::max(m.BeamTotal, 0)) + 1);
     LinearCapacity.WallCapacityTable.resize(static_cast<std::size_t>(std::max(model::ResultFiles.PanelRecordCount, 0)) + 1);
     LinearCapacity.PerformanceLineX = 12.0f;
-    const std::int32_t effective = model::RetrofitProject(m) != 0 ? mode : 0;
+    const std::int32_t effective = model::ExistingRebarSurveyInForce() != 0 ? mode : 0;
     SeismicFactors();
     std::string message;
     if (!BuildCapacityRecords(effective, message)) {

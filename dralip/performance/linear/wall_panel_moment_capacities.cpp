@@ -15,6 +15,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/wall_section_bars.h"
 #include "dralip/plan/section_workspace.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -126,7 +127,7 @@ void WallPanelMomentCapacities(std::int32_t wall, std::int32_t& panelBeam, std::
     common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
     // 7. The bar loss of an existing wall.
     const double wallLoss = combined::ColumnSectionSettings.WallRebarReduction, memberLoss = model::ExistingRebar.CorrosionPercent;
-    if (e.MaterialNumber != 0 && m.OptionBit1 == 1 && mode > 0 && wallLoss + memberLoss > 0) {
+    if (e.MaterialNumber != 0 && model::RetrofitProject(m) == 1 && mode > 0 && wallLoss + memberLoss > 0) {
         const double f = (1 - wallLoss / 100) * (1 - memberLoss / 100);
         for (std::int32_t i = 1; i <= SectionWorkspace.SectionBarCount; ++i) SectionWorkspace.SectionBarDiameter[i] *= f;
     }

@@ -9,6 +9,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/nonlinear/performance_decision.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -23,7 +24,7 @@ void LoadPerformanceResultInputs() {
     s.GroundMotionLevel = m.Setting11_6Tens;
     s.DamageShareTolerance = model::Options.DamageShareTolerance();
     s.NewCodeFlag = m.SpectrumCodeFlag;
-    s.ExistingBuildingFlag = m.OptionBit1;
+    s.ExistingBuildingFlag = model::RetrofitProject(m);
     s.StoreyAdditionOption = static_cast<std::int32_t>(model::NamedSettingValue("AssessmentPurpose"));
     PerformanceResultInputs = s;
 }

@@ -8,6 +8,7 @@
 #include "dralip/chapters/member_checks/panel_section_capacity.h"
 #include "dralip/performance/linear/member_capacity_balance.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -36,7 +37,7 @@ void ReadCapacity(std::int32_t column, CAP& curve) {
 // seismic weight's live-load factor of the project's first line.
 double HingeLiveLoadFactor() {
     const model::ProjectModel& m = model::Model;
-    return m.OptionBit1 == 1 && m.OptionBit2 == 0 ? m.PackedFactor1 : 1.0;
+    return model::StrengtheningDesign(m) == 1 ? m.PackedFactor1 : 1.0;
 }
 
 void ColumnHingeForces(std::int32_t& column, HingeSideTable& criticalAxialForce, HingeSideTable& criticalMoment,

@@ -27,7 +27,10 @@
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/shear_ductility_check.h"
+#include "dralip/quantity/quantity_lines.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/connection_check_code.h"
@@ -35,6 +38,8 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/option_flags.h"
+#include "model/settings/whole_option.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/filesys.h"
@@ -53,8 +58,10 @@ void Line(const std::string& text, double step = 3, double size = 8, int bold = 
     PrintLine(text, e.LineX, e.LineY, size, bold);
 }
 
+// A labelled line: the label converted for the printer font and padded to
+// 55 characters, then the separator and the value as it is.
 void Item(const std::string& label, const std::string& value, const char* separator = ": ") {
-    Line(common::PadRight(label, 55) + separator + value);
+    Line(quantity::PadPrintText(label, 55) + separator + value);
 }
 
 const char* Mark(bool on) { return on ? "ò" : "ñ"; }
@@ -105,26 +112,25 @@ void AssessmentSettings() {
     const std::int32_t code = model::Options.SeismicCodeIndex();
     Item(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(m.Setting7_7, "##0.0##"));
     if (code < 6)
-        Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(m.OptionBit16 != 0));
-    const bool cracked = (static_cast<std::int64_t>(m.OptionBits) & 4) != 0 ||
-                         (static_cast<std::int64_t>(model::NamedSettingValue("CapacityModelOptionBits")) & 4) != 0;
+        Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(model::JointShearCheck(m) != 0));
+    const bool cracked = model::CrackedSectionAnalysis(m) == 1 || model::CrackedSectionRigidityTable();
     Item(LangText("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS"), Mark(cracked));
     Item(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(m.PackedFactor1, "0.##"));
     Item(LangText("KIRIS DUSEY YUK MOMENT AZALTMA ORANI", "BEAM VERTICAL LOAD MOMENT REDUCTION "),
          FormatNum(m.PackedFactor2, "0.##"));
     Item(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
          FormatNum(m.PackedFactor3, "0.0#"));
-    const bool hooks90 = (static_cast<std::int64_t>(m.OptionBits) & 16) != 0;
+    const bool hooks90 = model::StirrupHooks90(m) == 1;
     Item(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
          hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
     Item(LangText("KOLON  min. BOYUNA DONATI ORANI", "COLUMN min. Longitudinal reinf. ratio"),
-         FormatNum(model::Options.Value[12][3], "0.####"));
+         FormatNum(model::ExistingColumnMinRebarRatio(model::Model), "0.####"));
     Item(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),
-         FormatNum(100 - model::NamedSettingValue("ColumnRebarLossPercent"), "##0"), ": %");
+         FormatNum(100 - model::ColumnRebarLossPercent(model::Model), "##0"), ": %");
     Item(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"),
-         FormatNum(100 - model::NamedSettingValue("WallRebarLossPercent"), "##0"), ": %");
+         FormatNum(100 - model::WallRebarLossPercent(model::Model), "##0"), ": %");
     Item(LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "),
-         FormatNum(100 - model::NamedSettingValue("CapacityBeamRebarLossPercent"), "##0"), ": %");
+         FormatNum(100 - model::BeamRebarLossPercent(model::Model), "##0"), ": %");
     Item(LangText("KIRISLERDE RIJIT BOLGELI KAPASITE KONTROLU ", "BEAMS CAPACITY CHECK WITH RIGID ZONE       "),
          Mark(model::NamedSettingValue("CapacityRigidZoneBeams") == 1));
     if (m.SpectrumCodeFlag == 1) {
@@ -156,7 +162,9 @@ std::string MethodText() {
         const double method = model::NamedSettingValue("PushoverPerformanceMethod");
         text = method == 0 ? "TDY2007 CODE" : method == 1 ? "FEMA356 CODE" : "ATC40 CODE";
     }
-    const double modes = model::NamedSettingValue("MultiModeAnalysis");
+    // The project's analysis method: 0 a single-mode, above 0 a multi-mode
+    // nonlinear analysis.
+    const double modes = model::Model.AnalysisMethod;
     if (modes == 0) text += LangText(" - Tek modlu nonlineer deprem analizi", " - Single mode nonlineer earthquake analysis");
     else if (modes > 0) text += LangText(" - Çok modlu nonlineer deprem analizi", " - Multi mode nonlineer earthquake analysis");
     return text;
@@ -182,7 +190,7 @@ void MethodAndPoints() {
     if (model::Options.SeismicCodeIndex() == 6) seismic::StructuralSystemChecks(2);
     Engine.LineY += 3;
     const bool combined = model::NamedSettingValue("OtherDirectionCombination") >= 1;
-    Line(common::PadRight("Ed(x)=Edx + 0.3 Edy, Ed(y)=Edy + 0.3 Edx  TBDY 4.4.2.1", 55) + ":" +
+    Line(quantity::PadPrintText("Ed(x)=Edx + 0.3 Edy, Ed(y)=Edy + 0.3 Edx  TBDY 4.4.2.1", 55) + ":" +
          LangText("Diğer deprem doğrultusunun %30 iç kuvvet ve", "30% internal force and displacement of the other") +
          (combined ? " ò " : " ñ"));
     Line(combined ? LangText("deplasmanları, deprem doğrultusunun iç kuvvet ve deplasmanlarına bileşke olarak katılmıştır.",
@@ -194,7 +202,7 @@ void MethodAndPoints() {
                       "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
     // The chapter's own assessment (not the outside performance program's
     // results) is made with the Mander model.
-    if (m.OptionFlag2B == 0)
+    if (model::OutsidePerformanceAnalysis(m) == 0)
         Line(LangText("SARGILI BETON MALZEME DAVRANIŞI MANDER MODELİYLE YAPILMAKTADIR.",
                       "WRAPPED CONCRETE MATERIAL BEHAVIOR IS MADE WITH THE MANDER MODEL"));
     seismic::MassParticipationReport();
@@ -273,7 +281,7 @@ void PrintNonlinearPerformanceReport() {
                   "NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT "),
          3, 10, 1);
     e.LineY += 1;
-    if (m.OptionBit1 == 1) AssessmentSettings();
+    if (model::RetrofitProject(m) == 1) AssessmentSettings();
     MethodAndPoints();
 
     e.LineY += 5;

@@ -10,6 +10,7 @@
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/nonlinear/report_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -75,7 +76,7 @@ DecisionInputState DecisionInputsOfProject() {
     in.NewCodeFlag = m.SpectrumCodeFlag;
     in.SeismicCodeIndex = model::Options.SeismicCodeIndex();
     in.DamageShareTolerance = model::Options.DamageShareTolerance();
-    in.ExistingBuildingFlag = m.OptionBit1;
+    in.ExistingBuildingFlag = model::RetrofitProject(m);
     in.StoreyAdditionOption = static_cast<std::int32_t>(model::NamedSettingValue("AssessmentPurpose"));
     in.SpectrumMultiplier = DesignSpectrumMultiplier();
     in.PerformancePointStepX = model::SeismicResults.PushoverX.PerformanceStep;

@@ -90,7 +90,7 @@ struct EndResult {
 EndResult End(std::int32_t material, double bw, double h, double as, double as2, double asw, double confinement, double s,
               std::int16_t sets, double my, double theta, double thetaY, double lp, double phiY, double shear, double area,
               double rootFc, bool plainBars) {
-    const double phiT = lp > 0 ? (std::fabs(theta) - std::fabs(thetaY)) / lp + phiY : phiY;
+    const double phiT = BeamEndCurvatureDemand(theta, thetaY, lp, phiY);
     std::int32_t m = material;
     double b = bw, d = h, width = 0, a1 = as, a2 = as2, w = asw, c = confinement, sp = s, curvature = phiT;
     double es = 0, ec = 0, x = 0;
@@ -122,6 +122,16 @@ std::string LabelCell(std::int32_t i, const model::BeamEntry& row) {
 }
 
 }  // namespace
+
+double BeamEndYieldRotation(double my, double myOther, double lc, double ei) {
+    if (my == 0 || ei == 0) return 0;
+    return my * lc / (3 * ei) * (1 - myOther / (2 * my));
+}
+
+double BeamEndCurvatureDemand(double theta, double thetaY, double lp, double phiY) {
+    if (lp <= 0) return phiY;
+    return std::max(std::fabs(theta) - std::fabs(thetaY), 0.0) / lp + phiY;
+}
 
 void PrintBeamHingeStrainTable() {
     model::ProjectModel& m = model::Model;
@@ -230,13 +240,15 @@ void PrintBeamHingeStrainTable() {
             for (int d = 1; d <= 4; ++d) {
                 const int c = d + 7;  // load-case entry
                 const bool startPositive = firstRec.Get(B::LeftMoment, c + 1) >= 0;
-                const double my = startPositive ? my1n : -my1p, as = startPositive ? A[1] : A[2], as2 = startPositive ? A[2] : A[1];
+                // The yield moments of the two ends, both as magnitudes: the
+                // flanged one of the end whose bottom bars are in tension.
+                const double my = std::fabs(startPositive ? my1n : my1p), as = startPositive ? A[1] : A[2], as2 = startPositive ? A[2] : A[1];
                 const double phiY1 = startPositive ? phi1n : phi1p;
                 const bool endPositive = lastRec.Get(B::RightMoment, c + 1) >= 0;
-                const double my2 = endPositive ? -my2p : my2n, bs = endPositive ? A[5] : A[4], bs2 = endPositive ? A[4] : A[5];
+                const double my2 = std::fabs(endPositive ? my2p : my2n), bs = endPositive ? A[5] : A[4], bs2 = endPositive ? A[4] : A[5];
                 const double phiY2 = endPositive ? phi2p : phi2n;
-                const double thetaY1 = my != 0 && E * I != 0 ? my * Lc / (3 * E * I) * (1 - my2 / (2 * my)) : 0;
-                const double thetaY2 = my2 != 0 && E * I != 0 ? my2 * Lc / (3 * E * I) * (1 - my / (2 * my2)) : 0;
+                const double thetaY1 = BeamEndYieldRotation(my, my2, Lc, E * I);
+                const double thetaY2 = BeamEndYieldRotation(my2, my, Lc, E * I);
                 const double v1 = std::fabs(firstRec.Get(B::LeftShear, 1) + n * firstRec.Get(B::LeftShear, 2) + R * firstRec.Get(B::LeftShear, c + 1));
                 const double v2 = std::fabs(lastRec.Get(B::RightShear, 1) + n * lastRec.Get(B::RightShear, 2) + R * lastRec.Get(B::RightShear, c + 1));
                 const EndResult e1 = End(row.MaterialNumber, bw, h1, as, as2, asw, confinement, s, sets, my, theta1[d], thetaY1, lp1, phiY1, v1,

@@ -19,7 +19,7 @@
 #include "dralip/performance/strain/impact_capacity_ratios.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/passes/member_preparation.h"
 #include "common/helpers/number_text_state.h"
 #include "model/results/records.h"
@@ -283,7 +283,7 @@ void PrintLinearPerformanceRatios(int& stage) {
                   largest.Label + ")" + "    TBDY 2018-13.5.5.2a";
     } else if (failed) {
         verdict = LangText("DOĞRUSAL HESAP YÖNTEMİ SINIRLARI SAĞLANMAMIŞTIR.", "LINEAR CALCULATION METHOD LIMITS NOT PROVIDED");
-        if (m.OptionBit1 == 0) verdict += LangText(" YENİ YAPILARDA ZORUNLU DEĞİLDİR.", " NOT MANDATORY IN NEW BUILDINGS.");
+        if (model::RetrofitProject(m) == 0) verdict += LangText(" YENİ YAPILARDA ZORUNLU DEĞİLDİR.", " NOT MANDATORY IN NEW BUILDINGS.");
     } else {
         verdict = LangText("DOĞRUSAL HESAP YÖNTEMİ SINIRLARI SAĞLANMIŞTIR.", "LINEAR CALCULATION METHOD LIMITS PROVIDED");
     }

@@ -8,7 +8,6 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/combined/column_block.h"
@@ -22,6 +21,8 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/beam_section_capacity.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -111,8 +112,8 @@ FrameBeamRatio FrameBeamRatios(std::int32_t beam, float r, double kc) {
     if (L == 0) L = 0.1;
     out.Cx = std::fabs(dx / L);
     out.Cy = std::fabs(dy / L);
-    const double reduction = model::NamedSettingValue("CapacityBeamRebarLossPercent");
-    if (reduction + corrosion > 0 && m.OptionBit1 == 1 && material != 0) {
+    const double reduction = model::BeamRebarLossPercent(model::Model);
+    if (reduction + corrosion > 0 && model::RetrofitProject(m) == 1 && material != 0) {
         const double k = (1 - corrosion / 100) * (1 - reduction / 100);
         asbI *= k, astI *= k, asbJ *= k, astJ *= k;
     }

@@ -1,11 +1,11 @@
 #include "dralip/performance/strain/performance_options.h"
 
-#include "model/settings/named_settings.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::strain {
 
 PerformanceOptionState PerformanceOptions;
 
-void LoadPerformanceOptions() { PerformanceOptions.DamageLimitOptions = model::NamedSettingWhole("DamageLimitOptions"); }
+void LoadPerformanceOptions() { PerformanceOptions.DamageLimitOptions = model::Options.PerformanceCheckOptions; }
 
 }  // namespace dralip::strain

@@ -33,6 +33,8 @@
 #include "engineering/design/section_design_state.h"
 #include "engineering/joints/column_clear_heights.h"
 #include "model/libraries/libraries.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -145,7 +147,7 @@ void BeamTable(Run& run) {
     auto& marks = nonlinear::RetrofitMarks.BeamCheckFlags;
     const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, 30001), lineMembers = m.BeamTotal;
     const bool rigid = model::NamedSettingValue("CapacityRigidZoneBeams") != 0;
-    const double reduction = model::NamedSettingValue("CapacityBeamRebarLossPercent");
+    const double reduction = model::BeamRebarLossPercent(model::Model);
     bool openAfterBreak = false;
     for (std::int32_t i = 1; i <= beams; ++i) {
         B rec;
@@ -337,8 +339,8 @@ void VerticalTable(Run& run) {
     const Table t{RuleOf(header, "Ú", "Â", "¿", -1, ""), RuleOf(header, "Ã", "Å", "´", -1, ""), "", RuleOf(header, "À", "Á", "Ù", -1, ""), header};
     t.Head();
     const float fu = run.ForceUnit;
-    const double columnReduction = model::NamedSettingValue("ColumnRebarLossPercent");
-    const double wallReduction = model::NamedSettingValue("WallRebarLossPercent");
+    const double columnReduction = model::ColumnRebarLossPercent(model::Model);
+    const double wallReduction = model::WallRebarLossPercent(model::Model);
     const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
     auto& marks = nonlinear::RetrofitMarks.ColumnCheckFlags;
@@ -630,9 +632,11 @@ double PrintShearDuctilityCheck(std::int32_t reportKind) {
     run.Nonlinear = run.NonlinearResults && reportKind == 1;
     run.Rx = m.BehaviourFactorX;
     run.Ry = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : m.BehaviourFactorX;
-    const bool assessed = m.OptionBit1 == 1 && m.OptionBit2 == 0;
+    const bool assessed = model::StrengtheningDesign(m) == 1;
     run.N = assessed ? nonlinear::HingeLiveLoadFactor() : 1.0;
-    run.F = assessed ? model::NamedSettingValue("GravityLoadFactor") : 1.0;
+    // The second of the project's packed factors: the factor f of the
+    // gravity end moments.
+    run.F = assessed ? m.PackedFactor2 : 1.0;
     run.Cover = model::Options.Value[10][1];
     run.ForceUnit = model::Options.ForceUnitFactor != 0 ? model::Options.ForceUnitFactor : 1.0f;
     run.MomentUnit = common::NumberText.MomentUnitFactor;

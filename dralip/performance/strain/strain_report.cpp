@@ -33,6 +33,8 @@
 #include "dralip/performance/strain/shear_ductility_check.h"
 #include "dralip/quantity/quantity_lines.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -139,7 +141,7 @@ void OpenStrainReport() {
 
 void PrintStrainReportBuildingData() {
     const model::ProjectModel& m = model::Model;
-    if (m.OptionBit1 != 1) return;
+    if (model::RetrofitProject(m) != 1) return;
     const std::int32_t kind = model::BuildingClass.MasonryClass;
     const bool masonry = (kind & 2) != 0;
     float knowledge = m.Setting7_7;
@@ -153,15 +155,15 @@ void PrintStrainReportBuildingData() {
     } else {
         DataLine(LangText("DONATI KENETLENME BOYU, KAPASİTE ÇARPANI", "REBAR LAN LENGTH, CAPACITY FACTOR"),
                  common::FormatNum(m.PackedFactor3, "0.0#"));
-        const bool hooks90 = (rt::CLng(m.OptionBits) & 16) != 0;
+        const bool hooks90 = model::StirrupHooks90(m) == 1;
         DataLine(LangText("ETRIYE KANCALARININ KAPANMA ACISI", "STIRRUP HOOKS CLOSING ANGLE "),
                  hooks90 ? "90°,  ïsh %30 " + LangText("AZALTMA", "REDUCTION") : std::string("135°"));
         DataLine(LangText("KOLON DONATI GERÇEKLEŞME ORANI", "COLUMN REBAR REALIZATION RATIO"),
-                 common::FormatNum(100 - model::NamedSettingValue("ColumnRebarLossPercent"), "##0"), ": %");
+                 common::FormatNum(100 - model::ColumnRebarLossPercent(model::Model), "##0"), ": %");
         DataLine(LangText("PERDE DONATI GERÇEKLEŞME ORANI", "SHEARWALL REBAR REALIZATION RATIO"),
-                 common::FormatNum(100 - model::NamedSettingValue("WallRebarLossPercent"), "##0"), ": %");
+                 common::FormatNum(100 - model::WallRebarLossPercent(model::Model), "##0"), ": %");
         DataLine(LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "),
-                 common::FormatNum(100 - model::NamedSettingValue("CapacityBeamRebarLossPercent"), "##0"), ": %");
+                 common::FormatNum(100 - model::BeamRebarLossPercent(model::Model), "##0"), ": %");
         DataLine(LangText("KIRISLERDE RIJIT BOLGELI KAPASITE KONTROLU ", "BEAMS CAPACITY CHECK WITH RIGID ZONE       "),
                  model::NamedSettingValue("CapacityRigidZoneBeams") == 1 ? "ò" : "ñ");
     }
@@ -214,12 +216,12 @@ void PrintStrainPerformanceReport(std::int16_t mode) {
 void PrintStrainClosingChapters(std::int16_t mode) {
     const model::ProjectModel& m = model::Model;
     const std::int32_t kind = model::BuildingClass.MasonryClass;
-    if (kind < 2 && m.OptionBit1 == 1 && m.OptionBit2 == 0) {
+    if (kind < 2 && model::StrengtheningDesign(m) == 1) {
         int stage = 0;
         PrintLinearPerformanceRatios(stage);
     }
     if (kind < 1) return;
-    const std::string heading = m.OptionBit2 == 1
+    const std::string heading = model::RiskyBuildingRules(m) == 1
                                     ? LangText("2019 RİSKLİ BİNALARIN TESBİTİ YÖNETMELİĞİNE GÖRE YAPININ KONTROLU",
                                                "BUILDING CHECK ACCORDING TO RISKY BUILDING DETECTION GUIDE 2019 ")
                                     : LangText("YIGMA YAPILARIN PERFORMANS HESABI", "MASONRY BUILDING PERFORMANCE ANALYSIS");

@@ -11,6 +11,7 @@
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/selection_dialog.h"
+#include "dralip/startup/print_startup.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
@@ -64,6 +65,21 @@ TEST_F(SelectionDialogTest, TheFirstClickOnTheLayoutCaptionClearsAllAndTheNextTi
     ShowPrintSelection();
     SelectionDialog().Label5.OnClick();
     EXPECT_EQ(TickedLayouts(SelectionDialog()), 0);
+}
+
+// The firm name typed in the dialog outlasts the program: a print keeps it,
+// the next start puts it in the firm box again, and the viewer's graphic
+// report file heads its pages with the same name (the settings store).
+TEST_F(SelectionDialogTest, TheFirmNameOfAPrintIsKeptForTheNextStartAndTheViewer) {
+    ShowPrintSelection();
+    SelectionDialog().Texfir.SetText("ZOV ENGINEERING");
+    SelectionDialog().Button1.OnClick();  // the PDF button
+    EXPECT_EQ(Engine.FirmName, "ZOV ENGINEERING");
+    SelectionDialog().Unload();
+    SetPrintEngineStartValues();
+    EXPECT_EQ(Engine.FirmName, "ZOV ENGINEERING");
+    ShowPrintSelection();
+    EXPECT_EQ(SelectionDialog().Texfir.Text(), "ZOV ENGINEERING");
 }
 
 TEST_F(SelectionDialogTest, ThePdfButtonIsOfferedOnlyBesideAnotherCurrentPrinter) {

@@ -87,6 +87,37 @@ TEST_F(QuantityTakeOffTest, SummariesEqualTheTablesAndRepeat) {
     }
 }
 
+// A print starts from its own work state: what the previous print left in
+// the chapter's state (the member of the last item it recorded, the
+// foundation member it collected last) reaches none of the items of the next
+// one. The extra mat bars come first and carry no member of their own.
+TEST_F(QuantityTakeOffTest, APrintRecordsTheSameItemsWhateverTheLastOneLeft) {
+    PrintText(Chapter);
+    const std::vector<quantity::RebarItem> first(Quantity.RebarItemList.begin(),
+                                                 Quantity.RebarItemList.begin() + Quantity.RebarItemCount + 1);
+    const auto rows = Quantity.FoundationRebarRows;
+    ASSERT_GT(first.size(), 1u);
+    ASSERT_EQ(first[1].Kind, quantity::KindMatBar);
+    EXPECT_EQ(first[1].Member, 0);
+    Quantity.RebarItemKind = quantity::KindPanel;
+    Quantity.RebarItemMember = 9999;
+    Quantity.CurrentFoundationMember = 4999;
+    Quantity.DominantSlabFillKind = 3;
+    Quantity.FoundationRecordCount = 7;
+    Quantity.LowestFoundationLevel = -9;
+    PrintText(Chapter);
+    ASSERT_EQ(Quantity.RebarItemCount + 1, static_cast<std::int32_t>(first.size()));
+    for (std::size_t k = 1; k < first.size(); ++k) {
+        const quantity::RebarItem& r = Quantity.RebarItemList[k];
+        EXPECT_EQ(r.Kind, first[k].Kind) << k;
+        EXPECT_EQ(r.Member, first[k].Member) << k;
+        EXPECT_EQ(r.Diameter, first[k].Diameter) << k;
+        EXPECT_EQ(r.Count, first[k].Count) << k;
+    }
+    ASSERT_EQ(Quantity.FoundationRebarRows.size(), rows.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(Quantity.FoundationRebarRows[k].Member, rows[k].Member) << k;
+}
+
 // The opening below a beam deepens its row; the cantilever end adds its face.
 TEST_F(QuantityTakeOffTest, ExtraDepthAndFreeEnd) {
     const std::string text = PrintText(Chapter);

@@ -4,7 +4,6 @@
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "dralip/engine/chapter_registry.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
 
@@ -25,7 +24,6 @@ protected:
         if (HasFatalFailure()) return;
         ClearChapterRegistry();
         retrofit::RegisterRetrofitChapters();
-        RegisterStandInChapters();
     }
 };
 

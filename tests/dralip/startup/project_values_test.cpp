@@ -26,9 +26,18 @@
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
+#include "dralip/chapters/fea/stair_pictures.h"
+#include "dralip/chapters/joints/joint_settings.h"
+#include "dralip/chapters/joints/joint_shear_chapter.h"
+#include "dralip/chapters/joints/joint_shear_state.h"
+#include "dralip/office_export/risk_form_state.h"
+#include "dralip/performance/linear/capacity_schedules.h"
+#include "dralip/performance/strain/performance_options.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/startup/project_values.h"
 #include "model/settings/named_settings.h"
+#include "dralip/chapters/seismic/storey_drift.h"
+#include "model/project/project_model.h"
 
 namespace dralip::test {
 namespace {
@@ -96,6 +105,56 @@ const std::vector<LoadedValue>& LoadedValues() {
         {"seismic report: basement Rb of the equivalent analysis", [] { return ReportInputs.RbEquivalent; }, 2.5, 1.5},
         {"seismic report: basement Rb of the modal analysis", [] { return ReportInputs.RbModal; }, 3.0, 1.5},
         {"seismic report: basement Rb mode", [] { return ReportInputs.RbModalMode; }, 3, 25},
+        // The values that have their place in the options file or the
+        // project text, read from it (they were named settings once).
+        // Options 2.6 and 2.1: the combined beam load pictures.
+        {"combined chapters: the beam and column offset option 2.6", [] { return CombinedSettings.OffsetOption; }, 2, 1},
+        {"combined chapters: the slab overlap option 2.1", [] { return CombinedSettings.AxisLengthFlag; }, 0, 1},
+        {"slab and beam chapters: crack width limit 6.2", [] { return slab_beam::Services.CrackWidthLimit; }, 0.3, -0.4},
+        {"joint shear chapter: confined joint factor 8.3", [] { joints::LoadJointShearRun(); return joints::JointShearRun.confinedFactor; }, 0.7, 0.6},
+        {"joint shear chapter: unconfined joint factor 8.4", [] { joints::LoadJointShearRun(); return joints::JointShearRun.unconfinedFactor; }, 0.5, 0.45},
+        {"joint chapters: the cantilever and beam-yield option 8.6", [] { joints::LoadJointSettings(); return joints::JointSettings.CantileverOption; }, 2, 0},
+        {"slab crack widths: slab cover 9.1", [] { return SlabCrackSettings.SlabClearCover; }, 3, 2},
+        {"detailing options: slab cover 9.1", [] { return DetailingValue("SlabCover"); }, 3, 2},
+        {"detailing options: two-way slab ratio 9.2", [] { return DetailingValue("SlabMinTensionTwoWay"); }, 0.0018, 0.002},
+        {"stair slab design: two-way slab ratio 9.2", [] { return fea::StairDesignInputsOfProject().MinRatio; }, 0.0018, 0.002},
+        {"stair slab design: the code table's flexure factor", [] { return fea::StairDesignInputsOfProject().FlexureFactor; }, 0.85, 0.9},
+        {"detailing options: largest slab bar spacing 9.6", [] { return DetailingValue("SlabMaxBarSpacing"); }, 25, 20},
+        {"detailing options: slab spacing factor 9.7", [] { return DetailingValue("SlabSpacingFactor"); }, 2, 1.5},
+        {"detailing options: largest beam stirrup spacing 11.1", [] { return DetailingValue("BeamMaxStirrupSpacing"); }, 25, 20},
+        {"detailing options: Sk (3) 11.5", [] { return DetailingValue("BeamZoneBarFactor"); }, 10, 8},
+        {"column sections: the least ratio option 12.13", [] { return ColumnSectionSettings.HalfMinRatioSwitch; }, 0, 1},
+        {"detailing options: foundation cover 14.1", [] { return DetailingValue("FoundationCover"); }, 6, 5},
+        {"detailing options: foundation tension ratio 14.2", [] { return DetailingValue("FoundationMinTension"); }, 0.0025, 0.002},
+        {"detailing options: foundation bent-bar angle 14.4", [] { return DetailingValue("FoundationBentAngle"); }, 60, 45},
+        {"detailing options: least foundation stirrup spacing 14.5", [] { return DetailingValue("FoundationMinStirrupSpacing"); }, 8, 10},
+        {"detailing options: largest foundation stirrup spacing 14.6", [] { return DetailingValue("FoundationMaxStirrupSpacing"); }, 25, 20},
+        {"detailing options: foundation bar spacing 14.7", [] { return DetailingValue("FoundationMinBarSpacing"); }, 3, 20},
+        {"detailing options: largest stirrup width 14.10", [] { return DetailingValue("FoundationMaxStirrupWidth"); }, 80, 60},
+        {"detailing options: mill length 17.1", [] { return DetailingValue("MaxBarLength"); }, 1000, 1200},
+        {"detailing options: bent-bar span ratio 17.3", [] { return DetailingValue("BentPointDivisor"); }, 6, 4},
+        {"detailing options: least Lpu 17.4", [] { return DetailingValue("MinLpu"); }, 30, 50},
+        {"detailing options: Lpu divisor of d 17.5", [] { return DetailingValue("LpuDivisor"); }, 3, 2},
+        {"detailing options: the bent-bar option 17.9", [] { return DetailingValue("NoBentBars"); }, 0, 1},
+        {"detailing options: the odd-bar choice 17.11", [] { return DetailingValue("SingleBarChoice"); }, 0, 1},
+        {"detailing options: the dense-stirrup option 17.12", [] { return DetailingValue("CondensedStirrups"); }, 1, 0},
+        {"mode-shape graphs: the members' behaviour-factor mode 24.4", [] { return ChapterInputs.PerStoreyFactorsOption; }, 1, 0},
+        {"time-history chapter: Newmark gamma 28.5", [] { return ChapterInputs.NewmarkGamma; }, 0.6, 0.5},
+        {"time-history chapter: Newmark beta 28.6", [] { return ChapterInputs.NewmarkBeta; }, 0.3, 0.25},
+        {"time-history chapter: HHT alpha 28.7", [] { return ChapterInputs.HhtAlpha; }, -0.05, 1},
+        {"time-history chapter: time step 28.8", [] { return ChapterInputs.TimeHistoryStep; }, 0.02, 0.01},
+        {"capacity schedules: the model option word 29.5", [] { return linear::LoadScheduleParameters().CrackedSectionOption; }, 4, 0},
+        {"analysis options: given Igb of option 31.3", [] { return AnalysisInputs.BeamRigidityFactor; }, 0.35f, 0},
+        {"analysis options: given Igc of option 31.3", [] { return AnalysisInputs.ColumnRigidityFactor; }, 0.7f, 0},
+        {"masonry risk form: shear-crack stress ratio 31.10", [] { return ::office_export::FormInputs.WallCrackStressRatio; }, 0.3f, 0.25f},
+        {"capacity schedules: masonry wall model bits 32.7", [] { return linear::LoadScheduleParameters().MasonryWallOptions; }, 5, 1},
+        {"performance chapters: the damage-limit groups 35.1",
+         [] { strain::LoadPerformanceOptions(); return strain::PerformanceOptions.DamageLimitOptions; }, 5, 1},
+        // Header values of the project text.
+        {"material table: plate concrete class, value 2 of group 6", [] { return MaterialInputs.PlateConcreteClass; }, 4, 0},
+        {"analysis options: unit mesh width, value 5 of group 10", [] { return AnalysisInputs.UnitMeshWidth; }, 0.5f, 0},
+        {"structural system checks: bit value 1 of the group 10 flags", [] { return ReportInputs.ProjectFlagsBit0; }, 1, 0},
+        {"pushover chapter: the analysis variant", [] { return PushoverInputs.AnalysisType; }, 1, 0},
     };
     return rows;
 }
@@ -105,6 +164,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec;
         spec.printValues = true;
+        spec.crackedSections = true;  // the seismic report's cracked-section analysis
         return spec;
     }
 };
@@ -157,6 +217,13 @@ const PrintedValue PrintedValues[] = {
      "Minimum two rebar spacing in beams...............cm.= 2.5"},
     {"the basement Rb of the equivalent analysis", "Seismic analysis behavior factor          Rb  : 2.5", "Seismic analysis behavior factor          Rb  : 1.5"},
     {"the basement Rb of the modal analysis", "Modal analysis behavior factor            Rb  : 3.0", "Modal analysis behavior factor            Rb  :"},
+    // The detailing options of the options file's lines 14 and 17.
+    {"the mill length of the detailing options", "Mill length for reinforcing bars.................cm.= 1000",
+     "Mill length for reinforcing bars.................cm.= 1200"},
+    {"the dense-stirrup option of the detailing options", "Beam condensed stirrup option.......................= necessary",
+     "Beam condensed stirrup option.......................= required"},
+    {"the largest foundation stirrup width", "Maximum stirrups spacing..........................cm.= 80",
+     "Maximum stirrups spacing..........................cm.= 60"},
 };
 
 TEST_F(PrintValuesTest, TheGeneralChaptersPrintTheVariantsValues) {
@@ -203,6 +270,48 @@ TEST_F(FeaValuesTest, BasementPeriodCheckStartsFromTheBlockReport) {
     EXPECT_NEAR(check[3], ty, 1e-6);
     EXPECT_EQ(seismic::ChapterInputs.BasementCheckFlags, 1);
 }
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The seismic report's cracked-section analysis is value 4 of the project's
+// existing-building option word, not value 4 of option 29.5: an existing
+// building analysed on cracked sections has its storey displacements taken
+// at 0.4 of the analysis' in the drift checks; the option alone, or the
+// existing building alone, keeps the factor 1.
+struct CrackedCase {
+    const char* name;
+    bool crackedSections;
+    const char* options;
+    int cracked;
+    double factor;
+};
+
+class CrackedSectionsTest : public PrintFixture, public ::testing::WithParamInterface<CrackedCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = true;
+        spec.crackedSections = GetParam().crackedSections;
+        spec.optionValues = GetParam().options;
+        return spec;
+    }
+};
+
+TEST_P(CrackedSectionsTest, TheFlagAndTheDisplacementFactor) {
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    EXPECT_EQ(seismic::ReportInputs.CrackedSectionAnalysis, GetParam().cracked);
+    GeneralChapters(dir);
+    EXPECT_DOUBLE_EQ(seismic::DisplacementFactor, GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, CrackedSectionsTest,
+                         ::testing::Values(CrackedCase{"cracked", true, "", 1, 0.4}, CrackedCase{"uncracked", false, "", 0, 1.0},
+                                           CrackedCase{"option_only", false, "29.5=4", 0, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace dralip::test

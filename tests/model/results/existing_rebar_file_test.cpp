@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rt/file_faults.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "model/project/project_model.h"
@@ -59,7 +61,12 @@ protected:
 const BeamRebarRecord& Beam(int t = 0) { return WorkBuffers.BeamRebar[t]; }
 const VerticalRebarRecord& Vertical(int t = 0) { return WorkBuffers.Rebar[t]; }
 
-TEST_F(ExistingRebarTest, OpeningLinksMembersAndNeverRewritesTheFile) {
+// Opening links every member to its records and removes the records of the
+// members the tables do not hold: beam 99 from its first record on (its part
+// 1 before it stays) and wall 7; the file is written again whole, all else
+// byte for byte, the part of a record at its end included. (This test once
+// pinned a file never written back.)
+TEST_F(ExistingRebarTest, OpeningLinksMembersAndBlanksTheRecordsOfMissingMembers) {
     Open({
         {1, 0, 12, 2, 14, 3, 0, 0, 210},   // beam 1 part 0
         {1, 1, 0, 0, 0, 0, 0, 0, 15},
@@ -74,7 +81,13 @@ TEST_F(ExistingRebarTest, OpeningLinksMembersAndNeverRewritesTheFile) {
         {5, 0, 10, 2, 0, 0, 0, 0, 0},       // beam entry 5, the first of three segments
     }, std::string(7, '\x55'));             // a part of a record at the end
     EXPECT_EQ(ExistingRebar.RecordCount, 11);
-    EXPECT_EQ(FileBytes(), bytes_);
+    std::string blanked = bytes_;
+    for (int r : {5, 9}) blanked[static_cast<std::size_t>(r - 1) * 18] = blanked[static_cast<std::size_t>(r - 1) * 18 + 1] = '\0';
+    EXPECT_EQ(FileBytes(), blanked);
+    EXPECT_EQ(Record(4).Get(MedRecord::MemberKey), 99);
+    EXPECT_EQ(Record(5).Get(MedRecord::MemberKey), 0);
+    EXPECT_EQ(Record(9).Get(MedRecord::MemberKey), 0);
+    EXPECT_FALSE(rt::FileExists(dir.File("P.MED") + ".new"));
     EXPECT_EQ(ExistingRebar.BeamLink[1], 1);
     EXPECT_EQ(ExistingRebar.BeamLink[2], 0);
     EXPECT_EQ(ExistingRebar.VerticalLink[2], 7);
@@ -86,6 +99,26 @@ TEST_F(ExistingRebarTest, OpeningLinksMembersAndNeverRewritesTheFile) {
     EXPECT_EQ(ExistingRebar.BeamLink[7], 11);
     EXPECT_EQ(ExistingRebar.BeamLink[8], 0);
     EXPECT_EQ(ResultFiles.ExistingRebarMode, 1);
+}
+
+// When the file cannot be written again (the rename of the new file over it
+// fails) it stays as it was and open on its number; the records of the
+// missing member are still never linked.
+TEST_F(ExistingRebarTest, AFailedRewriteLeavesTheFileWhole) {
+    rt::FileFaultPlan plan;
+    plan.RenameFails = true;
+    rt::ScopedFileFaults faults(plan);
+    Open({
+        {1, 0, 12, 2, 14, 3, 0, 0, 210},
+        {99, 0, 0, 0, 0, 0, 0, 0, 0},
+        {10002, 0, 16, 4, 0, 0, 0, 8, 10},
+    });
+    EXPECT_EQ(FileBytes(), bytes_);
+    EXPECT_TRUE(rt::Files.IsOpen(ExistingRebarFileNo));
+    EXPECT_EQ(ExistingRebar.BeamLink[1], 1);
+    EXPECT_EQ(ExistingRebar.VerticalLink[2], 3);
+    EXPECT_EQ(ExistingRebar.FirstRecordOfKey[99], 0);
+    EXPECT_FALSE(rt::FileExists(dir.File("P.MED") + ".new"));
 }
 
 TEST_F(ExistingRebarTest, BeamPartsFillTheBuffersAndAMissingPartTwoKeepsTheDesign) {
@@ -302,6 +335,47 @@ TEST_F(ExistingRebarTest, NothingHappensOutOfModeOrWithAnEmptyFile) {
     Open({});
     UpdateExistingRebarRecord(0, 1, 0);
     EXPECT_EQ(FileBytes(), "");
+}
+
+// Clearing a member sets the corrosion to 0, whatever the member read before
+// left and whether or not the member's bars are cleared, so that a member
+// without records never takes another's corrosion.
+TEST_F(ExistingRebarTest, ClearingSetsTheCorrosionToNone) {
+    Open({{10001, 0, 16, 8, 0, 0, 0, 8, 1510}});
+    for (const int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        int read = 1;
+        UseExistingRebar(read, 1, 0);
+        ASSERT_EQ(ExistingRebar.CorrosionPercent, 15);
+        ClearMissingExistingRebar(kind, 2, 0);
+        EXPECT_EQ(ExistingRebar.CorrosionPercent, 0);
+    }
+}
+
+// A wall's groups and section bars describe the wall asked for alone: with
+// the existing bars out of use (or a wall the file cannot hold) they are
+// empty, never the wall's read before.
+TEST_F(ExistingRebarTest, AWallReadOutOfModeLeavesNoBarsOfTheWallBefore) {
+    Open({
+        {20001, 0, 8, 20, 10, 0, 0, 0, 0},
+        {20001, 1, 1, 14, 3, 200, 0, 0, 0},
+    });
+    int kind = 2;
+    UseExistingRebar(kind, 1, 0);
+    ASSERT_EQ(ExistingRebar.SectionBars.size(), 3u);
+    ResultFiles.ExistingRebarMode = 0;
+    kind = 1;
+    UseExistingRebar(kind, 5, 0);  // vertical entry 5, wall 2
+    EXPECT_TRUE(ExistingRebar.SectionBars.empty());
+    EXPECT_EQ(ExistingRebar.WallGroupCount, 0);
+
+    ResultFiles.ExistingRebarMode = 1;
+    kind = 2;
+    UseExistingRebar(kind, 1, 0);
+    ASSERT_EQ(ExistingRebar.SectionBars.size(), 3u);
+    kind = 2;
+    UseExistingRebar(kind, 20000, 0);  // no key for it
+    EXPECT_TRUE(ExistingRebar.SectionBars.empty());
 }
 
 TEST_F(ExistingRebarTest, ClearingEmptiesOnlyExistingMembersWithoutRecords) {

@@ -143,13 +143,17 @@ TEST_F(OptionsFileTest, MissingFileIsLoggedAndDefaultsApply) {
     EXPECT_EQ(Options.BarDiameters[1], 6);
 }
 
-// The performance checks' member groups, cleared by a report under the
-// older seismic codes, come back with the next reading of the options.
+// The performance checks' member groups are option 35.1: cleared by a
+// report under the older seismic codes, they come back with the next reading
+// of the options; a file that ends before line 35 gives 1 (columns only).
 TEST_F(OptionsFileTest, EachReadingGivesThePerformanceChecksTheirGroupsAgain) {
-    WriteDefault(OptionsText({}));
+    WriteDefault(OptionsText({{{35, 1}, "13"}}));
     Options.PerformanceCheckOptions = 0;
     ReadOptionsFile();
-    EXPECT_EQ(Options.PerformanceCheckOptions, NamedSettingWhole("PerformanceCheckOptions"));
+    EXPECT_EQ(Options.PerformanceCheckOptions, 13);
+    WriteDefault(OptionsText({{{35, 1}, "13"}}, 34));
+    Options = OptionsState{};
+    ReadOptionsFile();
     EXPECT_EQ(Options.PerformanceCheckOptions, 1);
 }
 

@@ -1,25 +1,33 @@
-// The ".xlsx" package the workbook writes: a sound zip (every member's
-// check sum and sizes right, as the unzip tool tests them), numbers and
-// column widths stored as the spreadsheet stores them, texts escaped, and
-// a sheet far longer than one compressor buffer read back whole by
-// openpyxl, cell by cell, with its fonts.
+// The ".xlsx" file the workbook writes: numbers and column widths stored as
+// the spreadsheet stores them, texts escaped, only what holds something
+// written, two saves of one workbook the same bytes, a failed save that
+// leaves the earlier file whole and nothing new beside it, and a long sheet
+// read back whole by openpyxl, cell by cell, with its fonts.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/office/workbook.h"
+#include "platform/rt/file_faults.h"
 #include "support/temp_folder.h"
 
 namespace {
 
+std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
 bool Have(const char* command) { return std::system(command) == 0; }
 bool HaveUnzip() { return Have("unzip -v > /dev/null 2>&1"); }
 bool HaveOpenpyxl() { return Have("/usr/bin/python3 -c 'import openpyxl' > /dev/null 2>&1"); }
+bool HaveSpreadsheetProgram() { return Have("command -v soffice > /dev/null 2>&1"); }
 
 std::string Output(const std::string& command) {
     std::string out;
@@ -134,28 +142,110 @@ TEST_F(WorkbookPackageTest, OnlyWhatHoldsSomethingIsWritten) {
     const std::string sheet = ZipMember(path, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("<dimension ref=\"A6:D9\"/>"), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find("r=\"B2\""), std::string::npos) << sheet;
-    EXPECT_NE(sheet.find("<row r=\"9\"><c r=\"A9\" s=\"1\"/></row>"), std::string::npos) << sheet;
+    // Row 9 holds the one formatted empty cell.
+    const std::size_t row9 = sheet.find("<row r=\"9\"");
+    ASSERT_NE(row9, std::string::npos) << sheet;
+    const std::size_t cells = sheet.find('>', row9) + 1;
+    EXPECT_EQ(sheet.substr(cells, sheet.find("</row>", row9) - cells), "<c r=\"A9\" s=\"1\"/>") << sheet;
     EXPECT_NE(ZipMember(path, "xl/worksheets/sheet2.xml").find("<dimension ref=\"A1\"/>"), std::string::npos);
 }
 
-// A disk that fills up while the package is written (the temporary file
-// is a device that takes nothing): the save says so, and the earlier file
-// stays as it was.
-TEST_F(WorkbookPackageTest, AFullDiskFailsTheSaveAndKeepsTheEarlierFile) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device";
-    std::ofstream(path) << "old";
-    std::filesystem::create_symlink("/dev/full", path + ".part");
-    for (int r = 1; r <= 20000; ++r) book.SetText(r, 1, "row " + std::to_string(r));
-    std::string error;
-    EXPECT_FALSE(book.Save(path, &error));
-    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
-    EXPECT_EQ(testing_support::ReadFile(path), "old");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".part")));
+// The files of a folder, by name.
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-// A sheet of 25,000 rows (megabytes of sheet text, many compressor
-// buffers) in two sheets and three faces: the zip tests sound, and openpyxl
-// reads back every cell's value and font.
+// Two saves of one workbook, seconds apart, are the same bytes: the
+// document's creation time is a fixed one, as are the package members' times.
+TEST_F(WorkbookPackageTest, TwoSavesOfOneWorkbookAreTheSameBytes) {
+    if (!HaveUnzip()) GTEST_SKIP() << "no unzip tool";
+    book.SetSheetFontName("Arial");
+    for (int r = 1; r <= 300; ++r) {
+        book.SetNumber(r, 1, r / 7.0);
+        book.SetText(r, 2, "B" + std::to_string(r % 17));
+    }
+    book.SetCellBold(1, 2, true);
+    book.SetCellFontSize(2, 2, 14);
+    book.SetColumnWidth(2, 12.5);
+    book.AddSheet("Second");
+    book.SetText(1, 1, "\xC7\xDE");
+    const std::string second = dir.File("AGAIN.xlsx");
+    ASSERT_TRUE(book.Save(path));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ASSERT_TRUE(book.Save(second));
+    const std::string first = testing_support::ReadFile(path);
+    ASSERT_GT(first.size(), 1000u);
+    EXPECT_TRUE(first == testing_support::ReadFile(second));
+    const std::string core = ZipMember(path, "docProps/core.xml");
+    EXPECT_NE(core.find("<dcterms:created xsi:type=\"dcterms:W3CDTF\">1980-01-01T00:00:00Z</dcterms:created>"),
+              std::string::npos)
+        << core;
+}
+
+// A save that fails, wherever it fails: the message says what could not be
+// done with which file, the earlier file stays as it was and nothing new is
+// left beside it nor in the temporary folder.
+TEST_F(WorkbookPackageTest, AFailedSaveKeepsTheEarlierFileAndLeavesNothingNew) {
+    const std::string temp = dir.SubFolder("temp");
+    const std::string project = dir.SubFolder("project");
+    const std::string target = project + "/BOOK.xlsx";
+    for (int r = 1; r <= 20000; ++r) book.SetText(r, 1, "row " + std::to_string(r));
+    auto room = [](long long bytes) {
+        rt::FileFaultPlan plan;
+        plan.WriteBytesLeft = bytes;
+        return plan;
+    };
+    rt::FileFaultPlan readOnly, renameFails;
+    readOnly.ReadOnlyFolder = project;
+    renameFails.RenameFails = true;
+    const struct Case {
+        const char* what;
+        rt::FileFaultPlan plan;
+        const char* temporaryFolder;   // TMPDIR, "" for the test's own
+        const char* error;
+    } cases[] = {
+        {"a disk that fills up", room(50000), "", "cannot write "},
+        {"a disk with no room at all", room(0), "", "cannot write "},
+        {"a read-only folder", readOnly, "", "cannot create "},
+        {"a failing rename", renameFails, "", "cannot write "},
+        {"no temporary folder", rt::FileFaultPlan{}, "/nonexistent/zov", "cannot write "},
+    };
+    const char* savedTemp = std::getenv("TMPDIR");
+    const std::string restore = savedTemp ? savedTemp : "";
+    for (const Case& c : cases) {
+        testing_support::WriteFile(target, "old");
+        setenv("TMPDIR", *c.temporaryFolder ? c.temporaryFolder : temp.c_str(), 1);
+        std::string error;
+        bool saved;
+        {
+            rt::ScopedFileFaults faults(c.plan);
+            saved = book.Save(target, &error);
+        }
+        EXPECT_FALSE(saved) << c.what;
+        EXPECT_EQ(error.rfind(std::string(c.error) + target + ": ", 0), 0u) << c.what << ": " << error;
+        EXPECT_EQ(testing_support::ReadFile(target), "old") << c.what;
+        EXPECT_EQ(Listing(project), std::vector<std::string>{"BOOK.xlsx"}) << c.what;
+        EXPECT_TRUE(Listing(temp).empty()) << c.what;
+    }
+    // And with nothing in the way the same workbook is written.
+    setenv("TMPDIR", temp.c_str(), 1);
+    EXPECT_TRUE(book.Save(target));
+    EXPECT_TRUE(Listing(temp).empty());
+    if (savedTemp) {
+        setenv("TMPDIR", restore.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(Listing(project), std::vector<std::string>{"BOOK.xlsx"});
+    EXPECT_EQ(testing_support::ReadFile(target).substr(0, 2), "PK");
+}
+
+// A sheet of 25,000 rows (megabytes of sheet text) in two sheets and three
+// faces: the zip tests sound, and openpyxl reads back every cell's value and
+// font.
 TEST_F(WorkbookPackageTest, LongSheetsReadBackWhole) {
     if (!HaveUnzip() || !HaveOpenpyxl()) GTEST_SKIP() << "no unzip tool or openpyxl";
     constexpr int Rows = 25000;
@@ -197,6 +287,40 @@ TEST_F(WorkbookPackageTest, LongSheetsReadBackWhole) {
     EXPECT_NE(out.find("Sheet1 1000 \xC3\x87\xC5\x9E Arial True 9.0"), std::string::npos)
         << out.substr(out.size() > 2000 ? out.size() - 2000 : 0);
     EXPECT_NE(out.find("Second 25000 \xC3\x87\xC5\x9E Arial True 9.0"), std::string::npos);
+}
+
+// A spreadsheet program opens the file too: LibreOffice, without a window,
+// turns every sheet into a text table, and the sheets come out under their
+// names with the values, code-page letters and report-face symbols in place.
+TEST_F(WorkbookPackageTest, ASpreadsheetProgramReadsEverySheet) {
+    if (!HaveSpreadsheetProgram()) GTEST_SKIP() << "no LibreOffice (soffice) installed";
+    book.SetText(1, 1, "Kolon");
+    book.SetCellBold(1, 1, true);
+    book.SetText(1, 2, "a,b \"q\"");
+    book.SetNumber(2, 1, 0.1 + 0.2);
+    book.SetNumber(2, 2, 162.434);
+    book.SetNumber(2, 3, -7.25e15);
+    book.SetFormula(3, 1, "=1+1");   // a text, never a formula
+    book.AddSheet("De\xF0" "erler");
+    book.SetText(1, 1, "\xDD\xDE\xC7\xD0 \xFD\xFE");
+    book.SetText(2, 2, "\xDA\xC4\xBF");
+    book.SetCellFontName(2, 2, "Courier ZOV");
+    book.SetColumnWidth(2, 30);
+    ASSERT_TRUE(book.Save(path));
+
+    const std::string out = dir.SubFolder("csv");
+    // A profile of its own: tests run side by side.
+    const std::string command =
+        "cd '" + dir.Path() + "' && HOME='" + dir.Path() + "' soffice --headless -env:UserInstallation=file://" +
+        dir.Path() + "/profile --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1'"
+        " --outdir '" + out + "' '" + path + "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string second = Utf8(u8"BOOK-Değerler.csv");   // the names are UTF-8 on disk
+    EXPECT_EQ(Listing(out), (std::vector<std::string>{second, "BOOK-Sheet1.csv"}));
+    EXPECT_EQ(testing_support::ReadFile(out + "/BOOK-Sheet1.csv"),
+              "Kolon,\"a,b \"\"q\"\"\",\n0.3,162.434,-7250000000000000\n=1+1,,\n");
+    const std::string values = Utf8(u8"İŞÇĞ ış,\n,┌─┐\n");   // kept out of the macro, which spells its argument
+    EXPECT_EQ(testing_support::ReadFile(out + "/" + second), values);
 }
 
 }  // namespace

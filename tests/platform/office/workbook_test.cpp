@@ -103,7 +103,7 @@ TEST_F(WorkbookTest, SavedFileHoldsTheSheetWithItsValues) {
     EXPECT_NE(strings.find("=HYPERLINK(\"http://x\")"), std::string::npos) << strings;
     const std::string turkish = Utf8(u8"İŞÇĞ ış");
     EXPECT_NE(strings.find(turkish), std::string::npos) << strings;
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".part")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".new")));   // written beside, then renamed
 }
 
 TEST_F(WorkbookTest, FontsAndColumnWidthsAreWritten) {

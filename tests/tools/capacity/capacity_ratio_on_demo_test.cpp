@@ -13,7 +13,6 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -111,7 +110,6 @@ TEST_F(CapacityRatioOnDemoTest, MembersReachEveryZoneAndKeepTheirCodes) {
         rt::Get(model::CapacityColumnFileNo, c, stored);
         EXPECT_EQ(stored.Get(CR::DamageCode), 0) << c;
     }
-    EXPECT_TRUE(common::StandInCalls.empty() || !common::StandInCalled("ReportCapacityRatios"));
 }
 
 TEST_F(CapacityRatioOnDemoTest, ARetrofitRunWritesTheDamageCodesIntoTheCapacityFiles) {

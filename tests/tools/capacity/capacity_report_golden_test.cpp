@@ -23,7 +23,6 @@
 #include <QImage>
 
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "platform/gui/dialogs.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
@@ -101,8 +100,6 @@ TEST_P(CapacityReportGolden, ReportMatchesTheGoldenFile) {
         pictures += p.width() == 727 && p.height() == 126;
     }
     EXPECT_EQ(pictures, 1);
-    EXPECT_FALSE(common::StandInCalled("BalancedCapacityReport"));
-    EXPECT_FALSE(common::StandInCalled("ReportCapacityHeading"));
     EXPECT_EQ(window->List1.ListCount(), 0);
     common::Language = common::LanguageState{};
 }

@@ -19,7 +19,6 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "engineering/capacity/beam_section_capacity.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -162,7 +161,6 @@ TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRec
         ++rows;
     }
     EXPECT_EQ(rows, JointReport.LabelledJointCount);
-    EXPECT_FALSE(common::StandInCalled("ReportCapacityHeading"));
 
     const std::vector<CR> columns = Capacity.ColumnEndCapacities;
     const std::vector<BR> beams = Capacity.BeamEndCapacities;

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -117,7 +116,6 @@ TEST_F(ClearHeightsOnDemo, AWallOfTheWallTableBesideAColumnMakesAShortColumn) {
             w.V7 = start;
             w.V8 = end;
             JointData = StrongColumnJointState{};
-            common::StandInCalls.clear();
             rt::Get(model::ColumnFileNo, i, col);
             EXPECT_TRUE(MemberClearHeights(i, m[1], m[2], t[1], t[2]));
         };

@@ -16,6 +16,7 @@
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/codepage.h"
 #include "platform/rt/filetable.h"
+#include "support/column_shear_limit_cases.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/checks/check_values.h"
@@ -302,6 +303,49 @@ TEST_F(ColumnShearOnDemo, ClearHeightsStartAtTheFoundationBeamsTop) {
         ++found;
     }
     EXPECT_GT(found, 0);
+}
+
+// The design-shear limit of the capacity shear on the demo with a column
+// marked for the orthogonal share (column 1; column 2 is not): 30 % of the
+// other direction's earthquake shear adds only for the marked column, and
+// the factored gravity shear takes the design's load factors, 1 and 1 under
+// working stresses (the cases worked by hand in
+// support/column_shear_limit_cases.h).
+class OrthogonalColumnShearOnDemo : public ColumnShearOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.orthogonalColumn = true;
+        return s;
+    }
+};
+
+TEST_F(OrthogonalColumnShearOnDemo, TheLimitTakesTheColumnsFlagAndTheDesignsFactors) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.ColumnTable[1].OrthogonalFlag, 1);
+    ASSERT_EQ(Model.ColumnTable[2].OrthogonalFlag, 0);
+    Model.HighDuctility = 1.0f;
+    ColumnRun.WallShearFactorOption = 1.0;
+    auto& mat = common::Materials;
+    const auto saved = mat;
+    mat.SeismicCodeIndex = 6;
+    Model.Setting11_1 = 2.5f;
+    for (const testing_support::ShearLimitCase& c : testing_support::ShearLimitCases()) {
+        VM r;
+        rt::Get(model::ColumnFileNo, c.column, r);
+        for (int k = 1; k <= 22; ++k) {
+            r.Set(VM::ShearX, k, static_cast<float>(c.shears.x[k]));
+            r.Set(VM::ShearY, k, static_cast<float>(c.shears.y[k]));
+        }
+        rt::Put(model::ColumnFileNo, c.column, r);
+        mat.DesignMethod = c.designMethod;
+        ColumnShear = ColumnShearState{};
+        ColumnShearCheck(c.column, 0);
+        ASSERT_TRUE(ColumnShear.CapacityBranch) << c.name;
+        EXPECT_NEAR(ColumnShear.Capacity.LimitX, c.limitX, 1e-4) << c.name;
+        EXPECT_NEAR(ColumnShear.Capacity.LimitY, c.limitY, 1e-4) << c.name;
+    }
+    mat = saved;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_value_members.h"
+#include "tools/startup/demo_probe.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_check_options.h"
 #include "virmon/beam/beam_deflection_sheet.h"
@@ -35,6 +36,7 @@
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/rebar_edit/beam_screen.h"
 #include "virmon/rebar_edit/editor_services.h"
+#include "virmon/rebar_options/stirrup_option_dialog.h"
 #include "virmon/toolwindows/beam_tool_state.h"
 
 namespace virmon::test {
@@ -59,35 +61,6 @@ K Redesigned(std::int32_t beam) {
     K r;
     rt::Get(model::BeamRebarFileNo, beam, r);
     return r;
-}
-
-// One start-up of the viewer on a demo of `spec`, with a probe run on it.
-class DemoRun : public StartupFixture {
-public:
-    explicit DemoRun(demo::BuildingSpec spec) : spec_(spec) {}
-    void TestBody() override {}
-    demo::BuildingSpec Spec() const override { return spec_; }
-
-    // The probe's text after the start-up; empty when the start-up failed.
-    std::string Probe(const std::function<std::string()>& probe) {
-        SetUp();
-        if (::testing::Test::HasFatalFailure()) return "";
-        gui::DialogResponder responder;
-        responder.AnswerInputBox("0");
-        std::string result;
-        if (Start("0") == StartOutcome::Started) result = probe();
-        else ADD_FAILURE() << "the viewer did not start";
-        TearDown();
-        return result;
-    }
-
-private:
-    demo::BuildingSpec spec_;
-};
-
-std::string Probe(const demo::BuildingSpec& spec, const std::function<std::string()>& probe) {
-    DemoRun run(spec);
-    return run.Probe(probe);
 }
 
 struct ValueRow {
@@ -260,6 +233,46 @@ const std::vector<ValueRow>& Rows() {
          [](demo::BuildingSpec& s) { s.optionValues = "23.8=60"; },
          [] { return Text(BeamDesign.Options.MinClearSpacing); }, "6",
          [] { return FaceBars(Beam); }, ""},
+        // Options 11.1 and 11.5: the largest stirrup spacing S and Sk (3),
+        // 20 cm and 8 bar diameters on the card.
+        {"option 11.1 largest stirrup spacing",
+         [](demo::BuildingSpec& s) { s.optionValues = "11.1=12"; },
+         [] { return Text(BeamDesign.Options.MaxStirrupSpacing); }, "12",
+         [] {
+             const K r = Redesigned(Beam);
+             return Text(r.Get(K::StirrupSpacing)) + " " + Text(r.Get(K::StirrupSpacing2));
+         },
+         ""},
+        {"option 11.5 confinement spacing in bar diameters",
+         [](demo::BuildingSpec& s) { s.optionValues = "11.5=4"; },
+         [] { return Text(BeamDesign.Options.ZoneBarFactor); }, "4",
+         [] { return ConfinementRuleText(); }, ", 4."},
+        // Option 2.4: the balanced-reinforcement rule, 1 on the card.
+        {"option 2.4 balanced-reinforcement rule",
+         [](demo::BuildingSpec& s) { s.optionValues = "2.4=2"; },
+         [] { return Text(engineering::SectionDesign.MaxRatioRule); }, "2", nullptr, ""},
+        // Option 6.2: the crack width limit (0 on the card: -0.4, no check).
+        {"option 6.2 crack width limit",
+         [](demo::BuildingSpec& s) { s.optionValues = "6.2=0.1"; },
+         [] { return Text(BeamDesign.Options.CrackWidthLimit); }, "0.1",
+         [] { return FaceBars(Beam); }, ""},
+        // Option 2.6: the offset option that, with the slab overlap option
+        // 2.1 (1 on the card), draws the dead load over the whole axis.
+        {"option 2.6 the beam and column offset option",
+         [](demo::BuildingSpec& s) { s.optionValues = "2.6=0"; },
+         [] { return Text(LoadSheet.ClearSpanOption); }, "0", nullptr, ""},
+        // Value 4 of header group 10: the floors' finite-element model.
+        {"project text 10.4 finite-element floors",
+         [](demo::BuildingSpec& s) { s.headerValues = "10.4=1"; },
+         [] { return Text(BeamChecks.FeaFloorSwitch); }, "1", nullptr, ""},
+        // Option 29.5: the cracked-section rigidity multipliers of the
+        // deflection check.
+        // Option 29.5: the cracked-section rigidity multipliers of the
+        // deflection check's line statics (the heading of the hinge report
+        // takes the same word: project_places_on_demo_test.cpp).
+        {"option 29.5 cracked sections of the deflection check",
+         [](demo::BuildingSpec& s) { s.optionValues = "29.5=4"; },
+         [] { return Text(DeflectionCheck.Options.AnalysisOptionBits); }, "4", nullptr, ""},
         {"option 25.7 orthogonal earthquake bits",
          [](demo::BuildingSpec& s) { s.optionValues = "25.7=128"; },
          [] { return Text(BeamDesign.Options.OrthogonalCombinationFlags); }, "128",
@@ -360,7 +373,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamContinuousTopFraction", [&] { return o.ContinuousTopFraction; }},
         {"BeamSeismicDetailingOption", [&] { return o.SeismicDetailingOption; }},
         {"BeamAnalysisMode", [&] { return o.AnalysisMode; }},
-        {"BeamMaxRatioRule", [&] { return sd.MaxRatioRule; }},
         {"BeamSectionMinBarDiameter", [&] { return sd.MinBarDiameter; }},
         {"BeamMinDiameterOptionA", [&] { return sd.MinDiameterOptionA; }},
         {"BeamMinDiameterOptionB", [&] { return sd.MinDiameterOptionB; }},
@@ -375,14 +387,10 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamOddCountSplit", [&] { return o.OddCountSplit; }},
         {"BeamSupportBarOption", [&] { return o.SupportBarOption; }},
         {"BeamWidthPerBar", [&] { return o.WidthPerBar; }},
-        {"BeamWideBeamWidth", [&] { return o.WideBeamWidth; }},
-        {"BeamCrackWidthLimit", [&] { return o.CrackWidthLimit; }},
         {"BeamStirrupZoneMode", [&] { return o.StirrupZoneMode; }},
-        {"BeamMaxStirrupSpacing", [&] { return o.MaxStirrupSpacing; }},
         {"BeamZoneSpacingLimit", [&] { return o.ZoneSpacingLimit; }},
         {"BeamZoneSpacingCap", [&] { return o.ZoneSpacingCap; }},
         {"BeamZoneDepthDivisor", [&] { return o.ZoneDepthDivisor; }},
-        {"BeamZoneBarFactor", [&] { return o.ZoneBarFactor; }},
         {"BeamZoneDepthFactor", [&] { return o.ZoneDepthFactor; }},
         {"BeamZoneMinLength", [&] { return o.ZoneMinLength; }},
         {"BeamStirrupSpacingThreshold8", [&] { return o.StirrupSpacingThresholds[0]; }},
@@ -417,11 +425,8 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamFullSpanLoadOption", [] { return DeflectionCheck.Options.FullSpanLoad ? 1.0 : 0.0; }},
         {"BeamCrackWidthMethod", [] { return DeflectionCheck.Options.CrackWidthMethod; }},
         {"BeamRectangularBeamOption", [] { return DeflectionCheck.Options.RectangularBeamOption; }},
-        {"BeamAnalysisOptionBits", [] { return DeflectionCheck.Options.AnalysisOptionBits; }},
-        {"BeamFeaFloorSwitch", [] { return BeamChecks.FeaFloorSwitch; }},
         {"BeamBentBarSwitch", [] { return RebarDetail.BentBarSwitch; }},
         {"BeamBentBarMiddleDivisor", [] { return RebarDetail.BentBarMiddleDivisor; }},
-        {"BeamClearSpanOption", [] { return LoadSheet.ClearSpanOption; }},
         {"BeamJointCheckOption", [] { return MemberChecks.JointCheckOption; }},
         {"BeamScreenMaxEndStirrupSpacing", [] { return BeamScreen.MaxEndStirrupSpacing; }},
         {"BeamScreenMontageAreaFactor", [] { return BeamScreen.MontageAreaFactor; }},
@@ -475,7 +480,29 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 87u);
+    EXPECT_EQ(groupRows, 79u);
+}
+
+// The stirrup option dialog's be, the narrowest beam that takes a second
+// stirrup: the beam design's stirrup sets take the width the dialog gives.
+// The demo's inner beam is narrower than the 60 cm of the named setting, so
+// its stirrups are one set; a be below its width gives it two.
+TEST(SecondStirrupWidth, TheDialogsWidthReachesTheStirrupDesign) {
+    const std::string seen = Probe(Plain, [] {
+        const auto sets = [] {
+            double d = 0, u = 0, w = 0, v = 0;
+            std::int32_t n = 0;
+            DesignBeamStirrups(Beam, 2, 2, 0, 0, 150, 150, d, u, w, v, n, 2, 0);
+            return n;
+        };
+        const std::int32_t before = sets();
+        StirrupOptionInput in = StirrupOptionsShown();
+        const std::string width = in.Width;
+        in.Width = Text(model::Model.BeamTable[Beam].Width - 5);
+        ConfirmStirrupOptions(in);
+        return width + " " + Text(before) + " " + Text(sets());
+    });
+    EXPECT_EQ(seen, "60 1 2");
 }
 
 // The first design combination's dead-load factor (the code table's first

@@ -56,7 +56,9 @@ std::string DumpPanels() {
 struct ValueRow {
     const char* name;
     double zone;               // the project's A0 (below 0: the demo's)
-    const char* options;       // option values of the project, "L.k=value ..."; "high": the high ductility class
+    const char* options;       // option values of the project, "L.k=value ..."; "high": the high ductility class;
+                               // "header G.K=value ...": values of the project text's header groups;
+                               // "libraries": the demo's bar table, which lets members take welded meshes
     const char* settings;      // a settings-store value "key=value" of section VIRMON, or ""
     std::function<double()> loaded;  // where the design reads the value
     double expected;           // what the start-up must have put there
@@ -97,6 +99,8 @@ protected:
         s.zoneCoefficient = GetParam().zone;
         const std::string o = GetParam().options;
         if (o == "high") s.highDuctility = true;
+        else if (o == "libraries") s.rebarLibraries = true;
+        else if (o.rfind("header ", 0) == 0) s.headerValues = o.substr(7);
         else s.optionValues = o;
         return s;
     }
@@ -189,7 +193,20 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"ShearCheckOption", -1, "8.8=1", "", [] { return double(DesignSettings.ShearCheckOption); }, 1,
                  false},
         ValueRow{"ColumnOnBeamFactor", -1, "2.5=1.2", "", [] { return ColumnRun.DuctilityMomentFactor; }, 1.2,
-                 false}),
+                 false},
+        // Values that have their place in the project: the slabs' clear
+        // cover (option 9.1) of the panel section, the analysis method of the
+        // project text (2: the time-history cases take part), the vertical
+        // load option of jacketed columns (value 3 of header group 6), and the
+        // bar table's welded meshes in members.
+        ValueRow{"PanelSlabClearCover", -1, "9.1=3", "", [] { return PanelRun.SlabClearCover; }, 3, false},
+        ValueRow{"TimeHistoryMode", -1, "header 5.2=2", "", [] { return double(ColumnRun.Envelope.TimeHistoryMode); }, 2,
+                 false},
+        ValueRow{"JacketLoadOption", -1, "header 6.3=2", "", [] { return double(ColumnRun.ColumnPairOptions); }, 2, false},
+        ValueRow{"WallMeshWebs", -1, "libraries", "", [] { return double(Bars().Options.WallMeshOption); }, 1, true},
+        // The widest tie and web-bar spacing of walls, from which the tie
+        // searches start: no file holds it, the walls' 10 cm.
+        ValueRow{"WallTieSpacing", -1, "", "", [] { return ColumnRun.Ties.WallTieSpacing; }, 10, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The default demo designed by the run with the program card's column rules:

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "engineering/design/section_design_state.h"
 #include "common/helpers/member_labels_state.h"

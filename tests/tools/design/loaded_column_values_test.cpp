@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/stand_ins.h"
 #include "golden_dump.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -79,7 +78,6 @@ protected:
     demo::BuildingSpec Spec() const override { return LoadedSpec(GetParam().options); }
 
     static Designed Design() {
-        common::StandInCalls.clear();
         ColumnShear = ColumnShearState{};
         DesignRuns.RedesignMask = 4;
         DesignBuilding(0);

@@ -150,16 +150,12 @@ TEST_F(PanelSlabRun, SheetAndCommandTwentyReachTheReportAndTheList) {
 
     MainState.CurrentMemberKind = 1;
     MainState.CurrentMemberNumber = 2;
-    StandInCalls.clear();
     RunMemberRow(*window, 20);
     // Any other slab takes the thickness optimisation on the size window.
-    EXPECT_FALSE(StandInCalled("SlabSizeChange"));
     EXPECT_NE(OpenSizeToolWindow(), nullptr);
     CloseSizeToolWindow();
     MainState.CurrentMemberNumber = 1;
-    StandInCalls.clear();
     RunMemberRow(*window, 20);
-    EXPECT_FALSE(StandInCalled("SlabSizeChange"));
     ASSERT_NE(OpenSizeToolWindow(), nullptr);
     EXPECT_EQ(OpenSizeToolWindow()->List1.ListCount(), 5);
     EXPECT_EQ(OpenSizeToolWindow()->Caption(), "D101  DOSEME BOYUT OPTIMIZASYONU");

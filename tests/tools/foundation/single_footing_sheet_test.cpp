@@ -13,7 +13,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"

@@ -10,7 +10,6 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "platform/gui/dialogs.h"
@@ -58,9 +57,7 @@ TEST_F(ExternalPerformanceOnDemo, ReportTextInBothLanguages) {
     }
     // The report window's entry fills the main window's list.
     common::Language.EnglishFlag = 1;
-    common::StandInCalls.clear();
     ReportExternalPerformance();
-    EXPECT_FALSE(common::StandInCalled("ReportExternalPerformance"));
     EXPECT_EQ(window->ZovList1.Caption(), "ZOV-PERFORM STRAIN CHORDS PERFORMANCE REPORT");
     EXPECT_TRUE(window->ZovList1.Visible());
     EXPECT_GT(window->ZovList1.ListCount(), 100);

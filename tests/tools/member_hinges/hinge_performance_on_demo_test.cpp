@@ -17,7 +17,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
 #include "model/results/records.h"
@@ -39,6 +38,7 @@
 #include "virmon/performance/performance_services.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/report_lines.h"
+#include "support/report_value.h"
 
 namespace virmon::test {
 namespace {
@@ -148,7 +148,6 @@ TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     for (const int english : {0, 1}) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
-        common::StandInCalls.clear();
         ReportLineList out;
         EXPECT_EQ(RunNonlinearPlasticReport(out, 1), 4);
         testing_support::ExpectGoldenFile(Golden(english ? "hinge_performance_nonlinear_en.txt" : "hinge_performance_nonlinear_tr.txt"),
@@ -156,13 +155,43 @@ TEST_F(HingePerformanceOnDemo, ReportTextInBothLanguages) {
         // The rotation limits, the damage limits and the follow-up offer are
         // the built routines: the building misses the level required of it,
         // so the ZUR strengthening is offered.
-        EXPECT_FALSE(common::StandInCalled("ReportPlasticRotationLimits"));
-        EXPECT_FALSE(common::StandInCalled("ShowBrittleColumnOptions"));
-        EXPECT_FALSE(common::StandInCalled("ReportConcreteDamageLimits"));
         if (english) {
             EXPECT_NE(out.Text().find("STRENGTHEN WITH ZUR IN INSUFFICIENT COLUMNS"), std::string::npos);
         }
     }
+}
+
+// The stirrup hooks are value 16 of the project's assessment detailing word;
+// value 16 of the existing-building option word, which the demo's capacity
+// run sets, is the joint shear check. The demo's hooks close at 135 degrees.
+TEST_F(HingePerformanceOnDemo, StirrupHooksOfTheDemoCloseAt135) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(Model.OptionBit16, 1);
+    common::Language.EnglishFlag = 1;
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    EXPECT_EQ(testing_support::ValueAfterLabel(out.Text(), "STIRRUP HOOKS CLOSING ANGLE"), "135\xB0");
+}
+
+// The hooks closed at 90 degrees: the heading says so and the hoops count at
+// 30 % in the confinement of the hinge sections, so the strain capacities
+// (and the damage zones that follow them) are those of the reviewed file.
+class HingePerformanceHooks90OnDemo : public HingePerformanceOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = HingePerformanceOnDemo::Spec();
+        s.stirrupHooks90 = true;
+        return s;
+    }
+};
+
+TEST_F(HingePerformanceHooks90OnDemo, ReportText) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    EXPECT_EQ(testing_support::ValueAfterLabel(out.Text(), "STIRRUP HOOKS CLOSING ANGLE"), "90\xB0,  \xEFsh %30 REDUCTION");
+    testing_support::ExpectGoldenFile(Golden("hinge_performance_hooks90_en.txt"), out.Text());
 }
 
 TEST_F(HingePerformanceOnDemo, SecondRunGivesTheSameListAndCounts) {

@@ -13,7 +13,6 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -199,13 +198,11 @@ TEST_F(LinearHingePerformanceOnDemo, ReportTextInBothLanguages) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     for (const int english : {0, 1}) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
-        common::StandInCalls.clear();
         ReportLineList out;
         const std::int32_t level = RunLinearPlasticReport(out, 1);
         EXPECT_GE(level, 1);
         testing_support::ExpectGoldenFile(Golden(english ? "hinge_performance_linear_en.txt" : "hinge_performance_linear_tr.txt"),
                                           out.Text());
-        EXPECT_FALSE(common::StandInCalled("ReportLinearPlasticPerformance"));
         // The run's level in the project and in the plan legend.
         EXPECT_EQ(StoredWord(), 400 + level);
         EXPECT_EQ(Ductility.AssessmentMethod, 4);

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -88,10 +87,8 @@ TEST_F(MemberHingesOnDemo, ColumnCommandDrawsThePlasticHingeCheck) {
     const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
     // A column of the ground storey, wrapped with two layers of ZUR.
     const int column = d.ColumnIndex(1, 1);
-    common::StandInCalls.clear();
     gui::DrawRecorder rec;
     const std::vector<std::string> texts = Draw(3, column, 74, 1, rec);
-    EXPECT_TRUE(common::StandInCalls.empty());
     ASSERT_TRUE(Has(texts, " KOLONU  PLASTIK MAFSAL MOMENT KONTROLU")) << rec.Dump();
     // The rotations of the four directions (top end, X): 0, 2, 10 and 40 per mille.
     for (const char* theta : {"     0.000", "     2.000", "    10.000", "    40.000"}) EXPECT_TRUE(Has(texts, theta)) << theta;
@@ -145,10 +142,8 @@ TEST_F(MemberHingesOnDemo, HingeCommandDrawsTheBeamCheck) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
     const int beam = d.XBeam(2, 1, 1);
-    common::StandInCalls.clear();
     gui::DrawRecorder rec;
     const std::vector<std::string> texts = Draw(2, beam, 73, 2, rec);
-    EXPECT_TRUE(common::StandInCalls.empty());
     ASSERT_TRUE(Has(texts, " KIRISI PLASTIK MAFSAL MOMENT ve DONME KONTROLU")) << rec.Dump();
     // In the plastic-hinge mode the hinge data come from the second set.
     EXPECT_TRUE(Has(texts, "Myi=11.5 / 9.5"));
@@ -180,10 +175,8 @@ TEST_F(MemberHingesOnDemo, HingeCommandOnAWallPanelDrawsThePanelCheck) {
     for (int k = 1; k <= d.BeamCount() && member == 0; ++k)
         if (d.beams[static_cast<std::size_t>(k)].panel != 0 && d.beams[static_cast<std::size_t>(k)].storey == 2) member = k;
     ASSERT_GT(member, 0);
-    common::StandInCalls.clear();
     gui::DrawRecorder rec;
     const std::vector<std::string> texts = Draw(2, member, 73, 2, rec);
-    EXPECT_TRUE(common::StandInCalls.empty());
     ASSERT_TRUE(Has(texts, " PANELI PLASTIK MAFSAL MOMENT KONTROLU")) << rec.Dump();
     EXPECT_FALSE(Has(texts, "KIRISI"));
     EXPECT_TRUE(Has(texts, "PLASTIK MAFSAL MOMENT KAPASITESI"));
@@ -212,10 +205,8 @@ TEST_F(CapacityCurvesOnDemo, ColumnCommandDrawsTheLinearCapacityCurve) {
     ASSERT_EQ(PerformanceInputs.PlasticHingeMode, 0);
     const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
     const int column = d.ColumnIndex(2, 1);
-    common::StandInCalls.clear();
     gui::DrawRecorder rec;
     std::vector<std::string> texts = Draw(3, column, 74, 1, rec);
-    EXPECT_TRUE(common::StandInCalls.empty());
     ASSERT_TRUE(Has(texts, " KOLONU KAPASITE MOMENTI")) << rec.Dump();
     EXPECT_TRUE(Has(texts, "X YONU KAPASITE EGRISI"));
     EXPECT_TRUE(Has(texts, "Y YONU KAPASITE EGRISI"));

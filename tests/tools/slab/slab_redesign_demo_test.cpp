@@ -23,7 +23,6 @@
 #include "virmon/beam/size_cost_chart.h"
 #include "virmon/design/panel_choice.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "platform/gui/draw_recorder.h"
 #include "virmon/sheets/sheet_host.h"
 
@@ -126,7 +125,6 @@ TEST_F(SlabRedesignDemo, ThicknessTrialsOnTheSizeWindow) {
     EXPECT_TRUE(PickSlabThicknessCell(6));
     EXPECT_EQ(model::Model.FloorTable[twoWay].V2, h + 2);
     EXPECT_EQ(SizeTrials.Size[4][1], h + 2);
-    EXPECT_FALSE(common::StandInCalled("SlabSizeChange"));
 }
 
 // The kept thickness: the dead load loses the starting thickness's self

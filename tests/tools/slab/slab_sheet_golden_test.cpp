@@ -12,7 +12,6 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filesys.h"
-#include "common/helpers/stand_ins.h"
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/slab/slab_sheet.h"
@@ -77,7 +76,6 @@ TEST_F(SlabSheetGolden, CommandsAndAClickReachTheSheet) {
     EXPECT_EQ(MainState.CurrentMemberKind, 1);
     EXPECT_EQ(MainState.CurrentMemberNumber, slabs[0]);
     EXPECT_EQ(SlabSheet.Slab, slabs[0]);
-    EXPECT_FALSE(common::StandInCalled("ShowSlabResults"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/controls/left_form.h"
+#include "common/helpers/language_state.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/work_polygon.h"
 #include "model/project/project_model.h"
@@ -17,6 +18,8 @@
 #include "platform/gui/application.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
+#include "platform/gui/snapshot.h"
+#include "platform/rt/filetable.h"
 #include "startup_fixture.h"
 #include "model/results/result_files.h"
 #include "virmon/column_results/column_bars.h"
@@ -210,6 +213,52 @@ TEST_F(PolygonDiagramOnExistingDemo, ExistingCurvesTakeTheSurveyedBars) {
     // Four curves, each with its own capacity lines.
     EXPECT_EQ(InteractionDiagram.Lines.size(), 17u);
     if (const char* d = std::getenv("ZOV_TEST_PICTURES")) plot.SavePicture(std::string(d) + "/polygon_existing_diagram.png");
+}
+
+// The punching ties of a column with a drop panel (its column head of
+// kind 1 to 3 with a depth, the flat-slab demo's second inner column of the
+// top storey: 150 cm wide, 10 cm deep) are followed by the note that the
+// panel is too thin; a column without a head gets the ties alone. The ties
+// (".SMX", as the punching check writes them): spacing 10, 12 mm, four legs
+// over 120 cm, (12 + 1) x 4 = 52 ties.
+class FlatSlabColumnSheetOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.flatSlabPunching = true;
+        return s;
+    }
+    void TearDown() override {
+        CloseReportWindow();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(FlatSlabColumnSheetOnDemo, ThePunchingTiesOfAColumnWithADropPanelAskForADeeperPanel) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    CloseReportWindow();
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const std::int32_t top = b.spec.storeys;
+    const std::int32_t headed = b.ColumnIndex(top, b.NodeIndex(2, 1)), plain = b.ColumnIndex(top, b.NodeIndex(1, 1));
+    ASSERT_GT(Model.ColumnTable[headed].V5, 0);
+    ASSERT_GT(Model.ColumnTable[headed].V8, 0);
+    ASSERT_EQ(Model.ColumnTable[plain].V5, 0);
+    common::Language.EnglishFlag = 1;
+    for (const std::int32_t c : {headed, plain}) {
+        model::VerticalRebarRecord r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        r.Set(model::VerticalRebarRecord::ShearAllowOrPunching, 5.0f);
+        r.Set(model::VerticalRebarRecord::PunchTieCode, std::int16_t{1012});
+        r.Set(model::VerticalRebarRecord::PunchTieZone, std::int16_t{4120});
+        rt::Put(model::VerticalRebarFileNo, c, r);
+        column_results::ColumnResults(c, 0);
+        const std::string& line = ColumnSheet.BarLine;
+        EXPECT_NE(line.find(", 52\xF8" "12/10 (punch stir.)"), std::string::npos) << c << ": " << line;
+        EXPECT_EQ(line.find("  (INCREASE DROP PANEL)") != std::string::npos, c == headed) << c << ": " << line;
+        if (const char* d = std::getenv("ZOV_TEST_PICTURES"); d && c == headed)
+            gui::WriteAllWindowsSnapshot(std::string(d) + "/drop_panel_ties.png");
+    }
+    common::Language = common::LanguageState{};
 }
 
 }  // namespace

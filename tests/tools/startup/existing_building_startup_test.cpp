@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/gui/dialogs.h"
@@ -13,6 +14,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "virmon/building/report_list.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 
 using namespace model;
@@ -91,6 +93,46 @@ TEST_F(PerformanceAssessmentStartupTest, EveryMemberCountsAsExisting) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_NE(Model.Nonlinear, 0);
     EXPECT_TRUE(ExistingRebar.EveryMemberExisting);
+}
+
+// With every member existing the wall panels are examined among the
+// vertical members: a panel without its bars is named by its beam line ("P"
+// and the line's number), never "S0"; the list leaves the 3D view its share
+// of the plan (before, it was always 700 pixels wide).
+TEST_F(PerformanceAssessmentStartupTest, TheReportNamesItsPanelsBesideTheView) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    // The survey gives the first panel a header without ties and no bar
+    // groups: it lacks its bars. The report is made again, as at start-up.
+    ASSERT_GT(ResultFiles.PanelRecordCount, 0);
+    MedRecord header;
+    header.Set(MedRecord::MemberKey, static_cast<std::int16_t>(20000 + Model.ColumnTotal + 1 - Model.ColumnCount));
+    header.Set(MedRecord::Data(1), std::int16_t{8});
+    rt::Put(ExistingRebarFileNo, ExistingRebar.RecordCount + 1, header);
+    LinkExistingRebarFile();
+    ExistingRebarReport();
+    common::ZovList& list = window->ZovList1;
+    ASSERT_GE(list.ListCount(), 2);
+    EXPECT_NEAR(list.Width(), ReportListWidthBesideView(), 1);
+    EXPECT_NE(list.Width(), 700);
+    int panels = 0;
+    bool columns = false;
+    for (int n = 0; n < list.ListCount(); ++n) {
+        const std::string line = list.List(n);
+        if (line == "MEVCUT DONATISI EKSIK OLAN KOLON VE PERDELER") columns = true;
+        else if (line.rfind("MEVCUT", 0) == 0) columns = false;
+        if (!columns) continue;
+        for (std::size_t at = 0, next; at < line.size(); at = next + 1) {
+            next = line.find(',', at);
+            if (next == std::string::npos) next = line.size();
+            const std::string label = line.substr(at, next - at);
+            EXPECT_NE(label, "S0") << line;
+            if (label.rfind("P", 0) == 0) ++panels;
+        }
+    }
+    std::string all;
+    for (int n = 0; n < list.ListCount(); ++n) all += list.List(n) + "\n";
+    EXPECT_EQ(panels, 1) << all;
 }
 
 TEST_F(ExistingBuildingStartupTest, OnlyMembersOfTheirOwnMaterialsCountAsExisting) {

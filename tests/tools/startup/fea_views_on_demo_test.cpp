@@ -15,6 +15,7 @@
 #include "model/results/stair_mesh_file.h"
 #include "platform/gui/application.h"
 #include "platform/gui/dialogs.h"
+#include "platform/gui/snapshot.h"
 #include "startup_fixture.h"
 #include "virmon/column_results/column_fea_pane.h"
 #include "virmon/column_results/column_sheet.h"
@@ -215,6 +216,62 @@ TEST_F(MasonryModelOnDemo, WallJointsTakeTheirWallsWidthAndTheWindowOpensOnN22) 
     FeaWindowForm().Activate();
     gui::DoEvents();
     EXPECT_EQ(FeaDisplay.FeaComponent, 5);
+}
+
+class FeaWindowOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.feaModel = true;
+        return s;
+    }
+    void TearDown() override {
+        UnloadFeaWindow();
+        StartupFixture::TearDown();
+    }
+};
+
+// The finite-element window covers the plan left of the 3D view: as wide as
+// the screen less 585 twips and the 3D view's width, as high as the 3D view
+// (the plan picture's height) from the main window's top, plus 90 twips.
+TEST_F(FeaWindowOnDemo, TheWindowTakesThePlanLeftOfThe3DView) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const double tpp = gui::TwipsPerPixelX();
+    // The start-up's layout values: the 3D view's share "ScrAreaRatio" of
+    // the plan's width (0.35 when the settings hold none) and the plan's height.
+    ASSERT_EQ(Startup.ViewAreaRatio, 0.35);
+    EXPECT_DOUBLE_EQ(Startup.PanelWidthTwips, MainState.PlanWidth * 0.35 * tpp);
+    EXPECT_DOUBLE_EQ(Startup.PlanHeightTwips, MainState.PlanHeight * gui::TwipsPerPixelY());
+    ShowFeaWindow();
+    gui::DoEvents();
+    if (const char* d = std::getenv("ZOV_TEST_PICTURES")) gui::WriteAllWindowsSnapshot(std::string(d) + "/fea_window.png");
+    const Fea3D& w = FeaWindowForm();
+    const ZovMain& main = *window;
+    EXPECT_NEAR(w.Left(), main.Left() + 660, tpp);
+    EXPECT_NEAR(w.Top(), MainState.PlanScreenTop - 15, tpp);
+    EXPECT_NEAR(w.Width(), MainState.ScreenWidthPx * tpp - 585 - Startup.PanelWidthTwips, tpp);
+    EXPECT_NEAR(w.Height(), Startup.PlanHeightTwips + main.Top() + 90, tpp);
+    // Worked for a screen 1920 pixels wide at 15 twips a pixel: the plan
+    // picture is 1920 - 43 - 5 = 1872 pixels wide, the 3D view 1872 x 0.35 x 15
+    // = 9828 twips, the window 28800 - 585 - 9828 = 18387 twips.
+    if (MainState.ScreenWidthPx == 1920 && tpp == 15) {
+        EXPECT_NEAR(w.Width(), 18387, tpp);
+    }
+    // A narrower screen and a wider 3D view share.
+    UnloadFeaWindow();
+    MainState.ScreenWidthPx = 1600;
+    Startup.PanelWidthTwips = 7000;
+    ShowFeaWindow();
+    gui::DoEvents();
+    EXPECT_NEAR(FeaWindowForm().Width(), 1600 * tpp - 585 - 7000, tpp);
+    // A screen size from the settings that leaves no room: the window's
+    // least width (6000 twips), not a failure.
+    UnloadFeaWindow();
+    MainState.ScreenWidthPx = 20;
+    ShowFeaWindow();
+    gui::DoEvents();
+    EXPECT_EQ(FeaWindowForm().Width(), 6000);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/draw_recorder.h"

@@ -12,7 +12,6 @@
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
-#include "common/helpers/stand_ins.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
@@ -66,7 +65,6 @@ TEST_F(RiskCapacitiesOnDemo, PanelSectionCapacityAndTerms) {
     rt::Get(PanelFileNo, 1, panel);
     R bars;
     rt::Get(PanelRebarFileNo, 1, bars);
-    common::StandInCalls.clear();
 
     std::int32_t line = 0;
     PanelCapacityTerms(1, line, 0);

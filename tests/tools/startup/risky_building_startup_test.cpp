@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/helpers/stand_ins.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
@@ -47,7 +46,6 @@ TEST_F(RiskyBuildingStartup, AWholeRunStoresTheResultAndTheNextStartReadsItBack)
     const int result = RiskyResults.BuildingRiskResult;
     ASSERT_TRUE(result == 1 || result == 2) << "every storey's members were judged";
     EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
-    EXPECT_FALSE(common::StandInCalled("CheckColumnRiskLimits"));
     EXPECT_EQ(StoredResult(), result);
     EXPECT_EQ(PlanView.RiskyBuildingResult, result);
 

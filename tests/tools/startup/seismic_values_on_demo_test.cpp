@@ -18,7 +18,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "platform/gui/dialogs.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/ductility.h"
 #include "model/settings/named_settings.h"
 #include "startup_fixture.h"
@@ -183,11 +183,13 @@ const ValueCase Cases[] = {
          EXPECT_EQ(in.PerformanceMode, 1);
          EXPECT_EQ(SummaryViewInputsOfProject().PerformanceMode, 1);
      }},
-    {"WorkshopModel", nullptr, [](ProjectModel& m) {
-         m.Setting10_4 = 1;
-         m.OptionFlags2 = 1;
-     },
+    // The finite-element model of an analysis whose finite-element option
+    // (value 1 of the analysis option word) is on; without the option the
+    // same model is no workshop model.
+    {"WorkshopModel", [](demo::BuildingSpec& s) { s.feaBlocks = s.feaOption = true; }, nullptr,
      [](const SeismicReportInputs& in, const std::string&) { EXPECT_EQ(BaseCheckInputsOfProject(in).WorkshopModel, 1); }},
+    {"NoWorkshopModelWithoutTheOption", [](demo::BuildingSpec& s) { s.feaBlocks = true; }, nullptr,
+     [](const SeismicReportInputs& in, const std::string&) { EXPECT_EQ(BaseCheckInputsOfProject(in).WorkshopModel, 0); }},
     // The assessment method and level kept in the existing building's
     // design records reach the pushover plot.
     {"AssessmentMethod", [](demo::BuildingSpec& s) { s.existing = true; }, nullptr,
@@ -254,7 +256,9 @@ TEST_F(NamedSeismicValuesOnDemo, TheLoaderTakesTheNamedSettings) {
     using model::NamedSettingValue;
     const SeismicReportInputs in = SeismicReportInputsOfProject();
     EXPECT_EQ(in.IsolatorCount, 0);
-    EXPECT_FLOAT_EQ(in.JointFactor, static_cast<float>(NamedSettingValue("SeismicJointFactor")));
+    // The joint factor is the printing program's: one value, so screen and
+    // report give the same least joint gaps.
+    EXPECT_FLOAT_EQ(in.JointFactor, 0.5f);
     EXPECT_FLOAT_EQ(in.RequiredMassRatio, static_cast<float>(NamedSettingValue("RequiredModalMassRatio")));
     EXPECT_DOUBLE_EQ(in.TL, NamedSettingValue("SpectrumLongPeriodTL"));
     EXPECT_FLOAT_EQ(in.Hmax, static_cast<float>(NamedSettingValue("TopForceHeightLimit")));

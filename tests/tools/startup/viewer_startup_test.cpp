@@ -246,6 +246,42 @@ TEST_F(ViewerStartupTest, StartedOnTheFoundationsTheCheckWindowFolds) {
     }
 }
 
+// The wall panels' soil results are worked out at the start when the
+// report summary (".DRP") is missing, and also, with the summary there, when
+// the program runs from the development folder ("VBZOV" in its path).
+TEST_F(ViewerStartupTest, ThePanelSoilPassRunsWithoutTheSummaryOrFromTheDevelopmentFolder) {
+    gui::DialogResponder responder;
+    const std::string developer = dir.File("VBZOV");
+    fs::create_directory_symlink(program, developer);
+    const std::string summary = data + "/DEMO.DRP";
+    const struct {
+        const char* name;
+        bool summaryThere;
+        std::string folder;
+        int runs;
+    } cases[] = {
+        {"no summary", false, program, 1},
+        {"summary", true, program, 0},
+        {"summary, development folder", true, developer, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        CloseViewerRun();
+        ResetStates();
+        Startup.ExeFolder = c.folder;
+        if (c.summaryThere) {
+            std::ofstream(summary) << "summary\r\n";
+        } else {
+            fs::remove(summary);
+        }
+        BuildingChecks = BuildingCheckState{};
+        ASSERT_EQ(Start(), StartOutcome::Started);
+        EXPECT_EQ(BuildingChecks.BeamWallUpdateRuns, c.runs);
+        EXPECT_EQ(Startup.DevFolderFlag, c.folder == developer ? 1 : 0);
+    }
+}
+
 TEST_F(ViewerStartupTest, AMissingFoundationProgramIsReportedAndTheViewerGoesOn) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);

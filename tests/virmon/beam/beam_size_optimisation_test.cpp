@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "beam_design_materials.h"
+#include "common/helpers/axis_geometry.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
+#include "platform/rt/filetable.h"
+#include "support/demo_project.h"
+#include "support/temp_folder.h"
+#include "virmon/design/beam_line.h"
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
@@ -107,6 +119,75 @@ TEST_F(TrialPriceTest, SteelCostGrowsWithTheSupportMoments) {
     const double heavy = virmon::PriceTrial(run, 30, 50).Total;
     EXPECT_GT(light, 0);
     EXPECT_GT(heavy, light);
+}
+
+}  // namespace
+
+namespace {
+
+// The span chain of the size optimisation on the demo read by the real
+// readers: the demo's beam carried by a beam splits the carrying beam into
+// two pieces of one line with no column between them. The chain's axis
+// length is the sum of its pieces' axis lengths, its clear span that less
+// the inner faces at its two ends; a chain whose second piece turns at the
+// joint (its axis the one crossing there) counts both pieces' lengths, not
+// the distance from the first piece's start to the last piece's end.
+class DemoSizeChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {}));
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::RefreshHelperCopies();
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::PrepareElementRecords();
+        beamtest::SetUpBeamDesignMaterials();
+    }
+    void TearDown() override { rt::CloseAll(); }
+    static double Length(std::int32_t j) {
+        const model::BeamEntry& e = model::Model.BeamTable[j];
+        return std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                          common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    }
+    static double Inner(std::int32_t j, bool start) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, j, r);
+        return r.Get(start ? model::BeamRecord::StartSupportInner : model::BeamRecord::EndSupportInner);
+    }
+    testing_support::TempFolder dir;
+};
+
+TEST_F(DemoSizeChain, TheChainsLengthsAreThoseOfItsPieces) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t j = 1; j <= m.BeamCount && beam == 0; ++j) {
+        virmon::BeamLineValues v;
+        virmon::BeamSpanDesign(v, j, 0);
+        if (virmon::BeamLine.ChainLast > virmon::BeamLine.ChainFirst) beam = j;
+    }
+    ASSERT_GT(beam, 0);
+    virmon::BeamLineValues v;
+    virmon::BeamSpanDesign(v, beam, 0);
+    const std::int32_t first = virmon::BeamLine.ChainFirst, last = virmon::BeamLine.ChainLast;
+    const auto expect = [&](const char* what) {
+        double sum = 0;
+        for (std::int32_t j = first; j <= last; ++j) sum += Length(j);
+        const virmon::SizeRun run = virmon::PrepareSizeRun(beam);
+        EXPECT_NEAR(run.La, sum, 1e-6) << what;
+        EXPECT_NEAR(run.Lc, sum - Inner(first, true) - Inner(last, false), 1e-6) << what;
+    };
+    expect("a straight chain");
+    // The last piece turned at the joint: along the axis crossing there, to
+    // the next crossing on that axis.
+    model::BeamEntry& e = model::Model.BeamTable[last];
+    const model::BeamEntry kept = e;
+    const std::int32_t turnAxis = e.StartAxis, along = e.LineAxis;
+    e.LineAxis = static_cast<std::int16_t>(turnAxis);
+    e.StartAxis = static_cast<std::int16_t>(along);
+    e.EndAxis = static_cast<std::int16_t>(along + 1);
+    ASSERT_GT(Length(last), 0.1);
+    expect("a chain turning at its joint");
+    e = kept;
 }
 
 }  // namespace

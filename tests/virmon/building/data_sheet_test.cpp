@@ -15,6 +15,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/model_completion.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -77,6 +78,15 @@ protected:
             if (d.text == text) return &d;
         return nullptr;
     }
+    // The modulus of a further material class on the materials row.
+    static bool ModulusShown(const std::vector<Drawn>& v, const std::string& want) {
+        for (const auto& d : v) {
+            std::string t = d.text;
+            t.erase(0, t.find_first_not_of(' '));
+            if (d.y == 16 * 27 - 22 && t == want) return true;
+        }
+        return false;
+    }
     static bool HasPrefix(const std::vector<Drawn>& v, const std::string& text) {
         for (const auto& d : v)
             if (d.text.rfind(text, 0) == 0) return true;
@@ -125,17 +135,19 @@ TEST_F(DataSheet, ZeroSdsGivesCornerPeriodsWithoutChangingTheProject) {
     EXPECT_EQ(found, 4);
 }
 
-// The further material classes: with both project flag bits (values 2 and
-// 4) set, a modulus more than a tenth away from 5000 sqrt(fck) (C25: 250
-// kg/cm2 gives 5000 x sqrt(250 / 10.1971) x 10.1971 = 252452 kg/cm2) shows
-// that value instead; the table keeps its own.
-TEST_F(DataSheet, FurtherClassesShowTheModulusOfTheirStrengthWhenBothFlagsAreSet) {
+// The further material classes of an existing building assessed by the
+// risky-building rules (values 1 and 2 of the existing-building option word):
+// a modulus more than a tenth away from 5000 sqrt(fck) (C25: 250 kg/cm2 gives
+// 5000 x sqrt(250 / 10.1971) x 10.1971 = 252452 kg/cm2) shows that value
+// instead; the table keeps its own. Values 2 and 4 together (the risky rules
+// bit and the cracked sections) are no assessment.
+TEST_F(DataSheet, FurtherClassesShowTheModulusOfTheirStrengthInTheRiskyBuildingAssessment) {
     const struct {
-        int bit2, bit4;
+        float word;
         double shown1, shown2;  // class 1 holds 200000 (far), class 2 260000 (near)
-    } cases[] = {{1, 1, 252452, 260000}, {1, 0, 200000, 260000}, {0, 1, 200000, 260000}, {0, 0, 200000, 260000}};
+    } cases[] = {{3, 252452, 260000}, {7, 252452, 260000}, {6, 200000, 260000}, {1, 200000, 260000}, {2, 200000, 260000}, {0, 200000, 260000}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.bit2 * 2 + c.bit4 * 4);
+        SCOPED_TRACE(c.word);
         Open();
         auto& m = model::Model;
         m.MaterialCount = 2;
@@ -143,22 +155,31 @@ TEST_F(DataSheet, FurtherClassesShowTheModulusOfTheirStrengthWhenBothFlagsAreSet
             m.MaterialTable[k].MaterialConcreteStrength = 250;
             m.MaterialTable[k].ElasticModulus = k == 1 ? 200000.0f : 260000.0f;
         }
-        m.OptionBit2 = c.bit2;
-        m.OptionBit4 = c.bit4;
+        m.OptionBits = c.word;
+        model::DecodeOptionBits();
         const double stress = model::Options.StressUnitFactor;
         const auto texts = Draw(ReportBuildingData);
         for (int k = 1; k <= 2; ++k) {
             char want[32];
             std::snprintf(want, sizeof want, "%.0f", (k == 1 ? c.shown1 : c.shown2) * stress);
-            bool found = false;
-            for (const auto& d : texts) {
-                std::string t = d.text;
-                t.erase(0, t.find_first_not_of(' '));
-                if (d.y == 16 * 27 - 22 && t == want) found = true;
-            }
-            EXPECT_TRUE(found) << k << ' ' << want;
+            EXPECT_TRUE(ModulusShown(texts, want)) << k << ' ' << want;
         }
         EXPECT_FLOAT_EQ(m.MaterialTable[1].ElasticModulus, 200000.0f);
+    }
+}
+
+// The same on the demo's existing building (its tested concrete of 160
+// kg/cm2 at E = 265000): under the risky-building rules the sheet shows
+// 5000 x sqrt(160 / 10.1971) x 10.1971 = 201961 kg/cm2, without them the
+// table's modulus.
+TEST_F(DataSheet, TheRiskyBuildingDemoShowsTheModulusOfTheTestedConcrete) {
+    for (const bool risky : {true, false}) {
+        SCOPED_TRACE(risky);
+        Open(risky ? std::vector<std::string>{"--existing", "--risky-building"} : std::vector<std::string>{"--existing"});
+        ASSERT_EQ(model::Model.MaterialTable[1].MaterialConcreteStrength, 160);
+        char want[32];
+        std::snprintf(want, sizeof want, "%.0f", (risky ? 201961.4 : 265000.0) * model::Options.StressUnitFactor);
+        EXPECT_TRUE(ModulusShown(Draw(ReportBuildingData), want)) << want;
     }
 }
 

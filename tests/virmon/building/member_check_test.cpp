@@ -19,7 +19,7 @@
 #include "model/passes/member_preparation.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"

@@ -65,7 +65,6 @@ protected:
         Paths.ProgramFolder = dir.File("program");
         mkdir(Paths.ProgramFolder.c_str(), 0755);
         w = std::make_unique<ZovMain>();
-        StandInCalls.clear();
     }
     void TearDown() override {
         CloseColumnSizeWindow();  // a column sheet's size window outlives the main window
@@ -93,9 +92,7 @@ TEST_F(RunCommandTest, BackFromTheCombinationSheetRegistersTheCaseNotes) {
     EXPECT_EQ(SheetMouse.NoteAreasX[12], 110);
 }
 
-TEST_F(RunCommandTest, TheHingeAndPushoverButtonsReachNoStandIn) {
-    // The rows that waited on the plastic-hinge sheets and the pushover
-    // window run the built routines now.
+TEST_F(RunCommandTest, TheHingeAndPushoverButtonsRunTheirRows) {
     const struct {
         int index;
         const char* routine;
@@ -104,11 +101,9 @@ TEST_F(RunCommandTest, TheHingeAndPushoverButtonsReachNoStandIn) {
         {75, "DrawPushoverCurve"},
     };
     for (const auto& row : rows) {
-        StandInCalls.clear();
         w->Command[row.index].SetEnabled(true);
         w->Command[row.index].RaiseClick();
-        EXPECT_EQ(Commands.LastCommand, row.index);
-        EXPECT_FALSE(StandInCalled(row.routine)) << "command " << row.index << " -> " << row.routine;
+        EXPECT_EQ(Commands.LastCommand, row.index) << row.routine;
     }
     ClosePushoverWindow();
 }
@@ -133,7 +128,6 @@ TEST_F(RunCommandTest, CommandEightyTwoOpensNoWallWindowForAMemberWithoutAWall) 
     EXPECT_EQ(Commands.LastCommand, 82);
     EXPECT_EQ(CurrentWallWindow(), nullptr);
     EXPECT_EQ(ToolWindows.Wallfrm, 0);
-    EXPECT_FALSE(StandInCalled("ShowWallWindow"));
 }
 
 // The general building reports: the data sheet on the first result picture,
@@ -175,7 +169,6 @@ TEST_F(RunCommandTest, QuantityCommandsRunTheTakeoffAndShowItsReport) {
     Paths.ProjectName = "DEMO.ZO4";
     for (int command : {10, 65}) {
         std::remove((Paths.ProjectBasePath + ".KSF").c_str());
-        StandInCalls.clear();
         w->Command[command].SetEnabled(true);
         w->Command[command].RaiseClick();
         EXPECT_EQ(Commands.LastCommand, command);
@@ -184,7 +177,6 @@ TEST_F(RunCommandTest, QuantityCommandsRunTheTakeoffAndShowItsReport) {
         EXPECT_TRUE(w->ZovList1.Visible()) << command;
         EXPECT_GT(w->ZovList1.ListCount(), 20) << command;
         EXPECT_EQ(w->ZovList1.List(0), text.substr(0, text.find('\r'))) << command;
-        EXPECT_TRUE(StandInCalls.empty()) << command;
     }
     // The quantity frame takes the main frame's place.
     EXPECT_TRUE(w->Frame[12].Visible());
@@ -260,13 +252,11 @@ TEST_F(RunCommandTest, DiaphragmStressReportWritesTheGraphicReportFile) {
 
 TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     // Command 19: tool2 with the screen of the member kind.
-    StandInCalls.clear();
     MainState.CurrentMemberKind = 1;
     MainState.CurrentMemberNumber = 1;
     w->Command[19].SetEnabled(true);
     w->Command[19].RaiseClick();
     EXPECT_EQ(ToolWindows.Tool2, 2);
-    EXPECT_TRUE(StandInCalls.empty());
     // The slab screen: its eighteen rows, the X straight bars picked.
     EXPECT_EQ(RebarScreen.PanelItemCount, 18);
     EXPECT_EQ(RebarScreen.SelectedGroupItem, 4);
@@ -288,10 +278,8 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     Model.BeamCount = 2;
     MainState.CurrentMemberKind = 2;
     MainState.CurrentMemberNumber = 0;
-    StandInCalls.clear();
     w->Command[25].SetEnabled(true);
     w->Command[25].RaiseClick();
-    EXPECT_TRUE(StandInCalls.empty());
     MainState.CurrentMemberNumber = 1;
     MainState.ScreenHeightPx = 1000;
     Model.BeamTable[1].Width = 30;
@@ -301,7 +289,6 @@ TEST_F(RunCommandTest, RebarEditRowsOpenTheScreenOfTheMember) {
     EXPECT_EQ(BeamEdit.Beam, 0);
     UnloadBeamTool();
     MainState.CurrentMemberNumber = 3;
-    StandInCalls.clear();
     w->Command[25].RaiseClick();
     EXPECT_EQ(BeamEdit.Beam, 3);  // the slab-beam screen opened
     EXPECT_EQ(ToolWindows.Tool2, 2);
@@ -453,12 +440,10 @@ TEST_F(RunCommandTest, NothingRunsWhileAnAnimationRunsOrACommandWaits) {
         Commands.LastCommand = 7;
         RunCommand(41);
         EXPECT_EQ(Commands.LastCommand, 7);
-        EXPECT_TRUE(StandInCalls.empty());  // not even the report list closes
     }
     MainState.OglViewMode = 100;
     Commands.Busy = true;
     RunCommand(41);
-    EXPECT_TRUE(StandInCalls.empty());
     Commands.Busy = false;
     SheetHost.ResultPictures[0] = &w->EKR[0].Surface();  // as the main window's layout sets it
     gui::DrawRecorder rec;

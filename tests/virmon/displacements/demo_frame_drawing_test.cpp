@@ -37,6 +37,8 @@
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/pickers/combination_picker.h"
 #include "virmon/pickers/construction_stage_files.h"
+#include "virmon/plan/plan_member_values.h"
+#include "virmon/plan/plan_records.h"
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/sheets/sheet_state.h"
 #include "virmon/startup/project_values.h"
@@ -63,6 +65,8 @@ protected:
         model::OpenFoundationFiles(model::Paths.ProjectBasePath);
         model::OpenSecondFoundationFile(model::Paths.ProjectBasePath);
         LoadProjectValues();
+        // The start-up's mark of the beams shown with their analysis results.
+        MarkBeamsWithResults();
         MainState = MainWindowState{};
         SheetMouse = SheetMouseState{};
         FrameDrawing = FrameDrawingState{};
@@ -492,6 +496,15 @@ protected:
         model::ReopenCapacityFiles(model::Paths.ProjectBasePath);
         ASSERT_TRUE(model::ResultFiles.CapacityFilesReopened);
     }
+    // The first beam whose record names a wall panel (0 none).
+    static int FirstPanelBeam() {
+        for (int b = 1; b <= Model.BeamCount; ++b) {
+            BR r;
+            rt::Get(model::BeamFileNo, b, r);
+            if (r.Get(BR::PanelRecord) >= 1) return b;
+        }
+        return 0;
+    }
     // The smallest 0.7 storey height of the columns the measure pass found.
     static double SmallestColumnH7() {
         double h7 = 1e9;
@@ -567,12 +580,7 @@ TEST_F(DemoFrameCapacities, TheCapacityCaseDrawsTheColumnBandsAndLabelsTheCapaci
 TEST_F(DemoFrameCapacities, APanelOfTheFrameLabelsItsCapacities) {
     OpenCapacities();
     // The first line of the panel beams of the demo.
-    int panelBeam = 0;
-    for (int b = 1; b <= Model.BeamCount && panelBeam == 0; ++b) {
-        BR r;
-        rt::Get(model::BeamFileNo, b, r);
-        if (r.Get(BR::PanelRecord) >= 1) panelBeam = b;
-    }
+    const int panelBeam = FirstPanelBeam();
     ASSERT_GT(panelBeam, 0);
     const model::BeamEntry& e = Model.BeamTable[panelBeam];
     std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
@@ -681,6 +689,33 @@ TEST_F(DemoFrameCapacities, APanelOutlineRunsBetweenItsEndColumnsLevels) {
     RedrawFrameKeptView();
     EXPECT_EQ(frame.GetPixel(px(s1) + inward, py(beamTop - 0.5)), frame.BackColor());
     MainEvents.ConstructionStageStorey = 0;
+}
+
+// Only a beam shown with its analysis results has its wall panel outlined:
+// without the shown flag the beam keeps its reference line and no fill.
+TEST_F(DemoFrameCapacities, OnlyAShownBeamHasItsPanelOutlined) {
+    OpenCapacities();
+    const int panelBeam = FirstPanelBeam();
+    ASSERT_GT(panelBeam, 0);
+    ASSERT_EQ(PlanMembers.Beams[panelBeam].ResultFlag, 1);
+    const model::BeamEntry& e = Model.BeamTable[panelBeam];
+    std::int32_t direction = e.LineAxis <= 2000 ? 1 : 2, axis = e.LineAxis - (direction == 1 ? 1000 : 2000);
+    MainState.CombinationCode = 0;
+    ShowFrameWindow(direction, axis, 0);
+    const FrameBeam* fb = nullptr;
+    for (const FrameBeam& b : FrameDrawing.Beams)
+        if (b.Row == panelBeam) fb = &b;
+    ASSERT_NE(fb, nullptr);
+    const FrameView& k = FrameWindow.Kept;
+    const double beamTop = Model.StoreyTable[Storey(e)].Level + e.StartLevel / 100.0;
+    // A quarter of the way along, half a metre under the beam's top: inside the panel.
+    const double s = fb->S1 + (fb->S2 - fb->S1) / 4;
+    const int x = static_cast<int>(std::lround(k.OffsetX + k.Scale * s));
+    const int y = static_cast<int>(std::lround(k.OffsetY + k.Scale * (k.Height - (beamTop - 0.5))));
+    EXPECT_NE(frame.GetPixel(x, y), frame.BackColor());
+    PlanMembers.Beams[panelBeam].ResultFlag = 0;
+    RedrawFrameKeptView();
+    EXPECT_EQ(frame.GetPixel(x, y), frame.BackColor());
 }
 
 // A wall panel carried by a beam of the masonry type (a material set of kind

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
@@ -40,7 +39,6 @@ protected:
         TimeHistoryCurves = TimeHistoryCurveState{};
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
-        common::StandInCalls.clear();
         model::Paths.ProjectBasePath = dir.File("DEMO");
         // Two cases: case 2 of two entries. One diaphragm; 4 steps at 0.5 s.
         model::ProjectModel& m = model::Model;

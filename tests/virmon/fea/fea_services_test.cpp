@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/helpers/stand_ins.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
@@ -33,7 +32,6 @@ protected:
         virmon::FeaJointMatch = virmon::FeaJointMatchState{};
         FeaTables = FeaModelTables{};
         FeaViews = FeaViewStateValues{};
-        common::StandInCalls.clear();
     }
     void TearDown() override {
         rt::Files.CloseAll();

@@ -18,7 +18,6 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
@@ -34,6 +33,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
+#include "virmon/startup/startup_state.h"
 #include "virmon/seismic/fea_vector_file.h"
 #include "virmon/toolwindows/toolwindow_services.h"
 #include "virmon/view3d/fea_view_services.h"
@@ -53,7 +53,6 @@ protected:
         FeaDisplay = FeaDisplayState{};
         FeaWindow = FeaWindowValues{};
         ToolWindows = ToolWindowState{};
-        common::StandInCalls.clear();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model"}));
         std::int32_t failed = 9;
         ReadFeaModel(failed);
@@ -96,8 +95,6 @@ TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
     EXPECT_EQ(FeaWindow.FeaWindowOpen, 1);
     EXPECT_EQ(FeaWindow.FeaViewportLive, 1);
     EXPECT_EQ(w.InitState, 2);
-    EXPECT_FALSE(common::StandInCalled("ShowFeaWindow"));
-    EXPECT_FALSE(common::StandInCalled("DrawFeaStressContours"));
     // The first picture: M11 under the dead load.
     EXPECT_EQ(FeaDisplay.FeaComponent, 1);
     EXPECT_EQ(FeaDisplay.FeaLoadCase, 1);
@@ -498,11 +495,15 @@ TEST_F(FeaWindowTest, TheModeFrameFitsTheModesAndAHigherModeShutsIt) {
 // 250 pixels left of it the caption shortens to "FEA". The window is never
 // narrower than 6000 twips, and the view fills it under the caption bar.
 TEST_F(FeaWindowTest, ANarrowWindowPacksItsTopBarAndShortensTheCaption) {
-    // Opened over a plan 1000 pixels wide: room for the whole top bar.
-    const std::int16_t plan = MainState.PlanWidth;
-    MainState.PlanWidth = 1000;
+    // Opened beside the 3D view on a screen 1600 pixels wide that leaves it
+    // 1000 pixels (1600 x 15 - 585 - 8415 = 15000 twips): room for the whole top bar.
+    const std::int16_t screen = MainState.ScreenWidthPx;
+    const double view3d = Startup.PanelWidthTwips;
+    MainState.ScreenWidthPx = 1600;
+    Startup.PanelWidthTwips = 8415;
     Fea3D& w = OpenWindow();
-    MainState.PlanWidth = plan;
+    MainState.ScreenWidthPx = screen;
+    Startup.PanelWidthTwips = view3d;
     w.Timer3.SetEnabled(false);
     const double wide = w.Combo1.Left();
     EXPECT_EQ(w.ZovForm1.Caption(), "FEA ANALIZ GERILME SONUCLARI");

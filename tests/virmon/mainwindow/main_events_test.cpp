@@ -57,7 +57,6 @@ protected:
         MainState.PlanHeight = 600;
         SetPlanView(20, 3, -2);
         MainClockSource = [this] { return now; };
-        StandInCalls.clear();
     }
     void TearDown() override {
         CloseEditWindow();

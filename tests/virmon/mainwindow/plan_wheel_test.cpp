@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/project/project_model.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/startup/viewer_startup.h"
@@ -12,6 +13,8 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/plan/plan_services.h"
 #include "virmon/plan/plan_view.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/picture.h"
 
 using namespace model;
 
@@ -67,6 +70,38 @@ TEST_F(PlanWheelTest, ANotchRedrawsQuicklyAndTheMarksFollowATenthOfASecondAfterT
     EXPECT_EQ(PlanView.DrawCount, 2);  // the finish adds marks, it does not redraw
     EXPECT_EQ(PlanView.PlanDrawMode, 0);
     MainClockSource = nullptr;
+    CloseViewerRun();
+}
+
+// The quick drawing of a notch on the demo's first storey leaves out the
+// marks but not the plan's sunken frame: the 15-pixel bands in the
+// button-face colour, the box 16 pixels inside in the shadow colour, the
+// highlight along its right side.
+TEST_F(PlanWheelTest, ANotchDrawsThePlanFrame) {
+    testing_support::TempFolder dir;
+    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir));
+    SetPlanView(40, 3, 2);
+    ZovMain w;
+    ASSERT_GE(Model.StoreyCount, 1);
+    Model.CurrentStorey = 1;
+    MainState.ActiveSurface = 1;
+    w.SCR.Move(0, 0, 600 * 15, 400 * 15);
+    MainState.PlanWidth = 600;
+    MainState.PlanHeight = 400;
+    gui::Picture* p = PlanPicture();
+    ASSERT_NE(p, nullptr);
+    const int width = static_cast<int>(PlanPicWidth()), height = static_cast<int>(PlanPicHeight());
+    ASSERT_GT(width, 100);
+    ASSERT_TRUE(PlanWheelNotch(-120));
+    EXPECT_EQ(PlanView.PlanDrawMode, 2);
+    const gui::Color face = gui::GetSysColor(gui::SysButtonFace);
+    EXPECT_EQ(p->GetPixel(5, height / 2), face);
+    EXPECT_EQ(p->GetPixel(width / 2, 5), face);
+    EXPECT_EQ(p->GetPixel(width - 5, height / 2), face);
+    EXPECT_EQ(p->GetPixel(width / 2, height - 5), face);
+    EXPECT_EQ(p->GetPixel(16, height / 2), gui::GetSysColor(gui::SysButtonShadow));
+    EXPECT_EQ(p->GetPixel(width - 16, height / 2), gui::GetSysColor(gui::SysButtonHighlight));
     CloseViewerRun();
 }
 

@@ -55,7 +55,6 @@ protected:
         Paths.ProgramFolder = dir.File("program");
         Paths.ProjectBasePath = dir.File("DEMO");
         w = std::make_unique<ZovMain>();
-        StandInCalls.clear();
     }
     void TearDown() override {
         HandOvers.EndViewer = nullptr;
@@ -214,7 +213,6 @@ TEST_F(ResultPicturesTest, TheColumnAreaSevenTogglesTheExistingReinforcementView
     EXPECT_EQ(SheetMouse.ExistingRebarView, 1);
     ResultPictureMouseDown(*w, 0, 1, 0, 10, 10);
     EXPECT_EQ(SheetMouse.ExistingRebarView, 0);
-    EXPECT_FALSE(StandInCalled("ColumnCombinationMoments"));
     EXPECT_EQ(SheetMouse.SheetAreasX[21], 0);  // no design case was opened
 }
 
@@ -387,7 +385,6 @@ TEST_F(ResultPicturesTest, OnTheFoundationWithTheSoilStressPlanTheWheelRedrawsIt
     SetPlanView(20, 0, 0);
     MainState.ActiveSurface = 1;
     w->Check1.SetValue(gui::vbChecked);
-    StandInCalls.clear();
     w->Timer3.SetEnabled(false);
     int notch = -120;
     MainWheel(*w, notch);

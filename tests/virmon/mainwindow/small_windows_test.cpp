@@ -64,7 +64,6 @@ protected:
         Paths = ProjectPaths{};
         Paths.ProjectBasePath = dir.File("DEMO");
         w = std::make_unique<ZovMain>();
-        StandInCalls.clear();
     }
     void TearDown() override {
         w.reset();

@@ -14,10 +14,9 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
@@ -55,7 +54,6 @@ protected:
     }
     void TearDown() override {
         rt::Files.CloseAll();
-        common::StandInNotice = nullptr;
         common::Language = common::LanguageState{};
     }
 };

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "platform/gui/snapshot.h"
@@ -67,7 +66,6 @@ TEST(MasonryAssessmentWindow, TheReportListShowsTheAssessmentAndOffersTheStrengt
     }
     rt::Files.CloseAll();
     common::Language = common::LanguageState{};
-    common::StandInNotice = nullptr;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -39,8 +38,6 @@ inline bool OpenMasonryDemo(const testing_support::TempFolder& dir, const std::s
     model::ReadSeismicResults();
     LoadProjectValues();
     MasonryPiers = MasonryPierState{};
-    common::StandInCalls.clear();
-    common::StandInNotice = [](const std::string&) {};
     return true;
 }
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
-#include "common/helpers/stand_ins.h"
 #include "common/picture/storey_picture.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -87,7 +86,6 @@ protected:
     }
     void TearDown() override {
         rt::Files.CloseAll();
-        common::StandInNotice = nullptr;
         MasonryPiers = MasonryPierState{};
     }
 };

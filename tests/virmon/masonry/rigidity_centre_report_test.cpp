@@ -15,7 +15,6 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -110,7 +109,6 @@ protected:
     }
     void TearDown() override {
         rt::Files.CloseAll();
-        common::StandInNotice = nullptr;
         common::Language = common::LanguageState{};
     }
 };

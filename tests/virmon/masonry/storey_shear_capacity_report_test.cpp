@@ -11,10 +11,9 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -56,7 +55,6 @@ protected:
     }
     void TearDown() override {
         rt::Files.CloseAll();
-        common::StandInNotice = nullptr;
         common::Language = common::LanguageState{};
     }
 };
@@ -273,7 +271,6 @@ TEST_F(StoreyShearCapacityTest, TheRiskyBuildingReportWritesTheMasonryReports) {
     ASSERT_GT(MasonryPiers.MasonryWallCount, 0);
     EXPECT_NE(text.find("MASONRY WALL SHEAR STRESS CHECK"), std::string::npos);
     EXPECT_EQ(text.find("Abo"), std::string::npos);  // not the rigidity report's tables
-    EXPECT_TRUE(common::StandInCalls.empty());
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <fstream>
 
 #include "common/helpers/materials.h"
-#include "common/helpers/stand_ins.h"
 #include "linear_demo_fixture.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -192,7 +191,6 @@ TEST_F(ColumnHingeStrainOnDemo, TheSheetByPixelProbes) {
     virmon::SheetHost.DrawAreaHeight = 795;
     std::int32_t column = c;
     virmon::ReportColumnPlasticHinge(column);
-    EXPECT_TRUE(common::StandInCalls.empty());
     if (const char* shot = std::getenv("ZOV_SHEET_SHOT")) p.Image().save(QString::fromUtf8(shot));
     // A table box's fill away from its texts, and the rule line at y 88.
     EXPECT_EQ(p.GetPixel(480, 150), gui::RGB(0, 55, 111));

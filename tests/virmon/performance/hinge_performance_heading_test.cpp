@@ -1,6 +1,6 @@
 // The assessment-data lines of the nonlinear hinge report heading on
 // hand-set project values: the stirrup hook line follows bit value 16 of the
-// detailing word's whole part (16.7 closes at 90 degrees, 15.9 at 135),
+// detailing word's whole part (never the joint check bit of the option word) (16.7 closes at 90 degrees, 15.9 at 135),
 // the connection shear line stands only below the 2018 code, and a project
 // that is no existing-building assessment writes none of the block.
 
@@ -47,8 +47,11 @@ TEST_F(HingeHeadingTest, TheStirrupHookLineReadsTheWholePartOfTheDetailingWord) 
         const char* value;
     };
     for (const Case c : {Case{16.7f, "90°,  ïsh %30 REDUCTION"}, Case{15.9f, "135°"}, Case{17.0f, "90°,  ïsh %30 REDUCTION"},
-                         Case{0.0f, "135°"}}) {
-        model::Model.OptionBits = c.word;
+                         Case{0.0f, "135°"}, Case{4.0f, "135°"}, Case{20.0f, "90°,  ïsh %30 REDUCTION"}}) {
+        model::Model.Setting6_8 = c.word;
+        // Value 16 of the existing-building word is the joint check, not the hooks.
+        model::Model.OptionBits = 17;
+        model::Model.OptionBit16 = 1;
         ReportLineList out;
         NonlinearHeadingData(out);
         const std::string line = StirrupLine(out);

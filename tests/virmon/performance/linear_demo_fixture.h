@@ -14,7 +14,6 @@
 #include "virmon/checks/section_moment_capacity.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/risk/section_model.h"
-#include "common/helpers/stand_ins.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -62,7 +61,6 @@ protected:
         virmon::LoadProjectValues();
         virmon::LoadPerformanceInputs();
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
-        common::StandInCalls.clear();
         return true;
     }
     void Close() {

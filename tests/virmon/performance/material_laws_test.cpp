@@ -70,8 +70,8 @@ TEST_F(MaterialLawsTest, ConfinementOfATiedRectangle) {
     EXPECT_NEAR(ConfinedConcreteStress(law, law.Ecc), law.Fcc, 1e-9);
     EXPECT_EQ(ConfinedConcreteStress(law, 0), 0);
     EXPECT_EQ(ConfinedConcreteStress(law, -0.001), 0);
-    // Under the tie option the ties count at 30 %.
-    PerformanceInputs.TieOptionFlags = 16;
+    // With the hooks closed at 90 degrees the ties count at 30 %.
+    PerformanceInputs.StirrupHooks90 = 1;
     TransverseRatios(4 * 0.503, 4 * 0.503, 40, 40, 10, rx, ry);
     EXPECT_NEAR(rx, 0.3 * 2.012 / 400, 1e-12);
 }

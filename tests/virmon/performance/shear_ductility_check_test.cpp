@@ -16,9 +16,9 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -68,6 +68,7 @@ struct DuctilityCase {
     int mode;
     bool hinges = false;  // the nonlinear assessment by plastic rotations, in place of frame columns
     bool polygons = false;  // with the demo's polygon and circular columns
+    bool jacket = false;  // the jacketed column of the column variety taking its jacket's help
 };
 
 class ShearDuctilityDemo : public ::testing::TestWithParam<DuctilityCase> {
@@ -79,6 +80,7 @@ protected:
         std::vector<std::string> args = {"--capacity-run", "--frame-columns"};
         if (GetParam().hinges) args = {"--member-hinges"};
         if (GetParam().polygons) args.push_back("--polygon-columns");
+        if (GetParam().jacket) args = {"--jacket-shear-transfer", "--frame-columns"};
         if (GetParam().code != nullptr) args.insert(args.end(), {"--code", GetParam().code});
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, args));
         ReadLoadUse();
@@ -102,7 +104,6 @@ protected:
         common::Language.EnglishFlag = static_cast<std::uint8_t>(GetParam().english);
         Capacity = CapacityState{};
         BrittleMembers = BrittleMemberState{};
-        common::StandInCalls.clear();
         WriteCapacityFiles(GetParam().mode == 1 ? 1 : 0);
         OverloadFirstBeam();
         OverloadFirstColumn();
@@ -257,70 +258,74 @@ TEST_P(ShearDuctilityDemo, TheProjectsLoadFactorsAndDataLevelReachTheCheck) {
 INSTANTIATE_TEST_SUITE_P(Demo, ShearDuctilityDemo,
                          ::testing::Values(DuctilityCase{"beam_shear_ductility_linear_tr", nullptr, 0, 2},
                                            DuctilityCase{"beam_shear_ductility_linear_tbdy_en", "TBDY2018", 1, 2},
-                                           DuctilityCase{"beam_shear_ductility_nonlinear_tbdy_tr", "TBDY2018", 0, 1}),
+                                           DuctilityCase{"beam_shear_ductility_nonlinear_tbdy_tr", "TBDY2018", 0, 1},
+                                           DuctilityCase{"shear_ductility_jacket_transfer_en", "TBDY2018", 1, 1, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the nonlinear run a jacketed column (its record names its jacket)
-// whose demand exceeds its resistance hands the excess shear of
-// the second record set to its jacket, when the project's option bit value
-// 2 allows it; without it the records stay and the demand is cut.
+// whose demand exceeds its resistance hands the excess shear of the second
+// record set to its jacket when value 2 of the project's assessment
+// detailing word allows it: the demo's jacketed column of the column variety,
+// its nonlinear earthquake shears raised past its resistance. The bit is
+// not value 2 of the existing-building word, whose clear value 2 the branch
+// asks for as well. Without the bit the records stay and the demand is cut.
 class JacketTransferDemo : public ShearDuctilityDemo {
 protected:
     using VM = model::VerticalMemberRecord;
-    void Link(bool allowed) {
-        const std::int32_t c = overloadedColumn;
-        // The column names its jacket (a jacket's own polygon section never
-        // hands shear on).
-        VM r;
-        rt::Get(model::ColumnFileNo, c, r);
-        r.Set(VM::LinkedMember, static_cast<std::int16_t>(Jacket()));
-        rt::Put(model::ColumnFileNo, c, r);
-        model::Model.OptionBits = allowed ? 19 : 17;
+    // The column whose record names a jacket of a polygon section, and that jacket.
+    void FindJacketedColumn() {
+        for (std::int32_t c = 1; c <= model::Model.ColumnTotal && column == 0; ++c) {
+            VM r;
+            rt::Get(model::ColumnFileNo, c, r);
+            const std::int32_t j = r.Get(VM::LinkedMember);
+            if (j > c && j <= model::Model.ColumnTotal) column = c, jacket = j;
+        }
     }
-    // The next frame column jackets the overloaded one.
-    std::int32_t Jacket() const { return overloadedColumn + 1; }
-    float SecondSetShear(std::int32_t column, int c) {
+    float SecondSetShear(std::int32_t c, int e) {
         VM r;
-        rt::Get(model::ColumnFileNo, column + model::Model.ColumnTotal, r);
-        return r.Get(c <= 10 ? VM::ShearX : VM::ShearY, c);
+        rt::Get(model::ColumnFileNo, c + model::Model.ColumnTotal, r);
+        return r.Get(e <= 10 ? VM::ShearX : VM::ShearY, e);
     }
+    std::int32_t column = 0, jacket = 0;
 };
 
 TEST_P(JacketTransferDemo, TheExcessShearMovesToTheJacketOnce) {
-    Link(true);
-    const std::int32_t c = overloadedColumn;
+    FindJacketedColumn();
+    ASSERT_GT(column, 0);
+    ASSERT_EQ(model::Model.OptionBit2, 0);
     float own[13] = {}, other[13] = {};
-    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(c, e), other[e] = SecondSetShear(Jacket(), e);
+    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(column, e), other[e] = SecondSetShear(jacket, e);
     ReportLineList lines;
     ReportBeamShearDuctility(lines, 1);
     for (int e = 9; e <= 12; ++e) {
-        const float moved = SecondSetShear(c, e), taken = SecondSetShear(Jacket(), e);
+        const float moved = SecondSetShear(column, e), taken = SecondSetShear(jacket, e);
         EXPECT_LT(std::abs(moved), std::abs(own[e]) / 5) << e;
         EXPECT_NEAR(moved + taken, own[e] + other[e], 1e-4 * std::abs(own[e])) << e;
     }
     // The column carries what is left: not brittle.
-    EXPECT_FALSE(ColumnBrittle(c));
+    EXPECT_FALSE(ColumnBrittle(column));
     // A second call finds the reduced shears and moves nothing again.
     float after[13] = {};
-    for (int e = 9; e <= 12; ++e) after[e] = SecondSetShear(c, e);
+    for (int e = 9; e <= 12; ++e) after[e] = SecondSetShear(column, e);
     ReportLineList again;
     ReportBeamShearDuctility(again, 1);
-    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(c, e), after[e]) << e;
+    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(column, e), after[e]) << e;
 }
 
-TEST_P(JacketTransferDemo, WithoutTheOptionBitTheRecordsStayAndTheDemandIsCut) {
-    Link(false);
-    const std::int32_t c = overloadedColumn;
+TEST_P(JacketTransferDemo, WithoutTheDetailingBitTheRecordsStayAndTheDemandIsCut) {
+    FindJacketedColumn();
+    ASSERT_GT(column, 0);
+    model::Model.Setting6_8 = 0;  // the demo's own word
     float own[13] = {};
-    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(c, e);
+    for (int e = 9; e <= 12; ++e) own[e] = SecondSetShear(column, e);
     ReportLineList lines;
     ReportBeamShearDuctility(lines, 1);
-    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(c, e), own[e]) << e;
-    EXPECT_FALSE(ColumnBrittle(c));
+    for (int e = 9; e <= 12; ++e) EXPECT_EQ(SecondSetShear(column, e), own[e]) << e;
+    EXPECT_FALSE(ColumnBrittle(column));
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, JacketTransferDemo,
-                         ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
+                         ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The tie of a brittle member: the column bar group 8, 10, 12, 14, 16, 20 mm
@@ -531,6 +536,45 @@ TEST_P(ConcreteDamageDemo, TablesMatchTheGoldenFile) {
     EXPECT_EQ(columns.Text().find("\xA1" + common::ElementLetter("P")), std::string::npos);
     EXPECT_EQ(columns.Text().find(common::LangText("KİRİŞLERİN KESME", "OF THE BEAMS")), std::string::npos);
 }
+
+// The second result set of a beam: the gravity shears come with the
+// earthquake shears from the set's own record of the beam's first piece,
+// after the line members' records (its dead-load shear raised by 7 t there
+// shows it): V = |G + n·Q + R·E| of that record.
+using ConcreteDamageSecondSet = ShearDuctilityDemo;
+
+TEST_P(ConcreteDamageSecondSet, TheSecondSetTakesAllThreeShearsFromItsRecord) {
+    using B = model::BeamRecord;
+    ConcreteDamageInputs in = LoadConcreteDamageInputs();
+    in.PerformanceCheckOptions = 4;
+    std::int32_t e = 0;
+    for (std::int32_t k = 1; k <= in.BeamCount && e == 0; ++k) {
+        B r;
+        rt::Get(model::BeamFileNo, k, r);
+        if (r.Get(B::PanelRecord) < 1 && (k == in.BeamCount || model::Model.BeamTable[k + 1].Number != model::Model.BeamTable[k].Number) &&
+            (k == 1 || model::Model.BeamTable[k - 1].Number != model::Model.BeamTable[k].Number))
+            e = k;
+    }
+    ASSERT_GT(e, 0);
+    B second;
+    rt::Get(model::BeamFileNo, e + in.LineMemberCount, second);
+    second.Set(B::LeftShear, 1, second.Get(B::LeftShear, 1) + 7.0f);
+    rt::Put(model::BeamFileNo, e + in.LineMemberCount, second);
+    ReportLineList lines;
+    WriteConcreteDamageLimits(lines, in, 1);
+    const std::string name = "\xA1" + common::ElementLetter("K") +
+                             (common::ElementName(model::Model.BeamTable[e].Number, in.BeamDivisor) + "      ").substr(0, 6) + "\xA1 -X  \xA1";
+    std::string row;
+    for (const auto& l : lines.lines)
+        if (l.first.rfind(name, 0) == 0) row = l.first;
+    ASSERT_FALSE(row.empty()) << name;
+    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double v = std::fabs(second.Get(B::LeftShear, 1) + n * second.Get(B::LeftShear, 2) + in.BehaviourFactorX * second.Get(B::LeftShear, 9));
+    EXPECT_EQ(row.substr(name.size(), 10), common::FieldNum(v, 10, 3)) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageSecondSet, ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageDemo,
                          ::testing::Values(DuctilityCase{"concrete_damage_linear_tbdy_tr", "TBDY2018", 0, 2},

@@ -43,7 +43,6 @@ protected:
         Paths = ProjectPaths{};
         Paths.ProjectBasePath = dir.File("DEMO");
         w = std::make_unique<ZovMain>();
-        StandInCalls.clear();
     }
     void TearDown() override {
         CloseCombinationWindow();

@@ -106,6 +106,19 @@ TEST(InsufficientListTest, TheListHoldsEveryMemberBeyondThirtyThousand) {
     InsufficientList = InsufficientListState{};
 }
 
+// An emptied list starts at its first page: a list scrolled a page on and
+// then filled again by the next whole-building check shows its first cells.
+TEST(InsufficientListTest, AnEmptiedListIsScrolledBackToItsStart) {
+    InsufficientList = InsufficientListState{};
+    for (int32_t k = 1; k <= 200; ++k) AddInsufficientEntry(2000000 + k, 1);
+    InsufficientList.ListScrollOffset = 132;
+    ClearInsufficientList();
+    EXPECT_EQ(InsufficientList.ListScrollOffset, 0);
+    for (int32_t k = 1; k <= 3; ++k) AddInsufficientEntry(3000000 + k, 1);
+    EXPECT_EQ(InsufficientCellAt(41, 11, InsufficientList.ListScrollOffset, InsufficientList.InsufficientCount).Entry, 1);
+    InsufficientList = InsufficientListState{};
+}
+
 // ---- The window over a main window ------------------------------------------
 
 class InsufficientWindowTest : public ::testing::Test {

@@ -420,7 +420,6 @@ protected:
         MainState = MainWindowState{};
         CombinationInputs = CombinationPickerInputs{};
         CombinationPicker = CombinationPickerState{};
-        StandInCalls.clear();
     }
     void TearDown() override { CloseConstructionStageFiles(); }
     testing_support::TempFolder dir;

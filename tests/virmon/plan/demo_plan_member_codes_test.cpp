@@ -190,7 +190,11 @@ TEST_F(DemoPlanMemberCodes, AShearWallOfTheColumnTableIsOfferedForEdgeWallEditin
         if (m.ColumnTable[c].Number / m.ColumnDivisor != storey) continue;
         EXPECT_EQ(PlanMembers.Columns[c].WallMark, 0) << c;
     }
-    EXPECT_TRUE(shown(label + "-0"));  // offered: its edge-wall group follows
+    // Offered: its edge-wall group follows, the diaphragm block the edge
+    // search takes it in: the demo's building is one block a storey, so the
+    // wall's is the analysis row of its storey, the storey's own number.
+    EXPECT_EQ(m.ColumnTable[wall].DiaphragmCopy, storey);
+    EXPECT_TRUE(shown(label + "-" + std::to_string(storey))) << rec.Dump();
     common::MemberLabels.EdgeWallMode = 0;
     EXPECT_TRUE(shown(label));
 }
@@ -238,12 +242,20 @@ TEST_F(DemoPlanMemberCodes, WrappedColumnsGetTheWrapOutline) {
     EXPECT_EQ(outlines(80, 1), 0u);
 }
 
-// A wall-panel beam's value 22 above 100 greys its edges; a panel beam
-// numbered on another storey shows on its wall's storey only when the wall
-// ends with its panel (no member above in ".SWL") and its value 26 is 0.
-TEST_F(DemoPlanMemberCodes, APanelBeamsCodeGreysItsEdgesAndItsWallStateListsItOnItsWallsStorey) {
-    Open({"--plain"});
+// A beam's two-part code, value 24 after its profile number, above 100
+// greys its edges: a beam with the demo's steel beam's code (end kind 1 at
+// both ends, 101) has them, with 100 it has not, and a panel beam's
+// behaviour factor (value 22) is no such code. A panel beam numbered on another
+// storey shows on its wall's storey only when the wall ends with its panel
+// (no member above in ".SWL") and its value 26 is 0.
+TEST_F(DemoPlanMemberCodes, ABeamsCodeGreysItsEdgesAndAPanelsWallStateListsItOnItsWallsStorey) {
+    Open({});
     model::ProjectModel& m = model::Model;
+    std::int32_t steel = 0;
+    for (std::int32_t i = 1; i <= m.BeamCount && steel == 0; ++i)
+        if (m.BeamTable[i].ProfileNumber > 0) steel = i;
+    ASSERT_GT(steel, 0);
+    ASSERT_EQ(m.BeamTable[steel].V24, 101);
     std::int32_t top = 0, lower = 0;
     for (std::int32_t i = 1; i <= m.BeamCount; ++i) {
         if (m.BeamTable[i].V15 == 0 || m.BeamTable[i].Number / m.BeamDivisor != 1) continue;
@@ -256,12 +268,19 @@ TEST_F(DemoPlanMemberCodes, APanelBeamsCodeGreysItsEdgesAndItsWallStateListsItOn
     const std::int32_t panel = top > 0 ? top : lower;
     plan.AttachRecorder(&rec);
     const gui::Color grey = gui::QBColor(8);
-    m.BeamTable[panel].BehaviourFactor = 100;
+    // The panel of storey 1 with the steel beam's code, read from the
+    // project text, then with 100; its behaviour factor leaves the edges.
     DrawBeams(40, panel);
     const std::size_t plain = LinesOf(grey);
     m.BeamTable[panel].BehaviourFactor = 100.5f;
     DrawBeams(40, panel);
+    EXPECT_EQ(LinesOf(grey), plain);
+    m.BeamTable[panel].V24 = m.BeamTable[steel].V24;
+    DrawBeams(40, panel);
     EXPECT_EQ(LinesOf(grey), plain + 2);
+    m.BeamTable[panel].V24 = 100;
+    DrawBeams(40, panel);
+    EXPECT_EQ(LinesOf(grey), plain);
 
     auto listed = [](std::int32_t beam) {
         for (int k = 1; k <= PlanBeamList.Count; ++k)

@@ -596,6 +596,11 @@ TEST_F(DemoColumnPunching, TheNodeAngleDoesNotTurnTheSlabTestAgain) {
     EXPECT_GT(std::count(plain.begin(), plain.end(), 0), 0);
     EXPECT_EQ(tags(90), plain);
     EXPECT_EQ(tags(-90), plain);
+    // Nor an angle between: the square's corners turned a further 30
+    // degrees about the building's corner would leave the slab or enter it.
+    EXPECT_EQ(tags(30), plain);
+    EXPECT_EQ(tags(-30), plain);
+    EXPECT_EQ(tags(45), plain);
 }
 
 }  // namespace

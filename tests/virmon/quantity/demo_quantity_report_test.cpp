@@ -18,7 +18,7 @@
 #include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"

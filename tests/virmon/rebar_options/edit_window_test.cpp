@@ -33,7 +33,6 @@ protected:
         Commands = CommandStateValues{};
         ToolWindows = ToolWindowState{};
         ResultSheetCalls = ResultSheetCallState{};
-        StandInCalls.clear();
         model::WorkBuffers.Beam[0] = model::BeamRecord{};
         model::Model.BeamCount = 5;
         MainState.ScreenWidthPx = 1280;
@@ -75,20 +74,9 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
         Items();
         Kind(c.kind, c.member, c.panel);
         EXPECT_EQ(CurrentRebarScreen(), c.screen) << c.kind;
-        if (c.screen == RebarScreenKind::PanelBeam) {
-            // The wall panel editor is built: its own routines, not stand-ins.
-            EXPECT_EQ(RoutesOf(c.screen).Assign, &AssignColumnBars);
-            EXPECT_EQ(RoutesOf(c.screen).Click, &ColumnEditorClick);
-            continue;
-        }
-        StandInCalls.clear();
-        EditWindowMouseDown(50, 55);  // group item 1
-        EXPECT_TRUE(StandInCalled(c.assign)) << c.assign;
-        EXPECT_EQ(RebarScreen.SelectedGroupItem, 1);
-        StandInCalls.clear();
-        EditWindowMouseDown(50, 115);  // panel item 3
-        EXPECT_TRUE(StandInCalled(c.click)) << c.click;
-        EXPECT_FALSE(StandInCalled(c.assign));
+        // The wall panel editor's own routines.
+        EXPECT_EQ(RoutesOf(c.screen).Assign, &AssignColumnBars);
+        EXPECT_EQ(RoutesOf(c.screen).Click, &ColumnEditorClick);
     }
     // The footing and raft screens: group item 1 opens the panel of their first line.
     struct Built {
@@ -117,10 +105,8 @@ TEST_F(EditWindowTest, ScreensByMemberKind) {
     Items();
     Kind(2);
     EXPECT_EQ(CurrentRebarScreen(), RebarScreenKind::Beam);
-    StandInCalls.clear();
     EditWindowMouseDown(50, 55);
     EXPECT_EQ(RebarScreen.ChoiceTitle, "MONTAJ DONATI TERCIHI");
-    EXPECT_TRUE(StandInCalls.empty());
 }
 
 // After a slab apply the slab's plan goes beside its sheet only on a wide
@@ -145,9 +131,13 @@ TEST_F(EditWindowTest, SlabPlanStandsBesideTheSheetWithoutFiniteElementPictures)
 
 TEST_F(EditWindowTest, TheBorderOfAnItemHitsNothing) {
     Kind(1);
+    RebarScreen.HotItem = RebarScreen.HotCell = -1;
+    RebarScreen.SelectedGroupItem = 0;
     EditWindowMouseDown(10, 55);
     EditWindowMouseDown(50, 40);
-    EXPECT_TRUE(StandInCalls.empty());
+    EXPECT_EQ(RebarScreen.HotItem, -1);
+    EXPECT_EQ(RebarScreen.HotCell, -1);
+    EXPECT_EQ(RebarScreen.SelectedGroupItem, 0);
 }
 
 TEST_F(EditWindowTest, AGridClickHandsTheCellToTheClickRoutine) {
@@ -217,9 +207,7 @@ TEST_F(EditWindowTest, DiscardReloadsSlabsAndFootingsButNotBeams) {
         EXPECT_EQ(RebarScreen.PanelItemCount, c.lines) << c.kind;
     }
     Kind(2);
-    StandInCalls.clear();
     EditWindowDiscard();
-    EXPECT_TRUE(StandInCalls.empty());
 }
 
 TEST_F(EditWindowTest, MeshListActsOnlyWhileActive) {
@@ -244,18 +232,14 @@ TEST_F(EditWindowTest, MeshListActsOnlyWhileActive) {
     EditWindowListClick(1);
     EXPECT_EQ(SlabEdit.XStraight.Diameter, 6);
     EXPECT_EQ(SlabEdit.YStraight.Diameter, 5);
-    EXPECT_TRUE(StandInCalls.empty());
-    // Kind 2 goes to the wall panel editor's own MeshListClick (no stand-in).
-    StandInCalls.clear();
+    // Kind 2 goes to the wall panel editor's own MeshListClick.
     Kind(2);
     EditWindowListClick(1);
-    EXPECT_TRUE(StandInCalls.empty());
 }
 
 TEST_F(EditWindowTest, SliderTakesTheSpacingForSlabsOnly) {
     Kind(2);
     EditWindowSliderChange(17);
-    EXPECT_TRUE(StandInCalls.empty());
     Kind(1);
     SlabEdit = SlabEditState{};
     SlabEdit.XStraight = {8, 20};

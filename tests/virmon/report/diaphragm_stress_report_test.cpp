@@ -17,6 +17,8 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
 #include "support/temp_folder.h"
+#include "model/settings/viewer_settings.h"
+#include "platform/rt/settings.h"
 #include "virmon/report/graphic_report_file.h"
 #include "virmon/view3d/fea_view_services.h"
 
@@ -115,6 +117,7 @@ TEST(DiaphragmStress, CropKeepsTheDrawingWithItsMargin) {
 
 TEST(DiaphragmStress, TwoReportsAppendToTheGraphicReportFile) {
     testing_support::TempFolder dir;
+    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);  // no firm name kept
     common::Language = common::LanguageState{};
     common::Materials = common::MaterialState{};
     common::Materials.ConcreteClassStrength[3] = 250;
@@ -155,6 +158,28 @@ TEST(DiaphragmStress, TwoReportsAppendToTheGraphicReportFile) {
     if (std::getenv("ZOV_UPDATE_GOLDEN")) testing_support::WriteFile(golden, actual);
     EXPECT_EQ(actual, testing_support::ReadFile(golden));
     common::Materials = common::MaterialState{};
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+// The pages are headed with the firm name the printing program keeps (its
+// dialog's firm box, in the settings store), in the header and the footer.
+TEST(DiaphragmStress, ThePagesCarryTheFirmNameOfThePrintingProgram) {
+    testing_support::TempFolder dir;
+    setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+    rt::SaveSetting(model::SettingsApp, "DRALIP", "FirmName", "ZOV ENGINEERING");
+    common::Language = common::LanguageState{};
+    common::Materials = common::MaterialState{};
+    model::ResetProjectModel();
+    model::Paths = model::ProjectPaths{};
+    model::Paths.ProjectName = "DEMO.ZO4";
+    model::Paths.ProjectBasePath = dir.File("DEMO");
+    virmon::GraphicReport = virmon::GraphicReportState{};
+    virmon::FeaViewCalls = virmon::FeaViewCallState{};
+    virmon::DiaphragmStressReport();
+    const std::string text = testing_support::ReadFile(model::Paths.ProjectBasePath + "_A23.GPR");
+    EXPECT_NE(text.find("F\xDDRMA : ZOV ENGINEERING\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nZOV ENGINEERING\r\n"), std::string::npos) << text;
+    unsetenv("ZOV_SETTINGS_DIR");
 }
 
 TEST(DiaphragmStress, FileThatCannotBeWrittenEndsTheReportWithAMessage) {

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"

@@ -19,7 +19,6 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
-#include "common/helpers/stand_ins.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
@@ -324,7 +323,6 @@ protected:
         RiskyReport = RiskyReportState{};
         RiskyResults = RiskyResultState{};
         JointData = StrongColumnJointState{};  // the joint lists of this project
-        common::StandInCalls.clear();
         return true;
     }
     void Close() {
@@ -734,6 +732,104 @@ TEST_F(ColumnRiskCheckOnDemo, AWallPanelWithoutSectionShowsDashesAndNoVerdict) {
         EXPECT_EQ(l.find("inf"), std::string::npos) << l;
     }
     EXPECT_EQ(RiskyReport.PassesWithoutVerdict, 0);
+}
+
+// The windowed brick wall W2 of the risky demo's critical storey (with the
+// infill walls its wall member record frames it): its window of 1.20 m by
+// 1.50 m over a 0.90 m sill takes 1.80 m² out of the 5.00 × 2.50 m wall, as
+// the printed chapter finds it; the sill stays wall. (Before, the height
+// was taken as the head less the sill: 1.2 × 0.6 = 0.72 m².)
+TEST(RiskyBuildingWalls, AWindowOverASillTakesItsOwnHeight) {
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TDY2007", 0, 2, "--risk-check"));
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    std::string row;
+    for (const auto& l : report.lines)
+        if (l.first.rfind("¡W2 ", 0) == 0) row = l.first;
+    demo.Close();
+    ASSERT_FALSE(row.empty());
+    EXPECT_NE(row.find("¡1.8/12.5=0.14  ñ¡"), std::string::npos) << row;
+}
+
+// A wall row under the wall share rule leaves m unjudged: its cell holds
+// with " ò" also when m is 100 or more (the demo's second-storey wall panel
+// along Y with its earthquake moments raised a thousandfold).
+TEST(RiskyBuildingWalls, TheShareRuleCellHoldsWhateverM) {
+    using VM = model::VerticalMemberRecord;
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TDY2007", 1, 2));
+    std::int32_t panel = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && panel == 0; ++p) {
+        VM r;
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1 && b <= model::Model.BeamTotal && model::Model.BeamTable[b].LineAxis <= 2000 &&
+            model::MemberStorey(model::Model.BeamTable[b].Number, model::Model.BeamDivisor) == 2)
+            panel = p;
+    }
+    ASSERT_GT(panel, 0);
+    VM r;
+    rt::Get(model::PanelFileNo, panel, r);
+    for (const model::CaseArray f : {VM::TopMomentY, VM::BottomMomentY})
+        for (int e = 11; e <= 12; ++e) r.Set(f, e, 1000 * r.Get(f, e) + 1000);
+    rt::Put(model::PanelFileNo, panel, r);
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    demo.Close();
+    int shareRows = 0;
+    for (const auto& l : report.lines) {
+        const std::size_t at = l.first.find(" \xE0s > 0.5, (\xEB/h) <0.0075");
+        if (at == std::string::npos) continue;
+        EXPECT_EQ(l.first.substr(at + 26, 2), " \xF2") << l.first;
+        ++shareRows;
+    }
+    EXPECT_EQ(shareRows, 2);
+}
+
+// The rule under a column: its crossings turn to an up-tee when the next
+// column of the storey's order is a jacketed one, also when that column is
+// left out of the check (the demo's jacketed top-storey column given a
+// material the check leaves out); before, the next column checked decided.
+TEST(RiskyBuildingChecks, TheSeparatorLooksAtTheNextColumnOfTheStorey) {
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TBDY2018", 1, 0, "--risk-branches"));
+    model::ProjectModel& m = model::Model;
+    std::int32_t inner = 0, before = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && inner == 0; ++c) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(model::VerticalMemberRecord::LinkedMember) > 0) inner = c;
+        else before = c;
+    }
+    ASSERT_GT(inner, 0);
+    ASSERT_GT(before, 0);
+    ASSERT_EQ(m.ColumnTable[before].Number + 1, m.ColumnTable[inner].Number);
+    m.MaterialTable[10] = m.MaterialTable[m.ColumnTable[inner].MaterialNumber];
+    m.MaterialTable[10].V5 = 2;  // its members are left out of the risk check
+    m.ColumnTable[inner].MaterialNumber = 10;
+    ReportLineList report;
+    WriteRiskyBuildingReport(report, RiskyReportInputsOfProject(), nullptr);
+    const std::string label = "¡" + common::ElementLetter("S") +
+                              (common::ElementName(m.ColumnTable[before].Number, m.ColumnDivisor) + "      ").substr(0, 6) + "¡-X¡";
+    demo.Close();
+    std::size_t row = 0;
+    for (std::size_t i = 0; i + 5 < report.lines.size() && row == 0; ++i)
+        if (report.lines[i].first.rfind(label, 0) == 0) row = i;
+    ASSERT_GT(row, 0u) << label;
+    const std::string& rule = report.lines[row + 5].first;
+    ASSERT_GT(rule.size(), 12u);
+    EXPECT_EQ(rule.substr(12).find("\xC5"), std::string::npos) << rule;
+    EXPECT_NE(rule.substr(12).find("\xC1"), std::string::npos) << rule;
 }
 
 // Under the 2013 rules the wall inventory of a critical storey with walls

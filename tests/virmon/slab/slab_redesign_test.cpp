@@ -12,7 +12,6 @@
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -44,7 +43,6 @@ protected:
         common::Axes = common::AxisState{};
         engineering::SectionDesign = engineering::SectionDesignState{};
         virmon::BeamDesign = virmon::BeamDesignState{};
-        common::StandInCalls.clear();
         Bars({8, 10, 12});
         auto& o = SlabDesign.Options;
         o.MinMainDiameter = 8;
@@ -304,7 +302,6 @@ TEST_F(SlabRedesignTest, ShellRiseValuesAndLeastSteel) {
         EXPECT_EQ(d.Get(D::MxSpan), 0);
     }
     // The bar choice for the area leaves bars in both directions.
-    EXPECT_FALSE(common::StandInCalled("ChooseBarsForArea"));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <map>
 
-#include "common/helpers/stand_ins.h"
 #include "common/helpers/vectors.h"
 #include "model/libraries/profile_lists.h"
 #include "platform/rt/filetable.h"
@@ -64,12 +63,8 @@ TEST_F(DemoSteelParts, TheTrussIsBuiltMemberByMemberAndPlateByPlate) {
     ASSERT_EQ(truss.PlateCount(), 5);
     EXPECT_EQ(truss.Member(truss.MemberCount()).MemberProfile().substr(0, 10), "L 100x65x8");
     ScopedGlRecorder rec;
-    common::StandInCalls.clear();
     std::int32_t counter = 1;
     BuildScene(counter);
-    // No steel part of the project is missing.
-    for (const common::StandInCall& c : common::StandInCalls)
-        EXPECT_NE(common::FindStandIn(c.Name)->Subsystem, 42) << c.Name;
     std::map<PickKind, int> kinds;
     std::vector<std::int32_t> members;
     for (std::int32_t id = 1; id <= counter; ++id) {

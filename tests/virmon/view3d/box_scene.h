@@ -1,8 +1,8 @@
 #pragma once
-// A stand-in scene for the tests and the benchmark of the 3D view: one box
-// display list per column and per beam of the model, drawn through the GL
-// call facade, recorded in the list table and written as DXF faces while
-// an export runs.
+// A scene of boxes for the tests of the 3D view's lists: one box display
+// list per column and per beam of the model, drawn through the GL call
+// facade, recorded in the list table and written as DXF faces while an
+// export runs.
 
 #include <algorithm>
 #include <array>

@@ -48,14 +48,12 @@ class DemoGlassPanes : public FrameSolidsTest {
 protected:
     void SetUp() override {
         FrameSolidsTest::SetUp();
-        StandInBuilders = StandInBuilderState{};
         ASSERT_TRUE(testing_support::OpenDemoProject(folder, {"--variety"}));
         common::SteelProfiles = common::SteelProfileState{};
         model::ReadProfileLists();
         for (int s = 0; s <= 99; ++s) ViewMembers.StoreyLevels[s] = model::Model.StoreyTable[s].Level;
     }
     void TearDown() override {
-        StandInBuilders = StandInBuilderState{};
         rt::CloseAll();
     }
     template <typename Build>

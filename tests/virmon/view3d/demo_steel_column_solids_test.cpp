@@ -25,7 +25,6 @@ class DemoSteelColumns : public FrameSolidsTest {
 protected:
     void SetUp() override {
         FrameSolidsTest::SetUp();
-        StandInBuilders = StandInBuilderState{};
         ColumnSheet = ColumnSheetState{};
         ASSERT_TRUE(testing_support::OpenDemoProject(folder, {"--steel-columns"}));
         common::SteelProfiles = common::SteelProfileState{};
@@ -33,7 +32,6 @@ protected:
         for (int s = 0; s <= 99; ++s) ViewMembers.StoreyLevels[s] = model::Model.StoreyTable[s].Level;
     }
     void TearDown() override {
-        StandInBuilders = StandInBuilderState{};
         ColumnSheet = ColumnSheetState{};
         rt::CloseAll();
     }

@@ -32,7 +32,6 @@ class DemoSpecialSolids : public FrameSolidsTest {
 protected:
     void SetUp() override {
         FrameSolidsTest::SetUp();
-        StandInBuilders = StandInBuilderState{};
         ASSERT_TRUE(testing_support::OpenDemoProject(folder));
         common::SteelProfiles = common::SteelProfileState{};
         model::ReadProfileLists();
@@ -40,7 +39,6 @@ protected:
         Scene.View3DOptions = OptBeamTopFace;
     }
     void TearDown() override {
-        StandInBuilders = StandInBuilderState{};
         rt::CloseAll();
     }
     // The one beam row the predicate picks.

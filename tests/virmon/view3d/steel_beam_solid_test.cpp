@@ -23,7 +23,6 @@ class SteelBeamSolid : public FrameSolidsTest {
 protected:
     void SetUp() override {
         FrameSolidsTest::SetUp();
-        StandInBuilders = StandInBuilderState{};
         SteelPartIndex = SteelPartIndexState{};
         // One plate at each end of beam row 1 and of column row 1.
         const std::pair<int, int> owners[] = {{1, 1}, {1, 2}, {30001, 1}, {30001, 2}};
@@ -42,7 +41,6 @@ protected:
         AddBeam(1, 1, 15, 30).ProfileNumber = 1;
         Scene.View3DOptions = OptBeamTopFace;
     }
-    void TearDown() override { StandInBuilders = StandInBuilderState{}; }
     static Blocks Build(std::int32_t row = 0) {
         ScopedGlRecorder rec;
         std::int32_t counter = row > 0 ? 7 : 6;

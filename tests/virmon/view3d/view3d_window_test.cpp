@@ -20,7 +20,6 @@
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "support/temp_folder.h"
-#include "tests/virmon/view3d/box_scene.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -55,6 +54,9 @@ void FillFrame() {
     Model.StoreyCount = 3;
     Model.ColumnDivisor = Model.BeamDivisor = Model.SlabDivisor = 100;
     for (int s = 0; s <= 3; ++s) Model.StoreyTable[s].Level = 3.0f * s;
+    // The storey levels of the 3D view's member tables, as the start-up leaves them.
+    ViewMembers = ViewMemberTables{};
+    for (int s = 0; s <= 3; ++s) ViewMembers.StoreyLevels[s] = Model.StoreyTable[s].Level;
     for (int i = 0; i < 3; ++i) common::Axes.XAxisTable[i + 1].Coefficient2 = 6.0f * i;
     for (int j = 0; j < 2; ++j) common::Axes.YAxisTable[j + 1].Coefficient2 = 5.0f * j;
     Model.CurrentStorey = 1;
@@ -111,8 +113,6 @@ protected:
         View3D.InsufficientMode = false;
         View3D.SizeWidth = 640 * 15;
         View3D.SizeHeight = 480 * 15;
-        // The building's boxes stand in for the member builders.
-        StandInBuilders.WholeScene = [](std::int32_t& counter) { box_scene::BuildBoxes(counter); };
         Command8Press();
         ASSERT_NE(View3DWindow(), nullptr);
         host = View3DWindow()->glxCtl1;
@@ -123,7 +123,6 @@ protected:
     }
     void TearDown() override {
         CloseView3D();
-        StandInBuilders = StandInBuilderState{};
     }
 
     CXXX* Driver() const { return View3DWindow() ? View3DWindow()->Driver() : nullptr; }
@@ -134,14 +133,25 @@ protected:
     }
 
     // A pixel of the view showing a column (orange), found in a fresh frame.
+    // A pixel of a column's face: the column colour nearest the middle of
+    // the view, clear of the members' edges.
     QPoint ColumnPixel() {
         const QImage img = host->HostImage();
+        auto column = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+            const QColor c = img.pixelColor(x, y);
+            return c.red() > c.green() + 60 && c.red() > c.blue() + 100;
+        };
+        QPoint best(-1, -1);
+        long long bestDistance = -1;
+        const int mx = img.width() / 2, my = img.height() / 2;
         for (int y = img.height() / 4; y < img.height() * 3 / 4; ++y)
             for (int x = img.width() / 4; x < img.width() * 3 / 4; ++x) {
-                const QColor c = img.pixelColor(x, y);
-                if (c.red() > c.green() + 60 && c.red() > c.blue() + 100) return QPoint(x, y);
+                if (!(column(x, y) && column(x - 2, y) && column(x + 2, y) && column(x, y - 2) && column(x, y + 2))) continue;
+                const long long d = static_cast<long long>(x - mx) * (x - mx) + static_cast<long long>(y - my) * (y - my);
+                if (bestDistance < 0 || d < bestDistance) best = QPoint(x, y), bestDistance = d;
             }
-        return QPoint(-1, -1);
+        return best;
     }
 
     testing_support::TempFolder folder;

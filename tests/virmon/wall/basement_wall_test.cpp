@@ -19,6 +19,7 @@
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
+#include "model/project/working_folder.h"
 #include "virmon/wall/basement_wall_design.h"
 #include "virmon/wall/basement_wall_loads.h"
 #include "virmon/wall/basement_wall_sheet.h"
@@ -270,6 +271,33 @@ TEST_F(DemoBasementWalls, MoreLoadsThanTheListHoldsLeaveThePanelOut) {
     rt::Get(model::BeamFileNo, b, after);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.data()), 900),
               std::string(reinterpret_cast<const char*>(before.data()), 900));
+}
+
+// A panel load of negative length is damaged input: the design leaves it
+// out, as the soil pressure sheet does, and says so in the project's check
+// log, naming the panel and the load.
+TEST_F(DemoBasementWalls, ALoadOfNegativeLengthIsLeftOutAndReported) {
+    Open({"--basement-walls"});
+    const int b = SoilPanels()[0];
+    double before = 0;
+    virmon::BasementWallDesign(b, before, Clear(b));
+    const std::int32_t loads = virmon::BasementWall.Loads;
+    const auto p1 = virmon::BasementWall.P1;
+    auto& m = model::Model;
+    long n = m.ExternalLoadCount;
+    m.ExternalLoadTable[++n] = {m.BeamTable[b].Number, 0.5f, -1.0f, 2, 2, 0, 0, 1};
+    m.ExternalLoadCount = static_cast<std::int16_t>(n);
+    double moment = 0;
+    virmon::BasementWallDesign(b, moment, Clear(b));
+    EXPECT_EQ(virmon::BasementWall.Loads, loads);
+    for (std::size_t j = 0; j < p1.size(); ++j) EXPECT_DOUBLE_EQ(virmon::BasementWall.P1[j], p1[j]) << j;
+    EXPECT_DOUBLE_EQ(moment, before);
+    rt::Close(model::ErrorLogFileNo);
+    const std::string log = testing_support::ReadFile(model::Paths.ProjectBasePath + ".ERR");
+    const std::string name = "P" + std::to_string(m.BeamTable[b].Number) + ":";
+    const std::size_t at = log.find(name);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find("b=-1", at), std::string::npos) << log;
 }
 
 TEST_F(DemoBasementWalls, TheSheetShowsTheDesignAndWritesTheTies) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "model/libraries/libraries.h"
@@ -16,6 +18,9 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
+#include "model/results/med_file_bytes.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
 #include "virmon/wall/panel_design_shear.h"
 
 namespace virmon {
@@ -38,6 +43,8 @@ protected:
         model::Model.ColumnCount = 3;
         common::WorkPolygon = common::WorkPolygonState{};
     }
+    void TearDown() override { rt::Files.CloseAll(); }
+    testing_support::TempFolder dir;
     // Column c at plan position p of kind k, b x h; its bars put in the
     // column buffer as the existing-bar read leaves them (no ".MED" here,
     // so the read changes nothing).
@@ -88,13 +95,16 @@ TEST_F(PanelRebarAreasTest, ExistingPolygonBarLinesByDiameterClass) {
     model::Model.ColumnTable[4].Number = 1009;
     model::Model.NodeTable[9].Kind = 3;
     model::Model.PolygonColumnTable[1].OutlineTag = 0;  // no stored outline: the test puts it in place
+    // Its survey (wall 1, the first vertical entry after the columns): the
+    // bar groups read from ".MED", as the existing-bar read leaves them.
     auto& ex = model::ExistingRebar;
-    const double lines[][2] = {{0, 4}, {16, 4}, {5, 10}, {20, 0}, {32, 2}, {50, 2}, {7, 1}};
-    ex.WallGroupCount = 7;
-    for (int j = 1; j <= 7; ++j) {
-        ex.WallGroups[j].Diameter = lines[j - 1][0];
-        ex.WallGroups[j].BarCount = static_cast<std::int32_t>(lines[j - 1][1]);
-    }
+    model::Model.ColumnTotal = 4;
+    const int lines[][2] = {{0, 4}, {16, 4}, {5, 10}, {20, 0}, {32, 2}, {50, 2}, {7, 1}};
+    std::vector<model::test::MedValues> survey = {{20001, 0, 8, 20, 0, 0, 0, 0, 0}};
+    for (int j = 1; j <= 7; ++j) survey.push_back({20001, j, 1, lines[j - 1][0], lines[j - 1][1], 0, 0, 0, 0});
+    dir.Write("P.MED", model::test::MedFileBytes(survey));
+    rt::Open(model::ExistingRebarFileNo, dir.File("P.MED"), rt::OpenMode::Random, 18);
+    model::LinkExistingRebarFile();
     double Ac = 0, As = 0;
     PanelRebarAreas(4, Ac, As, 1);
     // 4 of 12 (diameter 0), 4 of 16, 1 of 7 mm in class 2 (8 mm); 5 mm and
@@ -105,6 +115,7 @@ TEST_F(PanelRebarAreasTest, ExistingPolygonBarLinesByDiameterClass) {
     ASSERT_FALSE(model::PendingStartupLog().empty());
     EXPECT_NE(model::PendingStartupLog().back().find("DIAMETER 50"), std::string::npos);
     EXPECT_NE(model::PendingStartupLog().back().find("LINE 6"), std::string::npos);
+    rt::Files.CloseAll();
 }
 
 TEST_F(PanelRebarAreasTest, DiameterClasses) {

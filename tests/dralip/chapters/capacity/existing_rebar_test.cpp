@@ -18,13 +18,14 @@
 #include "dralip/chapters/capacity/storey_member_shears.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/headless_job.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
+#include "model/results/med_file_bytes.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/plan/column_shear_section.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -208,9 +209,22 @@ TEST_F(ExistingRebarTest, StoreyMemberShearsOfTheDemo) {
 // K105 with 20 % corrosion and 3ø16 at its second end's top, K106 without
 // additional top bars at its first end (it takes K105's), K112 without a
 // stirrup diameter (ø8/25) nor top bars at its second end, K113 without
-// any bar, K114 with 6ø20 at its first end's top (As top / As bot above 3).
+// any bar, K114 with 6ø20 at its first end's top (As top / As bot above 3)
+// and 30 % corrosion, K115 without records (an existing beam without bars
+// of its own, which takes K114's end bars over, and whose ratio takes no
+// corrosion of K114's); the polygon column S314, of
+// its own material, without records either: printed without bars, not
+// with its designed bar lines.
 class ExistingRebarVarietyTest : public ExistingRebarTest {
 protected:
+    // The wall number of the demo's L-shaped polygon column (kind 3), which
+    // its survey numbers after the plain columns.
+    static int PolygonWall() {
+        const model::ProjectModel& m = model::Model;
+        for (std::int32_t c = m.ColumnTotal; c > m.ColumnCount; --c)
+            if (dralip::ColumnSectionKind(c) == 3) return c - m.ColumnCount;
+        return 0;
+    }
     void SetUp() override {
         ExistingRebarTest::SetUp();
         if (HasFatalFailure()) return;
@@ -232,9 +246,42 @@ protected:
         edit(13, 1, {{3, 0}, {4, 0}, {5, 0}, {6, 0}});
         edit(13, 2, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
         edit(14, 1, {{3, 20}, {4, 6}});
+        edit(14, 2, {{5, 3000}});
+        const auto blank = [](int key) {
+            for (std::int32_t n = 1; n <= model::ExistingRebar.RecordCount; ++n) {
+                M r;
+                rt::Get(model::ExistingRebarFileNo, n, r);
+                if (r.Get(M::MemberKey) != key) continue;
+                r.Set(M::MemberKey, std::int16_t{0});
+                rt::Put(model::ExistingRebarFileNo, n, r);
+            }
+        };
+        blank(15);
+        blank(20000 + PolygonWall());
         model::LinkExistingRebarFile();
     }
 };
+
+// The rows of the members without records: K115 with the ratio of a beam
+// without corrosion, S314 without bars (before, K115 took K114's 30 %: its
+// ratio read 0.70, and S314 printed its designed bar lines).
+TEST_F(ExistingRebarVarietyTest, MembersWithoutRecordsTakeNothingOfTheMemberBefore) {
+    model::Model.OptionBit2 = 1;  // corrosion mode: the ratio is the corrosion alone
+    const std::vector<std::string> lines = Lines(Text());
+    std::size_t k115 = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].find("\xA1K115") != std::string::npos) k115 = i;
+    ASSERT_GT(k115, 0u);
+    EXPECT_EQ(lines[k115].find("mon."), std::string::npos) << lines[k115];  // none of its own bars
+    EXPECT_NE(lines[k115 + 1].find(" Asr=1.00·As "), std::string::npos) << lines[k115 + 1];
+    bool polygon = false;
+    for (const std::string& l : lines)
+        if (l.find(" POLYGON \xA1") != std::string::npos) {
+            polygon = true;
+            EXPECT_NE(l.find("¡ DONATI GİRİLMEMİŞ"), std::string::npos) << l;
+        }
+    EXPECT_TRUE(polygon);
+}
 
 TEST_F(ExistingRebarVarietyTest, TurkishTextFile) {
     const std::string path = dir.File("existing_rebars_variety_tr.PRN");
@@ -298,6 +345,59 @@ TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
         EXPECT_NE(t.find(c.first), std::string::npos) << c.english;
         EXPECT_NE(t.find(c.second), std::string::npos) << c.english;
     }
+}
+
+// The ratio lines over the column table, in Turkish on a printer font
+// without the Turkish letters: their labels converted for it and padded to
+// 55 characters (before, they kept "GERÇEKLEŞME").
+TEST_F(ExistingRebarTest, RatioLinesAreConvertedForThePrinterFont) {
+    Engine.PrinterFontRow = 1;
+    const std::string text = Text();
+    Engine.PrinterFontRow = 0;
+    for (const char* label : {"KOLON DONATI GERCEKLESME ORANI", "PERDE DONATI GERCEKLESME ORANI"}) {
+        const std::size_t at = text.find(label);
+        ASSERT_NE(at, std::string::npos) << label;
+        EXPECT_EQ(text.substr(at + 55, 3), ": %") << label;
+    }
+}
+
+// The printer's start-up removes the records of members its tables do not
+// hold from the demo's ".MED" (a beam and a column beyond the tables, added
+// at its end): their keys become 0, from the first record that names them
+// on, and every other byte of the file stays; the chapter prints as before.
+TEST_F(ExistingRebarTest, StartUpRemovesTheRecordsOfMissingMembers) {
+    const std::string before = Text();
+    rt::CloseAll();
+    const std::string original = testing_support::ReadFile(base + ".MED");
+    const std::int16_t column = static_cast<std::int16_t>(10000 + model::Model.ColumnTotal + model::ResultFiles.PanelRecordCount + 1);
+    const std::vector<model::test::MedValues> extra = {
+        {9999, 1, 12, 2, 0, 0, 0, 0, 15},  // a part 1 before its beam's first record: it stays
+        {9999, 0, 12, 2, 14, 3, 0, 0, 210},
+        {9999, 2, 0, 0, 0, 0, 0, 0, 0},
+        {column, 0, 16, 4, 0, 0, 0, 8, 10},
+    };
+    testing_support::WriteFile(base + ".MED", original + model::test::MedFileBytes(extra));
+    model::ResetProjectModel();
+    ClearChapterRegistry();
+    const StartResult started = StartPrinter(program);
+    ASSERT_EQ(started.Outcome, StartOutcome::Started) << started.ErrorNumber << " " << started.ErrorDescription;
+    capacity::RegisterCapacityChapters();
+    SetDefaultChoices();
+    Engine.UsablePageHeight = 285;
+    rt::Files.Flush(model::ExistingRebarFileNo);
+    const std::string after = testing_support::ReadFile(base + ".MED");
+    ASSERT_EQ(after.size(), original.size() + 4 * 18);
+    EXPECT_EQ(after.substr(0, original.size()), original);
+    const auto key = [&](int k) {
+        const std::size_t at = original.size() + static_cast<std::size_t>(k) * 18;
+        return static_cast<int>(static_cast<unsigned char>(after[at]) | static_cast<unsigned char>(after[at + 1]) << 8);
+    };
+    EXPECT_EQ(key(0), 9999);
+    EXPECT_EQ(key(1), 0);
+    EXPECT_EQ(key(2), 0);
+    EXPECT_EQ(key(3), 0);
+    EXPECT_EQ(after.substr(original.size() + 18 + 2, 16), model::test::MedFileBytes({extra[1]}).substr(2));
+    EXPECT_EQ(Text(), before);
 }
 
 // A web code above 10000 names a welded mesh of the library: the row names

@@ -19,7 +19,6 @@
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/selection_dialog.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/hinge_result_fields.h"
 #include "model/settings/options_file.h"
@@ -176,12 +175,9 @@ TEST_F(PlasticHingeTest, BoxIsTickedForANonlinearAnalysisOnly) {
 
 // The general tab's box 7 reaches the chapter, not a stand-in.
 TEST_F(PlasticHingeTest, GeneralTabPrintsTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     SetDefaultChoices();
     for (int i = 0; i <= 10; ++i) Choices.Check1[i] = i == 7 ? 1 : 0;
     const std::string text = PrintText([] { PrintGeneralChapters(); });
-    EXPECT_FALSE(StandInChapterCalled("PrintBeamPlasticHinges"));
     EXPECT_NE(text.find("PLAST\xDDK MAFSAL SONU"), std::string::npos);
 }
 

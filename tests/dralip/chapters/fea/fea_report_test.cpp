@@ -15,7 +15,6 @@
 #include "../../print_fixture.h"
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/fea/fea_chapters.h"
 #include "dralip/chapters/fea/fea_joint_map.h"

@@ -55,6 +55,9 @@ protected:
         common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
         joints::JointSettings = joints::JointSettingValues{};
         model::ExistingRebar.CorrosionPercent = 0;
+        model::Model.Setting6_6 = 0;
+        model::Model.OptionBit1 = 0;
+        model::Model.ColumnTable[1].MaterialNumber = 0;
     }
     static void Bar(double x, double y) {
         SectionWorkspaceState& s = SectionWorkspace;
@@ -126,7 +129,7 @@ TEST_F(ColumnMomentCapacityTest, WorkingStressSquashPointAndBlock) {
 TEST_F(ColumnMomentCapacityTest, ExistingMemberBarsAndClassStrengths) {
     model::Model.ColumnTable[1].MaterialNumber = 2;
     model::Model.OptionBit1 = 1;
-    joints::JointSettings.ColumnRealizationReduction = 20;
+    model::Model.Setting6_6 = 20;  // the project's column bar shortfall, per cent
     model::ExistingRebar.CorrosionPercent = 10;
     const double As = 4 * 400 / 127.38;
     double m = 0;

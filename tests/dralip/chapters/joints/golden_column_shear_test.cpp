@@ -20,7 +20,6 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "engineering/joints/joint_index.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
@@ -174,6 +173,45 @@ TEST_F(GoldenColumnShearTest, InfillNote) {
     EXPECT_NE(Text("B.PRN").find(" Brick wall dont't takes into column shear check."), std::string::npos);
 }
 
+// The notes stand right under the heading picture, each printed before the
+// line moves down 3 mm; the table's title follows the last note by 6 mm. On
+// the graphic page file (tenths of a millimetre): the picture item's y, the
+// notes from y + 380 in steps of 30, the title 60 below the last note.
+TEST_F(GoldenColumnShearTest, NotesStartRightUnderTheHeadingPicture) {
+    const std::string text = Text("NOTES.GPR");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, next; at < text.size(); at = next + 1) {
+        next = text.find('\n', at);
+        if (next == std::string::npos) next = text.size();
+        std::string line = text.substr(at, next - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    const auto field = [](const std::string& line, int k) {
+        std::size_t at = 0;
+        for (int i = 0; i < k; ++i) at = line.find(',', at) + 1;
+        return std::atoi(line.c_str() + at);
+    };
+    int picture = -1;
+    std::vector<int> notes;
+    int title = -1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (picture < 0 && lines[i].find(",-3,0,4,5") != std::string::npos) picture = field(lines[i], 1);
+        if (i + 1 >= lines.size() || picture < 0) continue;
+        const std::string& next = lines[i + 1];
+        if (next.find("KOLONLARIN KESME") != std::string::npos) {
+            title = field(lines[i], 1);
+            break;
+        }
+        if (next.find("Bodrum") != std::string::npos || next.find("tuğla") != std::string::npos) notes.push_back(field(lines[i], 1));
+    }
+    ASSERT_GE(picture, 0);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0], picture + 380);
+    EXPECT_EQ(notes[1], notes[0] + 30);
+    EXPECT_EQ(title, notes[1] + 60);
+}
+
 // The limit by the design shear cuts Ve to Vd; off, the capacity shear stays.
 TEST_F(GoldenColumnShearTest, TheDesignShearLimitCutsTheCapacityShear) {
     std::int32_t column = 0;
@@ -231,21 +269,17 @@ TEST_F(GoldenColumnShearTest, PrinterOutputIsAReadablePdf) {
     EXPECT_NE(text.find("Lnx="), std::string::npos);
 }
 
-// The member chapters tab reaches the chapter itself, no stand-in; the
+// The member chapters tab reaches the chapter itself; the
 // combined chapters tab too, keeping its start page in its own index entry.
 TEST_F(GoldenColumnShearTest, TheDispatchersReachTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     const std::string text = Text("DISPATCH.PRN");
     EXPECT_NE(text.find("KOLONLARIN KESME GUVEN"), std::string::npos);
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnShearCheck"));
     std::vector<std::string> calls;
     ChapterCallObserver = [&](std::string_view name, double) { calls.emplace_back(name); };
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
     ChapterCallObserver = nullptr;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "PrintColumnShearCheck"), calls.end());
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnShearCheck"));
     EXPECT_GT(ChapterIndexList[43].StartPage, 0);
 }
 

@@ -8,12 +8,10 @@
 
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/joints/confinement_check.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "joints_fixture.h"
 #include "model/settings/options_file.h"
 
@@ -78,12 +76,9 @@ TEST_F(GoldenConfinementTest, NoRuleLeavesOnlyTheShearTable) {
     EXPECT_EQ(text.find("KOLON SARILMA"), std::string::npos);
 }
 
-// The member chapters tab reaches the chapter itself, no stand-in.
+// The member chapters tab reaches the chapter itself.
 TEST_F(GoldenConfinementTest, TheDispatcherReachesTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     Print("DISPATCH.PRN");
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnConfinementCheck"));
     // The combined chapters tab (graphic pages only) reaches it too, and
     // keeps its start page in its own index entry.
     std::vector<std::string> calls;
@@ -92,7 +87,6 @@ TEST_F(GoldenConfinementTest, TheDispatcherReachesTheChapter) {
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
     ChapterCallObserver = nullptr;
     EXPECT_NE(std::find(calls.begin(), calls.end(), "PrintColumnConfinementCheck"), calls.end());
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnConfinementCheck"));
     EXPECT_GT(ChapterIndexList[43].StartPage, 0);
 }
 

@@ -13,13 +13,11 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/joint_shear_chapter.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "engineering/joints/joint_shear_limit.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
@@ -419,11 +417,23 @@ TEST_F(GoldenJointShearBeamsTest, CurvedAndDetailedBeams) {
     ExpectGolden(Print("BEAMS.PRN"), "joint_shear_beams_en.PRN");
 }
 
-// A retrofit project (the demo's existing building under a strengthening
-// design): the formula with Ve in place of Vcol, the existing-bar note of
-// the performance method, the column shears from the capacity records when
-// they are open, and a jacketed column that fails its joint check.
+// A retrofit project (the demo's existing building whose joints its
+// assessment checks, value 16 of the existing-building option word): the
+// formula with Ve in place of Vcol, the existing-bar note of the performance
+// method, the column shears from the capacity records when they are open,
+// and a jacketed column that fails its joint check.
 class GoldenJointShearRetrofitTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.existing = s.jointCheck = true;
+        return s;
+    }
+};
+
+// The existing building whose assessment leaves the joints out: the chapter
+// checks its joints as those of a new design.
+class GoldenJointShearExistingTest : public GoldenJointShearTest {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s = GoldenJointShearTest::Spec();
@@ -432,10 +442,15 @@ protected:
     }
 };
 
+TEST_F(GoldenJointShearExistingTest, NoRetrofitWithoutTheJointCheck) {
+    ASSERT_EQ(model::Model.OptionBit1, 1);
+    ASSERT_EQ(model::Model.OptionBit16, 0);
+    joints::LoadJointShearRun();
+    EXPECT_FALSE(joints::JointShearRun.retrofit);
+}
+
 TEST_F(GoldenJointShearRetrofitTest, RetrofitProject) {
     using VM = model::VerticalMemberRecord;
-    model::Model.OptionBit1 = 1;
-    model::Model.OptionBit2 = 0;
     common::Language.EnglishFlag = 1;
     joints::LoadJointShearRun();
     ASSERT_TRUE(joints::JointShearRun.retrofit);
@@ -476,14 +491,11 @@ TEST_F(GoldenJointShearTest, PrinterOutputIsAReadablePdf) {
     EXPECT_NE(text.find("Asu1"), std::string::npos);
 }
 
-// The dispatchers reach the chapter, no stand-in.
+// The dispatchers reach the chapter.
 TEST_F(GoldenJointShearTest, TheDispatchersReachTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     joints::RegisterJointChapters();
     const std::string text = Text("DISPATCH.PRN");
     EXPECT_NE(text.find("Bx/By"), std::string::npos) << text.substr(0, 300);
-    EXPECT_FALSE(StandInChapterCalled("PrintJointShearCheck"));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "joints_fixture.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"

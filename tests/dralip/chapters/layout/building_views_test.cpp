@@ -13,7 +13,6 @@
 #include "../golden_files.h"
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/layout/building_views.h"
 #include "dralip/chapters/layout/layout_chapters.h"
 #include "dralip/chapters/layout/plan_fitting.h"
@@ -43,7 +42,6 @@ protected:
         if (HasFatalFailure()) return;
         ClearChapterRegistry();
         layout::RegisterLayoutChapters();
-        common::StandInCalls.clear();
     }
     std::string Print(const std::string& name) {
         const std::string path = dir.File("out/" + name);
@@ -103,7 +101,6 @@ TEST_F(BuildingViewsTest, EveryChosenPlanOnItsOwnPage) {
     EXPECT_GT(ChapterIndexList[59].StartPage, 0);
     EXPECT_NE(text.find("TEMEL APLIKASYON PLANI"), std::string::npos);
     EXPECT_LT(text.find("TEMEL APLIKASYON PLANI"), text.find("1. KAT KALIP APLIKASYON PLANI"));
-    EXPECT_TRUE(common::StandInCalls.empty());
 }
 
 // The text file takes nothing; no index entry changes.

@@ -1,11 +1,10 @@
 #pragma once
 // The demo's masonry (or mixed) building started in the printing program,
-// with the masonry report's tables reset and its stand-ins only noted.
+// with the masonry report's tables reset.
 
 #include <string>
 
 #include "../slab_beam/slab_beam_fixture.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/masonry/masonry_state.h"
 #include "model/settings/options_file.h"
 #include "tools/demo/demo_masonry_walls.h"
@@ -24,8 +23,6 @@ protected:
         SlabBeamFixture::SetUp();
         if (HasFatalFailure()) return;
         masonry::Masonry = masonry::MasonryReportState{};
-        common::StandInCalls.clear();
-        common::StandInNotice = [](const std::string&) {};
     }
     void TearDown() override {
         masonry::Masonry = masonry::MasonryReportState{};

@@ -9,6 +9,9 @@
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/pier_existing_checks.h"
 #include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/masonry_values.h"
+#include "dralip/chapters/column_wall/member_label.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
@@ -99,6 +102,45 @@ TEST_F(ExistingFormTest, LeavesTheStoreyRatiosAndMarks) {
             EXPECT_NEAR(F[s][9], S[s][5] / S[s][3], 1e-5) << s;
         }
     EXPECT_GE(mr::Masonry.SelectedCriticalStorey, 1);
+}
+
+// The pier shear capacity table of the existing building (TDY2007): each
+// wall line's status goes to its performance record in the report mode 2
+// (not in mode 0), and the brittle-member list of the performance chapters,
+// which reads those records, names the insufficient masonry walls.
+TEST_F(ExistingFormTest, PierStatusesReachThePerformanceRecords) {
+    common::Materials.SeismicCodeIndex = 5;
+    auto& marks = nonlinear::RetrofitMarks.BeamCheckFlags;
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+        const std::string text = PrintText([mode] { mr::RunMasonryReport(mode, 10); });
+        ASSERT_EQ(Count(text, "YIĞMA DUVARLARIN KESME KAPASİTE KONTROLU"), 1);
+        int lines = 0, insufficient = 0;
+        for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j) {
+            const std::int32_t J = mr::Masonry.MasonryPiers[j].BeamNo;
+            if (!mr::MasonryLine(J)) continue;
+            EXPECT_EQ(marks[J], mode == 2 ? Model.BeamTable[J].PerformanceMark : 0) << J;
+            insufficient += Model.BeamTable[J].PerformanceMark == 2 ? 1 : 0;
+            ++lines;
+        }
+        ASSERT_GT(lines, 0);
+        ASSERT_GT(insufficient, 0);  // the demo holds insufficient piers
+        if (mode != 2) continue;
+        double brittle = 1;
+        const std::string list = PrintText([&brittle] { nonlinear::PrintBrittleMembersToRetrofit(brittle); });
+        int named = 0;
+        for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+            VM r;
+            rt::Get(model::PanelFileNo, w, r);
+            const std::int32_t b = r.Get(VM::PanelLink);
+            if (b < 1 || b > Model.BeamTotal || !mr::MasonryLine(b)) continue;
+            const std::string label = "P" + column_wall::MemberLabel(Model.BeamTable[b].Number, Model.BeamDivisor);
+            EXPECT_EQ(list.find(label) != std::string::npos, Model.BeamTable[b].PerformanceMark == 2) << label;
+            named += Model.BeamTable[b].PerformanceMark == 2 ? 1 : 0;
+        }
+        EXPECT_GT(named, 0);
+    }
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/selection_dialog.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -233,11 +232,8 @@ TEST_F(ShearTorsionTest, PageBreaksOutsideTheTextFile) {
     EXPECT_GT(Count(PrintGraphic(Chapter), "\xA1Kiri\xFE  \xA1"), 1);
 }
 
-// Member chapters box 16 and combined chapters box 9 print the chapter,
-// not a stand-in.
+// Member chapters box 16 and combined chapters box 9 print the chapter.
 TEST_F(ShearTorsionTest, TabBoxesPrintTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     for (int i = 0; i <= 26; ++i) Choices.Check2[i] = i == 16 ? 1 : 0;
     const std::string members = PrintText([] { PrintMemberChapters(); });
     EXPECT_NE(members.find("BURULMA KONTROLU"), std::string::npos);
@@ -245,7 +241,6 @@ TEST_F(ShearTorsionTest, TabBoxesPrintTheChapter) {
     Engine.CurrentTab = 2;
     const std::string combined = PrintGraphic([] { PrintCombinedChapters(); });
     EXPECT_NE(combined.find("BURULMA KONTROLU"), std::string::npos);
-    EXPECT_FALSE(StandInChapterCalled("PrintBeamShearTorsion"));
 }
 
 // The printed page (a PDF of the member chapters tab): the chapter picture

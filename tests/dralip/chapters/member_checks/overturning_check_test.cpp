@@ -18,7 +18,8 @@
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/headless_job.h"
 #include "dralip/engine/selection_dialog.h"
-#include "dralip/engine/stand_in_chapters.h"
+#include "common/geometry/work_polygon.h"
+#include "dralip/plan/footing_outline.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -150,7 +151,7 @@ TEST_F(OverturningTest, RatioOfOneAndAHalf) {
 // Without columns and foundations the extents keep ±1000 m and the
 // foundation row stays out.
 TEST_F(OverturningTest, NoColumnsNoFoundations) {
-    model::Model.ColumnCount = 0;
+    model::Model.ColumnCount = model::Model.ColumnTotal = 0;
     model::Model.ContinuousFootingTable[1] = {};
     model::Model.SingleFootingTable[1] = {};
     model::Model.SlabFoundationTable[1] = {};
@@ -203,13 +204,52 @@ TEST_F(RoofLiveLoadOverturningTest, EachRowTakesItsStoreysFactor) {
     EXPECT_NE(text.find("Wg+0.3\xB7" "Wq"), std::string::npos) << text;  // the heading keeps the project's n
 }
 
-// General tab box 9 prints the chapter, not a stand-in.
+// A turned single footing (the demo's last, under the back corner column,
+// turned by 30 degrees and flush with the column's + faces) widens the
+// extents by its own corners. The outline service gives the footing's
+// direction (c, s) and the column's reach along its two directions; a point
+// (u, v) of the footing's frame lies in plan at x + (u c - v s) / 100,
+// y + (u s + v c) / 100. Flush on both + sides, the footing spans u from
+// -(A - e1+) to e1+ and v from -(B - e2+) to e2+. Two bays in X: no mat
+// after the footings, so the check's work outline keeps the last footing's
+// corners.
+class TurnedFootingOverturningTest : public OverturningTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.baysX = 2;
+        s.turnedFooting = true;
+        return s;
+    }
+};
+
+TEST_F(TurnedFootingOverturningTest, TheFootingsCornersLieInItsOwnFrame) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t footing = 0;
+    while (m.SingleFootingTable[footing + 1].V1 != 0) ++footing;
+    ASSERT_GT(footing, 0);
+    ASSERT_FLOAT_EQ(m.SingleFootingTable[footing].V8, 30);
+    ASSERT_EQ(m.SlabFoundationTable[1].V2, 0);  // no mat
+    const FootingGroup g = BuildFootingOutline(footing);
+    ASSERT_GT(g.Member, 0);
+    const double c = g.Frame.CosOut, s = g.Frame.SinOut;
+    const double A = m.SingleFootingTable[footing].V2, B = m.SingleFootingTable[footing].V3;
+    const double x0 = g.Frame.CentreX - ((g.Frame.Left - g.Frame.Right) / 2) / 100;
+    const double y0 = g.Frame.CentreY - ((g.Frame.Bottom - g.Frame.Top) / 2) / 100;
+    const double q = g.Frame.Right, p = A - q, v = g.Frame.Top, w = B - v;
+    const double u[4] = {-p, q, q, -p}, t[4] = {-w, -w, v, v};
+    member_checks::BuildingBaseOf();
+    const common::WorkPolygonState& wp = common::WorkPolygon;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(wp.WorkPolygonX[i + 1], x0 + (u[i] * c - t[i] * s) / 100, 1e-4) << "corner " << i;
+        EXPECT_NEAR(wp.WorkPolygonY[i + 1], y0 + (u[i] * s + t[i] * c) / 100, 1e-4) << "corner " << i;
+    }
+}
+
+// General tab box 9 prints the chapter.
 TEST_F(OverturningTest, GeneralTabPrintsTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     for (int i = 0; i <= 10; ++i) Choices.Check1[i] = i == 9 ? 1 : 0;
     const std::string text = PrintText([] { PrintGeneralChapters(); });
-    EXPECT_FALSE(StandInChapterCalled("PrintSeismicTurnOver"));
     EXPECT_NE(text.find("DEPREM YAPI DEVRILME KONTROLU"), std::string::npos);
 }
 

@@ -5,7 +5,6 @@
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/risk/risky_building_check.h"
-#include "dralip/engine/stand_in_chapters.h"
 
 namespace dralip::test {
 
@@ -22,7 +21,6 @@ protected:
         if (HasFatalFailure()) return;
         ClearChapterRegistry();
         risk::RegisterRiskChapters();
-        RegisterStandInChapters();
     }
     int code = -1;
 };

@@ -85,7 +85,6 @@ TEST_F(RiskyBuildingCheckTest, AColumnWithoutSurveyedBarsSaysSoInItsCell) {
     const StartResult s = StartPrinter(program);
     ASSERT_EQ(s.Outcome, StartOutcome::Started) << s.ErrorNumber << " " << s.ErrorDescription;
     risk::RegisterRiskChapters();
-    RegisterStandInChapters();
     SetDefaultChoices();
     Engine.UsablePageHeight = 285;
     common::Language.EnglishFlag = 1;
@@ -124,7 +123,9 @@ TEST_F(RiskyBuildingCheckTest, WallFigureIsAPictureOfThePageFile) {
 // The framed brick walls of the critical storey worked by hand: W4, 20 cm
 // thick, 5.00 m long and 250 cm high, no openings: Rd = sqrt(500² + 250²) =
 // 559 cm, Rd/B = 28.0, Aw = 12.5 m², A = 5 x 20 / 100 = 1.00 m² along X.
-// W2, 15 cm with a window of 1.2 x 1.5 m: Ab/Aw = 1.8 / 12.5 = 0.14 > 0.05.
+// W2, 15 cm with a window 1.2 m wide and 1.5 m high over a 0.9 m sill: the
+// window's own height counts, Ab/Aw = 1.8 / 12.5 = 0.14 > 0.05 (the head
+// less the sill would give 0.72).
 // W5 has no wall member record: not in frame.
 TEST_F(RiskyBuildingCheckTest, InfillWallsWorkedByHand) {
     const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
@@ -265,6 +266,42 @@ protected:
 TEST_F(RiskyBuilding2019Test, TurkishTextFile2019) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_tr.PRN"); }
 TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2019_tr.GPR"); }
 
+// The member table on pages of several heights, so that page breaks fall
+// between the four direction rows of members: the heading comes again and,
+// after it, the next member still opens with its separator; only the first
+// member under a heading goes without one. Before, a heading repeated inside
+// a member's rows left the next member without its separator.
+TEST_F(RiskyBuilding2019Test, APageBreakInsideAMembersRowsKeepsTheNextSeparator) {
+    int inside = 0;
+    for (int height = 285; height >= 267; height -= 1) {
+        Engine.UsablePageHeight = height;
+        const std::vector<std::string> lines = Lines(testing_support::ReadFile(Chapter("RISK.GPR")));
+        int rowsSinceHeading = -1;
+        std::string previous, beforePrevious;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& l = lines[i];
+            if (l.empty()) continue;
+            const unsigned char c = static_cast<unsigned char>(l[0]);
+            if (c != 0xA1 && c != 0xC3 && c != 0xDA && c != 0xC0) continue;  // not a line of a table
+            if (l.rfind("\xA1 KOLON    \xA1    N", 0) == 0) {
+                rowsSinceHeading = 0;
+            } else if (rowsSinceHeading >= 0 && l.size() > 12 && l[8] == '\xA1' && l[11] == '\xA1' &&
+                       (l.compare(9, 2, "-X") == 0 || l.compare(9, 2, "+X") == 0 || l.compare(9, 2, "-Y") == 0 ||
+                        l.compare(9, 2, "+Y") == 0)) {
+                if (rowsSinceHeading == 0 && l.compare(9, 2, "-X") != 0) ++inside;
+                if (l.compare(9, 2, "-X") == 0 && rowsSinceHeading > 0) {
+                    EXPECT_EQ(static_cast<unsigned char>(previous[0]), 0xC3u) << height << ": " << l;
+                    EXPECT_NE(beforePrevious.rfind("\xA1 KOLON    \xA1    N", 0), 0u) << height << ": " << l;
+                }
+                ++rowsSinceHeading;
+            }
+            beforePrevious = previous;
+            previous = l;
+        }
+    }
+    EXPECT_GT(inside, 0);  // some page broke inside a member's rows
+}
+
 TEST_F(RiskyBuilding2019Test, EveryStoreyAndTheBuildingStatus) {
     const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
     for (int s = 1; s <= model::Model.StoreyCount; ++s) {
@@ -275,6 +312,32 @@ TEST_F(RiskyBuilding2019Test, EveryStoreyAndTheBuildingStatus) {
     EXPECT_NE(text.find("YAPI RİSKLİ ÇIKMIŞTIR  ñ"), std::string::npos);
     EXPECT_NE(text.find("YAPI TIPI SINIFI"), std::string::npos);
     EXPECT_NE(text.find("Az katlı betonarme binalar   Ns="), std::string::npos);
+}
+
+// Column stirrups without their 135 degree hooks at both ends (value 8 of the
+// detailing word, the demo's --open-hooks): the building data say so and no
+// column counts as confined by its ties, against the reviewed file.
+class RiskyBuildingOpenHooksTest : public RiskyBuilding2019Test {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RiskyBuilding2019Test::Spec();
+        spec.openHooks = true;
+        return spec;
+    }
+};
+
+TEST_F(RiskyBuildingOpenHooksTest, TheHookConditionIsNotMet) {
+    common::Language.EnglishFlag = 1;
+    const std::string path = Chapter("RISK.PRN");
+    const std::string row = Row(testing_support::ReadFile(path), "EACH END OF THE COLUMN STIRRUPS AT 135\xB0 HOOK CONDITION");
+    EXPECT_NE(row.find("NO \xF1"), std::string::npos) << row;
+    ExpectGoldenFile(path, "risk", "risky_2019_open_hooks_en.PRN");
+}
+
+TEST_F(RiskyBuilding2019Test, TheDemosHooksMeetTheCondition) {
+    common::Language.EnglishFlag = 1;
+    const std::string row = Row(testing_support::ReadFile(Chapter("RISK.PRN")), "EACH END OF THE COLUMN STIRRUPS AT 135\xB0 HOOK CONDITION");
+    EXPECT_NE(row.find("YES \xF2"), std::string::npos) << row;
 }
 
 // Without the balance tables the chapter prints the column shear note after

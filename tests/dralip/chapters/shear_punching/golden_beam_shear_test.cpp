@@ -16,7 +16,6 @@
 #include "dralip/chapters/shear_punching/beam_shear_check.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::test {
@@ -115,15 +114,11 @@ TEST_F(GoldenBeamShearTest, AciGraphicPageFileLoadsItsPicture) {
 // The member chapters tab and the combined chapters tab reach the chapter
 // itself, no stand-in, and keep its start page in its index entry.
 TEST_F(GoldenBeamShearTest, TheDispatchersReachTheChapter) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     const std::string text = testing_support::ReadFile(Print("DISPATCH.PRN"));
     EXPECT_NE(text.find("KİRİŞLERİN KESME GÜVENLİK KONTROLU"), std::string::npos);
-    EXPECT_FALSE(StandInChapterCalled("PrintBeamShearCheck"));
     for (int i = 0; i <= 21; ++i) Choices.Check3[i] = i == 9 ? 1 : 0;
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
-    EXPECT_FALSE(StandInChapterCalled("PrintBeamShearCheck"));
     EXPECT_GT(ChapterIndexList[26].StartPage, 0);
 }
 

@@ -16,10 +16,8 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "model/settings/options_file.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/shear_punching/column_punching_chapter.h"
 #include "dralip/chapters/shear_punching/punching_slab_lookup.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "common/helpers/axis_geometry.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
@@ -249,13 +247,10 @@ TEST_F(GoldenColumnPunchingTest, SlabAtPointOfTheStorey) {
 // The combined tab's box prints the chapter (no stand-in is reached), and
 // its page shows the blocks with their sketches.
 TEST_F(GoldenColumnPunchingTest, TheCombinedTabPrintsTheChapter) {
-    RegisterStandInChapters();
     shear_punching::RegisterShearPunchingChapters();
-    ClearStandInChapterCalls();
     const std::string pdf = dir.File("combined.pdf");
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(pdf, 2, message)) << message;
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnPunching"));
     const std::string text = CommandOutput("pdftotext '" + pdf + "' - 2>/dev/null");
     const std::size_t at = text.find("KOLON ZIMBALAMA KONTROLU");
     ASSERT_NE(at, std::string::npos);

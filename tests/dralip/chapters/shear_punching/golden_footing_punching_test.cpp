@@ -18,7 +18,11 @@
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/shear_punching/footing_punching.h"
 #include "dralip/engine/print_paths.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -51,6 +55,18 @@ protected:
         BeamShearFixture::TearDown();
     }
     std::string Print(const std::string& name) { return PrintMemberTab(dir, name); }
+    // The first ".THE" record of single footing `footing`, 0 when none.
+    static std::int32_t FirstRecordOf(std::int16_t footing) {
+        const auto count = static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / 700);
+        for (std::int32_t r = 1; r <= count; ++r) {
+            model::FoundationRecord f;
+            rt::Get(model::FoundationFileNo, r, f);
+            if (f.Get(model::FoundationRecord::FoundationKind) == model::SingleFootingKind &&
+                f.Get(model::FoundationRecord::FoundationNumber) == footing)
+                return r;
+        }
+        return 0;
+    }
 };
 
 TEST_F(GoldenFootingPunchingTest, TurkishTextFile) { ExpectGoldenFile(Print("FOOT.PRN"), "shear_punching", "footing_punching_tr.PRN"); }
@@ -61,6 +77,72 @@ TEST_F(GoldenFootingPunchingTest, EnglishTextFile) {
 }
 
 TEST_F(GoldenFootingPunchingTest, GraphicPageFile) { ExpectGoldenFile(Print("FOOT.GPR"), "shear_punching", "footing_punching_tr.GPR"); }
+
+// The corner footing (the second of the table, its 30 x 30 column flush
+// with its right and top edges, d = 57): the perimeter d / 2 = 28.5 outside
+// the column leaves the footing through its top edge and re-enters through
+// its right edge. The section is its own two sides inside the footing, each
+// 30 + 28.5 long: Up = 117.0, Ac = 117 x 57 = 6669 cm²; the closing
+// segments along the footing edges take no part. Whichever corner the
+// column's outline starts at (the square turned by a quarter turn each
+// time), the section stays the same.
+TEST_F(GoldenFootingPunchingTest, TheCornerFootingsSectionIsItsOwnTwoSides) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t first = FirstRecordOf(2);
+    ASSERT_GT(first, 0);
+    const std::int32_t number = m.SingleFootingTable[2].V1;
+    const std::int32_t node = number % m.ColumnDivisor;
+    ASSERT_EQ(m.SingleFootingTable[2].V4, 1);
+    ASSERT_EQ(m.SingleFootingTable[2].V5, 1);
+    const float angle = m.NodeTable[node].Angle;
+    for (const float turn : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        m.NodeTable[node].Angle = angle + turn;
+        shear_punching::FootingPunchingResult r;
+        PrintText([&] { r = shear_punching::CheckFootingPunching(2, first); });
+        ASSERT_TRUE(r.Printed) << turn;
+        EXPECT_NEAR(r.Up, 117.0, 1e-3) << turn;
+        EXPECT_NEAR(r.Ac, 6669, 0.1) << turn;
+        EXPECT_NEAR(r.Vp, 117.0 * r.fctd * 57 / 1000, 1e-6) << turn;
+    }
+    m.NodeTable[node].Angle = angle;
+}
+
+// The first footing carries the column of its node and names the next
+// node's column (5 m along X) as its second. Made 600 x 150 with its left
+// edge flush with the first column's left face, both 30 x 30 columns stand
+// on it, and the section runs around the two of them: the group reaches
+// 15 cm left, 515 right and 15 down and up of the first column's point,
+// which lies 15 cm from the left edge and 75 from the bottom. The
+// perimeter 28.5 outside is cut by the left edge; its right side at
+// x = 530 + 28.5 = 558.5 is 30 + 57 = 87 long and its two long sides run
+// from the edge to it, 558.5 each: Up = 87 + 2 x 558.5 = 1204.0,
+// Ex = (2 x 558.5 x 279.25 + 87 x 558.5) / 1204. With the first column's
+// own reach the section would be 204.0 long.
+TEST_F(GoldenFootingPunchingTest, ATwoColumnFootingsSectionRunsAroundBothColumns) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t first = FirstRecordOf(1);
+    ASSERT_GT(first, 0);
+    model::FoundationRecord f;
+    rt::Get(model::FoundationFileNo, first, f);
+    ASSERT_EQ(f.Get(model::FoundationRecord::ColumnB), f.Get(model::FoundationRecord::ColumnA) + 1);
+    const auto a = static_cast<std::size_t>(f.Get(model::FoundationRecord::ColumnA));
+    for (std::size_t c : {a, a + 1}) {
+        ASSERT_EQ(m.ColumnTable[c].SizeX, 30);
+        ASSERT_EQ(m.ColumnTable[c].SizeY, 30);
+    }
+    model::SingleFootingEntry& footing = m.SingleFootingTable[1];
+    ASSERT_EQ(footing.V5, 0);
+    footing.V2 = 600;
+    footing.V3 = 150;
+    footing.V4 = 2;
+    shear_punching::FootingPunchingResult r;
+    PrintText([&] { r = shear_punching::CheckFootingPunching(1, first); });
+    ASSERT_TRUE(r.Printed);
+    EXPECT_NEAR(r.Up, 1204.0, 1e-3);
+    EXPECT_NEAR(r.Ac, 1204.0 * 57, 0.5);
+    EXPECT_NEAR(r.Ex, (2 * 558.5 * 279.25 + 87 * 558.5) / 1204, 1e-3);
+    EXPECT_NEAR(r.Ey, 75, 1e-3);
+}
 
 // The inside test of the footing rectangle and the convex-corner test.
 TEST(FootingPunchingGeometryTest, PointInPolygonAndConvexCorners) {

@@ -14,12 +14,10 @@
 #include "beam_shear_fixture.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/shear_punching/wall_shear_check.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -104,14 +102,11 @@ TEST_F(GoldenWallShearTest, AciGraphicPageFile) {
     ExpectWallGolden(Print("ACI.GPR"), "wall_shear_aci_en.GPR");
 }
 
-// The dispatchers reach the chapter itself, not a stand-in.
+// The dispatchers reach the chapter itself.
 TEST_F(GoldenWallShearTest, TheDispatchersReachTheChapter) {
-    RegisterStandInChapters();
     RegisterChapter("PrintWallShearCheck", [](double) { shear_punching::PrintWallShearCheck(); });
-    ClearStandInChapterCalls();
     const std::string text = testing_support::ReadFile(Print("DISPATCH.PRN"));
     EXPECT_NE(text.find("PERDELERİN KESME GÜVENLİK KONTROLU"), std::string::npos);
-    EXPECT_FALSE(StandInChapterCalled("PrintWallShearCheck"));
 }
 
 // The start-up registers the chapter under the name the dispatchers call.
@@ -231,13 +226,10 @@ namespace {
 // The combined tab's column punching box prints the chapter; no stand-in
 // is reached.
 TEST_F(GoldenWallShearTest, TheColumnPunchingBoxPrintsTheChapter) {
-    RegisterStandInChapters();
     shear_punching::RegisterShearPunchingChapters();
-    ClearStandInChapterCalls();
     std::filesystem::create_directories(dir.File("out"));
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
-    EXPECT_FALSE(StandInChapterCalled("PrintColumnPunching"));
     EXPECT_NE(testing_support::ReadFile(dir.File("out/COMBINED.GPR")).find("KOLON ZIMBALAMA KONTROLU"), std::string::npos);
 }
 

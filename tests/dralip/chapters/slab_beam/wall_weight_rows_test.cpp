@@ -92,6 +92,10 @@ TEST_F(WallWeightRowsTest, EachWallRowHasItsHandWorkedWeight) {
     }
     // The 20 cm wall type of the library keeps the library's own 0.300.
     EXPECT_NE(prn.find(b + "  270" + b + "   20" + b + "Brick         " + b + "0.300" + b + "  0.810" + b), std::string::npos) << prn;
+    // A type the program has no name for takes the first name of the
+    // library's second name list, the wall types' thickness texts: the
+    // first type's 20 followed by " cm".
+    EXPECT_NE(prn.find(b + "  270" + b + "   15" + b + "20 cm         " + b), std::string::npos) << prn;
 }
 
 }  // namespace

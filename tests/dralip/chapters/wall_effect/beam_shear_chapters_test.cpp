@@ -16,7 +16,6 @@
 #include "dralip/chapters/wall_effect/coupling_beam_shear.h"
 #include "dralip/chapters/wall_effect/hanger_rebar_shear.h"
 #include "dralip/engine/dispatchers.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -222,17 +221,13 @@ TEST_F(PlainDemoBeamShear, NothingToReportPrintsNothing) {
 }
 
 // The beam shear boxes of the member and combined tabs reach both chapters,
-// hanger bars first; no stand-in is left.
+// hanger bars first.
 TEST_F(BeamShearChaptersTest, TheDispatchersReachTheChapters) {
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     std::vector<std::string> calls;
     ChapterCallObserver = [&](std::string_view name, double) { calls.emplace_back(name); };
     for (int i = 0; i <= 26; ++i) Choices.Check2[i] = i == 16 ? 1 : 0;
     const std::string text = testing_support::ReadFile(PrintMemberTab(dir, "MEMBER.PRN"));
     ChapterCallObserver = nullptr;
-    EXPECT_FALSE(StandInChapterCalled("HangerRebarShearChapter"));
-    EXPECT_FALSE(StandInChapterCalled("CouplingBeamShearChapter"));
     const auto at = [&](const char* n) { return std::find(calls.begin(), calls.end(), n) - calls.begin(); };
     EXPECT_LT(at("HangerRebarShearChapter"), at("CouplingBeamShearChapter"));
     EXPECT_LT(at("CouplingBeamShearChapter"), static_cast<long>(calls.size()));

@@ -10,14 +10,12 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/seismic_chapters.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/chapters/wall_effect/wall_effect_report.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/engine/print_paths.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -197,18 +195,15 @@ TEST_F(WallEffectReportTest, MembersCountedByHand) {
 }
 
 // The seismic report reaches the chapter as its last step when the design
-// flags of the reinforcement file ask for it; no stand-in is left.
+// flags of the reinforcement file ask for it.
 TEST_F(WallEffectReportTest, TheSeismicReportReachesTheChapter) {
     ASSERT_GT(seismic::ReportInputs.WallEffectIndicator, 0);
     seismic::RegisterSeismicChapters();
     wall_effect::RegisterWallEffectChapters();
-    RegisterStandInChapters();
-    ClearStandInChapterCalls();
     std::vector<std::string> calls;
     ChapterCallObserver = [&](std::string_view name, double) { calls.emplace_back(name); };
     const std::string report = PrintText([] { seismic::PrintSeismicReport(); });
     ChapterCallObserver = nullptr;
-    EXPECT_FALSE(StandInChapterCalled("PrintWallEffectSeismicReport"));
     EXPECT_NE(report.find("DUVAR ETKILI DEPREM ANALIZI RAPORU"), std::string::npos);
 }
 

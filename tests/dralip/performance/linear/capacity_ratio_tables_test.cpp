@@ -15,8 +15,6 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
-#include "common/helpers/stand_ins.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
@@ -103,7 +101,6 @@ protected:
         SlabBeamFixture::SetUp();
         if (HasFatalFailure()) return;
         RatioTallies = CapacityRatioTallyTables{};
-        RegisterStandInChapters();
         ComputeMemberCapacities(2);
         // As the report runs them before the tables: the balanced capacities
         // (the supported beam lines) and the schedules (the last listed beam).

@@ -1,8 +1,7 @@
 // The linear performance report on a demo existing building: the member
 // capacities computed, the balanced-capacity chapter printed to the text
 // file in both languages and checked against golden files reviewed by hand,
-// its joint lines left for the joint check, and the table chapters that are
-// not built yet named as left out.
+// and its joint lines left for the joint check.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +14,6 @@
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/brittle_member_list.h"
@@ -24,13 +22,12 @@
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "dralip/performance/linear/member_capacities.h"
-#include "common/helpers/stand_ins.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
-#include "model/project/retrofit_project.h"
+#include "model/project/project_flags.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
 
 namespace dralip::test {
@@ -54,7 +51,6 @@ protected:
         if (HasFatalFailure()) return;
         RegisterMemberCapacityChapter();
         RegisterLinearPerformanceChapters();
-        RegisterStandInChapters();
     }
 };
 
@@ -63,7 +59,6 @@ TEST_F(LinearPerformanceReportOnDemo, BalancedCapacityChapterInBothLanguages) {
     ASSERT_TRUE(ChapterRegistered("BuildingMomentCapacityPerformance"));
     for (const bool english : {false, true}) {
         common::Language.EnglishFlag = english ? 1 : 0;
-        ClearStandInChapterCalls();
         const std::string text = PrintText([] { RunChapter("PrintLinearPerformanceReport"); });
         const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
         testing_support::WriteFile(path, text);
@@ -113,7 +108,6 @@ TEST_F(LinearPerformanceReportOnDemo, CircularAndPolygonCurvesInTheCapacityFile)
     }
     EXPECT_EQ(circles, 1);
     EXPECT_EQ(polygons, 1);
-    EXPECT_FALSE(common::StandInCalled("ColumnInteractionPoints"));
 }
 
 // Mode 0 (the design results) to the graphic page file: the title ends in
@@ -387,7 +381,6 @@ protected:
         if (HasFatalFailure()) return;
         RegisterMemberCapacityChapter();
         RegisterLinearPerformanceChapters();
-        RegisterStandInChapters();
     }
     static std::int32_t PolygonWall() {
         const model::ProjectModel& m = model::Model;
@@ -449,27 +442,53 @@ namespace {
 
 using namespace dralip::linear;
 
-// The report's mode, from the existing-building bit and the performance
-// analysis: without the analysis a retrofit project is mode 2 and a new
-// building mode 0; with it the nonlinear moment-capacity kind (2) is mode 1
-// and the other kinds mode 2, for either building.
+// The report's mode, from the existing bars and the performance analysis:
+// without the analysis a project whose survey of the existing bars (".MED")
+// is loaded is mode 2 and one without it mode 0, whatever its
+// existing-building bit; with the analysis the nonlinear moment-capacity
+// kind (2) is mode 1 and the other kinds mode 2.
 TEST_F(LinearPerformanceReportOnDemo, ModeFromThePerformanceAnalysis) {
     model::ProjectModel& m = model::Model;
-    ASSERT_EQ(model::RetrofitProject(m), 1);
+    ASSERT_EQ(model::ResultFiles.ExistingRebarMode, 1);
     const std::int32_t bit1 = m.OptionBit1;
     struct Case {
-        int existing, analysis, kind, mode;
+        int survey, existing, analysis, kind, mode;
     };
-    const Case cases[] = {{1, 0, 2, 2}, {0, 0, 2, 0}, {1, 1, 1, 2}, {1, 1, 2, 1}, {1, 1, 3, 2}, {0, 1, 2, 1}, {0, 1, 1, 2}};
+    const Case cases[] = {{1, 1, 0, 2, 2}, {0, 1, 0, 2, 0}, {1, 0, 0, 2, 2}, {0, 0, 0, 2, 0}, {1, 1, 1, 1, 2},
+                          {1, 1, 1, 2, 1}, {1, 1, 1, 3, 2}, {0, 0, 1, 2, 1}, {0, 0, 1, 1, 2}};
     for (const Case& c : cases) {
+        model::ResultFiles.ExistingRebarMode = c.survey;
         m.OptionBit1 = c.existing;
         m.OptionFlag2B = c.analysis;
         retrofit::RetrofitFlags().PerformanceKind = c.kind;
-        EXPECT_EQ(LinearReportMode(), c.mode) << c.existing << c.analysis << c.kind;
+        EXPECT_EQ(LinearReportMode(), c.mode) << c.survey << c.existing << c.analysis << c.kind;
     }
+    model::ResultFiles.ExistingRebarMode = 1;
     m.OptionBit1 = bit1;
     m.OptionFlag2B = 0;
     retrofit::ResetRetrofitFlags();
+}
+
+// The existing bars take the designed bars' place whenever the project's
+// survey of them (".MED") is there: in a project whose existing-building
+// option is off the survey is loaded all the same, the report is that of
+// the retrofit project and the existing-bar capacities are printed.
+class SurveyOnlyReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.surveyOnly = true;
+        return s;
+    }
+};
+
+TEST_F(SurveyOnlyReportOnDemo, TheSurveyMakesTheRetrofitReport) {
+    ASSERT_EQ(model::RetrofitProject(model::Model), 0);
+    EXPECT_EQ(model::ResultFiles.ExistingRebarMode, 1);
+    EXPECT_EQ(LinearReportMode(), 2);
+    ComputeMemberCapacities(1);
+    BalancedMoments.Printed = false;
+    EXPECT_FALSE(PrintText([] { PrintBalancedMomentPerformance(1, 0); }).empty());
 }
 
 // Under the nonlinear moment-capacity analysis the report prints the tables

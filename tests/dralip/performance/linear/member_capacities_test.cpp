@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../../print_fixture.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
 #include "model/passes/member_preparation.h"

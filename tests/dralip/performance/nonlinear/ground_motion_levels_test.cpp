@@ -136,7 +136,9 @@ TEST_P(NonlinearReportOfCode, FamilyLinesAndDecision) {
     common::Language.EnglishFlag = 1;
     const std::string text = PrintText([] { PrintNonlinearPerformanceReport(); });
     const auto has = [&](const std::string& t) { return text.find(t) != std::string::npos; };
-    EXPECT_TRUE(has(std::string("PERFORMANCE LEVEL ANALYTICAL METHOD                    : ") + GetParam().method + "\r\n"));
+    // The demo's analysis method 0: a single-mode nonlinear analysis.
+    EXPECT_TRUE(has(std::string("PERFORMANCE LEVEL ANALYTICAL METHOD                    : ") + GetParam().method +
+                    " - Single mode nonlineer earthquake analysis\r\n"));
     EXPECT_EQ(has("BEAM-COLUMN CONNECTION SHEAR CHECK"), code < 6);
     EXPECT_EQ(has("SEISMIC GROUND MOVEMENT LEVEL                          : DD2   10% of the probability"), newCodes);
     EXPECT_EQ(has("DESIGN SPECTRUM MULTIPLIER                             : 1.0 (50 years probabilty of exceedance %10"), !newCodes);

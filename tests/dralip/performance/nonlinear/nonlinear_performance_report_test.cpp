@@ -36,6 +36,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/report_value.h"
 
 namespace dralip::test {
 namespace {
@@ -105,6 +106,58 @@ TEST_F(NonlinearReportOutsideResults, NoManderSentence) {
     model::Model.OptionFlag2B = 0;
     model::Model.AnalysisMethod = 2;
     EXPECT_NE(Report().find(mander), std::string::npos);
+}
+
+// The stirrup hooks are value 16 of the project's assessment detailing
+// word, not of its existing-building option word (the demo's capacity run
+// writes value 16 there, its joint shear check): the demo's own word prints
+// 135 degrees and counts the hoops in full; the word of the 90 degree hooks
+// prints the reduction and counts the hoops at 30 % in the hinge sections.
+class NonlinearReportHooks90 : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.stirrupHooks90 = true;
+        return s;
+    }
+};
+
+TEST_F(NonlinearReportOnDemo, StirrupHooksOfTheDemoCloseAt135) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Model.OptionBit16, 1);
+    EXPECT_EQ(testing_support::ValueAfterLabel(Report(), "STIRRUP HOOKS CLOSING ANGLE"), "135\xB0");
+    EXPECT_EQ(engineering::HingeSectionInputs.StirrupHooks90, 0);
+}
+
+TEST_F(NonlinearReportHooks90, AgainstTheReviewedFile) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = Report();
+    EXPECT_EQ(testing_support::ValueAfterLabel(text, "STIRRUP HOOKS CLOSING ANGLE"), "90\xB0,  \xEFsh %30 REDUCTION");
+    EXPECT_EQ(engineering::HingeSectionInputs.StirrupHooks90, 1);
+    const std::string path = dir.File("nonlinear_report_hooks90_en.PRN");
+    testing_support::WriteFile(path, text);
+    ExpectGoldenFile(path, "performance/nonlinear", "nonlinear_report_hooks90_en.PRN");
+}
+
+// The analysis on cracked sections (value 4 of the existing-building option
+// word): the assessment line says so; the demo's own analysis does not.
+class NonlinearReportCracked : public NonlinearReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = NonlinearReportOnDemo::Spec();
+        s.crackedSections = true;
+        return s;
+    }
+};
+
+TEST_F(NonlinearReportCracked, TheCrackedSectionLineIsTicked) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(testing_support::ValueAfterLabel(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF2");
+}
+
+TEST_F(NonlinearReportOnDemo, TheDemosAnalysisIsOnUncrackedSections) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(testing_support::ValueAfterLabel(Report(), "MEMBER CRACK SECTION ANALYSIS"), "\xF1");
 }
 
 // TBDY2018: ground-motion lines, the code text and the new codes' wording.
@@ -246,7 +299,7 @@ TEST_F(NonlinearReportOnDemo, OlderCodesClearTheDamageLimitOptions) {
     EXPECT_EQ(Report(), text);
 }
 
-// The report registers under its name, replacing the stand-in.
+// The report registers under its name.
 TEST_F(NonlinearReportOnDemo, RegisteredAsTheChapter) {
     ClearChapterRegistry();
     RegisterNonlinearPerformanceChapter();
@@ -255,6 +308,29 @@ TEST_F(NonlinearReportOnDemo, RegisteredAsTheChapter) {
     EXPECT_NE(text.find("NONLINEAR ANALYSIS-PLASTIC HINGE STRAIN CHORDS PERFORMANCE REPORT"), std::string::npos);
     EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
+}
+
+// A Turkish report on a printer font without the Turkish letters: the
+// labels of the data block come converted for it ("KAPASITE CARPANI",
+// "GERCEKLESME"), padded to their 55 characters; before, they kept their
+// Turkish letters. The values are printed as they are.
+TEST_F(NonlinearReportOnDemo, LabelsAreConvertedForThePrinterFont) {
+    common::Language.EnglishFlag = 0;
+    Engine.PrinterFontRow = 1;
+    const std::string text = Report();
+    Engine.PrinterFontRow = 0;
+    const std::vector<std::string> lines = Lines(text);
+    int labels = 0;
+    for (const std::string& label : {std::string("DONATI KENETLENME BOYU, KAPASITE CARPANI"), std::string("KOLON DONATI GERCEKLESME ORANI"),
+                                     std::string("KIRIS DONATI GERCEKLESME ORANI")}) {
+        for (const std::string& l : lines)
+            if (l.rfind(label, 0) == 0) {
+                EXPECT_EQ(l.find(':'), 55u) << l;
+                ++labels;
+            }
+    }
+    EXPECT_EQ(labels, 3);
+    EXPECT_EQ(text.find("KAPASİTE ÇARPANI"), std::string::npos);
 }
 
 // Every line of the member tables has its width: 105 in the beam table,

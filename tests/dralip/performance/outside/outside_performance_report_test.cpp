@@ -12,10 +12,8 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
-#include "dralip/engine/stand_in_chapters.h"
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/outside/perform_member_tables.h"
 #include "dralip/performance/outside/perform_storey_summary.h"
@@ -60,7 +58,6 @@ protected:
 
 TEST_F(OutsidePerformanceOnDemo, ReportInBothLanguages) {
     ASSERT_TRUE(ChapterRegistered("PrintExternalPerformanceReport"));
-    EXPECT_EQ(common::FindStandIn("PrintExternalPerformanceReport"), nullptr);
     std::vector<std::string> called;
     ChapterCallObserver = [&](std::string_view name, double argument) {
         if (name == "PrintLinearPerformanceRatios" && argument == 1) called.emplace_back(name);

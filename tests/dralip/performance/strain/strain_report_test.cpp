@@ -12,15 +12,16 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
-#include "common/helpers/stand_ins.h"
 #include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/performance/strain/beam_hinge_table.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "model/passes/member_preparation.h"
@@ -35,6 +36,7 @@
 #include "model/results/seismic_results.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
+#include "support/report_value.h"
 
 namespace dralip::test {
 namespace {
@@ -60,7 +62,6 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
     PerformanceOptions.DamageLimitOptions = 7;
     for (const bool english : {false, true}) {
         common::Language.EnglishFlag = english ? 1 : 0;
-        common::StandInCalls.clear();
         const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
         const std::string path = dir.File(english ? "en.PRN" : "tr.PRN");
         testing_support::WriteFile(path, text);
@@ -70,9 +71,32 @@ TEST_F(StrainReportOnDemo, OpeningAndChecksInBothLanguages) {
         EXPECT_NE(text.find(english ? "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1" : "R=1 ALINARAK"), std::string::npos);
         EXPECT_NE(text.find(english ? "SHEAR STRENGTH" : "KESME DAYANIM"), std::string::npos);
         EXPECT_EQ(seismic::PushoverInputs.PerformanceMethod, 3);
-        EXPECT_FALSE(common::StandInCalled("PrintStrainPerformanceReport"));
         EXPECT_NE(text.find(english ? "BUILDING PERFORMANCE RESULTS" : "BINA PERFORMANS SONUCU"), std::string::npos);
     }
+}
+
+// The stirrup hooks are value 16 of the project's assessment detailing word,
+// not of its existing-building option word (whose value 16 the demo's
+// capacity run sets for the joint shear check): 135 degrees on the demo,
+// 90 with the reduction on the word of the 90 degree hooks.
+class StrainReportHooks90 : public StrainReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StrainReportOnDemo::Spec();
+        s.stirrupHooks90 = true;
+        return s;
+    }
+};
+
+TEST_F(StrainReportOnDemo, StirrupHooksOfTheDemoCloseAt135) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Model.OptionBit16, 1);
+    EXPECT_EQ(testing_support::ValueAfterLabel(PrintText([] { PrintStrainPerformanceReport(0); }), "STIRRUP HOOKS CLOSING ANGLE"), "135\xB0");
+}
+
+TEST_F(StrainReportHooks90, TheReductionLine) {
+    common::Language.EnglishFlag = 1;
+    EXPECT_EQ(testing_support::ValueAfterLabel(PrintText([] { PrintStrainPerformanceReport(0); }), "STIRRUP HOOKS CLOSING ANGLE"), "90\xB0,  \xEFsh %30 REDUCTION");
 }
 
 TEST_F(StrainReportOnDemo, MissingDisplacementFileIsReadAsZerosAndNotCreated) {
@@ -182,6 +206,60 @@ TEST_F(StrainReportOnDemo, BeamTableCountsAndClosesAfterTheLastBeam) {
     EXPECT_EQ(static_cast<unsigned char>(text[last]), 0xC0u);
 }
 
+// The beam rows of the demo's T-beams: both yield moments of an end are
+// magnitudes (the flanged one as well), and the total curvature demand never
+// falls below the yield curvature, whatever the end rotation. Before, every
+// flanged end printed "-3.00" and an end at rest a negative demand.
+TEST_F(StrainReportOnDemo, BeamRowsCarryPositiveYieldMomentsAndDemandsFromYield) {
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 7;
+    const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
+    const std::size_t from = text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY");
+    const std::size_t to = text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    int rows = 0, atRest = 0;
+    for (const std::string& line : Lines(text.substr(from, to - from))) {
+        if (line.find("\xA1Lft\xA1") == std::string::npos && line.find("\xA1Rgt\xA1") == std::string::npos) continue;
+        // Cells: first, direction, end, As, My, theta, phi y, phi t, x, ...
+        std::vector<std::string> cells;
+        for (std::size_t at = 0, next; at <= line.size(); at = next + 1) {
+            next = line.find('\xA1', at);
+            if (next == std::string::npos) next = line.size();
+            cells.push_back(line.substr(at, next - at));
+        }
+        ASSERT_GE(cells.size(), 10u) << line;
+        const double my = std::stod(cells[5]), theta = std::stod(cells[6]), phiY = std::stod(cells[7]), phiT = std::stod(cells[8]);
+        EXPECT_GT(my, 0) << line;
+        EXPECT_GE(phiT, phiY) << line;
+        if (theta == 0) {
+            EXPECT_EQ(cells[8].substr(1), cells[7]) << line;  // at rest: the yield curvature itself
+            ++atRest;
+        }
+        ++rows;
+    }
+    EXPECT_GT(rows, 16);
+    EXPECT_GT(atRest, 0);
+}
+
+// One end worked by hand: My = 9.16 tm at this end and My' = 3.00 tm (the
+// flanged end) over Lc = 4.60 m, E = 2.85e6 t/m2, I = 0.003125 m4:
+// θy = 9.16 · 4.60 / (3 · 8906.25) · (1 − 3.00 / 18.32) = 0.0015771 · 0.83624
+// = 0.0013188; the other end θy' = 3.00 · 4.60 / 26718.75 · (1 − 9.16 / 6.00)
+// = −0.00027202. With θ = 0.008 and Lp = 0.25 m, φy = 0.002441:
+// φt = (0.008 − 0.0013188) / 0.25 + 0.002441 = 0.0291658; with θ = 0.001 (below
+// θy) φt stays at φy.
+TEST(BeamHingeEnds, YieldRotationAndCurvatureDemandByHand) {
+    const double ei = 2.85e6 * 0.003125;
+    EXPECT_NEAR(BeamEndYieldRotation(9.16, 3.00, 4.60, ei), 0.0013188, 5e-7);
+    EXPECT_NEAR(BeamEndYieldRotation(3.00, 9.16, 4.60, ei), -0.00027202, 5e-8);
+    EXPECT_EQ(BeamEndYieldRotation(0, 3.00, 4.60, ei), 0);
+    EXPECT_NEAR(BeamEndCurvatureDemand(0.008, 0.0013188, 0.25, 0.002441), 0.0291658, 1e-7);
+    EXPECT_NEAR(BeamEndCurvatureDemand(-0.008, 0.0013188, 0.25, 0.002441), 0.0291658, 1e-7);
+    EXPECT_DOUBLE_EQ(BeamEndCurvatureDemand(0.001, 0.0013188, 0.25, 0.002441), 0.002441);
+    EXPECT_DOUBLE_EQ(BeamEndCurvatureDemand(0.008, 0.0013188, 0, 0.002441), 0.002441);
+}
+
 // The chord rotation picture: on the graphic pages as the page list's next
 // picture on a page of its own, the text file without it.
 TEST_F(StrainReportOnDemo, ChordRotationPictureOnGraphicPages) {
@@ -230,7 +308,7 @@ TEST_F(StrainReportOnDemo, PrintedToPdf) {
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
     EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
-    EXPECT_NE(text.find("42.558"), std::string::npos);  // the first beam's steel strain in CP
+    EXPECT_NE(text.find("42.606"), std::string::npos);  // the first beam's steel strain in CP (hoops in full, 135 degree hooks)
     EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     EXPECT_NE(text.find("P101"), std::string::npos);
     EXPECT_NE(text.find("JOINTS COLUMN OVER SIGNIFICANT DAMAGE SHEAR FORCE DISTRIBUTION"), std::string::npos);

@@ -1,9 +1,9 @@
-#include "virmon/punching/perimeter_model.h"
+#include "engineering/punching/perimeter_vertex.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace virmon {
+namespace engineering {
 
 std::int32_t PerimeterVertexKept(std::int32_t k, std::int32_t count, std::span<const double> xs,
                                  std::span<const double> ys) {
@@ -27,4 +27,4 @@ std::int32_t PerimeterVertexKept(std::int32_t k, std::int32_t count, std::span<c
     return 0;
 }
 
-}  // namespace virmon
+}  // namespace engineering

@@ -1,0 +1,30 @@
+#pragma once
+// The existing building's values of the project text, read one way by both
+// programs, each by its meaning:
+//   group 6 value 5   the least longitudinal bar ratio of the existing
+//                     columns (a ratio, 0.01 for one per cent, printed as
+//                     stored);
+//   group 6 value 6   the shortfall of the column bars, per cent (the bars
+//                     found are 100 less this per cent of those designed);
+//   group 12 value 7  the same for the shear walls;
+//   group 9 value 10  the same for the beams.
+// The risky-building report sets the three shortfalls to 0 while it works
+// out its capacities and puts them back afterwards, so every computation
+// reads them from the project when it runs, never from a copy.
+
+#include "model/project/project_model.h"
+
+namespace model {
+
+inline double ExistingColumnMinRebarRatio(const ProjectModel& m) { return m.Setting6_5; }
+inline double ColumnRebarLossPercent(const ProjectModel& m) { return m.Setting6_6; }
+inline double WallRebarLossPercent(const ProjectModel& m) { return m.Setting12_7; }
+inline double BeamRebarLossPercent(const ProjectModel& m) { return m.Setting9_10; }
+
+// The shortfall of a vertical member: the wall's for a wall-like member,
+// else the column's.
+inline double VerticalRebarLossPercent(const ProjectModel& m, bool wall) {
+    return wall ? WallRebarLossPercent(m) : ColumnRebarLossPercent(m);
+}
+
+}  // namespace model
