@@ -22,6 +22,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "virmon/building/building_services.h"
+#include "virmon/building/report_list.h"
 #include "virmon/columns/tie_requirement.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_marks.h"
@@ -684,12 +685,11 @@ std::vector<std::string> RaisedMemberReportLines() {
     return out;
 }
 
-namespace {
-
 void ShowRaisedMemberReport() {
     ZovMain* w = MainWindow();
     if (w == nullptr) return;
-    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), 700, w->SCR.Height());
+    // 700 pixels until the start-up has laid out the plan beside the 3D view, then the plan's share.
+    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), ReportListWidthBesideView(), w->SCR.Height());
     w->ZovList1.SetFontSize(9);
     ZovListLines list(w->ZovList1);
     list.SetCaption(common::LangText("YEDEKTEN DONATI OKUMA DUZENLEMESI", "EXIST REBAR REPORT"));
@@ -701,8 +701,6 @@ void ShowRaisedMemberReport() {
     list.Finish();
     w->ZovList1.SetVisible(true);
 }
-
-}  // namespace
 
 bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficient) {
     RebarBackups.BackupKindMask = kindMask;

@@ -93,5 +93,7 @@ bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficien
 
 // The lines of the raised-member report (after the heading and its empty line).
 std::vector<std::string> RaisedMemberReportLines();
+// The restore's report of the raised members in the main window's report list.
+void ShowRaisedMemberReport();
 
 }  // namespace virmon

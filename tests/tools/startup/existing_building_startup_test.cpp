@@ -15,6 +15,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "virmon/building/report_list.h"
+#include "virmon/rebar_options/rebar_backup.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 
 using namespace model;
@@ -133,6 +134,22 @@ TEST_F(PerformanceAssessmentStartupTest, TheReportNamesItsPanelsBesideTheView) {
     std::string all;
     for (int n = 0; n < list.ListCount(); ++n) all += list.List(n) + "\n";
     EXPECT_EQ(panels, 1) << all;
+}
+
+// The restore's report of raised members takes the same place as the report
+// of missing bars: beside the 3D view's share of the plan, not 700 pixels.
+TEST_F(PerformanceAssessmentStartupTest, TheRaisedMemberReportLeavesTheViewItsShare) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    RebarBackups.RaisedMemberList = {{2, 1, 1}, {3, 1, 0}};
+    ShowRaisedMemberReport();
+    common::ZovList& list = window->ZovList1;
+    ASSERT_TRUE(list.Visible());
+    EXPECT_EQ(list.List(0), "AŞAĞIDAKİ ELEMANLARIN DONATISI ARTIRILARAK YETERLİLİK SAĞLANMIŞTIR");
+    ASSERT_EQ(list.ListCount(), 4);
+    EXPECT_NEAR(list.Width(), ReportListWidthBesideView(), 1);
+    EXPECT_NE(list.Width(), 700);
+    RebarBackups.RaisedMemberList.clear();
 }
 
 TEST_F(ExistingBuildingStartupTest, OnlyMembersOfTheirOwnMaterialsCountAsExisting) {

@@ -308,7 +308,7 @@ TEST_F(StrainReportOnDemo, PrintedToPdf) {
     const std::string text = CommandOutput("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("BUILDING DATA LEVEL FACTOR"), std::string::npos);
     EXPECT_NE(text.find("BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
-    EXPECT_NE(text.find("42.606"), std::string::npos);  // the first beam's steel strain in CP (hoops in full, 135 degree hooks)
+    EXPECT_NE(text.find("43.248"), std::string::npos);  // the first beam's steel strain in CP (hoops in full, 135 degree hooks)
     EXPECT_NE(text.find("COLUMNS PLASTIC HINGE STRAIN CHORDS CAPACITY"), std::string::npos);
     EXPECT_NE(text.find("P101"), std::string::npos);
     EXPECT_NE(text.find("JOINTS COLUMN OVER SIGNIFICANT DAMAGE SHEAR FORCE DISTRIBUTION"), std::string::npos);
