@@ -26,9 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts side by side, and rounds of them.
+// Starts side by side, and rounds of them: 208 starts in all.
 constexpr int Slots = 16;
-constexpr int Rounds = 4;
+constexpr int Rounds = 13;
 // A start that has not ended by then hangs: alone each takes about a second.
 constexpr int EndWithinMs = 45000;
 
