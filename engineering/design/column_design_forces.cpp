@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include "model/settings/option_flags.h"
 
 namespace engineering {
 
@@ -45,7 +46,7 @@ GoverningPair GoverningSeismicCase(std::int32_t direction, const ColumnCaseForce
     const double GT = fG * T[1] + fQ * T[2];
     const double GB = fG * B[1] + fQ * B[2];
     double OT = 0, OB = 0;
-    if (s.OrthogonalEffectMask & 2) {
+    if (model::OrthogonalEffectOnSkewedVerticals(s.OrthogonalEffectMask, model::RectangularNodeKind)) {
         const CaseValues& stored = first ? f.StoredTopX : f.StoredTopY;
         const int a = first ? 12 : 10, b = first ? 11 : 9;
         const int kt = std::abs(stored[a]) >= std::abs(stored[b]) ? a : b;

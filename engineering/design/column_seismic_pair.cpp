@@ -7,6 +7,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/option_flags.h"
 
 namespace engineering {
 
@@ -40,8 +41,7 @@ ColumnCaseForces ColumnCaseForcesFromRecord(const VM& rec) {
 }
 
 double SectionReductionFactor(const VM& rec, int loadCase, double reductionSwitch) {
-    const long bits = std::lrint(reductionSwitch);
-    if ((bits & 1) == 0) return 1;
+    if (!model::LiveLoadReductionOfVerticalMembers(static_cast<std::int32_t>(std::lrint(reductionSwitch)))) return 1;
     double r = rec.Get(VM::LiveLoadPermille) / 1000.0;
     if (r <= 0 || r > 1) r = 1;
     if (loadCase <= 2) return r;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/rt/convert.h"
+#include "model/settings/option_flags.h"
 
 namespace engineering {
 
@@ -56,8 +57,7 @@ PanelShearResult PanelShearCapacity(double b, double h, double H, double f1, dou
         const std::size_t cX = static_cast<float>(std::abs(X[10])) > static_cast<float>(std::abs(X[9])) ? 10 : 9;
         const std::size_t cY = static_cast<float>(std::abs(Y[12])) > static_cast<float>(std::abs(Y[11])) ? 12 : 11;
         const double theta = std::abs(std::atan(in.AxisSlope)) * 180 / std::numbers::pi;
-        const double orthogonal =
-            (theta > 5 && (o.OrthogonalEffectMask & 2) != 0) || (o.OrthogonalEffectMask & 128) != 0 ? 0.3 : 0;
+        const double orthogonal = model::OrthogonalEffectOnWall(o.OrthogonalEffectMask, theta) ? 0.3 : 0;
         const double Rx = in.BehaviourX / 2, Ry = in.BehaviourY / 2;
         if (t1 > t2) {
             const double Va = SeismicDesignShear(X, cX, Rx, Y, cY, Ry, orthogonal, f1, f2, in.WallShear,

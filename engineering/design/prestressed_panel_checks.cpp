@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/libraries/libraries.h"
 #include "platform/rt/convert.h"
 
 namespace engineering {
@@ -132,24 +133,37 @@ PanelChecks PanelStrengthChecks(const PanelTrial& t, const PanelLosses& l, const
 
 std::int32_t PanelStrandGrade(std::int32_t size) { return size <= 2 ? 1 : 2; }
 
-PanelDesign DesignPanelStrands(PanelTrialInput in, std::int32_t firstSize, const PanelStrand (&strands)[6]) {
+void PanelStrands(PanelStrand (&strands)[6]) {
+    for (int k = 1; k <= 6; ++k) {
+        const auto& s = model::BarLibraries.StrandTable[k];
+        strands[k - 1] = {s[0], s[1], s[2], s[3]};
+    }
+}
+
+PanelDesign DesignPanelSize(PanelTrialInput in, std::int32_t size, const PanelStrand (&strands)[6]) {
     PanelDesign design;
-    for (std::int32_t k = std::clamp(firstSize, 1, 6); k <= 6; ++k) {
-        const PanelStrand& strand = strands[k - 1];
-        design.Grade = PanelStrandGrade(k);
+    design.Grade = PanelStrandGrade(size);
+    in.d = in.A = in.fpu = 0;
+    if (size >= 1 && size <= 6) {
+        const PanelStrand& strand = strands[size - 1];
         in.d = strand.d;
         in.A = design.Grade == 1 ? strand.Area250 : strand.Area270;
         in.fpu = design.Grade == 1 ? kPanelFpuGrade250 : kPanelFpuGrade270;
-        design.Trial = FormPanelTrial(in);
-        design.Losses = PanelPrestressLosses(design.Trial);
-        design.Stresses = PanelStressChecks(design.Trial, design.Losses);
-        design.Checks = PanelStrengthChecks(design.Trial, design.Losses, design.Stresses, design.Stresses.FailureCode);
-        if (design.Checks.Accepted) {
-            design.Size = k;
-            return design;
-        }
     }
-    design.Size = 7;
+    design.Trial = FormPanelTrial(in);
+    design.Losses = PanelPrestressLosses(design.Trial);
+    design.Stresses = PanelStressChecks(design.Trial, design.Losses);
+    design.Checks = PanelStrengthChecks(design.Trial, design.Losses, design.Stresses, design.Stresses.FailureCode);
+    design.Size = design.Checks.Accepted ? size : 7;
+    return design;
+}
+
+PanelDesign DesignPanelStrands(PanelTrialInput in, std::int32_t firstSize, const PanelStrand (&strands)[6]) {
+    PanelDesign design;
+    for (std::int32_t k = std::clamp(firstSize, 1, 6); k <= 6; ++k) {
+        design = DesignPanelSize(in, k, strands);
+        if (design.Checks.Accepted) return design;
+    }
     return design;
 }
 

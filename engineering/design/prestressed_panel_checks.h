@@ -61,10 +61,15 @@ constexpr std::int32_t kPanelShearRowLimit = 1000;
 PanelChecks PanelStrengthChecks(const PanelTrial& t, const PanelLosses& l, const PanelStresses& s,
                                 std::int32_t failureCode);
 
-// A strand size of the strand table: diameter (cm) and area of each grade (cm²).
+// A strand size of the strand table: diameter (cm), area of each grade
+// (cm²) and the size in sixteenths of an inch.
 struct PanelStrand {
     double d = 0, Area250 = 0, Area270 = 0;
+    double Sixteenths = 0;
 };
+
+// The six sizes of the libraries' strand table, size 1 first.
+void PanelStrands(PanelStrand (&strands)[6]);
 
 constexpr double kPanelFpuGrade250 = 17200;    // kg/cm²
 constexpr double kPanelFpuGrade270 = 18600.3;  // kg/cm²
@@ -80,6 +85,10 @@ struct PanelDesign {
     PanelStresses Stresses;
     PanelChecks Checks;
 };
+
+// One trial with strand size `size`: its diameter, the area and fpu of its
+// grade. A size outside 1 to 6 has no strand, and its trial is unusable.
+PanelDesign DesignPanelSize(PanelTrialInput in, std::int32_t size, const PanelStrand (&strands)[6]);
 
 // Tries the strand sizes from firstSize (kept within 1 to 6) up to 6, each
 // with its diameter, the area and fpu of its grade, until a trial is

@@ -15,6 +15,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/option_flags.h"
 
 namespace model {
 
@@ -147,7 +148,7 @@ void SetUpLaterPasses() {
         if (level < Model.SeismicLoadLevel) bc.BasementStoreysX = static_cast<double>(f);
         if (level < Model.Setting7_6) bc.BasementStoreysY = static_cast<double>(f);
     }
-    bc.SkewFlag = (OptionBits(25, 7) & 128) ? 1 : 0;
+    bc.SkewFlag = OrthogonalEffectOnEveryMember(OptionBits(25, 7)) ? 1 : 0;
 }
 
 void AddJoint(long node, double x, double y) {
@@ -178,11 +179,11 @@ void SecondBeamPass() {
         const float slope = e.LineAxis <= 2000 ? common::Axes.XAxisTable[e.LineAxis - 1000].Coefficient1
                                                : common::Axes.YAxisTable[e.LineAxis - 2000].Coefficient1;
         double a = std::fabs(std::atan(static_cast<double>(slope))) * DegPerRad;
-        if (skewOptions & 128) a = 30;
+        if (OrthogonalEffectOnEveryMember(skewOptions)) a = 30;
         if (a > 5 && g <= m.BeamCount) {
             for (const long c : {long(r.Get(BeamRecord::StartColumn)), long(r.Get(BeamRecord::EndColumn))})
                 if (c >= 1) PreparedMembers.Columns[c].Skew = 1;
-            if (skewOptions & 1) bc.SkewFlag = 1;
+            if (OrthogonalEffectOnSkewedBeams(skewOptions)) bc.SkewFlag = 1;
         }
         if (s > bc.BasementStoreysX && s > bc.BasementStoreysY && g <= m.BeamCount && e.Depth < 40) SetSystemBit(4);
         d.LinkedBeam = r.Get(BeamRecord::LinkedBeam);

@@ -21,6 +21,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/passes/polygon_shear_areas.h"
+#include "model/settings/option_flags.h"
 
 namespace model {
 
@@ -247,10 +248,10 @@ void SecondVerticalPass() {
             if (IsPolygon(h, node)) m.PolygonColumnTable[h - m.ColumnCount].V11 = base;
         }
 
-        const double angle = (skewOptions & 128) ? 30.0 : std::fabs(node.Angle);
+        const double angle = OrthogonalEffectOnEveryMember(skewOptions) ? 30.0 : std::fabs(node.Angle);
         if (angle > 5 || d.Skew != 0) {
             d.Skew = 1;
-            if (node.Kind >= 0 && node.Kind < 31 && (skewOptions & (1 << node.Kind))) bc.SkewFlag = 1;
+            if (OrthogonalEffectOnSkewedVerticals(skewOptions, node.Kind)) bc.SkewFlag = 1;
         } else {
             d.Skew = 0;
         }

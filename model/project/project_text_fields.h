@@ -6,11 +6,100 @@
 // value counts; both walk the same stream of values.
 
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 #include "common/helpers/polygon_section_state.h"
 #include "model/project/project_model.h"
 
 namespace model::project_text {
+
+// ---- Header value groups ------------------------------------------------------
+// The 13 groups of values after the title line, in file order.
+// `HeaderFields(m, g, f, packed)` hands each value of group g to f as
+// f(name, field), named as in the model; a value packed of two (group 11's
+// sixth, "Setting11_6", and group 13's fourth, "Setting13_4") goes through
+// `packed`, which the reader splits after the group and the writer fills
+// before it; group 13 ends with six values read and thrown away (f.Any()).
+
+inline constexpr int HeaderGroupCount = 13;
+template <class F>
+void HeaderFields(ProjectModel& m, int group, F& f, int32_t& packed) {
+    switch (group) {
+        case 1:
+            f("StoreyCount", m.StoreyCount); f("NodeCount", m.NodeCount); f("ZoneCoefficient", m.ZoneCoefficient);
+            f("ZoneCoefficientCa", m.ZoneCoefficientCa); f("BehaviourFactorX", m.BehaviourFactorX);
+            f("ImportanceFactor", m.ImportanceFactor); f("SpectrumPeriodA", m.SpectrumPeriodA);
+            f("SpectrumPeriodB", m.SpectrumPeriodB); f("LiveLoadFactor", m.LiveLoadFactor);
+            return;
+        case 2:
+            f("XAxisCount", m.XAxisCount); f("YAxisCount", m.YAxisCount); f("SlabDivisor", m.SlabDivisor);
+            f("BeamDivisor", m.BeamDivisor); f("ColumnDivisor", m.ColumnDivisor); f("MaterialCount", m.MaterialCount);
+            f("Setting2_7", m.Setting2_7);
+            return;
+        case 3:
+            f("BeamColumnConcreteClass", m.BeamColumnConcreteClass); f("FloorConcreteClass", m.FloorConcreteClass);
+            f("FoundationConcreteClass", m.FoundationConcreteClass); f("BeamColumnSteelClass", m.BeamColumnSteelClass);
+            f("FloorSteelClass", m.FloorSteelClass); f("FoundationSteelClass", m.FoundationSteelClass);
+            f("BeamColumnStirrupClass", m.BeamColumnStirrupClass); f("FoundationStirrupClass", m.FoundationStirrupClass);
+            return;
+        case 4:
+            f("SeismicLoadLevel", m.SeismicLoadLevel); f("SubgradeModulus", m.SubgradeModulus);
+            f("SoilStress", m.SoilStress); f("Eccentricity", m.Eccentricity); f("ModalMinimumRatio", m.ModalMinimumRatio);
+            f("LiveLoadReduction", m.LiveLoadReduction); f("Setting4_7", m.Setting4_7);
+            return;
+        case 5:
+            f("DesignMethod", m.DesignMethod); f("AnalysisMethod", m.AnalysisMethod); f("SupportModel", m.SupportModel);
+            f("AnalysisVariant", m.AnalysisVariant);
+            return;
+        case 6:
+            f("Setting6_1", m.Setting6_1); f("Setting6_2", m.Setting6_2); f("Setting6_3", m.Setting6_3);
+            f("OptionBits", m.OptionBits); f("Setting6_5", m.Setting6_5); f("Setting6_6", m.Setting6_6);
+            f("Setting6_7", m.Setting6_7); f("Setting6_8", m.Setting6_8);
+            return;
+        case 7:
+            f("Setting7_1", m.Setting7_1); f("Setting7_2", m.Setting7_2); f("ProfileListCount", m.ProfileListCount);
+            f("Setting7_4", m.Setting7_4); f("BehaviourFactorY", m.BehaviourFactorY); f("Setting7_6", m.Setting7_6);
+            f("Setting7_7", m.Setting7_7); f("StiffnessFactorsPacked", m.StiffnessFactorsPacked);
+            return;
+        case 8:
+            f("Setting8_1", m.Setting8_1); f("Setting8_2", m.Setting8_2); f("Setting8_3", m.Setting8_3);
+            f("Setting8_4", m.Setting8_4); f("Setting8_5", m.Setting8_5); f("Setting8_6", m.Setting8_6);
+            f("Setting8_7", m.Setting8_7); f("Setting8_8", m.Setting8_8); f("Setting8_9", m.Setting8_9);
+            f("Setting8_10", m.Setting8_10);
+            return;
+        case 9:
+            f("Setting9_1", m.Setting9_1); f("Setting9_2", m.Setting9_2); f("Setting9_3", m.Setting9_3);
+            f("Setting9_4", m.Setting9_4); f("Setting9_5", m.Setting9_5); f("SoilLoadDefault", m.SoilLoadDefault);
+            f("CircleAxisCount", m.CircleAxisCount); f("Setting9_8", m.Setting9_8); f("Setting9_9", m.Setting9_9);
+            f("Setting9_10", m.Setting9_10);
+            return;
+        case 10:
+            f("Setting10_1", m.Setting10_1); f("Setting10_2", m.Setting10_2); f("Setting10_3", m.Setting10_3);
+            f("Setting10_4", m.Setting10_4); f("Setting10_5", m.Setting10_5); f("Setting10_6", m.Setting10_6);
+            f("Setting10_7", m.Setting10_7); f("OptionFlags2", m.OptionFlags2); f("Setting10_9", m.Setting10_9);
+            f("Setting10_10", m.Setting10_10);
+            return;
+        case 11:
+            f("Setting11_1", m.Setting11_1); f("SpectralAccelerationS", m.SpectralAccelerationS);
+            f("SpectralAcceleration1", m.SpectralAcceleration1); f("Setting11_4", m.Setting11_4);
+            f("Setting11_5", m.Setting11_5); f("Setting11_6", packed); f("Setting11_7", m.Setting11_7);
+            f("Setting11_8", m.Setting11_8); f("Setting11_9", m.Setting11_9); f("Setting11_10", m.Setting11_10);
+            return;
+        case 12:
+            f("SoilStressKind", m.SoilStressKind); f("Setting12_2", m.Setting12_2); f("Setting12_3", m.Setting12_3);
+            f("Setting12_4", m.Setting12_4); f("Setting12_5", m.Setting12_5); f("Setting12_6", m.Setting12_6);
+            f("Setting12_7", m.Setting12_7); f("Setting12_8", m.Setting12_8); f("Setting12_9", m.Setting12_9);
+            f("Setting12_10", m.Setting12_10);
+            return;
+        case 13:
+            f("Setting13_1", m.Setting13_1); f("Setting13_2", m.Setting13_2); f("Setting13_3", m.Setting13_3);
+            f("Setting13_4", packed);
+            for (int k = 0; k < 6; ++k) f.Any();
+            return;
+        default: return;
+    }
+}
 
 // ---- Nodes -------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/polygon_section_state.h"
@@ -124,6 +125,14 @@ double VersionNumber(const std::string& line) {
     return rt::Val(rt::Mid(line, p + 4));
 }
 
+// The header's values, read in place.
+struct HeaderIn {
+    TextIn& in;
+    template <class T>
+    void operator()(std::string_view, T& v) { in.Get(v); }
+    void Any() { in.Skip(); }
+};
+
 void ReadHeader(TextIn& in) {
     ProjectModel& m = Model;
     in.Section = "header";
@@ -132,65 +141,39 @@ void ReadHeader(TextIn& in) {
     m.ProjectTitle = in.Line();
     const double version = VersionNumber(versionLine);
 
-    in.BeforeBatch();
-    in.Get(m.StoreyCount); in.Get(m.NodeCount); in.Get(m.ZoneCoefficient); in.Get(m.ZoneCoefficientCa);
-    in.Get(m.BehaviourFactorX); in.Get(m.ImportanceFactor); in.Get(m.SpectrumPeriodA);
-    in.Get(m.SpectrumPeriodB); in.Get(m.LiveLoadFactor);
+    HeaderIn get{in};
+    int32_t packed = 0;
+    const auto group = [&](int g) {
+        in.BeforeBatch();
+        HeaderFields(m, g, get, packed);
+    };
 
-    in.BeforeBatch();
-    in.Get(m.XAxisCount); in.Get(m.YAxisCount); in.Get(m.SlabDivisor); in.Get(m.BeamDivisor);
-    in.Get(m.ColumnDivisor); in.Get(m.MaterialCount); in.Get(m.Setting2_7);
+    group(1);
+    group(2);
     if (m.StoreyCount == 0 || m.XAxisCount == 0 || m.YAxisCount == 0 || m.SlabDivisor == 0 ||
         m.BeamDivisor == 0 || m.ColumnDivisor == 0)
         throw StopReading{false};
+    group(3);
+    group(4);
+    group(5);
 
-    in.BeforeBatch();
-    in.Get(m.BeamColumnConcreteClass); in.Get(m.FloorConcreteClass); in.Get(m.FoundationConcreteClass);
-    in.Get(m.BeamColumnSteelClass); in.Get(m.FloorSteelClass); in.Get(m.FoundationSteelClass);
-    in.Get(m.BeamColumnStirrupClass); in.Get(m.FoundationStirrupClass);
-
-    in.BeforeBatch();
-    in.Get(m.SeismicLoadLevel); in.Get(m.SubgradeModulus); in.Get(m.SoilStress); in.Get(m.Eccentricity);
-    in.Get(m.ModalMinimumRatio); in.Get(m.LiveLoadReduction); in.Get(m.Setting4_7);
-
-    in.BeforeBatch();
-    in.Get(m.DesignMethod); in.Get(m.AnalysisMethod); in.Get(m.SupportModel); in.Get(m.AnalysisVariant);
-
-    in.BeforeBatch();
-    in.Get(m.Setting6_1); in.Get(m.Setting6_2); in.Get(m.Setting6_3); in.Get(m.OptionBits);
-    in.Get(m.Setting6_5); in.Get(m.Setting6_6); in.Get(m.Setting6_7); in.Get(m.Setting6_8);
+    group(6);
     DecodeOptionBits();
     if (m.OptionBit1 == 0) m.Setting6_7 = 0;
 
-    in.BeforeBatch();
-    in.Get(m.Setting7_1); in.Get(m.Setting7_2); in.Get(m.ProfileListCount); in.Get(m.Setting7_4);
-    in.Get(m.BehaviourFactorY); in.Get(m.Setting7_6); in.Get(m.Setting7_7); in.Get(m.StiffnessFactorsPacked);
+    group(7);
     if (m.ProfileListCount < 100) m.ProfileListCount = SteelProfileCount();
     if (m.BehaviourFactorY == 0) m.BehaviourFactorY = m.BehaviourFactorX;
 
-    in.BeforeBatch();
-    in.Get(m.Setting8_1); in.Get(m.Setting8_2); in.Get(m.Setting8_3); in.Get(m.Setting8_4);
-    in.Get(m.Setting8_5); in.Get(m.Setting8_6); in.Get(m.Setting8_7); in.Get(m.Setting8_8);
-    in.Get(m.Setting8_9); in.Get(m.Setting8_10);
+    group(8);
     if (m.Setting8_8 < 1 || m.Setting8_8 > 5) m.Setting8_8 = 1;
     if (m.Setting8_9 < 1 || m.Setting8_9 > 5) m.Setting8_9 = 1;
 
-    in.BeforeBatch();
-    in.Get(m.Setting9_1); in.Get(m.Setting9_2); in.Get(m.Setting9_3); in.Get(m.Setting9_4);
-    in.Get(m.Setting9_5); in.Get(m.SoilLoadDefault); in.Get(m.CircleAxisCount); in.Get(m.Setting9_8);
-    in.Get(m.Setting9_9); in.Get(m.Setting9_10);
-
-    in.BeforeBatch();
-    in.Get(m.Setting10_1); in.Get(m.Setting10_2); in.Get(m.Setting10_3); in.Get(m.Setting10_4);
-    in.Get(m.Setting10_5); in.Get(m.Setting10_6); in.Get(m.Setting10_7); in.Get(m.OptionFlags2);
-    in.Get(m.Setting10_9); in.Get(m.Setting10_10);
+    group(9);
+    group(10);
     DecodeOptionFlags2();
 
-    in.BeforeBatch();
-    int32_t packed = 0;
-    in.Get(m.Setting11_1); in.Get(m.SpectralAccelerationS); in.Get(m.SpectralAcceleration1);
-    in.Get(m.Setting11_4); in.Get(m.Setting11_5); in.Get(packed); in.Get(m.Setting11_7);
-    in.Get(m.Setting11_8); in.Get(m.Setting11_9); in.Get(m.Setting11_10);
+    group(11);
     m.Setting11_6Tens = WholeNumber(packed / 10.0);
     m.Setting11_6Units = packed - 10 * m.Setting11_6Tens;
     if (m.BehaviourFactorX > 5 && m.Setting10_6 == 0) m.Setting10_6 = 3;
@@ -199,14 +182,8 @@ void ReadHeader(TextIn& in) {
         m.Setting10_10 = 1;
         return;
     }
-    in.BeforeBatch();
-    in.Get(m.SoilStressKind); in.Get(m.Setting12_2); in.Get(m.Setting12_3); in.Get(m.Setting12_4);
-    in.Get(m.Setting12_5); in.Get(m.Setting12_6); in.Get(m.Setting12_7); in.Get(m.Setting12_8);
-    in.Get(m.Setting12_9); in.Get(m.Setting12_10);
-
-    in.BeforeBatch();
-    in.Get(m.Setting13_1); in.Get(m.Setting13_2); in.Get(m.Setting13_3); in.Get(packed);
-    for (int k = 0; k < 6; ++k) in.Skip();
+    group(12);
+    group(13);
     if (packed <= 1200) {
         m.Setting13_4High = 20;
         m.Setting13_4Low = 30;

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/helpers/axis_state.h"
 #include "common/helpers/polygon_section_state.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -13,6 +15,7 @@
 #include "model/libraries/profile_lists.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
+#include "model/project/project_text_fields.h"
 #include "model/project/project_text_io.h"
 
 namespace model {
@@ -37,6 +40,20 @@ std::string ValueLine(const std::string& text, std::size_t width) {
     return "\"" + fixed + "\"";
 }
 
+// The header's values as the model holds them, but for the profile list's
+// length now and the Y behaviour factor with 0 standing for the X one.
+struct HeaderOut {
+    TextOut& out;
+    float factorY;
+    template <class T>
+    void operator()(std::string_view name, const T& v) {
+        if (name == "ProfileListCount") out.Value(SteelProfileCount());
+        else if (name == "BehaviourFactorY") out.Value(factorY);
+        else out.Value(v);
+    }
+    void Any() { out.Value(int32_t{0}); }
+};
+
 void WriteHeader(TextOut& out) {
     ProjectModel& m = Model;
     std::string version = "MELVORA VER.14.1";
@@ -45,33 +62,14 @@ void WriteHeader(TextOut& out) {
     out.Line(rt::Replace(m.ProjectRemark, ",", " "));
     out.Line(m.ProjectTitle);
 
-    out.Batch(m.StoreyCount, m.NodeCount, m.ZoneCoefficient, m.ZoneCoefficientCa, m.BehaviourFactorX,
-              m.ImportanceFactor, m.SpectrumPeriodA, m.SpectrumPeriodB, m.LiveLoadFactor);
-    out.Batch(m.XAxisCount, m.YAxisCount, m.SlabDivisor, m.BeamDivisor, m.ColumnDivisor, m.MaterialCount,
-              m.Setting2_7);
-    out.Batch(m.BeamColumnConcreteClass, m.FloorConcreteClass, m.FoundationConcreteClass, m.BeamColumnSteelClass,
-              m.FloorSteelClass, m.FoundationSteelClass, m.BeamColumnStirrupClass, m.FoundationStirrupClass);
-    out.Batch(m.SeismicLoadLevel, m.SubgradeModulus, m.SoilStress, m.Eccentricity, m.ModalMinimumRatio,
-              m.LiveLoadReduction, m.Setting4_7);
-    out.Batch(m.DesignMethod, m.AnalysisMethod, m.SupportModel, m.AnalysisVariant);
-    out.Batch(m.Setting6_1, m.Setting6_2, m.Setting6_3, m.OptionBits, m.Setting6_5, m.Setting6_6, m.Setting6_7,
-              m.Setting6_8);
-    const float factorY = m.BehaviourFactorY == 0 ? m.BehaviourFactorX : m.BehaviourFactorY;
-    out.Batch(m.Setting7_1, m.Setting7_2, SteelProfileCount(), m.Setting7_4, factorY, m.Setting7_6, m.Setting7_7,
-              m.StiffnessFactorsPacked);
-    out.Batch(m.Setting8_1, m.Setting8_2, m.Setting8_3, m.Setting8_4, m.Setting8_5, m.Setting8_6, m.Setting8_7,
-              m.Setting8_8, m.Setting8_9, m.Setting8_10);
-    out.Batch(m.Setting9_1, m.Setting9_2, m.Setting9_3, m.Setting9_4, m.Setting9_5, m.SoilLoadDefault,
-              m.CircleAxisCount, m.Setting9_8, m.Setting9_9, m.Setting9_10);
-    out.Batch(m.Setting10_1, m.Setting10_2, m.Setting10_3, m.Setting10_4, m.Setting10_5, m.Setting10_6,
-              m.Setting10_7, m.OptionFlags2, m.Setting10_9, m.Setting10_10);
-    const int64_t packed11 = int64_t(m.Setting11_6Units) + 10 * int64_t(m.Setting11_6Tens);
-    out.Batch(m.Setting11_1, m.SpectralAccelerationS, m.SpectralAcceleration1, m.Setting11_4, m.Setting11_5,
-              packed11, m.Setting11_7, m.Setting11_8, m.Setting11_9, m.Setting11_10);
-    out.Batch(m.SoilStressKind, m.Setting12_2, m.Setting12_3, m.Setting12_4, m.Setting12_5, m.Setting12_6,
-              m.Setting12_7, m.Setting12_8, m.Setting12_9, m.Setting12_10);
-    const int64_t packed13 = int64_t(m.Setting13_4High) * 100 + m.Setting13_4Low;
-    out.Batch(m.Setting13_1, m.Setting13_2, m.Setting13_3, packed13, 0, 0, 0, 0, 0, 0);
+    HeaderOut put{out, m.BehaviourFactorY == 0 ? m.BehaviourFactorX : m.BehaviourFactorY};
+    for (int g = 1; g <= HeaderGroupCount; ++g) {
+        int32_t packed = 0;
+        if (g == 11) packed = rt::SaturatedLng(double(m.Setting11_6Units) + 10.0 * double(m.Setting11_6Tens));
+        if (g == 13) packed = rt::SaturatedLng(double(m.Setting13_4High) * 100 + double(m.Setting13_4Low));
+        HeaderFields(m, g, put, packed);
+        out.EndLine();
+    }
 }
 
 void WriteGeneralData(TextOut& out) {

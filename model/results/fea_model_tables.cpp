@@ -111,9 +111,10 @@ void MemberMaxima(FeaModelTables& t) {
 }
 
 // Step 13: the columns' top joints and the first joint of each column
-// number. One pass over meshes, members and joints each.
+// number, over every row of the column table (the polygon columns follow
+// the plain ones). One pass over meshes, members and joints each.
 void ColumnJoints(FeaModelTables& t, const FeaDeriveInputs& in) {
-    const std::int32_t columns = std::clamp(Model.ColumnCount, 0, 15001);
+    const std::int32_t columns = std::clamp(Model.ColumnTotal, 0, 15001);
     t.FeaColumnJoint.assign(Ix(std::max(in.StoreyMemberRange, 0)) + 1, 0);
     t.ColumnWallMesh.assign(Ix(columns) + 1, 0);
     t.ColumnTopJoint.assign(Ix(columns) + 1, 0);

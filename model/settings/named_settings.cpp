@@ -361,8 +361,6 @@ constexpr NamedSetting Rows[] = {
     {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
     {"WallDesignShearLinesOption", 1, "wall seismic moment sheet: not 0 writes the design-shear lines"},
     {"PanelShearRuleOption", 1, "panel shear check: 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
-    {"PanelShearCapFactorX", 0, "panel shear check: with bit value 1 of PanelWallShearOptionBits, the cap factor of the earthquake shear in the first direction (0 none)"},
-    {"PanelShearCapFactorY", 0, "panel shear check: the same cap factor in the second direction"},
     {"PanelDowelSpacingLimit", 25, "panel shear check: widest spacing of the vertical bars of a working-joint re-design (cm)"},
     {"SeismicZoneNumber", 1, "panel size optimisation: the seismic zone number (1 to 4); zone 1 with a seismic coefficient limits the design steel ratio to 0.02"},
     {"BasementWallOptions", 0, "basement wall design and its soil pressure sheet: bit value 1 the seismic coefficient method also under the codes with Sds, bit value 2 the second static figure"},

@@ -4,13 +4,50 @@
 
 namespace model {
 
-bool LiveLoadReductionOfVerticalMembers() { return (WholeOption(25, 1) & 1) != 0; }
+namespace {
 
-bool CrackedSectionRigidityTable() { return (WholeOption(29, 5) & 4) != 0; }
+bool Has(std::int32_t word, std::int32_t value) { return (word & value) != 0; }
 
-bool OrthogonalEffectOnBeam(double skewDegrees) {
-    const int word = WholeOption(25, 7);
-    return (word & 128) != 0 || ((word & 1) != 0 && skewDegrees > 5);
+}  // namespace
+
+bool LiveLoadReductionOfVerticalMembers(std::int32_t word) { return Has(word, 1); }
+bool LiveLoadReductionOfVerticalMembers() { return LiveLoadReductionOfVerticalMembers(WholeOption(25, 1)); }
+bool LiveLoadReductionOfFoundationLoads(std::int32_t word) { return Has(word, 2); }
+
+bool OrthogonalEffectOnEveryMember(std::int32_t word) { return Has(word, 128); }
+bool OrthogonalEffectOnSkewedBeams(std::int32_t word) { return Has(word, 1); }
+
+bool OrthogonalEffectOnSkewedVerticals(std::int32_t word, int nodeKind) {
+    return nodeKind >= 0 && nodeKind < 31 && Has(word, std::int32_t{1} << nodeKind);
 }
+
+bool OrthogonalEffectOnBeam(std::int32_t word, double skewDegrees) {
+    return OrthogonalEffectOnEveryMember(word) || (OrthogonalEffectOnSkewedBeams(word) && skewDegrees > 5);
+}
+
+bool OrthogonalEffectOnBeam(double skewDegrees) { return OrthogonalEffectOnBeam(WholeOption(25, 7), skewDegrees); }
+
+bool OrthogonalEffectOnWall(std::int32_t word, double skewDegrees) {
+    return OrthogonalEffectOnEveryMember(word) ||
+           (OrthogonalEffectOnSkewedVerticals(word, RectangularNodeKind) && skewDegrees > 5);
+}
+
+bool SkewMarkOnBeam(std::int32_t word, double skewDegrees) {
+    const double skew = OrthogonalEffectOnEveryMember(word) ? 30 : skewDegrees;
+    return OrthogonalEffectOnSkewedBeams(word) && skew > 5;
+}
+
+bool CrackedSectionRigidityTable(std::int32_t word) { return Has(word, 4); }
+bool CrackedSectionRigidityTable() { return CrackedSectionRigidityTable(WholeOption(29, 5)); }
+
+bool MasonryWallPieceModel(std::int32_t word) { return Has(word, 1); }
+bool MasonryPieceHeightsFromOpenings(std::int32_t word) { return Has(word, 2); }
+bool MasonryWallEndAreaFactor(std::int32_t word) { return Has(word, 4); }
+bool MasonryOneMetreRule(std::int32_t word) { return Has(word, 2) && Has(word, 8); }
+
+bool ShearRatioReducesColumnDamageLimits(std::int32_t word) { return Has(word, 1); }
+bool ShearRatioReducesPanelDamageLimits(std::int32_t word) { return Has(word, 2); }
+bool ShearRatioReducesBeamDamageLimits(std::int32_t word) { return Has(word, 4); }
+bool PlasticRotationLimitControl(std::int32_t word) { return Has(word, 8); }
 
 }  // namespace model

@@ -10,6 +10,7 @@
 #include "model/settings/options_file.h"
 #include "virmon/beam/beam_sheet_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -130,7 +131,7 @@ CombinationNoteInputs CombinationNoteInputsOfProject(std::int32_t axisId) {
 
 std::array<SupportNote, 4> SupportCombinationNotes(const BeamRecord& beam, const BeamRebarRecord& rebar,
                                                    const CombinationNoteInputs& in) {
-    const bool orthogonal = (in.SkewDegrees > 5 && (in.OrthogonalOptions & 1) != 0) || (in.OrthogonalOptions & 0x80) != 0;
+    const bool orthogonal = model::OrthogonalEffectOnBeam(in.OrthogonalOptions, in.SkewDegrees);
     const EndValues ends[2] = {EndValuesOf(beam, BeamRecord::LeftMoment, orthogonal),
                                EndValuesOf(beam, BeamRecord::RightMoment, orthogonal)};
     const int verticalCase = in.WallEffectOption > 0 ? 22 : 20;

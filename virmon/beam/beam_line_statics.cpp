@@ -6,6 +6,7 @@
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_deflection_model.h"
 #include "virmon/sheets/arc_centre.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -97,7 +98,7 @@ void SolveLineStatics(BeamLineModel& m) {
     const float DM = static_cast<float>(m.ML - m.MR - MA + MB);
     const double DV = m.VL - m.VR - RA + SB;
     const bool slabStripLast = last.Beam > m.BeamCount;
-    if (DM <= 0.1f && !slabStripLast && DV >= -0.1 && (m.Opt.AnalysisOptionBits & 4) == 0) {
+    if (DM <= 0.1f && !slabStripLast && DV >= -0.1 && !model::CrackedSectionRigidityTable(m.Opt.AnalysisOptionBits)) {
         const double total = m.VL - m.VR;
         if (std::abs(total) > 0) {
             const double vl = (RA - SB) * m.VL / total, vr = (RA - SB) * m.VR / total;

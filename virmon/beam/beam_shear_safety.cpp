@@ -23,6 +23,7 @@
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
 #include "virmon/sheets/sheet_text.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -213,7 +214,7 @@ ShearSafetyValues BeamShearSafetyCheck(std::int32_t beam, const BeamLineValues& 
     if (capOption == 1) {
         const std::int32_t q = o.OrthogonalCombinationFlags;
         const double cOrth =
-            beam <= m.BeamCount && ((q & 128) != 0 || ((q & 1) != 0 && AxisSkew(m.BeamTable[beam].LineAxis) > 5)) ? 0.3 : 0;
+            beam <= m.BeamCount && model::OrthogonalEffectOnBeam(q, AxisSkew(m.BeamTable[beam].LineAxis)) ? 0.3 : 0;
         // The project's overstrength factor D under the strength-based
         // codes, half the behaviour factors under the older ones.
         double fX = m.Setting11_1, fY = m.Setting11_1;

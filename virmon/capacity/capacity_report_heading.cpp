@@ -109,12 +109,12 @@ void MasonryWallModel(const CapacityInputs& in) {
     // The masonry wall routines' own option word (option 32.7).
     const std::int32_t bits = MasonryOptions();
     Parameter(LangText("YIĞMA DUVAR HESAPLAMA MODELİ", "MASONRY WALL ANALYSIS MODEL "),
-              (bits & 1) ? LangText("DUVAR PARÇASI", "WALL PIECE") : LangText("BOŞLUKLU PANEL", "PANEL WITH HOLE"));
+              model::MasonryWallPieceModel(bits) ? LangText("DUVAR PARÇASI", "WALL PIECE") : LangText("BOŞLUKLU PANEL", "PANEL WITH HOLE"));
     Parameter(LangText("YIĞMA DUVAR İKİ BOŞLUK ARASI YÜKSEKLİK OPSİYONU", "TWO HOLE INTER WALL HEIGHT OPTION"),
-              (bits & 2) ? LangText("BOŞLUK YÜKSEKLİĞİ", "HOLE HEIGHT") : LangText("TAM DUVAR YÜKSEKLİĞİ", "ENTIRE WALL HEIGHT  "));
+              model::MasonryPieceHeightsFromOpenings(bits) ? LangText("BOŞLUK YÜKSEKLİĞİ", "HOLE HEIGHT") : LangText("TAM DUVAR YÜKSEKLİĞİ", "ENTIRE WALL HEIGHT  "));
     if (in.SeismicCode < 6)
         Parameter(LangText("YIĞMA DUVAR PARÇASI DİK DUVAR RİJİTLİK OPSİYONU", "MASONRY WALL PIECE STIF RIGIDITY OPTION"),
-                  (bits & 5) == 5 ? "1.2 A / Hw" : "A / Hw");
+                  model::MasonryWallPieceModel(bits) && model::MasonryWallEndAreaFactor(bits) ? "1.2 A / Hw" : "A / Hw");
 }
 
 void ExistingMaterials() {

@@ -27,6 +27,7 @@
 #include "virmon/design/rebar_edit_services.h"
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/section_capacity.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -64,9 +65,9 @@ double MaxQuake(const B& r, model::CaseArray f) {
 void Bound(std::int32_t i, const B& own, const B& last, Ends& Ve) {
     const BeamDesignOptions& o = BeamDesign.Options;
     const std::int32_t flags = o.OrthogonalCombinationFlags;
-    const double c = i <= model::Model.BeamCount &&
-                             ((flags & 128) != 0 || ((flags & 1) != 0 && AxisSkew(model::Model.BeamTable[i].LineAxis) > 5))
-                         ? 0.3 : 0;
+    const double c =
+        i <= model::Model.BeamCount && model::OrthogonalEffectOnBeam(flags, AxisSkew(model::Model.BeamTable[i].LineAxis))
+            ? 0.3 : 0;
     double G1 = 0, G2 = 0, F1 = 0, F2 = 0;
     for (int k = 2; k <= 6; ++k) {
         G1 = std::max(G1, static_cast<double>(std::abs(own.Get(B::LeftShear, 1) + own.Get(B::LeftShear, k))));

@@ -16,6 +16,7 @@
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/member_bars.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -120,11 +121,10 @@ bool OrthogonalAddOnsApply(std::int32_t column, std::int32_t mask, bool critical
     const std::int32_t position = e.Number - e.Number / ColumnStoreyDivisor() * ColumnStoreyDivisor();
     const std::int32_t shape = PositionShape(position);
     const double angle = position >= 1 && position <= 10001 ? model::Model.NodeTable[position].Angle : 0;
-    if (!(e.OrthogonalFlag != 0 || std::fabs(angle) > 5 || (mask & 0x80) != 0)) return false;
-    if (shape < 2 && (mask & 2) == 0) return false;
-    if (shape == 2 && (mask & 4) == 0) return false;
-    if (shape == 3 && (mask & 8) == 0) return false;
-    return true;
+    if (!(e.OrthogonalFlag != 0 || std::fabs(angle) > 5 || model::OrthogonalEffectOnEveryMember(mask))) return false;
+    // The section shapes 1 to 3 are the node kinds of the word; a shape below
+    // 1 counts as rectangular and the shapes above 3 have no bit.
+    return shape > 3 || model::OrthogonalEffectOnSkewedVerticals(mask, std::max<std::int32_t>(shape, 1));
 }
 
 void RecomputeColumnDesignForces(std::int32_t column) {

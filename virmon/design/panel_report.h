@@ -41,7 +41,7 @@ extern PanelReportState PanelReport;
 // (".PRE") catalogue.
 bool IsPrestressedPanelSlab(std::int32_t slab);
 
-// The first strand size of the options: 3 for 0, 5 above 5.
+// The first strand size of the options: 3 for 0, 6 above 6.
 std::int32_t FirstStrandSize();
 
 // The inputs of the slab's panel: the slab table entry, its ".FLO" record
@@ -59,7 +59,7 @@ PanelSlabInput PanelInputOfSlab(std::int32_t slab, std::int32_t mode);
 using engineering::PanelSpanOfRecord;
 
 // The strand table of the libraries, size 1 first.
-void PanelStrands(engineering::PanelStrand (&strands)[6]);
+using engineering::PanelStrands;
 
 // The formula sheet of the design's last trial, one line per value, and the
 // empty line after it.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/design/bar_area.h"
 #include "engineering/design/section_design_state.h"
 #include "model/libraries/libraries.h"
 #include "model/settings/options_file.h"
@@ -28,8 +29,9 @@ double SteelClassStrength() {
 
 double SteelFactor() { return common::Materials.CurrentSteelFactor; }
 
-// cm² per metre of bars d (mm) at s (cm); 0 for a zero diameter or spacing.
-double AreaPerMetre(double d, double s) { return d == 0 || s == 0 ? 0 : 100 * d * d / (127.3 * s); }
+// cm² per metre of bars d (mm, or a packed count·1000 + diameter·10) at s
+// (cm); 0 for a zero diameter or spacing.
+double AreaPerMetre(double d, double s) { return engineering::BarAreaPerMetre(d, s, 0); }
 
 // The 1.7 rule of the weaker steels and the 1.2 rule of a generous area.
 double Adjust(double w, double As, double Areq, double fyk) {

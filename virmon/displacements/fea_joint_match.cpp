@@ -88,9 +88,9 @@ void PrepareFeaDisplacements() {
     const FeaJointGrid grid(fea.KoorG, fea.FeaJointCount);
     const model::ProjectModel& m = model::Model;
 
-    // Pass 1: the columns' two ends.
+    // Pass 1: the columns' two ends, the polygon columns after the plain ones.
     const std::int32_t columns = rt::Files.IsOpen(model::ColumnFileNo)
-                                     ? static_cast<std::int32_t>(std::min<long long>(m.ColumnCount, rt::LOF(model::ColumnFileNo) / 900))
+                                     ? static_cast<std::int32_t>(std::min<long long>(m.ColumnTotal, rt::LOF(model::ColumnFileNo) / 900))
                                      : 0;
     for (std::int32_t r = 1; r <= columns; ++r) {
         const model::ColumnEntry& e = m.ColumnTable[r];

@@ -159,15 +159,17 @@ FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
     return c;
 }
 
+// The nonlinear results follow every beam-table entry (the strips of the
+// beamless slabs too) and every vertical member (the polygon columns too).
 model::BeamRecord BeamRecordAt(std::int32_t row, bool secondSet) {
     BR r;
-    rt::Get(model::BeamFileNo, row + (secondSet ? Model.BeamCount : 0), r);
+    rt::Get(model::BeamFileNo, row + (secondSet ? Model.BeamTotal : 0), r);
     return r;
 }
 
 model::VerticalMemberRecord ColumnRecordAt(std::int32_t row, bool secondSet) {
     VM r;
-    rt::Get(model::ColumnFileNo, row + (secondSet ? Model.ColumnCount : 0), r);
+    rt::Get(model::ColumnFileNo, row + (secondSet ? Model.ColumnTotal : 0), r);
     return r;
 }
 
@@ -474,7 +476,7 @@ PanelOutlineEnd PanelEndOf(const model::BeamEntry& e, std::int32_t column, std::
                            double base, double s, std::int32_t direction) {
     PanelOutlineEnd end{top, base, s};
     std::int32_t axis = endAxis;
-    if (column >= 1 && column <= Model.ColumnCount) {
+    if (column >= 1 && column <= Model.ColumnTotal) {
         const model::ColumnEntry& c = Model.ColumnTable[column];
         end.Top = c.V22;
         end.Bottom = c.V23;
@@ -841,7 +843,7 @@ void InfillStrutPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture&
         return std::sqrt(std::max(0.0, far * far - distance * distance)) < length;
     };
     auto ends = [&](std::int32_t column, double& top, double& bottom) {
-        if (column < 1 || column > Model.ColumnCount) return false;
+        if (column < 1 || column > Model.ColumnTotal) return false;
         const VM r = ColumnRecordAt(column, false);
         top = px.Y(Level(model::MemberStorey(Model.ColumnTable[column].Number, Model.ColumnDivisor)));
         bottom = px.Y(Level(r.Get(VM::BottomStorey)));

@@ -85,7 +85,8 @@ void DrawFeaColumnOutlines(int s, float k) {
     Gl().Enable(glc::Blend);
     Gl().Normal3f(0, -1, 0);
     Gl().Color3f(0.8f, 0.4f, 0.2f);
-    for (std::int32_t u = 1; u <= m.ColumnCount && u <= 15001; ++u) {
+    // Every row of the column table, the polygon columns after the plain ones.
+    for (std::int32_t u = 1; u <= m.ColumnTotal && u <= 15001; ++u) {
         const std::int32_t top = static_cast<std::size_t>(u) < t.ColumnTopJoint.size() ? t.ColumnTopJoint[static_cast<std::size_t>(u)] : 0;
         if (top == 0 || divisor <= 0) continue;
         const std::int32_t number = m.ColumnTable[u].Number;

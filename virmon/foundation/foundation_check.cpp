@@ -134,7 +134,8 @@ void CheckFoundations() {
     auto& marks = ColumnFoundationMarks.ColumnAxisFoundation;
     const std::int32_t axes = std::clamp<std::int32_t>(Model.NodeCount, 0, 10001);
     const std::int32_t divisor = Model.ColumnDivisor;
-    const std::int32_t columns = std::min<std::int32_t>(Model.ColumnCount, decltype(Model.ColumnTable)::Upper);
+    // Every vertical member of the column table: the polygon columns follow the plain ones.
+    const std::int32_t columns = std::min<std::int32_t>(Model.ColumnTotal, decltype(Model.ColumnTable)::Upper);
     const auto axisOf = [&](std::int32_t number) {
         return divisor > 0 ? number - static_cast<std::int32_t>(number / divisor) * divisor : 0;
     };

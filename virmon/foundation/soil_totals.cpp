@@ -16,6 +16,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -66,7 +67,7 @@ bool ColumnNodePoint(std::int32_t number, double& x, double& y) {
 
 float SoilLiveLoadFactor(const VM& r, int loadCase, std::int32_t bearingFlags) {
     float n = 1;
-    if ((bearingFlags & 2) == 0) return n;
+    if (!model::LiveLoadReductionOfFoundationLoads(bearingFlags)) return n;
     n = static_cast<float>(r.Get(VM::LiveLoadPermille) / 1000.0);
     if (n <= 0 || n > 1) n = 1;
     const float qn = r.Get(VM::AxialForce, 2) * n;
@@ -206,13 +207,13 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
     area -= JointOverlapArea(ends);
 
     // 6. The loads of the members standing on the foundation: per column
-    // axis the first column in table order whose record stands free, then
-    // every such wall.
+    // axis the first column in table order whose record stands free (the
+    // polygon columns after the plain ones), then every such wall.
     const std::int32_t bearing = static_cast<std::int32_t>(model::Options.Value[25][1]);
     const std::int32_t axes = Model.NodeCount;
     if (rt::Files.IsOpen(model::ColumnFileNo) && Model.ColumnDivisor > 0 && axes > 0) {
         std::vector<std::vector<std::int32_t>> atAxis(static_cast<std::size_t>(axes) + 1);
-        const std::int32_t columns = std::min<std::int32_t>(Model.ColumnCount, decltype(Model.ColumnTable)::Upper);
+        const std::int32_t columns = std::min<std::int32_t>(Model.ColumnTotal, decltype(Model.ColumnTable)::Upper);
         for (std::int32_t j = 1; j <= columns; ++j) {
             const std::int32_t l = Model.ColumnTable[j].Number % Model.ColumnDivisor;
             if (l >= 1 && l <= axes) atAxis[static_cast<std::size_t>(l)].push_back(j);

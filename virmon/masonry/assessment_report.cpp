@@ -28,6 +28,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/seismic/report_lines.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -136,7 +137,7 @@ void SetUp(Run& run, const MasonryWallRecords& walls) {
     // The illustration.
     if (run.Code == 6 || run.Code == 8) {
         run.Out.push_back({"", 0, 0, run.Risk ? 30 : 28});
-    } else if ((run.Options & 2) && (run.Options & 8) && (model::BuildingClass.MasonryClass & 2)) {
+    } else if (model::MasonryOneMetreRule(run.Options) && (model::BuildingClass.MasonryClass & 2)) {
         run.Out.push_back({LangText("1m den küçük boşluk kenarındaki rijitlik, tam dolu duvar rijitliğini geçemez",
                                     "1m from the edge of rigidity small space does not exceed the full wall stiffness"),
                            0, 0, 27});

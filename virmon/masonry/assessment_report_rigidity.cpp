@@ -16,6 +16,7 @@
 #include "virmon/masonry/assessment_report_run.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
 #include "virmon/masonry/storey_pictures.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon::masonry_assessment {
 
@@ -82,7 +83,7 @@ void RigidityCentre(Run& run) {
         if (hw != std::string::npos) header.replace(hw, 2, "Hd");
     }
     const std::vector<int> widths = WidthsOf(header);
-    const bool endFactor = (run.Options & 4) != 0;
+    const bool endFactor = model::MasonryWallEndAreaFactor(run.Options);
     for (std::int32_t n = 1; n <= run.Rows; ++n) {
         if (s.StoreyMasonryWallCount[static_cast<std::size_t>(n)] == 0) continue;
         run.Out.push_back({"", 0, n, 0});

@@ -17,6 +17,7 @@
 #include "virmon/masonry/storey_pictures.h"
 #include "virmon/masonry/piers_walls.h"
 #include "virmon/masonry/wall_axes.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -149,7 +150,7 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
         p.Y = static_cast<float>((ys + ye) / 2);
         p.X1 = static_cast<float>(xs), p.Y1 = static_cast<float>(ys);
         p.X2 = static_cast<float>(xe), p.Y2 = static_cast<float>(ye);
-        p.Hs = (options & 2) ? Whole16(c.Height) : Whole16(clear);
+        p.Hs = model::MasonryPieceHeightsFromOpenings(options) ? Whole16(c.Height) : Whole16(clear);
         p.RightOpeningB = static_cast<std::int16_t>(c.Sill);
         p.RightOpeningWidth16 = static_cast<std::int16_t>(c.Width);
         p.LeftOpeningWidth = i > 1 ? cuts[i - 2].Width : 0;
@@ -307,7 +308,7 @@ void PrepareMasonryStoreyWalls() {
         if (all[k].Lw > 0) kept.push_back(all[k]), origin.push_back(static_cast<std::int32_t>(k));
     MasonryPiers.MasonryWallTable = std::move(kept);
     MasonryPiers.MasonryWallCount = static_cast<std::int32_t>(origin.size()) - 1;
-    if ((options & 2) && (options & 8)) LiftLowPiers();
+    if (model::MasonryOneMetreRule(options)) LiftLowPiers();
     NumberPiers(common::NumberText.SeismicStoreyCount);
     SortByNumber(origin, partner);
     WriteStoreyWallPictures();

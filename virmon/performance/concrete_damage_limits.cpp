@@ -21,6 +21,7 @@
 #include "virmon/design/beam_line.h"
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/report_lines.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -110,7 +111,7 @@ void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in,
         out.AddItem(LangText("êc(GO) = Cb·( 0.0035 + 0.04·ûì ), êc(KH) = Cb·( 0.75·êc(GO) ),     êc(SH) = Cb·0.0025",
                              "êc(CP) = Cb·( 0.0035 + 0.04·ûì ), êc(LS) = Cb·( 0.75·êc(CP) ),     êc(IO) = Cb·0.0025"));
         out.AddItem("");
-        if ((in.PerformanceCheckOptions & 4) != 0) {
+        if (model::ShearRatioReducesBeamDamageLimits(in.PerformanceCheckOptions)) {
             out.AddItem(LangText(" KİRİŞLERİN KESME GERİLMESİNE GÖRE BETON HASAR ÜST SINIR AZALTMASI KONTROLU",
                                  " CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL ACCORDING TO THE SHEAR STRESS OF THE BEAMS") +
                             "  TBDY2018- 15.7.1.4)",
@@ -155,7 +156,7 @@ void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in,
             out.AddItem("");
         }
     }
-    if ((in.PerformanceCheckOptions & 3) == 0) return;
+    if (!model::ShearRatioReducesColumnDamageLimits(in.PerformanceCheckOptions) && !model::ShearRatioReducesPanelDamageLimits(in.PerformanceCheckOptions)) return;
     if (in.ColumnSetOffset != 0) {
         out.AddItem(LangText(" KOLONLARIN KESME GERİLMESİNE GÖRE BETON HASAR ÜST SINIR AZALTMASI KONTROLU",
                              " CONCRETE DAMAGE UPPER LIMIT REDUCTION CONTROL ACCORDING TO THE SHEAR STRESS OF THE COLUMNS") +
@@ -178,7 +179,7 @@ void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in,
                         Cells(shear(own, quake, dirs[d], 9 + k), A, " ¡   "));
         }
     };
-    if ((in.PerformanceCheckOptions & 1) != 0) {
+    if (model::ShearRatioReducesColumnDamageLimits(in.PerformanceCheckOptions)) {
         for (std::int32_t i = 1; i <= in.ColumnSetOffset; ++i) {
             const model::ColumnEntry& e = m.ColumnTable[i];
             VM own;
@@ -206,7 +207,7 @@ void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in,
             rows(NameCell("S", e.Number, in.ColumnDivisor), own, quake, A);
         }
     }
-    if ((in.PerformanceCheckOptions & 2) != 0) {
+    if (model::ShearRatioReducesPanelDamageLimits(in.PerformanceCheckOptions)) {
         for (std::int32_t w = 1; w <= in.PanelCount; ++w) {
             VM own;
             rt::Get(model::PanelFileNo, w, own);

@@ -34,6 +34,7 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "model/results/seismic_results.h"
 #include "virmon/seismic/report_lines.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -107,7 +108,7 @@ void ReportBeamHingeTable(ReportLines& out, bool linear) {
     const std::int32_t beams = m.BeamTotal;
     const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX;
-    const bool beamShearRule = (model::Options.PerformanceCheckOptions & 4) != 0;
+    const bool beamShearRule = model::ShearRatioReducesBeamDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
 
     const int* const Widths = linear ? LinearWidths : NonlinearWidths;

@@ -38,6 +38,7 @@
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/risk/section_model.h"
 #include "virmon/seismic/report_lines.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -112,7 +113,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
-    const bool columnShearRule = (model::Options.PerformanceCheckOptions & 1) != 0;
+    const bool columnShearRule = model::ShearRatioReducesColumnDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
     const std::int32_t code = model::Options.SeismicCodeIndex();
 

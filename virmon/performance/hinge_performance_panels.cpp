@@ -30,6 +30,7 @@
 #include "virmon/rebar_edit/bar_area.h"
 #include "virmon/risk/section_model.h"
 #include "virmon/seismic/report_lines.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -147,7 +148,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
-    const bool panelShearRule = (model::Options.PerformanceCheckOptions & 2) != 0;
+    const bool panelShearRule = model::ShearRatioReducesPanelDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
     const std::int32_t code = model::Options.SeismicCodeIndex();
     const char* const sectionTr[4] = {"¡X üst¡", "¡X alt¡", "¡Y üst¡", "¡Y alt¡"};

@@ -34,6 +34,7 @@
 #include "virmon/risk/section_model.h"
 #include "virmon/seismic/beam_capacity.h"
 #include "virmon/seismic/report_lines.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -129,7 +130,7 @@ PlasticRotationInputs LoadPlasticRotationInputs() {
 }
 
 void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& in) {
-    if ((in.PerformanceCheckOptions & 8) == 0) return;
+    if (!model::PlasticRotationLimitControl(in.PerformanceCheckOptions)) return;
     const model::ProjectModel& m = model::Model;
     auto readBeam = [](std::int32_t r) {
         B b;

@@ -56,7 +56,7 @@ std::vector<double> BeamWallOpenings() {
         if (e.V2 != 1) continue;
         long row = e.V1;
         if (row >= 27000) row = row - 27000 + Model.BeamCount;
-        if (row >= 1 && row <= 30001) o[static_cast<std::size_t>(row)] += e.V4 * double(e.V6 - e.V5) * 0.0001;
+        if (row >= 1 && row <= 30001) o[static_cast<std::size_t>(row)] += model::OpeningArea(e);
     }
     return o;
 }

@@ -543,7 +543,7 @@ void MeasureTableWalls() {
         const model::OpeningEntry& o = Model.OpeningTable[k];
         if (o.V1 == 0) break;
         if (o.V2 == 0 && o.V1 >= 1 && o.V1 <= 10001)
-            openings[static_cast<std::size_t>(o.V1)] += o.V4 * double(o.V6 - o.V5) * 0.0001;
+            openings[static_cast<std::size_t>(o.V1)] += model::OpeningArea(o);
     }
     for (std::int32_t i = 1; i <= 10001; ++i) {
         const model::WallEntry& w = Model.WallTable[i];

@@ -22,6 +22,7 @@
 #include "virmon/seismic/storey_seismic_forces.h"
 #include "virmon/seismic/wall_carried_loads.h"
 #include "virmon/seismic/wall_share_totals.h"
+#include "model/settings/option_flags.h"
 
 using common::FieldNum;
 using common::FormatNum;
@@ -124,7 +125,9 @@ void A4Notes(ReportLines& out, const SeismicReportInputs& in) {
     } else if (bits == 0) {
         out.AddItem(notDone);
     } else {
-        const bool beams = (bits & 1) || (bits & 128), columns = (bits & 2) || (bits & 128);
+        const bool every = model::OrthogonalEffectOnEveryMember(bits);
+        const bool beams = model::OrthogonalEffectOnSkewedBeams(bits) || every;
+        const bool columns = model::OrthogonalEffectOnSkewedVerticals(bits, model::RectangularNodeKind) || every;
         std::string members = beams ? LangText("Kirişlerde", "Beams ") : "";
         if (columns) members += (beams ? ", " : "") + LangText("Kolonlarda", "Columns   ");
         out.AddItem("    " + members +

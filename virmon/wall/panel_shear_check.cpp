@@ -32,6 +32,7 @@
 #include "virmon/sheets/sheet_text.h"
 #include "virmon/wall/panel_design_shear.h"
 #include "virmon/wall/shear_wall_seismic.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -156,10 +157,7 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     v.L = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
     const double slope = common::AxisLine(e.LineAxis).Slope;
     const double incline = std::fabs(std::atan(slope)) * 57.2957795;
-    // Option 25.7, the orthogonal earthquake bits (2 members inclined more
-    // than 5 degrees, 128 every member).
-    const std::int32_t shearOptions = model::WholeOption(25, 7);
-    v.k = (incline > 5 && (shearOptions & 2) != 0) || (shearOptions & 128) != 0 ? 0.3 : 0;
+    v.k = model::OrthogonalEffectOnWall(model::WholeOption(25, 7), incline) ? 0.3 : 0;
     const double e0 = beam.Get(BR::StartSupportOuter), e1 = beam.Get(BR::StartSupportInner);
     const double e2 = beam.Get(BR::EndSupportInner), e3 = beam.Get(BR::EndSupportOuter);
     const double b = e.Width;
@@ -264,7 +262,8 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
         double f = v.HwLw <= 2 && seismic == 5 ? 3 / (1 + v.HwLw) : 1;
         f = std::min(f, 2.0);
         v.Ve = std::max(v.Vd, G + Q + Eo * f + v.k * Eq);
-        const double cap = model::NamedSettingValue(d1 ? "PanelShearCapFactorX" : "PanelShearCapFactorY");
+        // The project's cap factors of the two directions, from ".SMX" record 2.
+        const double cap = d1 ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;
         if ((capOptions & 1) != 0 && cap > 0 && std::fabs(Eo * cap) < v.Ve) v.Ve = std::fabs(Eo * cap);
     }
     if (retrofit) v.Ve = std::max(v.Ve, d1 ? v.VRx : v.VRy);

@@ -29,6 +29,7 @@
 #include "virmon/wall/panel_reinforcement_work.h"
 #include "virmon/wall/shear_wall_seismic_sheet.h"
 #include "virmon/wall/shear_wall_second_mode.h"
+#include "model/settings/option_flags.h"
 
 namespace virmon {
 
@@ -382,7 +383,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     // 3. The orthogonal factor of an inclined wall.
     const double angle = std::fabs(std::atan(common::AxisLine(e.LineAxis).Slope)) * DegPerRad;
     const std::int32_t mask = ColumnRun.Seismic.OrthogonalEffectMask;
-    const double k = (angle > 5 && (mask & 2) != 0) || (mask & 128) != 0 ? 0.3 : 0;
+    const double k = model::OrthogonalEffectOnWall(mask, angle) ? 0.3 : 0;
 
     // 4-7. The stack, its demand and its governing storeys: walked once per
     // stack while a run keeps them, else for this call.

@@ -20,6 +20,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::column_wall {
 
@@ -44,7 +45,7 @@ const model::MeshEntry* Mesh(int row) {
 }  // namespace
 
 double MemberLiveLoadFactor(const VerticalMemberRecord& r) {
-    if ((ColumnWallSettings.LiveLoadReductionOptions & 1) == 0) return 1;
+    if (!model::LiveLoadReductionOfVerticalMembers(ColumnWallSettings.LiveLoadReductionOptions)) return 1;
     const double f = r.Get(VerticalMemberRecord::LiveLoadPermille) / 1000.0;
     return f <= 0 || f > 1 ? 1 : f;
 }

@@ -28,6 +28,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::column_wall {
 
@@ -136,7 +137,7 @@ void PrintPanelAnalysis(int mode) {
                               joint("¡ J=", beam.Get(BeamRecord::EndNode)) + joint("¡ Io=", r.Get(VerticalMemberRecord::MiddleJointTop)) +
                               joint("¡ Jo=", r.Get(VerticalMemberRecord::MiddleJointBottom)) + joint("¡ K=", r.Get(VerticalMemberRecord::TopJoint)) +
                               joint("¡ L=", r.Get(VerticalMemberRecord::BottomJoint));
-        if (Model.LiveLoadReduction > 0 && (ColumnWallSettings.LiveLoadReductionOptions & 1) != 0) {
+        if (Model.LiveLoadReduction > 0 && model::LiveLoadReductionOfVerticalMembers(ColumnWallSettings.LiveLoadReductionOptions)) {
             const double cqa = MemberLiveLoadFactor(r);
             heading += "¡        ¡Cqa=" + common::FormatNum(cqa, cqa < 1 ? "#.000" : "0.00") + "¡ ";
         } else {

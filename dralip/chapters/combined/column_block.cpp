@@ -28,6 +28,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::combined {
 
@@ -261,7 +262,7 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
     const model::ColumnEntry& e = M.ColumnTable[column];
     // Live-load ratio of the column.
     double cqa = 1;
-    if ((o.LiveLoadReductionOptions & 1) != 0) {
+    if (model::LiveLoadReductionOfVerticalMembers(o.LiveLoadReductionOptions)) {
         const double c = col.Get(VM::LiveLoadPermille) / 1000.0;
         if (c > 0 && c <= 1) cqa = c;
     }
@@ -277,7 +278,7 @@ std::string AddColumnDesignRows(ColumnBlock& block, std::int32_t column, int kin
         note[1] = Lang("M perde tasarım momenti", "M Shearwall base moment");
         for (int i = 1; i <= 4; ++i) note[static_cast<std::size_t>(i) + 1] = wall[static_cast<std::size_t>(i)];
     }
-    if (o.LiveLoadReductionCz > 0 && (o.LiveLoadReductionOptions & 1) != 0) note[7] = " Cqa=" + common::FormatNum(cqa, "0.000");
+    if (o.LiveLoadReductionCz > 0 && model::LiveLoadReductionOfVerticalMembers(o.LiveLoadReductionOptions)) note[7] = " Cqa=" + common::FormatNum(cqa, "0.000");
     if (e.OrthogonalFlag != 0) note[7] += " A4ò";  // the A4-irregularity flag
     if (col.Get(VM::CriticalHeightMark) == 1) note[7] += "   Hcrò";
 

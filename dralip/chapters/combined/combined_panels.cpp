@@ -26,6 +26,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::combined {
 
@@ -308,7 +309,7 @@ bool BuildPanelBlock(std::int32_t record, const PanelOpeningIndex& openings, Pan
     // The live-load ratio of the panel's record, shown beside the height
     // while the reduction is on and the project gives its factor.
     b.Cqa = MemberStrengthRatio(b.Member, 2);
-    if ((in.DesignOptionFlags & 1) != 0 && in.ReferenceStrengthOption > 0) b.CqaText = "   Cqa=" + FieldNum(b.Cqa, 5, 3);
+    if (model::LiveLoadReductionOfVerticalMembers(in.DesignOptionFlags) && in.ReferenceStrengthOption > 0) b.CqaText = "   Cqa=" + FieldNum(b.Cqa, 5, 3);
     b.UnitText = in.MomentFactor == 1.0 ? " (t,m)" : "(kN,m)";
     // The block.
     const int I = b.Beam.Get(BeamRecord::StartNode), J = b.Beam.Get(BeamRecord::EndNode);

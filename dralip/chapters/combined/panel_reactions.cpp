@@ -19,6 +19,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::combined {
 
@@ -41,12 +42,12 @@ double StrengthRatio(const VerticalMemberRecord& r, int k) {
 }  // namespace
 
 double FoundationStrengthRatio(const VerticalMemberRecord& r, int k) {
-    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 2) == 0) return 1;
+    if (!model::LiveLoadReductionOfFoundationLoads(column_wall::ColumnWallSettings.LiveLoadReductionOptions)) return 1;
     return StrengthRatio(r, k);
 }
 
 double MemberStrengthRatio(const VerticalMemberRecord& r, int k) {
-    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 1) == 0) return 1;
+    if (!model::LiveLoadReductionOfVerticalMembers(column_wall::ColumnWallSettings.LiveLoadReductionOptions)) return 1;
     return StrengthRatio(r, k);
 }
 

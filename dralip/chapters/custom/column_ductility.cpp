@@ -23,6 +23,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip {
 
@@ -124,7 +125,7 @@ std::string RatioCell(double ratio, double limit) {
 }
 
 double LiveLoadParticipation(int permille, int reductionOptions) {
-    if ((reductionOptions & 1) == 0) return 1;
+    if (!model::LiveLoadReductionOfVerticalMembers(reductionOptions)) return 1;
     const double q = permille / 1000.0;
     return q > 0 && q <= 1 ? q : 1;
 }

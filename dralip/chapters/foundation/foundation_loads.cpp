@@ -26,6 +26,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::foundation {
 
@@ -74,7 +75,7 @@ FoundationCaseLayout BuildFoundationCaseColumns(const slab_beam::LoadCaseFlags& 
 }
 
 double FoundationLiveLoadFactor(const VerticalMemberRecord& r) {
-    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 2) == 0) return 1;
+    if (!model::LiveLoadReductionOfFoundationLoads(column_wall::ColumnWallSettings.LiveLoadReductionOptions)) return 1;
     const double f = r.Get(VerticalMemberRecord::LiveLoadPermille) / 1000.0;
     return f <= 0 || f > 1 ? 1 : f;
 }

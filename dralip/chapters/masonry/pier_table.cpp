@@ -27,6 +27,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::masonry {
 
@@ -163,7 +164,7 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
         r.RightOpeningWidth = static_cast<std::int16_t>(c.Width);
         r.LeftGap = k > 1 ? static_cast<float>(cuts[k - 2].Width) : 0.0f;
         r.RightGap = k < n ? static_cast<float>(c.Width) : 0.0f;
-        r.PierHeight = static_cast<std::int16_t>(rt::CInt((options & 2) ? c.Height : clear));
+        r.PierHeight = static_cast<std::int16_t>(rt::CInt(model::MasonryPieceHeightsFromOpenings(options) ? c.Height : clear));
         if (k == 1) {
             if (L > 0) {
                 r.StartX = static_cast<float>(x1 - (x2 - x1) * d / L);
@@ -338,7 +339,7 @@ void PrepareMasonryStoreyWalls() {
     }
     LinkContinuedWalls(common::Materials.SeismicCodeIndex);
     DropEmptyPiers();
-    if ((options & 10) == 10) RaiseLowPiers();
+    if (model::MasonryOneMetreRule(options)) RaiseLowPiers();
     NumberPiers(std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, MaxRows));
     SortByNumber();
 }

@@ -34,6 +34,7 @@
 #include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::masonry {
 
@@ -163,7 +164,7 @@ void PrintMasonryOpeningNotes() {
     if (nsc == 1) {
         if (elastic > 0) s.LegendSymbolFlag = 1;
         PlacePicture(elastic == 1 ? 30 : 28);
-    } else if ((options & 10) == 10 && (BuildingKindFlags() & 2) != 0) {
+    } else if (model::MasonryOneMetreRule(options) && (BuildingKindFlags() & 2) != 0) {
         ReportLine(LangText("1m den küçük boşluk kenarındaki rijitlik, tam dolu duvar rijitliğini geçemez",
                             "1m from the edge of rigidity small space does not exceed the full wall stiffness"),
                    0);
@@ -180,7 +181,7 @@ void PrintPierRigidityCentre() {
     MasonryReportState& s = Masonry;
     const int nsc = NewSpectrumCode(), elastic = ElasticAnalysisFlag(), code = common::Materials.SeismicCodeIndex;
     const std::int32_t options = MasonryOptionBits();
-    const bool junction = (options & 4) != 0, sizeCheck = WallMinSizeCheck();
+    const bool junction = model::MasonryWallEndAreaFactor(options), sizeCheck = WallMinSizeCheck();
     const double u = model::Options.ForceUnitFactor;
     const std::string header = Header(nsc, elastic);
     const std::vector<int> widths = CellWidths(header);

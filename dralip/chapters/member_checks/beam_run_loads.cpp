@@ -17,6 +17,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::member_checks {
 
@@ -390,7 +391,7 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
     const FixedEnd F = FixedEndActions(w, VL, VR);
     const float dM = static_cast<float>(leftMoment - rightMoment - F.FL + F.FR);
     const double dV = VL - VR - F.RL + F.RR;
-    if (dM <= 0.1f && dV >= -0.1 && w.Last <= Model.BeamCount && (o.AnalysisOptionBits & 4) == 0) {
+    if (dM <= 0.1f && dV >= -0.1 && w.Last <= Model.BeamCount && !model::CrackedSectionRigidityTable(o.AnalysisOptionBits)) {
         if (std::fabs(VL - VR) > 0) {
             const double vl = VL, vr = VR;
             VL = (F.RL - F.RR) * vl / (vl - vr);

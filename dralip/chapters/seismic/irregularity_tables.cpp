@@ -35,6 +35,7 @@
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::seismic {
 
@@ -159,7 +160,9 @@ void PrintA4Notes(const ReportValues& v) {
     } else if (option == 0) {
         line = notDone;
     } else {
-        const bool beams = (option & 1) || (option & 128), columns = (option & 2) || (option & 128);
+        const bool every = model::OrthogonalEffectOnEveryMember(option);
+        const bool beams = model::OrthogonalEffectOnSkewedBeams(option) || every;
+        const bool columns = model::OrthogonalEffectOnSkewedVerticals(option, model::RectangularNodeKind) || every;
         std::string members = beams ? LangText("Kirişlerde", "Beams     ") : "";
         if (columns) members += (beams ? ", " : "") + LangText("Kolonlarda", "Columns   ");
         line = "    " + members + LangText("; (Ba=Bax+0.3×Bay, Ba=0.3×Bax+Bay) düzeltmesi yapılmıştır.", "; (Ba=Bax+0.3×Bay, Ba=0.3×Bax+Bay) calculated.            ");

@@ -32,6 +32,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::shear_punching {
 
@@ -165,7 +166,7 @@ BeamShearRow BeamShearCheckRow(std::int32_t n) {
     row.Ver = row.Vdr + row.Vpr;
     if (o.ShearCapOption == 1) {
         const int bits = o.OrthogonalComboBits;
-        const double k = (bits & 128) != 0 || ((bits & 1) != 0 && AxisAngle(e.LineAxis) > 5) ? 0.3 : 0;
+        const double k = model::OrthogonalEffectOnBeam(bits, AxisAngle(e.LineAxis)) ? 0.3 : 0;
         double a = o.OverstrengthD, b = o.OverstrengthD;
         if (SeismicCodeIndex() < 6) {
             a = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2;

@@ -45,6 +45,7 @@
 #include "model/results/result_files.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::shear_punching {
 
@@ -586,7 +587,7 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
     engineering::PunchingFactors& f = in.Factors;
     f.DeadFactor = opt.DeadFactor, f.LiveFactor = opt.LiveFactor;
     f.LiveReduction = 1;
-    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 1) != 0) {
+    if (model::LiveLoadReductionOfVerticalMembers(column_wall::ColumnWallSettings.LiveLoadReductionOptions)) {
         const double r = col.Get(VM::LiveLoadPermille) / 1000.0;
         f.LiveReduction = r > 0 && r <= 1 ? r : 1;
     }

@@ -39,6 +39,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::shear_punching {
 
@@ -214,7 +215,7 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
     if (Aci()) fctd = std::sqrt(mat.ConcreteClassStrength.InRange(cls) ? std::max<double>(mat.ConcreteClassStrength[cls], 0) : 0);
     const double Vp = Up * fctd * d / 1000;
     double liveFactor = 1;
-    if ((column_wall::ColumnWallSettings.LiveLoadReductionOptions & 1) != 0) {
+    if (model::LiveLoadReductionOfVerticalMembers(column_wall::ColumnWallSettings.LiveLoadReductionOptions)) {
         liveFactor = col.Get(VM::LiveLoadPermille) / 1000.0;
         if (liveFactor <= 0 || liveFactor > 1) liveFactor = 1;
     }

@@ -21,6 +21,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::shear_punching {
 
@@ -615,7 +616,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     }
     const double angle = std::fabs(std::atan(static_cast<double>(AxisSlope(line0.LineAxis)))) * 57.295;
     const int bits = o.OrthogonalComboBits;
-    const double orth = (bits & 128) != 0 || ((bits & 2) != 0 && angle > 5) ? 0.3 : 0;
+    const double orth = model::OrthogonalEffectOnWall(bits, angle) ? 0.3 : 0;
     const auto mag = [&](model::CaseArray f, int a, int b) {
         return std::fabs(Larger(second.Get(f, a), second.Get(f, b)));
     };

@@ -27,6 +27,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::shear_punching {
 
@@ -381,7 +382,7 @@ bool PanelShearRow(std::int32_t p, std::int32_t& next, WallShearRow& row) {
     const std::int32_t a = e.LineAxis;
     const double angle = std::fabs(std::atan(static_cast<double>(common::AxisLine(a).Slope))) * 57.295;
     const int bits = o.OrthogonalComboBits;
-    const double rho = (bits & 128) != 0 || ((bits & 2) != 0 && angle > 5) ? 0.3 : 0;
+    const double rho = model::OrthogonalEffectOnWall(bits, angle) ? 0.3 : 0;
     const double x1 = common::AxisCrossX(a, e.StartAxis), y1 = common::AxisCrossY(a, e.StartAxis);
     const double x2 = common::AxisCrossX(a, e.EndAxis), y2 = common::AxisCrossY(a, e.EndAxis);
     const double L = common::Hypot(x2 - x1, y2 - y1);

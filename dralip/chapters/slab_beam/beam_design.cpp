@@ -26,6 +26,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::slab_beam {
 
@@ -177,8 +178,7 @@ std::string A4Mark(std::int32_t b) {
     if (axis < 2001 && axis - 1000 >= 0 && axis - 1000 <= 1000) slope = common::Axes.XAxisTable[axis - 1000].Coefficient1;
     else if (axis >= 2001 && axis - 2000 <= 1000) slope = common::Axes.YAxisTable[axis - 2000].Coefficient1;
     double angle = std::fabs(std::atan(slope)) * 57.295;
-    if ((Services.SeismicOptionFlags & 128) != 0) angle = 30;
-    if ((Services.SeismicOptionFlags & 1) != 0 && angle > 5 && b <= Model.BeamCount) return "A4 ò";
+    if (model::SkewMarkOnBeam(Services.SeismicOptionFlags, angle) && b <= Model.BeamCount) return "A4 ò";
     return "    ";
 }
 

@@ -28,6 +28,7 @@
 #include "model/settings/whole_option.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::linear {
 
@@ -63,7 +64,7 @@ void AssessmentParameters(const ScheduleParameters& s) {
     if (!masonry && s.SeismicCode < 6)
         Parameter("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK", Mark(s.JointCheck));
     if (!masonry)
-        Parameter("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS", Mark(s.CrackedSection || (s.CrackedSectionOption & 4) != 0));
+        Parameter("CATLAMIS KESITE GORE ANALIZ", "MEMBER CRACK SECTION ANALYSIS", Mark(s.CrackedSection || model::CrackedSectionRigidityTable(s.CrackedSectionOption)));
     Parameter("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR ", FormatNum(s.LiveLoadReduction, "0.##"));
     if (!masonry) {
         Parameter("KIRIS DUSEY YUK MOMENT AZALTMA ORANI", "BEAM VERTICAL LOAD MOMENT REDUCTION ", FormatNum(s.BeamMomentReduction, "0.##"));
@@ -89,12 +90,12 @@ void AssessmentParameters(const ScheduleParameters& s) {
 void MasonryWallModel(ScheduleParameters& s) {
     const std::int32_t w = s.MasonryWallOptions;
     Parameter("YIĞMA DUVAR HESAPLAMA MODELİ", "MASONRY WALL ANALYSIS MODEL ",
-              (w & 1) != 0 ? LangText("DUVAR PARÇASI", "WALL PIECE   ") : LangText("BOŞLUKLU PANEL", "PANEL WITH HOLE"));
+              model::MasonryWallPieceModel(w) ? LangText("DUVAR PARÇASI", "WALL PIECE   ") : LangText("BOŞLUKLU PANEL", "PANEL WITH HOLE"));
     Parameter("YIĞMA DUVAR İKİ BOŞLUK ARASI YÜKSEKLİK OPSİYONU", "TWO HOLE INTER WALL HEIGHT OPTION              ",
-              (w & 2) != 0 ? LangText("BOŞLUK YÜKSEKLİĞİ", "HOLE HEIGHT      ") : LangText("TAM DUVAR YÜKSEKLİĞİ", "ENTIRE WALL HEIGHT  "));
+              model::MasonryPieceHeightsFromOpenings(w) ? LangText("BOŞLUK YÜKSEKLİĞİ", "HOLE HEIGHT      ") : LangText("TAM DUVAR YÜKSEKLİĞİ", "ENTIRE WALL HEIGHT  "));
     if (s.SeismicCode < 6) {
         Parameter("YIĞMA DUVAR PARÇASI DİK DUVAR RİJİTLİK OPSİYONU", "MASONRY WALL PIECE STIF RIGIDITY OPTION",
-                  (w & 1) != 0 && (w & 4) != 0 ? "1.2 A / Hw" : "A / Hw");
+                  model::MasonryWallPieceModel(w) && model::MasonryWallEndAreaFactor(w) ? "1.2 A / Hw" : "A / Hw");
     } else if (w == 0) {
         s.MasonryWallOptions = 1;
     }

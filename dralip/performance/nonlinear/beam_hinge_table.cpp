@@ -31,6 +31,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::nonlinear {
 
@@ -122,7 +123,7 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
     const double behaviour = m.BehaviourFactorX;
     double cover = engineering::HingeSectionInputs.BeamCover;
     const bool plainBars = engineering::HingeSectionInputs.PlainBarStrainIncrease > 0;
-    const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 4) != 0 && m.SpectrumCodeFlag == 1;
+    const bool stressLimits = model::ShearRatioReducesBeamDamageLimits(strain::PerformanceOptions.DamageLimitOptions) && m.SpectrumCodeFlag == 1;
     const std::int32_t beamCount = m.BeamTotal;
 
     Line(LangText("KİRİŞLERİN PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME KAPASİTELERİ", "BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), 5, 10, 1);

@@ -34,6 +34,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::nonlinear {
 
@@ -146,7 +147,7 @@ void PrintColumnHingeTable() {
     const double n = HingeLiveLoadFactor();
     const double r1 = m.BehaviourFactorX, r2 = m.BehaviourFactorY;
     const bool plainBars = engineering::HingeSectionInputs.PlainBarStrainIncrease > 0;
-    const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 1) != 0 && m.SpectrumCodeFlag == 1;
+    const bool stressLimits = model::ShearRatioReducesColumnDamageLimits(strain::PerformanceOptions.DamageLimitOptions) && m.SpectrumCodeFlag == 1;
     const std::int32_t columns = m.ColumnTotal;
     // The panel blocks that follow in the same table.
     const std::int32_t panels = LastTablePanel();

@@ -35,6 +35,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::nonlinear {
 
@@ -60,7 +61,7 @@ bool PrintPanel(std::int32_t w, std::int32_t last) {
     const double n = HingeLiveLoadFactor();
     const double behaviour = m.BehaviourFactorX;
     const bool plainBars = engineering::HingeSectionInputs.PlainBarStrainIncrease > 0;
-    const bool stressLimits = (strain::PerformanceOptions.DamageLimitOptions & 2) != 0 && m.SpectrumCodeFlag == 1;
+    const bool stressLimits = model::ShearRatioReducesPanelDamageLimits(strain::PerformanceOptions.DamageLimitOptions) && m.SpectrumCodeFlag == 1;
 
     V gravity, push;
     VR bars;

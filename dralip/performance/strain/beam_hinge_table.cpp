@@ -32,6 +32,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::strain {
 
@@ -74,7 +75,7 @@ void Yield(std::int32_t material, double bw, double h, double hf, double bf, dou
 }
 
 double ReductionFactor(double shear, double area, double rootFc) {
-    if ((PerformanceOptions.DamageLimitOptions & 4) == 0) return 1;
+    if (!model::ShearRatioReducesBeamDamageLimits(PerformanceOptions.DamageLimitOptions)) return 1;
     const double r = area * rootFc > 0 ? shear * 1000 / (area * rootFc) : 0;
     if (r <= 0.65) return 1;
     if (r <= 1.3) return 1 - (r - 0.65) * 0.5 / (1.3 - 0.65);

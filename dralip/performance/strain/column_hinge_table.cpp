@@ -41,6 +41,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::strain {
 
@@ -155,7 +156,7 @@ void PrintStrainColumnHingeTable() {
     const double rx = m.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
     const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
-    const bool shearLimits = (PerformanceOptions.DamageLimitOptions & 1) != 0;
+    const bool shearLimits = model::ShearRatioReducesColumnDamageLimits(PerformanceOptions.DamageLimitOptions);
     const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     const std::int32_t divisor = m.ColumnDivisor;

@@ -30,6 +30,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::strain {
 
@@ -175,7 +176,7 @@ void PrintColumnsAndPanels(float n, float r, int resultSet, TableRules& rules) {
         PrintHead(rules);
     }
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
-    if (columns > 0 && (options & 1) != 0) {
+    if (columns > 0 && model::ShearRatioReducesColumnDamageLimits(options)) {
         for (std::int32_t i = 1; i <= columns; ++i) {
             const model::ColumnEntry& row = m.ColumnTable[i];
             V first;
@@ -210,7 +211,7 @@ void PrintColumnsAndPanels(float n, float r, int resultSet, TableRules& rules) {
             }
         }
     }
-    if ((options & 2) != 0) {
+    if (model::ShearRatioReducesPanelDamageLimits(options)) {
         for (std::int32_t i = 1; i <= panels; ++i) {
             V first;
             rt::Get(model::PanelFileNo, i, first);
@@ -263,9 +264,11 @@ void PrintConcreteDamageLimitReduction(int resultSet) {
         Line(LangText("êc(GO) = Cb·( 0.0035 + 0.04·ûì ), êc(KH) = Cb·( 0.75·êc(GO) ),     êc(SH) = Cb·0.0025",
                       "êc(CP) = Cb·( 0.0035 + 0.04·ûì ), êc(LS) = Cb·( 0.75·êc(CP) ),     êc(IO) = Cb·0.0025"));
         Engine.LineY += 3;
-        if ((PerformanceOptions.DamageLimitOptions & 4) != 0) PrintBeams(n, r, resultSet, rules);
+        if (model::ShearRatioReducesBeamDamageLimits(PerformanceOptions.DamageLimitOptions)) PrintBeams(n, r, resultSet, rules);
     }
-    if ((PerformanceOptions.DamageLimitOptions & 3) != 0) PrintColumnsAndPanels(n, r, resultSet, rules);
+    const std::int32_t groups = PerformanceOptions.DamageLimitOptions;
+    if (model::ShearRatioReducesColumnDamageLimits(groups) || model::ShearRatioReducesPanelDamageLimits(groups))
+        PrintColumnsAndPanels(n, r, resultSet, rules);
 }
 
 void RegisterStrainPerformanceChapters() {

@@ -40,6 +40,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::strain {
 
@@ -94,7 +95,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     const double R = m.BehaviourFactorX;
     const bool plainOption = model::NamedSettingValue("PlainBarOption") > 0;
     const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
-    const bool shearLimits = (PerformanceOptions.DamageLimitOptions & 2) != 0;
+    const bool shearLimits = model::ShearRatioReducesPanelDamageLimits(PerformanceOptions.DamageLimitOptions);
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
 
     V rec;

@@ -32,6 +32,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
+#include "model/settings/option_flags.h"
 
 namespace dralip::strain {
 
@@ -339,7 +340,7 @@ void PrintColumnTable() {
 }  // namespace
 
 void PrintPlasticRotationLimitCheck() {
-    if ((PerformanceOptions.DamageLimitOptions & 8) == 0) return;
+    if (!model::PlasticRotationLimitControl(PerformanceOptions.DamageLimitOptions)) return;
     PrintBeamTable();
     PrintColumnTable();
 }

@@ -331,9 +331,9 @@ namespace {
 
 using namespace engineering;
 
-// The strand sizes 1 to 6: diameter, Grade250 and Grade270 areas.
-const PanelStrand kStrands[6] = {{0.635, 0.2322, 0},      {0.794, 0.3742, 0},     {0.953, 0.5161, 0.5484},
-                                 {1.111, 0.6968, 0.7418}, {1.27, 0.929, 0.9871}, {1.524, 1.3035, 1.4}};
+// The strand sizes 1 to 6: diameter, Grade250 and Grade270 areas, sixteenths of an inch.
+const PanelStrand kStrands[6] = {{0.635, 0.2322, 0, 4},       {0.794, 0.3742, 0, 5},   {0.953, 0.5161, 0.5484, 6},
+                                 {1.111, 0.6968, 0.7418, 7}, {1.27, 0.929, 0.9871, 8}, {1.524, 1.3035, 1.4, 10}};
 
 TEST(PrestressedPanelTest, StrandSizesAreTriedUntilOneIsAccepted) {
     // Sizes 1 and 2 (Grade250) fail the cracking moment (1.2·Mcr 8.10 and

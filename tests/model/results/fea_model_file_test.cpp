@@ -89,7 +89,7 @@ TEST_F(FeaModelFileTest, DemoModelReadsWithItsDerivedTables) {
     EXPECT_FLOAT_EQ(t.FeaStoreyExtent[0][2][0], 10.0f);
     EXPECT_FLOAT_EQ(t.FeaStoreyExtent[1][2][0], 8.0f);
     // Every column of the model has its top joint, from its member record.
-    for (int l = 1; l <= Model.ColumnCount; ++l) EXPECT_GT(t.ColumnTopJoint[static_cast<std::size_t>(l)], 0) << l;
+    for (int l = 1; l <= Model.ColumnTotal; ++l) EXPECT_GT(t.ColumnTopJoint[static_cast<std::size_t>(l)], 0) << l;
     // Consecutive beam segments carry one moment at their joint.
     for (std::int32_t i = 1; i < t.FeaMemberCount; ++i) {
         const MR& a = t.FeaMember[static_cast<std::size_t>(i)];
@@ -286,7 +286,7 @@ TEST_F(FeaDeriveTest, MaximaFloorsAndStoreyMeans) {
 }
 
 TEST_F(FeaDeriveTest, WallMeshTopJointAndPileJoint) {
-    Model.ColumnCount = 1;
+    Model.ColumnCount = Model.ColumnTotal = 1;
     Model.ColumnDivisor = 100;
     Model.ColumnTable[1].Number = 105;
     Size(2, 4, 0, 0);
@@ -317,7 +317,7 @@ TEST_F(FeaDeriveTest, WallMeshTopJointAndPileJoint) {
 // another owner ends it, and a higher mesh of the column further on does
 // not count; a column whose first mesh has no corner joint yet keeps looking.
 TEST_F(FeaDeriveTest, AColumnsTopJointComesFromItsFirstRunOfWallMeshes) {
-    Model.ColumnCount = 2;
+    Model.ColumnCount = Model.ColumnTotal = 2;
     Model.ColumnDivisor = 100;
     Model.ColumnTable[1].Number = 101;
     Model.ColumnTable[2].Number = 102;
@@ -350,6 +350,36 @@ TEST_F(FeaDeriveTest, AColumnsTopJointComesFromItsFirstRunOfWallMeshes) {
     EXPECT_EQ(T().ColumnTopJoint[1], 2);
     EXPECT_EQ(T().ColumnWallMesh[1], 1);
     EXPECT_EQ(T().ColumnWallMesh[2], 1);
+}
+
+// A polygon column follows the plain ones in the column table: its frame
+// member gives it a top joint and its tagged joint the first joint of its
+// position, as for a plain column.
+TEST_F(FeaDeriveTest, APolygonColumnTakesItsTopJointAndPositionJoint) {
+    Model.ColumnCount = 1;
+    Model.ColumnTotal = 2;
+    Model.ColumnDivisor = 100;
+    Model.ColumnTable[1].Number = 101;
+    Model.ColumnTable[2].Number = 103;
+    Size(0, 4, 2, 0);
+    Joint(1, 0, 0, 3, 1);
+    Joint(2, 5, 0, 3, 1);
+    Joint(3, 0, 0, 0, 0);
+    Joint(4, 5, 0, 0, 0);
+    for (int l = 1; l <= 2; ++l) {
+        MR& m = T().FeaMember[static_cast<std::size_t>(l)];
+        m.Set(MR::Kind, 2);
+        m.Set(MR::Element, l);
+        m.Set(MR::I, l);
+        T().FeaGdep[static_cast<std::size_t>(l + 2)].SetDisp(0, JR::ColumnTagRow, 1);
+        T().FeaGdep[static_cast<std::size_t>(l + 2)].SetDisp(0, JR::ColumnIndexRow, static_cast<float>(l));
+    }
+    DeriveFeaTables(FeaModel, in);
+    ASSERT_EQ(T().ColumnTopJoint.size(), 3u);
+    EXPECT_EQ(T().ColumnTopJoint[1], 1);
+    EXPECT_EQ(T().ColumnTopJoint[2], 2);
+    EXPECT_EQ(T().FeaColumnJoint[1], 3);
+    EXPECT_EQ(T().FeaColumnJoint[3], 4);
 }
 
 TEST_F(FeaDeriveTest, BeamAndLinkMeetingGiveTenAndMasonryWidths) {

@@ -22,6 +22,7 @@
 #include "virmon/design/panel_report.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
+#include "virmon/rebar_options/option_values.h"
 #include "virmon/rebar_options/size_window.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/view3d/result_sheet_services.h"
@@ -68,6 +69,24 @@ TEST_F(PanelSlabRun, PanelReportMatchesItsGolden) {
     EXPECT_TRUE(window->ZovList1.Visible());
     EXPECT_EQ(window->ZovList1.ListCount(), lines.Count());
     EXPECT_EQ(MainEvents.ReportListHeld, 1);
+}
+
+// The options may start the search at the sixth strand size: that size is
+// the one trial, and the sheet names its 3/5" strand D10.
+TEST_F(PanelSlabRun, TheSixthSizeIsTheOneTrialWhenTheOptionsStartThere) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    RebarOptionValues.StrandIndex = 6;
+    const PanelSlabInput input = PanelInputOfSlab(1, 0);
+    EXPECT_EQ(input.FirstSize, 6);
+    engineering::PanelStrand strands[6];
+    PanelStrands(strands);
+    const engineering::PanelDesign design = engineering::DesignPanelStrands(input.Trial, input.FirstSize, strands);
+    EXPECT_EQ(design.Trial.In.d, 1.524);
+    ReportLineList lines;
+    WritePanelReport(lines, input, design);
+    ASSERT_GT(lines.Count(), 11);
+    EXPECT_EQ(lines.lines[10].first.substr(0, 4), "D10 ");
 }
 
 TEST_F(PanelSlabRun, SlabRunWritesTheStrandsOfThePanel) {

@@ -227,6 +227,35 @@ TEST_F(SoilStressPlanTest, TheTitleComparesTheLargestStressWithTheAllowableOne) 
     common::Language.EnglishFlag = 0;
 }
 
+// The polygon columns follow the plain ones in the column table: a column
+// standing free on the foundation counts its loads there as well. The first
+// column of the table moved to the last row, behind the plain ones, with its
+// record, leaves the load on the foundations as it was.
+TEST_F(SoilStressPlanTest, AColumnBehindThePlainOnesBringsItsLoadsToo) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    float mean = 0, load = 0, area = 0, weight = 0, px = 0, py = 0;
+    FoundationTotals(mean, load, area, weight, px, py);
+    const std::int32_t last = Model.ColumnTotal;
+    ASSERT_GT(last, 1);
+    using VM = model::VerticalMemberRecord;
+    VM first, other;
+    rt::Get(model::ColumnFileNo, 1, first);
+    rt::Get(model::ColumnFileNo, last, other);
+    ASSERT_EQ(first.Get(VM::BottomStorey), 0);
+    ASSERT_EQ(first.Get(VM::MemberBelow), 0);
+    ASSERT_GT(first.Get(VM::AxialForce, 1), 1.0f);
+    std::swap(Model.ColumnTable[1], Model.ColumnTable[last]);
+    rt::Put(model::ColumnFileNo, 1, other);
+    rt::Put(model::ColumnFileNo, last, first);
+    Model.ColumnCount = last - 1;
+    float mean2 = 0, load2 = 0, area2 = 0, weight2 = 0, px2 = 0, py2 = 0;
+    FoundationTotals(mean2, load2, area2, weight2, px2, py2);
+    EXPECT_FLOAT_EQ(load2, load);
+    EXPECT_FLOAT_EQ(weight2, weight);
+    EXPECT_FLOAT_EQ(area2, area);
+}
+
 // The soil-stress button draws the plan; with it on, a wheel notch over the
 // plan zooms and draws it again; with it off the storey plan comes back.
 TEST_F(SoilStressPlanTest, TheButtonAndTheWheelDrawThePlan) {

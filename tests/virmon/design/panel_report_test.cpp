@@ -151,7 +151,7 @@ TEST_F(PanelReportTest, OnlyCatalogueSlabsOfAPanelCatalogueArePanelSlabs) {
 }
 
 TEST_F(PanelReportTest, FirstStrandSizeOfTheOptions) {
-    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 3}, {1, 1}, {4, 4}, {5, 5}, {6, 5}, {9, 5}};
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 3}, {1, 1}, {4, 4}, {5, 5}, {6, 6}, {9, 6}};
     for (const auto& [option, size] : cases) {
         RebarOptionValues.StrandIndex = option;
         EXPECT_EQ(FirstStrandSize(), size) << option;

@@ -152,6 +152,19 @@ TEST_F(SlabCrackWidthTest, SlabCrackWidthIsTheLargerDirectionAndOffWhenExcluded)
     EXPECT_EQ(SlabCrackWidth(1), 0.0f);
 }
 
+// A welded mesh stored in the X straight bars as a packed code: one 8 mm
+// wire (1080) at 20 cm gives 2.5137 cm²/m, not the area of a 1080 mm bar,
+// so 1.2 × 2.3 cm²/m is not below it and the width is not divided by 1.2:
+// t = 2·2 + 1080/10 + 1 = 113, A = 20 · 113 = 2260, w = 1.3e-5 (4520)^0.333
+// × 0.7 × 4200 / 1.15 = 0.54797 mm.
+TEST_F(SlabCrackWidthTest, APackedMeshCodeCountsItsWiresArea) {
+    D& d = SlabDesign.Work.Design;
+    d.Set(D::XStraightCode, std::int16_t{1080});
+    d.Set(D::XStraightSpacing, std::int16_t{20});
+    d.Set(D::AsxSpan, 2.3f);
+    EXPECT_NEAR(SlabCrackWidth(1), 0.54797, 1e-4);
+}
+
 TEST_F(SlabCrackWidthTest, LimitKeepsTheBarAndClosesTheSpacingOfTheWorkedCase) {
     // 8 at 20 for 2.4 cm2/m gives 0.204 mm. At 10 cm the 8 mm bar passes;
     // the spacing restarts at 18 (1.5 x 12) and closes to 15 (0.154 -> 0.15).

@@ -155,6 +155,28 @@ protected:
         }
         return 0;
     }
+    // Column c ends 1.2 m beside the top of the column below it: the
+    // column below ends at (4, 5, 3), column c runs from (5.2, 5, 3) to 6,
+    // with finite-element joints at those points. Its bottom joint number
+    // before the match.
+    int MoveBesideTheColumnBelow(int c) {
+        VM up, down;
+        rt::Get(model::ColumnFileNo, c, up);
+        const int below = up.Get(VM::MemberBelow);
+        rt::Get(model::ColumnFileNo, below, down);
+        model::ColumnEntry& e = model::Model.ColumnTable[c];
+        model::ColumnEntry& f = model::Model.ColumnTable[below];
+        f.V22 = 3, f.V23 = 0, e.V22 = 6, e.V23 = 3;
+        down.Set(VM::PlanX, 4.0f);
+        down.Set(VM::PlanY, 5.0f);
+        up.Set(VM::PlanX, 5.2f);
+        up.Set(VM::PlanY, 5.0f);
+        rt::Put(model::ColumnFileNo, below, down);
+        rt::Put(model::ColumnFileNo, c, up);
+        model::FeaModel.KoorG = Joints({{4, 5, 3}, {5.2, 5, 3.02}, {5.2, 5, 6}});
+        model::FeaModel.FeaJointCount = 3;
+        return up.Get(VM::BottomJoint);
+    }
     testing_support::TempFolder dir;
 };
 
@@ -167,22 +189,7 @@ TEST_F(FeaJointMatchOnDemo, AMovedBottomGetsAJointOfItsOwn) {
     ASSERT_LT(below, c);  // matched first, at its top
     rt::Get(model::ColumnFileNo, below, down);
     ASSERT_EQ(down.Get(VM::TopJoint), up.Get(VM::BottomJoint));
-    model::ColumnEntry& e = model::Model.ColumnTable[c];
-    model::ColumnEntry& f = model::Model.ColumnTable[below];
-    // The column below ends at (4, 5, 3); this one starts 1.2 m beside it.
-    f.V22 = 3;
-    f.V23 = 0;
-    e.V22 = 6;
-    e.V23 = 3;
-    down.Set(VM::PlanX, 4.0f);
-    down.Set(VM::PlanY, 5.0f);
-    up.Set(VM::PlanX, 5.2f);
-    up.Set(VM::PlanY, 5.0f);
-    rt::Put(model::ColumnFileNo, below, down);
-    rt::Put(model::ColumnFileNo, c, up);
-    model::FeaModel.KoorG = Joints({{4, 5, 3}, {5.2, 5, 3.02}, {5.2, 5, 6}});
-    model::FeaModel.FeaJointCount = 3;
-    const int oldBottom = up.Get(VM::BottomJoint);
+    const int oldBottom = MoveBesideTheColumnBelow(c);
     virmon::PrepareFeaDisplacements();
     const auto& map = virmon::FeaJointMatch.FeaJointMap;
     // The joint below keeps the joint at the top of the column below.
@@ -255,6 +262,41 @@ TEST_F(FeaJointMatchOnDemo, WithoutFiniteElementJointsNothingIsMatched) {
     const auto& map = virmon::FeaJointMatch.FeaJointMap;
     ASSERT_GE(map.size(), static_cast<std::size_t>(model::SeismicResults.JointCount) + 501);
     for (const std::int32_t g : map) ASSERT_EQ(g, 0);
+}
+
+// The polygon columns follow the plain ones in the column table and in
+// ".COL": the demo's L-shaped column of the top storey stands on the
+// column below it; with its plan point 1.2 m beside the joint matched at
+// that column's top, it takes a bottom joint of its own, written into its
+// record, as a plain column does.
+TEST_F(FeaJointMatchOnDemo, APolygonColumnIsMatchedLikeAPlainOne) {
+    rt::CloseAll();
+    testing_support::TempFolder other;
+    ASSERT_TRUE(testing_support::OpenDemoProject(other, {"--polygon-columns"}));
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::SeismicResults = model::SeismicResultsState{};
+    model::ReadSeismicResults();
+    const int c = model::Model.ColumnTotal;
+    ASSERT_GT(c, model::Model.ColumnCount);
+    VM up, down;
+    rt::Get(model::ColumnFileNo, c, up);
+    const int below = up.Get(VM::MemberBelow);
+    ASSERT_GE(below, 1);
+    ASSERT_GE(up.Get(VM::BottomStorey), 1);
+    rt::Get(model::ColumnFileNo, below, down);
+    ASSERT_EQ(down.Get(VM::TopJoint), up.Get(VM::BottomJoint));
+    const int oldBottom = MoveBesideTheColumnBelow(c);
+    virmon::PrepareFeaDisplacements();
+    const auto& map = virmon::FeaJointMatch.FeaJointMap;
+    EXPECT_EQ(map[static_cast<std::size_t>(oldBottom)], 1);
+    VM after;
+    rt::Get(model::ColumnFileNo, c, after);
+    const int newBottom = after.Get(VM::BottomJoint);
+    EXPECT_NE(newBottom, oldBottom);
+    ASSERT_GT(newBottom, 0);
+    EXPECT_EQ(map[static_cast<std::size_t>(newBottom)], 2);
+    rt::CloseAll();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -298,6 +299,54 @@ TEST_F(DemoQuantityReport, AFlaggedWallOnABeamLosesItsTopBand) {
     EXPECT_NEAR(flagOnly.first, plain.first, 1e-9);
     EXPECT_NEAR(plain.first - both.first, t * L / 100, 1e-9);
     EXPECT_NEAR(plain.second - both.second, t * L / 100, 1e-9);
+}
+
+// An opening takes its width by its own height out of its wall; the sill
+// below it stays wall. The demo's windows on beams are 150 cm wide and
+// 210 cm high over a sill of 90 cm, 1.5 x 2.1 = 3.15 m² each; the garden
+// wall's door is 100 by 210 cm, 2.1 m², and keeps that area over a sill.
+TEST_F(DemoQuantityReport, AnOpeningTakesItsWidthByItsHeightOverAnySill) {
+    Open({"--infill-walls"});
+    auto& m = model::Model;
+    std::vector<std::int32_t> windows;
+    std::int32_t door = 0;
+    for (std::int32_t k = 1; k <= decltype(m.OpeningTable)::Upper && m.OpeningTable[k].V1 != 0; ++k) {
+        const model::OpeningEntry& o = m.OpeningTable[k];
+        if (o.V2 == 1 && o.V4 == 150 && o.V5 == 90 && o.V6 == 210) windows.push_back(k);
+        if (o.V2 == 0 && o.V4 == 100 && o.V6 == 210) door = k;
+    }
+    ASSERT_FALSE(windows.empty());
+    ASSERT_GT(door, 0);
+    // The wall areas of every class and the plaster, storey by storey.
+    const auto areas = [&] {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        std::vector<double> a;
+        for (int c = 1; c <= 11; ++c)
+            for (int r = 1; r <= model::Model.StoreyCount + 1; ++r) a.push_back(Quantities.WallAreaQty[c][r]);
+        return a;
+    };
+    const auto total = [](const std::vector<double>& a) {
+        double s = 0;
+        for (std::size_t i = 0; i + model::Model.StoreyCount + 1 < a.size(); ++i) s += a[i];  // the classes, not the plaster
+        return s;
+    };
+    const std::vector<double> demo = areas();
+    // The door over a 30 cm sill, the windows down to the floor: the same areas.
+    m.OpeningTable[door].V5 = 30;
+    for (std::int32_t k : windows) m.OpeningTable[k].V5 = 0;
+    const std::vector<double> moved = areas();
+    ASSERT_EQ(moved.size(), demo.size());
+    for (std::size_t i = 0; i < demo.size(); ++i) EXPECT_NEAR(moved[i], demo[i], 1e-9) << i;
+    // Without the door the garden wall has 2.1 m² more; without the windows
+    // the walls on beams have 3.15 m² more for each window their runs count.
+    m.OpeningTable[door].V2 = 9;
+    const double withoutDoor = total(areas());
+    EXPECT_NEAR(withoutDoor - total(demo), 2.1, 1e-9);
+    for (std::int32_t k : windows) m.OpeningTable[k].V2 = 9;
+    const double counted = (total(areas()) - withoutDoor) / 3.15;
+    EXPECT_GE(counted, 1 - 1e-9);
+    EXPECT_NEAR(counted, std::nearbyint(counted), 1e-9);
 }
 
 // The starter-bar lap options of the column table (value 16) under the 2018

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "support/temp_folder.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/panel_run.h"
+#include "virmon/wall/panel_design_shear.h"
 #include "virmon/wall/panel_shear_check.h"
 
 namespace {
@@ -277,6 +280,52 @@ TEST_F(DemoPanelShear, SilentCheckWritesTheFlagAndCountsFrictionFailures) {
     rt::Get(model::PanelRebarFileNo, Record(p[0]), r);
     EXPECT_NE(r.Get(VR::CheckFlags) & 8, 0);
     EXPECT_EQ(virmon::DesignRuns.WallFrictionFailCount, virmon::PanelShear.Vfr < virmon::PanelShear.Vd ? 1 : 0);
+}
+
+// The cap of the earthquake shear (rule B, bit value 1 of the wall shear
+// options) takes the factor of the panel's direction from the pair the
+// project keeps in ".SMX" record 2 (second direction x 10000 + first, in
+// hundredths), read at start-up. A squat panel with no gravity shear, 10 t
+// of its own earthquake shear and 100 t of the other's with 0.3 of it
+// combined: Vd = 10 + 0.3 x 100 = 40 t; the cap brings Ve down to 1.5 x 10 =
+// 15 t in the first direction or 2.5 x 10 = 25 t in the second, unless the
+// combinations' own shear is larger.
+TEST_F(DemoPanelShear, TheEarthquakeShearCapTakesTheProjectsFactorOfItsDirection) {
+    Open({"--panel-checks"});
+    {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, 2, r);
+        r.Set(VR::BuildingValue, std::int32_t{250 * 10000 + 150});
+        rt::Put(model::VerticalRebarFileNo, 2, r);
+    }
+    rt::CloseAll();
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    ASSERT_GT(model::Model.ColumnTotal, 2);
+    EXPECT_DOUBLE_EQ(model::ResultFiles.PackedFactorA, 2.5);
+    EXPECT_DOUBLE_EQ(model::ResultFiles.PackedFactorB, 1.5);
+    const int b = Panels().at(0);
+    model::Options.Value[25][7] = 128;
+    virmon::PanelRun.WallShearOptionBits = 1;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    ASSERT_TRUE(virmon::PanelShear.Checked);
+    const int dir = virmon::PanelShear.Dir;
+    EditWall(b, [dir](VM& w) {
+        const rt::LoadCaseField own = dir == 1 ? VM::ShearX : VM::ShearY, other = dir == 1 ? VM::ShearY : VM::ShearX;
+        for (int c = 1; c <= 22; ++c) {
+            w.Set(own, c, c >= 9 && c <= 12 ? 10.0f : 0.0f);
+            w.Set(other, c, c >= 9 && c <= 12 ? 100.0f : 0.0f);
+        }
+    });
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    const virmon::PanelShearValues& v = virmon::PanelShear;
+    ASSERT_FALSE(v.RuleA);
+    EXPECT_NEAR(v.Vd, 40, 1e-4);
+    VM wall;
+    rt::Get(model::PanelFileNo, Record(b), wall);
+    const double combined = std::fabs(virmon::PanelDesignShear(wall, b, dir));
+    ASSERT_LT(combined, 15);
+    EXPECT_NEAR(v.Ve, dir == 1 ? 15 : 25, 1e-4);
 }
 
 }  // namespace

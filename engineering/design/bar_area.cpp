@@ -1,11 +1,11 @@
-#include "virmon/rebar_edit/bar_area.h"
+#include "engineering/design/bar_area.h"
 
 #include <cmath>
 
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 
-namespace virmon {
+namespace engineering {
 
 double BarArea(double count, double diameter) { return count * diameter * diameter / 127.3; }
 
@@ -39,4 +39,4 @@ float BarAreaPerWidth(double countOrSpacing, double diameter, double memberIndex
     return static_cast<float>(BarArea(countOrSpacing, diameter));
 }
 
-}  // namespace virmon
+}  // namespace engineering

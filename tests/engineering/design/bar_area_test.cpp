@@ -1,14 +1,14 @@
 // The bar area rules: counts, spacings, packed codes, rib widths, mesh
 // codes and slab-beam spacings, with the worked numbers of each rule.
 
-#include "virmon/rebar_edit/bar_area.h"
+#include "engineering/design/bar_area.h"
 
 #include <gtest/gtest.h>
 
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 
-namespace virmon {
+namespace engineering {
 namespace {
 
 class BarAreaTest : public testing::Test {
@@ -70,4 +70,4 @@ TEST_F(BarAreaTest, SlabBeamsTakeSpacingsBeamsCounts) {
 }
 
 }  // namespace
-}  // namespace virmon
+}  // namespace engineering
