@@ -37,6 +37,7 @@
 #include "platform/gui/snapshot.h"
 #include "platform/rt/codepage.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/paths.h"
 
@@ -50,7 +51,7 @@ int HeadlessPrint(const char* file) {
     const int tab = tabText ? rt::SaturatedLng(rt::Val(tabText)) : 0;
     const dralip::StartResult r = dralip::StartPrinter(rt::ExeFolder());
     if (r.Outcome == dralip::StartOutcome::Failed) {
-        std::cerr << dralip::ProcessingErrorText(r.ErrorNumber, r.ErrorDescription) << '\n';
+        std::cerr << dralip::ProcessingErrorText(r.ErrorNumber, rt::WithLastFileUsed(r.ErrorDescription)) << '\n';
         return 1;
     }
     if (r.Outcome != dralip::StartOutcome::Started) {
@@ -106,9 +107,10 @@ int main(int argc, char** argv) {
             gui::DoEvents();
             const bool written = WriteFirstScreen(window, gui::SnapshotPath());
             dralip::ClosePrinterRun();
-            gui::EndSnapshotRun(written);
+            status = gui::SnapshotRunStatus(written);
+        } else {
+            status = app.Run();
         }
-        status = app.Run();
     }
     return status;
 }

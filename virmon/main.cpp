@@ -4,6 +4,7 @@
 // start-up. With ZOV_SNAPSHOT set the first screen is written as a PNG and
 // the program ends.
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -32,17 +33,26 @@ int main(int argc, char** argv) {
         switch (window.Outcome()) {
             case virmon::StartOutcome::Started: break;
             case virmon::StartOutcome::Failed: return 1;
-            default: return 0;
+            case virmon::StartOutcome::HandedOver: return 0;
+            default:
+                // The start-up's silent stops (no current project, a result
+                // file of a wrong length, another viewer on the project) end a
+                // window run without a word; a headless run has no first
+                // screen to write, and says so.
+                if (!gui::SnapshotRequested()) return 0;
+                std::fprintf(stderr, "virmon: the start-up stopped before the first screen; no snapshot was written to \"%s\"\n",
+                             gui::SnapshotPath().c_str());
+                return 1;
         }
         if (gui::SnapshotRequested()) {
             // Commands run at start-up may have opened tool windows beside
             // the main window: the snapshot shows every visible window.
             const bool written = std::getenv("ZOV_COMMANDS") ? gui::WriteAllWindowsSnapshot(gui::SnapshotPath())
                                                              : gui::WriteSnapshot(&window);
-            virmon::CloseViewerRun();
-            gui::EndSnapshotRun(written);
+            status = gui::SnapshotRunStatus(written);
+        } else {
+            status = app.Run();
         }
-        status = app.Run();
     }
     virmon::CloseViewerRun();
     return status;

@@ -22,6 +22,6 @@ int main(int argc, char** argv) {
     gui::Application app(argc, argv);
     zur::Form1 form;
     form.Show();
-    if (gui::SnapshotRequested()) gui::EndSnapshotRun(gui::WriteSnapshot(&form));
+    if (gui::SnapshotRequested()) return gui::SnapshotRunStatus(gui::WriteSnapshot(&form));
     return app.Run();
 }

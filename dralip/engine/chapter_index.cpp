@@ -41,18 +41,19 @@ std::vector<int> PageOrder() {
 
 void WriteIndex() {
     rt::Close(IndexFileNumber);
-    const std::string path = IndexPath();
-    if (rt::FileExists(path)) rt::Kill(path);
-    rt::Open(IndexFileNumber, path, rt::OpenMode::Random, 74);
-    long record = 1;
-    for (int k : PageOrder()) {
-        ChapterIndexRecord r;
-        r.Set(ChapterIndexRecord::Title, ChapterIndexList[k].Title);
-        r.Set(ChapterIndexRecord::StartPage, ChapterIndexList[k].StartPage);
-        r.Set(ChapterIndexRecord::Chapter, k);
-        rt::Put(IndexFileNumber, record++, r);
-    }
-    rt::Close(IndexFileNumber);
+    // Written beside the old index and renamed over it: a full disk or a
+    // failing rename leaves the old index whole.
+    rt::ReplaceFileWith(IndexPath(), IndexFileNumber, [](const std::string& fresh) {
+        rt::Open(IndexFileNumber, fresh, rt::OpenMode::Random, 74);
+        long record = 1;
+        for (int k : PageOrder()) {
+            ChapterIndexRecord r;
+            r.Set(ChapterIndexRecord::Title, ChapterIndexList[k].Title);
+            r.Set(ChapterIndexRecord::StartPage, ChapterIndexList[k].StartPage);
+            r.Set(ChapterIndexRecord::Chapter, k);
+            rt::Put(IndexFileNumber, record++, r);
+        }
+    });
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ namespace {
 constexpr gui::Color PanelBack = gui::RGB(212, 208, 200);
 
 void ShowStartError(const StartResult& r) {
-    gui::MsgBox(ProcessingErrorText(r.ErrorNumber, r.ErrorDescription), gui::vbCritical | gui::vbOKOnly,
+    // A damaged, unreadable or unwritable file is named in the message.
+    gui::MsgBox(ProcessingErrorText(r.ErrorNumber, rt::WithLastFileUsed(r.ErrorDescription)), gui::vbCritical | gui::vbOKOnly,
                 common::LangText("ZOV4 İŞLEM HATASI", "ZOV4 PROCESSING ERROR"));
 }
 

@@ -4,15 +4,19 @@
 #include <cmath>
 
 #include <QFocusEvent>
+#include <QColor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QShowEvent>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "platform/gl/display_close.h"
 #include "platform/gui/controls_base.h"
 #include "platform/rt/codepage.h"
 
@@ -44,6 +48,11 @@ int WheelKeyState(Qt::MouseButtons b, Qt::KeyboardModifiers m) {
 }
 
 }  // namespace
+
+bool GlWidgetsAvailable() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal" && platform != u"linuxfb" && platform != u"vnc";
+}
 
 void HostCamera::GetPosition(double& x, double& y, double& z) const {
     x = position_[0];
@@ -79,8 +88,14 @@ void HostLight::Apply() const {
     }
 }
 
-HostView::HostView(QWidget* parent) : QOpenGLWidget(parent) {
+HostView::HostView(QWidget* parent) : QOpenGLWidget(GlWidgetsAvailable() ? parent : nullptr) {
+    if (parent && !parentWidget()) {
+        // Kept out of its parent, it still goes with it.
+        QPointer<HostView> self(this);
+        connect(parent, &QObject::destroyed, [self] { delete self.data(); });
+    }
     light_.view_ = this;
+    FinishRenderingBeforeDisplayCloses();
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The framebuffer keeps its frame until the next one is drawn.
@@ -88,6 +103,11 @@ HostView::HostView(QWidget* parent) : QOpenGLWidget(parent) {
 }
 
 HostView::~HostView() = default;
+
+void HostView::setVisible(bool visible) {
+    if (visible && !GlWidgetsAvailable()) return;
+    QOpenGLWidget::setVisible(visible);
+}
 
 void HostView::RequestRedraw() { update(); }
 
@@ -131,6 +151,11 @@ void HostView::SetHostBackColor(unsigned rgb) {
 
 QImage HostView::HostImage() {
     if (OnFrameWanted) OnFrameWanted();
+    if (!GlWidgetsAvailable()) {
+        QImage blank(HostPixelWidth(), HostPixelHeight(), QImage::Format_RGB32);
+        blank.fill(QColor::fromRgb(backColour_));
+        return blank;
+    }
     return grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 }
 

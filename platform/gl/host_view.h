@@ -64,11 +64,20 @@ private:
     const QOpenGLWidget* view_ = nullptr;
 };
 
+// Whether the platform shows GL widgets. Qt's off-screen, minimal and frame
+// buffer platforms have none, and there a window that holds one, shown or
+// hidden, crashes as soon as it is drawn.
+bool GlWidgetsAvailable();
+
 class HostView : public QOpenGLWidget {
     Q_OBJECT
 public:
+    // Where the platform has no GL widgets, the view stays out of `parent`
+    // and is never shown: it has no context, and its images are of its back
+    // colour.
     explicit HostView(QWidget* parent = nullptr);
     ~HostView() override;
+    void setVisible(bool visible) override;
 
     // A frame soon (OnDraw from the event loop).
     void RequestRedraw();

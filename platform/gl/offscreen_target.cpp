@@ -7,6 +7,7 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFramebufferObjectFormat>
 
+#include "platform/gl/display_close.h"
 #include "platform/gl/read_back.h"
 #include "platform/gl/surface_format.h"
 
@@ -18,6 +19,7 @@ OffscreenTarget::~OffscreenTarget() { Release(); }
 
 bool OffscreenTarget::Create(int width, int height) {
     Release();
+    FinishRenderingBeforeDisplayCloses();
     QSurfaceFormat format = DefaultSurfaceFormat();
     format.setSwapBehavior(QSurfaceFormat::SingleBuffer);
 

@@ -1,5 +1,6 @@
 #include "platform/gui/application.h"
 
+#include "platform/gl/display_close.h"
 #include "platform/gl/surface_format.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/codepage.h"
@@ -124,6 +125,8 @@ void Application::Start() {
     static bool started = false;
     if (started || !QCoreApplication::instance()) return;
     started = true;
+    // The shared GL context exists from the application's start on.
+    gl::FinishRenderingBeforeDisplayCloses();
     // The surface format is set again for programs and tests that created the
     // Qt application themselves; GL widgets made from now on use it.
     PrepareQt();

@@ -100,10 +100,10 @@ bool WriteAllWindowsSnapshot(std::string_view path) {
     return Save(canvas, path);
 }
 
-void EndSnapshotRun(bool written) {
+int SnapshotRunStatus(bool written) {
     if (!written) std::fprintf(stderr, "the snapshot could not be written to \"%s\"\n", SnapshotPath().c_str());
     std::fflush(nullptr);
-    std::exit(written ? 0 : 1);
+    return written ? 0 : 1;
 }
 
 }  // namespace gui

@@ -1,9 +1,10 @@
 #pragma once
 // Headless runs: with ZOV_SNAPSHOT=file.png in the environment a program
 // builds its first screen, writes it as a PNG and ends with status 0.
-// The program calls, once its first screen is built:
+// The program, once its first screen is built, ends as after a window run
+// (its windows and then its application go, in that order):
 //     if (gui::SnapshotRequested())
-//         gui::EndSnapshotRun(gui::WriteSnapshot(&mainWindow));
+//         return gui::SnapshotRunStatus(gui::WriteSnapshot(&mainWindow));
 // Tests use WriteSnapshot with a path of their own and stay running.
 
 #include <string>
@@ -29,8 +30,8 @@ bool WriteSnapshot(QWidget* window);
 // one PNG covering all of them (a main window with its tool windows).
 bool WriteAllWindowsSnapshot(std::string_view path);
 
-// Ends the program: status 0 when the snapshot was written, else 1 (with a
+// The program's status: 0 when the snapshot was written, else 1 (with a
 // message on standard error).
-[[noreturn]] void EndSnapshotRun(bool written);
+int SnapshotRunStatus(bool written);
 
 }  // namespace gui

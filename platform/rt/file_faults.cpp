@@ -1,5 +1,7 @@
 #include "platform/rt/file_faults.h"
 
+#include "platform/rt/write_journal.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +73,7 @@ void ClearFileFaults() {
 namespace sys {
 
 int Open(const char* path, int flags, mode_t mode) {
+    if ((flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) != 0) journal::BeforeChange(path);
     if (PlanActive) {
         std::lock_guard<std::mutex> lock(PlanMutex);
         if (!Plan.UnreadableFile.empty() && Plan.UnreadableFile == path) {
@@ -111,6 +114,8 @@ ssize_t Pwrite(int fd, const void* data, size_t size, off_t offset) {
 }
 
 int Rename(const char* from, const char* to) {
+    journal::BeforeChange(from);
+    journal::BeforeChange(to);
     if (PlanActive) {
         std::lock_guard<std::mutex> lock(PlanMutex);
         if (InReadOnlyFolder(from) || InReadOnlyFolder(to)) {
@@ -126,6 +131,7 @@ int Rename(const char* from, const char* to) {
 }
 
 int Unlink(const char* path) {
+    journal::BeforeChange(path);
     if (PlanActive) {
         std::lock_guard<std::mutex> lock(PlanMutex);
         if (InReadOnlyFolder(path)) {
@@ -144,7 +150,9 @@ int Mkdir(const char* path, mode_t mode) {
             return -1;
         }
     }
-    return ::mkdir(path, mode);
+    const int made = ::mkdir(path, mode);
+    if (made == 0) journal::FolderMade(path);
+    return made;
 }
 
 }  // namespace sys

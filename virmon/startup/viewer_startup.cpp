@@ -9,6 +9,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/process.h"
+#include "platform/rt/write_journal.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/clock.h"
@@ -34,16 +35,21 @@ constexpr const char* FoundationProgram = "PODRIX.EXE";
 
 bool Running = false;
 
-StartOutcome Fail(ZovMain& w, int number, const std::string& description) {
+StartOutcome Fail(ZovMain& w, rt::WriteJournal& journal, int number, const std::string& description) {
     w.SetEnabled(true);
     gui::SetScreenMousePointer(gui::vbDefault);
     ShowProcessingError(number, description);
     CloseViewerRun();
+    journal.RollBack();
     return StartOutcome::Failed;
 }
 
 StartOutcome Run(ZovMain& w) {
     StartContext c{w};
+    // The steps write result records, library tables and the options file as
+    // they go; a start that does not get to its end puts them back, so that
+    // the project folder is as it was before.
+    rt::WriteJournal journal;
     // The shared plan-outline and load-case helpers reach the model through these.
     RegisterViewerPorts();
     SaveHooks.ReleaseWindowState = ReleaseWindowStateForSave;
@@ -61,19 +67,21 @@ StartOutcome Run(ZovMain& w) {
         DropView3DSceneHold();
         gui::SetScreenMousePointer(gui::vbDefault);
         CloseViewerRun();
+        // A hand-over leaves the project to the program that took over.
+        if (stop.outcome != StartOutcome::HandedOver) journal.RollBack();
         return stop.outcome;
     } catch (const rt::VbError& e) {
         DropView3DSceneHold();
-        return Fail(w, e.number, e.description);
+        return Fail(w, journal, e.number, e.description);
     } catch (const gui::UnansweredDialog&) {
         DropView3DSceneHold();
         throw;
     } catch (const std::bad_alloc&) {
         DropView3DSceneHold();
-        return Fail(w, rt::ErrOutOfMemory, rt::ErrorDescription(rt::ErrOutOfMemory));
+        return Fail(w, journal, rt::ErrOutOfMemory, rt::ErrorDescription(rt::ErrOutOfMemory));
     } catch (const std::exception& e) {
         DropView3DSceneHold();
-        return Fail(w, 51, e.what());
+        return Fail(w, journal, 51, e.what());
     }
     gui::SetScreenMousePointer(gui::vbDefault);
     return StartOutcome::Started;

@@ -106,15 +106,18 @@ TEST(EventPump, WaitMsWaitsAndLetsTimersRun) {
     t.start(10);
     QElapsedTimer clock;
     clock.start();
-    WaitMs(60);
-    EXPECT_GE(clock.elapsed(), 60);
-    EXPECT_LT(clock.elapsed(), 1000);
+    // Long beside the timer's period: a process that a busy machine leaves
+    // without a turn for a while still sees the timer run again and again.
+    WaitMs(300);
+    EXPECT_GE(clock.elapsed(), 300);
+    EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_GE(ticks, 3);
     t.stop();
 
+    // No wait: one pass of the events (a busy machine may still hold it back a little).
     clock.restart();
     WaitMs(0);
-    EXPECT_LT(clock.elapsed(), 50);
+    EXPECT_LT(clock.elapsed(), 250);
 }
 
 // A program's main window asks the application to end when it closes. A

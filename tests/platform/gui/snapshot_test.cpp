@@ -207,10 +207,13 @@ TEST(Snapshot, WritesThePngOfTheWindowsClientSize) {
     f.Unload();
 }
 
-TEST(SnapshotDeathTest, EndingTheRunGivesTheStatus) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(EndSnapshotRun(true), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(EndSnapshotRun(false), ::testing::ExitedWithCode(1), "could not be written");
+TEST(Snapshot, TheRunsStatusSaysWhetherTheSnapshotWasWritten) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SnapshotRunStatus(true), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(SnapshotRunStatus(false), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
 }
 
 TEST(Snapshot, AllWindowsAtTheirPlaces) {

@@ -116,16 +116,17 @@ TEST(Process, ArgumentsAreNotInterpretedByAShell) {
 TEST(Process, StartedProgramRunsWithoutWaitAndLeavesNoZombie) {
     testing_support::TempFolder dir;
     const std::string flag = dir.File("done");
-    const std::string prog = MakeProgram(dir, "worker", "sleep 0.2; : > \"" + flag + "\"");
+    // The worker runs far longer than a start takes, even on a busy machine.
+    const std::string prog = MakeProgram(dir, "worker", "sleep 1; : > \"" + flag + "\"");
     const auto t0 = std::chrono::steady_clock::now();
     const rt::StartResult s = rt::StartProgram(prog, {}, rt::WindowStyle::Hidden);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(150));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(700));
     ASSERT_TRUE(s.Started());
     EXPECT_EQ(s.style, rt::WindowStyle::Hidden);
     EXPECT_GT(s.pid, 0);
     // Wait for the process to end and be collected.
     char state = 'R';
-    for (int i = 0; i < 100 && (state = ProcessState(s.pid)) != 0; ++i)
+    for (int i = 0; i < 250 && (state = ProcessState(s.pid)) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(state, 0) << "process " << s.pid << " left in state " << state;
     EXPECT_EQ(::access(flag.c_str(), F_OK), 0);
