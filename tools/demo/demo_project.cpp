@@ -1,6 +1,7 @@
 #include "tools/demo/demo_project.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +20,9 @@
 #include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
 #include "model/project/project_text.h"
+#include "model/libraries/profile_lists.h"
+#include "model/project/working_folder.h"
+#include "common/helpers/steel_profile_state.h"
 
 using namespace model;
 
@@ -97,6 +101,36 @@ DemoResult WriteProgramFolder(const std::string& programFolder, const std::strin
     r.ok = true;
     return r;
 }
+
+namespace {
+
+// The analysis program writes the project with its own steel profile list in
+// force, and the header records that list's length: the one the demo's
+// program folder ships, whatever list this process read before (a viewer run
+// leaves the program folder's list loaded, a fresh process none). The
+// process's own lists and program folder are put back afterwards.
+void WriteProjectTextWithShippedProfiles(const std::string& projectPath) {
+    const auto keptProfiles = std::make_unique<common::SteelProfileState>(std::move(common::SteelProfiles));
+    const auto keptDecks = std::make_unique<model::DeckPlateList>(model::DeckPlates);
+    const std::string keptFolder = model::Paths.ProgramFolder;
+    const auto restore = [&] {
+        common::SteelProfiles = std::move(*keptProfiles);
+        model::DeckPlates = *keptDecks;
+        model::Paths.ProgramFolder = keptFolder;
+    };
+    try {
+        common::SteelProfiles = common::SteelProfileState{};
+        model::Paths.ProgramFolder = DefaultDataSource();
+        model::ReadProfileLists();
+        model::WriteProjectText(projectPath);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+}  // namespace
 
 void WriteAxisLabels(const DemoBuilding& b, const std::string& basePath) {
     std::string text;
@@ -227,7 +261,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.feaOption) SetFeaAnalysisOption();
         if (spec.jacketShearTransfer) SetJacketShearTransfer();
         ApplySpecHeaderValues(spec);
-        model::WriteProjectText(r.projectPath);
+        WriteProjectTextWithShippedProfiles(r.projectPath);
         WriteAxisLabels(b, r.basePath);
         std::error_code ec;
         if (!optionsFile.empty() && fs::is_regular_file(fs::path(optionsFile), ec))

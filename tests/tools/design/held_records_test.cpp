@@ -61,11 +61,7 @@ protected:
 };
 
 TEST_P(HeldRecordsTest, EveryWrittenFileIsTheOneOfARunReadingFromTheFiles) {
-    // The first run of a process leaves a count in the project text that
-    // the later ones write differently: the two compared both come after it.
-    DesignedFiles(false);
-    ASSERT_FALSE(HasFailure());
-    const std::map<std::string, std::string> fromFiles = DesignedAfresh(false);
+    const std::map<std::string, std::string> fromFiles = DesignedFiles(false);
     ASSERT_FALSE(HasFailure());
     const std::map<std::string, std::string> fromMemory = DesignedAfresh(true);
     ASSERT_EQ(fromMemory.size(), fromFiles.size());
