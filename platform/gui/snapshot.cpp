@@ -4,9 +4,12 @@
 #include "platform/gui/form.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,9 +28,21 @@ void Settle() {
     for (int i = 0; i < 3; ++i) DoEvents();
 }
 
+// The picture is encoded in memory and then written whole beside the old file and renamed over it: a
+// full disk or a read-only folder fails in the write, leaves no partial picture, and never stops the
+// encoder half-way.
 bool Save(const QImage& image, std::string_view path) {
     if (image.isNull() || path.empty()) return false;
-    return image.save(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())), "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+    QSaveFile file(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace
