@@ -52,7 +52,6 @@ namespace ff = model::foundationfields;
 namespace sf = model::sheetfields;
 using common::LangText;
 
-constexpr double Pi = 3.14159265358979;
 constexpr std::size_t MaxEntries = 100;
 
 // The 14 combinations of the column's load cases.
