@@ -195,8 +195,12 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
     m.AngleDegrees = joint.Angle;
     m.SectionKind = kind;
     m.WallMarker = w;
-    m.WallSideRatio = model::RiskyBuildingAssessment(model::Model) == 1 ? 5.0 : model::Options.Value[12][11];
-    m.PanelEnd = col.Get(VM::PanelLink) >= 1;
+    // Option 12.11's effective value, 5.0 for an existing building under
+    // the risky-building rules (the project model completion forces it).
+    m.WallSideRatio = model::Options.EffectiveD;
+    // The column table's panel end: the wall-panel beams with an end at the
+    // column, counted at start-up.
+    m.PanelEnd = model::PanelEndCountOf(member) > 0;
     m.StoreyLevel = StoreyLevelOf(k);
     m.BasementLevelX = model::Model.SeismicLoadLevel;
     m.BasementLevelY = model::Model.Setting7_6;

@@ -140,7 +140,7 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     member.SectionKind = kind;
     member.WallMarker = w;
     member.WallSideRatio = JointSettings.WallAspectRatio;
-    member.PanelEnd = decltype(model::PreparedMembers.Columns)::InRange(column) && model::PreparedMembers.Columns[column].PanelBeamCount > 0;
+    member.PanelEnd = model::PanelEndCountOf(column) > 0;
     member.StoreyLevel = StoreyElevation(s);
     member.BasementLevelX = m.SeismicLoadLevel;
     member.BasementLevelY = m.Setting7_6;

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -165,6 +167,42 @@ TEST_F(StrongColumnOnDemo, JointDataOfEveryColumnFollowsItsStoreyAndBeams) {
         }
     }
     EXPECT_TRUE(interior);
+}
+
+// The panel end-zone exemption follows the start-up's panel ends of the
+// column table (the wall-panel beams with an end at the column), not the
+// member record's panel link.
+TEST_F(StrongColumnOnDemo, AColumnAtAWallPanelsEndIsExemptAsAPanelEndZone) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t top = BuildingTopStorey();
+    const double basement = std::max(Model.SeismicLoadLevel, Model.Setting7_6);
+    int ends = 0, plain = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        const std::int32_t k = ColumnStoreyOf(i);
+        if (r.Get(VM::WallDirection) != 0 || r.Get(VM::MemberAbove) < 1 || k >= top || basement + 0.5 > StoreyLevelOf(k))
+            continue;
+        const bool panelEnd = model::PanelEndCountOf(i) > 0;
+        // The record's link says the opposite of the column table.
+        VM changed = r;
+        changed.Set(VM::PanelLink, static_cast<std::int16_t>(panelEnd ? 0 : 1));
+        rt::Put(model::ColumnFileNo, i, changed);
+        StrongColumnJoint j;
+        StrongColumnJointCheck(i, 0, j);
+        rt::Put(model::ColumnFileNo, i, r);
+        if (panelEnd) {
+            ++ends;
+            EXPECT_EQ(j.CodeX, ExemptPanelEndZone) << i;
+            EXPECT_EQ(j.CodeY, ExemptPanelEndZone) << i;
+        } else {
+            ++plain;
+            EXPECT_NE(j.CodeX, ExemptPanelEndZone) << i;
+            EXPECT_NE(j.CodeY, ExemptPanelEndZone) << i;
+        }
+    }
+    EXPECT_GT(ends, 0);
+    EXPECT_GT(plain, 0);
 }
 
 TEST_F(StrongColumnOnDemo, StoreyFactorsOfThePassingColumns) {
@@ -343,7 +381,8 @@ std::string StrongColumnTexts(ZovMain& window) {
     for (const std::string& t : windowTexts.Texts()) all += t + "\n";
     ShowReportWindow({"SUMMARY"});
 
-    // The first column of each kind in record order.
+    // The first column of each kind in record order (the checked one not at
+    // a wall panel's end, which is exempt).
     const float basement = std::min(Model.SeismicLoadLevel, Model.Setting7_6);
     std::int32_t checked = 0, top = 0, below = 0;
     VM r;
@@ -355,7 +394,7 @@ std::string StrongColumnTexts(ZovMain& window) {
             if (top == 0) top = i;
         } else if (StoreyLevelOf(k) <= basement + 0.5) {
             if (below == 0) below = i;
-        } else if (r.Get(VM::MemberAbove) >= 1 && checked == 0) {
+        } else if (r.Get(VM::MemberAbove) >= 1 && model::PanelEndCountOf(i) == 0 && checked == 0) {
             checked = i;
         }
     }
