@@ -334,8 +334,8 @@ void StoreyColumnSums(std::int32_t&) {
         T[d][1] = static_cast<float>(seismic.DesignForceX[d]);
         T[d][2] = static_cast<float>(seismic.DesignForceY[d]);
     }
-    const double n = model::Model.LiveLoadFactor;
-    auto weight = [&](std::int32_t e) { return seismic.WeightG[e] + n * seismic.WeightQ[e]; };
+    // A diaphragm's weight is the first value of its seismic row.
+    auto weight = [&](std::int32_t e) { return seismic.WeightG[e]; };
     // The diaphragms that name each one as the one above them, in order.
     std::vector<std::vector<std::int32_t>> below(static_cast<std::size_t>(rows) + 1);
     for (std::int32_t j = 1; j <= rows; ++j) {

@@ -308,6 +308,38 @@ TEST_F(StrongColumnOnDemo, StoreyShearTableFromTheMembersOrFromTheStoreyForces) 
     EXPECT_TRUE(passed);
 }
 
+// The storey forces are passed down in proportion to the diaphragms' own
+// weights (the first value of their seismic rows), whatever their live load.
+TEST_F(StrongColumnOnDemo, TheStoreyForcesPassDownByTheReceiversWeights) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    auto& s = model::SeismicResults;
+    const std::int32_t n = s.DiaphragmCount;
+    ASSERT_GE(n, 3);
+    // The top diaphragm passes its force to the one below it and to the one
+    // below that, which names it as the diaphragm above.
+    s.DiaphragmLinkA[n] = n - 1;
+    s.DiaphragmLinkB[n - 1] = n;
+    s.DiaphragmLinkB[n - 2] = n;
+    for (std::int32_t j = 1; j < n - 2; ++j) ASSERT_NE(s.DiaphragmLinkB[j], n) << j;
+    s.WeightG[n - 1] = 1.0;
+    s.WeightQ[n - 1] = 100.0;
+    s.WeightG[n - 2] = 3.0;
+    s.WeightQ[n - 2] = 0.0;
+    Model.LiveLoadFactor = 0.3f;
+    VM r;
+    rt::Get(model::ColumnFileNo, 1, r);
+    r.Set(VM::ShearX, 9, -1.0e6f);
+    r.Set(VM::ShearX, 10, -1.0e6f);
+    rt::Put(model::ColumnFileNo, 1, r);
+    std::int32_t unused = 0;
+    StoreyColumnSums(unused);
+    const auto& T = CheckRuns.StoreyShearTable;
+    // Nothing above diaphragm n - 1 but n: its own force and a quarter of n's.
+    EXPECT_NEAR(T[n - 1][1], s.DesignForceX[n - 1] + s.DesignForceX[n] * 1.0 / 4.0, 1e-3);
+    EXPECT_NEAR(T[n - 1][2], s.DesignForceY[n - 1] + s.DesignForceY[n] * 1.0 / 4.0, 1e-3);
+    EXPECT_FLOAT_EQ(T[n][1], static_cast<float>(s.DesignForceX[n]));
+}
+
 TEST_F(StrongColumnOnDemo, CommandThirtyEightShowsTheFourCasesOfTheColumn) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     common::Language.EnglishFlag = 1;
