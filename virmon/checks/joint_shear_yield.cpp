@@ -39,7 +39,7 @@ void JointYieldMoments(JointShearWork& w) {
         const auto field = b.End == 2 ? BR::LeftMoment : BR::RightMoment;
         const BR* seismic = &own;
         if (second) {
-            rt::Get(model::BeamFileNo, model::Model.BeamCount + b.Beam, block);
+            rt::Get(model::BeamFileNo, model::Model.BeamTotal + b.Beam, block);
             seismic = &block;
         }
         const double e0 = own.Get(field, 1), e1 = own.Get(field, 2);

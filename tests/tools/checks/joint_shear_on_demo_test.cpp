@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "virmon/checks/check_values.h"
 #include "virmon/checks/column_capacities.h"
 #include "virmon/checks/joint_shear_check.h"
+#include "virmon/checks/joint_shear_work.h"
 #include "virmon/checks/strong_column_joint.h"
 #include "virmon/commands/run_command.h"
 #include "virmon/design/check_passes.h"
@@ -607,6 +609,35 @@ TEST_F(JointShearOnDemo, TheYieldTableTakesTheBeamsEndMoments) {
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/joint_shear_yield_en.txt", s);
 }
 
+// Option value 2: the bars of a beam of type 0 count with fyk whatever their
+// stress, and the yield table says so; value 3 weighs them by their stress.
+TEST_F(JointShearOnDemo, TheSecondYieldOptionTakesFykForTheBeamsOfTypeZero) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1600;
+    const std::int32_t interior = ColumnWith(4);
+    ASSERT_GT(interior, 0);
+    int plain = 0;
+    BR r;
+    const std::vector<std::int32_t> beams = BeamsAtTop(interior, false);
+    for (std::int32_t b : beams) {
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(BR::EndCondition) == 0) ++plain;
+    }
+    ASSERT_GT(plain, 0);
+    LoadJointShearOptions();
+    JointShear.Options.BeamYieldOption = 2;
+    const std::string two = Sheet(interior);
+    const std::string fyk = "                fy=" + common::FieldNum(JointBeamFyk(BeamsAtTop(interior, false).front()), 6, 0);
+    EXPECT_NE(two.find(fyk), std::string::npos) << two;
+    if (plain == static_cast<int>(beams.size())) {
+        EXPECT_EQ(two.find(" >> fy="), std::string::npos) << two;
+    }
+    JointShear.Options.BeamYieldOption = 3;
+    const std::string three = Sheet(interior);
+    EXPECT_NE(three.find(" >> fy="), std::string::npos) << three;
+}
+
 class CantileverJointsOnDemo : public JointShearOnDemo {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -664,6 +695,60 @@ TEST_F(PolygonJointsOnDemo, EveryColumnIsCheckedWithinItsTables) {
         }
     }
     EXPECT_GT(polygons, 0);
+}
+
+// A nonlinear run with slab strips appended after the ordinary beams, so
+// that the second set of the beam records starts after the strips and not
+// after the ordinary beams.
+class StripJointsOnDemo : public JointShearOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.slabStrips = true;
+        s.nonlinear = true;
+        return s;
+    }
+};
+
+TEST_F(StripJointsOnDemo, TheYieldCheckOfANonlinearRunTakesTheSecondSetAfterTheStrips) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_GT(Model.BeamTotal, Model.BeamCount);
+    ASSERT_EQ(Model.Nonlinear, 1);
+    common::Language.EnglishFlag = 1;
+    MainState.ScreenWidthPx = 1600;
+    const std::int32_t interior = ColumnWith(4);
+    ASSERT_GT(interior, 0);
+    VM col;
+    rt::Get(model::ColumnFileNo, interior, col);
+    const std::int32_t beam = BeamsAtTop(interior).front();
+    const bool atStart = model::PreparedMembers.Beams[beam].StartNode == col.Get(VM::TopJoint);
+    const auto f = atStart ? BR::LeftMoment : BR::RightMoment;
+    // The second set: one record per line member after all of them, its
+    // earthquake end moments those of the nonlinear run.
+    BR own, second;
+    rt::Get(model::BeamFileNo, beam, own);
+    rt::Get(model::BeamFileNo, Model.BeamTotal + beam, second);
+    for (int k = 9; k <= 12; ++k) second.Set(f, k, 0.0f);
+    second.Set(f, 11, -7.5f);
+    rt::Put(model::BeamFileNo, Model.BeamTotal + beam, second);
+    LoadJointShearOptions();
+    ASSERT_EQ(JointShear.Options.SecondResultBlock, 1);
+    JointShear.Options.BeamYieldOption = 3;
+    const double R = Model.BehaviourFactorX, S = JointShear.Options.VerticalSeismicFactor;
+    const double mg = own.Get(f, 1), mq = own.Get(f, 2);
+    // Top Md = |Mg + Mq| + R |Meq| + 2/3 S |Mg|, with |Meq| = 7.5 from the second set.
+    const double md = std::fabs(mg + mq) + R * 7.5 + 2.0 / 3.0 * S * std::fabs(mg);
+    const std::string s = Sheet(interior);
+    EXPECT_NE(s.find(common::FieldNum(md, 6, 2)), std::string::npos) << md << "\n" << s;
+    // A linear run takes the earthquake moments of the beam's own record.
+    Model.Nonlinear = 0;
+    LoadJointShearOptions();
+    JointShear.Options.BeamYieldOption = 3;
+    double meq = 0;
+    for (int k = 9; k <= 12; ++k) meq = std::max(meq, std::fabs(static_cast<double>(own.Get(f, k))));
+    const double plain = std::fabs(mg + mq) + R * meq + 2.0 / 3.0 * S * std::fabs(mg);
+    const std::string t = Sheet(interior);
+    EXPECT_NE(t.find(common::FieldNum(plain, 6, 2)), std::string::npos) << plain << "\n" << t;
 }
 
 }  // namespace
