@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -112,6 +114,54 @@ TEST_F(ColumnCapacitiesOnDemo, ResultSheetTablesTakeTheThreeCases) {
     EXPECT_NEAR(rx, X[2][1] / (e.SizeX * e.SizeY * fck), 1e-9);
     // The ".SMX" buffer holds the designed record again.
     EXPECT_EQ(model::WorkBuffers.Rebar[0].Get(VR::MainBarCount), r.Get(VR::MainBarCount));
+}
+
+// The risky-building run of an existing building under the 2018 code takes
+// the first capacities at |R E / 6 + n Q + G| with the larger-magnitude
+// earthquake case, in place of the (G+Q+E) design force.
+class RiskyCapacitiesOnDemo : public ColumnCapacitiesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.riskyBuilding = true;
+        s.seismicCode = 6;
+        return s;
+    }
+};
+
+TEST_F(RiskyCapacitiesOnDemo, TheRiskyBuildingRunTakesTheReducedEarthquakeAxialForce) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 6);
+    ASSERT_EQ(model::RiskyBuildingAssessment(Model), 1);
+    const std::int32_t m = 1;
+    ASSERT_EQ(ColumnSectionKindOf(m), 1);
+    VM c;
+    rt::Get(model::ColumnFileNo, m, c);
+    const double G = c.Get(VM::AxialForce, 1), Q = c.Get(VM::AxialForce, 2);
+    const double EX = Larger(c.Get(VM::AxialForce, 9), c.Get(VM::AxialForce, 10));
+    const double EY = Larger(c.Get(VM::AxialForce, 11), c.Get(VM::AxialForce, 12));
+    const double n = Model.LiveLoadFactor;
+    const double NX = std::fabs(Model.BehaviourFactorX * EX / 6 + (Q * n + G));
+    const double NY = std::fabs(Model.BehaviourFactorY * EY / 6 + (Q * n + G));
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0, rx = 0, ry = 0;
+    ColumnCapacities.RiskyBuildingRun = 2;
+    JointColumnCapacities(m, x1, x2, y1, y2, rx, ry, 0);
+    // The same capacities from an ordinary run whose design forces are those by hand.
+    VR r, kept;
+    rt::Get(model::VerticalRebarFileNo, m, kept);
+    r = kept;
+    r.Set(VR::CaseAxialForceX(2), static_cast<float>(NX));
+    r.Set(VR::CaseAxialForceY(2), static_cast<float>(NY));
+    rt::Put(model::VerticalRebarFileNo, m, r);
+    ColumnCapacities.RiskyBuildingRun = 0;
+    double p1 = 0, p2 = 0, q1 = 0, q2 = 0;
+    JointColumnCapacities(m, p1, p2, q1, q2, rx, ry, 0);
+    rt::Put(model::VerticalRebarFileNo, m, kept);
+    EXPECT_GT(x1, 0.0);
+    EXPECT_NEAR(x1, p1, 1e-4);
+    EXPECT_NEAR(y1, q1, 1e-4);
+    // The record's own design force is another one.
+    EXPECT_NE(std::fabs(kept.Get(VR::CaseAxialForceX(2))), static_cast<float>(NX));
 }
 
 }  // namespace
