@@ -104,6 +104,9 @@ struct BuildingSpec {
     // combinations of it and the displacement histories ".TH2d"); -1 keeps
     // the demo's equivalent loads.
     int analysisMethod = -1;
+    // With the time history: integrated by the Hilber-Hughes-Taylor method
+    // (alpha -0.1 in the project's options) in place of Newmark's.
+    bool hhtIntegration = false;
     // A nonlinear (pushover) run: second-order analysis variant 2 and a
     // nonlinear result in ".EAR".
     bool nonlinear = false;

@@ -271,6 +271,8 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
         if (!optionsFile.empty())
             WriteBeamValueCodeTable(spec, fs::path(optionsFile).parent_path().string(), r.basePath);
+        // The Hilber-Hughes-Taylor alpha the analysis integrated with.
+        if (spec.hhtIntegration) ReplaceOptionValues(r.basePath + ".OPS", {{28, 7, "-0.1"}});
         WriteSpecOptionValues(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});

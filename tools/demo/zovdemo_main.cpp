@@ -18,6 +18,8 @@
 // storeys as two blocks of the earthquake analysis.
 // --analysis equivalent|modal|time-history chooses the seismic analysis (a
 // time history writes its record, combinations and displacement histories);
+// --hht-integration (implies --analysis time-history) integrates the time
+// history by the Hilber-Hughes-Taylor method, alpha -0.1 in the options;
 // --nonlinear a pushover run; --seismic-loads horizontal column loads of the
 // earthquake case; --fea-blocks seismic results of the finite-element model
 // with its block seismic loads report; --fea-model a finite-element run of
@@ -282,7 +284,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
@@ -391,6 +393,7 @@ int main(int argc, char** argv) {
         if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
+        if (a == "--hht-integration") { spec.analysisMethod = 2; spec.hhtIntegration = true; continue; }
         if (a == "--column-lap-options") { spec.columnLapOptions = true; continue; }
         if (a.rfind("--ductility-selection=", 0) == 0) {
             ductilitySelection = std::atoi(a.substr(22).c_str());

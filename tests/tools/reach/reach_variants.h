@@ -29,7 +29,10 @@ inline int Jobs() {
 // assessed buildings, construction stages, infill walls, a raft, circular
 // columns, columns whose shear or ties bind, a column of the orthogonal
 // earthquake share, jacketed columns, the plastic-rotation assessment with its stirrup hooks
-// closed at 90 degrees, a time-history analysis.
+// closed at 90 degrees, a time-history analysis (and one integrated by the
+// Hilber-Hughes-Taylor method), the infill walls' analysed effect, a wall
+// system's first stage under the new codes, an existing building whose
+// wall ratio D is 6, a finite-element run.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -51,6 +54,11 @@ inline const std::vector<Variant>& Variants() {
         {"retrofit", {"--retrofit"}, false},
         {"nonlinear-hooks-90", {"--nonlinear-members", "--stirrup-hooks-90"}, false},
         {"time-history", {"--analysis", "time-history"}, false},
+        {"time-history-hht", {"--hht-integration"}, false},
+        {"wall-effect-design", {"--wall-effect-design"}, false},
+        {"first-stage", {"--first-stage", "--code", "TBDY2018"}, false},
+        {"existing-wall-ratio-6", {"--existing", "--option", "12.11=6"}, false},
+        {"fea-blocks", {"--fea-blocks"}, false},
     };
     return v;
 }
