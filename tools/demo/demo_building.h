@@ -363,6 +363,11 @@ struct BuildingSpec {
     // jacket linked to the column it surrounds, with their bars
     // (tools/demo/demo_column_variety.cpp).
     bool columnVariety = false;
+    // With columnVariety on the existing building: the jacketed column
+    // shares its vertical load with its jacket (value 2 of the project's
+    // jacket option), the analysis having carried the earthquake's axial
+    // force in the column alone.
+    bool jacketLoadSharing = false;
     // A column with arched long sides and its bars
     // (tools/demo/demo_curved_column.cpp).
     bool curvedColumn = false;

@@ -74,6 +74,10 @@
 // --column-checks first-storey columns failing the combined column chapter's checks.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
 // beam resting on the Y beams at mid-bay).
+// --jacket-load-sharing writes the existing building with --column-variety
+// whose jacketed column shares its vertical load with its jacket (the
+// project's jacket option 2), the analysis having given the jacket no
+// earthquake axial force of its own.
 // --curved-column gives the first-storey column of plan position 3 a
 // 30 x 60 section whose long sides arch 6 cm, with its bars.
 // --column-variety a wall-like column, a hollow circular column and a
@@ -297,7 +301,7 @@ int Usage() {
                  "       [--polygon-column-angle=DEG]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--column-checks]\n"
-                 "       [--slab-strips] [--column-variety] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
+                 "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
                  "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
@@ -415,6 +419,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--column-variety") {
             spec.columnVariety = true;
+            continue;
+        }
+        if (a == "--jacket-load-sharing") {
+            spec.existing = spec.columnVariety = spec.jacketLoadSharing = true;
             continue;
         }
         if (a == "--column-ties") {

@@ -279,7 +279,6 @@ inline const std::vector<DemoGap>& DemoGaps() {
         {"option 33.7 bit 2", "the node walls of the member record preparation"},
         {"option 35.2", "the vertical-member record pass"},
         {"option 28.8", "the time-history chapter's time axis and the viewer's time-history displacements (the demo writes no time-history records)"},
-        {"Setting6_3", "the column run's vertical load of jacketed columns (bit value 2) and the column sheet's jacket load line"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };
     return list;

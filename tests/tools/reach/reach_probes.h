@@ -158,7 +158,7 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 20.6", {"print-values", "demo", "column-ties"}},
         {"option 25.7 bit 2", {"print-values", "variety", "orthogonal-column"}},
         {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column"}},
-        {"Setting6_3", {"existing", "retrofit"}},
+        {"Setting6_3", {"existing", "retrofit", "jacket-load-sharing"}},
         {"Setting6_5", {"existing", "retrofit", "capacity-run"}},
         {"Setting6_8 bit 16", {"print-values", "demo", "existing", "nonlinear-hooks-90"}},
         // The time-history integration values (alpha under the Hilber-Hughes-Taylor method).

@@ -32,7 +32,8 @@ inline int Jobs() {
 // closed at 90 degrees, a time-history analysis (and one integrated by the
 // Hilber-Hughes-Taylor method), the infill walls' analysed effect, a wall
 // system's first stage under the new codes, an existing building whose
-// wall ratio D is 6, a finite-element run.
+// wall ratio D is 6, a finite-element run, a jacketed column sharing its
+// vertical load with its jacket.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -59,6 +60,7 @@ inline const std::vector<Variant>& Variants() {
         {"first-stage", {"--first-stage", "--code", "TBDY2018"}, false},
         {"existing-wall-ratio-6", {"--existing", "--option", "12.11=6"}, false},
         {"fea-blocks", {"--fea-blocks"}, false},
+        {"jacket-load-sharing", {"--jacket-load-sharing"}, false},
     };
     return v;
 }
