@@ -273,7 +273,6 @@ inline const std::vector<DemoGap>& DemoGaps() {
         {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},
-        {"option 30.5", "the raft design's largest support bar spacing"},
         {"option 31.7", "the assessment of an existing building's capacities"},
         {"option 33.5", "the foundation design's largest stirrup leg spacing"},
         {"option 33.7 bit 2", "the node walls of the member record preparation"},
