@@ -151,6 +151,9 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"OptionFlags2 bit 1", {"print-values", "demo", "existing", "fea-blocks"}},
         // The assessment of an existing building's capacities.
         {"option 26.7", {"capacity-run"}}, {"option 31.7", {"capacity-run"}},
+        // The foundations' stirrup legs: a leg spacing below the largest
+        // stirrup width is raised to it, so the move needs narrow stirrups.
+        {"option 33.5", {"narrow-foundation-stirrups"}},
         {"option 32.4", {"print-values", "demo", "existing", "variety"}},
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.

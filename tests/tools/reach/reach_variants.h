@@ -33,7 +33,8 @@ inline int Jobs() {
 // Hilber-Hughes-Taylor method), the infill walls' analysed effect, a wall
 // system's first stage under the new codes, an existing building whose
 // wall ratio D is 6, a finite-element run, a jacketed column sharing its
-// vertical load with its jacket.
+// vertical load with its jacket, foundation stirrups narrower than the
+// demo's webs.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -61,6 +62,7 @@ inline const std::vector<Variant>& Variants() {
         {"existing-wall-ratio-6", {"--existing", "--option", "12.11=6"}, false},
         {"fea-blocks", {"--fea-blocks"}, false},
         {"jacket-load-sharing", {"--jacket-load-sharing"}, false},
+        {"narrow-foundation-stirrups", {"--option", "14.10=20"}, false},
     };
     return v;
 }
