@@ -98,6 +98,8 @@
 // joint cannot take, no tie data, and ties that reach the shear limit.
 // --polygon-shapes turns the top storey's last three columns into L, T and U
 // polygon-section shear walls 25 cm thick.
+// --polygon-shear-areas writes them with the shear areas of the analysis in
+// their ".COL" records (and turns --polygon-shapes on).
 // --turned-footing turns the last single footing by 30 degrees in plan, flush with its column's + faces.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
@@ -302,7 +304,7 @@ int Usage() {
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--column-checks]\n"
                  "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
-                 "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
+                 "       [--polygon-wall] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
@@ -780,6 +782,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-shapes") {
             spec.polygonShapes = true;
+            continue;
+        }
+        if (a == "--polygon-shear-areas") {
+            spec.polygonShapes = spec.polygonShearAreas = true;
             continue;
         }
         if (a == "--polygon-wall") {

@@ -275,7 +275,6 @@ inline const std::vector<DemoGap>& DemoGaps() {
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},
         {"option 31.7", "the assessment of an existing building's capacities"},
         {"option 33.7 bit 2", "the node walls of the member record preparation"},
-        {"option 35.2", "the vertical-member record pass"},
         {"option 28.8", "the time-history chapter's time axis and the viewer's time-history displacements (the demo writes no time-history records)"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };

@@ -154,6 +154,8 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         // The foundations' stirrup legs: a leg spacing below the largest
         // stirrup width is raised to it, so the move needs narrow stirrups.
         {"option 33.5", {"narrow-foundation-stirrups"}},
+        // Polygon walls whose records hold their shear areas.
+        {"option 35.2", {"polygon-shear-areas"}},
         {"option 32.4", {"print-values", "demo", "existing", "variety"}},
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.
