@@ -41,6 +41,7 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 25.4", "the storey plan of the main window: its background colour", ""},
         {"option 25.5", "the storey plan of the main window: its drawing colour", ""},
         {"option 30.3", "the column shear check sheet (command 31): on a plan narrower than the sheet, drawn whole beside it with the page-move button (the headless screen is wider)", "-"},
+        {"option 24.4", "the beam result sheet: the behaviour factor of a beam that keeps its own (Req=), the top storey's inner X beam of the members with their own factors", "m:2:39"},
         {"Setting8_8", "the reinforcement options' help picture: its ratio note", "-"},
         {"Setting9_1", "the load-combination window (command 54): its construction-stage combination 16, offered with the stage files", "54"},
     };
@@ -269,7 +270,6 @@ inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
         {"option 8.8", "the design run's column and panel shear checks"},
         {"option 20.6", "the column tie requirement"},
-        {"option 24.4", "the members' own behaviour factors (the demo's members have none of their own)"},
         {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},

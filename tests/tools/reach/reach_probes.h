@@ -92,7 +92,7 @@ inline const std::map<std::string, std::vector<double>>& Codes() {
         {"option 22.3", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"option 24.1", {0, 1}},
         {"option 24.2", {0, 1, 2}},
-        {"option 24.4", {0, 1, 2}},
+        {"option 24.4", {0, 1}},  // 2 is the mark of rows that differ, read as 1
         {"option 12.13", {0, 1}},
         {"option 2.6", {0, 1, 2}},  // the rigid zone of beam and column ends
         {"option 2.7", {0, 1}},     // the beam-end connection
@@ -156,6 +156,8 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 33.5", {"narrow-foundation-stirrups"}},
         // Polygon walls whose records hold their shear areas.
         {"option 35.2", {"polygon-shear-areas"}},
+        // Members with behaviour factors of their own.
+        {"option 24.4", {"print-values", "demo", "member-factors"}},
         {"option 32.4", {"print-values", "demo", "existing", "variety"}},
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.

@@ -34,7 +34,8 @@ inline int Jobs() {
 // system's first stage under the new codes, an existing building whose
 // wall ratio D is 6, a finite-element run, a jacketed column sharing its
 // vertical load with its jacket, foundation stirrups narrower than the
-// demo's webs, polygon walls whose records hold their shear areas.
+// demo's webs, members with behaviour factors of their own, polygon walls
+// whose records hold their shear areas.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -63,6 +64,7 @@ inline const std::vector<Variant>& Variants() {
         {"fea-blocks", {"--fea-blocks"}, false},
         {"jacket-load-sharing", {"--jacket-load-sharing"}, false},
         {"narrow-foundation-stirrups", {"--option", "14.10=20"}, false},
+        {"member-factors", {"--member-factors"}, false},
         {"polygon-shear-areas", {"--polygon-shear-areas"}, false},
     };
     return v;
