@@ -218,6 +218,7 @@ inline std::optional<std::string> FixedMove(const std::string& name) {
         {"option 17.1", "600"},   // the bar mill length (cm)
         {"option 30.5", "15"},    // the largest raft support bar spacing (cm)
         {"option 33.5", "20"},    // the largest stirrup leg spacing (cm)
+        {"option 31.7", "0.01"},  // the damage share tolerance, at most 0.02
         {"option 25.4", "4210752"}, {"option 25.5", "14737632"},  // plan colours (RGB)
         {"option 28.2", "10"},    // kN per tonne, 9 to 10
         {"option 1", "Ver14.01"}, {"option 18", "ROMANS"}, {"option 19", "simplex.shx"},
