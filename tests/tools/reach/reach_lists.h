@@ -268,14 +268,14 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        {"option 8.8", "the design run's column and panel shear checks"},
+        {"option 8.8", "the design run's column and panel shear checks (they rewrite only the ties and flags of a column that fails them; no variant has one after the column run)"},
         {"option 20.6", "the column tie requirement"},
         {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},
-        {"option 31.7", "the assessment of an existing building's capacities"},
-        {"option 33.7 bit 2", "the node walls of the member record preparation"},
-        {"option 28.8", "the time-history chapter's time axis and the viewer's time-history displacements (the demo writes no time-history records)"},
+        {"option 31.7", "the assessment of an existing building's capacities (at 0.01 in place of 0.02 it changes no performance level of the capacity-run variant)"},
+        {"option 33.7 bit 2", "the node walls of the member record preparation (no computation reads the node wall flag it sets)"},
+        {"option 28.8", "the time-history chapter's time axis and the viewer's time-history displacements"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };
     return list;
