@@ -275,7 +275,7 @@ inline const std::vector<DemoGap>& DemoGaps() {
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},
         {"option 31.7", "the assessment of an existing building's capacities (at 0.01 in place of 0.02 it changes no performance level of the capacity-run variant)"},
         {"option 33.7 bit 2", "the node walls of the member record preparation (no computation reads the node wall flag it sets)"},
-        {"option 28.8", "the time-history chapter's time axis and the viewer's time-history displacements"},
+        {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };
     return list;
