@@ -104,6 +104,9 @@ struct BuildingSpec {
     // combinations of it and the displacement histories ".TH2d"); -1 keeps
     // the demo's equivalent loads.
     int analysisMethod = -1;
+    // With the time history: integrated by the Hilber-Hughes-Taylor method
+    // (alpha -0.1 in the project's options) in place of Newmark's.
+    bool hhtIntegration = false;
     // A nonlinear (pushover) run: second-order analysis variant 2 and a
     // nonlinear result in ".EAR".
     bool nonlinear = false;
@@ -305,6 +308,9 @@ struct BuildingSpec {
     // its last three columns (tools/demo/demo_polygon_shapes.cpp); not with
     // polygonColumns or columnVariety.
     bool polygonShapes = false;
+    // With polygonShapes: the walls' ".COL" records carry the shear areas the
+    // analysis gave them (both non-zero) in place of 0.
+    bool polygonShearAreas = false;
     // The continuous footing as the foundation design reads it: a 40 x 80 cm
     // web on a 120 cm base slab 25 cm thick, with a 1.5 m cantilever span
     // beyond each end (span types 3 and 4) carrying the footing's line load
@@ -360,6 +366,11 @@ struct BuildingSpec {
     // jacket linked to the column it surrounds, with their bars
     // (tools/demo/demo_column_variety.cpp).
     bool columnVariety = false;
+    // With columnVariety on the existing building: the jacketed column
+    // shares its vertical load with its jacket (value 2 of the project's
+    // jacket option), the analysis having carried the earthquake's axial
+    // force in the column alone.
+    bool jacketLoadSharing = false;
     // A column with arched long sides and its bars
     // (tools/demo/demo_curved_column.cpp).
     bool curvedColumn = false;

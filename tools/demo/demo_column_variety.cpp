@@ -15,6 +15,11 @@
 //    ".COL" to that column, with a line of four bars of 16 mm along each
 //    edge 4 cm inside in ".PMX". Being the last entry of the column table it
 //    is the copy the reader appends after the plain columns.
+//
+// With BuildingSpec::jacketLoadSharing the project lets the jacketed column
+// share its vertical load with the jacket (bit value 2 of `Setting6_3`) and
+// the jacket's ".COL" record carries no earthquake axial force (cases 9 to
+// 12): the analysis gave them to the column alone.
 
 #include <algorithm>
 #include <cstring>
@@ -74,6 +79,7 @@ void AddColumnVariety(const DemoBuilding& b) {
     const double h = JacketHalf(b);
     MakeLastColumnPolygon(b, NewColumnNode(b, JacketedColumn(b), 3), static_cast<int>(2 * h), static_cast<int>(2 * h),
                           {{-h, -h}, {-h, h}, {h, h}, {h, -h}});
+    if (b.spec.jacketLoadSharing) m.Setting6_3 = 2;
 }
 
 void WriteColumnVarietyResults(const DemoBuilding& b, const std::string& base) {
@@ -106,6 +112,8 @@ void WriteColumnVarietyResults(const DemoBuilding& b, const std::string& base) {
         const int j = JacketColumn(b), k = JacketedColumn(b);
         col[static_cast<std::size_t>(j)].Set(VM::LinkedMember, static_cast<std::int16_t>(k));
         col[static_cast<std::size_t>(k)].Set(VM::LinkedMember, static_cast<std::int16_t>(j));
+        if (b.spec.jacketLoadSharing)
+            for (int c = 9; c <= 12; ++c) col[static_cast<std::size_t>(j)].Set(VM::AxialForce, c, 0.0f);
         VR& r = smx[static_cast<std::size_t>(j)];
         r.Set(VR::MainBarCount, static_cast<std::int16_t>(4 * JacketEdgeBars));
         r.Set(VR::MainBarDiameter, std::int16_t{16});

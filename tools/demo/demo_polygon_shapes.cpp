@@ -9,7 +9,8 @@
 // appends after the plain columns, in this order, so their record numbers in
 // the result files stay those of the building's last three columns.
 // ".COL": each is a wall along X whose two shear areas are still 0, so the
-// start-up computes them.
+// start-up computes them; with BuildingSpec::polygonShearAreas they hold the
+// analysis's areas (PolygonShapeShearAreas, cm2).
 
 #include "tools/demo/demo_polygon_shapes.h"
 
@@ -96,8 +97,9 @@ void WritePolygonShapeResults(const DemoBuilding& b, const std::string& base) {
         if (i > col.Count()) return;
         VM& r = col[i];
         r.Set(VM::WallDirection, std::int16_t{1});
-        r.Set(VM::TransferValue1, 0.0f);
-        r.Set(VM::TransferValue2, 0.0f);
+        const bool kept = b.spec.polygonShearAreas;
+        r.Set(VM::TransferValue1, kept ? PolygonShapeShearAreas[s][0] : 0.0f);
+        r.Set(VM::TransferValue2, kept ? PolygonShapeShearAreas[s][1] : 0.0f);
     }
     col.Write();
 }

@@ -20,7 +20,11 @@ int PolygonShapeColumn(const DemoBuilding& b, int shape);
 // Puts the three walls, their plan nodes and outlines into the filled
 // project model (before its text is written).
 void AddPolygonShapes(const DemoBuilding& b);
-// Their ".COL" records: walls along X, shear areas not yet computed.
+// The shear areas along X and Y (cm2) that BuildingSpec::polygonShearAreas
+// writes for shape 0, 1 and 2, as an analysis gives them.
+inline constexpr float PolygonShapeShearAreas[3][2] = {{4000, 3000}, {5000, 4000}, {5000, 6000}};
+// Their ".COL" records: walls along X, shear areas not yet computed (or
+// those above).
 void WritePolygonShapeResults(const DemoBuilding& b, const std::string& basePath);
 
 }  // namespace demo

@@ -271,11 +271,14 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         WriteColumnRuleOptions(spec, r.basePath + ".OPS");
         if (!optionsFile.empty())
             WriteBeamValueCodeTable(spec, fs::path(optionsFile).parent_path().string(), r.basePath);
+        // The Hilber-Hughes-Taylor alpha the analysis integrated with.
+        if (spec.hhtIntegration) ReplaceOptionValues(r.basePath + ".OPS", {{28, 7, "-0.1"}});
+        // The members' own behaviour factors, unless an option value given overrides it.
+        if (spec.memberFactors) WriteMemberFactorOptions(r.basePath + ".OPS");
         WriteSpecOptionValues(spec, r.basePath + ".OPS");
         // The beams' dead loads are shown less the slab over their width.
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         if (spec.printValues) WritePrintValueFiles(r.basePath);
-        if (spec.memberFactors) WriteMemberFactorOptions(r.basePath + ".OPS");
         if (spec.windowPiers) WriteWindowPierOptions(r.basePath + ".OPS");
         if (spec.generalDataBranches) WriteGeneralDataBranchOptions(r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);

@@ -238,6 +238,7 @@ void ApplySeismicVariants(const DemoBuilding& b) {
     const BuildingSpec& spec = b.spec;
     if (spec.analysisMethod >= 0) m.AnalysisMethod = static_cast<std::int16_t>(spec.analysisMethod);
     if (spec.analysisMethod == 2) AddTimeHistoryRecords();
+    if (spec.analysisMethod == 2 && spec.hhtIntegration) m.TimeHistoryValue4 = 3;
     if (spec.nonlinear) m.AnalysisVariant = 2;
     if (spec.feaBlocks || spec.feaModel) m.Setting10_4 = 1;
     if (spec.feaStrips) m.Setting10_5 = 0.25f;  // the strip grid spacing, m

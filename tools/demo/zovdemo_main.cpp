@@ -18,6 +18,8 @@
 // storeys as two blocks of the earthquake analysis.
 // --analysis equivalent|modal|time-history chooses the seismic analysis (a
 // time history writes its record, combinations and displacement histories);
+// --hht-integration (implies --analysis time-history) integrates the time
+// history by the Hilber-Hughes-Taylor method, alpha -0.1 in the options;
 // --nonlinear a pushover run; --seismic-loads horizontal column loads of the
 // earthquake case; --fea-blocks seismic results of the finite-element model
 // with its block seismic loads report; --fea-model a finite-element run of
@@ -72,6 +74,10 @@
 // --column-checks first-storey columns failing the combined column chapter's checks.
 // --slab-strips adds a slab strip of two spans on the top storey (a slab
 // beam resting on the Y beams at mid-bay).
+// --jacket-load-sharing writes the existing building with --column-variety
+// whose jacketed column shares its vertical load with its jacket (the
+// project's jacket option 2), the analysis having given the jacket no
+// earthquake axial force of its own.
 // --curved-column gives the first-storey column of plan position 3 a
 // 30 x 60 section whose long sides arch 6 cm, with its bars.
 // --column-variety a wall-like column, a hollow circular column and a
@@ -92,6 +98,8 @@
 // joint cannot take, no tie data, and ties that reach the shear limit.
 // --polygon-shapes turns the top storey's last three columns into L, T and U
 // polygon-section shear walls 25 cm thick.
+// --polygon-shear-areas writes them with the shear areas of the analysis in
+// their ".COL" records (and turns --polygon-shapes on).
 // --turned-footing turns the last single footing by 30 degrees in plan, flush with its column's + faces.
 // --polygon-wall makes the L-shaped polygon column of --polygon-columns an
 // L-shaped shear wall with end-zone bar lines (and turns --polygon-columns on).
@@ -282,7 +290,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
@@ -295,8 +303,8 @@ int Usage() {
                  "       [--polygon-column-angle=DEG]\n"
                  "       [--british-code] [--matching-beams] [--beam-name-fault] [--failing-members]\n"
                  "       [--column-checks]\n"
-                 "       [--slab-strips] [--column-variety] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
-                 "       [--polygon-wall] [--polygon-shapes] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
+                 "       [--slab-strips] [--column-variety] [--jacket-load-sharing] [--curved-column] [--rebar-options] [--mat-foundation] [--sloped-slab] [--stepped-beams] [--beam-end-marks] [--floor-classes=C,S] [--column-ties] [--column-shear-checks] [--strong-column-checks]\n"
+                 "       [--polygon-wall] [--polygon-shapes] [--polygon-shear-areas] [--rebar-libraries] [--slab-beams] [--column-rules]\n"
                  "       [--beam-dead-loads] [--flat-slab-strips] [--flat-slab-punching]\n"
                  "       [--slab-groups] [--lgp-deck] [--general-data-branches] [--member-chapter-branches] [--slab-sheet-variants] [--masonry]\n"
                  "       [--panel-slab] [--precast-panels] [--panel-walls] [--panel-checks] [--linear-schedules] [--linear-verdict=io|ls|cp] [--capacity-codes] [--linear-companion] [--shotcrete-walls] [--panel-materials] [--retrofit] [--member-performance] [--basement-walls] [--panel-soil-loads] [--symmetric] [--wind-drifts] [--long-periods] [--basement-shares]\n"
@@ -391,6 +399,7 @@ int main(int argc, char** argv) {
         if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
+        if (a == "--hht-integration") { spec.analysisMethod = 2; spec.hhtIntegration = true; continue; }
         if (a == "--column-lap-options") { spec.columnLapOptions = true; continue; }
         if (a.rfind("--ductility-selection=", 0) == 0) {
             ductilitySelection = std::atoi(a.substr(22).c_str());
@@ -412,6 +421,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--column-variety") {
             spec.columnVariety = true;
+            continue;
+        }
+        if (a == "--jacket-load-sharing") {
+            spec.existing = spec.columnVariety = spec.jacketLoadSharing = true;
             continue;
         }
         if (a == "--column-ties") {
@@ -769,6 +782,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--polygon-shapes") {
             spec.polygonShapes = true;
+            continue;
+        }
+        if (a == "--polygon-shear-areas") {
+            spec.polygonShapes = spec.polygonShearAreas = true;
             continue;
         }
         if (a == "--polygon-wall") {

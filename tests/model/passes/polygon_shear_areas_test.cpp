@@ -159,5 +159,40 @@ TEST(PolygonShearAreasDemoTest, StartUpFillsTheWallsRecords) {
     rt::Files.CloseAll();
 }
 
+// Walls whose records already hold two shear areas: the start-up pass
+// clears both and writes the record when option 35.2 is 0, and leaves them
+// as they are when it is not 0.
+TEST(PolygonShearAreasDemoTest, KeptAreasStayOnlyWhereTheOptionsKeepThem) {
+    struct Case {
+        const char* option;
+        bool kept;
+    };
+    for (const Case c : {Case{"35.2=0", false}, Case{"35.2=1", true}}) {
+        SCOPED_TRACE(c.option);
+        testing_support::TempFolder dir;
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "2", "--polygon-shear-areas", "--option", c.option}));
+        rt::Files.CloseAll();
+        ResultFiles = ResultFileState{};
+        const std::string& base = Paths.ProjectBasePath;
+        OpenSlabAndLoadFiles(base);
+        ASSERT_EQ(OpenBeamAndColumnFiles(base), ResultLengthStatus::Ok);
+        OpenDesignFiles(base);
+        OpenFoundationFiles(base);
+        OpenSecondFoundationFile(base);
+        OpenPanelFiles(base);
+        ASSERT_EQ(Model.PolygonColumnCount, 3);
+        PrepareElementRecords();
+        const float written[3][2] = {{4000, 3000}, {5000, 4000}, {5000, 6000}};
+        for (int s = 0; s < 3; ++s) {
+            SCOPED_TRACE(s);
+            VM r;
+            rt::Get(ColumnFileNo, Model.ColumnCount + 1 + s, r);
+            EXPECT_EQ(r.Get(VM::TransferValue1), c.kept ? written[s][0] : 0.0f);
+            EXPECT_EQ(r.Get(VM::TransferValue2), c.kept ? written[s][1] : 0.0f);
+        }
+        rt::Files.CloseAll();
+    }
+}
+
 }  // namespace
 }  // namespace model::test

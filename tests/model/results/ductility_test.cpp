@@ -5,6 +5,7 @@
 #include "common/helpers/language_state.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "model/settings/options_file.h"
 #include "model/project/project_model.h"
@@ -187,5 +188,24 @@ TEST_F(DuctilityTest, MethodOutsideAByteOverflows) {
     }
 }
 
+
+// The demo under TBDY2018 as the start-up reads it: the ductility level of
+// its project text (value 6 of header group 10) decides the class, 3 high
+// and any other level limited; a level of 0 is taken as 3 when R is above 5.
+TEST_F(DuctilityTest, TheNewCodesTakeTheProjectsDuctilityLevel) {
+    struct Case {
+        const char* header;
+        int level;
+        float high;
+    };
+    for (const Case& c : {Case{"10.6=3", 3, 1}, Case{"10.6=2", 2, 0}, Case{"10.6=1", 1, 0}, Case{"10.6=0", 3, 1}}) {
+        testing_support::TempFolder dir;
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--code", "TBDY2018", "--header", c.header}));
+        ASSERT_EQ(Options.SeismicCodeIndex(), 6);
+        ASSERT_GT(Model.BehaviourFactorX, 5);
+        EXPECT_EQ(Model.Setting10_6, c.level) << c.header;
+        EXPECT_EQ(DuctilityClassRule(), c.high) << c.header;
+    }
+}
 }  // namespace
 }  // namespace model

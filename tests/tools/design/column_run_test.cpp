@@ -4,6 +4,7 @@
 // run's selection, insufficiency and flag rules on the same project.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "platform/rt/filesys.h"
 #include "golden_dump.h"
 #include "record_dumps.h"
+#include "tools/demo/demo_project.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/columns/tie_requirement.h"
@@ -192,6 +194,58 @@ TEST_F(StartupFixture, LinkedColumnsShareTheirSeismicAxialForcesByAreaOnce) {
     ColumnRun.ColumnPairOptions = 0;
     model::ResultFiles.ExistingRebarMode = 0;
     DesignRuns.ReportRedesignMarker = 0;
+}
+
+// The existing building whose jacketed column shares its vertical load with
+// its jacket (zovdemo --jacket-load-sharing), as the start-up reads it: the
+// project's jacket option (bit value 2) and a jacket without earthquake axial
+// forces of its own. The design run moves the jacket's share of the area, once:
+// a 30 x 30 column in its 50 x 50 jacket keeps 900 / 3400 = 9/34 of its
+// earthquake axial forces and the jacket takes 25/34.
+class JacketLoadSharing : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.existing = s.columnVariety = s.jacketLoadSharing = true;
+        return s;
+    }
+};
+
+TEST_F(JacketLoadSharing, TheJacketTakesItsAreasShareOfTheEarthquakeAxialForces) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using CM = model::VerticalMemberRecord;
+    const int k = demo::ColumnVarietyJacketedColumn(demo::BuildDemoBuilding(Spec()));
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(ColumnRun.ColumnPairOptions & 2, 2);
+    ASSERT_GE(model::ResultFiles.ExistingRebarMode, 1);
+    ASSERT_NE(Model.ColumnTable[k].MaterialNumber, 0);
+    CM a, b;
+    rt::Get(ColumnFileNo, k, a);
+    const int j = a.Get(CM::LinkedMember);
+    ASSERT_GT(j, 0);
+    rt::Get(ColumnFileNo, j, b);
+    EXPECT_EQ(b.Get(CM::LinkedMember), k);
+    ASSERT_EQ(Model.ColumnTable[k].SizeX, 30);
+    ASSERT_EQ(Model.ColumnTable[k].SizeY, 30);
+    ASSERT_EQ(Model.ColumnTable[j].SizeX, 50);
+    ASSERT_EQ(Model.ColumnTable[j].SizeY, 50);
+    EXPECT_EQ(b.Get(CM::AxialForce, 9), 0);
+    EXPECT_EQ(b.Get(CM::AxialForce, 11), 0);
+    const float n9 = a.Get(CM::AxialForce, 9), n11 = a.Get(CM::AxialForce, 11);
+    ASSERT_NE(n9, 0);
+    DesignColumns(0);
+    rt::Get(ColumnFileNo, k, a);
+    rt::Get(ColumnFileNo, j, b);
+    EXPECT_NEAR(a.Get(CM::AxialForce, 9), n9 * 9 / 34, 1e-4 * std::fabs(n9));
+    EXPECT_NEAR(b.Get(CM::AxialForce, 9), n9 * 25 / 34, 1e-4 * std::fabs(n9));
+    EXPECT_NEAR(a.Get(CM::AxialForce, 11), n11 * 9 / 34, 1e-4 * std::fabs(n11) + 1e-6);
+    EXPECT_EQ(a.Get(CM::ForceShareState), 1);
+    EXPECT_EQ(b.Get(CM::ForceShareState), 1);
+    // A second run shares nothing more.
+    DesignColumns(0);
+    rt::Get(ColumnFileNo, k, a);
+    EXPECT_NEAR(a.Get(CM::AxialForce, 9), n9 * 9 / 34, 1e-4 * std::fabs(n9));
 }
 
 TEST_F(StartupFixture, ColumnWithoutBarsGetsTheShearStressCheck) {

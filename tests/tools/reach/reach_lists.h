@@ -40,7 +40,10 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 29.8", "the reinforcement options window: the least bar diameters of each member kind, and the default bars of the edit screens", "1"},
         {"option 25.4", "the storey plan of the main window: its background colour", ""},
         {"option 25.5", "the storey plan of the main window: its drawing colour", ""},
+        {"option 30.3", "the column shear check sheet (command 31): on a plan narrower than the sheet, drawn whole beside it with the page-move button (the headless screen is wider)", "-"},
+        {"option 24.4", "the beam result sheet: the behaviour factor of a beam that keeps its own (Req=), the top storey's inner X beam of the members with their own factors", "m:2:39"},
         {"Setting8_8", "the reinforcement options' help picture: its ratio note", "-"},
+        {"Setting9_1", "the load-combination window (command 54): its construction-stage combination 16, offered with the stage files", "54"},
     };
     return list;
 }
@@ -265,29 +268,14 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        {"option 8.8", "the design run's column and panel shear checks"},
-        {"option 9.10", "the slab design's least span for bent-up bars"},
+        {"option 8.8", "the design run's column and panel shear checks (they rewrite only the ties and flags of a column that fails them; no variant has one after the column run)"},
         {"option 20.6", "the column tie requirement"},
-        {"option 24.4", "the members' own behaviour factors (the demo's members have none of their own)"},
         {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},
-        {"option 30.3", "the seismic option code of the seismic results"},
-        {"option 30.5", "the raft design's largest support bar spacing"},
-        {"option 31.7", "the assessment of an existing building's capacities"},
-        {"option 33.5", "the foundation design's largest stirrup leg spacing"},
-        {"option 33.7 bit 2", "the node walls of the member record preparation"},
-        {"option 35.2", "the vertical-member record pass"},
-        {"OptionFlags2 bit 1", "the finite-element analysis of the floors"},
-        {"Setting10_6", "the ductility level of the system"},
-        {"Setting10_7", "the structural system type"},
-        {"Setting6_8 bit 8", "the risky-building report's hook condition"},
-        {"Setting8_10", "the infill wall effect on the seismic loads"},
-        {"Setting9_1", "the construction stages of the beam design"},
-        {"Setting9_9", "the wall ratio rule D of an existing building"},
-        {"option 28.7", "the time-history chapter's method line of the Hilber-Hughes-Taylor method (the demo's time history takes Newmark's)"},
-        {"option 28.8", "the time-history chapter's time axis and the viewer's time-history displacements (the demo writes no time-history records)"},
-        {"Setting6_3", "the column run's vertical load of jacketed columns (bit value 2) and the column sheet's jacket load line"},
+        {"option 31.7", "the assessment of an existing building's capacities (at 0.01 in place of 0.02 it changes no performance level of the capacity-run variant)"},
+        {"option 33.7 bit 2", "the node walls of the member record preparation (no computation reads the node wall flag it sets)"},
+        {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };
     return list;

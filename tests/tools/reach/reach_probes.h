@@ -92,7 +92,7 @@ inline const std::map<std::string, std::vector<double>>& Codes() {
         {"option 22.3", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"option 24.1", {0, 1}},
         {"option 24.2", {0, 1, 2}},
-        {"option 24.4", {0, 1, 2}},
+        {"option 24.4", {0, 1}},  // 2 is the mark of rows that differ, read as 1
         {"option 12.13", {0, 1}},
         {"option 2.6", {0, 1, 2}},  // the rigid zone of beam and column ends
         {"option 2.7", {0, 1}},     // the beam-end connection
@@ -104,7 +104,8 @@ inline const std::map<std::string, std::vector<double>>& Codes() {
         {"Setting8_9", {1, 2, 3, 4, 5}},
         {"Setting9_8", {0, 1}},
         {"Setting6_3", {0, 2}},  // bit value 2: the jacket shares its column's vertical load
-        {"Setting10_6", {0, 1, 2, 3}},
+        {"Setting10_6", {0, 3, 2, 1}},  // 3 high ductility; a 0 becomes 3 when R is above 5
+        {"Setting10_7", {0, 2, 1}},  // rows 2, 3 and 11 of the systems table are wall systems
         {"SoilStressKind", {0, 1}},
     };
     return codes;
@@ -137,11 +138,26 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 32.7 bit 4", {"masonry"}}, {"option 32.7 bit 8", {"masonry"}},
         // The risky-building report's critical storey and wall-effect check.
         {"Setting7_4", {"risky-building"}}, {"Setting6_8 bit 4", {"risky-building"}},
-        // Construction stages, the infill walls, the raft, circular columns.
-        {"Setting9_1", {"stages"}},     {"Setting8_10", {"infill-walls"}},       {"option 30.5", {"mat"}},
+        // Construction stages, the infill walls (and their analysed effect), the raft, circular columns.
+        {"Setting9_1", {"stages"}},     {"Setting8_10", {"infill-walls", "wall-effect-design"}}, {"option 30.5", {"mat"}},
         {"option 25.7 bit 4", {"variety", "orthogonal-column"}},
+        // The ductility level of the new codes, a wall system's first stage,
+        // the rule D of an existing building whose D is 6, the risky-building
+        // hook condition, the finite-element option of a finite-element run.
+        {"Setting10_6", {"print-values", "demo", "existing", "tbdy2018"}},
+        {"Setting10_7", {"print-values", "demo", "existing", "first-stage"}},
+        {"Setting9_9", {"print-values", "demo", "existing", "existing-wall-ratio-6"}},
+        {"Setting6_8 bit 8", {"print-values", "demo", "existing", "risky-building"}},
+        {"OptionFlags2 bit 1", {"print-values", "demo", "existing", "fea-blocks"}},
         // The assessment of an existing building's capacities.
         {"option 26.7", {"capacity-run"}}, {"option 31.7", {"capacity-run"}},
+        // The foundations' stirrup legs: a leg spacing below the largest
+        // stirrup width is raised to it, so the move needs narrow stirrups.
+        {"option 33.5", {"narrow-foundation-stirrups"}},
+        // Polygon walls whose records hold their shear areas.
+        {"option 35.2", {"polygon-shear-areas"}},
+        // Members with behaviour factors of their own.
+        {"option 24.4", {"print-values", "demo", "member-factors"}},
         {"option 32.4", {"print-values", "demo", "existing", "variety"}},
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.
@@ -149,12 +165,12 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 20.6", {"print-values", "demo", "column-ties"}},
         {"option 25.7 bit 2", {"print-values", "variety", "orthogonal-column"}},
         {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column"}},
-        {"Setting6_3", {"existing", "retrofit"}},
+        {"Setting6_3", {"existing", "retrofit", "jacket-load-sharing"}},
         {"Setting6_5", {"existing", "retrofit", "capacity-run"}},
         {"Setting6_8 bit 16", {"print-values", "demo", "existing", "nonlinear-hooks-90"}},
-        // The time-history integration values.
+        // The time-history integration values (alpha under the Hilber-Hughes-Taylor method).
         {"option 28.5", {"print-values", "demo", "time-history"}}, {"option 28.6", {"print-values", "demo", "time-history"}},
-        {"option 28.7", {"print-values", "demo", "time-history"}}, {"option 28.8", {"print-values", "demo", "time-history"}},
+        {"option 28.7", {"print-values", "demo", "time-history", "time-history-hht"}}, {"option 28.8", {"print-values", "demo", "time-history"}},
     };
     const auto t = table.find(label);
     return t == table.end() ? std::vector<std::string>{} : t->second;
@@ -193,13 +209,16 @@ inline std::optional<std::string> FixedMove(const std::string& name) {
         {"option 8.9", "0.5"},    // the beam montage ratio, 0 to 1
         {"option 9.6", "10"},     // the largest slab bar spacing (cm)
         {"option 9.7", "1"},      // its thickness factor
+        {"option 9.10", "20"},    // the least clear span (m) of bent slab bars, past every span
         {"option 12.4", "0.015"}, // the largest column ratio
         {"option 14.4", "60"},    // the bent-bar angle of foundations (degrees)
         {"option 14.5", "15"},    // the least foundation stirrup spacing (cm)
         {"option 14.6", "10"},    // the largest foundation stirrup spacing (cm)
         {"option 14.10", "20"},   // the largest stirrup width (cm)
         {"option 17.1", "600"},   // the bar mill length (cm)
+        {"option 30.5", "15"},    // the largest raft support bar spacing (cm)
         {"option 33.5", "20"},    // the largest stirrup leg spacing (cm)
+        {"option 31.7", "0.01"},  // the damage share tolerance, at most 0.02
         {"option 25.4", "4210752"}, {"option 25.5", "14737632"},  // plan colours (RGB)
         {"option 28.2", "10"},    // kN per tonne, 9 to 10
         {"option 1", "Ver14.01"}, {"option 18", "ROMANS"}, {"option 19", "simplex.shx"},

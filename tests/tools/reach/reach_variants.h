@@ -29,7 +29,13 @@ inline int Jobs() {
 // assessed buildings, construction stages, infill walls, a raft, circular
 // columns, columns whose shear or ties bind, a column of the orthogonal
 // earthquake share, jacketed columns, the plastic-rotation assessment with its stirrup hooks
-// closed at 90 degrees, a time-history analysis.
+// closed at 90 degrees, a time-history analysis (and one integrated by the
+// Hilber-Hughes-Taylor method), the infill walls' analysed effect, a wall
+// system's first stage under the new codes, an existing building whose
+// wall ratio D is 6, a finite-element run, a jacketed column sharing its
+// vertical load with its jacket, foundation stirrups narrower than the
+// demo's webs, members with behaviour factors of their own, polygon walls
+// whose records hold their shear areas.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -51,6 +57,15 @@ inline const std::vector<Variant>& Variants() {
         {"retrofit", {"--retrofit"}, false},
         {"nonlinear-hooks-90", {"--nonlinear-members", "--stirrup-hooks-90"}, false},
         {"time-history", {"--analysis", "time-history"}, false},
+        {"time-history-hht", {"--hht-integration"}, false},
+        {"wall-effect-design", {"--wall-effect-design"}, false},
+        {"first-stage", {"--first-stage", "--code", "TBDY2018"}, false},
+        {"existing-wall-ratio-6", {"--existing", "--option", "12.11=6"}, false},
+        {"fea-blocks", {"--fea-blocks"}, false},
+        {"jacket-load-sharing", {"--jacket-load-sharing"}, false},
+        {"narrow-foundation-stirrups", {"--option", "14.10=20"}, false},
+        {"member-factors", {"--member-factors"}, false},
+        {"polygon-shear-areas", {"--polygon-shear-areas"}, false},
     };
     return v;
 }

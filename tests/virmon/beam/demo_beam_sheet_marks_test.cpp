@@ -97,6 +97,17 @@ TEST_F(DemoBeamSheetMarks, TheMembersOwnBehaviourFactorIsShown) {
     EXPECT_FALSE(TextShown("Req="));
 }
 
+// The same project whose options give every member the project's factors
+// (option 24.4 at 0): the beam's own 4 is not its factor, and not shown.
+TEST_F(DemoBeamSheetMarks, AMembersOwnFactorIsNotShownWhereTheOptionsIgnoreIt) {
+    Open({"--member-factors", "--option", "24.4=0"});
+    ASSERT_EQ(common::Materials.MemberBehaviourMode, 0);
+    const int row = BeamWithRecord([](int k, const BeamRecord&) { return model::Model.BeamTable[k].BehaviourFactor > 0; });
+    ASSERT_EQ(row, 2 * 17 + 3 + 1 + 1);  // the top storey's inner X beam
+    virmon::beam::BeamResults(row, 0);
+    EXPECT_FALSE(TextShown("Req="));
+}
+
 TEST_F(DemoBeamSheetMarks, TheSheetChecksTheLinesShearAndTorsionFirst) {
     Open({"--beam-torsion"});
     // The inner X beam of the top storey's middle line: weak stirrups under

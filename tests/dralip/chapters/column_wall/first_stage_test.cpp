@@ -13,6 +13,7 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "tools/demo/demo_seismic_variants.h"
 
 namespace dralip::test {
 namespace {
@@ -56,6 +57,39 @@ TEST_F(FirstStageTest, TwoWaySlabSystemTitle) {
     EXPECT_EQ(text.find(" 1. AŞAMA DEPREM ANALİZİ-MANTAR SISTEM") != std::string::npos, true);
     EXPECT_EQ(Count(text, "TBDY2018-4.3.4.4"), 0);
 }
+
+// The demo's first-stage analysis under TBDY2018 as the start-up reads it:
+// the structural system of its project text, row 2 of the systems table (a
+// wall system), gives the first-stage table after the column analysis; the
+// same project with the frame system of row 1 prints none.
+struct SystemCase {
+    const char* header;
+    int system, table;
+};
+
+class FirstStageDemoTest : public FirstStageTest, public ::testing::WithParamInterface<SystemCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.firstStage = true;
+        s.seismicCode = demo::SeismicCodeByName("TBDY2018");
+        s.headerValues = GetParam().header;
+        return s;
+    }
+};
+
+TEST_P(FirstStageDemoTest, TheProjectsSystemDecidesTheTable) {
+    const SystemCase& c = GetParam();
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 6);
+    EXPECT_EQ(model::Model.Setting10_7, c.system);
+    EXPECT_EQ(TwoStageSeismicFlag(2), c.table);
+    const std::string text = PrintText([] { cw::PrintColumnAnalysis(0); });
+    EXPECT_EQ(Count(text, " TBDY2018-4.3.4.4  1. AŞAMA DEPREM ANALİZİ"), c.table);
+    EXPECT_EQ(Count(text, "¡16 - X deprem ¡"), c.table * model::ResultFiles.PanelRecordCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, FirstStageDemoTest,
+                         ::testing::Values(SystemCase{"", 2, 1}, SystemCase{"10.7=1", 1, 0}));
 
 }  // namespace
 }  // namespace dralip::test

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "dralip/chapters/seismic/time_history.h"
+#include "dralip/startup/project_values.h"
 #include "model/project/project_model.h"
 #include "model/results/time_history_file.h"
 #include "seismic_fixture.h"
@@ -141,6 +142,36 @@ TEST_F(TimeHistoryTest, DisplacementFileAndItsGraphs) {
     const model::TimeHistoryDisplacements cut = model::ReadTimeHistoryFile(base + ".TH2d", n);
     EXPECT_EQ(cut.Steps, model::MaxTimeHistorySteps);
     EXPECT_DOUBLE_EQ(cut.X[4], 0);
+}
+
+// The demo's time history integrated by the Hilber-Hughes-Taylor method, as
+// the start-up reads it: the method from the project text, alpha from
+// option 28.7 of the project's options.
+class HhtDemoTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.analysisMethod = 2;
+        s.hhtIntegration = true;
+        return s;
+    }
+};
+
+TEST_F(HhtDemoTest, MethodLineCarriesTheOptionsAlpha) {
+    ASSERT_EQ(model::Model.TimeHistoryValue4, 3);
+    EXPECT_DOUBLE_EQ(model::Options.HhtAlpha(), -0.1);
+    common::Language.EnglishFlag = 1;
+    LoadSeismicChapterValues();
+    std::vector<std::string> lines = Lines(PrintText(seismic::TimeHistoryChapter));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Time History Analysis Options           :Hilber Hughes Taylor  (à=-0.1");
+    EXPECT_EQ(lines[2], "Damped for time integration             :Rayleigh");
+    // Another alpha in the options is the line's.
+    model::Options.Value[28][7] = -0.3;
+    LoadSeismicChapterValues();
+    lines = Lines(PrintText(seismic::TimeHistoryChapter));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Time History Analysis Options           :Hilber Hughes Taylor  (à=-0.3");
 }
 
 }  // namespace

@@ -207,5 +207,25 @@ TEST_F(WallEffectReportTest, TheSeismicReportReachesTheChapter) {
     EXPECT_NE(report.find("DUVAR ETKILI DEPREM ANALIZI RAPORU"), std::string::npos);
 }
 
+
+// The same demo with the project's wall-effect switch (value 10 of header
+// group 8) off, as the start-up reads it: the wall records lie beside the
+// project, but the analysis did not take the walls' effect, so the start-up
+// leaves them closed and there is no report.
+class WallEffectSwitchOffTest : public WallEffectReportTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallEffectFixture::Spec();
+        s.headerValues = "8.10=0";
+        return s;
+    }
+};
+
+TEST_F(WallEffectSwitchOffTest, NoReportWithoutTheProjectsWallEffect) {
+    ASSERT_EQ(model::Model.Setting8_10, 0);
+    ASSERT_TRUE(std::filesystem::exists(base + ".Wmem"));
+    EXPECT_EQ(model::ResultFiles.WallMemberRecordCount, 0);
+    EXPECT_EQ(Report(), "");
+}
 }  // namespace
 }  // namespace dralip::test
