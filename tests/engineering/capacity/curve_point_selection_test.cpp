@@ -1,0 +1,90 @@
+// The choice of a polygon column curve's ten stored points under the
+// viewer's and the printed rules.
+
+#include "engineering/capacity/curve_point_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+namespace engineering {
+namespace {
+
+using Curve = std::array<double, 42>;
+using Points = std::array<std::int32_t, 10>;
+constexpr CurvePointRules Both[] = {ViewerCurvePointRules, PrintedCurvePointRules};
+
+// Forces falling evenly from 40 at point 1 to 0 at point 41.
+Curve EvenForces() {
+    Curve n{};
+    for (int k = 1; k <= 41; ++k) n[static_cast<std::size_t>(k)] = 41 - k;
+    return n;
+}
+
+// The largest moment at point 18: step = 40/9, up = 17, F = 17·9/40 =
+// 3.825 → 4. Compression side a = 17/4 = 4.25: the targets 23 + 4.25,
+// 23 + 8.5 and 23 + 12.75 are first passed by points 13 (28), 9 (32) and
+// 5 (36). Tension side b = 23/5 = 4.6: 18.4, 13.8, 9.2 and 4.6 by points 23
+// (18), 28 (13), 32 (9) and 37 (4).
+TEST(CurvePointSelection, EvenForcesWorkedByHand) {
+    const Curve n = EvenForces();
+    Curve m{};
+    for (int k = 1; k <= 41; ++k) m[static_cast<std::size_t>(k)] = 100 - (k - 18) * (k - 18);
+    for (const CurvePointRules& rules : Both)
+        EXPECT_EQ(SelectCurvePoints(n, m, rules), (Points{1, 5, 9, 13, 18, 23, 28, 32, 37, 41}));
+}
+
+TEST(CurvePointSelection, AFlatForceRangeKeepsTheFixedPoints) {
+    Curve n{}, m{};
+    n.fill(5);
+    m[20] = 3;
+    for (const CurvePointRules& rules : Both)
+        EXPECT_EQ(SelectCurvePoints(n, m, rules), (Points{1, 5, 9, 13, 17, 21, 25, 29, 33, 41}));
+}
+
+// No positive moment, the largest magnitude at point 30. In print the peak
+// is point 1: up = 0, F = 3; nothing lies before it, and on the tension
+// side every point from 2 is taken while the count is not below the point
+// (slots 4 to 8 get points 2 to 6), unsorted. On screen the peak is point
+// 30 and the slots come sorted.
+TEST(CurvePointSelection, ACurveWithoutAPositiveMoment) {
+    const Curve n = EvenForces();
+    Curve m{};
+    for (int k = 1; k <= 41; ++k) m[static_cast<std::size_t>(k)] = -50 + (k - 30) * (k - 30) * 0.01;
+    EXPECT_EQ(SelectCurvePoints(n, m, PrintedCurvePointRules), (Points{1, 5, 9, 1, 2, 3, 4, 5, 6, 41}));
+    const Points viewer = SelectCurvePoints(n, m, ViewerCurvePointRules);
+    EXPECT_NE(std::find(viewer.begin(), viewer.end(), 30), viewer.end());
+    EXPECT_TRUE(std::is_sorted(viewer.begin(), viewer.end()));
+    EXPECT_EQ(viewer.front(), 1);
+    EXPECT_EQ(viewer.back(), 41);
+}
+
+// A curve too short for the choice keeps the fixed points.
+TEST(CurvePointSelection, AShortListKeepsTheFixedPoints) {
+    const std::array<double, 10> n{}, m{};
+    for (const CurvePointRules& rules : Both)
+        EXPECT_EQ(SelectCurvePoints(n, m, rules), (Points{1, 5, 9, 13, 17, 21, 25, 29, 33, 41}));
+}
+
+// Even forces 40..0 and moments 10·(point): at force 27.5 the segment from
+// point 13 (28) to 14 (27) holds it, 130 + (27.5 − 28)·(140 − 130)/(27 − 28)
+// = 135; the compression end 40 is outside every segment (n < N(k) fails),
+// the tension end 0 is in the last.
+TEST(CurvePointSelection, TheMomentAtAForce) {
+    const Curve n = EvenForces();
+    Curve m{};
+    for (int k = 1; k <= 41; ++k) m[static_cast<std::size_t>(k)] = 10.0 * k;
+    double moment = -1;
+    ASSERT_TRUE(CurveMomentAtForce(n, m, 27.5, moment));
+    EXPECT_DOUBLE_EQ(moment, 135);
+    moment = -1;
+    EXPECT_FALSE(CurveMomentAtForce(n, m, 40, moment));
+    EXPECT_FALSE(CurveMomentAtForce(n, m, 45, moment));
+    EXPECT_EQ(moment, -1);
+    ASSERT_TRUE(CurveMomentAtForce(n, m, 0, moment));
+    EXPECT_DOUBLE_EQ(moment, 410);
+}
+
+}  // namespace
+}  // namespace engineering
