@@ -20,41 +20,31 @@ std::array<std::int32_t, 10> SelectCurvePoints(std::span<const double> N, std::s
 
     const double step = (n(1) - n(41)) / 9;
     if (step == 0) return sel;
-    std::int32_t K = 0;
+    std::int32_t K = 1;
     double largest = 0;
     for (std::int32_t k = 1; k <= 41; ++k)
         if (m(k) > largest) largest = m(k), K = k;
-    if (K == 0 && rules.PeakOfLargestMagnitude) {
-        K = 21;
-        largest = 0;
-        for (std::int32_t k = 1; k <= 41; ++k)
-            if (std::fabs(m(k)) > largest) largest = std::fabs(m(k)), K = k;
-    }
-    if (K == 0) K = 1;
     const double up = n(1) - n(K), down = n(K) - n(41);
     std::int32_t F = std::clamp(static_cast<std::int32_t>(std::nearbyint(up / step)), 3, 7);
-    bool tried[10] = {};
     bool lowered = false, raised = false;
     for (;;) {
-        tried[F] = true;
         put(F, K);
         const double a = up / F;
         std::int32_t c = F;
         for (std::int32_t k = K - 1; k >= 2; --k)
             if ((c > 1 && target(n(K) + (F + 1 - c) * a) < n(k)) || c >= k) put(--c, k);
         if (c > 1 && F > 4) {
-            if (rules.TrySlotsOnce ? !tried[F - 1] : !raised) {
-                lowered = true;
-                --F;
-                continue;
-            }
-            if (!rules.TrySlotsOnce) break;  // the slot went back and forth once: keep this selection
+            if (raised) break;  // the slot went back and forth once
+            lowered = true;
+            --F;
+            continue;
         }
         const double b = down / (9 - F);
         c = F;
         for (std::int32_t k = K + 1; k <= 40; ++k)
             if ((c > 1 && target(n(K) - (c + 1 - F) * b) > n(k)) || c >= k) put(++c, k);
-        if (c < 8 && F < 5 && (rules.TrySlotsOnce ? !tried[F + 1] : !lowered)) {
+        if (c < 8 && F < 5) {
+            if (lowered) break;
             raised = true;
             ++F;
             continue;

@@ -18,21 +18,19 @@ struct CurvePointRules {
     bool SinglePrecisionTargets = true;
     // Slots 1..9 are sorted by point number at the end.
     bool SortSlots = true;
-    // A curve without a positive moment takes the point of the largest
-    // magnitude as its peak (the middle point when all are 0); else point 1.
-    bool PeakOfLargestMagnitude = true;
-    // A curve whose sides cannot be filled tries each slot of the peak once;
-    // else the slot moves between 4 and 5 once at most and the search ends
-    // when it would move back.
-    bool TrySlotsOnce = true;
 };
 
-// The viewer's capacity run and the printed chapters.
-inline constexpr CurvePointRules ViewerCurvePointRules{true, true, true, true};
-inline constexpr CurvePointRules PrintedCurvePointRules{false, false, false, false};
+// The viewer's capacity run; the printed chapters and the viewer's ratio
+// tables.
+inline constexpr CurvePointRules ViewerCurvePointRules{true, true};
+inline constexpr CurvePointRules PrintedCurvePointRules{false, false};
+inline constexpr CurvePointRules RatioTableCurvePointRules{false, false};
 
 // Points 1..41 (index 0 unused; both lists at least 42 long): axial forces N
 // (compression end first) and moments M. The point numbers of slots 0..9.
+// A curve without a positive moment takes point 1 as its peak; when neither
+// side of the peak can be filled, its slot moves between 4 and 5 once and
+// the choice as it then stands is kept.
 std::array<std::int32_t, 10> SelectCurvePoints(std::span<const double> N, std::span<const double> M,
                                                const CurvePointRules& rules);
 

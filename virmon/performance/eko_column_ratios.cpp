@@ -79,7 +79,7 @@ Curve10 PolygonCurve(std::int32_t c, int direction, double kappa) {
     ColumnMomentCapacity(c, direction, 0, unused);
     CurvePoints U{}, V{};
     TakeTable(U, V);
-    const std::array<std::int32_t, 10> idx = SelectCurvePoints(U, V);
+    const std::array<std::int32_t, 10> idx = engineering::SelectCurvePoints(U, V, engineering::RatioTableCurvePointRules);
     Curve10 out;
     for (int k = 0; k <= 9; ++k) {
         const std::size_t i = static_cast<std::size_t>(idx[static_cast<std::size_t>(k)]);

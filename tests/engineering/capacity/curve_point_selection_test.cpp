@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace engineering {
 namespace {
@@ -43,21 +43,36 @@ TEST(CurvePointSelection, AFlatForceRangeKeepsTheFixedPoints) {
         EXPECT_EQ(SelectCurvePoints(n, m, rules), (Points{1, 5, 9, 13, 17, 21, 25, 29, 33, 41}));
 }
 
-// No positive moment, the largest magnitude at point 30. In print the peak
-// is point 1: up = 0, F = 3; nothing lies before it, and on the tension
-// side every point from 2 is taken while the count is not below the point
-// (slots 4 to 8 get points 2 to 6), unsorted. On screen the peak is point
-// 30 and the slots come sorted.
-TEST(CurvePointSelection, ACurveWithoutAPositiveMoment) {
+// No positive moment: the peak is point 1 under both rules. up = 0 gives
+// F = 3; nothing lies before the peak, and on the tension side every point
+// from 2 is taken while the count is not below the point (slots 4 to 8 get
+// points 2 to 6, the count runs on past slot 9). In print the slots stay as
+// they are; on screen they come sorted.
+TEST(CurvePointSelection, ACurveWithoutAPositiveMomentTakesPointOne) {
     const Curve n = EvenForces();
     Curve m{};
     for (int k = 1; k <= 41; ++k) m[static_cast<std::size_t>(k)] = -50 + (k - 30) * (k - 30) * 0.01;
     EXPECT_EQ(SelectCurvePoints(n, m, PrintedCurvePointRules), (Points{1, 5, 9, 1, 2, 3, 4, 5, 6, 41}));
-    const Points viewer = SelectCurvePoints(n, m, ViewerCurvePointRules);
-    EXPECT_NE(std::find(viewer.begin(), viewer.end(), 30), viewer.end());
-    EXPECT_TRUE(std::is_sorted(viewer.begin(), viewer.end()));
-    EXPECT_EQ(viewer.front(), 1);
-    EXPECT_EQ(viewer.back(), 41);
+    EXPECT_EQ(SelectCurvePoints(n, m, RatioTableCurvePointRules), (Points{1, 5, 9, 1, 2, 3, 4, 5, 6, 41}));
+    EXPECT_EQ(SelectCurvePoints(n, m, ViewerCurvePointRules), (Points{1, 1, 2, 3, 4, 5, 5, 6, 9, 41}));
+}
+
+// The peak at point 5 of forces 400, 350, 300, 260, 222, then 200 up to
+// point 39, 100 at point 40 and 0: step = 400/9 = 44.4, up = 178, F = 4.
+// F = 4: points 4, 3, 2 fill slots 3, 2, 1; on the tension side b = 222/5 =
+// 44.4 and only point 40 (100) lies below 222 − 44.4 = 177.6: slot 5, too
+// few, so F = 5. F = 5: the peak in slot 5, points 4, 3, 2 in slots 4, 3, 2
+// and slot 1 is left over: the slot would move back to 4, so the choice
+// stands as it is (slots 6 to 8 keep 25, 29, 33), under both rules.
+TEST(CurvePointSelection, ThePeakSlotMovesBetween4And5Once) {
+    Curve n{}, m{};
+    const double head[] = {0, 400, 350, 300, 260, 222};
+    for (int k = 1; k <= 41; ++k) {
+        n[static_cast<std::size_t>(k)] = k <= 5 ? head[k] : k <= 39 ? 200 : k == 40 ? 100 : 0;
+        m[static_cast<std::size_t>(k)] = 100 - std::abs(k - 5);
+    }
+    for (const CurvePointRules& rules : {ViewerCurvePointRules, PrintedCurvePointRules, RatioTableCurvePointRules})
+        EXPECT_EQ(SelectCurvePoints(n, m, rules), (Points{1, 2, 2, 3, 4, 5, 25, 29, 33, 41}));
 }
 
 // A curve too short for the choice keeps the fixed points.
