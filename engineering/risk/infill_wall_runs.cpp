@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
+#include "model/libraries/load_use.h"
+#include "model/project/project_model.h"
 
 namespace engineering::risk {
 
@@ -38,6 +40,39 @@ InfillWallValues EvaluateInfillWall(double length, double height, double thickne
 }
 
 bool FullSpan(const InfillSpan& s) { return s.Thickness > 0 && s.Flag == 1; }
+
+double InfillCoat(std::int32_t kind, double thickness) {
+    if (kind != 0 && kind != 1) return 0;
+    const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
+    return w ? 2.0 * w->Values[8] : 0;
+}
+
+InfillSpan BeamInfillSpan(const model::BeamEntry& e, const model::BeamRecord& rec, double storeyHeight, double storeyHeightCm,
+                          bool startSupport, bool endSupport, double openings, const InfillWallRules& rules,
+                          InfillWallLength& length) {
+    using BR = model::BeamRecord;
+    InfillSpan s;
+    s.Member = e.Number;
+    s.Kind = e.V17 / 1000;
+    s.Thickness = e.V17 - 1000.0 * s.Kind;
+    const std::int32_t coded = e.V18 / 10000;
+    s.Height = e.V18 - 10000.0 * coded;
+    const double offsets = static_cast<double>(e.StartLevel) + e.EndLevel;
+    s.Flag = FullHeightFlag(coded, s.Height + offsets / 2, storeyHeightCm, rules);
+    s.StartColumn = rec.Get(BR::StartColumn);
+    s.EndColumn = rec.Get(BR::EndColumn);
+    const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    length = WallLengthOf(x2 - x1, y2 - y1, startSupport ? rec.Get(BR::StartSupportInner) : 0.0,
+                          endSupport ? rec.Get(BR::EndSupportInner) : 0.0, rules);
+    s.Length = length.L;
+    s.Gap = storeyHeight - e.Depth / 100.0 - s.Height / 100 - offsets / 200;
+    if (FullSpan(s)) {
+        s.Coat = InfillCoat(s.Kind, s.Thickness);
+        s.Openings = openings;
+    }
+    return s;
+}
 
 std::vector<InfillRun> InfillWallRuns(const std::vector<InfillSpan>& spans, const InfillWallRules& rules) {
     std::vector<InfillRun> walls;

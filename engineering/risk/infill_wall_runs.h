@@ -14,6 +14,11 @@
 #include <vector>
 
 #include "engineering/risk/risk_limits.h"
+#include "model/results/records.h"
+
+namespace model {
+struct BeamEntry;
+}  // namespace model
 
 namespace engineering::risk {
 
@@ -64,6 +69,7 @@ bool TooOpen(const InfillWallValues& v, const InfillWallRules& rules);
 // One span of a beam line as the program reads it.
 struct InfillSpan {
     std::int32_t Member = 0;  // the beam's member number: equal numbers in a row are one run
+    std::int32_t Kind = 0;    // the wall kind (0 brick, 1 gas concrete, ...)
     double Thickness = 0;     // t, cm
     double Height = 0;        // H, cm
     std::int32_t Flag = 0;    // the height flag after the full-height rule
@@ -76,6 +82,21 @@ struct InfillSpan {
 
 // A full span: a wall that reaches the beam above.
 bool FullSpan(const InfillSpan& s);
+
+// Twice the coat (value 9) of the first wall type of the load library for
+// a wall of kind 0 or 1 and this thickness; 0 for other kinds or none.
+double InfillCoat(std::int32_t kind, double thickness);
+
+// Beam-table span e with its ".BEA" record as both reports read it: the
+// wall code's kind and thickness, the height code's height and flag (after
+// the full-height rule against `storeyHeightCm`), the length between the
+// axis crossings less the support length of each end that `startSupport`
+// and `endSupport` name (its direction shares into `length`), the gap over
+// the wall under a storey of `storeyHeight` m, the end columns; a full span
+// also takes its coat and its windows' area `openings` (m²).
+InfillSpan BeamInfillSpan(const model::BeamEntry& e, const model::BeamRecord& rec, double storeyHeight, double storeyHeightCm,
+                          bool startSupport, bool endSupport, double openings, const InfillWallRules& rules,
+                          InfillWallLength& length);
 
 // One wall made of a run: its spans First..Last (indices of the span list),
 // L, H, thickness with coats B and the opening area Ab it is judged with.

@@ -73,13 +73,6 @@ OpeningAreas OpeningAreasOfProject() {
     return a;
 }
 
-// Twice the coat (value 9) of the first wall type of the load library that
-// applies to the kind and thickness; 0 when none does.
-double CoatThickness(std::int32_t kind, double thickness) {
-    const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
-    return w ? 2.0 * w->Values[8] : 0;
-}
-
 std::string KindText(std::int32_t kind, double thickness) {
     switch (kind) {
         case 0: return LangText("Tugla", "Brick");
@@ -176,7 +169,7 @@ void WallTablePass(ReportLines& out, std::int32_t critical, const OpeningAreas& 
         w.H = h;
         w.Thickness = e.V4;
         if (w.Thickness < 5) continue;
-        w.B = w.Thickness + CoatThickness(0, w.Thickness);
+        w.B = w.Thickness + engineering::risk::InfillCoat(0, w.Thickness);
         w.Ab = openings.Wall[static_cast<std::size_t>(i)];
         w.Framed = WallFramed(e.V13);
         Evaluate(w, cx, cy);
@@ -208,7 +201,7 @@ void BeamWallPass(ReportLines& out, std::int32_t critical, const OpeningAreas& o
     const std::int32_t n = Model.BeamTotal;
     if (!rt::Files.IsOpen(model::BeamFileNo)) return;
     struct SpanRow {
-        std::int32_t Storey = 0, Kind = 0, RowStorey = 0, Panel = 0;
+        std::int32_t Storey = 0, RowStorey = 0, Panel = 0;
         double Cx = 0, Cy = 0;
     };
     std::vector<engineering::risk::InfillSpan> spans;
@@ -220,14 +213,6 @@ void BeamWallPass(ReportLines& out, std::int32_t critical, const OpeningAreas& o
         const model::BeamEntry& e = Model.BeamTable[k];
         SpanRow r;
         r.Storey = model::MemberStorey(e.Number, Model.BeamDivisor) + 1;
-        r.Kind = static_cast<std::int32_t>(rt::Int(e.V17 / 1000.0));
-        engineering::risk::InfillSpan span;
-        span.Member = e.Number;
-        span.Thickness = e.V17 - 1000.0 * r.Kind;
-        const std::int32_t coded = static_cast<std::int32_t>(rt::Int(e.V18 / 10000.0));
-        span.Height = e.V18 - 10000.0 * coded;
-        const double offsets = static_cast<double>(e.StartLevel) + e.EndLevel;
-        span.Flag = engineering::risk::FullHeightFlag(coded, span.Height + offsets / 2, StoreyHeightCm(r.Storey), Rules);
         rt::Get(model::BeamFileNo, k, rec);
         const std::int32_t row = rec.Get(BR::DiaphragmRowA);
         if (row >= 1 && row <= model::MaxDiaphragmRows) {
@@ -235,22 +220,13 @@ void BeamWallPass(ReportLines& out, std::int32_t critical, const OpeningAreas& o
             if (ref >= 1 && ref <= model::MaxDiaphragmRows) r.RowStorey = seismic.DiaphragmStorey[ref];
         }
         r.Panel = rec.Get(BR::PanelRecord);
-        span.StartColumn = rec.Get(BR::StartColumn);
-        span.EndColumn = rec.Get(BR::EndColumn);
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        const engineering::risk::InfillWallLength length = engineering::risk::WallLengthOf(
-            x2 - x1, y2 - y1, ColumnContinues(span.StartColumn) ? rec.Get(BR::StartSupportInner) : 0.0,
-            ColumnContinues(span.EndColumn) ? rec.Get(BR::EndSupportInner) : 0.0, Rules);
-        span.Length = length.L;
+        engineering::risk::InfillWallLength length;
+        const engineering::risk::InfillSpan span = engineering::risk::BeamInfillSpan(
+            e, rec, StoreyHeight(r.Storey), StoreyHeightCm(r.Storey), ColumnContinues(rec.Get(BR::StartColumn)),
+            ColumnContinues(rec.Get(BR::EndColumn)), openings.Beam[static_cast<std::size_t>(k)], Rules, length);
         r.Cx = length.Cx;
         r.Cy = length.Cy;
-        span.Gap = StoreyHeight(r.Storey) - e.Depth / 100.0 - span.Height / 100 - offsets / 200;
-        if (engineering::risk::FullSpan(span)) {
-            MarkWalls(r.Storey);
-            span.Coat = r.Kind == 0 || r.Kind == 1 ? CoatThickness(r.Kind, span.Thickness) : 0;
-            span.Openings = openings.Beam[static_cast<std::size_t>(k)];
-        }
+        if (engineering::risk::FullSpan(span)) MarkWalls(r.Storey);
         spans.push_back(span);
         rows.push_back(r);
     }
@@ -259,7 +235,7 @@ void BeamWallPass(ReportLines& out, std::int32_t critical, const OpeningAreas& o
         const SpanRow& last = rows[run.Last];
         const model::BeamEntry& e = Model.BeamTable[k];
         WallRow w;
-        w.Kind = last.Kind;
+        w.Kind = spans[run.Last].Kind;
         w.Thickness = spans[run.Last].Thickness;
         w.Axis = e.LineAxis;
         w.SecondAxis = e.EndAxis;

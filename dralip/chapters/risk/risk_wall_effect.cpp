@@ -65,14 +65,6 @@ double StoreyHeight(std::int32_t s) {
     return static_cast<double>(Model.StoreyTable[s].Level) - Model.StoreyTable[s - 1].Level;
 }
 
-// Twice the per-face plaster of the first load-use row of the kind and
-// thickness whose seventh and eighth values are both positive.
-double PlasterThickness(std::int32_t kind, double thickness) {
-    if (kind != 0 && kind != 1) return 0;
-    const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
-    return w ? 2.0 * w->Values[8] : 0;
-}
-
 std::string KindText(std::int32_t kind, double thickness) {
     switch (kind) {
         case 0: return LangText("Tugla", "Brick");
@@ -176,7 +168,7 @@ void WallTableWalls(bool print) {
         w.L = length.L;
         w.B = e.V4;
         w.Kind = 0;
-        w.Be = w.B + PlasterThickness(0, w.B);
+        w.Be = w.B + engineering::risk::InfillCoat(0, w.B);
         w.H = h;
         w.InFrame = inFrame;
         if (w.B < 5) continue;
@@ -203,7 +195,7 @@ void BeamLineWalls(bool print) {
     dralip::BuildMemberOrder(dralip::OrderBeams);
     const model::SeismicResultsState& seismic = model::SeismicResults;
     struct SpanRow {
-        std::int32_t K = 0, Storey = 0, Kind = 0, Printed = 0, Panel = 0;
+        std::int32_t K = 0, Storey = 0, Printed = 0, Panel = 0;
         double Cx = 0, Cy = 0;
     };
     std::vector<engineering::risk::InfillSpan> spans;
@@ -216,14 +208,6 @@ void BeamLineWalls(bool print) {
         SpanRow r;
         r.K = k;
         r.Storey = model::MemberStorey(e.Number, Model.BeamDivisor) + 1;
-        r.Kind = e.V17 / 1000;
-        engineering::risk::InfillSpan span;
-        span.Member = e.Number;
-        span.Thickness = e.V17 - 1000.0 * r.Kind;
-        const std::int32_t coded = e.V18 / 10000;
-        span.Height = e.V18 - 10000.0 * coded;
-        const double offsets = static_cast<double>(e.StartLevel) + e.EndLevel;
-        span.Flag = engineering::risk::FullHeightFlag(coded, offsets / 2 + span.Height, StoreyHeight(r.Storey) * 100, Rules);
         rt::Get(model::BeamFileNo, k, rec);
         const std::int32_t row = rec.Get(BR::DiaphragmRowA);
         if (row >= 1 && row <= 1111) {
@@ -231,22 +215,13 @@ void BeamLineWalls(bool print) {
             if (link > 0 && link <= 1111) r.Printed = seismic.DiaphragmStorey[link];
         }
         r.Panel = rec.Get(BR::PanelRecord);
-        span.StartColumn = rec.Get(BR::StartColumn);
-        span.EndColumn = rec.Get(BR::EndColumn);
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        const engineering::risk::InfillWallLength length = engineering::risk::WallLengthOf(
-            x2 - x1, y2 - y1, SupportedColumn(span.StartColumn) ? rec.Get(BR::StartSupportInner) : 0.0,
-            SupportedColumn(span.EndColumn) ? rec.Get(BR::EndSupportInner) : 0.0, Rules);
-        span.Length = length.L;
+        engineering::risk::InfillWallLength length;
+        const engineering::risk::InfillSpan span = engineering::risk::BeamInfillSpan(
+            e, rec, StoreyHeight(r.Storey), StoreyHeight(r.Storey) * 100, SupportedColumn(rec.Get(BR::StartColumn)),
+            SupportedColumn(rec.Get(BR::EndColumn)), RiskMembers.BeamOpeningArea[static_cast<std::size_t>(k)], Rules, length);
         r.Cx = length.Cx;
         r.Cy = length.Cy;
-        span.Gap = StoreyHeight(r.Storey) - e.Depth / 100.0 - span.Height / 100 - offsets / 200;
-        if (engineering::risk::FullSpan(span)) {
-            if (r.Storey >= 0 && r.Storey <= 99) Risk.StoreyHasWalls[r.Storey] = 1;
-            span.Coat = PlasterThickness(r.Kind, span.Thickness);
-            span.Openings = RiskMembers.BeamOpeningArea[static_cast<std::size_t>(k)];
-        }
+        if (engineering::risk::FullSpan(span) && r.Storey >= 0 && r.Storey <= 99) Risk.StoreyHasWalls[r.Storey] = 1;
         spans.push_back(span);
         rows.push_back(r);
     }
@@ -254,7 +229,7 @@ void BeamLineWalls(bool print) {
         const SpanRow& last = rows[run.Last];
         const model::BeamEntry& e = Model.BeamTable[last.K];
         WallRow w;
-        w.Kind = last.Kind;
+        w.Kind = spans[run.Last].Kind;
         w.B = spans[run.Last].Thickness;
         w.Axis = e.LineAxis;
         w.First = Model.BeamTable[rows[run.First].K].StartAxis;
