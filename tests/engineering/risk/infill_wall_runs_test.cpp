@@ -7,7 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
+
+#include "common/helpers/axis_state.h"
+#include "model/libraries/load_use.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
 
 namespace engineering::risk {
 namespace {
@@ -177,6 +183,92 @@ TEST(InfillWallRuns, LengthTopAndShareByTheRules) {
     EXPECT_TRUE(v.Effective);
     EXPECT_TRUE(TooOpen(v, PrintedInfillWallRules));
     EXPECT_FALSE(EvaluateInfillWall(3.0, 270, 23, 0.05 * 8.1 * (1 + 1e-9), true, PrintedInfillWallRules).Effective);
+}
+
+// The coats of the load library: the first wall type of the kind and
+// thickness whose values 7 and 8 are both given counts its value 9 twice;
+// kinds 2 and above take none.
+TEST(InfillWallRuns, CoatOfTheFirstApplyingWallType) {
+    const model::LoadUseState kept = model::LoadUse;
+    model::LoadUse = model::LoadUseState{};
+    auto type = [](int e, int kind, float t, float v7, float v8, float v9) {
+        model::SlabTypeRecord& w = model::LoadUse.SlabTypeRecords[e];
+        w.Value1 = kind;
+        w.Values[1] = t;  // value 2; values 7, 8 and 9 follow at 6, 7 and 8
+        w.Values[6] = v7;
+        w.Values[7] = v8;
+        w.Values[8] = v9;
+    };
+    type(1, 0, 19, 0, 1, 5);    // no unit length: does not apply
+    type(2, 0, 19, 1, 1, 2);    // brick 19: 2 × 2 = 4
+    type(3, 1, 20, 1, 1, 1.5);  // gas concrete 20: 3
+    type(4, 2, 6, 1, 1, 1);     // glass: no coat whatever the library says
+    model::LoadUse.SlabTypeRecordCount = 4;
+    EXPECT_DOUBLE_EQ(InfillCoat(0, 19), 4);
+    EXPECT_DOUBLE_EQ(InfillCoat(1, 20), 3);
+    EXPECT_DOUBLE_EQ(InfillCoat(1, 19), 0);
+    EXPECT_DOUBLE_EQ(InfillCoat(2, 6), 0);
+    model::LoadUse = kept;
+}
+
+// A span on axis y = 3 from x = 0 to x = 5 under a 50 cm beam, 19 cm of
+// brick 250 cm high on a 3.0 m storey (250 > 300 − 60: full height), the
+// first end's 0.2 m support taken off: L = 4.8, shares 1 and 0, gap
+// 3.0 − 0.5 − 2.5 = 0, the coat 4 and its windows. At 150 cm the wall is
+// not full: flag 0 as coded, gap 1.0 m, no coat and no windows.
+TEST(InfillWallRuns, BeamSpanWorkedByHand) {
+    const model::LoadUseState kept = model::LoadUse;
+    model::LoadUse = model::LoadUseState{};
+    model::SlabTypeRecord& brick = model::LoadUse.SlabTypeRecords[1];
+    brick.Value1 = 0;
+    brick.Values[1] = 19;
+    brick.Values[6] = brick.Values[7] = 1;
+    brick.Values[8] = 2;
+    model::LoadUse.SlabTypeRecordCount = 1;
+    common::Axes = common::AxisState{};
+    common::Axes.XAxisTable[1] = {0, 0, ""};
+    common::Axes.XAxisTable[2] = {0, 5, ""};
+    common::Axes.YAxisTable[1] = {0, 3, ""};
+    model::BeamEntry e;
+    e.Number = 1203;
+    e.Depth = 50;
+    e.LineAxis = 2001;
+    e.StartAxis = 1001;
+    e.EndAxis = 1002;
+    e.V17 = 19;
+    e.V18 = 250;
+    model::BeamRecord rec;
+    rec.Set(model::BeamRecord::StartColumn, std::int16_t{4});
+    rec.Set(model::BeamRecord::EndColumn, std::int16_t{5});
+    rec.Set(model::BeamRecord::StartSupportInner, 0.2f);
+    rec.Set(model::BeamRecord::EndSupportInner, 0.25f);
+    for (const InfillWallRules& rules : Both) {
+        InfillWallLength length;
+        const InfillSpan s = BeamInfillSpan(e, rec, 3.0, 300, true, false, 0.6, rules, length);
+        EXPECT_EQ(s.Member, 1203);
+        EXPECT_EQ(s.Kind, 0);
+        EXPECT_DOUBLE_EQ(s.Thickness, 19);
+        EXPECT_DOUBLE_EQ(s.Height, 250);
+        EXPECT_EQ(s.Flag, 1);
+        EXPECT_NEAR(s.Length, 4.8, 1e-6);
+        EXPECT_DOUBLE_EQ(length.Cx, 1);
+        EXPECT_DOUBLE_EQ(length.Cy, 0);
+        EXPECT_NEAR(s.Gap, 0, 1e-12);
+        EXPECT_DOUBLE_EQ(s.Coat, 4);
+        EXPECT_DOUBLE_EQ(s.Openings, 0.6);
+        EXPECT_EQ(s.StartColumn, 4);
+        EXPECT_EQ(s.EndColumn, 5);
+        model::BeamEntry low = e;
+        low.V18 = 150;
+        const InfillSpan l = BeamInfillSpan(low, rec, 3.0, 300, true, true, 0.6, rules, length);
+        EXPECT_EQ(l.Flag, 0);
+        EXPECT_NEAR(l.Length, 4.55, 1e-6);
+        EXPECT_NEAR(l.Gap, 1.0, 1e-12);
+        EXPECT_EQ(l.Coat, 0);
+        EXPECT_EQ(l.Openings, 0);
+    }
+    common::Axes = common::AxisState{};
+    model::LoadUse = kept;
 }
 
 }  // namespace
