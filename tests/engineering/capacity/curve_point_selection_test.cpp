@@ -75,6 +75,22 @@ TEST(CurvePointSelection, ThePeakSlotMovesBetween4And5Once) {
         EXPECT_EQ(SelectCurvePoints(n, m, rules), (Points{1, 2, 2, 3, 4, 5, 25, 29, 33, 41}));
 }
 
+// Even forces 40..0 with the peak at point 14: up = 13, F = 13·9/40 =
+// 2.925 → 3, a = 13/3. The first compression target is 27 + 13/3 =
+// 31.3333…, whose single-precision value 31.33333397 is point 10's force:
+// in double the target lies below it and point 10 takes slot 2; in single
+// precision it does not, and point 9 (32) does. Then 27 + 2·13/3 = 35.67 is
+// first passed by point 5 (36). The tension side (b = 27/6 = 4.5, targets
+// 22.5, 18, 13.5, 9, 4.5) takes points 19, 24, 28, 33 and 37 under both.
+TEST(CurvePointSelection, TheSpacingTargetsInSingleOrDoublePrecision) {
+    Curve n = EvenForces(), m{};
+    n[10] = static_cast<float>(27 + 13.0 / 3);
+    for (int k = 1; k <= 41; ++k) m[static_cast<std::size_t>(k)] = 100 - std::abs(k - 14);
+    EXPECT_EQ(SelectCurvePoints(n, m, PrintedCurvePointRules), (Points{1, 5, 10, 14, 19, 24, 28, 33, 37, 41}));
+    EXPECT_EQ(SelectCurvePoints(n, m, RatioTableCurvePointRules), (Points{1, 5, 10, 14, 19, 24, 28, 33, 37, 41}));
+    EXPECT_EQ(SelectCurvePoints(n, m, ViewerCurvePointRules), (Points{1, 5, 9, 14, 19, 24, 28, 33, 37, 41}));
+}
+
 // A curve too short for the choice keeps the fixed points.
 TEST(CurvePointSelection, AShortListKeepsTheFixedPoints) {
     const std::array<double, 10> n{}, m{};
