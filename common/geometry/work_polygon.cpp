@@ -44,4 +44,17 @@ void PolygonExtents() {
     w.PolygonMeanY = static_cast<float>(sy);
 }
 
+void CentredRectangle(double width, double height) {
+    WorkPolygonState& w = WorkPolygon;
+    const float x = static_cast<float>(width / 2), y = static_cast<float>(height / 2);
+    const float xs[6] = {-x, -x, x, x, -x, 0};
+    const float ys[6] = {-y, y, y, -y, -y, 0};
+    for (int i = 0; i < 6; ++i) {
+        w.WorkPolygonX[i + 1] = xs[i];
+        w.WorkPolygonY[i + 1] = ys[i];
+    }
+    w.WorkPolygonCount = 5;
+    PolygonExtents();
+}
+
 }  // namespace common

@@ -35,4 +35,9 @@ void RotatePolygon(double angle);
 // (sum / (count - 1); the sums themselves for fewer than two points).
 void PolygonExtents();
 
+// The rectangle `width` (along X) by `height` (along Y) about the origin as
+// the work polygon: corners (-w/2, -h/2), (-w/2, h/2), (w/2, h/2), (w/2, -h/2)
+// and the first again, the point after them cleared, with its extents.
+void CentredRectangle(double width, double height);
+
 }  // namespace common

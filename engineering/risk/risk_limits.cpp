@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/helpers/axis_geometry.h"
+
 namespace engineering::risk {
 
 namespace {
@@ -127,8 +129,7 @@ InfillWallValues InfillWallAreas(double length, double height, double thickness,
         v.Ab = 0.01;
     }
     v.A = length * thickness / 100;
-    const double a = 100 * length, b = height;
-    v.Rd = a * a + b * b > 0 ? std::sqrt(a * a + b * b) : 0.0;
+    v.Rd = common::Hypot(100 * length, height);
     v.Effective = thickness > 0 && v.Rd / thickness <= 40 && v.Ab / v.Aw <= 0.05 && inFrame;
     return v;
 }

@@ -49,7 +49,7 @@ double GuardedCapacityMoment(double demand, double capacity);
 
 // An infill wall of length L (m), height H (cm) and thickness Be with its
 // plaster (cm), its openings' area Ab (m2): Aw = L H/100 (0.01 with Ab 0.01
-// when 0), A = L Be/100, Rd = sqrt((100 L)^2 + H^2) (cm); effective when
+// when 0), A = L Be/100, Rd = Hypot(100 L, H) in single precision (cm); effective when
 // Rd/Be <= 40, Ab/Aw <= 0.05 and the wall stands in a frame.
 struct InfillWallValues {
     double Aw = 0, Ab = 0, A = 0, Rd = 0;

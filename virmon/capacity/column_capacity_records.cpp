@@ -1,6 +1,7 @@
 #include "virmon/capacity/column_capacity_records.h"
 
 #include "engineering/capacity/confinement_flags.h"
+#include "engineering/capacity/curve_point_selection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,15 +95,10 @@ void StorePolygonCurve(CAP& r, int curve, std::int32_t c, int sense, double fact
     TakeCapacityTable(U2, V2);
     for (int k = 1; k <= 8; ++k) {
         const float N = static_cast<float>(r.Get(CAP::CurveAxialForce(10 * curve + k)) * 1000.0);
-        for (int m = 1; m <= 40; ++m) {
-            const double a = U2[static_cast<std::size_t>(m)], b = U2[static_cast<std::size_t>(m) + 1];
-            if (!(b <= N && N < a)) continue;
-            const double M = V2[static_cast<std::size_t>(m)] +
-                             (N - a) * (V2[static_cast<std::size_t>(m) + 1] - V2[static_cast<std::size_t>(m)]) / (b - a);
-            const float stored = static_cast<float>(M * factor / 100000);
-            if (stored < r.Get(CAP::CurveMoment(10 * curve + k))) r.Set(CAP::CurveMoment(10 * curve + k), stored);
-            break;
-        }
+        double M = 0;
+        if (!engineering::CurveMomentAtForce(U2, V2, N, M)) continue;
+        const float stored = static_cast<float>(M * factor / 100000);
+        if (stored < r.Get(CAP::CurveMoment(10 * curve + k))) r.Set(CAP::CurveMoment(10 * curve + k), stored);
     }
 }
 
@@ -377,73 +373,6 @@ void BeamEntry(std::int32_t b, std::int32_t mode) {
 }
 
 }  // namespace
-
-std::array<std::int32_t, 10> SelectCurvePoints(const CurvePoints& U, const CurvePoints& V) {
-    std::array<std::int32_t, 10> L = {1, 5, 9, 13, 17, 21, 25, 29, 33, 41};
-    auto u = [&](std::int32_t i) { return U[static_cast<std::size_t>(i)]; };
-    const double s = (u(1) - u(41)) / 9;
-    if (s == 0) return L;
-    std::int32_t mb = 0;
-    double largest = 0;
-    for (std::int32_t m = 1; m <= 41; ++m)
-        if (V[static_cast<std::size_t>(m)] > largest) {
-            largest = V[static_cast<std::size_t>(m)];
-            mb = m;
-        }
-    if (mb == 0) {
-        // No positive moment: the point of the largest magnitude, else the middle.
-        mb = 21;
-        largest = 0;
-        for (std::int32_t m = 1; m <= 41; ++m)
-            if (std::fabs(V[static_cast<std::size_t>(m)]) > largest) {
-                largest = std::fabs(V[static_cast<std::size_t>(m)]);
-                mb = m;
-            }
-    }
-    const double d1 = u(1) - u(mb), d2 = u(mb) - u(41);
-    std::int32_t nb = static_cast<std::int32_t>(std::nearbyint(d1 / s));
-    nb = std::clamp(nb, 3, 7);
-    // Each slot count is tried once, so a curve whose sides cannot be
-    // filled ends after at most five tries.
-    bool tried[10] = {};
-    for (;;) {
-        tried[nb] = true;
-        L[static_cast<std::size_t>(nb)] = mb;
-        const double step1 = d1 / nb;
-        std::int32_t cnt = nb;
-        for (std::int32_t m = mb - 1; m >= 2; --m) {
-            const float target = static_cast<float>(u(mb) + (nb + 1 - cnt) * step1);
-            if ((target < u(m) && cnt > 1) || cnt >= m) {
-                --cnt;
-                L[static_cast<std::size_t>(cnt)] = m;
-            }
-        }
-        if (cnt > 1 && nb > 4 && !tried[nb - 1]) {
-            --nb;
-            continue;
-        }
-        const double step2 = d2 / (9 - nb);
-        cnt = nb;
-        for (std::int32_t m = mb + 1; m <= 40 && cnt < 9; ++m) {
-            const float target = static_cast<float>(u(mb) - (cnt + 1 - nb) * step2);
-            if ((target > u(m) && cnt > 1) || cnt >= m) {
-                ++cnt;
-                L[static_cast<std::size_t>(cnt)] = m;
-            }
-        }
-        if (cnt < 8 && nb < 5 && !tried[nb + 1]) {
-            ++nb;
-            continue;
-        }
-        break;
-    }
-    L[0] = 1;
-    L[9] = 41;
-    for (std::size_t i = 1; i <= 8; ++i)
-        for (std::size_t j = i + 1; j <= 9; ++j)
-            if (L[i] > L[j]) std::swap(L[i], L[j]);
-    return L;
-}
 
 double BalancedRatio(double top, double bottom, double bw, double h, double fck, double fcd, double fyd) {
     double k1 = 0.85;

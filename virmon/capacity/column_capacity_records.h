@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engineering/capacity/confinement_flags.h"
+#include "engineering/capacity/curve_point_selection.h"
 
 namespace virmon {
 
@@ -26,13 +27,11 @@ void PrepareColumnCapacityRecords();
 // Curve points 1..41 (index 0 unused): axial forces U (compression end
 // first) and moments V.
 using CurvePoints = std::array<double, 53>;
-// The ten of the 41 points of a polygon column's curve that are stored:
-// the compression end, the point of the largest moment in a slot between 3
-// and 7 by its share of the force range, the others spread evenly over both
-// sides, the tension end. The slot of the largest moment moves between 4
-// and 5 at most once each way while a side cannot be filled; a curve
-// without a positive moment takes the point of the largest magnitude.
-std::array<std::int32_t, 10> SelectCurvePoints(const CurvePoints& U, const CurvePoints& V);
+// The ten of the 41 points of a polygon column's curve that are stored, by
+// the viewer's rules of the shared choice.
+inline std::array<std::int32_t, 10> SelectCurvePoints(const CurvePoints& U, const CurvePoints& V) {
+    return engineering::SelectCurvePoints(U, V, engineering::ViewerCurvePointRules);
+}
 
 // The axial and bending stiffness shares of column c and of its linked
 // column in the pair they form (E·A/h, E·I1/h, E·I2/h over the pair's sum),

@@ -47,18 +47,6 @@ struct Placer {
     }
 };
 
-void Rectangle(double b, double h) {
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const double xs[5] = {-b / 2, -b / 2, b / 2, b / 2, -b / 2};
-    const double ys[5] = {-h / 2, h / 2, h / 2, -h / 2, -h / 2};
-    for (int k = 0; k < 5; ++k) {
-        w.WorkPolygonX[k + 1] = static_cast<float>(xs[k]);
-        w.WorkPolygonY[k + 1] = static_cast<float>(ys[k]);
-    }
-    w.WorkPolygonCount = 5;
-    common::PolygonExtents();
-}
-
 std::int32_t HalfEven(double v) { return static_cast<std::int32_t>(rt::RoundEven(v)); }
 
 }  // namespace
@@ -126,7 +114,7 @@ void LayOutDesignBars(const BarLayoutInput& in) {
     const double c = in.Cover > 4 && L < 25 ? 4.0 : in.Cover;
     s.Layout = {b, h, c, in.Mode == 1 && b != in.B};
     const double xb = (b - 2 * c) / 2, yb = (h - 2 * c) / 2;
-    Rectangle(b, h);
+    common::CentredRectangle(b, h);
 
     std::int32_t n = std::max(in.MainBarCount, 2);
     const double d = std::min(in.MainBarDiameter, 32);

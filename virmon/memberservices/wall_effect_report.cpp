@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/wall_effect_members.h"
+#include "engineering/seismic/wall_effect_storey.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -32,6 +33,8 @@ using V = model::VerticalMemberRecord;
 long long Records(int fileNo, long long length) {
     return rt::Files.IsOpen(fileNo) ? rt::LOF(fileNo) / length : 0;
 }
+
+std::string ScreenField(double value, int width, int decimals) { return FieldNum(value, width, decimals); }
 
 std::string Decimal(long long n) { return " " + rt::LTrim(rt::Str(static_cast<double>(n))); }
 
@@ -79,7 +82,6 @@ std::vector<ReportLine> WallEffectReportLines() {
 
     // 4: one table per direction case; every storey row of the results.
     const int n = std::clamp(sr.DiaphragmCount, 0, model::MaxDiaphragmRows);
-    const bool equivalent = model::Model.AnalysisMethod == 0;
     const char* labels[5] = {"", "-X", "+X", "-Y", "+Y"};
     for (int d = 1; d <= 4; ++d) {
         add("     " + std::string(labels[d]) + LangText(" DUVARLI DEPREM ANALIZI", " SEISMIC ANALYSIS WITH WALL EFFECT"));
@@ -89,14 +91,9 @@ std::vector<ReportLine> WallEffectReportLines() {
         add("   ¡  no ¡    m   ¡    m   ¡         ¡         ¡         ¡         ¡       m     ¡       m     ¡    (rad)    ¡");
         add("   ÃÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
         for (int i = n; i >= 1; --i) {
-            const double Ve = d <= 2 ? (equivalent ? sr.CodeForceX[i] : sr.DesignForceX[i])
-                                     : (equivalent ? sr.CodeForceY[i] : sr.DesignForceY[i]);
-            const auto& share = rf.WallShareTable[i];
-            add("   ¡" + FieldNum(static_cast<double>(i), 4, 0) + " ¡" + FieldNum(rf.WallDirectionTable1[i][d], 7, 2) +
-                " ¡" + FieldNum(rf.WallDirectionTable2[i][d], 7, 2) + " ¡" + FieldNum(f * Ve, 8, 2) + " ¡" +
-                FieldNum(f * share[3 * d - 1], 8, 2) + " ¡" + FieldNum(f * share[3 * d - 2], 8, 2) + " ¡" +
-                FieldNum(f * share[3 * d], 8, 2) + " ¡" + FieldNum(sr.InfillDispX[d][i], 12, 8) + " ¡" +
-                FieldNum(sr.InfillDispY[d][i], 12, 8) + " ¡" + FieldNum(sr.InfillRot[d][i], 12, 8) + " ¡");
+            const double Ve = engineering::StoreyForceWithoutWalls(sr, i, d, model::Model.AnalysisMethod, o.SeismicCodeIndex(),
+                                                                   engineering::ViewerWallEffectRules);
+            add("   " + engineering::WallEffectStoreyCells(rf, sr, i, d, Ve, f, &ScreenField));
         }
         add("   ÀÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");
         add("");

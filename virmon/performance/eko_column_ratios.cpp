@@ -10,6 +10,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/capacity/curve_point_selection.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -78,7 +79,7 @@ Curve10 PolygonCurve(std::int32_t c, int direction, double kappa) {
     ColumnMomentCapacity(c, direction, 0, unused);
     CurvePoints U{}, V{};
     TakeTable(U, V);
-    const std::array<std::int32_t, 10> idx = SelectCurvePoints(U, V);
+    const std::array<std::int32_t, 10> idx = engineering::SelectCurvePoints(U, V, engineering::RatioTableCurvePointRules);
     Curve10 out;
     for (int k = 0; k <= 9; ++k) {
         const std::size_t i = static_cast<std::size_t>(idx[static_cast<std::size_t>(k)]);
@@ -90,14 +91,9 @@ Curve10 PolygonCurve(std::int32_t c, int direction, double kappa) {
     TakeTable(U2, V2);
     for (int k = 1; k <= 8; ++k) {
         const double N = out.N[static_cast<std::size_t>(k)] * 1000;
-        for (int a = 1; a <= 40; ++a) {
-            const double na = U2[static_cast<std::size_t>(a)], nb = U2[static_cast<std::size_t>(a) + 1];
-            if (!(na > N && N >= nb)) continue;
-            const double M = V2[static_cast<std::size_t>(a)] +
-                             (N - na) * (V2[static_cast<std::size_t>(a) + 1] - V2[static_cast<std::size_t>(a)]) / (nb - na);
-            if (kappa * M / 100000 < out.M[static_cast<std::size_t>(k)]) out.M[static_cast<std::size_t>(k)] = kappa * M / 100000;
-            break;
-        }
+        double M = 0;
+        if (!engineering::CurveMomentAtForce(U2, V2, N, M)) continue;
+        if (kappa * M / 100000 < out.M[static_cast<std::size_t>(k)]) out.M[static_cast<std::size_t>(k)] = kappa * M / 100000;
     }
     return out;
 }

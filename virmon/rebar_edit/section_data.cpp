@@ -122,15 +122,7 @@ void LayOutSectionData(const SectionDataInput& in, ColumnEditorState& e) {
     // 6. Cover and outline.
     double cv = o.ColumnCover;
     if (o.ColumnCover > 4 && L < 25) cv = 4.0;
-    common::WorkPolygonState& wp = common::WorkPolygon;
-    const double px[6] = {-b1 / 2, -b1 / 2, b1 / 2, b1 / 2, -b1 / 2, 0};
-    const double py[6] = {-b2 / 2, b2 / 2, b2 / 2, -b2 / 2, -b2 / 2, 0};
-    for (int i = 0; i < 6; ++i) {
-        wp.WorkPolygonX[i + 1] = F(px[i]);
-        wp.WorkPolygonY[i + 1] = F(py[i]);
-    }
-    wp.WorkPolygonCount = 5;
-    common::PolygonExtents();
+    common::CentredRectangle(b1, b2);
     const double x0 = (b1 - 2 * cv) / 2, y0 = (b2 - 2 * cv) / 2;
     // 7. Editor values; a mesh web counts its wires.
     double n = Rnd(e.EditMainCount);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QImage>
 
@@ -14,6 +15,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/picture/bitmap_colours.h"
+#include "engineering/risk/infill_wall_runs.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -49,7 +51,7 @@ struct WallRow {
     double H = 0, B = 0, L = 0, Rd = 0, Ab = 0, Aw = 0, AknX = 0, AknY = 0;
     std::int32_t Kind = 0;
     double Thickness = 0;
-    bool Framed = false;
+    bool Framed = false, TooSlender = false, TooOpen = false;
 };
 
 // The openings of the walls, by host: the window table read once.
@@ -71,13 +73,6 @@ OpeningAreas OpeningAreasOfProject() {
     return a;
 }
 
-// Twice the coat (value 9) of the first wall type of the load library that
-// applies to the kind and thickness; 0 when none does.
-double CoatThickness(std::int32_t kind, double thickness) {
-    const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
-    return w ? 2.0 * w->Values[8] : 0;
-}
-
 std::string KindText(std::int32_t kind, double thickness) {
     switch (kind) {
         case 0: return LangText("Tugla", "Brick");
@@ -89,27 +84,31 @@ std::string KindText(std::int32_t kind, double thickness) {
     }
 }
 
-// Storey height less 60 cm, against which a wall's top makes it full height.
-float FullHeightLimit(std::int32_t s) {
-    if (s < 1 || s > 100) return 0;
-    const double h = (static_cast<double>(Model.StoreyTable[std::min(s, 99)].Level) - Model.StoreyTable[s - 1].Level) * 100;
-    return static_cast<float>(h) - 60.0f;
+// Storey height in cm, against which less 60 cm a wall's top makes it full
+// height; 60 beyond the storey table (a limit of 0).
+double StoreyHeightCm(std::int32_t s) {
+    if (s < 1 || s > 100) return 60;
+    return static_cast<double>(static_cast<float>((static_cast<double>(Model.StoreyTable[std::min(s, 99)].Level) -
+                                                    Model.StoreyTable[s - 1].Level) *
+                                                   100));
 }
 double StoreyHeight(std::int32_t s) {
     if (s < 1 || s > 99) return 0;
     return static_cast<double>(Model.StoreyTable[s].Level) - Model.StoreyTable[s - 1].Level;
 }
 
-bool Qualifies(const WallRow& w) {
-    return w.Framed && !(w.Rd / w.B > 40) && !(static_cast<float>(w.Ab / w.Aw) > 0.05f);
-}
+constexpr const engineering::risk::InfillWallRules& Rules = engineering::risk::ViewerInfillWallRules;
 
 void Evaluate(WallRow& w, double cx, double cy) {
-    w.Rd = common::Hypot(100 * w.L, w.H);
-    const double akn = w.L * w.B / 100;
-    if (Qualifies(w)) {
-        w.AknX = akn * cx;
-        w.AknY = akn * cy;
+    const engineering::risk::InfillWallValues v = engineering::risk::EvaluateInfillWall(w.L, w.H, w.B, w.Ab, w.Framed, Rules);
+    w.Rd = v.Rd;
+    w.Ab = v.Ab;
+    w.Aw = v.Aw;
+    w.TooSlender = engineering::risk::TooSlender(v, w.B);
+    w.TooOpen = engineering::risk::TooOpen(v, Rules);
+    if (v.Effective) {
+        w.AknX = v.A * cx;
+        w.AknY = v.A * cy;
     }
 }
 
@@ -127,11 +126,11 @@ std::string RowText(const WallRow& w) {
     std::string slender, openings;
     if (w.Framed) {
         slender = common::PadRight(FormatNum(w.Rd / 100, "##0.##") + "/B=" + FormatNum(w.Rd / w.B, "##0.0"), 12) +
-                  (w.Rd / w.B > 40 ? "ñ" : "ò");
+                  (w.TooSlender ? "ñ" : "ò");
         openings = common::PadRight(FormatNum(w.Ab, "##0.0#") + "/" + FormatNum(w.Aw, "##0.0#") + "=" +
                                         FormatNum(w.Ab / w.Aw, "##0.0#"),
                                     15) +
-                   (static_cast<float>(w.Ab / w.Aw) > 0.05f ? "ñ" : "ò");
+                   (w.TooOpen ? "ñ" : "ò");
     } else {
         slender = common::PadRight(LangText("     Çerçeve ", "    Wall not "), 13);
         openings = common::PadRight(LangText(" içinde değil", " in frame"), 16);
@@ -157,24 +156,21 @@ void WallTablePass(ReportLines& out, std::int32_t critical, const OpeningAreas& 
         const model::WallEntry& e = Model.WallTable[i];
         if (e.V6 == 0) break;
         const std::int32_t s = e.V1 + 1;
-        std::int32_t flag = static_cast<std::int32_t>(rt::Int(e.V5 / 10000.0));
-        const double h = e.V5 - 10000.0 * flag;
-        if (static_cast<float>(h + e.V10) > FullHeightLimit(s)) flag = 1;
-        if (flag != 1) continue;
+        const std::int32_t coded = static_cast<std::int32_t>(rt::Int(e.V5 / 10000.0));
+        const double h = e.V5 - 10000.0 * coded;
+        if (engineering::risk::FullHeightFlag(coded, h + e.V10, StoreyHeightCm(s), Rules) != 1) continue;
         MarkWalls(s);
         const double x1 = common::AxisCrossX(e.V6, e.V7), y1 = common::AxisCrossY(e.V6, e.V7);
         const double x2 = common::AxisCrossX(e.V6, e.V8), y2 = common::AxisCrossY(e.V6, e.V8);
+        const engineering::risk::InfillWallLength length = engineering::risk::WallLengthOf(x2 - x1, y2 - y1, 0, 0, Rules);
+        const double cx = length.Cx, cy = length.Cy;
         WallRow w;
-        w.L = common::Hypot(x2 - x1, y2 - y1);
-        if (w.L < 0.01) w.L = 0.01;
-        const double cx = std::fabs(x2 - x1) / w.L, cy = std::fabs(y2 - y1) / w.L;
+        w.L = length.L;
         w.H = h;
         w.Thickness = e.V4;
         if (w.Thickness < 5) continue;
-        w.B = w.Thickness + CoatThickness(0, w.Thickness);
+        w.B = w.Thickness + engineering::risk::InfillCoat(0, w.Thickness);
         w.Ab = openings.Wall[static_cast<std::size_t>(i)];
-        w.Aw = w.L * w.H / 100;
-        if (w.Aw == 0) w.Aw = w.Ab = 0.01;
         w.Framed = WallFramed(e.V13);
         Evaluate(w, cx, cy);
         AddToStorey(s, w);
@@ -196,91 +192,65 @@ bool ColumnContinues(std::int32_t column) {
     return r.Get(model::VerticalMemberRecord::MemberAbove) > 0;
 }
 
+// The walls on beams: each span read once into its values, the runs made by
+// the shared rule, a row for each run whose last span's row storey is the
+// critical storey.
 void BeamWallPass(ReportLines& out, std::int32_t critical, const OpeningAreas& openings) {
     using BR = model::BeamRecord;
     const model::SeismicResultsState& seismic = model::SeismicResults;
     const std::int32_t n = Model.BeamTotal;
     if (!rt::Files.IsOpen(model::BeamFileNo)) return;
-    struct Run {
-        std::int32_t Spans = 0, First = 0;
-        double Length = 0, Height = 0, Gap = 0, Present = 0, B = 0;
-        BR FirstRecord;
-    } run;
+    struct SpanRow {
+        std::int32_t Storey = 0, RowStorey = 0, Panel = 0;
+        double Cx = 0, Cy = 0;
+    };
+    std::vector<engineering::risk::InfillSpan> spans;
+    std::vector<SpanRow> rows;
+    spans.reserve(static_cast<std::size_t>(std::max(0, n)));
+    rows.reserve(static_cast<std::size_t>(std::max(0, n)));
     BR rec;
     for (std::int32_t k = 1; k <= n; ++k) {
         const model::BeamEntry& e = Model.BeamTable[k];
-        const bool starts = k == 1 || Model.BeamTable[k - 1].Number != e.Number;
-        const bool ends = k == n || Model.BeamTable[k + 1].Number != e.Number;
-        const std::int32_t s = model::MemberStorey(e.Number, Model.BeamDivisor) + 1;
-        const std::int32_t kind = static_cast<std::int32_t>(rt::Int(e.V17 / 1000.0));
-        const double t = e.V17 - 1000.0 * kind;
-        std::int32_t flag = static_cast<std::int32_t>(rt::Int(e.V18 / 10000.0));
-        const double h = e.V18 - 10000.0 * flag;
-        if (static_cast<float>(h + (static_cast<double>(e.StartLevel) + e.EndLevel) / 2) > FullHeightLimit(s)) flag = 1;
+        SpanRow r;
+        r.Storey = model::MemberStorey(e.Number, Model.BeamDivisor) + 1;
         rt::Get(model::BeamFileNo, k, rec);
         const std::int32_t row = rec.Get(BR::DiaphragmRowA);
-        std::int32_t rowStorey = 0;
         if (row >= 1 && row <= model::MaxDiaphragmRows) {
             const std::int32_t ref = seismic.DiaphragmLinkB[row];
-            if (ref >= 1 && ref <= model::MaxDiaphragmRows) rowStorey = seismic.DiaphragmStorey[ref];
+            if (ref >= 1 && ref <= model::MaxDiaphragmRows) r.RowStorey = seismic.DiaphragmStorey[ref];
         }
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        double length = std::max<double>(0.01, common::Hypot(x2 - x1, y2 - y1));
-        const double cx = std::fabs(x2 - x1) / length, cy = std::fabs(y2 - y1) / length;
-        if (ColumnContinues(rec.Get(BR::StartColumn))) length -= rec.Get(BR::StartSupportInner);
-        if (ColumnContinues(rec.Get(BR::EndColumn))) length -= rec.Get(BR::EndSupportInner);
-        length = std::max(0.01, length);
-        if (starts) {
-            run = Run{};
-            run.First = k;
-            run.FirstRecord = rec;
-        }
-        run.Spans += 1;
-        run.Length += length;
-        run.Height = std::max(run.Height, h);
-        if (t == 0 || flag == 0) {
-            const double gap = StoreyHeight(s) - e.Depth / 100.0 - h / 100 - (static_cast<double>(e.StartLevel) + e.EndLevel) / 200;
-            run.Gap += std::max(0.0, gap * length);
-            if (t > 0) run.Present += length * h / 100;
-        }
-        if (t == 0 || flag != 1) continue;
-        MarkWalls(s);
-        const double coat = kind == 0 || kind == 1 ? CoatThickness(kind, t) : 0;
-        const double spanOpenings = openings.Beam[static_cast<std::size_t>(k)];
-        run.Present += h / 100 * length;
-        run.B = std::max(run.B, t + coat);
-        if (!ends) continue;
-
+        r.Panel = rec.Get(BR::PanelRecord);
+        engineering::risk::InfillWallLength length;
+        const engineering::risk::InfillSpan span = engineering::risk::BeamInfillSpan(
+            e, rec, StoreyHeight(r.Storey), StoreyHeightCm(r.Storey), ColumnContinues(rec.Get(BR::StartColumn)),
+            ColumnContinues(rec.Get(BR::EndColumn)), openings.Beam[static_cast<std::size_t>(k)], Rules, length);
+        r.Cx = length.Cx;
+        r.Cy = length.Cy;
+        if (engineering::risk::FullSpan(span)) MarkWalls(r.Storey);
+        spans.push_back(span);
+        rows.push_back(r);
+    }
+    for (const engineering::risk::InfillRun& run : engineering::risk::InfillWallRuns(spans, Rules)) {
+        const std::int32_t k = static_cast<std::int32_t>(run.Last) + 1;
+        const SpanRow& last = rows[run.Last];
+        const model::BeamEntry& e = Model.BeamTable[k];
         WallRow w;
-        w.Kind = kind;
-        w.Thickness = t;
+        w.Kind = spans[run.Last].Kind;
+        w.Thickness = spans[run.Last].Thickness;
         w.Axis = e.LineAxis;
         w.SecondAxis = e.EndAxis;
-        if (run.Spans == 1) {
-            w.L = length;
-            w.H = h;
-            w.B = t + coat;
-            w.Ab = spanOpenings;
-            w.FirstAxis = e.StartAxis;
-        } else {
-            w.L = run.Length;
-            w.H = run.Height;
-            w.B = run.B;
-            w.Ab = run.Gap;
-            w.FirstAxis = Model.BeamTable[run.First].StartAxis;
-        }
-        if (w.B < 5) continue;
-        w.Framed = run.FirstRecord.Get(BR::StartColumn) > 0 && rec.Get(BR::EndColumn) > 0;
-        w.Aw = w.L * w.H / 100;
-        if (w.Aw == 0) w.Aw = w.Ab = 0.01;
-        if (w.Aw - run.Present > w.Ab) w.Ab = w.Aw - run.Present;
-        Evaluate(w, cx, cy);
-        AddToStorey(s, w);
-        if (rowStorey != critical) continue;
+        w.FirstAxis = Model.BeamTable[static_cast<std::int32_t>(run.First) + 1].StartAxis;
+        w.L = run.L;
+        w.H = run.H;
+        w.B = run.B;
+        w.Ab = run.V.Ab;
+        w.Framed = run.Framed;
+        Evaluate(w, last.Cx, last.Cy);
+        AddToStorey(last.Storey, w);
+        if (last.RowStorey != critical) continue;
         w.Letter = common::ElementLetter("K");
         if (k > Model.BeamCount) w.Letter = common::ElementLetter("M");
-        if (rec.Get(BR::PanelRecord) > 0) w.Letter = common::ElementLetter("P");
+        if (last.Panel > 0) w.Letter = common::ElementLetter("P");
         w.Id = (common::ElementName(e.Number, Model.BeamDivisor) + " üstü    ").substr(0, 7);
         out.AddItem(RowText(w));
     }

@@ -62,17 +62,7 @@ void SetRectSectionOutline(double dimX, double dimY, double setFlag) {
     const double L = std::max(dimX, dimY), B = std::min(dimX, dimY);
     const double hx = (dimX - 2 * cover) / 2, hy = (dimY - 2 * cover) / 2;
 
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const float px[6] = {static_cast<float>(-dimX / 2), static_cast<float>(-dimX / 2), static_cast<float>(dimX / 2),
-                         static_cast<float>(dimX / 2), static_cast<float>(-dimX / 2), 0};
-    const float py[6] = {static_cast<float>(-dimY / 2), static_cast<float>(dimY / 2), static_cast<float>(dimY / 2),
-                         static_cast<float>(-dimY / 2), static_cast<float>(-dimY / 2), 0};
-    for (int i = 0; i < 6; ++i) {
-        w.WorkPolygonX[i + 1] = px[i];
-        w.WorkPolygonY[i + 1] = py[i];
-    }
-    w.WorkPolygonCount = 5;
-    common::PolygonExtents();
+    common::CentredRectangle(dimX, dimY);
     RiskSection.SectionCentreX = 0;
     RiskSection.SectionCentreY = 0;
 

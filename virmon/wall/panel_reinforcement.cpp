@@ -133,15 +133,7 @@ bool BuildPanelBars(const PanelWork& w, double ne, double de, double nw, double 
 }
 
 bool BuildPanelSection(const PanelWork& w, double ne, double de, double nw, double dw) {
-    auto& o = common::WorkPolygon;
-    const double hx = w.Dx / 2, hy = w.Dy / 2;
-    const double px[5] = {-hx, -hx, hx, hx, -hx}, py[5] = {-hy, hy, hy, -hy, -hy};
-    o.WorkPolygonCount = 5;
-    for (int i = 1; i <= 5; ++i) {
-        o.WorkPolygonX[i] = static_cast<float>(px[i - 1]);
-        o.WorkPolygonY[i] = static_cast<float>(py[i - 1]);
-    }
-    common::PolygonExtents();
+    common::CentredRectangle(w.Dx, w.Dy);
     return BuildPanelBars(w, ne, de, nw, dw);
 }
 

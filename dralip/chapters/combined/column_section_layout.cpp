@@ -45,20 +45,6 @@ bool AddBar(double x, double y, double d) {
     return true;
 }
 
-void RectangleOutline(double b, double h) {
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const float xs[6] = {static_cast<float>(-b / 2), static_cast<float>(-b / 2), static_cast<float>(b / 2),
-                         static_cast<float>(b / 2), static_cast<float>(-b / 2), 0};
-    const float ys[6] = {static_cast<float>(-h / 2), static_cast<float>(h / 2), static_cast<float>(h / 2),
-                         static_cast<float>(-h / 2), static_cast<float>(-h / 2), 0};
-    for (int i = 0; i < 6; ++i) {
-        w.WorkPolygonX[i + 1] = xs[i];
-        w.WorkPolygonY[i + 1] = ys[i];
-    }
-    w.WorkPolygonCount = 5;
-    common::PolygonExtents();
-}
-
 // Copies profile `index` to the profile in work and builds its outline,
 // turned by the plan angle less a right angle, into the profile parts.
 void ProfileOutline(std::int32_t index, double rotationDegrees) {
@@ -156,14 +142,14 @@ void LayOutColumnSection(const SectionLayoutInput& in) {
     w.EndZoneCoreLength = Lk;
     w.Cover = c;
 
-    RectangleOutline(b, h);
+    common::CentredRectangle(b, h);
     // A steel profile: its entry becomes the profile in work and its outline
     // goes to the profile parts; the work outline and its extents stay those
     // of the rectangle. A steel-only column has no bars; an encased profile
     // keeps the bars of its concrete section.
     if (in.SteelProfile > 0) {
         ProfileOutline(in.SteelProfile, in.RotationAngle);
-        RectangleOutline(b, h);
+        common::CentredRectangle(b, h);
         if (in.SteelOnly != 0) {
             w.EndZoneLength = L;
             return;

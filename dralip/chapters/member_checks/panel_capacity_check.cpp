@@ -76,11 +76,7 @@ void AddBar(double along, double across, double d, bool alongX) {
 
 // The panel's rectangle a × b about its centre with its web and end-zone bars.
 void PanelSection(double a, double b, const VR& bars) {
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const double xs[] = {-a / 2, -a / 2, a / 2, a / 2, -a / 2}, ys[] = {-b / 2, b / 2, b / 2, -b / 2, -b / 2};
-    for (int i = 0; i < 5; ++i) w.WorkPolygonX[i + 1] = static_cast<float>(xs[i]), w.WorkPolygonY[i + 1] = static_cast<float>(ys[i]);
-    w.WorkPolygonCount = 5;
-    common::PolygonExtents();
+    common::CentredRectangle(a, b);
     common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
     SectionWorkspace.SectionBarCount = 0;
     const bool alongX = a > b;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -26,6 +27,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/office_export/risk_chapter_close.h"
+#include "engineering/risk/infill_wall_runs.h"
 #include "engineering/risk/risk_limits.h"
 #include "model/libraries/load_use.h"
 #include "model/passes/member_preparation.h"
@@ -61,14 +63,6 @@ constexpr double PixelsPerMm = (1440.0 / 25.4) / 15.0;
 double StoreyHeight(std::int32_t s) {
     if (s < 1 || s > 99) return 0;
     return static_cast<double>(Model.StoreyTable[s].Level) - Model.StoreyTable[s - 1].Level;
-}
-
-// Twice the per-face plaster of the first load-use row of the kind and
-// thickness whose seventh and eighth values are both positive.
-double PlasterThickness(std::int32_t kind, double thickness) {
-    if (kind != 0 && kind != 1) return 0;
-    const model::SlabTypeRecord* w = model::WallTypeWithUnitSizes(kind, thickness);
-    return w ? 2.0 * w->Values[8] : 0;
 }
 
 std::string KindText(std::int32_t kind, double thickness) {
@@ -131,8 +125,10 @@ void PrintRow(const WallRow& w) {
              FieldNum(w.AknX, 6, 2) + "¡" + FieldNum(w.AknY, 6, 2) + "¡");
 }
 
+constexpr const engineering::risk::InfillWallRules& Rules = engineering::risk::PrintedInfillWallRules;
+
 void Evaluate(WallRow& w, double cx, double cy, std::int32_t s) {
-    w.V = engineering::risk::InfillWallAreas(w.L, w.H, w.Be, w.V.Ab, w.InFrame);
+    w.V = engineering::risk::EvaluateInfillWall(w.L, w.H, w.Be, w.V.Ab, w.InFrame, Rules);
     if (w.V.Effective) {
         w.AknX = w.V.A * cx;
         w.AknY = w.V.A * cy;
@@ -158,20 +154,21 @@ void WallTableWalls(bool print) {
         const model::WallEntry& e = Model.WallTable[i];
         if (e.V6 == 0) break;
         const std::int32_t s = e.V1 + 1;
-        std::int32_t full = e.V5 / 10000;
-        const double h = e.V5 - 10000.0 * full;
-        if (StoreyHeight(s) * 100 - 60 < h + e.V10) full = 1;
+        const std::int32_t coded = e.V5 / 10000;
+        const double h = e.V5 - 10000.0 * coded;
+        const std::int32_t full = engineering::risk::FullHeightFlag(coded, h + e.V10, StoreyHeight(s) * 100, Rules);
         const bool inFrame = InFrameByMemberRecord(e.V13);
         if (full != 1) continue;
         if (s >= 0 && s <= 99) Risk.StoreyHasWalls[s] = 1;
         const double x1 = common::AxisCrossX(e.V6, e.V7), y1 = common::AxisCrossY(e.V6, e.V7);
         const double x2 = common::AxisCrossX(e.V6, e.V8), y2 = common::AxisCrossY(e.V6, e.V8);
+        const engineering::risk::InfillWallLength length = engineering::risk::WallLengthOf(x2 - x1, y2 - y1, 0, 0, Rules);
+        const double cx = length.Cx, cy = length.Cy;
         WallRow w;
-        w.L = std::max<double>(0.01, common::Hypot(std::fabs(x2 - x1), std::fabs(y2 - y1)));
-        const double cx = std::fabs(x2 - x1) / w.L, cy = std::fabs(y2 - y1) / w.L;
+        w.L = length.L;
         w.B = e.V4;
         w.Kind = 0;
-        w.Be = w.B + PlasterThickness(0, w.B);
+        w.Be = w.B + engineering::risk::InfillCoat(0, w.B);
         w.H = h;
         w.InFrame = inFrame;
         if (w.B < 5) continue;
@@ -190,102 +187,63 @@ bool SupportedColumn(std::int32_t c) {
     return c > 0 && c <= Model.ColumnTotal && decltype(model::PreparedMembers.Columns)::InRange(c) && Model.ColumnTable[c].V5 > 0;
 }
 
+// The beam-line walls: each span read once into its values, the runs made
+// by the shared rule, a row for each run whose last span prints on the
+// critical storey.
 void BeamLineWalls(bool print) {
     if (!rt::Files.IsOpen(model::BeamFileNo)) return;
     dralip::BuildMemberOrder(dralip::OrderBeams);
     const model::SeismicResultsState& seismic = model::SeismicResults;
-    struct Line {
-        std::int32_t Segments = 0, First = 0;
-        double Length = 0, Height = 0, GapLength = 0, GapArea = 0, WallArea = 0, Be = 0, Ab = 0;
-        BR FirstRecord;
-    } line;
+    struct SpanRow {
+        std::int32_t K = 0, Storey = 0, Printed = 0, Panel = 0;
+        double Cx = 0, Cy = 0;
+    };
+    std::vector<engineering::risk::InfillSpan> spans;
+    std::vector<SpanRow> rows;
     BR rec;
-    std::vector<std::int32_t> order;
     for (int i = 1; i <= Model.BeamTotal; ++i) {
         const std::int32_t k = Engine.MemberOrderList[i];
         if (k <= 0) break;
-        order.push_back(k);
-    }
-    for (std::size_t idx = 0; idx < order.size(); ++idx) {
-        const std::int32_t k = order[idx];
         const model::BeamEntry& e = Model.BeamTable[k];
-        const bool starts = idx == 0 || Model.BeamTable[order[idx - 1]].Number != e.Number;
-        const bool ends = idx + 1 == order.size() || Model.BeamTable[order[idx + 1]].Number != e.Number;
-        const std::int32_t s = model::MemberStorey(e.Number, Model.BeamDivisor) + 1;
-        const std::int32_t kind = e.V17 / 1000;
-        const double b = e.V17 - 1000.0 * kind;
-        std::int32_t full = e.V18 / 10000;
-        const double h = e.V18 - 10000.0 * full;
-        if (StoreyHeight(s) * 100 - 60 < (static_cast<double>(e.StartLevel) + e.EndLevel) / 2 + h) full = 1;
+        SpanRow r;
+        r.K = k;
+        r.Storey = model::MemberStorey(e.Number, Model.BeamDivisor) + 1;
         rt::Get(model::BeamFileNo, k, rec);
         const std::int32_t row = rec.Get(BR::DiaphragmRowA);
-        std::int32_t printed = 0;
         if (row >= 1 && row <= 1111) {
             const std::int32_t link = seismic.DiaphragmLinkB[row];
-            if (link > 0 && link <= 1111) printed = seismic.DiaphragmStorey[link];
+            if (link > 0 && link <= 1111) r.Printed = seismic.DiaphragmStorey[link];
         }
-        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        double length = common::Hypot(std::fabs(x2 - x1), std::fabs(y2 - y1));
-        const double whole = std::max(0.01, length);
-        const double cx = std::fabs(x2 - x1) / whole, cy = std::fabs(y2 - y1) / whole;
-        if (SupportedColumn(rec.Get(BR::StartColumn))) length -= rec.Get(BR::StartSupportInner);
-        if (SupportedColumn(rec.Get(BR::EndColumn))) length -= rec.Get(BR::EndSupportInner);
-        length = std::max(0.01, length);
-        if (starts) {
-            line = Line{};
-            line.First = k;
-            line.FirstRecord = rec;
-        }
-        line.Segments += 1;
-        line.Length += length;
-        line.Height = std::max(line.Height, h);
-        double plaster = 0;
-        if (b == 0 || full != 1) {
-            const double gap = std::max(0.0, StoreyHeight(s) - e.Depth / 100.0 - h / 100 - (static_cast<double>(e.StartLevel) + e.EndLevel) / 200);
-            line.GapArea += gap * length;
-            line.GapLength += length;
-            if (b > 0) line.WallArea += h / 100 * length;
-        } else {
-            if (s >= 0 && s <= 99) Risk.StoreyHasWalls[s] = 1;
-            plaster = PlasterThickness(kind, b);
-            line.Ab += RiskMembers.BeamOpeningArea[static_cast<std::size_t>(k)];
-            line.WallArea += h / 100 * length;
-            const double be = b + plaster;
-            line.Be = line.Segments == 1 ? be : std::max(line.Be, be);
-        }
-        if (!ends) continue;
+        r.Panel = rec.Get(BR::PanelRecord);
+        engineering::risk::InfillWallLength length;
+        const engineering::risk::InfillSpan span = engineering::risk::BeamInfillSpan(
+            e, rec, StoreyHeight(r.Storey), StoreyHeight(r.Storey) * 100, SupportedColumn(rec.Get(BR::StartColumn)),
+            SupportedColumn(rec.Get(BR::EndColumn)), RiskMembers.BeamOpeningArea[static_cast<std::size_t>(k)], Rules, length);
+        r.Cx = length.Cx;
+        r.Cy = length.Cy;
+        if (engineering::risk::FullSpan(span) && r.Storey >= 0 && r.Storey <= 99) Risk.StoreyHasWalls[r.Storey] = 1;
+        spans.push_back(span);
+        rows.push_back(r);
+    }
+    for (const engineering::risk::InfillRun& run : engineering::risk::InfillWallRuns(spans, Rules)) {
+        const SpanRow& last = rows[run.Last];
+        const model::BeamEntry& e = Model.BeamTable[last.K];
         WallRow w;
-        w.Kind = kind;
-        w.B = b;
+        w.Kind = spans[run.Last].Kind;
+        w.B = spans[run.Last].Thickness;
         w.Axis = e.LineAxis;
+        w.First = Model.BeamTable[rows[run.First].K].StartAxis;
         w.Second = e.EndAxis;
-        if (line.Segments == 1) {
-            w.Be = plaster + b;
-            w.L = length;
-            w.H = h;
-            w.V.Ab = line.Ab;
-            w.First = e.StartAxis;
-        } else {
-            w.L = line.Length;
-            w.H = line.Height;
-            w.Be = line.Be;
-            w.V.Ab = line.GapArea;
-            w.First = Model.BeamTable[line.First].StartAxis;
-        }
-        if (w.Be < 5) continue;
-        w.InFrame = line.FirstRecord.Get(BR::StartColumn) != 0 && rec.Get(BR::EndColumn) != 0;
-        double aw = w.L * w.H / 100;
-        if (aw == 0) {
-            aw = 0.01;
-            w.V.Ab = 0.01;
-        }
-        if (aw - line.WallArea > w.V.Ab) w.V.Ab = aw - line.WallArea;
-        Evaluate(w, cx, cy, s);
-        if (!print || printed != Risk.CriticalStorey) continue;
+        w.L = run.L;
+        w.H = run.H;
+        w.Be = run.B;
+        w.InFrame = run.Framed;
+        w.V.Ab = run.V.Ab;
+        Evaluate(w, last.Cx, last.Cy, last.Storey);
+        if (!print || last.Printed != Risk.CriticalStorey) continue;
         std::string letter = common::ElementLetter("K");
-        if (k > Model.BeamCount) letter = common::ElementLetter("M");
-        if (rec.Get(BR::PanelRecord) > 0) letter = common::ElementLetter("P");
+        if (last.K > Model.BeamCount) letter = common::ElementLetter("M");
+        if (last.Panel > 0) letter = common::ElementLetter("P");
         w.Id = common::PadRight(letter + common::PadRight(dralip::column_wall::MemberLabel(e.Number, Model.BeamDivisor) +
                                                              LangText(" üstü    ", " on      "),
                                                          7),

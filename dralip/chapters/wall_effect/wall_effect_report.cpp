@@ -12,6 +12,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "engineering/seismic/wall_effect_members.h"
+#include "engineering/seismic/wall_effect_storey.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
@@ -51,15 +52,6 @@ void KeepTableOnPage() {
     if (Engine.UsablePageHeight - (3.0 * StoreyCount() + 25) < Engine.LineY) PrintPageHeader(1);
 }
 
-// The storey force without walls: the design forces of a modal analysis,
-// else those of the equivalent lateral-force method.
-double StoreyForceWithoutWalls(int s, int d) {
-    const model::SeismicResultsState& r = model::SeismicResults;
-    const bool modal = !(model::Model.AnalysisMethod == 0 && SeismicCodeIndex() < 6);
-    if (d <= 2) return modal ? r.DesignForceX[s] : r.CodeForceX[s];
-    return modal ? r.DesignForceY[s] : r.CodeForceY[s];
-}
-
 void DirectionTable(int d) {
     static const char* const names[5] = {"", "-X", "+X", "-Y", "+Y"};
     const auto& rf = model::ResultFiles;
@@ -76,13 +68,9 @@ void DirectionTable(int d) {
     Line("¡  no ¡    m   ¡    m   ¡         ¡         ¡         ¡         ¡       m     ¡       m     ¡    (rad)    ¡");
     Line(Frame('\xC3', '\xC5', '\xB4', widths));
     for (int s = 1; s <= n; ++s) {
-        const auto& share = rf.WallShareTable[s];
-        Engine.ReportTextLines[s] =
-            "¡" + FieldNum(s, 4, 0) + " ¡" + FieldNum(rf.WallDirectionTable1[s][d], 7, 2) + " ¡" +
-            FieldNum(rf.WallDirectionTable2[s][d], 7, 2) + " ¡" + FieldNum(f * StoreyForceWithoutWalls(s, d), 8, 2) + " ¡" +
-            FieldNum(f * share[3 * d - 1], 8, 2) + " ¡" + FieldNum(f * share[3 * d - 2], 8, 2) + " ¡" +
-            FieldNum(f * share[3 * d], 8, 2) + " ¡" + FieldNum(sr.InfillDispX[d][s], 12, 8) + " ¡" +
-            FieldNum(sr.InfillDispY[d][s], 12, 8) + " ¡" + FieldNum(sr.InfillRot[d][s], 12, 8) + " ¡";
+        const double ve = engineering::StoreyForceWithoutWalls(sr, s, d, model::Model.AnalysisMethod, SeismicCodeIndex(),
+                                                               engineering::PrintedWallEffectRules);
+        Engine.ReportTextLines[s] = engineering::WallEffectStoreyCells(rf, sr, s, d, ve, f, &FieldNum);
     }
     for (int s = n; s >= 1; --s) Line(Engine.ReportTextLines[s]);
     Line(Frame('\xC0', '\xC1', '\xD9', widths));

@@ -21,6 +21,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/confinement_flags.h"
+#include "engineering/capacity/curve_point_selection.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -140,12 +141,9 @@ void StoreSelected(CAP& r, int direction, const CurveArray& N, const CurveArray&
 void OppositeSenseMinimum(CAP& r, int direction, const CurveArray& N, const CurveArray& M, double f) {
     for (int c = 1; c <= 8; ++c) {
         const double n = r.Get(CAP::CurveAxialForce(10 * direction + c)) * 1000.0;
-        for (int k = 1; k <= 40; ++k) {
-            if (!(N[k + 1] <= n && n < N[k])) continue;
-            const double m = M[k] + (n - N[k]) * (M[k + 1] - M[k]) / (N[k + 1] - N[k]);
-            if (r.Get(CAP::CurveMoment(10 * direction + c)) > m * f / 100000) r.Set(CAP::CurveMoment(10 * direction + c), static_cast<float>(m * f / 100000));
-            break;
-        }
+        double m = 0;
+        if (!engineering::CurveMomentAtForce({N.begin(), N.size()}, {M.begin(), M.size()}, n, m)) continue;
+        if (r.Get(CAP::CurveMoment(10 * direction + c)) > m * f / 100000) r.Set(CAP::CurveMoment(10 * direction + c), static_cast<float>(m * f / 100000));
     }
 }
 

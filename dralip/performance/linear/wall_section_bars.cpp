@@ -26,17 +26,7 @@ void AddBar(double x, double y, double diameter) {
 }
 
 void RectangleOutline(double x, double y) {
-    common::WorkPolygonState& w = common::WorkPolygon;
-    const float px[6] = {static_cast<float>(-x / 2), static_cast<float>(-x / 2), static_cast<float>(x / 2),
-                         static_cast<float>(x / 2), static_cast<float>(-x / 2), 0};
-    const float py[6] = {static_cast<float>(-y / 2), static_cast<float>(y / 2), static_cast<float>(y / 2),
-                         static_cast<float>(-y / 2), static_cast<float>(-y / 2), 0};
-    for (int i = 0; i < 6; ++i) {
-        w.WorkPolygonX[i + 1] = px[i];
-        w.WorkPolygonY[i + 1] = py[i];
-    }
-    w.WorkPolygonCount = 5;
-    common::PolygonExtents();
+    common::CentredRectangle(x, y);
     // Moments are taken about the centre, whatever section came before.
     common::PolygonSections.SectionCentroidX = common::PolygonSections.SectionCentroidY = 0;
 }

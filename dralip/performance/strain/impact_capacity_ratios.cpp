@@ -21,6 +21,7 @@
 #include "dralip/plan/member_bar_lines.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/beam_section_capacity.h"
+#include "engineering/capacity/curve_point_selection.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -66,12 +67,9 @@ void ChosenSampling(int d, const CurveArray& N, const CurveArray& M, double kc) 
 void PointwiseMinimum(int d, const CurveArray& N, const CurveArray& M, double kc) {
     for (int p = 1; p <= 8; ++p) {
         const double n = 1000 * capacity::CapacityCurves.N[10 * d + p];
-        for (int t = 1; t <= 40; ++t) {
-            if (!(N[t] > n && n >= N[t + 1])) continue;
-            const double m = M[t] + (n - N[t]) * (M[t + 1] - M[t]) / (N[t + 1] - N[t]);
-            if (kc * m / 100000 < capacity::CapacityCurves.M[10 * d + p]) capacity::CapacityCurves.M[10 * d + p] = kc * m / 100000;
-            break;
-        }
+        double m = 0;
+        if (!engineering::CurveMomentAtForce({N.begin(), N.size()}, {M.begin(), M.size()}, n, m)) continue;
+        if (kc * m / 100000 < capacity::CapacityCurves.M[10 * d + p]) capacity::CapacityCurves.M[10 * d + p] = kc * m / 100000;
     }
 }
 

@@ -56,4 +56,28 @@ TEST(WorkPolygon, ExtentsOfEmptyAndFarPolygons) {
     EXPECT_EQ(WorkPolygon.PolygonMaxX, 2000);
 }
 
+// A 40 × 60 section about its centre: the corners turn clockwise from the
+// lower left and close; an odd size keeps its half in single precision;
+// what stood after the closing point is cleared.
+TEST(WorkPolygon, CentredRectangle) {
+    WorkPolygon = common::WorkPolygonState{};
+    WorkPolygon.WorkPolygonX[6] = 7;
+    WorkPolygon.WorkPolygonY[6] = 7;
+    common::CentredRectangle(40, 60);
+    const float xs[] = {-20, -20, 20, 20, -20, 0}, ys[] = {-30, 30, 30, -30, -30, 0};
+    ASSERT_EQ(WorkPolygon.WorkPolygonCount, 5);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(WorkPolygon.WorkPolygonX[i + 1], xs[i]) << i;
+        EXPECT_EQ(WorkPolygon.WorkPolygonY[i + 1], ys[i]) << i;
+    }
+    EXPECT_EQ(WorkPolygon.PolygonMinX, -20);
+    EXPECT_EQ(WorkPolygon.PolygonMaxY, 30);
+    // The closing corner counts in the means: -20 / 4 and -30 / 4.
+    EXPECT_FLOAT_EQ(WorkPolygon.PolygonMeanX, -5);
+    EXPECT_FLOAT_EQ(WorkPolygon.PolygonMeanY, -7.5);
+    common::CentredRectangle(25.3, 0);
+    EXPECT_EQ(WorkPolygon.WorkPolygonX[3], static_cast<float>(25.3 / 2));
+    EXPECT_EQ(WorkPolygon.PolygonMaxY, 0);
+}
+
 }  // namespace

@@ -102,7 +102,7 @@ TEST(RiskInfillWall, BrickWallWithPlasterInFrame) {
     const InfillWallValues v = InfillWallAreas(3.0, 270, 23, 0, true);
     EXPECT_NEAR(v.Aw, 8.1, 1e-12);
     EXPECT_NEAR(v.A, 0.69, 1e-12);
-    EXPECT_NEAR(v.Rd, std::sqrt(300.0 * 300 + 270 * 270), 1e-9);
+    EXPECT_EQ(v.Rd, static_cast<double>(static_cast<float>(std::sqrt(300.0 * 300 + 270 * 270))));  // Hypot, single
     EXPECT_NEAR(v.Rd / 23, 17.5, 0.05);
     EXPECT_TRUE(v.Effective);
     // Ab/Aw 0.06 is not effective; nor a wall out of frame.

@@ -51,21 +51,15 @@ TEST(SelectCurvePoints, AFlatForceRangeKeepsTheFixedPoints) {
     EXPECT_EQ(L, (std::array<std::int32_t, 10>{1, 5, 9, 13, 17, 21, 25, 29, 33, 41}));
 }
 
-TEST(SelectCurvePoints, ACurveWithoutAPositiveMomentTakesItsLargestMagnitude) {
+TEST(SelectCurvePoints, ACurveWithoutAPositiveMomentTakesPointOne) {
     CurvePoints U{}, V{};
     PeakedCurve(25, U, V);
     for (int i = 1; i <= 41; ++i) V[static_cast<std::size_t>(i)] = -V[static_cast<std::size_t>(i)];
     const auto L = SelectCurvePoints(U, V);
-    // |V| is largest at index 25, which takes the peak's slot; the list
-    // stays a sorted set of curve points.
-    EXPECT_EQ(L[0], 1);
-    EXPECT_EQ(L[9], 41);
-    EXPECT_NE(std::find(L.begin(), L.end(), 25), L.end());
-    for (int k = 1; k <= 9; ++k) {
-        EXPECT_GE(L[static_cast<std::size_t>(k)], 1);
-        EXPECT_LE(L[static_cast<std::size_t>(k)], 41);
-    }
-    EXPECT_TRUE(std::is_sorted(L.begin() + 1, L.end()));
+    // No moment above 0: the peak is point 1, its slot 3 (up = 0); the
+    // tension side takes points 2 to 6 one by one into slots 4 to 8, and the
+    // slots 1 to 9 are sorted: 5, 9, 1, 2, 3, 4, 5, 6, 41.
+    EXPECT_EQ(L, (std::array<std::int32_t, 10>{1, 1, 2, 3, 4, 5, 5, 6, 9, 41}));
 }
 
 TEST(SelectCurvePoints, ACurveWhoseSidesCannotBeFilledEnds) {
