@@ -104,6 +104,10 @@ struct BuildingSpec {
     // combinations of it and the displacement histories ".TH2d"); -1 keeps
     // the demo's equivalent loads.
     int analysisMethod = -1;
+    // The seismic results hold the second-mode member values: the mode
+    // value 1 in ".EAR" (the second-mode setting's value 2; option 30.3 in
+    // optionValues gives its value 1).
+    bool secondModeResults = false;
     // A nonlinear (pushover) run: second-order analysis variant 2 and a
     // nonlinear result in ".EAR".
     bool nonlinear = false;

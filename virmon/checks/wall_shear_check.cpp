@@ -17,6 +17,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/capacity_shear.h"
@@ -337,7 +338,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
         w.aX = w.aY = 1.2 * m.Setting11_1;
     }
     const float level = static_cast<float>(StoreyLevelOf(storey));
-    const bool rb = model::Options.Option29_10Thousands >= 1 && model::Options.Option29_10Rest < 2;
+    const bool rb = model::ModalBasementRule();
     if (static_cast<float>(m.SeismicLoadLevel + 0.5) > level && (walls & 1) != 0 && rb) {
         w.RatioX = w.aX = 1.0;
         w.BasementX = true;
