@@ -47,11 +47,12 @@ constexpr std::int16_t ShearFlag = 8;
 bool Code2018Family(std::int32_t code) { return code == 6 || code == 8 || code == 9; }
 
 // The capacity ratios (Mp/Md) and the dynamic shear factor of a wall along
-// its height, with the amplified shears its seismic moment run leaves.
-void WallCapacityRatios(std::int32_t member, std::int32_t memberNo, WallShearState& w) {
+// its height, with the amplified shears its seismic moment run leaves; the
+// screen's mode draws the wall's seismic moment sheet beside the check.
+void WallCapacityRatios(std::int32_t member, std::int32_t memberNo, std::int32_t mode, WallShearState& w) {
     w.RatioX = w.RatioY = w.BetaV = 1.0;
     std::int32_t m = member;
-    WallMomentCapacity(m, memberNo, w.RatioX, w.RatioY, w.BetaV, 0);
+    WallMomentCapacity(m, memberNo, w.RatioX, w.RatioY, w.BetaV, mode);
     w.WmX = WallMomentCapacityRun.VeX;
     w.WmY = WallMomentCapacityRun.VeY;
 }
@@ -288,7 +289,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
 
     // 4, 5. Slenderness and the capacity-design factors.
     w.Slender = SlendernessFlag(memberNo);
-    if (m.ZoneCoefficient * w.Slender > 0 && mode < 2) WallCapacityRatios(member, memberNo, w);
+    if (m.ZoneCoefficient * w.Slender > 0 && mode < 2) WallCapacityRatios(member, memberNo, mode, w);
     if (seismic < 5) w.RatioX = w.RatioY = 1.0;
     readRecords();
 

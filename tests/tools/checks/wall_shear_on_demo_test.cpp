@@ -202,6 +202,9 @@ TEST_F(WallShearOnDemo, CommandThirtyOneDrawsTheWallShearSheet) {
     EXPECT_NE(all.find("SWALL SHEAR DESIGN CHECK"), std::string::npos) << all;
     EXPECT_NE(all.find("SWALL WORKING JOINT FRICTION SHEAR CHECK"), std::string::npos) << all;
     EXPECT_NE(all.find("AchX = "), std::string::npos) << all;
+    // The screen draws the wall's seismic moment and capacity beside the check.
+    ASSERT_GT(model::Model.ZoneCoefficient, 0);
+    EXPECT_NE(all.find("SHEAR WALL SEISMIC MOMENT AND CAPACITY"), std::string::npos) << all;
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/wall_shear_sheet_en.txt", all);
     common::Language = common::LanguageState{};
 }

@@ -147,10 +147,14 @@ TEST_F(WallMomentCapacityTest, RepeatedLinkStopsTheWalkAndNoMomentGivesTheDefaul
 // whose options ask for their effect: the second-mode setting 3.
 class WallMomentCapacitySheetTest : public WallMomentCapacityTest {
 protected:
-    demo::BuildingSpec Spec() const override {
+    demo::BuildingSpec Spec() const override { return SpecWith(-1, true); }
+    // The demo with an analysis method (-1 the demo's own) and with or
+    // without the second-mode values and their option.
+    demo::BuildingSpec SpecWith(int analysis, bool secondMode) const {
         demo::BuildingSpec s = WallMomentCapacityTest::Spec();
-        s.secondModeResults = true;
-        s.optionValues = "30.3=1";
+        s.analysisMethod = analysis;
+        s.secondModeResults = secondMode;
+        if (secondMode) s.optionValues = "30.3=1";
         return s;
     }
     // The line as an X wall with second-mode shears positive below and
@@ -175,22 +179,14 @@ protected:
 // values hands the second-mode factor on in the silent check.
 class WallSecondModeModalTest : public WallMomentCapacitySheetTest {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s = WallMomentCapacitySheetTest::Spec();
-        s.analysisMethod = 1;
-        return s;
-    }
+    demo::BuildingSpec Spec() const override { return SpecWith(1, true); }
 };
 
 // A time-history analysis whose results hold no second-mode values and
 // whose options do not ask for them: no second-mode step.
 class WallWithoutSecondModeTest : public WallMomentCapacitySheetTest {
 protected:
-    demo::BuildingSpec Spec() const override {
-        demo::BuildingSpec s = WallMomentCapacityTest::Spec();
-        s.analysisMethod = 2;
-        return s;
-    }
+    demo::BuildingSpec Spec() const override { return SpecWith(2, false); }
 };
 
 TEST_F(WallSecondModeModalTest, TheSilentCheckTakesTheSecondModeFactor) {
