@@ -323,8 +323,9 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
         cases.VX[k] = col.Get(VM::ShearX, k);
         cases.VY[k] = col.Get(VM::ShearY, k);
     }
-    cases.GravityG = model::CodeTables.DesignDeadFactor;
-    cases.GravityQ = model::CodeTables.DesignLiveFactor;
+    const engineering::GravityShearFactors gravity = engineering::GravityShearFactorsOf();
+    cases.GravityG = gravity.G;
+    cases.GravityQ = gravity.Q;
     cases.ExtraCases = model::StructuralSystemFlags(m).TwoStageSeismic >= 1;
     w.Design = WallDesignShearsOf(cases);
     w.VdX = w.Design.VdX;
