@@ -33,6 +33,15 @@ void LimitShears(const LimitShearInput& in, double& limitX, double& limitY) {
     limitY = std::max(limitY, fY);
 }
 
+GravityShearFactors GravityShearFactorsOf() {
+    GravityShearFactors f;
+    if (common::Materials.DesignMethod != 0) {
+        f.G = model::CodeTables.DesignDeadFactor;
+        f.Q = model::CodeTables.DesignLiveFactor;
+    }
+    return f;
+}
+
 double ColumnOrthogonalShare(std::int32_t column) {
     const auto& table = model::Model.ColumnTable;
     return decltype(model::Model.ColumnTable)::InRange(column) && table[column].OrthogonalFlag != 0 ? 0.3 : 0.0;
@@ -46,9 +55,9 @@ LimitShearInput ColumnLimitShearInput(std::int32_t column, const model::Vertical
         l.ShearY[k] = col.Get(VM::ShearY, k);
     }
     const auto& mat = common::Materials;
-    const bool ultimate = mat.DesignMethod != 0;
-    l.GravityFactorG = ultimate ? model::CodeTables.DesignDeadFactor : 1.0;
-    l.GravityFactorQ = ultimate ? model::CodeTables.DesignLiveFactor : 1.0;
+    const GravityShearFactors gravity = GravityShearFactorsOf();
+    l.GravityFactorG = gravity.G;
+    l.GravityFactorQ = gravity.Q;
     if (mat.SeismicCodeIndex >= 6) {
         l.ScaleX = l.ScaleY = model::Model.Setting11_1;
     } else {

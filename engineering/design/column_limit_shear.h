@@ -20,6 +20,14 @@ struct LimitShearInput {
 };
 void LimitShears(const LimitShearInput& in, double& limitX, double& limitY);
 
+// The factors of the dead load and of the live-load cases in the factored
+// gravity shear of the column and wall shear checks: the design's load
+// factors under ultimate strength, 1 and 1 under working stresses.
+struct GravityShearFactors {
+    double G = 1, Q = 1;
+};
+GravityShearFactors GravityShearFactorsOf();
+
 // The share of the other direction's earthquake that column `column` (a
 // column table entry) takes: 0.3 when its orthogonal-share flag is set.
 double ColumnOrthogonalShare(std::int32_t column);

@@ -1,5 +1,6 @@
 #include "model/settings/option_flags.h"
 
+#include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
 
 namespace model {
@@ -9,6 +10,10 @@ namespace {
 bool Has(std::int32_t word, std::int32_t value) { return (word & value) != 0; }
 
 }  // namespace
+
+std::int32_t SecondModeSetting() { return Options.SeismicOptionCode; }
+
+bool ModalBasementRule() { return Options.Option29_10Thousands >= 1 && Options.Option29_10Rest < 2; }
 
 bool LiveLoadReductionOfVerticalMembers(std::int32_t word) { return Has(word, 1); }
 bool LiveLoadReductionOfVerticalMembers() { return LiveLoadReductionOfVerticalMembers(WholeOption(25, 1)); }

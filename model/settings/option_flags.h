@@ -38,6 +38,19 @@
 //   value 8    with value 2: the 1 m rule of the piece heights beside small
 //              openings.
 //
+// The second-mode setting `SeismicOptionCode`: option 30.3 plus twice the
+// mode value of the seismic results (kept in the options, rebuilt when the
+// options are read again):
+//   value 1    the options ask for the walls' second-mode shear effect.
+//   value 2    the earthquake results hold the second-mode member values
+//              (load cases 21 and 22 of the member records).
+//   both (3)   the second-mode factor of a wall becomes its dynamic shear
+//              factor, in the silent checks too.
+//
+// Option 29.10, the basement rule of the modal analysis (thousands the
+// switch, the rest / 10 the behaviour factor Rb of the basement storeys, 1.5
+// when not given): the rule holds when it is switched on and Rb is below 2.
+//
 // Option 35.1, the performance check word (1 when the line is missing):
 //   value 1    the concrete damage limits of the columns are reduced by the
 //              shear stress ratio (the factor Cb).
@@ -107,6 +120,17 @@ bool MasonryWallEndAreaFactor(std::int32_t word);
 
 // Values 2 and 8: the 1 m rule of the piece heights.
 bool MasonryOneMetreRule(std::int32_t word);
+
+// ---- The second-mode setting ----
+
+// The setting as a whole: 0 none; the wall checks test it as a number
+// (at least 2 the member records hold the second-mode values, 3 both values).
+std::int32_t SecondModeSetting();
+
+// ---- Option 29.10 ----
+
+// The basement storeys' walls take their design shear as it is (Rb below 2).
+bool ModalBasementRule();
 
 // ---- Option 35.1 ----
 

@@ -107,6 +107,10 @@ struct BuildingSpec {
     // With the time history: integrated by the Hilber-Hughes-Taylor method
     // (alpha -0.1 in the project's options) in place of Newmark's.
     bool hhtIntegration = false;
+    // The seismic results hold the second-mode member values: the mode
+    // value 1 in ".EAR" (the second-mode setting's value 2; option 30.3 in
+    // optionValues gives its value 1).
+    bool secondModeResults = false;
     // A nonlinear (pushover) run: second-order analysis variant 2 and a
     // nonlinear result in ".EAR".
     bool nonlinear = false;

@@ -219,7 +219,8 @@ void WriteSeismicFiles(const DemoBuilding& b, const std::string& base) {
             e.Add(r.massCentreX, r.rigidityCentreX, st.massCentreY, ly / 2);
         }
         e.Add(0.0, 0.0);  // no additional top force
-        e.Add("Melvora 14.1", b.spec.nonlinear ? 1.0 : 0.0, 0, 0, 0, 0);  // nonlinear result: 0 none
+        // Nonlinear result (0 none) and the mode value (1: the second-mode member values).
+        e.Add("Melvora 14.1", b.spec.nonlinear ? 1.0 : 0.0, b.spec.secondModeResults ? 1 : 0, 0, 0, 0);
         AddBasementAnalysis(e, b);
         WriteBytes(base + ".EAR", e.Text());
     }

@@ -20,7 +20,8 @@
 // time history writes its record, combinations and displacement histories);
 // --hht-integration (implies --analysis time-history) integrates the time
 // history by the Hilber-Hughes-Taylor method, alpha -0.1 in the options;
-// --nonlinear a pushover run; --seismic-loads horizontal column loads of the
+// --nonlinear a pushover run; --second-mode seismic results with the
+// second-mode member values, asked for by the options; --seismic-loads horizontal column loads of the
 // earthquake case; --fea-blocks seismic results of the finite-element model
 // with its block seismic loads report; --fea-model a finite-element run of
 // the building (model, modes, vectors and block seismic loads files);
@@ -290,7 +291,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: zovdemo --program <program folder> --data <data folder> "
                  "[--storeys N] [--bays-x N] [--bays-y N] [--name PROJECT.ZO4] [--existing] [--plain] [--isolators] [--high-ductility] [--combined] [--code NAME] [--two-blocks]\n"
-                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--nonlinear] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
+                 "       [--analysis equivalent|modal|time-history] [--hht-integration] [--nonlinear] [--second-mode] [--hinge-steps] [--hinge-results] [--construction-stages] [--seismic-loads] [--fea-blocks] [--fea-model] [--fea-strips] [--fea-wall-column] [--stair-model] [--stair-flight] [--fea-report] [--variety] [--direction-beam] [--slab-edits] [--shell-sheets] [--steel-roof]\n"
                  "       [--geotechnical] [--closed-projections] [--infill-walls] [--window-piers] [--infill-wall-analysis] [--wall-effect-design] [--beam-shear-chapters] [--ground-outline] [--foundation-quantities] [--storey-wall] [--plan-details] [--frame-diagrams] [--foundation-chapters] [--foundation-checks] [--mat-sheets] [--soil-stress-plan]\n"
                  "       [--footing-cantilevers]\n"
                  "       [--column-loads]\n"
@@ -613,6 +614,11 @@ int main(int argc, char** argv) {
         }
         if (a == "--nonlinear") {
             spec.nonlinear = true;
+            continue;
+        }
+        if (a == "--second-mode") {
+            spec.secondModeResults = true;
+            spec.optionValues += std::string(spec.optionValues.empty() ? "" : " ") + "30.3=1";
             continue;
         }
         if (a == "--seismic-loads") {

@@ -17,6 +17,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/capacity_shear.h"
@@ -46,11 +47,12 @@ constexpr std::int16_t ShearFlag = 8;
 bool Code2018Family(std::int32_t code) { return code == 6 || code == 8 || code == 9; }
 
 // The capacity ratios (Mp/Md) and the dynamic shear factor of a wall along
-// its height, with the amplified shears its seismic moment run leaves.
-void WallCapacityRatios(std::int32_t member, std::int32_t memberNo, WallShearState& w) {
+// its height, with the amplified shears its seismic moment run leaves; the
+// screen's mode draws the wall's seismic moment sheet beside the check.
+void WallCapacityRatios(std::int32_t member, std::int32_t memberNo, std::int32_t mode, WallShearState& w) {
     w.RatioX = w.RatioY = w.BetaV = 1.0;
     std::int32_t m = member;
-    WallMomentCapacity(m, memberNo, w.RatioX, w.RatioY, w.BetaV, 0);
+    WallMomentCapacity(m, memberNo, w.RatioX, w.RatioY, w.BetaV, mode);
     w.WmX = WallMomentCapacityRun.VeX;
     w.WmY = WallMomentCapacityRun.VeY;
 }
@@ -287,7 +289,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
 
     // 4, 5. Slenderness and the capacity-design factors.
     w.Slender = SlendernessFlag(memberNo);
-    if (m.ZoneCoefficient * w.Slender > 0 && mode < 2) WallCapacityRatios(member, memberNo, w);
+    if (m.ZoneCoefficient * w.Slender > 0 && mode < 2) WallCapacityRatios(member, memberNo, mode, w);
     if (seismic < 5) w.RatioX = w.RatioY = 1.0;
     readRecords();
 
@@ -321,8 +323,9 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
         cases.VX[k] = col.Get(VM::ShearX, k);
         cases.VY[k] = col.Get(VM::ShearY, k);
     }
-    cases.GravityG = model::CodeTables.DesignDeadFactor;
-    cases.GravityQ = model::CodeTables.DesignLiveFactor;
+    const engineering::GravityShearFactors gravity = engineering::GravityShearFactorsOf();
+    cases.GravityG = gravity.G;
+    cases.GravityQ = gravity.Q;
     cases.ExtraCases = model::StructuralSystemFlags(m).TwoStageSeismic >= 1;
     w.Design = WallDesignShearsOf(cases);
     w.VdX = w.Design.VdX;
@@ -337,7 +340,7 @@ void WallShearCheck(std::int32_t member, std::int32_t memberNo, std::int32_t mod
         w.aX = w.aY = 1.2 * m.Setting11_1;
     }
     const float level = static_cast<float>(StoreyLevelOf(storey));
-    const bool rb = model::Options.Option29_10Thousands >= 1 && model::Options.Option29_10Rest < 2;
+    const bool rb = model::ModalBasementRule();
     if (static_cast<float>(m.SeismicLoadLevel + 0.5) > level && (walls & 1) != 0 && rb) {
         w.RatioX = w.aX = 1.0;
         w.BasementX = true;

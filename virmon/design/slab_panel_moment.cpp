@@ -62,37 +62,49 @@ double PanelCastingLoad(std::int32_t slab) {
     return w / ribSpacing;
 }
 
-void PanelConstructionMoment(std::int32_t slab, double& moment) {
+PanelCastingMoments PanelPropMoments(std::int32_t slab) {
     using F = model::SlabResultRecord;
-    const SlabTableValues v = SlabValues(slab);
+    PanelCastingMoments v;
+    const SlabTableValues t = SlabValues(slab);
     const model::FloorEntry& e = model::Model.FloorTable[std::clamp(slab, 0, 15001)];
     const F& r = SlabDesign.Work.Result;
-    const bool alongX = v.SpanMode == 1;
-    const double span = r.Get(alongX ? F::SpanX : F::SpanY);
-    const double analysis = r.Get(alongX ? F::SpanMomentX : F::SpanMomentY);
-    moment = analysis;
-    if (!(span > 0)) return;
+    const bool alongX = t.SpanMode == 1;
+    v.Span = r.Get(alongX ? F::SpanX : F::SpanY);
+    v.SpanMoment = r.Get(alongX ? F::SpanMomentX : F::SpanMomentY);
     // The span is a single-precision value: 5.2 m makes three prop spans.
-    std::int32_t n = static_cast<std::int32_t>(rt::Int(static_cast<float>(span) / 2.6f)) + 1;
-    const double a = span / n;
-    if (n > 4) n = 5;
-    const PropSpanCoefficients c = PropSpanMoments(n);
-    const double Q2 = PanelCastingLoad(slab) * a * a;
+    v.Spans = static_cast<std::int32_t>(rt::Int(static_cast<float>(v.Span) / 2.6f)) + 1;
+    v.a = v.Spans > 0 ? v.Span / v.Spans : 0;
+    if (v.Spans > 4) v.Spans = 5;
+    v.q2 = PanelCastingLoad(slab);
+    const double Q2 = v.q2 * v.a * v.a;
+    v.M = PropSpanMoments(v.Spans);
+    for (int i = 0; i <= 5; ++i) {
+        v.M.F[i] *= Q2;
+        v.M.S[i] *= Q2;
+    }
+    v.Locked = v.M.F[v.Spans <= 2 ? 1 : v.Spans <= 4 ? 2 : 3];
     const double gd = model::CodeTables.DesignDeadFactor, gl = model::CodeTables.DesignLiveFactor;
-    const double q = gd * e.V3 + gl * e.V4;
-    double largest = 0;
+    v.q3 = gd * e.V3 + gl * e.V4;
+    if (!(v.Span > 0)) return v;
     for (int p = 1; p <= 3; ++p) {
-        double M[7] = {0, 0, 0, 0, 0, 0, 0};
+        double* M = v.Line[p];
         M[0] = -r.Get(alongX ? F::LeftMomentX(p) : F::LeftMomentY(p));
         const double end = -r.Get(alongX ? F::RightMomentX(p) : F::RightMomentY(p));
-        double V = q * span / 2 - (M[0] + end) / span;
-        for (int i = 1; i <= n; ++i) {
-            M[i] = M[i - 1] + (2 * V - a * q) * a / 2;
-            V -= a * q;
+        double V = v.q3 * v.Span / 2 - (M[0] + end) / v.Span;
+        for (int i = 1; i <= v.Spans; ++i) {
+            M[i] = M[i - 1] + (2 * V - v.a * v.q3) * v.a / 2;
+            V -= v.a * v.q3;
         }
-        for (int i = 1; i <= n; ++i) largest = std::max(largest, a * a * q / 8 + (M[i - 1] + M[i]) / 2 + gd * c.F[i] * Q2);
+        for (int i = 1; i <= v.Spans; ++i)
+            v.Largest = std::max(v.Largest, v.a * v.a * v.q3 / 8 + (M[i - 1] + M[i]) / 2 + gd * v.M.F[i]);
     }
-    if (largest > moment) moment = largest;
+    return v;
+}
+
+void PanelConstructionMoment(std::int32_t slab, double& moment) {
+    const PanelCastingMoments v = PanelPropMoments(slab);
+    moment = v.SpanMoment;
+    if (v.Span > 0 && v.Largest > moment) moment = v.Largest;
 }
 
 }  // namespace virmon

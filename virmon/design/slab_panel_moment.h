@@ -21,6 +21,24 @@ PropSpanCoefficients PropSpanMoments(std::int32_t spans);
 // its ribs, topping and filler over the rib spacing.
 double PanelCastingLoad(std::int32_t slab);
 
+// Stages 2 and 3 of slab `slab` along its main direction (the X span for
+// direction kind 1, else Y; the slab's result record is the one in
+// SlabDesign.Work.Result): the prop spans under the wet concrete with their
+// moments, and the finished slab's moment line at the props under each load
+// pattern with the largest span moment of it superposed on them.
+struct PanelCastingMoments {
+    double Span = 0;             // m
+    std::int32_t Spans = 0;      // prop spans n, at most 5
+    double a = 0, q2 = 0;        // prop spacing (m) and wet load (t/m²)
+    PropSpanCoefficients M;      // F[1..n], S[1..n-1] times q2 a²
+    double Locked = 0;           // the moment locked in when the props go
+    double q3 = 0;               // design load (t/m²)
+    double SpanMoment = 0;       // the analysis span moment
+    double Largest = 0;          // largest superposed span moment, from 0
+    double Line[4][7] = {};      // pattern 1..3: moment line at props 0..n
+};
+PanelCastingMoments PanelPropMoments(std::int32_t slab);
+
 // The design span moment (t·m per m) of the main direction of slab `slab`
 // (the X span for direction kind 1, else Y); the slab's result record is
 // the one in SlabDesign.Work.Result.

@@ -102,15 +102,12 @@ void DrawStageThree(gui::Picture& p, const PanelStageValues& v) {
 
 PanelStageValues PanelSlabStageValues(std::int32_t slab) {
     PanelStageValues v;
+    static_cast<PanelCastingMoments&>(v) = PanelPropMoments(slab);
     const model::FloorEntry& e = model::Model.FloorTable[std::clamp(slab, 0, 15001)];
-    const F& r = SlabDesign.Work.Result;
     const D& d = SlabDesign.Work.Design;
-    const bool alongX = e.V5 == 1;
-    v.Span = r.Get(alongX ? F::SpanX : F::SpanY);
-    v.BarDiameter = d.Get(alongX ? D::XMountDiameter : D::YMountDiameter);
+    v.BarDiameter = d.Get(e.V5 == 1 ? D::XMountDiameter : D::YMountDiameter);
     const double phi = v.BarDiameter == 0 ? 1 : v.BarDiameter / 10;
     v.H = e.V2 - 4;
-    // Stage 1.
     v.Q = 0.125 * e.V8 / 100;
     v.Ma = v.Q * v.Span * v.Span / 40;
     v.Fb = v.H != 0 ? v.Ma * 100000 / v.H : 0;
@@ -126,36 +123,6 @@ PanelStageValues PanelSlabStageValues(std::int32_t slab) {
     v.Nu = l < 100 ? (l - 20) / 82.47 + 1.77 : l < 115 ? 2.74 - (l - 100) / 62.5 : 2.5;
     v.Mu = v.E != 0 ? l * l * v.Nu * v.fyd / (std::numbers::pi * std::numbers::pi * v.E) : 0;
     v.Sigma = v.Mu * v.Fb / v.A;
-    // Stage 2: the spans between props at most 2.6 m apart.
-    v.Spans = static_cast<std::int32_t>(rt::Int(static_cast<float>(v.Span) / 2.6f)) + 1;
-    v.a = v.Spans > 0 ? v.Span / v.Spans : 0;
-    if (v.Spans > 4) v.Spans = 5;
-    v.q2 = PanelCastingLoad(slab);
-    const double Q2 = v.q2 * v.a * v.a;
-    v.M = PropSpanMoments(v.Spans);
-    for (int i = 0; i <= 5; ++i) {
-        v.M.F[i] *= Q2;
-        v.M.S[i] *= Q2;
-    }
-    v.Locked = v.M.F[v.Spans <= 2 ? 1 : v.Spans <= 4 ? 2 : 3];
-    // Stage 3.
-    const double gd = model::CodeTables.DesignDeadFactor, gl = model::CodeTables.DesignLiveFactor;
-    v.q3 = gd * e.V3 + gl * e.V4;
-    v.SpanMoment = r.Get(alongX ? F::SpanMomentX : F::SpanMomentY);
-    if (v.Span > 0) {
-        for (int p = 1; p <= 3; ++p) {
-            double* M = v.Line[p];
-            M[0] = -r.Get(alongX ? F::LeftMomentX(p) : F::LeftMomentY(p));
-            const double end = -r.Get(alongX ? F::RightMomentX(p) : F::RightMomentY(p));
-            double V = v.q3 * v.Span / 2 - (M[0] + end) / v.Span;
-            for (int i = 1; i <= v.Spans; ++i) {
-                M[i] = M[i - 1] + (2 * V - v.a * v.q3) * v.a / 2;
-                V -= v.a * v.q3;
-            }
-            for (int i = 1; i <= v.Spans; ++i)
-                v.Largest = std::max(v.Largest, v.a * v.a * v.q3 / 8 + (M[i - 1] + M[i]) / 2 + gd * v.M.F[i]);
-        }
-    }
     return v;
 }
 

@@ -17,6 +17,7 @@
 #include "model/results/building_word.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
@@ -78,7 +79,7 @@ VM ReadColumn(std::int32_t r) {
 // The project values the routine reads, in one place.
 struct Values {
     bool xWall = false, yWall = false;
-    std::int32_t secondMode = 0;      // the seismic analysis code
+    std::int32_t secondMode = 0;      // the second-mode setting
     double option = 0;                // the shear amplification option
     bool reportFlag = false;          // the building's seismic report flag
     bool existing = false;
@@ -250,7 +251,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     const std::int32_t dirs = own.Get(VM::WallDirection);
     v.xWall = (dirs & 1) != 0;
     v.yWall = (dirs & 2) != 0;
-    v.secondMode = m.AnalysisMethod;
+    v.secondMode = model::SecondModeSetting();
     v.option = ColumnRun.WallShearFactorOption;
     v.reportFlag = (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 2) != 0;
     v.existing = model::RetrofitProject(m) == 1;
@@ -456,10 +457,8 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
             }
             if (AX.main == 0) AX = {9, 11};
             if (AY.main == 0) AY = {11, 9};
-            const double packed = PanelRun.WallBasementOption;
-            const double rule = rt::Int(packed / 1000), ratio = (packed - 1000 * rule) / 10;
             const float level = static_cast<float>(Level(M));
-            const bool ruleOn = rule >= 1 && ratio < 2;
+            const bool ruleOn = model::ModalBasementRule();
             const bool basementX = v.xWall && ruleOn && static_cast<float>(m.SeismicLoadLevel + 0.5f) > level;
             const bool basementY = v.yWall && ruleOn && static_cast<float>(m.Setting7_6 + 0.5f) > level;
             if (basementX) betaX = 1;

@@ -17,6 +17,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/codepage.h"
@@ -202,6 +203,9 @@ TEST_F(WallShearOnDemo, CommandThirtyOneDrawsTheWallShearSheet) {
     EXPECT_NE(all.find("SWALL SHEAR DESIGN CHECK"), std::string::npos) << all;
     EXPECT_NE(all.find("SWALL WORKING JOINT FRICTION SHEAR CHECK"), std::string::npos) << all;
     EXPECT_NE(all.find("AchX = "), std::string::npos) << all;
+    // The screen draws the wall's seismic moment and capacity beside the check.
+    ASSERT_GT(model::Model.ZoneCoefficient, 0);
+    EXPECT_NE(all.find("SHEAR WALL SEISMIC MOMENT AND CAPACITY"), std::string::npos) << all;
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/virmon/wall_shear_sheet_en.txt", all);
     common::Language = common::LanguageState{};
 }
@@ -323,6 +327,45 @@ TEST_F(WallShearOnDemo, TheTwentyEighteenAmplifierIsTheProjectsOverstrengthFacto
     Model.SeismicLoadLevel = basementX;
     Model.Setting7_6 = basementY;
     PanelRun.WallShearOptionBits = savedBits;
+}
+
+// The factored gravity shear of a wall takes the design's load factors
+// under ultimate strength and 1 and 1 under working stresses, as the column
+// check's limit does. X shears 10 t (G) and 5 t (Q), nothing else:
+// GX = 15, FX = 1.4 x 10 + 1.6 x 5 = 22 (ultimate) or 15 (working stresses),
+// and the design run stores VdX = max(GX, FX).
+TEST_F(WallShearOnDemo, TheFactoredGravityShearTakesTheDesignsLoadFactors) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::int32_t w = WallColumn();
+    ASSERT_GT(w, 0);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignDeadFactor, 1.4f);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignLiveFactor, 1.6f);
+    VM r;
+    rt::Get(model::ColumnFileNo, w, r);
+    for (int k = 1; k <= 22; ++k) {
+        r.Set(VM::ShearX, k, 0.0f);
+        r.Set(VM::ShearY, k, 0.0f);
+    }
+    r.Set(VM::ShearX, 1, 10.0f);
+    r.Set(VM::ShearX, 2, 5.0f);
+    rt::Put(model::ColumnFileNo, w, r);
+    auto& mat = common::Materials;
+    const auto saved = mat;
+    const struct {
+        std::int16_t method;
+        double FX;
+    } cases[] = {{1, 22.0}, {0, 15.0}};
+    for (const auto& c : cases) {
+        mat.DesignMethod = c.method;
+        WallShearCheck(w, ColumnPositionOf(w), 2);
+        ASSERT_TRUE(WallShear.Checked) << c.method;
+        EXPECT_NEAR(WallShear.Design.GX, 15.0, 1e-4) << c.method;
+        EXPECT_NEAR(WallShear.Design.FX, c.FX, 1e-4) << c.method;
+        VM stored;
+        rt::Get(model::ColumnFileNo, w, stored);
+        EXPECT_NEAR(stored.Get(VM::WallDesignShearX), c.FX, 1e-4) << c.method;
+    }
+    mat = saved;
 }
 
 }  // namespace

@@ -13,10 +13,13 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filesys.h"
+#include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/construction_stages_window.h"
@@ -141,6 +144,59 @@ TEST_F(SlabSheetVariants, EachKindTakesItsBranch) {
     EXPECT_EQ(supports, 2);
     EXPECT_EQ(spans, 1);
     EXPECT_FALSE(Has(strip, "Moments   "));
+    common::Language.EnglishFlag = 0;
+}
+
+// The strip moments block worked by hand: the strip on the slab's first Y
+// end only, its shares kept by the column strip 0.2, 0.4 and 0.6, tributary
+// widths 1 (edge 2 or 4) and 3 (edge 1 or 3), so the first member's share is
+// 3 / 4 and k = 0.6, 0.45 and 0.3; end moments |-5| - |1| = 4 and |6| - |-2|
+// = 4, span moment |-3| = 3; one member on a 4 m span leaves 0.75 x 4 = 3 m:
+// m = 0.6 x 4 / 3 = 0.8, 0.45 x 3 / 3 = 0.45, 0.3 x 4 / 3 = 0.4. The Y block
+// has no member and stays empty.
+TEST_F(SlabSheetVariants, StripMomentsOfAWorkedCase) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const int slab = Bay(0, 1);
+    ASSERT_GT(slab, 0);
+    const std::int32_t strip = model::Model.BeamCount + 1;
+    model::SlabResultRecord flo;
+    rt::Get(model::SlabResultFileNo, slab, flo);
+    using F = model::SlabResultRecord;
+    for (int k = 1; k <= 4; ++k) flo.Set(F::EdgeSupportMember(k), std::int32_t{0});
+    flo.Set(F::EdgeSupportMember(3), strip);
+    flo.Set(F::SpanY, 4.0f);
+    rt::Put(model::SlabResultFileNo, slab, flo);
+    model::BmcRecord share;
+    using B = model::BmcRecord;
+    share.Set(B::StripDataFlag, std::int16_t{1});
+    share.Set(B::ColumnStripRatioLeft, 0.2f);
+    share.Set(B::ColumnStripRatioSpan, 0.4f);
+    share.Set(B::ColumnStripRatioRight, 0.6f);
+    share.Set(B::ShareWeight2, 1.0f);
+    share.Set(B::ShareWeight1, 3.0f);
+    rt::Put(model::BmcFileNo, strip, share);
+    model::BeamRebarRecord bars;
+    rt::Get(model::BeamRebarFileNo, strip, bars);
+    using K = model::BeamRebarRecord;
+    bars.Set(K::MaxMomentTopLeft, -5.0f);
+    bars.Set(K::CorrectedMomentTopLeft, 1.0f);
+    bars.Set(K::MaxMomentTopRight, 6.0f);
+    bars.Set(K::CorrectedMomentTopRight, -2.0f);
+    rt::Put(model::BeamRebarFileNo, strip, bars);
+    model::BeamRecord beam;
+    rt::Get(model::BeamFileNo, strip, beam);
+    beam.Set(model::BeamRecord::SpanMoment, -3.0f);
+    rt::Put(model::BeamFileNo, strip, beam);
+
+    const std::vector<std::string> texts = SheetTexts(slab);
+    EXPECT_EQ(SlabSheet.StripFlag, 1);
+    for (const char* line : {".60\xD7" "4.00/3.00=.80 +", ".45\xD7" "3.00/3.00=.45 +", ".30\xD7" "4.00/3.00=.40 +"})
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), line) != texts.end()) << line;
+    for (const char* sum : {"0.800", "0.450", "0.400"}) EXPECT_TRUE(Has(texts, sum)) << sum;
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), "M" + std::to_string(model::Model.BeamTable[strip].Number)) !=
+                texts.end());
+    for (const std::string& t : texts) EXPECT_FALSE(t.size() >= 4 && t.compare(t.size() - 4, 4, "  >>") == 0) << t;
     common::Language.EnglishFlag = 0;
 }
 

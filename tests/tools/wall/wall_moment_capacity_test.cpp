@@ -13,6 +13,8 @@
 #include "model/results/building_word.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/option_flags.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "tools/startup/startup_fixture.h"
@@ -141,33 +143,114 @@ TEST_F(WallMomentCapacityTest, RepeatedLinkStopsTheWalkAndNoMomentGivesTheDefaul
     EXPECT_DOUBLE_EQ(by, 1);
 }
 
-// A project whose seismic analysis gives the second-mode results.
+// A project whose seismic results hold the second-mode member values and
+// whose options ask for their effect: the second-mode setting 3.
 class WallMomentCapacitySheetTest : public WallMomentCapacityTest {
 protected:
-    demo::BuildingSpec Spec() const override {
+    demo::BuildingSpec Spec() const override { return SpecWith(-1, true); }
+    // The demo with an analysis method (-1 the demo's own) and with or
+    // without the second-mode values and their option.
+    demo::BuildingSpec SpecWith(int analysis, bool secondMode) const {
         demo::BuildingSpec s = WallMomentCapacityTest::Spec();
-        s.analysisMethod = 3;
+        s.analysisMethod = analysis;
+        s.secondModeResults = secondMode;
+        if (secondMode) s.optionValues = "30.3=1";
         return s;
     }
+    // The line as an X wall with second-mode shears positive below and
+    // negative above its middle storey.
+    static std::vector<std::int32_t> SecondModeWall() {
+        const std::vector<std::int32_t> line = Line();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            C c = Read(line[i]);
+            c.Set(C::WallDirection, std::int16_t{1});
+            c.Set(C::BottomMomentX, 10, 200.0f - 40.0f * static_cast<float>(i));
+            c.Set(C::ShearX, 9, 25.0f);
+            c.Set(C::ShearX, 21, 30.0f - 20.0f * static_cast<float>(i));
+            c.Set(C::BottomMomentX, 21, 60.0f - 30.0f * static_cast<float>(i));
+            Write(line[i], c);
+        }
+        return line;
+    }
 };
+
+// The second-mode setting comes from the options and the seismic results,
+// whatever the analysis method of the project: a modal analysis with both
+// values hands the second-mode factor on in the silent check.
+class WallSecondModeModalTest : public WallMomentCapacitySheetTest {
+protected:
+    demo::BuildingSpec Spec() const override { return SpecWith(1, true); }
+};
+
+// A time-history analysis whose results hold no second-mode values and
+// whose options do not ask for them: no second-mode step.
+class WallWithoutSecondModeTest : public WallMomentCapacitySheetTest {
+protected:
+    demo::BuildingSpec Spec() const override { return SpecWith(2, false); }
+};
+
+TEST_F(WallSecondModeModalTest, TheSilentCheckTakesTheSecondModeFactor) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.AnalysisMethod, 1);
+    ASSERT_EQ(model::SecondModeSetting(), 3);
+    if (Model.ZoneCoefficient == 0) GTEST_SKIP() << "a demo without earthquake design has no second-mode step";
+    const std::vector<std::int32_t> line = SecondModeWall();
+    ASSERT_GE(line.size(), 3u);
+    std::int32_t member = line.front();
+    double bx = 0, by = 0, bv = 0;
+    WallMomentCapacity(member, 0, bx, by, bv, 0);
+    const WallMomentCapacityState& s = WallMomentCapacityRun;
+    // The mode's storey shears reach the table and give the sign change.
+    EXPECT_DOUBLE_EQ(s.Table[Model.ColumnTable[line.front()].Number / Model.ColumnDivisor][8], 30);
+    EXPECT_GT(s.SecondModeHeight, 0);
+    EXPECT_EQ(s.Sheets, 0);
+    const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
+    const double option = ColumnRun.WallShearFactorOption;
+    const std::int32_t first = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
+    const double beta = report ? option
+                               : SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
+                                                (Model.StoreyTable[first - 1].Level + s.SecondModeHeight) / 2);
+    EXPECT_DOUBLE_EQ(s.SecondModeBeta, beta);
+    EXPECT_DOUBLE_EQ(bv, std::max(beta, option));
+}
+
+TEST_F(WallWithoutSecondModeTest, ATimeHistoryAnalysisAloneHasNoSecondModeStep) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.AnalysisMethod, 2);
+    ASSERT_EQ(model::SecondModeSetting(), 0);
+    const std::vector<std::int32_t> line = SecondModeWall();
+    ASSERT_GE(line.size(), 3u);
+    common::Language.EnglishFlag = 1;
+    OpenResultSheet(*window, 2, 5);
+    gui::DrawRecorder rec;
+    window->EKR[2].Surface().AttachRecorder(&rec);
+    std::int32_t member = line.front();
+    double bx = 0, by = 0, bv = 0;
+    WallMomentCapacity(member, 0, bx, by, bv, 2);
+    window->EKR[2].Surface().AttachRecorder(nullptr);
+    const WallMomentCapacityState& s = WallMomentCapacityRun;
+    // The records' case 21 stays out of the table; no hinge panel is drawn.
+    EXPECT_DOUBLE_EQ(s.Table[Model.ColumnTable[line.front()].Number / Model.ColumnDivisor][8], 0);
+    EXPECT_DOUBLE_EQ(s.SecondModeBeta, 0);
+    for (const std::string& t : rec.Texts()) EXPECT_EQ(t.find("2. PLASTIC HINGES"), std::string::npos) << t;
+    // The dynamic shear factor of the walls stays that of the project.
+    const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
+    const double option = ColumnRun.WallShearFactorOption;
+    const std::int32_t system = Model.Setting10_7;
+    const double expected = system == 2 || system == 3 || system == 11 ? 1 : std::max(report ? option : 1.5, option);
+    EXPECT_DOUBLE_EQ(bv, expected);
+}
 
 TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondModePanel) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     common::Language.EnglishFlag = 1;
-    const std::vector<std::int32_t> line = Line();
-    ASSERT_GE(line.size(), 3u);
     // Second-mode shears positive below and negative above the middle storey.
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        C c = Read(line[i]);
-        c.Set(C::WallDirection, std::int16_t{1});
-        c.Set(C::BottomMomentX, 10, 200.0f - 40.0f * static_cast<float>(i));
-        c.Set(C::ShearX, 9, 25.0f);
-        c.Set(C::ShearX, 21, 30.0f - 20.0f * static_cast<float>(i));
-        c.Set(C::BottomMomentX, 21, 60.0f - 30.0f * static_cast<float>(i));
-        Write(line[i], c);
-    }
-    ASSERT_EQ(Model.AnalysisMethod, 3);
+    const std::vector<std::int32_t> line = SecondModeWall();
+    ASSERT_GE(line.size(), 3u);
+    ASSERT_EQ(model::SecondModeSetting(), 3);
     PanelRun.WallDesignShearLinesOption = 1;
     OpenResultSheet(*window, 2, 5);
     gui::DrawRecorder rec;
@@ -253,6 +336,63 @@ TEST_F(WallMomentCapacitySheetTest, TheYPanelOfATwoDirectionWallStandsRightOfThe
     // to 1410 and the Y panel 1420 to 1820 (titles 30 pixels in).
     EXPECT_NEAR(xTitle, 1040, 1);
     EXPECT_NEAR(yTitle, 1450, 1);
+}
+
+// The basement rule of the modal analysis from the options file (29.10 =
+// 1015: switched on, Rb = 1.5): a wall in a storey below the basement level
+// + 0.5 m keeps its design shear, its moment ratio taken as 1.
+class WallBasementRuleTest : public WallMomentCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallMomentCapacityTest::Spec();
+        s.optionValues = "29.10=1015";
+        return s;
+    }
+};
+
+TEST_F(WallBasementRuleTest, TheOptionsRuleSetsTheRatioOfABasementWallToOne) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    if (Model.ZoneCoefficient == 0) GTEST_SKIP() << "a demo without earthquake design draws nothing";
+    ASSERT_TRUE(model::ModalBasementRule());
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::int32_t> line = Line();
+    ASSERT_GE(line.size(), 3u);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        C c = Read(line[i]);
+        c.Set(C::WallDirection, std::int16_t{1});
+        c.Set(C::BottomMomentX, 10, 200.0f - 40.0f * static_cast<float>(i));
+        c.Set(C::ShearX, 9, 25.0f);
+        Write(line[i], c);
+    }
+    // The wall's storey lies at the basement level.
+    const std::int32_t storey = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
+    Model.SeismicLoadLevel = static_cast<float>(Model.StoreyTable[storey].Level);
+    PanelRun.WallDesignShearLinesOption = 1;
+    OpenResultSheet(*window, 2, 5);
+    const auto draw = [&](double& bx) {
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        std::int32_t member = line.front();
+        double by = 0, bv = 0;
+        WallMomentCapacity(member, 0, bx, by, bv, 2);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        return rec.Texts();
+    };
+    const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+        for (const std::string& s : texts)
+            if (s.find(t) != std::string::npos) return true;
+        return false;
+    };
+    double bx = 0;
+    std::vector<std::string> texts = draw(bx);
+    EXPECT_DOUBLE_EQ(bx, 1);
+    EXPECT_TRUE(has(texts, "Ve= Vd ="));
+    // Rb of 2 or more: no basement rule, the ratio of the capacities.
+    model::Options.Option29_10Rest = 2;
+    texts = draw(bx);
+    EXPECT_FALSE(has(texts, "Ve= Vd ="));
+    EXPECT_NE(bx, 1);
 }
 
 }  // namespace
