@@ -10,6 +10,8 @@ bool Has(std::int32_t word, std::int32_t value) { return (word & value) != 0; }
 
 }  // namespace
 
+bool Ts500Edition2000() { return Options.Value[20][2] != 0; }
+
 bool LiveLoadReductionOfVerticalMembers(std::int32_t word) { return Has(word, 1); }
 bool LiveLoadReductionOfVerticalMembers() { return LiveLoadReductionOfVerticalMembers(WholeOption(25, 1)); }
 bool LiveLoadReductionOfFoundationLoads(std::int32_t word) { return Has(word, 2); }
