@@ -19,6 +19,14 @@ float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, flo
     return result;
 }
 
+float StoreyOverstrength(const StoreyOverstrengthInputs& in) {
+    const float top = std::max(in.BasementLevelX, in.BasementLevelY);
+    if (in.StoreyLevel > top) return in.D;
+    if (!(0.2f < in.BasementLevelY + in.BasementLevelX && in.BasementCode)) return in.D;
+    const float ry = in.Ry == 0 ? in.Rx : in.Ry;
+    return BasementOverstrength(in.Shares[0], in.Shares[1], in.Shares[2], in.Shares[3], in.Rx, ry, in.D);
+}
+
 }  // namespace engineering
 
 namespace engineering {

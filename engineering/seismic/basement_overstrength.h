@@ -11,6 +11,21 @@ namespace engineering {
 // sum to 0 gives no value and the other one decides (1.5 when neither).
 float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, float ry, float d);
 
+// The overstrength factor of one storey: D, or for a storey at or below the
+// rigid basement's top (the higher of the two basement levels) the
+// basement storeys' own value, when the building has a rigid basement (its
+// two levels adding up to more than 0.2 m) and the seismic code gives the
+// basement a value of its own.
+struct StoreyOverstrengthInputs {
+    float StoreyLevel = 0;                       // m
+    float BasementLevelX = 0, BasementLevelY = 0;  // m
+    bool BasementCode = false;                   // the code gives the basement its own value
+    float Shares[4] = {0, 0, 0, 0};              // the basement section's X pair and Y pair
+    float Rx = 0, Ry = 0;                        // Ry of 0 takes Rx
+    float D = 0;
+};
+float StoreyOverstrength(const StoreyOverstrengthInputs& in);
+
 }  // namespace engineering
 
 namespace engineering {

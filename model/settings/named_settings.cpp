@@ -249,7 +249,6 @@ constexpr NamedSetting Rows[] = {
 
     // Punching shear.
     {"PunchingFlatSlabFlag", 0, "column punching check: 1 lets the beams at a column carry flat-slab punching (their slab thickness, their end forces), 0 only slab beams"},
-    {"PunchingPerimeterFactorSwitch", 0, "column punching check: not 0 takes 3 instead of 2 times the outline edges in the length limit of a critical-section edge"},
 
     // Seismic report, model passes and assessments.
     {"RequiredModalMassRatio", 0.9, "seismic report: the least sum of the effective modal masses over the total mass; printed and viewer seismic reports: required cumulative modal mass ratio"},

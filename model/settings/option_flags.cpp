@@ -15,6 +15,8 @@ std::int32_t SecondModeSetting() { return Options.SeismicOptionCode; }
 
 bool ModalBasementRule() { return Options.Option29_10Thousands >= 1 && Options.Option29_10Rest < 2; }
 
+bool Ts500Edition2000() { return Options.Value[20][2] != 0; }
+
 bool LiveLoadReductionOfVerticalMembers(std::int32_t word) { return Has(word, 1); }
 bool LiveLoadReductionOfVerticalMembers() { return LiveLoadReductionOfVerticalMembers(WholeOption(25, 1)); }
 bool LiveLoadReductionOfFoundationLoads(std::int32_t word) { return Has(word, 2); }

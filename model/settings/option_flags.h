@@ -6,6 +6,11 @@
 // test sets it there, or a report clears it for the chapters after it); the
 // computation still asks the accessor, never the bit.
 //
+// Option 20.2, the TS500 edition: not 0 the edition of 2000 (its minimum
+// steel rules, shell eccentricity and the factor 3 instead of 2 on the
+// outline edges in the length limit of a side of a punching section), 0
+// that of 1984.
+//
 // Option 25.1, the live-load reduction word:
 //   value 1    the live-load axial forces of the columns and shear walls take
 //              the member's live-load participation factor.
@@ -61,6 +66,10 @@
 #include <cstdint>
 
 namespace model {
+
+// ---- Option 20.2 ----
+
+bool Ts500Edition2000();
 
 // ---- Option 25.1 ----
 

@@ -7,6 +7,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/foundation/pile_pulling_load.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -124,12 +125,7 @@ void CheckPileLoads(const MemberCheckValues& v) {
     for (std::int32_t j = 1; j <= count; ++j) {
         rt::Get(model::PileFileNo, j, p);
         model::PileEntry& e = m.PileTable[j];
-        double least = p.Get(P::PullingLoad);
-        if (least == 0) {
-            double N = 0;
-            for (int k = 9; k <= 14; ++k) N = std::max(N, std::abs(static_cast<double>(p.Get(P::AxialForce(k)))));
-            least = p.Get(P::LongTermLoad) - N / v.PileSeismicDivisor;
-        }
+        const double least = engineering::PilePullingLoad(p, v.PileSeismicDivisor).value_or(p.Get(P::LongTermLoad));
         const double longTime = model::foundationfields::PileCapacityLongTerm(e);
         const double shortTime = model::foundationfields::PileCapacityShortTerm(e);
         e.V2 = longTime / -2 > least || p.Get(P::LongTermLoad) > longTime || p.Get(P::ShortTermLoad) > shortTime ? 1 : 0;

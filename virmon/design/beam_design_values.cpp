@@ -11,6 +11,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
 #include "virmon/beam/beam_check_options.h"
@@ -117,8 +118,7 @@ void LoadBeamRunOptions() {
 void LoadSectionDesignBeamValues() {
     engineering::SectionDesignState& sd = engineering::SectionDesign;
     sd.BeamCover = BeamCoverOption();
-    // Option 20.2: the TS500-2000 flag (0 the rules of 1984).
-    sd.Ts500Rules = model::Options.Value[20][2] != 0 ? 1 : 0;
+    sd.Ts500Rules = model::Ts500Edition2000() ? 1 : 0;
     // Option 2.4: the balanced-reinforcement rule (1 the deflection ratio,
     // 2 0.6 and 3 0.85 of the balanced ratio).
     sd.MaxRatioRule = model::WholeOption(2, 4);

@@ -7,6 +7,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/load_case_names.h"
 #include "common/helpers/number_text.h"
+#include "engineering/foundation/pile_pulling_load.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -66,13 +67,8 @@ PileCheck PileCapacityCheck(const PR& r, std::int32_t pile, double overstrength)
     c.PullCapacity = -c.LongCapacity / 2;
     c.LongForce = r.Get(PR::LongTermLoad);
     c.ShortForce = r.Get(PR::ShortTermLoad);
-    c.PullForce = r.Get(PR::PullingLoad);
-    if (c.PullForce == 0) {
-        double largest = 0;
-        for (int s = 9; s <= 14; ++s) largest = std::max(largest, std::fabs(static_cast<double>(r.Get(PR::AxialForce(s)))));
-        // A zero overstrength factor is outside the data model: no share.
-        c.PullForce = c.LongForce - (overstrength != 0 ? largest / overstrength : 0);
-    }
+    // A zero overstrength factor is outside the data model: no seismic share.
+    c.PullForce = engineering::PilePullingLoad(r, overstrength).value_or(c.LongForce);
     c.LongFails = c.LongForce > c.LongCapacity;
     c.ShortFails = c.ShortForce > c.ShortCapacity;
     c.PullFails = c.PullCapacity > c.PullForce;

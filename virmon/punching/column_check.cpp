@@ -20,6 +20,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/live_load_factor.h"
@@ -42,7 +43,7 @@ void LoadPunchingOptions() {
     o.SlabCover = engineering::SectionDesign.SlabCover;
     o.BeamCover = engineering::SectionDesign.BeamCover;
     o.FlatSlabFlag = model::NamedSettingWhole("PunchingFlatSlabFlag");
-    o.PerimeterFactorSwitch = model::NamedSettingWhole("PunchingPerimeterFactorSwitch");
+    o.PerimeterFactorSwitch = model::Ts500Edition2000() ? 1 : 0;
 }
 
 namespace {

@@ -19,11 +19,12 @@ namespace virmon {
 struct PunchingOptionValues {
     double SlabCover = 0, BeamCover = 0;  // cm
     std::int32_t FlatSlabFlag = 0;        // 1: real beams carry flat-slab punching too
-    std::int32_t PerimeterFactorSwitch = 0;  // not 0: factor 3 instead of 2 in the segment limit
+    std::int32_t PerimeterFactorSwitch = 0;  // the TS500-2000 flag: factor 3 instead of 2 in the segment limit
 };
 extern PunchingOptionValues PunchingOptions;
 
-// Fills PunchingOptions from the design options and the named settings.
+// Fills PunchingOptions from the design options, the TS500 edition of the
+// options file and the named settings.
 void LoadPunchingOptions();
 
 // One member at the column.

@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::combined {
@@ -36,7 +37,7 @@ void LoadProjectInputs() {
     in.RcCode = common::Materials.DesignCodeIndex;
     in.SeismicCode = o.SeismicCodeIndex();
     in.ProjectSeismicCode = in.SeismicCode;
-    in.Ts500Edition2000 = o.Value[20][2] != 0 ? 1 : 0;
+    in.Ts500Edition2000 = model::Ts500Edition2000() ? 1 : 0;
     const slab_beam::LoadCaseFlags flags = slab_beam::ProjectLoadCaseFlags();
     in.SoilThrustCase = flags.SoilLoads ? 1 : 0;
     in.SignedSeismicCases = CombinedSettings.SignedSeismicCases;

@@ -15,6 +15,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/picture_arrow.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/foundation/pile_pulling_load.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -35,15 +36,6 @@ const std::initializer_list<int> Widths = {10, 92};
 constexpr double FigureWidthMm = 2100.0 / 1440 * 25.4, FigureHeightMm = 2715.0 / 1440 * 25.4;
 
 }  // namespace
-
-std::optional<double> PilePullingLoad(const PileRecord& r, double overstrength) {
-    const double stored = r.Get(PileRecord::PullingLoad);
-    if (stored != 0) return stored;
-    if (!(overstrength > 0)) return std::nullopt;
-    double e = 0;
-    for (int k = 9; k <= 14; ++k) e = std::max(e, std::fabs(static_cast<double>(r.Get(PileRecord::AxialForce(k)))));
-    return r.Get(PileRecord::LongTermLoad) - e / overstrength;
-}
 
 std::string PileCheckText(const std::string& lead, std::optional<double> load, bool pass, bool pulling, const std::string& capacityText,
                           double capacity, double unit) {
@@ -127,7 +119,7 @@ void PrintPileLoads(const FoundationCaseLayout& layout) {
         }
         PileRecord r;
         rt::Get(model::PileFileNo, j, r);
-        const std::optional<double> pulling = PilePullingLoad(r, model::Options.EffectiveD);
+        const std::optional<double> pulling = engineering::PilePullingLoad(r, Model.Setting11_1);
         const model::PileEntry& pile = Model.PileTable[j];
         const int row = PileType(pile) + 1;
         const bool known = row >= 1 && row <= 5;

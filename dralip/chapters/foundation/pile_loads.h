@@ -17,12 +17,6 @@ namespace dralip::foundation {
 // Prints nothing when the project has no pile results.
 void PrintPileLoads(const FoundationCaseLayout& layout);
 
-// The pulling load of a pile: the stored one, or, when the record holds 0,
-// the long-time load less the largest seismic or wind axial force (cases 9
-// to 14) over the overstrength factor; none when it would be worked out
-// with a factor that is not above 0.
-std::optional<double> PilePullingLoad(const model::PileRecord& record, double overstrength);
-
 // One check line of the pile table (without its closing rule): the lead
 // text, the load, the comparison, the capacity text, the capacity and the
 // mark. `pass` chooses " < " / " ò" or " > " / " ñ"; `pulling` turns the

@@ -18,19 +18,19 @@ float GroundMotionSds() {
 
 float StoreyOverstrengthFactor(long storey) {
     const model::ProjectModel& m = model::Model;
-    const float bx = m.SeismicLoadLevel, by = m.Setting7_6;
-    const float top = std::max(bx, by);
-    const float d = m.Setting11_1;
-    float result = d;
+    engineering::StoreyOverstrengthInputs in;
+    in.StoreyLevel = m.StoreyTable[std::clamp<long>(storey, 0, 99)].Level;
+    in.BasementLevelX = m.SeismicLoadLevel;
+    in.BasementLevelY = m.Setting7_6;
+    // The codes with an Sds spectrum give the basement storeys their own value.
     const int code = model::Options.SeismicCodeIndex();
-    const bool sdsSpectrum = code == 6 || code == 8 || code == 9;
-    if (0.2f < by + bx && sdsSpectrum) {
-        const auto& v = model::SeismicResults.BasementValues;
-        const float ry = m.BehaviourFactorY == 0 ? m.BehaviourFactorX : m.BehaviourFactorY;
-        result = engineering::BasementOverstrength(v[1], v[2], v[3], v[4], m.BehaviourFactorX, ry, d);
-    }
-    const long s = std::clamp<long>(storey, 0, 99);
-    return m.StoreyTable[s].Level > top ? d : result;
+    in.BasementCode = code == 6 || code == 8 || code == 9;
+    const auto& v = model::SeismicResults.BasementValues;
+    for (int k = 0; k < 4; ++k) in.Shares[k] = v[k + 1];
+    in.Rx = m.BehaviourFactorX;
+    in.Ry = m.BehaviourFactorY;
+    in.D = m.Setting11_1;
+    return engineering::StoreyOverstrength(in);
 }
 
 }  // namespace dralip::seismic

@@ -8,6 +8,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::shear_punching {
@@ -39,7 +40,7 @@ void LoadShearPunchingSettings() {
     s.LongitudinalCover = v[12][1];
     s.SlabCover = v[9][1];
     s.BeamSupportedPunching = model::NamedSettingWhole("PunchingFlatSlabFlag");
-    s.Ts500Edition = model::NamedSettingWhole("PunchingPerimeterFactorSwitch");
+    s.Ts500Edition = model::Ts500Edition2000() ? 1 : 0;
     s.EndZoneMin = v[13][7];
     s.CriticalEndZoneB = v[13][8];
     s.CriticalEndZoneD = v[13][9];

@@ -5,9 +5,11 @@
 
 #include <QImage>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -20,6 +22,7 @@
 #include "virmon/seismic/report_lines.h"
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/diaphragm_transfer_faces.h"
+#include "virmon/wall/diaphragm_transfer_forces.h"
 
 namespace virmon::test {
 namespace {
@@ -247,6 +250,79 @@ TEST_F(DiaphragmTransferDemoTest, APanelIsCheckedWithItsPlanOutline) {
     // The panel's walls carry the demo's small shears: the bit is cleared.
     EXPECT_EQ(after.Get(VR::CheckFlags) & 128, 0);
     common::Language.EnglishFlag = 0;
+}
+
+// The surplus bars of an ordinary beam's face: its top hangers and bent-up
+// bars and the end bars of the end it meets the wall with, less the area its
+// own design needs at that end; their force acts across the beam's line.
+// Hanger 2 x 12, bent-up 1 x 14 and first-end bars 3 x 16 less the 4 cm² the
+// first end needs: 2.2624 + 1.5397 + 6.0330 - 4 = 5.8350 cm², stored as 584
+// hundredths; the second end (2 x 14 less 10 cm²) has none to spare.
+TEST_F(DiaphragmTransferDemoTest, ABeamFaceCarriesTheBarsItsEndDoesNotNeed) {
+    using K = model::BeamRebarRecord;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t b = 0;
+    for (std::int32_t i = 1; i <= Model.BeamCount && b == 0; ++i)
+        if (Model.BeamTable[i].V15 == 0) b = i;
+    ASSERT_GT(b, 0);
+    K k;
+    rt::Get(BeamRebarFileNo, b, k);
+    const auto bars = [&](model::I16 count, model::I16 diameter, int n, int d) {
+        k.Set(count, static_cast<std::int16_t>(n));
+        k.Set(diameter, static_cast<std::int16_t>(d));
+    };
+    bars(K::TopHangerCount, K::TopHangerDiameter, 2, 12);
+    bars(K::BentUpCount, K::BentUpDiameter, 1, 14);
+    bars(K::SecondBentUpCount, K::SecondBentUpDiameter, 0, 0);
+    bars(K::StartExtraTopCount, K::StartExtraTopDiameter, 3, 16);
+    bars(K::EndExtraTopCount, K::EndExtraTopDiameter, 2, 14);
+    k.Set(K::AsTopLeft, 4.0f);
+    k.Set(K::AsTopRight, 10.0f);
+    rt::Put(BeamRebarFileNo, b, k);
+    common::SetElementMaterial(Model.BeamTable[b].MaterialNumber);
+    const double fyd = common::SteelStrength(common::Materials.CurrentSteelClass) / common::Materials.SteelMaterialFactor;
+    const double asb = 2 * 144 / 127.3 + 196 / 127.3 + 3 * 256 / 127.3 - 4;
+    struct Row {
+        std::int32_t end, axis;
+        double area;
+        bool across;  // the force goes into forceA (a line of the second family)
+    };
+    for (const Row& row : {Row{1, 2000, asb, false}, Row{1, 2001, asb, true}, Row{2, 1001, 0, false}, Row{0, 2002, 0, true}}) {
+        SCOPED_TRACE(std::to_string(row.end) + " " + std::to_string(row.axis));
+        const std::int32_t line = Model.BeamTable[b].LineAxis;
+        Model.BeamTable[b].LineAxis = static_cast<std::int16_t>(row.axis);
+        TransferFace f;
+        f.Member = 10000 + b;
+        f.BeamEnd = row.end;
+        std::vector<TransferFace> faces{f};
+        float forceA = -1, forceB = -1;
+        std::int32_t edge = 7;
+        FaceSurplusRebarForce(0, faces, forceA, forceB, edge);
+        Model.BeamTable[b].LineAxis = line;
+        EXPECT_EQ(edge, 7);  // a beam face names no slab edge
+        EXPECT_EQ(faces[0].AsbCode, 1);
+        EXPECT_EQ(faces[0].AsbValue, row.area > 0 ? 584 : 0);
+        EXPECT_NEAR(row.across ? forceA : forceB, fyd * row.area / 1000, 1e-3);
+        EXPECT_EQ(row.across ? forceB : forceA, 0);
+    }
+    // Large surpluses are stored by their root: 300 cm² as 30000 hundredths,
+    // 301 as 1735 (the root 17.349), anything above 30000 as 30000.
+    bars(K::TopHangerCount, K::TopHangerDiameter, 0, 0);
+    bars(K::BentUpCount, K::BentUpDiameter, 0, 0);
+    bars(K::StartExtraTopCount, K::StartExtraTopDiameter, 0, 0);
+    for (const auto& [need, code, value] : {std::tuple{-300.0f, 1, 30000}, std::tuple{-301.0f, 2, 1735}, std::tuple{-40000.0f, 2, 17321}}) {
+        k.Set(K::AsTopLeft, need);
+        rt::Put(BeamRebarFileNo, b, k);
+        TransferFace f;
+        f.Member = 10000 + b;
+        f.BeamEnd = 1;
+        std::vector<TransferFace> faces{f};
+        float forceA = 0, forceB = 0;
+        std::int32_t edge = 0;
+        FaceSurplusRebarForce(0, faces, forceA, forceB, edge);
+        EXPECT_EQ(faces[0].AsbCode, code) << need;
+        EXPECT_EQ(faces[0].AsbValue, value) << need;
+    }
 }
 
 }  // namespace

@@ -870,3 +870,75 @@ TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Store
 }
 
 }  // namespace
+
+// The nonlinear run's second record set follows the whole first set: ".BEA"
+// records beam total + i (the beamless slabs' strips are beam-table entries
+// too) and ".COL" records column total + i (the polygon columns too). A
+// marked moment in the second-set record of a beam and of a polygon column
+// is what the measure pass of the second set scales the frame by.
+class DemoFrameSecondSet : public DemoFrameDrawing {
+protected:
+    void OpenSecondSet() {
+        Open({"--capacity-run", "--nonlinear", "--polygon-columns", "--flat-slab-punching"});
+        ASSERT_GT(Model.BeamTotal, Model.BeamCount);
+        ASSERT_GT(Model.ColumnTotal, Model.ColumnCount);
+        ASSERT_EQ(rt::LOF(model::ColumnFileNo), 2LL * Model.ColumnTotal * model::VerticalMemberRecordLength);
+        ASSERT_EQ(rt::LOF(model::BeamFileNo), 2LL * Model.BeamTotal * model::BeamRecordLength);
+        MainState.CombinationCode = 9;
+    }
+    // The measure pass's moment ratio of the frame on `axisId` for the analysis set.
+    static double MeasuredRatio(int axisId, int analysisSet) {
+        CombinationPicker.AnalysisSelection = analysisSet;
+        FrameView v;
+        v.Mode = 0;
+        v.Direction = axisId < 2000 ? 1 : 2;
+        v.Axis = axisId - (v.Direction == 1 ? 1000 : 2000);
+        DrawFrameDiagrams(v);
+        return v.MomentRatio;
+    }
+    static double H7(int storey) {
+        return 0.7 * (FrameDrawing.Levels[static_cast<std::size_t>(storey) + 1] -
+                      FrameDrawing.Levels[static_cast<std::size_t>(storey)]);
+    }
+};
+
+TEST_F(DemoFrameSecondSet, APolygonColumnsSecondSetRecordLiesAfterTheColumnTotal) {
+    OpenSecondSet();
+    const int c = Model.ColumnTotal;
+    int axisId = 0;
+    for (int id : {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004}) {
+        double s1 = 0, s2 = 0;
+        if (ColumnOnFrameAxis(c, id, id < 2000 ? 1 : 2, s1, s2)) {
+            axisId = id;
+            break;
+        }
+    }
+    ASSERT_GT(axisId, 0);
+    const float marked = 500;
+    VM r;
+    rt::Get(model::ColumnFileNo, Model.ColumnTotal + c, r);
+    for (const rt::LoadCaseField f : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+        r.Set(f, 9, marked);
+    rt::Put(model::ColumnFileNo, Model.ColumnTotal + c, r);
+    const double first = MeasuredRatio(axisId, 1);
+    const double second = MeasuredRatio(axisId, 2);
+    const int storey = model::MemberStorey(Model.ColumnTable[c].Number, Model.ColumnDivisor);
+    EXPECT_NEAR(second, marked / H7(storey), 1e-3);
+    EXPECT_LT(first, second / 5);
+}
+
+TEST_F(DemoFrameSecondSet, ABeamsSecondSetRecordLiesAfterTheBeamTotal) {
+    OpenSecondSet();
+    const int b = 1;
+    const model::BeamEntry& e = Model.BeamTable[b];
+    const float marked = 700;
+    BR r;
+    rt::Get(model::BeamFileNo, Model.BeamTotal + b, r);
+    r.Set(BR::LeftMoment, 9, marked);
+    rt::Put(model::BeamFileNo, Model.BeamTotal + b, r);
+    const double first = MeasuredRatio(e.LineAxis, 1);
+    const double second = MeasuredRatio(e.LineAxis, 2);
+    ASSERT_FALSE(FrameDrawing.Beams.empty());
+    EXPECT_NEAR(second, marked / H7(Storey(e)), 1e-3);
+    EXPECT_LT(first, second / 5);
+}

@@ -604,3 +604,35 @@ TEST_F(DemoColumnPunching, TheNodeAngleDoesNotTurnTheSlabTestAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The TS500 edition of the options file (option 20.2) sets the factor on
+// the outline edges in the length limit of a side of the critical section.
+// The inner column made 25 x 150 (27 x 152 with the widening) and d from
+// its slab: the long sides of the section are 152 + d long, against a limit
+// of 2 x 27 + 2 x 27 + d = 108 + d under the 1984 edition, so each keeps two
+// pieces of 2 x 27 + d/2, 108 + d in all: Up = 2 (27 + d) + 2 (108 + d).
+// Under the 2000 edition the limit is 3 x 27 + 3 x 27 + d = 162 + d and the
+// long sides stay whole: Up = 2 (27 + d) + 2 (152 + d).
+TEST_F(DemoColumnPunching, TheTs500EditionSetsTheSideLengthLimit) {
+    for (const bool edition2000 : {false, true}) {
+        SCOPED_TRACE(edition2000 ? "TS500-2000" : "TS500-1984");
+        if (edition2000) Open({"--flat-slab-punching", "--option", "20.2=1"});
+        else Open({"--flat-slab-punching"});
+        EXPECT_EQ(virmon::PunchingOptions.PerimeterFactorSwitch, edition2000 ? 1 : 0);
+        const int column = Top(1, 1);
+        Width(column) = 25;
+        Depth(column) = 150;
+        Check(column);
+        const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+        ASSERT_TRUE(st.Checked);
+        const double d = st.d;
+        ASSERT_GT(d, 0);
+        const double longSide = edition2000 ? 152 + d : 108 + d;
+        EXPECT_NEAR(st.Section.Up, 2 * (27 + d) + 2 * longSide, 1e-3);
+        EXPECT_EQ(st.Segments.size(), edition2000 ? 4u : 6u);
+    }
+}
+
+}  // namespace

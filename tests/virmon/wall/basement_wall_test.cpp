@@ -336,4 +336,45 @@ TEST_F(DemoBasementWalls, TheSheetShowsTheDesignAndWritesTheTies) {
     }
 }
 
+// Under a code with Sds, and without the coefficient method asked for, a
+// panel whose last load is soil takes the code's uniform dynamic pressure:
+// every station of the seismic set receives s x 0.4 x Sds x gamma x Ts on
+// top of the unfactored loads (below the soil surface + one step when the
+// first load starts on the panel), the static set none.
+TEST_F(DemoBasementWalls, UnderACodeWithSdsTheSoilTakesAUniformDynamicPressure) {
+    Open({"--basement-walls", "--code", "TBDY2018"});
+    const virmon::BasementSoilValues v = virmon::BasementSoilOfProject();
+    ASSERT_EQ(v.SeismicCode, 6);
+    ASSERT_EQ(v.WallOptions & 1, 0);
+    ASSERT_GT(v.Sds, 0);
+    const auto& m = model::Model;
+    int checked = 0;
+    for (const int b : SoilPanels()) {
+        double moment = 0;
+        virmon::BasementWallDesign(b, moment, Clear(b));
+        const virmon::BasementWallWork& w = virmon::BasementWall;
+        if (w.Given || w.Loads == 0) continue;
+        // The panel's loads as the list takes them: in use, starting above the bottom.
+        double firstA = 0, lastType = -1;
+        bool first = true;
+        for (long k = 1; k <= m.ExternalLoadCount; ++k) {
+            const model::ExternalLoadEntry& e = m.ExternalLoadTable[k];
+            if (e.Number != m.BeamTable[b].Number || e.V8 != 1 || e.V2 >= w.H || e.V3 < 0 || (e.V2 < 0 && e.V3 <= 0)) continue;
+            if (first) firstA = e.V2, first = false;
+            lastType = std::fabs(e.V6);
+        }
+        if (lastType != 0) continue;
+        const double uniform = w.Step * 0.4 * v.Sds * v.Gamma * w.Ts;
+        ASSERT_GT(uniform, 0);
+        for (int j = 0; j <= 50; ++j) {
+            const bool gets = firstA > 0 ? j * w.Step > firstA + w.Step : true;
+            EXPECT_NEAR(w.P2[static_cast<std::size_t>(j)] - w.P1[static_cast<std::size_t>(j)] / v.SoilFactor, gets ? uniform : 0,
+                        1e-9)
+                << b << " " << j;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "dralip/chapters/slab_beam/beam_analysis.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/number_fields.h"
+#include "engineering/foundation/pile_pulling_load.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 
@@ -46,12 +47,12 @@ TEST(PilePullingLoadTest, StoredOrWorkedOutFromTheSeismicCases) {
         {-7.5f, 0, -7.5},       // also without a factor
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(fd::PilePullingLoad(Record(c.stored), c.overstrength)) << c.stored;
-        EXPECT_NEAR(*fd::PilePullingLoad(Record(c.stored), c.overstrength), c.expected, 1e-6) << c.stored;
+        ASSERT_TRUE(engineering::PilePullingLoad(Record(c.stored), c.overstrength)) << c.stored;
+        EXPECT_NEAR(*engineering::PilePullingLoad(Record(c.stored), c.overstrength), c.expected, 1e-6) << c.stored;
     }
     // Without a factor above 0 there is nothing to divide by.
-    EXPECT_FALSE(fd::PilePullingLoad(Record(0), 0));
-    EXPECT_FALSE(fd::PilePullingLoad(Record(0), -1));
+    EXPECT_FALSE(engineering::PilePullingLoad(Record(0), 0));
+    EXPECT_FALSE(engineering::PilePullingLoad(Record(0), -1));
 }
 
 TEST(PileCheckTextTest, ComparisonAndMarkFollowTheCheck) {
@@ -80,6 +81,10 @@ protected:
         ClearChapterRegistry();
         RegisterChapter("PrintFoundationLoads", [](double) { fd::PrintFoundationLoads(); });
         fd::FoundationSettings = fd::FoundationSettingValues{};
+        // The demo's seismic code leaves the project without a system
+        // overstrength factor; the worked-out pulling load divides by one.
+        ASSERT_EQ(model::Model.Setting11_1, 0);
+        model::Model.Setting11_1 = 2.5f;
     }
     void TearDown() override {
         common::NumberText.MomentUnitFactor = 1;
@@ -124,13 +129,17 @@ TEST_F(PileLoadsTest, TwoPilesWithTheirChecks) {
     EXPECT_EQ(at(1, 6).substr(46, 10), FieldNum(one.Get(PileRecord::LongTermLoad), 10, 3));
     EXPECT_EQ(at(1, 6).substr(56, 3), " < ");
     EXPECT_EQ(at(1, 6).substr(80, 2), " ò");
-    // Its pulling load is worked out from the seismic cases.
-    EXPECT_EQ(at(1, 8).substr(46, 10), FieldNum(fd::PilePullingLoad(one, model::Options.EffectiveD).value_or(0), 10, 3));
+    // Its pulling load is worked out from the seismic cases over the
+    // project's system overstrength factor D, not the wall ratio D of the
+    // options (4 in the demo).
+    ASSERT_NE(model::Model.Setting11_1, model::Options.EffectiveD);
+    EXPECT_EQ(at(1, 8).substr(46, 10), FieldNum(engineering::PilePullingLoad(one, model::Model.Setting11_1).value_or(0), 10, 3));
+    EXPECT_NE(at(1, 8).substr(46, 10), FieldNum(engineering::PilePullingLoad(one, model::Options.EffectiveD).value_or(0), 10, 3));
     // No overstrength factor: the worked-out pulling load prints "-".
-    const double d = model::Options.EffectiveD;
-    model::Options.EffectiveD = 0;
+    const float d = model::Model.Setting11_1;
+    model::Model.Setting11_1 = 0;
     const std::vector<std::string> undivided = PileLines(PrintText([] { fd::PrintFoundationLoads(); }));
-    model::Options.EffectiveD = d;
+    model::Model.Setting11_1 = d;
     EXPECT_EQ(undivided[2 + 7].substr(46, 13), "         -   ");
     EXPECT_EQ(undivided[2 + 7].size(), 104u);
     EXPECT_EQ(at(1, 8).substr(70, 10), FieldNum(-60, 10, 3));

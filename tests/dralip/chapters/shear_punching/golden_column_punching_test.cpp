@@ -208,6 +208,49 @@ TEST_F(GoldenColumnPunchingTest, ATurnedColumnIsCheckedWhereItStands) {
     ForgetPunchingMembers();
 }
 
+// The TS500 edition of the options file (option 20.2) sets the factor on
+// the outline edges in the length limit of a side: the inner column S306
+// made 25 x 150 (27 x 152 with the widening, d = 23). Its long sides, 152 +
+// 23 = 175 cm, exceed 2 x 27 + 2 x 27 + 23 = 131 under the 1984 edition and
+// keep two pieces of 2 x 27 + 11.5, 131 cm: Up = 2 x 50 + 2 x 131 = 362;
+// under the 2000 edition the limit is 3 x 27 + 3 x 27 + 23 = 185 and they
+// stay whole: Up = 2 x 50 + 2 x 175 = 450.
+class ColumnPunchingTs500Edition2000Test : public GoldenColumnPunchingTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenColumnPunchingTest::Spec();
+        s.optionValues = "20.2=1";
+        return s;
+    }
+};
+
+std::string UpLineOf(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos) return "";
+    const std::size_t from = text.find("D=", at);
+    return from == std::string::npos ? "" : text.substr(from, text.find_first_of("\r\n", from) - from);
+}
+
+void MakeLong(std::int32_t c) {
+    model::Model.ColumnTable[c].SizeX = 25;
+    model::Model.ColumnTable[c].SizeY = 150;
+    ForgetPunchingMembers();
+}
+
+TEST_F(GoldenColumnPunchingTest, UnderTheTs500Of1984ALongSideKeepsTwoPieces) {
+    EXPECT_EQ(ShearPunchingSettings.Ts500Edition, 0);
+    MakeLong(TopColumn(1, 1));
+    EXPECT_EQ(UpLineOf(Text(), "S306     KOLONU"), "D= 25 cm  d= 23 cm  Up=362.0 cm");
+    ForgetPunchingMembers();
+}
+
+TEST_F(ColumnPunchingTs500Edition2000Test, UnderTheTs500Of2000ALongSideStaysWhole) {
+    EXPECT_EQ(ShearPunchingSettings.Ts500Edition, 1);
+    MakeLong(TopColumn(1, 1));
+    EXPECT_EQ(UpLineOf(Text(), "S306     KOLONU"), "D= 25 cm  d= 23 cm  Up=450.0 cm");
+    ForgetPunchingMembers();
+}
+
 // The slab look-up: a slab under an inner column, the opening slab (kind 4)
 // found by the look-up, nothing beyond the building; the strips' depth
 // stands for a strip's thickness.
