@@ -277,6 +277,60 @@ TEST_F(PanelDesignSheetTest, TheCqaValueFollowsTheReductionSwitchAndCz) {
     }
 }
 
+// The squat-wall note of a concrete panel: only under the 2007 and the 2018
+// codes, for 0 < Hw/Lw <= 2 and a storey more than 0.5 m above the X
+// basement level, with 3 / (1 + Hw/Lw) capped at 2. Worked by hand:
+// Hw/Lw 2 gives 3 / 3 = 1.00, 1.5 gives 3 / 2.5 = 1.20, 0.4 gives
+// 3 / 1.4 = 2.14, shown as the cap 2.00.
+TEST_F(PanelDesignSheetTest, TheSquatWallNoteOfTheCodesThatAskForIt) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber == 0; });
+    ASSERT_GE(panel, 1);
+    const std::int32_t n = RecordOf(panel);
+    const std::int32_t divisor = std::max(Model.BeamDivisor, 1);
+    const double level = Model.StoreyTable[Model.BeamTable[panel].Number / divisor].Level;
+    const std::int32_t savedCode = common::Materials.SeismicCodeIndex;
+    const float savedBasement = Model.SeismicLoadLevel;
+    C wall;
+    rt::Get(PanelFileNo, n, wall);
+    const float savedRatio = wall.Get(C::Slenderness);
+    struct Case {
+        std::int32_t code;
+        float ratio;
+        double belowLevel;  // the basement level this far below the panel's storey (m)
+        const char* clause;
+        const char* line;   // nullptr: no note
+    } const cases[] = {
+        {6, 2.0f, 0.6, "TBDY2018-4.3.4.9", "Hw/Lw=2 > 3/(1+Hw/Lw)= 1.00"},
+        {6, 1.5f, 0.6, "TBDY2018-4.3.4.9", "Hw/Lw=1.5 > 3/(1+Hw/Lw)= 1.20"},
+        {5, 0.4f, 0.6, "TDY 2007-2.5.2.3", "Hw/Lw=.4 > 3/(1+Hw/Lw)= 2.00"},
+        {6, 2.01f, 0.6, nullptr, nullptr},
+        {6, 0.0f, 0.6, nullptr, nullptr},
+        {1, 1.0f, 0.6, nullptr, nullptr},
+        {9, 1.0f, 0.6, nullptr, nullptr},
+        {6, 1.0f, 0.4, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " Hw/Lw " << c.ratio << " basement " << c.belowLevel);
+        common::Materials.SeismicCodeIndex = c.code;
+        Model.SeismicLoadLevel = static_cast<float>(level - c.belowLevel);
+        wall.Set(C::Slenderness, c.ratio);
+        rt::Put(PanelFileNo, n, wall);
+        const Drawn d = Draw(panel);
+        EXPECT_EQ(Has(d, "Hw/Lw="), c.line != nullptr);
+        if (c.line == nullptr) continue;
+        EXPECT_TRUE(Has(d, c.clause));
+        EXPECT_TRUE(Has(d, c.line));
+    }
+    common::Materials.SeismicCodeIndex = savedCode;
+    Model.SeismicLoadLevel = savedBasement;
+    wall.Set(C::Slenderness, savedRatio);
+    rt::Put(PanelFileNo, n, wall);
+}
+
 // The sheet's load-case table stands over the sheet: the main window's
 // strip is shown at the place the case names give (5, and 22 or 38), filled
 // with the panel's cases and drawn in its back colour.
