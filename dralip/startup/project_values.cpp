@@ -127,10 +127,7 @@ void LoadMemberChapterValues() {
         slab_beam::Services.ColumnOnBeamFactor = (code == 6 || code == 8 || code == 9) && m.Setting10_9 > 0 ? 1 : factor;
     }
     // Welded meshes: their steel class from the bar table; web bars of deep ribs.
-    {
-        const float meshClass = model::BarLibraries.BarFileValue3;
-        slab_beam::Services.MeshSteelClass = meshClass != 0 ? static_cast<int>(std::lround(meshClass)) : 4;
-    }
+    slab_beam::Services.MeshSteelClass = model::MeshSteelClass();
     slab_beam::Services.WebBarHeightLimit = model::NamedSettingValue("BeamWebBarDepthLimit");
     slab_beam::Services.WebBarSpacing = model::NamedSettingValue("BeamWebBarSpacing") > 0 ? model::NamedSettingValue("BeamWebBarSpacing") : 30;
     slab_beam::Services.WebBarDiameter = std::max(10.0, model::NamedSettingValue("SlabWebBarDiameter"));

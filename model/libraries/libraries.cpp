@@ -1,6 +1,7 @@
 #include "model/libraries/libraries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 
 #include "common/helpers/materials_state.h"
@@ -244,6 +245,11 @@ void LoadBarTables() {
     LoadZurLibrary();
     SetMeshPermission();
     ReadMeshLibrary();
+}
+
+std::int32_t MeshSteelClass() {
+    const long c = std::lround(BarLibraries.BarFileValue3);
+    return c > 0 && c <= 10 ? static_cast<std::int32_t>(c) : 4;
 }
 
 const MeshEntry* MeshOfWebCode(int code) {

@@ -70,6 +70,10 @@ extern BarLibraryState BarLibraries;
 // entry), or none.
 const MeshEntry* MeshOfWebCode(int code);
 
+// The steel class of the welded meshes, the third value of the bar table's
+// mesh line (the rebar selection edits it); 4 when the table names none.
+std::int32_t MeshSteelClass();
+
 // How long the start-up waits for the ZUR editor to write its built-in library
 // (10 s; tests shorten it).
 extern int ZurWriteTimeoutMs;

@@ -121,7 +121,6 @@ constexpr NamedSetting Rows[] = {
     {"ColumnUseCriticalHeight", 0, "column and wall bar design: the critical-height file's rule"},
     {"ColumnUseHeightTransition", 0, "column and wall bar design: end zones taper off above the critical height"},
     {"ColumnMinEndRowBars", 2, "column and wall bar layout: least bars of an end row"},
-    {"ColumnMeshSteelClass", 4, "column and wall bar design: steel class of the welded meshes"},
     {"ColumnEarlyStopOption", 0, "column and wall bar design: the case loop stops at the first sufficient case"},
     {"ColumnNoCompanionMoments", 0, "column and wall bar design: the companion moments left out"},
     {"ColumnExtraMomentFactorMode", 0, "column and wall bar design, column redesign: 1 takes the extra factors"},
@@ -173,7 +172,6 @@ constexpr NamedSetting Rows[] = {
 
     // Slab and foundation design.
     {"SlabPanelSteelClass", 0, "slab pass: precast panels and their top-chord check (0: the slab classes); material table of the general building data: steel class of prefabricated floor plates (0: the slabs')"},
-    {"SlabMeshSteelClass", 4, "slab pass and rechecks: the steel class of welded meshes"},
     {"SlabDesignStartNumber", 100, "slab pass: slabs numbered below it are not designed"},
     {"SlabSpecialMemberLimit", 0, "slab pass: members above the beam count and below it are special supports"},
     {"SlabSpanReachLimit", 1000, "slab pass: the reach test of a direction (cm)"},

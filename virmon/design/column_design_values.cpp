@@ -95,7 +95,7 @@ void LoadVerticalDesignOptions() {
     // The second value after the diameters of the project's bar table: 1
     // lets walls and panels take welded meshes as their webs.
     o.WallMeshOption = rt::CLng(model::BarLibraries.MeshUseMembers);
-    o.MeshSteelClass = model::NamedSettingWhole("ColumnMeshSteelClass");
+    o.MeshSteelClass = model::MeshSteelClass();
     o.EarlyStopOption = model::NamedSettingWhole("ColumnEarlyStopOption");
     o.NoCompanionMoments = model::NamedSettingWhole("ColumnNoCompanionMoments");
     o.ExtraMomentFactorMode = model::NamedSettingWhole("ColumnExtraMomentFactorMode");

@@ -37,7 +37,7 @@ void LoadSlabOptions() {
     o.PanelSteelClass = model::NamedSettingWhole("SlabPanelSteelClass");
     // Welded meshes in slabs, as the project's bar table allows them.
     o.MeshInUse = model::BarLibraries.MeshUseFloors != 0 ? 1 : 0;
-    o.MeshSteelClass = model::NamedSettingWhole("SlabMeshSteelClass");
+    o.MeshSteelClass = model::MeshSteelClass();
     o.DesignStartNumber = model::NamedSettingWhole("SlabDesignStartNumber");
     o.SpecialMemberLimit = model::NamedSettingWhole("SlabSpecialMemberLimit");
     o.SpanReachLimit = model::NamedSettingValue("SlabSpanReachLimit");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/walls/earth_pressure.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -78,22 +79,19 @@ double DeepestLoadStart(std::int32_t number) {
 EarthPressure EarthPressureOf(const BasementSoilValues& v) {
     EarthPressure k;
     k.FrictionRad = v.FrictionDeg / 57.297;
-    const double phi = k.FrictionRad;
-    k.K0 = static_cast<float>(1 - std::sin(phi));
-    k.Ka = std::cos(phi) * std::cos(phi) / ((1 + std::sin(phi)) * (1 + std::sin(phi)));
-    if (v.SeismicCode >= 6 && (v.WallOptions & 1) == 0) {
+    const bool uniform = v.SeismicCode >= 6 && (v.WallOptions & 1) == 0;
+    if (!uniform) k.C = v.SeismicCode >= 6 ? 0.24 * v.Sds : 0.3 * (v.Importance + 1) * v.A0;
+    const engineering::SoilPressureCoefficients c = engineering::SoilPressureCoefficientsOf(v.FrictionDeg, k.C);
+    k.K0 = static_cast<float>(c.K0);
+    k.Ka = c.Ka;
+    if (uniform) {
         k.Static = true;
         k.Kae = 0;
         k.Delta = k.Ka;
         return k;
     }
-    k.C = v.SeismicCode >= 6 ? 0.24 * v.Sds : 0.3 * (v.Importance + 1) * v.A0;
-    k.Lambda = std::atan(k.C);
-    const double l = k.Lambda;
-    double s = std::sin(phi) * std::sin(phi - l) / std::cos(l);
-    if (s < 0) s = 0;
-    const double root = 1 + std::sqrt(s);
-    k.Kae = std::cos(phi - l) * std::cos(phi - l) / std::cos(l) / std::cos(l) / (root * root);
+    k.Lambda = c.Lambda;
+    k.Kae = c.Kae;
     k.Delta = std::fabs(k.Kae - k.Ka);
     return k;
 }

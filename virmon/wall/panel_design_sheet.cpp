@@ -491,9 +491,7 @@ void DrawPanelDesignResults(std::int32_t member, std::int16_t mode) {
     mt.setClass = static_cast<std::int32_t>(set.SteelClass);
     mt.steel = mat.CurrentSteelClass;
     {
-        const std::int32_t meshClass = std::clamp<std::int32_t>(
-            model::NamedSettingWhole("ColumnMeshSteelClass"), 0, 10);
-        const float mesh = mat.SteelClassStrength[meshClass];
+        const float mesh = mat.SteelClassStrength[model::MeshSteelClass()];
         s.MeshSteelRatio = mesh > 0 ? mat.SteelClassStrength[std::clamp(mt.steel, 0, 10)] / mesh : 1.0f;
         PanelCheck.MeshSteelRatio = s.MeshSteelRatio;
     }

@@ -165,7 +165,7 @@ std::int32_t ComputePanelReinforcement(std::int32_t panel, std::int32_t mode) {
     common::SetElementMaterial(w.Material);
     auto& mat = common::Materials;
     {
-        const double mesh = SteelClassStrength(model::NamedSettingWhole("ColumnMeshSteelClass"));
+        const double mesh = SteelClassStrength(model::MeshSteelClass());
         PanelCheck.MeshSteelRatio = mesh == 0 ? 1.0f : static_cast<float>(SteelClassStrength(mat.CurrentSteelClass) / mesh);
     }
     w.ExistingMaterial = w.Mode == 2 && w.Material > 0;

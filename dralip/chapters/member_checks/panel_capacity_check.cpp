@@ -29,6 +29,7 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/walls/panel_design_shear.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -268,33 +269,11 @@ bool ConcretePanel(std::int32_t record) {
 
 double PanelDesignShear(std::int32_t p, int direction, const model::VerticalMemberRecord& swl) {
     if (direction != 1 && direction != 2) return 0;
-    const rt::LoadCaseField S = direction == 1 ? VM::ShearX : VM::ShearY;
-    const auto s = [&](int k) { return static_cast<double>(At(swl, S, k)); };
-    const auto largest = [&](int from, int to) {
-        double v = s(from);
-        for (int k = from + 1; k <= to; ++k)
-            if (std::fabs(s(k)) > std::fabs(v)) v = s(k);
-        return v;
-    };
-    const double g = s(0), q = largest(1, 6), v = largest(12, 13), b = s(7), h = s(14);
-    double e = std::fabs(s(8));
-    for (int k = 9; k <= 11; ++k)
-        if (std::fabs(s(k)) > std::fabs(e)) e = s(k);
     const float bf = Model.BeamTable.InRange(p) ? Model.BeamTable[p].BehaviourFactor : 0;
     const double f = direction == 1 ? common::MemberBehaviourFactorX(bf) : common::MemberBehaviourFactorY(bf);
-    if (f > 0)
-        for (const int k : {20, 21})
-            if (std::fabs(s(k) / f) > std::fabs(e)) e = s(k) / f;
-    double Vd = 0;
     const model::CodeTableState& c = model::CodeTables;
-    const int combos = std::min(c.CodeRowCount, 30);
-    for (int j = 1; j <= combos; ++j) {
-        const auto& F = c.LoadFactorTable[j];
-        const double base = F[1] * g + F[2] * q + F[3] * b + F[6] * h;
-        for (const double d : {base + F[4] * e + F[5] * v, base - F[4] * e + F[5] * v, base + F[4] * e - F[5] * v})
-            if (std::fabs(d) > std::fabs(Vd)) Vd = d;
-    }
-    return Vd;
+    return engineering::PanelDesignShear(engineering::PanelShearsOf(swl, direction), f, c.LoadFactorTable, c.CodeRowCount,
+                                         engineering::PrintedPanelShearRules);
 }
 
 PanelCapacityValues PanelCapacityRow(std::int32_t record) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/structural_system_flags.h"
@@ -63,7 +64,7 @@ void LoadShearPunchingSettings() {
     s.ServiceDead = row[1] != 0 ? row[1] : 1;
     s.ServiceLive = row[2] != 0 ? row[2] : 1;
     s.ServiceSeismic = row[4] != 0 ? row[4] : 1;
-    s.MeshSteelClass = model::NamedSettingWhole("ColumnMeshSteelClass");
+    s.MeshSteelClass = model::MeshSteelClass();
     s.WallBarSpacing = model::NamedSettingValue("ColumnWallMaxWebSpacing");
     s.WallTieSpacingFactor = v[12][8];
     s.FiniteElementWalls = model::ResultFiles.FeaResultsFlag == 1 ? 1 : 0;

@@ -19,6 +19,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/walls/earth_pressure.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -30,14 +31,12 @@ namespace dralip::slab_beam {
 using model::Model;
 
 EarthPressure EarthPressureCoefficients(double frictionDeg, double ch) {
+    const engineering::SoilPressureCoefficients k = engineering::SoilPressureCoefficientsOf(frictionDeg, ch);
     EarthPressure e;
-    const double phi = frictionDeg / 57.297;
-    e.K0 = 1 - std::sin(phi);
-    e.Ka = std::cos(phi) * std::cos(phi) / ((1 + std::sin(phi)) * (1 + std::sin(phi)));
-    e.Theta = std::atan(ch);
-    double x = std::sin(phi) * std::sin(phi - e.Theta) / std::cos(e.Theta);
-    if (x < 0) x = 0;
-    e.Kae = std::cos(phi - e.Theta) * std::cos(phi - e.Theta) / std::cos(e.Theta) / std::cos(e.Theta) / ((1 + std::sqrt(x)) * (1 + std::sqrt(x)));
+    e.K0 = k.K0;
+    e.Ka = k.Ka;
+    e.Theta = k.Lambda;
+    e.Kae = k.Kae;
     e.Kad = e.Kae - e.Ka;
     return e;
 }

@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <QImage>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/helpers/materials.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/load_case_names.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "model/results/records.h"
@@ -23,6 +26,7 @@
 #include "tools/startup/startup_fixture.h"
 #include "virmon/beam/beam_results.h"
 #include "virmon/design/column_run_services.h"
+#include "virmon/design/member_bars.h"
 #include "virmon/design/panel_run.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/result_picture_mouse.h"
@@ -32,6 +36,7 @@
 #include "virmon/sheets/sheet_host.h"
 #include "virmon/wall/panel_design_sheet.h"
 #include "virmon/wall/panel_elevation.h"
+#include "virmon/wall/panel_reinforcement.h"
 #include "virmon/wall/panel_reinforcement_drawing.h"
 #include "virmon/wall/wall_services.h"
 
@@ -112,6 +117,44 @@ protected:
         return s;
     }
 };
+
+// The welded meshes' steel class is the one the project's bar table names
+// (the third value of its mesh line, which the rebar selection edits): the
+// sheet's mesh steel ratio, the panel check's and the column design's
+// follow it; a table that names none takes class 4.
+TEST_F(PanelDesignSheetTest, TheMeshSteelRatioTakesTheBarTablesMeshClass) {
+    const std::string bar = data + "/DEMO.BAR";
+    std::string text;
+    {
+        std::ifstream in(bar, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t at = text.find("1,1,0\r\n");
+    ASSERT_NE(at, std::string::npos) << "the demo's mesh line";
+    text.replace(at, 5, "1,1,1");
+    {
+        std::ofstream out(bar, std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(MeshSteelClass(), 1);
+    DesignPanels();
+    EXPECT_EQ(MemberBars.Options.MeshSteelClass, 1);
+    const std::int32_t concrete = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber == 0; });
+    ASSERT_GT(concrete, 0);
+    Draw(concrete);
+    const auto& fyk = common::Materials.SteelClassStrength;
+    ASSERT_GT(fyk[1], 0);
+    ASSERT_NE(fyk[1], fyk[common::Materials.CurrentSteelClass]);
+    ASSERT_NE(fyk[1], fyk[4]);
+    // The panel's own steel over class 1, not over the class 4 of old.
+    EXPECT_FLOAT_EQ(PanelDesignSheet.MeshSteelRatio, fyk[common::Materials.CurrentSteelClass] / fyk[1]);
+    ComputePanelReinforcement(RecordOf(concrete), 1);
+    EXPECT_FLOAT_EQ(PanelCheck.MeshSteelRatio, PanelDesignSheet.MeshSteelRatio);
+    BarLibraries.BarFileValue3 = 0;
+    EXPECT_EQ(MeshSteelClass(), 4);
+}
 
 TEST_F(PanelDesignSheetTest, SheetTextsOfEveryMaterial) {
     gui::DialogResponder responder;
@@ -232,6 +275,60 @@ TEST_F(PanelDesignSheetTest, TheCqaValueFollowsTheReductionSwitchAndCz) {
         Model.LiveLoadReduction = c.cz;
         EXPECT_EQ(Has(Draw(panel), "Cqa="), c.shown);
     }
+}
+
+// The squat-wall note of a concrete panel: only under the 2007 and the 2018
+// codes, for 0 < Hw/Lw <= 2 and a storey more than 0.5 m above the X
+// basement level, with 3 / (1 + Hw/Lw) capped at 2. Worked by hand:
+// Hw/Lw 2 gives 3 / 3 = 1.00, 1.5 gives 3 / 2.5 = 1.20, 0.4 gives
+// 3 / 1.4 = 2.14, shown as the cap 2.00.
+TEST_F(PanelDesignSheetTest, TheSquatWallNoteOfTheCodesThatAskForIt) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    DesignPanels();
+    const std::int32_t panel = Panel([](std::int32_t b, std::int32_t) { return Model.BeamTable[b].MaterialNumber == 0; });
+    ASSERT_GE(panel, 1);
+    const std::int32_t n = RecordOf(panel);
+    const std::int32_t divisor = std::max(Model.BeamDivisor, 1);
+    const double level = Model.StoreyTable[Model.BeamTable[panel].Number / divisor].Level;
+    const std::int32_t savedCode = common::Materials.SeismicCodeIndex;
+    const float savedBasement = Model.SeismicLoadLevel;
+    C wall;
+    rt::Get(PanelFileNo, n, wall);
+    const float savedRatio = wall.Get(C::Slenderness);
+    struct Case {
+        std::int32_t code;
+        float ratio;
+        double belowLevel;  // the basement level this far below the panel's storey (m)
+        const char* clause;
+        const char* line;   // nullptr: no note
+    } const cases[] = {
+        {6, 2.0f, 0.6, "TBDY2018-4.3.4.9", "Hw/Lw=2 > 3/(1+Hw/Lw)= 1.00"},
+        {6, 1.5f, 0.6, "TBDY2018-4.3.4.9", "Hw/Lw=1.5 > 3/(1+Hw/Lw)= 1.20"},
+        {5, 0.4f, 0.6, "TDY 2007-2.5.2.3", "Hw/Lw=.4 > 3/(1+Hw/Lw)= 2.00"},
+        {6, 2.01f, 0.6, nullptr, nullptr},
+        {6, 0.0f, 0.6, nullptr, nullptr},
+        {1, 1.0f, 0.6, nullptr, nullptr},
+        {9, 1.0f, 0.6, nullptr, nullptr},
+        {6, 1.0f, 0.4, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " Hw/Lw " << c.ratio << " basement " << c.belowLevel);
+        common::Materials.SeismicCodeIndex = c.code;
+        Model.SeismicLoadLevel = static_cast<float>(level - c.belowLevel);
+        wall.Set(C::Slenderness, c.ratio);
+        rt::Put(PanelFileNo, n, wall);
+        const Drawn d = Draw(panel);
+        EXPECT_EQ(Has(d, "Hw/Lw="), c.line != nullptr);
+        if (c.line == nullptr) continue;
+        EXPECT_TRUE(Has(d, c.clause));
+        EXPECT_TRUE(Has(d, c.line));
+    }
+    common::Materials.SeismicCodeIndex = savedCode;
+    Model.SeismicLoadLevel = savedBasement;
+    wall.Set(C::Slenderness, savedRatio);
+    rt::Put(PanelFileNo, n, wall);
 }
 
 // The sheet's load-case table stands over the sheet: the main window's

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
@@ -13,6 +14,8 @@
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "tools/startup/startup_fixture.h"
 #include "virmon/design/panel_run.h"
@@ -196,6 +199,72 @@ TEST_F(PanelReinforcementDemoTest, TheRestorePanelPassMarksWhatThePanelCheckFind
     }
     std::copy(before.begin(), before.end(), swl.data());
     rt::Put(PanelFileNo, n, swl);
+}
+
+// A retrofit panel without end bars gets default ones in design mode when
+// the "PanBasOps" setting is on, worked by hand: an end zone of 100 cm (the
+// minimum length; the thickness and length factors 0) in a 20 cm wall, the
+// first 14 mm row (a = 196 / 127.3 = 1.540 cm2): Int(0.01 x 100 x 20 / a)
+// + 1 = 13 bars; with 6 mm ties and ks = 25 the spacing limit is 15 cm,
+// which Int(100 / (6 - 1)) = 20 passes, so 2 x Int(100 / 15) + 4 = 16 bars.
+TEST_F(PanelReinforcementDemoTest, ARetrofitPanelTakesDefaultEndBarsWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    C swl;
+    rt::Get(PanelFileNo, n, swl);
+    const std::int32_t b = swl.Get(C::PanelLink);
+    ASSERT_EQ(Model.BeamTable[b].MaterialNumber, 0);
+    const auto& bars = BarLibraries;
+    ASSERT_EQ(bars.BarTable[3][static_cast<long>(bars.BarGroupFrom14[3])], 14);
+    // Gravity only: the check asks for no further bars.
+    for (const rt::LoadCaseField f : {C::AxialForce, C::TopMomentX, C::BottomMomentX, C::TopMomentY, C::BottomMomentY,
+                                      C::ShearX, C::ShearY})
+        for (int k = 9; k <= 22; ++k) swl.Set(f, k, 0.0f);
+    rt::Put(PanelFileNo, n, swl);
+    Model.BeamTable[b].Width = 20;
+    auto& o = Options.Value;
+    o[13][7] = 100, o[13][10] = 0, o[13][11] = 0, o[12][8] = 25;
+    Model.OptionBit1 = 1;
+    R rec;
+    rt::Get(PanelRebarFileNo, n, rec);
+    rec.Set(R::MainBarCount, std::int16_t{0});
+    rec.Set(R::MainBarDiameter, std::int16_t{0});
+    rec.Set(R::WebBarCode, std::int16_t{12});
+    rec.Set(R::TieDiameter, std::int16_t{6});
+    const R bare = rec;
+    const auto endBars = [&](std::int32_t mode) {
+        rt::Put(PanelRebarFileNo, n, bare);
+        ComputePanelReinforcement(n, mode);
+        R r;
+        rt::Get(PanelRebarFileNo, n, r);
+        return std::pair<int, int>(r.Get(R::MainBarCount), r.Get(R::MainBarDiameter));
+    };
+    struct Case {
+        int setting, mode;
+        std::pair<int, int> bars;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, -2, {16, 14}, "the setting on, an existing building's design"},
+        {0, -2, {0, 0}, "the setting off"},
+        {1, 2, {0, 0}, "a check without design"},
+        {1, -1, {0, 0}, "a new building's design"},
+    };
+    for (const Case& c : cases) {
+        Settings.PanBasOps = static_cast<decltype(Settings.PanBasOps)>(c.setting);
+        EXPECT_EQ(endBars(c.mode), c.bars) << c.why;
+    }
+    // The 12 mm web leaves the 14 mm end bars; a thicker web bar is taken.
+    rec.Set(R::WebBarCode, std::int16_t{16});
+    rt::Put(PanelRebarFileNo, n, rec);
+    Settings.PanBasOps = 1;
+    ComputePanelReinforcement(n, -2);
+    R r;
+    rt::Get(PanelRebarFileNo, n, r);
+    EXPECT_EQ(r.Get(R::MainBarDiameter), 16);
+    Settings.PanBasOps = 0;
 }
 
 TEST_F(PanelReinforcementDemoTest, DesignModeWritesOnlyTheBarFields) {

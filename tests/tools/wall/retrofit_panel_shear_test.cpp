@@ -98,6 +98,43 @@ TEST_F(RetrofitPanelShearTest, SheetLinesAndTheFourCounts) {
     }
 }
 
+// The capacities and counts of the demo's retrofit panel worked by hand: a
+// 30 cm wall of C30 between 30 x 30 columns of the project's C25, 3 m high
+// on a 5 m bay, no existing bars, material factor 1.5. The columns' weaker
+// concrete governs: fcd = 250 / 1.5 = 166.67, fctd = 1.106 x sqrt(250) / 1.5
+// = 11.658. One rib: Vc1 = 30 x 5 x 166.67 / 1000 = 25.0 t, Vc2 = 11.658 x
+// 0.85 x 30 x 25 / 1000 = 7.432 t, so Vb = 7.432 t; the edge column: Vk =
+// 11.658 x 0.85 x 900 / 1000 = 8.918 t. Along a column (3 - 0.5) / 0.30
+// gives 8 ribs, which alone carry the demand, so the rods are raised to 9;
+// along the beam the clear 5 - 0.15 - 0.15 = 4.7 m gives 9 ribs and the
+// rods are raised to as many.
+TEST_F(RetrofitPanelShearTest, CapacitiesAndCountsWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t b = RetrofitBeam();
+    ASSERT_GT(b, 0);
+    ASSERT_EQ(Model.BeamTable[b].Width, 30);
+    Run(b);
+    const RetrofitPanelShearState& s = RetrofitPanelShear;
+    ASSERT_FALSE(s.NotWorkedOut);
+    EXPECT_NEAR(s.Fcd, 166.667, 0.001);
+    EXPECT_NEAR(s.Fctd, 11.658, 0.001);
+    EXPECT_NEAR(s.Vc1, 25.0, 0.001);
+    EXPECT_NEAR(s.Vc2, 7.432, 0.001);
+    EXPECT_NEAR(s.Vb, 7.432, 0.001);
+    EXPECT_NEAR(s.Vk, 8.918, 0.001);
+    EXPECT_NEAR(s.H, 3.0, 0.011);
+    EXPECT_NEAR(s.Lc, 4.7, 1e-6);
+    EXPECT_EQ(s.As, 0);
+    EXPECT_EQ(s.Fs, 0);
+    EXPECT_EQ(s.ColumnRibs, 8);
+    EXPECT_EQ(s.ColumnRods, 9);
+    EXPECT_EQ(s.BeamRibs, 9);
+    EXPECT_EQ(s.BeamRods, 9);
+    EXPECT_NEAR(s.ColumnTotal, 8 * s.Vb + 9 * s.Vr, 1e-9);
+    EXPECT_NEAR(s.BeamTotal, 9 * s.Vb + 9 * s.Vr + s.Vk + s.Friction, 1e-9);
+}
+
 // The rib spacing and the rod diameter are the panel rod settings the
 // design run's rods use ("ROTARA", "ROTCAP"), not values of the sheet's own.
 TEST_F(RetrofitPanelShearTest, TheRodSettingsGiveTheRibSpacingAndTheRodDiameter) {

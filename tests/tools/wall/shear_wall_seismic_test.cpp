@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers/materials.h"
@@ -197,6 +198,98 @@ TEST_F(SlenderWallTest, MomentRatioAndDesignShearOfTheGoverningStorey) {
     EXPECT_DOUBLE_EQ(f1, ratio);
     EXPECT_DOUBLE_EQ(f2, beta);
     EXPECT_FLOAT_EQ(static_cast<float>(shear), S.DesignShear);
+}
+
+// The design shear and βv of a slender wall, worked by hand from shears set
+// on the governing storey's wall: VG + VQ = 2 + 1, VE = |V10| = 12 (V9 10),
+// the two-stage case V16 = 20, the other direction's VEo = |V12| = 5 (V11 4).
+TEST_F(SlenderWallTest, DesignShearAndShearFactorWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = XWallAt(2);
+    ASSERT_GT(n, 0);
+    Model.AnalysisMethod = 1;
+    double ratio = 0, beta = 0, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    ASSERT_GE(aspect, 2);
+    ASSERT_TRUE(ShearWallSeismic.GoverningX);
+    const auto J = static_cast<std::int32_t>(ShearWallSeismic.Storeys[ShearWallSeismic.GoverningStoreyX][0]);
+    ASSERT_GT(J, 0);
+    for (const auto& [c, v] : std::vector<std::pair<int, float>>{{1, 2}, {2, 1}, {9, 10}, {10, -12}, {16, 20}, {11, 4}, {12, -5}})
+        SetCase(J, C::ShearX, c, v);
+    auto& mat = common::Materials;
+    mat.MemberBehaviourMode = 0;
+    mat.BehaviourFactorX = mat.BehaviourFactorY = 8;
+    Model.Setting11_1 = 2.5f;
+    struct Row {
+        int code, mask, system, retrofit;
+        double option, Ved, beta;
+        const char* why;
+    };
+    const Row rows[] = {
+        {5, 0, 0, 0, 0, 51, 1.5, "fX = fY = R / 2 = 4: 4 x 12 + 3"},
+        {6, 0, 0, 0, 0, 39, 1.5, "fX = fY = 1.2 x D = 3: 3 x 12 + 3"},
+        {5, 128, 0, 0, 0, 57, 1.5, "every wall takes k = 0.3: 48 + 3 + 4 x 0.3 x 5"},
+        {5, 2, 0, 0, 0, 51, 1.5, "the inclined walls' bit leaves a wall on a straight axis alone"},
+        {5, 0, 0, 0, 1.8, 51, 1.8, "the factor option raises 1.5"},
+        {5, 0, 11, 0, 1.8, 83, 1, "system 11 analyses in two stages (VE = 20: 80 + 3) with beta 1"},
+        {5, 0, 0, 1, 1.2, 51, 1.2, "an existing building takes the factor option"},
+    };
+    for (const Row& r : rows) {
+        mat.SeismicCodeIndex = r.code;
+        ColumnRun.Seismic.OrthogonalEffectMask = r.mask;
+        Model.Setting10_7 = r.system;
+        Model.OptionBit1 = static_cast<decltype(Model.OptionBit1)>(r.retrofit);
+        ColumnRun.WallShearFactorOption = r.option;
+        beta = 0;
+        DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+        EXPECT_NEAR(ShearWallSeismic.DesignShear, r.Ved, 1e-4) << r.why;
+        EXPECT_DOUBLE_EQ(beta, r.beta) << r.why;
+    }
+}
+
+// The second-mode factor β of a wall whose dynamic shears (case 21) up the
+// stack of storeys 3 m apart are 60, 50, 40, 30, 20 and 25 t: the storey
+// forces 10, 10, 10, 10, -5 and 25 change sign between storeys 4 and 5, at
+// h0 = 12 + 3 x 10 / 15 = 14 m; the largest shear is at storey 1, so
+// heff = (0 + 14) / 2 = 7 m and β = (2/3 x 18) / 7 = 1.714. An earthquake
+// analysis code of 3 returns it as βv even when only computing.
+TEST_F(SlenderWallTest, SecondModeFactorWorkedByHand) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.StoreyCount, 6);
+    for (std::int32_t k = 0; k <= 6; ++k) Model.StoreyTable[k].Level = 3.0f * static_cast<float>(k);
+    Model.SeismicLoadLevel = Model.Setting7_6 = 0;
+    const std::int32_t n = XWallAt(2);
+    ASSERT_GT(n, 0);
+    Model.AnalysisMethod = 3;
+    ColumnRun.WallShearFactorOption = 0;
+    double ratio = 0, beta = 0, aspect = 0;
+    std::int32_t cx = 0, cy = 0;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    ASSERT_GE(aspect, 2);
+    ASSERT_TRUE(ShearWallSeismic.GoverningX);
+    ASSERT_EQ(ShearWallSeismic.LowestStorey, 1);
+    ASSERT_EQ(ShearWallSeismic.HighestStorey, 6);
+    const float shears[] = {60, 50, 40, 30, 20, 25};
+    for (std::int32_t k = 1; k <= 6; ++k) {
+        const auto r = static_cast<std::int32_t>(ShearWallSeismic.Storeys[k][0]);
+        ASSERT_GT(r, 0) << "storey " << k;
+        SetCase(r, C::ShearX, 21, shears[k - 1]);
+    }
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_NEAR(beta, 12.0 / 7.0, 1e-6);
+    // Below the code's bounds β is 1.3: the same profile without its sign
+    // change leaves h0 = 0 and heff = 0.
+    SetCase(static_cast<std::int32_t>(ShearWallSeismic.Storeys[6][0]), C::ShearX, 21, 10);
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_NEAR(beta, 1.3, 1e-9);
+    // An existing building takes the factor option instead.
+    Model.OptionBit1 = 1;
+    ColumnRun.WallShearFactorOption = 1.2;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_DOUBLE_EQ(beta, 1.2);
 }
 
 // A run that keeps the stacks walks each wall once and answers every panel

@@ -98,6 +98,11 @@ TEST(BasementStrip, EarthPressureCoefficients) {
         {"older code without earthquake: no increment", 5, 0, 0, 0, false, 0},
         {"uniform rule of the codes with Sds", 6, 0, 0.4, 1.0, true, Ka},
         {"coefficient method asked for under Sds", 6, 1, 0, 1.0, false, -1},
+        // C = 0.3 x (1 + 1) x 0.4 = 0.24, lambda = atan(0.24): s = sin 30 sin(30 - lambda) / cos lambda
+        // = 0.14608, Kad = cos2(30 - lambda) / cos2 lambda / (1 + sqrt s)2 = 0.50890, so dK = 0.17557.
+        {"coefficient method of the older codes, Ao 0.4", 5, 0, 0.4, 0, false, 0.17557},
+        // The same C from 0.24 x Sds under the codes with Sds.
+        {"coefficient method asked for under Sds, worked by hand", 6, 1, 0, 1.0, false, 0.17557},
     };
     for (const CoefficientCase& c : cases) {
         virmon::BasementSoilValues v;
