@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/design/beam_shear_torsion.h"
 #include "model/results/records.h"
 #include "platform/rt/table.h"
 
@@ -32,6 +33,7 @@ struct ShearTorsionWork {
     double fctd = 0, fywd = 0, fyd = 0, phi = 1;
     double Vc = 0, VcWithD = 0, VcL = 0, VcR = 0, Vcr = 0, VcrL = 0, VcrR = 0, Tcr = 0;
     double legs = 2, Asw = 0, s = 25, se = 0, Vw = 0, Vr = 0, limit = 0;
+    engineering::BeamShearTorsionSection Section;
     float DeadFactor = 1.4f, LiveFactor = 1.6f;
     rt::Table<ShearTorsionRow, 1, 14> Rows;
 
