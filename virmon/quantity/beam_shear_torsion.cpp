@@ -128,49 +128,29 @@ bool PrepareSection(ShearTorsionWork& w) {
     if (w.Rebar.Get(K::StirrupSpacing) == 0) w.Rebar.Set(K::StirrupSpacing, 25);
     w.s = w.Rebar.Get(K::StirrupSpacing);
     w.se = w.Rebar.Get(K::StirrupSpacing2);
-    engineering::BeamShearTorsionInput in;
-    in.Aci = w.Aci;
-    in.bw = w.bw;
-    in.h = w.h;
-    in.c = w.c;
-    in.Sx = w.Sx;
-    in.dStart = w.dL;
-    in.dEnd = w.dR;
-    in.fctd = w.fctd;
-    in.RootFc = root;
-    in.fywd = w.fywd;
-    in.Phi = w.phi;
-    in.StirrupSets = w.Rebar.Get(K::StirrupSets);
-    in.StirrupDiameter = w.Rebar.Get(K::StirrupDiameter);
-    in.Spacing = w.s;
-    in.EndSpacing = w.se;
+    const engineering::BeamShearTorsionInput in{.Aci = w.Aci,
+                                                 .bw = w.bw,
+                                                 .h = w.h,
+                                                 .c = w.c,
+                                                 .Sx = w.Sx,
+                                                 .dStart = w.dL,
+                                                 .dEnd = w.dR,
+                                                 .fctd = w.fctd,
+                                                 .RootFc = root,
+                                                 .fywd = w.fywd,
+                                                 .Phi = w.phi,
+                                                 .StirrupSets = static_cast<double>(w.Rebar.Get(K::StirrupSets)),
+                                                 .StirrupDiameter = static_cast<double>(w.Rebar.Get(K::StirrupDiameter)),
+                                                 .Spacing = w.s,
+                                                 .EndSpacing = w.se};
     const engineering::BeamShearTorsionSection x = engineering::BeamShearTorsionSectionOf(in, engineering::ViewerBeamShearTorsionRules);
     w.Section = x;
-    w.d = x.d;
-    if (w.d <= 0 || w.dL <= 0 || w.dR <= 0) return false;
+    if (x.d <= 0 || w.dL <= 0 || w.dR <= 0) return false;
     if (w.Aci) {
         w.fyd = common::SteelStrength(mat.CurrentSteelClass);
         engineering::SectionDesign.DesignConcreteStrength = common::ConcreteStrength(mat.CurrentConcreteClass);
         engineering::SectionDesign.DesignSteelStrength = static_cast<float>(w.fyd);
     }
-    w.ph = x.ph;
-    w.Aoh = x.Aoh;
-    w.Ao = x.Ao;
-    w.Acp = x.Acp;
-    w.Pcp = x.Pcp;
-    w.Vcr = x.Vcr;
-    w.VcrL = x.VcrL;
-    w.VcrR = x.VcrR;
-    w.VcWithD = x.VcWithD;
-    w.Vc = x.Vc;
-    w.VcL = x.VcL;
-    w.VcR = x.VcR;
-    w.Tcr = x.Tcr;
-    w.legs = x.Legs;
-    w.Asw = x.Asw;
-    w.Vw = x.Vw;
-    w.Vr = x.Vr;
-    w.limit = x.Limit;
     return true;
 }
 
@@ -180,17 +160,16 @@ void CriticalSections(ShearTorsionWork& w) {
     const B& L = w.LastRecord;
     w.aL = (F.Get(B::StartSupportOuter) + F.Get(B::StartSupportInner)) / 2.0;
     w.aR = (L.Get(B::EndSupportInner) + L.Get(B::EndSupportOuter)) / 2.0;
-    engineering::BeamCriticalSectionInput in;
-    in.Aci = w.Aci;
-    in.aL = w.aL;
-    in.aR = w.aR;
-    in.StartOnColumn = F.Get(B::StartColumn) != 0;
-    in.EndOnColumn = L.Get(B::EndColumn) != 0;
-    in.EndCode = w.EndCode;
-    in.dL = w.dL;
-    in.dR = w.dR;
-    in.Ln = w.Ln;
-    in.SectionsFromAxes = model::Options.Value[2][1] == 1.0;
+    const engineering::BeamCriticalSectionInput in{.Aci = w.Aci,
+                                                   .aL = w.aL,
+                                                   .aR = w.aR,
+                                                   .StartOnColumn = F.Get(B::StartColumn) != 0,
+                                                   .EndOnColumn = L.Get(B::EndColumn) != 0,
+                                                   .EndCode = w.EndCode,
+                                                   .dL = w.dL,
+                                                   .dR = w.dR,
+                                                   .Ln = w.Ln,
+                                                   .SectionsFromAxes = model::Options.Value[2][1] == 1.0};
     const engineering::BeamCriticalSections x = engineering::BeamCriticalSectionsOf(in, engineering::ViewerBeamShearTorsionRules);
     w.aLc = x.xL;
     w.aRc = x.xR;
@@ -225,9 +204,9 @@ void FormRows(ShearTorsionWork& w) {
         r.Text = common::PadRight(Label(w, j), 25) + "¡" + FieldNum(u * r.V1, 8, 2) + "¡" + FieldNum(u * r.V2, 8, 2) +
                  "¡" + FieldNum(u * r.T1, 8, 2) + "¡" + FieldNum(u * r.T2, 8, 2) + "¡";
         if (w.Aci) {
-            const bool below = r.Left < w.limit && r.Right < w.limit;
+            const bool below = r.Left < w.Section.Limit && r.Right < w.Section.Limit;
             r.Text += FieldNum(u * r.Left, 8, 5) + " , " + FieldNum(u * r.Right, 8, 5) + (below ? " < " : " > ") +
-                      FieldNum(u * w.limit, 8, 5) + " ¡";
+                      FieldNum(u * w.Section.Limit, 8, 5) + " ¡";
         } else {
             r.Text += FieldNum(r.Left, 8, 3) + " , " + FieldNum(r.Right, 8, 3) + "¡";
         }

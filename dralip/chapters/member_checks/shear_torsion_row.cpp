@@ -1,7 +1,6 @@
 #include "dralip/chapters/member_checks/shear_torsion_row.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
@@ -87,8 +86,6 @@ std::string Mark(bool passed) { return passed ? " \xF2" : " \xF1"; }
 struct Section {
     double b = 0, h = 0, c = 0;
     double fck = 0, fctd = 0, fywd = 0, rootFc = 0;
-    double Aoh = 0, Ph = 0, Ae = 0;
-    double VcrL = 0, VcrR = 0, VcL = 0, VcR = 0;
     double Asw = 0, s1 = 0, s2 = 0;
     std::int16_t sets = 0, ds = 0;
     double aL = 0, aR = 0, xL = 0, xR = 0, Lw = 0;
@@ -256,34 +253,25 @@ ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
     S.s1 = bars.Get(K::StirrupSpacing);
     S.s2 = bars.Get(K::StirrupSpacing2);
     if (!british && S.s1 == 0) S.s1 = MissingSpacing;
-    engineering::BeamShearTorsionInput in;
-    in.Aci = aci;
-    in.bw = S.b;
-    in.h = S.h;
-    in.c = S.c;
-    in.Sx = Sx;
-    in.dStart = dL;
-    in.dEnd = dR;
-    in.fctd = S.fctd;
-    in.RootFc = S.rootFc;
-    in.fywd = S.fywd;
-    in.Phi = In.Phi;
-    in.StirrupSets = S.sets;
-    in.StirrupDiameter = S.ds;
-    in.Spacing = S.s1;
-    in.EndSpacing = S.s2;
+    const engineering::BeamShearTorsionInput in{.Aci = aci,
+                                                 .bw = S.b,
+                                                 .h = S.h,
+                                                 .c = S.c,
+                                                 .Sx = Sx,
+                                                 .dStart = dL,
+                                                 .dEnd = dR,
+                                                 .fctd = S.fctd,
+                                                 .RootFc = S.rootFc,
+                                                 .fywd = S.fywd,
+                                                 .Phi = In.Phi,
+                                                 .StirrupSets = static_cast<double>(S.sets),
+                                                 .StirrupDiameter = static_cast<double>(S.ds),
+                                                 .Spacing = S.s1,
+                                                 .EndSpacing = S.s2};
     const engineering::BeamShearTorsionSection X = engineering::BeamShearTorsionSectionOf(in, engineering::PrinterBeamShearTorsionRules);
-    const double d = X.d;
-    row.d = d;
+    row.d = X.d;
     row.dL = dL;
     row.dR = dR;
-    S.Aoh = X.Aoh;
-    S.Ph = X.ph;
-    S.Ae = X.Ao;
-    S.VcrL = X.VcrL;
-    S.VcrR = X.VcrR;
-    S.VcL = X.VcL;
-    S.VcR = X.VcR;
     S.Asw = X.Asw;
     row.Vcr = aci ? X.VcWithD : X.Vcr;
     row.Vw = X.Vw;
@@ -294,18 +282,17 @@ ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
     // Critical sections.
     S.aL = (static_cast<double>(rF.Get(B::StartSupportOuter)) + rF.Get(B::StartSupportInner)) / 2;
     S.aR = (static_cast<double>(rE.Get(B::EndSupportInner)) + rE.Get(B::EndSupportOuter)) / 2;
-    engineering::BeamCriticalSectionInput at;
-    at.Aci = aci;
-    at.aL = S.aL;
-    at.aR = S.aR;
-    at.StartOnColumn = rF.Get(B::StartColumn) > 0;
-    at.EndOnColumn = rE.Get(B::EndColumn) > 0;
-    at.EndCode = rF.Get(B::EndCondition);
-    at.dL = dL;
-    at.dR = dR;
-    at.Ln = Ln;
     // The British path takes its own support lengths and adds them itself.
-    at.SectionsFromAxes = In.SectionsFromAxes && !british;
+    const engineering::BeamCriticalSectionInput at{.Aci = aci,
+                                                   .aL = S.aL,
+                                                   .aR = S.aR,
+                                                   .StartOnColumn = rF.Get(B::StartColumn) > 0,
+                                                   .EndOnColumn = rE.Get(B::EndColumn) > 0,
+                                                   .EndCode = rF.Get(B::EndCondition),
+                                                   .dL = dL,
+                                                   .dR = dR,
+                                                   .Ln = Ln,
+                                                   .SectionsFromAxes = In.SectionsFromAxes && !british};
     const engineering::BeamCriticalSections sections = engineering::BeamCriticalSectionsOf(at, engineering::PrinterBeamShearTorsionRules);
     S.xL = sections.xL;
     S.xR = sections.xR;
@@ -317,38 +304,29 @@ ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
     // The fourteen combinations at the two ends.
     engineering::BeamShearTorsionCombination rows[Combinations + 1];
     engineering::BeamShearTorsionRows(rF, rE, In.DeadFactor, In.LiveFactor, aci, X, sections, rows);
-    std::array<double, Combinations + 1> VL{}, VR{}, TL{}, TR{}, TrL{}, TrR{};
-    for (int k = 1; k <= Combinations; ++k) {
-        VL[k] = rows[k].V1;
-        VR[k] = rows[k].V2;
-        TL[k] = rows[k].T1;
-        TR[k] = rows[k].T2;
-        TrL[k] = rows[k].Left;
-        TrR[k] = rows[k].Right;
-    }
 
     // Combined check of each combination.
     int kL = 0, kR = 0;
     double maxL = 0, maxR = 0;
     for (int k = 1; k <= Combinations; ++k) {
-        if (TrL[k] > maxL) {
-            maxL = TrL[k];
+        if (rows[k].Left > maxL) {
+            maxL = rows[k].Left;
             kL = k;
         }
-        if (TrR[k] > maxR) {
-            maxR = TrR[k];
+        if (rows[k].Right > maxR) {
+            maxR = rows[k].Right;
             kR = k;
         }
-        row.Vmax = std::max({row.Vmax, VL[k], VR[k]});
+        row.Vmax = std::max({row.Vmax, rows[k].V1, rows[k].V2});
     }
     if (maxL > maxR) {
-        row.Vd = VL[kL];
-        row.Td = TL[kL];
-        row.Tr = TrL[kL];
+        row.Vd = rows[kL].V1;
+        row.Td = rows[kL].T1;
+        row.Tr = rows[kL].Left;
     } else if (kR > 0) {
-        row.Vd = VR[kR];
-        row.Td = TR[kR];
-        row.Tr = TrR[kR];
+        row.Vd = rows[kR].V2;
+        row.Td = rows[kR].T2;
+        row.Tr = rows[kR].Right;
     }
 
     // Stirrups required at the governing end and provided.
@@ -357,9 +335,9 @@ ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
         if (V < VcEnd || nl * dEnd * S.fywd <= 0) return 0.0;
         return (V - VcEnd) * 1000 / (nl * dEnd * S.fywd);
     };
-    const auto torsionSteel = [&](double T) { return S.Ae * S.fywd > 0 ? T * 100000 / (2 * S.Ae * S.fywd) : 0.0; };
-    const double AovL = kL > 0 ? shearSteel(VL[kL], S.VcL, dL) : 0, AotL = kL > 0 ? torsionSteel(TL[kL]) : 0;
-    const double AovR = kR > 0 ? shearSteel(VR[kR], S.VcR, dR) : 0, AotR = kR > 0 ? torsionSteel(TR[kR]) : 0;
+    const auto torsionSteel = [&](double T) { return X.Ao * S.fywd > 0 ? T * 100000 / (2 * X.Ao * S.fywd) : 0.0; };
+    const double AovL = kL > 0 ? shearSteel(rows[kL].V1, X.VcL, dL) : 0, AotL = kL > 0 ? torsionSteel(rows[kL].T1) : 0;
+    const double AovR = kR > 0 ? shearSteel(rows[kR].V2, X.VcR, dR) : 0, AotR = kR > 0 ? torsionSteel(rows[kR].T2) : 0;
     if (AovL + AotL > AovR + AotR) {
         row.ShearSteel = AovL;
         row.TorsionSteel = AotL;
