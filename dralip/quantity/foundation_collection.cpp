@@ -13,6 +13,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
 #include "engineering/foundation/footing_side_formwork.h"
+#include "engineering/quantity/foundation_member_walk.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -107,25 +108,21 @@ void CollectFoundationRebar(double& concrete, double& formwork, double& excavati
     q.FoundationRecordCount = n;
     if (n >= 1) {
         const bool mat = q.MatConcreteVolume > 0;
-        if (!mat || FootingsInUse()) {
+        engineering::FoundationMemberWalk walk;
+        walk.KindOf = [](std::int32_t i) {
             FoundationRecord r;
-            for (std::int32_t i = 1; i <= n;) {
-                rt::Get(model::FoundationFileNo, i, r);
-                const std::int32_t kind = r.Get(FoundationRecord::FoundationKind);
-                std::int32_t first = i, last = i;
-                if (kind == model::SingleFootingKind) {
-                    CollectSingleFootingBars(i, first, last, concrete, formwork);
-                } else if (kind == model::TieBeamKind && mat) {
-                    ++i;
-                    continue;
-                } else {
-                    CollectContinuousFootingBars(i, first, last, concrete, formwork);
-                }
-                i = last + 1;
-            }
-            if (!mat) CollectColumnDowels(n);
-            if (!mat && model::ResultFiles.RaftRecordCount > 0) CollectRaftBars(concrete, formwork);
-        }
+            rt::Get(model::FoundationFileNo, i, r);
+            return static_cast<std::int32_t>(r.Get(FoundationRecord::FoundationKind));
+        };
+        walk.SingleFooting = [&](std::int32_t i, std::int32_t& first, std::int32_t& last) {
+            CollectSingleFootingBars(i, first, last, concrete, formwork);
+        };
+        walk.ContinuousFooting = [&](std::int32_t i, std::int32_t& first, std::int32_t& last) {
+            CollectContinuousFootingBars(i, first, last, concrete, formwork);
+        };
+        engineering::WalkFoundationMembers(n, mat, FootingsInUse(), walk);
+        if (!mat) CollectColumnDowels(n);
+        if (!mat && model::ResultFiles.RaftRecordCount > 0) CollectRaftBars(concrete, formwork);
         // The junction faces are left out by the side formwork's clipping
         // already: only the concrete counted twice is taken off, and the side
         // formwork joins the single footings', tie beams' and panels'.

@@ -42,68 +42,7 @@ std::int32_t AllowedTieCount() { return model::BarLibraries.BarGroupCount[3]; }
 double AllowedTie(std::int32_t k) { return model::BarLibraries.BarTable[3][k]; }
 double DefaultTie() { return model::BarLibraries.ColumnDefaultBars[2]; }
 
-// True when an earthquake case carries most of the column's shear.
-bool SeismicShearGoverns(const VM& col) {
-    for (int i = 9; i <= 12; ++i) {
-        const model::CaseArray v = i <= 10 ? VM::ShearX : VM::ShearY;
-        const double g = std::fabs(col.Get(v, 1) + col.Get(v, 2)), e = std::fabs(col.Get(v, i));
-        if (e > 0.5 * (g + e)) return true;
-    }
-    return false;
-}
-
 }  // namespace
-
-double GoverningTieSpacing(double s1, double s2) {
-    double s = s1;
-    if (s2 >= 1 && s2 < s1) s = s2;
-    return s == 0 ? 25.0 : s;
-}
-
-void RecordTieLegs(std::int32_t legCode, std::int32_t pattern, std::int32_t layout, double b, double h,
-                   std::int32_t extraX, std::int32_t extraY, std::int32_t& legsX, std::int32_t& legsY) {
-    std::int32_t L1 = legCode, L2 = legCode;
-    if (pattern != 3) {
-        L1 = legCode / 10;
-        L2 = legCode - 10 * L1;
-        if (layout == 2 || b < h) std::swap(L1, L2);
-    }
-    legsX = 2 * L1 + 2 + extraX;
-    legsY = 2 * L2 + 2 + extraY;
-}
-
-ShearResistance ShearResistanceOf(const ShearResistanceInput& in) {
-    ShearResistance r;
-    const double Ac = in.Area;
-    if (!in.Aci) {
-        r.fcd = in.fck / in.ConcreteFactor;
-        r.fctd = 1.106 * std::sqrt(in.fck) / in.TensionFactor;
-        r.fywd = in.fywk / in.SteelFactor;
-        r.VcBefore = r.Vc = 0.65 * r.fctd * Ac / 1000;
-        r.Vmax = in.Code2018 ? 0.85 * 10.197 * std::sqrt(in.fck) * Ac / 1000 : 0.22 * r.fcd * Ac / 1000;
-        if (in.SeismicGoverns && 0.05 * Ac * in.fck > in.AxialForce * 1000) r.Vc = 0;
-        r.k = in.FullConcreteShare ? 1.0 : 0.8;
-    } else {
-        const double root = std::sqrt(in.fck);
-        r.fcd = in.fck;
-        r.fywd = in.fywk;
-        r.VcBefore = r.Vc = Ac > 0 ? 0.5376 * root * Ac * (1 + 1000 * in.AxialForce / Ac / 140) / 1000 : 0;
-        r.Vmax = 2.2 * root * Ac / 1000;
-        r.k = 1.0;
-    }
-    const double a1 = LegArea(in.Diameter);
-    r.AswX = in.LegsX * a1;
-    r.AswY = in.LegsY * a1;
-    if (in.Rhombic) {
-        r.AswX -= (2 - 2 * 0.707) * a1;
-        r.AswY -= (2 - 2 * 0.707) * a1;
-    }
-    r.VwX = in.DepthX * r.AswX * r.fywd / in.Spacing / 1000;
-    r.VwY = in.DepthY * r.AswY * r.fywd / in.Spacing / 1000;
-    r.VrX = std::min(r.k * r.Vc + r.VwX, r.Vmax);
-    r.VrY = std::min(r.k * r.Vc + r.VwY, r.Vmax);
-    return r;
-}
 
 bool FindStrongerTies(double required, double legs, double depth, double fywd, double current, double largest,
                       double& diameter, double& spacing) {
@@ -182,6 +121,7 @@ void ColumnShearCheck(std::int32_t column, std::int32_t mode) {
         in.Aci = mat.DesignCodeIndex == 3;
         in.Code2018 = seismicCode == 6 || seismicCode == 8 || seismicCode == 9;
         in.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+        in.ClassValue = mat.ConcreteClassStrength[std::clamp(mat.CurrentConcreteClass, 0, 20)];
         in.fywk = common::SteelStrength(mat.CurrentStirrupClass);
         in.ConcreteFactor = common::MaterialFactor(3);
         in.TensionFactor = common::MaterialFactor(5);
@@ -189,7 +129,7 @@ void ColumnShearCheck(std::int32_t column, std::int32_t mode) {
         in.Area = area;
         in.AxialForce = model::CodeTables.DesignDeadFactor * col.Get(VM::AxialForce, 1) +
                         model::CodeTables.DesignLiveFactor * col.Get(VM::AxialForce, 2);
-        in.SeismicGoverns = SeismicShearGoverns(col);
+        in.SeismicGoverns = engineering::SeismicShearGoverns(col, engineering::ViewerColumnShearRules);
         in.DepthX = w.SideB;
         in.DepthY = w.SideH;
         in.FullConcreteShare = panelEnd || w.Wall != 0;
@@ -200,7 +140,7 @@ void ColumnShearCheck(std::int32_t column, std::int32_t mode) {
             in.Spacing = GoverningTieSpacing(reb.Get(VR::TieSpacing), reb.Get(VR::TieSpacingConfined));
             in.LegsX = w.LegsX;
             in.LegsY = w.LegsY;
-            in.Rhombic = kind == 1 && reb.Get(VR::TiePattern) == 3 && w.LegsX >= 4 && w.LegsY >= 4;
+            in.Diamond = kind == 1 && reb.Get(VR::TiePattern) == 3;
             return ShearResistanceOf(in);
         };
         ShearResistance r = resistance();

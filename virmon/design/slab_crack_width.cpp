@@ -33,17 +33,7 @@ double SteelFactor() { return common::Materials.CurrentSteelFactor; }
 // (cm); 0 for a zero diameter or spacing.
 double AreaPerMetre(double d, double s) { return engineering::BarAreaPerMetre(d, s, 0); }
 
-// The 1.7 rule of the weaker steels and the 1.2 rule of a generous area.
-double Adjust(double w, double As, double Areq, double fyk) {
-    if (fyk < 3500) w *= 1.7;
-    if (static_cast<float>(1.2 * Areq) < As) w /= 1.2;
-    return w;
-}
-
-double RawWidth(double A, double c, double fyk, double gs) {
-    const double sigma = 0.7 * fyk / gs;
-    return 1.3e-5 * std::pow(c * A, 0.333) * sigma;
-}
+engineering::SlabCrackMaterial Material() { return {Cover(), SteelClassStrength(), SteelFactor()}; }
 
 struct DirectionFields {
     model::I16 d, s, db, sb;
@@ -57,11 +47,6 @@ DirectionFields FieldsOf(std::int32_t direction) {
 
 }  // namespace
 
-double CrackWidthOf(double d, double s, double H, double As, double Areq, double c, double fyk, double gs) {
-    const double t = 2 * c + d / 10 + 1;
-    return Adjust(RawWidth(s * t / H, c, fyk, gs), As, Areq, fyk);
-}
-
 float SlabCrackWidth(std::int32_t slab) {
     if (CrackLimit() <= 0 || SlabValues(slab).RibSpacing > 0) return 0;
     std::int32_t caseX = 0, caseY = 0;
@@ -70,27 +55,8 @@ float SlabCrackWidth(std::int32_t slab) {
     if (!takesPart(caseX) && !takesPart(caseY)) return 0;
     if (IsRibbedSlab(slab) == 1 || SlabEdgeCase(slab) > 0) return 0;
     if (Option(35, 3) > 0 && Option(35, 4) > 0 && common::Materials.BeamColumnSteelClass == 5) return 0;
-    const D& r = SlabDesign.Work.Design;
-    const double c = Cover(), fyk = SteelClassStrength(), gs = SteelFactor();
-    float result = 0;
-    const double asx = AreaPerMetre(r.Get(D::XBentDiameter), r.Get(D::XBentSpacing)) +
-                       AreaPerMetre(r.Get(D::XStraightCode), r.Get(D::XStraightSpacing));
-    if (asx > 0 && takesPart(caseX) && r.Get(D::XStraightCode) < 10000) {
-        const double H = r.Get(D::XBentDiameter) > 0 ? 2 : 1;
-        const auto w = static_cast<float>(
-            CrackWidthOf(r.Get(D::XStraightCode), r.Get(D::XStraightSpacing), H, asx, r.Get(D::AsxSpan), c, fyk, gs));
-        if (w > 0) result = w;
-    }
-    // The bent bars of Y count at the straight spacing of Y.
-    const double asy = AreaPerMetre(r.Get(D::YBentDiameter), r.Get(D::YStraightSpacing)) +
-                       AreaPerMetre(r.Get(D::YStraightCode), r.Get(D::YStraightSpacing));
-    if (asy > 0 && takesPart(caseY) && r.Get(D::YStraightCode) < 10000) {
-        const double H = r.Get(D::YBentDiameter) > 0 ? 2 : 1;
-        const auto w = static_cast<float>(
-            CrackWidthOf(r.Get(D::YStraightCode), r.Get(D::YStraightSpacing), H, asy, r.Get(D::AsySpan), c, fyk, gs));
-        if (result < w) result = w;
-    }
-    return result;
+    return engineering::SlabSpanCrackWidth(SlabDesign.Work.Design, takesPart(caseX), takesPart(caseY), Material(),
+                                           engineering::ViewerSlabCrackRules);
 }
 
 void LimitSlabCrackWidth(std::int32_t slab, std::int32_t direction) {
@@ -111,9 +77,8 @@ void LimitSlabCrackWidth(std::int32_t slab, std::int32_t direction) {
         const double Di = bars.BarTable[1][i];
         if (Di < d) continue;
         d = rt::RoundEven(Di);
-        const double t = Di / 10 + 2 * c + 1;
         As = H * AreaPerMetre(d, 10);
-        w = Adjust(RawWidth(10 * t / H, c, fyk, gs), As, areq, fyk);
+        w = CrackWidthOf(Di, 10, H, As, areq, c, fyk, gs);
         if (w <= wlim) break;
     }
     const double smaxAbs = SlabDesign.Options.MaxSlabBarSpacing;
@@ -129,14 +94,13 @@ void LimitSlabCrackWidth(std::int32_t slab, std::int32_t direction) {
     const double smin = count >= 1 && d == bars.BarTable[1][count] ? 5 : 10;
     const double exact = 100 * d * d / (127.3 * areq);
     if (exact < s) s = rt::RoundEven(exact);
-    const double t = 2 * c + d / 10 + 1;
     As = H * AreaPerMetre(d, s);
-    w = Adjust(RawWidth(s * t / H, c, fyk, gs), As, areq, fyk);
+    w = CrackWidthOf(d, s, H, As, areq, c, fyk, gs);
     for (int pass = 0; w > wlim && pass < 20 && s > smin; ++pass) {
         s -= 1;
         if (db > 0) sb = s;
         As = AreaPerMetre(db, sb) + AreaPerMetre(d, s);
-        w = Adjust(RawWidth(s * t / H, c, fyk, gs), As, areq, fyk);
+        w = CrackWidthOf(d, s, H, As, areq, c, fyk, gs);
         w = rt::RoundEven(100 * w) / 100;
     }
     r.Set(f.d, rt::CInt(d));

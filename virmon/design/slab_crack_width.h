@@ -6,12 +6,16 @@
 
 #include <cstdint>
 
+#include "engineering/design/slab_crack_width.h"
+
 namespace virmon {
 
 // Crack width of one bar set: diameter d (mm) at spacing s (cm), group
 // factor H (2 with bent bars), provided and required area (cm²/m), for the
 // cover c (cm), the class strength fyk and the factor gs.
-double CrackWidthOf(double d, double s, double H, double As, double Areq, double c, double fyk, double gs);
+inline double CrackWidthOf(double d, double s, double H, double As, double Areq, double c, double fyk, double gs) {
+    return engineering::SlabCrackWidthOf(d, s, H, As, Areq, {c, fyk, gs}, engineering::ViewerSlabCrackRules);
+}
 
 // The larger crack width (mm) of the two directions of the slab in work;
 // 0 when none is computed (switched off, ribbed, grouped edge, direction

@@ -77,18 +77,18 @@ void GoverningRows(ShearTorsionWork& w) {
 
 void RequiredSteel(ShearTorsionWork& w) {
     auto end = [&](double V, double T, double Vc, double d, double& Avs, double& Ats, double& Asl, double& Aos) {
-        Avs = V < Vc ? 0 : (V - Vc) * 1000 / (w.legs * d * w.fywd);
-        Ats = 100000 * T / (2 * w.Ao * w.fywd);
-        Asl = Ats * w.ph * w.fywd / w.fyd;
+        Avs = V < Vc ? 0 : (V - Vc) * 1000 / (w.Section.Legs * d * w.fywd);
+        Ats = 100000 * T / (2 * w.Section.Ao * w.fywd);
+        Asl = Ats * w.Section.ph * w.fywd / w.fyd;
         Aos = Avs + Ats;
     };
     if (w.GovernLeft > 0) {
         const ShearTorsionRow& r = w.Rows[w.GovernLeft];
-        end(r.V1, r.T1, w.VcL, w.dL, w.AvsL, w.AtsL, w.AslL, w.AosL);
+        end(r.V1, r.T1, w.Section.VcL, w.dL, w.AvsL, w.AtsL, w.AslL, w.AosL);
     }
     if (w.GovernRight > 0) {
         const ShearTorsionRow& r = w.Rows[w.GovernRight];
-        end(r.V2, r.T2, w.VcR, w.dR, w.AvsR, w.AtsR, w.AslR, w.AosR);
+        end(r.V2, r.T2, w.Section.VcR, w.dR, w.AvsR, w.AtsR, w.AslR, w.AosR);
     }
     w.GovernIsLeft = w.AosL > w.AosR;
     w.Required = w.GovernIsLeft ? w.AosL : w.AosR;
@@ -146,8 +146,8 @@ void SearchStirrups(ShearTorsionWork& w) {
                 if (n == 1 && option[cls] == 0) break;
                 if (n > 1 && !(spacing[cls] <= t || option[cls] <= 0)) continue;
                 const double p = 0.0157 * p0 * p0 / t;
-                double VrL = w.VcL + p * n * w.fywd * (w.dL - w.c) / 1000;
-                double VrR = w.VcR + p * n * w.fywd * (w.dR - w.c) / 1000;
+                double VrL = w.Section.VcL + p * n * w.fywd * (w.dL - w.c) / 1000;
+                double VrR = w.Section.VcR + p * n * w.fywd * (w.dR - w.c) / 1000;
                 if (w.Aci) VrL *= w.phi, VrR *= w.phi;
                 if (w.Required < p && w.Vmax <= std::min(VrL, VrR)) {
                     phi = p0;
@@ -269,7 +269,7 @@ void RedesignShearTorsionBars(ShearTorsionWork& w) {
     const double phiS = R.Get(K::StirrupDiameter);
     const double se = R.Get(K::StirrupSpacing2);
     w.Provided = 2 * phiS * phiS / 127.3 / (se > 0 ? se : static_cast<double>(R.Get(K::StirrupSpacing)));
-    w.Suffice = w.Required <= w.Provided && w.Vmax <= w.Vr;
+    w.Suffice = w.Required <= w.Provided && w.Vmax <= w.Section.Vr;
     w.InWork = R;
     if (w.Suffice) {
         if (R.Get(K::DesignWarnings) & StirrupsShort)

@@ -36,12 +36,12 @@ Governing WorstEnd(const ShearTorsionWork& w) {
     const double r = w.GovernRight > 0 ? w.Rows[w.GovernRight].Right : 0;
     if (l > r) {
         const ShearTorsionRow& row = w.Rows[w.GovernLeft];
-        g = {row.V1, row.T1, row.Left, w.VcrL};
+        g = {row.V1, row.T1, row.Left, w.Section.VcrL};
     } else if (w.GovernRight > 0) {
         const ShearTorsionRow& row = w.Rows[w.GovernRight];
-        g = {row.V2, row.T2, row.Right, w.VcrR};
+        g = {row.V2, row.T2, row.Right, w.Section.VcrR};
     } else {
-        g.Vcr = w.VcrR;
+        g.Vcr = w.Section.VcrR;
     }
     return g;
 }
@@ -105,21 +105,21 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
     const double Asw = w.Redesigned ? 2.0 * w.NewSets * w.NewDiameter * w.NewDiameter / 127.3
                                     : 2.0 * w.Rebar.Get(K::StirrupDiameter) * w.Rebar.Get(K::StirrupDiameter) / 127.3;
     const double s = r.Get(K::StirrupSpacing) != 0 ? r.Get(K::StirrupSpacing) : 25.0;
-    const double Vw = Asw / s * w.fywd * w.d / 1000;
+    const double Vw = Asw / s * w.fywd * w.Section.d / 1000;
     const Governing g = WorstEnd(w);
     const bool passed = !w.LineFails;
-    const std::string bw = StrDot(w.bw), d = StrDot(w.d);
+    const std::string bw = StrDot(w.bw), d = StrDot(w.Section.d);
 
     line[2] = "Lv1=" + FormatNum(w.aLc, "###0.00#") + "m,   Lv2=" + FormatNum(w.aRc, "###0.00#") +
               "m      < min{(a+D),(a+Ln/3)}";
     if (w.Aci) {
         if (u == 1)
             line[1] = "Vc=0.5376·ûfc'·bw·d (kg)=0.5376·" + FormatNum(rootFc, "###0.#") + "·" + bw + "·" +
-                      FormatNum(w.d, "###0.##") + "=" + FormatNum(w.VcWithD, "########0.#") + " t";
+                      FormatNum(w.Section.d, "###0.##") + "=" + FormatNum(w.Section.VcWithD, "########0.#") + " t";
         else
             line[1] = "Vc=0.17·ûfc'·bw·d =0.17·" + FormatNum(rootFc / 10, "###0.#") + "·" + bw + "·" +
-                      FormatNum(w.d, "###0.##") + "=" + FormatNum(u * w.VcWithD, "########0.#") + " kN";
-        const double VcVw = w.Vc + Vw;
+                      FormatNum(w.Section.d, "###0.##") + "=" + FormatNum(u * w.Section.VcWithD, "########0.#") + " kN";
+        const double VcVw = w.Section.Vc + Vw;
         line[3] = "Vw=Asw/s·fyw·d=" + FormatNum(Asw, "###0.##") + "/" + FormatNum(s, "###") + "·" +
                   FormatNum(w.fywd / u, "###0.0") + "·" + d + "=" + FormatNum(u * Vw, "#####0.##") + U +
                   "  Vr=â·(Vc+Vw)=" + FormatNum(w.phi, "#0.##") + "·" + FormatNum(u * VcVw, "########0.#") + "=" +
@@ -131,34 +131,34 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
                   FormatNum(w.fywd / u, "#####0.#0") + "=" + FormatNum(0.2 * rootFc * w.bw * s / w.fywd, "####0.0##");
         line[5] = (u == 1 ? "Tcr = â·ûfc·(Acp²/Pcp) =" + FormatNum(w.phi, "#0.##") + "·"
                           : "Tcr = â·0.33·ûfc·(Acp²/Pcp) =" + FormatNum(w.phi, "#0.##") + "·0.33·") +
-                  FormatNum(rootFc / u, "###0.0") + "·(" + FormatNum(w.Acp, "#########0.#") + "²/" +
-                  FormatNum(w.Pcp, "#########0.#") + ")=" + FormatNum(u * w.Tcr, "#####0.###") +
-                  "  Acp=" + FormatNum(w.Acp, "#####0.0#") + "cm²" + "  Aoh=" + FormatNum(w.Aoh, "#####0.0#") +
-                  "cm² Pcp=" + FormatNum(w.Pcp, "#####0.0#") + "cm";
+                  FormatNum(rootFc / u, "###0.0") + "·(" + FormatNum(w.Section.Acp, "#########0.#") + "²/" +
+                  FormatNum(w.Section.Pcp, "#########0.#") + ")=" + FormatNum(u * w.Section.Tcr, "#####0.###") +
+                  "  Acp=" + FormatNum(w.Section.Acp, "#####0.0#") + "cm²" + "  Aoh=" + FormatNum(w.Section.Aoh, "#####0.0#") +
+                  "cm² Pcp=" + FormatNum(w.Section.Pcp, "#####0.0#") + "cm";
         line[6] = "[Vu/bw/d)²+(Tu·Ph/1.7/Aoh²)²]½ = (" + FormatNum(u * std::abs(g.V), "######0.###") + "/" + bw + "/" +
                   d + ")²" + "+ [(" + FormatNum(u * std::abs(g.T), "######0.###") + "·" +
-                  FormatNum(w.ph, "######0.###") + "/1.7/" + FormatNum(w.Aoh, "###0.0##") + "²]²)½=" +
+                  FormatNum(w.Section.ph, "######0.###") + "/1.7/" + FormatNum(w.Section.Aoh, "###0.0##") + "²]²)½=" +
                   FormatNum(u * g.check, "######0.###") + (passed ? " <" : " >") +
                   (u == 1 ? " â·(Vc/bw/d+2·ûfc) =" : " â·(Vc/bw/d+0.66·ûfc) =") + FormatNum(w.phi, "#0.##") + "·(" +
-                  FormatNum(u * w.Vc, "########0.#") + "/" + bw + "/" + d + "+" + (u == 1 ? "2" : "0.66") + "·" +
-                  FormatNum(rootFc / u, "###0.0") + ")=" + FormatNum(u * w.limit, "######0.###");
+                  FormatNum(u * w.Section.Vc, "########0.#") + "/" + bw + "/" + d + "+" + (u == 1 ? "2" : "0.66") + "·" +
+                  FormatNum(rootFc / u, "###0.0") + ")=" + FormatNum(u * w.Section.Limit, "######0.###");
     } else {
         line[1] = "fctd=" + FormatNum(w.fctd, "###0.#") + "kg/cm²   Vcr=0.65·fctd·bw·d=" + "0.65·" +
-                  FormatNum(w.fctd, "###0.#") + "·" + bw + "·" + FormatNum(w.d, "###0.##") + "=" +
-                  FormatNum(w.Vcr, "########0.#") + "t" + "  Vc=0.80·Vcr=" + FormatNum(w.VcWithD, "########0.#") + "t";
+                  FormatNum(w.fctd, "###0.#") + "·" + bw + "·" + FormatNum(w.Section.d, "###0.##") + "=" +
+                  FormatNum(w.Section.Vcr, "########0.#") + "t" + "  Vc=0.80·Vcr=" + FormatNum(w.Section.VcWithD, "########0.#") + "t";
         line[3] = "Vw=Asw/s·fywd·d=" + FormatNum(Asw, "###0.##") + "/" + FormatNum(s, "###") + " " +
                   FormatNum(w.fywd, "###0.0") + "·" + d + "=" + FormatNum(Vw, "#####0.##") + "t" +
-                  "  Vr=Vc+Vw=" + FormatNum(w.Vc + Vw, "########0.#") + "t > Vd=" + FormatNum(w.Vmax, "########0.#") +
+                  "  Vr=Vc+Vw=" + FormatNum(w.Section.Vc + Vw, "########0.#") + "t > Vd=" + FormatNum(w.Vmax, "########0.#") +
                   "t";
         line[4] = "n·Asw/s=" + FormatNum(Asw / s, "####0.0##") + ">  0.3·fctd/fywd·bw = 0.3·" +
                   FormatNum(w.fctd, "###0.#") + "/" + FormatNum(w.fywd, "#####0.#0") + "·" + FormatNum(w.bw, "###0") +
                   "=" + FormatNum(0.3 * w.fctd / w.fywd * w.bw, "####0.0##");
         line[5] = "Tcr = 1.35·fctd·Sx =1.35·" + FormatNum(w.fctd, "###0.#") + "·" + FormatNum(w.Sx, "#########0.#") +
-                  "=" + FormatNum(w.Tcr, "#####0.###") + "tm  Ae=" + FormatNum(w.Ao, "#####0.0#") +
-                  "cm² Ue=" + FormatNum(w.ph, "#####0.0#") + "cm";
+                  "=" + FormatNum(w.Section.Tcr, "#####0.###") + "tm  Ae=" + FormatNum(w.Section.Ao, "#####0.0#") +
+                  "cm² Ue=" + FormatNum(w.Section.ph, "#####0.0#") + "cm";
         line[6] = "(Vd/Vcr)²+(Td/Tcr)² = (" + FormatNum(std::abs(g.V), "######0.###") + "/" +
                   FormatNum(g.Vcr, "######0.###") + ")² + (" + FormatNum(std::abs(g.T), "######0.###") + "/" +
-                  FormatNum(w.Tcr, "######0.###") + ")²=" + FormatNum(g.check, "######0.###") +
+                  FormatNum(w.Section.Tcr, "######0.###") + ")²=" + FormatNum(g.check, "######0.###") +
                   (passed ? "<1 " : ">1 ") + LangText(" Eğik çatlama sınırı", " Slope cracking limit");
     }
 
@@ -167,13 +167,13 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
     const std::int32_t row = left ? w.GovernLeft : w.GovernRight;
     const double V = row > 0 ? (left ? w.Rows[row].V1 : w.Rows[row].V2) : 0;
     const double T = row > 0 ? (left ? w.Rows[row].T1 : w.Rows[row].T2) : 0;
-    const double VcEnd = left ? w.VcL : w.VcR, dEnd = left ? w.dL : w.dR;
+    const double VcEnd = left ? w.Section.VcL : w.Section.VcR, dEnd = left ? w.dL : w.dR;
     const double Avs = left ? w.AvsL : w.AvsR, Ats = left ? w.AtsL : w.AtsR;
     line[7] = std::string(w.Aci ? "Av/s =(Vd-Vc)/(2·d·fyw)=(" : "Aov/s =(Vd-Vc)/(2·d·fywd)=(") +
               FormatNum(u * V, "####0.0##") + "-" + FormatNum(u * VcEnd, "####0.0##") + ")/(2·" +
               FormatNum(dEnd, "###0.0") + "·" + FormatNum(w.fywd / u, "###0.0") + ")=" + FormatNum(Avs, "#####0.0##");
     line[8] = std::string(w.Aci ? "At/s =Tu/(2·Ae·fyw)=" : "Aot/s =Td/(2·Ae·fywd)=") + FormatNum(u * T, "####0.0##") +
-              "/(2·" + FormatNum(w.Ao, "#####0.0") + "·" + FormatNum(w.fywd / u, "###0.0") + ")=" +
+              "/(2·" + FormatNum(w.Section.Ao, "#####0.0") + "·" + FormatNum(w.fywd / u, "###0.0") + ")=" +
               FormatNum(Ats, "#####0.0##");
     const bool short9 = Asw / s < w.Required;
     line[9] = std::string(w.Aci ? "Ao/s=Av/s+At/s=" : "Ao/s=Aov/s+Aot/s=") + FormatNum(w.Required, "######0.0##") +
@@ -182,7 +182,7 @@ void WriteShearTorsionReport(const ShearTorsionWork& w) {
                       BarArea(r.Get(K::BottomStraightCount), r.Get(K::BottomStraightDiameter)) +
                       BarArea(r.Get(K::WebBarCount), r.Get(K::WebBarDiameter));
     line[10] = std::string(w.Aci ? "Asl=At/s ph fyw/fyd=" : "Asl=Aot/s Ue fywd/fyd=") + FormatNum(Ats, "######0.0##") +
-               " " + FormatNum(w.ph, "####0.0##") + " " + FormatNum(w.fywd / u, "###0.0") + "/" +
+               " " + FormatNum(w.Section.ph, "####0.0##") + " " + FormatNum(w.fywd / u, "###0.0") + "/" +
                FormatNum(w.fyd / u, "###0.0") + "=" + FormatNum(w.AslRequired, "###0.0") + "cm²" +
                (w.AslRequired > As ? "> äAs=" + FormatNum(As, "####0.0#") + " ñ" : "< äAs=" + FormatNum(As, "####0.0#") + " ò");
     // Line 11: the total ratio when it reaches 0.03, and the torsion warning

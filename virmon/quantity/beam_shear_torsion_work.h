@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engineering/design/beam_shear_torsion.h"
 #include "model/results/records.h"
 #include "platform/rt/table.h"
 
@@ -25,13 +26,14 @@ struct ShearTorsionWork {
     model::BeamRebarRecord Rebar;  // the given element's, span spacing 0 read as 25
     std::int16_t EndCode = 0;      // of the first element, for both ends
     double bw = 0, h = 0, c = 0;
-    double Sx = 0, x1 = 0, y1 = 0, ph = 0, Aoh = 0, Ao = 0, Acp = 0, Pcp = 0;
-    double d = 0, dL = 0, dR = 0;
+    double Sx = 0, x1 = 0, y1 = 0;
+    double dL = 0, dR = 0;         // end depths, as the support depth check left them
     double Ln = 0, aL = 0, aR = 0, aLc = 0, aRc = 0, LoadSpan = 0;
     double fck = 0;        // class table value (√ of it is √fc')
     double fctd = 0, fywd = 0, fyd = 0, phi = 1;
-    double Vc = 0, VcWithD = 0, VcL = 0, VcR = 0, Vcr = 0, VcrL = 0, VcrR = 0, Tcr = 0;
-    double legs = 2, Asw = 0, s = 25, se = 0, Vw = 0, Vr = 0, limit = 0;
+    double s = 25, se = 0;         // span and end-zone stirrup spacing
+    // The section's capacities (d, Vc, Vr, Tcr, the ACI limit, ...).
+    engineering::BeamShearTorsionSection Section;
     float DeadFactor = 1.4f, LiveFactor = 1.6f;
     rt::Table<ShearTorsionRow, 1, 14> Rows;
 

@@ -21,6 +21,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
+#include "engineering/quantity/foundation_member_walk.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/wall_end_zones.h"
@@ -670,24 +671,19 @@ void ComputeFoundationQuantities(double& concrete, double& formwork, double& exc
     const bool mat = model::ResultFiles.RaftQuantityTable[2] > 0;
     if (count >= 1) {
         const bool members = ff::StripAxis(1) != 0 || model::Model.SingleFootingTable[1].V1 != 0;
-        if (!mat || members) {
+        engineering::FoundationMemberWalk walk;
+        walk.KindOf = [](std::int32_t d) {
             FoundationRecord r;
-            std::int32_t d = 1;
-            while (d <= count) {
-                rt::Get(FoundationFileNo, d, r);
-                const std::int32_t kind = r.Get(FoundationRecord::FoundationKind);
-                std::int32_t first = d, last = d;
-                if (kind == model::SingleFootingKind) {
-                    SingleFootingQuantities(d, first, last, concrete, formwork);
-                } else if (kind == model::TieBeamKind && mat) {
-                    ++d;
-                    continue;
-                } else {
-                    ContinuousFoundationQuantities(d, first, last, concrete, formwork);
-                }
-                d = last + 1;
-            }
-        }
+            rt::Get(FoundationFileNo, d, r);
+            return static_cast<std::int32_t>(r.Get(FoundationRecord::FoundationKind));
+        };
+        walk.SingleFooting = [&](std::int32_t d, std::int32_t& first, std::int32_t& last) {
+            SingleFootingQuantities(d, first, last, concrete, formwork);
+        };
+        walk.ContinuousFooting = [&](std::int32_t d, std::int32_t& first, std::int32_t& last) {
+            ContinuousFoundationQuantities(d, first, last, concrete, formwork);
+        };
+        engineering::WalkFoundationMembers(count, mat, members, walk);
         if (!mat) StarterBarQuantities(count);
         if (!mat && model::ResultFiles.RaftRecordCount > 0) MatSlabQuantities(concrete, formwork);
         DeductFoundationCrossings(concrete, formwork);

@@ -1,12 +1,11 @@
 #include "dralip/chapters/combined/slab_crack_width.h"
 
-#include <cmath>
-
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/fea/stair_model.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/slab_beam/slab_fields.h"
+#include "engineering/design/slab_crack_width.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -43,40 +42,7 @@ std::int16_t EndCode(int start, int end) {
     return 6;
 }
 
-// Bar area per metre of width (cm²/m) of a diameter code at a spacing (cm): a
-// code above 1000 holds n = code / 1000 bars of (code - 1000 n) / 10 mm at
-// each place; 0 for a zero code or spacing.
-double BarAreaPerMetre(double code, double spacing) {
-    if (code == 0 || spacing == 0) return 0;
-    double n = 1, d = code;
-    if (code > 1000) {
-        n = std::floor(code / 1000);
-        d = (code - 1000 * n) / 10;
-    }
-    return 100 * n * d * d / 127.3 / spacing;
-}
-
 bool Supported(std::int16_t code) { return code == 0 || code == 1 || code == 2 || code == 5; }
-
-// wk of one direction; 0 when it gives none.
-double DirectionWidth(std::int16_t straightCode, std::int16_t straightSpacing, std::int16_t bentCode, std::int16_t bentSpacing,
-                      double required) {
-    const double As = BarAreaPerMetre(bentCode, bentSpacing) + BarAreaPerMetre(straightCode, straightSpacing);
-    if (!(As > 0) || straightCode >= 10000) return 0;
-    const double n = bentCode > 0 ? 2 : 1;
-    const double c = SlabCrackSettings.SlabClearCover;
-    const double A = straightSpacing * (2 * c + straightCode / 10.0 + 1) / n;
-    const common::MaterialState& m = common::Materials;
-    const std::int32_t steel = m.BeamColumnSteelClass >= 0 && m.BeamColumnSteelClass <= 10 ? m.BeamColumnSteelClass : 0;
-    const double fy = m.SteelClassStrength[steel];
-    const double factor = m.SteelMaterialFactor > 0 ? m.SteelMaterialFactor : 1;
-    const double fs = 0.7 * fy / factor;
-    const double cA = c * A;
-    double w = cA > 0 ? 1.3e-5 * fs * std::pow(cA, 0.333) : 0;
-    if (fy < 3500) w *= 1.7;
-    if (1.2 * required < As) w /= 1.2;
-    return w;
-}
 
 }  // namespace
 
@@ -117,19 +83,11 @@ float SlabCrackWidth(std::int32_t slab, const SlabResultRecord& flo, const SlabD
     SlabEndConditions(slab, flo, dmx, x, y, neighbour);
     if (!Supported(x) && !Supported(y)) return 0;
     if (slab_beam::IsJoistSlab(slab) || StairSlabCode(slab, flo) > 0) return 0;
-    using D = SlabDesignRecord;
-    double result = 0;
-    if (Supported(x)) {
-        const double w = DirectionWidth(dmx.Get(D::XStraightCode), dmx.Get(D::XStraightSpacing), dmx.Get(D::XBentDiameter),
-                                        dmx.Get(D::XBentSpacing), dmx.Get(D::AsxSpan));
-        if (w > 0) result = w;
-    }
-    if (Supported(y)) {
-        const double w = DirectionWidth(dmx.Get(D::YStraightCode), dmx.Get(D::YStraightSpacing), dmx.Get(D::YBentDiameter),
-                                        dmx.Get(D::YBentSpacing), dmx.Get(D::AsySpan));
-        if (result < w) result = w;
-    }
-    return static_cast<float>(result);
+    const common::MaterialState& m = common::Materials;
+    const std::int32_t steel = m.BeamColumnSteelClass >= 0 && m.BeamColumnSteelClass <= 10 ? m.BeamColumnSteelClass : 0;
+    const engineering::SlabCrackMaterial material{SlabCrackSettings.SlabClearCover, m.SteelClassStrength[steel],
+                                                  m.SteelMaterialFactor};
+    return engineering::SlabSpanCrackWidth(dmx, Supported(x), Supported(y), material, engineering::PrinterSlabCrackRules);
 }
 
 float SlabCrackWidth(std::int32_t slab) {

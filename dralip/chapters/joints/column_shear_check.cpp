@@ -10,7 +10,7 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/column_capacity_shear.h"
 #include "dralip/chapters/joints/column_shear_picture.h"
-#include "dralip/chapters/joints/column_shear_strength.h"
+#include "engineering/design/column_shear_strength.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
@@ -203,10 +203,10 @@ ColumnShearRow ColumnShearCheckRow(std::int32_t column) {
     ColumnCapacityShears v = CapacityShearsOf(j, lnX, lnY, hx, hy);
     if (JointSettings.ShearLimitOption == 1) LimitToDesignShear(column, v);
 
-    ShearStrengthInputs in;
+    engineering::ColumnShearStrengthInput in;
     in.Aci = Aci();
     const int code = SeismicCodeIndex();
-    in.NewSeismicCode = code == 6 || code == 8 || code == 9;
+    in.Code2018 = code == 6 || code == 8 || code == 9;
     common::SetElementMaterial(material);
     const common::MaterialState& mat = common::Materials;
     in.fck = common::ConcreteStrength(mat.CurrentConcreteClass);
@@ -216,24 +216,24 @@ ColumnShearRow ColumnShearCheckRow(std::int32_t column) {
     in.fywk = common::SteelStrength(mat.CurrentStirrupClass);
     in.SteelFactor = mat.CurrentSteelFactor;
     in.Area = section.Area;
-    in.DimX = section.Size1;
-    in.DimY = section.Size2;
+    in.DepthX = section.Size1;
+    in.DepthY = section.Size2;
     in.LegsX = section.Legs1;
     in.LegsY = section.Legs2;
     const bool rectangle = ColumnSectionKind(column) == 1;
     if (rectangle) {
         int legsX = 0, legsY = 0;
-        RecordedTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
+        engineering::RecordTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
         in.LegsX = legsX;
         in.LegsY = legsY;
     }
-    in.Rhombic = rectangle && bars.Get(VR::TiePattern) == 3;
-    in.TieDiameter = bars.Get(VR::TieDiameter);
-    in.Spacing = ShearTieSpacing(bars.Get(VR::TieSpacing), bars.Get(VR::TieSpacingConfined));
-    in.Nd = model::CodeTables.DesignDeadFactor * col.Get(VM::AxialForce, 1) + model::CodeTables.DesignLiveFactor * col.Get(VM::AxialForce, 2);
-    in.SeismicShearGoverns = SeismicShearGoverns(col);
-    in.Panel = PanelColumn(column);
-    const ShearStrength r = ColumnShearStrength(in);
+    in.Diamond = rectangle && bars.Get(VR::TiePattern) == 3;
+    in.Diameter = bars.Get(VR::TieDiameter);
+    in.Spacing = engineering::GoverningTieSpacing(bars.Get(VR::TieSpacing), bars.Get(VR::TieSpacingConfined));
+    in.AxialForce = model::CodeTables.DesignDeadFactor * col.Get(VM::AxialForce, 1) + model::CodeTables.DesignLiveFactor * col.Get(VM::AxialForce, 2);
+    in.SeismicGoverns = engineering::SeismicShearGoverns(col, engineering::PrinterColumnShearRules);
+    in.FullConcreteShare = PanelColumn(column);
+    const engineering::ColumnShearStrength r = engineering::ColumnShearStrengthOf(in, engineering::PrinterColumnShearRules);
 
     const auto mark = [](double Vr, double Ve) { return Vr < Ve ? std::string(" \xF1") : std::string(" \xF2"); };
     const std::string label = common::ElementLetter("S") + column_wall::MemberLabel(e.Number, divisor);

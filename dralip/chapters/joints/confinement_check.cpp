@@ -10,7 +10,7 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/general/report_lines.h"
-#include "dralip/chapters/joints/column_shear_strength.h"
+#include "engineering/design/column_shear_strength.h"
 #include "dralip/chapters/joints/column_shear_table.h"
 #include "dralip/chapters/joints/confinement_picture.h"
 #include "dralip/chapters/joints/joint_settings.h"
@@ -143,7 +143,7 @@ ConfinementRows ColumnConfinementRows(int column) {
     if (s == 0) s = bars.Get(VR::TieSpacing);
     if (s == 0) s = 15;
     int legsX = 0, legsY = 0;
-    RecordedTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
+    engineering::RecordTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
     const double Nd = std::max(std::fabs(bars.Get(VR::CaseAxialForceX(2))), std::fabs(bars.Get(VR::CaseAxialForceY(2))));
     const double c = std::max(JointSettings.ColumnCover - 1.5, 1.0);
     const double Asp = phi * phi * 0.00785;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/geometry/beam_run_ends.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -78,30 +79,13 @@ void BeamRunEnds(std::int32_t beam, std::int32_t& first, std::int32_t& last, dou
     first = last = beam;
     startOffset = endOffset = 0;
     if (!InTable(beam)) return;
-    std::int32_t c = beam;
-    for (int step = 0;; ++step) {
-        const B& rc = ReadInto(c, 1);
-        first = c;
-        startOffset = rc.Get(B::StartSupportInner);
-        const std::int32_t p = rc.Get(B::PreviousSpan);
-        if (step >= MaxSteps || WallLine(p) || rc.Get(B::StartColumn) != 0 || rc.Get(B::StartNode) <= 0 || p < 1 || !InTable(p)) break;
-        const B& rp = ReadInto(p, 2);
-        if (rp.Get(B::EndNode) != rc.Get(B::StartNode) || !SameMember(p, beam)) break;
-        c = p;
-    }
-    c = beam;
-    for (int step = 0;; ++step) {
-        const B& rc = ReadInto(c, 1);
-        last = c;
-        endOffset = rc.Get(B::EndSupportInner);
-        const std::int32_t q = rc.Get(B::NextSpan);
-        if (step >= MaxSteps || WallLine(q) || rc.Get(B::EndColumn) != 0 || rc.Get(B::EndNode) <= 0 || q < 1 || !InTable(q)) break;
-        const B& rq = ReadInto(q, 2);
-        if (rq.Get(B::StartNode) != rc.Get(B::EndNode) || !SameMember(q, beam)) break;
-        c = q;
-    }
+    const engineering::BeamRunEnds run = engineering::FindBeamRunEnds(
+        beam, model::Model.BeamTotal, engineering::PrinterBeamRunEndsRules, model::WorkBuffers.Beam[1], model::WorkBuffers.Beam[2]);
     ReadInto(beam, 0);
-    if (first > last) std::swap(first, last);
+    first = run.First;
+    last = run.Last;
+    startOffset = run.StartOffset;
+    endOffset = run.EndOffset;
 }
 
 BeamRunSpanValues BeamRunSpan(std::int32_t beam, std::int32_t mode) {

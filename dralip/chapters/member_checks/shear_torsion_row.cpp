@@ -1,7 +1,6 @@
 #include "dralip/chapters/member_checks/shear_torsion_row.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "common/helpers/axis_geometry.h"
@@ -13,6 +12,7 @@
 #include "dralip/chapters/member_checks/beam_flanges.h"
 #include "dralip/chapters/member_checks/beam_run.h"
 #include "dralip/engine/number_fields.h"
+#include "engineering/design/beam_shear_torsion.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -86,8 +86,6 @@ std::string Mark(bool passed) { return passed ? " \xF2" : " \xF1"; }
 struct Section {
     double b = 0, h = 0, c = 0;
     double fck = 0, fctd = 0, fywd = 0, rootFc = 0;
-    double Aoh = 0, Ph = 0, Ae = 0;
-    double VcrL = 0, VcrR = 0, VcL = 0, VcR = 0;
     double Asw = 0, s1 = 0, s2 = 0;
     std::int16_t sets = 0, ds = 0;
     double aL = 0, aR = 0, xL = 0, xR = 0, Lw = 0;
@@ -240,39 +238,14 @@ ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
     B rF, rE;
     rt::Get(model::BeamFileNo, F, rF);
     rt::Get(model::BeamFileNo, E, rE);
-    double d = S.h - S.c;
     double dL = StartDepth(F) - S.c, dR = EndDepth(E) - S.c;
     model::WorkBuffers.Beam[0] = rF;
     model::WorkBuffers.Beam[1] = rE;
     BeamRun.RunFirstBeam = F;
     BeamRun.RunLastBeam = E;
     BeamEndSupportDepth(beam, dL, dR);
-    if (d > dL) d = dL;
-    else if (d > dR) d = dR;
-    row.d = d;
-    row.dL = dL;
-    row.dR = dR;
 
     // Capacities.
-    S.Aoh = (S.b - 2 * S.c) * (S.h - 2 * S.c);
-    S.Ph = 2 * ((S.b - 2 * S.c) + (S.h - 2 * S.c));
-    double Vc = 0;
-    if (aci) {
-        Vc = 0.5376 * S.rootFc * S.b * d / 1000;
-        S.VcL = 0.5376 * S.rootFc * S.b * dL / 1000;
-        S.VcR = 0.5376 * S.rootFc * S.b * dR / 1000;
-        row.Vcr = Vc;
-        S.Ae = 0.85 * S.Aoh;
-    } else {
-        row.Vcr = 0.65 * S.fctd * S.b * d / 1000;
-        Vc = 0.8 * row.Vcr;
-        S.VcrL = 0.65 * S.fctd * S.b * dL / 1000;
-        S.VcrR = 0.65 * S.fctd * S.b * dR / 1000;
-        S.VcL = 0.8 * S.VcrL;
-        S.VcR = 0.8 * S.VcrR;
-        row.Tcr = 1.35 * S.fctd * Sx / 100000;
-        S.Ae = S.Aoh;
-    }
     K bars;
     rt::Get(model::BeamRebarFileNo, beam, bars);
     S.sets = bars.Get(K::StirrupSets);
@@ -280,108 +253,80 @@ ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
     S.s1 = bars.Get(K::StirrupSpacing);
     S.s2 = bars.Get(K::StirrupSpacing2);
     if (!british && S.s1 == 0) S.s1 = MissingSpacing;
-    S.Asw = 2.0 * S.sets * S.ds * S.ds / 127.3;
-    row.Vw = S.s1 > 0 ? S.Asw / S.s1 * S.fywd * d / 1000 : 0;
-    if (S.s2 > 0) {
-        row.Vw = S.Asw / S.s2 * S.fywd * std::min(dL, dR) / 1000;
-        Vc = std::min(S.VcL, S.VcR);
-    }
-    row.Vc = Vc;
-    row.Vr = Vc + row.Vw;
-    if (aci) {
-        row.Vr *= In.Phi;
-        row.Tcr = S.b * d > 0 ? In.Phi * (Vc / (S.b * d) + 2 * S.rootFc / 1000) : 0;
-    }
+    const engineering::BeamShearTorsionInput in{.Aci = aci,
+                                                 .bw = S.b,
+                                                 .h = S.h,
+                                                 .c = S.c,
+                                                 .Sx = Sx,
+                                                 .dStart = dL,
+                                                 .dEnd = dR,
+                                                 .fctd = S.fctd,
+                                                 .RootFc = S.rootFc,
+                                                 .fywd = S.fywd,
+                                                 .Phi = In.Phi,
+                                                 .StirrupSets = static_cast<double>(S.sets),
+                                                 .StirrupDiameter = static_cast<double>(S.ds),
+                                                 .Spacing = S.s1,
+                                                 .EndSpacing = S.s2};
+    const engineering::BeamShearTorsionSection X = engineering::BeamShearTorsionSectionOf(in, engineering::PrinterBeamShearTorsionRules);
+    row.d = X.d;
+    row.dL = dL;
+    row.dR = dR;
+    S.Asw = X.Asw;
+    row.Vcr = aci ? X.VcWithD : X.Vcr;
+    row.Vw = X.Vw;
+    row.Vc = X.Vc;
+    row.Vr = X.Vr;
+    row.Tcr = aci ? X.Limit : X.Tcr;
 
     // Critical sections.
     S.aL = (static_cast<double>(rF.Get(B::StartSupportOuter)) + rF.Get(B::StartSupportInner)) / 2;
     S.aR = (static_cast<double>(rE.Get(B::EndSupportInner)) + rE.Get(B::EndSupportOuter)) / 2;
-    const std::int16_t supportCase = rF.Get(B::EndCondition);
-    S.xL = S.aL;
-    S.xR = S.aR;
-    if (rF.Get(B::StartColumn) > 0 || (aci && supportCase != 3)) S.xL += std::min(dL / 100, Ln / 3);
-    if (rE.Get(B::EndColumn) > 0 || (aci && supportCase != 4)) S.xR += std::min(dR / 100, Ln / 3);
-    S.Lw = Ln;
+    // The British path takes its own support lengths and adds them itself.
+    const engineering::BeamCriticalSectionInput at{.Aci = aci,
+                                                   .aL = S.aL,
+                                                   .aR = S.aR,
+                                                   .StartOnColumn = rF.Get(B::StartColumn) > 0,
+                                                   .EndOnColumn = rE.Get(B::EndColumn) > 0,
+                                                   .EndCode = rF.Get(B::EndCondition),
+                                                   .dL = dL,
+                                                   .dR = dR,
+                                                   .Ln = Ln,
+                                                   .SectionsFromAxes = In.SectionsFromAxes && !british};
+    const engineering::BeamCriticalSections sections = engineering::BeamCriticalSectionsOf(at, engineering::PrinterBeamShearTorsionRules);
+    S.xL = sections.xL;
+    S.xR = sections.xR;
+    S.Lw = sections.LoadSpan;
     if (british) {
         BritishRow(beam, row, S);
         return row;
     }
-    if (In.SectionsFromAxes && S.aL + S.aR > 0) {
-        // Shears at the support axes: the sections lie a support further in
-        // and the load spreads over the span between the axes.
-        S.xL += S.aL;
-        S.xR += S.aR;
-        S.Lw = Ln + S.aL + S.aR;
-    }
-
     // The fourteen combinations at the two ends.
-    const auto Vs = [&](int k) { return static_cast<double>(rF.Get(B::LeftShear, k + 1)); };
-    const auto Ve = [&](int k) { return static_cast<double>(rE.Get(B::RightShear, k + 1)); };
-    const auto Ts = [&](int k) { return static_cast<double>(rF.Get(B::LeftTorsion, k + 1)); };
-    const auto Te = [&](int k) { return static_cast<double>(rE.Get(B::RightTorsion, k + 1)); };
-    std::array<double, Combinations + 1> VL{}, VR{}, TL{}, TR{}, TrL{}, TrR{};
-    const double gG = In.DeadFactor, gQ = In.LiveFactor;
-    const auto reduce = [&](int k, double w) {
-        if (VL[k] - w * S.xL > 0) VL[k] -= w * S.xL;
-        if (VR[k] - w * S.xR > 0) VR[k] -= w * S.xR;
-    };
-    for (int k = 1; k <= 6; ++k) {
-        const double sL = gG * Vs(0) + gQ * Vs(k), sR = gG * Ve(0) + gQ * Ve(k);
-        VL[k] = std::fabs(sL);
-        VR[k] = std::fabs(sR);
-        TL[k] = std::fabs(gG * Ts(0) + gQ * Ts(k));
-        TR[k] = std::fabs(gG * Te(0) + gQ * Te(k));
-        reduce(k, std::max(0.0, (sL - sR) / S.Lw));
-    }
-    const double wGQ = std::max(0.0, ((Vs(0) + Vs(1)) - (Ve(0) + Ve(1))) / S.Lw);
-    for (int q = 8; q <= 11; ++q) {
-        const int k = 7 + 2 * (q - 8);
-        for (const int sign : {1, -1}) {
-            const int j = sign > 0 ? k : k + 1;
-            VL[j] = std::fabs(Vs(0) + Vs(1) + sign * Vs(q));
-            VR[j] = std::fabs(Ve(0) + Ve(1) + sign * Ve(q));
-            TL[j] = std::fabs(Ts(0) + Ts(1) + sign * Ts(q));
-            TR[j] = std::fabs(Te(0) + Te(1) + sign * Te(q));
-            reduce(j, wGQ);
-        }
-    }
+    engineering::BeamShearTorsionCombination rows[Combinations + 1];
+    engineering::BeamShearTorsionRows(rF, rE, In.DeadFactor, In.LiveFactor, aci, X, sections, rows);
 
     // Combined check of each combination.
     int kL = 0, kR = 0;
     double maxL = 0, maxR = 0;
     for (int k = 1; k <= Combinations; ++k) {
-        if (aci) {
-            const double torsion = S.Aoh > 0 ? 100 * S.Ph / (1.7 * S.Aoh * S.Aoh) : 0;
-            const double vl = S.b * dL > 0 ? VL[k] / (S.b * dL) : 0, vr = S.b * dR > 0 ? VR[k] / (S.b * dR) : 0;
-            TrL[k] = std::sqrt(vl * vl + std::pow(TL[k] * torsion, 2));
-            TrR[k] = std::sqrt(vr * vr + std::pow(TR[k] * torsion, 2));
-        } else {
-            TrL[k] = TrR[k] = 0;
-            if (S.VcrL > 0) TrL[k] += std::pow(VL[k] / S.VcrL, 2);
-            if (S.VcrR > 0) TrR[k] += std::pow(VR[k] / S.VcrR, 2);
-            if (row.Tcr > 0) {
-                TrL[k] += std::pow(TL[k] / row.Tcr, 2);
-                TrR[k] += std::pow(TR[k] / row.Tcr, 2);
-            }
-        }
-        if (TrL[k] > maxL) {
-            maxL = TrL[k];
+        if (rows[k].Left > maxL) {
+            maxL = rows[k].Left;
             kL = k;
         }
-        if (TrR[k] > maxR) {
-            maxR = TrR[k];
+        if (rows[k].Right > maxR) {
+            maxR = rows[k].Right;
             kR = k;
         }
-        row.Vmax = std::max({row.Vmax, VL[k], VR[k]});
+        row.Vmax = std::max({row.Vmax, rows[k].V1, rows[k].V2});
     }
     if (maxL > maxR) {
-        row.Vd = VL[kL];
-        row.Td = TL[kL];
-        row.Tr = TrL[kL];
+        row.Vd = rows[kL].V1;
+        row.Td = rows[kL].T1;
+        row.Tr = rows[kL].Left;
     } else if (kR > 0) {
-        row.Vd = VR[kR];
-        row.Td = TR[kR];
-        row.Tr = TrR[kR];
+        row.Vd = rows[kR].V2;
+        row.Td = rows[kR].T2;
+        row.Tr = rows[kR].Right;
     }
 
     // Stirrups required at the governing end and provided.
@@ -390,9 +335,9 @@ ShearTorsionRow BeamShearTorsionRow(std::int32_t beam) {
         if (V < VcEnd || nl * dEnd * S.fywd <= 0) return 0.0;
         return (V - VcEnd) * 1000 / (nl * dEnd * S.fywd);
     };
-    const auto torsionSteel = [&](double T) { return S.Ae * S.fywd > 0 ? T * 100000 / (2 * S.Ae * S.fywd) : 0.0; };
-    const double AovL = kL > 0 ? shearSteel(VL[kL], S.VcL, dL) : 0, AotL = kL > 0 ? torsionSteel(TL[kL]) : 0;
-    const double AovR = kR > 0 ? shearSteel(VR[kR], S.VcR, dR) : 0, AotR = kR > 0 ? torsionSteel(TR[kR]) : 0;
+    const auto torsionSteel = [&](double T) { return X.Ao * S.fywd > 0 ? T * 100000 / (2 * X.Ao * S.fywd) : 0.0; };
+    const double AovL = kL > 0 ? shearSteel(rows[kL].V1, X.VcL, dL) : 0, AotL = kL > 0 ? torsionSteel(rows[kL].T1) : 0;
+    const double AovR = kR > 0 ? shearSteel(rows[kR].V2, X.VcR, dR) : 0, AotR = kR > 0 ? torsionSteel(rows[kR].T2) : 0;
     if (AovL + AotL > AovR + AotR) {
         row.ShearSteel = AovL;
         row.TorsionSteel = AotL;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../print_fixture.h"
-#include "dralip/chapters/joints/column_shear_strength.h"
+#include "engineering/design/column_shear_strength.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
@@ -60,7 +60,7 @@ TEST_F(LayoutSideTwo, TheUnitsDigitTurnsTheLegsOfASquareColumn) {
     EXPECT_EQ(bars.Get(VR::TiePattern), designed);
     const model::ColumnEntry& e = model::Model.ColumnTable[c];
     int legsX = 0, legsY = 0;
-    joints::RecordedTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
+    engineering::RecordTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
     EXPECT_EQ(legsX, 4);
     EXPECT_EQ(legsY, 6);
 }
@@ -75,7 +75,7 @@ TEST_F(LayoutSideOne, TheTensGiveTheFirstSideUnderSideOne) {
     EXPECT_EQ(bars.Get(VR::LayoutSide), 1);
     const model::ColumnEntry& e = model::Model.ColumnTable[c];
     int legsX = 0, legsY = 0;
-    joints::RecordedTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
+    engineering::RecordTieLegs(bars, e.SizeX, e.SizeY, legsX, legsY);
     EXPECT_EQ(legsX, 6);
     EXPECT_EQ(legsY, 4);
 }

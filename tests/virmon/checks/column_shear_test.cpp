@@ -154,13 +154,20 @@ TEST(ColumnShearTest, ShearResistanceByCode) {
     EXPECT_NEAR(r.VrX, 45.871304, 1e-5);
     in.SeismicGoverns = false;
     in.AxialForce = 100;
-    // The rhombic inner tie of four legs each way.
-    in.Rhombic = true;
+    // The rhombic inner tie of four legs each way; with three legs one way
+    // neither direction is lowered.
+    in.Diamond = true;
+    in.LegsY = 4;
     EXPECT_NEAR(ShearResistanceOf(in).AswX, 2.67999, 1e-5);
-    in.Rhombic = false;
-    // The 2018 code family's upper limit.
+    EXPECT_NEAR(ShearResistanceOf(in).AswY, 2.67999, 1e-5);
+    in.LegsY = 3;
+    EXPECT_NEAR(ShearResistanceOf(in).AswX, 3.14, 1e-9);
+    EXPECT_NEAR(ShearResistanceOf(in).AswY, 2.355, 1e-9);
+    in.Diamond = false;
+    // The 2018 code family's upper limit: 0.85 x sqrt(fck) with fck in MPa,
+    // 0.85 x 10.197 x sqrt(300 / 10) x 2400 / 1000 = 113.937 t.
     in.Code2018 = true;
-    EXPECT_NEAR(ShearResistanceOf(in).Vmax, 360.299131, 1e-5);
+    EXPECT_NEAR(ShearResistanceOf(in).Vmax, 113.936589, 1e-5);
     // ACI: no factors, the axial term over 140, k = 1.
     in.Aci = true;
     r = ShearResistanceOf(in);

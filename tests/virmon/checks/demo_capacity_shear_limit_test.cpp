@@ -1,6 +1,7 @@
 // The limit of a demo column's capacity shears read through the real
 // readers: under working stress design its gravity shear is that of the
-// unfactored cases, as the printed column shear chapter takes it.
+// unfactored cases, as the printed column shear chapter takes it; the
+// upper limit of its shear resistance under the 2018 code.
 
 #include <cmath>
 #include <string>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engineering/design/column_limit_shear.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -19,6 +21,7 @@
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/checks/capacity_shear.h"
+#include "virmon/checks/column_shear_check.h"
 #include "virmon/design/column_run.h"
 #include "virmon/startup/project_values.h"
 
@@ -92,6 +95,31 @@ TEST_F(DemoCapacityShearLimit, WorkingStressTakesTheGravityCasesUnfactored) {
         EXPECT_NEAR(out.LimitX, c.ultimate ? fx : x, 1e-6);
         EXPECT_NEAR(out.LimitY, c.ultimate ? fy : y, 1e-6);
     }
+}
+
+// The upper limit of the column's shear resistance under the 2018 seismic
+// code: 0.85 √fck with fck in MPa (0.85 x 10.197 x √(fck / 10) in kgf/cm²),
+// as the printed column shear chapter takes it.
+TEST_F(DemoCapacityShearLimit, TheNewCodeLimitTakesTheStrengthInMegapascals) {
+    Open({"--code", "TBDY2018"});
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 6);
+    ASSERT_NE(common::Materials.DesignCodeIndex, 3);
+    const std::int32_t column = 1;
+    virmon::ColumnShearCheck(column, 0);
+    const virmon::ColumnShearState& w = virmon::ColumnShear;
+    ASSERT_FALSE(w.Skipped);
+    ASSERT_TRUE(w.CapacityBranch);
+    const model::ColumnEntry& e = model::Model.ColumnTable[column];
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fck = common::Materials.ConcreteClassStrength[common::Materials.CurrentConcreteClass];
+    ASSERT_GT(fck, 100);
+    // The demo's first column is a rectangle: Ac = b x h.
+    const double Ac = static_cast<double>(e.SizeX) * e.SizeY;
+    EXPECT_NEAR(w.Resistance.Vmax, 0.85 * 10.197 * std::sqrt(fck / 10) * Ac / 1000, 1e-6);
+    // Each direction's resistance stays within it.
+    EXPECT_LE(w.Resistance.VrX, w.Resistance.Vmax);
+    EXPECT_LE(w.Resistance.VrY, w.Resistance.Vmax);
+    virmon::ColumnShear = virmon::ColumnShearState{};
 }
 
 }  // namespace
