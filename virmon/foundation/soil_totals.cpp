@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
+#include "engineering/foundation/passive_resistance.h"
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/foundation_fields.h"
@@ -28,18 +29,6 @@ using model::Model;
 using VM = model::VerticalMemberRecord;
 using FR = model::FoundationRecord;
 namespace ff = model::foundationfields;
-
-// The plan extent of a group of points: minimum from 1000 down, maximum from
-// -1000 up.
-struct Extent {
-    double MinX = 1000, MinY = 1000, MaxX = -1000, MaxY = -1000;
-    void Take(double x, double y) {
-        MinX = std::min(MinX, x), MinY = std::min(MinY, y);
-        MaxX = std::max(MaxX, x), MaxY = std::max(MaxY, y);
-    }
-    double Lx() const { return std::max(0.0, MaxX - MinX); }
-    double Ly() const { return std::max(0.0, MaxY - MinY); }
-};
 
 constexpr int ExtentRows = 100;
 
@@ -79,34 +68,6 @@ float SoilLiveLoadFactor(const VM& r, int loadCase, std::int32_t bearingFlags) {
     return n;
 }
 
-double FoundationPassiveCoefficient(double frictionAngle, std::int32_t seismicCode) {
-    const double phi = frictionAngle / 57.297;
-    const double pi = std::acos(-1.0);
-    const double s = std::sin(pi / 2 + phi), d = 1 - std::sin(phi);
-    return seismicCode < 6 ? s * s / d : s * s / (d * d);
-}
-
-double JointOverlapArea(const std::vector<SegmentAtJoint>& ends) {
-    struct Sums {
-        double L1 = 0, L2 = 0, W1 = 0, W2 = 0;
-    };
-    // Joints in the order of their first entry: the sum is the same in any
-    // order, and one pass over the entries finds each joint's.
-    std::unordered_map<std::int32_t, std::size_t> slot;
-    std::vector<Sums> joints;
-    for (const SegmentAtJoint& e : ends) {
-        if (e.Joint < 1) continue;
-        const auto [it, fresh] = slot.try_emplace(e.Joint, joints.size());
-        if (fresh) joints.emplace_back();
-        Sums& s = joints[it->second];
-        if (e.SecondFamily) s.L2 += e.Length, s.W2 = std::max(s.W2, e.Width);
-        else s.L1 += e.Length, s.W1 = std::max(s.W1, e.Width);
-    }
-    double overlap = 0;
-    for (const Sums& s : joints) overlap += std::min(s.W1, s.L2) * std::min(s.W2, s.L1);
-    return overlap;
-}
-
 double PassiveLayerForce(double k, double soilUnitWeight, double depth, double height, double width) {
     return k * soilUnitWeight * std::max(0.0, depth) * height * width;
 }
@@ -115,7 +76,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
                       float& passiveY) {
     totalArea = 0;
     const double gammaC = model::Options.ConcreteUnitWeight();
-    std::array<Extent, ExtentRows> extents{};
+    std::array<engineering::PlanExtent, ExtentRows> extents{};
     double area = 0, selfWeight = 0, added = 0, sumG = 0, sumQ = 0, sumDx = 0, sumDy = 0, hMax = 0.8;
 
     // 1. Continuous foundations.
@@ -180,7 +141,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         for (int j = 0; j < 4; ++j) extents[0].Take(x[j], y[j]);
     }
     // 4. The segments: the joint list holds every record's ends.
-    std::vector<SegmentAtJoint> ends;
+    std::vector<engineering::FootingSpanAtJoint> ends;
     const std::int32_t records = rt::Files.IsOpen(model::FoundationFileNo) ? model::ResultFiles.FoundationRecordCount : 0;
     ends.reserve(static_cast<std::size_t>(std::max(records, 0)) * 2);
     for (std::int32_t n = 1; n <= records; ++n) {
@@ -196,7 +157,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
             const bool second = known && ff::StripAxis(t) > 2000;
             const double width = known ? ff::StripBaseWidth(t) / 100.0 : 0;
             for (const std::int32_t j : {std::int32_t(r.Get(FR::StartJoint)), std::int32_t(r.Get(FR::EndJoint))})
-                if (j > 0 && known) ends.push_back({j, second, width, length});
+                if (j > 0 && known) ends.push_back({j, second, length, width});
             sumDx += std::fabs(x1 - x2);
             sumDy += std::fabs(y1 - y2);
         }
@@ -204,7 +165,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         extents[0].Take(x2, y2);
     }
     // 5. The overlap where continuous foundations cross.
-    area -= JointOverlapArea(ends);
+    area -= engineering::CrossingFootingsOverlap(ends);
 
     // 6. The loads of the members standing on the foundation: per column
     // axis the first column in table order whose record stands free (the
@@ -260,7 +221,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         extents[static_cast<std::size_t>(s)].Take(common::AxisCrossX(e.LineAxis, e.StartAxis), common::AxisCrossY(e.LineAxis, e.StartAxis));
         extents[static_cast<std::size_t>(s)].Take(common::AxisCrossX(e.LineAxis, e.EndAxis), common::AxisCrossY(e.LineAxis, e.EndAxis));
     }
-    const double k = FoundationPassiveCoefficient(Model.Setting9_4,
+    const double k = engineering::PassiveEarthCoefficient(Model.Setting9_4,
                                                   model::Options.SeismicCodeIndex());
     // The soil's friction angle and unit weight (header group 9, 30 degrees
     // and 1.8 t/m3 when the project gives 0).

@@ -26,26 +26,6 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
 // case `loadCase` (1..22): 1 unless bit value 2 of `bearingFlags` is set.
 float SoilLiveLoadFactor(const model::VerticalMemberRecord& r, int loadCase, std::int32_t bearingFlags);
 
-// The passive earth pressure coefficient for the friction angle (degrees):
-// 1 + sin φ below seismic code 6, (1 + sin φ) / (1 − sin φ) from 6 on.
-double FoundationPassiveCoefficient(double frictionAngle, std::int32_t seismicCode);
-
-// One end of a continuous-foundation segment at a joint, for the overlap of
-// crossing foundations: the joint, the foundation's axis family (true for
-// the second family) and width (m), and the segment's length (m).
-struct SegmentAtJoint {
-    std::int32_t Joint = 0;
-    bool SecondFamily = false;
-    double Width = 0;
-    double Length = 0;
-};
-
-// The area counted twice where continuous foundations cross: per joint the
-// largest width of each family, each at most the summed segment length of
-// the other family, multiplied. Every entry takes part (no cap on their
-// number); entries of joint 0 or less none. Linear in the entries.
-double JointOverlapArea(const std::vector<SegmentAtJoint>& ends);
-
 // The passive resistance of one soil layer as a force: the passive pressure
 // K·γ·z at the layer's mean depth z below the ground (m) times its height
 // and face width.

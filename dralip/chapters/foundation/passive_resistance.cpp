@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -12,6 +11,7 @@
 #include "dralip/chapters/foundation/foundation_settings.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "dralip/engine/number_fields.h"
+#include "engineering/foundation/passive_resistance.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -29,16 +29,6 @@ using model::VerticalMemberRecord;
 
 namespace {
 
-struct Extent {
-    double MinX = 1000, MinY = 1000, MaxX = -1000, MaxY = -1000;
-    void Take(double x, double y) {
-        MinX = std::min(MinX, x), MinY = std::min(MinY, y);
-        MaxX = std::max(MaxX, x), MaxY = std::max(MaxY, y);
-    }
-    double Lx() const { return std::max(0.0, MaxX - MinX); }
-    double Ly() const { return std::max(0.0, MaxY - MinY); }
-};
-
 double Hypot(double a, double b) {
     const double s = a * a + b * b;
     return s > 0 ? std::sqrt(s) : 0;
@@ -46,37 +36,14 @@ double Hypot(double a, double b) {
 
 }  // namespace
 
-double PassiveCoefficient(double frictionAngle, int seismicCode) {
-    const double phi = frictionAngle / 57.297;
-    const double pi = 4 * std::atan(1.0);
-    const double s = std::sin(pi / 2 + phi), d = 1 - std::sin(phi);
-    return seismicCode >= 6 ? s * s / (d * d) : s * s / d;
-}
-
-double CrossingOverlap(const std::vector<FootingSpanAtJoint>& spans) {
-    struct Cross {
-        double L1 = 0, L2 = 0, B1 = 0, B2 = 0;
-    };
-    std::map<int, Cross> joints;
-    for (const FootingSpanAtJoint& s : spans) {
-        if (s.Joint <= 0) continue;
-        Cross& c = joints[s.Joint];
-        if (s.SecondFamily) c.L2 += s.SpanLength, c.B2 = std::max(c.B2, s.BaseWidth);
-        else c.L1 += s.SpanLength, c.B1 = std::max(c.B1, s.BaseWidth);
-    }
-    double overlap = 0;
-    for (const auto& [joint, c] : joints) overlap += std::min(c.B1, c.L2) * std::min(c.B2, c.L1);
-    return overlap;
-}
-
 PassiveResistance BuildPassiveResistanceTable(double u) {
     PassiveResistance p;
     const int storeys = std::clamp<int>(Model.StoreyCount, 0, 99);
     p.Summary.assign(static_cast<std::size_t>(std::max(storeys, 1)) + 1, {});
     // Extents: row 0 the foundations, row s the basement walls of storey s,
     // and the slabs at the end.
-    std::vector<Extent> extent(static_cast<std::size_t>(storeys) + 1);
-    Extent slabs;
+    std::vector<engineering::PlanExtent> extent(static_cast<std::size_t>(storeys) + 1);
+    engineering::PlanExtent slabs;
     p.Summary[1][3] = 10.0, p.Summary[1][4] = -10.0;
     const double gamma = model::Options.ConcreteUnitWeight();
     double depth = 0.3, wf = 0, wadd = 0, stripArea = 0, footingArea = 0, matArea = 0;
@@ -136,7 +103,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
     }
     // The foundation records: the plan extent, the spans' lengths along X
     // and Y, and the spans of continuous footings at their joints.
-    std::vector<FootingSpanAtJoint> atJoints;
+    std::vector<engineering::FootingSpanAtJoint> atJoints;
     double sumDx = 0, sumDy = 0;
     if (rt::Files.IsOpen(model::FoundationFileNo)) {
         const long long count = rt::LOF(model::FoundationFileNo) / model::FoundationRecordLength;
@@ -162,7 +129,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
             p.Summary[1][4] = std::max(p.Summary[1][4], StripDepth(e) / 100.0 + StripBottomLevel(e));
         }
     }
-    stripArea -= CrossingOverlap(atJoints);
+    stripArea -= engineering::CrossingFootingsOverlap(atJoints);
     p.BaseArea = stripArea + footingArea + matArea;
     p.Summary[0] = {p.BaseArea, stripArea, footingArea, matArea, 0, 0, 0, 0, 0};
     // The loads of the lowest columns and walls.
@@ -205,7 +172,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
     // The coefficient and the table.
     const double phi = slab_beam::Services.SoilFrictionAngle != 0 ? slab_beam::Services.SoilFrictionAngle : 30;
     const int code = model::Options.SeismicCodeIndex();
-    const double k = PassiveCoefficient(phi, code);
+    const double k = engineering::PassiveEarthCoefficient(phi, code);
     p.Coefficient = k;
     if (code >= 6)
         p.Lines.push_back(" â=" + common::FormatNum(phi, "###.0#") + "°  é=0,ß=0, Ó=90°   Kp= Sin²(90+â) /(1-Sinâ)²= " + common::FormatNum(k, "###.0##"));

@@ -32,19 +32,4 @@ struct PassiveResistance {
 // forceFactor multiplies the printed forces (1 t, 10 kN).
 PassiveResistance BuildPassiveResistanceTable(double forceFactor);
 
-// The passive coefficient for the soil friction angle (degrees): the
-// coefficient of a vertical wall without wall friction under the seismic
-// codes from TBDY2018 on, the older codes' value below them.
-double PassiveCoefficient(double frictionAngle, int seismicCode);
-
-// The overlap area of continuous footings crossing at joints: per joint the
-// smaller of the widths and span lengths across each other.
-struct FootingSpanAtJoint {
-    int Joint = 0;
-    bool SecondFamily = false;  // the footing runs on an axis of the second family
-    double SpanLength = 0;      // m
-    double BaseWidth = 0;       // m
-};
-double CrossingOverlap(const std::vector<FootingSpanAtJoint>& spans);
-
 }  // namespace dralip::foundation

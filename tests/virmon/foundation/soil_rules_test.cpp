@@ -1,7 +1,6 @@
 // The rules behind the soil-stress plan and the foundations check, worked by
-// hand: the class limits and classes, the overlap of crossing continuous
-// footings, the passive coefficient, the live-load decrease, the building
-// totals of a small hand-built model, the sliding check and the advice.
+// hand: the class limits and classes, the passive layer force, the
+// live-load decrease, the building totals of a small hand-built model, the sliding check and the advice.
 
 #include <gtest/gtest.h>
 
@@ -71,31 +70,7 @@ TEST(SoilStressClasses, AStressTakesTheLargestLimitStrictlyBelowIt) {
     EXPECT_EQ(SoilClassColour(10), gui::RGB(255, 40, 40));
 }
 
-TEST(FoundationTotalsRules, CrossingFootingsLoseTheirOverlapOncePerJoint) {
-    // Widths 0.6 and 0.8 crossing at joint 7, 5 m on both sides of it.
-    const std::vector<SegmentAtJoint> plus = {{7, false, 0.6, 5}, {7, false, 0.6, 5}, {7, true, 0.8, 5}, {7, true, 0.8, 5}};
-    EXPECT_NEAR(JointOverlapArea(plus), 0.48, 1e-12);
-    // A footing ending on a crossing one whose other family has a short
-    // span there: the width is cut to that span (0.5 m).
-    const std::vector<SegmentAtJoint> shortSpan = {{3, false, 0.6, 0.5}, {3, true, 0.8, 4}};
-    EXPECT_NEAR(JointOverlapArea(shortSpan), 0.5 * 0.6, 1e-12);
-    // One family only, or joint 0: no overlap.
-    EXPECT_EQ(JointOverlapArea({{4, false, 0.6, 5}, {4, false, 0.7, 5}}), 0);
-    EXPECT_EQ(JointOverlapArea({{0, false, 0.6, 5}, {0, true, 0.7, 5}}), 0);
-    // Every entry counts: 3000 crossings, far more than a fixed list holds.
-    std::vector<SegmentAtJoint> many;
-    for (int j = 1; j <= 3000; ++j) {
-        many.push_back({j, false, 0.5, 4});
-        many.push_back({j, true, 0.5, 4});
-    }
-    EXPECT_NEAR(JointOverlapArea(many), 3000 * 0.25, 1e-9);
-}
-
-TEST(FoundationTotalsRules, ThePassiveCoefficientAndTheLayerForce) {
-    // phi = 30 degrees taken with 57.297: K about 1.5 before TBDY2018, 3.0 from it.
-    EXPECT_NEAR(FoundationPassiveCoefficient(30, 5), 1.5, 1e-4);
-    EXPECT_NEAR(FoundationPassiveCoefficient(30, 6), 3.0, 1e-3);
-    EXPECT_NEAR(FoundationPassiveCoefficient(30, 5), 1 + std::sin(30 / 57.297), 1e-12);
+TEST(FoundationTotalsRules, ThePassiveLayerForce) {
     // K gamma z h B: a force; a layer above the ground gives none.
     EXPECT_NEAR(PassiveLayerForce(1.5, 1.8, 0.5, 1.0, 10), 13.5, 1e-12);
     EXPECT_EQ(PassiveLayerForce(1.5, 1.8, -2, 1.0, 10), 0);

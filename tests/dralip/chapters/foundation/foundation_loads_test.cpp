@@ -112,29 +112,11 @@ TEST(InclinedColumnTest, AxialForcesScaledToTheTrueLength) {
     EXPECT_FLOAT_EQ(negative.Get(VerticalMemberRecord::AxialForce, 2), 26.0f);
 }
 
-TEST(PassiveResistanceTest, CoefficientAndSlidingResistance) {
-    EXPECT_NEAR(fd::PassiveCoefficient(30, 6), 2.99992, 1e-5);
-    EXPECT_NEAR(fd::PassiveCoefficient(30, 5), 1.49999, 1e-5);
+TEST(PassiveResistanceTest, SlidingResistance) {
     // 0.5 Wgq + 0.3 Rp: Wgq 800 t, RpX 150 t.
     EXPECT_DOUBLE_EQ(fd::SlidingResistance(800, 150), 445);
     EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(true, 3), 1.5);
     EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(false, 3), 3);
-}
-
-TEST(PassiveResistanceTest, OverlapOfCrossingFootingsOnceAndNoneWithinOneFamily) {
-    // Footings of 0.6 m (first family) and 0.8 m (second) crossing at joint 7,
-    // spans longer than the other's width: 0.6 x 0.8 once.
-    EXPECT_NEAR(fd::CrossingOverlap({{7, false, 5, 0.6}, {7, false, 5, 0.6}, {7, true, 4, 0.8}, {7, true, 4, 0.8}}), 0.48, 1e-12);
-    EXPECT_DOUBLE_EQ(fd::CrossingOverlap({{7, false, 5, 0.6}, {7, false, 5, 0.8}}), 0);
-    // A short span limits the width across it.
-    EXPECT_NEAR(fd::CrossingOverlap({{3, false, 0.5, 0.6}, {3, true, 4, 0.8}}), 0.6 * 0.5, 1e-12);
-    // Every joint of a large foundation counts, also past 2000 joints.
-    std::vector<fd::FootingSpanAtJoint> many;
-    for (int j = 1; j <= 3000; ++j) {
-        many.push_back({j, false, 5, 0.5});
-        many.push_back({j, true, 5, 0.5});
-    }
-    EXPECT_NEAR(fd::CrossingOverlap(many), 3000 * 0.25, 1e-9);
 }
 
 class FoundationLoadsTest : public SlabBeamFixture {

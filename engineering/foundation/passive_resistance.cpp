@@ -1,0 +1,36 @@
+#include "engineering/foundation/passive_resistance.h"
+
+#include <cmath>
+#include <unordered_map>
+
+namespace engineering {
+
+double PassiveEarthCoefficient(double frictionAngle, int seismicCode) {
+    const double phi = frictionAngle / 57.297;
+    const double pi = 4 * std::atan(1.0);
+    const double s = std::sin(pi / 2 + phi), d = 1 - std::sin(phi);
+    return seismicCode >= 6 ? s * s / (d * d) : s * s / d;
+}
+
+double CrossingFootingsOverlap(const std::vector<FootingSpanAtJoint>& ends) {
+    struct Sums {
+        double L1 = 0, L2 = 0, W1 = 0, W2 = 0;
+    };
+    // Joints in the order of their first entry: one pass over the entries
+    // finds each joint's sums.
+    std::unordered_map<std::int32_t, std::size_t> slot;
+    std::vector<Sums> joints;
+    for (const FootingSpanAtJoint& e : ends) {
+        if (e.Joint < 1) continue;
+        const auto [it, fresh] = slot.try_emplace(e.Joint, joints.size());
+        if (fresh) joints.emplace_back();
+        Sums& s = joints[it->second];
+        if (e.SecondFamily) s.L2 += e.Length, s.W2 = std::max(s.W2, e.Width);
+        else s.L1 += e.Length, s.W1 = std::max(s.W1, e.Width);
+    }
+    double overlap = 0;
+    for (const Sums& s : joints) overlap += std::min(s.W1, s.L2) * std::min(s.W2, s.L1);
+    return overlap;
+}
+
+}  // namespace engineering

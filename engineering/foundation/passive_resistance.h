@@ -1,0 +1,48 @@
+#pragma once
+// What the soil checks of both programs take from the foundation plan alike:
+// the passive earth pressure coefficient, the area counted twice where
+// continuous foundations cross, and the plan extent of a group of points.
+// The viewer's foundation totals and the printed passive soil pressure
+// table form their layers from these their own way.
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace engineering {
+
+// The passive earth pressure coefficient for the soil friction angle
+// (degrees, taken to radians with 57.297): sin²(π/2 + φ) / (1 − sin φ) = 1 +
+// sin φ below seismic code 6, sin²(π/2 + φ) / (1 − sin φ)² = (1 + sin φ) /
+// (1 − sin φ), a vertical wall without wall friction, from code 6 on.
+double PassiveEarthCoefficient(double frictionAngle, int seismicCode);
+
+// One end of a continuous-foundation segment at a joint: the joint, the
+// foundation's axis family (true for the second family, ids above 2000), the
+// segment's length and the foundation's base width (m).
+struct FootingSpanAtJoint {
+    std::int32_t Joint = 0;
+    bool SecondFamily = false;
+    double Length = 0;
+    double Width = 0;
+};
+
+// The area counted twice where continuous foundations cross: per joint the
+// largest width of each family, each at most the summed segment length of
+// the other family, multiplied, and summed over the joints. Every entry
+// takes part (no cap on their number); entries of joint 0 or less none.
+double CrossingFootingsOverlap(const std::vector<FootingSpanAtJoint>& ends);
+
+// The plan extent of a group of points (m): minimum from 1000 down, maximum
+// from −1000 up; an empty group is 0 long both ways.
+struct PlanExtent {
+    double MinX = 1000, MinY = 1000, MaxX = -1000, MaxY = -1000;
+    void Take(double x, double y) {
+        MinX = std::min(MinX, x), MinY = std::min(MinY, y);
+        MaxX = std::max(MaxX, x), MaxY = std::max(MaxY, y);
+    }
+    double Lx() const { return std::max(0.0, MaxX - MinX); }
+    double Ly() const { return std::max(0.0, MaxY - MinY); }
+};
+
+}  // namespace engineering
