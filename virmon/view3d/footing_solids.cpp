@@ -9,6 +9,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
 #include "common/helpers/vectors.h"
+#include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "virmon/sheets/footing_outline.h"
@@ -57,19 +58,6 @@ void LowerExcavation(double level) {
 }
 
 }  // namespace
-
-void WidthSplit(double width, double eccentricity, double& lower, double& upper) {
-    const double t = eccentricity / 10;
-    if (t > 0) {
-        upper = t;
-        lower = width - t;
-    } else if (t < 0) {
-        lower = -t;
-        upper = width + t;
-    } else {
-        lower = upper = width / 2;
-    }
-}
 
 SpanRect SpanRectangle(std::int32_t axis, std::int32_t startAxis, std::int32_t endAxis, double lower, double upper,
                        double back, double forward) {
@@ -124,7 +112,7 @@ void BuildContinuousFootingList(std::int32_t& counter, std::int32_t number) {
         const ContinuousFootingEntry& e = Model.ContinuousFootingTable[i];
         if (number == 0 && e.V5 == 0) break;
         double bl = 0, bu = 0;
-        WidthSplit(e.V3, e.V10, bl, bu);
+        model::SplitFaces(e.V10, e.V3, bl, bu);
         const double F = e.V4;
         double fl = 0, fu = 0;
         if (e.V1 == 1) {
@@ -175,7 +163,7 @@ void BuildContinuousFootingList(std::int32_t& counter, std::int32_t number) {
             if (insufficient) cp = Rgb(0.9, 0.5, 0.9);
             if (highlight) cp = Rgb(1.0, 0.65, 0.5);
             double pl = 0, pu = 0;
-            WidthSplit(e.V12, e.V14, pl, pu);
+            model::SplitFaces(e.V14, e.V12, pl, pu);
             const SpanRect rim = SpanRectangle(e.V5, e.V6, e.V7, pl, pu, 0, 0);
             Box(LayerFoundationBeam, rim.Corner, zt, zt + e.V13 / 100.0, cp, cp, 0.5, cp, false);
         }
@@ -192,7 +180,7 @@ void BuildTieBeamList(std::int32_t& counter, std::int32_t number) {
         const TieBeamEntry& e = Model.TieBeamTable[i];
         if (number == 0 && e.V3 == 0) break;
         double wl = 0, wu = 0;
-        WidthSplit(e.V1, e.V6, wl, wu);
+        model::SplitFaces(e.V6, e.V1, wl, wu);
         const SpanRect r = SpanRectangle(e.V3, e.V4, e.V5, wl, wu, 0, 0);
         const double zb = e.V7, zt = zb + e.V2 / 100.0;
         LowerExcavation(zb);

@@ -8,11 +8,6 @@
 
 namespace virmon {
 
-// Parts of a width W (cm) on the lower and upper side of the axis for an
-// eccentricity e (mm): the axis lies e / 10 cm inside the upper face for
-// e > 0, inside the lower face for e < 0, in the middle for 0.
-void WidthSplit(double width, double eccentricity, double& lower, double& upper);
-
 struct SpanRect {
     SolidPoint Corner[6];   // corners 1..4, 5 repeats 1 (levels 0)
     SolidPoint Start, End;  // the crossings with the start and the end axis

@@ -16,6 +16,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/footing_outline.h"
 #include "dralip/plan/outline_points.h"
+#include "model/geometry/column_outline.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -48,21 +49,6 @@ std::int32_t PositionOf(std::int32_t number) {
     const std::int32_t d = model::Model.ColumnDivisor;
     if (d == 0) return number;
     return number - static_cast<std::int32_t>(std::floor(static_cast<double>(number) / d)) * d;
-}
-
-// The two sides (cm) of a strip of width w split by the edge offset code
-// (mm): the first side a, the second side b.
-void SplitWidth(double w, double offset, double& a, double& b) {
-    const double L = offset / 10;
-    if (L > 0) {
-        b = L;
-        a = w - L;
-    } else if (L < 0) {
-        a = -L;
-        b = w - a;
-    } else {
-        a = b = w / 2;
-    }
 }
 
 // A strip member along its own axis from its crossing with `start` to that
@@ -120,7 +106,7 @@ void ContinuousFootings() {
         const model::ContinuousFootingEntry& e = m.ContinuousFootingTable[i];
         const double Bf = ff::StripBaseWidth(e);
         double a = 0, b = 0;
-        SplitWidth(ff::StripWebWidth(e), ff::StripWebOffset(e), a, b);
+        model::SplitFaces(ff::StripWebOffset(e), ff::StripWebWidth(e), a, b);
         if (ff::StripEccentricSide(e) == 1) {
             a = Bf - b;
         } else if (ff::StripEccentricSide(e) == 2) {
@@ -135,7 +121,7 @@ void ContinuousFootings() {
     for (std::int32_t i = 1; i <= Table::Upper && ff::StripAxis(m.ContinuousFootingTable[i]) != 0; ++i) {
         const model::ContinuousFootingEntry& e = m.ContinuousFootingTable[i];
         double a = 0, b = 0;
-        SplitWidth(ff::StripWebWidth(e), ff::StripWebOffset(e), a, b);
+        model::SplitFaces(ff::StripWebOffset(e), ff::StripWebWidth(e), a, b);
         DrawStrip(strip(e), a, b, ff::StripStartOverhang(e), ff::StripEndOverhang(e), 1, 1);
     }
     // The axis and the name.
@@ -205,7 +191,7 @@ void TieBeams() {
         const model::TieBeamEntry& e = m.TieBeamTable[i];
         const Strip s{ff::TieAxis(e), ff::TieStartAxis(e), ff::TieEndAxis(e)};
         double a = 0, b = 0;
-        SplitWidth(ff::TieWidth(e), ff::TieOffset(e), a, b);
+        model::SplitFaces(ff::TieOffset(e), ff::TieWidth(e), a, b);
         DrawStrip(s, a, b, 0, 0, 9, 1);
         StripAxisAndName(s, e.Label);
     }
@@ -232,7 +218,7 @@ void WallBeams() {
         if (beam.Get(BR::StartColumn) == 0 || beam.Get(BR::EndColumn) == 0) continue;
         const model::BeamEntry& e = m.BeamTable[u];
         double a = 0, b = 0;
-        SplitWidth(e.Width, e.FaceOffset, a, b);
+        model::SplitFaces(e.FaceOffset, e.Width, a, b);
         DrawStrip({e.LineAxis, e.StartAxis, e.EndAxis}, a, b, 0, 0, 6, 2);
     }
 }

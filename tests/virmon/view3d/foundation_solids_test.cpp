@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/helpers/axis_state.h"
+#include "model/geometry/column_outline.h"
 #include "model/project/project_model.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/view3d/ezdxf_report.h"
@@ -92,13 +93,16 @@ protected:
     }
 };
 
+// The parts of a width on the lower and upper side of a member's axis for an
+// eccentricity e (mm): the axis lies e / 10 cm inside the upper face for
+// e > 0, inside the lower face for e < 0, in the middle for 0.
 TEST_F(FoundationSolidsTest, WidthSplitPutsTheAxisInsideTheNamedFace) {
     struct Case {
         double width, ecc, lower, upper;
     } cases[] = {{60, 150, 45, 15}, {60, -150, 15, 45}, {60, 0, 30, 30}, {30, -100, 10, 20}};
     for (const Case& c : cases) {
         double l = 0, u = 0;
-        WidthSplit(c.width, c.ecc, l, u);
+        model::SplitFaces(c.ecc, c.width, l, u);
         EXPECT_DOUBLE_EQ(l, c.lower) << c.ecc;
         EXPECT_DOUBLE_EQ(u, c.upper) << c.ecc;
     }
