@@ -77,8 +77,8 @@ ConcreteDamageInputs LoadConcreteDamageInputs() {
     ConcreteDamageInputs in;
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
     in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
-    in.AnalysisOptionBit1 = model::RetrofitProject(m);
-    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
+    in.RetrofitProject = model::RetrofitProject(m);
+    in.RiskyBuildingRules = model::RiskyBuildingRules(m);
     in.LiveLoadFactor = m.PackedFactor1;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BeamCount = m.BeamCount;
@@ -99,7 +99,7 @@ void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in,
     }
     const model::ProjectModel& m = model::Model;
     out.AddItem("");
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const double R = in.BehaviourFactorX;
     const bool second = mode != 0;
     auto shear = [&](const VM& own, const VM& quake, rt::LoadCaseField f, int c) {

@@ -111,7 +111,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
     HingeReportState& hr = HingeReport;
     const std::int32_t columns = m.ColumnTotal;
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
+    const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool columnShearRule = model::ShearRatioReducesColumnDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;

@@ -146,7 +146,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
     const common::MaterialState& mat = common::Materials;
     HingeReportState& hr = HingeReport;
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
+    const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool panelShearRule = model::ShearRatioReducesPanelDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;

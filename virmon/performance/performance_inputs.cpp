@@ -27,8 +27,8 @@ void LoadPerformanceInputs() {
     s.SeismicCodeGroupFlag = m.SpectrumCodeFlag;  // the seismic code index 6, 8 or 9
     s.PlasticHingeMode = m.Nonlinear > 0 && model::Ductility.AssessmentMethod > 1 ? 1 : 0;
     s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;
-    s.AnalysisOptionBit1 = model::RetrofitProject(m);
-    s.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
+    s.RetrofitProject = model::RetrofitProject(m);
+    s.RiskyBuildingRules = model::RiskyBuildingRules(m);
     s.LiveLoadFactor = m.LiveLoadFactor;
     s.ColumnSetOffset = m.ColumnTotal;
     PerformanceInputs = s;

@@ -105,7 +105,7 @@ bool CheckBeam(ReportLines& out, const ShearDuctilityInputs& in, bool nl, std::i
     }
     const double L = cap->Get(G::SpanLength), a = cap->Get(G::EndLength1), b = cap->Get(G::EndLength2);
     double n = 1, k = 1;
-    if (in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0) {
+    if (in.RetrofitProject == 1 && in.RiskyBuildingRules == 0) {
         n = in.LiveLoadFactor;
         k = in.SecondLoadFactor;
     }
@@ -219,8 +219,8 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PlasticHingeMode = PerformanceInputs.PlasticHingeMode;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BehaviourFactorY = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : in.BehaviourFactorX;
-    in.AnalysisOptionBit1 = model::RetrofitProject(m);
-    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
+    in.RetrofitProject = model::RetrofitProject(m);
+    in.RiskyBuildingRules = model::RiskyBuildingRules(m);
     // The first two of the project's packed load factors.
     in.LiveLoadFactor = m.PackedFactor1;
     in.SecondLoadFactor = m.PackedFactor2;
