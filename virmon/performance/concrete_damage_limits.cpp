@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
@@ -84,7 +85,7 @@ ConcreteDamageInputs LoadConcreteDamageInputs() {
     in.BeamCount = m.BeamCount;
     in.LineMemberCount = m.BeamTotal;
     in.PanelCount = model::ResultFiles.PanelRecordCount;
-    in.ColumnSetOffset = m.ColumnTotal;
+    in.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     in.BeamDivisor = m.BeamDivisor;
     in.ColumnDivisor = m.ColumnDivisor;
     return in;

@@ -19,6 +19,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -156,7 +157,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
         VM first;
         rt::Get(model::ColumnFileNo, c, first);
         VM second;
-        rt::Get(model::ColumnFileNo, c + columns, second);
+        rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, c), second);
         VR& rebar = model::WorkBuffers.Rebar[0];
         rt::Get(model::VerticalRebarFileNo, c, rebar);
         std::int32_t set = entry.MaterialNumber;

@@ -2,6 +2,7 @@
 
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/results/second_result_set.h"
 #include "model/results/ductility.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -30,7 +31,7 @@ void LoadPerformanceInputs() {
     s.RetrofitProject = model::RetrofitProject(m);
     s.RiskyBuildingRules = model::RiskyBuildingRules(m);
     s.LiveLoadFactor = m.LiveLoadFactor;
-    s.ColumnSetOffset = m.ColumnTotal;
+    s.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     PerformanceInputs = s;
 }
 

@@ -21,6 +21,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -123,7 +124,7 @@ PlasticRotationInputs LoadPlasticRotationInputs() {
     in.BeamCount = m.BeamCount;
     in.LineMemberCount = m.BeamTotal;
     in.PanelCount = model::ResultFiles.PanelRecordCount;
-    in.ColumnSetOffset = m.ColumnTotal;
+    in.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     in.BeamDivisor = m.BeamDivisor;
     in.ColumnDivisor = m.ColumnDivisor;
     return in;
