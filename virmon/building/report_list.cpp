@@ -6,6 +6,7 @@
 #include "platform/gui/application.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/seismic/report_lines.h"
 #include "virmon/startup/startup_state.h"
 
 namespace virmon {
@@ -23,6 +24,17 @@ double ReportListWidthBesideView() {
     if (Startup.ViewAreaRatio <= 0) return 700;
     const double share = MainState.PlanWidth * Startup.ViewAreaRatio * gui::TwipsPerPixelX();
     return MainState.PlanWidth - share / 15 + 7;
+}
+
+void ShowReportBesideView(ZovMain& w, const ReportLineList& report) {
+    w.ZovList1.Move(w.SCR.Left() + 2, w.SCR.Top(), ReportListWidthBesideView(), w.SCR.Height());
+    w.ZovList1.SetFontSize(9);
+    ZovListLines list(w.ZovList1);
+    list.SetCaption(report.caption);
+    list.Clear();
+    for (const auto& [text, colour] : report.lines) list.AddItem(text, colour);
+    list.Finish();
+    w.ZovList1.SetVisible(true);
 }
 
 std::string Centred(std::string_view text, int width) {

@@ -10,6 +10,7 @@
 namespace virmon {
 
 class ZovMain;
+class ReportLineList;
 
 // Lays ZovList1 over SCR (2 pixels in from its left edge, the same top and
 // width, 2 pixels less height), font 11, or 8 on a screen narrower than 1000
@@ -22,6 +23,11 @@ void OpenReportList(ZovMain& w, bool printerButton, double width = 0);
 // width less that share (kept in twips) in pixels of 15 twips, plus 7;
 // 700 before.
 double ReportListWidthBesideView();
+
+// Lays ZovList1 over the plan picture at its left edge (2 pixels in, SCR's
+// top and height, ReportListWidthBesideView() wide), font 9, fills it with
+// `report`'s caption and lines in their colours and shows it.
+void ShowReportBesideView(ZovMain& w, const ReportLineList& report);
 
 // The text in the middle of `width` characters (the odd blank on the right).
 std::string Centred(std::string_view text, int width);

@@ -26,11 +26,8 @@ namespace {
 constexpr gui::Color Black = gui::RGB(0, 0, 0);
 constexpr gui::Color White = gui::RGB(255, 255, 255);
 
-bool VariableBehaviourFactor() {
-    for (int32_t c = 1; c <= Model.ColumnCount; ++c)
-        if (Model.ColumnTable[c].BehaviourFactor > 0) return true;
-    return false;
-}
+// The members keep their own behaviour factors (option 24.4 above 0).
+bool VariableBehaviourFactor() { return Options.MemberBehaviourMode() > 0; }
 
 }  // namespace
 
@@ -48,7 +45,7 @@ bool DuctilityClassMayToggle() {
     if (xAbove != yAbove) return true;
     if (!VariableBehaviourFactor()) return false;
     float smallest = 10, largest = 0;
-    for (int32_t c = 1; c <= Model.ColumnCount; ++c) {
+    for (int32_t c = 1; c <= Model.ColumnTotal; ++c) {
         smallest = std::min(smallest, Model.ColumnTable[c].BehaviourFactor);
         largest = std::max(largest, Model.ColumnTable[c].BehaviourFactor);
     }

@@ -688,18 +688,14 @@ std::vector<std::string> RaisedMemberReportLines() {
 void ShowRaisedMemberReport() {
     ZovMain* w = MainWindow();
     if (w == nullptr) return;
+    ReportLineList report;
+    report.SetCaption(common::LangText("YEDEKTEN DONATI OKUMA DUZENLEMESI", "EXIST REBAR REPORT"));
+    report.AddItem(common::LangText("AŞAĞIDAKİ ELEMANLARIN DONATISI ARTIRILARAK YETERLİLİK SAĞLANMIŞTIR",
+                                    "COMPETENCY HAS BEEN ACHIEVED BY INCREASING THE REBAR OF THE FOLLOWING ELEMENTS"));
+    report.AddItem("");
+    for (const std::string& l : RaisedMemberReportLines()) report.AddItem(l);
     // 700 pixels until the start-up has laid out the plan beside the 3D view, then the plan's share.
-    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), ReportListWidthBesideView(), w->SCR.Height());
-    w->ZovList1.SetFontSize(9);
-    ZovListLines list(w->ZovList1);
-    list.SetCaption(common::LangText("YEDEKTEN DONATI OKUMA DUZENLEMESI", "EXIST REBAR REPORT"));
-    list.Clear();
-    list.AddItem(common::LangText("AŞAĞIDAKİ ELEMANLARIN DONATISI ARTIRILARAK YETERLİLİK SAĞLANMIŞTIR",
-                                  "COMPETENCY HAS BEEN ACHIEVED BY INCREASING THE REBAR OF THE FOLLOWING ELEMENTS"));
-    list.AddItem("");
-    for (const std::string& l : RaisedMemberReportLines()) list.AddItem(l);
-    list.Finish();
-    w->ZovList1.SetVisible(true);
+    ShowReportBesideView(*w, report);
 }
 
 bool RestoreReinforcement(int kindMask, int materialChoice, int raiseInsufficient) {

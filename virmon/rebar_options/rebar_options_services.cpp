@@ -28,14 +28,7 @@ void ExistingRebarReport() {
     ZovMain* w = MainWindow();
     if (report.lines.empty() || w == nullptr) return;
     // Over the plan picture, at its left edge, beside the 3D view's share.
-    w->ZovList1.Move(w->SCR.Left() + 2, w->SCR.Top(), ReportListWidthBesideView(), w->SCR.Height());
-    w->ZovList1.SetFontSize(9);
-    ZovListLines list(w->ZovList1);
-    list.SetCaption(report.caption);
-    list.Clear();
-    for (const auto& [text, colour] : report.lines) list.AddItem(text, colour);
-    list.Finish();
-    if (!w->ZovList1.Visible()) w->ZovList1.SetVisible(true);
+    ShowReportBesideView(*w, report);
 }
 
 void EnableDialogOwners(bool on) {

@@ -434,6 +434,7 @@ TEST_F(MainEventsTest, TheWheelFinishComesATenthOfASecondAfterTheLastNotchButNot
     PlanView.PlanDrawMode = 2;
     GeneralTimerTick(*w, now + 0.15, {});
     EXPECT_EQ(PlanView.PlanDrawMode, 2);
+    w->Timer3.OnTimer = nullptr;  // the test gives the tick itself
     w->Timer3.SetEnabled(true);
     WheelFinishTick(*w, now + 0.15);
     EXPECT_EQ(PlanView.PlanDrawMode, 0);
@@ -463,6 +464,9 @@ TEST_F(MainEventsTest, TheOldPlanSlidesAwayFasterEachTick) {
     w->SCR.SetEnabled(false);
     MainEvents.SlideStep = 10;
     MainEvents.SlideStart = now;
+    // The test gives the ticks itself: the timer's own 10 ms tick, raised by
+    // the events each tick lets through on a busy machine, would add steps.
+    w->Timer4.OnTimer = nullptr;
     w->Timer4.SetEnabled(true);
     const double lefts[] = {30, 45, 65, 90};
     for (double left : lefts) {
@@ -498,6 +502,7 @@ TEST_F(MainEventsTest, TheJointSeriesCollapsesOnceOnItsSecondPass) {
     EXPECT_EQ(MainEvents.AnimationStep, -1);
     MainState.CurrentSheet = 1;
     MainEvents.JointCheckFlags = 2;
+    w->Timer1.OnTimer = nullptr;  // the test gives the ticks itself
     w->Timer1.SetEnabled(true);
     // Each tick paints its frame of the joint on result picture 1; only the
     // collapse frame has a picture of its own size.

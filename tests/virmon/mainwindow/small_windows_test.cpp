@@ -386,13 +386,19 @@ TEST_F(SmallWindowsTest, TheDuctilityClassTogglesOnlyWhereTheCodeAndTheFactorsAl
         Model.BehaviourFactorY = c.ry;
         EXPECT_EQ(DuctilityClassMayToggle(), c.toggles) << c.code << " " << c.rx << "/" << c.ry;
     }
-    // 8 and 7 toggle when the columns' factors lie on both sides of 6.
+    // 8 and 7 toggle when the members keep their own factors (option 24.4) and
+    // the columns' factors lie on both sides of 6; the polygon column after
+    // the plain ones counts too.
     Options.Value[22][3] = 1;
     Model.BehaviourFactorX = 8;
     Model.BehaviourFactorY = 7;
-    Model.ColumnCount = 2;
+    Model.ColumnCount = 1;
+    Model.ColumnTotal = 2;
     Model.ColumnTable[1].BehaviourFactor = 4;
     Model.ColumnTable[2].BehaviourFactor = 8;
+    Options.Value[24][4] = 0;
+    EXPECT_FALSE(DuctilityClassMayToggle()) << "every member takes the project's factors";
+    Options.Value[24][4] = 1;
     EXPECT_TRUE(DuctilityClassMayToggle());
     Model.HighDuctility = 0;
     DuctilityPanelClick(*w, 4);
