@@ -57,7 +57,6 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     const PerformanceInputState& pin = PerformanceInputs;
     const common::MaterialState& mat = common::Materials;
     const model::ColumnEntry& entry = m.ColumnTable[i];
-    const std::int32_t columns = m.ColumnTotal;
     const std::int32_t q = model::MemberInStorey(entry.Number, m.ColumnDivisor);
     ColumnCurveState& cc = ColumnCurves;
     rt::Get(model::ColumnFileNo, i, cc.CompanionColumnRecord);
