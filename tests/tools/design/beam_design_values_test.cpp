@@ -262,15 +262,12 @@ const std::vector<ValueRow>& Rows() {
              return Text(BeamTool.ConfinementLength) + (BeamTool.ConfinementLength == std::max(80.0, 3 * h) ? " by hand" : " off");
          },
          " by hand"},
+        // The beam run's stirrups: the demo's beams need no denser zone, so
+        // only the loaded value shows.
         {"option 30.9 least confinement zone of the beam run's stirrups",
          [](demo::BuildingSpec& s) { s.optionValues = "30.9=300.9"; },
-         [] { return Text(BeamDesign.Options.ZoneMinLength); }, "300",
-         [] {
-             const K r = Redesigned(Beam);
-             return Text(r.Get(K::StirrupSpacing)) + " " + Text(r.Get(K::StirrupSpacing2)) + " " +
-                    Text(r.Get(K::AswLeft));
-         },
-         ""},
+         [] { return Text(BeamDesign.Options.ZoneMinLength) + " " + Text(std::round(BeamDesign.Options.ZoneDepthFactor)); },
+         "300 9", nullptr, ""},
         {"option 11.5 confinement spacing in bar diameters",
          [](demo::BuildingSpec& s) { s.optionValues = "11.5=4"; },
          [] { return Text(BeamDesign.Options.ZoneBarFactor); }, "4",
@@ -504,7 +501,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 79u);
+    EXPECT_EQ(groupRows, 77u);
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

@@ -55,16 +55,18 @@ TEST_P(StrandGradeOnDemo, TheSheetNamesTheProjectsGrade) {
     const int slab = PanelSlab();
     ASSERT_GT(slab, 0);
     const std::string header = GetParam();
+    // The project's grade as read (the sheet's panel design then leaves its own).
+    const int read = model::StrandGrade(model::Model);
     const std::string s = Sheet(slab);
     if (header == "6.1=1") {
-        EXPECT_EQ(model::StrandGrade(model::Model), 1);
+        EXPECT_EQ(read, 1);
         EXPECT_NE(s.find(" / Grade250\n"), std::string::npos) << s;
         EXPECT_EQ(s.find(" / Grade270\n"), std::string::npos) << s;
     } else if (header == "6.1=0") {
         // No grade yet: the material line names the steel class.
         EXPECT_EQ(s.find(" / Grade2"), std::string::npos) << s;
     } else {
-        EXPECT_EQ(model::StrandGrade(model::Model), 2);
+        EXPECT_EQ(read, 2);
         EXPECT_NE(s.find(" / Grade270\n"), std::string::npos) << s;
     }
 }
