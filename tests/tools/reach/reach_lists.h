@@ -41,6 +41,10 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 25.4", "the storey plan of the main window: its background colour", ""},
         {"option 25.5", "the storey plan of the main window: its drawing colour", ""},
         {"Setting8_8", "the reinforcement options' help picture: its ratio note", "-"},
+        {"option 30.9 whole", "the beam tool and the beam edit screen: the least length of the confinement zone (the beam design's stirrups take it too, for a beam that needs denser end zones: no beam of the demo does)", "-"},
+        {"option 30.9 tenths", "the beam tool and the beam edit screen: the confinement zone as a multiple of the depth (the beam design's stirrups take it too, for a beam that needs denser end zones: no beam of the demo does)", "-"},
+        {"Setting8_6", "the viewer's seismic report (its irregularity line sets the R first given against the R of the analysis) and the behaviour-factor arrangement dialog", "-"},
+        {"Setting8_7", "the viewer's seismic report (its irregularity line sets the R first given against the R of the analysis) and the behaviour-factor arrangement dialog", "-"},
         {"Setting6_1", "the slab sheet of a prestressed catalogue panel: the strand grade of its material line and of its strand line (no variant of this test has such a panel; the panel design writes the value back)", "-"},
     };
     return list;

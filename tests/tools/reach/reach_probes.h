@@ -247,9 +247,7 @@ inline std::vector<Probe> ProbesOf(const Site& s) {
     }
     // Whole part W and tenths digit F.
     if (n == "option 30.9") {
-        // The least zone length tells only above the depth and the least
-        // extension: a metre more.
-        add(n + " whole", [](const std::string& t) { return NumberText(Number(t) + 100, 'r'); });
+        add(n + " whole", [](const std::string& t) { return NumberText(Number(t) + 5, 'r'); });
         add(n + " tenths", [](const std::string& t) {
             const double v = Number(t);
             const double f = std::round((v - std::floor(v)) * 10);
