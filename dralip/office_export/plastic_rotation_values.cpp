@@ -20,6 +20,7 @@
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "platform/rt/filetable.h"
 
 namespace office_export {
@@ -93,8 +94,8 @@ void BeamRotationValues(std::int32_t row, const model::BeamRecord& record, BeamR
 
     // B7. The rotations of the first and the last span's results records.
     B firstResults, lastResults;
-    rt::Get(model::BeamFileNo, m.BeamTotal + f, firstResults);
-    rt::Get(model::BeamFileNo, m.BeamTotal + l, lastResults);
+    rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(m, f), firstResults);
+    rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(m, l), lastResults);
     for (int i = 1; i <= 4; ++i) {
         const bool negative = i == 1 || i == 3;
         HingeRotationValues& s = beam.Start[i];
@@ -198,7 +199,7 @@ void ColumnRotationValues(std::int32_t row, const model::VerticalMemberRecord& r
     // rotations of the results record.
     const double nl = dralip::nonlinear::HingeLiveLoadFactor();
     V results;
-    rt::Get(model::ColumnFileNo, m.ColumnTotal + row, results);
+    rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(m, row), results);
     for (int i = 1; i <= 4; ++i) {
         const double n = results.Get(V::AxialForce, 8 + i) + nl * record.Get(V::AxialForce, 2) + record.Get(V::AxialForce, 1);
         double phiX = 0, phiY = 0;

@@ -54,8 +54,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamZoneSpacingLimit", 10, "beam stirrups, stirrup check, capacity shear and beam tool: zone spacing limit (cm)"},
     {"BeamZoneSpacingCap", 15, "beam stirrups, stirrup check and capacity shear: zone spacing cap (cm); the detailing options chapter, beam group: Sk (1), cm"},
     {"BeamZoneDepthDivisor", 4, "beam stirrups, stirrup check and capacity shear: zone spacing as depth / k; the detailing options chapter, beam group: Sk (2), divisor of d"},
-    {"BeamZoneDepthFactor", 2, "beam stirrups, beam tool and beam edit screen: zone length as a multiple of the depth"},
-    {"BeamZoneMinLength", 50, "beam stirrups, beam tool and beam edit screen: least zone length (cm)"},
     {"BeamStirrupSpacingThreshold8", 0, "beam stirrups and capacity shear: spacing threshold of stirrups of 8 mm or less"},
     {"BeamStirrupSpacingThreshold10", 0, "beam stirrups and capacity shear: spacing threshold of 10 mm stirrups"},
     {"BeamStirrupSpacingThreshold12", 0, "beam stirrups and capacity shear: spacing threshold of 12 mm stirrups"},

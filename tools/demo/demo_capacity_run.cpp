@@ -2,10 +2,10 @@
 // the assessment's data level factor and the joint shear check of the
 // capacity report in the model, every column's and wall panel's length in
 // ".COL" and ".SWL" (the storey height), and the second record set of a
-// nonlinear capacity analysis: ".BEA" records beam count + i and ".COL"
-// records column count + i copy the ordinary records with the seismic cases
-// 9 to 12 raised by CapacityRunSetFactor, and ".SW2" holds the same for the
-// wall panels.
+// nonlinear capacity analysis: behind the first records of every line member
+// and every vertical member, ".BEA" and ".COL" copy them with the seismic
+// cases 9 to 12 raised by CapacityRunSetFactor, and ".SW2" holds the same for
+// the wall panels.
 
 #include <string>
 

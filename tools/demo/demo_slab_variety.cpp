@@ -126,6 +126,9 @@ void AddSlabVariety(const DemoBuilding& b) {
                     e.V13 = 5;
                     e.V25 = 2;
                     e.V30 = 301;
+                    // The panel design left the grade of its last strand
+                    // size with the project: Grade270.
+                    m.Setting6_1 = 2;
                     break;
                 case SlabKind::TwoWay: break;
             }

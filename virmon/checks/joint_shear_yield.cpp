@@ -9,6 +9,7 @@
 #include "common/helpers/materials_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -39,7 +40,7 @@ void JointYieldMoments(JointShearWork& w) {
         const auto field = b.End == 2 ? BR::LeftMoment : BR::RightMoment;
         const BR* seismic = &own;
         if (second) {
-            rt::Get(model::BeamFileNo, model::Model.BeamTotal + b.Beam, block);
+            rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, b.Beam), block);
             seismic = &block;
         }
         const double e0 = own.Get(field, 1), e1 = own.Get(field, 2);

@@ -9,6 +9,7 @@
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/settings/beam_zone_options.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/option_flags.h"
@@ -71,8 +72,9 @@ void LoadBeamRunOptions() {
     o.ZoneSpacingCap = model::NamedSettingValue("BeamZoneSpacingCap");
     o.ZoneDepthDivisor = model::NamedSettingValue("BeamZoneDepthDivisor");
     o.ZoneBarFactor = model::Options.Value[11][5];
-    o.ZoneDepthFactor = model::NamedSettingValue("BeamZoneDepthFactor");
-    o.ZoneMinLength = model::NamedSettingValue("BeamZoneMinLength");
+    // Option 30.9: the least confinement zone, a length and a multiple of the depth.
+    o.ZoneDepthFactor = model::BeamZoneDepthMultiple(model::Options);
+    o.ZoneMinLength = model::BeamZoneMinLength(model::Options);
     o.StirrupSpacingThresholds[0] = model::NamedSettingValue("BeamStirrupSpacingThreshold8");
     o.StirrupSpacingThresholds[1] = model::NamedSettingValue("BeamStirrupSpacingThreshold10");
     o.StirrupSpacingThresholds[2] = model::NamedSettingValue("BeamStirrupSpacingThreshold12");
@@ -178,8 +180,8 @@ void LoadBeamScreenValues() {
     s.BendMinLength = static_cast<float>(model::NamedSettingValue("BeamScreenBendMinLength"));
     s.MiddlePartDivisor = static_cast<float>(model::NamedSettingValue("BeamScreenMiddlePartDivisor"));
     // The end zone is the beam design's confinement zone.
-    s.EndZoneMinLength = static_cast<float>(model::NamedSettingValue("BeamZoneMinLength"));
-    s.EndZoneDepthFactor = static_cast<float>(model::NamedSettingValue("BeamZoneDepthFactor"));
+    s.EndZoneMinLength = static_cast<float>(model::BeamZoneMinLength(model::Options));
+    s.EndZoneDepthFactor = static_cast<float>(model::BeamZoneDepthMultiple(model::Options));
     s.BentBarShearFactor = static_cast<float>(model::NamedSettingValue("BeamScreenBentBarShearFactor"));
     s.LongBarSpacing = static_cast<float>(model::NamedSettingValue("BeamScreenLongBarSpacing"));
     s.BeamCover = static_cast<float>(BeamCoverOption());

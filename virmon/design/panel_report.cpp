@@ -13,6 +13,7 @@
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
+#include "model/project/strand_grade.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
@@ -177,7 +178,8 @@ void PaneltonPrestressReport(std::int32_t slab, std::int32_t mode) {
     engineering::PanelStrand strands[6];
     PanelStrands(strands);
     const PanelDesign design = engineering::DesignPanelStrands(input.Trial, input.FirstSize, strands);
-    PanelReport.StrandGrade = design.Grade > 0 ? design.Grade : PanelReport.StrandGrade;
+    // The project keeps the grade of the last strand size tried.
+    if (design.Grade > 0) model::SetStrandGrade(model::Model, design.Grade);
 
     // The slab's own record only: a slab without one gets none written.
     if (mode == 1 && rt::Files.IsOpen(model::SlabDesignFileNo) && slab >= 1 &&

@@ -30,9 +30,6 @@ struct PanelSlabInput {
 struct PanelReportState {
     // The summary of the last mode-2 design (element 0 of the line list).
     std::string Summary;
-    // The grade of the last strand size tried (1 Grade250, 2 Grade270); kept
-    // with the project and read by the slab sheet.
-    std::int32_t StrandGrade = 2;
 };
 
 extern PanelReportState PanelReport;

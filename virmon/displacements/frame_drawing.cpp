@@ -16,6 +16,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -163,13 +164,13 @@ FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
 // beamless slabs too) and every vertical member (the polygon columns too).
 model::BeamRecord BeamRecordAt(std::int32_t row, bool secondSet) {
     BR r;
-    rt::Get(model::BeamFileNo, row + (secondSet ? Model.BeamTotal : 0), r);
+    rt::Get(model::BeamFileNo, secondSet ? model::SecondSetBeamRecord(Model, row) : row, r);
     return r;
 }
 
 model::VerticalMemberRecord ColumnRecordAt(std::int32_t row, bool secondSet) {
     VM r;
-    rt::Get(model::ColumnFileNo, row + (secondSet ? Model.ColumnTotal : 0), r);
+    rt::Get(model::ColumnFileNo, secondSet ? model::SecondSetColumnRecord(Model, row) : row, r);
     return r;
 }
 

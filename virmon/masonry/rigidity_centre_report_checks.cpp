@@ -15,6 +15,7 @@
 #include "model/project/project_flags.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -199,7 +200,7 @@ void ShearCapacityCheck(Run& run) {
             section = "R=" + FormatNum(static_cast<double>(e.SizeX), "####");
         if (secondRecords) {
             VM second;
-            rt::Get(model::ColumnFileNo, Model.ColumnCount + c, second);
+            rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(Model, c), second);
             for (int lc = 9; lc <= 12; ++lc) {
                 rec.Set(VM::ShearX, lc, second.Get(VM::ShearX, lc));
                 rec.Set(VM::ShearY, lc, second.Get(VM::ShearY, lc));

@@ -13,6 +13,7 @@
 #include "model/results/plastic_hinge_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -174,7 +175,8 @@ void DrawBeamPlasticHingeCheck(std::int32_t beam) {
     double legs = stirrups.Get(K::StirrupSets);
     const common::MaterialState& mat = common::Materials;
     const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && model::NamedSettingValue("PlainBarOption") >= 1;
-    const B rotI = ReadBeam(firstPiece + model::Model.BeamTotal), rotJ = ReadBeam(lastPiece + model::Model.BeamTotal);
+    const B rotI = ReadBeam(model::SecondSetBeamRecord(model::Model, firstPiece)),
+            rotJ = ReadBeam(model::SecondSetBeamRecord(model::Model, lastPiece));
     auto rowOf = [&](int d, double row, bool hogging, double theta, double depth, const HingeKeyPoints& kp, double top,
                      double bottom) {
         const double phiY = hogging ? kp.Hog.PhiY : kp.Sag.PhiY;

@@ -24,7 +24,7 @@ BuildingPerformanceInputs BuildingPerformanceInputsOfProject() {
     in.PerformanceTolerance = model::Options.DamageShareTolerance();
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
     in.SeismicCodeIndex = model::Options.SeismicCodeIndex();
-    in.AnalysisOptionBit1 = model::RetrofitProject(m);
+    in.RetrofitProject = model::RetrofitProject(m);
     in.AssessmentPurpose = RebarOptions.AssessmentPurpose;
     return in;
 }
@@ -36,7 +36,7 @@ void ReportBuildingPerformance(ReportLines& out, const BuildingPerformanceInputs
     v.Tolerance = in.PerformanceTolerance;
     v.NewCodes = in.SeismicCodeGroupFlag == 1;
     v.SeismicCodeIndex = in.SeismicCodeIndex;
-    v.ExistingBuilding = in.AnalysisOptionBit1 == 1;
+    v.ExistingBuilding = in.RetrofitProject == 1;
     v.StoreyAddition = in.AssessmentPurpose == 1;
     v.BeamBH = s.BeamShareBH;
     v.BeamIH = s.BeamShareIH;

@@ -35,7 +35,7 @@ struct BuildingPerformanceInputs {
     float PerformanceTolerance = 0;       // at most 0.02
     std::int32_t SeismicCodeGroupFlag = 0;
     std::int32_t SeismicCodeIndex = 0;
-    std::int32_t AnalysisOptionBit1 = 0;
+    std::int32_t RetrofitProject = 0;
     std::int32_t AssessmentPurpose = 0;   // 1 an assessment for a storey addition
 };
 

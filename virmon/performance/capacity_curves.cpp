@@ -48,7 +48,7 @@ void ColumnSeismicDemandPoints(std::int32_t column, AxisPassTable& govN, AxisPas
     govM = {};
     points = {};
     const PerformanceInputState& in = PerformanceInputs;
-    const double f = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double f = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     int passes = 2;
     double a = 1;
     if (in.SeismicCodeGroupFlag == 1 && in.PlasticHingeMode == 0) {

@@ -115,7 +115,7 @@ void DrawColumnCapacityCurve(std::int32_t column) {
     rt::Get(model::ColumnCapacityFileNo, column, ColumnCurves.ColumnCapacityBuffer);
     MemberCapacityRecord ends;
     if (rt::Files.IsOpen(model::CapacityColumnFileNo)) rt::Get(model::CapacityColumnFileNo, column, ends);
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const auto A = VM::AxialForce;
     const float NG = r.Get(A, 1), nNQ = static_cast<float>(n * r.Get(A, 2)), NGQ = NG + nNQ;
     float N[5] = {}, Mend1[5] = {}, Mend2[5] = {};

@@ -47,7 +47,7 @@ NonlinearDiagramValues NonlinearDiagramValuesOf(const AxisPassTable& govN, const
     }
     v.AxialRange = CurveN(1, 0) - CurveN(1, 9);
     const PerformanceInputState& in = PerformanceInputs;
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const VM& r = ColumnCurves.CurrentColumnRecord;
     v.DeadAxial = r.Get(VM::AxialForce, 1);
     v.LiveAxial = n * r.Get(VM::AxialForce, 2);

@@ -186,7 +186,7 @@ void DrawColumnPlasticHingeCheck(std::int32_t column) {
     const double fcc = conf.Fcc;
 
     // D. The rows.
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 &&
                        model::NamedSettingValue("PlainBarOption") >= 1 && first.Get(VM::LinkedMember) == 0;
     const bool inPanel = first.Get(VM::PanelLink) > 0;

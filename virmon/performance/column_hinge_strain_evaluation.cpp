@@ -191,7 +191,7 @@ ColumnHingeStrainSetup PrepareColumnHingeStrains(std::int32_t column) {
     if (!model::Model.ColumnTable.InRange(column)) return su;
     const model::ColumnEntry& entry = model::Model.ColumnTable[column];
     const PerformanceInputState& in = PerformanceInputs;
-    su.LiveFactor = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    su.LiveFactor = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
 
     ColumnCurveState& cc = ColumnCurves;
     rt::Get(model::ColumnFileNo, column, cc.CompanionColumnRecord);

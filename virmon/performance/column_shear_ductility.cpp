@@ -141,7 +141,7 @@ std::string RowEnd(bool nl, double fc, double Ac, float Vmax, bool& ductile, boo
 class ColumnPanelRows {
 public:
     ColumnPanelRows(ReportLines& out, const ShearDuctilityInputs& in, bool nl) : out_(out), in_(in), nl_(nl) {
-        n_ = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+        n_ = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     }
 
     double Brittle() const { return brittle_; }
@@ -291,7 +291,7 @@ public:
                 ductile = false;
                 req = std::max(req, (Ve - Vc) * 1000 / (bDir * s.fyw * nDir));
             }
-            if (nl && kind < 3 && in_.AnalysisOptionBit1 == 1 && in_.AnalysisOptionBit2 == 0 && jacket > 0 &&
+            if (nl && kind < 3 && in_.RetrofitProject == 1 && in_.RiskyBuildingRules == 0 && jacket > 0 &&
                 in_.JacketShearTransfer != 0 && (wrapped || strengthened) && Ve > Vr) {
                 MoveShearToJacket(c, jacket, V, 8 + g, Vr, Ve);
             }

@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/column_capacities.h"
@@ -77,14 +78,14 @@ ConcreteDamageInputs LoadConcreteDamageInputs() {
     ConcreteDamageInputs in;
     in.SeismicCodeGroupFlag = m.SpectrumCodeFlag;
     in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
-    in.AnalysisOptionBit1 = model::RetrofitProject(m);
-    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
+    in.RetrofitProject = model::RetrofitProject(m);
+    in.RiskyBuildingRules = model::RiskyBuildingRules(m);
     in.LiveLoadFactor = m.PackedFactor1;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BeamCount = m.BeamCount;
     in.LineMemberCount = m.BeamTotal;
     in.PanelCount = model::ResultFiles.PanelRecordCount;
-    in.ColumnSetOffset = m.ColumnTotal;
+    in.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     in.BeamDivisor = m.BeamDivisor;
     in.ColumnDivisor = m.ColumnDivisor;
     return in;
@@ -99,7 +100,7 @@ void WriteConcreteDamageLimits(ReportLines& out, const ConcreteDamageInputs& in,
     }
     const model::ProjectModel& m = model::Model;
     out.AddItem("");
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const double R = in.BehaviourFactorX;
     const bool second = mode != 0;
     auto shear = [&](const VM& own, const VM& quake, rt::LoadCaseField f, int c) {

@@ -17,7 +17,7 @@ struct ConcreteDamageInputs {
     // Bit value 1 columns, 2 shear-wall panels, 4 beams: the groups whose
     // table is written.
     std::int32_t PerformanceCheckOptions = 0;
-    std::int32_t AnalysisOptionBit1 = 0, AnalysisOptionBit2 = 0;
+    std::int32_t RetrofitProject = 0, RiskyBuildingRules = 0;
     double LiveLoadFactor = 1, BehaviourFactorX = 1;
     std::int32_t BeamCount = 0, LineMemberCount = 0, PanelCount = 0, ColumnSetOffset = 0;
     std::int32_t BeamDivisor = 100, ColumnDivisor = 100;

@@ -106,7 +106,7 @@ void ReportBeamHingeTable(ReportLines& out, bool linear) {
     const common::MaterialState& mat = common::Materials;
     HingeReportState& hr = HingeReport;
     const std::int32_t beams = m.BeamTotal;
-    const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
+    const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX;
     const bool beamShearRule = model::ShearRatioReducesBeamDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;

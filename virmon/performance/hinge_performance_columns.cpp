@@ -19,6 +19,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -111,7 +112,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
     HingeReportState& hr = HingeReport;
     const std::int32_t columns = m.ColumnTotal;
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
+    const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool columnShearRule = model::ShearRatioReducesColumnDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
@@ -156,7 +157,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
         VM first;
         rt::Get(model::ColumnFileNo, c, first);
         VM second;
-        rt::Get(model::ColumnFileNo, c + columns, second);
+        rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, c), second);
         VR& rebar = model::WorkBuffers.Rebar[0];
         rt::Get(model::VerticalRebarFileNo, c, rebar);
         std::int32_t set = entry.MaterialNumber;

@@ -144,7 +144,7 @@ void LinearHeadingData(ReportLines& out) {
     const CapacityInputs& in = CapacityRun.In;
     const SeismicReportInputs s = SeismicReportInputsOfProject();
     const std::int32_t kind = model::BuildingClass.MasonryClass;
-    if (model::Options.SeismicCodeIndex() > 5 && PerformanceInputs.AnalysisOptionBit2 == 1) {
+    if (model::Options.SeismicCodeIndex() > 5 && PerformanceInputs.RiskyBuildingRules == 1) {
         std::string type;
         if (kind == 0) type = LangText("Betonarme binaların riskli yapı tesbiti", "Risky structure detection in reinforced concrete buildings");
         else if ((kind & 1) != 0) type = LangText("Karma binaların riskli yapı tesbiti", "Risky structure detection in karma buildings");

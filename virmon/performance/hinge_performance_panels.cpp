@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -111,14 +112,14 @@ std::int32_t PanelHingeEndResults(const VM& wall, const VM& seismic, double n, H
         for (int k = 0; k < 2; ++k) {
             if (own[k].Index == 0) continue;
             VM second;
-            rt::Get(model::ColumnFileNo, own[k].Index + columns, second);
+            rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, own[k].Index), second);
             const float ne = second.Get(VM::AxialForce, 8 + J);
             axial[k] += ne + own[k].N0;
             capacity[k] += ne > 0 ? own[k].Pc : own[k].Tc;
             const std::int32_t l = second.Get(VM::LinkedMember);
             if (l > 0 && l <= columns) {
                 VM linkedSecond;
-                rt::Get(model::ColumnFileNo, l + columns, linkedSecond);
+                rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, l), linkedSecond);
                 const float nl = linkedSecond.Get(VM::AxialForce, 8 + J);
                 axial[k] += nl + linked[k].N0;
                 capacity[k] += nl > 0 ? linked[k].Pc : linked[k].Tc;
@@ -146,7 +147,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
     const common::MaterialState& mat = common::Materials;
     HingeReportState& hr = HingeReport;
     const std::int32_t panels = model::ResultFiles.PanelRecordCount;
-    const double n = pin.AnalysisOptionBit1 == 1 && pin.AnalysisOptionBit2 == 0 ? pin.LiveLoadFactor : 1.0;
+    const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool panelShearRule = model::ShearRatioReducesPanelDamageLimits(model::Options.PerformanceCheckOptions);
     const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;

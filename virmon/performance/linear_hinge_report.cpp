@@ -70,7 +70,7 @@ bool HasPlainBeams() {
 
 // The masonry part of a masonry or mixed building.
 void MasonryPart(ReportLines& out, ZovMain* w, std::int32_t mode) {
-    if (PerformanceInputs.AnalysisOptionBit2 == 1 && w != nullptr) {
+    if (PerformanceInputs.RiskyBuildingRules == 1 && w != nullptr) {
         const std::string year = model::Options.SeismicCodeIndex() > 5 ? "2019 " : "2013 ";
         w->ZovList1.SetCaption(common::LangText(year + "RİSKLİ BİNALARIN TESBİTİ YÖNETMELİĞİNE GÖRE YAPININ KONTROLU",
                                                 "BUILDING CHECK ACCORDING TO RISKY BUILDING DETECTION GUIDE " + year));
@@ -191,7 +191,7 @@ std::int32_t RunLinearPlasticReport(ReportLines& out, std::int32_t mode) {
     StoreBuildingPerformance(4, level);
     std::int32_t flag = LinearColumnFlag(hr, decision.Tolerance);
     ShowBrittleColumnOptions(out, BrittleOptionInputsOfProject(), flag);
-    if (model::RetrofitProject(m) == 1 && kind < 2 && PerformanceInputs.AnalysisOptionBit2 == 0) {
+    if (model::RetrofitProject(m) == 1 && kind < 2 && PerformanceInputs.RiskyBuildingRules == 0) {
         std::int32_t stage = 0;
         ReportLinearPerformanceRatios(stage);
     }

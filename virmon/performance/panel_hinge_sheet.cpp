@@ -122,7 +122,7 @@ void DrawPanelPlasticHingeCheck(std::int32_t member) {
     // A3, A4. Materials and the panel's section with its edge columns.
     common::SetElementMaterial(set);
     int kind = 0;
-    if (in.PlasticHingeMode == 1 || (in.AnalysisOptionBit1 == 1 && set > 0)) model::UseExistingRebar(kind, member, 0);
+    if (in.PlasticHingeMode == 1 || (in.RetrofitProject == 1 && set > 0)) model::UseExistingRebar(kind, member, 0);
     DrawPanelReinforcement(member, 2, W3, W4, W1, W2);
     const double xi = PanelDetail.StartReferenceX, xj = PanelDetail.EndReferenceX;
 
@@ -201,7 +201,7 @@ void DrawPanelPlasticHingeCheck(std::int32_t member) {
     TextOutFont("P" + common::StrDot(static_cast<double>(entry.Number)) +
                     LangText(" PANELI  PLASTIK MAFSAL DONME KONTROLU", " PANEL PLASTIC HINGE ROTATING CHECK   "),
                 3, 25, 1);
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     p->SetForeColor(gui::QBColor(14));
     const double boxes[4][4] = {{5, 416, 485, 526}, {490, 416, 970, 526}, {5, 544, 485, 654}, {490, 544, 970, 654}};
     const gui::Color grid = gui::QBColor(8);

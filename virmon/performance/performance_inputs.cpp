@@ -2,6 +2,7 @@
 
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/results/second_result_set.h"
 #include "model/results/ductility.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
@@ -27,10 +28,10 @@ void LoadPerformanceInputs() {
     s.SeismicCodeGroupFlag = m.SpectrumCodeFlag;  // the seismic code index 6, 8 or 9
     s.PlasticHingeMode = m.Nonlinear > 0 && model::Ductility.AssessmentMethod > 1 ? 1 : 0;
     s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;
-    s.AnalysisOptionBit1 = model::RetrofitProject(m);
-    s.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
+    s.RetrofitProject = model::RetrofitProject(m);
+    s.RiskyBuildingRules = model::RiskyBuildingRules(m);
     s.LiveLoadFactor = m.LiveLoadFactor;
-    s.ColumnSetOffset = m.ColumnTotal;
+    s.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     PerformanceInputs = s;
 }
 

@@ -28,8 +28,8 @@ struct PerformanceInputState {
     // 1 when the project is set up for the nonlinear plastic-hinge checks.
     std::int32_t PlasticHingeMode = 0;
     float BehaviourFactorX = 1;
-    std::int32_t AnalysisOptionBit1 = 0;  // the existing-building assessment
-    std::int32_t AnalysisOptionBit2 = 0;
+    std::int32_t RetrofitProject = 0;  // the existing-building assessment
+    std::int32_t RiskyBuildingRules = 0;
     float LiveLoadFactor = 1;
     // Columns of the project: added to a ".COL" record number it reaches the
     // column's record of the second (nonlinear) set.

@@ -21,6 +21,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -116,14 +117,14 @@ PlasticRotationInputs LoadPlasticRotationInputs() {
     const model::ProjectModel& m = model::Model;
     PlasticRotationInputs in;
     in.PerformanceCheckOptions = model::Options.PerformanceCheckOptions;
-    in.AnalysisOptionBit1 = model::RetrofitProject(m);
-    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
+    in.RetrofitProject = model::RetrofitProject(m);
+    in.RiskyBuildingRules = model::RiskyBuildingRules(m);
     in.LiveLoadFactor = m.PackedFactor1;
     in.BeamCover = model::Options.Value[10][1];
     in.BeamCount = m.BeamCount;
     in.LineMemberCount = m.BeamTotal;
     in.PanelCount = model::ResultFiles.PanelRecordCount;
-    in.ColumnSetOffset = m.ColumnTotal;
+    in.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     in.BeamDivisor = m.BeamDivisor;
     in.ColumnDivisor = m.ColumnDivisor;
     return in;
@@ -231,7 +232,7 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
                          "¡ COLUMN      ¡    ¡   ¡   Nd   ¡   X    ¡ ês×10³ ¡ êc×10³ ¡ âu×10³ ¡ ây×10³ ¡ épi×10³¡ épj×10³¡  ép×10³(CP)¡"));
     out.AddItem("¡             ¡Kom.¡Yon¡    t   ¡   m    ¡        ¡        ¡  rad/m ¡ rad/m  ¡  rad   ¡   rad  ¡      rad   ¡");
     out.AddItem(Rule("Ã", "Å", "´", "", ColumnCells));
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     static constexpr std::string_view ColumnDirections[5] = {"", " -X ", " +X ", " -Y ", " +Y "};
     bool anyColumn = false;
     for (std::int32_t c = 1; c <= in.ColumnSetOffset; ++c) {

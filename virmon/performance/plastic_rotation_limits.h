@@ -14,7 +14,7 @@ class ReportLines;
 struct PlasticRotationInputs {
     // Bit value 8 switches the report on.
     std::int32_t PerformanceCheckOptions = 0;
-    std::int32_t AnalysisOptionBit1 = 0, AnalysisOptionBit2 = 0;
+    std::int32_t RetrofitProject = 0, RiskyBuildingRules = 0;
     double LiveLoadFactor = 1;
     double BeamCover = 0;  // cm
     std::int32_t BeamCount = 0, LineMemberCount = 0, PanelCount = 0, ColumnSetOffset = 0;

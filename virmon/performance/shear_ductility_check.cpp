@@ -18,6 +18,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -105,7 +106,7 @@ bool CheckBeam(ReportLines& out, const ShearDuctilityInputs& in, bool nl, std::i
     }
     const double L = cap->Get(G::SpanLength), a = cap->Get(G::EndLength1), b = cap->Get(G::EndLength2);
     double n = 1, k = 1;
-    if (in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0) {
+    if (in.RetrofitProject == 1 && in.RiskyBuildingRules == 0) {
         n = in.LiveLoadFactor;
         k = in.SecondLoadFactor;
     }
@@ -219,8 +220,8 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.PlasticHingeMode = PerformanceInputs.PlasticHingeMode;
     in.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.BehaviourFactorY = m.BehaviourFactorY != 0 ? m.BehaviourFactorY : in.BehaviourFactorX;
-    in.AnalysisOptionBit1 = model::RetrofitProject(m);
-    in.AnalysisOptionBit2 = model::RiskyBuildingRules(m);
+    in.RetrofitProject = model::RetrofitProject(m);
+    in.RiskyBuildingRules = model::RiskyBuildingRules(m);
     // The first two of the project's packed load factors.
     in.LiveLoadFactor = m.PackedFactor1;
     in.SecondLoadFactor = m.PackedFactor2;
@@ -234,7 +235,7 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.BeamCount = m.BeamCount;
     in.LineMemberCount = m.BeamTotal;
     in.PanelCount = model::ResultFiles.PanelRecordCount;
-    in.ColumnSetOffset = m.ColumnTotal;
+    in.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     in.BeamDivisor = m.BeamDivisor;
     in.ColumnDivisor = m.ColumnDivisor;
     in.PolygonColumnOffset = m.ColumnCount;

@@ -17,7 +17,7 @@ struct ShearDuctilityInputs {
     std::int32_t SeismicCodeIndex = 0;
     std::int32_t PlasticHingeMode = 0;
     double BehaviourFactorX = 1, BehaviourFactorY = 1;  // Rx, Ry
-    std::int32_t AnalysisOptionBit1 = 0, AnalysisOptionBit2 = 0;
+    std::int32_t RetrofitProject = 0, RiskyBuildingRules = 0;
     double LiveLoadFactor = 1, SecondLoadFactor = 1;
     std::int32_t FaceMomentOption = 0;
     double BuildingDataLevelFactor = 1;

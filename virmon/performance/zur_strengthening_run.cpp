@@ -16,6 +16,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -56,7 +57,6 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     const PerformanceInputState& pin = PerformanceInputs;
     const common::MaterialState& mat = common::Materials;
     const model::ColumnEntry& entry = m.ColumnTable[i];
-    const std::int32_t columns = m.ColumnTotal;
     const std::int32_t q = model::MemberInStorey(entry.Number, m.ColumnDivisor);
     ColumnCurveState& cc = ColumnCurves;
     rt::Get(model::ColumnFileNo, i, cc.CompanionColumnRecord);
@@ -131,7 +131,7 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     const double Lp1 = std::min(2.0, b / 200), Lp2 = std::min(2.0, h / 200);
     const double R = pin.BehaviourFactorX;
     VM second;
-    if (pin.PlasticHingeMode > 0) rt::Get(model::ColumnFileNo, i + columns, second);
+    if (pin.PlasticHingeMode > 0) rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, i), second);
     const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && model::NamedSettingValue("PlainBarOption") >= 1 &&
                        rec.Get(VM::LinkedMember) == 0;
 

@@ -13,6 +13,7 @@
 #include "common/ui/run_program.h"
 #include "model/geometry/column_outline.h"
 #include "model/passes/seismic_pass.h"
+#include "model/project/base_behaviour_factors.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/project/working_folder.h"
@@ -39,7 +40,6 @@ using model::Model;
 
 namespace virmon {
 
-ArrangementBaseState ArrangementBase;
 
 namespace {
 
@@ -60,8 +60,8 @@ ArrangementInputs ArrangementInputsOfProject() {
     in.SystemClass = Model.Setting10_7;
     in.Rx = Model.BehaviourFactorX;
     in.Ry = Model.BehaviourFactorY != 0 ? Model.BehaviourFactorY : Model.BehaviourFactorX;
-    in.BaseRx = ArrangementBase.Rx;
-    in.BaseRy = ArrangementBase.Ry;
+    in.BaseRx = model::BaseBehaviourFactorX(Model);
+    in.BaseRy = model::BaseBehaviourFactorY(Model);
     in.HighDuctility = Model.HighDuctility;
     in.BlockCount = std::clamp(model::DiaphragmBlocks.BlockCount, 0, 200);
     in.ReferenceStorey = model::DiaphragmBlocks.BlockOf[0];
@@ -105,8 +105,8 @@ std::vector<ArrangementTarget> ArrangementTargetsOfProject() {
 void StoreArrangement(const ArrangementResult& r, const std::vector<ArrangementTarget>& targets, bool tieBeams) {
     Model.BehaviourFactorX = r.Rx;
     Model.BehaviourFactorY = r.Ry;
-    ArrangementBase.Rx = r.BaseRx;
-    ArrangementBase.Ry = r.BaseRy;
+    // The project keeps the system's R before the arrangement.
+    model::SetBaseBehaviourFactors(Model, r.BaseRx, r.BaseRy);
     Model.Setting10_7 = r.SystemClass;
     const int32_t beams = std::clamp(Model.BeamTotal, 0, 30001);
     const int32_t columns = std::clamp(Model.ColumnTotal, 0, 15001);

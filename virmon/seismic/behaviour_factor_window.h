@@ -19,15 +19,6 @@
 
 namespace virmon {
 
-// The R of the structural system before the first arrangement (0 until an
-// arrangement set it). The project file keeps no place for it that the
-// viewer knows, so it lives for the viewer's run.
-// Reset with `ArrangementBase = ArrangementBaseState{}`.
-struct ArrangementBaseState {
-    double Rx = 0, Ry = 0;
-};
-extern ArrangementBaseState ArrangementBase;
-
 // The dialog's inputs from the loaded project and the last seismic report.
 ArrangementInputs ArrangementInputsOfProject();
 

@@ -23,6 +23,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/project/base_behaviour_factors.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
@@ -107,9 +108,9 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     if (!Options.StressUnitText.empty()) in.StressUnitText = Options.StressUnitText;
     in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
-    in.BaseRx = ArrangementBase.Rx;
+    in.BaseRx = model::BaseBehaviourFactorX(Model);
     in.MasonryShare = BuildingClass.MasonryShare;
-    in.BaseRy = ArrangementBase.Ry;
+    in.BaseRy = model::BaseBehaviourFactorY(Model);
     in.A4Marker = BuildingClass.SkewFlag;
     in.PerformanceMode = in.A > 0 && Model.AnalysisMethod > 1 ? 1 : 0;
     // The building's classes of the member preparation pass and the start-up.

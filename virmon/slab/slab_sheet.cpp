@@ -14,6 +14,7 @@
 #include "common/ui/result_surface.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
+#include "model/project/strand_grade.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
@@ -247,7 +248,7 @@ void MaterialLine(std::int32_t slab, const model::FloorEntry& e, bool timber) {
     std::string t = "C" + TrimStr(m.ConcreteClassStrength[std::clamp(SlabSheet.ConcreteClass, 0, 20)] / 10);
     if (timber) t = LangText("AHSAP MALZEME", "TIMBER MATERIAL");
     if (e.V24 != 0) t = "E" + TrimStr(e.V24 + 1) + "  -  " + t;
-    const std::int32_t grade = PanelReport.StrandGrade;
+    const std::int32_t grade = model::StrandGrade(model::Model);
     if (e.V25 == 2 && SlabSheet.CatalogueNumber == 3 && grade >= 1) t += grade == 1 ? " / Grade250" : " / Grade270";
     else if (!timber) t += "/" + common::SteelClassName(SlabSheet.SteelClass);
     TextOutFont(t, 55, 16, 0);

@@ -10,6 +10,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "model/libraries/libraries.h"
 #include "model/libraries/load_use.h"
+#include "model/project/strand_grade.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/strings.h"
 #include "virmon/design/panel_report.h"
@@ -187,7 +188,7 @@ void WriteSlabBarLines(std::int32_t, const model::FloorEntry& e, const SlabBarLi
     const D& d = SlabDesign.Work.Design;
     SheetColour(14);
     if (Prestressed(e)) {
-        const std::string g = PanelReport.StrandGrade == 1 ? "  Grade250" : "  Grade270";
+        const std::string g = model::StrandGrade(model::Model) == 1 ? "  Grade250" : "  Grade270";
         const std::int32_t q = d.Get(D::StrandSize);
         std::string t;
         if (q >= 1 && q <= 6) {

@@ -25,6 +25,7 @@
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -163,7 +164,7 @@ void PrintColumnAnalysis(int mode) {
             head();
         }
         VerticalMemberRecord r;
-        rt::Get(model::ColumnFileNo, mode == 1 ? c + count : c, r);
+        rt::Get(model::ColumnFileNo, mode == 1 ? model::SecondSetColumnRecord(Model, c) : c, r);
         const model::ColumnEntry& e = Model.ColumnTable[c];
         common::SetElementMaterial(e.MaterialNumber);
         const std::string material = "Material:E" + rt::LTrim(rt::Str(e.MaterialNumber + 1));

@@ -19,6 +19,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
@@ -238,7 +239,7 @@ void CollectJointBeams(JointColumn& c) {
             BR second;
             const BR* seismic = &rec;
             if (o.secondResultSet != 0) {
-                rt::Get(model::BeamFileNo, m.BeamTotal + i, second);
+                rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(m, i), second);
                 seismic = &second;
             }
             double Me = 0;

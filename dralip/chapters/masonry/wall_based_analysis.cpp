@@ -33,6 +33,7 @@
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -470,9 +471,9 @@ void PrintWallShearCapacityCheck(int mode) {
         const std::int32_t st = static_cast<std::int32_t>(e.Number / std::max(Model.ColumnDivisor, 1));
         const std::int32_t k = e.Number - st * std::max(Model.ColumnDivisor, 1);
         const double ab = ClearHeightGeometry(i, k, SectionBarRules{}).Area;
-        if (mode == 1 && Model.ColumnCount + i <= columnRecords && rt::Files.IsOpen(model::Panel2FileNo)) {
+        if (mode == 1 && model::SecondSetColumnRecord(Model, i) <= columnRecords && rt::Files.IsOpen(model::Panel2FileNo)) {
             VM second;
-            rt::Get(model::ColumnFileNo, Model.ColumnCount + i, second);
+            rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(Model, i), second);
             for (int c = 9; c <= 12; ++c) col.Set(VM::ShearX, c, second.Get(VM::ShearX, c)), col.Set(VM::ShearY, c, second.Get(VM::ShearY, c));
         }
         double fem, tauO;

@@ -16,6 +16,7 @@
 #include "dralip/engine/printer_fonts.h"
 #include "model/project/project_flags.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -152,7 +153,7 @@ void PrintBeamAnalysis(int mode) {
             head();
         }
         BeamRecord r;
-        rt::Get(model::BeamFileNo, mode == 1 ? b + count : b, r);
+        rt::Get(model::BeamFileNo, mode == 1 ? model::SecondSetBeamRecord(Model, b) : b, r);
         if (tbdy) DeriveVerticalSeismicCase(r, Model.SpectralAccelerationS);
         std::string letter = common::ElementLetter("K");
         if (b > Model.BeamCount) letter = "M";

@@ -33,6 +33,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -116,8 +117,8 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             // 4.
             if (mode == 1 && s.PerformanceAnalysis) {
                 B Fi, Kk;
-                rt::Get(model::BeamFileNo, m.BeamTotal + i, Fi);
-                rt::Get(model::BeamFileNo, m.BeamTotal + k, Kk);
+                rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(m, i), Fi);
+                rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(m, k), Kk);
                 for (int c = 9; c <= 12; ++c) {
                     F.Set(B::LeftMoment, c, Fi.Get(B::LeftMoment, c));
                     F.Set(B::LeftShear, c, Fi.Get(B::LeftShear, c));

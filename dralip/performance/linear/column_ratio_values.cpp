@@ -29,6 +29,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -152,7 +153,7 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
     if (mode == 1 && s.PerformanceAnalysis) {
         VM second;
-        rt::Get(model::ColumnFileNo, m.ColumnTotal + c, second);
+        rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(m, c), second);
         for (const model::CaseArray a : {VM::AxialForce, VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY, VM::ShearX, VM::ShearY})
             for (int k = 9; k <= 12; ++k) rec.Set(a, k, second.Get(a, k));
     }

@@ -30,6 +30,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/option_flags.h"
 
@@ -124,7 +125,6 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
     double cover = engineering::HingeSectionInputs.BeamCover;
     const bool plainBars = engineering::HingeSectionInputs.PlainBarStrainIncrease > 0;
     const bool stressLimits = model::ShearRatioReducesBeamDamageLimits(strain::PerformanceOptions.DamageLimitOptions) && m.SpectrumCodeFlag == 1;
-    const std::int32_t beamCount = m.BeamTotal;
 
     Line(LangText("KİRİŞLERİN PLASTİK MAFSAL ŞEKİL DEĞİŞTİRME KAPASİTELERİ", "BEAMS PLASTIC HINGE STRAIN CHORDS CAPACITY"), 5, 10, 1);
     e.LineY += 1;
@@ -216,8 +216,8 @@ void PrintBeamHingeTable(std::int32_t lastTableBeam) {
         const std::int32_t product = layers == 0 ? 0 : wrap - 100 * layers;
 
         B set1, set2;
-        rt::Get(model::BeamFileNo, beamCount + first, set1);
-        rt::Get(model::BeamFileNo, beamCount + last, set2);
+        rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, first), set1);
+        rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, last), set2);
 
         for (int k = 1; k <= 4; ++k) {
             EndValues e1, e2;

@@ -32,6 +32,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/option_flags.h"
@@ -170,7 +171,7 @@ void PrintColumnHingeTable() {
         HingeCombinationTable forces;
         std::int32_t column = i;
         ColumnHingeForces(column, axial, moment, forces);
-        rt::Get(model::ColumnFileNo, i + columns, push);
+        rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, i), push);
 
         std::int32_t material = c.MaterialNumber;
         common::SetElementMaterial(material);

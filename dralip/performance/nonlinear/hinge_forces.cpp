@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 
@@ -63,7 +64,7 @@ void ColumnHingeForces(std::int32_t& column, HingeSideTable& criticalAxialForce,
     const std::int32_t material = m.ColumnTable.InRange(column) ? m.ColumnTable[column].MaterialNumber : 0;
     for (int p = 1; p <= passCount; ++p) {
         V pass;
-        rt::Get(model::ColumnFileNo, p == 1 ? column : column + m.ColumnTotal, pass);
+        rt::Get(model::ColumnFileNo, p == 1 ? column : model::SecondSetColumnRecord(m, column), pass);
         common::SetElementMaterial(material);
         double minimum[3] = {0, 1000, 1000}, axialMinimum[3] = {0, 100, 100};
         for (int j = 9; j <= 12; ++j) {
@@ -160,7 +161,7 @@ void PanelHingeForces(std::int32_t& panel, std::int32_t& beamIndex, HingeCombina
                 const EndColumn& col = ends[e][t];
                 if (col.Record <= 0) continue;
                 V second;
-                rt::Get(model::ColumnFileNo, col.Record + m.ColumnTotal, second);
+                rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(m, col.Record), second);
                 const double E = second.Get(V::AxialForce, j);
                 axial[e] += E + col.Gravity;
                 capacity[e] += E > 0 ? col.Compression : col.Tension;

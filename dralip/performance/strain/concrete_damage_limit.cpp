@@ -29,6 +29,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/option_flags.h"
 
@@ -200,7 +201,7 @@ void PrintColumnsAndPanels(float n, float r, int resultSet, TableRules& rules) {
                 continue;  // a section kind without an area rule gets no rows
             }
             V seismic = first;
-            if (resultSet != 0) rt::Get(model::ColumnFileNo, columns + i, seismic);
+            if (resultSet != 0) rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, i), seismic);
             PrintVerticalRows(MemberCell("S", row.Number, divisor), n, r, first, seismic, area, root);
             if (seismic::PastPageBottom(15)) {
                 Line(rules.Bottom);

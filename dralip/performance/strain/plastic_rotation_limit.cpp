@@ -31,6 +31,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/option_flags.h"
 
@@ -185,8 +186,8 @@ void PrintBeamTable() {
         Curvatures(row.MaterialNumber, bw, hR, flangeThickness, flangeWidth, asbR, astR, phiYRn, phiURn);
         common::SetElementMaterial(row.MaterialNumber);
         B leftSecond, rightSecond;
-        rt::Get(model::BeamFileNo, left + lineMembers, leftSecond);
-        rt::Get(model::BeamFileNo, right + lineMembers, rightSecond);
+        rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, left), leftSecond);
+        rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, right), rightSecond);
         const std::string cells[5] = {
             "",
             "¡" + common::ElementLetter(i <= beams ? "K" : "M") + (seismic::MemberLabel(row.Number, m.BeamDivisor) + "    ").substr(0, 6),
@@ -249,7 +250,7 @@ void PrintColumnTable() {
         VR bars;
         rt::Get(model::ColumnFileNo, i, first);
         rt::Get(model::VerticalRebarFileNo, i, bars);
-        rt::Get(model::ColumnFileNo, columns + i, second);
+        rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, i), second);
         common::SetElementMaterial(row.MaterialNumber);
         if (common::Materials.CurrentSteelClass == 7) {
             first.Set(V::MemberPerformance, std::int16_t{0});

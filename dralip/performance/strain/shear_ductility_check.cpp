@@ -39,6 +39,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -145,7 +146,7 @@ void BeamTable(Run& run) {
     t.Head();
     auto& rows = linear::LinearCapacity.BeamCapacityTable;
     auto& marks = nonlinear::RetrofitMarks.BeamCheckFlags;
-    const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, 30001), lineMembers = m.BeamTotal;
+    const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, 30001);
     const bool rigid = model::NamedSettingValue("CapacityRigidZoneBeams") != 0;
     const double reduction = model::BeamRebarLossPercent(model::Model);
     bool openAfterBreak = false;
@@ -166,8 +167,8 @@ void BeamTable(Run& run) {
         if (!(L > 0)) continue;  // a beam without span has no shear from its moments
         if (run.Nonlinear) {
             B a, b;
-            rt::Get(model::BeamFileNo, lineMembers + i, a);
-            rt::Get(model::BeamFileNo, lineMembers + p, b);
+            rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, i), a);
+            rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(model::Model, p), b);
             for (int e = 8; e <= 11; ++e) {
                 rec.Set(B::LeftMoment, Case(e), a.Get(B::LeftMoment, Case(e)));
                 rec.Set(B::LeftShear, Case(e), a.Get(B::LeftShear, Case(e)));
@@ -429,7 +430,7 @@ void VerticalTable(Run& run) {
         float rx = run.Rx, ry = run.Ry;
         if (run.Nonlinear) {
             V second;
-            rt::Get(model::ColumnFileNo, columns + i, second);
+            rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, i), second);
             for (const model::CaseArray a : {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY, V::ShearX, V::ShearY})
                 for (int e = 8; e <= 11; ++e) rec.Set(a, Case(e), second.Get(a, Case(e)));
             rx = ry = 1;

@@ -6,6 +6,7 @@
 // place in the project are the named settings' rows: the start-up takes
 // each of them into the state the computations read.
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -243,6 +244,30 @@ const std::vector<ValueRow>& Rows() {
              return Text(r.Get(K::StirrupSpacing)) + " " + Text(r.Get(K::StirrupSpacing2));
          },
          ""},
+        // Option 30.9: the least confinement zone of the beams, 50 on the
+        // card (50 cm; no tenths: twice the depth). 80.3: 80 cm, three times
+        // the depth.
+        {"option 30.9 least confinement zone of the beam tool",
+         [](demo::BuildingSpec& s) { s.optionValues = "30.9=80.3"; },
+         [] {
+             return Text(BeamDesign.Options.ZoneMinLength) + " " + Text(std::round(BeamDesign.Options.ZoneDepthFactor)) +
+                    " " + Text(BeamScreen.EndZoneMinLength) + " " + Text(std::round(BeamScreen.EndZoneDepthFactor));
+         },
+         "80 3 80 3",
+         [] {
+             // By hand: the zone is the larger of h + 0, 80 cm and 3 h.
+             BeamToolOpts = BeamToolOptionsOfProject();
+             LoadBeamToolState(Beam);
+             const double h = model::Model.BeamTable[Beam].Depth;
+             return Text(BeamTool.ConfinementLength) + (BeamTool.ConfinementLength == std::max(80.0, 3 * h) ? " by hand" : " off");
+         },
+         " by hand"},
+        // The beam run's stirrups: the demo's beams need no denser zone, so
+        // only the loaded value shows.
+        {"option 30.9 least confinement zone of the beam run's stirrups",
+         [](demo::BuildingSpec& s) { s.optionValues = "30.9=300.9"; },
+         [] { return Text(BeamDesign.Options.ZoneMinLength) + " " + Text(std::round(BeamDesign.Options.ZoneDepthFactor)); },
+         "300 9", nullptr, ""},
         {"option 11.5 confinement spacing in bar diameters",
          [](demo::BuildingSpec& s) { s.optionValues = "11.5=4"; },
          [] { return Text(BeamDesign.Options.ZoneBarFactor); }, "4",
@@ -391,8 +416,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamZoneSpacingLimit", [&] { return o.ZoneSpacingLimit; }},
         {"BeamZoneSpacingCap", [&] { return o.ZoneSpacingCap; }},
         {"BeamZoneDepthDivisor", [&] { return o.ZoneDepthDivisor; }},
-        {"BeamZoneDepthFactor", [&] { return o.ZoneDepthFactor; }},
-        {"BeamZoneMinLength", [&] { return o.ZoneMinLength; }},
         {"BeamStirrupSpacingThreshold8", [&] { return o.StirrupSpacingThresholds[0]; }},
         {"BeamStirrupSpacingThreshold10", [&] { return o.StirrupSpacingThresholds[1]; }},
         {"BeamStirrupSpacingThreshold12", [&] { return o.StirrupSpacingThresholds[2]; }},
@@ -434,8 +457,6 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamScreenBendDepthDivisor", [] { return BeamScreen.BendDepthDivisor; }},
         {"BeamScreenBendMinLength", [] { return BeamScreen.BendMinLength; }},
         {"BeamScreenMiddlePartDivisor", [] { return BeamScreen.MiddlePartDivisor; }},
-        {"BeamZoneMinLength", [] { return BeamScreen.EndZoneMinLength; }},
-        {"BeamZoneDepthFactor", [] { return BeamScreen.EndZoneDepthFactor; }},
         {"BeamScreenBentBarShearFactor", [] { return BeamScreen.BentBarShearFactor; }},
         {"BeamScreenLongBarSpacing", [] { return BeamScreen.LongBarSpacing; }},
         {"BeamScreenSeismicRulesOption", [] { return BeamScreen.SeismicRulesOption; }},
@@ -480,7 +501,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 79u);
+    EXPECT_EQ(groupRows, 77u);
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

@@ -55,7 +55,15 @@ TEST_F(OptionsReload, EachChangeStartsWhatItNeeds) {
         {"an option of no effect", 8, 5, 1, 0, 0, false},
         {"line 33.10 keeps its bit 0", 33, 10, 2, 0, 0, false},
         {"a bar diameter", 27, 3, 1, 31, 0, false},
+        // Options whose change only starts what the table names.
+        {"option 6.1: beams", 6, 1, 1, 2, 0, false},
+        {"option 28.1 under an earthquake: beams", 28, 1, 1, 2, 0, false},
+        {"option 6.3: foundations", 6, 3, 0.1, 8, 0, false},
+        {"option 13.12: columns and walls", 13, 12, 1, 4, 0, false},
+        {"option 36.2: slabs", 36, 2, 1, 1, 0, false},
+        {"option 30.4: the shear checks", 30, 4, 1, 0, 0, true},
     };
+    ASSERT_GT(model::Model.ZoneCoefficient, 0) << "the demo has an earthquake";
     int ended = 0;
     HandOvers.EndViewer = [&] { ++ended; };
     for (const Case& c : cases) {
@@ -71,6 +79,17 @@ TEST_F(OptionsReload, EachChangeStartsWhatItNeeds) {
         if (c.line > 0) model::Options.Value[c.line][c.value] -= c.delta;
     }
     EXPECT_EQ(ended, 0);
+    // Without an earthquake a change of 28.1 starts nothing.
+    {
+        const float a0 = model::Model.ZoneCoefficient;
+        model::Model.ZoneCoefficient = 0;
+        SnapshotOptions();
+        model::Options.Value[28][1] += 1;
+        ReloadOptions();
+        EXPECT_EQ(OptionsSnapshot.Mask, 0);
+        model::Options.Value[28][1] -= 1;
+        model::Model.ZoneCoefficient = a0;
+    }
     // The shear-check option also makes the combined code of the column
     // shear checks anew: the option plus twice the results' analysis mode.
     SnapshotOptions();

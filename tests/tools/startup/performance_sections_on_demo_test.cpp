@@ -53,7 +53,7 @@ TEST_F(PerformanceSectionsOnDemoTest, TheProjectValuesReachTheAnalyses) {
     // The tested concrete of the existing members, and the project's own for set 0.
     EXPECT_FLOAT_EQ(p.ConcreteModulusBySet[1], 265000);
     EXPECT_FLOAT_EQ(p.ConcreteModulusBySet[0], 302500);
-    EXPECT_EQ(p.AnalysisOptionBit1, 1);
+    EXPECT_EQ(p.RetrofitProject, 1);
     EXPECT_EQ(p.ColumnSetOffset, Model.ColumnTotal);
     EXPECT_FLOAT_EQ(p.LiveLoadFactor, Model.LiveLoadFactor);
     EXPECT_EQ(p.SeismicCodeGroupFlag, Model.SpectrumCodeFlag);
@@ -190,7 +190,7 @@ TEST_F(PerformanceSectionsOnDemoTest, ADemoColumnThroughTheSolversAndItsCurve) {
     DemandPointTable points{};
     ColumnSeismicDemandPoints(1, govN, govM, points);
     const PerformanceInputState& p = PerformanceInputs;
-    const double f = p.AnalysisOptionBit1 == 1 && p.AnalysisOptionBit2 == 0 ? p.LiveLoadFactor : 1.0;
+    const double f = p.RetrofitProject == 1 && p.RiskyBuildingRules == 0 ? p.LiveLoadFactor : 1.0;
     const double a = p.SeismicCodeGroupFlag == 1 && p.PlasticHingeMode == 0 ? p.BehaviourFactorX / 4.0 : 1.0;
     model::VerticalMemberRecord last;
     rt::Get(ColumnFileNo, p.SeismicCodeGroupFlag == 1 && p.PlasticHingeMode == 0 ? 1 : 1 + p.ColumnSetOffset, last);

@@ -90,7 +90,7 @@ TEST_F(BuildingPerformanceTest, CollapsePreventionAtLevelThreeHandsTheColumnSumB
     s.BeamShareGB = 0.1;
     s.ColumnShareBH = 0.1;
     s.ColumnShareIH = 0.05;
-    in.AnalysisOptionBit1 = 1;
+    in.RetrofitProject = 1;
     const auto l = Run();
     EXPECT_EQ(s.PerformanceCase, 3);
     EXPECT_DOUBLE_EQ(s.ColumnShareGB, 0.15000000000000002);
@@ -132,7 +132,7 @@ TEST(BuildingPerformanceInputs, TheDemoProjectValuesReachTheBlock) {
     const BuildingPerformanceInputs in = BuildingPerformanceInputsOfProject();
     EXPECT_EQ(in.SeismicCodeGroupFlag, 1);
     EXPECT_EQ(in.SeismicCodeIndex, 6);
-    EXPECT_EQ(in.AnalysisOptionBit1, 1);
+    EXPECT_EQ(in.RetrofitProject, 1);
     EXPECT_EQ(in.GroundMotionLevel, model::Model.Setting11_6Tens);
     EXPECT_FLOAT_EQ(in.PerformanceTolerance, 0.02f);
 }

@@ -181,7 +181,7 @@ TEST_F(DemandPointsTest, OnePassWithTheScaledAxialForces) {
 
 // In an existing-building assessment the live load takes its factor.
 TEST_F(DemandPointsTest, TheLiveLoadFactorOfAnAssessment) {
-    PerformanceInputs.AnalysisOptionBit1 = 1;
+    PerformanceInputs.RetrofitProject = 1;
     AxisPassTable govN{}, govM{};
     DemandPointTable points{};
     ColumnSeismicDemandPoints(1, govN, govM, points);

@@ -246,7 +246,7 @@ TEST_P(ShearDuctilityDemo, TheProjectsLoadFactorsAndDataLevelReachTheCheck) {
     const ShearDuctilityInputs in = LoadShearDuctilityInputs();
     EXPECT_FLOAT_EQ(static_cast<float>(in.LiveLoadFactor), model::Model.PackedFactor1);
     EXPECT_FLOAT_EQ(static_cast<float>(in.BuildingDataLevelFactor), model::Model.Setting7_7);
-    EXPECT_EQ(in.AnalysisOptionBit1, 1);  // the existing building: the load factors apply
+    EXPECT_EQ(in.RetrofitProject, 1);  // the existing building: the load factors apply
     ReportLineList before;
     ReportBeamShearDuctility(before, GetParam().mode);
     model::Model.PackedFactor1 = 3;  // three times the live load in every gravity term
@@ -568,7 +568,7 @@ TEST_P(ConcreteDamageSecondSet, TheSecondSetTakesAllThreeShearsFromItsRecord) {
     for (const auto& l : lines.lines)
         if (l.first.rfind(name, 0) == 0) row = l.first;
     ASSERT_FALSE(row.empty()) << name;
-    const double n = in.AnalysisOptionBit1 == 1 && in.AnalysisOptionBit2 == 0 ? in.LiveLoadFactor : 1.0;
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const double v = std::fabs(second.Get(B::LeftShear, 1) + n * second.Get(B::LeftShear, 2) + in.BehaviourFactorX * second.Get(B::LeftShear, 9));
     EXPECT_EQ(row.substr(name.size(), 10), common::FieldNum(v, 10, 3)) << row;
 }

@@ -14,6 +14,7 @@
 
 #include "common/helpers/language_state.h"
 #include "model/passes/seismic_pass.h"
+#include "model/project/base_behaviour_factors.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "model/project/project_text.h"
@@ -48,7 +49,6 @@ protected:
         mkdir(model::Paths.ProgramFolder.c_str(), 0755);
         model::DiaphragmBlocks = model::DiaphragmBlockState{};
         BehaviourArrangement = BehaviourArrangementState{};
-        ArrangementBase = ArrangementBaseState{};
         MainEvents = MainEventState{};
         HandOvers.EndViewer = [this] { ++ended; };
         Model.BehaviourFactorX = Model.BehaviourFactorY = 4;
@@ -104,7 +104,7 @@ TEST_F(BehaviourFactorWindowTest, WithoutTheAnalysisProgramNothingIsWritten) {
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 4);
     EXPECT_FLOAT_EQ(Model.BeamTable[1].BehaviourFactor, 0);
-    EXPECT_EQ(ArrangementBase.Rx, 0);
+    EXPECT_EQ(model::BaseBehaviourFactorX(Model), 0);
     EXPECT_EQ(ended, 0);
 }
 
@@ -152,7 +152,8 @@ TEST_F(BehaviourFactorWindowTest, StoringSetsEveryMemberAndTheBaseFactors) {
     StoreArrangement(r, targets, false);
     EXPECT_FLOAT_EQ(Model.BehaviourFactorX, 6);
     EXPECT_FLOAT_EQ(Model.BehaviourFactorY, 5);
-    EXPECT_EQ(ArrangementBase.Rx, 8);
+    EXPECT_EQ(model::BaseBehaviourFactorX(Model), 8);
+    EXPECT_EQ(model::BaseBehaviourFactorY(Model), 7);
     EXPECT_EQ(Model.Setting10_7, 4);
     EXPECT_FLOAT_EQ(Model.BeamTable[2].BehaviourFactor, 5.5f);
     EXPECT_FLOAT_EQ(Model.ColumnTable[1].BehaviourFactor, 6.5f);

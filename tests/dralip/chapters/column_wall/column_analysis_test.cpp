@@ -11,6 +11,9 @@
 #include "dralip/chapters/column_wall/column_wall_chapters.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/second_result_set.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::test {
@@ -164,6 +167,42 @@ TEST_F(ColumnAnalysisTest, VerticalSeismicUnderTbdyAndMixedUnits) {
     EXPECT_NEAR(z, 0.5 * g, 0.011);
     model::Options.ForceUnitFactor = 1;
     model::Options.Value[22][3] = 0;
+}
+
+// The nonlinear static results of a column stand behind the first records of
+// every vertical member, the polygon columns among them: on a demo with
+// polygon columns and a second record set the chapter of the second set
+// prints column 1's second record, never the first record of the polygon
+// column that follows the ordinary columns.
+class ColumnAnalysisSecondSet : public ColumnAnalysisTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = true;
+        s.capacityRun = true;
+        return s;
+    }
+    static void SetDeadAxial(std::int32_t record, float n) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, record, r);
+        r.Set(model::VerticalMemberRecord::AxialForce, 1, n);
+        rt::Put(model::ColumnFileNo, record, r);
+    }
+};
+
+TEST_F(ColumnAnalysisSecondSet, EachColumnTakesItsRecordBehindEveryVerticalMember) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.ColumnTotal, m.ColumnCount) << "the demo has polygon columns";
+    ASSERT_EQ(rt::LOF(model::ColumnFileNo) / static_cast<long long>(model::VerticalMemberRecord::size()), 2LL * m.ColumnTotal)
+        << "and a second record set";
+    SetDeadAxial(model::SecondSetColumnRecord(m, 1), 4321.0f);
+    SetDeadAxial(m.ColumnCount + 1, 1111.0f);  // the first polygon column's own record
+    const std::string second = PrintText([] { column_wall::PrintColumnAnalysis(1); });
+    EXPECT_GT(Count(second, "4321."), 0) << second;
+    EXPECT_EQ(Count(second, "1111."), 0) << second;
+    // The first set prints the polygon column's own record.
+    const std::string first = PrintText([] { column_wall::PrintColumnAnalysis(0); });
+    EXPECT_EQ(Count(first, "4321."), 0);
 }
 
 }  // namespace
