@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
+
 namespace engineering {
 
 float BasementOverstrength(float s1, float s2, float s3, float s4, float rx, float ry, float d) {
@@ -41,6 +44,21 @@ BasementShareFactors BasementBehaviourFactors(double vall, double vtop, double r
         f.Rbot = r / f.Sum;
     }
     return f;
+}
+
+StoreyOverstrengthInputs ProjectStoreyOverstrengthInputs(long storey, bool basementCode) {
+    const model::ProjectModel& m = model::Model;
+    StoreyOverstrengthInputs in;
+    in.StoreyLevel = m.StoreyTable[std::clamp<long>(storey, 0, 99)].Level;
+    in.BasementLevelX = m.SeismicLoadLevel;
+    in.BasementLevelY = m.Setting7_6;
+    in.BasementCode = basementCode;
+    const auto& v = model::SeismicResults.BasementValues;
+    for (int k = 0; k < 4; ++k) in.Shares[k] = v[k + 1];
+    in.Rx = m.BehaviourFactorX;
+    in.Ry = m.BehaviourFactorY;
+    in.D = m.Setting11_1;
+    return in;
 }
 
 }  // namespace engineering

@@ -26,6 +26,11 @@ struct StoreyOverstrengthInputs {
 };
 float StoreyOverstrength(const StoreyOverstrengthInputs& in);
 
+// The inputs of one storey as the project and its seismic results hold them
+// (storey 0 to 99); basementCode says whether the caller's seismic code gives
+// the basement a value of its own.
+StoreyOverstrengthInputs ProjectStoreyOverstrengthInputs(long storey, bool basementCode);
+
 }  // namespace engineering
 
 namespace engineering {

@@ -265,19 +265,8 @@ void FaceSurplusRebarForce(std::size_t face, std::vector<TransferFace>& faces, f
 }
 
 float DiaphragmFactor(std::int32_t storey) {
-    const model::ProjectModel& m = model::Model;
-    engineering::StoreyOverstrengthInputs in;
-    in.StoreyLevel = m.StoreyTable[std::clamp<std::int32_t>(storey, 0, 99)].Level;
-    in.BasementLevelX = m.SeismicLoadLevel;
-    in.BasementLevelY = m.Setting7_6;
     const int code = model::Options.SeismicCodeIndex();
-    in.BasementCode = code == 6 || code == 8;
-    const auto& v = model::SeismicResults.BasementValues;
-    for (int k = 0; k < 4; ++k) in.Shares[k] = v[k + 1];
-    in.Rx = m.BehaviourFactorX;
-    in.Ry = m.BehaviourFactorY;
-    in.D = m.Setting11_1;
-    return engineering::StoreyOverstrength(in);
+    return engineering::StoreyOverstrength(engineering::ProjectStoreyOverstrengthInputs(storey, code == 6 || code == 8));
 }
 
 void TransferMaterials(const TransferWall& w, TransferForces& t) {
