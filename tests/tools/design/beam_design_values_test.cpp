@@ -521,7 +521,12 @@ TEST(SecondStirrupWidth, TheDialogsWidthReachesTheStirrupDesign) {
         const std::string width = in.Width;
         in.Width = Text(model::Model.BeamTable[Beam].Width - 5);
         ConfirmStirrupOptions(in);
-        return width + " " + Text(before) + " " + Text(sets());
+        const std::string seen = width + " " + Text(before) + " " + Text(sets());
+        // The dialog writes be into the program folder's options, which the
+        // later tests of this program start from: put the shipped width back.
+        in.Width = width;
+        ConfirmStirrupOptions(in);
+        return seen;
     });
     EXPECT_EQ(seen, "60 1 2");
 }
