@@ -8,7 +8,6 @@
 #include "engineering/seismic/basement_overstrength.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
-#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"

@@ -4,7 +4,6 @@
 
 #include "engineering/seismic/basement_overstrength.h"
 #include "model/project/project_model.h"
-#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::seismic {
