@@ -146,4 +146,41 @@ TEST_F(FoundationSectionTest, MinimumRatioByCode) {
     EXPECT_NEAR(Design(1, 100, 50, 0, 0, 0, 0, 0).As, 14.0 / 4200 * 100 * 45, 1e-6);
 }
 
+// The shear resistance of a continuous footing, worked by hand: a 40 cm web
+// 100 cm deep under 5 cm cover, Ac = 40 x 95 = 3800 cm²; C25 (250), gc 1.5;
+// one two-legged stirrup set of 10 mm (2 x 100 / 127.3 = 1.5711 cm²) at 20 cm
+// of 4200: Vw = 1.5711 x 100 x 4200 / 20 / 1000 = 32.993 t over the whole
+// height. TS500: fctd = 1.106 sqrt(250) / 1.5 = 11.6583, Vc = 0.65 x fctd x
+// 3800 / 1000 = 28.796 t, Vr = 61.789 t; working stresses take the material
+// factor 1: Vc = 43.194 t, Vr = 76.187 t. ACI 318: Vc = 0.5376 sqrt(250) x
+// 3800 / 1000 = 32.301 t and Vr = 0.85 (Vc + Vw) = 55.500 t. No spacing: no
+// stirrup share.
+TEST_F(FoundationSectionTest, ContinuousFootingShearResistanceByCode) {
+    struct Case {
+        const char* what;
+        bool aci;
+        std::int32_t method;
+        double spacing, vr;
+    } cases[] = {
+        {"TS500, ultimate strength", false, 1, 20, 61.7888},
+        {"TS500, working stresses", false, 0, 20, 76.1868},
+        {"ACI 318 with its shear factor", true, 1, 20, 55.4996},
+        {"no spacing", false, 1, 0, 28.7959},
+    };
+    for (const Case& c : cases) {
+        common::Materials.DesignMethod = c.method;
+        engineering::FoundationShearInputs in;
+        in.ConcreteArea = 3800;
+        in.Aci = c.aci;
+        in.TsStrength = 250;
+        in.AciStrength = 250;
+        in.StirrupArea = 2 * 100 / 127.3;
+        in.Depth = 100;
+        in.StirrupStrength = 4200;
+        in.Spacing = c.spacing;
+        in.AciFactor = 0.85;
+        EXPECT_NEAR(engineering::FoundationShearResistance(in), c.vr, 1e-3) << c.what;
+    }
+}
+
 }  // namespace
