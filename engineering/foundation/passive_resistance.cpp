@@ -3,6 +3,10 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "common/helpers/axis_geometry.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+
 namespace engineering {
 
 double PassiveEarthCoefficient(double frictionAngle, int seismicCode) {
@@ -31,6 +35,21 @@ double CrossingFootingsOverlap(const std::vector<FootingSpanAtJoint>& ends) {
     double overlap = 0;
     for (const Sums& s : joints) overlap += std::min(s.W1, s.L2) * std::min(s.W2, s.L1);
     return overlap;
+}
+
+void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& footing) {
+    namespace ff = model::foundationfields;
+    const model::ProjectModel& m = model::Model;
+    if (m.ColumnDivisor <= 0) return;
+    const std::int32_t n = ff::FootingColumn(footing) % m.ColumnDivisor;
+    if (!m.NodeTable.InRange(n)) return;
+    const model::NodeEntry& p = m.NodeTable[n];
+    if (p.XAxisId <= 0 || p.YAxisId <= 0) return;
+    const double x = common::AxisCrossX(p.XAxisId, p.YAxisId) + p.V9 / 1000.0;
+    const double y = common::AxisCrossY(p.XAxisId, p.YAxisId) + p.V10 / 1000.0;
+    const double bx = ff::FootingSizeX(footing) / 200.0, by = ff::FootingSizeY(footing) / 200.0;
+    extent.Take(x - bx, y - by);
+    extent.Take(x + bx, y + by);
 }
 
 }  // namespace engineering

@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace model {
+struct SingleFootingEntry;
+}
+
 namespace engineering {
 
 // The passive earth pressure coefficient for the soil friction angle
@@ -44,5 +48,13 @@ struct PlanExtent {
     double Lx() const { return std::max(0.0, MaxX - MinX); }
     double Ly() const { return std::max(0.0, MaxY - MinY); }
 };
+
+// Widens the foundations' plan extent by a single footing: its sizes (cm)
+// about its column's joint on the plan (the node of the column number in
+// the footing's first value, with the node's shifts in mm). The footing's
+// ".THE" record holds the column section's extents in its end-point fields,
+// not plan points, so the footing reaches the extent through its table
+// entry. A footing whose node has no axes is left out.
+void TakeSingleFooting(PlanExtent& extent, const model::SingleFootingEntry& footing);
 
 }  // namespace engineering

@@ -40,18 +40,6 @@ void Cross(const common::LineValue& a, const common::LineValue& b, double& x, do
     common::CrossLines(a, b, x, y);
 }
 
-// The plan point of the joint of column number `number` on the foundation.
-bool ColumnNodePoint(std::int32_t number, double& x, double& y) {
-    if (Model.ColumnDivisor <= 0) return false;
-    const std::int32_t n = number % Model.ColumnDivisor;
-    if (!Model.NodeTable.InRange(n)) return false;
-    const model::NodeEntry& e = Model.NodeTable[n];
-    if (e.XAxisId <= 0 || e.YAxisId <= 0) return false;
-    x = common::AxisCrossX(e.XAxisId, e.YAxisId) + e.V9 / 1000.0;
-    y = common::AxisCrossY(e.XAxisId, e.YAxisId) + e.V10 / 1000.0;
-    return true;
-}
-
 }  // namespace
 
 float SoilLiveLoadFactor(const VM& r, int loadCase, std::int32_t bearingFlags) {
@@ -101,13 +89,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         area += b * l;
         selfWeight += b * l * h * gammaC;
         hMax = std::max(hMax, h);
-        // Its record carries the column's section extents, not plan points:
-        // the footing's own plan place widens the foundation extent.
-        double x = 0, y = 0;
-        if (ColumnNodePoint(ff::FootingColumn(e), x, y)) {
-            extents[0].Take(x - b / 2, y - l / 2);
-            extents[0].Take(x + b / 2, y + l / 2);
-        }
+        engineering::TakeSingleFooting(extents[0], e);
     }
     // 3. Mats, grown by their cantilevers.
     const bool raft = model::ResultFiles.RaftRecordCount > 0 && rt::Files.IsOpen(model::RaftFileNo);
@@ -149,7 +131,7 @@ void FoundationTotals(float& meanStress, float& totalLoad, float& totalArea, flo
         rt::Get(model::FoundationFileNo, n, r);
         const double x1 = r.Get(FR::X1), y1 = r.Get(FR::Y1), x2 = r.Get(FR::X2), y2 = r.Get(FR::Y2);
         const std::int32_t kind = r.Get(FR::FoundationKind);
-        if (kind == model::SingleFootingKind) continue;  // taken with its table entry above
+        if (kind == model::SingleFootingKind) continue;  // its extent is taken with its table entry above
         const double length = common::Hypot(x1 - x2, y1 - y2);
         if (kind == model::ContinuousFootingKind) {
             const std::int32_t t = r.Get(FR::FoundationNumber);

@@ -68,6 +68,7 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
         footingArea += bx * by;
         wf += bx * by * t * gamma;
         depth = std::max(depth, t);
+        engineering::TakeSingleFooting(extent[0], e);
         p.Summary[1][3] = std::min(p.Summary[1][3], static_cast<double>(FootingBottomLevel(e)));
         p.Summary[1][4] = std::max(p.Summary[1][4], t + FootingBottomLevel(e));
     }
@@ -113,7 +114,8 @@ PassiveResistance BuildPassiveResistanceTable(double u) {
             const double xi = r.Get(model::FoundationRecord::X1), yi = r.Get(model::FoundationRecord::Y1);
             const double xj = r.Get(model::FoundationRecord::X2), yj = r.Get(model::FoundationRecord::Y2);
             // A single footing's four values are the column's offsets within
-            // the footing, not plan points: only spans reach the plan extent.
+            // the footing, not plan points: its extent is taken with its
+            // table entry above.
             const std::int32_t kind = r.Get(model::FoundationRecord::FoundationKind);
             if (kind != model::SingleFootingKind) extent[0].Take(xi, yi), extent[0].Take(xj, yj);
             if (kind != model::ContinuousFootingKind) continue;

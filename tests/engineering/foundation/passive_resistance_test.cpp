@@ -2,12 +2,15 @@
 // foundations and the plan extent that the viewer's foundation totals and
 // the printed passive soil pressure table share, worked by hand.
 
+#include "engineering/foundation/passive_resistance.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "engineering/foundation/passive_resistance.h"
+#include "common/helpers/axis_state.h"
+#include "model/project/project_model.h"
 
 namespace {
 
@@ -67,6 +70,40 @@ TEST(PlanExtent, EmptyAndTaken) {
     e.Take(-3, 4);
     EXPECT_DOUBLE_EQ(e.Lx(), 5);
     EXPECT_DOUBLE_EQ(e.Ly(), 5);
+}
+
+// A single footing reaches the plan extent by its own rectangle about its
+// column's joint: axes x = 20 and y = 30, the node shifted by 500 mm in x and
+// -200 mm in y, so its centre is (20.5, 29.8); 2 m by 3 m gives x 19.5 to
+// 21.5 and y 28.3 to 31.3. A footing whose node has no axes, or whose column
+// number names joint 0, leaves the extent as it was.
+TEST(PlanExtent, ASingleFootingTakesItsRectangleAboutItsColumnsJoint) {
+    model::ResetProjectModel();
+    common::Axes = common::AxisState{};
+    common::Axes.XAxisTable[2].Coefficient2 = 20;
+    common::Axes.YAxisTable[3].Coefficient2 = 30;
+    model::Model.ColumnDivisor = 1000;
+    model::NodeEntry& node = model::Model.NodeTable[3];
+    node.XAxisId = 1002, node.YAxisId = 2003, node.V9 = 500, node.V10 = -200;
+    model::SingleFootingEntry f;
+    f.V1 = 2003, f.V2 = 200, f.V3 = 300;  // storey 2, joint 3
+    engineering::PlanExtent e;
+    engineering::TakeSingleFooting(e, f);
+    EXPECT_NEAR(e.MinX, 19.5, 1e-9);
+    EXPECT_NEAR(e.MaxX, 21.5, 1e-9);
+    EXPECT_NEAR(e.MinY, 28.3, 1e-9);
+    EXPECT_NEAR(e.MaxY, 31.3, 1e-9);
+    const engineering::PlanExtent before = e;
+    f.V1 = 2004;  // a node without axes
+    engineering::TakeSingleFooting(e, f);
+    f.V1 = 3000;  // joint 0: no node
+    engineering::TakeSingleFooting(e, f);
+    EXPECT_EQ(e.MinX, before.MinX);
+    EXPECT_EQ(e.MaxX, before.MaxX);
+    EXPECT_EQ(e.MinY, before.MinY);
+    EXPECT_EQ(e.MaxY, before.MaxY);
+    model::ResetProjectModel();
+    common::Axes = common::AxisState{};
 }
 
 }  // namespace

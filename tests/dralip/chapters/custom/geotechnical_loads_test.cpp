@@ -243,17 +243,19 @@ TEST_F(GeotechnicalTableTest, GoldenFilesInBothLanguagesOutputsAndUnits) {
 }
 
 // The foundation size is the plan the foundations and slabs cover: the demo
-// is 3 x 5 m by 2 x 4 m with every footing and the mat inside it. A single
+// is 3 x 5 m by 2 x 4 m, and the 1.1 m single footings of C105 on the axis
+// x = 0 and of C110 on y = 8 reach 0.55 m beyond it, 15.55 by 8.55. A single
 // footing's record holds the column's offsets within the footing (15 cm
-// here), which are no plan points and must not stretch the plan to 15 x 15.
+// here), which are no plan points and must not stretch the plan to 15 x 15:
+// the footing counts by its own rectangle about its column's joint.
 TEST_F(GeotechnicalTableTest, TheFoundationSizeIsThePlanOfTheBuilding) {
     const foundation::PassiveResistance p = foundation::BuildPassiveResistanceTable(1);
     ASSERT_GE(p.Summary.size(), 2u);
-    EXPECT_NEAR(p.Summary[1][1], 15.0, 1e-4);
-    EXPECT_NEAR(p.Summary[1][2], 8.0, 1e-4);
+    EXPECT_NEAR(p.Summary[1][1], 15.55, 1e-4);
+    EXPECT_NEAR(p.Summary[1][2], 8.55, 1e-4);
     common::Language.EnglishFlag = 1;
     const std::string out = PrintTable(1);
-    EXPECT_NE(out.find("FOUNDATION SIZE X/Y                           : 15.0/8.0 m\r\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FOUNDATION SIZE X/Y                           : 15.55/8.55 m\r\n"), std::string::npos) << out;
 }
 
 // The design spectral accelerations of the summary are those of the

@@ -10,6 +10,7 @@
 
 #include "../slab_beam/slab_beam_fixture.h"
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/column_wall/column_analysis.h"
@@ -21,6 +22,7 @@
 #include "dralip/chapters/foundation/sliding_check.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 
 namespace dralip::test {
@@ -119,6 +121,52 @@ TEST(PassiveResistanceTest, SlidingResistance) {
     EXPECT_DOUBLE_EQ(fd::DuctileMomentFactor(false, 3), 3);
 }
 
+// A single footing reaches the foundation row of the passive soil table by
+// its own rectangle about its column's joint, as in the viewer's foundation
+// totals: a 2 m by 3 m footing 0.6 m deep at (20, 30) and a continuous
+// footing 1.0 m deep without foundation records. The row is as deep as the
+// deepest foundation, 1.0 m, 2 m across X and 3 m across Y; φ = 30° below
+// seismic code 6 gives K = 1 + sin(30 / 57.297) = 1.49999, RpkX = 1.0 x K x 3
+// = 4.49997 and RpkY = 1.0 x K x 2 = 2.99998, divided by 1.4.
+TEST(PassiveResistanceTest, ASingleFootingReachesTheFoundationRowByItsRectangle) {
+    model::ResetProjectModel();
+    model::ResultFiles = model::ResultFileState{};
+    model::Options = model::OptionsState{};
+    common::Axes = common::AxisState{};
+    slab_beam::Services = slab_beam::SlabBeamServices{};
+    common::Language = common::LanguageState{};
+    fd::FoundationSettings = fd::FoundationSettingValues{};
+    common::Axes.XAxisTable[2].Coefficient2 = 20;
+    common::Axes.YAxisTable[2].Coefficient2 = 10;
+    common::Axes.YAxisTable[3].Coefficient2 = 30;
+    model::ProjectModel& m = model::Model;
+    model::ContinuousFootingEntry& strip = m.ContinuousFootingTable[1];
+    strip.V5 = 1001, strip.V6 = 2001, strip.V7 = 2002;  // 10 m along x = 0
+    strip.V4 = 80, strip.V2 = 100;                      // 0.8 m wide, 1.0 m deep
+    m.ColumnDivisor = 1000;
+    m.NodeCount = 1;
+    m.NodeTable[1].XAxisId = 1002, m.NodeTable[1].YAxisId = 2003;  // (20, 30)
+    model::SingleFootingEntry& f = m.SingleFootingTable[1];
+    f.V1 = 1001, f.V2 = 200, f.V3 = 300, f.V6 = 60;
+    slab_beam::Services.SoilFrictionAngle = 30;
+    const fd::PassiveResistance p = fd::BuildPassiveResistanceTable(1);
+    const double k = 1 + std::sin(30 / 57.297);
+    EXPECT_NEAR(p.ResistanceX, 1.0 * k * 3 / 1.4, 1e-6);
+    EXPECT_NEAR(p.ResistanceY, 1.0 * k * 2 / 1.4, 1e-6);
+    bool row = false;
+    for (const std::string& l : p.Lines)
+        if (l.find("TEMEL") != std::string::npos) {
+            row = true;
+            EXPECT_NE(l.find("  1.00 ¡  2.00 ¡  3.00 ¡"), std::string::npos) << l;
+        }
+    EXPECT_TRUE(row);
+    // The building's plan size takes the footing too.
+    EXPECT_NEAR(p.Summary[1][1], 2, 1e-9);
+    EXPECT_NEAR(p.Summary[1][2], 3, 1e-9);
+    model::ResetProjectModel();
+    common::Axes = common::AxisState{};
+}
+
 class FoundationLoadsTest : public SlabBeamFixture {
 protected:
     void SetUp() override {
@@ -168,17 +216,20 @@ TEST_F(FoundationLoadsTest, SlidingCheckKeepsItsUnitFactorToItself) {
 }
 
 // A retrofit project and a masonry building count the passive resistance
-// whole; the line still shows the divisor's text.
+// whole; the line still shows the divisor's text. The demo's foundation row
+// reaches 0.55 m past the outer axes at x = 0 and y = 8 by the 1.1 m single
+// footings of C105 and C110: RpX = 0.6 K 8.55 + 3.0 K 8.0 = 87.39 with K =
+// 2.99992.
 TEST_F(FoundationLoadsTest, RetrofitTakesThePassiveResistanceWhole) {
     model::Options.Value[22][3] = 6;
-    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "RpX=   86.40/1.4=   61.71"), 1);
+    EXPECT_EQ(Count(PrintText(fd::PrintFoundationLoads), "RpX=   87.39/1.4=   62.42"), 1);
     slab_beam::Services.RetrofitProject = 1;
     const std::string retrofit = PrintText(fd::PrintFoundationLoads);
     slab_beam::Services.RetrofitProject = 0;
     model::Options.Value[22][3] = 0;
-    EXPECT_EQ(Count(retrofit, "RpX=   86.40/1.4=   86.40 ,   RpY=  162.00/1.4=  162.00"), 1);
-    // 0.5 Wgq + 0.3 RpX with the whole resistance: 0.5 x 539.44 + 0.3 x 86.40.
-    EXPECT_EQ(Count(retrofit, "539.44 · 0.5 + 0.3· 86.4 = 295.64"), 1);
+    EXPECT_EQ(Count(retrofit, "RpX=   87.39/1.4=   87.39 ,   RpY=  162.99/1.4=  162.99"), 1);
+    // 0.5 Wgq + 0.3 RpX with the whole resistance: 0.5 x 539.44 + 0.3 x 87.39.
+    EXPECT_EQ(Count(retrofit, "539.44 · 0.5 + 0.3· 87.39 = 295.94"), 1);
 }
 
 
