@@ -118,8 +118,8 @@ TEST_P(SoilStressModesOnDemo, TheSheetsFollowTheProjectsSoilStressMode) {
         if (!combinations) {
             const double s1 = (p.g + p.q + p.s + p.mg + p.mq + p.ms) * ko;
             const bool seismic = float(p.w + p.mw) < float(p.e + p.me);
-            const double s2 = (s1 + (seismic ? p.e + p.me : p.w + p.mw) * ko) /
-                              (1 + (seismic ? v.SeismicStressIncrease : v.WindStressIncrease));
+            const double s2 =
+                (s1 + (seismic ? p.e + p.me : p.w + p.mw) * ko) / (1 + (seismic ? v.SeismicStressIncrease : v.WindStressIncrease));
             expected = std::max({expected, s1, s2});
             continue;
         }
