@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -227,10 +228,14 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
     virmon::DesignSettings.ConcreteFrictionFactor = 1.4;
     scaleShears(p[5], 1.5);
     text += Sheet("failing joint, no re-design", p[5]);
-    // The code with Sds: its capacity limit and joint form.
+    // The code with Sds: its capacity limit and joint form, and the shear
+    // amplified by the project's overstrength factor D = 3 of such a project.
     const double code = o.Value[22][3], rc = o.Value[22][2];
+    const float D = model::Model.Setting11_1;
     o.Value[22][3] = 6;
+    model::Model.Setting11_1 = 3;
     text += Sheet("seismic code 6", p[7]);
+    model::Model.Setting11_1 = D;
     o.Value[22][3] = 5;
     text += Sheet("seismic code 5", p[7]);
     o.Value[22][3] = code;
@@ -326,6 +331,49 @@ TEST_F(DemoPanelShear, TheEarthquakeShearCapTakesTheProjectsFactorOfItsDirection
     const double combined = std::fabs(virmon::PanelDesignShear(wall, b, dir));
     ASSERT_LT(combined, 15);
     EXPECT_NEAR(v.Ve, dir == 1 ? 15 : 25, 1e-4);
+}
+
+// The amplified shear: under the codes with Sds both factors are the
+// project's system overstrength factor D (the seismic report's "D"), not the
+// options' wall-to-column length ratio. A panel with 10 t of dead-load, 5 t
+// of live-load and 20 t of earthquake shear of its own direction, none of
+// the other: Veamp = 10 + 5 + 20 x 2.5 = 65 t for D = 2.5; under the 2007
+// code the factor is R / 2 of the direction.
+TEST_F(DemoPanelShear, TheAmplifiedShearTakesTheProjectsOverstrengthFactor) {
+    Open({"--panel-checks"});
+    const int b = Panels().at(0);
+    auto& o = model::Options;
+    o.Value[25][7] = 0;
+    o.EffectiveD = 7;
+    virmon::PanelRun.WallShearOptionBits = 0;
+    model::Model.Setting11_1 = 2.5f;
+    model::Model.BeamTable[b].BehaviourFactor = 0;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    ASSERT_TRUE(virmon::PanelShear.Checked);
+    const int dir = virmon::PanelShear.Dir;
+    EditWall(b, [dir](VM& w) {
+        const rt::LoadCaseField own = dir == 1 ? VM::ShearX : VM::ShearY, other = dir == 1 ? VM::ShearY : VM::ShearX;
+        for (int c = 1; c <= 22; ++c) {
+            w.Set(own, c, c == 1 ? 10.0f : c == 2 ? 5.0f : c >= 9 && c <= 12 ? 20.0f : 0.0f);
+            w.Set(other, c, 0.0f);
+        }
+    });
+    struct Case {
+        int code;
+        double Veamp;
+    };
+    const double R = dir == 1 ? common::MemberBehaviourFactorX(0) : common::MemberBehaviourFactorY(0);
+    ASSERT_GT(R, 0);
+    for (const Case& c : {Case{6, 65}, Case{5, 15 + 20 * R / 2}}) {
+        SCOPED_TRACE(c.code);
+        o.Value[22][3] = static_cast<float>(c.code);
+        virmon::DrawPanelShearCapacityCheck(b, 0);
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        ASSERT_EQ(v.BasementFlags, 0);
+        ASSERT_EQ(v.k, 0);
+        EXPECT_NEAR(v.Vd, 35, 1e-4);
+        EXPECT_NEAR(v.Veamp, c.Veamp, 1e-4);
+    }
 }
 
 }  // namespace
