@@ -22,6 +22,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -303,7 +304,10 @@ WallRebar ReadWallRebar(const TransferWall& w) {
 }
 
 void ClearCheckMark(const TransferWall& w) {
-    if (w.Kind == 0) ColumnCheckStateOf(w.Member) = 0;
+    if (w.Kind == 0)
+        ColumnCheckStateOf(w.Member) = 0;
+    else
+        BeamStateFlagsOf(w.Member) = 0;
 }
 
 void WriteOutcome(const TransferWall& w, const TransferForces& t) {
@@ -346,7 +350,9 @@ bool SetUpWall(TransferWall& w) {
             p.WorkPolygonX[i] = p.WorkPolygonX[i] / 100 + x0;
             p.WorkPolygonY[i] = p.WorkPolygonY[i] / 100 + y0;
         }
-        w.TopLevel = w.BottomLevel = w.Storey >= 0 && w.Storey <= 99 ? m.StoreyTable[w.Storey].Level : 0.0f;
+        // The wall's own level: a wall standing off its storey's level meets
+        // the slabs at that level.
+        w.TopLevel = w.BottomLevel = m.ColumnTable[w.Member].V22;
     } else {
         B b;
         rt::Get(model::BeamFileNo, w.Member, b);

@@ -19,6 +19,7 @@
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/diaphragm_transfer_faces.h"
@@ -322,6 +323,60 @@ TEST_F(DiaphragmTransferDemoTest, ABeamFaceCarriesTheBarsItsEndDoesNotNeed) {
         FaceSurplusRebarForce(0, faces, forceA, forceB, edge);
         EXPECT_EQ(faces[0].AsbCode, code) << need;
         EXPECT_EQ(faces[0].AsbValue, value) << need;
+    }
+}
+
+// A column-type wall meets the slabs at its own level from the column table:
+// a wall whose level lies a metre above its storey's touches none of the
+// storey's slabs (made of a kind the slab-area walk passes over, so that the
+// level alone decides) and ends with the "no connection" line.
+TEST_F(DiaphragmTransferDemoTest, AWallMeetsTheSlabsAtItsOwnLevel) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    for (std::int32_t i = 1; i <= Model.FloorCount; ++i)
+        if (Model.FloorTable[i].V25 == 0) Model.FloorTable[i].V25 = 2;
+    const std::int32_t storey = Model.ColumnTable[LWall()].Number / Model.ColumnDivisor;
+    const float level = Model.StoreyTable[storey].Level;
+    ASSERT_FLOAT_EQ(Model.ColumnTable[LWall()].V22, level);
+    const std::string none = "Since there is no shearwall-plate connection";
+    for (const float raised : {0.0f, 0.4f, 1.0f}) {
+        SCOPED_TRACE(raised);
+        Model.ColumnTable[LWall()].V22 = level + raised;
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+        ASSERT_FALSE(lines.lines.empty());
+        EXPECT_EQ(lines.lines.front().first.find(none) != std::string::npos, raised > 0.5f) << lines.lines.front().first;
+    }
+    common::Language.EnglishFlag = 0;
+}
+
+// A panel whose flags word the check leaves at 0 gets its check mark in the
+// beam table cleared, like a column-type wall; other flags keep the mark.
+TEST_F(DiaphragmTransferDemoTest, APanelLeftWithoutFlagsLosesItsCheckMark) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t beam = 0, record = 0;
+    const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+    for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+        VM r;
+        rt::Get(PanelFileNo, n, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1 && r.Get(VM::BottomStorey) >= 1) {
+            beam = b;
+            record = n;
+        }
+    }
+    ASSERT_GT(beam, 0);
+    for (const auto& [flags, mark] : {std::pair{128, 0}, std::pair{128 + 8, 5}}) {
+        SCOPED_TRACE(flags);
+        VR r;
+        rt::Get(PanelRebarFileNo, record, r);
+        r.Set(VR::CheckFlags, static_cast<std::int16_t>(flags));
+        rt::Put(PanelRebarFileNo, record, r);
+        BeamStateFlagsOf(beam) = 5;
+        RunDiaphragmTransferCheck(1, 1, beam, nullptr, nullptr, nullptr);
+        rt::Get(PanelRebarFileNo, record, r);
+        ASSERT_EQ(r.Get(VR::CheckFlags), flags - 128);
+        EXPECT_EQ(BeamStateFlagsOf(beam), mark);
     }
 }
 
