@@ -380,5 +380,83 @@ TEST_F(DiaphragmTransferDemoTest, APanelLeftWithoutFlagsLosesItsCheckMark) {
     }
 }
 
+// The demand: the storey shear the wall hands to the floor, its own
+// record's less the one of the wall above. A column-type wall with 400 and
+// 300 t below 150 and 100 t above hands over 250 and 200 t, the full 400 and
+// 300 t with no wall above; under the 2018 code both are times the storey's
+// diaphragm factor. A panel adds the shears of its end columns that are no
+// part of a wall panel, with those of their columns above: 40 + 10 + 6 = 56
+// and 30 + 8 + 4 = 42 t below, 15 + 2 = 17 and 10 + 1 = 11 t above.
+TEST_F(DiaphragmTransferDemoTest, TheDemandIsTheShearHandedToTheFloor) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const auto put = [](int file, std::int32_t record, float x, float y, std::int32_t above) {
+        VM r;
+        rt::Get(file, record, r);
+        r.Set(VM::ShearX, 9, x);
+        r.Set(VM::ShearY, 11, y);
+        r.Set(VM::MemberAbove, static_cast<std::int16_t>(above));
+        r.Set(VM::PanelLink, std::int16_t{0});
+        rt::Put(file, record, r);
+    };
+    const float code = Options.Value[22][3];
+    Options.Value[22][3] = code == 6 ? 5 : code;
+    TransferWall w;
+    w.Kind = 0;
+    w.Member = 1;
+    w.Storey = Model.ColumnTable[1].Number / Model.ColumnDivisor;
+    TransferForces t;
+    put(ColumnFileNo, 1, 400, 300, 2);
+    put(ColumnFileNo, 2, 150, 100, 0);
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vx, 250);
+    EXPECT_FLOAT_EQ(t.Vy, 200);
+    put(ColumnFileNo, 1, 400, 300, 0);
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vx, 400);
+    EXPECT_FLOAT_EQ(t.Vy, 300);
+    Options.Value[22][3] = 6;
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.D, DiaphragmFactor(w.Storey));
+    EXPECT_FLOAT_EQ(t.Vx, DiaphragmFactor(w.Storey) * 400);
+    Options.Value[22][3] = code == 6 ? 5 : code;
+
+    // A panel with two ordinary end columns.
+    std::int32_t beam = 0;
+    for (std::int32_t i = 1; i <= Model.BeamCount && beam == 0; ++i)
+        if (Model.BeamTable[i].V15 != 0) beam = i;
+    ASSERT_GT(beam, 0);
+    model::BeamRecord b;
+    rt::Get(BeamFileNo, beam, b);
+    const std::int32_t wall = b.Get(model::BeamRecord::PanelRecord);
+    ASSERT_GE(wall, 1);
+    ASSERT_LE(wall + 1, rt::LOF(PanelFileNo) / VerticalMemberRecordLength);
+    put(PanelFileNo, wall, 40, 30, wall + 1);
+    put(PanelFileNo, wall + 1, 15, 10, 0);
+    put(ColumnFileNo, 3, 10, 8, 4);
+    put(ColumnFileNo, 4, 2, 1, 0);
+    put(ColumnFileNo, 5, 6, 4, 0);
+    w = TransferWall{};
+    w.Kind = 1;
+    w.Member = beam;
+    w.FirstEndColumn = 3;
+    w.SecondEndColumn = 5;
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vxbot, 56);
+    EXPECT_FLOAT_EQ(t.Vybot, 42);
+    EXPECT_FLOAT_EQ(t.Vxtop, 17);
+    EXPECT_FLOAT_EQ(t.Vytop, 11);
+    EXPECT_FLOAT_EQ(t.Vx, 39);
+    EXPECT_FLOAT_EQ(t.Vy, 31);
+    // An end column that is part of a wall panel adds nothing.
+    VM c;
+    rt::Get(ColumnFileNo, 5, c);
+    c.Set(VM::PanelLink, static_cast<std::int16_t>(wall));
+    rt::Put(ColumnFileNo, 5, c);
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vxbot, 50);
+    EXPECT_FLOAT_EQ(t.Vybot, 38);
+    Options.Value[22][3] = code;
+}
+
 }  // namespace
 }  // namespace virmon::test
