@@ -24,6 +24,7 @@
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/diaphragm_transfer_faces.h"
 #include "virmon/wall/diaphragm_transfer_forces.h"
+#include "virmon/wall/slab_transfer_bars.h"
 
 namespace virmon::test {
 namespace {
@@ -456,6 +457,60 @@ TEST_F(DiaphragmTransferDemoTest, TheDemandIsTheShearHandedToTheFloor) {
     EXPECT_FLOAT_EQ(t.Vxbot, 50);
     EXPECT_FLOAT_EQ(t.Vybot, 38);
     Options.Value[22][3] = code;
+}
+
+// The slab transfer bars of one direction: with no bars of its own at the
+// edge, one slab face 1 m long and fyd = 3000, a shortfall of dV t needs
+// A = dV x 1000 / 1 / 3000 x 1.01 cm²/m: 59.376 t gives 19.99, which the
+// slab can take; 59.703 t gives 20.1, above the 20 cm²/m the slab can hold
+// (the bars are still placed). A face shorter than 0.2 m takes no bars, and
+// then the other direction gets none either.
+TEST_F(DiaphragmTransferDemoTest, SlabTransferBarsHoldTwentyPerMetreAtMost) {
+    using D = model::SlabDesignRecord;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t s = 1;
+    Model.FloorTable[s].V8 = 0;  // solid: the edge's bars are spacings
+    const auto clear = [&] {
+        D r;
+        rt::Get(SlabDesignFileNo, s, r);
+        r.Set(EdgeSupportDiameter(2), std::int16_t{0});
+        r.Set(EdgeSupportValue(2), std::int16_t{0});
+        r.Set(D::TransferFlags, std::uint8_t{0});
+        r.Set(D::TransferByte2, std::uint8_t{0});
+        rt::Put(SlabDesignFileNo, s, r);
+    };
+    struct Case {
+        const char* name;
+        float length, dVx, dVy;
+        int notPossible;
+        bool bars;
+    };
+    const Case cases[] = {
+        {"19.99 per metre", 1.0f, 59.376f, 0, 0, true},
+        {"20.1 per metre", 1.0f, 59.703f, 0, 1, true},
+        {"a face of 0.19 m", 0.19f, 10, 10, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        TransferWall w;
+        TransferFace f;
+        f.Member = s;
+        f.R1 = 0;
+        f.R2 = c.length;
+        w.Faces = {f};
+        TransferForces t;
+        t.fyd = 3000;
+        t.FirstSlab = s;
+        t.FirstEdge = 2;
+        t.Vx = c.dVx;
+        t.Vy = c.dVy;
+        SlabTransferReinforcement(w, t);
+        EXPECT_EQ(t.TransferNotPossible, c.notPossible);
+        D r;
+        rt::Get(SlabDesignFileNo, s, r);
+        EXPECT_EQ(r.Get(D::TransferFlags), c.bars ? 4 : 0);
+    }
 }
 
 }  // namespace
