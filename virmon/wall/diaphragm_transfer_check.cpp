@@ -263,10 +263,8 @@ void ReportTail(ReportLines& list, const TransferWall& w, const TransferForces& 
         const model::FloorEntry& s = model::Model.FloorTable[f.Member];
         std::int32_t th = rt::CInt(s.V2);
         if (s.V7 > 0 && s.V8 > 0) th = std::max(s.V13 - 100 * (s.V13 / 100), 5);
-        const float deficit = std::max(t.Vy - t.SumVyr, t.Vx - t.SumVxr);
-        float Lf = std::fabs(f.R2 - f.R1);
-        if (Lf == 0) Lf = 3;
-        const std::int32_t dt = rt::CInt(deficit / Lf / t.fctd);
+        const std::int32_t dt =
+            SlabThicknessIncrease(std::max(t.Vy - t.SumVyr, t.Vx - t.SumVxr), std::fabs(f.R2 - f.R1), t.fctd);
         list.AddItem(common::ElementLetter("D") + common::StrDot(s.Number) + " t=" + common::StrDot(th) + " cm  > " +
                      common::StrDot(dt + th) + LangText(" cm  plak yüksekliğini artırın", " cm  increase plate height"));
     }
@@ -489,6 +487,11 @@ void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std
         ReportTail(*lines, w, t, pic);
     }
     Drawing = TransferPicture{};
+}
+
+std::int32_t SlabThicknessIncrease(float deficit, float faceLength, float fctd) {
+    const float L = faceLength == 0 ? 3.0f : faceLength;
+    return fctd > 0 ? rt::CInt(10 * deficit / L / fctd) : 0;
 }
 
 bool TransferPassAgain(const TransferForces& t, std::int32_t passes) {

@@ -201,6 +201,27 @@ TEST_F(DiaphragmTransferDemoTest, InsufficientTransferSetsTheWallsMarks) {
     }
 }
 
+// A wall whose faces fall short even with the bars: the report advises a
+// thicker slab for the face of the largest concrete share.
+TEST_F(DiaphragmTransferDemoTest, AnInsufficientTransferAdvisesAThickerSlab) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    SetShears(LWall(), 5000, 4000);
+    ReportLineList lines;
+    RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+    std::string advice;
+    for (const auto& [text, colour] : lines.lines)
+        if (text.find(" cm  increase plate height") != std::string::npos) advice = text;
+    ASSERT_FALSE(advice.empty()) << lines.Text();
+    // "D<slab> t=<t> cm  > <t + increase> cm  increase plate height"
+    const std::size_t at = advice.find(" t="), more = advice.find(" cm  > ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(more, std::string::npos);
+    const int t = std::stoi(advice.substr(at + 3)), advised = std::stoi(advice.substr(more + 7));
+    EXPECT_GT(advised, t + 10) << advice;
+    common::Language.EnglishFlag = 0;
+}
+
 // Under TBDY 2018 the title names the code's sections and the demand is the
 // storey's diaphragm factor times the difference of the storey shears.
 TEST_F(DiaphragmTransferDemoTest, TheCodeDecidesTheTitleAndTheDemandLine) {
