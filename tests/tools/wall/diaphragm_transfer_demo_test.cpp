@@ -534,5 +534,59 @@ TEST_F(DiaphragmTransferDemoTest, SlabTransferBarsHoldTwentyPerMetreAtMost) {
     }
 }
 
+// Two early ends: a slab of the filling kind at the wall, beside slabs of
+// the ordinary kinds, ends the check with its line and writes nothing (the
+// transfer bit stays as it was); a panel of a material of kind 6 only has
+// its transfer bit cleared.
+TEST_F(DiaphragmTransferDemoTest, AFillingSlabOrAPanelOfKindSixEndTheCheck) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    {
+        SetShears(LWall(), 5000, 4000);
+        const std::string filling = "Shearwall-plate transfer control will not be performed at the filling edge.";
+        const std::int32_t storey = Model.ColumnTable[LWall()].Number / Model.ColumnDivisor;
+        bool ended = false;
+        for (std::int32_t i = 1; i <= Model.FloorCount && !ended; ++i) {
+            if (Model.FloorTable[i].Number / Model.SlabDivisor != storey || Model.FloorTable[i].V25 != 0) continue;
+            VR r;
+            rt::Get(VerticalRebarFileNo, LWall(), r);
+            r.Set(VR::CheckFlags, std::int16_t{128});
+            rt::Put(VerticalRebarFileNo, LWall(), r);
+            Model.FloorTable[i].V25 = 4;
+            ReportLineList lines;
+            RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+            Model.FloorTable[i].V25 = 0;
+            if (lines.lines.size() != 1 || lines.lines.front().first != filling) continue;
+            ended = true;
+            rt::Get(VerticalRebarFileNo, LWall(), r);
+            EXPECT_EQ(r.Get(VR::CheckFlags), 128);
+        }
+        EXPECT_TRUE(ended);
+    }
+    {
+        std::int32_t beam = 0, record = 0;
+        const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+        for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+            VM r;
+            rt::Get(PanelFileNo, n, r);
+            const std::int32_t b = r.Get(VM::PanelLink);
+            if (b >= 1) beam = b, record = n;
+        }
+        ASSERT_GT(beam, 0);
+        Model.BeamTable[beam].MaterialNumber = 1;
+        Model.MaterialTable[1].V5 = 6;
+        VR r;
+        rt::Get(PanelRebarFileNo, record, r);
+        r.Set(VR::CheckFlags, std::int16_t{128 + 8});
+        rt::Put(PanelRebarFileNo, record, r);
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(1, 0, beam, &lines, nullptr, nullptr);
+        EXPECT_TRUE(lines.lines.empty()) << lines.Text();
+        rt::Get(PanelRebarFileNo, record, r);
+        EXPECT_EQ(r.Get(VR::CheckFlags), 8);
+    }
+    common::Language.EnglishFlag = 0;
+}
+
 }  // namespace
 }  // namespace virmon::test
