@@ -376,4 +376,35 @@ TEST_F(DemoPanelShear, TheAmplifiedShearTakesTheProjectsOverstrengthFactor) {
     }
 }
 
+// The capacity of a demo panel 30 cm thick and 4.3 m long between its end
+// axes (Ach = 30 x 430 = 12900 cm², n2L = 860) of C25 and S420 with 8 mm web
+// bars at 20 cm, worked by hand: fctd = 1.106 x sqrt(250) / 1.5 = 11.658,
+// Vc = 0.65 x 11.658 x 12900 / 1000 = 97.755 t; Vs = 64 x 0.00785 x 860 / 20
+// x 4200 / 1.15 / 1000 = 78.899 t; Vrh = 0.22 x 250 / 1.5 x 12900 / 1000 =
+// 473.0 t, and under the codes with Sds 0.85 x 10.197 x sqrt(250 / 10) x
+// 12900 / 1000 = 559.05 t.
+TEST_F(DemoPanelShear, TheCapacityOfAPanelWorkedByHand) {
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
+    const int b = Panels().at(7);
+    auto& o = model::Options;
+    const double fctd = 1.106 * std::sqrt(250.0) / 1.5;
+    const double Vc = 0.65 * fctd * 12900 / 1000, Vs = 64 * 0.00785 * 860 / 20 * 4200 / 1.15 / 1000;
+    for (const auto& [code, Vrh] : {std::pair{5, 0.22 * 250 / 1.5 * 12900 / 1000}, std::pair{6, 0.85 * 10.197 * 5 * 12.9}}) {
+        SCOPED_TRACE(code);
+        o.Value[22][3] = static_cast<float>(code);
+        virmon::DrawPanelShearCapacityCheck(b, 0);
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        ASSERT_EQ(model::Model.BeamTable[b].Width, 30);
+        ASSERT_NEAR(v.Ach, 12900, 1e-3);
+        ASSERT_EQ(v.n2L, 860);
+        ASSERT_EQ(v.dh, 8);
+        ASSERT_EQ(v.s, 20);
+        EXPECT_NEAR(v.fctd, fctd, 1e-3);
+        EXPECT_NEAR(v.Vc, Vc, 1e-3);
+        EXPECT_NEAR(v.Vs, Vs, 1e-3);
+        EXPECT_NEAR(v.Vr, Vc + Vs, 1e-3);
+        EXPECT_NEAR(v.Vrh, Vrh, 1e-3);
+    }
+}
+
 }  // namespace
