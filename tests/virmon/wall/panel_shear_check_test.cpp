@@ -22,6 +22,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -405,6 +406,47 @@ TEST_F(DemoPanelShear, TheCapacityOfAPanelWorkedByHand) {
         EXPECT_NEAR(v.Vr, Vc + Vs, 1e-3);
         EXPECT_NEAR(v.Vrh, Vrh, 1e-3);
     }
+}
+
+// The working joint of the same panel by hand: 4 end bars of 16 mm and 10
+// web bars of 10 mm give As = 2 x (4 x 256 + 10 x 100) / 127.3 = 31.799 cm²,
+// so with mu = 1.4 and fyd = 4200 / 1.15 the bars carry 1.4 x 3652.17 x
+// 31.799 / 1000 = 162.59 t. Under the 2007 code the axial force 100 t dead,
+// 20 t live and 30 t of earthquake in the reference combination's factors
+// adds mu N; under the 2018 code N is 0 and the concrete adds Ach fctd =
+// 12900 x 11.658 / 1000 = 150.39 t, the joint's limit being min(0.2 x 250,
+// 33 + 0.08 x 250) x 12900 / 1000 = 645 t.
+TEST_F(DemoPanelShear, TheWorkingJointOfAPanelWorkedByHand) {
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
+    const int b = Panels().at(7);
+    auto& o = model::Options;
+    virmon::DesignSettings.DesignStateFlags &= ~8;
+    virmon::DesignSettings.ConcreteFrictionFactor = 1.4;
+    EditRebar(b, [](VR& r) {
+        r.Set(VR::MainBarCount, std::int16_t{4});
+        r.Set(VR::MainBarDiameter, std::int16_t{16});
+        r.Set(VR::WebBarCount, std::int16_t{10});
+        r.Set(VR::WebBarCode, std::int16_t{10});
+    });
+    EditWall(b, [](VM& w) {
+        for (int c = 1; c <= 12; ++c) w.Set(VM::AxialForce, c, c == 1 ? 100.0f : c == 2 ? 20.0f : c >= 9 ? 30.0f : 0.0f);
+    });
+    const auto& lf = model::CodeTables.LoadFactorTable[0];
+    const double N = lf[1] * 100 + lf[2] * 20 - lf[4] * 30;
+    ASSERT_GT(N, 0);
+    const double bars = 1.4 * 4200 / 1.15 * 2 * (4 * 256 + 10 * 100) / 127.3 / 1000;
+    const double concrete = 12900 * 1.106 * std::sqrt(250.0) / 1.5 / 1000;
+    o.Value[22][3] = 5;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    EXPECT_NEAR(virmon::PanelShear.N, N, 1e-3);
+    EXPECT_NEAR(virmon::PanelShear.As, 31.799, 1e-3);
+    EXPECT_NEAR(virmon::PanelShear.Vfr, 1.4 * N + bars + virmon::PanelShear.Xf, 1e-2);
+    o.Value[22][3] = 6;
+    resultRec.Clear();
+    virmon::DrawPanelShearCapacityCheck(b, 1);
+    EXPECT_EQ(virmon::PanelShear.N, 0);
+    EXPECT_NEAR(virmon::PanelShear.Vfr, bars + virmon::PanelShear.Xf + concrete, 1e-2);
+    EXPECT_NEAR(virmon::PanelShear.Vmax, 645, 1e-3);
 }
 
 }  // namespace
