@@ -80,7 +80,7 @@ VM ReadColumn(std::int32_t r) {
 struct Values {
     bool xWall = false, yWall = false;
     std::int32_t secondMode = 0;      // the second-mode setting
-    double option = 0;                // the shear amplification option
+    double option = 0;                // walls' capacity-design shear option (also their least betaV)
     bool reportFlag = false;          // the building's seismic report flag
     bool existing = false;
     bool extraCases = false;
@@ -429,8 +429,9 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         DrawSmallText("Mp", P1.x(T[1][cc]), P1.B - 8, 3);
         DrawSmallText("Me", P1.x0 - 50, P1.B - 8, 4);
 
-        // The design-shear lines; without them the sheet ends here.
-        if (PanelRun.WallDesignShearLinesOption == 0) return;
+        // The design-shear lines, only where walls take the capacity-design
+        // shear; without it the sheet ends here, second-mode panel and all.
+        if (v.option == 0) return;
         {
             Pair AX, AY, BX, BY;
             double bestX = 0, bestY = 0, plainX = 0, plainY = 0;

@@ -251,7 +251,7 @@ TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondMode
     const std::vector<std::int32_t> line = SecondModeWall();
     ASSERT_GE(line.size(), 3u);
     ASSERT_EQ(model::SecondModeSetting(), 3);
-    PanelRun.WallDesignShearLinesOption = 1;
+    ColumnRun.WallShearFactorOption = 1.0;  // walls take the capacity-design shear
     OpenResultSheet(*window, 2, 5);
     gui::DrawRecorder rec;
     window->EKR[2].Surface().AttachRecorder(&rec);
@@ -297,6 +297,45 @@ TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondMode
     EXPECT_DOUBLE_EQ(bv, std::max(beta, option));
 }
 
+// Where walls do not take the capacity-design shear (the wall capacity
+// shear option 0) the sheet ends after the diagram: no design-shear lines,
+// no dynamic factor and no second-mode panel, whatever the panels' own
+// design-shear lines option says.
+TEST_F(WallMomentCapacitySheetTest, WithoutTheCapacityDesignShearTheSheetEndsAfterTheDiagram) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    if (Model.ZoneCoefficient == 0) GTEST_SKIP() << "a demo without earthquake design draws nothing";
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::int32_t> line = SecondModeWall();
+    ASSERT_GE(line.size(), 3u);
+    ASSERT_EQ(model::SecondModeSetting(), 3);
+    MainState.ScreenWidthPx = 1920;
+    SheetHost.DrawAreaWidth = 4000;
+    PanelRun.WallDesignShearLinesOption = 1;
+    OpenResultSheet(*window, 2, 5);
+    const auto draw = [&](double option) {
+        ColumnRun.WallShearFactorOption = option;
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        std::int32_t member = line.front();
+        double bx = 0, by = 0, bv = 0;
+        WallMomentCapacity(member, 0, bx, by, bv, 2);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        std::string all;
+        for (const std::string& t : rec.Texts()) all += t + "\n";
+        return all;
+    };
+    const std::string off = draw(0), on = draw(1.0);
+    for (const std::string* all : {&off, &on}) {
+        EXPECT_NE(all->find("SHEAR WALL SEISMIC MOMENT AND CAPACITY"), std::string::npos) << *all;
+        EXPECT_NE(all->find("SHEAR WALL BASEMENT"), std::string::npos) << *all;
+    }
+    for (const char* t : {"V(G+Q+E,Bax+0.3×Bay)=", "ßv=", "2. PLASTIC HINGES", "BUILDING COLLAPSE LOADS"}) {
+        EXPECT_EQ(off.find(t), std::string::npos) << t << "\n" << off;
+        EXPECT_NE(on.find(t), std::string::npos) << t << "\n" << on;
+    }
+}
+
 // A wall of both directions under the second-mode setting: the X panel takes
 // the second place (the second-mode panel would take the first) and the Y
 // panel is laid afresh right of the X panel, at the same width.
@@ -316,7 +355,7 @@ TEST_F(WallMomentCapacitySheetTest, TheYPanelOfATwoDirectionWallStandsRightOfThe
         c.Set(C::ShearY, 11, 20.0f);
         Write(line[i], c);
     }
-    PanelRun.WallDesignShearLinesOption = 1;
+    ColumnRun.WallShearFactorOption = 1.0;  // walls take the capacity-design shear
     MainState.ScreenWidthPx = 1920;
     SheetHost.DrawAreaWidth = 4000;
     OpenResultSheet(*window, 2, 5);
@@ -368,7 +407,7 @@ TEST_F(WallBasementRuleTest, TheOptionsRuleSetsTheRatioOfABasementWallToOne) {
     // The wall's storey lies at the basement level.
     const std::int32_t storey = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
     Model.SeismicLoadLevel = static_cast<float>(Model.StoreyTable[storey].Level);
-    PanelRun.WallDesignShearLinesOption = 1;
+    ColumnRun.WallShearFactorOption = 1.0;  // walls take the capacity-design shear
     OpenResultSheet(*window, 2, 5);
     const auto draw = [&](double& bx) {
         gui::DrawRecorder rec;
