@@ -603,7 +603,7 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             double span = 0, beamMax = 0;
             if (c.Case == 16) {
                 float stage[7] = {};
-                ReadStageRecord(StageFile::Beams, StageMemberRecord(StageNow(), Model.BeamCount, fb.Row), stage);
+                ReadStageRecord(StageFile::Beams, StageBeamRecord(Model, StageNow(), fb.Row), stage);
                 m = {stage[0], stage[1]};
             } else if (c.Case <= 20) {
                 m = BeamCaseMoments(r, c);
@@ -630,10 +630,11 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             SegmentRange(fb.Row, first, last);
             f.SegmentOfLongerBeam = first != last || panel >= 1 ? 1 : 0;
             const double xSpan = x1 + sign * v.Scale * (r.Get(BR::SpanMomentPosition) + (fd2 - fd1) / 2);
-            // Beside the dead load, the moments of the building built up in its stages.
+            // Beside the dead load, the moments of the building built up in its
+            // stages: the block after the last stage's.
             float built[7] = {};
             if (c.Case == 1 && !c.Combined() && CombinationPicker.StageOptionShown &&
-                ReadStageRecord(StageFile::Beams, static_cast<std::int64_t>(TopStorey()) * Model.BeamCount + fb.Row, built)) {
+                ReadStageRecord(StageFile::Beams, StageBeamRecord(Model, TopStorey() + 1, fb.Row), built)) {
                 double bx1 = x1, bx2 = x2;
                 DrawBeamMomentCurve(beamMax, built[0], built[1], span, bx1, bx2, xSpan, v.Scale, v.MomentRatio, 1);
             }
@@ -717,7 +718,7 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         if (c.Case == 16) {
             // The stage's forces go into slot 16 of the record read.
             float stage[7] = {};
-            ReadStageRecord(StageFile::Columns, StageMemberRecord(StageNow(), Model.ColumnCount, fc.Row), stage);
+            ReadStageRecord(StageFile::Columns, StageColumnRecord(Model, StageNow(), fc.Row), stage);
             r.Set(VM::AxialForce, 16, stage[0]);
             r.Set(VM::BottomMomentX, 16, stage[1]);
             r.Set(VM::TopMomentX, 16, stage[2]);
