@@ -49,6 +49,16 @@ gui::Picture* FramePicture() { return SheetHost.ResultPictures[0]; }
 
 gui::Color FramePaletteColour(std::int32_t index) { return gui::QBColor(index & 15); }
 
+std::string FrameTitleText(const FrameView& v, const FrameCaseChoice& c) {
+    std::string title = ProjectStem(model::Paths.ProjectName) + common::LangText("  YAPISI -  ", " BUILDING-  ") +
+                        FrameCaseTitle(c, TimeHistory.TimeHistoryStep * TimeHistory.TimeStep);
+    if (c.Case >= 1)
+        title += common::LangText("  MOMENT DIYAGRAMI", "    MOMENT DIAGRAM") + model::Options.MomentUnitText;
+    title += "      (" + rt::Str(static_cast<double>(v.Axis)) + (v.Direction == 1 ? "x" : "y") +
+             common::LangText(" aksi)", " axis)");
+    return title;
+}
+
 void AddFrameLabel(const std::string& text, double x, double y, std::int32_t colour, double size) {
     const gui::Picture* p = FramePicture();
     if (!p) return;
@@ -147,6 +157,7 @@ FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
             if (t[n][1] > 0) used = n;
         t[0][0] = static_cast<float>(used);
         c.ComboCount = used;
+        c.ComboTitle = CombinationPicker.MixedLineChosen;
         for (int n = 1; n <= used; ++n) {
             c.ComboCase[static_cast<std::size_t>(n)] = CaseOfKind(rt::CLng(t[n][1]));
             c.ComboFactor[static_cast<std::size_t>(n)] = t[n][2];
@@ -454,15 +465,9 @@ void FrameLine(gui::Picture& p, double x1, double y1, double x2, double y2, gui:
 }
 
 void DrawTitle(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
-    std::string title = ProjectStem(model::Paths.ProjectName) + common::LangText("  YAPISI -  ", " BUILDING-  ") +
-                        FrameCaseTitle(c, TimeHistory.TimeHistoryStep * TimeHistory.TimeStep);
-    if (c.Case >= 1)
-        title += common::LangText("  MOMENT DIYAGRAMI", "    MOMENT DIAGRAM") + model::Options.MomentUnitText;
-    title += "      (" + rt::Str(static_cast<double>(v.Axis)) + (v.Direction == 1 ? "x" : "y") +
-             common::LangText(" aksi)", " axis)");
     const bool white = p.BackColor() == RGB(255, 255, 255);
     p.SetForeColor(common::ColorCode(white ? 4 : 14));
-    TextOutFont(title, 5, 2, 0);
+    TextOutFont(FrameTitleText(v, c), 5, 2, 0);
 }
 
 // One end of a wall panel's outline: the beam's end level over the panel's

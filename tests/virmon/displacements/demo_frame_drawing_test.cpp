@@ -17,6 +17,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
 #include "common/ui/result_surface.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -842,6 +843,40 @@ TEST_F(DemoFrameDrawing, TheLowestColumnOfANodeLeansByItsFootOffset) {
     EXPECT_TRUE(lineNear(x + half));
     EXPECT_FALSE(lineNear(x));
     model::PreparedMembers.Columns[column].LowestOfNode = 0;
+}
+
+// The title: the project, the case, from case 1 on the moment diagram and
+// its unit, then the axis number with the blank of its sign; a multiple
+// combination is named by its line in the picker.
+TEST_F(DemoFrameDrawing, TheTitleNamesTheProjectTheCaseTheUnitAndTheAxis) {
+    Open({"--frame-diagrams"});
+    const std::int32_t english = common::Language.EnglishFlag;
+    model::Options.MomentUnitText = " tm";
+    FrameView v;
+    FrameCaseChoice c;
+    common::Language.EnglishFlag = 1;
+    v.Direction = 1, v.Axis = 3, c.Case = 9;
+    EXPECT_EQ(FrameTitleText(v, c), "DEMO BUILDING-  X DIR. E.Q       MOMENT DIAGRAM tm      ( 3x axis)");
+    common::Language.EnglishFlag = 0;
+    v.Direction = 2, v.Axis = 12, c.Case = 0;
+    EXPECT_EQ(FrameTitleText(v, c), "DEMO  YAPISI -  CERCEVE CIZIMI      ( 12y aksi)");
+    // The dead load as a mixed combination chosen in the picker.
+    common::Language.EnglishFlag = 1;
+    CombinationInputs = CombinationPickerInputs{};
+    CombinationInputs.Mixed.Count = 2;
+    CombinationInputs.Mixed.Factors[1][2] = 1;
+    CombinationInputs.Mixed.Factors[4][2] = -1;
+    LoadCombinationPicker(model::Paths.ProjectBasePath);
+    ASSERT_EQ(CombinationPicker.MixedLines.size(), 2u);
+    ChooseMixedCombination(1);
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_TRUE(FrameDrawing.Choice.Combined());
+    EXPECT_EQ(FrameTitleText(FrameWindow.Kept, FrameDrawing.Choice),
+              "DEMO BUILDING-   G +-1 E    MOMENT DIAGRAM tm      ( 1y axis)");
+    ChooseCombination(1);
+    CombinationInputs = CombinationPickerInputs{};
+    common::Language.EnglishFlag = english;
 }
 
 TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Storeys) {
