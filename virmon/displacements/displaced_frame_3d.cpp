@@ -121,11 +121,9 @@ DisplacedFrameGeometry BuildDisplacedFrame(double phase, float baseWidth) {
     g.Scale = s;
     const long long hingeOffset = hinges ? 19 * S : 0;
     const bool fea = FeaActive() && c < 21;
-    // The project's temperature change: the storeys' temperature steps.
-    bool thermal = false;
-    if (c == 15)
-        for (std::int32_t d = 1; d <= std::min(n, 1111) && !thermal; ++d)
-            thermal = model::DiaphragmBlocks.ThermalTable[d].ThermalStrain != 0;
+    // The thermal case moves the diaphragms by their temperature changes
+    // when the project has a temperature change for it.
+    const bool thermal = c == 15 && model::Model.Setting7_2 != 0;
     auto& table = LineModel.JointDisplacementTable;
 
     for (const FrameLine& line : LineModel.Lines) {

@@ -49,6 +49,16 @@ gui::Picture* FramePicture() { return SheetHost.ResultPictures[0]; }
 
 gui::Color FramePaletteColour(std::int32_t index) { return gui::QBColor(index & 15); }
 
+std::string FrameTitleText(const FrameView& v, const FrameCaseChoice& c) {
+    std::string title = ProjectStem(model::Paths.ProjectName) + common::LangText("  YAPISI -  ", " BUILDING-  ") +
+                        FrameCaseTitle(c, TimeHistory.TimeHistoryStep * TimeHistory.TimeStep);
+    if (c.Case >= 1)
+        title += common::LangText("  MOMENT DIYAGRAMI", "    MOMENT DIAGRAM") + model::Options.MomentUnitText;
+    title += "      (" + rt::Str(static_cast<double>(v.Axis)) + (v.Direction == 1 ? "x" : "y") +
+             common::LangText(" aksi)", " axis)");
+    return title;
+}
+
 void AddFrameLabel(const std::string& text, double x, double y, std::int32_t colour, double size) {
     const gui::Picture* p = FramePicture();
     if (!p) return;
@@ -147,6 +157,7 @@ FrameCaseChoice ChoiceFor(std::int32_t direction, std::int32_t caseIndex) {
             if (t[n][1] > 0) used = n;
         t[0][0] = static_cast<float>(used);
         c.ComboCount = used;
+        c.ComboTitle = CombinationPicker.MixedLineChosen;
         for (int n = 1; n <= used; ++n) {
             c.ComboCase[static_cast<std::size_t>(n)] = CaseOfKind(rt::CLng(t[n][1]));
             c.ComboFactor[static_cast<std::size_t>(n)] = t[n][2];
@@ -454,15 +465,9 @@ void FrameLine(gui::Picture& p, double x1, double y1, double x2, double y2, gui:
 }
 
 void DrawTitle(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p) {
-    std::string title = ProjectStem(model::Paths.ProjectName) + common::LangText("  YAPISI -  ", " BUILDING-  ") +
-                        FrameCaseTitle(c, TimeHistory.TimeHistoryStep * TimeHistory.TimeStep);
-    if (c.Case >= 1)
-        title += common::LangText("  MOMENT DIYAGRAMI", "    MOMENT DIAGRAM") + model::Options.MomentUnitText;
-    title += "      (" + rt::Str(static_cast<double>(v.Axis)) + (v.Direction == 1 ? "x" : "y") +
-             common::LangText(" aksi)", " axis)");
     const bool white = p.BackColor() == RGB(255, 255, 255);
     p.SetForeColor(common::ColorCode(white ? 4 : 14));
-    TextOutFont(title, 5, 2, 0);
+    TextOutFont(FrameTitleText(v, c), 5, 2, 0);
 }
 
 // One end of a wall panel's outline: the beam's end level over the panel's
@@ -603,7 +608,7 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             double span = 0, beamMax = 0;
             if (c.Case == 16) {
                 float stage[7] = {};
-                ReadStageRecord(StageFile::Beams, StageMemberRecord(StageNow(), Model.BeamCount, fb.Row), stage);
+                ReadStageRecord(StageFile::Beams, StageBeamRecord(Model, StageNow(), fb.Row), stage);
                 m = {stage[0], stage[1]};
             } else if (c.Case <= 20) {
                 m = BeamCaseMoments(r, c);
@@ -630,10 +635,11 @@ void BeamPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, std
             SegmentRange(fb.Row, first, last);
             f.SegmentOfLongerBeam = first != last || panel >= 1 ? 1 : 0;
             const double xSpan = x1 + sign * v.Scale * (r.Get(BR::SpanMomentPosition) + (fd2 - fd1) / 2);
-            // Beside the dead load, the moments of the building built up in its stages.
+            // Beside the dead load, the moments of the building built up in its
+            // stages: the block after the last stage's.
             float built[7] = {};
             if (c.Case == 1 && !c.Combined() && CombinationPicker.StageOptionShown &&
-                ReadStageRecord(StageFile::Beams, static_cast<std::int64_t>(TopStorey()) * Model.BeamCount + fb.Row, built)) {
+                ReadStageRecord(StageFile::Beams, StageBeamRecord(Model, TopStorey() + 1, fb.Row), built)) {
                 double bx1 = x1, bx2 = x2;
                 DrawBeamMomentCurve(beamMax, built[0], built[1], span, bx1, bx2, xSpan, v.Scale, v.MomentRatio, 1);
             }
@@ -717,7 +723,7 @@ void ColumnPass(const FrameView& v, const FrameCaseChoice& c, gui::Picture& p, s
         if (c.Case == 16) {
             // The stage's forces go into slot 16 of the record read.
             float stage[7] = {};
-            ReadStageRecord(StageFile::Columns, StageMemberRecord(StageNow(), Model.ColumnCount, fc.Row), stage);
+            ReadStageRecord(StageFile::Columns, StageColumnRecord(Model, StageNow(), fc.Row), stage);
             r.Set(VM::AxialForce, 16, stage[0]);
             r.Set(VM::BottomMomentX, 16, stage[1]);
             r.Set(VM::TopMomentX, 16, stage[2]);

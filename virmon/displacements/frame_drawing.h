@@ -106,4 +106,8 @@ gui::Picture* FramePicture();
 // The palette colour of a frame-drawing colour index below 16.
 gui::Color FramePaletteColour(std::int32_t index);
 
+// The title of the drawing: the project, the case and, from case 1 on, the
+// moment diagram with its unit, then the axis.
+std::string FrameTitleText(const FrameView& v, const FrameCaseChoice& c);
+
 }  // namespace virmon

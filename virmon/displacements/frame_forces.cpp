@@ -174,7 +174,7 @@ std::string FrameCaseTitle(const FrameCaseChoice& c, double time) {
     using common::LangText;
     switch (c.Case) {
         case 0: return LangText("CERCEVE CIZIMI", "frame drawing ");
-        case 1: return LangText("OLU YUKLEME", "DEAD LOAD  ");
+        case 1: return c.Combined() ? c.ComboTitle : LangText("OLU YUKLEME", "DEAD LOAD  ");
         case 8: return LangText("ZEMIN ITKISI", "EARTH PRESS.");
         case 9: case 10: return LangText("X YONU DEPREM", "X DIR. E.Q   ");
         case 11: case 12: return LangText("Y YONU DEPREM", "Y DIR. E.Q   ");

@@ -28,6 +28,7 @@ struct FrameCaseChoice {
     std::int32_t ComboCount = 0;
     std::array<std::int32_t, 5> ComboCase{};
     std::array<double, 5> ComboFactor{};
+    std::string ComboTitle;         // the picker's line of the combination
     bool PerformanceMode = false;
     std::int32_t AnalysisSet = 1;   // 1 linear, 2 nonlinear, 3 both (two passes)
     std::int32_t Pass = 1;
@@ -105,7 +106,8 @@ EndPair StepEnds(const model::MemberForceRecord& f, std::int32_t direction);
 // direction (Y for frames of the first family, X for the second).
 double TimeHistoryRatio(double largestEnd, double h7, const FrameCaseChoice& c);
 
-// The case's title on the frame drawing (empty for cases without one).
+// The case's title on the frame drawing (empty for cases without one); a
+// multiple combination takes the picker's line of it.
 std::string FrameCaseTitle(const FrameCaseChoice& c, double time);
 
 // A foundation beam's span moment and its distance from end I (cases 1..7

@@ -31,6 +31,7 @@ void ChooseCombination(int32_t code) {
     if (MainState.CombinationCode <= 20) CombinationPicker.LastBasicCombination = MainState.CombinationCode;
     MainState.CombinationCode = code;
     ClearMixedTerms(MixedCombinationTerms);
+    CombinationPicker.MixedLineChosen.clear();
 }
 
 void ChooseMixedCombination(int32_t line) {
@@ -39,6 +40,7 @@ void ChooseMixedCombination(int32_t line) {
     if (MainState.CombinationCode <= 20) CombinationPicker.LastBasicCombination = MainState.CombinationCode;
     MainState.CombinationCode = 1;
     CopyMixedCombination(CombinationInputs.Mixed, line + 1, MixedCombinationTerms);
+    CombinationPicker.MixedLineChosen = CombinationPicker.MixedLines[static_cast<std::size_t>(line)];
 }
 
 void ApplyCombinationChoice() {

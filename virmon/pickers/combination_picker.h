@@ -23,6 +23,7 @@ struct CombinationPickerInputs {
 struct CombinationPickerState {
     bool StageOptionShown = false;          // option 16
     std::vector<std::string> MixedLines;    // the lines of Combo1
+    std::string MixedLineChosen;            // the line of the mixed combination chosen, as Combo1 shows it
     int32_t LastBasicCombination = 0;
     // The analysis boxes of a performance project: bit 0 linear, bit 1
     // nonlinear as last applied; the selection the result displays use

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 
+#include "model/project/project_model.h"
+
 namespace virmon {
 
 enum class StageFile { Joints = 0, Beams = 1, Columns = 2, Panels = 3, Foundations = 4 };
@@ -40,6 +42,17 @@ void CloseConstructionStageFiles();
 // displacement in a model of K records a stage, beam b of B, column c of C.
 int64_t StageJointRecord(int32_t stage, int32_t recordsPerStage, int32_t joint);
 int64_t StageMemberRecord(int32_t stage, int32_t membersPerStage, int32_t member);
+
+// A stage's block holds a record for every member the analysis has a result
+// record of: every line member (the beams and the slab strips after them)
+// and every vertical member (the columns and the polygon columns after
+// them), in the order of their records in ".BEA" and ".COL".
+inline int64_t StageBeamRecord(const model::ProjectModel& m, int32_t stage, int32_t beam) {
+    return StageMemberRecord(stage, m.BeamTotal, beam);
+}
+inline int64_t StageColumnRecord(const model::ProjectModel& m, int32_t stage, int32_t column) {
+    return StageMemberRecord(stage, m.ColumnTotal, column);
+}
 
 // Reads record `record` (from 1) of an open stage file: the joint file gives
 // one value, the member files seven. False (values 0) when the file is not

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/axis_state.h"
+#include "common/helpers/language_state.h"
 #include "common/ui/result_surface.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -843,6 +845,40 @@ TEST_F(DemoFrameDrawing, TheLowestColumnOfANodeLeansByItsFootOffset) {
     model::PreparedMembers.Columns[column].LowestOfNode = 0;
 }
 
+// The title: the project, the case, from case 1 on the moment diagram and
+// its unit, then the axis number with the blank of its sign; a multiple
+// combination is named by its line in the picker.
+TEST_F(DemoFrameDrawing, TheTitleNamesTheProjectTheCaseTheUnitAndTheAxis) {
+    Open({"--frame-diagrams"});
+    const std::int32_t english = common::Language.EnglishFlag;
+    model::Options.MomentUnitText = " tm";
+    FrameView v;
+    FrameCaseChoice c;
+    common::Language.EnglishFlag = 1;
+    v.Direction = 1, v.Axis = 3, c.Case = 9;
+    EXPECT_EQ(FrameTitleText(v, c), "DEMO BUILDING-  X DIR. E.Q       MOMENT DIAGRAM tm      ( 3x axis)");
+    common::Language.EnglishFlag = 0;
+    v.Direction = 2, v.Axis = 12, c.Case = 0;
+    EXPECT_EQ(FrameTitleText(v, c), "DEMO  YAPISI -  CERCEVE CIZIMI      ( 12y aksi)");
+    // The dead load as a mixed combination chosen in the picker.
+    common::Language.EnglishFlag = 1;
+    CombinationInputs = CombinationPickerInputs{};
+    CombinationInputs.Mixed.Count = 2;
+    CombinationInputs.Mixed.Factors[1][2] = 1;
+    CombinationInputs.Mixed.Factors[4][2] = -1;
+    LoadCombinationPicker(model::Paths.ProjectBasePath);
+    ASSERT_EQ(CombinationPicker.MixedLines.size(), 2u);
+    ChooseMixedCombination(1);
+    std::int32_t direction = 2, axis = 1;
+    ShowFrameWindow(direction, axis, 0);
+    ASSERT_TRUE(FrameDrawing.Choice.Combined());
+    EXPECT_EQ(FrameTitleText(FrameWindow.Kept, FrameDrawing.Choice),
+              "DEMO BUILDING-   G +-1 E    MOMENT DIAGRAM tm      ( 1y axis)");
+    ChooseCombination(1);
+    CombinationInputs = CombinationPickerInputs{};
+    common::Language.EnglishFlag = english;
+}
+
 TEST_F(DemoFrameDrawing, TheDrawingLeavesTheModelAsItFoundItOnABuildingOf99Storeys) {
     Open({"--storeys", "99"});
     ASSERT_EQ(Model.StoreyCount, 99);
@@ -942,3 +978,112 @@ TEST_F(DemoFrameSecondSet, ABeamsSecondSetRecordLiesAfterTheBeamTotal) {
     EXPECT_NEAR(second, marked / H7(Storey(e)), 1e-3);
     EXPECT_LT(first, second / 5);
 }
+
+namespace {
+
+// The stage files hold, stage after stage, one record for every member that
+// has a result record: a block of ".SQCc" one for every vertical member (the
+// polygon columns after the columns, as in ".COL"), a block of ".SQCb" one
+// for every line member (the slab strips after the beams, as in ".BEA"). A
+// marked stage record is what the sequential construction case labels.
+class DemoFrameStages : public DemoFrameDrawing {
+protected:
+    void TearDown() override {
+        CloseConstructionStageFiles();
+        MainEvents.ConstructionStageStorey = 0;
+        DemoFrameDrawing::TearDown();
+    }
+    static std::int64_t FileLength(const char* extension) {
+        std::ifstream in(model::Paths.ProjectBasePath + extension, std::ios::binary | std::ios::ate);
+        return static_cast<std::int64_t>(in.tellg());
+    }
+    // Writes the first values of record `record` (from 1) of a stage file.
+    static void Mark(const char* extension, std::int64_t record, const std::vector<float>& values) {
+        std::fstream f(model::Paths.ProjectBasePath + extension, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp((record - 1) * 28);
+        f.write(reinterpret_cast<const char*>(values.data()), static_cast<std::streamsize>(values.size() * sizeof(float)));
+    }
+    // Draws the frame of `axisId` under the sequential construction case at `stage`.
+    static void DrawStage(int axisId, int stage) {
+        ASSERT_TRUE(OpenConstructionStageFiles(model::Paths.ProjectBasePath, 0, 0));
+        CombinationPicker.StageOptionShown = true;
+        MainState.CombinationCode = 16;
+        MainEvents.ConstructionStageStorey = stage;
+        std::int32_t direction = axisId < 2000 ? 1 : 2, axis = axisId - (direction == 1 ? 1000 : 2000);
+        ShowFrameWindow(direction, axis, 0);
+        ASSERT_GT(FrameWindow.Kept.Scale, 15);
+    }
+    static const DiagramLabel* LabelOf(const std::string& text) {
+        for (int i = 1; i <= Sheets.DiagramLabelCount; ++i) {
+            std::string t = Sheets.DiagramLabels[i].LabelText;
+            t.erase(t.find_last_not_of(' ') + 1);
+            if (t == text) return &Sheets.DiagramLabels[i];
+        }
+        return nullptr;
+    }
+    static bool Labelled(const std::string& text) { return LabelOf(text) != nullptr; }
+};
+
+TEST_F(DemoFrameStages, AColumnStageBlockHoldsThePolygonColumnsToo) {
+    Open({"--frame-diagrams", "--construction-stages", "--polygon-columns"});
+    ASSERT_EQ(model::Options.ForceUnitFactor, 1.0f);  // labels in t
+    const int N = Model.StoreyCount, polygon = Model.ColumnTotal;
+    ASSERT_GE(N, 3);
+    ASSERT_GT(Model.ColumnTotal, Model.ColumnCount);
+    EXPECT_EQ(FileLength(".SQCc"), std::int64_t{N} * Model.ColumnTotal * 28);
+    int axisId = 0;
+    for (int id : {1001, 1002, 1003, 1004, 2001, 2002, 2003, 2004}) {
+        double s1 = 0, s2 = 0;
+        if (ColumnOnFrameAxis(polygon, id, id < 2000 ? 1 : 2, s1, s2)) {
+            axisId = id;
+            break;
+        }
+    }
+    ASSERT_GT(axisId, 0);
+    // The polygon column (top storey) at the top stage: N and the shears.
+    Mark(".SQCc", std::int64_t{N - 1} * Model.ColumnTotal + polygon, {432.5f, 0, 0, 0, 0, 17.25f, 17.25f});
+    DrawStage(axisId, N);
+    EXPECT_TRUE(Labelled("N=432.5"));
+    EXPECT_TRUE(Labelled("T=17.25"));
+    // A ground-storey column of the same frame at the second stage.
+    int ground = 0;
+    for (const FrameColumn& fc : FrameDrawing.Columns)
+        if (fc.Row <= Model.ColumnCount && model::MemberStorey(Model.ColumnTable[fc.Row].Number, Model.ColumnDivisor) == 1)
+            ground = fc.Row;
+    ASSERT_GT(ground, 0);
+    Mark(".SQCc", std::int64_t{Model.ColumnTotal} + ground, {271.25f});
+    DrawStage(axisId, 2);
+    EXPECT_TRUE(Labelled("N=271.25"));
+    EXPECT_FALSE(Labelled("N=432.5"));  // the top storey is not built yet
+}
+
+TEST_F(DemoFrameStages, ABeamStageBlockHoldsTheSlabStripsToo) {
+    Open({"--frame-diagrams", "--construction-stages", "--slab-strips"});
+    ASSERT_EQ(model::Options.ForceUnitFactor, 1.0f);
+    const int N = Model.StoreyCount;
+    ASSERT_GT(Model.BeamTotal, Model.BeamCount);
+    // The stages and the block of the building built up after them.
+    EXPECT_EQ(FileLength(".SQCb"), std::int64_t{N + 1} * Model.BeamTotal * 28);
+    int beam = 0;
+    for (int b = 1; b <= Model.BeamCount && beam == 0; ++b)
+        if (Storey(Model.BeamTable[b]) == 1) beam = b;
+    ASSERT_GT(beam, 0);
+    // A ground-storey beam's end moments at the second stage, written beside
+    // the ends of its curve.
+    Mark(".SQCb", std::int64_t{Model.BeamTotal} + beam, {1.23f, -2.34f});
+    DrawStage(Model.BeamTable[beam].LineAxis, 2);
+    const FrameBeam* fb = nullptr;
+    for (const FrameBeam& f : FrameDrawing.Beams)
+        if (f.Row == beam) fb = &f;
+    ASSERT_NE(fb, nullptr);
+    const FrameView& k = FrameWindow.Kept;
+    const double x1 = k.OffsetX + k.Scale * std::min(fb->S1, fb->S2), x2 = k.OffsetX + k.Scale * std::max(fb->S1, fb->S2);
+    for (const char* text : {"1.23", "-2.34"}) {
+        const DiagramLabel* l = LabelOf(text);
+        ASSERT_NE(l, nullptr) << text;
+        EXPECT_GT(l->LabelX, x1) << text;  // over this beam, not over another of the line
+        EXPECT_LT(l->LabelX, x2) << text;
+    }
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "model/results/seismic_results.h"
 #include "support/temp_folder.h"
 #include "model/passes/member_preparation.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "platform/gui/controls_lists.h"
 #include "virmon/displacements/animation_control.h"
@@ -208,6 +209,38 @@ TEST_F(DisplacedFrameTest, EndsMoveByTheirJointsAndAnEndWithoutJointFollows) {
     EXPECT_FLOAT_EQ(j2[4], 0.004f);
     EXPECT_NEAR(j2[7], 3 - s * 0.004, 1e-6);
     EXPECT_EQ(LineModel.JointDisplacementTable[0][2], 0);  // no joint, no row
+}
+
+// The thermal case, when the project has a temperature change: each end
+// moves by its diaphragm's temperature change T over its lever from the
+// diaphragm's reference point and by the diaphragm's shift, here T = 25,
+// SX = 2 mm, SY = -1 mm at (4, 2): dX = 4 x 25 x 0.00001 + 0.002 = 0.003,
+// dY = 2 x 25 x 0.00001 - 0.001 = -0.0005. Without the project's change the
+// case's block of ".DIS" moves it, whatever temperatures the storeys carry.
+TEST_F(DisplacedFrameTest, TheThermalCaseTakesTheDiaphragmsTemperatureWhenTheProjectHasAChange) {
+    model::SeismicResults.DiaphragmCount = 1;
+    model::SeismicResults.CaseStride = 15;
+    model::SeismicResults.CentreX[1] = 0;
+    model::SeismicResults.CentreY[1] = 0;
+    model::DiaphragmBlocks.ThermalTable[1] = {25.0f, 0.002f, -0.001f};
+    std::vector<float> dis(15 * 15, 0.0f);
+    dis[3 * 4 + 14 * 15 + 1 - 1] = 0.01f;  // case 15, diaphragm 1: X 10 mm
+    WriteDisplacements(dis);
+    LineModel.CaseDisplacementPeaks[15] = {0.02, 0.02};
+    MainState.CombinationCode = 15;
+    AddFrameLine(1, 2, 1, 1, 4, 2, 0, 0, 3, 3, LineBeam, 1);
+    const float change = model::Model.Setting7_2;
+    model::Model.Setting7_2 = 25;
+    DisplacedFrameGeometry g = BuildDisplacedFrame(1, 2);
+    ASSERT_NEAR(g.Scale, 50, 1e-9);  // 40 px / 0.02 m at 40 px/m
+    EXPECT_NEAR(g.Lines[0].Points[0][0], 4 + 50 * 0.003, 1e-5);
+    EXPECT_NEAR(g.Lines[0].Points[0][2], 2 - 50 * 0.0005, 1e-5);
+    model::Model.Setting7_2 = 0;
+    g = BuildDisplacedFrame(1, 2);
+    EXPECT_NEAR(g.Lines[0].Points[0][0], 4 + 50 * 0.01, 1e-5);
+    EXPECT_NEAR(g.Lines[0].Points[0][2], 2, 1e-5);
+    model::Model.Setting7_2 = change;
+    model::DiaphragmBlocks.ThermalTable[1] = {};
 }
 
 // The -X wall case (17) is the analysis's load case 18: its joints sink and
