@@ -25,7 +25,6 @@
 #include "dralip/chapters/shear_punching/beam_stub.h"
 #include "dralip/chapters/shear_punching/column_punching_admission.h"
 #include "dralip/chapters/shear_punching/column_punching_check.h"
-#include "dralip/chapters/shear_punching/critical_perimeter.h"
 #include "dralip/chapters/shear_punching/perimeter_slabs.h"
 #include "dralip/chapters/shear_punching/punching_slab_lookup.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
@@ -38,6 +37,7 @@
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/plan/arc_tangent.h"
 #include "dralip/plan/column_outline_points.h"
+#include "engineering/punching/critical_section.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -506,14 +506,14 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
     k.top = Engine.LineY + 3;
 
     // The critical perimeter, its hull and segments.
-    CriticalSectionRules rules;
+    engineering::CriticalSectionRules rules;
     rules.d = d, rules.h = h, rules.OrientationSign = sign;
     rules.SideFactor = opt.Ts500Edition != 0 ? 3 : 2;
-    rules.WallJoinCount = model::PanelEndCountOf(column);
-    rules.WallDirections = col.Get(VM::WallDirection);
+    rules.PanelEndCount = model::PanelEndCountOf(column);
+    rules.DirectionCode = col.Get(VM::WallDirection);
     rules.Circle = kind == 2;
     if (OutlineReach(o, d) / 100 + 0.3 > lookup.radius) lookup.radius = 0;  // beyond the near list: the whole one
-    const CriticalSection cs = BuildCriticalSection(
+    const engineering::CriticalSection cs = engineering::BuildCriticalSection(
         o, rules, [&](double x, double y) { return slabAt(x / 100 + cx, y / 100 + cy); });
     const std::int32_t n = o.Count;
     const auto page = [&](const engineering::CriticalSegment& g, double& x1, double& y1, double& x2, double& y2) {
