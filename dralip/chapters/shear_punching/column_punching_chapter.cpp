@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -35,7 +36,6 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
-#include "dralip/plan/arc_tangent.h"
 #include "dralip/plan/column_outline_points.h"
 #include "engineering/punching/critical_section.h"
 #include "model/geometry/model_fields.h"
@@ -469,12 +469,12 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
             if (e.V16 != 0) {
                 const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
                 const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-                double rise = e.V16 / 1000.0, bx = 0, by = 0;
+                double rise = e.V16 / 1000.0;
                 if (e.LineAxis < 2000) rise = -rise;
                 in.Curved = true;
                 in.ChordAngle = common::VectorAngle(x1, x2, y1, y2);
                 in.ChordLength = common::Hypot(x2 - x1, y2 - y1);
-                in.Turn = ArcTangentPoint(x1, y1, x2, y2, rise, bx, by) / 2;
+                in.Turn = common::ArcMiddleTurn(x1, y1, x2, y2, rise);
             }
             if (!AddBeamStubToOutline(o, in)) {
                 TooManyPoints(title);
