@@ -23,6 +23,7 @@ namespace {
 using namespace dralip::shear_punching;
 using engineering::BuildCriticalSection;
 using engineering::CriticalSectionRules;
+using engineering::PunchingOutline;
 
 const std::vector<bench::ChapterFile> Files{
     {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},
