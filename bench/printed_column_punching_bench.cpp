@@ -12,7 +12,7 @@
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_state.h"
-#include "dralip/chapters/shear_punching/critical_perimeter.h"
+#include "engineering/punching/critical_section.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -21,6 +21,9 @@
 namespace {
 
 using namespace dralip::shear_punching;
+using engineering::BuildCriticalSection;
+using engineering::CriticalSectionRules;
+using engineering::PunchingOutline;
 
 const std::vector<bench::ChapterFile> Files{
     {model::ColumnFileNo, ".COL", model::VerticalMemberRecordLength},

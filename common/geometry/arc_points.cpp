@@ -116,4 +116,13 @@ double ArcCentrePoints(double x1, double y1, double x2, double y2, double& heigh
     return result;
 }
 
+double ArcMiddleTurn(double x1, double y1, double x2, double y2, double& height) {
+    if (height == 0 || Hypot(x2 - x1, y2 - y1) == 0) return 0;
+    double Tx = 0, Ty = 0;
+    double a = ArcCentrePoints(x1, y1, x2, y2, height, Tx, Ty);
+    while (a > kPi) a -= 2 * kPi;
+    while (a <= -kPi) a += 2 * kPi;
+    return a / 2;
+}
+
 }  // namespace common

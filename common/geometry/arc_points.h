@@ -60,4 +60,11 @@ ArcCircle ArcCircleOf(double x1, double y1, double x2, double y2, double height)
 // 0, with nothing written, for a zero height.
 double ArcCentrePoints(double x1, double y1, double x2, double y2, double& height, double& Tx, double& Ty);
 
+// Half the angle of ArcCentrePoints, the whole angle first brought between
+// -pi and pi (its two directions each lie between 0 and 2 pi, so their
+// difference may have come a whole turn round): the turn from the chord
+// P1 -> P2 to the direction from P1 towards the arc's middle point, positive
+// for an arc to the left of the chord. 0 for a zero height or chord.
+double ArcMiddleTurn(double x1, double y1, double x2, double y2, double& height);
+
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "common/geometry/line_foot.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
@@ -13,7 +14,6 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 #include "virmon/punching/perimeter_tables.h"
-#include "virmon/sheets/arc_centre.h"
 
 namespace virmon {
 
@@ -79,8 +79,7 @@ void CutPerimeterAtBeam(std::int32_t node, std::int32_t beam) {
         double s = be.V16 / 1000.0;
         if (be.LineAxis < 2000) s = -s;
         const double theta = common::VectorAngle(S.x, E.x, S.y, E.y);
-        double tx = 0, ty = 0;
-        const double phi = ArcCentrePoints(S.x, S.y, E.x, E.y, s, tx, ty) / 2;
+        const double phi = common::ArcMiddleTurn(S.x, S.y, E.x, E.y, s);
         const double psi = nearIsEnd ? theta - kPi - phi : theta + phi;
         fA = {nA.x + Lc * std::cos(psi), nA.y + Lc * std::sin(psi)};
         fB = {nB.x + Lc * std::cos(psi), nB.y + Lc * std::sin(psi)};

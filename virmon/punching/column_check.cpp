@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "common/geometry/line_foot.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
@@ -12,6 +11,7 @@
 #include "common/helpers/work_polygon.h"
 #include "common/helpers/lang_text.h"
 #include "engineering/design/section_design_state.h"
+#include "engineering/punching/critical_section.h"
 #include "engineering/punching/punching_case_forces.h"
 #include "model/geometry/column_outline.h"
 #include "model/geometry/model_fields.h"
@@ -28,7 +28,6 @@
 #include "virmon/punching/beam_cut.h"
 #include "virmon/punching/column_fields.h"
 #include "virmon/punching/column_sheet.h"
-#include "virmon/punching/perimeter_model.h"
 #include "virmon/punching/perimeter_tables.h"
 #include "virmon/punching/slab_lookup.h"
 #include "virmon/punching/slab_tagging.h"
@@ -53,7 +52,6 @@ using KR = model::BeamRebarRecord;
 using VM = model::VerticalMemberRecord;
 using VR = model::VerticalRebarRecord;
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kDegPerRad = 57.2957795130823;
 
 double SlabThickness(std::int32_t slab) {
@@ -379,139 +377,37 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
         }
     }
 
-    // Critical section: the outline moved out by d/2.
+    // Critical section: the outline moved out by d/2, its convex hull and
+    // the hull sides that count.
     const std::int32_t n = p.Count;
-    const std::int32_t last = n - 1;
     if (n < 4) return;
     PerimeterToWork();
     float a0 = 0, a1v = 0, a2v = 0, a3v = 0;
     common::PolygonAreaCentroid(a0, a1v, a2v, a3v);
-    const double winding = PerimeterWindingSign();
-    std::vector<double> PX(static_cast<std::size_t>(n) + 2), PY(static_cast<std::size_t>(n) + 2);
-    for (std::int32_t i = 1; i <= last; ++i) {
+    engineering::PunchingOutline o;
+    o.Resize(n);
+    for (std::int32_t i = 0; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const auto prev = static_cast<std::size_t>(i == 1 ? last : i - 1);
-        const auto next = static_cast<std::size_t>(i == last ? 1 : i + 1);
-        const double b1 = common::VectorAngle(p.X[k], p.X[prev], p.Y[k], p.Y[prev]);
-        double b2 = common::VectorAngle(p.X[k], p.X[next], p.Y[k], p.Y[next]);
-        if (b2 < b1) b2 += kTwoPi;
-        const double a = b1 + (b2 - b1) / 2;
-        double t = std::sin(b2 - b1) != 0 ? -std::fabs(0.5 * d / std::sin((b2 - b1) / 2)) : -0.5 * d;
-        t *= winding;
-        PX[k] = p.X[k] + t * std::cos(a);
-        PY[k] = p.Y[k] + t * std::sin(a);
-        if (t != 0) {
-            bool found = PointInStoreySlab(storey, X0 + PX[k] / 100, Y0 + PY[k] / 100) != 0;
-            if (found)
-                found = PointInStoreySlab(storey, X0 + (p.X[k] - 2 * h * std::cos(a)) / 100,
-                                          Y0 + (p.Y[k] - 2 * h * std::sin(a)) / 100) != 0;
-            if (!found) p.Depth[k] = 0;
-        }
+        o.X[k] = p.X[k], o.Y[k] = p.Y[k], o.Thickness[k] = p.Depth[k];
+        o.VertexMark[k] = p.SlabTag[k][1], o.EdgeMark[k] = p.SlabTag[k][2], o.BeamSideFlag[k] = p.CutFlag[k];
     }
-    auto close = [&] {
-        PX[0] = PX[static_cast<std::size_t>(last)], PY[0] = PY[static_cast<std::size_t>(last)];
-        PX[static_cast<std::size_t>(n)] = PX[1], PY[static_cast<std::size_t>(n)] = PY[1];
-        PX[static_cast<std::size_t>(n) + 1] = PX[2], PY[static_cast<std::size_t>(n) + 1] = PY[2];
-        p.Depth[0] = p.Depth[static_cast<std::size_t>(last)];
-        p.Depth[static_cast<std::size_t>(n)] = p.Depth[1];
-        p.Depth[static_cast<std::size_t>(n) + 1] = p.Depth[2];
-    };
-    close();
-    for (std::int32_t j = 1; j <= last; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        if (p.Depth[k] != 0) continue;
-        const bool before = p.Depth[k - 1] > 0, after = p.Depth[k + 1] > 0;
-        if (before && after) {
-            p.Depth[k] = p.Depth[k - 1];
-        } else if (before) {
-            double x = p.X[k], y = p.Y[k];
-            common::ProjectPointOnLine(PX[k - 1], PY[k - 1], PX[k], PY[k], x, y);
-            PX[k] = x, PY[k] = y;
-        } else if (after) {
-            double x = p.X[k], y = p.Y[k];
-            common::ProjectPointOnLine(PX[k], PY[k], PX[k + 1], PY[k + 1], x, y);
-            PX[k] = x, PY[k] = y;
-        } else {
-            PX[k] = p.X[k], PY[k] = p.Y[k];
-            p.SlabTag[k][2] = 0;
-            p.SlabTag[j == 1 ? static_cast<std::size_t>(last) : k - 1][2] = 0;
-        }
-        close();
-    }
-    close();
-    p.SlabTag[static_cast<std::size_t>(n)][2] = p.SlabTag[1][2];
-    p.SlabTag[0][2] = p.SlabTag[static_cast<std::size_t>(last)][2];
-    double Ap = 0;
-    for (std::int32_t i = 1; i <= last; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        Ap += (PX[k] * PY[k + 1] - PX[k + 1] * PY[k]) / 2;
-    }
-    st.Ap = Ap;
-    st.OffsetX.assign(PX.begin(), PX.begin() + n + 1);
-    st.OffsetY.assign(PY.begin(), PY.begin() + n + 1);
-
-    // Convex reduction: points 1..count with their source vertices, the
-    // last repeating the first.
-    std::vector<double> RX{0}, RY{0};
-    std::vector<std::int32_t> src{0};
-    for (std::int32_t i = 1; i <= last; ++i)
-        RX.push_back(PX[static_cast<std::size_t>(i)]), RY.push_back(PY[static_cast<std::size_t>(i)]), src.push_back(i);
-    RX.push_back(RX[1]), RY.push_back(RY[1]), src.push_back(src[1]);
-    for (bool dropped = true; dropped;) {
-        dropped = false;
-        const std::int32_t count = static_cast<std::int32_t>(src.size()) - 1;
-        if (count < 4) break;
-        std::vector<double> NX{0}, NY{0};
-        std::vector<std::int32_t> ns{0};
-        for (std::int32_t k = 1; k < count; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            const auto u = static_cast<std::size_t>(src[i]);
-            const bool keep = PerimeterVertexKept(k, count, RX, RY) == 1 ||
-                              (p.SlabTag[u][1] >= 1 && p.CutFlag[u] > 0) || p.Depth[u] == 0 || kind == 2;
-            if (keep) NX.push_back(RX[i]), NY.push_back(RY[i]), ns.push_back(src[i]);
-            else dropped = true;
-        }
-        if (ns.size() < 2) break;
-        NX.push_back(NX[1]), NY.push_back(NY[1]), ns.push_back(ns[1]);
-        RX = std::move(NX), RY = std::move(NY), src = std::move(ns);
-    }
-    // Segments.
-    std::vector<double> edgeLength(static_cast<std::size_t>(n) + 1, 0);
-    for (std::int32_t i = 1; i <= last; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        edgeLength[k] = common::Hypot(p.X[k + 1] - p.X[k], p.Y[k + 1] - p.Y[k]);
-    }
-    const double f = opt.PerimeterFactorSwitch != 0 ? 3 : 2;
-    const std::int32_t rn = static_cast<std::int32_t>(src.size()) - 1;  // closed count of the reduced list
-    std::vector<engineering::CriticalSegment> segs;
+    engineering::CriticalSectionRules rules;
+    rules.d = d, rules.h = h, rules.OrientationSign = PerimeterWindingSign();
+    rules.SideFactor = opt.PerimeterFactorSwitch != 0 ? 3 : 2;
+    rules.PanelEndCount = PanelEndCount(column);
     const std::int32_t direction = col.Get(VM::WallDirection);
-    for (std::int32_t M = 1; M < rn; ++M) {
-        const auto k = static_cast<std::size_t>(M);
-        const std::int32_t prevSrc = src[M == 1 ? static_cast<std::size_t>(rn - 1) : k - 1];
-        const std::int32_t nextSrc = src[k + 1];
-        const double x1 = RX[k], y1 = RY[k], x2 = RX[k + 1], y2 = RY[k + 1];
-        const double Lm = std::hypot(x2 - x1, y2 - y1);
-        const double Lp = edgeLength[static_cast<std::size_t>(prevSrc)], Ln = edgeLength[static_cast<std::size_t>(nextSrc)];
-        const double limit = f * Lp + f * Ln + d;
-        if (PanelEndCount(column) == 0 && Lm > limit && Lm > 0) {
-            const double ux = (x2 - x1) / Lm, uy = (y2 - y1) / Lm;
-            const double l1 = f * Ln + d / 2, l2 = f * Lp + d / 2;
-            segs.push_back({x1, y1, x1 + ux * l1, y1 + uy * l1, src[k]});
-            segs.push_back({x2 - ux * l2, y2 - uy * l2, x2, y2, src[k]});
-            if (direction >= 1) {
-                p.CutFlag[static_cast<std::size_t>(prevSrc)] = 1;
-                p.CutFlag[static_cast<std::size_t>(src[k])] = 1;
-                p.CutFlag[static_cast<std::size_t>(nextSrc)] = 1;
-            }
-        } else {
-            segs.push_back({x1, y1, x2, y2, src[k]});
-        }
+    rules.DirectionCode = direction;
+    rules.Circle = kind == 2;
+    const engineering::CriticalSection cs = engineering::BuildCriticalSection(
+        o, rules, [&](double x, double y) { return PointInStoreySlab(storey, X0 + x / 100, Y0 + y / 100); });
+    for (std::int32_t i = 0; i <= n + 1; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        p.Depth[k] = o.Thickness[k], p.SlabTag[k][2] = o.EdgeMark[k], p.CutFlag[k] = o.BeamSideFlag[k];
     }
-    for (const engineering::CriticalSegment& g : segs) {
-        const auto u = static_cast<std::size_t>(g.Source);
-        const auto nx = static_cast<std::size_t>(g.Source >= last ? 1 : g.Source + 1);
-        if (p.SlabTag[u][2] >= 1 || (p.CutFlag[u] > 0 && p.CutFlag[nx] > 0)) st.Segments.push_back(g);
-    }
+    st.Ap = cs.Ap;
+    st.OffsetX.assign(cs.OffsetX.begin(), cs.OffsetX.begin() + n + 1);
+    st.OffsetY.assign(cs.OffsetY.begin(), cs.OffsetY.begin() + n + 1);
+    st.Segments = cs.Kept;
     if (st.Segments.empty()) return;
 
     // Section properties.
@@ -520,7 +416,7 @@ void ColumnPunchingCheck(std::int32_t column, std::int32_t& mode) {
     sec.ColumnWidth = bx;
     sec.DirectionCode = direction;
     sec.Angle = kind == 1 ? NodeAngle(node) / kDegPerRad : 0;
-    sec.Ap = Ap;
+    sec.Ap = cs.Ap;
     if (!engineering::PunchingSectionProperties(st.Segments, d, h, sec)) {
         if (drawing) DrawColumnPunchingSheetView(st);
         return;

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
-#include "dralip/chapters/shear_punching/critical_perimeter.h"
+#include "engineering/punching/critical_section.h"
 
 namespace dralip::shear_punching {
+
+using engineering::PunchingOutline;
 
 struct BeamStubInput {
     // Corners of the beam record (m): A and B at its start end, C and D at

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -25,7 +26,6 @@
 #include "dralip/chapters/shear_punching/beam_stub.h"
 #include "dralip/chapters/shear_punching/column_punching_admission.h"
 #include "dralip/chapters/shear_punching/column_punching_check.h"
-#include "dralip/chapters/shear_punching/critical_perimeter.h"
 #include "dralip/chapters/shear_punching/perimeter_slabs.h"
 #include "dralip/chapters/shear_punching/punching_slab_lookup.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
@@ -36,8 +36,8 @@
 #include "dralip/engine/page_primitives.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
-#include "dralip/plan/arc_tangent.h"
 #include "dralip/plan/column_outline_points.h"
+#include "engineering/punching/critical_section.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -469,12 +469,12 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
             if (e.V16 != 0) {
                 const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
                 const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-                double rise = e.V16 / 1000.0, bx = 0, by = 0;
+                double rise = e.V16 / 1000.0;
                 if (e.LineAxis < 2000) rise = -rise;
                 in.Curved = true;
                 in.ChordAngle = common::VectorAngle(x1, x2, y1, y2);
                 in.ChordLength = common::Hypot(x2 - x1, y2 - y1);
-                in.Turn = ArcTangentPoint(x1, y1, x2, y2, rise, bx, by) / 2;
+                in.Turn = common::ArcMiddleTurn(x1, y1, x2, y2, rise);
             }
             if (!AddBeamStubToOutline(o, in)) {
                 TooManyPoints(title);
@@ -506,14 +506,14 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
     k.top = Engine.LineY + 3;
 
     // The critical perimeter, its hull and segments.
-    CriticalSectionRules rules;
+    engineering::CriticalSectionRules rules;
     rules.d = d, rules.h = h, rules.OrientationSign = sign;
     rules.SideFactor = opt.Ts500Edition != 0 ? 3 : 2;
-    rules.WallJoinCount = model::PanelEndCountOf(column);
-    rules.WallDirections = col.Get(VM::WallDirection);
+    rules.PanelEndCount = model::PanelEndCountOf(column);
+    rules.DirectionCode = col.Get(VM::WallDirection);
     rules.Circle = kind == 2;
     if (OutlineReach(o, d) / 100 + 0.3 > lookup.radius) lookup.radius = 0;  // beyond the near list: the whole one
-    const CriticalSection cs = BuildCriticalSection(
+    const engineering::CriticalSection cs = engineering::BuildCriticalSection(
         o, rules, [&](double x, double y) { return slabAt(x / 100 + cx, y / 100 + cy); });
     const std::int32_t n = o.Count;
     const auto page = [&](const engineering::CriticalSegment& g, double& x1, double& y1, double& x2, double& y2) {

@@ -11,9 +11,11 @@
 #include <span>
 #include <vector>
 
-#include "dralip/chapters/shear_punching/critical_perimeter.h"
+#include "engineering/punching/critical_section.h"
 
 namespace dralip::shear_punching {
+
+using engineering::PunchingOutline;
 
 // Corners C1..C4 (m); C5 = C1.
 struct MemberQuad {

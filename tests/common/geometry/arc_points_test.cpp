@@ -110,4 +110,32 @@ TEST_F(ArcPointsTest, ReversedChordStillStartsAtP1) {
     EXPECT_NEAR(ArcLists.ArcY[9], -2, 1e-5);  // left of the direction 10 -> 0 is down
 }
 
+// The turn from the chord towards the arc's middle point: for a rise of
+// 0.4 over a chord of 8 the middle point lies 0.4 beside the chord's
+// middle, 4 along it, so the turn is atan(0.4 / 4) = atan(0.1), to the left
+// of the chord for a positive rise. The end tangents' angle lies a whole
+// turn away for an arc to the right of a chord along +x, or to the left of
+// one just below +x: the turn stays small there too. The directions are
+// single-precision angles: the turns agree to 1e-6.
+TEST_F(ArcPointsTest, TheMiddleTurnIsHalfTheEndTangentsTurnFromTheChord) {
+    const double t = std::atan(0.1);
+    const double dy = 8 * std::sin(-0.05), dx = 8 * std::cos(-0.05);
+    const struct {
+        double x2, y2, rise, want;
+    } cases[] = {
+        {8, 0, 0.4, t},
+        {8, 0, -0.4, -t},
+        {-8, 0, 0.4, t},
+        {-8, 0, -0.4, -t},
+        {dx, dy, 0.4, t},
+        {dx, -dy, -0.4, -t},
+        {8, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double rise = c.rise;
+        EXPECT_NEAR(common::ArcMiddleTurn(0, 0, c.x2, c.y2, rise), c.want, 1e-6)
+            << "chord to (" << c.x2 << ", " << c.y2 << "), rise " << c.rise;
+    }
+}
+
 }  // namespace

@@ -204,4 +204,65 @@ TEST_F(BeamCut, NoCrossingLeavesTheOutline) {
     Expect(square, "beam 0");
 }
 
+// A curved beam along y = 0 from x = 0 to x = 8 m, its middle 0.4 m off
+// the chord: the far side points lie one chord length (800 cm) from the
+// near ones on the lines towards the arc's middle point, whose slope is
+// 0.4 / 4 = 0.1 (cos = 1/sqrt(1.01) = 0.995037, sin = 0.0995037), to +y for
+// a positive rise and to -y for a negative one (the beam's axis is of the
+// second family: the rise keeps its sign). Both side lines then cross the
+// right edge x = 20 at y = +-15 + 15 x (+-0.1); the side from (5, -15) is
+// side A, nearer the edge's start. The stub end lies 100 cm along the
+// middle line from (5, 0): (104.5037, +-9.9504); its foot on side A, and
+// that foot's foot on side B, are the stub's far corners: for the rise
+// +0.4, t = 99.5037 x 0.995037 + 24.9504 x 0.0995037 = 101.4926 along side
+// A gives (105.989, -4.901), then t = 98.5075 along side B (103.019,
+// 24.802); the rise -0.4 mirrors them. A chord pointing along +x with the
+// arc to its right turns the end tangent below the chord: the far points
+// lie below the near ones, not behind the column.
+TEST_F(BeamCut, ACurvedBeamRunsItsFacesTowardsTheMiddleOfItsArc) {
+    const struct {
+        std::int16_t rise;  // mm
+        Outline want;
+        double farAy, farBy;  // m: the far side points in the record buffer
+    } cases[] = {
+        {400,
+         {{-20, -20, 25, 0},
+          {20, -20, 25, 0},
+          {20, -13.5, 25, 0},
+          {105.989, -4.901, 0, 1},
+          {103.019, 24.802, 0, 1},
+          {20, 16.5, 25, 0},
+          {20, 20, 25, 0},
+          {-20, 20, 25, 0},
+          {-20, -20, 25, 0}},
+         0.15 + 0.796030,
+         -0.15 + 0.796030},
+        {-400,
+         {{-20, -20, 25, 0},
+          {20, -20, 25, 0},
+          {20, -16.5, 25, 0},
+          {103.019, -24.802, 0, 1},
+          {105.989, 4.901, 0, 1},
+          {20, 13.5, 25, 0},
+          {20, 20, 25, 0},
+          {-20, 20, 25, 0},
+          {-20, -20, 25, 0}},
+         0.15 - 0.796030,
+         -0.15 - 0.796030},
+    };
+    for (const auto& c : cases) {
+        Square();
+        Beam(1001, 1002, 0.05, 8.05, 0.15, -0.15, true);
+        Model.BeamTable[1].V16 = c.rise;
+        virmon::CutPerimeterAtBeam(1, 1);
+        const std::string what = "rise " + std::to_string(c.rise) + " mm";
+        Expect(c.want, what);
+        const BR& r = model::WorkBuffers.Beam[1];
+        EXPECT_NEAR(r.Get(BR::OutlineStoredX3), 0.05 + 7.960298, 1e-5) << what;
+        EXPECT_NEAR(r.Get(BR::OutlineStoredY3), c.farAy, 1e-5) << what;
+        EXPECT_NEAR(r.Get(BR::OutlineStoredX4), 0.05 + 7.960298, 1e-5) << what;
+        EXPECT_NEAR(r.Get(BR::OutlineStoredY4), c.farBy, 1e-5) << what;
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "model/geometry/model_fields.h"
@@ -27,6 +28,7 @@
 #include "support/temp_folder.h"
 #include "engineering/design/section_design_state.h"
 #include "virmon/columns/live_load_factor.h"
+#include "virmon/punching/beam_cut.h"
 #include "virmon/punching/column_check.h"
 #include "virmon/punching/column_sheet.h"
 #include "virmon/punching/slab_lookup.h"
@@ -633,6 +635,63 @@ TEST_F(DemoColumnPunching, TheTs500EditionSetsTheSideLengthLimit) {
         EXPECT_NEAR(st.Section.Up, 2 * (27 + d) + 2 * longSide, 1e-3);
         EXPECT_EQ(st.Segments.size(), edition2000 ? 4u : 6u);
     }
+}
+
+
+// The demo's curved beam (the last Y beam of the top storey's last Y line,
+// 1.5 m off its chord; its axis is of the first family, so the arc lies to
+// the right of its start-to-end direction), cut at the column at its end:
+// its far side points lie one chord length from the near ones, on the lines
+// from the column end towards the arc's middle point, 1.5 m right of the
+// chord's middle. The beam record in the file keeps its own points.
+TEST_F(DemoColumnPunching, ACurvedBeamsFacesRunTowardsTheMiddleOfItsArc) {
+    Open({});
+    model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b)
+        if (m.BeamTable[b].V16 != 0) beam = b;
+    ASSERT_GT(beam, 0);
+    const model::BeamEntry& e = m.BeamTable[beam];
+    ASSERT_EQ(e.V16, 1500);
+    ASSERT_LT(e.LineAxis, 2000);
+    BR rec;
+    rt::Get(model::BeamFileNo, beam, rec);
+    std::int32_t column = 0;
+    model::VerticalMemberRecord vm;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        rt::Get(model::ColumnFileNo, c, vm);
+        if (vm.Get(model::VerticalMemberRecord::TopJoint) == rec.Get(BR::EndNode)) column = c;
+    }
+    ASSERT_GT(column, 0);
+    const std::int32_t divisor = m.ColumnDivisor;
+    const std::int32_t node = m.ColumnTable[column].Number % divisor;
+    model::WorkBuffers.Vertical[0] = vm;
+    virmon::Perimeter = virmon::PunchingPerimeterState{};
+    const double square[][2] = {{-20, -20}, {20, -20}, {20, 20}, {-20, 20}, {-20, -20}};
+    virmon::Perimeter.Count = 5;
+    for (std::size_t k = 0; k < 5; ++k) {
+        virmon::Perimeter.X[k + 1] = square[k][0], virmon::Perimeter.Y[k + 1] = square[k][1];
+        virmon::Perimeter.Depth[k + 1] = 25;
+    }
+    virmon::CutPerimeterAtBeam(node, beam);
+
+    const double sx = common::AxisCrossX(e.LineAxis, e.StartAxis), sy = common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double ex = common::AxisCrossX(e.LineAxis, e.EndAxis), ey = common::AxisCrossY(e.LineAxis, e.EndAxis);
+    const double Lc = std::hypot(ex - sx, ey - sy);
+    ASSERT_GT(Lc, 3);
+    const double ux = (ex - sx) / Lc, uy = (ey - sy) / Lc;
+    const double mx = (sx + ex) / 2 + 1.5 * uy, my = (sy + ey) / 2 - 1.5 * ux;  // the arc's middle
+    const double wl = std::hypot(mx - ex, my - ey), wx = (mx - ex) / wl, wy = (my - ey) / wl;
+    const BR& cut = model::WorkBuffers.Beam[1];
+    // The column stands at the beam's end: the end points are the near ones.
+    EXPECT_NEAR(cut.Get(BR::OutlineStoredX1), rec.Get(BR::OutlineStoredX3) + Lc * wx, 1e-4);
+    EXPECT_NEAR(cut.Get(BR::OutlineStoredY1), rec.Get(BR::OutlineStoredY3) + Lc * wy, 1e-4);
+    EXPECT_NEAR(cut.Get(BR::OutlineStoredX2), rec.Get(BR::OutlineStoredX4) + Lc * wx, 1e-4);
+    EXPECT_NEAR(cut.Get(BR::OutlineStoredY2), rec.Get(BR::OutlineStoredY4) + Lc * wy, 1e-4);
+    BR stored;
+    rt::Get(model::BeamFileNo, beam, stored);
+    EXPECT_EQ(stored.Get(BR::OutlineStoredX1), rec.Get(BR::OutlineStoredX1));
+    EXPECT_EQ(stored.Get(BR::OutlineStoredY2), rec.Get(BR::OutlineStoredY2));
 }
 
 }  // namespace

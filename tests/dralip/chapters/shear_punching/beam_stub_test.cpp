@@ -1,12 +1,14 @@
 // The column outline let out along a beam: a 25 cm beam into the middle of
 // a face of a 40 x 40 column (the stub at twice its height, at most half its
 // centre line, half the line of a wall panel; the thickness of the new face
-// points), a beam that ends at the column, and one that does not reach it.
+// points), a beam that ends at the column, one that does not reach it, and a
+// curved beam whose faces run towards the middle of its arc.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "dralip/chapters/shear_punching/beam_stub.h"
 
 namespace dralip::test {
@@ -97,6 +99,47 @@ TEST(BeamStubTest, ABeamWiderThanTheFaceRunsOutAlongItsLine) {
     for (int i = 1; i <= 9; ++i) {
         EXPECT_NEAR(o.X[i], want[i - 1].first, 1e-3) << i;
         EXPECT_NEAR(o.Y[i], want[i - 1].second, 1e-3) << i;
+    }
+}
+
+// A curved beam along y = 0 from the column point to x = 8 m, its middle
+// 0.4 m off the chord (the beam cut of the viewer worked out the same
+// outline by hand): its faces, 30 cm apart, run from the near corners
+// towards the arc's middle point (slope 0.4 / 4 = 0.1, up for a positive
+// rise, down for a negative one) and cross the face x = 20 at y = +-15 +
+// 15 x (+-0.1); the stub end 100 cm along the middle line gives the far
+// corners (105.989, -4.901) and (103.019, 24.802), mirrored for the
+// negative rise. An arc right of its chord turns the faces below it, not
+// back through the column.
+TEST(BeamStubTest, ACurvedBeamRunsItsFacesTowardsTheMiddleOfItsArc) {
+    const struct {
+        double rise;
+        std::vector<std::pair<double, double>> want;
+    } cases[] = {
+        {0.4,
+         {{-20, -20}, {20, -20}, {20, -13.5}, {105.989, -4.901}, {103.019, 24.802}, {20, 16.5}, {20, 20}, {-20, 20},
+          {-20, -20}}},
+        {-0.4,
+         {{-20, -20}, {20, -20}, {20, -16.5}, {103.019, -24.802}, {105.989, 4.901}, {20, 13.5}, {20, 20}, {-20, 20},
+          {-20, -20}}},
+    };
+    for (const auto& c : cases) {
+        PunchingOutline o = Square();
+        BeamStubInput b;
+        b.Ax = 0.05, b.Ay = 0.15, b.Bx = 0.05, b.By = -0.15;
+        b.Cx = 8.05, b.Cy = 0.15, b.Dx = 8.05, b.Dy = -0.15;
+        b.StartsHere = true;
+        b.Height = 50;
+        double rise = c.rise;
+        b.Curved = true;
+        b.ChordAngle = 0, b.ChordLength = 8;
+        b.Turn = common::ArcMiddleTurn(0, 0, 8, 0, rise);
+        ASSERT_TRUE(AddBeamStubToOutline(o, b));
+        ASSERT_EQ(o.Count, 9) << c.rise;
+        for (int i = 1; i <= 9; ++i) {
+            EXPECT_NEAR(o.X[i], c.want[static_cast<std::size_t>(i - 1)].first, 1e-2) << c.rise << " point " << i;
+            EXPECT_NEAR(o.Y[i], c.want[static_cast<std::size_t>(i - 1)].second, 1e-2) << c.rise << " point " << i;
+        }
     }
 }
 

@@ -1,20 +1,21 @@
 // The critical section of a column from its outline: an interior square
 // column (hand-worked Up, Ex, Ey, Ix = Iy), a long rectangle whose long
-// sides count near their ends only under the older side factor, a point in
-// line that the hull drops, and an edge column whose outer side lies on a
-// free slab edge.
+// sides count near their ends only under the older side factor (and keep
+// the pieces along a free edge when the column has a wall direction), a
+// point in line that the hull drops, and an edge column whose outer side
+// lies on a free slab edge. The viewer's punching check and the printed
+// chapter build their sections with it.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "dralip/chapters/shear_punching/critical_perimeter.h"
+#include "engineering/punching/critical_section.h"
 
-namespace dralip::test {
+namespace engineering::test {
 namespace {
 
-using namespace dralip::shear_punching;
 
 // A counter-clockwise outline through the given points, closed, with the
 // thickness h at every vertex and every edge marked as facing slab.
@@ -44,7 +45,7 @@ CriticalSectionRules Rules(int factor = 2) {
 const auto Everywhere = [](double, double) { return 1; };
 
 // Directions are single-precision angles: points agree to 1e-4 cm.
-TEST(CriticalPerimeterTest, InteriorSquareColumn) {
+TEST(CriticalSectionTest, InteriorSquareColumn) {
     PunchingOutline o = Outline({{-20, -20}, {20, -20}, {20, 20}, {-20, 20}}, 25);
     const CriticalSection cs = BuildCriticalSection(o, Rules(), Everywhere);
     EXPECT_EQ(cs.HullCount, 4);
@@ -63,7 +64,7 @@ TEST(CriticalPerimeterTest, InteriorSquareColumn) {
     EXPECT_NEAR(s.Ix, 2 * own + 2 * 60 * 20 * 900.0, 0.1);
 }
 
-TEST(CriticalPerimeterTest, LongSidesCountNearTheirEnds) {
+TEST(CriticalSectionTest, LongSidesCountNearTheirEnds) {
     struct Case {
         int factor;
         std::size_t segments;
@@ -78,18 +79,41 @@ TEST(CriticalPerimeterTest, LongSidesCountNearTheirEnds) {
     // A column with wall joints keeps its sides whole.
     PunchingOutline o = Outline({{-15, -75}, {15, -75}, {15, 75}, {-15, 75}}, 25);
     CriticalSectionRules r = Rules(2);
-    r.WallJoinCount = 1;
+    r.PanelEndCount = 1;
     EXPECT_NEAR(Up(BuildCriticalSection(o, r, Everywhere)), 440, 1e-4);
 }
 
-TEST(CriticalPerimeterTest, APointInLineLeavesTheHull) {
+// The same 30 x 150 outline with no slab along its face at +x: the two
+// pieces of that long side (70 cm each) lie along a free edge and drop out,
+// Up = 50 + 50 + 2 x 70 = 240, unless the column has a wall direction: then
+// the ends of every cut side count as beam sides, and the pieces along the
+// free edge stay (Up = 380).
+TEST(CriticalSectionTest, AWallDirectionKeepsTheCutPiecesAlongAFreeEdge) {
+    struct Case {
+        std::int32_t direction;
+        std::size_t kept, dropped;
+        double up;
+    };
+    for (const Case c : {Case{0, 4, 2, 240}, Case{1, 6, 0, 380}, Case{2, 6, 0, 380}}) {
+        PunchingOutline o = Outline({{-15, -75}, {15, -75}, {15, 75}, {-15, 75}}, 25);
+        o.EdgeMark[2] = 0;
+        CriticalSectionRules r = Rules(2);
+        r.DirectionCode = c.direction;
+        const CriticalSection cs = BuildCriticalSection(o, r, Everywhere);
+        EXPECT_EQ(cs.Kept.size(), c.kept) << c.direction;
+        EXPECT_EQ(cs.Dropped.size(), c.dropped) << c.direction;
+        EXPECT_NEAR(Up(cs), c.up, 1e-4) << c.direction;
+    }
+}
+
+TEST(CriticalSectionTest, APointInLineLeavesTheHull) {
     PunchingOutline o = Outline({{-20, -20}, {0, -20}, {20, -20}, {20, 20}, {-20, 20}}, 25);
     const CriticalSection cs = BuildCriticalSection(o, Rules(), Everywhere);
     EXPECT_EQ(cs.HullCount, 4);
     EXPECT_NEAR(Up(cs), 240, 1e-4);
 }
 
-TEST(CriticalPerimeterTest, EdgeColumnDropsItsFreeEdge) {
+TEST(CriticalSectionTest, EdgeColumnDropsItsFreeEdge) {
     PunchingOutline o = Outline({{-20, -20}, {20, -20}, {20, 20}, {-20, 20}}, 25);
     o.EdgeMark[2] = 0;  // the face at the largest x has no slab
     const auto slab = [](double x, double) { return x > 20 ? 0 : 1; };
@@ -104,4 +128,4 @@ TEST(CriticalPerimeterTest, EdgeColumnDropsItsFreeEdge) {
 }
 
 }  // namespace
-}  // namespace dralip::test
+}  // namespace engineering::test

@@ -1,12 +1,12 @@
-#include "dralip/chapters/shear_punching/critical_perimeter.h"
+#include "engineering/punching/critical_section.h"
 
 #include <cmath>
 
 #include "common/geometry/line_foot.h"
 #include "common/helpers/axis_geometry.h"
-#include "dralip/chapters/shear_punching/footing_punching.h"
+#include "engineering/punching/perimeter_vertex.h"
 
-namespace dralip::shear_punching {
+namespace engineering {
 
 namespace {
 constexpr double Pi = 3.14159265358979;
@@ -23,6 +23,7 @@ CriticalSection BuildCriticalSection(PunchingOutline& o, const CriticalSectionRu
     CriticalSection cs;
     const std::int32_t n = o.Count;
     if (n < 3) return cs;
+    if (o.X.size() < I(n) + 2) o.Resize(n);
     std::vector<double> px(I(n) + 2), py(I(n) + 2);
     std::vector<double>& T = o.Thickness;
     // The perimeter vertices at d/2 outside the outline, mitred at the corners.
@@ -36,6 +37,8 @@ CriticalSection BuildCriticalSection(PunchingOutline& o, const CriticalSectionRu
         dist *= r.OrientationSign;
         px[I(i)] = o.X[I(i)] + std::cos(b) * dist;
         py[I(i)] = o.Y[I(i)] + std::sin(b) * dist;
+        // A vertex whose perimeter point, or the slab 2h inside it, has no
+        // slab is where the slab ends.
         if (std::fabs(dist) > 0) {
             bool slab = slabAt(px[I(i)], py[I(i)]) > 0;
             if (slab) slab = slabAt(o.X[I(i)] - 2 * r.h * std::cos(b), o.Y[I(i)] - 2 * r.h * std::sin(b)) > 0;
@@ -45,9 +48,13 @@ CriticalSection BuildCriticalSection(PunchingOutline& o, const CriticalSectionRu
     const auto copies = [&] {
         px[0] = px[I(n - 1)], py[0] = py[I(n - 1)], T[0] = T[I(n - 1)];
         px[I(n)] = px[1], py[I(n)] = py[1], T[I(n)] = T[1];
+        px[I(n) + 1] = px[2], py[I(n) + 1] = py[2], T[I(n) + 1] = T[2];
     };
     copies();
-    // Vertices where the slab ends.
+    // Vertices where the slab ends: between two carried neighbours the
+    // vertex counts as carried; beside one, its perimeter point comes onto
+    // the perpendicular from the vertex; beside none, onto the vertex, and
+    // its two edges lose their slab.
     for (std::int32_t i = 1; i <= n - 1; ++i) {
         if (T[I(i)] != 0) continue;
         const bool before = T[I(i - 1)] > 0, after = T[I(i + 1)] > 0;
@@ -67,12 +74,16 @@ CriticalSection BuildCriticalSection(PunchingOutline& o, const CriticalSectionRu
         }
     }
     copies();
-    for (std::int32_t i = 1; i <= n - 1; ++i)
-        cs.Ap += (py[I(i + 1)] * px[I(i)] - py[I(i)] * px[I(i + 1)]) / 2;
+    o.EdgeMark[I(n)] = o.EdgeMark[1];
+    o.EdgeMark[0] = o.EdgeMark[I(n - 1)];
+    cs.OffsetX = px, cs.OffsetY = py;
+    for (std::int32_t i = 1; i <= n - 1; ++i) cs.Ap += (py[I(i + 1)] * px[I(i)] - py[I(i)] * px[I(i + 1)]) / 2;
     std::vector<double> lside(I(n) + 2);
-    for (std::int32_t i = 1; i <= n - 1; ++i) lside[I(i)] = std::hypot(o.X[I(i + 1)] - o.X[I(i)], o.Y[I(i + 1)] - o.Y[I(i)]);
+    for (std::int32_t i = 1; i <= n - 1; ++i)
+        lside[I(i)] = std::hypot(o.X[I(i + 1)] - o.X[I(i)], o.Y[I(i + 1)] - o.Y[I(i)]);
     lside[0] = lside[I(n - 1)], lside[I(n)] = lside[1];
-    // The convex hull, keeping the vertices at beam sides and slab ends.
+    // The convex hull, keeping the vertices at beam sides and slab ends;
+    // a pass that would leave fewer than three points keeps the last hull.
     std::vector<double> hx(px.begin(), px.begin() + n + 1), hy(py.begin(), py.begin() + n + 1);
     std::vector<std::int32_t> origin(I(n) + 1);
     for (std::int32_t i = 1; i <= n; ++i) origin[I(i)] = i == n ? 1 : i;
@@ -83,7 +94,7 @@ CriticalSection BuildCriticalSection(PunchingOutline& o, const CriticalSectionRu
         bool all = true;
         for (std::int32_t v = 1; v <= k - 1; ++v) {
             const std::int32_t og = origin[I(v)];
-            bool keep = VertexIsConvex(v, k, hx, hy) == 1;
+            bool keep = PerimeterVertexKept(v, k, hx, hy) == 1;
             if ((o.VertexMark[I(og)] > 0 && o.BeamSideFlag[I(og)] > 0) || T[I(og)] == 0 || r.Circle) keep = true;
             if (!keep) {
                 all = false;
@@ -110,17 +121,14 @@ CriticalSection BuildCriticalSection(PunchingOutline& o, const CriticalSectionRu
         const double E = std::hypot(x2 - x1, y2 - y1);
         const std::int32_t oe = origin[I(s + 1)], ob = origin[I(s == 1 ? H : s - 1)], os = origin[I(s)];
         const double limit = f * lside[I(oe)] + f * lside[I(ob)] + r.d;
-        if (r.WallJoinCount > 0 || limit >= E || E == 0) {
+        if (r.PanelEndCount > 0 || limit >= E || E == 0) {
             segs.push_back({x1, y1, x2, y2, os});
             continue;
         }
         const double a = (f * lside[I(oe)] + r.d / 2) / E, c = (f * lside[I(ob)] + r.d / 2) / E;
         segs.push_back({x1, y1, x1 + (x2 - x1) * a, y1 + (y2 - y1) * a, os});
         segs.push_back({x2 - (x2 - x1) * c, y2 - (y2 - y1) * c, x2, y2, os});
-        if (r.WallDirections > 0) {
-            o.BeamSideFlag[I(os)] = 1, o.BeamSideFlag[I(oe)] = 1;
-            o.BeamSideFlag[I(origin[I(s + 1)])] = 1, o.BeamSideFlag[I(ob)] = 1;
-        }
+        if (r.DirectionCode > 0) o.BeamSideFlag[I(os)] = 1, o.BeamSideFlag[I(oe)] = 1, o.BeamSideFlag[I(ob)] = 1;
     }
     // Segments along a free slab edge are set apart.
     for (const engineering::CriticalSegment& g : segs) {
@@ -131,4 +139,4 @@ CriticalSection BuildCriticalSection(PunchingOutline& o, const CriticalSectionRu
     return cs;
 }
 
-}  // namespace dralip::shear_punching
+}  // namespace engineering
