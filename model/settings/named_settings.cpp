@@ -194,7 +194,6 @@ constexpr NamedSetting Rows[] = {
     {"SlabMinFlangeDiameter", 6, "top-slab distribution bars of ribbed slabs (mm)"},
     {"SlabRibStirrupMaxSpacing", 20, "rib stirrups, slab editor (cm)"},
     {"SlabLightConcreteUnitWeight", 1.8, "panel casting load: lightweight concrete filler (t/m3)"},
-    {"SlabClayBlockUnitWeight", 1.0, "panel casting load: clay block filler (t/m3)"},
     {"SlabMinRatioPlain", 0.003, "section design and slab meshes: the minimum ratio of one-way slabs (less 0.001 for steels above 3000 kg/cm2); the detailing options chapter, slab group: least tension ratio of one-way slabs"},
     {"SlabSpanLengthDivisor", 4, "slab support extra lengths: a clear span over this"},
     {"SlabSpanOption", 0, "slab support extra lengths: above 0 both sides take the longer reach"},

@@ -117,8 +117,6 @@ void StoreyTable(ReportLines& out) {
 
 }  // namespace
 
-float DamageShareTolerance() { return std::min(static_cast<float>(model::Options.Value[31][7]), 0.02f); }
-
 int DecidePerformanceLevel(double t) {
     const CapacityRatioState& r = CapacityRatios;
     const engineering::LinearDamageShares shares{r.BeamShareLS,           r.BeamShareCP,           r.BeamShareCC,
@@ -135,7 +133,7 @@ void ReportBuildingPerformance(ReportLines& out) {
     if (r.BuildingCapacityRatio > 0)
         out.AddItem(LangText(" Bina yatay yük kapasite oranı", " Buiding horizontal loads capacity ratio") + r.BuildingCapacityRatioText);
     std::string line;
-    const float t = DamageShareTolerance();
+    const float t = model::Options.DamageShareTolerance();
     const int level = DecidePerformanceLevel(t);
     double performance = level;
     const bool brittle = r.BrittleCaseCount > 0;

@@ -10,11 +10,8 @@ namespace virmon {
 
 class ReportLines;
 
-// The share that may lie in a zone a level otherwise wants empty: the
-// seventh value of the options file's line 31 (the reader caps it at 0.02).
-float DamageShareTolerance();
-
-// The level 1..4 the shares of CapacityRatios give with the tolerance t.
+// The level 1..4 the shares of CapacityRatios give with the tolerance t
+// (the options' damage share tolerance, model::OptionsState::DamageShareTolerance).
 int DecidePerformanceLevel(double t);
 
 void ReportBuildingPerformance(ReportLines& out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
@@ -55,7 +56,7 @@ double PanelCastingLoad(std::int32_t slab) {
     const double fillerHeight = ribHeight - 0.05 - layer;
     const double fillerWeight = filler == 5   ? concrete
                                 : filler == 6 ? model::NamedSettingValue("SlabLightConcreteUnitWeight")
-                                : filler == 8 ? model::NamedSettingValue("SlabClayBlockUnitWeight")
+                                : filler == 8 ? model::LoadUse.LoadUseValueA  // the load library's clay block (t/m3)
                                               : 0;
     const double w = (ribSpacing - ribWidth) * concrete * (layer + 0.05) + concrete * ribHeight * ribWidth +
                      fillerHeight * fillerWeight * (ribSpacing - ribWidth);

@@ -57,13 +57,16 @@ void DataLine(const std::string& label, const std::string& value, const char* se
     Line(PadPrintText(label, 55) + separator + value);
 }
 
-// The masonry unit kinds of the masonry materials, the first three.
+// The masonry unit kinds of the project's masonry materials (0 to its last
+// material number; the table's rows past it are not the project's), the
+// first three.
 std::string WallKinds(bool& any) {
     const model::ProjectModel& m = model::Model;
     const common::MaterialState& mat = common::Materials;
     std::string list, text;
     int count = 0;
-    for (std::int32_t i = 0; i <= 10; ++i) {
+    const std::int32_t last = std::min<std::int32_t>(m.MaterialCount, 10);
+    for (std::int32_t i = 0; i <= last; ++i) {
         if (mat.MaterialTable[i].SteelClass != 6.0f) continue;
         const int unit = i >= 1 && i <= 5 ? static_cast<int>(rt::CInt(m.MasonryTable[i][5])) : 0;
         if (unit < 2) text = LangText("Düşey delikli tuğla", "Vertical perforated brick");

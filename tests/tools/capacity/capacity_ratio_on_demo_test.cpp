@@ -16,6 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "tools/demo/demo_project.h"
@@ -319,7 +320,7 @@ TEST_P(ToleranceOnDemo, TheDecisionTakesTheOptionsFilesTolerance) {
     demo::ReplaceOptionValues(data + "/DEMO.OPS", {{31, 7, GetParam().value}});
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
-    EXPECT_FLOAT_EQ(DamageShareTolerance(), GetParam().tolerance);
+    EXPECT_FLOAT_EQ(model::Options.DamageShareTolerance(), GetParam().tolerance);
 }
 
 // The average stress, column shear and shear wall checks follow their own

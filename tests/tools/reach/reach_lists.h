@@ -259,6 +259,10 @@ inline const std::vector<KnownFault>& KnownFaults() {
         {"option 34.9", "a change of it writes the report summary anew, but the seismic report is not told what it is; the reader sets 2 for a 0"},
         {"option 36.1", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader keeps it within 8 to 14 (10 for a 0)"},
         {"option 36.2", "a change of it redesigns the slabs, but the slab design is told no meaning for its place; the reader keeps it within 8 to 14 (10 for a 0)"},
+        // The member record preparation sets a member's node wall flag from
+        // it (walls of node kind 1, polygon columns of kind 3), but no
+        // computation, window or report is told to read that flag.
+        {"option 33.7 bit 2", "it sets the node wall flag of the member record preparation, which nothing reads"},
     };
     return list;
 }
@@ -277,8 +281,11 @@ inline const std::vector<DemoGap>& DemoGaps() {
         {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},
-        {"option 31.7", "the assessment of an existing building's capacities (at 0.01 in place of 0.02 it changes no performance level of the capacity-run variant)"},
-        {"option 33.7 bit 2", "the node walls of the member record preparation (no computation reads the node wall flag it sets)"},
+        {"option 31.7", "the performance decision of the assessment of an existing building's capacities: it bounds the shares of the storey column shear in the damage zones (a tenth of it the collapse and plastic shares), and no such share of the capacity-run variant lies between 0.01 and 0.02, where the move changes a level (one column of a storey of few columns carries more; a variant needs a column carrying between 1 and 2 % of its storey's shear)"},
+        // The time-history variant reaches it, but only in graphics of tab
+        // 0, which this test prints to text: the chapter's graphic print
+        // shows the acceleration graph move with it
+        // (TimeHistoryDemoTest.TheAccelerationGraphTakesTheOptionsTimeStep).
         {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
     };

@@ -291,9 +291,9 @@ TEST_F(BuildingPerformanceLines, TheLifeSafetyVerdictNamesAddedStoreysARetrofitO
 TEST_F(BuildingPerformanceLines, TheToleranceIsTheOptionsFilesValue) {
     SetShares({.colLS = 0.01});
     EXPECT_EQ(Lines()[1], " Significant Beam Damage ratio=%0.0<=%10 Immediate Occupancy ò");
-    EXPECT_FLOAT_EQ(DamageShareTolerance(), 0.02f);
+    EXPECT_FLOAT_EQ(model::Options.DamageShareTolerance(), 0.02f);
     model::Options.Value[31][7] = 0.005;
-    EXPECT_FLOAT_EQ(DamageShareTolerance(), 0.005f);
+    EXPECT_FLOAT_EQ(model::Options.DamageShareTolerance(), 0.005f);
     SetShares({.colLS = 0.01});
     const std::vector<std::string> v = Lines();
     EXPECT_EQ(CapacityRatios.PerformanceCode, 2);

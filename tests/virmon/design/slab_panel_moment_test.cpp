@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
 #include "virmon/design/slab_design.h"
@@ -42,6 +43,19 @@ TEST_F(PanelMomentTest, CastingLoadOfRibsToppingAndFiller) {
     // A polystyrene filler weighs nothing; its 5 cm layer is concrete.
     model::Model.FloorTable[1].V13 = 720;
     EXPECT_NEAR(virmon::PanelCastingLoad(1), (0.4 * 2.5 * 0.1 + 2.5 * 0.15 * 0.1) / 0.5, 1e-9);
+}
+
+// A clay block filler weighs what the load library gives clay blocks (the
+// slab sheets' loads take the same value): 0.8 t/m3 on the 5 cm of filler
+// above the 5 cm layer, (0.4 x 2.5 x 0.1 + 2.5 x 0.15 x 0.1 + 0.05 x 0.8 x
+// 0.4) / 0.5 = 0.307.
+TEST_F(PanelMomentTest, AClayBlockFillerWeighsTheLoadLibrarysClayBlock) {
+    model::LoadUse.LoadUseValueA = 0.8f;
+    model::Model.FloorTable[1].V13 = 820;
+    EXPECT_NEAR(virmon::PanelCastingLoad(1), 0.307, 1e-6);
+    model::LoadUse.LoadUseValueA = 0.15f;
+    EXPECT_NEAR(virmon::PanelCastingLoad(1), (0.1 + 0.0375 + 0.05 * 0.15 * 0.4) / 0.5, 1e-6);
+    model::LoadUse = model::LoadUseState{};
 }
 
 TEST_F(PanelMomentTest, ThreePropSpansOfTheWorkedSpan) {

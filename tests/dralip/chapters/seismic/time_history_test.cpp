@@ -174,5 +174,52 @@ TEST_F(HhtDemoTest, MethodLineCarriesTheOptionsAlpha) {
     EXPECT_EQ(lines[1], "Time History Analysis Options           :Hilber Hughes Taylor  (à=-0.3");
 }
 
+// The demo's time history as the start-up reads it: the combined record of
+// combination 1 (the 400 samples of 0.02 s along X, from 0 s: 8 s) is taken
+// at the time step of option 28.8 of the project's options, n = 8 / dt + 1
+// points over the graph's 170 mm: the X acceleration curve's first segment
+// ends at 20 + 170 / n mm from the zero line's start (tenths of a mm in the
+// graphic page file): 0.01 s 801 points, 202; 0.02 s 401, 204; 0.05 s 161,
+// 211.
+class TimeHistoryDemoTest : public SeismicFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.analysisMethod = 2;
+        return s;
+    }
+
+    // The x end of the first segment after the first graph's zero line.
+    static int FirstSegmentEnd(const std::string& gpr) {
+        for (std::size_t at = 0; (at = gpr.find("\r\n200,", at)) != std::string::npos; ++at) {
+            const std::size_t end = gpr.find("\r\n", at + 2);
+            if (end == std::string::npos) return -1;
+            const std::string line = gpr.substr(at + 2, end - at - 2);
+            int a = 0, b = 0, consumed = 0;
+            if (std::sscanf(line.c_str(), "200,%d,1900,%d,7,-1,10,0,0%n", &a, &b, &consumed) != 2 ||
+                consumed != static_cast<int>(line.size()))
+                continue;
+            const std::size_t next = gpr.find("\r\n", end + 2);
+            const std::string segment = gpr.substr(end + 2, next == std::string::npos ? std::string::npos : next - end - 2);
+            int x0 = 0, y0 = 0, x1 = 0;
+            if (std::sscanf(segment.c_str(), "%d,%d,%d,", &x0, &y0, &x1) != 3 || x0 != 200 || y0 != a) return -1;
+            return x1;
+        }
+        return -1;
+    }
+};
+
+TEST_F(TimeHistoryDemoTest, TheAccelerationGraphTakesTheOptionsTimeStep) {
+    ASSERT_EQ(model::Model.TimeHistoryRecords[1].SampleCount, 400);
+    ASSERT_FLOAT_EQ(model::Model.TimeHistoryRecords[1].Step, 0.02f);
+    ASSERT_DOUBLE_EQ(model::Options.TimeHistoryStep(), 0.01);  // the demo's options
+    const std::pair<double, int> cases[] = {{0.01, 202}, {0.02, 204}, {0.05, 211}};
+    for (const auto& [step, x1] : cases) {
+        model::Options.Value[28][8] = step;
+        LoadSeismicChapterValues();
+        EXPECT_EQ(FirstSegmentEnd(PrintGraphic(seismic::TimeHistoryChapter)), x1) << step;
+    }
+}
+
 }  // namespace
 }  // namespace dralip::test

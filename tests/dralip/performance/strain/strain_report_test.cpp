@@ -37,6 +37,8 @@
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "support/report_value.h"
+#include "tools/demo/demo_masonry_walls.h"
+#include "common/helpers/materials_state.h"
 
 namespace dralip::test {
 namespace {
@@ -142,6 +144,43 @@ TEST_F(StrainReportOnDemo, MasonryBuildingPrintsTheWallTypeAndNoTitle) {
     EXPECT_EQ(text.find("REBAR LAN LENGTH"), std::string::npos);
     EXPECT_EQ(text.find("STIRRUP HOOKS"), std::string::npos);
     EXPECT_NE(text.find("SOIL CLASS"), std::string::npos);
+}
+
+// The wall type line of a masonry building names the masonry materials of
+// the project, 0 to its last material number: the demo's masonry building
+// has two, its wall panels' material and the brick of its piers (material
+// 3), both of unit kind 0 (perforated brick; kind 3 is briquette), and not
+// a masonry row of the table past the project's last material (4), which
+// belongs to no project member.
+class StrainReportOnMasonry : public SlabBeamFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        demo::ParseMasonryWalls("masonry,existing", s);
+        return s;
+    }
+};
+
+TEST_F(StrainReportOnMasonry, TheWallTypeNamesOnlyTheProjectsMaterials) {
+    common::Language.EnglishFlag = 1;
+    const auto wallType = [this] {
+        return testing_support::ValueAfterLabel(PrintText([] {
+                                                    OpenStrainReport();
+                                                    PrintStrainReportBuildingData();
+                                                }),
+                                                "WALL TYPE");
+    };
+    ASSERT_NE(model::BuildingClass.MasonryClass & 2, 0);
+    ASSERT_EQ(model::Model.MaterialCount, demo::MasonryStoneClass);
+    ASSERT_EQ(common::Materials.MaterialTable[demo::MasonryBrickClass].SteelClass, 6.0f);
+    int masonry = 0;
+    for (int i = 0; i <= model::Model.MaterialCount; ++i) masonry += common::Materials.MaterialTable[i].SteelClass == 6.0f;
+    ASSERT_EQ(masonry, 2);
+    EXPECT_EQ(wallType(), "Vertical perforated brick\\Vertical perforated brick");
+    common::Materials.MaterialTable[7].SteelClass = 6.0f;
+    EXPECT_EQ(wallType(), "Vertical perforated brick\\Vertical perforated brick");
+    model::Model.MasonryTable[demo::MasonryBrickClass][5] = 3;
+    EXPECT_EQ(wallType(), "Vertical perforated brick\\Full briquette");
 }
 
 // The end sets of the demo's columns from its displacement file agree with
