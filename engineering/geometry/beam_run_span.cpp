@@ -101,7 +101,8 @@ EndValues EndOf(const Side& side, std::int32_t segment, B& walk, K& bars) {
     rt::Get(model::BeamFileNo, segment, walk);
     rt::Get(model::BeamRebarFileNo, segment, bars);
     EndValues v;
-    v.HalfSupport = (static_cast<double>(walk.Get(side.outer)) + walk.Get(side.inner)) / 2;
+    // The two offsets are summed in single precision, as the design stores them.
+    v.HalfSupport = (walk.Get(side.outer) + walk.Get(side.inner)) / 2;
     v.Inner = walk.Get(side.inner);
     v.DeadShear = walk.Get(side.ownShear, DeadCase);
     v.LiveShear = walk.Get(side.ownShear, LiveCase);
