@@ -16,12 +16,13 @@
 namespace testing_support {
 
 // `extra` are further zovdemo arguments ("--isolators" ...). False when
-// zovdemo fails; the model is then left as it was.
+// zovdemo cannot be started or fails; the model is then left as it was.
 inline bool OpenDemoProject(const TempFolder& dir, std::vector<std::string> extra = {}) {
     const std::string program = dir.File("program"), data = dir.File("data");
     std::vector<std::string> args = {"--program", program, "--data", data};
     args.insert(args.end(), extra.begin(), extra.end());
-    if (rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo", args).exitCode != 0) return false;
+    const rt::RunResult written = rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo", args);
+    if (written.status != rt::StartStatus::Started || written.exitCode != 0) return false;
     model::Paths = model::ProjectPaths{};
     model::Paths.ProgramFolder = program;
     model::Paths.DataFolder = data;

@@ -6,16 +6,13 @@
 
 #include <cstdint>
 
+#include "engineering/foundation/footing_outline.h"
+
 namespace virmon {
 
-struct FootingOutline {
-    std::int32_t Column = 0;   // carried column: entry of the column table, or of the polygon column table for node kind 3; 0 none
-    std::int32_t Node = 0;     // its node
-    double RefX = 0, RefY = 0; // m
-    double C = 0, S = 0;       // cos and -sin of the footing angle
-    double ExtentNegX = 0, ExtentPosX = 0;  // cm
-    double ExtentNegY = 0, ExtentPosY = 0;
-};
+// Column: entry of the column table, or of the polygon column table for node
+// kind 3; its group lists the further columns by their column table entry.
+using FootingOutline = engineering::FootingOutline;
 
 // Whether the layout also records the footing's levels in the model (the
 // node and column level fields, and the size a polygon column gives a

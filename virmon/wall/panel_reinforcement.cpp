@@ -9,6 +9,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/walls/panel_shear_capacity.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -397,25 +398,29 @@ std::int32_t ComputePanelReinforcement(std::int32_t panel, std::int32_t mode) {
     }
 
     // 14. Shear.
-    const double barArea = w.Dh * w.Dh * 0.00785;
     w.N2L = rt::RoundEven(2 * w.Lw);
-    w.Vs = barArea * w.N2L / w.Sh * w.Fyd / 1000;
     double Aw = webArea - openingArea;
     if (w.Material == columnMaterial[1] || w.Material == columnMaterial[3]) Aw += 100 * w.Thickness * (o1 + c1);
     if (w.Material == columnMaterial[2] || w.Material == columnMaterial[4]) Aw += 100 * w.Thickness * (c2 + o2);
+    engineering::PanelShearInputs shear;
+    shear.Area = Aw;
+    shear.Length = w.Lw;
+    shear.BarDiameter = w.Dh;
+    shear.Spacing = w.Sh;
+    shear.Fyd = w.Fyd;
+    shear.Ft = w.Ft;
+    shear.Fcd = capacityFcd;
+    shear.Fck = w.Fc;
+    shear.Aci = w.Aci;
+    shear.SqrtLimit = SdsCode();
     if (w.Aci) {
-        const double gravity = model::CodeTables.DesignDeadFactor * wall.Get(VM::AxialForce, 1) +
-                               model::CodeTables.DesignLiveFactor * wall.Get(VM::AxialForce, 2);
-        w.Vc = Aw != 0 ? 0.5376 * w.Ft * Aw / 1000 * (1 + gravity / Aw / 0.14) : 0;
-        const std::int32_t index = std::clamp(model::CodeTables.ShearFactorIndex, 0, 10);
-        w.Phi = mat.PhiFactors[index];
-        w.Vr = w.Phi * (w.Vc + w.Vs);
-        w.Vmax = 2.2 * w.Ft * Aw / 1000;
-    } else {
-        w.Vc = 0.65 * w.Ft * Aw / 1000;
-        w.Vr = w.Vc + w.Vs;
-        w.Vmax = SdsCode() ? 0.85 * 10.197 * std::sqrt(std::max(w.Fc, 0.0) / 10) * Aw / 1000 : 0.22 * capacityFcd * Aw / 1000;
+        shear.GravityAxial = model::CodeTables.DesignDeadFactor * wall.Get(VM::AxialForce, 1) +
+                             model::CodeTables.DesignLiveFactor * wall.Get(VM::AxialForce, 2);
+        w.Phi = mat.PhiFactors[std::clamp(model::CodeTables.ShearFactorIndex, 0, 10)];
+        shear.Phi = w.Phi;
     }
+    const engineering::PanelShearCapacity capacity = engineering::PanelShearCapacityOf(shear);
+    w.Vs = capacity.Vs, w.Vc = capacity.Vc, w.Vr = capacity.Vr, w.Vmax = capacity.Vmax;
     const double signedVd = PanelDesignShear(wall, w.Beam, w.FirstFamily ? 2 : 1);
     // The capacity holds for both senses: the demand is the shear's magnitude.
     w.Vd = std::fabs(signedVd);

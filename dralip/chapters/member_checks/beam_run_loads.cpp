@@ -259,7 +259,7 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
     // 1. Load factor of a slab beam.
     const double f = LoadFactor(beam, o);
     // 2. The run.
-    const BeamRunSpanValues span = BeamRunSpan(beam, 0);
+    const engineering::BeamRunSpan span = BeamRunSpan(beam, 0);
     w.First = BeamRun.RunFirstBeam;
     w.Last = BeamRun.RunLastBeam;
     if (w.First != beam) {
@@ -271,7 +271,7 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
     const model::BeamEntry& own = Entry(beam);
     w.x0 = common::AxisCrossX(own.LineAxis, Entry(w.First).StartAxis);
     w.y0 = common::AxisCrossY(own.LineAxis, Entry(w.First).StartAxis);
-    w.L = span.SpanWithSupports;
+    w.L = span.Span;
     w.dx = static_cast<float>(w.L / RunStations);
     for (int i = 1; i < RunStationSlots; ++i) w.x[static_cast<std::size_t>(i)] = static_cast<float>(i * static_cast<double>(w.dx));
     w.HaunchLeft = Entry(w.First).V10 >= 1;

@@ -30,6 +30,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/walls/panel_design_shear.h"
+#include "engineering/walls/panel_shear_capacity.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -384,28 +385,30 @@ PanelCapacityValues PanelCapacityRow(std::int32_t record) {
     // is of it) carries the shear over its reach past the crossing too.
     if (mat1.Takes(e.MaterialNumber)) Ach += t * (e16 + e20) * 100;
     if (mat2.Takes(e.MaterialNumber)) Ach += t * (e24 + e28) * 100;
-    const double phiH = swx.Get(VR::TieDiameter);
     double s = swx.Get(VR::TieSpacing);
     if (s == 0) s = DefaultSpacing;
-    const double l = std::max(a, b), Ah = phiH * phiH * 0.00785;
-    const double Vs = fywd * (std::nearbyint(2 * l) * Ah / s) / 1000;
-    double Vc = 0, Vmax = 0;
+    engineering::PanelShearInputs shear;
+    shear.Area = Ach;
+    shear.Length = std::max(a, b);
+    shear.BarDiameter = swx.Get(VR::TieDiameter);
+    shear.Spacing = s;
+    shear.Fyd = fywd;
+    shear.Ft = fctd;
+    shear.Fcd = lastDesignConcrete > 0 ? lastDesignConcrete : fcd;
+    shear.Fck = fck;
+    shear.Aci = aci;
     const int seismic = model::Options.SeismicCodeIndex();
-    const bool sqrtLimit = seismic == 6 || seismic == 8 || seismic == 9;
-    if (!aci) {
-        Vc = 0.65 * fctd * Ach / 1000;
-        Vmax = 0.22 * (lastDesignConcrete > 0 ? lastDesignConcrete : fcd) * Ach / 1000;
-        if (sqrtLimit) Vmax = 0.85 * 10.197 * std::sqrt(std::max(fck, 0.0) / 10) * Ach / 1000;
-    } else {
-        const double Nu = model::CodeTables.DesignDeadFactor * At(swl, VM::AxialForce, 0) + model::CodeTables.DesignLiveFactor * At(swl, VM::AxialForce, 1);
-        Vc = Ach > 0 ? (1 + Nu / (0.14 * Ach)) * 0.5376 * std::sqrt(std::max(fc, 0.0f)) * Ach / 1000 : 0;
-        Vmax = 2.2 * std::sqrt(std::max(fc, 0.0f)) * Ach / 1000;
+    shear.SqrtLimit = seismic == 6 || seismic == 8 || seismic == 9;
+    if (aci) {
+        shear.GravityAxial = model::CodeTables.DesignDeadFactor * At(swl, VM::AxialForce, 0) +
+                             model::CodeTables.DesignLiveFactor * At(swl, VM::AxialForce, 1);
+        shear.Phi = model::CodeTables.PhiFactors[std::clamp(model::CodeTables.ShearFactorIndex, 0, 10)];
     }
-    out.Vr = Vs + Vc;
-    if (aci) out.Vr *= model::CodeTables.PhiFactors[std::clamp(model::CodeTables.ShearFactorIndex, 0, 10)];
-    out.Vmax = Vmax;
+    const engineering::PanelShearCapacity capacity = engineering::PanelShearCapacityOf(shear);
+    out.Vr = capacity.Vr;
+    out.Vmax = capacity.Vmax;
     out.Vd = PanelDesignShear(p, firstFamily ? 2 : 1, swl);
-    out.ShearPasses = !(std::fabs(out.Vd) > out.Vr || std::fabs(out.Vd) > Vmax);
+    out.ShearPasses = engineering::PanelShearPasses(capacity, out.Vd);
     // 21. The row.
     const double mf = common::NumberText.MomentUnitFactor, ff = model::Options.ForceUnitFactor;
     std::string label = column_wall::MemberLabel(e.Number, Model.BeamDivisor) + "     ";

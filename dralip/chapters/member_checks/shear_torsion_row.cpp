@@ -92,7 +92,7 @@ struct Section {
 };
 
 void BritishRow(std::int32_t beam, ShearTorsionRow& row, Section& S) {
-    const BeamRunSpanValues span = BeamRunSpan(beam, 0);
+    const engineering::BeamRunSpan span = BeamRunSpan(beam, 0);
     const std::int32_t F = BeamRun.RunFirstBeam, E = BeamRun.RunLastBeam;
     const double LnB = std::max(span.ClearSpan, LeastBritishSpan);
     S.aL = span.StartHalfSupport;
@@ -104,10 +104,10 @@ void BritishRow(std::int32_t beam, ShearTorsionRow& row, Section& S) {
         S.Lw = LnB + S.aL + S.aR;
     }
     const double gG = In.BritishDeadFactor, gQ = In.BritishLiveFactor;
-    const double VfL = std::fabs(gG * span.StartShearG + gQ * span.StartShearQ), VsL = std::fabs(span.StartShearG + span.StartShearQ);
-    const double VfR = std::fabs(gG * span.EndShearG + gQ * span.EndShearQ), VsR = std::fabs(span.EndShearG + span.EndShearQ);
+    const double VfL = std::fabs(gG * span.StartDeadShear + gQ * span.StartLiveShear), VsL = std::fabs(span.StartDeadShear + span.StartLiveShear);
+    const double VfR = std::fabs(gG * span.EndDeadShear + gQ * span.EndLiveShear), VsR = std::fabs(span.EndDeadShear + span.EndLiveShear);
     double wf = 0, ws = 0;
-    const double Ms = span.StartMomentGQ, Me = span.EndMomentGQ;
+    const double Ms = span.StartMoment, Me = span.EndMoment;
     if (Ms >= 0 && Me > 0) {
         wf = (VfL - VfR) / S.Lw;
         ws = (VsL - VsR) / S.Lw;

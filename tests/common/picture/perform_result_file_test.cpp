@@ -185,7 +185,8 @@ protected:
     bool Write(const std::string& variant) {
         const std::vector<std::string> args = {"--program", dir.File("program"), "--data", dir.File("data"),
                                                "--perform-results", variant};
-        return rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo", args).exitCode == 0;
+        const rt::RunResult r = rt::RunAndWaitProgram(std::string(ZOV_BINARY_DIR) + "/bin/zovdemo", args);
+        return r.status == rt::StartStatus::Started && r.exitCode == 0;
     }
     std::string Base() const { return dir.File("data") + "/DEMO"; }
     void SetUp() override {

@@ -89,6 +89,7 @@ TEST_F(RepeatedRunsProjectTextTest, EveryRunWritesTheSameProjectText) {
     const std::string own = dir.File("own");
     const rt::RunResult generated = rt::RunAndWaitProgram(
         std::string(ZOV_BINARY_DIR) + "/bin/zovdemo", {"--program", own + "/program", "--data", own + "/data"});
+    ASSERT_TRUE(generated.status == rt::StartStatus::Started) << "zovdemo did not start";
     ASSERT_EQ(generated.exitCode, 0);
     const std::string ownProcess = testing_support::ReadFile(own + "/data/DEMO.ZO4");
     EXPECT_EQ(ProfileListLength(ownProcess), listed);

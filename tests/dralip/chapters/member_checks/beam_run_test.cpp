@@ -75,7 +75,7 @@ TEST_F(BeamRunTest, ALoopOfLinksEnds) {
 
 TEST_F(BeamRunTest, SpanOfTheLine) {
     const B F = Beam(24), E = Beam(26);
-    const member_checks::BeamRunSpanValues v = BeamRunSpan(25, 0);
+    const engineering::BeamRunSpan v = BeamRunSpan(25, 0);
     EXPECT_EQ(BeamRun.RunFirstBeam, 24);
     EXPECT_EQ(BeamRun.RunLastBeam, 26);
     const double t = (static_cast<double>(F.Get(B::StartSupportOuter)) + F.Get(B::StartSupportInner)) / 2;
@@ -83,16 +83,27 @@ TEST_F(BeamRunTest, SpanOfTheLine) {
     EXPECT_NEAR(v.StartHalfSupport, t, 1e-9);
     EXPECT_NEAR(v.EndHalfSupport, u, 1e-9);
     EXPECT_NEAR(v.ClearSpan, 15 - F.Get(B::StartSupportInner) - E.Get(B::EndSupportInner), 1e-5);
-    EXPECT_NEAR(v.SpanWithSupports, v.ClearSpan + t + u, 1e-9);
-    EXPECT_FLOAT_EQ(static_cast<float>(v.StartShearG), F.Get(B::LeftShear, 1));
-    EXPECT_FLOAT_EQ(static_cast<float>(v.EndShearQ), E.Get(B::RightShear, 2));
-    EXPECT_NEAR(v.StartMomentGQ, static_cast<double>(F.Get(B::LeftMoment, 1)) + F.Get(B::LeftMoment, 2), 1e-9);
+    EXPECT_NEAR(v.Span, v.ClearSpan + t + u, 1e-9);
+    EXPECT_FLOAT_EQ(static_cast<float>(v.StartDeadShear), F.Get(B::LeftShear, 1));
+    EXPECT_FLOAT_EQ(static_cast<float>(v.EndLiveShear), E.Get(B::RightShear, 2));
+    EXPECT_NEAR(v.StartMoment, static_cast<double>(F.Get(B::LeftMoment, 1)) + F.Get(B::LeftMoment, 2), 1e-9);
     double seismic = 0;
     for (int c = 9; c <= 16; ++c) seismic = std::max(seismic, std::fabs(static_cast<double>(E.Get(B::RightShear, c))));
     EXPECT_NEAR(v.EndSeismicShear, seismic, 1e-9);
     K bars;
     rt::Get(model::BeamRebarFileNo, 24, bars);
-    EXPECT_NEAR(v.StartFaceMoment, std::fabs(static_cast<double>(bars.Get(K::MaxMomentTopLeft))) - bars.Get(K::CorrectedMomentTopLeft), 1e-9);
+    EXPECT_NEAR(v.StartFaceMoment, std::fabs(static_cast<double>(bars.Get(K::MaxMomentTopLeft))) - std::fabs(bars.Get(K::CorrectedMomentTopLeft)), 1e-9);
+}
+
+// The face deduction of the run's first segment is a magnitude, whatever
+// its sign in the record: |−12| − |−1.5| = 10.5, as on screen.
+TEST_F(BeamRunTest, FaceMomentTakesTheDeductionAsAMagnitude) {
+    K bars;
+    rt::Get(model::BeamRebarFileNo, 24, bars);
+    bars.Set(K::MaxMomentTopLeft, -12.0f);
+    bars.Set(K::CorrectedMomentTopLeft, -1.5f);
+    rt::Put(model::BeamRebarFileNo, 24, bars);
+    EXPECT_DOUBLE_EQ(BeamRunSpan(25, 0).StartFaceMoment, 10.5);
 }
 
 // The largest value along the run and where it lies: 2 m into the middle
@@ -103,9 +114,9 @@ TEST_F(BeamRunTest, LargestValueAndItsPlace) {
         r.Set(B::SpanMoment, 500.0f);
         r.Set(B::SpanMomentPosition, 2.0f);
     });
-    const member_checks::BeamRunSpanValues v = BeamRunSpan(24, 0);
-    EXPECT_GE(v.LargestValue, 500);
-    EXPECT_NEAR(v.LargestValueAt, 7 - v.StartHalfSupport, 1e-5);
+    const engineering::BeamRunSpan v = BeamRunSpan(24, 0);
+    EXPECT_GE(v.Largest, 500);
+    EXPECT_NEAR(v.LargestAt, 7 - v.StartHalfSupport, 1e-5);
 }
 
 struct ModeCase {

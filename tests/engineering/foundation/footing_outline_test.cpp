@@ -1,0 +1,182 @@
+// The single footing layout on hand-built nodes and columns, under the
+// viewer's and the printer's rules: where each puts the reference point,
+// which further columns it takes onto the footing and how far the group
+// reaches, with the values worked out by hand.
+
+#include "engineering/foundation/footing_outline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "common/geometry/work_polygon.h"
+#include "common/helpers/axis_state.h"
+#include "model/geometry/model_fields.h"
+#include "model/geometry/model_supplement.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/foundation_fields.h"
+#include "model/project/project_model.h"
+
+namespace engineering {
+namespace {
+
+using namespace model::sheetfields;
+using namespace model::foundationfields;
+
+// Node j stands on X axis j (x as its table gives it) and the Y axis y = 0
+// (Y axis 1) or y = -1 (Y axis 2). Column 1 (40 x 40, storey 1) stands on
+// node 1 at (0, 0) under footing 1 (300 x 300, centred).
+class FootingLayout : public testing::Test {
+public:
+    void SetUp() override {
+        model::ResetProjectModel();
+        common::WorkPolygon = common::WorkPolygonState{};
+        model::Supplement = model::ModelSupplement{};
+        model::PreparedMembers = model::PreparedMemberState{};
+        model::Model.ColumnDivisor = 100;
+        model::Model.StoreyCount = 2;
+        columns = 0;
+        common::Axes.YAxisTable[1] = {0, 0, ""};
+        common::Axes.YAxisTable[2] = {0, -1, ""};
+        AddNode(1, 0);
+        AddColumn(1, 1);
+        FootingColumn(1) = 101;
+        FootingSizeX(1) = 300;
+        FootingSizeY(1) = 300;
+    }
+    static void AddNode(int j, float x, int yAxis = 1) {
+        common::Axes.XAxisTable[j] = {0, x, ""};
+        NodeAxis1(j) = 1000 + j;
+        NodeAxis2(j) = 2000 + yAxis;
+        NodeKind(j) = 1;
+        if (model::Model.NodeCount < j) model::Model.NodeCount = static_cast<decltype(model::Model.NodeCount)>(j);
+    }
+    int AddColumn(int storey, int node, int w = 40, int d = 40) {
+        const int c = ++columns;
+        ColumnCode(c) = storey * 100 + node;
+        Width(c) = static_cast<std::int16_t>(w);
+        Depth(c) = static_cast<std::int16_t>(d);
+        FoundationLink(c) = 1;
+        FirstStoreyMark(c) = storey == 1 ? -1 : 0;
+        model::Model.ColumnCount = columns;
+        return c;
+    }
+    int columns = 0;
+};
+
+struct Layout {
+    double refX, c, negX, posX, negY, posY;
+};
+
+void ExpectLayout(const FootingOutline& o, const Layout& e, const std::string& what) {
+    ASSERT_EQ(o.Column, 1) << what;
+    EXPECT_NEAR(o.RefX, e.refX, 1e-6) << what;
+    EXPECT_NEAR(o.C, e.c, 1e-9) << what;
+    EXPECT_NEAR(o.ExtentNegX, e.negX, 1e-4) << what;
+    EXPECT_NEAR(o.ExtentPosX, e.posX, 1e-4) << what;
+    EXPECT_NEAR(o.ExtentNegY, e.negY, 1e-4) << what;
+    EXPECT_NEAR(o.ExtentPosY, e.posY, 1e-4) << what;
+}
+
+TEST_F(FootingLayout, EachProgramLaysTheFootingOutByItsOwnRules) {
+    struct Case {
+        const char* name;
+        std::function<void(FootingLayout&)> setUp;
+        Layout viewer, printer;
+    };
+    const Case cases[] = {
+        // The carried node shifted 100 mm to +x: the viewer's reference point
+        // moves with it, the printer's stays on the axis crossing.
+        {"shifted node", [](FootingLayout&) { NodeShiftX(1) = 100; }, {0.1, 1, 20, 20, 20, 20}, {0, 1, 20, 20, 20, 20}},
+        // A steel column (kind 0, 30 x 20 profile): the viewer measures it by
+        // its profile's sizes; the printer measures a kind 0 member as 0 x 0.
+        {"steel column",
+         [](FootingLayout&) {
+             NodeKind(1) = 0;
+             SteelProfile(1) = 3;
+             Width(1) = 30;
+             Depth(1) = 20;
+         },
+         {0, 1, 15, 15, 10, 10},
+         {0, 1, 0, 0, 0, 0}},
+        // A footing turned 30 degrees: cos(30 / 57.2957795130823) on screen,
+        // cos(30 / 57.296) in print. The circle's square turns back exactly
+        // on screen; in print the column's turn (by 57.29578) leaves it
+        // turned by 2.0e-6 rad: 20 (cos + sin) = 20.00004.
+        {"turned footing",
+         [](FootingLayout&) {
+             NodeKind(1) = 2;
+             FootingAngle(1) = 30;
+         },
+         {0, 0.8660254037844386, 20, 20, 20, 20},
+         {0, 0.8660264112411431, 20.00004, 20.00004, 20.00004, 20.00004}},
+        // A first-storey column 3.5 m to +x under an 800 cm footing: beyond
+        // the viewer's 3.0 m from the carried node; the printer takes it
+        // (350 + 20 cm).
+        {"column beyond 3 m",
+         [](FootingLayout& t) {
+             FootingSizeX(1) = 800;
+             AddNode(2, 3.5f);
+             t.AddColumn(1, 2);
+         },
+         {0, 1, 20, 20, 20, 20},
+         {0, 1, 20, 370, 20, 20}},
+        // A neighbour at 1.0 m whose only column is on storey 2: the viewer
+        // takes only first-storey columns on a foundation, the printer the
+        // node's first member on any storey (100 + 20 cm).
+        {"storey 2 column",
+         [](FootingLayout& t) {
+             AddNode(2, 1);
+             t.AddColumn(2, 2);
+         },
+         {0, 1, 20, 20, 20, 20},
+         {0, 1, 20, 120, 20, 20}},
+        // A column at (-1, -1), 40 x 40: its corners reach 120 cm to -x and
+        // to -y along the footing's axes, in both programs. (Its far corner
+        // (-1.2, -1.2) taken at 3.14 + atan(1) gave 120.1910 to -x, the
+        // corner (-0.8, -1.2) at 3.14 + atan(1.5) 119.8724 to -y.)
+        {"column down to the left",
+         [](FootingLayout& t) {
+             AddNode(2, -1, 2);
+             t.AddColumn(1, 2);
+         },
+         {0, 1, 120, 20, 120, 20},
+         {0, 1, 120, 20, 120, 20}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.setUp(*this);
+        ExpectLayout(BuildFootingOutline(ViewerFootingOutlineRules, 1, true), c.viewer, std::string(c.name) + ", viewer");
+        SetUp();
+        c.setUp(*this);
+        ExpectLayout(BuildFootingOutline(PrinterFootingOutlineRules, 1, true), c.printer,
+                     std::string(c.name) + ", printer");
+    }
+}
+
+TEST_F(FootingLayout, ARectangleWiderThanTenMetresHasNoExtentsOnScreen) {
+    double w = 1200, d = 300;
+    const FootingPlacement viewer = AlignedFootingRectangle(ViewerFootingOutlineRules, 1, 1, 1, 0, 0, w, d);
+    EXPECT_EQ(viewer.ExtentNegX, 0);
+    EXPECT_EQ(viewer.ExtentPosY, 0);
+    const FootingPlacement printer = AlignedFootingRectangle(PrinterFootingOutlineRules, 1, 1, 1, 0, 0, w, d);
+    EXPECT_NEAR(printer.ExtentNegX, 600, 1e-4);
+    EXPECT_NEAR(printer.ExtentPosY, 150, 1e-4);
+}
+
+TEST_F(FootingLayout, TheGroupListsEachFurtherColumnWithItsNode) {
+    AddNode(2, 1);
+    const int c2 = AddColumn(1, 2);
+    AddNode(3, 1.25f);  // a node on the footing without a column
+    const FootingOutline o = BuildFootingOutline(ViewerFootingOutlineRules, 1, false);
+    ASSERT_EQ(o.Group.size(), 1u);
+    EXPECT_EQ(o.Group[0].Member, c2);
+    EXPECT_EQ(o.Group[0].Entry, c2);
+    EXPECT_EQ(o.Group[0].Node, 2);
+    EXPECT_EQ(NodeFootingTop(2), 0);  // levels are the viewer's to record
+}
+
+}  // namespace
+}  // namespace engineering
