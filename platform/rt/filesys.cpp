@@ -13,6 +13,7 @@
 #include "platform/rt/errors.h"
 #include "platform/rt/file_faults.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
@@ -110,6 +111,7 @@ bool FolderExists(std::string_view path) {
 }
 
 void FileCopy(std::string_view from, std::string_view to) {
+    WriteBackHeldWrites();
     const std::string src = OsResolved(from);
     const std::string dst = OsResolved(to);
     NoteFileUse(from);
@@ -152,6 +154,7 @@ void FileCopy(std::string_view from, std::string_view to) {
 }
 
 void Kill(std::string_view path) {
+    WriteBackHeldWrites();
     const std::string slashed = SlashPath(path);
     if (HasWildcard(NamePart(slashed))) {
         const std::vector<std::string> names = DirList(slashed, AttrNormal);
@@ -169,6 +172,7 @@ void Kill(std::string_view path) {
 }
 
 void RenameFile(std::string_view from, std::string_view to) {
+    WriteBackHeldWrites();
     const std::string src = OsResolved(from);
     const std::string dst = OsResolved(to);
     NoteFileUse(to);
@@ -197,6 +201,7 @@ void MkDir(std::string_view path) {
 }
 
 long long FileLen(std::string_view path) {
+    WriteBackHeldWrites();
     struct stat st;
     if (::stat(OsResolved(path).c_str(), &st) != 0) RaiseErrno(errno);
     return static_cast<long long>(st.st_size);

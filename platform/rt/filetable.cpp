@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/rt/file_faults.h"
@@ -43,6 +44,40 @@ struct HeldFile {
     std::vector<int> numbers;
     bool loaded = false;
     std::vector<std::uint8_t> bytes;
+    // Held writes: the holds that keep Puts in the copy, the copy's bytes not
+    // yet in the file, the file's length on disk, and a descriptor of its own
+    // to write them with (taken from the number of the first held Put).
+    int writeHolds = 0;
+    bool dirty = false;
+    std::size_t dirtyFrom = 0;
+    std::size_t dirtyTo = 0;
+    std::size_t diskSize = 0;
+    int writeFd = -1;
+
+    explicit HeldFile(std::string p) : path(std::move(p)) {}
+    HeldFile(HeldFile&& o) noexcept
+        : path(std::move(o.path)), numbers(std::move(o.numbers)), loaded(o.loaded), bytes(std::move(o.bytes)),
+          writeHolds(o.writeHolds), dirty(o.dirty), dirtyFrom(o.dirtyFrom), dirtyTo(o.dirtyTo), diskSize(o.diskSize),
+          writeFd(std::exchange(o.writeFd, -1)) {}
+    HeldFile& operator=(HeldFile&& o) noexcept {
+        if (this != &o) {
+            if (writeFd >= 0) ::close(writeFd);
+            path = std::move(o.path);
+            numbers = std::move(o.numbers);
+            loaded = o.loaded;
+            bytes = std::move(o.bytes);
+            writeHolds = o.writeHolds;
+            dirty = o.dirty;
+            dirtyFrom = o.dirtyFrom;
+            dirtyTo = o.dirtyTo;
+            diskSize = o.diskSize;
+            writeFd = std::exchange(o.writeFd, -1);
+        }
+        return *this;
+    }
+    ~HeldFile() {
+        if (writeFd >= 0) ::close(writeFd);
+    }
 };
 std::vector<HeldFile> Held;
 
@@ -50,6 +85,47 @@ HeldFile* HeldOf(const std::string& path) {
     for (HeldFile& h : Held)
         if (h.path == path) return &h;
     return nullptr;
+}
+
+[[noreturn]] void RaiseWriteError(int err);
+
+// Writes the copy's bytes not yet in the file; errno of a failure, else 0.
+// The bytes within the file's length go first (overwriting needs no room),
+// then those beyond it; when these do not all fit, the file is cut back to
+// its length, so that no record stands in it half written.
+int WriteBack(HeldFile& h) {
+    if (!h.dirty || h.writeFd < 0) return 0;
+    const auto writeRange = [&](std::size_t from, std::size_t to) -> int {
+        while (from < to) {
+            const ssize_t n = sys::Pwrite(h.writeFd, h.bytes.data() + from, to - from, static_cast<off_t>(from));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            from += static_cast<std::size_t>(n);
+        }
+        return 0;
+    };
+    const std::size_t inside = std::min(h.dirtyTo, h.diskSize);
+    if (h.dirtyFrom < inside) {
+        if (const int err = writeRange(h.dirtyFrom, inside)) return err;
+    }
+    if (h.dirtyTo > h.diskSize) {
+        if (const int err = writeRange(std::max(h.dirtyFrom, h.diskSize), h.dirtyTo)) {
+            // Best effort: the error returned is the write's, whatever this finds.
+            const bool cut = ::ftruncate(h.writeFd, static_cast<off_t>(h.diskSize)) == 0;
+            static_cast<void>(cut);
+            h.dirtyFrom = std::max(h.dirtyFrom, h.diskSize);
+            return err;
+        }
+        h.diskSize = h.dirtyTo;
+    }
+    h.dirty = false;
+    return 0;
+}
+
+void WriteBackOrRaise(HeldFile& h) {
+    if (const int err = WriteBack(h)) RaiseWriteError(err);
 }
 
 // Ends every hold of `number` on `path` (the number is being closed).
@@ -77,6 +153,14 @@ std::vector<std::uint8_t> ReadWhole(int fd) {
     }
     bytes.resize(got);
     return bytes;
+}
+
+// The held file read whole, once, from `fd`.
+void Load(HeldFile& h, int fd) {
+    if (h.loaded) return;
+    h.bytes = ReadWhole(fd);
+    h.loaded = true;
+    h.diskSize = h.bytes.size();
 }
 
 // Output is handed to the operating system once this much is buffered.
@@ -143,6 +227,8 @@ FileTable::FileTable(FileTable&& o) noexcept : slots_(std::move(o.slots_)) {
 
 FileTable& FileTable::operator=(FileTable&& o) noexcept {
     if (this != &o) {
+        if (this == &Files)
+            for (HeldFile& h : Held) static_cast<void>(WriteBack(h));
         for (int i = 0; slots_ && i < SlotCount; ++i)
             if (slots_[i]) slots_[i]->Shut();
         slots_ = std::move(o.slots_);
@@ -175,6 +261,10 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
     f->mode = mode;
     f->path = ResolvePath(path);
     NoteFileUse(f->path);
+    // A file whose held writes are not yet in it gets them first.
+    if (this == &Files && !Held.empty()) {
+        if (HeldFile* h = HeldOf(f->path)) WriteBackOrRaise(*h);
+    }
     f->recordLength = recordLength;
     const std::string os = ToOsPath(f->path);
 
@@ -257,13 +347,22 @@ void FileTable::Open(int number, const std::string& path, OpenMode mode, int rec
 void FileTable::Close(int number) {
     if (number < 1 || number > MaxFileNumber || !slots_[number]) return;
     std::unique_ptr<OpenFile> f = std::move(slots_[number]);
-    if (this == &Files && !Held.empty()) DropHolds(f->path, number);
+    int heldErr = 0;
+    if (this == &Files && !Held.empty()) {
+        if (HeldFile* h = HeldOf(f->path)) heldErr = WriteBack(*h);
+        DropHolds(f->path, number);
+    }
     const int err = f->Shut();
+    if (heldErr) RaiseWriteError(heldErr);
     if (err) RaiseWriteError(err);
 }
 
 void FileTable::CloseAll() {
     if (!slots_) return;
+    if (this == &Files) {
+        // Best effort: closing everything never raises.
+        for (HeldFile& h : Held) static_cast<void>(WriteBack(h));
+    }
     for (int i = 1; i < SlotCount; ++i) {
         if (slots_[i]) {
             slots_[i]->Shut();
@@ -290,6 +389,10 @@ int FileTable::RecordLength(int number) const { return At(number).recordLength; 
 long long FileTable::LOF(int number) {
     OpenFile& f = At(number);
     if (f.mode == OpenMode::Input) return static_cast<long long>(f.reader.Length());
+    if (IsRecordMode(f.mode) && this == &Files && !Held.empty()) {
+        // A held file's copy is the file with the Puts made since.
+        if (const HeldFile* h = HeldOf(f.path); h && h->loaded) return static_cast<long long>(h->bytes.size());
+    }
     if (const int err = f.FlushOutput()) RaiseWriteError(err);
     struct stat st;
     if (::fstat(f.fd, &st) != 0) Raise(ErrDeviceIO);
@@ -348,10 +451,7 @@ void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out
     if (f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
     if (HeldFile* h = this == &Files && !Held.empty() ? HeldOf(f.path) : nullptr) {
-        if (!h->loaded) {
-            h->bytes = ReadWhole(f.fd);
-            h->loaded = true;
-        }
+        Load(*h, f.fd);
         const long long size = static_cast<long long>(h->bytes.size());
         const std::size_t got =
             offset >= size ? 0 : static_cast<std::size_t>(std::min<long long>(size - offset, static_cast<long long>(out.size())));
@@ -382,6 +482,27 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
     if (f.mode == OpenMode::Random && data.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
     if (f.readOnly) Raise(ErrPathFileAccess);
+    const long long next = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(data.size()));
+    if (HeldFile* h = this == &Files && !Held.empty() ? HeldOf(f.path) : nullptr; h && h->writeHolds > 0) {
+        // Held writes: into the copy only (a short value written into a
+        // record at the end still makes a whole record); the file gets them
+        // when the hold ends.
+        Load(*h, f.fd);
+        if (h->writeFd < 0) {
+            h->writeFd = ::fcntl(f.fd, F_DUPFD_CLOEXEC, 0);
+            if (h->writeFd < 0) Raise(ErrDeviceIO);
+        }
+        const std::size_t from = static_cast<std::size_t>(offset);
+        const std::size_t end = static_cast<std::size_t>(
+            std::max<long long>(offset + static_cast<long long>(data.size()), f.mode == OpenMode::Random ? next : 0));
+        if (h->bytes.size() < end) h->bytes.resize(end, 0);
+        std::memcpy(h->bytes.data() + from, data.data(), data.size());
+        h->dirtyFrom = h->dirty ? std::min(h->dirtyFrom, from) : from;
+        h->dirtyTo = h->dirty ? std::max(h->dirtyTo, end) : end;
+        h->dirty = true;
+        f.pos = next;
+        return;
+    }
     // A record is written whole or not at all: when the disk fills in the
     // middle of it, the file is cut back to its old length (bytes beyond it
     // are the only ones a full disk refuses), and the old bytes of a record
@@ -413,7 +534,6 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
         }
         done += static_cast<std::size_t>(n);
     }
-    const long long next = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(data.size()));
     if (f.mode == OpenMode::Random && data.size() < static_cast<std::size_t>(f.recordLength)) {
         // A short value written into a record at the end still makes a whole
         // record: the file grows with zeros to the record's end.
@@ -430,39 +550,69 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
     f.pos = next;
 }
 
-void HoldReads(int number) {
+namespace {
+
+HeldFile& Hold(int number) {
     if (!IsRecordMode(Files.Mode(number))) Raise(ErrBadFileMode);
     const std::string& path = Files.Path(number);
     HeldFile* h = HeldOf(path);
     if (!h) {
-        Held.push_back(HeldFile{path, {}, false, {}});
+        Held.emplace_back(path);
         h = &Held.back();
     }
     h->numbers.push_back(number);
+    return *h;
 }
+
+// Ends one hold of `number` (a write hold when `writes`); errno of writing
+// back what the holds kept, else 0.
+int Release(int number, bool writes) {
+    if (!Files.IsOpen(number)) return 0;
+    const std::string path = Files.Path(number);
+    HeldFile* h = HeldOf(path);
+    if (!h) return 0;
+    const auto it = std::find(h->numbers.begin(), h->numbers.end(), number);
+    if (it == h->numbers.end()) return 0;
+    h->numbers.erase(it);
+    if (writes && h->writeHolds > 0) --h->writeHolds;
+    const int err = h->writeHolds == 0 || h->numbers.empty() ? WriteBack(*h) : 0;
+    if (h->numbers.empty()) std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+    return err;
+}
+
+}  // namespace
+
+void HoldReads(int number) { Hold(number); }
 
 void ReleaseReads(int number) {
-    if (!Files.IsOpen(number)) return;
-    const std::string& path = Files.Path(number);
-    HeldFile* h = HeldOf(path);
-    if (!h) return;
-    const auto it = std::find(h->numbers.begin(), h->numbers.end(), number);
-    if (it == h->numbers.end()) return;
-    h->numbers.erase(it);
-    if (h->numbers.empty()) std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+    if (const int err = Release(number, false)) RaiseWriteError(err);
 }
 
-HeldReads::HeldReads(std::initializer_list<int> numbers) {
+void WriteBackHeldWrites() {
+    for (HeldFile& h : Held) WriteBackOrRaise(h);
+}
+
+HeldReads::HeldReads(std::initializer_list<int> numbers, HeldWrites writes) : writes_(writes == HeldWrites::Yes) {
     for (const int n : numbers) {
         if (count_ >= static_cast<int>(std::size(held_))) break;
         if (!Files.IsOpen(n) || !IsRecordMode(Files.Mode(n))) continue;
-        HoldReads(n);
+        HeldFile& h = Hold(n);
+        if (writes_) ++h.writeHolds;
         held_[count_++] = n;
     }
 }
 
+void HeldReads::Commit() {
+    for (int i = 0; i < count_; ++i) {
+        if (!Files.IsOpen(held_[i])) continue;
+        if (HeldFile* h = HeldOf(Files.Path(held_[i]))) WriteBackOrRaise(*h);
+    }
+}
+
 HeldReads::~HeldReads() {
-    for (int i = 0; i < count_; ++i) ReleaseReads(held_[i]);
+    // Best effort: a failure to write back is raised by Commit, and a run
+    // that ends by an error leaves in the files what it wrote.
+    for (int i = 0; i < count_; ++i) static_cast<void>(Release(held_[i], writes_));
 }
 
 void FileTable::Get(int number, long long position, std::span<std::uint8_t> out) {

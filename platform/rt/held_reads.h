@@ -5,6 +5,15 @@
 // to it is written into the copy too. A change made to the file outside the
 // table is not seen until the hold ends. Holds nest; closing a number ends
 // its holds. For a chapter that reads the same records many times.
+//
+// Held writes (a HeldReads made with HeldWrites::Yes): a Put to a held file
+// goes into the copy only, and the bytes it changed reach the file in one
+// write when the last write hold of the file ends, on Commit, when a number
+// open on the file is closed or the file opened again, and before a file is
+// copied, renamed, deleted or measured by its path. Bytes within the file's
+// length are written first; of those beyond it, either all reach the file
+// or none (on a full disk it is cut back to its length). For a run that
+// writes many records one at a time.
 
 #include <initializer_list>
 
@@ -15,11 +24,21 @@ void HoldReads(int number);
 // Does nothing for a number that is not open or not held.
 void ReleaseReads(int number);
 
+// Writes back the held writes of every held file; raises 61 for a full disk,
+// 75 for another failure. Called by the file statements that work by path.
+void WriteBackHeldWrites();
+
+enum class HeldWrites { No, Yes };
+
 // Holds those of `numbers` that are open as Random or Binary files for the
 // life of the object.
 class HeldReads {
 public:
-    explicit HeldReads(std::initializer_list<int> numbers);
+    explicit HeldReads(std::initializer_list<int> numbers, HeldWrites writes = HeldWrites::No);
+    // The held writes written back now, a failure raised (61 or 75); the
+    // holds go on.
+    void Commit();
+    // Ends the holds, writing back what they kept (a failure is not raised).
     ~HeldReads();
     HeldReads(const HeldReads&) = delete;
     HeldReads& operator=(const HeldReads&) = delete;
@@ -27,6 +46,7 @@ public:
 private:
     int held_[16] = {};
     int count_ = 0;
+    bool writes_ = false;
 };
 
 }  // namespace rt

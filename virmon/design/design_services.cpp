@@ -232,15 +232,18 @@ void DesignBuilding(int32_t mode) {
     BeginDesignProgress();
     try {
         // The passes read the same member records many times over (a beam
-        // for each of its joints, a column for each storey check).
+        // for each of its joints, a column for each storey check) and write
+        // them one at a time: each file gets the records written in one
+        // write at the end.
         std::optional<rt::HeldReads> held;
         if (DesignRuns.HoldRecordFiles) {
             held.emplace(std::initializer_list<int>{
                 model::SlabResultFileNo, model::BeamFileNo, model::ColumnFileNo, model::BmcFileNo,
                 model::SlabDesignFileNo, model::BeamRebarFileNo, model::VerticalRebarFileNo, model::PanelFileNo,
-                model::PanelRebarFileNo, model::Panel2FileNo, model::ExistingRebarFileNo});
+                model::PanelRebarFileNo, model::Panel2FileNo, model::ExistingRebarFileNo}, rt::HeldWrites::Yes);
         }
         RunPasses(mode);
+        if (held) held->Commit();
     } catch (const std::exception& e) {
         // A failing pass ends the run: the display is taken down and the
         // engineer told, and the next run may start.

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/rt/errors.h"
+#include "platform/rt/file_faults.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
 #include "support/temp_folder.h"
@@ -280,6 +282,94 @@ TEST_F(FileTableTest, HeldReadsServeTheFileReadOnce) {
     rt::Get(9, 1, rec);
     EXPECT_EQ(rec.Byte(0), 0x77);
     EXPECT_EQ(ErrorOf([] { rt::HoldReads(4); }), 54);
+}
+
+// Held writes: the Puts stay in the copy (the file keeps its bytes) while
+// reads on every number of the file and its length see them; the file gets
+// them, byte-equal to Puts made without a hold, on Commit, when the hold
+// ends, when a number of the file is closed, and before the file is copied.
+TEST_F(FileTableTest, HeldWritesReachTheFileWhenTheHoldEnds) {
+    std::string bytes(250, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 5 + 1);
+    // The same Puts on a plain file and on a held one.
+    const auto puts = [](int n, int other) {
+        rt::Record<100> rec;
+        rec.SetByte(0, 0xAB);
+        rec.SetByte(99, 0xCD);
+        rt::Put(n, 2, rec);
+        rt::Put(other, 5, std::int16_t{0x0102});   // a short value makes the fifth record whole
+        rt::Put(n, 1, std::int32_t{0x11223344});
+    };
+    const std::string plain = dir.Write("plain.BEA", bytes);
+    rt::Open(1, plain, rt::OpenMode::Random, 100);
+    rt::Open(3, plain, rt::OpenMode::Random, 100);
+    puts(1, 3);
+    rt::Close(1);
+    rt::Close(3);
+    const std::string expected = testing_support::ReadFile(plain);
+    ASSERT_EQ(expected.size(), 500u);
+
+    const std::string p = dir.Write("held.BEA", bytes);
+    rt::Open(2, p, rt::OpenMode::Random, 100);
+    rt::Open(9, p, rt::OpenMode::Random, 100);
+    rt::Record<100> rec;
+    {
+        rt::HeldReads held({2, 9}, rt::HeldWrites::Yes);
+        puts(2, 9);
+        EXPECT_EQ(testing_support::ReadFile(p), bytes);   // not yet in the file
+        EXPECT_EQ(rt::LOF(2), 500);
+        rt::Get(9, 2, rec);
+        EXPECT_EQ(rec.Byte(0), 0xAB);
+        EXPECT_EQ(rec.Byte(99), 0xCD);
+        held.Commit();
+        EXPECT_EQ(testing_support::ReadFile(p), expected);
+
+        // After a commit the hold goes on: the next Put waits for its end.
+        rt::Put(2, 3, std::int16_t{0x7777});
+        EXPECT_EQ(testing_support::ReadFile(p), expected);
+    }
+    std::string later = expected;
+    later[200] = 0x77;
+    later[201] = 0x77;
+    EXPECT_EQ(testing_support::ReadFile(p), later);
+
+    // Closing a number of a held file, and copying it, write it back first.
+    {
+        const rt::HeldReads held({2, 9}, rt::HeldWrites::Yes);
+        rt::Put(2, 1, std::int16_t{0x0909});
+        rt::FileCopy(p, dir.File("copy.BEA"));
+        EXPECT_EQ(testing_support::ReadFile(dir.File("copy.BEA")).substr(0, 2), "\x09\x09");
+        rt::Put(9, 6, std::int16_t{0x0606});
+        rt::Close(9);
+        EXPECT_EQ(testing_support::ReadFile(p).size(), 600u);
+        rt::Put(2, 7, std::int16_t{0x0707});   // still held on number 2
+        EXPECT_EQ(testing_support::ReadFile(p).size(), 600u);
+    }
+    EXPECT_EQ(testing_support::ReadFile(p).size(), 700u);
+}
+
+// A full disk when held writes are written back: the records within the
+// file's length are written, those beyond it not at all (the file is cut back
+// to its length, no record stands in it half), and Commit raises 61.
+TEST_F(FileTableTest, HeldWritesOnAFullDiskLeaveNoHalfRecord) {
+    const std::string p = dir.Write("full.BEA", std::string(200, '\x01'));
+    rt::Open(2, p, rt::OpenMode::Random, 100);
+    {
+        rt::FileFaultPlan plan;
+        plan.WriteBytesLeft = 150;
+        const rt::ScopedFileFaults faults(plan);
+        rt::HeldReads held({2}, rt::HeldWrites::Yes);
+        rt::Put(2, 1, std::int16_t{0x0505});
+        for (int r = 3; r <= 6; ++r) rt::Put(2, r, std::int16_t{0x0303});
+        EXPECT_EQ(ErrorOf([&] { held.Commit(); }), 61);
+        const std::string now = testing_support::ReadFile(p);
+        ASSERT_EQ(now.size(), 200u);
+        EXPECT_EQ(now.substr(0, 3), "\x05\x05\x01");
+    }
+    // The hold's end tried again, without raising, and met the full disk again.
+    EXPECT_EQ(testing_support::ReadFile(p).size(), 200u);
+    rt::Close(2);
+    EXPECT_EQ(testing_support::ReadFile(p).size(), 200u);
 }
 
 TEST_F(FileTableTest, PathsAreResolvedWithoutRegardToCase) {
