@@ -184,7 +184,9 @@ std::string Label(const ShearTorsionWork& w, int row) {
     return std::string("¡ ") + ((row - 7) % 2 == 0 ? "G(1) + Q(2) + E(" : "G(1) + Q(2) - E(") + std::to_string(k) + ")";
 }
 
-void FormRows(ShearTorsionWork& w) {
+// The combination rows; their report lines only when `withText` (the
+// design run, which shows no report, forms none).
+void FormRows(ShearTorsionWork& w, bool withText) {
     engineering::BeamShearTorsionCombination rows[15];
     engineering::BeamShearTorsionRows(w.FirstRecord, w.LastRecord, w.DeadFactor, w.LiveFactor, w.Aci, w.Section,
                                       {w.aLc, w.aRc, w.LoadSpan}, rows);
@@ -200,6 +202,7 @@ void FormRows(ShearTorsionWork& w) {
         r.Right = c.Right;
         r.FailLeft = c.FailLeft;
         r.FailRight = c.FailRight;
+        if (!withText) continue;
         using common::FieldNum;
         r.Text = common::PadRight(Label(w, j), 25) + "¡" + FieldNum(u * r.V1, 8, 2) + "¡" + FieldNum(u * r.V2, 8, 2) +
                  "¡" + FieldNum(u * r.T1, 8, 2) + "¡" + FieldNum(u * r.T2, 8, 2) + "¡";
@@ -225,7 +228,7 @@ void ReportBeamShearTorsion(std::int32_t beam, std::int32_t mode) {
     w.LiveFactor = model::CodeTables.DesignLiveFactor;
     if (!PrepareSection(w)) return;
     CriticalSections(w);
-    FormRows(w);
+    FormRows(w, mode == 0);
     RedesignShearTorsionBars(w);
     if (mode == 0) WriteShearTorsionReport(w);
 }
