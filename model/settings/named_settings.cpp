@@ -354,7 +354,7 @@ constexpr NamedSetting Rows[] = {
     {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},
     {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
     {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
-    {"WallDesignShearLinesOption", 1, "wall seismic moment sheet: not 0 writes the design-shear lines"},
+    {"WallDesignShearLinesOption", 1, "seismic moment sheet of a shear-wall panel: not 0 writes the design-shear lines"},
     {"PanelShearRuleOption", 1, "panel shear check: 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
     {"PanelDowelSpacingLimit", 25, "panel shear check: widest spacing of the vertical bars of a working-joint re-design (cm)"},
     {"SeismicZoneNumber", 1, "panel size optimisation: the seismic zone number (1 to 4); zone 1 with a seismic coefficient limits the design steel ratio to 0.02"},
@@ -406,7 +406,7 @@ constexpr NamedSetting Rows[] = {
     {"QuantityAdditionalBarEndAllowance", 0, "printed quantity take-off, slab rebar table: above 0, a support bar over a supported edge gets h + 0.2 m at each end"},
     {"WallSixPhiOption", 0, "shear-wall shear check chapter: 1 limits the end-zone hoop spacing inside the critical height to 0.6 of the end bar diameter (mm)"},
     {"WallDynamicOptionCode", 0, "shear-wall shear check chapter: the dynamic option code (the first dynamic option plus twice the second); 3 takes Bv as H1/H2"},
-    {"WallMinDynamicFactor", 1, "shear-wall shear check chapter: the minimum dynamic magnification factor of walls (at least 1)"},
+    {"WallMinDynamicFactor", 1, "shear-wall shear check chapter, the viewer's wall seismic moment and panel seismic design: the minimum dynamic magnification factor of walls (at least 1)"},
     {"WallBasementRuleValue", 0, "shear-wall shear check chapter: the basement value; its thousands the rule count (above 0 on), its remainder / 10 the basement behaviour factor Rb (1.5 when 0)"},
     {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
     // Printed column shear chapters.

@@ -143,12 +143,12 @@ double TablePanelEdge(std::int32_t member) {
     return w->ResPrn1.Left() + w->ResPrn1.Width();
 }
 
-std::int16_t& StateFlagsOf(std::int32_t member) {
+}  // namespace
+
+std::int16_t& BeamStateFlagsOf(std::int32_t member) {
     if (BeamSheet.StateFlags.size() <= static_cast<std::size_t>(member)) BeamSheet.StateFlags.resize(BeamTableTop + 1, 0);
     return BeamSheet.StateFlags[static_cast<std::size_t>(member)];
 }
-
-}  // namespace
 
 bool IsSlabStrip(std::int32_t member) { return member > Model.BeamCount; }
 
@@ -282,7 +282,7 @@ void BeamResults(std::int32_t member, std::int16_t mode) {
     const float fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
     s.SectionState = BeamSectionState(s.Rebar, fc);
     const std::int16_t flags = s.Rebar.Get(BeamRebarRecord::DesignWarnings);
-    std::int16_t& kept = StateFlagsOf(member);
+    std::int16_t& kept = BeamStateFlagsOf(member);
     s.FlagsChanged = kept != flags;
     if (s.FlagsChanged) kept = flags;
     const BeamEntry& e2 = Model.BeamTable[member];

@@ -47,4 +47,8 @@ struct BeamSheetState {
 
 extern BeamSheetState BeamSheet;
 
+// The state flags kept for beam-table entry `member` (0 until a sheet or a
+// check sets them).
+std::int16_t& BeamStateFlagsOf(std::int32_t member);
+
 }  // namespace virmon

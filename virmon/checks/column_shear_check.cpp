@@ -86,7 +86,9 @@ void ColumnShearCheck(std::int32_t column, std::int32_t mode) {
     // A panel end in both directions that the panel holds over its height is not checked.
     const std::int32_t panelLink = col.Get(VM::PanelLink);
     const std::uint8_t panelEndBits = column <= 15001 ? model::PreparedMembers.Columns[column].PanelDirections : 0;
-    const bool panelEnd = panelLink >= 1;
+    // A column in a wall panel's end zone (the column table's count of the
+    // panel beams ending there) takes the full concrete share and no check.
+    const bool panelEnd = model::PanelEndCountOf(column) != 0;
     if (common::Materials.CurrentSteelClass >= 6 || (panelEndBits == 3 && panelLink >= 1 && w.ShortX + w.ShortY == 0)) {
         w.Skipped = true;
         return;

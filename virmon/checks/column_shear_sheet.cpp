@@ -153,7 +153,7 @@ void DrawColumnShearDirections(std::int32_t column) {
     }
     // The panel and basement notes.
     const std::uint8_t bits = column <= 15001 ? model::PreparedMembers.Columns[column].PanelDirections : 0;
-    const bool panelEnd = model::WorkBuffers.Vertical[0].Get(VM::PanelLink) >= 1;
+    const bool panelEnd = model::PanelEndCountOf(column) != 0;
     const double level = StoreyLevelOf(ColumnStoreyOf(column));
     if (gui::Picture* p = CurrentResultPicture()) p->SetForeColor(gui::QBColor(15));
     if ((bits & 1) != 0 && panelEnd) TextOutFont(LangText("Panel başlığı", "Panel end zone"), 12, 4, 0);

@@ -240,6 +240,7 @@ void LoadPanelRunOptions() {
     PanelRun.SlabClearCover = model::Options.Value[9][1];
     PanelRun.WallBasementOption = model::NamedSettingValue("WallBasementOption");
     PanelRun.WallDesignShearLinesOption = model::NamedSettingValue("WallDesignShearLinesOption");
+    PanelRun.WallMinDynamicFactor = std::max(1.0, model::NamedSettingValue("WallMinDynamicFactor"));
     PanelRun.SeismicZoneNumber = model::NamedSettingValue("SeismicZoneNumber");
 }
 

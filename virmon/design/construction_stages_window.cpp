@@ -98,7 +98,7 @@ void ShowLgpSlabStages(std::int32_t slab) {
     ZovMain* main = MainWindow();
     const double mainLeft = main != nullptr ? main->Left() : 0;
     w.Move(MainState.ScreenWidthPx * gui::TwipsPerPixelX() + mainLeft - w.Width(), MainState.PlanScreenTop);
-    if (MainState.ScreenWidthPx < 1201) w.LeftForm1.SetRightMoveOps(true);
+    w.LeftForm1.SetRightMoveOps(MainState.ScreenWidthPx < 1201);
     ToolWindows.Tool5RightMove = w.LeftForm1.RightMoveOps();
     w.Show(gui::vbModeless, main);
     if ((model::Settings.LftFrmLock & StagesStripLockBit) != 0) w.LeftForm1.SetMoveLockOps(true);

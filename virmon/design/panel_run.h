@@ -22,6 +22,9 @@ struct PanelRunOptions {
     // the rest / 10 the basement ratio) and, not 0, its design-shear lines.
     double WallBasementOption = 0;
     double WallDesignShearLinesOption = 0;
+    // The least dynamic shear factor betaV of walls (at least 1): an
+    // existing building's betaV and the floor of every wall's.
+    double WallMinDynamicFactor = 1;
     // The seismic zone number (1 to 4) the panel size optimisation takes
     // for its steel ratio limit.
     double SeismicZoneNumber = 0;

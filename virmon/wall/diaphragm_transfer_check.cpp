@@ -22,6 +22,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/column_results/column_sheet.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -262,10 +263,8 @@ void ReportTail(ReportLines& list, const TransferWall& w, const TransferForces& 
         const model::FloorEntry& s = model::Model.FloorTable[f.Member];
         std::int32_t th = rt::CInt(s.V2);
         if (s.V7 > 0 && s.V8 > 0) th = std::max(s.V13 - 100 * (s.V13 / 100), 5);
-        const float deficit = std::max(t.Vy - t.SumVyr, t.Vx - t.SumVxr);
-        float Lf = std::fabs(f.R2 - f.R1);
-        if (Lf == 0) Lf = 3;
-        const std::int32_t dt = rt::CInt(deficit / Lf / t.fctd);
+        const std::int32_t dt =
+            SlabThicknessIncrease(std::max(t.Vy - t.SumVyr, t.Vx - t.SumVxr), std::fabs(f.R2 - f.R1), t.fctd);
         list.AddItem(common::ElementLetter("D") + common::StrDot(s.Number) + " t=" + common::StrDot(th) + " cm  > " +
                      common::StrDot(dt + th) + LangText(" cm  plak yüksekliğini artırın", " cm  increase plate height"));
     }
@@ -303,7 +302,10 @@ WallRebar ReadWallRebar(const TransferWall& w) {
 }
 
 void ClearCheckMark(const TransferWall& w) {
-    if (w.Kind == 0) ColumnCheckStateOf(w.Member) = 0;
+    if (w.Kind == 0)
+        ColumnCheckStateOf(w.Member) = 0;
+    else
+        BeamStateFlagsOf(w.Member) = 0;
 }
 
 void WriteOutcome(const TransferWall& w, const TransferForces& t) {
@@ -346,7 +348,9 @@ bool SetUpWall(TransferWall& w) {
             p.WorkPolygonX[i] = p.WorkPolygonX[i] / 100 + x0;
             p.WorkPolygonY[i] = p.WorkPolygonY[i] / 100 + y0;
         }
-        w.TopLevel = w.BottomLevel = w.Storey >= 0 && w.Storey <= 99 ? m.StoreyTable[w.Storey].Level : 0.0f;
+        // The wall's own level: a wall standing off its storey's level meets
+        // the slabs at that level.
+        w.TopLevel = w.BottomLevel = m.ColumnTable[w.Member].V22;
     } else {
         B b;
         rt::Get(model::BeamFileNo, w.Member, b);
@@ -483,6 +487,11 @@ void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std
         ReportTail(*lines, w, t, pic);
     }
     Drawing = TransferPicture{};
+}
+
+std::int32_t SlabThicknessIncrease(float deficit, float faceLength, float fctd) {
+    const float L = faceLength == 0 ? 3.0f : faceLength;
+    return fctd > 0 ? rt::CInt(10 * deficit / L / fctd) : 0;
 }
 
 bool TransferPassAgain(const TransferForces& t, std::int32_t passes) {

@@ -32,4 +32,9 @@ void ReportDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent =
 void RunDiaphragmTransferCheck(std::int32_t memberKind, std::int32_t silent, std::int32_t member, ReportLines* lines,
                                gui::Picture* picture, StoreyMemberLists* lists, std::int32_t planWidthPx = 1300);
 
+// The slab thickness (cm, rounded) that would carry a shortfall of
+// `deficit` t in concrete along a face `faceLength` m long (3 m when 0):
+// 1 cm of slab over 1 m carries fctd / 10 t.
+std::int32_t SlabThicknessIncrease(float deficit, float faceLength, float fctd);
+
 }  // namespace virmon

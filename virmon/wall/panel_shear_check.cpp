@@ -241,8 +241,10 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
         v.VRx = minimum(VM::ShearX, v.CaseX, Rx);
         v.VRy = minimum(VM::ShearY, v.CaseY, Ry);
     }
+    // Under the codes after 2007 both directions take the project's system
+    // overstrength factor D.
     if (seismic <= 5) v.fx = Rx / 2, v.fy = Ry / 2;
-    else v.fx = v.fy = model::Options.EffectiveD;
+    else v.fx = v.fy = m.Setting11_1;
     const std::int32_t ruleCount = model::Options.Option29_10Thousands;
     const double Rb = model::Options.Option29_10Rest;
     const float level = static_cast<float>(StoreyLevelOf(storey));

@@ -507,7 +507,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     const double Ved = governX ? fX * VE + VGQ + fY * k * VEo : fY * VE + VGQ + fX * k * VEo;
     if (!marker) out.DesignShear = static_cast<float>(Ved);  // an existing-building run keeps Hw there
     if (momentRatio < 1) momentRatio = 1;
-    const double option = ColumnRun.WallShearFactorOption;
+    const double option = PanelRun.WallMinDynamicFactor;
     const bool reportFlag = (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 2) != 0;
     shearFactor = !existingMode && !reportFlag ? 1.5 : option;
     const std::int32_t system = m.Setting10_7;

@@ -80,7 +80,8 @@ VM ReadColumn(std::int32_t r) {
 struct Values {
     bool xWall = false, yWall = false;
     std::int32_t secondMode = 0;      // the second-mode setting
-    double option = 0;                // the shear amplification option
+    double option = 0;                // walls' capacity-design shear option
+    double minDynamic = 1;            // the least dynamic shear factor of walls
     bool reportFlag = false;          // the building's seismic report flag
     bool existing = false;
     bool extraCases = false;
@@ -253,6 +254,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     v.yWall = (dirs & 2) != 0;
     v.secondMode = model::SecondModeSetting();
     v.option = ColumnRun.WallShearFactorOption;
+    v.minDynamic = PanelRun.WallMinDynamicFactor;
     v.reportFlag = (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 2) != 0;
     v.existing = model::RetrofitProject(m) == 1;
     v.extraCases = model::StructuralSystemFlags(m).TwoStageSeismic >= 1;
@@ -372,10 +374,10 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     // 9.
     if (st.CriticalX == 0 && st.CriticalY == 0) st.CriticalX = st.CriticalY = 1;
     // 10. Results.
-    betaV = v.reportFlag || v.existing ? v.option : 1.5;
+    betaV = v.reportFlag || v.existing ? v.minDynamic : 1.5;
     const std::int32_t system = m.Setting10_7;
     if (system == 2 || system == 3 || system == 11) betaV = 1;
-    else if (betaV < v.option) betaV = v.option;
+    else if (betaV < v.minDynamic) betaV = v.minDynamic;
     if (v.xWall && st.CriticalX >= 1) betaX = st.MdX > 0 ? T[st.CriticalX][2] / st.MdX : 1.925;
     if (v.yWall && st.CriticalY >= 1) betaY = st.MdY > 0 ? T[st.CriticalY][4] / st.MdY : 1.925;
     if ((PanelRun.WallShearOptionBits & 1) != 0) {
@@ -429,8 +431,9 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
         DrawSmallText("Mp", P1.x(T[1][cc]), P1.B - 8, 3);
         DrawSmallText("Me", P1.x0 - 50, P1.B - 8, 4);
 
-        // The design-shear lines; without them the sheet ends here.
-        if (PanelRun.WallDesignShearLinesOption == 0) return;
+        // The design-shear lines, only where walls take the capacity-design
+        // shear; without it the sheet ends here, second-mode panel and all.
+        if (v.option == 0) return;
         {
             Pair AX, AY, BX, BY;
             double bestX = 0, bestY = 0, plainX = 0, plainY = 0;
@@ -519,10 +522,10 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     const double Hb = Level(m.StoreyCount) * 2 / 3;
     const double h = (Level(b - 1) + z) / 2;
     double beta = SecondModeBeta(Level(m.StoreyCount), h);
-    if (v.reportFlag || v.existing) beta = v.option;
+    if (v.reportFlag || v.existing) beta = v.minDynamic;
     st.SecondModeBeta = beta;
     if (v.secondMode == 3) betaV = beta;
-    if (betaV < v.option) betaV = v.option;
+    if (betaV < v.minDynamic) betaV = v.minDynamic;
     if (v.existing && model::RiskyBuildingRules(m) == 1) betaV = 1;
     if (pp == nullptr) return;
 

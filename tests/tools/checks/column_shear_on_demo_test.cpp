@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -145,7 +146,8 @@ TEST_F(ColumnShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
         if (r.Get(VM::PanelLink) >= 1 || r.Get(VM::WallDirection) >= 1) continue;
         const double level = StoreyLevelOf(ColumnStoreyOf(i));
         if (column == 0 && r.Get(VM::MemberAbove) >= 1 && level > Model.SeismicLoadLevel + 0.5) column = i;
-        if (basement == 0 && !(level > Model.SeismicLoadLevel)) basement = i;
+        // (A panel end zone is noted as such before the basement.)
+        if (basement == 0 && !(level > Model.SeismicLoadLevel) && model::PanelEndCountOf(i) == 0) basement = i;
     }
     ASSERT_GT(column, 0);
     auto sheet = [&](std::int32_t member) {
@@ -197,11 +199,58 @@ TEST_F(ColumnShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
     mat = saved;
     Model.HighDuctility = 1.0f;
     ColumnRun.WallShearFactorOption = limit;
-    if (basement > 0) {
+    ASSERT_GT(basement, 0);
+    {
         const std::string all = sheet(basement);
         EXPECT_NE(all.find("  Basement"), std::string::npos) << all;
     }
     Model.HighDuctility = ductility;
+    common::Language = common::LanguageState{};
+}
+
+// A column in a wall panel's end zone is known by the column table (the
+// wall-panel beams with an end at it), not by its record's panel link: it
+// takes the full concrete share (k = 1.0 against 0.8) and its sheet notes the
+// panel end in the directions of those beams. Each column is checked with a
+// link that says the opposite of the table.
+TEST_F(ColumnShearOnDemo, APanelEndZoneIsTheColumnTablesNotTheRecordsLink) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    Model.HighDuctility = 1.0f;
+    common::Language.EnglishFlag = 1;
+    const double basement = std::max(Model.SeismicLoadLevel, Model.Setting7_6);
+    int ends = 0, plain = 0;
+    VM r;
+    for (std::int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        rt::Get(model::ColumnFileNo, i, r);
+        if (r.Get(VM::WallDirection) != 0 || !(StoreyLevelOf(ColumnStoreyOf(i)) > basement + 0.5)) continue;
+        const bool panelEnd = model::PanelEndCountOf(i) > 0;
+        if (!panelEnd && plain > 0) continue;
+        VM changed = r;
+        changed.Set(VM::PanelLink, static_cast<std::int16_t>(panelEnd ? 0 : 1));
+        rt::Put(model::ColumnFileNo, i, changed);
+        gui::DrawRecorder rec;
+        window->EKR[1].Surface().AttachRecorder(&rec);
+        MainState.CurrentMemberNumber = i;
+        RunCommand(31);
+        window->EKR[1].Surface().AttachRecorder(nullptr);
+        rt::Put(model::ColumnFileNo, i, r);
+        ASSERT_TRUE(ColumnShear.CapacityBranch) << i;
+        std::vector<double> notes;  // text-grid columns of the panel notes
+        for (const gui::DrawRecord& d : rec.OfKind(gui::DrawKind::Text))
+            if (d.text == "Panel end zone" && !d.coords.empty()) notes.push_back(d.coords[0]);
+        if (panelEnd) {
+            ++ends;
+            EXPECT_DOUBLE_EQ(ColumnShear.Resistance.k, 1.0) << i;
+            const std::uint8_t bits = model::PreparedMembers.Columns[i].PanelDirections;
+            EXPECT_EQ(notes.size(), static_cast<std::size_t>(((bits & 1) != 0) + ((bits & 2) != 0))) << i;
+        } else {
+            ++plain;
+            EXPECT_DOUBLE_EQ(ColumnShear.Resistance.k, 0.8) << i;
+            EXPECT_TRUE(notes.empty()) << i;
+        }
+    }
+    EXPECT_GT(ends, 0);
+    EXPECT_GT(plain, 0);
     common::Language = common::LanguageState{};
 }
 

@@ -210,6 +210,34 @@ TEST_F(WallShearOnDemo, CommandThirtyOneDrawsTheWallShearSheet) {
     common::Language = common::LanguageState{};
 }
 
+// Where walls take the capacity-design shear, the seismic moment sheet beside
+// the check writes the design-shear lines of the demo's Y wall, worked by
+// hand: gravity shear 1 t, Y earthquake shears +-20 t, no orthogonal share,
+// R = 8 under TDY2007: Vd = 20 + 1 = 21; Ve(Ra=2) = 1 + 8 / 2 x 20 = 81; the
+// wall's storey lies below the basement level + 0.5 m with the modal rule
+// on, so Ve = Vd with Rb = 1.5. Without the option the sheet has none.
+TEST_F(WallShearOnDemo, WithCapacityDesignTheMomentSheetWritesTheDesignShearLines) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const std::int32_t w = WallColumn();
+    ASSERT_GT(w, 0);
+    ASSERT_EQ(common::Materials.SeismicCodeIndex, 5);
+    SetQuake(w, 150, 20);
+    const double capacity = ColumnRun.WallShearFactorOption;
+    const std::vector<std::string> lines = {"V(G+Q+E,Bay+0.3×Bax)=(1.0+20.0) =21.0", "Ve(Ra=2)=1.0+80.0=81.0",
+                                            "Ve= Vd=21.0,   Rb=1.5", "ßv="};
+    ColumnRun.WallShearFactorOption = 0;
+    const std::string off = Sheet(w);
+    ColumnRun.WallShearFactorOption = 1.0;
+    const std::string on = Sheet(w);
+    ColumnRun.WallShearFactorOption = capacity;
+    for (const std::string& t : lines) {
+        EXPECT_NE(on.find(t), std::string::npos) << t << "\n" << on;
+        EXPECT_EQ(off.find(t), std::string::npos) << t << "\n" << off;
+    }
+    common::Language = common::LanguageState{};
+}
+
 // The sheet's branches by the codes and options it reads.
 TEST_F(WallShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -233,11 +261,11 @@ TEST_F(WallShearOnDemo, TheSheetFollowsTheCodesAndOptions) {
     const Case cases[] = {
         {"TDY2007", 5, 0, 0, false, 1,
          {"Vrx = Ach (0.65  fctd + rsh fyd) = ", "Vrh = 0.22 fcd Ach = ", "Hw/Lw>2", "Nx = Ng - Nex = ", "µ = 1.4 (special roughness)"},
-         {"Ve=ßv", "Base story", "min[0.2 fck Ac"}},
+         {"Ve=ßv", "Base story", "min[0.2 fck Ac", "ßv="}},
         {"TBDY2018", 6, 0, 0, false, 1,
          {"Vrh=0.85×Ac×ûfck=", "Vrc=0.85×Ac×ûfck=", "Vrx = (fctd×Ac + µ×As×fyd) = ", "Vry = min[0.2 fck Ac, (3.3+0.08 fck) Ac)] = "},
          {"Nx = Ng - Nex", "Vrh = 0.22"}},
-        {"capacity design", 5, 0, 1, false, 1, {"Ve=ßv × (Mp/Md) × Vd"}, {"Hw/Lw>2"}},
+        {"capacity design", 5, 0, 1, false, 1, {"Ve=ßv × (Mp/Md) × Vd", "ßv="}, {"Hw/Lw>2"}},
         {"ACI", 5, 3, 0, false, 1, {"Vrx =â×Ac×[0.17×ûfc+ï×fyt]= ", "Vrh =2.2×ûfc×Ac = ", "Vr= â×Ac×[0.17×ûfc+ï×fyt]"},
          {"Vrx = Ach (0.65"}},
         {"basement", 5, 0, 1, true, 1, {"Base story: Rb=1.5, Ve=Vd"}, {}},

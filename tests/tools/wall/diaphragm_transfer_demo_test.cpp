@@ -19,10 +19,12 @@
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/beam/beam_sheet_state.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/wall/diaphragm_transfer_check.h"
 #include "virmon/wall/diaphragm_transfer_faces.h"
 #include "virmon/wall/diaphragm_transfer_forces.h"
+#include "virmon/wall/slab_transfer_bars.h"
 
 namespace virmon::test {
 namespace {
@@ -199,6 +201,27 @@ TEST_F(DiaphragmTransferDemoTest, InsufficientTransferSetsTheWallsMarks) {
     }
 }
 
+// A wall whose faces fall short even with the bars: the report advises a
+// thicker slab for the face of the largest concrete share.
+TEST_F(DiaphragmTransferDemoTest, AnInsufficientTransferAdvisesAThickerSlab) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    SetShears(LWall(), 5000, 4000);
+    ReportLineList lines;
+    RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+    std::string advice;
+    for (const auto& [text, colour] : lines.lines)
+        if (text.find(" cm  increase plate height") != std::string::npos) advice = text;
+    ASSERT_FALSE(advice.empty()) << lines.Text();
+    // "D<slab> t=<t> cm  > <t + increase> cm  increase plate height"
+    const std::size_t at = advice.find(" t="), more = advice.find(" cm  > ");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(more, std::string::npos);
+    const int t = std::stoi(advice.substr(at + 3)), advised = std::stoi(advice.substr(more + 7));
+    EXPECT_GT(advised, t + 10) << advice;
+    common::Language.EnglishFlag = 0;
+}
+
 // Under TBDY 2018 the title names the code's sections and the demand is the
 // storey's diaphragm factor times the difference of the storey shears.
 TEST_F(DiaphragmTransferDemoTest, TheCodeDecidesTheTitleAndTheDemandLine) {
@@ -323,6 +346,246 @@ TEST_F(DiaphragmTransferDemoTest, ABeamFaceCarriesTheBarsItsEndDoesNotNeed) {
         EXPECT_EQ(faces[0].AsbCode, code) << need;
         EXPECT_EQ(faces[0].AsbValue, value) << need;
     }
+}
+
+// A column-type wall meets the slabs at its own level from the column table:
+// a wall whose level lies a metre above its storey's touches none of the
+// storey's slabs (made of a kind the slab-area walk passes over, so that the
+// level alone decides) and ends with the "no connection" line.
+TEST_F(DiaphragmTransferDemoTest, AWallMeetsTheSlabsAtItsOwnLevel) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    for (std::int32_t i = 1; i <= Model.FloorCount; ++i)
+        if (Model.FloorTable[i].V25 == 0) Model.FloorTable[i].V25 = 2;
+    const std::int32_t storey = Model.ColumnTable[LWall()].Number / Model.ColumnDivisor;
+    const float level = Model.StoreyTable[storey].Level;
+    ASSERT_FLOAT_EQ(Model.ColumnTable[LWall()].V22, level);
+    const std::string none = "Since there is no shearwall-plate connection";
+    for (const float raised : {0.0f, 0.4f, 1.0f}) {
+        SCOPED_TRACE(raised);
+        Model.ColumnTable[LWall()].V22 = level + raised;
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+        ASSERT_FALSE(lines.lines.empty());
+        EXPECT_EQ(lines.lines.front().first.find(none) != std::string::npos, raised > 0.5f) << lines.lines.front().first;
+    }
+    common::Language.EnglishFlag = 0;
+}
+
+// A panel whose flags word the check leaves at 0 gets its check mark in the
+// beam table cleared, like a column-type wall; other flags keep the mark.
+TEST_F(DiaphragmTransferDemoTest, APanelLeftWithoutFlagsLosesItsCheckMark) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    std::int32_t beam = 0, record = 0;
+    const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+    for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+        VM r;
+        rt::Get(PanelFileNo, n, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (b >= 1 && r.Get(VM::BottomStorey) >= 1) {
+            beam = b;
+            record = n;
+        }
+    }
+    ASSERT_GT(beam, 0);
+    for (const auto& [flags, mark] : {std::pair{128, 0}, std::pair{128 + 8, 5}}) {
+        SCOPED_TRACE(flags);
+        VR r;
+        rt::Get(PanelRebarFileNo, record, r);
+        r.Set(VR::CheckFlags, static_cast<std::int16_t>(flags));
+        rt::Put(PanelRebarFileNo, record, r);
+        BeamStateFlagsOf(beam) = 5;
+        RunDiaphragmTransferCheck(1, 1, beam, nullptr, nullptr, nullptr);
+        rt::Get(PanelRebarFileNo, record, r);
+        ASSERT_EQ(r.Get(VR::CheckFlags), flags - 128);
+        EXPECT_EQ(BeamStateFlagsOf(beam), mark);
+    }
+}
+
+// The demand: the storey shear the wall hands to the floor, its own
+// record's less the one of the wall above. A column-type wall with 400 and
+// 300 t below 150 and 100 t above hands over 250 and 200 t, the full 400 and
+// 300 t with no wall above; under the 2018 code both are times the storey's
+// diaphragm factor. A panel adds the shears of its end columns that are no
+// part of a wall panel, with those of their columns above: 40 + 10 + 6 = 56
+// and 30 + 8 + 4 = 42 t below, 15 + 2 = 17 and 10 + 1 = 11 t above.
+TEST_F(DiaphragmTransferDemoTest, TheDemandIsTheShearHandedToTheFloor) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const auto put = [](int file, std::int32_t record, float x, float y, std::int32_t above) {
+        VM r;
+        rt::Get(file, record, r);
+        r.Set(VM::ShearX, 9, x);
+        r.Set(VM::ShearY, 11, y);
+        r.Set(VM::MemberAbove, static_cast<std::int16_t>(above));
+        r.Set(VM::PanelLink, std::int16_t{0});
+        rt::Put(file, record, r);
+    };
+    const float code = Options.Value[22][3];
+    Options.Value[22][3] = code == 6 ? 5 : code;
+    TransferWall w;
+    w.Kind = 0;
+    w.Member = 1;
+    w.Storey = Model.ColumnTable[1].Number / Model.ColumnDivisor;
+    TransferForces t;
+    put(ColumnFileNo, 1, 400, 300, 2);
+    put(ColumnFileNo, 2, 150, 100, 0);
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vx, 250);
+    EXPECT_FLOAT_EQ(t.Vy, 200);
+    put(ColumnFileNo, 1, 400, 300, 0);
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vx, 400);
+    EXPECT_FLOAT_EQ(t.Vy, 300);
+    Options.Value[22][3] = 6;
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.D, DiaphragmFactor(w.Storey));
+    EXPECT_FLOAT_EQ(t.Vx, DiaphragmFactor(w.Storey) * 400);
+    Options.Value[22][3] = code == 6 ? 5 : code;
+
+    // A panel with two ordinary end columns.
+    std::int32_t beam = 0;
+    for (std::int32_t i = 1; i <= Model.BeamCount && beam == 0; ++i)
+        if (Model.BeamTable[i].V15 != 0) beam = i;
+    ASSERT_GT(beam, 0);
+    model::BeamRecord b;
+    rt::Get(BeamFileNo, beam, b);
+    const std::int32_t wall = b.Get(model::BeamRecord::PanelRecord);
+    ASSERT_GE(wall, 1);
+    ASSERT_LE(wall + 1, rt::LOF(PanelFileNo) / VerticalMemberRecordLength);
+    put(PanelFileNo, wall, 40, 30, wall + 1);
+    put(PanelFileNo, wall + 1, 15, 10, 0);
+    put(ColumnFileNo, 3, 10, 8, 4);
+    put(ColumnFileNo, 4, 2, 1, 0);
+    put(ColumnFileNo, 5, 6, 4, 0);
+    w = TransferWall{};
+    w.Kind = 1;
+    w.Member = beam;
+    w.FirstEndColumn = 3;
+    w.SecondEndColumn = 5;
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vxbot, 56);
+    EXPECT_FLOAT_EQ(t.Vybot, 42);
+    EXPECT_FLOAT_EQ(t.Vxtop, 17);
+    EXPECT_FLOAT_EQ(t.Vytop, 11);
+    EXPECT_FLOAT_EQ(t.Vx, 39);
+    EXPECT_FLOAT_EQ(t.Vy, 31);
+    // An end column that is part of a wall panel adds nothing.
+    VM c;
+    rt::Get(ColumnFileNo, 5, c);
+    c.Set(VM::PanelLink, static_cast<std::int16_t>(wall));
+    rt::Put(ColumnFileNo, 5, c);
+    TransferDemand(w, t);
+    EXPECT_FLOAT_EQ(t.Vxbot, 50);
+    EXPECT_FLOAT_EQ(t.Vybot, 38);
+    Options.Value[22][3] = code;
+}
+
+// The slab transfer bars of one direction: with no bars of its own at the
+// edge, one slab face 1 m long and fyd = 3000, a shortfall of dV t needs
+// A = dV x 1000 / 1 / 3000 x 1.01 cm²/m: 59.376 t gives 19.99, which the
+// slab can take; 59.703 t gives 20.1, above the 20 cm²/m the slab can hold
+// (the bars are still placed). A face shorter than 0.2 m takes no bars, and
+// then the other direction gets none either.
+TEST_F(DiaphragmTransferDemoTest, SlabTransferBarsHoldTwentyPerMetreAtMost) {
+    using D = model::SlabDesignRecord;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t s = 1;
+    Model.FloorTable[s].V8 = 0;  // solid: the edge's bars are spacings
+    const auto clear = [&] {
+        D r;
+        rt::Get(SlabDesignFileNo, s, r);
+        r.Set(EdgeSupportDiameter(2), std::int16_t{0});
+        r.Set(EdgeSupportValue(2), std::int16_t{0});
+        r.Set(D::TransferFlags, std::uint8_t{0});
+        r.Set(D::TransferByte2, std::uint8_t{0});
+        rt::Put(SlabDesignFileNo, s, r);
+    };
+    struct Case {
+        const char* name;
+        float length, dVx, dVy;
+        int notPossible;
+        bool bars;
+    };
+    const Case cases[] = {
+        {"19.99 per metre", 1.0f, 59.376f, 0, 0, true},
+        {"20.1 per metre", 1.0f, 59.703f, 0, 1, true},
+        {"a face of 0.19 m", 0.19f, 10, 10, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        TransferWall w;
+        TransferFace f;
+        f.Member = s;
+        f.R1 = 0;
+        f.R2 = c.length;
+        w.Faces = {f};
+        TransferForces t;
+        t.fyd = 3000;
+        t.FirstSlab = s;
+        t.FirstEdge = 2;
+        t.Vx = c.dVx;
+        t.Vy = c.dVy;
+        SlabTransferReinforcement(w, t);
+        EXPECT_EQ(t.TransferNotPossible, c.notPossible);
+        D r;
+        rt::Get(SlabDesignFileNo, s, r);
+        EXPECT_EQ(r.Get(D::TransferFlags), c.bars ? 4 : 0);
+    }
+}
+
+// Two early ends: a slab of the filling kind at the wall, beside slabs of
+// the ordinary kinds, ends the check with its line and writes nothing (the
+// transfer bit stays as it was); a panel of a material of kind 6 only has
+// its transfer bit cleared.
+TEST_F(DiaphragmTransferDemoTest, AFillingSlabOrAPanelOfKindSixEndTheCheck) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    {
+        SetShears(LWall(), 5000, 4000);
+        const std::string filling = "Shearwall-plate transfer control will not be performed at the filling edge.";
+        const std::int32_t storey = Model.ColumnTable[LWall()].Number / Model.ColumnDivisor;
+        bool ended = false;
+        for (std::int32_t i = 1; i <= Model.FloorCount && !ended; ++i) {
+            if (Model.FloorTable[i].Number / Model.SlabDivisor != storey || Model.FloorTable[i].V25 != 0) continue;
+            VR r;
+            rt::Get(VerticalRebarFileNo, LWall(), r);
+            r.Set(VR::CheckFlags, std::int16_t{128});
+            rt::Put(VerticalRebarFileNo, LWall(), r);
+            Model.FloorTable[i].V25 = 4;
+            ReportLineList lines;
+            RunDiaphragmTransferCheck(0, 0, LWall(), &lines, nullptr, nullptr);
+            Model.FloorTable[i].V25 = 0;
+            if (lines.lines.size() != 1 || lines.lines.front().first != filling) continue;
+            ended = true;
+            rt::Get(VerticalRebarFileNo, LWall(), r);
+            EXPECT_EQ(r.Get(VR::CheckFlags), 128);
+        }
+        EXPECT_TRUE(ended);
+    }
+    {
+        std::int32_t beam = 0, record = 0;
+        const long long walls = rt::LOF(PanelFileNo) / VerticalMemberRecordLength;
+        for (std::int32_t n = 1; n <= walls && beam == 0; ++n) {
+            VM r;
+            rt::Get(PanelFileNo, n, r);
+            const std::int32_t b = r.Get(VM::PanelLink);
+            if (b >= 1) beam = b, record = n;
+        }
+        ASSERT_GT(beam, 0);
+        Model.BeamTable[beam].MaterialNumber = 1;
+        Model.MaterialTable[1].V5 = 6;
+        VR r;
+        rt::Get(PanelRebarFileNo, record, r);
+        r.Set(VR::CheckFlags, std::int16_t{128 + 8});
+        rt::Put(PanelRebarFileNo, record, r);
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(1, 0, beam, &lines, nullptr, nullptr);
+        EXPECT_TRUE(lines.lines.empty()) << lines.Text();
+        rt::Get(PanelRebarFileNo, record, r);
+        EXPECT_EQ(r.Get(VR::CheckFlags), 8);
+    }
+    common::Language.EnglishFlag = 0;
 }
 
 }  // namespace

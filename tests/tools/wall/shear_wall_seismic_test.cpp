@@ -191,7 +191,7 @@ TEST_F(SlenderWallTest, MomentRatioAndDesignShearOfTheGoverningStorey) {
     const double VGQ = std::fabs(r.Get(C::ShearX, 1) + r.Get(C::ShearX, 2));
     // The X wall's axis is not inclined: no orthogonal term unless every wall takes it.
     EXPECT_NEAR(S.DesignShear, fX * VE + VGQ, 1e-3 * (fX * VE + VGQ));
-    EXPECT_DOUBLE_EQ(beta, std::max(1.5, ColumnRun.WallShearFactorOption));
+    EXPECT_DOUBLE_EQ(beta, std::max(1.5, PanelRun.WallMinDynamicFactor));
     // The design run's entry gives the same.
     double f1 = 0, f2 = 0, shear = 0;
     ShearWallSeismicDesign(n, f1, f2, shear);
@@ -241,12 +241,20 @@ TEST_F(SlenderWallTest, DesignShearAndShearFactorWorkedByHand) {
         ColumnRun.Seismic.OrthogonalEffectMask = r.mask;
         Model.Setting10_7 = r.system;
         Model.OptionBit1 = static_cast<decltype(Model.OptionBit1)>(r.retrofit);
-        ColumnRun.WallShearFactorOption = r.option;
+        PanelRun.WallMinDynamicFactor = r.option;
         beta = 0;
         DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
         EXPECT_NEAR(ShearWallSeismic.DesignShear, r.Ved, 1e-4) << r.why;
         EXPECT_DOUBLE_EQ(beta, r.beta) << r.why;
     }
+    // The capacity-design shear option is no dynamic factor: an existing
+    // building with it on keeps the factor 1.2.
+    ColumnRun.WallShearFactorOption = 1.0;
+    PanelRun.WallMinDynamicFactor = 1.2;
+    Model.Setting10_7 = 0;
+    Model.OptionBit1 = 1;
+    DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
+    EXPECT_DOUBLE_EQ(beta, 1.2);
 }
 
 // The second-mode factor β of a wall whose dynamic shears (case 21) up the
@@ -264,7 +272,7 @@ TEST_F(SlenderWallTest, SecondModeFactorWorkedByHand) {
     const std::int32_t n = XWallAt(2);
     ASSERT_GT(n, 0);
     Model.AnalysisMethod = 3;
-    ColumnRun.WallShearFactorOption = 0;
+    PanelRun.WallMinDynamicFactor = 1;
     double ratio = 0, beta = 0, aspect = 0;
     std::int32_t cx = 0, cy = 0;
     DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
@@ -287,7 +295,7 @@ TEST_F(SlenderWallTest, SecondModeFactorWorkedByHand) {
     EXPECT_NEAR(beta, 1.3, 1e-9);
     // An existing building takes the factor option instead.
     Model.OptionBit1 = 1;
-    ColumnRun.WallShearFactorOption = 1.2;
+    PanelRun.WallMinDynamicFactor = 1.2;
     DrawShearWallSeismicDesign(n, 0, ratio, beta, cx, cy, aspect);
     EXPECT_DOUBLE_EQ(beta, 1.2);
 }

@@ -4,6 +4,7 @@
 // shear worked by hand from the records, the stack walk's guard against a
 // repeated link, and the second-mode factor and its sheet.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -206,7 +207,7 @@ TEST_F(WallSecondModeModalTest, TheSilentCheckTakesTheSecondModeFactor) {
     EXPECT_GT(s.SecondModeHeight, 0);
     EXPECT_EQ(s.Sheets, 0);
     const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
-    const double option = ColumnRun.WallShearFactorOption;
+    const double option = PanelRun.WallMinDynamicFactor;
     const std::int32_t first = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
     const double beta = report ? option
                                : SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
@@ -237,7 +238,7 @@ TEST_F(WallWithoutSecondModeTest, ATimeHistoryAnalysisAloneHasNoSecondModeStep) 
     for (const std::string& t : rec.Texts()) EXPECT_EQ(t.find("2. PLASTIC HINGES"), std::string::npos) << t;
     // The dynamic shear factor of the walls stays that of the project.
     const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
-    const double option = ColumnRun.WallShearFactorOption;
+    const double option = PanelRun.WallMinDynamicFactor;
     const std::int32_t system = Model.Setting10_7;
     const double expected = system == 2 || system == 3 || system == 11 ? 1 : std::max(report ? option : 1.5, option);
     EXPECT_DOUBLE_EQ(bv, expected);
@@ -251,7 +252,7 @@ TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondMode
     const std::vector<std::int32_t> line = SecondModeWall();
     ASSERT_GE(line.size(), 3u);
     ASSERT_EQ(model::SecondModeSetting(), 3);
-    PanelRun.WallDesignShearLinesOption = 1;
+    ColumnRun.WallShearFactorOption = 1.0;  // walls take the capacity-design shear
     OpenResultSheet(*window, 2, 5);
     gui::DrawRecorder rec;
     window->EKR[2].Surface().AttachRecorder(&rec);
@@ -288,13 +289,89 @@ TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondMode
     // the report flag or an existing building take the option instead.
     EXPECT_EQ(WallMomentCapacityRun.FirstHinge, first);
     const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
-    const double option = ColumnRun.WallShearFactorOption;
+    const double option = PanelRun.WallMinDynamicFactor;
     const double beta = report ? option
                                : SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
                                                 (Model.StoreyTable[first - 1].Level + z) / 2);
     EXPECT_DOUBLE_EQ(WallMomentCapacityRun.SecondModeBeta, beta);
     // Setting 3 hands ß on as βv (at least the option).
     EXPECT_DOUBLE_EQ(bv, std::max(beta, option));
+}
+
+// Where walls do not take the capacity-design shear (the wall capacity
+// shear option 0) the sheet ends after the diagram: no design-shear lines,
+// no dynamic factor and no second-mode panel, whatever the panels' own
+// design-shear lines option says.
+TEST_F(WallMomentCapacitySheetTest, WithoutTheCapacityDesignShearTheSheetEndsAfterTheDiagram) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    if (Model.ZoneCoefficient == 0) GTEST_SKIP() << "a demo without earthquake design draws nothing";
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::int32_t> line = SecondModeWall();
+    ASSERT_GE(line.size(), 3u);
+    ASSERT_EQ(model::SecondModeSetting(), 3);
+    MainState.ScreenWidthPx = 1920;
+    SheetHost.DrawAreaWidth = 4000;
+    PanelRun.WallDesignShearLinesOption = 1;
+    OpenResultSheet(*window, 2, 5);
+    const auto draw = [&](double option) {
+        ColumnRun.WallShearFactorOption = option;
+        gui::DrawRecorder rec;
+        window->EKR[2].Surface().AttachRecorder(&rec);
+        std::int32_t member = line.front();
+        double bx = 0, by = 0, bv = 0;
+        WallMomentCapacity(member, 0, bx, by, bv, 2);
+        window->EKR[2].Surface().AttachRecorder(nullptr);
+        std::string all;
+        for (const std::string& t : rec.Texts()) all += t + "\n";
+        return all;
+    };
+    const std::string off = draw(0), on = draw(1.0);
+    for (const std::string* all : {&off, &on}) {
+        EXPECT_NE(all->find("SHEAR WALL SEISMIC MOMENT AND CAPACITY"), std::string::npos) << *all;
+        EXPECT_NE(all->find("SHEAR WALL BASEMENT"), std::string::npos) << *all;
+    }
+    for (const char* t : {"V(G+Q+E,Bax+0.3×Bay)=", "ßv=", "2. PLASTIC HINGES", "BUILDING COLLAPSE LOADS"}) {
+        EXPECT_EQ(off.find(t), std::string::npos) << t << "\n" << off;
+        EXPECT_NE(on.find(t), std::string::npos) << t << "\n" << on;
+    }
+}
+
+// βv of an existing building is the walls' least dynamic shear factor
+// (at least 1), whatever the capacity-design shear option says: 1 by
+// default (never 0 with the option off), 1.8 with the factor 1.8 and the
+// option on; a new building keeps 1.5 over a smaller factor.
+TEST_F(WallMomentCapacityTest, TheDynamicFactorIsTheWallsOwnNotTheCapacityShearOption) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::vector<std::int32_t> line = Line();
+    ASSERT_GE(line.size(), 3u);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        C c = Read(line[i]);
+        c.Set(C::WallDirection, std::int16_t{1});
+        c.Set(C::BottomMomentX, 10, 200.0f - 40.0f * static_cast<float>(i));
+        Write(line[i], c);
+    }
+    ASSERT_EQ(PanelRun.WallMinDynamicFactor, 1);
+    ASSERT_LT(model::SecondModeSetting(), 3);  // no second-mode step in a silent call
+    Model.Setting10_7 = 0;
+    struct Row {
+        int existing;
+        double capacityOption, factor, betaV;
+    };
+    const Row rows[] = {{1, 0, 1, 1}, {1, 1.0, 1.8, 1.8}, {1, 1.0, 1, 1}, {0, 1.0, 1.2, 1.5}, {0, 0, 1.8, 1.8}};
+    for (const Row& r : rows) {
+        Model.OptionBit1 = static_cast<decltype(Model.OptionBit1)>(r.existing);
+        ColumnRun.WallShearFactorOption = r.capacityOption;
+        PanelRun.WallMinDynamicFactor = r.factor;
+        std::int32_t member = line.front();
+        double bx = 0, by = 0, bv = 0;
+        WallMomentCapacity(member, 0, bx, by, bv, 0);
+        const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
+        const double expected = r.existing || report ? r.factor : std::max(1.5, r.factor);
+        EXPECT_DOUBLE_EQ(bv, expected) << r.existing << " " << r.capacityOption << " " << r.factor;
+        if (!report) EXPECT_DOUBLE_EQ(bv, r.betaV) << r.existing << " " << r.capacityOption << " " << r.factor;
+    }
 }
 
 // A wall of both directions under the second-mode setting: the X panel takes
@@ -316,7 +393,7 @@ TEST_F(WallMomentCapacitySheetTest, TheYPanelOfATwoDirectionWallStandsRightOfThe
         c.Set(C::ShearY, 11, 20.0f);
         Write(line[i], c);
     }
-    PanelRun.WallDesignShearLinesOption = 1;
+    ColumnRun.WallShearFactorOption = 1.0;  // walls take the capacity-design shear
     MainState.ScreenWidthPx = 1920;
     SheetHost.DrawAreaWidth = 4000;
     OpenResultSheet(*window, 2, 5);
@@ -368,7 +445,7 @@ TEST_F(WallBasementRuleTest, TheOptionsRuleSetsTheRatioOfABasementWallToOne) {
     // The wall's storey lies at the basement level.
     const std::int32_t storey = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
     Model.SeismicLoadLevel = static_cast<float>(Model.StoreyTable[storey].Level);
-    PanelRun.WallDesignShearLinesOption = 1;
+    ColumnRun.WallShearFactorOption = 1.0;  // walls take the capacity-design shear
     OpenResultSheet(*window, 2, 5);
     const auto draw = [&](double& bx) {
         gui::DrawRecorder rec;

@@ -111,6 +111,17 @@ TEST_F(StagesWindowTest, PlacedAtTheRightEdgeWithTheStripOptionsOfTheScreen) {
         EXPECT_EQ(ToolWindows.Tool5RightMove, c.slides);
         EXPECT_EQ(w.LeftForm1.MoveLockOps(), c.locked) << c.screen;
     }
+    // The window still open from a narrow screen, shown again on a wide one:
+    // its strip no longer slides.
+    CloseStagesWindow();
+    model::Settings.LftFrmLock = 0;
+    MainState.ScreenWidthPx = 1024;
+    ShowLgpSlabStages(1);
+    ASSERT_TRUE(OpenStagesWindow()->LeftForm1.RightMoveOps());
+    MainState.ScreenWidthPx = 1600;
+    ShowLgpSlabStages(1);
+    EXPECT_FALSE(OpenStagesWindow()->LeftForm1.RightMoveOps());
+    EXPECT_FALSE(ToolWindows.Tool5RightMove);
 }
 
 TEST_F(StagesWindowTest, UnloadKeepsTheStripLockOnlyWhenTheStripSlides) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../sheets/sheet_fixture.h"
@@ -116,6 +117,40 @@ TEST(BasementStrip, EarthPressureCoefficients) {
             EXPECT_NEAR(k.C, 0.24, 1e-12) << c.name;
             EXPECT_GT(k.Kae, k.Ka) << c.name;
         }
+    }
+}
+
+// The distribution of one panel load into the load vector, worked by hand on
+// a 6.25 m panel (segments of s = 0.125 m, exact in binary). A line load at
+// a station is shared half and half between the segments beside it; at a
+// segment's middle it goes wholly to that segment's entry. A trapezoid of 2
+// to 4 over 0.1875 to 0.4375 m (r = 8 per m) gives (2 x 2 + 8 x 0.0625) x
+// 0.0625 / 2 = 0.140625 to entry 2, (2.5 + 3.5) x 0.125 / 2 = 0.375 to
+// entry 3 and (2 x 4 - 8 x 0.0625) x 0.0625 / 2 = 0.234375 to entry 4, its
+// resultant 0.75 in all; within one segment the whole trapezoid goes to it.
+// A load running 0.25 m past the bottom is cut there at the pressure its
+// slope gives (3 of 2 to 4 over 0.5 m): (2 + 3) x 0.25 / 2 = 0.625 on the
+// last two entries: (2 + 2.5) x 0.125 / 2 = 0.28125 and (2.5 + 3) x 0.125 / 2
+// = 0.34375.
+TEST(BasementLoads, OneLoadSpreadOverTheSegments) {
+    struct Case {
+        const char* name;
+        double a, b, q1, q2;
+        std::vector<std::pair<int, double>> entries;  // the entries that receive a share
+    };
+    const Case cases[] = {
+        {"line load at a station", 0.25, 0, 8, 8, {{2, 4}, {3, 4}}},
+        {"line load at a segment's middle", 0.3125, 0, 8, 8, {{3, 8}}},
+        {"trapezoid over three segments", 0.1875, 0.25, 2, 4, {{2, 0.140625}, {3, 0.375}, {4, 0.234375}}},
+        {"trapezoid within one segment", 0.26, 0.1, 2, 4, {{3, 0.3}}},
+        {"cut at the panel bottom", 6.0, 0.5, 2, 4, {{49, 0.28125}, {50, 0.34375}}},
+    };
+    for (const Case& c : cases) {
+        virmon::PanelLoadSlices P{};
+        virmon::SpreadPanelLoad(P, 6.25, c.a, c.b, c.q1, c.q2);
+        virmon::PanelLoadSlices expected{};
+        for (const auto& [j, v] : c.entries) expected[static_cast<std::size_t>(j)] = v;
+        for (int j = 0; j <= 50; ++j) EXPECT_NEAR(P[static_cast<std::size_t>(j)], expected[static_cast<std::size_t>(j)], 1e-12) << c.name << " entry " << j;
     }
 }
 

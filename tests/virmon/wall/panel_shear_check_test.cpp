@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "../sheets/sheet_fixture.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -227,10 +229,14 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
     virmon::DesignSettings.ConcreteFrictionFactor = 1.4;
     scaleShears(p[5], 1.5);
     text += Sheet("failing joint, no re-design", p[5]);
-    // The code with Sds: its capacity limit and joint form.
+    // The code with Sds: its capacity limit and joint form, and the shear
+    // amplified by the project's overstrength factor D = 3 of such a project.
     const double code = o.Value[22][3], rc = o.Value[22][2];
+    const float D = model::Model.Setting11_1;
     o.Value[22][3] = 6;
+    model::Model.Setting11_1 = 3;
     text += Sheet("seismic code 6", p[7]);
+    model::Model.Setting11_1 = D;
     o.Value[22][3] = 5;
     text += Sheet("seismic code 5", p[7]);
     o.Value[22][3] = code;
@@ -326,6 +332,121 @@ TEST_F(DemoPanelShear, TheEarthquakeShearCapTakesTheProjectsFactorOfItsDirection
     const double combined = std::fabs(virmon::PanelDesignShear(wall, b, dir));
     ASSERT_LT(combined, 15);
     EXPECT_NEAR(v.Ve, dir == 1 ? 15 : 25, 1e-4);
+}
+
+// The amplified shear: under the codes with Sds both factors are the
+// project's system overstrength factor D (the seismic report's "D"), not the
+// options' wall-to-column length ratio. A panel with 10 t of dead-load, 5 t
+// of live-load and 20 t of earthquake shear of its own direction, none of
+// the other: Veamp = 10 + 5 + 20 x 2.5 = 65 t for D = 2.5; under the 2007
+// code the factor is R / 2 of the direction.
+TEST_F(DemoPanelShear, TheAmplifiedShearTakesTheProjectsOverstrengthFactor) {
+    Open({"--panel-checks"});
+    const int b = Panels().at(0);
+    auto& o = model::Options;
+    o.Value[25][7] = 0;
+    o.EffectiveD = 7;
+    virmon::PanelRun.WallShearOptionBits = 0;
+    model::Model.Setting11_1 = 2.5f;
+    model::Model.BeamTable[b].BehaviourFactor = 0;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    ASSERT_TRUE(virmon::PanelShear.Checked);
+    const int dir = virmon::PanelShear.Dir;
+    EditWall(b, [dir](VM& w) {
+        const rt::LoadCaseField own = dir == 1 ? VM::ShearX : VM::ShearY, other = dir == 1 ? VM::ShearY : VM::ShearX;
+        for (int c = 1; c <= 22; ++c) {
+            w.Set(own, c, c == 1 ? 10.0f : c == 2 ? 5.0f : c >= 9 && c <= 12 ? 20.0f : 0.0f);
+            w.Set(other, c, 0.0f);
+        }
+    });
+    struct Case {
+        int code;
+        double Veamp;
+    };
+    const double R = dir == 1 ? common::MemberBehaviourFactorX(0) : common::MemberBehaviourFactorY(0);
+    ASSERT_GT(R, 0);
+    for (const Case& c : {Case{6, 65}, Case{5, 15 + 20 * R / 2}}) {
+        SCOPED_TRACE(c.code);
+        o.Value[22][3] = static_cast<float>(c.code);
+        virmon::DrawPanelShearCapacityCheck(b, 0);
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        ASSERT_EQ(v.BasementFlags, 0);
+        ASSERT_EQ(v.k, 0);
+        EXPECT_NEAR(v.Vd, 35, 1e-4);
+        EXPECT_NEAR(v.Veamp, c.Veamp, 1e-4);
+    }
+}
+
+// The capacity of a demo panel 30 cm thick and 4.3 m long between its end
+// axes (Ach = 30 x 430 = 12900 cm², n2L = 860) of C25 and S420 with 8 mm web
+// bars at 20 cm, worked by hand: fctd = 1.106 x sqrt(250) / 1.5 = 11.658,
+// Vc = 0.65 x 11.658 x 12900 / 1000 = 97.755 t; Vs = 64 x 0.00785 x 860 / 20
+// x 4200 / 1.15 / 1000 = 78.899 t; Vrh = 0.22 x 250 / 1.5 x 12900 / 1000 =
+// 473.0 t, and under the codes with Sds 0.85 x 10.197 x sqrt(250 / 10) x
+// 12900 / 1000 = 559.05 t.
+TEST_F(DemoPanelShear, TheCapacityOfAPanelWorkedByHand) {
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
+    const int b = Panels().at(7);
+    auto& o = model::Options;
+    const double fctd = 1.106 * std::sqrt(250.0) / 1.5;
+    const double Vc = 0.65 * fctd * 12900 / 1000, Vs = 64 * 0.00785 * 860 / 20 * 4200 / 1.15 / 1000;
+    for (const auto& [code, Vrh] : {std::pair{5, 0.22 * 250 / 1.5 * 12900 / 1000}, std::pair{6, 0.85 * 10.197 * 5 * 12.9}}) {
+        SCOPED_TRACE(code);
+        o.Value[22][3] = static_cast<float>(code);
+        virmon::DrawPanelShearCapacityCheck(b, 0);
+        const virmon::PanelShearValues& v = virmon::PanelShear;
+        ASSERT_EQ(model::Model.BeamTable[b].Width, 30);
+        ASSERT_NEAR(v.Ach, 12900, 1e-3);
+        ASSERT_EQ(v.n2L, 860);
+        ASSERT_EQ(v.dh, 8);
+        ASSERT_EQ(v.s, 20);
+        EXPECT_NEAR(v.fctd, fctd, 1e-3);
+        EXPECT_NEAR(v.Vc, Vc, 1e-3);
+        EXPECT_NEAR(v.Vs, Vs, 1e-3);
+        EXPECT_NEAR(v.Vr, Vc + Vs, 1e-3);
+        EXPECT_NEAR(v.Vrh, Vrh, 1e-3);
+    }
+}
+
+// The working joint of the same panel by hand: 4 end bars of 16 mm and 10
+// web bars of 10 mm give As = 2 x (4 x 256 + 10 x 100) / 127.3 = 31.799 cm²,
+// so with mu = 1.4 and fyd = 4200 / 1.15 the bars carry 1.4 x 3652.17 x
+// 31.799 / 1000 = 162.59 t. Under the 2007 code the axial force 100 t dead,
+// 20 t live and 30 t of earthquake in the reference combination's factors
+// adds mu N; under the 2018 code N is 0 and the concrete adds Ach fctd =
+// 12900 x 11.658 / 1000 = 150.39 t, the joint's limit being min(0.2 x 250,
+// 33 + 0.08 x 250) x 12900 / 1000 = 645 t.
+TEST_F(DemoPanelShear, TheWorkingJointOfAPanelWorkedByHand) {
+    Open({"--panel-checks", "--rebar-libraries", "--storeys", "6"});
+    const int b = Panels().at(7);
+    auto& o = model::Options;
+    virmon::DesignSettings.DesignStateFlags &= ~8;
+    virmon::DesignSettings.ConcreteFrictionFactor = 1.4;
+    EditRebar(b, [](VR& r) {
+        r.Set(VR::MainBarCount, std::int16_t{4});
+        r.Set(VR::MainBarDiameter, std::int16_t{16});
+        r.Set(VR::WebBarCount, std::int16_t{10});
+        r.Set(VR::WebBarCode, std::int16_t{10});
+    });
+    EditWall(b, [](VM& w) {
+        for (int c = 1; c <= 12; ++c) w.Set(VM::AxialForce, c, c == 1 ? 100.0f : c == 2 ? 20.0f : c >= 9 ? 30.0f : 0.0f);
+    });
+    const auto& lf = model::CodeTables.LoadFactorTable[0];
+    const double N = lf[1] * 100 + lf[2] * 20 - lf[4] * 30;
+    ASSERT_GT(N, 0);
+    const double bars = 1.4 * 4200 / 1.15 * 2 * (4 * 256 + 10 * 100) / 127.3 / 1000;
+    const double concrete = 12900 * 1.106 * std::sqrt(250.0) / 1.5 / 1000;
+    o.Value[22][3] = 5;
+    virmon::DrawPanelShearCapacityCheck(b, 0);
+    EXPECT_NEAR(virmon::PanelShear.N, N, 1e-3);
+    EXPECT_NEAR(virmon::PanelShear.As, 31.799, 1e-3);
+    EXPECT_NEAR(virmon::PanelShear.Vfr, 1.4 * N + bars + virmon::PanelShear.Xf, 1e-2);
+    o.Value[22][3] = 6;
+    resultRec.Clear();
+    virmon::DrawPanelShearCapacityCheck(b, 1);
+    EXPECT_EQ(virmon::PanelShear.N, 0);
+    EXPECT_NEAR(virmon::PanelShear.Vfr, bars + virmon::PanelShear.Xf + concrete, 1e-2);
+    EXPECT_NEAR(virmon::PanelShear.Vmax, 645, 1e-3);
 }
 
 }  // namespace

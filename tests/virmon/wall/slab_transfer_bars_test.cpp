@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -131,6 +133,57 @@ TEST_F(SlabTransferBarsTest, RibFormCountsBarsPerRibWithinTheRibWidth) {
     AddSlabTransferBars(1, 1, 200, 1.0);
     EXPECT_EQ(Record().Get(D::TransferByte2) & 2, 2);
     EXPECT_GT(Record().Get(D::TransferByte3), 0);
+}
+
+// The support bar area of one slab edge, by hand: every edge holds 12 mm
+// bars with the value 4, read as a spacing of 4 cm (144 / 127.3 x 100 / 4 =
+// 28.28 cm²/m) or as 4 bars per 50 cm rib (144 / 127.3 x 4 x 100 / 50 =
+// 9.05 cm²/m). A ribbed slab reads every edge per rib when it spans both
+// ways, edges 1 and 3 per rib when it spans one way in mode 1 and edges 2
+// and 4 in mode 2; a solid slab reads every edge as spacings. Extra transfer
+// bars of 10 mm at 20 cm (3.93 cm²/m) on edge 1 count on a ribbed slab's face
+// longer than 0.9 m only.
+TEST_F(SlabTransferBarsTest, EdgeSupportBarAreaReadsItsFormAndTheExtraBars) {
+    model::FloorEntry& f = model::Model.FloorTable[1];
+    f.V7 = 12;  // rib width
+    f.V13 = 305;
+    D r = Record();
+    for (std::int32_t edge = 1; edge <= 4; ++edge) {
+        r.Set(EdgeSupportDiameter(edge), std::int16_t{12});
+        r.Set(EdgeSupportValue(edge), std::int16_t{4});
+    }
+    r.Set(D::TransferByte2, std::uint8_t{2});
+    r.Set(D::TransferByte3, std::uint8_t{10});
+    r.Set(D::TransferValue, std::int16_t{20});
+    rt::Put(model::SlabDesignFileNo, 1, r);
+    const double spacing = 144 / 127.3 * 100 / 4, rib = 144 / 127.3 * 4 * 100 / 50, extra = 100 / 127.3 * 100 / 20;
+    struct Case {
+        const char* name;
+        std::int16_t ribSpacing, mode;
+        bool ribForm[5];  // per edge 1..4
+    };
+    const Case cases[] = {
+        {"ribbed, two-way", 50, 0, {false, true, true, true, true}},
+        {"ribbed, one-way mode 1", 50, 1, {false, true, false, true, false}},
+        {"ribbed, one-way mode 2", 50, 2, {false, false, true, false, true}},
+        {"solid", 0, 0, {false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        f.V8 = c.ribSpacing;
+        f.V5 = c.mode;
+        for (std::int32_t edge = 1; edge <= 4; ++edge) {
+            SCOPED_TRACE(std::string(c.name) + " edge " + std::to_string(edge));
+            float area = -1;
+            SlabEdgeSupportBarArea(1, edge, area, 0.9);
+            EXPECT_NEAR(area, c.ribForm[edge] ? rib : spacing, 1e-4);
+            SlabEdgeSupportBarArea(1, edge, area, 0.91);
+            const bool extras = edge == 1 && c.ribSpacing > 0;
+            EXPECT_NEAR(area, (c.ribForm[edge] ? rib : spacing) + (extras ? extra : 0), 1e-4);
+        }
+    }
+    float area = -1;
+    SlabEdgeSupportBarArea(0, 1, area, 2);
+    EXPECT_EQ(area, 0);
 }
 
 }  // namespace
