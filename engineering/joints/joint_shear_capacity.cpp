@@ -58,10 +58,17 @@ JointShearResult JointShearOf(const JointShearInput& in, const JointShearRules& 
             vx = JointShearLimitIran(gx, r.X.Bj, in.hcX, in.fck);
             vy = JointShearLimitIran(gy, r.Y.Bj, in.hcY, in.fck);
             break;
-        default:
+        case 1:
+        case 5:
             // The older Turkish codes' rule with the options' factors.
             vx = JointShearLimitFcd(gx, r.X.Bj, in.hcX, in.fcd);
             vy = JointShearLimitFcd(gy, r.Y.Bj, in.hcY, in.fcd);
+            break;
+        default:
+            if (rules.OtherCodesTakeTheFcdRule) {
+                vx = JointShearLimitFcd(gx, r.X.Bj, in.hcX, in.fcd);
+                vy = JointShearLimitFcd(gy, r.Y.Bj, in.hcY, in.fcd);
+            }
             break;
     }
     r.X.Gamma = gx;

@@ -13,10 +13,15 @@ struct JointShearRules {
     // dimension across the direction under the general rules too, as it
     // always does under the Eurocode rules.
     bool GeneralWidthFallback = false;
+    // The codes without a rule of their own (0 and 4) take the older
+    // Turkish codes' C·bj·hc·fcd with the options' factors (else they have
+    // no capacity, so every joint with a demand fails).
+    bool OtherCodesTakeTheFcdRule = false;
 };
 
-// The printed chapter: both families fall back to the column's dimension.
-inline constexpr JointShearRules PrintedJointShearRules{true};
+// The printed chapter: both families fall back to the column's dimension,
+// and every other code takes the fcd rule.
+inline constexpr JointShearRules PrintedJointShearRules{true, true};
 
 struct JointShearInput {
     int Code = 0;                                     // seismic code index; 2 takes the Eurocode rules
@@ -55,7 +60,8 @@ struct JointShearResult {
 // used; 0.0012 fyd As - Vcol under the Eurocode rules) and the limit:
 // UBC 97 C·bj·hc·√fck/1000, the 2018 family C·bj·hc·√(fck/10)/100, the
 // Iranian code C·bj·hc·10.197·√(fck/10)/1000, Eurocode C·η·fcd·√(1 − νd/η)
-// ·bj·hc/1000, every other code the option factors' C·bj·hc·fcd/1000.
+// ·bj·hc/1000, the 1997 and 2007 Turkish codes (and by the rules the other
+// codes) the option factors' C·bj·hc·fcd/1000.
 JointShearResult JointShearOf(const JointShearInput& in, const JointShearRules& rules = {});
 
 }  // namespace engineering

@@ -61,9 +61,6 @@ TEST(JointShearOf, TheFactorAndLimitOfEachCode) {
         // TDY 2007 and 1997: 0.6 x 45 x 50 x 170 / 1000 = 229.5 t confined.
         {5, 2, 2, true, 0.6, 0.6, 229.5, 0.6 * 35 * 40 * 170 / 1000.0},
         {1, 2, 1, false, 0.45, 0.45, 0.45 * 45 * 50 * 170 / 1000.0, 0.45 * 35 * 40 * 170 / 1000.0},
-        // TDY 1975 and SNIP take the same rule.
-        {0, 2, 2, true, 0.6, 0.6, 229.5, 0.6 * 35 * 40 * 170 / 1000.0},
-        {4, 2, 2, false, 0.45, 0.45, 0.45 * 45 * 50 * 170 / 1000.0, 0.45 * 35 * 40 * 170 / 1000.0},
     };
     for (const auto& c : cases) {
         for (const JointShearRules& rules : {JointShearRules{}, PrintedJointShearRules}) {
@@ -77,6 +74,20 @@ TEST(JointShearOf, TheFactorAndLimitOfEachCode) {
             EXPECT_NEAR(r.X.Ve, 100, 1e-9) << at;
             EXPECT_NEAR(r.Y.Ve, 49.5, 1e-9) << at;
         }
+    }
+}
+
+// TDY 1975 and SNIP: the printed chapter takes the fcd rule, the viewer has
+// no capacity for them.
+TEST(JointShearOf, TheCodesWithoutARuleOfTheirOwn) {
+    for (const int code : {0, 4}) {
+        const JointShearResult printed = JointShearOf(Joint(code, 2, 2, true), PrintedJointShearRules);
+        EXPECT_NEAR(printed.X.Vmax, 229.5, 1e-9) << code;
+        EXPECT_NEAR(printed.Y.Vmax, 0.6 * 35 * 40 * 170 / 1000.0, 1e-9) << code;
+        const JointShearResult viewer = JointShearOf(Joint(code, 2, 2, false));
+        EXPECT_EQ(viewer.X.Vmax, 0) << code;
+        EXPECT_EQ(viewer.Y.Vmax, 0) << code;
+        EXPECT_NEAR(viewer.X.Gamma, 0.45, 1e-12) << code;
     }
 }
 

@@ -89,10 +89,8 @@ TEST_F(JointShearCapacity, TheFactorAndCapacityOfEachCode) {
         // IRAN 2018: 0.72 for one beam, else 1.2 or 0.9.
         {7, 1, 0, false, 0.72, 0.72, 0.72 * 50 * 50 * 10.197 * root10 / 1000, 0},
         {7, 2, 2, false, 0.9, 0.9, 0.9 * 50 * 50 * 10.197 * root10 / 1000, 0.9 * 50 * 40 * 10.197 * root10 / 1000},
-        // TDY 1975 and SNIP take the factors on fcd too, as the printed
-        // chapter does (they had no capacity, so every joint failed).
-        {0, 2, 2, true, 0.6, 0.6, 0.6 * 50 * 50 * 170 / 1000.0, 0.6 * 50 * 40 * 170 / 1000.0},
-        {4, 2, 1, false, 0.45, 0.45, 0.45 * 50 * 50 * 170 / 1000.0, 0.45 * 50 * 40 * 170 / 1000.0},
+        // TDY 1975 and SNIP have no rule: no capacity.
+        {0, 2, 2, true, 0.6, 0.6, 0, 0},
     };
     for (const auto& c : cases) {
         common::Materials.SeismicCodeIndex = c.code;
