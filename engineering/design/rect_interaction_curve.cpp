@@ -27,7 +27,7 @@ CurveMaterials RectangularCurveMaterials(const CurveMaterialValues& v) {
 }
 
 InteractionCurve RectangularInteractionCurve(double h, double b, const std::vector<CurveBar>& bars,
-                                             const CurveMaterials& m) {
+                                             const CurveMaterials& m, const InteractionCurveRules& rules) {
     InteractionCurve c;
     if (m.Unreinforced) {
         const double A = b * h, W = b * h * h / 6, N0 = m.Fcd * A;
@@ -46,9 +46,10 @@ InteractionCurve RectangularInteractionCurve(double h, double b, const std::vect
         const double k1 = m.Ultimate ? 0.85 : 1.0;
         c.N[1] = k1 * m.Fcd * b * h + m.Fyd * sumA;
         c.M[1] = 0;
-        const double step = 1.9 * h / CurvePointCount;
-        for (int j = 1; j <= CurvePointCount; ++j) {
-            const double depth = 1.9 * h - j * step + 0.5;
+        const double span = rules.DepthSpan * h, step = span / CurvePointCount;
+        const int steps = rules.StepsToTheLastPoint ? CurvePointCount : CurvePointCount - 1;
+        for (int j = 1; j <= steps; ++j) {
+            const double depth = span - j * step + 0.5;
             double Fc, ec;
             if (m.Ultimate) {
                 const double a = 0.85 * depth < h ? 0.85 * depth : h;
@@ -90,11 +91,11 @@ int CurveSegmentAt(const InteractionCurve& c, double N) {
     return at;
 }
 
-double CurveMomentAt(const InteractionCurve& c, double N) {
+double CurveMomentAt(const InteractionCurve& c, double N, const InteractionCurveRules& rules) {
     const int at = CurveSegmentAt(c, N);
     double M = c.M[at];
-    const float dN = static_cast<float>(c.N[at + 1] - c.N[at]);
-    if (dN != 0) M = c.M[at] + (N - c.N[at]) * (c.M[at + 1] - c.M[at]) / (c.N[at + 1] - c.N[at]);
+    const double dN = c.N[at + 1] - c.N[at];
+    if (rules.SinglePrecisionFlatSegment ? static_cast<float>(dN) != 0 : dN != 0) M = c.M[at] + (N - c.N[at]) * (c.M[at + 1] - c.M[at]) / (c.N[at + 1] - c.N[at]);
     if (N < c.TensionLimit || N > c.N[1]) M = 0;
     return M;
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Axial force - moment interaction curve of a rectangular section with
 // given bars, bent towards its positive side, and the moment capacities at
-// given axial forces. kg, cm, kg·cm, kg/cm²; compression positive.
+// given axial forces. kg, cm, kg·cm, kg/cm²; compression positive. The
+// viewer's column curves and the printed column interaction chapter (and the
+// printed assessment capacities) build it alike; where they differ, the
+// difference is a rule of InteractionCurveRules.
 
 #include <array>
 #include <vector>
@@ -29,6 +32,22 @@ struct CurveMaterials {
 };
 
 inline constexpr int CurvePointCount = 40;
+
+struct InteractionCurveRules {
+    // The neutral-axis depths step down from this multiple of the depth h
+    // (1.9·h) in CurvePointCount steps.
+    double DepthSpan = 1.9;
+    // The steps run to the last point, which the tension end then replaces
+    // (else they stop one short of it).
+    bool StepsToTheLastPoint = true;
+    // A segment counts as flat when its axial force step is 0 in single
+    // precision (else in double).
+    bool SinglePrecisionFlatSegment = true;
+};
+
+// The printed chapters: depths from 1.2·h, the steps ending before the
+// tension end, the flat segment found in double precision.
+inline constexpr InteractionCurveRules PrintedInteractionCurveRules{1.2, false, false};
 
 // What the strengths and the bar-area factor of a curve are made of: the
 // member's classes and the design method, and for an existing member its
@@ -59,13 +78,13 @@ CurveMaterials RectangularCurveMaterials(const CurveMaterialValues& v);
 
 // h the depth in the bending direction, b the width.
 InteractionCurve RectangularInteractionCurve(double h, double b, const std::vector<CurveBar>& bars,
-                                             const CurveMaterials& m);
+                                             const CurveMaterials& m, const InteractionCurveRules& rules = {});
 
 // The first point of the last curve segment that brackets axial force N
 // (40 when none does).
 int CurveSegmentAt(const InteractionCurve& c, double N);
 
 // The moment capacity at axial force N on the curve; 0 outside it.
-double CurveMomentAt(const InteractionCurve& c, double N);
+double CurveMomentAt(const InteractionCurve& c, double N, const InteractionCurveRules& rules = {});
 
 }  // namespace engineering

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/geometry/arc_points.h"
+#include "engineering/design/beam_deflection_limits.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_deflection_model.h"
 #include "virmon/sheets/arc_centre.h"
@@ -217,15 +218,11 @@ void ComputeLineDeflection(BeamLineModel& m) {
     m.Results[2] = Pass(m, 2, arc, station);
     const model::BeamEntry& g = Entry(m.Given);
     const double d = g.Depth - m.Opt.ConcreteCover;
-    const double rho = m.b > 0 && d > 0 ? m.At / (m.b * d) : 0.0;
-    const double lambda = 2 / (1 + 50 * rho);
-    const double creep = m.SumG > 0 ? 1 + lambda * m.SumG / (m.SumG + m.SumQ) : 1.0;
+    const double creep = engineering::LongTimeDeflectionFactor(m.SumG, m.SumQ, m.At, m.b, d);
     m.Results[3] = m.Results[2] * creep;
     if (m.Fea && m.FeaTables) FeaLineDeflection(m, *m.FeaTables, m.SumG > 0 ? creep : 0.0);
     m.Divisor = g.V18 <= 10000 ? m.Opt.DeflectionLimit1 : m.Opt.DeflectionLimit2;
-    const double Lf = m.L - m.cL - m.cR;
-    if (m.Divisor > 0) m.Allowed = Lf < 0.5 ? 500 / m.Divisor : Lf * 1000 / m.Divisor;
-    else m.Allowed = 0;
+    m.Allowed = engineering::AllowedDeflection(m.L - m.cL - m.cR, m.Divisor);
     m.Passes = m.Allowed >= m.Results[2] * 1000;
 }
 

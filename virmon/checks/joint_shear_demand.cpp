@@ -9,7 +9,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "engineering/joints/joint_beam_bars.h"
-#include "engineering/joints/joint_shear_limit.h"
+#include "engineering/joints/joint_shear_capacity.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -178,82 +178,57 @@ void JointBarSums(JointShearWork& w) {
 
 void JointDemandAndCapacity(JointShearWork& w, const model::VerticalRebarRecord& rebar) {
     using VR = model::VerticalRebarRecord;
-    const std::int32_t code = common::Materials.SeismicCodeIndex;
-    const bool euro = code == 2;
-    const bool family2018 = code == 6 || code == 8 || code == 9;
-    const double yieldOption = JointShear.Options.BeamYieldOption;
     w.X.HasBeams = w.NX > 0;
     w.Y.HasBeams = w.NY > 0;
-    auto demand = [&](JointShearDirection& d, int g) {
+    engineering::JointShearInput in;
+    in.Code = common::Materials.SeismicCodeIndex;
+    in.Confined = w.Confined;
+    in.Interior = w.Interior;
+    in.BeamsX = w.NX;
+    in.BeamsY = w.NY;
+    in.Beams = w.NX + w.NY;
+    in.FactorConfined = JointShear.Options.FactorConfined;
+    in.FactorUnconfined = JointShear.Options.FactorUnconfined;
+    in.hcX = w.B;
+    in.hcY = w.H;
+    in.fck = w.Fck;
+    in.fcd = w.Fcd;
+    in.fyk = w.Fyk;
+    in.fyd = w.Fyd;
+    in.Area = w.Area;
+    in.NX = rebar.Get(VR::CaseAxialForceX(2));
+    in.NY = rebar.Get(VR::CaseAxialForceY(2));
+    in.ForceSums = JointShear.Options.BeamYieldOption >= 2;
+    in.VcolX = w.X.Vcol;
+    in.VcolY = w.Y.Vcol;
+    // The governing group of each direction; none leaves the demand at the
+    // column shear alone.
+    const auto group = [&](JointShearDirection& d, int g, double& As, double& force, double& bj, double& bjE) {
         if (g == 0) {
             d.As = 0;
-            d.Ve = -d.Vcol;
             return;
         }
         const JointShearGroup& gr = w.Groups[static_cast<std::size_t>(g)];
-        d.As = std::max(gr.S1, gr.S2);
-        d.BjT = gr.BjT;
-        d.BjE = gr.BjE;
-        if (euro) d.Ve = 0.0012 * w.Fyd * d.As - d.Vcol;
-        else if (yieldOption >= 2) d.Ve = 0.00125 * std::max(gr.F1, gr.F2) - d.Vcol;
-        else d.Ve = 0.00125 * w.Fyk * d.As - d.Vcol;
+        d.As = As = std::max(gr.S1, gr.S2);
+        force = std::max(gr.F1, gr.F2);
+        d.BjT = bj = gr.BjT;
+        d.BjE = bjE = gr.BjE;
     };
-    demand(w.X, w.GX);
-    demand(w.Y, w.GY);
-    if (!euro) {
-        double gamma = w.Confined ? JointShear.Options.FactorConfined
-                                  : JointShear.Options.FactorUnconfined;
-        if (family2018) gamma = w.Confined ? 1.7 : 1.0;
-        double gx = gamma, gy = gamma;
-        const double bjX = w.X.BjT, bjY = w.Y.BjT;
-        double vx = 0, vy = 0;
-        switch (code) {
-            case 3:
-                gx = gy = w.Confined ? 5.3 : 4.0;
-                if (w.NX < 2) gx = 3.2;
-                if (w.NY < 2) gy = 3.2;
-                vx = engineering::JointShearLimitUbc(gx, bjX, w.B, w.Fck);
-                vy = engineering::JointShearLimitUbc(gy, bjY, w.H, w.Fck);
-                break;
-            case 1:
-            case 5:
-                vx = engineering::JointShearLimitFcd(gx, bjX, w.B, w.Fcd);
-                vy = engineering::JointShearLimitFcd(gy, bjY, w.H, w.Fcd);
-                break;
-            case 6:
-            case 8:
-            case 9:
-                if ((code == 8 || code == 9) && !w.Confined) engineering::UnconfinedJointFactors(w.NX, w.NY, gx, gy);
-                vx = engineering::JointShearLimitRootFck(gx, bjX, w.B, w.Fck);
-                vy = engineering::JointShearLimitRootFck(gy, bjY, w.H, w.Fck);
-                break;
-            case 7:
-                gx = gy = w.NX + w.NY == 1 ? 0.72 : w.Confined ? 1.2 : 0.9;
-                vx = engineering::JointShearLimitIran(gx, bjX, w.B, w.Fck);
-                vy = engineering::JointShearLimitIran(gy, bjY, w.H, w.Fck);
-                break;
-            default:
-                break;  // no capacity rule for this code
+    group(w.X, w.GX, in.AsX, in.ForceX, in.bjX, in.bjEX);
+    group(w.Y, w.GY, in.AsY, in.ForceY, in.bjY, in.bjEY);
+    const engineering::JointShearResult r = engineering::JointShearOf(in);
+    const auto take = [](JointShearDirection& d, const engineering::JointShearDirectionResult& v, bool euro) {
+        d.Ve = v.Ve;
+        d.Gamma = v.Gamma;
+        d.Vmax = v.Vmax;
+        if (euro) {
+            d.Eta = v.Eta;
+            d.Nu = v.Nu;
         }
-        w.X.Gamma = gx;
-        w.Y.Gamma = gy;
-        w.X.Vmax = vx;
-        w.Y.Vmax = vy;
-        return;
-    }
-    // Eurocode.
-    double bjX = w.X.BjE, bjY = w.Y.BjE;
-    if (bjX > 999) bjX = w.H;
-    if (bjY > 999) bjY = w.B;
-    const double eta = engineering::EurocodeJointEta(w.Fck);
-    const double gamma = w.Interior ? 1.0 : 0.8;
-    auto nu = [&](double N) { return engineering::EurocodeJointAxialRatio(N, w.Area, w.Fcd, eta); };
-    w.X.Eta = w.Y.Eta = eta;
-    w.X.Nu = nu(rebar.Get(VR::CaseAxialForceX(2)));
-    w.Y.Nu = nu(rebar.Get(VR::CaseAxialForceY(2)));
-    w.X.Gamma = w.Y.Gamma = gamma;
-    w.X.Vmax = engineering::EurocodeJointShearLimit(gamma, eta, w.Fcd, w.X.Nu, bjX, w.B);
-    w.Y.Vmax = engineering::EurocodeJointShearLimit(gamma, eta, w.Fcd, w.Y.Nu, bjY, w.H);
+    };
+    const bool euro = in.Code == 2;
+    take(w.X, r.X, euro);
+    take(w.Y, r.Y, euro);
 }
 
 }  // namespace virmon

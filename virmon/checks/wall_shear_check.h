@@ -11,46 +11,19 @@
 
 #include <cstdint>
 
+#include "engineering/walls/wall_shear_core.h"
 #include "virmon/checks/wall_web_rebar.h"
 
 namespace virmon {
 
-// The load-case shears of a member (cases 1..22, element 0 unused).
-struct WallCaseShears {
-    double VX[23] = {};
-    double VY[23] = {};
-    double k = 0;                  // share of the other direction (0.3 or 0)
-    double GravityG = 1, GravityQ = 1;
-    bool ExtraCases = false;       // cases 16 and 17 hold a further earthquake pair
-};
-
-struct WallDesignShears {
-    double GX = 0, GY = 0, FX = 0, FY = 0;
-    double VdX = 0, VdY = 0;
-};
-
-// The gravity shears and the design shears of the two directions.
-WallDesignShears WallDesignShearsOf(const WallCaseShears& in);
-
-struct WallAmplifiedShears {
-    double VeX = 0, VeY = 0;
-    std::int32_t iX = 9, jY = 11;  // the earthquake cases of the last rise
-};
-
-// The shears with the earthquake cases amplified by aX and aY, from the
-// gravity shears GX and GY; halfX and halfY (0 none) raise them to at least
-// that value.
-WallAmplifiedShears WallAmplifiedShearsOf(const WallCaseShears& in, double GX, double GY, double aX, double aY,
-                                          double halfX, double halfY);
-
-// The concrete share and the upper limit (t) of a shear area A (cm²).
-struct WallConcreteShare {
-    double Vc = 0, Vmax = 0;
-};
-// fctd and fcd for the TS500 family; under ACI fc (unfactored) and r, with
-// the factored axial force Nu (t). fckTable: the class's table strength.
-WallConcreteShare WallConcreteShareOf(bool aci, bool code2018, double fctd, double fcd, double fckTable, double r,
-                                      double Nu, double A);
+// The demand side is the one both programs form (engineering/walls).
+using engineering::WallAmplifiedShears;
+using engineering::WallAmplifiedShearsOf;
+using engineering::WallCaseShears;
+using engineering::WallConcreteShare;
+using engineering::WallConcreteShareOf;
+using engineering::WallDesignShears;
+using engineering::WallDesignShearsOf;
 
 struct WallShearState {
     std::int32_t Member = 0;

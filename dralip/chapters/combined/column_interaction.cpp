@@ -8,6 +8,7 @@
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/design/circular_column.h"
+#include "engineering/design/rect_interaction_curve.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -71,80 +72,47 @@ void RectColumnInteraction(std::int32_t column, double h, double b, double n1, d
     double fcd, fyd;
     Strengths(fcd, fyd);
     const std::int32_t dir = static_cast<std::int32_t>(rt::RoundEven(std::fabs(static_cast<double>(direction))));
-    double k = 1;
-    const std::int32_t steelClass = mat.CurrentSteelClass;
-    double Es = 2000000;
-    if (o.CustomSteelStrength > 0 && o.CustomSteelModulus > 0 && steelClass == 5) Es = o.CustomSteelModulus;
-    const double p = wallMember != 0 ? o.WallRebarReduction : o.ColumnRebarReduction;
-    if (direction < 0) {
-        const double memberLoss = MemberRebarLoss();
-        fcd = ColumnCapacity.ConcreteStrength;
-        fyd = ColumnCapacity.SteelStrength;
-        if (ColumnMaterial(column) > 0 && o.RebarReductionMode == 1 && p + memberLoss > 0)
-            k = (1 - memberLoss / 100) * (1 - p / 100);
-        if (o.RebarReductionMode == 1 && o.ReductionKind == 0 && linkedMember > 0 && ColumnMaterial(linkedMember) == 0)
-            fcd = std::max(fcd, 0.9 * static_cast<double>(mat.MaterialTable[0].MaterialConcreteStrength));
-    }
-    StoreDesignStrengths(fcd, fyd);
+    // The member's strengths and the design's factors (the steel's only under
+    // ultimate strength), or for an assessment the characteristic strengths
+    // with the rebar reductions.
+    engineering::CurveMaterialValues v;
+    v.ConcreteStrength = ColumnCapacity.ConcreteStrength;
+    v.SteelStrength = ColumnCapacity.SteelStrength;
+    v.ConcreteFactor = common::MaterialFactor(2);
+    v.SteelFactor = mat.CurrentSteelFactor > 0 ? mat.CurrentSteelFactor : 0;
+    v.DesignMethod = mat.DesignMethod;
+    v.SteelClass = mat.CurrentSteelClass;
+    v.SpecialSteelStrength = o.CustomSteelStrength;
+    v.SpecialSteelModulus = o.CustomSteelModulus;
+    v.Existing = direction < 0;
+    v.CorrosionPercent = MemberRebarLoss();
+    v.ColumnMissingPercent = o.ColumnRebarReduction;
+    v.WallMissingPercent = o.WallRebarReduction;
+    v.WallSection = wallMember;
+    v.ExistingRebarMode = o.RebarReductionMode;
+    v.MaterialIndex = ColumnMaterial(column);
+    v.LinkedMember = linkedMember;
+    v.LinkedMaterialIndex = linkedMember > 0 ? ColumnMaterial(linkedMember) : 0;
+    v.AssessmentBit2 = o.ReductionKind;
+    v.ProjectConcreteStrength = mat.MaterialTable[0].MaterialConcreteStrength;
+    const engineering::CurveMaterials materials = engineering::RectangularCurveMaterials(v);
+    StoreDesignStrengths(materials.Fcd, materials.Fyd);
     const std::int32_t count = std::clamp(barCount, 0, 10005);
-    std::vector<double> x(static_cast<std::size_t>(count) + 1), ab(static_cast<std::size_t>(count) + 1);
-    double As = 0;
+    std::vector<engineering::CurveBar> bars(static_cast<std::size_t>(count));
     for (std::int32_t i = 1; i <= count; ++i) {
-        x[static_cast<std::size_t>(i)] = dir == 1 ? s.SectionBarX[i] : s.SectionBarY[i];
-        ColumnCapacity.BarPositions[i] = x[static_cast<std::size_t>(i)];
-        const double d = s.SectionBarDiameter[i];
-        ab[static_cast<std::size_t>(i)] = k * d * d / 127.38;
-        As += ab[static_cast<std::size_t>(i)];
+        const double x = dir == 1 ? s.SectionBarX[i] : s.SectionBarY[i];
+        ColumnCapacity.BarPositions[i] = x;
+        bars[static_cast<std::size_t>(i - 1)] = {x, s.SectionBarDiameter[i]};
     }
-    const bool ultimate = Ultimate();
-    double Nt;
-    if (steelClass >= 6 && steelClass <= 10) {
-        // A homogeneous section.
-        const double A = b * h, W = b * h * h / 6, N0 = fcd * A;
-        s.SectionArea = static_cast<float>(A);
-        for (int i = 1; i <= n; ++i) {
-            N[i] = N0 - N0 / 20 * (i - 1);
-            M[i] = A > 0 ? (N0 - std::fabs(N[i])) * W / A : 0;
-        }
-        Nt = -N0;
-    } else {
-        N[1] = (ultimate ? 0.85 * fcd : fcd) * b * h + fyd * As;
-        M[1] = 0;
-        const double step = 1.2 * h / n;
-        for (int j = 1; j <= n - 1; ++j) {
-            const double c = 1.2 * h - j * step + 0.5;
-            double Fc, y;
-            if (ultimate) {
-                const double a = 0.85 * c < h ? 0.85 * c : h;
-                Fc = 0.85 * fcd * a * b;
-                y = h / 2 - a / 2;
-            } else if (c > h) {
-                const double s2 = fcd * (c - h) / c;
-                Fc = (fcd + s2) * b * h / 2;
-                y = fcd + s2 != 0 ? h / 2 - h * (fcd + 2 * s2) / (3 * (fcd + s2)) : 0;
-            } else {
-                Fc = fcd * b * c / 2;
-                y = h / 2 - c / 3;
-            }
-            double sumN = Fc, sumM = y * Fc;
-            for (std::int32_t i = 1; i <= count; ++i) {
-                const double xi = x[static_cast<std::size_t>(i)], d = h / 2 - xi;
-                const double sigma = Capped(ultimate ? 0.003 * Es * (c - d) / c : 15 * fcd * (c - d) / c, fyd);
-                const double F = sigma * ab[static_cast<std::size_t>(i)];
-                sumN += F;
-                sumM += xi * F;
-            }
-            N[j + 1] = sumN;
-            M[j + 1] = sumM;
-        }
-        Nt = -fyd * As;
+    const auto& rules = engineering::PrintedInteractionCurveRules;
+    const engineering::InteractionCurve c = engineering::RectangularInteractionCurve(h, b, bars, materials, rules);
+    if (materials.Unreinforced) s.SectionArea = static_cast<float>(b * h);
+    for (int i = 1; i <= n + 1; ++i) {
+        N[i] = c.N[static_cast<std::size_t>(i)];
+        M[i] = c.M[static_cast<std::size_t>(i)];
     }
-    for (int i = 1; i <= n; ++i)
-        if (N[i] < Nt) M[i] = 0;
-    N[n + 1] = Nt;
-    M[n + 1] = 0;
-    s.InteractionMomentA = static_cast<float>(DiagramMomentAt(N, M, n1));
-    s.InteractionMomentB = DiagramMomentAt(N, M, n2);
+    s.InteractionMomentA = static_cast<float>(engineering::CurveMomentAt(c, n1, rules));
+    s.InteractionMomentB = engineering::CurveMomentAt(c, n2, rules);
 }
 
 namespace {

@@ -11,7 +11,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
 #include "dralip/engine/line_writer.h"
-#include "engineering/joints/joint_shear_limit.h"
+#include "engineering/joints/joint_shear_capacity.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 
@@ -59,28 +59,50 @@ void JointShearVerdict(JointColumn& c, double NX, double NY, double storeyLevel)
         c.bx = c.groups[static_cast<std::size_t>(c.governingX)].columnDepth;
         c.by = c.groups[static_cast<std::size_t>(c.governingY)].columnDepth;
     }
-    // 3: the demand.
-    c.VeX = c.k * c.steelSumX - c.columnShearX;
-    c.VeY = c.k * c.steelSumY - c.columnShearY;
-    if (o.cantilever >= 2) {
-        c.VeX = 0.00125 * c.stressForceX - c.columnShearX;
-        c.VeY = 0.00125 * c.stressForceY - c.columnShearY;
-    }
-    // 4: the base factor and the joint widths.
+    // 3, 4, 6, 7: the demand, the joint widths and the limits.
+    engineering::JointShearInput in;
+    in.Code = code;
+    in.Confined = c.confined;
+    in.Interior = c.fourSided;
+    in.BeamsX = nX;
+    in.BeamsY = nY;
+    in.Beams = n;
+    in.FactorConfined = o.confinedFactor;
+    in.FactorUnconfined = o.unconfinedFactor;
+    in.hcX = c.bx;
+    in.hcY = c.by;
+    in.bjX = c.jointWidth1X;
+    in.bjY = c.jointWidth1Y;
+    in.bjEX = c.jointWidth2X;
+    in.bjEY = c.jointWidth2Y;
+    in.fck = c.fck;
+    in.fcd = c.fcd;
+    in.fyk = c.fyk;
+    in.fyd = c.fyd;
+    in.Area = c.Ac;
+    in.NX = NX;
+    in.NY = NY;
+    in.AsX = c.steelSumX;
+    in.AsY = c.steelSumY;
+    in.ForceSums = o.cantilever >= 2;
+    in.ForceX = c.stressForceX;
+    in.ForceY = c.stressForceY;
+    in.VcolX = c.columnShearX;
+    in.VcolY = c.columnShearY;
+    const engineering::JointShearResult r = engineering::JointShearOf(in, engineering::PrintedJointShearRules);
+    c.VeX = r.X.Ve;
+    c.VeY = r.Y.Ve;
+    c.bjX = r.X.Bj;
+    c.bjY = r.Y.Bj;
+    c.VmaxX = r.X.Vmax;
+    c.VmaxY = r.Y.Vmax;
+    // 5: the explanation, with the code's base factor.
     double C = 0;
-    if (o.ruleFamily == 1) {
-        if (code == 3) C = c.confined ? 5.3 : 4.0;
-        else if (code == 6 || code == 8 || code == 9) C = c.confined ? 1.7 : 1.0;
-        else if (code == 7) C = c.confined ? 1.2 : 0.9;
-        else C = c.confined ? o.confinedFactor : o.unconfinedFactor;
-        c.bjX = c.jointWidth1X > 999 ? c.by : c.jointWidth1X;
-        c.bjY = c.jointWidth1Y > 999 ? c.bx : c.jointWidth1Y;
-    } else {
-        C = c.fourSided ? 1.0 : 0.8;
-        c.bjX = c.jointWidth2X > 999 ? c.by : c.jointWidth2X;
-        c.bjY = c.jointWidth2Y > 999 ? c.bx : c.jointWidth2Y;
-    }
-    // 5: the explanation.
+    if (o.ruleFamily == 2) C = r.X.Gamma;
+    else if (code == 3) C = c.confined ? 5.3 : 4.0;
+    else if (code == 6 || code == 8 || code == 9) C = c.confined ? 1.7 : 1.0;
+    else if (code == 7) C = c.confined ? 1.2 : 0.9;
+    else C = c.confined ? o.confinedFactor : o.unconfinedFactor;
     if (code == 6 || code == 8 || code == 9) {
         c.explanation = "V=" + Dotted(C, "#0.0#") + "·bj·hc·ûfck";
         if ((code == 8 || code == 9) && !c.confined && (nX + nY > 2 || nX == 2 || nY == 2)) c.explanation = "V=1.2·bj·hc·ûfck";
@@ -90,37 +112,6 @@ void JointShearVerdict(JointColumn& c, double NX, double NY, double storeyLevel)
         c.explanation = "Vmax=" + Dotted(C, "##0.0") + "·Vr";
     } else {
         c.explanation = "V=" + Dotted(C, "0.0#") + (o.retrofit ? "·bj·hc·fck" : "·bj·hc·fcd");
-    }
-    // 6, 7: the limits.
-    if (o.ruleFamily == 1) {
-        double CX = C, CY = C;
-        if (code == 6 || code == 8 || code == 9) {
-            if ((code == 8 || code == 9) && !c.confined) engineering::UnconfinedJointFactors(nX, nY, CX, CY);
-            c.VmaxX = engineering::JointShearLimitRootFck(CX, c.bjX, c.bx, c.fck);
-            c.VmaxY = engineering::JointShearLimitRootFck(CY, c.bjY, c.by, c.fck);
-        } else if (code == 3) {
-            CX = CY = c.confined ? 5.3 : 4.0;
-            if (nX < 2) CX = 3.2;
-            if (nY < 2) CY = 3.2;
-            c.VmaxX = engineering::JointShearLimitUbc(CX, c.bjX, c.bx, c.fck);
-            c.VmaxY = engineering::JointShearLimitUbc(CY, c.bjY, c.by, c.fck);
-        } else if (code == 7) {
-            CX = CY = n == 1 ? 0.72 : c.confined ? 1.2 : 0.9;
-            c.VmaxX = engineering::JointShearLimitIran(CX, c.bjX, c.bx, c.fck);
-            c.VmaxY = engineering::JointShearLimitIran(CY, c.bjY, c.by, c.fck);
-        } else {
-            c.VmaxX = engineering::JointShearLimitFcd(C, c.bjX, c.bx, c.fcd);
-            c.VmaxY = engineering::JointShearLimitFcd(C, c.bjY, c.by, c.fcd);
-        }
-    } else {
-        const double k = 0.0012 * c.fyd;
-        c.VeX = k * c.steelSumX - c.columnShearX;
-        c.VeY = k * c.steelSumY - c.columnShearY;
-        const double eta = engineering::EurocodeJointEta(c.fck);
-        const double vdX = engineering::EurocodeJointAxialRatio(NX, c.Ac, c.fcd, eta);
-        const double vdY = engineering::EurocodeJointAxialRatio(NY, c.Ac, c.fcd, eta);
-        c.VmaxX = engineering::EurocodeJointShearLimit(C, eta, c.fcd, vdX, c.bjX, c.bx);
-        c.VmaxY = engineering::EurocodeJointShearLimit(C, eta, c.fcd, vdY, c.bjY, c.by);
     }
     // 8: directions without beams.
     if (nX == 0) c.VeX = c.VmaxX = 0;

@@ -16,6 +16,7 @@
 #include "dralip/chapters/member_checks/beam_flanges.h"
 #include "dralip/chapters/member_checks/beam_support_case.h"
 #include "dralip/chapters/member_checks/run_effective_inertia.h"
+#include "engineering/design/beam_deflection_limits.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/records.h"
@@ -35,7 +36,6 @@ using model::Model;
 // The depth (cm) a station inside a support takes: practically rigid.
 constexpr double SupportDepth = 300;
 constexpr double LeastLimitRatio = 100, DefaultLimitRatio = 360, DefaultLimitRatioWall = 240;
-constexpr double ShortestAllowedSpan = 0.5;
 constexpr std::int16_t FeaBeamKind = 1, FeaSlabBeamKind = 7;
 
 const model::BeamEntry& Entry(std::int32_t b) { return Model.BeamTable[b]; }
@@ -295,14 +295,13 @@ void RunDeflections(const DeflectionOptions& o, RunLoadWork& w, DeflectionCrackR
     }
     // 13. Long-term deflection.
     const double d = own.Depth - o.Cover;
-    const double rho = inertia.Width > 0 && d > 0 ? inertia.Compression / inertia.Width / d : 0;
-    const double lambda = 2 / (1 + 50 * rho);
-    float F = 1;
-    if (w.Gtot + w.Qtot != 0) F = static_cast<float>(1 + lambda * w.Gtot / (w.Gtot + w.Qtot));
-    r.Deflection[3] = (w.Gtot + w.Qtot != 0 ? 1 + lambda * w.Gtot / (w.Gtot + w.Qtot) : 1.0) * r.Deflection[2];
+    const double longTime = engineering::LongTimeDeflectionFactor(w.Gtot, w.Qtot, inertia.Compression, inertia.Width, d,
+                                                                  engineering::PrintedLongTimeDeflectionRules);
+    const float F = static_cast<float>(longTime);
+    r.Deflection[3] = longTime * r.Deflection[2];
     // 14. Allowed deflection.
     const double ratio = own.V18 < 10001 ? o.LimitRatio : o.LimitRatioWall;
-    r.AllowedDeflection = std::max(Lc, ShortestAllowedSpan) * 1000 / ratio;
+    r.AllowedDeflection = engineering::AllowedDeflection(Lc, ratio);
     // 15. Finite-element deflection.
     double D = 0;
     const bool fromModel = o.FeaResults && FeaRunDeflection(w, D);

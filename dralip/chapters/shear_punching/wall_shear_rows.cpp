@@ -1,7 +1,9 @@
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
 
 #include "dralip/chapters/joints/joint_settings.h"
+#include "engineering/design/column_limit_shear.h"
 #include "engineering/joints/column_clear_heights.h"
+#include "engineering/walls/wall_shear_core.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,20 +85,11 @@ WallMaterial MaterialOfMember() {
 // Vc and Vrh (t) of a shear area A (cm²); Na the factored axial force (t).
 void ConcreteStrengths(const WallMaterial& w, double A, double Na, double& Vc, double& Vrh) {
     const int code = SeismicCodeIndex();
-    if (Aci()) {
-        const double root = std::sqrt(w.fckTable);
-        Vc = A > 0 ? (1 + Na / (0.14 * A)) * 0.5376 * root * A / 1000 : 0;
-        Vrh = 2.2 * root * A / 1000;
-        return;
-    }
-    Vc = 0.65 * w.fctd * A / 1000;
-    if (code == 6 || code == 8 || code == 9)
-        Vrh = 0.85 * 10.197 * std::sqrt(w.fckTable / 10) * A / 1000;
-    else
-        Vrh = 0.22 * w.fcd * A / 1000;
+    const engineering::WallConcreteShare share = engineering::WallConcreteShareOf(
+        Aci(), code == 6 || code == 8 || code == 9, w.fctd, w.fcd, w.fckTable, std::sqrt(w.fckTable), Na, A);
+    Vc = share.Vc;
+    Vrh = share.Vmax;
 }
-
-double Shear(const VM& r, model::CaseArray f, int c) { return r.Get(f, c); }
 
 // The clear heights (m) of the member by the shared clear-height routine,
 // each lowered to its direction's short length (the printed rule gives them
@@ -175,34 +168,9 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
         }
     }
     // 6. The design shears.
-    const double cg = o.GravityDeadFactor, cq = o.GravityLiveFactor;
-    const double rho = e.OrthogonalFlag != 0 ? 0.3 : 0;
-    const auto gravity = [&](model::CaseArray f, double& VGQ, double& VF) {
-        VGQ = VF = 0;
-        for (int k = 2; k <= 6; ++k) {
-            VGQ = std::max(VGQ, std::fabs(Shear(col, f, 1) + Shear(col, f, k)));
-            VF = std::max(VF, std::fabs(cg * Shear(col, f, 1) + cq * Shear(col, f, k)));
-        }
-    };
-    double VGQx = 0, VFx = 0, VGQy = 0, VFy = 0;
-    gravity(VM::ShearX, VGQx, VFx);
-    gravity(VM::ShearY, VGQy, VFy);
-    // The largest combination of an array with factors a on X cases, b on Y cases.
-    const auto combine = [&](model::CaseArray f, double VGQ, double a, double b, bool xArray) {
-        double v = 0;
-        for (int i = 9; i <= 10; ++i)
-            for (int j = 11; j <= 12; ++j) {
-                const double si = std::fabs(Shear(col, f, i)), sj = std::fabs(Shear(col, f, j));
-                v = std::max({v, VGQ + a * si + rho * b * sj, VGQ + b * sj + rho * a * si});
-            }
-        if (o.SecondStage > 0) {
-            const double s16 = std::fabs(Shear(col, f, 16)), s17 = std::fabs(Shear(col, f, 17));
-            v = std::max(v, xArray ? VGQ + a * s16 + rho * b * s17 : VGQ + b * s17 + rho * a * s16);
-        }
-        return v;
-    };
-    const double VdX = std::max(combine(VM::ShearX, VGQx, 1, 1, true), VFx);
-    const double VdY = std::max(combine(VM::ShearY, VGQy, 1, 1, false), VFy);
+    const engineering::WallCaseShears cases = engineering::WallCaseShearsOf(col, engineering::ColumnOrthogonalShare(m));
+    const engineering::WallDesignShears design = engineering::WallDesignShearsOf(cases);
+    const double VdX = design.VdX, VdY = design.VdY;
     // 7. and 8. The limit factors and the basement rule.
     double kX = 1.2 * o.OverstrengthD, kY = kX;
     if (SeismicCodeIndex() <= 5) {
@@ -214,13 +182,11 @@ ColumnWallRows ColumnWallShearRows(std::int32_t m) {
     bool baseX = false, baseY = false;
     if (pm.SeismicLoadLevel + 0.5 > level && inX && rule) aX = 1, kX = 1, baseX = true;
     if (pm.Setting7_6 + 0.5 > level && inY && rule) aY = 1, kY = 1, baseY = true;
-    // 9. The limits.
-    double VlimX = combine(VM::ShearX, VGQx, kX, kY, true);
-    double VlimY = combine(VM::ShearY, VGQy, kX, kY, false);
-    if ((o.CollapseFlags & 2) != 0) {
-        VlimX = std::max(VlimX, LimX / 2);
-        VlimY = std::max(VlimY, LimY / 2);
-    }
+    // 9. The limits, raised to half the capacity floor's shears when that is on.
+    const bool floor = (o.CollapseFlags & 2) != 0;
+    const engineering::WallAmplifiedShears limits = engineering::WallAmplifiedShearsOf(
+        cases, design.GX, design.GY, kX, kY, floor ? LimX / 2 : 0, floor ? LimY / 2 : 0);
+    const double VlimX = limits.VeX, VlimY = limits.VeY;
     // 10. The capacity-design shears.
     double VeX = VdX, VeY = VdY;
     if (H2 == 1 && o.WallShearCapOption == 1) {

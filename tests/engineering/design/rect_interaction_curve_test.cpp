@@ -176,3 +176,48 @@ TEST(RectangularCurveMaterials, ExistingMemberRules) {
 }
 
 }  // namespace
+
+// The viewer's curves and the printed chapters' curves of the same section:
+// the depths step from 1.9·h to the last point, or from 1.2·h stopping one
+// short of the tension end. 30 x 50, four 20 mm bars, fcd 200, fyd 3650,
+// ultimate strength (steel stress 6000 (c - d) / c, d = 25 - x).
+TEST(RectangularInteractionCurve, DepthStepsOfBothRuleSets) {
+    const double bar = 400 / 127.38, whole = 0.85 * 200 * 50 * 30, tension = -4 * bar * 3650;
+    const struct {
+        const char* name;
+        engineering::InteractionCurveRules rules;
+        double N2, N40;
+    } cases[] = {
+        // c = 95 - 2.375 + 0.5 = 93.125: the whole section at 0.85 fcd, the
+        // top bars yield, the bottom ones 6000 x 48.125 / 93.125; point 40:
+        // c = 95 - 39 x 2.375 + 0.5 = 2.875, block 2.44375 cm, all bars -fyd.
+        {"viewer", {}, whole + 2 * bar * 3650 + 2 * bar * 6000 * 48.125 / 93.125,
+         0.85 * 200 * 0.85 * 2.875 * 30 + tension},
+        // c = 60 - 1.5 + 0.5 = 59: the bottom bars 6000 x 14 / 59; point 40:
+        // c = 60 - 39 x 1.5 + 0.5 = 2, block 1.7 cm.
+        {"printed", engineering::PrintedInteractionCurveRules,
+         whole + 2 * bar * 3650 + 2 * bar * 6000 * 14 / 59, 0.85 * 200 * 1.7 * 30 + tension},
+    };
+    for (const auto& c : cases) {
+        const auto curve = RectangularInteractionCurve(50, 30, FourBars, Ultimate(), c.rules);
+        EXPECT_NEAR(curve.N[1], whole + 4 * bar * 3650, 1e-6) << c.name;
+        EXPECT_NEAR(curve.N[2], c.N2, 1e-6) << c.name;
+        EXPECT_NEAR(curve.M[2], 2 * bar * 3650 * 20 - (c.N2 - whole - 2 * bar * 3650) * 20, 1e-4) << c.name;
+        EXPECT_NEAR(curve.N[40], c.N40, 1e-6) << c.name;
+        EXPECT_NEAR(curve.N[41], tension, 1e-6) << c.name;
+        EXPECT_EQ(curve.M[41], 0) << c.name;
+    }
+}
+
+// A segment whose force step vanishes only in single precision: the viewer
+// keeps the segment's first moment, the printed chapters interpolate.
+TEST(RectangularInteractionCurve, AFlatSegmentInEitherPrecision) {
+    engineering::InteractionCurve c;
+    c.N[1] = 2e-300;
+    c.N[2] = 1e-300;
+    for (int i = 3; i <= 41; ++i) c.N[i] = -i;
+    c.TensionLimit = c.N[41];
+    c.M[2] = 10;
+    EXPECT_EQ(engineering::CurveMomentAt(c, 1.5e-300), 0);
+    EXPECT_NEAR(engineering::CurveMomentAt(c, 1.5e-300, engineering::PrintedInteractionCurveRules), 5, 1e-9);
+}

@@ -21,6 +21,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
@@ -231,6 +232,67 @@ TEST_F(GoldenWallShearTest, TheColumnPunchingBoxPrintsTheChapter) {
     std::string message;
     ASSERT_TRUE(RunHeadlessJob(dir.File("out/COMBINED.GPR"), 2, message)) << message;
     EXPECT_NE(testing_support::ReadFile(dir.File("out/COMBINED.GPR")).find("KOLON ZIMBALAMA KONTROLU"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The factored gravity shear of a column-type wall takes the design's load
+// factors under ultimate strength and 1 and 1 under working stresses, as the
+// viewer's wall check does. X shears 10 t (G) and 5 t (Q), nothing else:
+// VGQ = 15, VF = 1.4 x 10 + 1.6 x 5 = 22 (ultimate) or 15 (working
+// stresses), and the row's Vd = max(VGQ, VF).
+class WallShearGravityFactorsTest : public GoldenWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.workingStress = WorkingStress();
+        return s;
+    }
+    virtual bool WorkingStress() const { return false; }
+    // Vd of the X row of the first rectangular wall that works in X.
+    double GravityOnlyDesignShear() {
+        using VM = model::VerticalMemberRecord;
+        const auto& pm = model::Model;
+        for (std::int32_t m = 1; m <= pm.ColumnCount; ++m) {
+            VM r;
+            rt::Get(model::ColumnFileNo, m, r);
+            const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+            const std::int32_t n = pm.ColumnTable[m].Number % divisor;
+            if ((r.Get(VM::WallDirection) & 1) == 0 || pm.NodeTable[n].Kind != 1) continue;
+            for (int k = 1; k <= 22; ++k) {
+                r.Set(VM::ShearX, k, 0.0f);
+                r.Set(VM::ShearY, k, 0.0f);
+            }
+            r.Set(VM::ShearX, 1, 10.0f);
+            r.Set(VM::ShearX, 2, 5.0f);
+            rt::Put(model::ColumnFileNo, m, r);
+            return shear_punching::ColumnWallShearRows(m).X.Vd;
+        }
+        ADD_FAILURE() << "no rectangular wall in X";
+        return 0;
+    }
+};
+
+class WallShearGravityFactorsWorkingStressTest : public WallShearGravityFactorsTest {
+protected:
+    bool WorkingStress() const override { return true; }
+};
+
+TEST_F(WallShearGravityFactorsTest, UltimateStrengthTakesTheDesignsLoadFactors) {
+    ASSERT_EQ(common::Materials.DesignMethod, 1);
+    EXPECT_NEAR(GravityOnlyDesignShear(), 22.0, 1e-4);
+}
+
+TEST_F(WallShearGravityFactorsWorkingStressTest, WorkingStressesTakeOneAndOne) {
+    ASSERT_EQ(common::Materials.DesignMethod, 0);
+    // The design's load factors stay those of ultimate strength.
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignDeadFactor, 1.4f);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignLiveFactor, 1.6f);
+    EXPECT_NEAR(GravityOnlyDesignShear(), 15.0, 1e-4);
 }
 
 }  // namespace
