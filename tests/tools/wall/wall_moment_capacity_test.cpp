@@ -370,7 +370,9 @@ TEST_F(WallMomentCapacityTest, TheDynamicFactorIsTheWallsOwnNotTheCapacityShearO
         const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
         const double expected = r.existing || report ? r.factor : std::max(1.5, r.factor);
         EXPECT_DOUBLE_EQ(bv, expected) << r.existing << " " << r.capacityOption << " " << r.factor;
-        if (!report) EXPECT_DOUBLE_EQ(bv, r.betaV) << r.existing << " " << r.capacityOption << " " << r.factor;
+        if (!report) {
+            EXPECT_DOUBLE_EQ(bv, r.betaV) << r.existing << " " << r.capacityOption << " " << r.factor;
+        }
     }
 }
 
