@@ -74,7 +74,9 @@ void DrawFeaJointLabels(int s) {
     // The values over the slab picked on the plan.
     const std::int32_t slab = MainState.CurrentMemberNumber;
     if (d.FeaMainViewState < 1 || MainState.CurrentMemberKind != 1 || !moments || slab < 1 || slab > 15001) return;
-    if (model::sheetfields::SlabKind(slab) >= 3) return;
+    // Flat slabs only: the span type (1 and 2 one-way, 0 two-way) below the
+    // shell types 3 and up, which show in-plane forces.
+    if (model::sheetfields::SlabType(slab) >= 3) return;
     const std::int32_t divisor = model::Model.SlabDivisor;
     const int storey = divisor > 0 ? model::Model.FloorTable[slab].Number / divisor : 0;
     Gl().Color3f(0.1f, 0.17f, 0.3f);

@@ -302,22 +302,29 @@ TEST_F(FeaScenePassTest, ThePickedSlabShowsItsJointValuesInTheMainWindowsView) {
     model::Model.FloorTable[7].Number = 1007;
     MainState.CurrentMemberKind = 1;
     MainState.CurrentMemberNumber = 7;
+    // The slab's span type (the 16-bit code: 1 and 2 one-way, 0 two-way, 3
+    // and up the shells) decides; the byte beside it (its stair or rib kind)
+    // does not.
     struct Case {
         const char* Name;
-        int ViewState, Component, SlabKind, Texts;
+        int ViewState, Component, SpanType, ByteKind, Texts;
     };
     const Case cases[] = {
-        {"the main window's view, M11", 100, 1, 0, 2},
-        {"M22", 100, 2, 2, 2},
-        {"the window Fea3D", 0, 1, 0, 0},
-        {"a shear component", 100, 3, 0, 0},
-        {"slab kind 3", 100, 1, 3, 0},
+        {"the main window's view, M11", 100, 1, 0, 0, 2},
+        {"M22 of a one-way slab", 100, 2, 2, 0, 2},
+        {"the window Fea3D", 0, 1, 0, 0, 0},
+        {"a shear component", 100, 3, 0, 0, 0},
+        {"a dome (span type 3)", 100, 1, 3, 0, 0},
+        {"a cylindrical shell (span type 5)", 100, 2, 5, 0, 0},
+        {"a flat stair slab (byte kind 3)", 100, 1, 1, 3, 2},
+        {"a flat slab without ribs (byte kind 4)", 100, 1, 0, 4, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         FeaDisplay.FeaMainViewState = c.ViewState;
         FeaDisplay.FeaComponent = c.Component;
-        model::Model.FloorTable[7].V25 = static_cast<std::uint8_t>(c.SlabKind);
+        model::Model.FloorTable[7].V5 = static_cast<std::int16_t>(c.SpanType);
+        model::Model.FloorTable[7].V25 = static_cast<std::uint8_t>(c.ByteKind);
         rec.Calls.clear();
         feascene::DrawFeaJointLabels(1);
         EXPECT_EQ(Texts(), c.Texts);
