@@ -128,6 +128,8 @@ void DrawStairContourBands(float scale, int storey, int group) {
         const FeaPoint &a = corners[1], &b = corners[2], &p = corners[3];
         common::SetNormal3P(a.X, a.Y, a.Z, b.X, b.Y, b.Z, p.X, p.Y, p.Z, nx, ny, nz);
         if (nz < 0.1f) nx = -nx, ny = -ny, nz = -nz;
+        // One-sided, turned up: the free-edge bands before are lit on both sides.
+        Gl().LightModelTwoSide(false);
         Gl().Normal3f(nx, nz, ny);
         DrawBandedPolygon(corners, values, levels, 655.0f, grid);
     }

@@ -279,5 +279,31 @@ TEST_F(StairBandsTest, DemoStairDrawsItsBandsAndTheirBoundaries) {
     EXPECT_LT(lowest(100), lowest(0) - 0.1);
 }
 
+// The stair's list lights its free-edge bands on both sides; every mesh
+// element then turns its normal up and is lit on its front side only.
+TEST_F(StairBandsTest, DemoStairElementsAreLitOnOneSideAfterTheTwoSidedEdges) {
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--stair-model"}));
+    ASSERT_EQ(model::ReadStairMeshFile(model::Paths.ProjectBasePath + ".Stair", model::Model.FloorCount, model::StairMesh).Result,
+              model::StairReadOutcome::Read);
+    const model::StairMeshTables& t = model::StairMesh;
+    std::size_t elements = 0;
+    for (std::int32_t k = 1; k <= t.StairMeshCount; ++k) {
+        const model::StairMeshRecord& e = t.MeshMer[static_cast<std::size_t>(k)];
+        elements += e.Get(model::StairMeshRecord::StairGroup) == 1 && e.Get(model::StairMeshRecord::Storey) == 1;
+    }
+    ASSERT_GT(elements, 0u);
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.FeaLoadCase = 1;
+    ScopedGlRecorder rec;
+    Gl().LightModelTwoSide(true);
+    DrawStairContourBands(0, 1, 1);
+    std::vector<std::int64_t> seen;
+    for (const auto& call : rec.Recorder.Named("LightModelTwoSide")) seen.push_back(call.Ints.at(0));
+    std::vector<std::int64_t> expected(elements + 1, 0);
+    expected[0] = 1;
+    EXPECT_EQ(seen, expected);
+}
+
 }  // namespace
 }  // namespace virmon
