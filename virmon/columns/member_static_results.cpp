@@ -57,7 +57,7 @@ std::string StaticResultLabel(int row) {
         case 13: return LangText("X-Ruzgar", "X-Wind  ");
         case 14: return LangText("Y-Ruzgar", "Y-Wind  ");
         case 15: {
-            std::string t = common::StrDot(MemberTool.TemperatureChange);
+            std::string t = common::StrDot(model::Model.Setting7_2);
             if (!t.empty() && t[0] == ' ') t.erase(0, 1);
             return LangText("Isi etkisi", "Thermal   ") + " (" + t + "°C)";
         }

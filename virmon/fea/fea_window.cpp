@@ -31,7 +31,6 @@
 #include "virmon/fea/plate_joint_value.h"
 #include "virmon/view3d/fea_view_services.h"
 #include "virmon/view3d/gl_calls.h"
-#include "virmon/view3d/member_tool_window.h"
 #include "virmon/view3d/view3d_window.h"
 
 namespace virmon {
@@ -377,7 +376,7 @@ void Fea3D::FillLists() {
         if (c != 7 || SoilEntry()) Combo1.AddItem(common::LangText(kComponents[c].Turkish, kComponents[c].English));
     Combo2.Clear();
     for (const TextPair& p : kCases) Combo2.AddItem(common::LangText(p.Turkish, p.English));
-    Combo2.AddItem(common::LangText("Isi etkisi", "Thermal") + " (" + common::StrDot(MemberTool.TemperatureChange) +
+    Combo2.AddItem(common::LangText("Isi etkisi", "Thermal") + " (" + common::StrDot(model::Model.Setting7_2) +
                    "\xB0" + "C)");
 }
 

@@ -164,7 +164,7 @@ void tool1::Form_Load() {
     if (ResultFiles.FeaResultsFlag == 1 && MemberTool.SelectedKind == 2) {
         Combo1.Clear();
         for (const TextPair& t : kLoadCases) Combo1.AddItem(common::LangText(t.turkish, t.english));
-        Combo1.AddItem(common::LangText("Isi etkisi", "Thermal") + " (" + common::StrDot(MemberTool.TemperatureChange) +
+        Combo1.AddItem(common::LangText("Isi etkisi", "Thermal") + " (" + common::StrDot(model::Model.Setting7_2) +
                        "\xB0" + "C)");
         Combo1.SetListIndex(0);
         Combo1.SetVisible(true);

@@ -32,7 +32,6 @@ struct MemberToolState {
     bool ToolLight[2] = {false, false};  // daytime light; column diagram in 3D
     std::int16_t FeaLoadCase = 1;
     std::int32_t FeaComponent = 0;
-    float TemperatureChange = 0;
     double ToolWindowTop = 0;         // the tool windows' top position, twips
 };
 

@@ -31,6 +31,10 @@ TEST(MemberStaticResults, AngleTurnsTheMoments) {
     EXPECT_EQ(rows[8][1], "      -2.000");  // Mx (up) = -My top
     EXPECT_EQ(rows[8][3], "      12.346");  // My (up) = Mx top
     EXPECT_EQ(rows[14][0], "Thermal    (0°C)");
+    // The thermal row names the project's temperature change.
+    model::Model.Setting7_2 = 25;
+    EXPECT_EQ(StaticResultRows(r, 0)[14][0], "Thermal    (25°C)");
+    model::Model.Setting7_2 = 0;
     common::Language = common::LanguageState{};
 }
 

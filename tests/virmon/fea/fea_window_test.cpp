@@ -89,6 +89,35 @@ protected:
     testing_support::TempFolder dir;
 };
 
+// The thermal case of the load-case list names the project's temperature
+// change, as the demo variant writes it into the project text.
+TEST(FeaWindowLists, TheThermalCaseNamesTheProjectsTemperatureChange) {
+    model::FeaModel = model::FeaModelTables{};
+    FeaTables = FeaModelTables{};
+    FeaDisplay = FeaDisplayState{};
+    FeaWindow = FeaWindowValues{};
+    ToolWindows = ToolWindowState{};
+    testing_support::TempFolder dir;
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--fea-model", "--beam-values", "thermal=25"}));
+    EXPECT_FLOAT_EQ(model::Model.Setting7_2, 25);
+    std::int32_t failed = 9;
+    ReadFeaModel(failed);
+    ASSERT_EQ(failed, 0);
+    ShowFeaWindow();
+    Fea3D& w = FeaWindowForm();
+    w.Activate();
+    gui::DoEvents();
+    ASSERT_EQ(w.Combo2.ListCount(), 15);
+    const std::string thermal = w.Combo2.List(14);
+    const std::string change = " (25\xB0" "C)";
+    ASSERT_GT(thermal.size(), change.size());
+    EXPECT_EQ(thermal.substr(thermal.size() - change.size()), change) << thermal;
+    UnloadFeaWindow();
+    rt::Files.CloseAll();
+    model::FeaModel = model::FeaModelTables{};
+    FeaTables = FeaModelTables{};
+}
+
 TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
     Fea3D& w = OpenWindow();
     EXPECT_EQ(ToolWindows.Fea3DShown, 1);
