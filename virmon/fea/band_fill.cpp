@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "virmon/fea/band_split.h"
+#include "engineering/geometry/band_split.h"
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/view3d/gl_calls.h"
 
@@ -20,10 +20,10 @@ struct EdgePoint {
 void DrawBandedPolygon(const std::vector<FeaPoint>& corners, std::vector<float>& values, const std::vector<float>& levels,
                        float colourDivisor, bool boundaries) {
     const int n = static_cast<int>(corners.size()) - 1;
-    const std::vector<BandPoint> split = SplitPolygonIntoBands(levels, values);
+    const std::vector<engineering::BandPoint> split = engineering::SplitPolygonIntoBands(levels, values);
     std::vector<EdgePoint> buffer;
     for (std::size_t k = 1; k < split.size(); ++k) {
-        const BandPoint& p = split[k];
+        const engineering::BandPoint& p = split[k];
         if (p.Edge >= 1) {
             const FeaPoint& a = corners[static_cast<std::size_t>(p.Edge)];
             const FeaPoint& b = corners[static_cast<std::size_t>(p.Edge == n ? 1 : p.Edge + 1)];

@@ -5,13 +5,6 @@
 
 namespace dralip::fea {
 
-namespace {
-
-constexpr std::size_t MaxBandPoints = 1000;
-constexpr std::size_t MaxPolygonPoints = 100;
-
-}  // namespace
-
 StairLevels StairBandLevels(const std::vector<float>& values, int kind) {
     StairLevels out;
     auto& L = out.L;
@@ -79,82 +72,12 @@ int BandOf(const StairLevels& levels, float value) {
 }
 
 std::vector<BandPoint> SplitIntoBands(const StairLevels& levels, std::vector<float> v) {
-    std::vector<BandPoint> out;
-    const int n = static_cast<int>(v.size());
-    if (n < 3) return out;
-    for (float& x : v)
-        for (int k = 1; k <= 10; ++k)
-            if (x == levels.L[k]) {
-                x += 1e-8f;
-                break;
-            }
-    std::vector<BandPoint> ring;
-    for (int g = 1; g <= n && ring.size() < MaxBandPoints; ++g) {
-        const int h = g == n ? 1 : g + 1;
-        const float vg = v[static_cast<std::size_t>(g - 1)], vh = v[static_cast<std::size_t>(h - 1)];
-        const int bg = BandOf(levels, vg), bh = BandOf(levels, vh);
-        ring.push_back({vg, bg, bg, 0, g});
-        const auto crossing = [&](int j, int from, int to) {
-            ring.push_back({levels.L[j], from, to, (levels.L[j] - vg) / (vh - vg), g});
-        };
-        if (bh > bg)
-            for (int j = bg + 1; j <= bh; ++j) crossing(j, j - 1, j);
-        else if (bh < bg)
-            for (int j = bg; j >= bh + 1; --j) crossing(j, j, j - 1);
-    }
-    const float vmax = std::max(0.0f, *std::max_element(v.begin(), v.end()));
-    const float vmin = std::min(0.0f, *std::min_element(v.begin(), v.end()));
-    const bool fromSmallest = -vmin > vmax;
-    const auto emit = [&](std::size_t first, std::size_t last, int band) {
-        std::size_t count = 0;
-        for (std::size_t p = first;; p = (p + 1) % ring.size()) {
-            if (count++ < MaxPolygonPoints) out.push_back(ring[p]);
-            if (p == last) break;
-        }
-        out.push_back({static_cast<float>(band), 0, 0, 0, -1});
-    };
-    while (!ring.empty()) {
-        const std::size_t m = ring.size();
-        std::size_t start = m;
-        for (std::size_t p = 0; p < m; ++p) {
-            if (ring[p].From != ring[p].To) continue;
-            if (start == m || (fromSmallest ? ring[p].Value < ring[start].Value : ring[p].Value > ring[start].Value)) start = p;
-        }
-        if (start == m) {  // no point inside a band: what is left is one polygon
-            emit(0, m - 1, ring[0].To);
-            break;
-        }
-        const int K = ring[start].To;
-        std::size_t f = start, steps = 0;
-        while (ring[f].To == K && steps++ < m) {
-            f = (f + 1) % m;
-            if (f == start) break;
-        }
-        if (f == start) {
-            emit(0, m - 1, K);
-            break;
-        }
-        std::size_t r = start;
-        steps = 0;
-        while (ring[r].From == K && steps++ < m) r = (r + m - 1) % m;
-        ring[f].From = ring[f].To;
-        ring[r].To = ring[r].From;
-        emit(r, f, K);
-        // Remove the positions strictly between r and f, forward from r,
-        // keeping the ring's order.
-        std::vector<BandPoint> kept;
-        const std::size_t span = (f + m - r) % m;
-        for (std::size_t p = 0; p < m; ++p) {
-            const std::size_t d = (p + m - r) % m;
-            if (d == 0 || d >= span) kept.push_back(ring[p]);
-        }
-        if (kept.size() >= m) {  // nothing peeled: the rest is one polygon
-            emit(0, m - 1, K);
-            break;
-        }
-        ring = std::move(kept);
-        if (out.size() > MaxBandPoints) break;
-    }
+    if (v.size() < 3) return {};
+    const std::vector<float> L(levels.L.begin(), levels.L.end());
+    std::vector<float> corners(1, 0.0f);
+    corners.insert(corners.end(), v.begin(), v.end());
+    std::vector<BandPoint> out = engineering::SplitPolygonIntoBands(L, corners);
+    out.erase(out.begin());
     return out;
 }
 

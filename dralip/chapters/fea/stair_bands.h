@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "engineering/geometry/band_split.h"
+
 namespace dralip::fea {
 
 // Levels L(1)..L(10) in entries 1..10 (entry 0 unused), and whether the
@@ -27,15 +29,11 @@ int BandOf(const StairLevels& levels, float value);
 // One point of a band polygon: on edge `Edge` (from corner Edge to the next)
 // at `T` along it; an end record (Edge -1) closes a polygon and carries its
 // band in `Value`.
-struct BandPoint {
-    float Value = 0;
-    int From = 0, To = 0;
-    float T = 0;
-    int Edge = 0;
-};
+using BandPoint = engineering::BandPoint;
 
-// The band polygons of an element of 3 or 4 corner values, peeled from the
-// extreme corner inwards, each followed by its end record.
+// The band polygons of an element of 3 or 4 corner values (the viewer's
+// splitter, peeled from the extreme corner inwards), each followed by its
+// end record; from index 0.
 std::vector<BandPoint> SplitIntoBands(const StairLevels& levels, std::vector<float> values);
 
 }  // namespace dralip::fea

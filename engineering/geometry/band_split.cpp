@@ -1,8 +1,8 @@
-#include "virmon/fea/band_split.h"
+#include "engineering/geometry/band_split.h"
 
 #include <cstddef>
 
-namespace virmon {
+namespace engineering {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::vector<BandPoint> SplitPolygonIntoBands(const std::vector<float>& levels, s
     return out;
 }
 
-}  // namespace virmon
+}  // namespace engineering

@@ -4,12 +4,13 @@
 // one band between two consecutive contour levels, the values interpolated
 // linearly along the polygon's edges. Every point it returns is a position
 // along an edge of the input polygon; the caller turns it into coordinates.
-// GUI-free.
+// The viewer's plate, stair and strip pictures and the printed stair
+// pictures all cut their elements with it.
 
 #include <cstdint>
 #include <vector>
 
-namespace virmon {
+namespace engineering {
 
 // A point of the splitter: a corner, an edge crossing or a closer.
 struct BandPoint {
@@ -27,4 +28,4 @@ struct BandPoint {
 // from index 1 (entry 0 unused).
 std::vector<BandPoint> SplitPolygonIntoBands(const std::vector<float>& levels, std::vector<float>& corners);
 
-}  // namespace virmon
+}  // namespace engineering
