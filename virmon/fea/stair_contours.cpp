@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/helpers/vectors.h"
+#include "engineering/geometry/stair_band_levels.h"
 #include "model/results/stair_mesh_file.h"
 #include "model/settings/viewer_settings.h"
 #include "virmon/fea/band_fill.h"
@@ -39,66 +40,7 @@ std::array<float, 12> StairContourLevels(int storey, int group) {
             StairJointValue(j, x);
             v.push_back(x);
         }
-    float vmin = 10000, vmax = -10000;
-    for (float x : v) vmin = std::min(vmin, x), vmax = std::max(vmax, x);
-    bool empty = false;
-    if (vmin == 0 && vmax == 0) vmax = 0.9f, vmin = -1.1f, empty = true;
-    if (std::fabs(vmax - vmin) < 0.00001f) vmin = 0, vmax = 2 * vmax;
-    std::array<float, 12> L{};
-    float step = (vmax - vmin) / 10;
-    L[1] = vmin;
-    if (vmin >= 0 || std::fabs(vmin) >= step) L[1] = vmin + step;
-    for (int d = 2; d <= 10; ++d) L[static_cast<std::size_t>(d)] = L[static_cast<std::size_t>(d - 1)] + step;
-    L[10] += step / 2;
-    if (!empty) {
-        int best = 0;
-        for (int pass = 1; pass <= 40; ++pass) {
-            float H[11] = {};
-            float N = 0;
-            for (float x : v)
-                for (int i = 1; i <= 9; ++i)
-                    if (L[static_cast<std::size_t>(i)] < x && x < L[static_cast<std::size_t>(i + 1)]) H[i] += 1, N += 1;
-            // Every value on a level or outside: nothing to narrow to.
-            if (N == 0) break;
-            float top = 0;
-            for (int i = 0; i <= 10; ++i) {
-                const float f = H[i] / N;
-                if (f > top) top = f, best = i;
-            }
-            const float limit = (1 + top) / 2 > 0.95f ? (1 + top) / 2 : 0.95f;
-            float covered = H[best] / N;
-            int lo = std::max(best - 1, 1), hi = std::min(best + 1, 10);
-            for (int i = 1; i <= 10; ++i) {
-                const float below = best - i > 0 ? H[best - i] / N : 0;
-                const float above = best + i < 11 ? H[best + i] / N : 0;
-                const auto take = [&](bool up) {
-                    const float f = up ? above : below;
-                    if (f > 0.0001f && covered < limit) {
-                        covered += f;
-                        (up ? hi : lo) = up ? best + i : best - i;
-                    }
-                };
-                if (below > above) take(false), take(true);
-                else take(true), take(false);
-                if (covered > limit) break;
-            }
-            const float top10 = L[static_cast<std::size_t>(hi)] + (hi < 10 ? step / 2 : 0);
-            const float bottom = L[static_cast<std::size_t>(lo)] - (lo > 1 ? step / 2 : 0);
-            L[10] = top10;
-            L[1] = bottom;
-            step = (L[10] - L[1]) / 9;
-            for (int d = 2; d <= 10; ++d) L[static_cast<std::size_t>(d)] = L[static_cast<std::size_t>(d - 1)] + step;
-            L[0] = L[1] - step / 2;
-            L[11] = L[10] + step / 2;
-            if (!(top > 0.8f)) break;
-        }
-        if (L[1] < 0 && 0 < L[10])
-            for (int d = 2; d <= 9; ++d)
-                if (L[static_cast<std::size_t>(d - 1)] < -0.01f && L[static_cast<std::size_t>(d)] > 0.01f) {
-                    L[static_cast<std::size_t>(d <= 7 ? d : d - 1)] = 0;
-                    break;
-                }
-    }
+    const std::array<float, 12> L = engineering::StairBandLevels(v, {}).L;
     for (int i = 0; i <= 10; ++i) FeaDisplay.FeaLevels[i] = L[static_cast<std::size_t>(i)];
     SetStandardBandColours();
     return L;
