@@ -18,9 +18,11 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/result_files.h"
+#include "model/settings/helper_copies.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/application.h"
 #include "platform/gui/controls_basic.h"
@@ -30,6 +32,7 @@
 #include "virmon/fea/fea_display_state.h"
 #include "virmon/fea/fea_member_tables.h"
 #include "virmon/fea/fea_services.h"
+#include "virmon/fea/masonry_building.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
@@ -116,6 +119,51 @@ TEST(FeaWindowLists, TheThermalCaseNamesTheProjectsTemperatureChange) {
     rt::Files.CloseAll();
     model::FeaModel = model::FeaModelTables{};
     FeaTables = FeaModelTables{};
+}
+
+// A masonry structure opens on the in-plane force N22 (the walls' stresses),
+// a concrete building on M11.
+TEST(FeaWindowLists, AMasonryStructureOpensOnN22) {
+    struct Case {
+        std::vector<std::string> Args;
+        int MasonryClass, Component, ListIndex;
+    };
+    const Case cases[] = {
+        {{"--fea-model"}, 0, 1, 1},
+        {{"--fea-model", "--masonry-walls", "masonry"}, 2, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Args.back());
+        model::FeaModel = model::FeaModelTables{};
+        FeaTables = FeaModelTables{};
+        FeaDisplay = FeaDisplayState{};
+        FeaWindow = FeaWindowValues{};
+        ToolWindows = ToolWindowState{};
+        testing_support::TempFolder dir;
+        ASSERT_TRUE(testing_support::OpenDemoProject(dir, c.Args));
+        // The start-up's member pass classes the building.
+        model::RefreshHelperCopies();
+        model::ResultFiles = model::ResultFileState{};
+        model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+        ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+        model::PrepareElementRecords();
+        std::int32_t failed = 9;
+        ReadFeaModel(failed);
+        ASSERT_EQ(failed, 0);
+        EXPECT_EQ(FeaMasonryBuildingFlags(), c.MasonryClass);
+        ShowFeaWindow();
+        Fea3D& w = FeaWindowForm();
+        w.Activate();
+        gui::DoEvents();
+        EXPECT_EQ(FeaDisplay.FeaComponent, c.Component);
+        EXPECT_EQ(w.Combo1.ListIndex(), c.ListIndex);
+        UnloadFeaWindow();
+        rt::Files.CloseAll();
+    }
+    model::FeaModel = model::FeaModelTables{};
+    FeaTables = FeaModelTables{};
+    model::BuildingClass = model::BuildingClassState{};
+    model::ResultFiles = model::ResultFileState{};
 }
 
 TEST_F(FeaWindowTest, OpensOnTheCommandAndRendersThePlateBandsOffScreen) {
