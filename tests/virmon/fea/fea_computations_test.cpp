@@ -191,6 +191,46 @@ TEST_F(FeaPictureTest, LevelsZoomIntoARichBandAndMakeZeroALevel) {
     EXPECT_EQ(FeaDisplay.FeaBandRgb[0], 255 + 256 * 100 + 65536 * 100);
 }
 
+// Worked by hand: the first pass trims sparse tails when the first levels
+// span less than 5; a wider span zooms into its richest band at once.
+TEST_F(FeaPictureTest, LevelsTrimSparseTailsOrZoomIntoTheRichestBand) {
+    FeaDisplay.FeaLoadCase = 1;
+    FeaDisplay.FeaComponent = 1;
+    FeaDisplay.TopBarPage = 1;
+    // Values 0, 0.5, 197 x 2.1 and 4.0: step 0.4, levels 0.4, 0.8 .. 3.6 and
+    // L10 = 4.0 + 0.2; span 3.8. Counted (0 lies below level 1): 0.5 in band
+    // 1, 2.1 in band 5 (2.0 .. 2.4), 4.0 in band 9: 199 values. From the
+    // bottom band 1 holds 1/199 (below 1 % and 2 %), bands 2 to 4 none, band
+    // 5 passes 5 %: lo 4. From the top likewise: hi 6. L10 = L6 + 0.2 = 2.6,
+    // L1 = L4 - 0.2 = 1.4, step 1.2 / 9; no peak pass follows.
+    Joints(200);
+    R(1).SetStress(1, 4, 0);
+    R(2).SetStress(1, 4, 0.5f);
+    for (int j = 3; j <= 199; ++j) R(j).SetStress(1, 4, 2.1f);
+    R(200).SetStress(1, 4, 4.0f);
+    std::array<double, 12> L = FeaPlateContourLevels();
+    EXPECT_NEAR(L[1], 1.4, 1e-5);
+    EXPECT_NEAR(L[2], 1.4 + 1.2 / 9, 1e-5);
+    EXPECT_NEAR(L[10], 2.6, 1e-5);
+    EXPECT_NEAR(L[0], 1.4 - 0.6 / 9, 1e-5);
+    EXPECT_NEAR(L[11], 2.6 + 0.6 / 9, 1e-5);
+    // Values 0, 8 x 5.3, 9.3, 9.4 and 10: step 1, levels 1 .. 9 and 10.5,
+    // span 9.5. Band 5 holds 8 of 11 (73 %), band 9 three; the target 0.95
+    // takes band 9 at k = 4: lo 4, hi 9. L10 = L9 + 0.5 = 9.5, L1 = L4 - 0.5
+    // = 3.5, step 6 / 9; 73 % is not above 80 %: no further pass.
+    Joints(12);
+    R(1).SetStress(1, 4, 0);
+    for (int j = 2; j <= 9; ++j) R(j).SetStress(1, 4, 5.3f);
+    R(10).SetStress(1, 4, 9.3f);
+    R(11).SetStress(1, 4, 9.4f);
+    R(12).SetStress(1, 4, 10);
+    L = FeaPlateContourLevels();
+    EXPECT_NEAR(L[1], 3.5, 1e-5);
+    EXPECT_NEAR(L[5], 3.5 + 4 * 6.0 / 9, 1e-5);
+    EXPECT_NEAR(L[10], 9.5, 1e-5);
+    EXPECT_FLOAT_EQ(FeaDisplay.FeaLevels[10], 9.5f);
+}
+
 TEST_F(FeaPictureTest, ThermalInPlaneForcesReachZeroAndExtremesAtFreeSlabJoints) {
     Joints(4);
     FeaDisplay.FeaLoadCase = 15;
