@@ -305,12 +305,21 @@ TEST_F(ColumnLineTest, DampingModesZeroLengthAndWallMeshEnds) {
     const float noSlopeMid = q[5].X;
     EXPECT_NEAR(noSlopeMid, 2 + 100 * 0.005, 1e-4);  // the cubic through the ends with zero slopes
     EXPECT_NE(dampedMid, noSlopeMid);
+    // By hand, L = 3, uI = 0.01, theta I = -0.05, uJ = theta J = 0:
+    // a3 = 0.02 / 27 - 0.05 / 9 = -0.0048148, a2 = (0.05 + 0.13) / 6 = 0.03,
+    // u(1.5) = -0.01625 + 0.0675 - 0.075 + 0.01 = -0.01375. Magnified 100
+    // times that is 1.375 above 0.2: theta I becomes -0.05 x 0.2 / 1.375 =
+    // -0.0072727, a3 = -0.0000673, a2 = 0.0015152, u(1.5) = 0.0022727.
+    EXPECT_NEAR(dampedMid, 2 + 100 * 0.0022727, 1e-4);
     FeaDisplay.FeaMode = 13;
     ColumnDeflectedLine(1, 1, q);
     const float tenth = q[5].X;
+    // Mode 13: theta I = -0.005, a3 = 0.0001852, a2 = 0, u(1.5) = 0.003125.
+    EXPECT_NEAR(tenth, 2 + 0.003125, 1e-5);
     FeaDisplay.FeaMode = 0;
     ColumnDeflectedLine(1, 1, q);
     EXPECT_NE(tenth, q[5].X);
+    EXPECT_NEAR(q[5].X, 2 - 0.01375, 1e-5);  // 0.01375 not above 0.2: not damped
     // Zero length: L = 1, every point at the common end in plan.
     Column(0, 0, 0);
     ColumnDeflectedLine(1, 5, q);
