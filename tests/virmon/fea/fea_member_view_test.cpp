@@ -261,6 +261,29 @@ TEST_F(MemberViewTest, ColumnViewTakesN22AndTheSeismicCaseOfItsLongSide) {
     EXPECT_EQ(FeaDisplay.FeaMainViewState, 100);
 }
 
+// The load case follows the column's longest chord widened 2 m to each side.
+// By hand: 60 x 30 cm (long side along X), the diagonal from (-0.3, -0.15)
+// to (0.3, 0.15), n = (0.447, -0.894): the widened ends lie 1.19 apart in X
+// and 3.88 in Y, the Y case. A 6 m x 30 cm wall: n = (0.050, -0.999), 5.80
+// in X against 4.30 in Y, the X case. 30 x 60 cm: 3.28 in X against 2.39.
+TEST_F(MemberViewTest, AColumnViewTakesTheSeismicCaseAcrossItsWidenedLongestChord) {
+    struct Case {
+        std::int16_t SizeX, SizeY;
+        int LoadCase;
+    };
+    const Case cases[] = {{60, 30, 11}, {600, 30, 9}, {30, 60, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.SizeX) + " x " + std::to_string(c.SizeY));
+        model::ColumnEntry& e = model::Model.ColumnTable[1];
+        e.SizeX = c.SizeX;
+        e.SizeY = c.SizeY;
+        model::Model.NodeTable[e.Number - (e.Number / model::Model.ColumnDivisor) * model::Model.ColumnDivisor].Angle = 0;
+        Open(3, 1);
+        EXPECT_EQ(FeaDisplay.FeaLoadCase, c.LoadCase);
+        EXPECT_EQ(FeaCombo1()->ListIndex(), c.LoadCase - 1);
+    }
+}
+
 TEST_F(MemberViewTest, ListsAnswerOnlyAReadyViewAndRedrawIt) {
     model::Model.FloorTable[1].V5 = 1;
     Open(1, 1);
