@@ -600,8 +600,11 @@ void Fea3D::Command1_Click(int index) {
     if (index == 2) ShowCameraFiles();
     if (index == 0) {
         Busy = 1;
+        VIEW3D* view = View3DWindow();
+        if (view) view->SetEnabled(false);
         SCR.SetEnabled(false);
         OglX->ZoomAll(true);
+        if (view) view->SetEnabled(true);
         SCR.SetEnabled(true);
         gui::DoEvents();
         Busy = 0;
