@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "common/geometry/line_foot.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
@@ -48,6 +49,23 @@ struct NewPoint {
 };
 
 }  // namespace
+
+BeamStubInput BeamStubOf(const model::BeamEntry& e) {
+    BeamStubInput in;
+    in.Height = e.Depth;
+    in.WallPanel = e.V15 != 0;
+    if (e.V16 != 0) {
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        double rise = e.V16 / 1000.0;
+        if (e.LineAxis < 2000) rise = -rise;
+        in.Curved = true;
+        in.ChordAngle = common::VectorAngle(x1, x2, y1, y2);
+        in.ChordLength = common::Hypot(x2 - x1, y2 - y1);
+        in.Turn = common::ArcMiddleTurn(x1, y1, x2, y2, rise);
+    }
+    return in;
+}
 
 BeamStubResult AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in, const BeamStubRules& rules,
                                     BeamStubInput* turned) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "engineering/punching/critical_section.h"
+#include "model/project/project_model.h"
 
 namespace engineering {
 
@@ -39,6 +40,11 @@ struct BeamStubRules {
 
 inline constexpr BeamStubRules ViewerBeamStubRules{57.2957795130823, 3.141592653589793, false};
 inline constexpr BeamStubRules PrintedBeamStubRules{57.295, 3.14159265358979, true};
+
+// The beam's own part of the input from its beam-table entry: its height,
+// whether it is a wall panel and, for a curved beam (an arc rise, negated on
+// a first-family axis), the chord and the turn towards the arc's middle.
+BeamStubInput BeamStubOf(const model::BeamEntry& e);
 
 enum class BeamStubResult {
     Unchanged,     // no side of the beam crosses the outline

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "common/geometry/arc_points.h"
 #include "common/helpers/axis_geometry.h"
 #include "engineering/punching/beam_stub_outline.h"
 #include "model/geometry/model_fields.h"
@@ -25,7 +24,7 @@ void CutPerimeterAtBeam(std::int32_t node, std::int32_t beam) {
     BR& rec = model::WorkBuffers.Beam[1];
     rt::Get(model::BeamFileNo, beam, rec);
 
-    engineering::BeamStubInput in;
+    engineering::BeamStubInput in = engineering::BeamStubOf(be);
     in.ColumnX = common::AxisCrossX(NodeAxis1(node), NodeAxis2(node));
     in.ColumnY = common::AxisCrossY(NodeAxis1(node), NodeAxis2(node));
     in.Ax = rec.Get(BR::OutlineStoredX1), in.Ay = rec.Get(BR::OutlineStoredY1);
@@ -33,18 +32,6 @@ void CutPerimeterAtBeam(std::int32_t node, std::int32_t beam) {
     in.Cx = rec.Get(BR::OutlineStoredX3), in.Cy = rec.Get(BR::OutlineStoredY3);
     in.Dx = rec.Get(BR::OutlineStoredX4), in.Dy = rec.Get(BR::OutlineStoredY4);
     in.StartsHere = rec.Get(BR::StartNode) == model::WorkBuffers.Vertical[0].Get(model::VerticalMemberRecord::TopJoint);
-    in.Height = be.Depth;
-    in.WallPanel = be.V15 != 0;
-    if (be.V16 != 0) {
-        const double Sx = common::AxisCrossX(be.LineAxis, be.StartAxis), Sy = common::AxisCrossY(be.LineAxis, be.StartAxis);
-        const double Ex = common::AxisCrossX(be.LineAxis, be.EndAxis), Ey = common::AxisCrossY(be.LineAxis, be.EndAxis);
-        double rise = be.V16 / 1000.0;
-        if (be.LineAxis < 2000) rise = -rise;
-        in.Curved = true;
-        in.ChordAngle = common::VectorAngle(Sx, Ex, Sy, Ey);
-        in.ChordLength = std::hypot(Ex - Sx, Ey - Sy);
-        in.Turn = common::ArcMiddleTurn(Sx, Sy, Ex, Ey, rise);
-    }
 
     engineering::PunchingOutline o;
     o.Resize(n);
