@@ -1,0 +1,215 @@
+// The set-up of the masonry wall assessment on the demo's buildings: the
+// storey whose flagged walls carry more than a fifth of its dead load, the
+// illustration each seismic code and option shows, and the wall height of
+// the slenderness check lengthened by the linked wall member of a wall that
+// no slab holds.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
+#include "model/passes/member_preparation.h"
+#include "model/project/project_model.h"
+#include "model/results/masonry_fields.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
+#include "support/temp_folder.h"
+#include "tests/virmon/masonry/masonry_demo.h"
+#include "virmon/masonry/assessment_report.h"
+#include "virmon/masonry/assessment_report_run.h"
+#include "virmon/masonry/piers.h"
+#include "virmon/masonry/piers_walls.h"
+#include "virmon/risk/risky_building_report.h"
+
+namespace virmon {
+namespace {
+
+using model::Model;
+using VM = model::VerticalMemberRecord;
+
+class AssessmentSetUpTest : public ::testing::Test {
+protected:
+    testing_support::TempFolder dir;
+    void Open(std::vector<std::string> extra) {
+        model::SeismicResults = model::SeismicResultsState{};
+        ASSERT_TRUE(OpenMasonryDemo(dir, "masonry", extra));
+        MasonryReport = MasonryReportState{};
+        MasonryAssessment = MasonryAssessmentState{};
+        RiskyResults = RiskyResultState{};
+        PrepareMasonryStoreyWalls();
+        ASSERT_GT(MasonryPiers.MasonryWallCount, 0);
+    }
+    void TearDown() override {
+        rt::Files.CloseAll();
+        common::Language = common::LanguageState{};
+    }
+    // The ".SWL" records of masonry walls, by project storey.
+    std::vector<std::vector<std::int32_t>> MasonryWallsByStorey() {
+        std::vector<std::vector<std::int32_t>> walls(static_cast<std::size_t>(Model.StoreyCount) + 1);
+        for (std::int32_t r = 1; r <= model::ResultFiles.PanelRecordCount; ++r) {
+            VM rec;
+            rt::Get(model::PanelFileNo, r, rec);
+            const std::int32_t m = WallLineMember(rec);
+            const std::int32_t s = rec.Get(VM::BottomStorey);
+            if (m > 0 && MasonryMaterial(Model.BeamTable[m].MaterialNumber) && s >= 0 && s <= Model.StoreyCount)
+                walls[static_cast<std::size_t>(s)].push_back(r);
+        }
+        return walls;
+    }
+};
+
+// The storey whose flagged walls carry more than 0.2 of its masonry dead
+// load, by the project storey index of the walls' records (the storey at
+// their foot, 0 on the foundation); the highest such storey wins, a share of
+// exactly 0.2 does not count.
+TEST_F(AssessmentSetUpTest, TheFlaggedShareStoreyIsTheHighestAboveAFifthOfItsDeadLoad) {
+    Open({"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    const std::vector<std::vector<std::int32_t>> walls = MasonryWallsByStorey();
+    for (std::int32_t s = 0; s <= 2; ++s) ASSERT_GE(walls[static_cast<std::size_t>(s)].size(), 2u) << s;
+    // Per storey index 0..2 the dead load of one flagged wall and of one
+    // other wall; the storey's remaining walls carry none.
+    struct Storey {
+        float flagged, other;
+    };
+    const struct {
+        const char* name;
+        Storey storeys[3];
+        std::int32_t expected;
+    } cases[] = {
+        {"1 of 5 is exactly a fifth", {{0, 5}, {1, 4}, {0, 5}}, 0},
+        {"1 of 4 on storey 1", {{0, 5}, {1, 3}, {0, 5}}, 1},
+        {"1 of 4 on storeys 1 and 2: the higher", {{0, 5}, {1, 3}, {1, 3}}, 2},
+        {"only flagged walls on the top storey", {{0, 5}, {0, 5}, {2, 0}}, 2},
+        {"a storey above the flagged one below a fifth", {{0, 5}, {2, 0}, {1, 4}}, 1},
+        {"none flagged", {{0, 5}, {0, 5}, {0, 5}}, 0},
+    };
+    for (const auto& c : cases) {
+        for (std::int32_t s = 0; s <= 2; ++s) {
+            const std::vector<std::int32_t>& on = walls[static_cast<std::size_t>(s)];
+            const Storey& d = c.storeys[s];
+            for (std::size_t k = 0; k < on.size(); ++k) {
+                VM rec;
+                rt::Get(model::PanelFileNo, on[k], rec);
+                rec.Set(VM::AxialForce, 1, k == 0 ? d.flagged : k == 1 ? d.other : 0.0f);
+                rec.Set(model::masonry_fields::WallShareFlag, static_cast<std::uint8_t>(k == 0 && d.flagged > 0 ? 1 : 0));
+                rt::Put(model::PanelFileNo, on[k], rec);
+            }
+        }
+        MasonryReport.MasonryShareStorey = -1;
+        PrepareMasonryStoreyWalls();
+        MasonryWallAssessmentLines(0);
+        EXPECT_EQ(MasonryReport.MasonryShareStorey, c.expected) << c.name;
+    }
+}
+
+// The illustration after the set-up: the pier stiffness figures under
+// TBDY2018 and IBC2015 (the risky-building one with its eta row under the
+// rules), under the other codes the figure of the 1 m rule on a masonry
+// building whose options take the pier heights from the openings with the
+// 1 m rule, else none.
+TEST_F(AssessmentSetUpTest, EachCodeAndOptionShowsItsIllustration) {
+    Open({"--storeys", "1", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    const std::int32_t kind = model::BuildingClass.MasonryClass;
+    ASSERT_TRUE(kind & 2);
+    const struct {
+        int code;
+        bool risk;
+        int options;
+        bool masonryBuilding;
+        int illustration;  // 0 none
+    } cases[] = {
+        {6, false, 0, true, 28},  {6, true, 0, true, 30},   {8, false, 10, true, 28}, {8, true, 10, false, 30},
+        {5, false, 10, true, 27}, {0, true, 10, true, 27},  {7, true, 10, true, 27},  {9, false, 10, true, 27},
+        {7, false, 0, true, 0},   {9, true, 8, true, 0},    {5, false, 2, true, 0},   {5, false, 10, false, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::to_string(c.code) + (c.risk ? " risk " : " design ") + std::to_string(c.options) +
+                                 (c.masonryBuilding ? " masonry" : " mixed");
+        common::Materials.SeismicCodeIndex = c.code;
+        Model.OptionBit2 = c.risk ? 1 : 0;
+        model::Options.Value[32][7] = c.options;
+        model::BuildingClass.MasonryClass = c.masonryBuilding ? kind : 1;
+        PrepareMasonryStoreyWalls();
+        int shown = 0, count = 0;
+        for (const MasonryReportLine& l : MasonryWallAssessmentLines(0))
+            if (l.Illustration > 0) shown = l.Illustration, ++count;
+        EXPECT_EQ(shown, c.illustration) << name;
+        EXPECT_LE(count, 1) << name;
+        EXPECT_EQ(MasonryAssessment.RiskRulesTbdy, c.illustration == 30) << name;
+    }
+}
+
+// The wall height of the slenderness check: a wall held by a slab keeps its
+// height; one without takes the height of its first linked wall member when
+// its line carries no concrete beam, else of its second linked member when
+// that member's line is neither beamed nor held by a slab.
+TEST_F(AssessmentSetUpTest, AWallNoSlabHoldsTakesTheHeightOfItsLinkedWallMember) {
+    Open({"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    const MasonryWallRecords walls0 = ReadMasonryWallRecords();
+    // Three masonry walls of different line members: the wall in work and
+    // the two it may be linked with.
+    std::vector<std::int32_t> picked;
+    for (std::int32_t r = 1; r <= walls0.Count() && picked.size() < 3; ++r) {
+        const std::int32_t m = WallLineMember(walls0.Records[static_cast<std::size_t>(r)]);
+        if (m > 0 && MasonryMaterial(Model.BeamTable[m].MaterialNumber)) picked.push_back(r);
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    std::int32_t slab = 0;
+    for (std::int32_t k = 1; k <= decltype(Model.FloorTable)::UBound() && slab == 0; ++k)
+        if (Model.FloorTable[k].Number != 0) slab = k;
+    ASSERT_GT(slab, 0);
+    const std::int32_t slabClass = Model.FloorTable[slab].V5;
+    ASSERT_NE(Model.MaterialTable[slabClass].SteelClass, 5.0f);
+    const std::int32_t self = picked[0], first = picked[1], second = picked[2];
+    const auto line = [&](std::int32_t r) { return WallLineMember(walls0.Records[static_cast<std::size_t>(r)]); };
+    const auto slabs = [](std::int32_t member, std::int32_t left, std::int32_t right) {
+        model::BeamRecord bea;
+        rt::Get(model::BeamFileNo, member, bea);
+        bea.Set(model::BeamRecord::LeftSlab, static_cast<std::int16_t>(left));
+        bea.Set(model::BeamRecord::RightSlab, static_cast<std::int16_t>(right));
+        rt::Put(model::BeamFileNo, member, bea);
+    };
+    const struct {
+        const char* name;
+        int selfLeft, selfRight, selfDepth, links;  // links: 1 the first, 2 the second, 3 both
+        int secondDepth, secondSlab;
+        double expected;  // cm, from 250
+    } cases[] = {
+        {"a slab on the first side holds it", 1, 0, 0, 3, 0, 0, 250},
+        {"a slab on the second side holds it", 0, 1, 0, 3, 0, 0, 250},
+        {"no link", 0, 0, 0, 0, 0, 0, 250},
+        {"the first link of an unbeamed line", 0, 0, 0, 3, 0, 0, 250 + 280},
+        {"a beamed line without a second link", 0, 0, 30, 1, 0, 0, 250},
+        {"a beamed line takes the second link", 0, 0, 30, 3, 0, 0, 250 + 300},
+        {"the second link alone", 0, 0, 0, 2, 0, 0, 250 + 300},
+        {"the second link's line is beamed", 0, 0, 30, 3, 20, 0, 250},
+        {"a slab holds the second link's line", 0, 0, 30, 3, 0, 1, 250},
+    };
+    for (const auto& c : cases) {
+        MasonryWallRecords walls = ReadMasonryWallRecords();
+        VM& wall = walls.Records[static_cast<std::size_t>(self)];
+        wall.Set(VM::MemberAbove, static_cast<std::int16_t>(c.links & 1 ? first : 0));
+        wall.Set(VM::MemberBelow, static_cast<std::int16_t>(c.links & 2 ? second : 0));
+        walls.Records[static_cast<std::size_t>(first)].Set(VM::Height, 2.8f);
+        walls.Records[static_cast<std::size_t>(second)].Set(VM::Height, 3.0f);
+        slabs(line(self), c.selfLeft ? slab : 0, c.selfRight ? slab : 0);
+        slabs(line(second), c.secondSlab ? slab : 0, 0);
+        Model.BeamTable[line(self)].V9 = static_cast<std::int16_t>(c.selfDepth);
+        Model.BeamTable[line(second)].V9 = static_cast<std::int16_t>(c.secondDepth);
+        masonry_assessment::Run run;
+        run.Walls = &walls;
+        double height = 250;
+        masonry_assessment::AddUnbracedWallHeight(run, line(self), wall, height);
+        EXPECT_NEAR(height, c.expected, 1e-4) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace virmon
