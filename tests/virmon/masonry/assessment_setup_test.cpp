@@ -2,7 +2,7 @@
 // storey whose flagged walls carry more than a fifth of its dead load, the
 // illustration each seismic code and option shows, and the wall height of
 // the slenderness check lengthened by the linked wall member of a wall that
-// no slab holds.
+// no slab holds; the report modes whose verdicts reach the capacity file.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,14 @@
 #include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "tests/virmon/masonry/masonry_demo.h"
 #include "virmon/masonry/assessment_report.h"
@@ -208,6 +210,50 @@ TEST_F(AssessmentSetUpTest, AWallNoSlabHoldsTakesTheHeightOfItsLinkedWallMember)
         double height = 250;
         masonry_assessment::AddUnbracedWallHeight(run, line(self), wall, height);
         EXPECT_NEAR(height, c.expected, 1e-4) << c.name;
+    }
+}
+
+// The verdicts of the design path reach the capacity file ".GKI" in the
+// risky-building report's mode 2, and in mode 1 only for a project prepared
+// for the performance analysis (a pushover run); the beam table and ".BEA"
+// take them in every mode.
+TEST_F(AssessmentSetUpTest, TheCapacityFileTakesTheVerdictsInModeTwoAndInModeOneOfAPerformanceRun) {
+    for (const bool pushover : {false, true}) {
+        rt::Files.CloseAll();
+        std::vector<std::string> extra = {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"};
+        if (pushover) extra.push_back("--nonlinear");
+        Open(extra);
+        ASSERT_EQ(Model.Nonlinear, pushover ? 1 : 0);
+        const std::string gki = model::Paths.ProjectBasePath + ".GKI";
+        const struct {
+            int mode;
+            bool written;
+        } cases[] = {{0, false}, {1, pushover}, {2, true}, {10, false}};
+        for (const auto& c : cases) {
+            const std::string name = std::to_string(c.mode) + (pushover ? " pushover" : "");
+            rt::Close(model::CapacityBeamFileNo);
+            testing_support::WriteFile(gki, std::string(static_cast<std::size_t>(97) * static_cast<std::size_t>(Model.BeamTotal), '\0'));
+            rt::Open(model::CapacityBeamFileNo, gki, rt::OpenMode::Random, 97);
+            PrepareMasonryStoreyWalls();
+            MasonryWallAssessmentLines(c.mode);
+            int written = 0, states = 0;
+            for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+                const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+                if (!MasonryMaterial(Model.BeamTable[p.BeamNo].MaterialNumber)) continue;
+                const float code = Model.BeamTable[p.BeamNo].PerformanceCode;
+                states += code > 0;
+                model::BeamRecord bea;
+                rt::Get(model::BeamFileNo, p.BeamNo, bea);
+                EXPECT_EQ(bea.Get(model::BeamRecord::MemberPerformance), code) << name;
+                model::BeamEndCapacityRecord g;
+                rt::Get(model::CapacityBeamFileNo, p.BeamNo, g);
+                written += g.Get(model::masonry_fields::CapacityPerformanceCode) != 0;
+                if (c.written) EXPECT_EQ(g.Get(model::masonry_fields::CapacityPerformanceCode), code) << name;
+            }
+            EXPECT_GT(states, 0) << name;
+            if (c.written) EXPECT_GT(written, 0) << name;
+            else EXPECT_EQ(written, 0) << name;
+        }
     }
 }
 
