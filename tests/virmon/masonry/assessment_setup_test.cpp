@@ -2,7 +2,8 @@
 // storey whose flagged walls carry more than a fifth of its dead load, the
 // illustration each seismic code and option shows, and the wall height of
 // the slenderness check lengthened by the linked wall member of a wall that
-// no slab holds; the report modes whose verdicts reach the capacity file.
+// no slab holds; the report modes whose verdicts reach the capacity file;
+// the base shear of each code's path.
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,55 @@ TEST_F(AssessmentSetUpTest, TheCapacityFileTakesTheVerdictsInModeTwoAndInModeOne
             else EXPECT_EQ(written, 0) << name;
         }
     }
+}
+
+// The base shear of the equivalent seismic load by the code: the zone
+// path W Ao I 2.5 / 2 for every code but TBDY2018 and IBC2015 (also for
+// IRAN2018 and ASCE7, whose Ra of 2.5 the later sections name), the
+// spectrum path W Sa I / Ra for those two, unreduced under the rules.
+TEST_F(AssessmentSetUpTest, TheBaseShearFollowsTheZonePathOrTheSpectrumReducedByRa) {
+    Open({"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    common::Language.EnglishFlag = 1;
+    const double I = Model.ImportanceFactor, ao = Model.ZoneCoefficient;
+    ASSERT_GT(ao, 0);
+    double W = 0;
+    for (std::int32_t r = 1; r <= 3; ++r)
+        W += model::SeismicResults.WeightG[r] + Model.StoreyTable[r].LiveLoadFactor * model::SeismicResults.WeightQ[r];
+    const auto baseShear = [] {
+        double v = 0;
+        for (std::int32_t r = 1; r <= 3; ++r) v += MasonryAssessment.StoreyForceX[static_cast<std::size_t>(r)];
+        return v;
+    };
+    const auto text = [](const std::vector<MasonryReportLine>& lines) {
+        std::string t;
+        for (const MasonryReportLine& l : lines) t += l.Text + "\n";
+        return t;
+    };
+    // The zone path under TDY2007, IRAN2018 and ASCE7.
+    for (const int code : {5, 7, 9}) {
+        common::Materials.SeismicCodeIndex = code;
+        Model.OptionBit2 = 0;
+        PrepareMasonryStoreyWalls();
+        const std::string t = text(MasonryWallAssessmentLines(0));
+        EXPECT_NEAR(baseShear(), W * ao * I * 2.5 / 2, 1e-4 * W) << code;
+        EXPECT_NE(t.find(",  R=2,  S=2.5\n"), std::string::npos) << code;
+        EXPECT_NE(t.find(code == 5 ? "Calculated as per Ra=2 Seismic force" : "Calculated as per Ra=2.5 Seismic force"),
+                  std::string::npos) << code;
+    }
+    // The spectrum path of TBDY2018: Ra = Rx by design, 1 under the rules.
+    ASSERT_GT(Model.BehaviourFactorX, 1.5f);
+    common::Materials.SeismicCodeIndex = 6;
+    Model.OptionBit2 = 0;
+    PrepareMasonryStoreyWalls();
+    MasonryWallAssessmentLines(0);
+    const double reduced = baseShear();
+    ASSERT_GT(reduced, 0);
+    Model.OptionBit2 = 1;
+    PrepareMasonryStoreyWalls();
+    const std::string t = text(MasonryWallAssessmentLines(2));
+    EXPECT_NEAR(baseShear(), reduced * Model.BehaviourFactorX, 1e-4 * reduced * Model.BehaviourFactorX);
+    EXPECT_NE(t.find(",   Rax(t)=1.0,   "), std::string::npos);
+    EXPECT_NE(t.find(",  R=1.0\n"), std::string::npos);
 }
 
 }  // namespace
