@@ -3,7 +3,8 @@
 // illustration each seismic code and option shows, and the wall height of
 // the slenderness check lengthened by the linked wall member of a wall that
 // no slab holds; the report modes whose verdicts reach the capacity file;
-// the base shear of each code's path.
+// the base shear of each code's path; the shear a wall on nothing below
+// passes to the storey under it.
 
 #include <gtest/gtest.h>
 
@@ -305,6 +306,60 @@ TEST_F(AssessmentSetUpTest, TheBaseShearFollowsTheZonePathOrTheSpectrumReducedBy
     EXPECT_NEAR(baseShear(), reduced * Model.BehaviourFactorX, 1e-4 * reduced * Model.BehaviourFactorX);
     EXPECT_NE(t.find(",   Rax(t)=1.0,   "), std::string::npos);
     EXPECT_NE(t.find(",  R=1.0\n"), std::string::npos);
+}
+
+// A wall that stands on no wall below (its record names no member below and
+// the foundation storey) passes its share of its storey's shear to the
+// storey under it: that storey distributes its shear less the share. The
+// piers of a storey row take the row's shear in all: their torsion shares,
+// Kx (Y - Yr) summed about the rigidity centre, cancel.
+TEST_F(AssessmentSetUpTest, AWallOnNothingBelowTakesItsShareOffTheStoreyUnderIt) {
+    Open({"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    const std::vector<std::vector<std::int32_t>> walls = MasonryWallsByStorey();
+    ASSERT_FALSE(walls[1].empty());
+    const std::int32_t carried = walls[1].front();  // a wall of storey 2
+    VM rec;
+    rt::Get(model::PanelFileNo, carried, rec);
+    const std::int16_t below = rec.Get(VM::MemberBelow);
+    ASSERT_NE(below, 0);
+    const auto rowShears = [](std::int32_t row, int column) {
+        double v = 0;
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w)
+            if (MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)].Storey == row)
+                v += MasonryAssessment.WallK[static_cast<std::size_t>(w)][static_cast<std::size_t>(column)];
+        return v;
+    };
+    const auto storeyShear = [](std::int32_t row, const std::vector<double>& forces) {
+        double v = 0;
+        for (std::int32_t j = row; j <= 3; ++j) v += forces[static_cast<std::size_t>(j)];
+        return v;
+    };
+    for (const bool onNothing : {false, true}) {
+        rec.Set(VM::BottomStorey, static_cast<std::int16_t>(onNothing ? 0 : 1));
+        rec.Set(VM::MemberBelow, onNothing ? static_cast<std::int16_t>(0) : below);
+        rt::Put(model::PanelFileNo, carried, rec);
+        PrepareMasonryStoreyWalls();
+        MasonryWallAssessmentLines(0);
+        double shareX = 0, shareY = 0;
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+            const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+            if (p.SwlRecord != carried) continue;
+            ASSERT_EQ(p.Storey, 2);
+            shareX += MasonryAssessment.WallK[static_cast<std::size_t>(w)][5];
+            shareY += MasonryAssessment.WallK[static_cast<std::size_t>(w)][6];
+        }
+        ASSERT_NE(shareX + shareY, 0);
+        const std::vector<double>& fx = MasonryAssessment.StoreyForceX;
+        const std::vector<double>& fy = MasonryAssessment.StoreyForceY;
+        const double tx = onNothing ? shareX : 0, ty = onNothing ? shareY : 0;
+        EXPECT_NEAR(rowShears(1, 5), storeyShear(1, fx) - tx, 1e-6 * storeyShear(1, fx)) << onNothing;
+        EXPECT_NEAR(rowShears(1, 6), storeyShear(1, fy) - ty, 1e-6 * storeyShear(1, fy)) << onNothing;
+        // The storeys above keep their whole shear.
+        for (std::int32_t r = 2; r <= 3; ++r) {
+            EXPECT_NEAR(rowShears(r, 5), storeyShear(r, fx), 1e-6 * storeyShear(r, fx)) << r;
+            EXPECT_NEAR(rowShears(r, 6), storeyShear(r, fy), 1e-6 * storeyShear(r, fy)) << r;
+        }
+    }
 }
 
 }  // namespace
