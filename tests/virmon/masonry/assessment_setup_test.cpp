@@ -4,10 +4,12 @@
 // the slenderness check lengthened by the linked wall member of a wall that
 // no slab holds; the report modes whose verdicts reach the capacity file;
 // the base shear of each code's path; the shear a wall on nothing below
-// passes to the storey under it.
+// passes to the storey under it; the options' factor on the area of a pier
+// at a junction.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
@@ -359,6 +362,50 @@ TEST_F(AssessmentSetUpTest, AWallOnNothingBelowTakesItsShareOffTheStoreyUnderIt)
             EXPECT_NEAR(rowShears(r, 5), storeyShear(r, fx), 1e-6 * storeyShear(r, fx)) << r;
             EXPECT_NEAR(rowShears(r, 6), storeyShear(r, fy), 1e-6 * storeyShear(r, fy)) << r;
         }
+    }
+}
+
+// The options' bit value 4: a pier at a wall end that meets another member
+// takes 1.2 times its area, (Bw + 5 Bc) Lw, the legend's k and the rows'
+// k column say so; without it every pier takes its plain area and k 1.0.
+TEST_F(AssessmentSetUpTest, TheEndAreaFactorOfTheOptionsRaisesTheAreaOfThePiersAtAJunction) {
+    for (const int options : {1, 5}) {
+        rt::Files.CloseAll();
+        Open({"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing", "--option",
+              "32.7=" + std::to_string(options)});
+        ASSERT_EQ(rt::CLng(model::Options.Value[32][7]), options);
+        common::Language.EnglishFlag = 1;
+        const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(0);
+        int legends = 0, rows12 = 0, rows10 = 0;
+        for (const MasonryReportLine& l : lines) {
+            if (l.Text.find("Wall rigidity") != std::string::npos) {
+                ++legends;
+                const std::string end = options & 4 ? "k=1.2" : ": k=";
+                EXPECT_EQ(l.Text.substr(l.Text.size() - end.size()), end) << options;
+            }
+            // The k column of the rigidity table's rows.
+            rows12 += l.Text.find("1.2¡") != std::string::npos;
+            rows10 += l.Text.find("1.0¡") != std::string::npos;
+        }
+        EXPECT_EQ(legends, 2) << options;
+        // By hand from the piers: the area along X of each storey row.
+        int atEnds = 0;
+        for (std::int32_t n = 1; n <= 2; ++n) {
+            double atx = 0;
+            for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+                const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+                if (p.Storey != n) continue;
+                double c = std::cos(p.Angle);
+                if (std::fabs(c) < 1e-7) c = 0;
+                const double k = (options & 4) && p.EndFlags != 0 ? 1.2 : 1.0;
+                atx += c * k * (p.Bw + 5.0 * p.Bc) * p.Lw / 10000;
+                atEnds += p.EndFlags != 0;
+            }
+            EXPECT_NEAR(MasonryAssessment.SumAtx[static_cast<std::size_t>(n)], atx, 1e-6) << options << " " << n;
+        }
+        EXPECT_GT(atEnds, 0);
+        EXPECT_EQ(rows12 > 0, (options & 4) != 0) << options;
+        EXPECT_GT(rows10, 0) << options;
     }
 }
 
