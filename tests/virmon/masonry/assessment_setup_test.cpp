@@ -5,7 +5,7 @@
 // no slab holds; the report modes whose verdicts reach the capacity file;
 // the base shear of each code's path; the shear a wall on nothing below
 // passes to the storey under it; the options' factor on the area of a pier
-// at a junction.
+// at a junction; the risky-building rules under an older code.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/masonry_fields.h"
@@ -406,6 +407,38 @@ TEST_F(AssessmentSetUpTest, TheEndAreaFactorOfTheOptionsRaisesTheAreaOfThePiersA
         EXPECT_GT(atEnds, 0);
         EXPECT_EQ(rows12 > 0, (options & 4) != 0) << options;
         EXPECT_GT(rows10, 0) << options;
+    }
+}
+
+// The risky-building rules under a code up to TDY2007 keep the design
+// path's tables but strengthen nothing: no edge concrete on any pier, no
+// required thickness in the rows or the heads, no concrete lines in the
+// legends; without the rules the same building shows them.
+TEST_F(AssessmentSetUpTest, TheRulesUnderAnOlderCodeLeaveTheEdgeConcreteOutOfTheDesignPath) {
+    for (const bool rules : {false, true}) {
+        rt::Files.CloseAll();
+        Open({"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls",
+              rules ? "masonry,risky" : "masonry,existing"});
+        ASSERT_LE(common::Materials.SeismicCodeIndex, 5);
+        ASSERT_EQ(model::RiskyBuildingAssessment(Model), rules ? 1 : 0);
+        common::Language.EnglishFlag = 1;
+        std::string t;
+        for (const MasonryReportLine& l : MasonryWallAssessmentLines(0)) t += l.Text + "\n";
+        EXPECT_NE(t.find("MASONRY WALL SHEAR STRESS CHECK"), std::string::npos) << rules;
+        EXPECT_NE(t.find("MASONRY WALLS SHEAR CAPACITY CHECK"), std::string::npos) << rules;
+        const bool shown = !rules;
+        EXPECT_EQ(t.find("minBc") != std::string::npos, shown) << rules;
+        EXPECT_EQ(t.find("BcÈ") != std::string::npos, shown) << rules;
+        EXPECT_EQ(t.find("Shear strength of concrete") != std::string::npos, shown) << rules;
+        EXPECT_EQ(t.find("Concrete thickness in the walls edge") != std::string::npos, shown) << rules;
+        int edge = 0, required = 0;
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+            const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+            edge += p.Bc > 0;
+            required += p.MinBc > 0;
+        }
+        EXPECT_EQ(edge > 0, shown) << rules;
+        EXPECT_EQ(required > 0, shown) << rules;
     }
 }
 
