@@ -5,7 +5,8 @@
 // no slab holds; the report modes whose verdicts reach the capacity file;
 // the base shear of each code's path; the shear a wall on nothing below
 // passes to the storey under it; the options' factor on the area of a pier
-// at a junction; the risky-building rules under an older code.
+// at a junction; the risky-building rules under an older code; the
+// periods of the spectrum path.
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,17 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/block_seismic_loads.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/results/tp_period_file.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -439,6 +443,34 @@ TEST_F(AssessmentSetUpTest, TheRulesUnderAnOlderCodeLeaveTheEdgeConcreteOutOfThe
         }
         EXPECT_EQ(edge > 0, shown) << rules;
         EXPECT_EQ(required > 0, shown) << rules;
+    }
+}
+
+// The periods of the spectrum path: the first two numbers of ".TP1", or,
+// for a project analysed by finite-element blocks, the first block's.
+TEST_F(AssessmentSetUpTest, TheSpectrumPathTakesThePeriodFileOrTheFirstBlocksPeriods) {
+    for (const bool blocks : {false, true}) {
+        rt::Files.CloseAll();
+        std::vector<std::string> extra = {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls",
+                                          "masonry,existing", "--code", "TBDY2018"};
+        if (blocks) extra.push_back("--fea-model");
+        Open(extra);
+        ASSERT_EQ(Model.Setting10_4, blocks ? 1 : 0);
+        model::FeaBlocks = model::FeaBlockState{};
+        if (blocks) ASSERT_TRUE(model::ReportBlockSeismicLoads(model::BlockReportInputsOfProject()));
+        model::PeriodFileData file;
+        ASSERT_TRUE(model::ReadPeriodFile(model::Paths.ProjectBasePath + ".TP1", file));
+        if (blocks) ASSERT_GT(model::FeaBlocks.FeaBlockPeriod[1][1], 0);
+        // First block periods apart from the file's, in both runs.
+        model::FeaBlocks.FeaBlockPeriod[1][1] = 0.77f;
+        model::FeaBlocks.FeaBlockPeriod[1][2] = 0.66f;
+        ASSERT_NE(common::FormatNum(file.Tx, "#0.0#"), "0.77");
+        const double tx = blocks ? 0.77f : file.Tx, ty = blocks ? 0.66f : file.Ty;
+        PrepareMasonryStoreyWalls();
+        std::string t;
+        for (const MasonryReportLine& l : MasonryWallAssessmentLines(0)) t += l.Text + "\n";
+        const std::string periods = "Tx=" + common::FormatNum(tx, "#0.0#") + "s,  Ty=" + common::FormatNum(ty, "#0.0#") + "s,";
+        EXPECT_NE(t.find(periods), std::string::npos) << blocks << " " << periods;
     }
 }
 
