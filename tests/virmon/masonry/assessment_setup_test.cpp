@@ -6,7 +6,7 @@
 // the base shear of each code's path; the shear a wall on nothing below
 // passes to the storey under it; the options' factor on the area of a pier
 // at a junction; the risky-building rules under an older code; the
-// periods of the spectrum path.
+// periods of the spectrum path; a mixed building's masonry share.
 
 #include <gtest/gtest.h>
 
@@ -471,6 +471,58 @@ TEST_F(AssessmentSetUpTest, TheSpectrumPathTakesThePeriodFileOrTheFirstBlocksPer
         for (const MasonryReportLine& l : MasonryWallAssessmentLines(0)) t += l.Text + "\n";
         const std::string periods = "Tx=" + common::FormatNum(tx, "#0.0#") + "s,  Ty=" + common::FormatNum(ty, "#0.0#") + "s,";
         EXPECT_NE(t.find(periods), std::string::npos) << blocks << " " << periods;
+    }
+}
+
+// A mixed building distributes the masonry members' storey shear of the
+// analysis, brought to the masonry behaviour factor by Rx / Ra: under the
+// rules of TBDY2018 Ra is 1 and a row's piers take Rx times the analysis's
+// masonry shear in all (their torsion shares cancel about the rigidity
+// centre; a row without masonry shear gives its piers none). The design
+// path then takes each pier's own analysis shear times Rx / 2 instead.
+TEST_F(AssessmentSetUpTest, AMixedBuildingsPiersTakeTheMasonryShareBroughtToRa) {
+    model::SeismicResults = model::SeismicResultsState{};
+    ASSERT_TRUE(OpenMasonryDemo(dir, "mixed", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--code", "TBDY2018"}));
+    ASSERT_FALSE(model::BuildingClass.MasonryClass & 2);
+    const float rx = Model.BehaviourFactorX, ry = Model.BehaviourFactorY != 0 ? Model.BehaviourFactorY : rx;
+    ASSERT_GT(rx, 1.5f);
+    for (const bool rules : {false, true}) {
+        Model.OptionBit1 = 1;
+        Model.OptionBit2 = rules ? 1 : 0;
+        MasonryReport = MasonryReportState{};
+        MasonryAssessment = MasonryAssessmentState{};
+        PrepareMasonryStoreyWalls();
+        ASSERT_GT(MasonryPiers.MasonryWallCount, 0);
+        MasonryWallAssessmentLines(0);
+        EXPECT_EQ(MasonryAssessment.Ra, rules ? 1.0f : rx) << rules;
+        int rows = 0, sheared = 0, analysed = 0;
+        for (std::int32_t r = 1; r <= 2; ++r) {
+            double vx = 0;
+            bool any = false;
+            for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+                const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+                if (p.Storey != r || !MasonryMaterial(Model.BeamTable[p.BeamNo].MaterialNumber)) continue;
+                const auto& k = MasonryAssessment.WallK[static_cast<std::size_t>(w)];
+                vx += k[5];
+                any = true;
+                if (!rules) {
+                    analysed += p.AnalysisShearX != 0;
+                    EXPECT_NEAR(k[5], rx * p.AnalysisShearX / 2, 1e-6) << w;
+                    EXPECT_NEAR(k[6], ry * p.AnalysisShearY / 2, 1e-6) << w;
+                }
+            }
+            if (!any || !rules) continue;
+            ++rows;
+            const double shear = rx * model::BuildingClass.StoreyShearSums[3][r];
+            sheared += shear != 0;
+            EXPECT_NEAR(vx, shear, 1e-4 * std::fabs(shear) + 1e-9) << r;
+        }
+        if (rules) {
+            EXPECT_GT(rows, 0);
+            EXPECT_GT(sheared, 0);
+        } else {
+            EXPECT_GT(analysed, 0);
+        }
     }
 }
 
