@@ -6,7 +6,8 @@
 // the base shear of each code's path; the shear a wall on nothing below
 // passes to the storey under it; the options' factor on the area of a pier
 // at a junction; the risky-building rules under an older code; the
-// periods of the spectrum path; a mixed building's masonry share.
+// periods of the spectrum path; a mixed building's masonry share; the
+// masonry row that belongs to its class.
 
 #include <gtest/gtest.h>
 
@@ -524,6 +525,26 @@ TEST_F(AssessmentSetUpTest, AMixedBuildingsPiersTakeTheMasonryShareBroughtToRa) 
             EXPECT_GT(analysed, 0);
         }
     }
+}
+
+// The masonry table's row of a material class gives the class's cracking
+// stress only while its modulus and strength are the class's own; else the
+// legend falls back to the ratio of the options.
+TEST_F(AssessmentSetUpTest, AMasonryRowOfAnotherModulusGivesWayToTheRatio) {
+    Open({"--storeys", "1", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,existing"});
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(Model.MasonryTable[3][3], 1.2f);
+    const auto legend = [] {
+        std::string t;
+        for (const MasonryReportLine& l : MasonryWallAssessmentLines(0)) t += l.Text + "\n";
+        return t;
+    };
+    EXPECT_NE(legend().find("Masonry wall crack allowable stress  : Ôo=1.20 (E4)\n"), std::string::npos);
+    Model.MasonryTable[3][1] += 1;  // the row's modulus no longer the class's
+    PrepareMasonryStoreyWalls();
+    const double ratio = model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10];
+    EXPECT_NE(legend().find("Masonry wall crack allowable stress  : Ôo=" + common::FormatNum(ratio, "0.00#") + "·fem\n"),
+              std::string::npos);
 }
 
 }  // namespace
