@@ -7,7 +7,7 @@
 // passes to the storey under it; the options' factor on the area of a pier
 // at a junction; the risky-building rules under an older code; the
 // periods of the spectrum path; a mixed building's masonry share; the
-// masonry row that belongs to its class.
+// masonry row that belongs to its class; the slenderness limit by storey.
 
 #include <gtest/gtest.h>
 
@@ -545,6 +545,60 @@ TEST_F(AssessmentSetUpTest, AMasonryRowOfAnotherModulusGivesWayToTheRatio) {
     const double ratio = model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10];
     EXPECT_NE(legend().find("Masonry wall crack allowable stress  : Ôo=" + common::FormatNum(ratio, "0.00#") + "·fem\n"),
               std::string::npos);
+}
+
+// The slenderness limit of the axial check by storey: the lower limits
+// (25, 20, 16 by Sd1) below the top storey, or on every storey of a building
+// with fewer than 3 storeys above ground; the higher ones (21, 15, 11) on
+// the top storey of a building of 3 or more. The storeys below ground are
+// those whose level less 0.5 lies below the ground level.
+TEST_F(AssessmentSetUpTest, TheSlendernessLimitFollowsTheStoreyAndTheStoreysAboveGround) {
+    Open({"--storeys", "3", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "masonry,risky", "--code", "TBDY2018"});
+    ASSERT_EQ(model::RiskyBuildingAssessment(Model), 1);
+    common::Language.EnglishFlag = 1;
+    const float sd1 = model::GroundMotionSpectraOf(Model).Sd1[2];
+    const int band = sd1 <= 0.25f ? 0 : sd1 < 0.4f ? 1 : 2;
+    const int low[3] = {25, 20, 16}, high[3] = {21, 15, 11};
+    const double level1 = Model.StoreyTable[1].Level;
+    const struct {
+        const char* name;
+        float ground;
+        std::int32_t top;
+        bool highOnTop;
+    } cases[] = {
+        {"three storeys above ground", static_cast<float>(level1 - 0.6), 3, true},
+        {"storey 1 below ground: two above it", static_cast<float>(level1 - 0.4), 3, false},
+        {"the top named at storey 2: two storeys above ground", static_cast<float>(level1 - 0.6), 2, false},
+    };
+    for (const auto& c : cases) {
+        Model.SeismicLoadLevel = c.ground;
+        Model.Setting4_7 = c.top;
+        PrepareMasonryStoreyWalls();
+        const std::vector<MasonryReportLine> lines = MasonryWallAssessmentLines(2);
+        std::size_t from = 0;
+        while (from < lines.size() && lines[from].Text.rfind("Hd/t < N", 0) != 0) ++from;
+        ASSERT_LT(from, lines.size()) << c.name;
+        int rows = 0, highRows = 0;
+        for (std::int32_t w = 1; w <= MasonryPiers.MasonryWallCount; ++w) {
+            const MasonryWallSegment& p = MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+            if (!masonry_assessment::IsMasonryWall(p)) continue;
+            const std::int32_t storey = Model.BeamTable[p.BeamNo].Number / Model.BeamDivisor;
+            const bool higher = c.highOnTop && storey >= c.top;
+            const std::string head = "¡" + masonry_assessment::WallLabelText(p) + "¡";
+            for (std::size_t k = from + 4; k < lines.size() && lines[k].Text.rfind("¡", 0) == 0; ++k) {
+                if (lines[k].Text.rfind(head, 0) != 0) continue;
+                const std::string limit = common::FieldNum(higher ? high[band] : low[band], 3, 0);
+                EXPECT_TRUE(lines[k].Text.find(" <" + limit + " ") != std::string::npos ||
+                            lines[k].Text.find(" >" + limit + " ") != std::string::npos)
+                    << c.name << ": " << lines[k].Text;
+                ++rows;
+                highRows += higher;
+                break;
+            }
+        }
+        EXPECT_GT(rows, 0) << c.name;
+        EXPECT_EQ(highRows > 0, c.highOnTop) << c.name;
+    }
 }
 
 }  // namespace
