@@ -250,6 +250,119 @@ TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
     for (int j = 0; j < 20; ++j) EXPECT_EQ(wall[j] - plain[j], j == 2 ? 20 : 0) << j;
 }
 
+// The starter bars of a column of the demo, its ".SMX" record set to 4 main
+// bars of 20 mm a face pair and 6 face bars of 16 mm: 8 bars of 20 mm and 12
+// of 16 mm. Each record of the foundation file rewritten in turn to stand
+// the column on one foundation: the starters reach the foundation's depth
+// plus 1.1 m; with "BagKirOps" 1 a foundation shallower than storey 0's
+// level (3 m here) takes that level. 8 × 20² + 12 × 16² = 6272 mm² of bars.
+TEST_F(DemoQuantityReport, StarterBarsReachTheDepthOfTheFoundationUnderTheColumn) {
+    Open({});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k)
+        if (m.ColumnTable[k].Number / divisor == 1 && m.NodeTable[m.ColumnTable[k].Number % divisor].Kind == 1) c = k;
+    ASSERT_GT(c, 0);
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    bars.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t(4));
+    bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t(20));
+    bars.Set(model::VerticalRebarRecord::WebBarCode, std::int16_t(16));
+    bars.Set(model::VerticalRebarRecord::WebBarCount, std::int16_t(6));
+    rt::Put(model::VerticalRebarFileNo, c, bars);
+    std::int32_t counts[20];
+    virmon::ColumnBarCountsByDiameter(c, counts);
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(counts[j], j == 8 ? 8 : j == 6 ? 12 : 0) << j;
+    const auto& mat = common::Materials;
+    ASSERT_GE(mat.SteelClassStrength[mat.CurrentFoundationSteelClass], 3200);  // ribbed: no hooks
+    // Row 1 of each foundation table: a 0.6 m footing with 0.2 m more, a
+    // 0.5 m continuous foundation without a bond beam.
+    ASSERT_NE(m.SingleFootingTable[1].V1, 0);
+    m.SingleFootingTable[1].V6 = 60;
+    m.SingleFootingTable[1].V9 = 20;
+    m.ContinuousFootingTable[1].V2 = 50;
+    m.ContinuousFootingTable[1].V13 = 0;
+    m.StoreyTable[0].Level = 3;
+    using FR = model::FoundationRecord;
+    const auto stand = [&](std::int32_t record, std::int16_t kind) {
+        FR r;
+        r.Set(FR::FoundationKind, kind);
+        r.Set(FR::FoundationNumber, std::int16_t(1));
+        r.Set(FR::ColumnA, static_cast<std::int16_t>(c));
+        r.Set(FR::ColumnB, std::int16_t(0));
+        rt::Put(model::FoundationFileNo, record, r);
+    };
+    const struct {
+        std::int16_t first, second;  // kinds of records 1 and 2 (0: record 2 not read)
+        std::int32_t bagKir;
+        double length;
+    } cases[] = {
+        {model::SingleFootingKind, 0, 0, 1.9},       // 0.6 + 0.2 + 1.1
+        {model::ContinuousFootingKind, 0, 0, 1.6},   // 0.5 + 1.1
+        {model::ContinuousFootingKind, 0, 1, 4.1},   // 3 + 1.1
+        {model::SingleFootingKind, 0, 1, 4.1},
+        // Named by two records: counted once, at the later record's depth.
+        {model::ContinuousFootingKind, model::SingleFootingKind, 0, 1.9},
+    };
+    for (const auto& k : cases) {
+        stand(1, k.first);
+        if (k.second != 0) stand(2, k.second);
+        model::Settings.BagKirOps = k.bagKir;
+        Quantities.FoundationBarWeights.Erase();
+        virmon::StarterBarQuantities(k.second != 0 ? 2 : 1);
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        EXPECT_NEAR(kg, k.length * 6272 / 162.2, 1e-3) << k.first << " " << k.second << " " << k.bagKir;
+    }
+    model::Settings.BagKirOps = 0;
+}
+
+// A flat 2 m × 2 m footing of the demo, 0.6 m high, with 10 bars of 14 mm
+// each way: 2.4 m³ of concrete, 4.8 m² of formwork and bars of
+// 2 + 2 × 0.6 - 0.2 = 3.0 m, 2 × 10 × 3 × 14² / 162.2 = 72.50 kg.
+TEST_F(DemoQuantityReport, ASingleFootingsConcreteFormworkAndBottomBars) {
+    Open({});
+    auto& m = model::Model;
+    ASSERT_NE(m.SingleFootingTable[1].V1, 0);
+    m.SingleFootingTable[1].V2 = 200;
+    m.SingleFootingTable[1].V3 = 200;
+    m.SingleFootingTable[1].V6 = 60;
+    using FR = model::FoundationRecord;
+    using FD = model::FoundationDesignRecord;
+    FR r;
+    r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::SingleFootingKind));
+    r.Set(FR::FoundationNumber, std::int16_t(1));
+    rt::Put(model::FoundationFileNo, 1, r);
+    FD d;
+    d.Set(FD::BottomXCount, std::int16_t(10));
+    d.Set(FD::BottomXDiameter, std::int16_t(14));
+    d.Set(FD::BottomYCount, std::int16_t(10));
+    d.Set(FD::BottomYDiameter, std::int16_t(14));
+    rt::Put(model::FoundationDesignFileNo, 1, d);
+    // Record 2 another member, so that the footing's run is record 1 alone.
+    FR other;
+    rt::Get(model::FoundationFileNo, 2, other);
+    if (other.Get(FR::FoundationKind) == model::SingleFootingKind && other.Get(FR::FoundationNumber) == 1) {
+        other.Set(FR::FoundationNumber, std::int16_t(2));
+        rt::Put(model::FoundationFileNo, 2, other);
+    }
+    const auto& mat = common::Materials;
+    ASSERT_GE(mat.SteelClassStrength[mat.CurrentFoundationSteelClass], 3200);  // ribbed: no hooks
+    model::ResultFiles.FoundationRecordCount = static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / 700);
+    std::int32_t first = 0, last = 0;
+    double concrete = 0, formwork = 0;
+    virmon::SingleFootingQuantities(1, first, last, concrete, formwork);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    EXPECT_NEAR(concrete, 2.4, 1e-6);
+    EXPECT_NEAR(formwork, 4.8, 1e-6);
+    double kg = 0;
+    for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+    EXPECT_NEAR(kg, 2 * 10 * 3.0 * 196 / 162.2, 1e-3);
+    EXPECT_NEAR(kg, 72.50, 0.005);
+}
+
 // A wall on a beam whose height value carries the flag digit above its last
 // four digits, on a beam whose record links a beam (LinkedBeam, a beam
 // index: here the beam of the same line one storey up, so never a bare 1),
