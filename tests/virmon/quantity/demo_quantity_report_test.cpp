@@ -42,6 +42,8 @@
 #include "virmon/startup/project_values.h"
 #include "virmon/view3d/solid_faces.h"
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "model/settings/options_file.h"
 
 namespace {
 
@@ -361,6 +363,81 @@ TEST_F(DemoQuantityReport, ASingleFootingsConcreteFormworkAndBottomBars) {
     for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
     EXPECT_NEAR(kg, 2 * 10 * 3.0 * 196 / 162.2, 1e-3);
     EXPECT_NEAR(kg, 72.50, 0.005);
+}
+
+// One-span members of the foundation file between the demo's first two X
+// axes moved 5 m apart, along its first Y axis; foundation cover 5 cm, so
+// stirrup legs stand 3 cm in. A tie beam 30 × 50: 0.3 × 0.5 × 5 = 0.75 m³,
+// both faces 2 × 0.5 × 5 = 5 m² of formwork; 3 bars of 12 mm over the span,
+// 3 × 5 × 144 / 162.2 = 13.317 kg, and Int(500 / 20) = 25 loops of 8 mm,
+// 2 × 0.44 + 2 × 0.24 = 1.36 m each, 25 × 1.36 × 64 / 162.2 = 13.416 kg.
+// A continuous foundation 60 deep, web 30, base 100, root 30 cm: concrete
+// ((30 + 30) × 70 / 100 / 200 + 0.3 × 0.6) × 5 = 1.95 m³, no formwork of its
+// own; 2 start bars of 16 mm with supports of 0.5 m at both ends,
+// max(0.7, 4 / 4 + 0.5) + 0.7 + 0.6 = 2.8 m, 2 × 2.8 × 256 / 162.2 =
+// 8.838 kg; Int(70 / 20) + 4 = 7 distribution bars of the first foundation
+// diameter (12 mm) over 5 m, 7 × 5 × 144 / 162.2 = 31.073 kg.
+TEST_F(DemoQuantityReport, OneSpanTieBeamAndContinuousFoundation) {
+    Open({});
+    auto& m = model::Model;
+    common::Axes.XAxisTable[2].Coefficient1 = common::Axes.XAxisTable[1].Coefficient1;
+    common::Axes.XAxisTable[2].Coefficient2 = common::Axes.XAxisTable[1].Coefficient2 + 5;
+    model::Options.Value[14][1] = 5;
+    model::BarLibraries.BarTable[4][1] = 12;
+    model::TieBeamEntry& tie = m.TieBeamTable[1];
+    tie.V1 = 30, tie.V2 = 50, tie.V3 = 2001, tie.V4 = 1001, tie.V5 = 1002;
+    model::ContinuousFootingEntry& strip = m.ContinuousFootingTable[1];
+    strip.V2 = 60, strip.V3 = 30, strip.V4 = 100, strip.V5 = 2001, strip.V6 = 1001, strip.V7 = 1002;
+    strip.V8 = 0, strip.V9 = 0, strip.V12 = 0, strip.V13 = 0;
+    const auto& mat = common::Materials;
+    ASSERT_GE(mat.SteelClassStrength[mat.CurrentFoundationSteelClass], 3200);  // ribbed: no hooks
+    using FR = model::FoundationRecord;
+    using FD = model::FoundationDesignRecord;
+    const struct {
+        std::int16_t kind;
+        double concrete, formwork, kg;
+    } cases[] = {
+        {static_cast<std::int16_t>(model::TieBeamKind), 0.75, 5, 13.317 + 13.416},
+        {static_cast<std::int16_t>(model::ContinuousFootingKind), 1.95, 0, 8.838 + 31.073},
+    };
+    for (const auto& c : cases) {
+        FR r;
+        r.Set(FR::FoundationKind, c.kind);
+        r.Set(FR::FoundationNumber, std::int16_t(1));
+        r.Set(FR::SpanType, std::int16_t(1));
+        r.Set(FR::X2, 5.0f);
+        r.Set(FR::StartOffset2, 0.5f);
+        r.Set(FR::EndOffset1, 0.5f);
+        rt::Put(model::FoundationFileNo, 1, r);
+        FR other;
+        rt::Get(model::FoundationFileNo, 2, other);
+        other.Set(FR::FoundationNumber, std::int16_t(2));
+        rt::Put(model::FoundationFileNo, 2, other);
+        FD d;
+        if (c.kind == model::TieBeamKind) {
+            d.Set(FD::LeftBottomExtraCount, std::int16_t(3));
+            d.Set(FD::LeftBottomExtraDiameter, std::int16_t(12));
+            d.Set(FD::StirrupLegs, std::int16_t(1));
+            d.Set(FD::StirrupDiameter, std::int16_t(8));
+            d.Set(FD::StirrupSpacing, std::int16_t(20));
+        } else {
+            d.Set(FD::LeftBottomExtraCount, std::int16_t(2));
+            d.Set(FD::LeftBottomExtraDiameter, std::int16_t(16));
+            d.Set(FD::BaseSlabDepth, std::int16_t(30));
+        }
+        rt::Put(model::FoundationDesignFileNo, 1, d);
+        model::ResultFiles.FoundationRecordCount = static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / 700);
+        Quantities.FoundationBarWeights.Erase();
+        std::int32_t first = 0, last = 0;
+        double concrete = 0, formwork = 0;
+        virmon::ContinuousFoundationQuantities(1, first, last, concrete, formwork);
+        EXPECT_EQ(last, 1) << c.kind;
+        EXPECT_NEAR(concrete, c.concrete, 1e-4) << c.kind;
+        EXPECT_NEAR(formwork, c.formwork, 1e-4) << c.kind;
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        EXPECT_NEAR(kg, c.kg, 2e-3) << c.kind;
+    }
 }
 
 // A wall on a beam whose height value carries the flag digit above its last
