@@ -440,6 +440,63 @@ TEST_F(DemoQuantityReport, OneSpanTieBeamAndContinuousFoundation) {
     }
 }
 
+// A mat analysed as a finite-element mat (its concrete total above 0 in the
+// soil file's tail): the footings are measured, the tie beams, the starter
+// bars and the raft panels not; with no row in the continuous or single footing table
+// no member at all.
+TEST_F(DemoQuantityReport, AFiniteElementMatLeavesOutTieBeamsAndStarterBars) {
+    Open({});
+    auto& rf = model::ResultFiles;
+    ASSERT_GT(rf.RaftRecordCount, 0);
+    const auto steel = [] {
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        return kg;
+    };
+    const auto pass = [&](double& concrete) {
+        Quantities.FoundationBarWeights.Erase();
+        double formwork = 0, excavation = 0;
+        virmon::ComputeFoundationQuantities(concrete, formwork, excavation);
+        return steel();
+    };
+    double plain = 0, onMat = 0, none = 0;
+    rf.RaftQuantityTable[2] = 0;
+    const double all = pass(plain);
+    // The tie beams and the starter bars by themselves.
+    Quantities.FoundationBarWeights.Erase();
+    double tieConcrete = 0, tieFormwork = 0;
+    using FR = model::FoundationRecord;
+    for (std::int32_t d = 1; d <= rf.FoundationRecordCount;) {
+        FR r;
+        rt::Get(model::FoundationFileNo, d, r);
+        std::int32_t first = d, last = d;
+        if (r.Get(FR::FoundationKind) == model::TieBeamKind)
+            virmon::ContinuousFoundationQuantities(d, first, last, tieConcrete, tieFormwork);
+        d = last + 1;
+    }
+    const double ties = steel();
+    ASSERT_GT(ties, 0);
+    ASSERT_GT(tieConcrete, 0);
+    Quantities.FoundationBarWeights.Erase();
+    virmon::StarterBarQuantities(rf.FoundationRecordCount);
+    const double starters = steel();
+    ASSERT_GT(starters, 0);
+    Quantities.FoundationBarWeights.Erase();
+    double raftConcrete = 0, raftFormwork = 0;
+    virmon::MatSlabQuantities(raftConcrete, raftFormwork);
+    const double raft = steel();
+    ASSERT_GT(raftConcrete, 0);
+    rf.RaftQuantityTable[2] = 12.5f;
+    EXPECT_NEAR(pass(onMat), all - ties - starters - raft, 1e-6);
+    EXPECT_NEAR(onMat, plain - tieConcrete - raftConcrete, 1e-9);
+    EXPECT_GT(onMat, 0);
+    model::Model.ContinuousFootingTable[1].V5 = 0;
+    model::Model.SingleFootingTable[1].V1 = 0;
+    EXPECT_EQ(pass(none), 0);
+    EXPECT_LE(none, 0);  // only the crossings' deduction could be left
+    rf.RaftQuantityTable[2] = 0;
+}
+
 // A wall on a beam whose height value carries the flag digit above its last
 // four digits, on a beam whose record links a beam (LinkedBeam, a beam
 // index: here the beam of the same line one storey up, so never a bare 1),
