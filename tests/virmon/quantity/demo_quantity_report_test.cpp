@@ -36,6 +36,7 @@
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/quantity/wall_end_zones.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/displacements/beam_span.h"
 #include "model/libraries/libraries.h"
@@ -495,6 +496,64 @@ TEST_F(DemoQuantityReport, AFiniteElementMatLeavesOutTieBeamsAndStarterBars) {
     EXPECT_EQ(pass(none), 0);
     EXPECT_LE(none, 0);  // only the crossings' deduction could be left
     rf.RaftQuantityTable[2] = 0;
+}
+
+// The wall-like column of the demo's column variety (25 × 200 cm, first
+// storey, plan position 1 with its ".HCR" critical height; six web bars a
+// face, ties of 10 mm), with end-zone options of its own: least 20 cm, f1 1,
+// f2 0.1, f3 1.5, f4 0.2, spacing factor 20. Outside the critical-height
+// rule the zone is max(20, 25, 20) = 25 cm and the web 150 cm, spaced
+// nearest(150 / 7) = 21 ≥ nearest(10 × 20 / 10) = 20: nearest(3) + 1 = 4 web
+// bars. With the rule, the column standing within the critical height
+// above the seismic base: max(25, 37.5, 40) = 40 cm, web 120, spaced 17:
+// all 6.
+TEST_F(DemoQuantityReport, AWallLikeColumnsEndZonesInsideTheCriticalHeight) {
+    Open({"--column-variety"});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k)
+        if (m.ColumnTable[k].Number / divisor == 1 && m.ColumnTable[k].Number % divisor == 1) c = k;
+    ASSERT_GT(c, 0);
+    ASSERT_NE(model::PreparedMembers.Columns[c].WallDirection, 0);
+    ASSERT_EQ(std::min(m.ColumnTable[c].SizeX, m.ColumnTable[c].SizeY), 25);
+    ASSERT_EQ(std::max(m.ColumnTable[c].SizeX, m.ColumnTable[c].SizeY), 200);
+    auto& o = virmon::MemberBars.Options;
+    o.EndZoneMinLength = 20;
+    o.EndZoneThicknessFactor = 1;
+    o.EndZoneLengthFactor = 0.1;
+    o.CriticalZoneThicknessFactor = 1.5;
+    o.CriticalZoneLengthFactor = 0.2;
+    o.BarSpacingFactor = 20;
+    model::VerticalMemberRecord v;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::ColumnFileNo, c, v);
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::WebBarCount), 6);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::TieDiameter), 10);
+    const struct {
+        std::int32_t rule;
+        float zone, web;
+        std::int16_t webBars;
+    } cases[] = {{0, 25, 150, 4}, {1, 40, 120, 6}};
+    for (const auto& k : cases) {
+        o.UseCriticalHeight = k.rule;
+        float zone = -1, web = -1;
+        std::int16_t webBars = -1;
+        virmon::WallEndZones(c, v, bars, zone, web, webBars);
+        EXPECT_FLOAT_EQ(zone, k.zone) << k.rule;
+        EXPECT_FLOAT_EQ(web, k.web) << k.rule;
+        EXPECT_EQ(webBars, k.webBars) << k.rule;
+    }
+    // A column without a wall direction leaves the three as they were.
+    model::PreparedMembers.Columns[c].WallDirection = 0;
+    float zone = -1, web = -1;
+    std::int16_t webBars = -1;
+    virmon::WallEndZones(c, v, bars, zone, web, webBars);
+    EXPECT_EQ(zone, -1);
+    EXPECT_EQ(web, -1);
+    EXPECT_EQ(webBars, -1);
+    o.UseCriticalHeight = 0;
 }
 
 // A wall on a beam whose height value carries the flag digit above its last
