@@ -28,6 +28,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
@@ -554,6 +555,34 @@ TEST_F(DemoQuantityReport, AWallLikeColumnsEndZonesInsideTheCriticalHeight) {
     EXPECT_EQ(web, -1);
     EXPECT_EQ(webBars, -1);
     o.UseCriticalHeight = 0;
+}
+
+// The shrinkage bars of the demo's raft panel follow the setting "RotreDon"
+// of section "ZOVTEM", read on every call: "1" and a missing key add them,
+// "0" leaves them out; concrete and formwork stay.
+TEST_F(DemoQuantityReport, TheShrinkageSettingAddsOrLeavesOutTheRaftsShrinkageBars) {
+    Open({});
+    ASSERT_GT(model::ResultFiles.RaftRecordCount, 0);
+    const auto raft = [](double& concrete, double& formwork) {
+        Quantities.FoundationBarWeights.Erase();
+        concrete = formwork = 0;
+        virmon::MatSlabQuantities(concrete, formwork);
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        return kg;
+    };
+    double c0 = 0, f0 = 0, c1 = 0, f1 = 0, cd = 0, fd = 0;
+    rt::SaveSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "0");
+    const double without = raft(c0, f0);
+    rt::SaveSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "1");
+    const double with = raft(c1, f1);
+    rt::DeleteSetting(model::SettingsApp, "ZOVTEM", "RotreDon");
+    const double byDefault = raft(cd, fd);
+    EXPECT_GT(without, 0);
+    EXPECT_GT(with, without + 1);
+    EXPECT_DOUBLE_EQ(byDefault, with);
+    EXPECT_DOUBLE_EQ(c0, c1);
+    EXPECT_DOUBLE_EQ(f0, f1);
 }
 
 // A wall on a beam whose height value carries the flag digit above its last
