@@ -102,6 +102,13 @@ void SingleFootingVolumes(double B, double L, double H, double t, double a, doub
     }
 }
 
+void SingleFootingColumnSides(const FoundationRecord& r, double& a, double& b) {
+    // The record holds the extents in hundredths of a cm.
+    const model::FootingColumnExtents column = model::SingleFootingColumnExtents(r);
+    a = rt::CInt(column.Left + column.Right);
+    b = rt::CInt(column.Top + column.Bottom);
+}
+
 std::int32_t StripStirrupCount(double L, double H, double sm, double se) {
     if (se <= 0) return sm > 0 ? static_cast<std::int32_t>(std::floor(100 * L / sm)) : 0;
     if (100 * L - 4 * H <= 100) return static_cast<std::int32_t>(std::floor(100 * L / se));
@@ -361,11 +368,8 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
     const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
     if (member < 0 || member > 1001 || member < 1) return;
     const model::SingleFootingEntry& e = model::Model.SingleFootingTable[member];
-    // The column section's sides (cm) from its extents about the joint,
-    // which the footing's record holds in hundredths of a cm.
-    const model::FootingColumnExtents column = model::SingleFootingColumnExtents(r);
-    const double a = rt::CInt(column.Left + column.Right);
-    const double b = rt::CInt(column.Top + column.Bottom);
+    double a = 0, b = 0;
+    SingleFootingColumnSides(r, a, b);
     const double B = e.V2 / 100.0, L = e.V3 / 100.0, H = e.V6 / 100.0;
     const double te = model::NamedSettingValue("DefaultFootingHeight");
     const double t = te / 100;

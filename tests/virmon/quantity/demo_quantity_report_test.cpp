@@ -585,6 +585,27 @@ TEST_F(DemoQuantityReport, TheShrinkageSettingAddsOrLeavesOutTheRaftsShrinkageBa
     EXPECT_DOUBLE_EQ(f0, f1);
 }
 
+// The sides of the column on each single footing of the demo, from the
+// extents its ".THE" record holds in hundredths of a cm: the column's own
+// section in cm (a frustum of a sloped footing takes a × b / 10000 m²).
+TEST_F(DemoQuantityReport, AFootingsColumnSidesAreTheColumnsSectionInCentimetres) {
+    Open({});
+    using FR = model::FoundationRecord;
+    int footings = 0;
+    for (std::int32_t d = 1; d <= model::ResultFiles.FoundationRecordCount; ++d) {
+        FR r;
+        rt::Get(model::FoundationFileNo, d, r);
+        const std::int32_t c = r.Get(FR::ColumnA);
+        if (r.Get(FR::FoundationKind) != model::SingleFootingKind || c < 1) continue;
+        double a = 0, b = 0;
+        virmon::SingleFootingColumnSides(r, a, b);
+        EXPECT_EQ(a, model::Model.ColumnTable[c].SizeX) << d;
+        EXPECT_EQ(b, model::Model.ColumnTable[c].SizeY) << d;
+        ++footings;
+    }
+    EXPECT_GT(footings, 0);
+}
+
 // A wall on a beam whose height value carries the flag digit above its last
 // four digits, on a beam whose record links a beam (LinkedBeam, a beam
 // index: here the beam of the same line one storey up, so never a bare 1),
