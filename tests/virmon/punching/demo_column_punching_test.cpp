@@ -703,23 +703,29 @@ TEST_F(DemoColumnPunching, ACurvedBeamsFacesRunTowardsTheMiddleOfItsArc) {
 // edition (factor 3) the limit is 215 and the sides stay whole: Up = 2 x 55 +
 // 2 x 185 = 480 cm in four. When the column's record names it a wall's
 // column, each cut side marks the vertices its neighbours come from, the
-// four corners; an ordinary column marks none.
+// four corners; an ordinary column marks none. A column that ends a wall
+// panel keeps its sides whole (the flat-slab storey has no panels: the
+// start-up's count of panel ends is set here, as for the column at (3, 1)).
 TEST_F(DemoColumnPunching, AnElongatedColumnKeepsTheEndPiecesOfItsLongSides) {
     const struct {
         std::vector<std::string> variant;
+        int panelEnds;
         double Up;
         std::size_t segments;
         int marks;
     } cases[] = {
-        {{"--punching-long-column"}, 412, 6, 0},
-        {{"--punching-long-column", "wall"}, 412, 6, 4},
-        {{"--punching-long-column", "--option", "20.2=1"}, 480, 4, 0},
-        {{"--punching-long-column", "wall", "--option", "20.2=1"}, 480, 4, 0},
+        {{"--punching-long-column"}, 0, 412, 6, 0},
+        {{"--punching-long-column", "wall"}, 0, 412, 6, 4},
+        {{"--punching-long-column", "--option", "20.2=1"}, 0, 480, 4, 0},
+        {{"--punching-long-column", "wall", "--option", "20.2=1"}, 0, 480, 4, 0},
+        {{"--punching-long-column", "wall"}, 1, 480, 4, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.variant.size() > 1 ? c.variant[1] : c.variant[0]);
+        SCOPED_TRACE(testing::Message() << c.variant.size() << " arguments, " << c.panelEnds << " panel ends");
         Open(c.variant);
         const int column = Top(2, 2);
+        ASSERT_EQ(model::PanelEndCountOf(column), 0);
+        model::PreparedMembers.Columns[column].PanelBeamCount = static_cast<std::uint8_t>(c.panelEnds);
         ASSERT_EQ(Width(column), 160);
         ASSERT_EQ(Depth(column), 30);
         model::VerticalMemberRecord r;
