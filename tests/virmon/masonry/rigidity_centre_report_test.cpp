@@ -14,6 +14,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -27,6 +28,7 @@
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "tools/demo/demo_masonry_walls.h"
 #include "tests/virmon/masonry/masonry_demo.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "virmon/masonry/rigidity_centre_report.h"
@@ -38,6 +40,7 @@ using namespace engineering::masonry;
 namespace {
 
 using namespace masonry_report;
+using common::FieldNum;
 using model::Model;
 using B = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
@@ -263,6 +266,35 @@ TEST_F(MasonryReportTest, VerdictsGoIntoTheBeamTableTheBeamRecordsAndTheCapacity
     double capacities = 0;
     for (std::int32_t s = 0; s <= 100; ++s) capacities += MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][1];
     EXPECT_GT(capacities, 0);
+}
+
+// The capacity check gives every masonry column a row, the polygon columns
+// after the ordinary ones too: the L of 60 by 60 cm less its 30 by 30 notch
+// has Ab = 3600 - 900 = 2700 cm2, and with the brick class's tabulated
+// cracking stress 1.2 kg/cm2 and friction 0.1, Vr = (0.1 N + 1.2 Ab) / 1000
+// = 0.1 (Ng + Nq) + 3.24 t.
+TEST_F(MasonryReportTest, ThePolygonColumnsAfterTheOrdinaryOnesGetACapacityRow) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--polygon-columns", "--option", "32.1=0.1"});
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(Model.ColumnTotal, Model.ColumnCount + 1);
+    const std::int32_t polygon = Model.ColumnTotal;
+    ASSERT_EQ(Model.ColumnTable[polygon].MaterialNumber, demo::MasonryBrickClass);
+    VM rec;
+    rt::Get(model::ColumnFileNo, polygon, rec);
+    const double vr = 0.1 * (rec.Get(VM::AxialForce, 1) + rec.Get(VM::AxialForce, 2)) + 3.24;
+    std::vector<std::string> polygons, circles;
+    bool capacity = false;
+    for (const MasonryReportLine& l : MasonryRigidityCentreLines(0)) {
+        if (l.Text.find("MASONRY WALLS SHEAR CAPACITY CHECK") != std::string::npos) capacity = true;
+        if (!capacity) continue;
+        if (l.Text.find("Poligon") != std::string::npos) polygons.push_back(l.Text);
+        if (l.Text.find("R=") != std::string::npos) circles.push_back(l.Text);
+    }
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(circles.size(), 1u);
+    const std::string& row = polygons[0];
+    EXPECT_NE(row.find(FieldNum(0.27, 8, 2)), std::string::npos) << row;
+    EXPECT_NE(row.find(FieldNum(vr, 9, 2)), std::string::npos) << row << " Vr " << vr;
 }
 
 }  // namespace
