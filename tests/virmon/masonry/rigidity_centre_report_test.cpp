@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,68 @@ TEST_F(MasonryReportTest, ThePolygonColumnsAfterTheOrdinaryOnesGetACapacityRow) 
     const std::string& row = polygons[0];
     EXPECT_NE(row.find(FieldNum(0.27, 8, 2)), std::string::npos) << row;
     EXPECT_NE(row.find(FieldNum(vr, 9, 2)), std::string::npos) << row << " Vr " << vr;
+}
+
+// The capacity rows' Ve (the column between the area and the capacity), by
+// the row's member name.
+std::map<std::string, double> CapacityShears(const std::vector<MasonryReportLine>& lines) {
+    std::map<std::string, double> ve;
+    bool capacity = false;
+    for (const MasonryReportLine& l : lines) {
+        if (l.Text.find("MASONRY WALLS SHEAR CAPACITY CHECK") != std::string::npos) capacity = true;
+        if (!capacity || l.Text.size() < 2) continue;
+        const char bar = l.Text[0];
+        std::vector<std::string> cells;
+        std::string cell;
+        for (const char ch : l.Text.substr(1)) {
+            if (ch == bar) cells.push_back(cell), cell.clear();
+            else cell += ch;
+        }
+        if (cells.size() < 6 || cells[0].find_first_of("0123456789") == std::string::npos) continue;
+        ve[cells[0]] = std::atof(cells[4].c_str());
+    }
+    return ve;
+}
+
+// After a nonlinear analysis the assessment (mode 1) takes the seismic
+// shears of the second results: ".SW2" for the walls and the second ".COL"
+// set for the columns, polygon columns too; the demo's second run raises the
+// seismic cases by 1.25. Without the nonlinear analysis, or in mode 0, the
+// first results stand.
+TEST_F(MasonryReportTest, TheAssessmentAfterANonlinearRunTakesTheSecondResults) {
+    std::map<std::string, double> first;
+    struct Case {
+        bool nonlinear;
+        int mode;
+        double factor;
+    } cases[] = {{false, 0, 1}, {false, 1, 1}, {true, 0, 1}, {true, 1, 1.25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nonlinear) + " " + std::to_string(c.mode));
+        rt::Files.CloseAll();
+        std::vector<std::string> args = {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "mixed,existing",
+                                         "--capacity-run", "--polygon-columns"};
+        if (c.nonlinear) args.push_back("--nonlinear");
+        Open("mixed", args);
+        common::Language.EnglishFlag = 1;
+        ASSERT_FALSE(model::BuildingClass.MasonryClass & 2);
+        ASSERT_EQ(Model.Nonlinear, c.nonlinear ? 1 : 0);
+        // The mixed building's columns are concrete: the polygon column made a masonry one.
+        Model.ColumnTable[Model.ColumnTotal].MaterialNumber = demo::MasonryBrickClass;
+        const std::map<std::string, double> ve = CapacityShears(MasonryRigidityCentreLines(c.mode));
+        if (first.empty()) {
+            first = ve;
+            int walls = 0, columns = 0;
+            for (const auto& [name, v] : first) (name.find('C') != std::string::npos ? columns : walls) += v > 0 ? 1 : 0;
+            EXPECT_GT(walls, 0);
+            EXPECT_EQ(columns, 1);
+            continue;
+        }
+        ASSERT_EQ(ve.size(), first.size());
+        for (const auto& [name, v] : first) {
+            ASSERT_EQ(ve.count(name), 1u) << name;
+            EXPECT_NEAR(ve.at(name), c.factor * v, 0.006) << name;
+        }
+    }
 }
 
 }  // namespace
