@@ -133,7 +133,8 @@ std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR)
 TEST_F(MasonryReportTest, TheMasonryBuildingMatchesItsGoldenFilesInBothLanguages) {
     for (const int english : {0, 1}) {
         rt::Files.CloseAll();
-        Open("masonry", {"--storeys", "5", "--bays-x", "2", "--bays-y", "1", "--option", "32.7=3", "--option", "32.1=0.1"});
+        Open("masonry", {"--storeys", "5", "--bays-x", "2", "--bays-y", "1", "--option", "32.7=3", "--option", "32.1=0.1",
+                         "--polygon-columns"});
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
         ASSERT_TRUE(model::BuildingClass.MasonryClass & 2);
         testing_support::ExpectGoldenFile(Golden(english ? "rigidity_centre_masonry_en.txt" : "rigidity_centre_masonry_tr.txt"),
