@@ -83,8 +83,12 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
         m.Setting11_4 *= k;
         m.Setting11_5 *= k;
     }
-    if (b.spec.masonryWalls != 2)
+    if (b.spec.masonryWalls != 2) {
         for (int c = 1; c <= b.ColumnCount(); ++c) m.ColumnTable[c].MaterialNumber = MasonryBrickClass;
+        // A polygon column is written from its own entry, which the reader
+        // appends after the plain columns: it is of brick too.
+        for (int k = 1; k <= m.PolygonColumnCount; ++k) m.PolygonColumnTable[k].V3 = MasonryBrickClass;
+    }
 
     int free = 1;
     while (free <= decltype(m.OpeningTable)::UBound() && m.OpeningTable[free].V1 != 0) ++free;
