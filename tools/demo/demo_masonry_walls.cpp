@@ -86,7 +86,8 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
     }
     if (b.spec.masonryWalls != 2) {
         for (int c = 1; c <= b.ColumnCount(); ++c) m.ColumnTable[c].MaterialNumber = MasonryBrickClass;
-        // The polygon columns of --polygon-columns keep their material in their own entries.
+        // A polygon column is written from its own entry, which the reader
+        // appends after the plain columns: it is of brick too.
         for (int k = 1; k <= m.PolygonColumnCount; ++k) m.PolygonColumnTable[k].V3 = MasonryBrickClass;
     }
 
