@@ -30,9 +30,11 @@ using model::Model;
 namespace {
 
 // The steel class index of the column of record `c` (its own material, or
-// the project's when it has none).
+// the project's when it has none); a polygon column appended after the
+// plain ones has its own row too.
 std::int32_t ColumnSteelIndex(std::int32_t c) {
-    common::SetElementMaterial(c >= 1 && c <= Model.ColumnCount ? Model.ColumnTable[c].MaterialNumber : 0);
+    const std::int32_t rows = std::max(Model.ColumnTotal, Model.ColumnCount);
+    common::SetElementMaterial(c >= 1 && c <= rows ? Model.ColumnTable[c].MaterialNumber : 0);
     return common::Materials.CurrentSteelClass;
 }
 

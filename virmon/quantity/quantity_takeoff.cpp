@@ -485,7 +485,7 @@ void MeasureColumns() {
             ColumnBarLengthInput in;
             in.H = H, in.hb = hb, in.cover = cover, in.d = d;
             const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
-            in.columnAbove = above >= 1 && above <= Model.ColumnCount;
+            in.columnAbove = above >= 1 && above <= columns;  // a polygon column above counts too
             if (in.columnAbove) {
                 model::VerticalMemberRecord u;
                 rt::Get(ColumnFileNo, above, u);

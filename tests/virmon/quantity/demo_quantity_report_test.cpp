@@ -440,6 +440,59 @@ TEST_F(DemoQuantityReport, PolygonColumnsAreMeasuredFromTheirOutlineAndBarLines)
                 1e-4);
 }
 
+// A column under the appended polygon column takes its bars through the
+// joint into the column above, as the column under the circular column of
+// the same storey does: with equal bars, heights and beams above, their
+// longitudinal bars weigh the same.
+TEST_F(DemoQuantityReport, AColumnUnderThePolygonColumnLapsIntoIt) {
+    Open({"--quantity-members"});
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    auto& m = model::Model;
+    ASSERT_EQ(m.PolygonColumnCount, 1);
+    const std::int32_t polygon = m.ColumnTotal, circle = m.ColumnCount;
+    std::int32_t underPolygon = 0, underCircle = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        VM v;
+        rt::Get(model::ColumnFileNo, c, v);
+        if (v.Get(VM::MemberAbove) == polygon) underPolygon = c;
+        if (v.Get(VM::MemberAbove) == circle) underCircle = c;
+    }
+    ASSERT_GT(underPolygon, 0);
+    ASSERT_GT(underCircle, 0);
+    const auto bars = [](std::int32_t c) {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        return r;
+    };
+    ASSERT_EQ(bars(underPolygon).Get(VR::MainBarCount), bars(underCircle).Get(VR::MainBarCount));
+    ASSERT_EQ(bars(underPolygon).Get(VR::MainBarDiameter), bars(underCircle).Get(VR::MainBarDiameter));
+    ASSERT_EQ(model::PreparedMembers.Columns[polygon].MaxBeamDepth, model::PreparedMembers.Columns[circle].MaxBeamDepth);
+    const std::int32_t storey = m.ColumnTable[underPolygon].Number / m.ColumnDivisor;
+    ASSERT_EQ(storey, m.ColumnTable[underCircle].Number / m.ColumnDivisor);
+    const int slot = virmon::QuantityDiameterSlot(bars(underPolygon).Get(VR::MainBarDiameter));
+    const auto columnSteel = [&] {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return Quantities.BarWeightTable[3][storey][slot];
+    };
+    // Each column's longitudinal bars: the storey's weight less that
+    // without the column's bars.
+    const auto withoutBars = [&](std::int32_t c) {
+        VR r = bars(c);
+        const VR kept = r;
+        r.Set(VR::MainBarCount, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, c, r);
+        const double w = columnSteel();
+        rt::Put(model::VerticalRebarFileNo, c, kept);
+        return w;
+    };
+    const double all = columnSteel();
+    const double ofPolygonsColumn = all - withoutBars(underPolygon), ofCirclesColumn = all - withoutBars(underCircle);
+    EXPECT_GT(ofCirclesColumn, 0);
+    EXPECT_NEAR(ofPolygonsColumn, ofCirclesColumn, 1e-6);
+}
+
 // The rib ties of a joist slab: the quantity demo's first slab (5 x 4 m,
 // ribs along X, 32 cm thick, ribs 10 cm wide every 50 cm, 8 mm ties every
 // 20 cm; support widths 0.0625 and 0.125 m on its X edges, 0.125 m on its Y
