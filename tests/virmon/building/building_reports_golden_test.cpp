@@ -178,5 +178,22 @@ TEST(SeismicLoadsReport, AnAppendedPolygonColumnOnAnIsolatorIsListed) {
     rt::Files.CloseAll();
 }
 
+// The diaphragm table of the finite-element model's results: shown without
+// the project's finite-element analysis option, left out with it.
+TEST(StoreyDiaphragmReport, TheFiniteElementResultsUnderTheAnalysisOptionHaveNoTable) {
+    for (const bool option : {false, true}) {
+        SCOPED_TRACE(option);
+        testing_support::TempFolder dir;
+        std::vector<std::string> variant{"--fea-blocks"};
+        if (option) variant.push_back("--fea-option");
+        OpenBuilding(dir, variant, 0);
+        ASSERT_EQ(model::ResultFiles.FeaResultsFlag, 1.0f);
+        ReportLineList out;
+        ReportStoreyDiaphragms(out);
+        EXPECT_EQ(out.lines.empty(), option);
+        rt::Files.CloseAll();
+    }
+}
+
 }  // namespace
 }  // namespace virmon
