@@ -153,7 +153,7 @@ void PrintBeamRebarTable(std::int32_t s) {
     PrintHead(s);
     const double cover = model::Options.Value[10][1];
     const double anchorage = model::NamedSettingValue("BeamAnchorageInColumn");
-    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const double hookFactor = model::NamedSettingValue("HookLength");
     const double tieSpacing = model::NamedSettingValue("QuantityBeamTieSpacing");
     const bool tieSuppressed = (model::NamedSettingWhole("QuantityBeamTieOptionWord") & 1) != 0;
     std::int32_t previous = 0;

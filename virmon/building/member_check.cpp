@@ -75,7 +75,8 @@ MemberCheckValues MemberCheckValuesOfProject() {
     v.WallZoneLengthFactorHcr = bars.CriticalZoneLengthFactor;
     v.ConcreteCover = bars.BarCover;
     v.ColumnOptionBits = model::NamedSettingWhole("MemberCheckColumnOptionBits");
-    v.ConfinementOption = model::NamedSettingWhole("MemberCheckConfinementOption");
+    // The confinement option of the column ties and shear checks.
+    v.ConfinementOption = model::NamedSettingWhole("ColumnConfinementShapeMask");
     v.TieSpacingCheck = model::NamedSettingWhole("MemberCheckTieSpacing");
     v.JointCodeOption = model::NamedSettingWhole("MemberCheckJointCodeOption");
     v.RetrofitJointOption = model::NamedSettingWhole("MemberCheckRetrofitJointOption");

@@ -71,7 +71,7 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     rt::Get(model::BeamFileNo, first, f);
     rt::Get(model::BeamFileNo, last, l);
     const double cover = model::Options.Value[10][1];
-    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const double hookFactor = model::NamedSettingValue("HookLength");
     const double d2 = k.Get(BeamRebarRecord::BottomStraightDiameter);
     const double lap = d2 > 0 ? common::AnchorageLength(d2, material, 0, 0) / 1000.0 : 0.0;
     // Laps and plain extensions at the two ends.

@@ -438,7 +438,7 @@ void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
     const double cover = model::Options.Value[12][1];
-    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const double hookFactor = model::NamedSettingValue("HookLength");
     const bool lapTies = LapZoneTies();
     const std::int32_t code = common::Materials.SeismicCodeIndex;
     // The plain columns, then the polygon columns the reader appends to them.
