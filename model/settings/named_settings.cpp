@@ -375,7 +375,6 @@ constexpr NamedSetting Rows[] = {
     {"MemberCheckRetrofitJointOption", 0, "member check: see MemberCheckJointCodeOption"},
     {"MemberCheckExistingArea", 0, "member check: 1 an existing bar area below 0.99 of the designed one is insufficient"},
     {"MemberCheckExistingCapacity", 0, "member check: 1 the existing section's moment capacity below the design moment is insufficient"},
-    {"PileSeismicDivisor", 1, "member check: the earthquake share of a pile's least axial load when the analysis gave none (G+Q less the largest earthquake force over this divisor)"},
     // General building reports.
     {"ModeShapeCutOption", 0, "mode shape graph: positive cuts each mode above the storey whose ordinate is five times the mean of the storeys above it"},
     // Quantity take-off.

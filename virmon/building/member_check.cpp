@@ -90,7 +90,9 @@ MemberCheckValues MemberCheckValuesOfProject() {
     v.SeismicBaseLevel = m.SeismicLoadLevel;
     v.FoundationConcreteClass = m.FoundationConcreteClass;
     v.Soil = FoundationSheetValuesOfProject();
-    v.PileSeismicDivisor = model::NamedSettingValue("PileSeismicDivisor");
+    // A pile's pulling load divides the seismic share by the project's system
+    // overstrength factor D, as the pile sheet does.
+    v.PileSeismicDivisor = m.Setting11_1;
     return v;
 }
 
