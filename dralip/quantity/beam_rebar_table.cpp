@@ -14,6 +14,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "model/project/column_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -57,9 +58,7 @@ double NeighbourLength(std::int32_t neighbour) {
     return n.Length - n.StartSupportSize - n.EndSupportSize;
 }
 
-bool ColumnFlagged(std::int32_t column) {
-    return column > 0 && decltype(Model.ColumnTable)::InRange(column) && Model.ColumnTable[column].V32 != 0;
-}
+bool ColumnFlagged(std::int32_t column) { return model::ConfinedColumn(column); }
 
 // The cells of one beam, three to a line after the member cell.
 void PrintCells(std::int32_t storey, const std::string& memberCell) {

@@ -396,7 +396,7 @@ constexpr NamedSetting Rows[] = {
     {"CapacityModeFlag", 0, "ZUR strengthening of insufficient columns: under other codes than TBDY2018 and IBC2015 the capacity report that follows takes mode 2 when not 0, else 0"},
     // Risk assessment forms.
     // Printed quantity take-off.
-    {"QuantityBeamTieSpacing", 0, "printed quantity take-off, beam rebar table: spacing (cm) of the tie bars across the web bars, below 1 none"},
+    {"QuantityBeamTieSpacing", 0, "quantity take-offs (viewer and printed beam rebar table): spacing (cm) of the tie bars across the web bars, below 1 none"},
     {"QuantityBeamTieOptionWord", 0, "printed quantity take-off, beam rebar table: bit 1 leaves out the tie bars of beams without columns"},
     {"QuantitySymmetricAdditionalBars", 0, "printed quantity take-off, slab rebar table: 1 gives a support bar over a slab on both sides two equal legs"},
     {"QuantityAdditionalBarEndAllowance", 0, "printed quantity take-off, slab rebar table: above 0, a support bar over a supported edge gets h + 0.2 m at each end"},

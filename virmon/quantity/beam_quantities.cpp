@@ -9,6 +9,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
 #include "model/libraries/libraries.h"
+#include "model/project/column_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/results/records.h"
@@ -75,22 +76,16 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     const double d2 = k.Get(BeamRebarRecord::BottomStraightDiameter);
     const double lap = d2 > 0 ? common::AnchorageLength(d2, material, 0, 0) / 1000.0 : 0.0;
     // Laps and plain extensions at the two ends.
-    const auto end = [&](const BeamRecord& r, bool start, double& lapOut, double& extension, double& endPart) {
+    const auto end = [&](const BeamRecord& r, bool start) {
         const double outer = start ? r.Get(BeamRecord::StartSupportOuter) : r.Get(BeamRecord::EndSupportOuter);
         const double inner = start ? r.Get(BeamRecord::StartSupportInner) : r.Get(BeamRecord::EndSupportInner);
         const bool continues = start ? r.Get(BeamRecord::PreviousSpan) > 0 : r.Get(BeamRecord::NextSpan) > 0;
-        endPart = std::min(outer, 0.7);
-        if (continues) {
-            lapOut = lap + outer;
-            extension = outer;
-        } else {
-            lapOut = extension = h - 3 * cover / 100 + std::min(outer, 0.7);
-            (void)inner;
-        }
+        const bool confined = model::ConfinedColumn(start ? r.Get(BeamRecord::StartColumn) : r.Get(BeamRecord::EndColumn));
+        return BeamRunBarEnd(continues, outer, inner, lap, h, cover, d2, confined);
     };
-    double lap1 = 0, ext1 = 0, part1 = 0, lap2 = 0, ext2 = 0, part2 = 0;
-    end(f, true, lap1, ext1, part1);
-    end(l, false, lap2, ext2, part2);
+    const BeamBarEnd e1 = end(f, true), e2 = end(l, false);
+    const double lap1 = e1.Lap, ext1 = e1.Extension, part1 = e1.WebPart;
+    const double lap2 = e2.Lap, ext2 = e2.Extension, part2 = e2.WebPart;
     // The clear lengths of the neighbouring runs.
     const auto neighbour = [&](std::int32_t s) {
         if (s <= 0) return 0.0;
@@ -132,6 +127,11 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     const double length = n < 2 ? 2 * (bcm + hcm - 4 * (c - 1.5)) / 100 + 2 * hook
                                 : 2 * ((bcm - 2 * (c - 1.5)) * n / (n + 1) + hcm - 2 * (c - 1.5)) / 100 + 2 * hook;
     AddMemberBarWeight(storey, n * (T + 2), sd, length, 2, 0);
+    // The ties across the web bars, of the stirrup diameter.
+    double ties = 0, tieLength = 0;
+    BeamWebTies(k.Get(BeamRebarRecord::WebBarCount), clear, model::NamedSettingValue("QuantityBeamTieSpacing"), bcm, c, sd,
+                hookFactor, ties, tieLength);
+    if (ties > 0 && k.Get(BeamRebarRecord::WebBarDiameter) > 0) AddMemberBarWeight(storey, ties, sd, tieLength, 2, 0);
 }
 
 // The bars of a wall panel's run from its ".SWX" record `record`: the

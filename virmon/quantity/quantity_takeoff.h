@@ -42,6 +42,23 @@ void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwor
 // spacings se and sm (cm): end zones of 2 × whole(2h / se) + 2 stirrups.
 double BeamStirrupCount(double L, double h, double se, double sm);
 
+// One end of a beam run's bars (m): the lap of the second bar line, the
+// plain extension of the top bars and the end part of the web bars.
+struct BeamBarEnd {
+    double Lap = 0, Extension = 0, WebPart = 0;
+};
+// `continues`: a segment follows past this end; outer and inner: the
+// support's parts beyond the end crossing and into the span (m); lap: the
+// lap into the next run (m); h: the depth (m); cover (cm); d2: the second bar
+// line's diameter (mm); confined: the support is a confined column.
+BeamBarEnd BeamRunBarEnd(bool continues, double outer, double inner, double lap, double h, double cover, double d2,
+                         bool confined);
+// The ties across the web bars of a run of clear length L (m) at `spacing`
+// (cm; below 1 none): count and length (m), b the width (cm), the stirrup
+// diameter (mm) and the hook factor (cm per mm).
+void BeamWebTies(double webCount, double L, double spacing, double b, double cover, double stirrupDiameter,
+                 double hookFactor, double& count, double& length);
+
 // The curved surface (m²) of a shell slab of shape code 3 (dome), 4 (cone),
 // 5 or 6 (vaults over the first or second pair of edges) with rise value
 // `rise` (per cent; 0 counts as 60, a dome's above 100 as 100) over the
