@@ -65,7 +65,7 @@ std::vector<double> BeamWallOpenings() {
 }
 
 void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double axisLength, double clear,
-              double b, double h, double material) {
+              double b, double h) {
     BeamRebarRecord k;
     BeamRecord f, l;
     rt::Get(model::BeamRebarFileNo, first, k);
@@ -74,7 +74,9 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     const double cover = model::Options.Value[10][1];
     const double hookFactor = model::NamedSettingValue("HookLength");
     const double d2 = k.Get(BeamRebarRecord::BottomStraightDiameter);
-    const double lap = d2 > 0 ? common::AnchorageLength(d2, material, 0, 0) / 1000.0 : 0.0;
+    // The lap into the next run: the project's anchorage length in bar
+    // diameters, as the printed take-off takes it.
+    const double lap = model::NamedSettingValue("BeamAnchorageInColumn") * d2 / 1000;
     // Laps and plain extensions at the two ends.
     const auto end = [&](const BeamRecord& r, bool start) {
         const double outer = start ? r.Get(BeamRecord::StartSupportOuter) : r.Get(BeamRecord::EndSupportOuter);
@@ -297,7 +299,7 @@ void MeasureBeams() {
         if (kind == 3 && rt::Files.IsOpen(model::PanelFileNo))
             PanelBars(storey, first, last, panel, L, w1, w2, e.Width, e.Depth, e.MaterialNumber);
         else
-            BeamBars(storey, first, last, Lp, L, in.Width, in.Depth, e.MaterialNumber);
+            BeamBars(storey, first, last, Lp, L, in.Width, in.Depth);
         r = std::max(last, r) + 1;
     }
 }
