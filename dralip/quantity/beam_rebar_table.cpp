@@ -14,6 +14,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/beam_bar_ends.h"
 #include "model/project/column_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -93,19 +94,12 @@ BeamBarLengths BeamBarLengthsOf(const BeamBarInput& in) {
     const double c = in.Cover, phi = in.SpanDiameter;
     double eWeb[2], eSpan[2], eTop[2];
     for (int i = 0; i < 2; ++i) {
-        eWeb[i] = std::min(in.W[i], 0.7);
-        if (in.Neighbour[i]) {
-            eSpan[i] = in.W[i] + in.Anchorage * 0.001 * phi;
-            eTop[i] = in.W[i];
-        } else {
-            eSpan[i] = in.H / 100 - 3 * c / 100;
-            if (in.W[i] + in.O[i] > 1.5 && in.ColumnFlag[i]) {
-                eSpan[i] = 0;
-                eWeb[i] = 0.05 * phi - in.O[i];
-            }
-            eSpan[i] += eWeb[i];
-            eTop[i] = eSpan[i];
-        }
+        const engineering::BeamBarEnd e =
+            engineering::BeamRunBarEnd(in.Neighbour[i], in.W[i], in.O[i], in.Anchorage * 0.001 * phi, in.H / 100, c, phi,
+                                       in.ColumnFlag[i]);
+        eWeb[i] = e.WebPart;
+        eSpan[i] = e.Lap;
+        eTop[i] = e.Extension;
     }
     const double NL1 = in.NeighbourLength[0], NL2 = in.NeighbourLength[1];
     out.Montage = in.L + eTop[0] + eTop[1];

@@ -8,6 +8,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
+#include "engineering/quantity/beam_bar_ends.h"
 #include "model/libraries/libraries.h"
 #include "model/project/column_fields.h"
 #include "model/project/project_model.h"
@@ -83,9 +84,9 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
         const double inner = start ? r.Get(BeamRecord::StartSupportInner) : r.Get(BeamRecord::EndSupportInner);
         const bool continues = start ? r.Get(BeamRecord::PreviousSpan) > 0 : r.Get(BeamRecord::NextSpan) > 0;
         const bool confined = model::ConfinedColumn(start ? r.Get(BeamRecord::StartColumn) : r.Get(BeamRecord::EndColumn));
-        return BeamRunBarEnd(continues, outer, inner, lap, h, cover, d2, confined);
+        return engineering::BeamRunBarEnd(continues, outer, inner, lap, h, cover, d2, confined);
     };
-    const BeamBarEnd e1 = end(f, true), e2 = end(l, false);
+    const engineering::BeamBarEnd e1 = end(f, true), e2 = end(l, false);
     const double lap1 = e1.Lap, ext1 = e1.Extension, part1 = e1.WebPart;
     const double lap2 = e2.Lap, ext2 = e2.Extension, part2 = e2.WebPart;
     // The clear lengths of the neighbouring runs.

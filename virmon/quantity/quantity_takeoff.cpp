@@ -135,23 +135,6 @@ double BeamStirrupCount(double L, double h, double se, double sm) {
     return sm > 0 ? std::floor(L * 100 / sm + 1e-9) : 0;
 }
 
-BeamBarEnd BeamRunBarEnd(bool continues, double outer, double inner, double lap, double h, double cover, double d2,
-                         bool confined) {
-    BeamBarEnd e;
-    e.WebPart = std::min(outer, 0.7);
-    if (continues) {
-        e.Lap = lap + outer;
-        e.Extension = outer;
-    } else if (outer + inner > 1.5 && confined) {
-        // A wide support of a confined column: the bars reach fifty
-        // diameters from the span's face into it.
-        e.Lap = e.Extension = e.WebPart = 0.05 * d2 - inner;
-    } else {
-        e.Lap = e.Extension = h - 3 * cover / 100 + std::min(outer, 0.7);
-    }
-    return e;
-}
-
 void BeamWebTies(double webCount, double L, double spacing, double b, double cover, double stirrupDiameter,
                  double hookFactor, double& count, double& length) {
     count = length = 0;

@@ -42,17 +42,6 @@ void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwor
 // spacings se and sm (cm): end zones of 2 × whole(2h / se) + 2 stirrups.
 double BeamStirrupCount(double L, double h, double se, double sm);
 
-// One end of a beam run's bars (m): the lap of the second bar line, the
-// plain extension of the top bars and the end part of the web bars.
-struct BeamBarEnd {
-    double Lap = 0, Extension = 0, WebPart = 0;
-};
-// `continues`: a segment follows past this end; outer and inner: the
-// support's parts beyond the end crossing and into the span (m); lap: the
-// lap into the next run (m); h: the depth (m); cover (cm); d2: the second bar
-// line's diameter (mm); confined: the support is a confined column.
-BeamBarEnd BeamRunBarEnd(bool continues, double outer, double inner, double lap, double h, double cover, double d2,
-                         bool confined);
 // The ties across the web bars of a run of clear length L (m) at `spacing`
 // (cm; below 1 none): count and length (m), b the width (cm), the stirrup
 // diameter (mm) and the hook factor (cm per mm).
