@@ -13,6 +13,7 @@
 #include "engineering/quantity/column_section_measure.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/column_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/results/records.h"
@@ -503,6 +504,10 @@ void MeasureColumns() {
                 // the 2018 rules (codes 6 and 8) when both lap options are clear.
                 const bool plainLap = (code == 6 || code == 8) && (e.LapOptions & 3) == 0;
                 in.lap = common::AnchorageLength(d, e.MaterialNumber, plainLap ? 0 : 1, 0) / 1000.0;
+                // At least the least lap in bar diameters, the second one of a
+                // confined column.
+                const double least = model::ConfinedColumn(c) ? model::Settings.MinPerFilBoy : model::Settings.MinKolFilBoy;
+                in.lap = std::max(in.lap, least * d / 1000);
             } else {
                 in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
             }

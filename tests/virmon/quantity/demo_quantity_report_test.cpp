@@ -493,6 +493,43 @@ TEST_F(DemoQuantityReport, AColumnUnderThePolygonColumnLapsIntoIt) {
     EXPECT_NEAR(ofPolygonsColumn, ofCirclesColumn, 1e-6);
 }
 
+// A column's bars lap onto the column above by at least the least lap in
+// bar diameters ("MinKolFilBoy"), a confined column's by the second one
+// ("MinPerFilBoy"): with 200 and 300 diameters, confining a column of n bars
+// of d mm lengthens each by 100 d / 1000 m, n x 0.1 d x d² / 162.2 kg more.
+TEST_F(DemoQuantityReport, TheLeastLapOfAConfinedColumnIsTheSecondOne) {
+    Open({});
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    auto& m = model::Model;
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        VM v;
+        rt::Get(model::ColumnFileNo, c, v);
+        const std::int32_t position = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+        if (v.Get(VM::MemberAbove) >= 1 && m.NodeTable[position].Kind == 1 && m.ColumnTable[c].V32 == 0) column = c;
+    }
+    ASSERT_GT(column, 0);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    const double n = 2.0 * bars.Get(VR::MainBarCount), d = bars.Get(VR::MainBarDiameter);
+    ASSERT_GT(n * d, 0);
+    struct Keep {
+        float kol = model::Settings.MinKolFilBoy, per = model::Settings.MinPerFilBoy;
+        ~Keep() { model::Settings.MinKolFilBoy = kol, model::Settings.MinPerFilBoy = per; }
+    } keep;
+    model::Settings.MinKolFilBoy = 200;
+    model::Settings.MinPerFilBoy = 300;
+    const std::int32_t storey = m.ColumnTable[column].Number / m.ColumnDivisor;
+    const int slot = virmon::QuantityDiameterSlot(d);
+    virmon::ComputeQuantityTakeoff();
+    const double plain = Quantities.BarWeightTable[3][storey][slot];
+    m.ColumnTable[column].V32 = 1;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][storey][slot] - plain, n * 0.1 * d * d * d / 162.2, 1e-6 * plain);
+}
+
 // The rib ties of a joist slab: the quantity demo's first slab (5 x 4 m,
 // ribs along X, 32 cm thick, ribs 10 cm wide every 50 cm, 8 mm ties every
 // 20 cm; support widths 0.0625 and 0.125 m on its X edges, 0.125 m on its Y
