@@ -1,7 +1,8 @@
-// The moment curve of a beam segment in the frame drawing: its four control
-// points from the end values, the span value and the base line, the straight
-// line of the lateral cases, the closing verticals of the last pass and the
-// two end value texts. Expected points are worked by hand from the rules.
+// The member drawings of the frame diagram: a beam segment's moment curve
+// (its four control points from the end values, the span value and the base
+// line, the straight line of the lateral cases, the closing verticals of the
+// last pass and the two end value texts) and a column's moment band.
+// Expected points are worked by hand from the rules.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 namespace virmon {
 namespace {
 
-class BeamMomentCurve : public ::testing::Test {
+class FrameMemberDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
         FrameDrawing = FrameDrawingState{};
@@ -51,7 +52,7 @@ protected:
     gui::Picture picture{800, 600};
 };
 
-TEST_F(BeamMomentCurve, ControlPointsFromTheEndValuesOnTheBaseLine) {
+TEST_F(FrameMemberDrawing, ControlPointsFromTheEndValuesOnTheBaseLine) {
     FrameDrawing.Choice.Case = 1;
     const struct {
         double Mi, Mj;
@@ -92,13 +93,52 @@ TEST_F(BeamMomentCurve, ControlPointsFromTheEndValuesOnTheBaseLine) {
     EXPECT_EQ(Sheets.DiagramLabels[2].LabelY, 286);
 }
 
-TEST_F(BeamMomentCurve, TheLateralCasesDrawAStraightLineBetweenTheEnds) {
+TEST_F(FrameMemberDrawing, TheLateralCasesDrawAStraightLineBetweenTheEnds) {
     FrameDrawing.Choice.Case = 9;
     const gui::DrawRecorder rec = Draw(4, -2, 0);
     EXPECT_TRUE(rec.OfKind(gui::DrawKind::Bezier).empty());
     const std::vector<gui::DrawRecord> lines = rec.OfKind(gui::DrawKind::Line);
     ASSERT_GE(lines.size(), 1u);
     EXPECT_EQ(lines[0].coords, (std::vector<double>{100, 292, 400, 296}));
+}
+
+// A column's moment band: end values 3 and -2 at 20 pixels per metre and 10
+// units per metre (u = 0.5) give ordinates 6 and 4 pixels; the last pass
+// outlines it, an earlier pass fills it in merge-pen mode; the texts stand
+// 0.6 x 7 pixels beside the positive ordinates.
+TEST_F(FrameMemberDrawing, AColumnBandOutlinedInTheLastPassAndFilledBefore) {
+    FrameDrawing.Choice.Case = 1;
+    gui::DrawRecorder rec;
+    picture.AttachRecorder(&rec);
+    DrawVerticalMomentBand({3, -2}, 200, 100, 300, 0, 20, 10, 0, false);
+    picture.AttachRecorder(nullptr);
+    const std::vector<gui::DrawRecord> outline = rec.OfKind(gui::DrawKind::Polyline);
+    ASSERT_EQ(outline.size(), 1u);
+    EXPECT_EQ(outline[0].coords, (std::vector<double>{200, 101, 206, 101, 204, 299, 200, 299}));
+    EXPECT_EQ(outline[0].colour, common::ColorCode(14));
+    ASSERT_EQ(Sheets.DiagramLabelCount, 2);
+    EXPECT_EQ(Sheets.DiagramLabels[1].LabelX, 210);  // 200 + 6 + 4.2
+    EXPECT_EQ(Sheets.DiagramLabels[1].LabelY, 107);  // 100 + 7
+    EXPECT_EQ(Sheets.DiagramLabels[2].LabelX, 208);  // 200 + 4 + 4.2
+    EXPECT_EQ(Sheets.DiagramLabels[2].LabelY, 296);  // 300 - 3.5, half to even
+    // The first of two passes: a filled polygon of the same points, no texts.
+    Sheets = SheetState{};
+    FrameDrawing.PassCount = 2;
+    gui::DrawRecorder first;
+    picture.AttachRecorder(&first);
+    DrawVerticalMomentBand({3, -2}, 200, 100, 300, 0, 20, 10, 0, false);
+    picture.AttachRecorder(nullptr);
+    const std::vector<gui::DrawRecord> filled = first.OfKind(gui::DrawKind::Polygon);
+    ASSERT_EQ(filled.size(), 1u);
+    EXPECT_EQ(filled[0].coords, (std::vector<double>{200, 101, 206, 101, 204, 299, 200, 299}));
+    EXPECT_EQ(filled[0].rop, 15);  // merge pen
+    EXPECT_EQ(Sheets.DiagramLabelCount, 0);
+    // A column whose lower end lies more than 50 pixels above the picture.
+    gui::DrawRecorder above;
+    picture.AttachRecorder(&above);
+    DrawVerticalMomentBand({3, -2}, 200, -200, -60, 0, 20, 10, 0, false);
+    picture.AttachRecorder(nullptr);
+    EXPECT_TRUE(above.Records().empty());
 }
 
 }  // namespace
