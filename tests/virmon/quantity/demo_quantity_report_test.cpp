@@ -796,6 +796,38 @@ TEST_F(DemoQuantityReport, PolygonColumnsAreMeasuredFromTheirOutlineAndBarLines)
                 1e-4);
 }
 
+// A beam on the appended polygon column takes that column's own material:
+// of the masonry material (steel class 6) the column is not measured and the
+// beams framing into it cover no column face, so the storey's column
+// formwork loses the column's 7.2 m² and regains each beam end's b x h.
+TEST_F(DemoQuantityReport, ABeamOnThePolygonColumnTakesItsMaterial) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    ASSERT_EQ(m.PolygonColumnCount, 1);
+    const std::int32_t polygon = m.ColumnTotal;
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= 10 && masonry == 0; ++k)
+        if (common::Materials.MaterialTable[k].SteelClass == 6) masonry = k;
+    if (masonry == 0) GTEST_SKIP() << "no masonry material";
+    // The beam ends at the polygon column (a run ends at a column support).
+    double faces = 0;
+    for (std::int32_t r = 1; r <= m.BeamCount; ++r) {
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, r, b);
+        const double bh = m.BeamTable[r].Width / 100.0 * (m.BeamTable[r].Depth / 100.0);
+        if (b.Get(model::BeamRecord::StartColumn) == polygon) faces += bh;
+        if (b.Get(model::BeamRecord::EndColumn) == polygon) faces += bh;
+    }
+    ASSERT_GT(faces, 0);
+    const std::int32_t top = m.ColumnTable[polygon].Number / m.ColumnDivisor;
+    virmon::ComputeQuantityTakeoff();
+    const double plain = Quantities.FormworkQty[3][top];
+    m.ColumnTable[polygon].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.FormworkQty[3][top] - plain, -7.2 + faces, 1e-6);
+}
+
 // A column under the appended polygon column takes its bars through the
 // joint into the column above, as the column under the circular column of
 // the same storey does: with equal bars, heights and beams above, their
