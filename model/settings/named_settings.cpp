@@ -132,7 +132,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnTieSpacingSideDivisor", 2, "column ties: middle spacing at most the side over this"},
     {"ColumnConfinedSpacingSideDivisor", 3, "column ties: confined spacing at most the side over this"},
     {"ColumnConfinedSpacingOption", 0, "column ties: confined spacing rule of the tie diameter"},
-    {"ColumnConfinementShapeMask", 0, "column ties, column shear: confinement rules by section shape (bits)"},
+    {"ColumnConfinementShapeMask", 0, "column ties, column shear, member check: confinement rules by section shape (bits; 1 and 4 the rectangular rules, which the member check applies to the end-zone ties; above 0 it lists the column flag 256 of the reinforcement record)"},
     {"ColumnCircularTieOption", 0, "column ties, circular columns: exactly 1 spirals"},
     {"ColumnExistingDetailingOption", 0, "column ties, column bar layout: existing members' detailing"},
     {"ColumnCrossTieSideLimit", 0, "cross-tie rule: side limit, 0 off"},
@@ -292,7 +292,7 @@ constexpr NamedSetting Rows[] = {
     {"LpaDivisor", 4, "the detailing options chapter, general group: Lpa divisor of Lnet1"},
     {"LkDivisor", 4, "the detailing options chapter, general group: least Lk divisor of Lnet2"},
     {"BentBarShearShare", 0.5, "the detailing options chapter, general group: shear share of the bent-up bars"},
-    {"HookLength", 1, "the detailing options chapter, general group: hook length option (printed times 10)"},
+    {"HookLength", 1, "the detailing options chapter, general group: hook length option (printed times 10); the quantity take-offs' hook of ties and stirrups, cm per mm of the bar diameter"},
     {"BeamAnchorageInColumn", 40, "the detailing options chapter, general group: anchorage of beam bars in columns, bar diameters"},
     {"BeamBentAngle", 45, "the detailing options chapter, beam group: bent-bar angle, degrees"},
     {"BeamMinBarSpacing", 2.5, "the detailing options chapter, beam group: least spacing of straight and montage bars, cm"},
@@ -370,18 +370,15 @@ constexpr NamedSetting Rows[] = {
 
     // Whole-building member check.
     {"MemberCheckColumnOptionBits", 0, "member check: bit value 2 judges a shear wall by the bar ratio of its end zone and lets it raise its critical height"},
-    {"MemberCheckConfinementOption", 0, "member check: bit values 1 or 4 check the tie area of the column end zones; above 0 lists the column flag 256 of its reinforcement record"},
     {"MemberCheckTieSpacing", 0, "member check: 1 a column whose tie spacings exceed a half (middle) and a third (ends) of its short side is insufficient"},
     {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the tens digit of the column's check code (ConnectionCheckCodeOf)"},
     {"MemberCheckRetrofitJointOption", 0, "member check: see MemberCheckJointCodeOption"},
     {"MemberCheckExistingArea", 0, "member check: 1 an existing bar area below 0.99 of the designed one is insufficient"},
     {"MemberCheckExistingCapacity", 0, "member check: 1 the existing section's moment capacity below the design moment is insufficient"},
-    {"PileSeismicDivisor", 1, "member check: the earthquake share of a pile's least axial load when the analysis gave none (G+Q less the largest earthquake force over this divisor)"},
     // General building reports.
     {"ModeShapeCutOption", 0, "mode shape graph: positive cuts each mode above the storey whose ordinate is five times the mean of the storeys above it"},
     // Quantity take-off.
     {"QuantityRibFormworkOption", 0, "quantity take-off: set, ribbed slabs get no rib side formwork"},
-    {"QuantityTieHookFactor", 1, "quantity take-off: hook of column ties and beam stirrups, cm per mm of the bar diameter"},
 
     // Viewer drawing.
 
@@ -399,7 +396,7 @@ constexpr NamedSetting Rows[] = {
     {"CapacityModeFlag", 0, "ZUR strengthening of insufficient columns: under other codes than TBDY2018 and IBC2015 the capacity report that follows takes mode 2 when not 0, else 0"},
     // Risk assessment forms.
     // Printed quantity take-off.
-    {"QuantityBeamTieSpacing", 0, "printed quantity take-off, beam rebar table: spacing (cm) of the tie bars across the web bars, below 1 none"},
+    {"QuantityBeamTieSpacing", 0, "quantity take-offs (viewer and printed beam rebar table): spacing (cm) of the tie bars across the web bars, below 1 none"},
     {"QuantityBeamTieOptionWord", 0, "printed quantity take-off, beam rebar table: bit 1 leaves out the tie bars of beams without columns"},
     {"QuantitySymmetricAdditionalBars", 0, "printed quantity take-off, slab rebar table: 1 gives a support bar over a slab on both sides two equal legs"},
     {"QuantityAdditionalBarEndAllowance", 0, "printed quantity take-off, slab rebar table: above 0, a support bar over a supported edge gets h + 0.2 m at each end"},
