@@ -414,8 +414,6 @@ constexpr NamedSetting Rows[] = {
     // Lay-out plans of the building-views tab.
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
     {"BeamDenseZoneOption", 50, "retrofit beam stirrup check: the dense-zone option; its whole part the least dense-zone length (cm, at least 50), ten times its fraction the multiple of the beam depth (2 when 0, at least 1)"},
-    // Stair pictures of the stairs chapter.
-    {"CapacityWallShearFactorOption", 0, "capacity ratio tables: above 0 magnifies a wall panel column's shear by its wall shear factors (under the seismic code index 5)"},
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},
