@@ -406,7 +406,6 @@ constexpr NamedSetting Rows[] = {
     {"WallSixPhiOption", 0, "shear-wall shear check chapter: 1 limits the end-zone hoop spacing inside the critical height to 0.6 of the end bar diameter (mm)"},
     {"WallDynamicOptionCode", 0, "shear-wall shear check chapter: the dynamic option code (the first dynamic option plus twice the second); 3 takes Bv as H1/H2"},
     {"WallMinDynamicFactor", 1, "shear-wall shear check chapter, the viewer's wall seismic moment and panel seismic design: the minimum dynamic magnification factor of walls (at least 1)"},
-    {"WallBasementRuleValue", 0, "shear-wall shear check chapter: the basement value; its thousands the rule count (above 0 on), its remainder / 10 the basement behaviour factor Rb (1.5 when 0)"},
     {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
     // Printed column shear chapters.
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
