@@ -329,8 +329,6 @@ constexpr NamedSetting Rows[] = {
     {"KeepWallDirection", 0, "combined column section layout: 0 mode 1 turns a wall along h by 90 degrees"},
     {"EndZoneTransitionFlags", 0, "combined column section layout: bit 0 tapers the end zones above the critical height"},
     {"ColumnSectionSwitchA", 0, "combined column section layout and interaction: the project switch read beside bit 0 of the option bits"},
-    {"RebarReductionMode", 0, "combined column interaction of existing buildings: missing-rebar reduction mode"},
-    {"RebarReductionKind", 0, "combined column interaction of existing buildings: missing-rebar reduction kind"},
     {"SoilSurcharge", 0, "combined panel foundation soil-pressure tables: soil surcharge"},
     {"SoilPressureMode", 0, "combined panel soil loads: soil pressure mode"},
     {"SeismicJointGapFactor", 0.5, "the viewer's seismic report and the printed seismic joint chapter: the factor j of the TBDY 2018 seismic-joint gap, alpha = R x j / I (below 0.2 read as 0.5)"},
