@@ -407,7 +407,6 @@ constexpr NamedSetting Rows[] = {
     {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
     // Printed column shear chapters.
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
-    {"PanelCapacityPerformanceFlag", 0, "printed panel moment and shear capacity: 1 a project set up for performance assessment (only the +E side counts)"},
     // Lay-out plans of the building-views tab.
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
     {"BeamDenseZoneOption", 50, "retrofit beam stirrup check: the dense-zone option; its whole part the least dense-zone length (cm, at least 50), ten times its fraction the multiple of the beam depth (2 when 0, at least 1)"},
