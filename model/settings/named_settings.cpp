@@ -350,7 +350,6 @@ constexpr NamedSetting Rows[] = {
     {"PanelMaxEndBarSpacing", 20, "panel reinforcement check: widest end-zone bar spacing of a retrofit panel's default end bars (cm)"},
     {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},
     {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
-    {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
     {"WallDesignShearLinesOption", 1, "seismic moment sheet of a shear-wall panel: not 0 writes the design-shear lines"},
     {"PanelShearRuleOption", 1, "panel shear check: 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
     {"PanelDowelSpacingLimit", 25, "panel shear check: widest spacing of the vertical bars of a working-joint re-design (cm)"},
