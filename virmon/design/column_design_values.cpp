@@ -236,6 +236,7 @@ void LoadColumnRunOptions() {
 void LoadPanelRunOptions() {
     PanelRun.WallShearOptionBits = model::NamedSettingWhole("PanelWallShearOptionBits");
     PanelRun.FeaWallOption = model::NamedSettingValue("PanelFeaWallOption");
+    PanelRun.CapacityShearOption = model::NamedSettingValue("ColumnWallShearFactorOption");
     // Option 9.1: the slabs' clear cover (cm).
     PanelRun.SlabClearCover = model::Options.Value[9][1];
     PanelRun.WallDesignShearLinesOption = model::NamedSettingValue("WallDesignShearLinesOption");
