@@ -15,6 +15,12 @@ constexpr float RiskLimit = 0.35f;
 
 }  // namespace
 
+float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx) {
+    if (seismicCode <= 5) return 2.0f;
+    if (seismicCode == 6 || seismicCode == 8) return riskRules ? 1.0f : rx;
+    return riskRules ? 1.0f : 2.5f;
+}
+
 MinimumSegmentLengths MinimumSegmentLengthsOf(double ao) { return ao > 0.25 ? MinimumSegmentLengths{150, 100} : MinimumSegmentLengths{100, 80}; }
 
 double SegmentArea(double bw, double bc, double lw, bool endFactor) {

@@ -11,6 +11,12 @@
 
 namespace engineering::masonry {
 
+// The masonry behaviour factor Ra of the assessment: 2 under the seismic
+// codes 0 to 5; under IRAN2018 and ASCE7 (7, 9) 1 by the risky-building
+// rules, else 2.5; under TBDY2018 and IBC2015 (6, 8) 1 by the rules, else
+// the analysis's own factor `rx`.
+float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx);
+
 // The least lengths of a segment at a wall end (corner) and between
 // openings (pier): 150 and 100 cm when Ao is above 0.25, else 100 and 80.
 struct MinimumSegmentLengths {

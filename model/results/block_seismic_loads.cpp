@@ -8,6 +8,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/seismic_pass.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
@@ -240,7 +241,7 @@ BlockReportInputs BlockReportInputsOfProject() {
     in.ForceInKn = Options.ForceUnitSwitch() != 0;
     in.BlockOption = static_cast<float>(NamedSettingValue("FeaBlockOption"));
     in.FeaResultFlag = Model.Setting10_4;
-    in.FeaOptionFlag = Model.OptionFlag2A;
+    in.FeaOptionFlag = FeaAnalysisOption(Model);
     return in;
 }
 

@@ -132,6 +132,16 @@ void Label::SetCaption(std::string_view text) {
     Show();
 }
 
+void Label::SetCaptionLater(std::string_view text) {
+    caption_ = std::string(text);
+    if (showPending_ || !Widget()) return;
+    showPending_ = true;
+    QTimer::singleShot(0, Widget(), [this] {
+        showPending_ = false;
+        Show();
+    });
+}
+
 void Label::SetAlignment(int a) {
     if (a < 0 || a > 2) InvalidValue();
     alignment_ = a;

@@ -30,6 +30,10 @@ public:
     bool HasCaption() const override { return true; }
     std::string Caption() const override { return caption_; }
     void SetCaption(std::string_view text) override;
+    // The caption is `text` at once; the label shows it when the program
+    // next handles its events (several calls before then show the last).
+    // For a line that a long run changes far more often than anyone reads.
+    void SetCaptionLater(std::string_view text);
 
     int Alignment() const { return alignment_; }
     void SetAlignment(int a);
@@ -53,6 +57,7 @@ protected:
 private:
     void Show();
     std::string caption_;
+    bool showPending_ = false;
     int alignment_ = vbLeftJustify;
     bool autoSize_ = false;
     bool wordWrap_ = false;

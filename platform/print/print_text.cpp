@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include "platform/gui/symbol_font.h"
 
@@ -21,10 +23,13 @@ PrintFont::PrintFont(const gui::FontSpec& spec, int dotsPerInch)
     ascent_ = kind_ == gui::FaceKind::Symbol ? gui::SymbolAscent * emDots_ : QFontMetricsF(font_).ascent();
 }
 
+namespace {
+// Report pages repeat their headings, labels and many numbers; a memo of
+// them is dropped when it grows large, so a long job keeps a bounded memory.
+constexpr std::size_t MaxMemo = 1 << 16;
+}  // namespace
+
 QSizeF PrintFont::Extent(std::string_view bytes) const {
-    // Report pages repeat their headings, labels and many numbers; the memo
-    // is dropped when it grows large, so a long job keeps a bounded memory.
-    constexpr std::size_t MaxMemo = 1 << 16;
     const std::string key(bytes);
     if (const auto found = extents_.find(key); found != extents_.end()) return found->second;
     if (extents_.size() >= MaxMemo) extents_.clear();
@@ -43,6 +48,33 @@ QSizeF PrintFont::Measured(std::string_view bytes) const {
 
 double PrintFont::Ascent() const { return ascent_; }
 
+const QList<QGlyphRun>& PrintFont::GlyphRuns(std::string_view bytes) const {
+    const std::string key(bytes);
+    if (const auto found = glyphRuns_.find(key); found != glyphRuns_.end()) return found->second;
+    if (glyphRuns_.size() >= MaxMemo) glyphRuns_.clear();
+    // Laid out as the painter lays out a text drawn at a point: one line,
+    // no wrapping, the font's own fall-backs for letters it lacks.
+    QTextLayout layout(gui::DisplayText(bytes, kind_), font_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs;
+    if (line.isValid()) {
+        line.setPosition(QPointF(0, 0));
+        runs = layout.glyphRuns();
+        // Each run's glyphs from the line's top to from its base line.
+        for (QGlyphRun& run : runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& p : positions) p.ry() -= line.ascent();
+            run.setPositions(positions);
+        }
+    }
+    return glyphRuns_.emplace(key, std::move(runs)).first->second;
+}
+
 void PrintFont::Draw(QPainter& painter, QPointF topLeft, std::string_view bytes, const QColor& colour) const {
     if (bytes.empty()) return;
     painter.save();
@@ -53,10 +85,19 @@ void PrintFont::Draw(QPainter& painter, QPointF topLeft, std::string_view bytes,
         painter.setBrush(colour);
         painter.drawPath(path);
     } else {
-        painter.setFont(font_);
         painter.setPen(colour);
-        painter.drawText(QPointF(topLeft.x(), topLeft.y() + ascent_),
-                         gui::DisplayText(bytes, kind_));
+        const QPointF baseLine(topLeft.x(), topLeft.y() + ascent_);
+        const QPaintEngine* engine = painter.paintEngine();
+        if (engine != nullptr && engine->type() == QPaintEngine::Pdf) {
+            // A PDF page takes each text from its glyphs laid out once: the
+            // pages repeat most of their texts, and laying them out again
+            // cost more than writing the page. Pictures keep the painter's
+            // own placing, which rounds glyphs to pixels its own way.
+            for (const QGlyphRun& run : GlyphRuns(bytes)) painter.drawGlyphRun(baseLine, run);
+        } else {
+            painter.setFont(font_);
+            painter.drawText(baseLine, gui::DisplayText(bytes, kind_));
+        }
     }
     painter.restore();
 }

@@ -12,6 +12,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPointF>
 #include <QSizeF>
 
@@ -36,6 +38,8 @@ public:
 
 private:
     QSizeF Measured(std::string_view bytes) const;
+    // The text's glyphs laid out once, with their origin at the line's top.
+    const QList<QGlyphRun>& GlyphRuns(std::string_view bytes) const;
 
     gui::FontSpec spec_;
     gui::FaceKind kind_;
@@ -43,6 +47,7 @@ private:
     QFont font_;
     double ascent_ = 0;
     mutable std::unordered_map<std::string, QSizeF> extents_;
+    mutable std::unordered_map<std::string, QList<QGlyphRun>> glyphRuns_;
 };
 
 // The fonts one device has drawn or measured with, each made once; used by

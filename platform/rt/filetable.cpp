@@ -37,6 +37,27 @@ namespace {
 
 constexpr int SlotCount = FileTable::MaxFileNumber + 1;
 
+// A descriptor closed with its owner; a move hands it over.
+class OwnedFd {
+public:
+    OwnedFd() = default;
+    OwnedFd(OwnedFd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
+    OwnedFd& operator=(OwnedFd&& o) noexcept {
+        if (this != &o) Reset(std::exchange(o.fd_, -1));
+        return *this;
+    }
+    ~OwnedFd() { Reset(); }
+    int Get() const { return fd_; }
+    // Closes the descriptor held and takes `fd` (-1: none).
+    void Reset(int fd = -1) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_ = -1;
+};
+
 // The held files of rt::Files, by resolved path: the numbers that hold each
 // (once per hold) and its copy once read.
 struct HeldFile {
@@ -52,32 +73,9 @@ struct HeldFile {
     std::size_t dirtyFrom = 0;
     std::size_t dirtyTo = 0;
     std::size_t diskSize = 0;
-    int writeFd = -1;
+    OwnedFd writeFd;
 
     explicit HeldFile(std::string p) : path(std::move(p)) {}
-    HeldFile(HeldFile&& o) noexcept
-        : path(std::move(o.path)), numbers(std::move(o.numbers)), loaded(o.loaded), bytes(std::move(o.bytes)),
-          writeHolds(o.writeHolds), dirty(o.dirty), dirtyFrom(o.dirtyFrom), dirtyTo(o.dirtyTo), diskSize(o.diskSize),
-          writeFd(std::exchange(o.writeFd, -1)) {}
-    HeldFile& operator=(HeldFile&& o) noexcept {
-        if (this != &o) {
-            if (writeFd >= 0) ::close(writeFd);
-            path = std::move(o.path);
-            numbers = std::move(o.numbers);
-            loaded = o.loaded;
-            bytes = std::move(o.bytes);
-            writeHolds = o.writeHolds;
-            dirty = o.dirty;
-            dirtyFrom = o.dirtyFrom;
-            dirtyTo = o.dirtyTo;
-            diskSize = o.diskSize;
-            writeFd = std::exchange(o.writeFd, -1);
-        }
-        return *this;
-    }
-    ~HeldFile() {
-        if (writeFd >= 0) ::close(writeFd);
-    }
 };
 std::vector<HeldFile> Held;
 
@@ -94,10 +92,10 @@ HeldFile* HeldOf(const std::string& path) {
 // then those beyond it; when these do not all fit, the file is cut back to
 // its length, so that no record stands in it half written.
 int WriteBack(HeldFile& h) {
-    if (!h.dirty || h.writeFd < 0) return 0;
+    if (!h.dirty || h.writeFd.Get() < 0) return 0;
     const auto writeRange = [&](std::size_t from, std::size_t to) -> int {
         while (from < to) {
-            const ssize_t n = sys::Pwrite(h.writeFd, h.bytes.data() + from, to - from, static_cast<off_t>(from));
+            const ssize_t n = sys::Pwrite(h.writeFd.Get(), h.bytes.data() + from, to - from, static_cast<off_t>(from));
             if (n < 0) {
                 if (errno == EINTR) continue;
                 return errno;
@@ -113,7 +111,7 @@ int WriteBack(HeldFile& h) {
     if (h.dirtyTo > h.diskSize) {
         if (const int err = writeRange(std::max(h.dirtyFrom, h.diskSize), h.dirtyTo)) {
             // Best effort: the error returned is the write's, whatever this finds.
-            const bool cut = ::ftruncate(h.writeFd, static_cast<off_t>(h.diskSize)) == 0;
+            const bool cut = ::ftruncate(h.writeFd.Get(), static_cast<off_t>(h.diskSize)) == 0;
             static_cast<void>(cut);
             h.dirtyFrom = std::max(h.dirtyFrom, h.diskSize);
             return err;
@@ -488,9 +486,9 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
         // record at the end still makes a whole record); the file gets them
         // when the hold ends.
         Load(*h, f.fd);
-        if (h->writeFd < 0) {
-            h->writeFd = ::fcntl(f.fd, F_DUPFD_CLOEXEC, 0);
-            if (h->writeFd < 0) Raise(ErrDeviceIO);
+        if (h->writeFd.Get() < 0) {
+            h->writeFd.Reset(::fcntl(f.fd, F_DUPFD_CLOEXEC, 0));
+            if (h->writeFd.Get() < 0) Raise(ErrDeviceIO);
         }
         const std::size_t from = static_cast<std::size_t>(offset);
         const std::size_t end = static_cast<std::size_t>(

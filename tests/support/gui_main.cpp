@@ -6,11 +6,44 @@
 
 #include <QApplication>
 
+#include <execinfo.h>
+#include <signal.h>
+#include <unistd.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 // The system's D-Bus and GL driver libraries that Qt loads keep allocations
 // until the process ends; leak checks stay on for the Qt-free runtime tests.
 extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 #endif
+
+namespace {
+
+// A window test program that writes to a connection the other end has closed
+// (its X server's, under the load of a full parallel run) dies of SIGPIPE
+// without a word: it says so first, and from where, then dies of it as before.
+void SayWhereTheBrokenPipeCameFrom(int) {
+    static const char text[] = "The test program wrote to a closed connection (SIGPIPE) at:\n";
+    ssize_t ignored = write(STDERR_FILENO, text, sizeof text - 1);
+    (void)ignored;
+    void* frames[64];
+    const int n = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+    signal(SIGPIPE, SIG_DFL);
+    raise(SIGPIPE);
+}
+
+void WatchForBrokenPipes() {
+    // The first call loads the unwinder, which the handler must not do.
+    void* frames[4];
+    backtrace(frames, 4);
+    struct sigaction sa = {};
+    sa.sa_handler = SayWhereTheBrokenPipeCameFrom;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESETHAND;
+    sigaction(SIGPIPE, &sa, nullptr);
+}
+
+}  // namespace
 
 // Window tests share one application object, created before any test runs.
 // Each test program gets a temporary folder of its own: the programs write
@@ -18,6 +51,7 @@ extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 // otherwise remove each other's files.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    WatchForBrokenPipes();
     std::string own = (std::filesystem::temp_directory_path() / "zovtest-tmp-XXXXXX").string();
     const bool made = mkdtemp(own.data()) != nullptr;
     if (made) setenv("TMPDIR", own.c_str(), 1);

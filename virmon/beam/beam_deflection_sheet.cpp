@@ -87,12 +87,6 @@ const LoadIndex& LoadsByMember() {
     return Index;
 }
 
-std::int16_t& CheckFlagsCopy(std::int32_t k) {
-    auto& flags = BeamSheet.StateFlags;
-    if (flags.size() <= static_cast<std::size_t>(k)) flags.resize(std::max<std::size_t>(k + 1, 30002), 0);
-    return flags[static_cast<std::size_t>(k)];
-}
-
 DeflectionMaterials MaterialsOf(std::int32_t beam) {
     DeflectionMaterials mat;
     const model::BeamEntry& e = Entry(beam);
@@ -375,7 +369,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
                       static_cast<std::int8_t>(std::clamp(m.RebarIncreasePercent, 0, 127)));
             ++DeflectionCheck.Count;
         }
-        std::int16_t& copy = CheckFlagsCopy(s.Beam);
+        std::int16_t& copy = BeamStateFlagsOf(s.Beam);
         if (copy != flags) {
             copy = flags;
             DeflectionCheck.FlagsChanged = true;
@@ -412,7 +406,7 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
     const std::string wk = m.CrackWidth < 0 ? std::string("-") : common::FormatNum(m.CrackWidth, "##0.00");
     DrawArialText("Wk=" + wk + common::LangText("mm (catlak k.)", "mm (crack)    "), xf < 1 ? 350 : 150, 460, 15, 8, 0);
     // The beam's new check state shows in an open 3D view.
-    if (DeflectionCheck.FlagsChanged) RefreshBeamInView(beam, CheckFlagsCopy(beam) != 0);
+    if (DeflectionCheck.FlagsChanged) RefreshBeamInView(beam, BeamStateFlagsOf(beam) != 0);
 }
 
 void BeamDeflectionCrackCheck(std::int32_t beam) { DrawBeamDetail(beam, 1); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/design/beam_effective_inertia.h"
 #include "engineering/design/section_formulas.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_deflection_model.h"
@@ -85,42 +86,18 @@ void EvaluateEffectiveInertia(BeamLineModel& m, std::size_t k) {
                        first.Record.Get(BeamRecord::LeftMoment, 2);
     const double MR0 = static_cast<double>(last.Record.Get(BeamRecord::RightMoment, 1)) +
                        last.Record.Get(BeamRecord::RightMoment, 2);
-    struct Section {
-        double h, As, M;
-        bool applies;
-    };
-    const Section sections[3] = {
-        {h1, AtopL, ML0, C == 0 || C == 2 || C == 4},
-        {h, Abot, m.Mspan, C == 0 || C == 1 || C == 2 || C == 5},
-        {h2, AtopR, MR0, C == 0 || C == 1 || C == 3},
-    };
-    for (int j = 0; j < 3; ++j) {
-        const Section& s = sections[j];
-        m.Ig[j] = (b / 100) * std::pow(s.h / 100, 3) / 12;
-        double Icr = 0, yt = 0;
-        if (b > 0 && s.h > 0) engineering::CrackedSectionInertia(Icr, yt, s.As, b, s.h, m.Mat.fcd, fyd, m.Mat.Ec);
-        m.Yt[j] = yt;
-        const double Mcr = s.h > 0 ? 25 * m.Mat.fct * m.Ig[j] / (s.h / 200) : 0.0;
-        if (s.M != 0 && s.applies) {
-            const double r = std::pow(std::abs(Mcr / s.M), 3);
-            m.Ie[j] = std::min(r * m.Ig[j] + (1 - r) * Icr, m.Ig[j]);
-        } else {
-            m.Ie[j] = 0;
-        }
-    }
-    double& Ie1 = m.Ie[0];
-    double& Iem = m.Ie[1];
-    double& Ie2 = m.Ie[2];
-    switch (C) {
-        case 1: Ie1 = Iem; break;
-        case 2: Ie2 = Iem; break;
-        case 3: Ie1 = Iem = Ie2; break;
-        case 4: Iem = Ie2 = Ie1; break;
-        case 5: Ie1 = Ie2 = Iem; break;
-        default: break;
-    }
-    if (Ie1 == 0) Ie1 = Iem;
-    if (Ie2 == 0) Ie2 = Iem;
+    const engineering::BransonSection sections[3] = {{h1, AtopL, ML0}, {h, Abot, m.Mspan}, {h2, AtopR, MR0}};
+    double Icr[3] = {0, 0, 0};
+    for (int j = 0; j < 3; ++j)
+        if (b > 0 && sections[j].Depth > 0)
+            engineering::CrackedSectionInertia(Icr[j], m.Yt[j], sections[j].Steel, b, sections[j].Depth, m.Mat.fcd, fyd,
+                                               m.Mat.Ec);
+        else
+            m.Yt[j] = 0;
+    const engineering::SpanEffectiveInertia e3 =
+        engineering::SpanEffectiveInertiaOf(sections, b, m.Mat.fct, C, [&](int j) { return Icr[j]; });
+    for (int j = 0; j < 3; ++j) m.Ig[j] = e3.Ig[j], m.Ie[j] = e3.Ie[j];
+    const double Ie1 = m.Ie[0], Iem = m.Ie[1], Ie2 = m.Ie[2];
     m.Iefo = 0.5 * Iem + 0.25 * (Ie1 + Ie2);
 }
 

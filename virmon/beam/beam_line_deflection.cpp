@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/geometry/arc_points.h"
+#include "engineering/design/beam_deflection_line.h"
 #include "engineering/design/beam_deflection_limits.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_deflection_model.h"
@@ -19,8 +20,6 @@ namespace {
 using model::BeamRecord;
 
 const model::BeamEntry& Entry(std::int32_t j) { return model::Model.BeamTable[j]; }
-
-constexpr double StiffDepth = 300;  // cm, the zone inside a support
 
 // Rise of a curved line above its chord at each station (m).
 void ArcRise(const BeamLineModel& m, StationArray& a) {
@@ -38,166 +37,48 @@ void ArcRise(const BeamLineModel& m, StationArray& a) {
     }
 }
 
-// Depth (cm) whose rectangle of width b has the inertia I (m⁴).
-double EquivalentDepth(double I, double b) { return b > 0 ? std::cbrt(I / (b / 1200)) * 100 : 0.0; }
-
-struct Hogging {
-    double zL = 0, zR = 0, S = 0;
-};
-
-Hogging HoggingZones(const BeamLineModel& m) {
-    Hogging g;
-    g.S = m.L - m.cL - m.cR;
-    g.zL = std::max(m.z1 - m.cL, g.S / 5);
-    g.zR = std::max(m.z2 - m.cR, g.S / 5);
-    return g;
-}
-
-// One pass: p 1 gross, 2 effective. Returns the pass result (m) and its station.
-double Pass(BeamLineModel& m, int p, const StationArray& arc, int& station) {
+// The two passes over the line's stations: its spans, its effective sections
+// (each evaluation left in the model for the long-time factor and the
+// sheet's inertia texts) and its flanged sections.
+engineering::DeflectionLine<double> LinePasses(BeamLineModel& m, const StationArray& arc) {
     const DeflectionSpan& first = m.Spans.front();
     const DeflectionSpan& last = m.Spans.back();
     const model::BeamEntry& g = Entry(m.Given);
-    const int C = m.EndCondition;
-    const double L = m.L, dx = m.dx, cL = m.cL, cR = m.cR;
-    double hm = g.Depth;
-    const double hv = g.V9;
-    double hL = hm, hR = hm, hLi = 0, hRi = 0, aL = 0, aR = 0;
-    const Hogging zones = HoggingZones(m);
-    if (p == 1) {
-        if (Entry(first.Beam).V10 >= 1) hL = Entry(first.Beam).Depth + hv, aL = Entry(first.Beam).V10 / 100.0;
-        if (Entry(last.Beam).V11 >= 1) hR = Entry(last.Beam).Depth + hv, aR = Entry(last.Beam).V11 / 100.0;
-        hLi = Entry(first.Beam).Depth;
-        hRi = Entry(last.Beam).Depth;
-    } else {
+    engineering::DeflectionLineInput in;
+    in.L = m.L, in.dx = m.dx, in.cL = m.cL, in.cR = m.cR, in.eL = m.eL, in.eR = m.eR;
+    in.zL = m.z1, in.zR = m.z2;
+    in.Case = m.EndCondition;
+    in.iL = m.iL, in.iR = m.iR;
+    in.VL = m.VL, in.ML = m.ML, in.VR = m.VR, in.MR = m.MR;
+    in.Ec = m.Mat.Ec;
+    in.Depth = g.Depth, in.Width = g.Width, in.HaunchDepth = g.V9;
+    in.FirstDepth = Entry(first.Beam).Depth, in.LastDepth = Entry(last.Beam).Depth;
+    in.HaunchLeft = Entry(first.Beam).V10 >= 1, in.HaunchLeftLength = Entry(first.Beam).V10;
+    in.HaunchRight = Entry(last.Beam).V11 >= 1, in.HaunchRightLength = Entry(last.Beam).V11;
+    for (const DeflectionSpan& s : m.Spans)
+        in.Spans.push_back({Distance(first.S, s.S), Distance(first.S, s.E), double(Entry(s.Beam).Depth),
+                            double(Entry(s.Beam).Width)});
+    StationArray q{};
+    for (int i = 0; i < StationSlots; ++i) q[i] = m.G[i] + m.Q[i];
+    const double top = (g.StartLevel + g.EndLevel) / 2;
+    engineering::DeflectionLineCallbacks c;
+    c.Section = [&] {
         const auto given = std::find_if(m.Spans.begin(), m.Spans.end(),
                                         [&](const DeflectionSpan& s) { return s.Beam == m.Given; });
         EvaluateEffectiveInertia(m, given == m.Spans.end() ? 0 : static_cast<std::size_t>(given - m.Spans.begin()));
-        hLi = Entry(first.Beam).Depth;
-        hRi = Entry(last.Beam).Depth;
-        if (hv == 0) {
-            switch (C) {
-                case 0: aL = zones.zL, aR = zones.zR; break;
-                case 1: aR = zones.zR; break;
-                case 2: aL = zones.zL; break;
-                case 3: aR = zones.S; break;
-                case 4: aL = zones.S; break;
-                default: break;
-            }
-        }
-        if (m.Iefo > 0) {
-            const double he = EquivalentDepth(m.Iefo, m.b);
-            hL = hR = hm = he;
-            hL = std::min(hL, Entry(first.Beam).Depth + hv);
-            hR = std::min(hR, Entry(last.Beam).Depth + hv);
-            hm = std::min(hm, static_cast<double>(g.Depth));
-            hLi = hL;
-            hRi = hR;
-        }
-    }
-    m.h.fill(0);
-    for (int i = 1; i <= LineStations; ++i) {
-        const double xm = (i - 0.5) * dx;
-        double d;
-        if (xm <= cL) d = StiffDepth;
-        else if (xm < cL + aL) d = hL + (xm - cL) * (hLi - hL) / aL;
-        else if (xm < L - aR - cR) d = hm;
-        else if (xm < L - cR) d = hRi + (xm - (L - aR - cR)) * (hR - hRi) / aR;
-        else d = StiffDepth;
-        m.h[i] = d;
-    }
-    if (m.Spans.size() > 1) {
-        const LinePoint S0 = first.S;
-        for (std::size_t k = 0; k < m.Spans.size(); ++k) {
-            const DeflectionSpan& s = m.Spans[k];
-            double dS = Distance(S0, s.S), dE = Distance(S0, s.E) - m.eL;
-            dS += k == 0 ? cL : -m.eL;
-            if (k + 1 == m.Spans.size()) dE -= m.eR + cR;
-            double depth = Entry(s.Beam).Depth;
-            if (p == 2) {
-                // The span's own evaluation stays: the long-time factor and
-                // the sheet's inertia texts take the last one of the line.
-                EvaluateEffectiveInertia(m, k);
-                const double he = EquivalentDepth(m.Ie[1], Entry(s.Beam).Width);
-                if (he > 0) depth = std::min(depth, he);
-            }
-            const int a = std::clamp(static_cast<int>(std::floor(dS / dx)), 0, StationSlots - 1);
-            const int b = std::clamp(static_cast<int>(std::floor(dE / dx)), 0, StationSlots - 1);
-            for (int i = a; i <= b; ++i) m.h[i] = depth;
-        }
-    }
-    // Moments for the curvature.
-    StationArray V{}, M{};
-    if (C != 3) {
-        V[0] = m.VL, M[0] = m.ML;
-        for (int i = 1; i <= LineStations; ++i) {
-            V[i] = V[i - 1] - (m.G[i] + m.Q[i]);
-            M[i] = M[i - 1] - (V[i] + V[i - 1]) / 2 * dx;
-        }
-    } else {
-        V[LineStations + 1] = m.VR, M[LineStations + 1] = -m.MR;
-        for (int i = LineStations; i >= 1; --i) {
-            V[i] = V[i + 1] + (m.G[i] + m.Q[i]);
-            M[i] = M[i + 1] + (V[i] + V[i + 1]) / 2 * dx;
-        }
-    }
-    const double top = (g.StartLevel + g.EndLevel) / 2;
-    double xa = 0, xb = L;
-    switch (C) {
-        case 0: xa = zones.zL + cL, xb = L - cR - zones.zR; break;
-        case 1: xa = 0, xb = L - cR - zones.zR; break;
-        case 2: xa = zones.zL + cL, xb = L; break;
-        case 3:
-        case 4: xa = xb = L / 2; break;
-        default: break;
-    }
-    const double Ec = m.Mat.Ec;
-    m.I.fill(0);
-    m.w.fill(0);
-    for (int i = 1; i <= LineStations; ++i) {
-        if (xa < m.x[i] && m.x[i] < xb) {
-            BeamFlanges f = m.Flanges;
-            m.I[i] = BeamGrossInertia(m.Given, m.h[i], top, f);
-        } else {
-            m.I[i] = g.Width * std::pow(m.h[i], 3) / 12 * 1e-8;
-        }
-        const double EI = Ec * 10 * m.I[i];
-        m.w[i] = EI != 0 ? -dx * M[i] / EI : 0.0;
-    }
-    const double Lp = L - cL - cR;
-    double RL = 0, RR = 0;
-    for (int i = 1; i <= LineStations; ++i) {
-        const double a = m.x[i] - cL, b = Lp - a;
-        if (C == 4) RR -= m.w[i];
-        else if (C == 3) RL += m.w[i];
-        else if (Lp != 0) RL += m.w[i] * b / Lp, RR += m.w[i] * a / Lp;
-    }
-    m.theta.fill(0);
-    m.y.fill(0);
-    const int iL = std::clamp(m.iL, 1, LineStations), iR = std::clamp(m.iR, 1, LineStations);
-    if (C != 3) {
-        m.theta[iL - 1] = RL;
-        for (int i = iL; i <= iR; ++i) m.theta[i] = m.theta[i - 1] - m.w[i];
-        for (int i = 1; i <= LineStations; ++i)
-            m.y[i] = m.y[i - 1] - (m.theta[i] + m.theta[i - 1]) / 2 * (dx + std::abs(arc[i] - arc[i - 1]));
-    } else {
-        m.theta[iR + 1] = RR;
-        for (int i = iR; i >= iL; --i) m.theta[i] = m.theta[i + 1] + m.w[i];
-        for (int i = LineStations; i >= 1; --i)
-            m.y[i] = m.y[i + 1] + (m.theta[i] + m.theta[i + 1]) / 2 * (dx + std::abs(arc[i] - arc[i + 1]));
-    }
-    double largest = -1000, smallest = 1000;
-    int iMax = 0, iMin = 0;
-    for (int i = 1; i <= LineStations; ++i) {
-        if (m.y[i] > largest) largest = m.y[i], iMax = i;
-        if (m.y[i] < smallest) smallest = m.y[i], iMin = i;
-    }
-    if (std::abs(largest) > std::abs(smallest) && smallest > 0) {
-        station = iMax;
-        return -largest;
-    }
-    station = iMin;
-    return -smallest;
+        return engineering::EffectiveLineSection{m.Iefo, m.b, double(g.V9)};
+    };
+    // The span's own evaluation stays: the long-time factor and the sheet's
+    // inertia texts take the last one of the line.
+    c.SpanMiddle = [&](std::size_t k) {
+        EvaluateEffectiveInertia(m, k);
+        return m.Ie[1];
+    };
+    c.Flanged = [&](double depth) {
+        BeamFlanges f = m.Flanges;
+        return BeamGrossInertia(m.Given, depth, top, f);
+    };
+    return engineering::DeflectionPasses<double>(in, m.x, q, arc, c, engineering::ViewerDeflectionPassRules);
 }
 
 }  // namespace
@@ -210,12 +91,13 @@ void ComputeLineDeflection(BeamLineModel& m) {
     if (m.Spans.empty() || m.L <= 0) return;
     StationArray arc{};
     ArcRise(m, arc);
-    int station = 0;
-    m.Results[1] = Pass(m, 1, arc, station);
-    m.MaxStation = station;
+    const engineering::DeflectionLine<double> line = LinePasses(m, arc);
+    m.Results[1] = line.Result[1];
+    m.MaxStation = line.Station[1];
     m.Drawn = m.Results[1];
-    m.ElasticCurve = m.y;
-    m.Results[2] = Pass(m, 2, arc, station);
+    m.ElasticCurve = line.FirstPass;
+    m.Results[2] = line.Result[2];
+    m.h = line.h, m.I = line.I, m.w = line.w, m.theta = line.theta, m.y = line.y;
     const model::BeamEntry& g = Entry(m.Given);
     const double d = g.Depth - m.Opt.ConcreteCover;
     const double creep = engineering::LongTimeDeflectionFactor(m.SumG, m.SumQ, m.At, m.b, d);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/design/beam_line_statics.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_deflection_model.h"
 #include "virmon/sheets/arc_centre.h"
@@ -56,110 +57,20 @@ void SolveLineStatics(BeamLineModel& m) {
     if (fe.V16 != 0) m.ML = CurvedEndMoment(first, true);
     if (le.V16 != 0) m.MR = CurvedEndMoment(last, false);
 
-    const double L = m.L;
-    double MA = 0, MB = 0, RA = 0, SB = 0;
-    if (C == 3) SB = m.VL, MB = m.VL * L;
-    if (C == 4) RA = m.VR, MA = m.VR * L;
-    for (int i = 1; i <= LineStations; ++i) {
-        const double a = m.x[i], b = L - a;
-        if (a < m.cL || a > L - m.cR) continue;
-        const double q = m.G[i] + m.Q[i];
-        switch (C) {
-            case 0:
-                MA += q * a * b * b / (L * L);
-                MB -= q * a * a * b / (L * L);
-                RA += q * b / L;
-                SB -= q * a / L;
-                break;
-            case 1:
-                MB -= q * a * b * (L + a) / (2 * L * L);
-                RA += q * b / L;
-                SB -= q * a / L;
-                break;
-            case 2:
-                MA += q * a * b * (L + b) / (2 * L * L);
-                RA += q * b / L;
-                SB -= q * a / L;
-                break;
-            case 3:
-                MB -= q * b;
-                SB -= q;
-                break;
-            case 4:
-                MA += q * a;
-                RA += q;
-                break;
-            default:
-                RA += q * b / L;
-                SB -= q * a / L;
-                break;
-        }
-    }
-    const float DM = static_cast<float>(m.ML - m.MR - MA + MB);
-    const double DV = m.VL - m.VR - RA + SB;
-    const bool slabStripLast = last.Beam > m.BeamCount;
-    if (DM <= 0.1f && !slabStripLast && DV >= -0.1 && !model::CrackedSectionRigidityTable(m.Opt.AnalysisOptionBits)) {
-        const double total = m.VL - m.VR;
-        if (std::abs(total) > 0) {
-            const double vl = (RA - SB) * m.VL / total, vr = (RA - SB) * m.VR / total;
-            m.VL = vl;
-            m.VR = vr;
-        }
-    } else if (slabStripLast || C < 3 || C == 4) {
-        const double e = C < 3 ? (MA + MB) / L : 0.0;
-        m.VL = RA + e;
-        m.VR = SB + e;
-        m.ML = MA;
-        m.MR = MB;
-    }
-    const double dx = m.dx;
-    for (int pass = 0; pass < 5; ++pass) {
-        double V = m.VL, Mx = -m.ML, Ml = 0, Mr = 0;
-        int il = 0, ir = 0;
-        for (int i = 1; i <= LineStations; ++i) {
-            Mx += V * dx;
-            V -= m.G[i] + m.Q[i];
-            if ((m.VL > 0 && V < 0) || (m.VL < 0 && V > 0)) {
-                Ml = Mx;
-                il = i;
-                break;
-            }
-        }
-        V = m.VR;
-        Mx = m.MR;
-        for (int i = LineStations; i >= 1; --i) {
-            Mx -= V * dx;
-            V += m.G[i] + m.Q[i];
-            if ((m.VR > 0 && V < 0) || (m.VR < 0 && V > 0)) {
-                Mr = Mx;
-                ir = LineStations - i + 1;
-                break;
-            }
-        }
-        if (il < 10 || il > 160 || ir < 10 || ir > 160 || std::abs(il + ir - LineStations) >= 10) break;
-        const double Mm = std::abs(Ml + Mr) / 2;
-        const double dl = (Mm - Ml) / (il * dx), dr = (Mm - Mr) / (ir * dx);
-        m.VL += (dl - dr) / 2;
-        m.VR += (dl - dr) / 2;
-        if (std::abs(Ml - Mr) <= std::abs(Ml + Mr) / 40) break;
-    }
-    m.V[0] = static_cast<float>(m.VL);
-    m.M[0] = static_cast<float>(m.ML);
-    for (int i = 1; i <= LineStations; ++i) {
-        m.V[i] = static_cast<float>(m.V[i - 1] - (m.G[i] + m.Q[i]));
-        m.M[i] = static_cast<float>(m.M[i - 1] - (m.V[i] + m.V[i - 1]) / 2 * dx);
-    }
-    for (int i = 1; i <= LineStations; ++i)
-        if (m.M[i - 1] > 0 && m.M[i] < 0) m.z1 = i * dx;
-    for (int i = 1; i <= LineStations; ++i)
-        if (m.M[i - 1] < 0 && m.M[i] > 0) {
-            m.z2 = (LineStations - i) * dx;
-            break;
-        }
-    double smallest = 1000;
-    for (int i = 1; i <= LineStations; ++i)
-        if (m.M[i] < smallest) smallest = m.M[i], m.im = i;
-    m.Mspan = -smallest;
+    StationArray q{};
+    for (int i = 0; i < StationSlots; ++i) q[i] = m.G[i] + m.Q[i];
+    engineering::BeamLineStaticsInput<double> in;
+    in.L = m.L, in.cL = m.cL, in.cR = m.cR, in.dx = m.dx;
+    in.Case = C;
+    in.VL = m.VL, in.ML = m.ML, in.VR = m.VR, in.MR = m.MR;
+    in.SlabStripLast = last.Beam > m.BeamCount;
+    in.CrackedRigidity = model::CrackedSectionRigidityTable(m.Opt.AnalysisOptionBits);
+    const engineering::BeamLineStatics<double> st = engineering::SolveBeamLineStatics(in, m.x, q);
+    m.VL = st.VL, m.ML = st.ML, m.VR = st.VR, m.MR = st.MR;
+    m.V = st.V, m.M = st.M;
+    m.z1 = st.z1, m.z2 = st.z2;
+    m.im = st.SmallestStation;
+    m.Mspan = -st.Smallest;
 }
 
 }  // namespace virmon

@@ -137,6 +137,8 @@ private:
     bool handedOver_ = false;
     bool workshopPressed_ = false;
     std::set<int> pressed_;
+    // When the status line was last shown at once (monotonic seconds).
+    double statusShownAt_ = -1;
 };
 
 // The window's activation: the 3D view window is hidden while the plan is

@@ -108,27 +108,6 @@ bool BracedBySlab(std::int32_t member) {
     return SlabHoldsWall(bea.Get(BeamRecord::LeftSlab)) || SlabHoldsWall(bea.Get(BeamRecord::RightSlab));
 }
 
-// The wall's height grows by the height of the wall member it is linked
-// with when no slab holds it at its top.
-void AddUnbracedWallHeight(const Run& run, std::int32_t member, const VM& wall, double& height) {
-    if (BracedBySlab(member)) return;
-    const std::int32_t first = wall.Get(VM::MemberAbove), second = wall.Get(VM::MemberBelow);
-    const auto record = [&](std::int32_t r) -> const VM* {
-        return r >= 1 && r <= run.Walls->Count() ? &run.Walls->Records[static_cast<std::size_t>(r)] : nullptr;
-    };
-    if (first != 0 && Model.BeamTable[member].V9 == 0) {
-        if (const VM* linked = record(first)) height += 100 * linked->Get(VM::Height);
-        return;
-    }
-    if (second == 0) return;
-    const VM* linked = record(second);
-    if (!linked) return;
-    const std::int32_t m = linked->Get(VM::PanelLink);
-    if (m < 1 || m > decltype(Model.BeamTable)::UBound()) return;
-    if (Model.BeamTable[m].V9 > 0 || BracedBySlab(m)) return;
-    height += 100 * linked->Get(VM::Height);
-}
-
 const VM* WallRecordOf(const Run& run, std::int32_t member) {
     BeamRecord bea;
     rt::Get(model::BeamFileNo, member, bea);
@@ -147,6 +126,25 @@ std::string RaText(const std::string& text, float ra) {
 bool RiskPath(const Run& run) { return run.Code > 5 && run.Risk; }
 
 }  // namespace
+
+void AddUnbracedWallHeight(const Run& run, std::int32_t member, const VM& wall, double& height) {
+    if (BracedBySlab(member)) return;
+    const std::int32_t first = wall.Get(VM::MemberAbove), second = wall.Get(VM::MemberBelow);
+    const auto record = [&](std::int32_t r) -> const VM* {
+        return r >= 1 && r <= run.Walls->Count() ? &run.Walls->Records[static_cast<std::size_t>(r)] : nullptr;
+    };
+    if (first != 0 && Model.BeamTable[member].V9 == 0) {
+        if (const VM* linked = record(first)) height += 100 * linked->Get(VM::Height);
+        return;
+    }
+    if (second == 0) return;
+    const VM* linked = record(second);
+    if (!linked) return;
+    const std::int32_t m = linked->Get(VM::PanelLink);
+    if (m < 1 || m > decltype(Model.BeamTable)::UBound()) return;
+    if (Model.BeamTable[m].V9 > 0 || BracedBySlab(m)) return;
+    height += 100 * linked->Get(VM::Height);
+}
 
 void CheckLegend(Run& run) {
     MasonryAssessmentState& a = MasonryAssessment;

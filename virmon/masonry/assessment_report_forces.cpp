@@ -63,9 +63,7 @@ std::string Plain(float v) { return rt::Trim(rt::Str(v)); }
 }  // namespace
 
 float MasonryBehaviourFactor(const Run& run) {
-    if (run.Code <= 5) return 2.0f;
-    if (run.Code == 7 || run.Code == 9) return run.Risk ? 1.0f : 2.5f;
-    return run.Risk ? 1.0f : Model.BehaviourFactorX;
+    return engineering::masonry::MasonryBehaviourFactor(run.Code, run.Risk, Model.BehaviourFactorX);
 }
 
 void SeismicForces(Run& run) {

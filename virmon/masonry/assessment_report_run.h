@@ -48,6 +48,13 @@ bool IsMasonryWall(const MasonryWallSegment& p);
 // The masonry behaviour factor Ra of the run.
 float MasonryBehaviourFactor(const Run& run);
 
+// The height (cm) of a wall of line member `member` that no slab holds at
+// its top grows by the height of the wall member its ".SWL" record `wall`
+// is linked with: the first link when the member carries no concrete beam,
+// else the second link when that member's line is neither beamed nor held
+// by a slab.
+void AddUnbracedWallHeight(const Run& run, std::int32_t member, const model::VerticalMemberRecord& wall, double& height);
+
 // The sections, in the report's order.
 // The Hd/t limit reduction of the storeys whose diaphragm is flexible (codes
 // 6 and 8 with a non-zero storey mask), from the top storey down.

@@ -7,6 +7,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -37,15 +38,6 @@ std::string Run(const char* c, std::size_t n) {
     std::string s;
     for (std::size_t i = 0; i < n; ++i) s += c;
     return s;
-}
-
-// The behaviour factor the report names: 2 for the older codes; for the
-// newer ones 1 under the risky-building rules, else 2.5, or the analysis's
-// own factor for TBDY2018 and IBC2015.
-float ReportRa(std::int32_t code, bool riskRules) {
-    if (code <= 5) return 2.0f;
-    if (code == 6 || code == 8) return riskRules ? 1.0f : Model.BehaviourFactorX;
-    return riskRules ? 1.0f : 2.5f;
 }
 
 // The storey table's frame and heading lines (109 places).
@@ -152,7 +144,7 @@ void StoreyTable(MasonryStoreyCapacityResult& res, std::int32_t mode, std::int32
     MasonryReportState& s = MasonryReport;
     const double f = model::Options.ForceUnitFactor;
     const bool newer = code >= 6;
-    const float ra = ReportRa(code, riskRules);
+    const float ra = engineering::masonry::MasonryBehaviourFactor(code, riskRules, Model.BehaviourFactorX);
     out.push_back({""});
     out.push_back({LangText("YIĞMA DUVARLARIN KAT KESME KAPASİTE KONTROLU", "MASONRY WALL STORY SHEAR CAPACITY CHECK") +
                        (newer ? "  (Ra=" + rt::Trim(rt::Str(ra)) + ")" : std::string("  (Ra=2)")),

@@ -14,6 +14,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/single_footing_offsets.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
@@ -99,6 +100,13 @@ void SingleFootingVolumes(double B, double L, double H, double t, double a, doub
         concrete += B * L * H;
         formwork += 2 * (B + L) * H;
     }
+}
+
+void SingleFootingColumnSides(const FoundationRecord& r, double& a, double& b) {
+    // The record holds the extents in hundredths of a cm.
+    const model::FootingColumnExtents column = model::SingleFootingColumnExtents(r);
+    a = rt::CInt(column.Left + column.Right);
+    b = rt::CInt(column.Top + column.Bottom);
 }
 
 std::int32_t StripStirrupCount(double L, double H, double sm, double se) {
@@ -360,8 +368,8 @@ void SingleFootingQuantities(std::int32_t record, std::int32_t& first, std::int3
     const std::int32_t member = r.Get(FoundationRecord::FoundationNumber);
     if (member < 0 || member > 1001 || member < 1) return;
     const model::SingleFootingEntry& e = model::Model.SingleFootingTable[member];
-    const double a = rt::CInt(double(r.Get(FoundationRecord::X1)) + r.Get(FoundationRecord::X2));
-    const double b = rt::CInt(double(r.Get(FoundationRecord::Y1)) + r.Get(FoundationRecord::Y2));
+    double a = 0, b = 0;
+    SingleFootingColumnSides(r, a, b);
     const double B = e.V2 / 100.0, L = e.V3 / 100.0, H = e.V6 / 100.0;
     const double te = model::NamedSettingValue("DefaultFootingHeight");
     const double t = te / 100;

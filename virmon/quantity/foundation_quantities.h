@@ -10,6 +10,7 @@
 
 #include "common/helpers/axis_geometry.h"
 #include "engineering/foundation/footing_crossing_area.h"
+#include "model/results/records.h"
 
 namespace virmon {
 
@@ -19,6 +20,10 @@ namespace virmon {
 // under a column section a × b (cm): concrete and formwork added to.
 void SingleFootingVolumes(double B, double L, double H, double t, double a, double b, double& concrete,
                           double& formwork);
+// The sides a and b (cm, whole) of the column section on a single footing,
+// from the column's extents about its joint that the footing's ".THE"
+// record holds.
+void SingleFootingColumnSides(const model::FoundationRecord& r, double& a, double& b);
 // Stirrups of one span of L m under a web H cm high, middle and end-zone
 // spacings sm and se (cm): end zones of 2H at each end.
 std::int32_t StripStirrupCount(double L, double H, double sm, double se);

@@ -82,24 +82,40 @@ void SlabBarWidths(std::int32_t slab, float& width1, float& width2) {
     rt::Get(SlabFileNo, slab, target);
     const SlabEdgeAxes t = EdgesOf(slab);
     const std::int32_t group = target.Get(F::GroupCode) / 10;
+    // The slabs of the group next to this one: a neighbour across an edge
+    // without its marker byte, or a slab that names this one among its own
+    // neighbours (the marker bytes stand in the order Y1, Y2, X1, X2).
+    static constexpr int MarkerOfEdge[4] = {3, 4, 1, 2};
+    const std::int32_t slabs = std::min<std::int32_t>(model::Model.FloorCount, 15001);
+    std::vector<std::pair<std::int32_t, F>> adjacent;
+    for (std::int32_t i = 1; i <= slabs; ++i) {
+        if (i == slab || model::Model.FloorTable[i].Number == 0) continue;
+        F n;
+        rt::Get(SlabFileNo, i, n);
+        if (n.Get(F::GroupCode) / 10 != group || group == 0) continue;
+        bool next = false;
+        for (int k = 1; k <= 4 && !next; ++k)
+            next = (target.Get(F::EdgeNeighbourSlab(k)) == i && target.Get(F::EdgeNoExtras(MarkerOfEdge[k - 1])) == 0) ||
+                   n.Get(F::EdgeNeighbourSlab(k)) == slab;
+        if (next) adjacent.emplace_back(i, n);
+    }
     for (int direction = 1; direction <= 2; ++direction) {
         std::vector<std::pair<double, double>> list;
         double a = 0, b = 0;
         if (CentreLineInterval(t, direction, t, a, b)) list.emplace_back(a, b);
-        for (int k = 1; k <= 4; ++k) {
-            const std::int32_t i = target.Get(F::EdgeNeighbourSlab(k));
-            if (i < 1 || i > 15001 || i == slab || model::Model.FloorTable[i].Number == 0) continue;
-            F n;
-            rt::Get(SlabFileNo, i, n);
-            if (n.Get(F::GroupCode) / 10 != group || group == 0) continue;
+        // The edges across this direction: the first two for direction 1,
+        // the last two for direction 2.
+        const int e1 = direction == 1 ? 1 : 3, e2 = e1 + 1;
+        for (const auto& [i, n] : adjacent) {
             const SlabEdgeAxes s = EdgesOf(i);
-            // Neighbours across this direction's edges (the first two across
-            // direction 1, the last two across direction 2).
-            const bool both = direction == 1 ? n.Get(F::EdgeNeighbourSlab(1)) != 0 && n.Get(F::EdgeNeighbourSlab(2)) != 0
-                                             : n.Get(F::EdgeNeighbourSlab(3)) != 0 && n.Get(F::EdgeNeighbourSlab(4)) != 0;
+            // A candidate whose bars run on: supported at that direction's
+            // edges, or between two neighbours, or its edges across the
+            // direction together at least 4 m long.
+            const bool supported = n.Get(F::EdgeSupportMember(e1)) + n.Get(F::EdgeSupportMember(e2)) != 0;
+            const bool both = n.Get(F::EdgeNeighbourSlab(e1)) != 0 && n.Get(F::EdgeNeighbourSlab(e2)) != 0;
             const double across = direction == 1 ? EdgeLength(s.A50, s.A54, s.A56) + EdgeLength(s.A52, s.A54, s.A56)
                                                  : EdgeLength(s.A54, s.A50, s.A52) + EdgeLength(s.A56, s.A50, s.A52);
-            if (!both && across < 4) continue;
+            if (!supported && !both && across < 4) continue;
             if (CentreLineInterval(t, direction, s, a, b)) list.emplace_back(a, b);
         }
         const float w = static_cast<float>(CoveredLength(list));

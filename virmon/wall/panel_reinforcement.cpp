@@ -9,6 +9,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "engineering/design/member_section_state.h"
+#include "engineering/walls/panel_moment_check.h"
 #include "engineering/walls/panel_shear_capacity.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -342,48 +343,31 @@ std::int32_t ComputePanelReinforcement(std::int32_t panel, std::int32_t mode) {
 
     // 10. The governing case of each direction.
     const bool nonlinear = model::Model.Nonlinear == 1;
-    struct Governing {
-        int k = 1, row = 0;
-        double Mr = 0, Md = 0;
-    };
+    const double phi = w.Aci ? mat.PhiFactors[3] : 1.0;
     const auto govern = [&](const CaseValues& M, const CaseValues& C, const CaseValues& Mw, const CaseValues& MN, int firstK) {
-        Governing g;
-        g.k = firstK;
-        double largest = 0;
-        CaseValues Mr, Md;
-        for (int k = 1; k <= 4; ++k) {
-            for (int row = 1; row <= 2; ++row) {
-                Mr(row, k) = M(row, k) + C(row, k);
-                Md(row, k) = Mw(row, k) + MN(row, k);
+        engineering::PanelMomentCases cases;
+        for (int row = 1; row <= 2; ++row)
+            for (int k = 1; k <= 4; ++k) {
+                cases.Own[row][k] = M(row, k), cases.End1[row][k] = C(row, k);
+                cases.Demand[row][k] = Mw(row, k), cases.EndDemand1[row][k] = MN(row, k);
             }
-            if (nonlinear) Mr(2, k) = Mr(1, k), Md(2, k) = Md(1, k);
-            if (Mr(1, k) > 0 && Mr(2, k) > 0) {
-                const double plus = std::fabs(Md(1, k) / Mr(1, k)), minus = std::fabs(Md(2, k) / Mr(2, k));
-                const int row = plus > minus ? 1 : 2;
-                const double ratio = std::max(plus, minus);
-                if (ratio > largest) largest = ratio, g.k = k, g.row = row;
-            }
-        }
-        if (nonlinear) g.row = 1;
-        if (g.row != 0) g.Mr = Mr(g.row, g.k), g.Md = Md(g.row, g.k);
-        if (w.Aci) g.Mr *= mat.PhiFactors[3];
-        return g;
+        return engineering::GoverningPanelMoment(cases, firstK, nonlinear, phi, engineering::ViewerPanelMomentRules);
     };
-    const Governing gx = govern(M1, CX, Mw1, MNx, 1);
-    const Governing gy = govern(M3, CY, Mw2, MNy, 3);
+    const engineering::PanelMomentVerdict gx = govern(M1, CX, Mw1, MNx, 1);
+    const engineering::PanelMomentVerdict gy = govern(M3, CY, Mw2, MNy, 3);
 
     // 11. The moment check by the panel's axis family.
     auto& result = PanelCheck.MomentResult;
-    const Governing& g = w.FirstFamily ? gy : gx;
+    const engineering::PanelMomentVerdict& g = w.FirstFamily ? gy : gx;
     const CaseValues& own = w.FirstFamily ? M3 : M1;
     const CaseValues& ownDemand = w.FirstFamily ? Mw2 : Mw1;
-    result[1][1] = g.row != 0 ? own(g.row, g.k) : 0;
-    result[1][2] = g.k;
-    result[1][3] = g.row;
-    result[2][0] = g.row != 0 ? ownDemand(g.row, g.k) : 0;
+    result[1][1] = g.Side != 0 ? own(g.Side, g.Case) : 0;
+    result[1][2] = g.Case;
+    result[1][3] = g.Side;
+    result[2][0] = g.Side != 0 ? ownDemand(g.Side, g.Case) : 0;
     w.Direction = w.FirstFamily ? 2 : 1;
-    w.Case = g.k, w.Row = g.row, w.Mr = g.Mr, w.Md = std::fabs(g.Md), w.Mw0 = result[1][1];
-    if (std::fabs(g.Md) > g.Mr) flags = w.FirstFamily ? flags + 2 : 1;
+    w.Case = g.Case, w.Row = g.Side, w.Mr = g.Mr, w.Md = std::fabs(g.Md), w.Mw0 = result[1][1];
+    if (!g.Passes) flags = w.FirstFamily ? flags + 2 : 1;
 
     // 12, 13. The records again; the flexural capacity under the codes with Sds.
     rt::Get(model::PanelFileNo, panel, wall);

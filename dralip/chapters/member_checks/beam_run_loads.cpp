@@ -13,6 +13,7 @@
 #include "dralip/chapters/member_checks/beam_support_case.h"
 #include "dralip/plan/arc_tangent.h"
 #include "dralip/plan/slab_weight.h"
+#include "engineering/design/beam_line_statics.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -29,8 +30,6 @@ using model::Model;
 // The highest station a member load and a segment load may reach, and a joint force.
 constexpr int LastLoadStation = 205, LastJointStation = 250;
 constexpr double ShortestClearSpan = 0.1;
-// At most this many balancing corrections of the span moment.
-constexpr int MostCorrections = 5;
 
 const model::BeamEntry& Entry(std::int32_t b) { return Model.BeamTable[b]; }
 
@@ -156,98 +155,6 @@ double CurvedEndMoment(std::int32_t k, const B& r, rt::LoadCaseField moment, rt:
     double m = 0;
     for (int c = 1; c <= 2; ++c) m += r.Get(moment, c) * std::cos(theta) - r.Get(torsion, c) * std::sin(theta);
     return m;
-}
-
-struct FixedEnd {
-    double FL = 0, FR = 0, RL = 0, RR = 0;
-};
-
-FixedEnd FixedEndActions(const RunLoadWork& w, double VL, double VR) {
-    FixedEnd f;
-    const double Lx = w.x[RunStations];
-    if (Lx <= 0) return f;
-    if (w.SupportCase == LeftFree) f.RR = VL, f.FR = VL * Lx;
-    if (w.SupportCase == RightFree) f.RL = VR, f.FL = VR * Lx;
-    for (int i = 1; i <= RunStations; ++i) {
-        const double xi = w.x[static_cast<std::size_t>(i)];
-        if (xi < w.oL || xi > Lx - w.oR) continue;
-        const double P = w.T[static_cast<std::size_t>(i)], a = xi, b = Lx - xi, L2 = Lx * Lx;
-        switch (w.SupportCase) {
-        case BothContinuous:
-            f.FL += P * a * b * b / L2;
-            f.FR -= P * a * a * b / L2;
-            f.RL += P * b / Lx;
-            f.RR -= P * a / Lx;
-            break;
-        case LeftOnBeam:
-            f.FR -= P * a * b * (Lx + a) / (2 * L2);
-            f.RL += P * b / Lx;
-            f.RR -= P * a / Lx;
-            break;
-        case RightOnBeam:
-            f.FL += P * a * b * (Lx + b) / (2 * L2);
-            f.RL += P * b / Lx;
-            f.RR -= P * a / Lx;
-            break;
-        case LeftFree:
-            f.FR -= P * b;
-            f.RR -= P;
-            break;
-        case RightFree:
-            f.FL += P * a;
-            f.RL += P;
-            break;
-        default:
-            f.RL += P * b / Lx;
-            f.RR -= P * a / Lx;
-            break;
-        }
-    }
-    return f;
-}
-
-// The station where the shear running from one end changes sign, and the
-// moment there; station 0 when it never does.
-struct ZeroShear {
-    double M = 0;
-    int i = 0;
-};
-
-ZeroShear FromStart(const RunLoadWork& w, double leftMoment, double VL) {
-    ZeroShear z;
-    float m = static_cast<float>(-leftMoment);
-    double v = VL;
-    for (int i = 1; i <= RunStations; ++i) {
-        m = static_cast<float>(m + v * w.dx);
-        v -= w.T[static_cast<std::size_t>(i)];
-        if ((v < 0 && VL > 0) || (v > 0 && VL < 0)) {
-            z.M = m;
-            z.i = i;
-            break;
-        }
-    }
-    return z;
-}
-
-ZeroShear FromEnd(const RunLoadWork& w, double rightMoment, double VR) {
-    ZeroShear z;
-    float m = static_cast<float>(rightMoment);
-    double v = VR;
-    for (int i = RunStations; i >= 1; --i) {
-        m = static_cast<float>(m - v * w.dx);
-        v += w.T[static_cast<std::size_t>(i)];
-        if ((v < 0 && VR > 0) || (v > 0 && VR < 0)) {
-            z.M = m;
-            z.i = RunStations - i + 1;
-            break;
-        }
-    }
-    return z;
-}
-
-bool Balanceable(const ZeroShear& a, const ZeroShear& b) {
-    const auto inside = [](int i) { return i >= 0.05 * RunStations && i <= 0.8 * RunStations; };
-    return inside(a.i) && inside(b.i) && std::abs(a.i + b.i - RunStations) < RunStations / 20 && a.i > 0 && b.i > 0;
 }
 
 }  // namespace
@@ -387,68 +294,27 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
     double rightMoment = GQ(last, B::RightMoment), VR = GQ(last, B::RightShear);
     leftMoment = CurvedEndMoment(w.First, first, B::LeftMoment, B::LeftTorsion, leftMoment);
     rightMoment = CurvedEndMoment(w.Last, last, B::RightMoment, B::RightTorsion, rightMoment);
-    // 14. and 15. Fixed-end actions by statics, and the choice between them and the records.
-    const FixedEnd F = FixedEndActions(w, VL, VR);
-    const float dM = static_cast<float>(leftMoment - rightMoment - F.FL + F.FR);
-    const double dV = VL - VR - F.RL + F.RR;
-    if (dM <= 0.1f && dV >= -0.1 && w.Last <= Model.BeamCount && !model::CrackedSectionRigidityTable(o.AnalysisOptionBits)) {
-        if (std::fabs(VL - VR) > 0) {
-            const double vl = VL, vr = VR;
-            VL = (F.RL - F.RR) * vl / (vl - vr);
-            VR = (F.RL - F.RR) * vr / (vl - vr);
-        }
-    } else {
-        const double Lx = w.x[RunStations];
-        const double c = w.SupportCase < LeftFree && Lx > 0 ? (F.FL + F.FR) / Lx : 0;
-        const std::int16_t sc = w.SupportCase;
-        if (w.Last > Model.BeamCount || sc == BothContinuous || sc == LeftOnBeam || sc == RightOnBeam || sc == RightFree) {
-            VL = F.RL + c;
-            VR = F.RR + c;
-            leftMoment = F.FL;
-            rightMoment = F.FR;
-        }
-    }
-    // 16. Balancing the span moment from its two ends.
-    for (int corrections = 0; corrections < MostCorrections;) {
-        const ZeroShear a = FromStart(w, leftMoment, VL), b = FromEnd(w, rightMoment, VR);
-        if (!Balanceable(a, b)) break;
-        const double Ma = std::fabs(a.M + b.M) / 2;
-        const double c = ((Ma - a.M) / (a.i * w.dx) - (Ma - b.M) / (b.i * w.dx)) / 2;
-        VL += c;
-        VR += c;
-        ++corrections;
-        if (!(std::fabs(a.M - b.M) > std::fabs(a.M + b.M) / 40)) break;
-    }
-    // 17. Outputs and diagrams.
-    r.LeftShear = VL;
-    r.RightShear = VR;
-    r.LeftMoment = leftMoment;
-    r.RightMoment = rightMoment;
-    w.V[0] = static_cast<float>(VL);
-    w.M[0] = static_cast<float>(leftMoment);
-    for (int i = 1; i <= RunStations; ++i) {
-        const std::size_t s = static_cast<std::size_t>(i);
-        w.V[s] = w.V[s - 1] - w.T[s];
-        w.M[s] = w.M[s - 1] - (w.V[s - 1] + w.V[s]) / 2 * w.dx;
-    }
+    // 14. to 17. Fixed-end actions by statics, the choice between them and
+    // the records, the span moment balanced from its two ends, the diagrams.
+    engineering::BeamLineStaticsInput<float> in;
+    in.L = w.x[RunStations], in.cL = w.oL, in.cR = w.oR, in.dx = w.dx;
+    in.Case = w.SupportCase;
+    in.VL = VL, in.ML = leftMoment, in.VR = VR, in.MR = rightMoment;
+    in.SlabStripLast = w.Last > Model.BeamCount;
+    in.CrackedRigidity = model::CrackedSectionRigidityTable(o.AnalysisOptionBits);
+    const engineering::BeamLineStatics<float> st = engineering::SolveBeamLineStatics(in, w.x, w.T);
+    r.LeftShear = st.VL;
+    r.RightShear = st.VR;
+    r.LeftMoment = st.ML;
+    r.RightMoment = st.MR;
+    w.V = st.V;
+    w.M = st.M;
+    w.zL = st.z1;
+    w.zR = st.z2;
     w.Mmax = -1000;
-    w.Mmin = 1000;
-    bool zRFound = false;
-    float p = w.M[0];
-    for (int i = 1; i <= RunStations; ++i) {
-        const float m = w.M[static_cast<std::size_t>(i)];
-        if (p > 0 && m < 0) w.zL = i * static_cast<double>(w.dx);
-        if (!zRFound && p < 0 && m > 0) {
-            w.zR = (RunStations - i) * static_cast<double>(w.dx);
-            zRFound = true;
-        }
-        if (m > w.Mmax) w.Mmax = m;
-        if (m < w.Mmin) {
-            w.Mmin = m;
-            w.iS = i;
-        }
-        p = m;
-    }
+    for (int i = 1; i <= RunStations; ++i) w.Mmax = std::max<double>(w.Mmax, w.M[static_cast<std::size_t>(i)]);
+    w.Mmin = st.Smallest;
+    w.iS = st.SmallestStation;
     if (w.Mmin < 1000) r.SpanMoment = -w.Mmin;
     return true;
 }

@@ -30,6 +30,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/section_workspace.h"
 #include "engineering/walls/panel_design_shear.h"
+#include "engineering/walls/panel_moment_check.h"
 #include "engineering/walls/panel_shear_capacity.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
@@ -64,7 +65,6 @@ double Factor(int k) {
 struct Direction {
     double Mrp[3][Cases + 1] = {}, Md[3][Cases + 1] = {}, Mc1[3][Cases + 1] = {}, Mc2[3][Cases + 1] = {};
     double Mr1[3][Cases + 1] = {}, Mr2[3][Cases + 1] = {};
-    int Case = 1, Side = 0;
 };
 
 void AddBar(double along, double across, double d, bool alongX) {
@@ -159,19 +159,14 @@ void EndColumn(std::int32_t column, int end, double midX, double midY, bool exis
 }
 
 // The governing case and side of a direction: the largest demand-to-capacity ratio.
-void Govern(Direction& d, bool performance) {
-    double best = 0;
-    for (int i = 1; i <= Cases; ++i) {
-        const double mrP = d.Mrp[1][i] + d.Mr1[1][i] + d.Mr2[1][i], mdP = d.Md[1][i] + d.Mc1[1][i] + d.Mc2[1][i];
-        double mrM = d.Mrp[2][i] + d.Mr1[2][i] + d.Mr2[2][i], mdM = d.Md[2][i] + d.Mc1[2][i] + d.Mc2[2][i];
-        if (performance) mrM = mrP, mdM = mdP;
-        if (!(mrP > 0 && mrM > 0)) continue;
-        const double rP = std::fabs(mdP / mrP), rM = std::fabs(mdM / mrM);
-        int side = rP > rM ? 1 : 2;
-        if (performance) side = 1;
-        const double ratio = std::max(rP, rM);
-        if (ratio > best) best = ratio, d.Case = i, d.Side = side;
-    }
+engineering::PanelMomentVerdict Govern(const Direction& d, int firstCase, bool performance, double phi) {
+    engineering::PanelMomentCases c;
+    for (int s = 1; s <= 2; ++s)
+        for (int i = 1; i <= Cases; ++i) {
+            c.Own[s][i] = d.Mrp[s][i], c.End1[s][i] = d.Mr1[s][i], c.End2[s][i] = d.Mr2[s][i];
+            c.Demand[s][i] = d.Md[s][i], c.EndDemand1[s][i] = d.Mc1[s][i], c.EndDemand2[s][i] = d.Mc2[s][i];
+        }
+    return engineering::GoverningPanelMoment(c, firstCase, performance, phi, engineering::PrintedPanelMomentRules);
 }
 
 const char* Top = "ÚÄÄÄÄÄÄÂÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄ¿";
@@ -361,24 +356,22 @@ PanelCapacityValues PanelCapacityRow(std::int32_t record) {
     // 18. and 19. The governing case of each direction; the printed one.
     // A project set up for a performance assessment counts the +E side only.
     const bool performance = model::Model.Nonlinear == 1;
-    Govern(X, performance);
-    Govern(Y, performance);
+    const double phi = aci ? model::CodeTables.PhiFactors[3] : 1.0;
     out.DirectionY = firstFamily;
     const Direction& d = firstFamily ? Y : X;
-    if (!firstFamily && X.Side == 0) X.Case = 1;
-    if (firstFamily && Y.Side == 0) Y.Case = 3;
-    out.Combination = 8 + d.Case;
-    out.Governed = d.Side != 0;
+    const engineering::PanelMomentVerdict v = Govern(d, firstFamily ? 3 : 1, performance, phi);
+    out.Combination = 8 + v.Case;
+    out.Governed = v.Governed;
     if (out.Governed) {
-        const int s = d.Side, i = d.Case;
+        const int s = v.Side, i = v.Case;
         out.Mp = d.Md[s][i], out.Mrp = d.Mrp[s][i];
         out.Mc1 = col1 > 0 ? d.Mc1[s][i] : 0, out.Mr1 = col1 > 0 ? d.Mr1[s][i] : 0;
         out.Mc2 = col2 > 0 ? d.Mc2[s][i] : 0, out.Mr2 = col2 > 0 ? d.Mr2[s][i] : 0;
         out.SumMd = out.Mp + out.Mc1 + out.Mc2;
         out.SumMr = out.Mrp + out.Mr1 + out.Mr2;
-        if (aci) out.SumMr *= model::CodeTables.PhiFactors[3];
-        out.MomentPasses = !(std::fabs(out.SumMd) > out.SumMr);
+        if (aci) out.SumMr *= phi;
     }
+    out.MomentPasses = v.Passes;
     // 20. Shear.
     double Ach = Aw - Ao;
     // An end over a column of the panel's material (or whose linked column

@@ -5,6 +5,7 @@
 
 #include "common/helpers/materials.h"
 #include "dralip/chapters/member_checks/beam_support_case.h"
+#include "engineering/design/beam_effective_inertia.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -90,28 +91,13 @@ RunInertia RunEffectiveInertia(const RunInertiaInput& in) {
     const double h0 = e.Depth;
     const double hLeft = Model.BeamTable[in.First].V10 >= 1 ? Model.BeamTable[in.First].Depth + out.HaunchHeight : h0;
     const double hRight = Model.BeamTable[in.Last].V11 >= 1 ? Model.BeamTable[in.Last].Depth + out.HaunchHeight : h0;
-    const auto effective = [&](double As, double h, double M, bool allowed) {
-        if (M == 0 || !allowed || h <= 0) return 0.0;
-        const double Icr = CrackedSectionInertia(As, out.Width, h, out.fcd, out.fyd, in.ConcreteModulus).Inertia;
-        const double Ig = std::pow(h / 100, 3) * (out.Width / 100) / 12;
-        const double Mcr = 25 * fct * Ig / (h / 200);
-        const double r = std::pow(std::fabs(Mcr / M), 3);
-        return std::min(r * Ig + (1 - r) * Icr, Ig);
-    };
-    const std::int16_t c = in.SupportCase;
-    out.Left = effective(out.TopLeft, hLeft, ML, c == 0 || c == 2 || c == 4);
-    out.Right = effective(out.TopRight, hRight, MR, c == 0 || c == 1 || c == 3);
-    out.Middle = effective(out.Span, h0, in.SpanMoment, c == 0 || c == 1 || c == 2 || c == 5);
-    switch (c) {
-    case LeftOnBeam: out.Left = out.Middle; break;
-    case RightOnBeam: out.Right = out.Middle; break;
-    case LeftFree: out.Left = out.Middle = out.Right; break;
-    case RightFree: out.Middle = out.Right = out.Left; break;
-    case BothSimple: out.Left = out.Right = out.Middle; break;
-    default: break;
-    }
-    if (out.Left == 0) out.Left = out.Middle;
-    if (out.Right == 0) out.Right = out.Middle;
+    const engineering::BransonSection sections[3] = {{hLeft, out.TopLeft, ML}, {h0, out.Span, in.SpanMoment}, {hRight, out.TopRight, MR}};
+    const engineering::SpanEffectiveInertia e3 = engineering::SpanEffectiveInertiaOf(sections, out.Width, fct, in.SupportCase, [&](int j) {
+        return CrackedSectionInertia(sections[j].Steel, out.Width, sections[j].Depth, out.fcd, out.fyd, in.ConcreteModulus).Inertia;
+    });
+    out.Left = e3.Ie[0];
+    out.Middle = e3.Ie[1];
+    out.Right = e3.Ie[2];
     return out;
 }
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/geometry/arc_points.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -23,7 +22,6 @@
 #include "dralip/chapters/column_wall/chapter_entry.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/column_wall/member_label.h"
-#include "dralip/chapters/shear_punching/beam_stub.h"
 #include "dralip/chapters/shear_punching/column_punching_admission.h"
 #include "dralip/chapters/shear_punching/column_punching_check.h"
 #include "dralip/chapters/shear_punching/perimeter_slabs.h"
@@ -37,6 +35,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/plan/column_outline_points.h"
+#include "engineering/punching/beam_stub_outline.h"
 #include "engineering/punching/critical_section.h"
 #include "model/geometry/model_fields.h"
 #include "model/passes/member_preparation.h"
@@ -456,27 +455,15 @@ void CheckColumnPunching(std::int16_t& result, std::int32_t column) {
         for (const FramingMember& fm : a.Members) {
             if (!fm.Real || fm.Side != code) continue;
             rt::Get(model::BeamFileNo, fm.Beam, stubRecord);
-            const model::BeamEntry& e = m.BeamTable[fm.Beam];
-            BeamStubInput in;
+            engineering::BeamStubInput in = engineering::BeamStubOf(m.BeamTable[fm.Beam]);
             in.Ax = stubRecord.Get(BR::OutlineStoredX1), in.Ay = stubRecord.Get(BR::OutlineStoredY1);
             in.Bx = stubRecord.Get(BR::OutlineStoredX2), in.By = stubRecord.Get(BR::OutlineStoredY2);
             in.Cx = stubRecord.Get(BR::OutlineStoredX3), in.Cy = stubRecord.Get(BR::OutlineStoredY3);
             in.Dx = stubRecord.Get(BR::OutlineStoredX4), in.Dy = stubRecord.Get(BR::OutlineStoredY4);
             in.ColumnX = cx, in.ColumnY = cy;
             in.StartsHere = stubRecord.Get(BR::StartNode) == columnNumber;
-            in.Height = e.Depth;
-            in.WallPanel = e.V15 != 0;
-            if (e.V16 != 0) {
-                const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
-                const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
-                double rise = e.V16 / 1000.0;
-                if (e.LineAxis < 2000) rise = -rise;
-                in.Curved = true;
-                in.ChordAngle = common::VectorAngle(x1, x2, y1, y2);
-                in.ChordLength = common::Hypot(x2 - x1, y2 - y1);
-                in.Turn = common::ArcMiddleTurn(x1, y1, x2, y2, rise);
-            }
-            if (!AddBeamStubToOutline(o, in)) {
+            const engineering::BeamStubResult cut = engineering::AddBeamStubToOutline(o, in, engineering::PrintedBeamStubRules);
+            if (cut == engineering::BeamStubResult::NoLength || cut == engineering::BeamStubResult::TooManyPoints) {
                 TooManyPoints(title);
                 result = -1;
                 return;

@@ -10,6 +10,21 @@
 namespace engineering::masonry {
 namespace {
 
+// Ra by the seismic code and the risky-building rules; under TBDY2018 and
+// IBC2015 without the rules the analysis's own factor (here 2.5 and 3).
+TEST(MasonryAssessmentValues, TheBehaviourFactorByCodeAndRules) {
+    const struct {
+        int code;
+        bool rules;
+        float rx, ra;
+    } cases[] = {
+        {0, false, 3, 2}, {0, true, 3, 2}, {5, false, 3, 2}, {5, true, 3, 2},
+        {6, false, 3, 3}, {6, true, 3, 1}, {8, false, 2.5f, 2.5f}, {8, true, 2.5f, 1},
+        {7, false, 3, 2.5f}, {7, true, 3, 1}, {9, false, 3, 2.5f}, {9, true, 3, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MasonryBehaviourFactor(c.code, c.rules, c.rx), c.ra) << c.code << " " << c.rules;
+}
+
 TEST(MasonryAssessmentValues, MinimumLengthsByTheGroundAcceleration) {
     EXPECT_EQ(MinimumSegmentLengthsOf(0.25).Corner, 100);
     EXPECT_EQ(MinimumSegmentLengthsOf(0.25).Pier, 80);

@@ -50,6 +50,26 @@ TEST(LabelControl, CarriageReturnEndsALine) {
     }
 }
 
+TEST(LabelControl, ACaptionSetLaterIsTheCaptionAtOnceAndShowsWithTheNextEvents) {
+    Form f;
+    Label l(f);
+    l.SetAutoSize(true);
+    l.SetCaption(" K101 ");
+    auto* q = static_cast<QLabel*>(l.Widget());
+    l.SetCaptionLater(" K102 ");
+    l.SetCaptionLater(" &K103 ");
+    EXPECT_EQ(l.Caption(), " &K103 ");
+    EXPECT_EQ(q->text(), QString(" K101 "));
+    DoEvents();
+    EXPECT_EQ(q->text(), QString(" K103 "));
+    EXPECT_EQ(q->size(), q->sizeHint());
+    // A caption set at once in between is not undone by the one shown later.
+    l.SetCaptionLater(" K104 ");
+    l.SetCaption(" K105 ");
+    DoEvents();
+    EXPECT_EQ(q->text(), QString(" K105 "));
+}
+
 TEST(TextBoxControl, TextRoundTripsCodePageLettersAndRaisesChange) {
     Form f;
     TextBox t(f);

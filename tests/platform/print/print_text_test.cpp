@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/gui/symbol_font.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -70,6 +78,90 @@ TEST(PrintFont, ReportFaceShowsItsBoxLines) {
     EXPECT_LE(ink.left(), 11);
     EXPECT_GE(ink.right(), 10 + cell.width() - 2);
     EXPECT_LE(ink.height(), 4);  // a line, not a letter
+}
+
+// The fonts as a PrintFont makes them, for drawing a text the painter's way.
+QFont PainterFont(const gui::FontSpec& spec, int dotsPerInch) {
+    QFont q = gui::MakeQFont(spec);
+    q.setPixelSize(static_cast<int>(std::lround(spec.size * dotsPerInch / 72.0)));
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setStyleStrategy(QFont::PreferDefault);
+    q.setKerning(false);
+    return q;
+}
+
+const char* const Faces[] = {"Arial", "Courier ZOV"};
+// Plain, the code page's Turkish letters, the report face's box lines.
+const char* const Texts[] = {"Report line 12.50 t", "\xC7\xD0\xDD\xD6\xDE\xDC \xE7\xF0\xFD\xF6\xFE\xFC",
+                             "\xC4\xC4 Mx=-3.25 \xB3"};
+
+// Each face's texts one under the other, by the font or by the painter.
+void DrawAll(QPainter& painter, int dotsPerInch, bool byFont) {
+    double y = 20;
+    for (const char* face : Faces) {
+        const gui::FontSpec spec = Font(face, 12);
+        const print::PrintFont font(spec, dotsPerInch);
+        const QFont q = PainterFont(spec, dotsPerInch);
+        for (int twice = 0; twice < 2; ++twice) {
+            for (const char* text : Texts) {
+                if (byFont) {
+                    font.Draw(painter, {12.5, y}, text, Qt::black);
+                } else {
+                    painter.save();
+                    painter.setFont(q);
+                    painter.setPen(Qt::black);
+                    painter.drawText(QPointF(12.5, y + QFontMetricsF(q).ascent()),
+                                     gui::DisplayText(text, gui::FaceKindOf(face)));
+                    painter.restore();
+                }
+                y += 1.5 * font.Extent(text).height();
+            }
+        }
+    }
+}
+
+TEST(PrintFont, APictureTakesTheTextAsThePainterDrawsIt) {
+    QImage byFont(400, 300, QImage::Format_RGB32), byPainter(400, 300, QImage::Format_RGB32);
+    byFont.fill(Qt::white);
+    byPainter.fill(Qt::white);
+    {
+        QPainter a(&byFont), b(&byPainter);
+        DrawAll(a, 96, true);
+        DrawAll(b, 96, false);
+    }
+    EXPECT_FALSE(Ink(byFont).isNull());
+    EXPECT_TRUE(byFont == byPainter);
+}
+
+// On a PDF page the texts are drawn from their glyphs, laid out once: the
+// page must read and look as the painter's own text would, the first time a
+// text is drawn and from the memo after.
+TEST(PrintFont, APdfPageLooksAndReadsAsThePainterDrawsTheText) {
+    testing_support::TempFolder dir;
+    const std::string pdf[2] = {dir.Path() + "/font.pdf", dir.Path() + "/painter.pdf"};
+    for (int k = 0; k < 2; ++k) {
+        QPdfWriter writer(QString::fromStdString(pdf[k]));
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        QPainter painter(&writer);
+        DrawAll(painter, 300, k == 0);
+    }
+    std::string page[2], text[2];
+    for (int k = 0; k < 2; ++k) {
+        const std::string png = dir.Path() + "/page" + std::to_string(k);
+        ASSERT_EQ(std::system(("pdftoppm -r 150 -gray -png -singlefile '" + pdf[k] + "' '" + png + "'").c_str()), 0);
+        page[k] = testing_support::ReadFile(png + ".png");
+        ASSERT_EQ(std::system(("pdftotext -layout '" + pdf[k] + "' '" + png + ".txt'").c_str()), 0);
+        text[k] = testing_support::ReadFile(png + ".txt");
+    }
+    ASSERT_FALSE(page[0].empty());
+    EXPECT_TRUE(page[0] == page[1]) << "the pages look different";
+    EXPECT_EQ(text[0], text[1]);
+    EXPECT_NE(text[0].find("Report line 12.50 t"), std::string::npos) << text[0];
+    // The Turkish letters as poppler writes them, in UTF-8.
+    EXPECT_NE(text[0].find("\xC3\x87\xC4\x9E\xC4\xB0\xC3\x96\xC5\x9E\xC3\x9C \xC3\xA7\xC4\x9F\xC4\xB1\xC3\xB6\xC5\x9F\xC3\xBC"),
+              std::string::npos)
+        << text[0];
 }
 
 TEST(PrintFont, SymbolFaceUsesTheSymbolGlyphs) {

@@ -158,6 +158,30 @@ TEST_F(PanelReinforcementDemoTest, ShortMomentAndShearSetTheirFlags) {
     }
 }
 
+// A panel along X without end columns, pulled apart in every case and
+// without moments: no seismic case has positive resisting sums on both
+// sides, so nothing carries the panel and its moment check fails, as the
+// printed panel row's does.
+TEST_F(PanelReinforcementDemoTest, APanelWithoutResistingSumsFailsItsMomentCheck) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    const std::int32_t n = Panel(true);
+    ASSERT_GT(n, 0);
+    for (int k = 1; k <= 22; ++k) {
+        Scale(n, C::AxialForce, k, -100000.0f);
+        for (const rt::LoadCaseField f : {C::TopMomentX, C::BottomMomentX, C::TopMomentY, C::BottomMomentY}) Scale(n, f, k, 0.0f);
+    }
+    C swl;
+    rt::Get(PanelFileNo, n, swl);
+    B beam;
+    rt::Get(BeamFileNo, swl.Get(C::PanelLink), beam);
+    beam.Set(B::StartColumn, static_cast<std::int16_t>(0));
+    beam.Set(B::EndColumn, static_cast<std::int16_t>(0));
+    rt::Put(BeamFileNo, swl.Get(C::PanelLink), beam);
+    EXPECT_EQ(ComputePanelReinforcement(n, 1) & 1, 1);
+    EXPECT_EQ(PanelCheck.MomentResult[1][3], 0);
+}
+
 // The sufficiency pass after a restore takes each panel's own check: a
 // short moment marks the second value of the panel's direction, a short
 // shear both, with the characteristic strength; a panel that passes gets

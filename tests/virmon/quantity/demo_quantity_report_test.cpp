@@ -28,6 +28,7 @@
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
@@ -36,12 +37,15 @@
 #include "virmon/quantity/quantity_report.h"
 #include "virmon/quantity/quantity_tables.h"
 #include "virmon/quantity/quantity_takeoff.h"
+#include "virmon/quantity/wall_end_zones.h"
 #include "virmon/design/member_bars.h"
 #include "virmon/displacements/beam_span.h"
 #include "model/libraries/libraries.h"
 #include "virmon/startup/project_values.h"
 #include "virmon/view3d/solid_faces.h"
 #include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "model/settings/options_file.h"
 
 namespace {
 
@@ -248,6 +252,358 @@ TEST_F(DemoQuantityReport, AWallLikeColumnsMeshStarterBarsSpreadOverItsOwnWeb) {
     virmon::ColumnBarCountsByDiameter(c, wall);
     EXPECT_FLOAT_EQ(static_cast<float>(Quantities.FaceLength), 150);
     for (int j = 0; j < 20; ++j) EXPECT_EQ(wall[j] - plain[j], j == 2 ? 20 : 0) << j;
+}
+
+// The starter bars of a column of the demo, its ".SMX" record set to 4 main
+// bars of 20 mm a face pair and 6 face bars of 16 mm: 8 bars of 20 mm and 12
+// of 16 mm. Each record of the foundation file rewritten in turn to stand
+// the column on one foundation: the starters reach the foundation's depth
+// plus 1.1 m; with "BagKirOps" 1 a foundation shallower than storey 0's
+// level (3 m here) takes that level. 8 × 20² + 12 × 16² = 6272 mm² of bars.
+TEST_F(DemoQuantityReport, StarterBarsReachTheDepthOfTheFoundationUnderTheColumn) {
+    Open({});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k)
+        if (m.ColumnTable[k].Number / divisor == 1 && m.NodeTable[m.ColumnTable[k].Number % divisor].Kind == 1) c = k;
+    ASSERT_GT(c, 0);
+    model::VerticalRebarRecord bars;
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    bars.Set(model::VerticalRebarRecord::MainBarCount, std::int16_t(4));
+    bars.Set(model::VerticalRebarRecord::MainBarDiameter, std::int16_t(20));
+    bars.Set(model::VerticalRebarRecord::WebBarCode, std::int16_t(16));
+    bars.Set(model::VerticalRebarRecord::WebBarCount, std::int16_t(6));
+    rt::Put(model::VerticalRebarFileNo, c, bars);
+    std::int32_t counts[20];
+    virmon::ColumnBarCountsByDiameter(c, counts);
+    for (int j = 0; j < 20; ++j) EXPECT_EQ(counts[j], j == 8 ? 8 : j == 6 ? 12 : 0) << j;
+    const auto& mat = common::Materials;
+    ASSERT_GE(mat.SteelClassStrength[mat.CurrentFoundationSteelClass], 3200);  // ribbed: no hooks
+    // Row 1 of each foundation table: a 0.6 m footing with 0.2 m more, a
+    // 0.5 m continuous foundation without a bond beam.
+    ASSERT_NE(m.SingleFootingTable[1].V1, 0);
+    m.SingleFootingTable[1].V6 = 60;
+    m.SingleFootingTable[1].V9 = 20;
+    m.ContinuousFootingTable[1].V2 = 50;
+    m.ContinuousFootingTable[1].V13 = 0;
+    m.StoreyTable[0].Level = 3;
+    using FR = model::FoundationRecord;
+    const auto stand = [&](std::int32_t record, std::int16_t kind) {
+        FR r;
+        r.Set(FR::FoundationKind, kind);
+        r.Set(FR::FoundationNumber, std::int16_t(1));
+        r.Set(FR::ColumnA, static_cast<std::int16_t>(c));
+        r.Set(FR::ColumnB, std::int16_t(0));
+        rt::Put(model::FoundationFileNo, record, r);
+    };
+    const struct {
+        std::int16_t first, second;  // kinds of records 1 and 2 (0: record 2 not read)
+        std::int32_t bagKir;
+        double length;
+    } cases[] = {
+        {model::SingleFootingKind, 0, 0, 1.9},       // 0.6 + 0.2 + 1.1
+        {model::ContinuousFootingKind, 0, 0, 1.6},   // 0.5 + 1.1
+        {model::ContinuousFootingKind, 0, 1, 4.1},   // 3 + 1.1
+        {model::SingleFootingKind, 0, 1, 4.1},
+        // Named by two records: counted once, at the later record's depth.
+        {model::ContinuousFootingKind, model::SingleFootingKind, 0, 1.9},
+    };
+    for (const auto& k : cases) {
+        stand(1, k.first);
+        if (k.second != 0) stand(2, k.second);
+        model::Settings.BagKirOps = k.bagKir;
+        Quantities.FoundationBarWeights.Erase();
+        virmon::StarterBarQuantities(k.second != 0 ? 2 : 1);
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        EXPECT_NEAR(kg, k.length * 6272 / 162.2, 1e-3) << k.first << " " << k.second << " " << k.bagKir;
+    }
+    model::Settings.BagKirOps = 0;
+}
+
+// A flat 2 m × 2 m footing of the demo, 0.6 m high, with 10 bars of 14 mm
+// each way: 2.4 m³ of concrete, 4.8 m² of formwork and bars of
+// 2 + 2 × 0.6 - 0.2 = 3.0 m, 2 × 10 × 3 × 14² / 162.2 = 72.50 kg.
+TEST_F(DemoQuantityReport, ASingleFootingsConcreteFormworkAndBottomBars) {
+    Open({});
+    auto& m = model::Model;
+    ASSERT_NE(m.SingleFootingTable[1].V1, 0);
+    m.SingleFootingTable[1].V2 = 200;
+    m.SingleFootingTable[1].V3 = 200;
+    m.SingleFootingTable[1].V6 = 60;
+    using FR = model::FoundationRecord;
+    using FD = model::FoundationDesignRecord;
+    FR r;
+    r.Set(FR::FoundationKind, static_cast<std::int16_t>(model::SingleFootingKind));
+    r.Set(FR::FoundationNumber, std::int16_t(1));
+    rt::Put(model::FoundationFileNo, 1, r);
+    FD d;
+    d.Set(FD::BottomXCount, std::int16_t(10));
+    d.Set(FD::BottomXDiameter, std::int16_t(14));
+    d.Set(FD::BottomYCount, std::int16_t(10));
+    d.Set(FD::BottomYDiameter, std::int16_t(14));
+    rt::Put(model::FoundationDesignFileNo, 1, d);
+    // Record 2 another member, so that the footing's run is record 1 alone.
+    FR other;
+    rt::Get(model::FoundationFileNo, 2, other);
+    if (other.Get(FR::FoundationKind) == model::SingleFootingKind && other.Get(FR::FoundationNumber) == 1) {
+        other.Set(FR::FoundationNumber, std::int16_t(2));
+        rt::Put(model::FoundationFileNo, 2, other);
+    }
+    const auto& mat = common::Materials;
+    ASSERT_GE(mat.SteelClassStrength[mat.CurrentFoundationSteelClass], 3200);  // ribbed: no hooks
+    model::ResultFiles.FoundationRecordCount = static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / 700);
+    std::int32_t first = 0, last = 0;
+    double concrete = 0, formwork = 0;
+    virmon::SingleFootingQuantities(1, first, last, concrete, formwork);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    EXPECT_NEAR(concrete, 2.4, 1e-6);
+    EXPECT_NEAR(formwork, 4.8, 1e-6);
+    double kg = 0;
+    for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+    EXPECT_NEAR(kg, 2 * 10 * 3.0 * 196 / 162.2, 1e-3);
+    EXPECT_NEAR(kg, 72.50, 0.005);
+}
+
+// One-span members of the foundation file between the demo's first two X
+// axes moved 5 m apart, along its first Y axis; foundation cover 5 cm, so
+// stirrup legs stand 3 cm in. A tie beam 30 × 50: 0.3 × 0.5 × 5 = 0.75 m³,
+// both faces 2 × 0.5 × 5 = 5 m² of formwork; 3 bars of 12 mm over the span,
+// 3 × 5 × 144 / 162.2 = 13.317 kg, and Int(500 / 20) = 25 loops of 8 mm,
+// 2 × 0.44 + 2 × 0.24 = 1.36 m each, 25 × 1.36 × 64 / 162.2 = 13.416 kg.
+// A continuous foundation 60 deep, web 30, base 100, root 30 cm: concrete
+// ((30 + 30) × 70 / 100 / 200 + 0.3 × 0.6) × 5 = 1.95 m³, no formwork of its
+// own; 2 start bars of 16 mm with supports of 0.5 m at both ends,
+// max(0.7, 4 / 4 + 0.5) + 0.7 + 0.6 = 2.8 m, 2 × 2.8 × 256 / 162.2 =
+// 8.838 kg; Int(70 / 20) + 4 = 7 distribution bars of the first foundation
+// diameter (12 mm) over 5 m, 7 × 5 × 144 / 162.2 = 31.073 kg.
+TEST_F(DemoQuantityReport, OneSpanTieBeamAndContinuousFoundation) {
+    Open({});
+    auto& m = model::Model;
+    common::Axes.XAxisTable[2].Coefficient1 = common::Axes.XAxisTable[1].Coefficient1;
+    common::Axes.XAxisTable[2].Coefficient2 = common::Axes.XAxisTable[1].Coefficient2 + 5;
+    model::Options.Value[14][1] = 5;
+    model::BarLibraries.BarTable[4][1] = 12;
+    model::TieBeamEntry& tie = m.TieBeamTable[1];
+    tie.V1 = 30, tie.V2 = 50, tie.V3 = 2001, tie.V4 = 1001, tie.V5 = 1002;
+    model::ContinuousFootingEntry& strip = m.ContinuousFootingTable[1];
+    strip.V2 = 60, strip.V3 = 30, strip.V4 = 100, strip.V5 = 2001, strip.V6 = 1001, strip.V7 = 1002;
+    strip.V8 = 0, strip.V9 = 0, strip.V12 = 0, strip.V13 = 0;
+    const auto& mat = common::Materials;
+    ASSERT_GE(mat.SteelClassStrength[mat.CurrentFoundationSteelClass], 3200);  // ribbed: no hooks
+    using FR = model::FoundationRecord;
+    using FD = model::FoundationDesignRecord;
+    const struct {
+        std::int16_t kind;
+        double concrete, formwork, kg;
+    } cases[] = {
+        {static_cast<std::int16_t>(model::TieBeamKind), 0.75, 5, 13.317 + 13.416},
+        {static_cast<std::int16_t>(model::ContinuousFootingKind), 1.95, 0, 8.838 + 31.073},
+    };
+    for (const auto& c : cases) {
+        FR r;
+        r.Set(FR::FoundationKind, c.kind);
+        r.Set(FR::FoundationNumber, std::int16_t(1));
+        r.Set(FR::SpanType, std::int16_t(1));
+        r.Set(FR::X2, 5.0f);
+        r.Set(FR::StartOffset2, 0.5f);
+        r.Set(FR::EndOffset1, 0.5f);
+        rt::Put(model::FoundationFileNo, 1, r);
+        FR other;
+        rt::Get(model::FoundationFileNo, 2, other);
+        other.Set(FR::FoundationNumber, std::int16_t(2));
+        rt::Put(model::FoundationFileNo, 2, other);
+        FD d;
+        if (c.kind == model::TieBeamKind) {
+            d.Set(FD::LeftBottomExtraCount, std::int16_t(3));
+            d.Set(FD::LeftBottomExtraDiameter, std::int16_t(12));
+            d.Set(FD::StirrupLegs, std::int16_t(1));
+            d.Set(FD::StirrupDiameter, std::int16_t(8));
+            d.Set(FD::StirrupSpacing, std::int16_t(20));
+        } else {
+            d.Set(FD::LeftBottomExtraCount, std::int16_t(2));
+            d.Set(FD::LeftBottomExtraDiameter, std::int16_t(16));
+            d.Set(FD::BaseSlabDepth, std::int16_t(30));
+        }
+        rt::Put(model::FoundationDesignFileNo, 1, d);
+        model::ResultFiles.FoundationRecordCount = static_cast<std::int32_t>(rt::LOF(model::FoundationFileNo) / 700);
+        Quantities.FoundationBarWeights.Erase();
+        std::int32_t first = 0, last = 0;
+        double concrete = 0, formwork = 0;
+        virmon::ContinuousFoundationQuantities(1, first, last, concrete, formwork);
+        EXPECT_EQ(last, 1) << c.kind;
+        EXPECT_NEAR(concrete, c.concrete, 1e-4) << c.kind;
+        EXPECT_NEAR(formwork, c.formwork, 1e-4) << c.kind;
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        EXPECT_NEAR(kg, c.kg, 2e-3) << c.kind;
+    }
+}
+
+// A mat analysed as a finite-element mat (its concrete total above 0 in the
+// soil file's tail): the footings are measured, the tie beams, the starter
+// bars and the raft panels not; with no row in the continuous or single footing table
+// no member at all.
+TEST_F(DemoQuantityReport, AFiniteElementMatLeavesOutTieBeamsAndStarterBars) {
+    Open({});
+    auto& rf = model::ResultFiles;
+    ASSERT_GT(rf.RaftRecordCount, 0);
+    const auto steel = [] {
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        return kg;
+    };
+    const auto pass = [&](double& concrete) {
+        Quantities.FoundationBarWeights.Erase();
+        double formwork = 0, excavation = 0;
+        virmon::ComputeFoundationQuantities(concrete, formwork, excavation);
+        return steel();
+    };
+    double plain = 0, onMat = 0, none = 0;
+    rf.RaftQuantityTable[2] = 0;
+    const double all = pass(plain);
+    // The tie beams and the starter bars by themselves.
+    Quantities.FoundationBarWeights.Erase();
+    double tieConcrete = 0, tieFormwork = 0;
+    using FR = model::FoundationRecord;
+    for (std::int32_t d = 1; d <= rf.FoundationRecordCount;) {
+        FR r;
+        rt::Get(model::FoundationFileNo, d, r);
+        std::int32_t first = d, last = d;
+        if (r.Get(FR::FoundationKind) == model::TieBeamKind)
+            virmon::ContinuousFoundationQuantities(d, first, last, tieConcrete, tieFormwork);
+        d = last + 1;
+    }
+    const double ties = steel();
+    ASSERT_GT(ties, 0);
+    ASSERT_GT(tieConcrete, 0);
+    Quantities.FoundationBarWeights.Erase();
+    virmon::StarterBarQuantities(rf.FoundationRecordCount);
+    const double starters = steel();
+    ASSERT_GT(starters, 0);
+    Quantities.FoundationBarWeights.Erase();
+    double raftConcrete = 0, raftFormwork = 0;
+    virmon::MatSlabQuantities(raftConcrete, raftFormwork);
+    const double raft = steel();
+    ASSERT_GT(raftConcrete, 0);
+    rf.RaftQuantityTable[2] = 12.5f;
+    EXPECT_NEAR(pass(onMat), all - ties - starters - raft, 1e-6);
+    EXPECT_NEAR(onMat, plain - tieConcrete - raftConcrete, 1e-9);
+    EXPECT_GT(onMat, 0);
+    model::Model.ContinuousFootingTable[1].V5 = 0;
+    model::Model.SingleFootingTable[1].V1 = 0;
+    EXPECT_EQ(pass(none), 0);
+    EXPECT_LE(none, 0);  // only the crossings' deduction could be left
+    rf.RaftQuantityTable[2] = 0;
+}
+
+// The wall-like column of the demo's column variety (25 × 200 cm, first
+// storey, plan position 1 with its ".HCR" critical height; six web bars a
+// face, ties of 10 mm), with end-zone options of its own: least 20 cm, f1 1,
+// f2 0.1, f3 1.5, f4 0.2, spacing factor 20. Outside the critical-height
+// rule the zone is max(20, 25, 20) = 25 cm and the web 150 cm, spaced
+// nearest(150 / 7) = 21 ≥ nearest(10 × 20 / 10) = 20: nearest(3) + 1 = 4 web
+// bars. With the rule, the column standing within the critical height
+// above the seismic base: max(25, 37.5, 40) = 40 cm, web 120, spaced 17:
+// all 6.
+TEST_F(DemoQuantityReport, AWallLikeColumnsEndZonesInsideTheCriticalHeight) {
+    Open({"--column-variety"});
+    auto& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k)
+        if (m.ColumnTable[k].Number / divisor == 1 && m.ColumnTable[k].Number % divisor == 1) c = k;
+    ASSERT_GT(c, 0);
+    ASSERT_NE(model::PreparedMembers.Columns[c].WallDirection, 0);
+    ASSERT_EQ(std::min(m.ColumnTable[c].SizeX, m.ColumnTable[c].SizeY), 25);
+    ASSERT_EQ(std::max(m.ColumnTable[c].SizeX, m.ColumnTable[c].SizeY), 200);
+    auto& o = virmon::MemberBars.Options;
+    o.EndZoneMinLength = 20;
+    o.EndZoneThicknessFactor = 1;
+    o.EndZoneLengthFactor = 0.1;
+    o.CriticalZoneThicknessFactor = 1.5;
+    o.CriticalZoneLengthFactor = 0.2;
+    o.BarSpacingFactor = 20;
+    model::VerticalMemberRecord v;
+    model::VerticalRebarRecord bars;
+    rt::Get(model::ColumnFileNo, c, v);
+    rt::Get(model::VerticalRebarFileNo, c, bars);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::WebBarCount), 6);
+    ASSERT_EQ(bars.Get(model::VerticalRebarRecord::TieDiameter), 10);
+    const struct {
+        std::int32_t rule;
+        float zone, web;
+        std::int16_t webBars;
+    } cases[] = {{0, 25, 150, 4}, {1, 40, 120, 6}};
+    for (const auto& k : cases) {
+        o.UseCriticalHeight = k.rule;
+        float zone = -1, web = -1;
+        std::int16_t webBars = -1;
+        virmon::WallEndZones(c, v, bars, zone, web, webBars);
+        EXPECT_FLOAT_EQ(zone, k.zone) << k.rule;
+        EXPECT_FLOAT_EQ(web, k.web) << k.rule;
+        EXPECT_EQ(webBars, k.webBars) << k.rule;
+    }
+    // A column without a wall direction leaves the three as they were.
+    model::PreparedMembers.Columns[c].WallDirection = 0;
+    float zone = -1, web = -1;
+    std::int16_t webBars = -1;
+    virmon::WallEndZones(c, v, bars, zone, web, webBars);
+    EXPECT_EQ(zone, -1);
+    EXPECT_EQ(web, -1);
+    EXPECT_EQ(webBars, -1);
+    o.UseCriticalHeight = 0;
+}
+
+// The shrinkage bars of the demo's raft panel follow the setting "RotreDon"
+// of section "ZOVTEM", read on every call: "1" and a missing key add them,
+// "0" leaves them out; concrete and formwork stay.
+TEST_F(DemoQuantityReport, TheShrinkageSettingAddsOrLeavesOutTheRaftsShrinkageBars) {
+    Open({});
+    ASSERT_GT(model::ResultFiles.RaftRecordCount, 0);
+    const auto raft = [](double& concrete, double& formwork) {
+        Quantities.FoundationBarWeights.Erase();
+        concrete = formwork = 0;
+        virmon::MatSlabQuantities(concrete, formwork);
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        return kg;
+    };
+    double c0 = 0, f0 = 0, c1 = 0, f1 = 0, cd = 0, fd = 0;
+    rt::SaveSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "0");
+    const double without = raft(c0, f0);
+    rt::SaveSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "1");
+    const double with = raft(c1, f1);
+    rt::DeleteSetting(model::SettingsApp, "ZOVTEM", "RotreDon");
+    const double byDefault = raft(cd, fd);
+    EXPECT_GT(without, 0);
+    EXPECT_GT(with, without + 1);
+    EXPECT_DOUBLE_EQ(byDefault, with);
+    EXPECT_DOUBLE_EQ(c0, c1);
+    EXPECT_DOUBLE_EQ(f0, f1);
+}
+
+// The sides of the column on each single footing of the demo, from the
+// extents its ".THE" record holds in hundredths of a cm: the column's own
+// section in cm (a frustum of a sloped footing takes a × b / 10000 m²).
+TEST_F(DemoQuantityReport, AFootingsColumnSidesAreTheColumnsSectionInCentimetres) {
+    Open({});
+    using FR = model::FoundationRecord;
+    int footings = 0;
+    for (std::int32_t d = 1; d <= model::ResultFiles.FoundationRecordCount; ++d) {
+        FR r;
+        rt::Get(model::FoundationFileNo, d, r);
+        const std::int32_t c = r.Get(FR::ColumnA);
+        if (r.Get(FR::FoundationKind) != model::SingleFootingKind || c < 1) continue;
+        double a = 0, b = 0;
+        virmon::SingleFootingColumnSides(r, a, b);
+        EXPECT_EQ(a, model::Model.ColumnTable[c].SizeX) << d;
+        EXPECT_EQ(b, model::Model.ColumnTable[c].SizeY) << d;
+        ++footings;
+    }
+    EXPECT_GT(footings, 0);
 }
 
 // A wall on a beam whose height value carries the flag digit above its last

@@ -26,8 +26,10 @@ protected:
     void SetUp() override {
         common::Axes = common::AxisState{};
         model::ResetProjectModel();
-        // X axes x = 0, 4, 8 (1001..1003); Y axes y = 0, 4 (2001, 2002).
+        // X axes x = 0, 4, 8 (1001..1003) and x = 5 (1004); Y axes y = 0, 4
+        // (2001, 2002).
         for (int i = 1; i <= 3; ++i) common::Axes.XAxisTable[i] = {0, float(4 * (i - 1)), ""};
+        common::Axes.XAxisTable[4] = {0, 5, ""};
         for (int j = 1; j <= 2; ++j) common::Axes.YAxisTable[j] = {0, float(4 * (j - 1)), ""};
         for (int s = 1; s <= 2; ++s) {
             model::FloorEntry& e = model::Model.FloorTable[s];
@@ -37,6 +39,7 @@ protected:
             e.V11 = 2001;
             e.V12 = 2002;
         }
+        model::Model.FloorCount = 2;
         rt::Open(1, dir.File("P.FLO"), rt::OpenMode::Random, 200);
     }
     void TearDown() override { rt::Close(1); }
@@ -45,6 +48,11 @@ protected:
         r.Set(F::GroupCode, static_cast<int16_t>(group));
         r.Set(F::EdgeNeighbourSlab(3), static_cast<int16_t>(neighbour));
         rt::Put(1, s, r);
+    }
+    static float Width2() {
+        float w1 = 0, w2 = 0;
+        virmon::SlabBarWidths(1, w1, w2);
+        return w2;
     }
     testing_support::TempFolder dir;
 };
@@ -65,6 +73,59 @@ TEST_F(SlabBarWidthsTest, ANeighbourOfAnotherGroupIsNotJoined) {
     virmon::SlabBarWidths(1, w1, w2);
     EXPECT_FLOAT_EQ(w2, 4);
     EXPECT_FLOAT_EQ(w1, 4);
+}
+
+// Slab 2 lies beyond the Y1 edge of slab 1 along direction 2. Which slabs
+// count as next to slab 1: its own neighbour across an edge without the
+// marker byte (bytes in the order Y1, Y2, X1, X2), or a slab that lists slab
+// 1 among its neighbours.
+TEST_F(SlabBarWidthsTest, ANeighbourIsNextToTheSlabByEitherSidesList) {
+    const struct {
+        int listedBy1, marker, listedBy2;
+        float width;
+    } cases[] = {
+        {2, 0, 0, 8},  // slab 1 names it, edge without marker
+        {2, 1, 0, 4},  // named across a marked edge only
+        {2, 1, 1, 8},  // marked, but slab 2 names slab 1
+        {0, 0, 1, 8},  // only slab 2 names slab 1
+        {0, 0, 0, 4},  // neither
+    };
+    for (const auto& c : cases) {
+        F r;
+        r.Set(F::GroupCode, int16_t(11));
+        r.Set(F::EdgeNeighbourSlab(3), static_cast<int16_t>(c.listedBy1));
+        r.Set(F::EdgeNoExtras(1), static_cast<std::uint8_t>(c.marker));
+        rt::Put(1, 1, r);
+        Put(2, 12, c.listedBy2);
+        EXPECT_FLOAT_EQ(Width2(), c.width) << c.listedBy1 << " " << c.marker << " " << c.listedBy2;
+    }
+}
+
+// A neighbour 1 m wide (x = 4..5): its edges across direction 2 are 2 m
+// together, so it joins only when it is supported at its direction-2 edges
+// or lies between two neighbours in that direction.
+TEST_F(SlabBarWidthsTest, ANarrowNeighbourJoinsWhenItsBarsRunOn) {
+    model::Model.FloorTable[2].V10 = 1004;
+    const struct {
+        int support3, support4, neighbour4;
+        float width;
+    } cases[] = {
+        {0, 0, 0, 4},   // free edges, one neighbour: not joined
+        {7, 0, 0, 5},   // a member under one of its edges
+        {0, 7, 0, 5},
+        {0, 0, 9, 5},   // neighbours on both sides
+    };
+    for (const auto& c : cases) {
+        Put(1, 11, 2);
+        F r;
+        r.Set(F::GroupCode, int16_t(12));
+        r.Set(F::EdgeNeighbourSlab(3), int16_t(1));
+        r.Set(F::EdgeNeighbourSlab(4), static_cast<int16_t>(c.neighbour4));
+        r.Set(F::EdgeSupportMember(3), c.support3);
+        r.Set(F::EdgeSupportMember(4), c.support4);
+        rt::Put(1, 2, r);
+        EXPECT_FLOAT_EQ(Width2(), c.width) << c.support3 << " " << c.support4 << " " << c.neighbour4;
+    }
 }
 
 }  // namespace

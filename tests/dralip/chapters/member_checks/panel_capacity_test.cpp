@@ -3,6 +3,7 @@
 // against golden files reviewed by hand; the column areas and the design
 // shear as tables of cases.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -96,6 +97,33 @@ TEST_F(PanelCapacityTest, TheShearOfAPanelWorkedByHand) {
     EXPECT_NEAR(v.SumMr, v.Mrp + v.Mr1 + v.Mr2, 1e-9);
     EXPECT_GT(v.Mr1, 0);
     EXPECT_GT(v.Mr2, 0);
+}
+
+// The same panel under ACI 318 with working stresses, where the class
+// strength and the allowed stress part: √fc′ = √250 = 15.811 (not √fc =
+// √100 = 10), fywd = SteelStrength(S420) = 100·Int(4200 / 1.8557 / 100) =
+// 2200. With N = 100 t dead and 50 t live, Nu = 1.2·100 + 1.6·50 = 200 t:
+// Vs = 2200·26.6272/1000 = 58.580 t, Vc = (1 + 200 / (0.14·15900))·0.5376·
+// 15.811·15900/1000 = 1.089847·135.153 = 147.296 t, Vr = 0.75·205.876 =
+// 154.41 t; Vmax = 2.2·15.811·15900/1000 = 553.08 t.
+TEST_F(PanelCapacityTest, TheShearOfAPanelUnderAciWithWorkingStressesTakesTheClassStrength) {
+    model::Options.Value[22][2] = 3;
+    common::Materials.DesignCodeIndex = 3;
+    common::Materials.DesignMethod = 0;
+    model::Model.DesignMethod = 0;
+    model::CodeTables.DesignDeadFactor = 1.2f;
+    model::CodeTables.DesignLiveFactor = 1.6f;
+    model::CodeTables.PhiFactors[std::clamp(model::CodeTables.ShearFactorIndex, 0, 10)] = 0.75f;
+    using VM = model::VerticalMemberRecord;
+    VM swl;
+    rt::Get(model::PanelFileNo, 1, swl);
+    swl.Set(VM::AxialForce, 1, 100.0f);
+    swl.Set(VM::AxialForce, 2, 50.0f);
+    rt::Put(model::PanelFileNo, 1, swl);
+    const member_checks::PanelCapacityValues v = member_checks::PanelCapacityRow(1);
+    ASSERT_TRUE(v.Printed);
+    EXPECT_NEAR(v.Vr, 154.41, 0.02);
+    EXPECT_NEAR(v.Vmax, 553.08, 0.05);
 }
 
 // The shear area takes each end's reach past its crossing only over an end

@@ -1,20 +1,20 @@
-// The column outline let out along a beam: a 25 cm beam into the middle of
-// a face of a 40 x 40 column (the stub at twice its height, at most half its
-// centre line, half the line of a wall panel; the thickness of the new face
-// points), a beam that ends at the column, one that does not reach it, and a
-// curved beam whose faces run towards the middle of its arc.
+// The column outline let out along a beam, by the viewer's and the printed
+// chapter's rules: a 25 cm beam into the middle of a face of a 40 x 40
+// column (the stub at twice its height, at most half its centre line, half
+// the line of a wall panel; the thickness of the new face points), a beam
+// that ends at the column, one that does not reach it, and a curved beam
+// whose faces run towards the middle of its arc.
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "common/geometry/arc_points.h"
-#include "dralip/chapters/shear_punching/beam_stub.h"
+#include "engineering/punching/beam_stub_outline.h"
 
-namespace dralip::test {
+namespace engineering {
 namespace {
 
-using namespace dralip::shear_punching;
 
 PunchingOutline Square() {
     PunchingOutline o;
@@ -50,11 +50,13 @@ TEST(BeamStubTest, AStubLetIntoTheFace) {
         {120, false, true, 80},   // half the centre line
         {280, true, true, 160},   // a wall panel: half its centre line whatever its height
     };
+    // The viewer and the printer cut alike.
+    for (const BeamStubRules& rules : {ViewerBeamStubRules, PrintedBeamStubRules})
     for (const Case& c : cases) {
         PunchingOutline o = Square();
         BeamStubInput b = Beam(c.length, c.startsHere);
         b.WallPanel = c.wallPanel;
-        ASSERT_TRUE(AddBeamStubToOutline(o, b));
+        ASSERT_EQ(AddBeamStubToOutline(o, b, rules), BeamStubResult::Cut);
         ASSERT_EQ(o.Count, 9) << c.length;
         const std::vector<std::pair<double, double>> want = {{-20, -20}, {20, -20}, {20, -12.5}, {c.stubEnd, -12.5},
                                                              {c.stubEnd, 12.5}, {20, 12.5}, {20, 20}, {-20, 20}, {-20, -20}};
@@ -74,7 +76,7 @@ TEST(BeamStubTest, AStubLetIntoTheFace) {
 TEST(BeamStubTest, AFaceWithoutThicknessTakesItsNeighbours) {
     PunchingOutline o = Square();
     o.Thickness[2] = 0;
-    ASSERT_TRUE(AddBeamStubToOutline(o, Beam(280)));
+    ASSERT_EQ(AddBeamStubToOutline(o, Beam(280), PrintedBeamStubRules), BeamStubResult::Cut);
     EXPECT_EQ(o.Thickness[3], 23);  // the face's end point
     EXPECT_EQ(o.Thickness[6], 21);  // the point before the face
 }
@@ -83,7 +85,7 @@ TEST(BeamStubTest, ABeamThatDoesNotReachTheOutlineChangesNothing) {
     PunchingOutline o = Square();
     BeamStubInput b = Beam(280);
     b.Ay += 1, b.By += 1, b.Cy += 1, b.Dy += 1;
-    ASSERT_TRUE(AddBeamStubToOutline(o, b));
+    ASSERT_EQ(AddBeamStubToOutline(o, b, PrintedBeamStubRules), BeamStubResult::Unchanged);
     EXPECT_EQ(o.Count, 5);
     EXPECT_EQ(o.X[2], 20);
 }
@@ -92,7 +94,7 @@ TEST(BeamStubTest, ABeamWiderThanTheFaceRunsOutAlongItsLine) {
     PunchingOutline o = Square();
     BeamStubInput b = Beam(280);
     b.Ay = b.Cy = -0.10, b.By = b.Dy = 0.30;  // side 2 passes beside the column
-    ASSERT_TRUE(AddBeamStubToOutline(o, b));
+    ASSERT_EQ(AddBeamStubToOutline(o, b, PrintedBeamStubRules), BeamStubResult::Cut);
     const std::vector<std::pair<double, double>> want = {{-20, -20}, {20, -20}, {20, -10}, {120, -10}, {120, 30},
                                                          {20, 30}, {20, 20}, {-20, 20}, {-20, -20}};
     ASSERT_EQ(o.Count, 9);
@@ -123,6 +125,7 @@ TEST(BeamStubTest, ACurvedBeamRunsItsFacesTowardsTheMiddleOfItsArc) {
          {{-20, -20}, {20, -20}, {20, -16.5}, {103.019, -24.802}, {105.989, 4.901}, {20, 13.5}, {20, 20}, {-20, 20},
           {-20, -20}}},
     };
+    for (const BeamStubRules& rules : {ViewerBeamStubRules, PrintedBeamStubRules})
     for (const auto& c : cases) {
         PunchingOutline o = Square();
         BeamStubInput b;
@@ -134,7 +137,7 @@ TEST(BeamStubTest, ACurvedBeamRunsItsFacesTowardsTheMiddleOfItsArc) {
         b.Curved = true;
         b.ChordAngle = 0, b.ChordLength = 8;
         b.Turn = common::ArcMiddleTurn(0, 0, 8, 0, rise);
-        ASSERT_TRUE(AddBeamStubToOutline(o, b));
+        ASSERT_EQ(AddBeamStubToOutline(o, b, rules), BeamStubResult::Cut);
         ASSERT_EQ(o.Count, 9) << c.rise;
         for (int i = 1; i <= 9; ++i) {
             EXPECT_NEAR(o.X[i], c.want[static_cast<std::size_t>(i - 1)].first, 1e-2) << c.rise << " point " << i;
@@ -144,4 +147,4 @@ TEST(BeamStubTest, ACurvedBeamRunsItsFacesTowardsTheMiddleOfItsArc) {
 }
 
 }  // namespace
-}  // namespace dralip::test
+}  // namespace engineering

@@ -1,19 +1,19 @@
-#include "dralip/chapters/shear_punching/beam_stub.h"
+#include "engineering/punching/beam_stub_outline.h"
 
 #include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "common/geometry/arc_points.h"
 #include "common/geometry/line_foot.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
 
-namespace dralip::shear_punching {
+namespace engineering {
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
 constexpr std::size_t MaxPoints = 100;
 
 struct P {
@@ -50,9 +50,27 @@ struct NewPoint {
 
 }  // namespace
 
-bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
+BeamStubInput BeamStubOf(const model::BeamEntry& e) {
+    BeamStubInput in;
+    in.Height = e.Depth;
+    in.WallPanel = e.V15 != 0;
+    if (e.V16 != 0) {
+        const double x1 = common::AxisCrossX(e.LineAxis, e.StartAxis), y1 = common::AxisCrossY(e.LineAxis, e.StartAxis);
+        const double x2 = common::AxisCrossX(e.LineAxis, e.EndAxis), y2 = common::AxisCrossY(e.LineAxis, e.EndAxis);
+        double rise = e.V16 / 1000.0;
+        if (e.LineAxis < 2000) rise = -rise;
+        in.Curved = true;
+        in.ChordAngle = common::VectorAngle(x1, x2, y1, y2);
+        in.ChordLength = common::Hypot(x2 - x1, y2 - y1);
+        in.Turn = common::ArcMiddleTurn(x1, y1, x2, y2, rise);
+    }
+    return in;
+}
+
+BeamStubResult AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in, const BeamStubRules& rules,
+                                    BeamStubInput* turned) {
     const std::int32_t n = o.Count;
-    if (n < 3) return true;
+    if (n < 3) return BeamStubResult::Unchanged;
     // The ends at the column and far from it, in cm about the column point.
     P A{in.Ax, in.Ay}, B{in.Bx, in.By}, C{in.Cx, in.Cy}, D{in.Dx, in.Dy};
     P N1, N2, F1, F2;
@@ -65,7 +83,7 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
         N1 = A, N2 = B, F1 = C, F2 = D;
     } else {
         if (in.Curved) {
-            const double u = in.ChordAngle - Pi - in.Turn;
+            const double u = in.ChordAngle - rules.Pi - in.Turn;
             A = {C.x + in.ChordLength * std::cos(u), C.y + in.ChordLength * std::sin(u)};
             B = {D.x + in.ChordLength * std::cos(u), D.y + in.ChordLength * std::sin(u)};
         }
@@ -74,12 +92,21 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
     for (P* q : {&N1, &N2, &F1, &F2}) {
         q->x = static_cast<float>(q->x);  // the record holds single precision
         q->y = static_cast<float>(q->y);
-        *q = {(q->x - in.ColumnX) * 100, (q->y - in.ColumnY) * 100};
     }
+    if (turned) {
+        *turned = in;
+        const P& a = in.StartsHere ? N1 : F1;
+        const P& b = in.StartsHere ? N2 : F2;
+        const P& c = in.StartsHere ? F1 : N1;
+        const P& d = in.StartsHere ? F2 : N2;
+        turned->Ax = a.x, turned->Ay = a.y, turned->Bx = b.x, turned->By = b.y;
+        turned->Cx = c.x, turned->Cy = c.y, turned->Dx = d.x, turned->Dy = d.y;
+    }
+    for (P* q : {&N1, &N2, &F1, &F2}) *q = {(q->x - in.ColumnX) * 100, (q->y - in.ColumnY) * 100};
     const P M0{(N1.x + N2.x) / 2, (N1.y + N2.y) / 2}, M1{(F1.x + F2.x) / 2, (F1.y + F2.y) / 2};
     const double Lc = Dist(M0, M1);
-    if (Lc == 0) return false;
-    const double a = common::VectorAngle(N1.x, F1.x, N1.y, F1.y) * 57.295;
+    if (Lc == 0) return BeamStubResult::NoLength;
+    const double a = common::VectorAngle(N1.x, F1.x, N1.y, F1.y) * rules.DegreesPerRadian;
     const auto pt = [&](std::int32_t i) { return P{o.X[I(i)], o.Y[I(i)]}; };
     // The outline edges each side of the beam crosses nearest its column end.
     std::vector<std::array<double, 3>> Dt(I(n) + 1);
@@ -87,7 +114,7 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
     std::array<std::int32_t, 3> s{0, 0, 0};
     for (std::int32_t i = 1; i <= n - 1; ++i) {
         const P p = pt(i), q = pt(i + 1);
-        const double b = common::VectorAngle(p.x, q.x, p.y, q.y) * 57.295;
+        const double b = common::VectorAngle(p.x, q.x, p.y, q.y) * rules.DegreesPerRadian;
         const double g = common::AngleDiff90(a, b);
         for (int k = 1; k <= 2; ++k) {
             const P Nk = k == 1 ? N1 : N2, Fk = k == 1 ? F1 : F2;
@@ -100,7 +127,7 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
             }
         }
     }
-    if (s[1] == 0 && s[2] == 0) return true;
+    if (s[1] == 0 && s[2] == 0) return BeamStubResult::Unchanged;
     std::vector<double> X(o.X.begin(), o.X.end()), Y(o.Y.begin(), o.Y.end());  // the outline as it may be moved
     // One side only: the other side's line is taken to the same edge.
     if (s[1] == 0 || s[2] == 0) {
@@ -113,10 +140,12 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
         s[I(other)] = e;
         if (c.status == 0) {
             No = c.at;
-        } else if (Dist(c.at, p) > Dist(c.at, q)) {
-            X[I(e + 1)] = c.at.x, Y[I(e + 1)] = c.at.y;
         } else {
-            X[I(e)] = c.at.x, Y[I(e)] = c.at.y;
+            const std::int32_t j = Dist(c.at, p) > Dist(c.at, q) ? e + 1 : e;
+            X[I(j)] = c.at.x, Y[I(j)] = c.at.y;
+            // The outline stays closed: point n repeats point 1.
+            const std::int32_t twin = j == 1 ? n : j == n ? 1 : 0;
+            if (twin != 0) X[I(twin)] = c.at.x, Y[I(twin)] = c.at.y;
         }
     }
     const auto at = [&](std::int32_t i) { return P{X[I(i)], Y[I(i)]}; };
@@ -186,7 +215,8 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
         list.push_back({E1, 0, 1});
         list.push_back({N1, t1, 0});
         if (c1.status == 0 && Dist(N1, c1.at) > 0.5) list.push_back({c1.at, t1, 0});
-        list.push_back({list.front().p, T[1], static_cast<double>(o.BeamSideFlag[1])});
+        const NewPoint first = list.front();
+        list.push_back(rules.CloseWithOldFirstPoint ? NewPoint{first.p, T[1], static_cast<double>(o.BeamSideFlag[1])} : first);
     }
     // Points 2 or less before the next are dropped, except the last two.
     std::vector<NewPoint> kept;
@@ -195,7 +225,7 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
         if (p + 2 < m && Dist(list[p].p, list[p + 1].p) <= 2) continue;
         kept.push_back(list[p]);
     }
-    if (kept.size() > MaxPoints) return false;
+    if (kept.size() > MaxPoints) return BeamStubResult::TooManyPoints;
     const auto count = static_cast<std::int32_t>(kept.size());
     const std::size_t room = std::max(o.X.size(), I(count) + 2);
     o.Count = count;
@@ -207,7 +237,7 @@ bool AddBeamStubToOutline(PunchingOutline& o, const BeamStubInput& in) {
         o.Thickness[I(i)] = q.t;
         o.BeamSideFlag[I(i)] = static_cast<std::int32_t>(std::nearbyint(q.flag));
     }
-    return true;
+    return BeamStubResult::Cut;
 }
 
-}  // namespace dralip::shear_punching
+}  // namespace engineering
