@@ -24,6 +24,15 @@ void MaterialSteelClasses(const MaterialEntry& mat, std::int32_t& steel, std::in
     if (mat.StirrupClass > 0) stirrup = rt::CLng(mat.StirrupClass);
 }
 
+// Steel classes 6 to 8 and 10 have no strength of their own: they take the
+// strength value of the member's material (its concrete class). Filled when
+// the material is made current, so that the class's name and strength do not
+// wait for a first strength query.
+void TakeMaterialStrength(std::int32_t steelClass, std::int32_t concreteClass) {
+    if (steelClass > 5 && steelClass != 9 && steelClass <= 10)
+        Materials.SteelClassStrength[steelClass] = Materials.ConcreteClassStrength[concreteClass];
+}
+
 }  // namespace
 
 void SetElementMaterial(double m) {
@@ -47,6 +56,7 @@ void SetElementMaterial(double m) {
     } else if (s.CurrentSteelClass > 5) {
         s.SteelClassStrength[s.CurrentSteelClass] = s.ConcreteClassStrength[s.CurrentConcreteClass];
     }
+    TakeMaterialStrength(s.CurrentStirrupClass, s.CurrentConcreteClass);
     if (s.CurrentSteelClass == 7) s.CurrentConcreteFactor = s.SteelMaterialFactor;
 }
 
@@ -65,6 +75,8 @@ void SetElementMaterial2(double m) {
     MaterialSteelClasses(mat, s.CurrentFoundationSteelClass, s.CurrentFoundationStirrupClass);
     ResetFactors();
     if (s.CurrentFoundationSteelClass > 10) s.CurrentFoundationSteelClass = 5;
+    TakeMaterialStrength(s.CurrentFoundationSteelClass, s.CurrentFoundationConcreteClass);
+    TakeMaterialStrength(s.CurrentFoundationStirrupClass, s.CurrentFoundationConcreteClass);
 }
 
 float ConcreteStrength(double concreteClass) {

@@ -8,8 +8,9 @@
 //    file; entry m + 5 (m = 1..10) the concrete strength value of material m,
 //    stored by the model completion.
 //  - SteelClassStrength (kg/cm2, 0..10): entries 1..5 from the options file;
-//    SetElementMaterial and SteelStrength change some entries for the rest of
-//    the run.
+//    SetElementMaterial, SetElementMaterial2 and SteelStrength change some
+//    entries for the rest of the run (classes 6..8 and 10 take the strength
+//    of the material made current, 9 that of the default steel class).
 //  - the current classes and the material factors in force: set by
 //    SetElementMaterial / SetElementMaterial2 (the options reader sets the
 //    factors first; the model completion copies the foundation classes in).

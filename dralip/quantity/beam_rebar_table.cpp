@@ -14,6 +14,8 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
 #include "dralip/quantity/storey_member_order.h"
+#include "engineering/quantity/beam_bar_ends.h"
+#include "model/project/column_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -57,9 +59,7 @@ double NeighbourLength(std::int32_t neighbour) {
     return n.Length - n.StartSupportSize - n.EndSupportSize;
 }
 
-bool ColumnFlagged(std::int32_t column) {
-    return column > 0 && decltype(Model.ColumnTable)::InRange(column) && Model.ColumnTable[column].V32 != 0;
-}
+bool ColumnFlagged(std::int32_t column) { return model::ConfinedColumn(column); }
 
 // The cells of one beam, three to a line after the member cell.
 void PrintCells(std::int32_t storey, const std::string& memberCell) {
@@ -94,19 +94,12 @@ BeamBarLengths BeamBarLengthsOf(const BeamBarInput& in) {
     const double c = in.Cover, phi = in.SpanDiameter;
     double eWeb[2], eSpan[2], eTop[2];
     for (int i = 0; i < 2; ++i) {
-        eWeb[i] = std::min(in.W[i], 0.7);
-        if (in.Neighbour[i]) {
-            eSpan[i] = in.W[i] + in.Anchorage * 0.001 * phi;
-            eTop[i] = in.W[i];
-        } else {
-            eSpan[i] = in.H / 100 - 3 * c / 100;
-            if (in.W[i] + in.O[i] > 1.5 && in.ColumnFlag[i]) {
-                eSpan[i] = 0;
-                eWeb[i] = 0.05 * phi - in.O[i];
-            }
-            eSpan[i] += eWeb[i];
-            eTop[i] = eSpan[i];
-        }
+        const engineering::BeamBarEnd e =
+            engineering::BeamRunBarEnd(in.Neighbour[i], in.W[i], in.O[i], in.Anchorage * 0.001 * phi, in.H / 100, c, phi,
+                                       in.ColumnFlag[i]);
+        eWeb[i] = e.WebPart;
+        eSpan[i] = e.Lap;
+        eTop[i] = e.Extension;
     }
     const double NL1 = in.NeighbourLength[0], NL2 = in.NeighbourLength[1];
     out.Montage = in.L + eTop[0] + eTop[1];
@@ -153,7 +146,7 @@ void PrintBeamRebarTable(std::int32_t s) {
     PrintHead(s);
     const double cover = model::Options.Value[10][1];
     const double anchorage = model::NamedSettingValue("BeamAnchorageInColumn");
-    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const double hookFactor = model::NamedSettingValue("HookLength");
     const double tieSpacing = model::NamedSettingValue("QuantityBeamTieSpacing");
     const bool tieSuppressed = (model::NamedSettingWhole("QuantityBeamTieOptionWord") & 1) != 0;
     std::int32_t previous = 0;

@@ -81,7 +81,7 @@ void DrawMainWindowPlan(gui::Picture& picture, int storey) {
         const model::BeamDerived& d = prepared.Beams[k];
         for (int i = 0; i < 8; ++i) e.Take(d.OutlineX[i], d.OutlineY[i]);
     }
-    for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) {
+    for (std::int32_t k = 1; k <= Model.ColumnTotal; ++k) {
         const auto& c = Model.ColumnTable[k];
         if (!OnStorey(c.Number, Model.ColumnDivisor, storey)) continue;
         const std::int32_t node = model::MemberInStorey(c.Number, Model.ColumnDivisor);
@@ -131,7 +131,7 @@ void DrawMainWindowPlan(gui::Picture& picture, int storey) {
         s.PlanPolygonPoints[8] = s.PlanPolygonPoints[0];
         SetDrawColours(picture, 9, LineCode, BeamFill);
     }
-    for (std::int32_t k = 1; k <= Model.ColumnCount; ++k) {
+    for (std::int32_t k = 1; k <= Model.ColumnTotal; ++k) {
         const auto& c = Model.ColumnTable[k];
         if (!OnStorey(c.Number, Model.ColumnDivisor, storey)) continue;
         const std::int32_t node = model::MemberInStorey(c.Number, Model.ColumnDivisor);

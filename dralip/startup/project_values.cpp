@@ -161,8 +161,10 @@ void LoadMemberChapterValues() {
     s.MinColumnRatio = Option(12, 3);
     s.HalfMinRatioSwitch = WholeOption(12, 13);
     s.MinColumnBarDiameter = Option(12, 9);
-    s.RebarReductionMode = model::NamedSettingWhole("RebarReductionMode");
-    s.ReductionKind = model::NamedSettingWhole("RebarReductionKind");
+    // The existing-reinforcement mode and the risky-building rules, as the
+    // viewer's column curves take them.
+    s.RebarReductionMode = model::ResultFiles.ExistingRebarMode == 1 ? 1 : 0;
+    s.ReductionKind = model::RiskyBuildingRules(model::Model);
     s.ColumnRebarReduction = model::ColumnRebarLossPercent(model::Model);
     s.WallRebarReduction = model::WallRebarLossPercent(model::Model);
     s.CustomSteelStrength = Option(35, 3);

@@ -1,5 +1,7 @@
 #include "engineering/masonry/wall_openings.h"
 
+#include <algorithm>
+
 #include "model/project/project_model.h"
 
 namespace engineering::masonry {
@@ -19,6 +21,32 @@ const std::vector<WallOpening>& OpeningsOf(const WallOpeningIndex& index, std::i
     static const std::vector<WallOpening> none;
     const auto it = index.find(member);
     return it == index.end() ? none : it->second;
+}
+
+std::vector<WallPierCut> CutWallAtOpenings(const std::vector<WallOpening>& openings, double lengthM, double clear) {
+    std::vector<WallPierCut> cuts;
+    cuts.reserve(openings.size() + 1);
+    double end = 0, last = clear;
+    for (const WallOpening& o : openings) {
+        if (!cuts.empty()) cuts.back().Height = std::min<double>(cuts.back().Height, o.Height);
+        WallPierCut c;
+        c.Length = o.Position - end;
+        c.Start = end / 100;
+        c.End = o.Position / 100.0;
+        c.Height = o.Height;
+        c.Sill = o.Sill;
+        c.Width = o.Width;
+        cuts.push_back(c);
+        end = o.Position + o.Width;
+        last = o.Height;
+    }
+    WallPierCut c;
+    c.Length = lengthM * 100 - end;
+    c.Start = end / 100;
+    c.End = lengthM;
+    c.Height = last;
+    cuts.push_back(c);
+    return cuts;
 }
 
 }  // namespace engineering::masonry

@@ -24,4 +24,21 @@ WallOpeningIndex OpeningsByLineMember();
 // The openings of line member `member`; an empty list when it has none.
 const std::vector<WallOpening>& OpeningsOf(const WallOpeningIndex& index, std::int32_t member);
 
+// One piece of a wall between its openings (a pier), in cm and m along the wall.
+struct WallPierCut {
+    double Length = 0;          // cm
+    double Height = 0;          // cm
+    std::int32_t Sill = 0;      // of the opening after the pier (0 for the last)
+    std::int32_t Width = 0;     // of the opening after the pier (0 for the last)
+    double Start = 0, End = 0;  // m from the wall's start
+};
+
+// The piers of a wall `lengthM` long between its openings, taken in table
+// order (not sorted): a pier runs from the end of the previous opening to
+// the start of the next. Its height is that of the opening after it,
+// lowered to the height of the opening after that one when that is lower;
+// the last pier keeps the last opening's height, or `clear` (cm) when the
+// wall has no opening.
+std::vector<WallPierCut> CutWallAtOpenings(const std::vector<WallOpening>& openings, double lengthM, double clear);
+
 }  // namespace engineering::masonry

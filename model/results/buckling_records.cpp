@@ -28,6 +28,10 @@ StoreyBucklingRecord ReadBucklingRecord(long record) {
     return r;
 }
 
+StoreyBucklingRecord ReadStoreyBucklingRecord(long row) {
+    return row < 1 ? StoreyBucklingRecord{} : ReadBucklingRecord(ColumnRecordCount() + row);
+}
+
 bool ColumnTooSlender(long column, const VerticalRebarRecord& bars) {
     using R = StoreyBucklingRecord;
     if (!rt::Files.IsOpen(BucklingFileNo))

@@ -16,6 +16,10 @@ long ColumnRecordCount();
 // file is not open or when the record cannot be read.
 StoreyBucklingRecord ReadBucklingRecord(long record);
 
+// The storey record of storey row `row`: it follows every ".COL" record,
+// the polygon columns appended after the plain ones included.
+StoreyBucklingRecord ReadStoreyBucklingRecord(long row);
+
 // The flag words of a column record (FlagsX, FlagsY) hold two marks of their
 // direction: bit value 1, the column is too slender and is to be enlarged;
 // bit value 2, its slenderness exceeds 35/√(Nd/(fck·Ac)), so its moments

@@ -132,7 +132,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnTieSpacingSideDivisor", 2, "column ties: middle spacing at most the side over this"},
     {"ColumnConfinedSpacingSideDivisor", 3, "column ties: confined spacing at most the side over this"},
     {"ColumnConfinedSpacingOption", 0, "column ties: confined spacing rule of the tie diameter"},
-    {"ColumnConfinementShapeMask", 0, "column ties, column shear: confinement rules by section shape (bits)"},
+    {"ColumnConfinementShapeMask", 0, "column ties, column shear, member check: confinement rules by section shape (bits; 1 and 4 the rectangular rules, which the member check applies to the end-zone ties; above 0 it lists the column flag 256 of the reinforcement record)"},
     {"ColumnCircularTieOption", 0, "column ties, circular columns: exactly 1 spirals"},
     {"ColumnExistingDetailingOption", 0, "column ties, column bar layout: existing members' detailing"},
     {"ColumnCrossTieSideLimit", 0, "cross-tie rule: side limit, 0 off"},
@@ -148,7 +148,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnForceShareMode", 0, "column run: force-sharing mode"},
     {"ColumnShearBaseFactor", 0.01, "column and panel checks without bars: base shear strength over fck"},
     {"ColumnFrictionFactor", 0.5, "column and panel checks without bars: friction on the axial stress"},
-    {"ColumnWallShearFactorOption", 0, "column and panel shear: exactly 1 the seismic design shear x R / 2"},
+    {"ColumnWallShearFactorOption", 0, "column and panel shear: exactly 1 the seismic design shear x R / 2; walls and panels: exactly 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
     {"PanelWallShearOptionBits", 0, "panel shear: bit value 2 half the wall's seismic shear bounds the design"},
     {"PanelFeaWallOption", 0, "panel run: exactly 1 walls analysed with a finite-element mesh"},
     {"ColumnMemberFactorsPresent", 0, "column sheet design moments: 1 the member records carry Cx and Cy"},
@@ -292,7 +292,7 @@ constexpr NamedSetting Rows[] = {
     {"LpaDivisor", 4, "the detailing options chapter, general group: Lpa divisor of Lnet1"},
     {"LkDivisor", 4, "the detailing options chapter, general group: least Lk divisor of Lnet2"},
     {"BentBarShearShare", 0.5, "the detailing options chapter, general group: shear share of the bent-up bars"},
-    {"HookLength", 1, "the detailing options chapter, general group: hook length option (printed times 10)"},
+    {"HookLength", 1, "the detailing options chapter, general group: hook length option (printed times 10); the quantity take-offs' hook of ties and stirrups, cm per mm of the bar diameter"},
     {"BeamAnchorageInColumn", 40, "the detailing options chapter, general group: anchorage of beam bars in columns, bar diameters"},
     {"BeamBentAngle", 45, "the detailing options chapter, beam group: bent-bar angle, degrees"},
     {"BeamMinBarSpacing", 2.5, "the detailing options chapter, beam group: least spacing of straight and montage bars, cm"},
@@ -329,8 +329,6 @@ constexpr NamedSetting Rows[] = {
     {"KeepWallDirection", 0, "combined column section layout: 0 mode 1 turns a wall along h by 90 degrees"},
     {"EndZoneTransitionFlags", 0, "combined column section layout: bit 0 tapers the end zones above the critical height"},
     {"ColumnSectionSwitchA", 0, "combined column section layout and interaction: the project switch read beside bit 0 of the option bits"},
-    {"RebarReductionMode", 0, "combined column interaction of existing buildings: missing-rebar reduction mode"},
-    {"RebarReductionKind", 0, "combined column interaction of existing buildings: missing-rebar reduction kind"},
     {"SoilSurcharge", 0, "combined panel foundation soil-pressure tables: soil surcharge"},
     {"SoilPressureMode", 0, "combined panel soil loads: soil pressure mode"},
     {"SeismicJointGapFactor", 0.5, "the viewer's seismic report and the printed seismic joint chapter: the factor j of the TBDY 2018 seismic-joint gap, alpha = R x j / I (below 0.2 read as 0.5)"},
@@ -352,9 +350,7 @@ constexpr NamedSetting Rows[] = {
     {"PanelMaxEndBarSpacing", 20, "panel reinforcement check: widest end-zone bar spacing of a retrofit panel's default end bars (cm)"},
     {"PanelFirstWebBarRow", 1, "panel flexural redesign: first bar row of the vertical members tried for web bars"},
     {"PanelConnectionVariant", 0, "retrofit panel shear check: 0 the detail with the beam connection, other values without it"},
-    {"WallBasementOption", 0, "wall seismic moment sheet: basement rule, thousands the switch, the rest / 10 the basement ratio"},
     {"WallDesignShearLinesOption", 1, "seismic moment sheet of a shear-wall panel: not 0 writes the design-shear lines"},
-    {"PanelShearRuleOption", 1, "panel shear check: 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
     {"PanelDowelSpacingLimit", 25, "panel shear check: widest spacing of the vertical bars of a working-joint re-design (cm)"},
     {"SeismicZoneNumber", 1, "panel size optimisation: the seismic zone number (1 to 4); zone 1 with a seismic coefficient limits the design steel ratio to 0.02"},
     {"BasementWallOptions", 0, "basement wall design and its soil pressure sheet: bit value 1 the seismic coefficient method also under the codes with Sds, bit value 2 the second static figure"},
@@ -370,18 +366,15 @@ constexpr NamedSetting Rows[] = {
 
     // Whole-building member check.
     {"MemberCheckColumnOptionBits", 0, "member check: bit value 2 judges a shear wall by the bar ratio of its end zone and lets it raise its critical height"},
-    {"MemberCheckConfinementOption", 0, "member check: bit values 1 or 4 check the tie area of the column end zones; above 0 lists the column flag 256 of its reinforcement record"},
     {"MemberCheckTieSpacing", 0, "member check: 1 a column whose tie spacings exceed a half (middle) and a third (ends) of its short side is insufficient"},
     {"MemberCheckJointCodeOption", 0, "member check: with MemberCheckRetrofitJointOption 1 in a retrofit project, 1 takes the joint failure from the tens digit of the column's check code (ConnectionCheckCodeOf)"},
     {"MemberCheckRetrofitJointOption", 0, "member check: see MemberCheckJointCodeOption"},
     {"MemberCheckExistingArea", 0, "member check: 1 an existing bar area below 0.99 of the designed one is insufficient"},
     {"MemberCheckExistingCapacity", 0, "member check: 1 the existing section's moment capacity below the design moment is insufficient"},
-    {"PileSeismicDivisor", 1, "member check: the earthquake share of a pile's least axial load when the analysis gave none (G+Q less the largest earthquake force over this divisor)"},
     // General building reports.
     {"ModeShapeCutOption", 0, "mode shape graph: positive cuts each mode above the storey whose ordinate is five times the mean of the storeys above it"},
     // Quantity take-off.
     {"QuantityRibFormworkOption", 0, "quantity take-off: set, ribbed slabs get no rib side formwork"},
-    {"QuantityTieHookFactor", 1, "quantity take-off: hook of column ties and beam stirrups, cm per mm of the bar diameter"},
 
     // Viewer drawing.
 
@@ -399,23 +392,19 @@ constexpr NamedSetting Rows[] = {
     {"CapacityModeFlag", 0, "ZUR strengthening of insufficient columns: under other codes than TBDY2018 and IBC2015 the capacity report that follows takes mode 2 when not 0, else 0"},
     // Risk assessment forms.
     // Printed quantity take-off.
-    {"QuantityBeamTieSpacing", 0, "printed quantity take-off, beam rebar table: spacing (cm) of the tie bars across the web bars, below 1 none"},
+    {"QuantityBeamTieSpacing", 0, "quantity take-offs (viewer and printed beam rebar table): spacing (cm) of the tie bars across the web bars, below 1 none"},
     {"QuantityBeamTieOptionWord", 0, "printed quantity take-off, beam rebar table: bit 1 leaves out the tie bars of beams without columns"},
     {"QuantitySymmetricAdditionalBars", 0, "printed quantity take-off, slab rebar table: 1 gives a support bar over a slab on both sides two equal legs"},
     {"QuantityAdditionalBarEndAllowance", 0, "printed quantity take-off, slab rebar table: above 0, a support bar over a supported edge gets h + 0.2 m at each end"},
     {"WallSixPhiOption", 0, "shear-wall shear check chapter: 1 limits the end-zone hoop spacing inside the critical height to 0.6 of the end bar diameter (mm)"},
     {"WallDynamicOptionCode", 0, "shear-wall shear check chapter: the dynamic option code (the first dynamic option plus twice the second); 3 takes Bv as H1/H2"},
     {"WallMinDynamicFactor", 1, "shear-wall shear check chapter, the viewer's wall seismic moment and panel seismic design: the minimum dynamic magnification factor of walls (at least 1)"},
-    {"WallBasementRuleValue", 0, "shear-wall shear check chapter: the basement value; its thousands the rule count (above 0 on), its remainder / 10 the basement behaviour factor Rb (1.5 when 0)"},
     {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
     // Printed column shear chapters.
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
-    {"PanelCapacityPerformanceFlag", 0, "printed panel moment and shear capacity: 1 a project set up for performance assessment (only the +E side counts)"},
     // Lay-out plans of the building-views tab.
     {"RetrofitPerformanceMethod", 1, "joint shear chapter of a retrofit project: 1 takes the column shears from the capacity records and names the (E2~E9) bars, 2 or more applies the existing bars of every column and beam"},
     {"BeamDenseZoneOption", 50, "retrofit beam stirrup check: the dense-zone option; its whole part the least dense-zone length (cm, at least 50), ten times its fraction the multiple of the beam depth (2 when 0, at least 1)"},
-    // Stair pictures of the stairs chapter.
-    {"CapacityWallShearFactorOption", 0, "capacity ratio tables: above 0 magnifies a wall panel column's shear by its wall shear factors (under the seismic code index 5)"},
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},

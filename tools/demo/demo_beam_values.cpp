@@ -2,7 +2,8 @@
 // BuildingSpec fields zoneCoefficient to thermalChange): a building in
 // another seismic zone or without earthquake design, designed by working
 // stresses, with its own first load combination in a code table of its own,
-// and a thermal load case. Its options are BuildingSpec::optionValues.
+// and a thermal load case whose temperature change the storeys share in
+// equal steps. Its options are BuildingSpec::optionValues.
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +58,9 @@ void ApplyBeamValueModel(const BuildingSpec& spec) {
     if (spec.zoneCoefficient >= 0) m.ZoneCoefficient = static_cast<float>(spec.zoneCoefficient);
     if (spec.workingStress) m.DesignMethod = 0;
     if (spec.thermalChange >= 0) m.Setting7_2 = static_cast<float>(spec.thermalChange);
+    // The storeys' temperature steps: the change reached at the top storey.
+    if (spec.thermalChange > 0 && m.StoreyCount >= 1)
+        for (int s = 1; s <= m.StoreyCount; ++s) m.StoreyTable[s].V4 = static_cast<float>(spec.thermalChange / m.StoreyCount);
 }
 
 // The program's code table with the dead load factor of its first row

@@ -434,6 +434,10 @@ struct BuildingSpec {
     // an inner column, a column head, a panel middle head and raised strip
     // shears at two columns (tools/demo/demo_flat_slab_punching.cpp).
     bool flatSlabPunching = false;
+    // With the flat-slab storey: an elongated column whose critical section's
+    // long sides are cut to their end pieces; 2 also names it a wall's column
+    // (tools/demo/demo_punching_long_column.cpp).
+    int punchingLongColumn = 0;
     // Slabs of kinds 1 and 3 on storey 1 that meet across edges without a
     // support, with an ordinary slab below the storey joined to them, and a
     // kind-3 slab supported all round (tools/demo/demo_slab_groups.cpp).

@@ -215,6 +215,11 @@ void WriteFlatSlabStripResults(const DemoBuilding& b, const std::string& basePat
 // strip shears in ".BEA" after the result files.
 void AddFlatSlabPunching(const DemoBuilding& b);
 void WriteFlatSlabPunchingResults(const DemoBuilding& b, const std::string& basePath);
+// The elongated column of BuildingSpec::punchingLongColumn: its column-table
+// row, its size, and its ".COL" direction code.
+int LongPunchingColumn(const DemoBuilding& b);
+void AddPunchingLongColumn(const DemoBuilding& b);
+void WritePunchingLongColumnResults(const DemoBuilding& b, const std::string& basePath);
 void AddColumnPunchingBlocks(const DemoBuilding& b);
 void WriteColumnPunchingBlocks(const DemoBuilding& b, const std::string& basePath);
 // Panel design forces, a window and a retrofit panel (tools/demo/demo_panel_walls.cpp).

@@ -1,7 +1,7 @@
 // The foundation analysis and design chapters' data (BuildingSpec::
 // foundationChapters), on top of the bars of the foundation designs: a base
-// slab, a peripheral beam, a fill load and material set 2 on the continuous
-// footing; a wall's line load and the spans' own line loads; the concrete
+// slab, a peripheral beam, a fill load and a concrete material set of its own
+// on the continuous footing; a wall's line load and the spans' own line loads; the concrete
 // stresses, compression steel, shear demands and base-slab and peripheral-
 // beam bars of the spans, one span over the concrete strength; a tie beam
 // with its analysis results and one with web bars; and single footings of
@@ -28,6 +28,21 @@ namespace {
 using FR = model::FoundationRecord;
 using TD = model::FoundationDesignRecord;
 
+// The first concrete material set of the project (reinforced with a steel
+// class of the options, not timber), added after the project's materials when
+// there is none.
+int ConcreteMaterial() {
+    model::ProjectModel& m = Model;
+    for (int k = 1; k <= m.MaterialCount; ++k) {
+        const model::MaterialEntry& e = m.MaterialTable[k];
+        const int steel = static_cast<int>(e.SteelClass);
+        if (steel >= 1 && steel <= 5 && e.V5 == 0 && e.MaterialConcreteStrength >= 160) return k;
+    }
+    const int k = ++m.MaterialCount;
+    m.MaterialTable[k] = {300, 2, 320000, 2.5f, 0, 2};  // C30 with the 4200 kg/cm2 steel
+    return k;
+}
+
 }  // namespace
 
 void AddFoundationChapterData(const DemoBuilding&) {
@@ -36,7 +51,7 @@ void AddFoundationChapterData(const DemoBuilding&) {
         s.V4 = static_cast<std::int16_t>(ContinuousFootingWidth + 60);  // a base slab 60 cm wider than the web
         s.V12 = 30;                                                     // peripheral beam 30 / 40 cm
         s.V13 = 40;
-        s.V20 = 1;                                                      // material set E2
+        s.V20 = static_cast<std::int16_t>(ConcreteMaterial());        // a concrete material set
         s.V21 = 150;                                                    // fill load 1.50 t/m
     }
     // A wall on the continuous footing's first span (the front line between

@@ -3,10 +3,11 @@
 // Every beam of every storey carries a wall. In the masonry building every
 // wall is masonry, the walls along X of the brick class (kind 6, whose
 // values stand in the masonry class table) and those along Y of the stone
-// class (kind 8), and the columns are masonry piers of the brick class; the
-// brick building is the same with every wall of the brick class. In
-// the mixed building the walls along X are masonry (brick on odd storeys,
-// stone on even ones) and the walls along Y and the columns concrete.
+// class (kind 8), and the columns (the polygon columns too) are masonry
+// piers of the brick class; the brick building is the same with every wall
+// of the brick class. In the mixed building the walls along X are masonry
+// (brick on odd storeys, stone on even ones) and the walls along Y and the
+// columns concrete.
 //
 // The masonry walls take, in turn: no opening (and no concrete beam over
 // the wall); a window and a door; a door at the wall's start (a pier of no
@@ -83,8 +84,12 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
         m.Setting11_4 *= k;
         m.Setting11_5 *= k;
     }
-    if (b.spec.masonryWalls != 2)
+    if (b.spec.masonryWalls != 2) {
         for (int c = 1; c <= b.ColumnCount(); ++c) m.ColumnTable[c].MaterialNumber = MasonryBrickClass;
+        // A polygon column is written from its own entry, which the reader
+        // appends after the plain columns: it is of brick too.
+        for (int k = 1; k <= m.PolygonColumnCount; ++k) m.PolygonColumnTable[k].V3 = MasonryBrickClass;
+    }
 
     int free = 1;
     while (free <= decltype(m.OpeningTable)::UBound() && m.OpeningTable[free].V1 != 0) ++free;

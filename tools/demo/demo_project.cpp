@@ -228,6 +228,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamDeadLoads) AddBeamDeadLoads(b);
         if (spec.flatSlabStrips) AddFlatSlabStrips(b);
         if (spec.flatSlabPunching) AddFlatSlabPunching(b);
+        if (spec.flatSlabPunching) AddPunchingLongColumn(b);
         if (spec.slabGroups) AddSlabGroups(b);
         if (spec.stairFlight) AddStairFlight(b);
         if (spec.lgpDeck) AddLgpDeck(b);
@@ -353,6 +354,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.matFoundation) WriteMatFoundationFile(b, r.basePath);
         if (spec.flatSlabStrips) WriteFlatSlabStripResults(b, r.basePath);
         if (spec.flatSlabPunching) WriteFlatSlabPunchingResults(b, r.basePath);
+        if (spec.flatSlabPunching) WritePunchingLongColumnResults(b, r.basePath);
         if (spec.slabGroups) WriteSlabGroupResults(b, r.basePath);
         if (spec.slabSheetVariants) WriteSlabSheetVariantResults(b, r.basePath);
         if (spec.masonry) WriteMasonryClass(b, r.basePath);

@@ -263,6 +263,8 @@
 // --wall-shear-checks adds walls that take the shear-wall shear check through its rules.
 // --footing-punching-blocks adds single footings that take the footing punching block through its rules.
 // --column-punching-blocks adds flat-slab columns that take the printed column punching block through its branches.
+// --punching-long-column [wall] makes a column of the flat-slab storey 160 by 30 cm
+// (with "wall" its record names it a wall's column in X).
 // --masonry-walls masonry|brick|mixed[,existing|,risky] puts a wall on every
 // beam: masonry walls of two masonry kinds (one in the brick building) with
 // windows, doors and jackets, cut into piers by the masonry reports, in a
@@ -315,7 +317,7 @@ int Usage() {
                  "       [--panel-end-columns] [--assessed] [--risky-building] [--cantilever-slab] [--loaded-columns] [--frame-columns] [--capacity-curves] [--beam-torsion]\n"
                  "       [--risk-branches] [--eko-branches]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
-                 "       [--column-punching-blocks]\n"
+                 "       [--column-punching-blocks] [--punching-long-column [wall]]\n"
                  "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--strain-tie-codes]\n"
@@ -1006,6 +1008,16 @@ int main(int argc, char** argv) {
         }
         if (a == "--wall-shear-checks") {
             spec.wallShearChecks = true;
+            continue;
+        }
+        if (a == "--punching-long-column") {
+            spec.flatSlabPunching = true;
+            spec.shearWalls = false;
+            spec.punchingLongColumn = 1;
+            if (i + 1 < argc && std::string(argv[i + 1]) == "wall") {
+                spec.punchingLongColumn = 2;
+                ++i;
+            }
             continue;
         }
         if (a == "--column-punching-blocks") {

@@ -10,6 +10,7 @@
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/work_polygon.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -130,9 +131,9 @@ CommentaryMeasures GatherCommentaryMeasures() {
         if (e.Width > 0 && depth > 0)
             (x ? c.beamSteelRatioSumX : c.beamSteelRatioSumY) += static_cast<float>((topStart + topEnd) / e.Width / depth / 2);
     }
-    // C. Columns.
+    // C. Columns, the polygon columns appended after the plain ones included.
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
-    const std::int32_t columns = std::min<std::int32_t>(m.ColumnCount, 15001);
+    const std::int32_t columns = std::min<std::int32_t>(std::max(m.ColumnTotal, m.ColumnCount), 15001);
     for (std::int32_t d = 1; d <= columns; ++d) {
         VerticalMemberRecord v;
         rt::Get(model::ColumnFileNo, d, v);
@@ -150,6 +151,11 @@ CommentaryMeasures GatherCommentaryMeasures() {
             area = (static_cast<double>(e.SizeX) * e.SizeX - inner * inner) * 3.14159265358979 / 4;
             steel = BarArea(r.Get(VerticalRebarRecord::MainBarDiameter), r.Get(VerticalRebarRecord::MainBarCount));
         } else {
+            // The outline of the column's polygon entry, then its bar lines
+            // (the section area comes from the outline in the work polygon).
+            using Polygons = decltype(m.PolygonColumnTable);
+            const std::int32_t entry = d - m.ColumnCount;
+            common::LoadElementPolygon(Polygons::InRange(entry) ? m.PolygonColumnTable[entry].OutlineTag : 0);
             std::string summary;
             LoadColumnBars(d, summary, v.Get(VerticalMemberRecord::WallDirection), r.Get(VerticalRebarRecord::WebBarCode));
             area = std::fabs(ColumnBars.SectionArea);
@@ -209,7 +215,7 @@ CommentaryMeasures GatherCommentaryMeasures() {
     c.minSteelRatio = MinSteelRatio(m.BeamColumnConcreteClass, m.BeamColumnSteelClass);
     // T. Stability.
     for (int i = 1; i <= rows; ++i) {
-        const model::StoreyBucklingRecord b = model::ReadBucklingRecord(m.ColumnCount + i);
+        const model::StoreyBucklingRecord b = model::ReadStoreyBucklingRecord(i);
         c.maxStabilityX = std::max<float>(static_cast<float>(c.maxStabilityX), b.Get(model::StoreyBucklingRecord::StabilityX));
         c.maxStabilityY = std::max<float>(static_cast<float>(c.maxStabilityY), b.Get(model::StoreyBucklingRecord::StabilityY));
     }

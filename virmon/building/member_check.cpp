@@ -75,7 +75,8 @@ MemberCheckValues MemberCheckValuesOfProject() {
     v.WallZoneLengthFactorHcr = bars.CriticalZoneLengthFactor;
     v.ConcreteCover = bars.BarCover;
     v.ColumnOptionBits = model::NamedSettingWhole("MemberCheckColumnOptionBits");
-    v.ConfinementOption = model::NamedSettingWhole("MemberCheckConfinementOption");
+    // The confinement option of the column ties and shear checks.
+    v.ConfinementOption = model::NamedSettingWhole("ColumnConfinementShapeMask");
     v.TieSpacingCheck = model::NamedSettingWhole("MemberCheckTieSpacing");
     v.JointCodeOption = model::NamedSettingWhole("MemberCheckJointCodeOption");
     v.RetrofitJointOption = model::NamedSettingWhole("MemberCheckRetrofitJointOption");
@@ -89,7 +90,9 @@ MemberCheckValues MemberCheckValuesOfProject() {
     v.SeismicBaseLevel = m.SeismicLoadLevel;
     v.FoundationConcreteClass = m.FoundationConcreteClass;
     v.Soil = FoundationSheetValuesOfProject();
-    v.PileSeismicDivisor = model::NamedSettingValue("PileSeismicDivisor");
+    // A pile's pulling load divides the seismic share by the project's system
+    // overstrength factor D, as the pile sheet does.
+    v.PileSeismicDivisor = m.Setting11_1;
     return v;
 }
 

@@ -114,7 +114,9 @@ void WriteJointDisplacements(ReportLines& out) {
         }
     }
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
-    const std::int32_t columns = std::min<std::int32_t>(m.ColumnCount, 15001);
+    // Every row of the column table, the polygon columns appended after the
+    // plain ones included.
+    const std::int32_t columns = std::min<std::int32_t>(std::max(m.ColumnTotal, m.ColumnCount), 15001);
     for (std::int32_t i = 1; i <= columns; ++i) {
         const std::int32_t position = model::MemberInStorey(m.ColumnTable[i].Number, divisor);
         float x = 0, y = 0;

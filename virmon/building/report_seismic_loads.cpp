@@ -89,7 +89,8 @@ void WriteSeismicLoads(ReportLines& out) {
     out.AddItem(TopRule("   ", {9, 11, 10, 10, 10}));
     out.AddItem("   ¡" + LangText("Kolon    ", "Column   ") + "¡  Isolator ¡    Kix   ¡    Kiy   ¡    Kiz   ¡");
     out.AddItem(SeparatorRule("   ", {9, 11, 10, 10, 10}));
-    const int columns = std::min<int>(m.ColumnCount, 15001);
+    // A polygon column appended after the plain ones may stand on an isolator too.
+    const int columns = std::min<int>(std::max(m.ColumnTotal, m.ColumnCount), 15001);
     for (int i = 1; i <= columns; ++i) {
         const int code = m.ColumnTable[i].V20;
         if (code <= 0) continue;

@@ -44,7 +44,7 @@ void WriteStoreyBuckling(ReportLines& out) {
     out.AddItem(SeparatorRule("  ", {10, 11, 11, 11, 11, 13, 8, 15}));
     const int rows = std::clamp<int>(model::SeismicResults.AnalysisStoreyCount, 0, model::MaxDiaphragmRows);
     for (int y = 1; y <= rows; ++y) {
-        const R r = model::ReadBucklingRecord(model::Model.ColumnCount + y);
+        const R r = model::ReadStoreyBucklingRecord(y);
         const double ng = r.Get(R::DesignAxialSum);
         for (int dir = 0; dir < 2; ++dir) {
             const bool x = dir == 0;

@@ -9,11 +9,12 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "virmon/building/reports.h"
 #include "virmon/seismic/report_lines.h"
-#include "virmon/seismic/seismic_values.h"
 
 namespace virmon {
 
@@ -40,7 +41,9 @@ struct Grid {
 void ReportStoreyDiaphragms(ReportLines& out) {
     using common::FieldNum;
     const model::SeismicResultsState& r = model::SeismicResults;
-    if (model::Model.Setting10_4 > 0 && SeismicValues.FiniteElementBlocks == 1) return;
+    // Results of the finite-element model under its analysis option have no
+    // storey diaphragms to show.
+    if (model::ResultFiles.FeaResultsFlag == 1.0f && model::FeaAnalysisOption(model::Model) == 1) return;
     const int n = std::clamp(r.DiaphragmCount, 0, model::MaxDiaphragmRows);
     const int storeys = std::clamp<int>(model::Model.StoreyCount, 0, StoreyRows - 2);
     const auto link = [&](int v) { return v >= 1 && v <= n ? v : 0; };

@@ -80,8 +80,9 @@ void FindColumnsAbove(std::int32_t column) {
     ColumnsAbove.assign(static_cast<std::size_t>(storeys) + 2, 0);
     const std::int32_t number = m.ColumnTable[column].Number;
     const std::int32_t s = number / divisor, n = number - s * divisor;
-    // One pass over the columns: every column of the same number within its storey.
-    for (std::int32_t j = 1; j <= m.ColumnCount; ++j) {
+    // One pass over the columns, the polygon columns appended after the plain
+    // ones too: every column of the same number within its storey.
+    for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) {
         const std::int32_t other = m.ColumnTable[j].Number;
         const std::int32_t t = other / divisor;
         if (other - t * divisor == n && t >= 1 && t <= storeys) ColumnsAbove[static_cast<std::size_t>(t)] = j;

@@ -236,9 +236,9 @@ void LoadColumnRunOptions() {
 void LoadPanelRunOptions() {
     PanelRun.WallShearOptionBits = model::NamedSettingWhole("PanelWallShearOptionBits");
     PanelRun.FeaWallOption = model::NamedSettingValue("PanelFeaWallOption");
+    PanelRun.CapacityShearOption = model::NamedSettingValue("ColumnWallShearFactorOption");
     // Option 9.1: the slabs' clear cover (cm).
     PanelRun.SlabClearCover = model::Options.Value[9][1];
-    PanelRun.WallBasementOption = model::NamedSettingValue("WallBasementOption");
     PanelRun.WallDesignShearLinesOption = model::NamedSettingValue("WallDesignShearLinesOption");
     PanelRun.WallMinDynamicFactor = std::max(1.0, model::NamedSettingValue("WallMinDynamicFactor"));
     PanelRun.SeismicZoneNumber = model::NamedSettingValue("SeismicZoneNumber");

@@ -17,10 +17,11 @@ namespace virmon {
 struct PanelRunOptions {
     std::int32_t WallShearOptionBits = 0;  // value 2: half the wall's seismic shear bounds the design shear
     double FeaWallOption = 0;              // exactly 1: walls analysed with a finite-element mesh
+    // Exactly 1: a slender panel takes the capacity-design shear (the
+    // switch of the wall-like columns' check and the printed panel rows).
+    double CapacityShearOption = 0;
     double SlabClearCover = 2;             // cm, slab strips of the section design
-    // The wall seismic moment sheet: the basement rule (thousands the switch,
-    // the rest / 10 the basement ratio) and, not 0, its design-shear lines.
-    double WallBasementOption = 0;
+    // The wall seismic moment sheet: not 0, its design-shear lines.
     double WallDesignShearLinesOption = 0;
     // The least dynamic shear factor betaV of walls (at least 1): an
     // existing building's betaV and the floor of every wall's.

@@ -53,7 +53,9 @@ std::int32_t& MapOf(std::int32_t joint) {
 }
 
 // Passes 1 and 2: an exact match sets the map and the mark; otherwise the
-// candidate, when the joint has no map entry yet.
+// candidate, when the joint has no map entry yet. Returns the search's
+// candidate (the joint of the best score met, also when the search ended
+// at an exact match).
 std::int32_t Match(const FeaJointGrid& grid, std::int32_t joint, const FeaPoint& p, double limit, double weight, bool nearest) {
     const FeaJointGrid::Found f = grid.Search(p, limit, weight, nearest);
     const std::int32_t g = f.exact != 0 ? f.exact : f.candidate;
@@ -61,7 +63,7 @@ std::int32_t Match(const FeaJointGrid& grid, std::int32_t joint, const FeaPoint&
         MapOf(joint) = g;
         LineModel.JointDisplacementTable[static_cast<std::size_t>(joint)][0] = static_cast<float>(g);
     }
-    return g;
+    return f.candidate;
 }
 
 std::int32_t NewJoint() {

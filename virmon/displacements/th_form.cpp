@@ -21,7 +21,6 @@
 #include "virmon/displacements/frame_window.h"
 #include "virmon/displacements/th_frame.h"
 #include "virmon/displacements/time_history_files.h"
-#include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
 #include "virmon/mainwindow/zov_main.h"
@@ -356,7 +355,10 @@ void THform::Check1_Click(int index) {
 }
 
 void THform::Timer1_Timer() {
-    if (MainState.CombinationCode != TimeHistoryCase || MainEvents.LastFrame1 == 0 || MainEvents.LastFrame2 == 0) return;
+    // Only once a frame is drawn: the kept view names its family and axis,
+    // whether the axis was picked on the plan or typed.
+    const FrameView& kept = FrameWindow.Kept;
+    if (MainState.CombinationCode != TimeHistoryCase || kept.Direction == 0 || kept.Axis == 0) return;
     TimeHistoryState& h = TimeHistory;
     if (++h.TimeHistoryStep > h.TimeHistoryStepCount) h.TimeHistoryStep = 1;
     StepAndRedraw(true);

@@ -31,11 +31,15 @@ void TakeAngles() {
 
 }  // namespace
 
-void SetDisplacedView() {
+void SetDisplacedViewAngles() {
     const double radPerDeg = 4 * std::atan(1.0) / 180;
     Displacements.DisplacedViewAngles[1] = ViewAngleA * radPerDeg;
     Displacements.DisplacedViewAngles[2] = ViewAngleB * radPerDeg;
     Displacements.DisplacedViewAngles[3] = ViewAngleC * radPerDeg;
+}
+
+void SetDisplacedView() {
+    SetDisplacedViewAngles();
     DisplacedView.ViewDistance = EyeDistance;
     TakeAngles();
 }

@@ -14,6 +14,8 @@ struct DisplacedViewState {
 };
 extern DisplacedViewState DisplacedView;
 
+// Sets the three angles of the displaced-shape view (the start-up).
+void SetDisplacedViewAngles();
 // Sets the three angles and the distance of the displaced-shape view.
 void SetDisplacedView();
 // x, y plan co-ordinates and z a level (m), or a displacement vector.

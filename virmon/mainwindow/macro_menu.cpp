@@ -118,7 +118,7 @@ std::string ProjectStem(const std::string& name) {
 bool AnyColumnHasZur() {
     if (!rt::Files.IsOpen(VerticalRebarFileNo)) return false;
     VerticalRebarRecord r;
-    for (int32_t i = 1; i <= Model.ColumnCount; ++i) {
+    for (int32_t i = 1; i <= Model.ColumnTotal; ++i) {
         rt::Get(VerticalRebarFileNo, i, r);
         if (r.Get(VerticalRebarRecord::ZurProduct) != 0 && r.Get(VerticalRebarRecord::ZurLayers) != 0) return true;
     }
@@ -139,7 +139,7 @@ bool DeleteZurWraps() {
         return false;
     }
     VerticalRebarRecord r;
-    for (int32_t i = 1; i <= Model.ColumnCount; ++i) {
+    for (int32_t i = 1; i <= Model.ColumnTotal; ++i) {
         rt::Get(VerticalRebarFileNo, i, r);
         PlanMembers.Columns[i].Wrapped = 0;
         if (r.Get(VerticalRebarRecord::ZurProduct) != 0 && r.Get(VerticalRebarRecord::ZurLayers) != 0) {

@@ -114,7 +114,7 @@ int32_t FindMemberForFinder(int row, int32_t name, FinderTarget& t) {
             return i;
         }
     } else if (row == 3) {
-        for (int32_t i = 1; i <= Model.ColumnCount; ++i) {
+        for (int32_t i = 1; i <= Model.ColumnTotal; ++i) {
             if (Model.ColumnTable[i].Number != name) continue;
             t.Storey = storeyOf(Model.ColumnDivisor);
             const int32_t node = name - t.Storey * Model.ColumnDivisor;

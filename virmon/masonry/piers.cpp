@@ -48,44 +48,7 @@ float Small(double v) { return std::fabs(static_cast<float>(v)) < 1e-7f ? 0.0f :
 
 std::int16_t Whole16(double v) { return static_cast<std::int16_t>(rt::CInt(v)); }
 
-// The pieces of one wall between its openings, in cm and m along the wall.
-struct PierCut {
-    double Length = 0;           // cm
-    double Height = 0;           // cm
-    std::int32_t Sill = 0;       // of the opening after the pier
-    std::int32_t Width = 0;      // of the opening after the pier
-    double Start = 0, End = 0;   // m from the wall's start
-};
-
-// Openings in table order: a pier runs from the end of the previous opening
-// to the start of the next; its height is the lower of the heights of the
-// openings on its two sides, the one opening's beside a wall end, and the
-// wall's clear height `clear` when the wall has no opening.
-std::vector<PierCut> CutWall(const std::vector<WallOpening>& openings, double lengthM, double clear) {
-    std::vector<PierCut> cuts;
-    cuts.reserve(openings.size() + 1);
-    double prev = 0;
-    for (std::size_t k = 0; k < openings.size(); ++k) {
-        const WallOpening& o = openings[k];
-        PierCut c;
-        c.Length = o.Position - prev;
-        c.Width = o.Width;
-        c.Sill = o.Sill;
-        c.Height = o.Height;
-        if (k > 0) c.Height = std::min<double>(c.Height, openings[k - 1].Height);
-        c.Start = prev / 100;
-        c.End = o.Position / 100.0;
-        cuts.push_back(c);
-        prev = o.Position + o.Width;
-    }
-    PierCut last;
-    last.Length = 100 * lengthM - prev;
-    last.Height = openings.empty() ? clear : openings.back().Height;
-    last.Start = prev / 100;
-    last.End = lengthM;
-    cuts.push_back(last);
-    return cuts;
-}
+using PierCut = WallPierCut;
 
 // Cuts wall record `r` (line member m) into its piers and appends those
 // higher than 50 cm.
@@ -123,7 +86,7 @@ void AddWallPiers(std::int32_t r, const VM& wall, std::int32_t m, const WallOpen
     if (jacket >= 1 && !riskyRules) common::ShotcreteLayers(e.V25, bc1, bc2);
     const double clear = static_cast<double>(e.Depth) - e.V9;
 
-    const std::vector<PierCut> cuts = CutWall(OpeningsOf(openings, m), d, clear);
+    const std::vector<PierCut> cuts = CutWallAtOpenings(OpeningsOf(openings, m), d, clear);
     const std::size_t P = cuts.size();
     double total = 0;
     for (const PierCut& c : cuts) total += c.Length;

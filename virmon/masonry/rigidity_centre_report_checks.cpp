@@ -21,6 +21,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/section_tie_legs.h"
+#include "virmon/column_results/column_sheet.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "virmon/masonry/piers_options.h"
 #include "virmon/masonry/rigidity_centre_report_walls.h"
@@ -176,20 +177,21 @@ void ShearCapacityCheck(Run& run) {
         return tau > 0 ? mu * sigma + tau : ratio * kappa * fem + mu * sigma;
     };
 
-    // Masonry columns.
-    const std::int32_t columns = std::min<std::int32_t>(Model.ColumnCount, decltype(Model.ColumnTable)::UBound());
+    // Masonry columns, the polygon columns after the ordinary ones too.
+    const std::int32_t columns = std::min<std::int32_t>(Model.ColumnTotal, decltype(Model.ColumnTable)::UBound());
     for (std::int32_t c = 1; c <= columns; ++c) {
         const model::ColumnEntry& e = Model.ColumnTable[c];
         common::SetElementMaterial(e.MaterialNumber);
         if (!MasonryMaterial(e.MaterialNumber)) continue;
         const std::int32_t storey = model::MemberStorey(e.Number, Model.ColumnDivisor);
         const std::int32_t w = e.Number - storey * Model.ColumnDivisor;
-        VM rec;
-        rt::Get(model::ColumnFileNo, c, rec);
         const double kappa = run.Mode == 0 || e.MaterialNumber == 0 ? 1.0 : kappaExisting;
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
-        const std::int32_t shape = w >= 1 && w <= decltype(Model.NodeTable)::UBound() ? Model.NodeTable[w].Kind : 0;
-        // The section area of the column's shear section (a polygon's from its outline).
+        const std::int32_t shape = ColumnShapeKindOf(c);
+        // The section area of the column's shear section (a polygon's from
+        // its outline), with the column's records in the shared buffers.
+        ReadColumnRecords(c);
+        VM rec = model::WorkBuffers.Vertical[0];
         double ab = 0, legsB = 0, legsH = 0, sideB = 0, sideH = 0;
         std::int32_t wallFlag = 0;
         SectionTieLegs(c, w, ab, legsB, legsH, sideB, sideH, wallFlag);

@@ -8,7 +8,9 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/rebar_rules.h"
+#include "engineering/quantity/beam_bar_ends.h"
 #include "model/libraries/libraries.h"
+#include "model/project/column_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/results/records.h"
@@ -30,9 +32,11 @@ using model::Model;
 namespace {
 
 // The steel class index of the column of record `c` (its own material, or
-// the project's when it has none).
+// the project's when it has none); a polygon column appended after the
+// plain ones has its own row too.
 std::int32_t ColumnSteelIndex(std::int32_t c) {
-    common::SetElementMaterial(c >= 1 && c <= Model.ColumnCount ? Model.ColumnTable[c].MaterialNumber : 0);
+    const std::int32_t rows = std::max(Model.ColumnTotal, Model.ColumnCount);
+    common::SetElementMaterial(c >= 1 && c <= rows ? Model.ColumnTable[c].MaterialNumber : 0);
     return common::Materials.CurrentSteelClass;
 }
 
@@ -62,33 +66,29 @@ std::vector<double> BeamWallOpenings() {
 }
 
 void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double axisLength, double clear,
-              double b, double h, double material) {
+              double b, double h) {
     BeamRebarRecord k;
     BeamRecord f, l;
     rt::Get(model::BeamRebarFileNo, first, k);
     rt::Get(model::BeamFileNo, first, f);
     rt::Get(model::BeamFileNo, last, l);
     const double cover = model::Options.Value[10][1];
-    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const double hookFactor = model::NamedSettingValue("HookLength");
     const double d2 = k.Get(BeamRebarRecord::BottomStraightDiameter);
-    const double lap = d2 > 0 ? common::AnchorageLength(d2, material, 0, 0) / 1000.0 : 0.0;
+    // The lap into the next run: the project's anchorage length in bar
+    // diameters, as the printed take-off takes it.
+    const double lap = model::NamedSettingValue("BeamAnchorageInColumn") * d2 / 1000;
     // Laps and plain extensions at the two ends.
-    const auto end = [&](const BeamRecord& r, bool start, double& lapOut, double& extension, double& endPart) {
+    const auto end = [&](const BeamRecord& r, bool start) {
         const double outer = start ? r.Get(BeamRecord::StartSupportOuter) : r.Get(BeamRecord::EndSupportOuter);
         const double inner = start ? r.Get(BeamRecord::StartSupportInner) : r.Get(BeamRecord::EndSupportInner);
         const bool continues = start ? r.Get(BeamRecord::PreviousSpan) > 0 : r.Get(BeamRecord::NextSpan) > 0;
-        endPart = std::min(outer, 0.7);
-        if (continues) {
-            lapOut = lap + outer;
-            extension = outer;
-        } else {
-            lapOut = extension = h - 3 * cover / 100 + std::min(outer, 0.7);
-            (void)inner;
-        }
+        const bool confined = model::ConfinedColumn(start ? r.Get(BeamRecord::StartColumn) : r.Get(BeamRecord::EndColumn));
+        return engineering::BeamRunBarEnd(continues, outer, inner, lap, h, cover, d2, confined);
     };
-    double lap1 = 0, ext1 = 0, part1 = 0, lap2 = 0, ext2 = 0, part2 = 0;
-    end(f, true, lap1, ext1, part1);
-    end(l, false, lap2, ext2, part2);
+    const engineering::BeamBarEnd e1 = end(f, true), e2 = end(l, false);
+    const double lap1 = e1.Lap, ext1 = e1.Extension, part1 = e1.WebPart;
+    const double lap2 = e2.Lap, ext2 = e2.Extension, part2 = e2.WebPart;
     // The clear lengths of the neighbouring runs.
     const auto neighbour = [&](std::int32_t s) {
         if (s <= 0) return 0.0;
@@ -130,6 +130,11 @@ void BeamBars(std::int32_t storey, std::int32_t first, std::int32_t last, double
     const double length = n < 2 ? 2 * (bcm + hcm - 4 * (c - 1.5)) / 100 + 2 * hook
                                 : 2 * ((bcm - 2 * (c - 1.5)) * n / (n + 1) + hcm - 2 * (c - 1.5)) / 100 + 2 * hook;
     AddMemberBarWeight(storey, n * (T + 2), sd, length, 2, 0);
+    // The ties across the web bars, of the stirrup diameter.
+    double ties = 0, tieLength = 0;
+    BeamWebTies(k.Get(BeamRebarRecord::WebBarCount), clear, model::NamedSettingValue("QuantityBeamTieSpacing"), bcm, c, sd,
+                hookFactor, ties, tieLength);
+    if (ties > 0 && k.Get(BeamRebarRecord::WebBarDiameter) > 0) AddMemberBarWeight(storey, ties, sd, tieLength, 2, 0);
 }
 
 // The bars of a wall panel's run from its ".SWX" record `record`: the
@@ -295,7 +300,7 @@ void MeasureBeams() {
         if (kind == 3 && rt::Files.IsOpen(model::PanelFileNo))
             PanelBars(storey, first, last, panel, L, w1, w2, e.Width, e.Depth, e.MaterialNumber);
         else
-            BeamBars(storey, first, last, Lp, L, in.Width, in.Depth, e.MaterialNumber);
+            BeamBars(storey, first, last, Lp, L, in.Width, in.Depth);
         r = std::max(last, r) + 1;
     }
 }

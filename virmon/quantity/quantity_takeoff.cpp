@@ -13,6 +13,7 @@
 #include "engineering/quantity/column_section_measure.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/column_fields.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/results/records.h"
@@ -133,6 +134,14 @@ double BeamStirrupCount(double L, double h, double se, double sm) {
         return std::floor(L * 100 / se + Tolerance);
     }
     return sm > 0 ? std::floor(L * 100 / sm + 1e-9) : 0;
+}
+
+void BeamWebTies(double webCount, double L, double spacing, double b, double cover, double stirrupDiameter,
+                 double hookFactor, double& count, double& length) {
+    count = length = 0;
+    if (spacing < 1 || webCount <= 0) return;
+    count = webCount * (std::floor(L * 100 / spacing + 1e-9) + 2);
+    length = std::floor(std::floor(b - 2 * (cover - 1.5)) + 2 * stirrupDiameter * hookFactor) / 100;
 }
 
 void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwork, double& plaster,
@@ -438,7 +447,7 @@ void MeasureColumns() {
     const bool retrofit = model::RetrofitProject(Model) != 0;
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
     const double cover = model::Options.Value[12][1];
-    const double hookFactor = model::NamedSettingValue("QuantityTieHookFactor");
+    const double hookFactor = model::NamedSettingValue("HookLength");
     const bool lapTies = LapZoneTies();
     const std::int32_t code = common::Materials.SeismicCodeIndex;
     // The plain columns, then the polygon columns the reader appends to them.
@@ -485,7 +494,7 @@ void MeasureColumns() {
             ColumnBarLengthInput in;
             in.H = H, in.hb = hb, in.cover = cover, in.d = d;
             const std::int32_t above = v.Get(model::VerticalMemberRecord::MemberAbove);
-            in.columnAbove = above >= 1 && above <= Model.ColumnCount;
+            in.columnAbove = above >= 1 && above <= columns;  // a polygon column above counts too
             if (in.columnAbove) {
                 model::VerticalMemberRecord u;
                 rt::Get(ColumnFileNo, above, u);
@@ -495,6 +504,10 @@ void MeasureColumns() {
                 // the 2018 rules (codes 6 and 8) when both lap options are clear.
                 const bool plainLap = (code == 6 || code == 8) && (e.LapOptions & 3) == 0;
                 in.lap = common::AnchorageLength(d, e.MaterialNumber, plainLap ? 0 : 1, 0) / 1000.0;
+                // At least the least lap in bar diameters, the second one of a
+                // confined column.
+                const double least = model::ConfinedColumn(c) ? model::Settings.MinPerFilBoy : model::Settings.MinKolFilBoy;
+                in.lap = std::max(in.lap, least * d / 1000);
             } else {
                 in.anchorage = common::AnchorageLength(d / 10, e.MaterialNumber, 0, 0);
             }

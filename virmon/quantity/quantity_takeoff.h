@@ -42,6 +42,12 @@ void BeamRunQuantities(const BeamRunInput& in, double& concrete, double& formwor
 // spacings se and sm (cm): end zones of 2 × whole(2h / se) + 2 stirrups.
 double BeamStirrupCount(double L, double h, double se, double sm);
 
+// The ties across the web bars of a run of clear length L (m) at `spacing`
+// (cm; below 1 none): count and length (m), b the width (cm), the stirrup
+// diameter (mm) and the hook factor (cm per mm).
+void BeamWebTies(double webCount, double L, double spacing, double b, double cover, double stirrupDiameter,
+                 double hookFactor, double& count, double& length);
+
 // The curved surface (m²) of a shell slab of shape code 3 (dome), 4 (cone),
 // 5 or 6 (vaults over the first or second pair of edges) with rise value
 // `rise` (per cent; 0 counts as 60, a dome's above 100 as 100) over the

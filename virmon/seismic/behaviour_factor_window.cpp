@@ -351,10 +351,11 @@ void Rduzen::DrawBlockPlan() {
                  BlockOfRow(b.Get(B::DiaphragmRowA)), 0xF0F0F0, 0xC0C0C0, 0xFFC000, 0xD09000);
         }
     }
-    // Columns: their section outline at the node.
+    // Columns: their section outline at the node, the polygon columns
+    // appended after the plain ones too.
     const bool columnFile = rt::Files.IsOpen(model::ColumnFileNo);
     model::VerticalMemberRecord c;
-    for (int32_t e = 1; e <= std::min(Model.ColumnCount, 15001); ++e) {
+    for (int32_t e = 1; e <= std::min(Model.ColumnTotal, 15001); ++e) {
         const int32_t number = Model.ColumnTable[e].Number;
         if (Model.ColumnDivisor <= 0 || number / Model.ColumnDivisor != s) continue;
         const int32_t node = number - s * Model.ColumnDivisor;

@@ -8,7 +8,7 @@
 #include "common/helpers/materials_state.h"
 #include "platform/gui/application.h"
 #include "platform/rt/convert.h"
-#include "virmon/displacements/displacement_services.h"
+#include "virmon/displacements/view_projection.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "model/settings/options_file.h"
@@ -52,10 +52,7 @@ void SetStartValues() {
     m.Setting2_7 = 1.0f;
     common::Materials.CurrentSteelClass = 1;
     Options.Pi = 4 * std::atan(1.0);
-    const double radPerDeg = Options.Pi / 180;
-    Displacements.DisplacedViewAngles[1] = -114.3 * radPerDeg;
-    Displacements.DisplacedViewAngles[2] = 18.19 * radPerDeg;
-    Displacements.DisplacedViewAngles[3] = -8.4 * radPerDeg;
+    SetDisplacedViewAngles();
     RebarOptions.DefaultMeshName = "ÇESAN";
     View3D.LightAngle = 60;
     for (int k = 1; k <= 6; ++k) MainState.PopMenuCodes[k] = k;

@@ -95,7 +95,8 @@ std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list
 int IsolationStorey() {
     std::array<int, 101> count{};
     const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
-    for (std::int32_t c = 1; c <= model::Model.ColumnCount && c <= 15001; ++c) {
+    // Every vertical member, the polygon columns appended after the plain ones too.
+    for (std::int32_t c = 1; c <= model::Model.ColumnTotal && c <= 15001; ++c) {
         const model::ColumnEntry& e = model::Model.ColumnTable[c];
         if (e.V20 <= 0 || e.V21 <= 0) continue;
         const std::int32_t s = e.Number / divisor;

@@ -256,7 +256,7 @@ void DrawPanelShearCapacityCheck(std::int32_t member, std::int32_t mode) {
     v.Veamp = G + Q + Eo * fown + fother * v.k * Eq;
     const std::int32_t capOptions = PanelRun.WallShearOptionBits;
     if ((capOptions & 2) != 0 && static_cast<float>(v.Ved / 2) > static_cast<float>(v.Veamp)) v.Veamp = v.Ved / 2;
-    v.RuleA = model::NamedSettingValue("PanelShearRuleOption") == 1.0 && v.HwLw > 2;
+    v.RuleA = PanelRun.CapacityShearOption == 1.0 && v.HwLw > 2;
     if (v.RuleA) {
         const bool basement = (v.BasementFlags & (d1 ? 1 : 2)) != 0;
         v.Ve = basement ? v.Vd : std::min(v.BetaV * v.Ratio * v.Vd, v.Veamp);

@@ -9,6 +9,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
+#include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
@@ -125,12 +126,10 @@ double DrawShearWallSeismicSheet(const ShearWallSheetInput& in, double& momentRa
     DrawSmallText("Mp", X(T[1][cap]), Bottom - 8, 3);
     DrawSmallText("Me", x0 - 50, Bottom - 8, 4);
 
-    // 10. The basement rule.
-    const double packed = PanelRun.WallBasementOption;
-    const double rule = rt::Int(packed / 1000), ratio = (packed - 1000 * rule) / 10;
+    // 10. The basement rule (the modal analysis's, option 29.10).
     const double own = Level(in.OwnStorey);
     bool basement = false;
-    if (rule > 0 && ratio < 2) {
+    if (model::ModalBasementRule()) {
         if (in.GovernX && m.SeismicLoadLevel + 0.5 > own) basement = true;
         if (!in.GovernX && m.Setting7_6 + 0.5 > own) basement = true;
     }

@@ -51,41 +51,7 @@ void Cross(const common::LineValue& a, const common::LineValue& b, double& x, do
     y = static_cast<float>(cy);
 }
 
-// One piece of a wall between its openings (cm; start and end in m along the wall).
-struct Cut {
-    double Length = 0, Height = 0;
-    std::int32_t Sill = 0, Width = 0;
-    double Start = 0, End = 0;
-};
-
-// The cut of the printed report: a pier takes the height of the opening
-// that ends it, lowered to the next opening's height when that one is
-// lower; the last pier the height of the opening before it.
-std::vector<Cut> CutAtOpenings(const std::vector<engineering::masonry::WallOpening>& openings, double lengthM, double clear) {
-    std::vector<Cut> cuts;
-    cuts.reserve(openings.size() + 1);
-    double end = 0, last = clear;
-    for (const auto& o : openings) {
-        if (!cuts.empty()) cuts.back().Height = std::min<double>(cuts.back().Height, o.Height);
-        Cut c;
-        c.Length = o.Position - end;
-        c.Start = end / 100;
-        c.End = o.Position / 100.0;
-        c.Height = o.Height;
-        c.Sill = o.Sill;
-        c.Width = o.Width;
-        cuts.push_back(c);
-        end = o.Position + o.Width;
-        last = o.Height;
-    }
-    Cut c;
-    c.Length = lengthM * 100 - end;
-    c.Start = end / 100;
-    c.End = lengthM;
-    c.Height = last;
-    cuts.push_back(c);
-    return cuts;
-}
+using Cut = engineering::masonry::WallPierCut;
 
 std::string WallName(std::int32_t line) {
     return common::ElementLetter("P") + common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor);
@@ -132,7 +98,7 @@ void AddWallPiers(std::int32_t p, const VM& wall, std::int32_t b, const engineer
     std::int32_t jacket = 0;
     if (e.V25 != 0 && elastic == 0) jacket = JacketLayers(e.V25);
 
-    const std::vector<Cut> cuts = CutAtOpenings(openings, L, clear);
+    const std::vector<Cut> cuts = engineering::masonry::CutWallAtOpenings(openings, L, clear);
     double total = 0;
     for (const Cut& c : cuts) total += c.Length;
     if (total == 0) total = 1;

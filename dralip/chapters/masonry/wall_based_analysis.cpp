@@ -460,9 +460,9 @@ void PrintWallShearCapacityCheck(int mode) {
         fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         tauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : CrackStressRatio() * fem;
     };
-    // The masonry columns.
+    // The masonry columns, the polygon columns appended after the plain ones too.
     const std::int32_t columnRecords = static_cast<std::int32_t>(rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength);
-    for (std::int32_t i = 1; i <= Model.ColumnCount && i <= columnRecords; ++i) {
+    for (std::int32_t i = 1; i <= Model.ColumnTotal && i <= columnRecords; ++i) {
         const model::ColumnEntry& e = Model.ColumnTable[i];
         common::SetElementMaterial(e.MaterialNumber);
         if (MaterialKind(e.MaterialNumber) != 6) continue;

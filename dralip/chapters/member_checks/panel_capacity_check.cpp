@@ -36,7 +36,6 @@
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
@@ -355,7 +354,8 @@ PanelCapacityValues PanelCapacityRow(std::int32_t record) {
     EndColumn(col2, 2, midX, midY, existingBuilding, aci, X, Y, mat2);
     common::SetElementMaterial(e.MaterialNumber);
     // 18. and 19. The governing case of each direction; the printed one.
-    const bool performance = model::NamedSettingWhole("PanelCapacityPerformanceFlag") == 1;
+    // A project set up for a performance assessment counts the +E side only.
+    const bool performance = model::Model.Nonlinear == 1;
     const double phi = aci ? model::CodeTables.PhiFactors[3] : 1.0;
     out.DirectionY = firstFamily;
     const Direction& d = firstFamily ? Y : X;

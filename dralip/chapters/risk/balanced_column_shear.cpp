@@ -212,7 +212,7 @@ void PrintColumnShearBalancedCapacity(std::int32_t c, std::array<double, 5>& she
     const bool masonry = MasonryKind(e.MaterialNumber);
     const double n = m.LiveLoadFactor;
     const bool rules2019 = model::Options.SeismicCodeIndex() > 5;
-    if (wallFlag > 0 && !masonry && (model::NamedSettingValue("ColumnUseCriticalHeight") != 1 || CriticalHeightKnown(position))) {
+    if (wallFlag > 0 && !masonry && (model::ResultFiles.HcrPresent != 1 || CriticalHeightKnown(position))) {
         const double fX = rules2019 ? m.BehaviourFactorX / 2.0 : std::min<double>(RiskForceMultiplierX, m.BehaviourFactorX / 2.0);
         const double fY = rules2019 ? m.BehaviourFactorY / 2.0 : std::min<double>(RiskForceMultiplierY, m.BehaviourFactorY / 2.0);
         const double gx = std::fabs(rec.Get(VM::ShearX, 1) + n * rec.Get(VM::ShearX, 2));

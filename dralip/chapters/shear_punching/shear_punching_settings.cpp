@@ -50,10 +50,9 @@ void LoadShearPunchingSettings() {
     s.DynamicOptionCode = model::NamedSettingWhole("WallDynamicOptionCode");
     s.MinDynamicFactor = std::max(1.0, model::NamedSettingValue("WallMinDynamicFactor"));
     s.StructuralSystemCode = m.Setting10_7;
-    const double basement = model::NamedSettingValue("WallBasementRuleValue");
-    s.BasementRuleCount = static_cast<int>(basement / 1000);
-    const double rest = basement - 1000.0 * s.BasementRuleCount;
-    s.BasementR = rest > 0 ? rest / 10 : 1.5;
+    // The modal analysis's basement rule (its Rb is 1.5 when not given).
+    s.BasementRuleCount = model::Options.Option29_10Thousands;
+    s.BasementR = model::Options.Option29_10Rest;
     s.SecondStage = model::StructuralSystemFlags(m).TwoStageSeismic;
     s.ExistingMode = model::RetrofitProject(m);
     s.PerformanceRun = model::NamedSettingWhole("WallPerformanceRunFlag");

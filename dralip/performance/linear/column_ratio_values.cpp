@@ -30,7 +30,6 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/second_result_set.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
@@ -131,14 +130,20 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     if (shortY > 0 && shortY < v.lnY) v.lnY = shortY;
     // 5. The wall stack's height ratio.
     if (v.WallPanel) v.HwLw = WallHeightRatio(c, v.bX, v.bY);
-    // 6. The wall shear factors: with the critical-height file's data, under
-    // the code that magnifies them.
-    if (v.WallPanel && s.SeismicCode == 5 && model::NamedSettingValue("ColumnUseCriticalHeight") == 1 &&
-        model::NamedSettingValue("CapacityWallShearFactorOption") > 0 && rt::Files.IsOpen(model::WallCriticalHeightFileNo) &&
-        position >= 1 && position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo)) {
-        model::WallCriticalHeightRecord h;
-        rt::Get(model::WallCriticalHeightFileNo, position, h);
-        if (h.Get(model::WallCriticalHeightRecord::ZeroMomentHeight) != 0 && h.Get(model::WallCriticalHeightRecord::CriticalHeight) != 0) {
+    // 6. The wall shear factors of an assessed building's wall panel, under
+    // the code that magnifies them; where the project has critical heights,
+    // only for a wall whose record holds both of them.
+    if (v.WallPanel && s.SeismicCode == 5 && m.ZoneCoefficient > 0) {
+        bool heights = true;
+        if (model::ResultFiles.HcrPresent == 1) {
+            model::WallCriticalHeightRecord h;
+            if (rt::Files.IsOpen(model::WallCriticalHeightFileNo) && position >= 1 &&
+                position * 16LL <= rt::LOF(model::WallCriticalHeightFileNo))
+                rt::Get(model::WallCriticalHeightFileNo, position, h);
+            heights = h.Get(model::WallCriticalHeightRecord::ZeroMomentHeight) != 0 &&
+                      h.Get(model::WallCriticalHeightRecord::CriticalHeight) != 0;
+        }
+        if (heights) {
             double aX = 1, aY = 1, bv = 1;
             shear_punching::WallShearFactors(c, aX, aY, bv);
             v.BetaX = std::max(1.0, aX / 1.4);

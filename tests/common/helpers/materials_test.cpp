@@ -144,6 +144,45 @@ TEST_F(MaterialsTest, SteelClassNames) {
     EXPECT_EQ(SteelClassName(0), "S");   // a class without strength
 }
 
+// A masonry material (steel class 6, 20 kg/cm2) names its steel by its own
+// strength as soon as it is made current, whether or not a strength was asked
+// for before, and whatever member was in work before.
+TEST_F(MaterialsTest, TheNameOfAMaterialsOwnSteelClassDoesNotDependOnTheCallsBefore) {
+    Materials.MaterialTable[5] = {20, 6, 0, 0, 0, 0};
+    Materials.ConcreteClassStrength[10] = 20;
+    const MaterialState fresh = Materials;
+    struct Before {
+        const char* what;
+        void (*calls)();
+    };
+    const Before cases[] = {
+        {"nothing", [] {}},
+        {"the strength of class 6 under material 1 (280)", [] {
+             SetElementMaterial(1);
+             SteelStrength(6);
+         }},
+        {"the strength of class 6 under the defaults (250)", [] {
+             SetElementMaterial(0);
+             SteelStrength(6);
+         }},
+        {"a beam of material 4 (class 7 of 3500)", [] { SetElementMaterial(4); }},
+    };
+    for (const Before& c : cases) {
+        SCOPED_TRACE(c.what);
+        Materials = fresh;
+        c.calls();
+        SetElementMaterial2(5);
+        EXPECT_EQ(SteelClassName(Materials.CurrentFoundationSteelClass), "S2");
+        EXPECT_EQ(SteelClassName(Materials.CurrentFoundationStirrupClass), "S2");
+        Materials = fresh;
+        c.calls();
+        SetElementMaterial(5);
+        EXPECT_EQ(SteelClassName(Materials.CurrentSteelClass), "S2");
+        EXPECT_EQ(SteelClassName(Materials.CurrentStirrupClass), "S2");
+        EXPECT_EQ(SteelStrength(Materials.CurrentSteelClass), 20.0f);
+    }
+}
+
 TEST_F(MaterialsTest, MemberBehaviourFactors) {
     Materials.BehaviourFactorX = 8;
     Materials.BehaviourFactorY = 6;

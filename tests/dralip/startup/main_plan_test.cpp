@@ -1,16 +1,20 @@
 // The fill and hatch codes with which the printing program's storey plan
 // draws each floor slab, on the demo project's slabs and on one slab turned
-// through every kind the plan tells apart.
+// through every kind the plan tells apart; and the polygon column the reader
+// appends after the plain columns.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "../print_fixture.h"
+#include "common/helpers/axis_geometry.h"
 #include "dralip/plan/floor_fields.h"
+#include "dralip/plan/plan_picture_state.h"
 #include "dralip/startup/main_plan.h"
 #include "model/libraries/load_use.h"
 #include "model/project/project_model.h"
@@ -113,6 +117,49 @@ TEST_F(MainPlanStairTest, TheStairFlightIsDrawnWithItsFillHatchAndSteps) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) == QColor(22, 109, 173)) ++stairBlue;
     EXPECT_GT(stairBlue, 100);
+}
+
+// The demo's L-shaped polygon column on the top storey, which the reader
+// appends after the plain columns: the plan draws it with the column fill
+// over the edge beams along its legs, like the circular column beside it.
+class MainPlanPolygonColumnTest : public PrintFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 2;
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(MainPlanPolygonColumnTest, TheAppendedPolygonColumnIsDrawnWithItsOutline) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1) << "one polygon column appended";
+    const auto& polygon = m.ColumnTable[m.ColumnTotal];
+    const auto& circle = m.ColumnTable[m.ColumnCount];
+    const int top = model::MemberStorey(polygon.Number, m.ColumnDivisor);
+    ASSERT_EQ(model::MemberStorey(circle.Number, m.ColumnDivisor), top);
+    gui::Picture picture(900, 600);
+    picture.SetScaleMode(gui::vbPixels);
+    DrawMainWindowPlan(picture, top);
+    if (const char* keep = std::getenv("ZOV_KEEP_SNAPSHOT")) picture.SavePicture(keep);
+    const QImage& image = picture.Image();
+    // The colour at a point dx, dy cm from a column's node.
+    const auto colour = [&](const model::ColumnEntry& c, double dx, double dy) {
+        const auto& n = m.NodeTable[model::MemberInStorey(c.Number, m.ColumnDivisor)];
+        const double x = common::AxisCrossX(n.XAxisId, n.YAxisId) + dx / 100;
+        const double y = common::AxisCrossY(n.XAxisId, n.YAxisId) + dy / 100;
+        const PlanPictureState& s = PlanPicture;
+        return image.pixelColor(static_cast<int>(std::lround((x + s.PlanOffsetX) * s.PlanScale)),
+                                static_cast<int>(std::lround((y + s.PlanOffsetY) * s.PlanScale)));
+    };
+    const QColor columnFill = colour(circle, 0, 0);
+    EXPECT_NE(columnFill, QColor(255, 255, 255));
+    // The L runs from -45 to 15 cm along both legs, 30 cm wide.
+    EXPECT_EQ(colour(polygon, 0, 0), columnFill);
+    EXPECT_EQ(colour(polygon, -38, 0), columnFill) << "the leg along X";
+    EXPECT_EQ(colour(polygon, 0, -38), columnFill) << "the leg along Y";
+    EXPECT_NE(colour(polygon, -36, -36), columnFill) << "inside the L's corner";
 }
 
 }  // namespace

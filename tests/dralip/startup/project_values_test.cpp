@@ -37,7 +37,9 @@
 #include "dralip/startup/project_values.h"
 #include "model/settings/named_settings.h"
 #include "dralip/chapters/seismic/storey_drift.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 
 namespace dralip::test {
 namespace {
@@ -311,6 +313,40 @@ TEST_P(CrackedSectionsTest, TheFlagAndTheDisplacementFactor) {
 INSTANTIATE_TEST_SUITE_P(Demo, CrackedSectionsTest,
                          ::testing::Values(CrackedCase{"cracked", true, "", 1, 0.4}, CrackedCase{"uncracked", false, "", 0, 1.0},
                                            CrackedCase{"option_only", false, "29.5=4", 0, 1.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The existing-bar reductions of the column curves are on where the
+// project's surveyed bars are in force (its ".MED" file), and the linked
+// member's concrete floor is left out under the risky-building rules: the
+// two inputs the viewer's column curves take.
+struct ReductionCase {
+    const char* name;
+    bool existing, risky;
+    int mode, kind;
+};
+
+class RebarReductionTest : public PrintFixture, public ::testing::WithParamInterface<ReductionCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = GetParam().existing;
+        spec.riskyBuilding = GetParam().risky;
+        return spec;
+    }
+};
+
+TEST_P(RebarReductionTest, TheSurveyAndTheRiskyBuildingRulesSetTheReductions) {
+    const ReductionCase& c = GetParam();
+    EXPECT_EQ(model::ResultFiles.ExistingRebarMode, c.mode);
+    EXPECT_EQ(model::RiskyBuildingRules(model::Model), c.kind);
+    EXPECT_EQ(combined::ColumnSectionSettings.RebarReductionMode, c.mode);
+    EXPECT_EQ(combined::ColumnSectionSettings.ReductionKind, c.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, RebarReductionTest,
+                         ::testing::Values(ReductionCase{"new_building", false, false, 0, 0},
+                                           ReductionCase{"existing", true, false, 1, 0},
+                                           ReductionCase{"risky_building", true, true, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -823,5 +823,57 @@ TEST_F(ColumnVarietyRunTest, UpDownCheckOfWallsTakesTheEndZoneBarsAlone) {
     }
 }
 
+// The design run's shear checks of columns and walls (option 8.8): with
+// them, the walls whose earthquake shears exceed their strength (the
+// wall-shear variant's Y wall at the top and its last panel) are flagged
+// insufficient in shear after the column run (and the run asks whether to
+// raise the bars of those whose construction joints fail); without them no
+// column is.
+struct ShearCheckCase {
+    const char* name;
+    const char* options;
+    int option;
+    bool flagged;
+};
+
+class ShearCheckOptionRunTest : public StartupFixture, public ::testing::WithParamInterface<ShearCheckCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.wallShearChecks = true;
+        s.optionValues = GetParam().options;
+        return s;
+    }
+};
+
+TEST_P(ShearCheckOptionRunTest, TheFailingWallsAreFlaggedOnlyWithTheChecks) {
+    gui::DialogResponder responder;
+    // The checks find walls whose construction joints fail: their bars are
+    // not raised.
+    if (GetParam().flagged) responder.AnswerMsgBox(gui::vbNo);
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    EXPECT_EQ(DesignSettings.ShearCheckOption, GetParam().option);
+    ASSERT_GT(DesignSettings.GroundAccelerationCoefficient, 0.01);
+    DesignRuns.RedesignMask = 4;
+    DesignBuilding(0);
+    ASSERT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+    int flagged = 0;
+    const long long n = std::min<long long>(rt::LOF(VerticalRebarFileNo) / 300, Model.ColumnCount);
+    for (int i = 1; i <= n; ++i) {
+        R r;
+        rt::Get(VerticalRebarFileNo, i, r);
+        if ((r.Get(R::CheckFlags) & 8) != 0) ++flagged;
+    }
+    if (GetParam().flagged)
+        EXPECT_GT(flagged, 0);
+    else
+        EXPECT_EQ(flagged, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, ShearCheckOptionRunTest,
+                         ::testing::Values(ShearCheckCase{"without_checks", "", 0, false},
+                                           ShearCheckCase{"with_checks", "8.8=1", 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace virmon::test

@@ -12,8 +12,12 @@
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
 #include "model/project/project_model.h"
+#include "model/project/working_folder.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
 #include "tools/design/record_dumps.h"
 #include "tools/demo/demo_value_members.h"
 #include "tools/startup/startup_fixture.h"
@@ -219,10 +223,11 @@ TEST_F(WallSupportedRaftValues, TheMillLengthMakesALongWallSupportedStripContinu
 
 // Option 14.5, the least stirrup spacing of the foundations (10 cm on the
 // card; never below 7 cm): on the card the first continuous footing span
-// of the foundation chapters' demo passes its 8 mm stirrups over (their
-// spacings down to 10 cm fall short) and takes 10 mm at 11 cm; with the
-// project's 5 cm the least spacing is the 7 cm floor, max(5, 7), and 8 mm
-// stirrups at 7 cm are taken.
+// of the foundation chapters' demo, its end shears raised so that its
+// concrete and steel need close stirrups, passes its 8 mm stirrups over
+// (their spacings down to 10 cm fall short) and takes 10 mm at 11 cm; with
+// the project's 5 cm the least spacing is the 7 cm floor, max(5, 7), and
+// 8 mm stirrups at 7 cm are taken.
 class FoundationStirrupValues : public StartupFixture {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -234,6 +239,7 @@ protected:
     // The legs, diameter, spacing and end spacing of the first footing
     // record's stirrups, as the foundation dump prints them.
     static std::string FirstStirrups() {
+        RaiseFirstSpanShears();
         FoundationDesign = FoundationDesignState{};
         LoadSlabFoundationValues();
         DesignRuns.RedesignMask = 8;
@@ -246,6 +252,22 @@ protected:
         if (at == std::string::npos || end == std::string::npos) return "no stirrups";
         return d.substr(at + 10, end - at - 10);
     }
+    // The end shears of the first foundation record, every load case, times
+    // ShearRaise (once per project).
+    static void RaiseFirstSpanShears() {
+        static std::string raised;
+        if (raised == model::Paths.ProjectBasePath) return;
+        raised = model::Paths.ProjectBasePath;
+        using FR = model::FoundationRecord;
+        FR r;
+        rt::Get(model::FoundationFileNo, 1, r);
+        for (int c = 1; c <= rt::LoadCaseCount; ++c) {
+            r.Set(FR::FoundationValue3, c, static_cast<float>(r.Get(FR::FoundationValue3, c) * ShearRaise));
+            r.Set(FR::FoundationValue4, c, static_cast<float>(r.Get(FR::FoundationValue4, c) * ShearRaise));
+        }
+        rt::Put(model::FoundationFileNo, 1, r);
+    }
+    static constexpr double ShearRaise = 12;
     gui::DialogResponder responder;
 };
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 
 #include "common/helpers/number_text.h"
 #include "common/ui/result_surface.h"
+#include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -472,6 +475,72 @@ TEST_F(PushoverShapeOnDemo, TheDisplacementViewRedrawsThePushoverOfItsDirection)
     MainState.CombinationCode = 1;
     RunCommand(56);
     EXPECT_FALSE(OpenPushoverWindow()->Visible());
+}
+
+// The thermal case of a demo whose project has a temperature change of
+// 20 degrees, shared by its three storeys in steps of 20 / 3: a joint on the
+// diaphragm of storey s takes T = 20 s / 3 (20 at the top), and moves by its
+// lever from the diaphragm's centre times T times 0.00001 plus the shift of
+// the diaphragm, not by the case's block of ".DIS".
+class ThermalShapeOnDemo : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.thermalChange = 20;
+        return s;
+    }
+    void SetUp() override {
+        StartupFixture::SetUp();
+        LineModel = DisplacedLineModel{};
+        DisplacedFrame = DisplacedFrameState{};
+        MainEvents = MainEventState{};
+    }
+};
+
+TEST_F(ThermalShapeOnDemo, TheJointsMoveWithTheTemperatureOfTheirStorey) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.StoreyCount, 3);
+    const SeismicResultsState& sr = SeismicResults;
+    ASSERT_GE(sr.DiaphragmCount, 1);
+    for (std::int32_t k = 1; k <= sr.DiaphragmCount; ++k) {
+        const std::int32_t storey = sr.DiaphragmStorey[k];
+        EXPECT_NEAR(DiaphragmBlocks.ThermalTable[k].ThermalStrain, 20.0 * storey / 3, 1e-4) << k;
+    }
+    MainState.CombinationCode = 15;
+    LoadJointDisplacements();
+    // What each joint's ends should move by (a joint on two diaphragms is left out).
+    std::map<std::int32_t, std::array<double, 2>> wanted;
+    std::map<std::int32_t, bool> mixed;
+    std::int32_t top = 0;
+    for (const FrameLine& l : LineModel.Lines) {
+        if (l.Kind == LineInfillStrut) continue;
+        const std::int32_t N[2] = {l.N1, l.N2}, K[2] = {l.K1, l.K2};
+        for (int e = 0; e < 2; ++e) {
+            if (N[e] < 1 || K[e] < 1) continue;
+            const ThermalRow& t = DiaphragmBlocks.ThermalTable[K[e]];
+            const double T = 20.0 * sr.DiaphragmStorey[K[e]] / 3;
+            const std::array<double, 2> d = {(l.X[e] - sr.CentreX[K[e]]) * T * 0.00001 + t.ThermalShiftX,
+                                             (l.Y[e] - sr.CentreY[K[e]]) * T * 0.00001 + t.ThermalShiftY};
+            const auto it = wanted.find(N[e]);
+            if (it != wanted.end() && (std::fabs(it->second[0] - d[0]) > 1e-7 || std::fabs(it->second[1] - d[1]) > 1e-7))
+                mixed[N[e]] = true;
+            wanted[N[e]] = d;
+            if (sr.DiaphragmStorey[K[e]] == 3) top = N[e];
+        }
+    }
+    ASSERT_GT(top, 0);
+    BuildDisplacedFrame(1, 2);
+    int checked = 0, moved = 0;
+    for (const auto& [joint, d] : wanted) {
+        if (mixed[joint]) continue;
+        const JointDisplacementRow& row = LineModel.JointDisplacementTable[static_cast<std::size_t>(joint)];
+        EXPECT_NEAR(row[2], d[0], 1e-6) << joint;
+        EXPECT_NEAR(row[3], d[1], 1e-6) << joint;
+        ++checked;
+        if (std::fabs(d[0]) + std::fabs(d[1]) > 1e-6) ++moved;
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_GT(moved, 0);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/fea/fea_services.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/memberservices/diaphragm_numbers.h"
 #include "virmon/memberservices/wall_effect_report.h"
 #include "virmon/sheets/sheet_host.h"
@@ -114,6 +116,33 @@ TEST_F(ShellSheetDemo, TheSlabTableKeepsARiseOfZeroAndAVaultWithoutRadiusShowsDa
     bool dashes = false;
     for (const std::string& s : t) dashes = dashes || s.rfind("Nx=- t/m     Ny=- t/m", 0) == 0;
     EXPECT_TRUE(dashes);
+}
+
+// With a finite-element slab model the sheet shows the model's animated
+// deformed shape beside it instead of the membrane-force picture.
+class ShellSheetFeaDemo : public ShellSheetDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ShellSheetDemo::Spec();
+        s.feaModel = true;
+        return s;
+    }
+};
+
+TEST_F(ShellSheetFeaDemo, AProjectWithAFiniteElementModelAnimatesItInsteadOfThePicture) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_GT(model::ResultFiles.FeaResultsFlag, 0);
+    const int dome = FindShell(3);
+    ASSERT_GT(dome, 0);
+    FeaViews = FeaViewStateValues{};
+    bool drawn = true;
+    const std::vector<std::string> t = Sheet(dome, drawn);
+    EXPECT_TRUE(Has(t, "Asx=3.35cm²  ø10/15"));
+    EXPECT_EQ(FeaViews.AnimationRuns, 1);
+    EXPECT_FALSE(drawn);
+    ASSERT_NE(MainWindow(), nullptr);
+    EXPECT_TRUE(MainWindow()->OglScr.Visible());
+    EXPECT_EQ(MainWindow()->OglScr.Left(), 450);
 }
 
 // The default demo with the wall-effect results the analysis would write:

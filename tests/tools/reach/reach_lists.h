@@ -276,7 +276,10 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        {"option 8.8", "the design run's column and panel shear checks (they rewrite only the ties and flags of a column that fails them; no variant has one after the column run)"},
+        // The wall-shear variant's failing walls show it in the design run's
+        // flags (ShearCheckOptionRunTest); the variants of this test have no
+        // column or wall that fails its shear check after the column run.
+        {"option 8.8", "the design run's column and panel shear checks (they rewrite only the ties and flags of a column that fails them; no variant here has one after the column run)"},
         {"option 20.6", "the column tie requirement"},
         {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
@@ -287,7 +290,7 @@ inline const std::vector<DemoGap>& DemoGaps() {
         // shows the acceleration graph move with it
         // (TimeHistoryDemoTest.TheAccelerationGraphTakesTheOptionsTimeStep).
         {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
-        {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs)"},
+        {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's walls need no more than the 6 end bars that the pairs start from)"},
     };
     return list;
 }

@@ -109,11 +109,13 @@ TEST_F(ShearWallSeismicSheetTest, SheetTextsOfEveryBranch) {
     // The basement rule on a panel of the lowest storey below the basement level.
     const float level = Model.SeismicLoadLevel;
     Model.SeismicLoadLevel = Model.StoreyTable[1].Level;
-    PanelRun.WallBasementOption = 1010;
+    const std::int32_t switched = Options.Option29_10Thousands;
+    const double Rb = Options.Option29_10Rest;
+    Options.Option29_10Thousands = 1, Options.Option29_10Rest = 1.0;  // 1010
     const Drawn basement = record("X wall, storey 1, basement rule", x1);
     EXPECT_DOUBLE_EQ(basement.ratio, 1);
     EXPECT_DOUBLE_EQ(basement.beta, 1);
-    PanelRun.WallBasementOption = 0;
+    Options.Option29_10Thousands = switched, Options.Option29_10Rest = Rb;
     Model.SeismicLoadLevel = level;
     // A basement level above the top of the stack makes the wall squat
     // (Hw raised to lw): no sheet.

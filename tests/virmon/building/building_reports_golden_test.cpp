@@ -133,5 +133,67 @@ TEST(JointDisplacementsThermal, TheThermalCaseMovesTheJointsWithTheirRow) {
     rt::Files.CloseAll();
 }
 
+// The storey records of ".PDE" follow every column record, the polygon
+// columns appended after the plain ones included.
+TEST(StoreyBucklingReport, TheStoreyRecordsFollowTheAppendedPolygonColumns) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {"--polygon-columns"}, 0);
+    using PD = model::StoreyBucklingRecord;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
+    PD storey;
+    storey.Set(PD::DriftSumX, 0.25f);
+    storey.Set(PD::StoreyShearX, 50.0f);
+    storey.Set(PD::StabilityX, 0.0075f);  // 1.5 x 0.25 / 50
+    storey.Set(PD::DesignAxialSum, 400.0f);
+    storey.Set(PD::CriticalSumX, 1000.0f);  // 400 < 0.45 x 1000
+    storey.Set(PD::StoreyMagnifierX, 1.0f);
+    rt::Put(model::BucklingFileNo, m.ColumnTotal + 1, storey);
+    ReportLineList out;
+    WriteStoreyBuckling(out);
+    const std::string expected = "  ¡" + common::StoreyRowLabel(1, 6) + " X  ¡   0.250000¡     50.000¡   0.007500¡      400.0¡" +
+                                 "       1000.0¡  1.0000¡       ò       ¡";
+    int found = 0;
+    for (const auto& [line, colour] : out.lines) found += line == expected ? 1 : 0;
+    EXPECT_EQ(found, 1);
+    rt::Files.CloseAll();
+}
+
+// A polygon column the reader appends after the plain ones is listed with
+// the isolated columns when it stands on an isolator.
+TEST(SeismicLoadsReport, AnAppendedPolygonColumnOnAnIsolatorIsListed) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {"--isolators", "--polygon-columns"}, 0);
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
+    m.ColumnTable[m.ColumnTotal].V20 = 204;  // isolator type 4
+    ReportLineList out;
+    WriteSeismicLoads(out);
+    const model::IsolatorEntry& e = model::Isolators.IsolatorTable[4];
+    const std::string expected = "   ¡  " + common::PadRight("S" + std::to_string(m.ColumnTable[m.ColumnTotal].Number), 6) +
+                                 " ¡ " + common::PadRight(e.Name, 10) + "¡";
+    int found = 0;
+    for (const auto& [line, colour] : out.lines) found += line.rfind(expected, 0) == 0 ? 1 : 0;
+    EXPECT_EQ(found, 1);
+    rt::Files.CloseAll();
+}
+
+// The diaphragm table of the finite-element model's results: shown without
+// the project's finite-element analysis option, left out with it.
+TEST(StoreyDiaphragmReport, TheFiniteElementResultsUnderTheAnalysisOptionHaveNoTable) {
+    for (const bool option : {false, true}) {
+        SCOPED_TRACE(option);
+        testing_support::TempFolder dir;
+        std::vector<std::string> variant{"--fea-blocks"};
+        if (option) variant.push_back("--fea-option");
+        OpenBuilding(dir, variant, 0);
+        ASSERT_EQ(model::ResultFiles.FeaResultsFlag, 1.0f);
+        ReportLineList out;
+        ReportStoreyDiaphragms(out);
+        EXPECT_EQ(out.lines.empty(), option);
+        rt::Files.CloseAll();
+    }
+}
+
 }  // namespace
 }  // namespace virmon

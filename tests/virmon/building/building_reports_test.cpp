@@ -9,6 +9,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text_state.h"
 #include "model/project/project_model.h"
+#include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -29,6 +30,7 @@ protected:
         common::NumberText = common::NumberTextState{};
         common::Language = common::LanguageState{};
         SeismicValues = SeismicValueState{};
+        model::ResultFiles = model::ResultFileState{};
     }
     void TearDown() override {
         model::ResetProjectModel();
@@ -163,11 +165,22 @@ TEST_F(BuildingReports, DiaphragmStackOfOneColumn) {
     out = ReportLineList{};
     ReportStoreyDiaphragms(out);
     EXPECT_EQ(out.lines[5].first, "  Kat:  2\xC3\xC4 \xC4 \xC4 \xC4 \xC4\xB4   ");
-    model::Model.Setting10_4 = 1;
-    SeismicValues.FiniteElementBlocks = 1;
+    // Results of the finite-element model (the backup file's mark) under the
+    // project's finite-element analysis option: nothing; either alone: the table.
+    model::ResultFiles.FeaResultsFlag = 1.0f;
+    out = ReportLineList{};
+    ReportStoreyDiaphragms(out);
+    EXPECT_FALSE(out.lines.empty());
+    model::ResultFiles.FeaResultsFlag = 0;
+    model::Model.OptionFlag2A = 1;
+    out = ReportLineList{};
+    ReportStoreyDiaphragms(out);
+    EXPECT_FALSE(out.lines.empty());
+    model::ResultFiles.FeaResultsFlag = 1.0f;
     out = ReportLineList{};
     ReportStoreyDiaphragms(out);
     EXPECT_TRUE(out.lines.empty());
+    model::ResultFiles = model::ResultFileState{};
 }
 
 // Two stacks that share the top diaphragm join with a T piece and three

@@ -138,6 +138,57 @@ TEST_F(DemoBuildingChecks, ThePanelKindOfAColumnRowMovesItsPunchingAndItsArea) {
     EXPECT_EQ(after.wallCount, before.wallCount);
 }
 
+// The polygon columns the reader appends after the plain ones are measured
+// with the columns, and the storey records of ".PDE" follow every column
+// record, the appended ones included.
+TEST_F(DemoBuildingChecks, ThePolygonColumnCountsAndTheStoreyRecordsFollowIt) {
+    Open({"--polygon-columns"});
+    using VR = model::VerticalRebarRecord;
+    using VM = model::VerticalMemberRecord;
+    using PD = model::StoreyBucklingRecord;
+    const auto& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
+    const int polygon = m.ColumnTotal;
+    // The L column on a storey row of its own: 60 x 30 + 30 x 30 = 2700 cm².
+    const int row = 1000;
+    VM v;
+    rt::Get(model::ColumnFileNo, polygon, v);
+    v.Set(VM::DiaphragmRow, static_cast<std::int16_t>(row));
+    rt::Put(model::ColumnFileNo, polygon, v);
+    VR r;
+    rt::Get(model::VerticalRebarFileNo, polygon, r);
+    r.Set(VR::CheckFlags, static_cast<std::int16_t>(r.Get(VR::CheckFlags) & ~4));
+    rt::Put(model::VerticalRebarFileNo, polygon, r);
+    // Storey rows' stability indices, and a record of the column part that
+    // would be read as a storey's if the storeys followed the plain columns.
+    const int rows = model::SeismicResults.AnalysisStoreyCount;
+    ASSERT_GE(rows, 2);
+    for (int i = 1; i <= rows; ++i) {
+        PD p;
+        rt::Get(model::BucklingFileNo, polygon + i, p);
+        p.Set(PD::StabilityX, 0.01f * static_cast<float>(i));
+        p.Set(PD::StabilityY, 0.02f);
+        rt::Put(model::BucklingFileNo, polygon + i, p);
+    }
+    PD trap;
+    rt::Get(model::BucklingFileNo, polygon, trap);
+    trap.Set(PD::StabilityX, 0.9f);
+    trap.Set(PD::StabilityY, 0.9f);
+    rt::Put(model::BucklingFileNo, polygon, trap);
+
+    const CommentaryMeasures before = GatherCommentaryMeasures();
+    // Booked with the columns or, by its record's wall direction, with the walls.
+    EXPECT_FLOAT_EQ(before.storeyColumnArea[row] + before.storeyWallArea[row], 0.27f);
+    EXPECT_FLOAT_EQ(static_cast<float>(before.maxStabilityX), 0.01f * static_cast<float>(rows));
+    EXPECT_FLOAT_EQ(static_cast<float>(before.maxStabilityY), 0.02f);
+    // A failed strong-column check of the polygon column counts.
+    r.Set(VR::CheckFlags, static_cast<std::int16_t>(r.Get(VR::CheckFlags) | 4));
+    rt::Put(model::VerticalRebarFileNo, polygon, r);
+    const CommentaryMeasures after = GatherCommentaryMeasures();
+    EXPECT_EQ(after.strongColumnFailures, before.strongColumnFailures + 1);
+    EXPECT_EQ(after.checkedColumnCount + after.wallCount, before.checkedColumnCount + before.wallCount);
+}
+
 TEST_F(DemoBuildingChecks, CommentaryPeriodsAndTheirRigidityText) {
     Open({}, 1);
     const std::string base = model::Paths.ProjectBasePath;

@@ -723,11 +723,13 @@ TEST_F(MemberCheckDemoTest, PilesKeepTheirStoredLeastLoad) {
     } cases[] = {
         {-40, 0, 0, "a stored pull within half the capacity"},
         {-60, 0, 1, "a stored pull beyond half the capacity"},
-        {0, 100, 0, "computed: 80 - 100 / divisor"},
-        {0, 200, 1, "computed: 80 - 200 / divisor"},
+        {0, 100, 0, "computed: 80 - 100 / 2 = 30"},
+        {0, 200, 0, "computed: 80 - 200 / 2 = -20, within half the capacity"},
+        {0, 300, 1, "computed: 80 - 300 / 2 = -70"},
     };
-    const double divisor = MemberCheckValuesOfProject().PileSeismicDivisor;
-    ASSERT_EQ(divisor, 1);
+    // The seismic share is divided by the project's system overstrength factor.
+    Model.Setting11_1 = 2;
+    ASSERT_EQ(MemberCheckValuesOfProject().PileSeismicDivisor, 2);
     for (const auto& c : cases) {
         p.Set(P::PullingLoad, c.least);
         p.Set(P::AxialForce(11), -c.seismic);

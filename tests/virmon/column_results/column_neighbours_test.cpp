@@ -38,6 +38,7 @@ protected:
         Model.ColumnTable[index].SizeX = 30;
         Model.ColumnTable[index].SizeY = 60;
         Model.ColumnCount = std::max(Model.ColumnCount, index);
+        Model.ColumnTotal = std::max(Model.ColumnTotal, Model.ColumnCount);
         VR r;
         r.Set(VR::MainBarCount, static_cast<std::int16_t>(bars));
         r.Set(VR::MainBarDiameter, static_cast<std::int16_t>(diameter));
@@ -80,12 +81,23 @@ TEST_F(NeighbourTest, GapsAreFilledFromTheLinksOnce) {
     EXPECT_EQ(virmon::ColumnsAbove[4], 3);
 }
 
+TEST_F(NeighbourTest, APolygonColumnAboveStandsInTheStack) {
+    Model.StoreyCount = 2;
+    AddColumn(1, 1105, 4, 16);
+    AddColumn(2, 2105, 4, 18);
+    // Column 2 is the polygon column the reader appends after the plain ones.
+    Model.ColumnCount = 1;
+    virmon::FindColumnsAbove(1);
+    EXPECT_EQ(virmon::ColumnsAbove[1], 1);
+    EXPECT_EQ(virmon::ColumnsAbove[2], 2);
+}
+
 TEST_F(NeighbourTest, StoreyHundredFitsTheTable) {
     Model.StoreyCount = 100;
     Model.ColumnDivisor = 100;
     Model.ColumnTable[1].Number = 9905;
     Model.ColumnTable[2].Number = 10005;
-    Model.ColumnCount = 2;
+    Model.ColumnCount = Model.ColumnTotal = 2;
     virmon::FindColumnsAbove(1);
     ASSERT_GE(virmon::ColumnsAbove.size(), 101u);
     EXPECT_EQ(virmon::ColumnsAbove[100], 2);

@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/fea_model_file.h"
@@ -296,6 +297,58 @@ TEST_F(FeaJointMatchOnDemo, APolygonColumnIsMatchedLikeAPlainOne) {
     EXPECT_NE(newBottom, oldBottom);
     ASSERT_GT(newBottom, 0);
     EXPECT_EQ(map[static_cast<std::size_t>(newBottom)], 2);
+    rt::CloseAll();
+}
+
+}  // namespace
+
+namespace {
+
+// A polygon column of a wall (wall direction 1) moves its plan point to the
+// top search's candidate, the joint of the best score, even when the search
+// ends at an exact match: at its top (5.2, 5, 6) joint 1 at (5.3, 5, 6)
+// scores h + 2a = 0.1 at a distance of 0.1 (not closer than 0.1), joint 2 at
+// (5.2, 5, 6.09) scores 0.18 and ends the search at 0.09. The top joint
+// takes joint 2; the plan point moves to (5.3, 5), and the new bottom joint
+// of the record (written back: no bottom joint, a storey field) takes
+// joint 3 below it, exactly, not joint 4 below the record's own point.
+TEST(FeaJointMatchOfAWallPolygon, ThePlanPointMovesToTheTopSearchsCandidate) {
+    testing_support::TempFolder dir;
+    rt::CloseAll();
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--polygon-columns"}));
+    model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
+    ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
+    model::SeismicResults = model::SeismicResultsState{};
+    model::ReadSeismicResults();
+    virmon::LineModel = virmon::DisplacedLineModel{};
+    virmon::FeaJointMatch = virmon::FeaJointMatchState{};
+    model::FeaModel = model::FeaModelTables{};
+    const model::ProjectModel& m = model::Model;
+    const int c = m.ColumnTotal;
+    ASSERT_GT(c, m.ColumnCount);
+    const int node = m.ColumnTable[c].Number % m.ColumnDivisor;
+    ASSERT_EQ(m.NodeTable[node].Kind, 3);
+    VM r;
+    rt::Get(model::ColumnFileNo, c, r);
+    ASSERT_GE(r.Get(VM::BottomStorey), 1);
+    r.Set(VM::PlanX, 5.2f);
+    r.Set(VM::PlanY, 5.0f);
+    r.Set(VM::BottomJoint, std::int16_t{0});
+    rt::Put(model::ColumnFileNo, c, r);
+    model::Model.ColumnTable[c].V22 = 6;
+    model::Model.ColumnTable[c].V23 = 3;
+    model::PreparedMembers.Columns[c].WallDirection = 1;
+    model::FeaModel.KoorG = Joints({{5.3, 5, 6}, {5.2, 5, 6.09}, {5.3, 5, 3}, {5.2, 5, 3}});
+    model::FeaModel.FeaJointCount = 4;
+    virmon::PrepareFeaDisplacements();
+    const auto& map = virmon::FeaJointMatch.FeaJointMap;
+    VM after;
+    rt::Get(model::ColumnFileNo, c, after);
+    EXPECT_EQ(map[static_cast<std::size_t>(after.Get(VM::TopJoint))], 2);
+    const int bottom = after.Get(VM::BottomJoint);
+    ASSERT_GT(bottom, static_cast<int>(std::lround(model::SeismicResults.JointCount)));
+    EXPECT_EQ(map[static_cast<std::size_t>(bottom)], 3);
+    model::PreparedMembers.Columns[c].WallDirection = 0;
     rt::CloseAll();
 }
 

@@ -19,6 +19,7 @@
 #include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/displacements/frame_drawing.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 
@@ -39,6 +40,7 @@ protected:
         TimeHistoryCurves = TimeHistoryCurveState{};
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
+        FrameWindow = FrameWindowState{};
         model::Paths.ProjectBasePath = dir.File("DEMO");
         // Two cases: case 2 of two entries. One diaphragm; 4 steps at 0.5 s.
         model::ProjectModel& m = model::Model;
@@ -152,8 +154,8 @@ TEST_F(THformTest, StepButtonsStopAtTheLimitsAndPlaybackWraps) {
     // Playback wraps from the last step to step 1, only with a frame drawn.
     f.Timer1_Timer();
     EXPECT_EQ(TimeHistory.TimeHistoryStep, 4);
-    MainEvents.LastFrame1 = 1;
-    MainEvents.LastFrame2 = 3;
+    FrameWindow.Kept.Direction = 1;  // the frame of axis 3 drawn (picked or typed)
+    FrameWindow.Kept.Axis = 3;
     f.Timer1_Timer();
     EXPECT_EQ(TimeHistory.TimeHistoryStep, 1);
     EXPECT_EQ(f.Label1[5].Caption(), "Time:0.50");

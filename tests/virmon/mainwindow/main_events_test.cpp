@@ -291,6 +291,11 @@ TEST_F(MainEventsTest, TheFinderFramesTheMemberOfTheNumberAndStaysOpenOnAMiss) {
     EXPECT_DOUBLE_EQ(t.X2 - t.X1, 4);
     EXPECT_DOUBLE_EQ(t.Y2 - t.Y1, 4);
     EXPECT_EQ(FindMemberForFinder(2, 5, t), 0);
+    // A polygon column, appended after the plain columns, is found too.
+    Model.ColumnTotal = 2;
+    Model.ColumnTable[2].Number = 307;
+    EXPECT_EQ(FindMemberForFinder(3, 307, t), 2);
+    EXPECT_EQ(t.Storey, 3);
 
     Model.CurrentStorey = 1;
     ShowMemberFinder(*w, 10, 10);

@@ -434,7 +434,7 @@ TEST_F(SmallWindowsTest, ClickingThePressedStressButtonReleasesItAndKeepsTheComp
 
 TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
     OpenRecords(VerticalRebarFileNo, ".SMX", VerticalRebarRecordLength, 2);
-    Model.ColumnCount = 2;
+    Model.ColumnCount = Model.ColumnTotal = 2;
     VerticalRebarRecord r;
     r.Set(VerticalRebarRecord::ZurProduct, uint8_t{3});
     r.Set(VerticalRebarRecord::ZurLayers, uint8_t{2});
@@ -470,9 +470,31 @@ TEST_F(SmallWindowsTest, DeletingTheZurWrapsAsksFirstAndKeepsABackup) {
     EXPECT_EQ(ProjectStem("PLAIN"), "PLAIN");
 }
 
+TEST_F(SmallWindowsTest, TheZurWrapOfAPolygonColumnIsFoundAndDeleted) {
+    // One plain column and the polygon column the reader appends after it.
+    OpenRecords(VerticalRebarFileNo, ".SMX", VerticalRebarRecordLength, 2);
+    Model.ColumnCount = 1;
+    Model.ColumnTotal = 2;
+    VerticalRebarRecord r;
+    r.Set(VerticalRebarRecord::ZurProduct, uint8_t{3});
+    r.Set(VerticalRebarRecord::ZurLayers, uint8_t{2});
+    rt::Put(VerticalRebarFileNo, 2, r);
+    PlanMembers.Columns[2].Wrapped = 1;
+    ASSERT_TRUE(AnyColumnHasZur());
+    {
+        gui::DialogResponder answers;
+        answers.AnswerMsgBox(gui::vbYes);
+        EXPECT_TRUE(DeleteZurWraps());
+    }
+    EXPECT_FALSE(AnyColumnHasZur());
+    rt::Get(VerticalRebarFileNo, 2, r);
+    EXPECT_EQ(r.Get(VerticalRebarRecord::ZurProduct), 0);
+    EXPECT_EQ(PlanMembers.Columns[2].Wrapped, 0);
+}
+
 TEST_F(SmallWindowsTest, TheZurRowIsAddedOnceWhenAColumnCarriesZur) {
     OpenRecords(VerticalRebarFileNo, ".SMX", VerticalRebarRecordLength, 1);
-    Model.ColumnCount = 1;
+    Model.ColumnCount = Model.ColumnTotal = 1;
     w->PopMenu1.AddItem("Genel Deprem Raporu");
     MainState.PopMenuCodes[1] = 1;
     MacroMenuRollOut(*w);

@@ -259,7 +259,9 @@ TEST_F(AssessmentSetUpTest, TheCapacityFileTakesTheVerdictsInModeTwoAndInModeOne
                 model::BeamEndCapacityRecord g;
                 rt::Get(model::CapacityBeamFileNo, p.BeamNo, g);
                 written += g.Get(model::masonry_fields::CapacityPerformanceCode) != 0;
-                if (c.written) EXPECT_EQ(g.Get(model::masonry_fields::CapacityPerformanceCode), code) << name;
+                if (c.written) {
+                    EXPECT_EQ(g.Get(model::masonry_fields::CapacityPerformanceCode), code) << name;
+                }
             }
             EXPECT_GT(states, 0) << name;
             if (c.written) EXPECT_GT(written, 0) << name;
@@ -458,10 +460,14 @@ TEST_F(AssessmentSetUpTest, TheSpectrumPathTakesThePeriodFileOrTheFirstBlocksPer
         Open(extra);
         ASSERT_EQ(Model.Setting10_4, blocks ? 1 : 0);
         model::FeaBlocks = model::FeaBlockState{};
-        if (blocks) ASSERT_TRUE(model::ReportBlockSeismicLoads(model::BlockReportInputsOfProject()));
+        if (blocks) {
+            ASSERT_TRUE(model::ReportBlockSeismicLoads(model::BlockReportInputsOfProject()));
+        }
         model::PeriodFileData file;
         ASSERT_TRUE(model::ReadPeriodFile(model::Paths.ProjectBasePath + ".TP1", file));
-        if (blocks) ASSERT_GT(model::FeaBlocks.FeaBlockPeriod[1][1], 0);
+        if (blocks) {
+            ASSERT_GT(model::FeaBlocks.FeaBlockPeriod[1][1], 0);
+        }
         // First block periods apart from the file's, in both runs.
         model::FeaBlocks.FeaBlockPeriod[1][1] = 0.77f;
         model::FeaBlocks.FeaBlockPeriod[1][2] = 0.66f;

@@ -105,8 +105,10 @@ std::vector<Pier> Expected(const std::vector<model::OpeningEntry>& o, double L, 
     const double a = o[0].V3, b = o[1].V3 - o[0].V3 - o[0].V4, c = L - o[1].V3 - o[1].V4;
     std::vector<Pier> p;
     // A pier of no length (an opening at the wall's start) is left out.
-    if (a > 0) p.push_back({a, o[0].V6, 0, o[0].V4});
-    p.push_back({b, std::min(o[0].V6, o[1].V6), o[0].V4, o[1].V4});
+    // A pier takes the height of the opening after it, lowered to the next
+    // opening's when that is lower.
+    if (a > 0) p.push_back({a, std::min(o[0].V6, o[1].V6), 0, o[0].V4});
+    p.push_back({b, o[1].V6, o[0].V4, o[1].V4});
     p.push_back({c, o[1].V6, o[1].V4, 0});
     return p;
 }
@@ -189,6 +191,42 @@ TEST_F(PierTableTest, PierHeightsFollowTheOptions) {
         }
         if (c.openings) {
             EXPECT_GT(low, 0);
+        }
+    }
+}
+
+// The lift of low piers by hand: a wall 200 cm high (its own height less
+// the beam over it) on an axis 500 cm long, with an opening 100 wide at
+// 50 cm and one 140 wide at 230 cm and 60 cm high. Every pier takes the 60 cm
+// of the second opening (the first pier's is lowered to it); then
+//   pier 1, 50 long, openings 0 and 100:   200 x 50 / (50 + 50) = 100: 100;
+//   pier 2, 80 long, openings 100 and 140: 200 x 80 / (120 + 80) = 80: 80;
+//   pier 3, 130 long, openings 140 and 0:  200 x 130 / (70 + 130) = 130, at most 100.
+// Without the rule (bit 8) they stay at 60.
+TEST_F(PierTableTest, ALowPierRisesByItsLengthOverTheOpeningsBesideIt) {
+    for (const char* option : {"32.7=11", "32.7=3"}) {
+        SCOPED_TRACE(option);
+        rt::Files.CloseAll();
+        Open("masonry", {"--storeys", "1", "--bays-x", "2", "--bays-y", "1", "--option", option});
+        std::int32_t m = 0;
+        for (const WallRef& w : Walls())
+            if (m == 0 && Masonry(w.Member) && Model.BeamTable[w.Member].LineAxis > 2000 && std::fabs(AxisLength(w.Member) - 500) < 0.5)
+                m = w.Member;
+        ASSERT_GT(m, 0);
+        for (std::int32_t k = 1; k <= decltype(Model.OpeningTable)::UBound(); ++k) Model.OpeningTable[k] = model::OpeningEntry{};
+        Model.OpeningTable[1] = {static_cast<std::int16_t>(m), 2, 50, 100, 90, 150, 0};
+        Model.OpeningTable[2] = {static_cast<std::int16_t>(m), 2, 230, 140, 100, 60, 0};
+        model::BeamEntry& e = Model.BeamTable[m];
+        e.Depth = static_cast<std::int16_t>(200 + e.V9);
+        PrepareMasonryStoreyWalls();
+        const std::vector<MasonryWallSegment> got = PiersOf(m);
+        ASSERT_EQ(got.size(), 3u);
+        const bool lift = std::string(option) == "32.7=11";
+        const int expected[3] = {lift ? 100 : 60, lift ? 80 : 60, lift ? 100 : 60};
+        const double lengths[3] = {50, 80, 130};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(got[static_cast<std::size_t>(i)].Lw, lengths[i], 1e-3) << i;
+            EXPECT_EQ(got[static_cast<std::size_t>(i)].Hs, expected[i]) << i;
         }
     }
 }

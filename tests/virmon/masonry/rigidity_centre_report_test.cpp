@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -27,6 +30,7 @@
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
+#include "tools/demo/demo_masonry_walls.h"
 #include "tests/virmon/masonry/masonry_demo.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "virmon/masonry/rigidity_centre_report.h"
@@ -38,6 +42,7 @@ using namespace engineering::masonry;
 namespace {
 
 using namespace masonry_report;
+using common::FieldNum;
 using model::Model;
 using B = model::BeamRecord;
 using VM = model::VerticalMemberRecord;
@@ -128,7 +133,8 @@ std::string Golden(const std::string& name) { return std::string(ZOV_SOURCE_DIR)
 TEST_F(MasonryReportTest, TheMasonryBuildingMatchesItsGoldenFilesInBothLanguages) {
     for (const int english : {0, 1}) {
         rt::Files.CloseAll();
-        Open("masonry", {"--storeys", "5", "--bays-x", "2", "--bays-y", "1", "--option", "32.7=3", "--option", "32.1=0.1"});
+        Open("masonry", {"--storeys", "5", "--bays-x", "2", "--bays-y", "1", "--option", "32.7=3", "--option", "32.1=0.1",
+                         "--polygon-columns"});
         common::Language.EnglishFlag = static_cast<std::uint8_t>(english);
         ASSERT_TRUE(model::BuildingClass.MasonryClass & 2);
         testing_support::ExpectGoldenFile(Golden(english ? "rigidity_centre_masonry_en.txt" : "rigidity_centre_masonry_tr.txt"),
@@ -263,6 +269,97 @@ TEST_F(MasonryReportTest, VerdictsGoIntoTheBeamTableTheBeamRecordsAndTheCapacity
     double capacities = 0;
     for (std::int32_t s = 0; s <= 100; ++s) capacities += MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][1];
     EXPECT_GT(capacities, 0);
+}
+
+// The capacity check gives every masonry column a row, the polygon columns
+// after the ordinary ones too: the L of 60 by 60 cm less its 30 by 30 notch
+// has Ab = 3600 - 900 = 2700 cm2, and with the brick class's tabulated
+// cracking stress 1.2 kg/cm2 and friction 0.1, Vr = (0.1 N + 1.2 Ab) / 1000
+// = 0.1 (Ng + Nq) + 3.24 t.
+TEST_F(MasonryReportTest, ThePolygonColumnsAfterTheOrdinaryOnesGetACapacityRow) {
+    Open("masonry", {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--polygon-columns", "--option", "32.1=0.1"});
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(Model.ColumnTotal, Model.ColumnCount + 1);
+    const std::int32_t polygon = Model.ColumnTotal;
+    ASSERT_EQ(Model.ColumnTable[polygon].MaterialNumber, demo::MasonryBrickClass);
+    VM rec;
+    rt::Get(model::ColumnFileNo, polygon, rec);
+    const double vr = 0.1 * (rec.Get(VM::AxialForce, 1) + rec.Get(VM::AxialForce, 2)) + 3.24;
+    std::vector<std::string> polygons, circles;
+    bool capacity = false;
+    for (const MasonryReportLine& l : MasonryRigidityCentreLines(0)) {
+        if (l.Text.find("MASONRY WALLS SHEAR CAPACITY CHECK") != std::string::npos) capacity = true;
+        if (!capacity) continue;
+        if (l.Text.find("Poligon") != std::string::npos) polygons.push_back(l.Text);
+        if (l.Text.find("R=") != std::string::npos) circles.push_back(l.Text);
+    }
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(circles.size(), 1u);
+    const std::string& row = polygons[0];
+    EXPECT_NE(row.find(FieldNum(0.27, 8, 2)), std::string::npos) << row;
+    EXPECT_NE(row.find(FieldNum(vr, 9, 2)), std::string::npos) << row << " Vr " << vr;
+}
+
+// The capacity rows' Ve (the column between the area and the capacity), by
+// the row's member name.
+std::map<std::string, double> CapacityShears(const std::vector<MasonryReportLine>& lines) {
+    std::map<std::string, double> ve;
+    bool capacity = false;
+    for (const MasonryReportLine& l : lines) {
+        if (l.Text.find("MASONRY WALLS SHEAR CAPACITY CHECK") != std::string::npos) capacity = true;
+        if (!capacity || l.Text.size() < 2) continue;
+        const char bar = l.Text[0];
+        std::vector<std::string> cells;
+        std::string cell;
+        for (const char ch : l.Text.substr(1)) {
+            if (ch == bar) cells.push_back(cell), cell.clear();
+            else cell += ch;
+        }
+        if (cells.size() < 6 || cells[0].find_first_of("0123456789") == std::string::npos) continue;
+        ve[cells[0]] = std::atof(cells[4].c_str());
+    }
+    return ve;
+}
+
+// After a nonlinear analysis the assessment (mode 1) takes the seismic
+// shears of the second results: ".SW2" for the walls and the second ".COL"
+// set for the columns, polygon columns too; the demo's second run raises the
+// seismic cases by 1.25. Without the nonlinear analysis, or in mode 0, the
+// first results stand.
+TEST_F(MasonryReportTest, TheAssessmentAfterANonlinearRunTakesTheSecondResults) {
+    std::map<std::string, double> first;
+    struct Case {
+        bool nonlinear;
+        int mode;
+        double factor;
+    } cases[] = {{false, 0, 1}, {false, 1, 1}, {true, 0, 1}, {true, 1, 1.25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nonlinear) + " " + std::to_string(c.mode));
+        rt::Files.CloseAll();
+        std::vector<std::string> args = {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls", "mixed,existing",
+                                         "--capacity-run", "--polygon-columns"};
+        if (c.nonlinear) args.push_back("--nonlinear");
+        Open("mixed", args);
+        common::Language.EnglishFlag = 1;
+        ASSERT_FALSE(model::BuildingClass.MasonryClass & 2);
+        ASSERT_EQ(Model.Nonlinear, c.nonlinear ? 1 : 0);
+        // The mixed building's columns are concrete: the polygon column made a masonry one.
+        Model.ColumnTable[Model.ColumnTotal].MaterialNumber = demo::MasonryBrickClass;
+        const std::map<std::string, double> ve = CapacityShears(MasonryRigidityCentreLines(c.mode));
+        if (first.empty()) {
+            first = ve;
+            int walls = 0, columns = 0;
+            for (const auto& [name, v] : first) (name.find('C') != std::string::npos ? columns : walls) += v > 0 ? 1 : 0;
+            EXPECT_GT(walls, 0);
+            EXPECT_EQ(columns, 1);
+            continue;
+        }
+        ASSERT_EQ(ve.size(), first.size());
+        for (const auto& [name, v] : first) {
+            ASSERT_EQ(ve.count(name), 1u) << name;
+            EXPECT_NEAR(ve.at(name), c.factor * v, 0.006) << name;
+        }
+    }
 }
 
 }  // namespace

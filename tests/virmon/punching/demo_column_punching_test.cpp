@@ -694,4 +694,57 @@ TEST_F(DemoColumnPunching, ACurvedBeamsFacesRunTowardsTheMiddleOfItsArc) {
     EXPECT_EQ(stored.Get(BR::OutlineStoredY2), rec.Get(BR::OutlineStoredY2));
 }
 
+// The demo's elongated column (160 by 30 cm, the back line's third column,
+// slab all round, strips only): its outline grown by 1 cm is 162 by 32 and
+// its critical section at d / 2 = 11.5 cm (h = 25, d = 23) is 185 by 55 cm.
+// A long side of 185 cm exceeds 2 x 32 + 2 x 32 + 23 = 151, so under the
+// 1984 edition (factor 2) it keeps its two end pieces of 2 x 32 + 11.5 =
+// 75.5 cm: Up = 2 x 55 + 4 x 75.5 = 412 cm in six segments. Under the 2000
+// edition (factor 3) the limit is 215 and the sides stay whole: Up = 2 x 55 +
+// 2 x 185 = 480 cm in four. When the column's record names it a wall's
+// column, each cut side marks the vertices its neighbours come from, the
+// four corners; an ordinary column marks none. A column that ends a wall
+// panel keeps its sides whole (the flat-slab storey has no panels: the
+// start-up's count of panel ends is set here, as for the column at (3, 1)).
+TEST_F(DemoColumnPunching, AnElongatedColumnKeepsTheEndPiecesOfItsLongSides) {
+    const struct {
+        std::vector<std::string> variant;
+        int panelEnds;
+        double Up;
+        std::size_t segments;
+        int marks;
+    } cases[] = {
+        {{"--punching-long-column"}, 0, 412, 6, 0},
+        {{"--punching-long-column", "wall"}, 0, 412, 6, 4},
+        {{"--punching-long-column", "--option", "20.2=1"}, 0, 480, 4, 0},
+        {{"--punching-long-column", "wall", "--option", "20.2=1"}, 0, 480, 4, 0},
+        {{"--punching-long-column", "wall"}, 1, 480, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.variant.size() << " arguments, " << c.panelEnds << " panel ends");
+        Open(c.variant);
+        const int column = Top(2, 2);
+        ASSERT_EQ(model::PanelEndCountOf(column), 0);
+        model::PreparedMembers.Columns[column].PanelBeamCount = static_cast<std::uint8_t>(c.panelEnds);
+        ASSERT_EQ(Width(column), 160);
+        ASSERT_EQ(Depth(column), 30);
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, column, r);
+        const bool wall = c.variant.size() > 1 && c.variant[1] == "wall";
+        ASSERT_EQ(r.Get(model::VerticalMemberRecord::WallDirection), wall ? 1 : 0);
+        EXPECT_EQ(Check(column), 0);
+        const virmon::ColumnPunchingState& st = virmon::ColumnPunching;
+        ASSERT_TRUE(st.Checked);
+        ASSERT_DOUBLE_EQ(st.h, 25);
+        ASSERT_DOUBLE_EQ(st.d, 23);
+        EXPECT_NEAR(st.Section.Up, c.Up, 1e-3);
+        EXPECT_EQ(st.Segments.size(), c.segments);
+        const virmon::PunchingPerimeterState& p = virmon::Perimeter;
+        int marks = 0;
+        for (std::int32_t k = 1; k < p.Count; ++k)
+            if (p.CutFlag[static_cast<std::size_t>(k)] != 0) ++marks;
+        EXPECT_EQ(marks, c.marks);
+    }
+}
+
 }  // namespace

@@ -796,6 +796,128 @@ TEST_F(DemoQuantityReport, PolygonColumnsAreMeasuredFromTheirOutlineAndBarLines)
                 1e-4);
 }
 
+// A beam on the appended polygon column takes that column's own material:
+// of the masonry material (steel class 6) the column is not measured and the
+// beams framing into it cover no column face, so the storey's column
+// formwork loses the column's 7.2 m² and regains each beam end's b x h.
+TEST_F(DemoQuantityReport, ABeamOnThePolygonColumnTakesItsMaterial) {
+    Open({"--quantity-members"});
+    auto& m = model::Model;
+    ASSERT_EQ(m.PolygonColumnCount, 1);
+    const std::int32_t polygon = m.ColumnTotal;
+    std::int32_t masonry = 0;
+    for (std::int32_t k = 1; k <= 10 && masonry == 0; ++k)
+        if (common::Materials.MaterialTable[k].SteelClass == 6) masonry = k;
+    if (masonry == 0) GTEST_SKIP() << "no masonry material";
+    // The beam ends at the polygon column (a run ends at a column support).
+    double faces = 0;
+    for (std::int32_t r = 1; r <= m.BeamCount; ++r) {
+        model::BeamRecord b;
+        rt::Get(model::BeamFileNo, r, b);
+        const double bh = m.BeamTable[r].Width / 100.0 * (m.BeamTable[r].Depth / 100.0);
+        if (b.Get(model::BeamRecord::StartColumn) == polygon) faces += bh;
+        if (b.Get(model::BeamRecord::EndColumn) == polygon) faces += bh;
+    }
+    ASSERT_GT(faces, 0);
+    const std::int32_t top = m.ColumnTable[polygon].Number / m.ColumnDivisor;
+    virmon::ComputeQuantityTakeoff();
+    const double plain = Quantities.FormworkQty[3][top];
+    m.ColumnTable[polygon].MaterialNumber = static_cast<std::uint8_t>(masonry);
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.FormworkQty[3][top] - plain, -7.2 + faces, 1e-6);
+}
+
+// A column under the appended polygon column takes its bars through the
+// joint into the column above, as the column under the circular column of
+// the same storey does: with equal bars, heights and beams above, their
+// longitudinal bars weigh the same.
+TEST_F(DemoQuantityReport, AColumnUnderThePolygonColumnLapsIntoIt) {
+    Open({"--quantity-members"});
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    auto& m = model::Model;
+    ASSERT_EQ(m.PolygonColumnCount, 1);
+    const std::int32_t polygon = m.ColumnTotal, circle = m.ColumnCount;
+    std::int32_t underPolygon = 0, underCircle = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        VM v;
+        rt::Get(model::ColumnFileNo, c, v);
+        if (v.Get(VM::MemberAbove) == polygon) underPolygon = c;
+        if (v.Get(VM::MemberAbove) == circle) underCircle = c;
+    }
+    ASSERT_GT(underPolygon, 0);
+    ASSERT_GT(underCircle, 0);
+    const auto bars = [](std::int32_t c) {
+        VR r;
+        rt::Get(model::VerticalRebarFileNo, c, r);
+        return r;
+    };
+    ASSERT_EQ(bars(underPolygon).Get(VR::MainBarCount), bars(underCircle).Get(VR::MainBarCount));
+    ASSERT_EQ(bars(underPolygon).Get(VR::MainBarDiameter), bars(underCircle).Get(VR::MainBarDiameter));
+    ASSERT_EQ(model::PreparedMembers.Columns[polygon].MaxBeamDepth, model::PreparedMembers.Columns[circle].MaxBeamDepth);
+    const std::int32_t storey = m.ColumnTable[underPolygon].Number / m.ColumnDivisor;
+    ASSERT_EQ(storey, m.ColumnTable[underCircle].Number / m.ColumnDivisor);
+    const int slot = virmon::QuantityDiameterSlot(bars(underPolygon).Get(VR::MainBarDiameter));
+    const auto columnSteel = [&] {
+        Quantities = virmon::QuantityState{};
+        virmon::ComputeQuantityTakeoff();
+        return Quantities.BarWeightTable[3][storey][slot];
+    };
+    // Each column's longitudinal bars: the storey's weight less that
+    // without the column's bars.
+    const auto withoutBars = [&](std::int32_t c) {
+        VR r = bars(c);
+        const VR kept = r;
+        r.Set(VR::MainBarCount, std::int16_t{0});
+        rt::Put(model::VerticalRebarFileNo, c, r);
+        const double w = columnSteel();
+        rt::Put(model::VerticalRebarFileNo, c, kept);
+        return w;
+    };
+    const double all = columnSteel();
+    const double ofPolygonsColumn = all - withoutBars(underPolygon), ofCirclesColumn = all - withoutBars(underCircle);
+    EXPECT_GT(ofCirclesColumn, 0);
+    EXPECT_NEAR(ofPolygonsColumn, ofCirclesColumn, 1e-6);
+}
+
+// A column's bars lap onto the column above by at least the least lap in
+// bar diameters ("MinKolFilBoy"), a confined column's by the second one
+// ("MinPerFilBoy"): with 200 and 300 diameters, confining a column of n bars
+// of d mm lengthens each by 100 d / 1000 m, n x 0.1 d x d² / 162.2 kg more.
+TEST_F(DemoQuantityReport, TheLeastLapOfAConfinedColumnIsTheSecondOne) {
+    Open({});
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    auto& m = model::Model;
+    std::int32_t column = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount && column == 0; ++c) {
+        VM v;
+        rt::Get(model::ColumnFileNo, c, v);
+        const std::int32_t position = model::MemberInStorey(m.ColumnTable[c].Number, m.ColumnDivisor);
+        if (v.Get(VM::MemberAbove) >= 1 && m.NodeTable[position].Kind == 1 && m.ColumnTable[c].V32 == 0) column = c;
+    }
+    ASSERT_GT(column, 0);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, column, bars);
+    const double n = 2.0 * bars.Get(VR::MainBarCount), d = bars.Get(VR::MainBarDiameter);
+    ASSERT_GT(n * d, 0);
+    struct Keep {
+        float kol = model::Settings.MinKolFilBoy, per = model::Settings.MinPerFilBoy;
+        ~Keep() { model::Settings.MinKolFilBoy = kol, model::Settings.MinPerFilBoy = per; }
+    } keep;
+    model::Settings.MinKolFilBoy = 200;
+    model::Settings.MinPerFilBoy = 300;
+    const std::int32_t storey = m.ColumnTable[column].Number / m.ColumnDivisor;
+    const int slot = virmon::QuantityDiameterSlot(d);
+    virmon::ComputeQuantityTakeoff();
+    const double plain = Quantities.BarWeightTable[3][storey][slot];
+    m.ColumnTable[column].V32 = 1;
+    Quantities = virmon::QuantityState{};
+    virmon::ComputeQuantityTakeoff();
+    EXPECT_NEAR(Quantities.BarWeightTable[3][storey][slot] - plain, n * 0.1 * d * d * d / 162.2, 1e-6 * plain);
+}
+
 // The rib ties of a joist slab: the quantity demo's first slab (5 x 4 m,
 // ribs along X, 32 cm thick, ribs 10 cm wide every 50 cm, 8 mm ties every
 // 20 cm; support widths 0.0625 and 0.125 m on its X edges, 0.125 m on its Y

@@ -51,6 +51,20 @@ TEST(BeamRun, Stirrups) {
     for (const auto& c : cases) EXPECT_EQ(virmon::BeamStirrupCount(c.L, c.h, c.se, c.sm), c.count) << c.L;
 }
 
+// The ties across 4 web bars of a 25 cm beam, 4 m clear, every 40 cm, 8 mm
+// stirrups with the hook factor 1: 4 x (10 + 2) = 48 ties of
+// whole(whole(25 - 3) + 16) / 100 = 0.38 m; no spacing, no ties.
+TEST(BeamRun, WebBarTies) {
+    double count = 0, length = 0;
+    virmon::BeamWebTies(4, 4, 40, 25, 3, 8, 1, count, length);
+    EXPECT_EQ(count, 48);
+    EXPECT_NEAR(length, 0.38, 1e-12);
+    virmon::BeamWebTies(4, 4, 0, 25, 3, 8, 1, count, length);
+    EXPECT_EQ(count, 0);
+    virmon::BeamWebTies(0, 4, 40, 25, 3, 8, 1, count, length);
+    EXPECT_EQ(count, 0);
+}
+
 TEST(ShellSurface, DomeVaultAndCone) {
     // A 10 x 10 m plan.
     const double x[5] = {0, 0, 10, 10, 0}, y[5] = {0, 0, 0, 10, 10};

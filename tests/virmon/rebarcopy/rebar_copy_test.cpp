@@ -14,6 +14,7 @@
 #include "model/results/pmx_index.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/design/design_services.h"
+#include "virmon/design/slab_design.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/rebarcopy/rebar_copy.h"
 #include "virmon/rebarcopy/rebar_copy_fixture.h"
@@ -96,6 +97,55 @@ TEST_F(RebarCopyTest, SlabEdgeBarsHeldByTheNeighbourAreWrittenThere) {
         EXPECT_EQ(Value(Slab(2), 106), 0);  // not into the clicked slab
         EXPECT_EQ(Value(Slab(2), 110), swapped ? 8 : 12);  // its own X2 extras
     }
+}
+
+// Ribbed slabs 1 and 2 (ribs every 50 cm): the source's pairs count as
+// diameter and bars per rib, the plain neighbour 3 across X1 of slab 2 adds
+// its bent-up bars at its own spacing. By hand:
+//   X span:  2 x 12 mm per rib: 144 / 127.3 x 2 x 100 / 50 = 4.5247 cm2/m,
+//            against 4.0: 1.1312;
+//   over X1: 1 x 10 mm per rib, 1.5711, and the neighbour's 10/20,
+//            100 / 127.3 x 100 / 20 = 3.9277: 5.4988 against 5.0: 1.0998;
+//   Y span:  1 x 10 mm per rib, 1.5711 against 2.0: 0.7855.
+// X is copied with its rib pair (box 5), Y keeps its bars and rib pair.
+TEST_F(RebarCopyTest, RibbedSlabsCountTheirBarsPerRib) {
+    for (int i : {1, 2}) {
+        model::FloorEntry& e = model::Model.FloorTable[i];
+        e.V7 = 12, e.V8 = 50, e.V13 = 125;
+    }
+    ASSERT_NE(IsRibbedSlab(1), 0);
+    ASSERT_EQ(IsRibbedSlab(3), 0);
+    D& src = CopySourceSlabDesign;
+    Pair(src, 96, 12, 2);
+    Pair(src, 106, 10, 1);
+    Pair(src, 114, 10, 1);
+    Pair(src, 132, 8, 25);
+    Pair(src, 136, 8, 30);
+    D target;
+    Pair(target, 114, 8, 1);
+    target.Set(D::AsxSpan, 4.0f);
+    target.Set(D::AsxLeft, 5.0f);
+    target.Set(D::AsySpan, 2.0f);
+    rt::Put(model::SlabDesignFileNo, 2, target);
+    D neighbour;
+    Pair(neighbour, 102, 10, 20);
+    rt::Put(model::SlabDesignFileNo, 3, neighbour);
+    model::SlabResultRecord result;
+    result.Set(model::SlabResultRecord::EdgeNeighbourSlab(1), std::int16_t{3});
+    rt::Put(model::SlabResultFileNo, 2, result);
+    const CopyOutcome o = CopyRebar(7, 1, 2, boxes, swaps);
+    ASSERT_TRUE(o.Done);
+    EXPECT_EQ(o.Line, "D1102  X(As/Asg)=1.1 ò  Y(As/Asg)=0.786 ñ");
+    EXPECT_FALSE(o.Listed);
+    const D now = Slab(2);
+    EXPECT_EQ(Value(now, 96), 12);
+    EXPECT_EQ(Value(now, 98), 2);
+    EXPECT_EQ(Value(now, 106), 10);  // the clicked slab's own X1 pair: the neighbour holds none
+    EXPECT_EQ(Value(now, 132), 8);
+    EXPECT_EQ(Value(now, 134), 25);
+    EXPECT_EQ(Value(now, 114), 8);
+    EXPECT_EQ(Value(now, 136), 0);
+    EXPECT_EQ(Value(Slab(3), 110), 0);
 }
 
 // Source beam 101 of three spans (1..3), clicked beam 102 of two (4, 5).

@@ -8,10 +8,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 
+#include <QColor>
+#include <QImage>
+
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/base_behaviour_factors.h"
@@ -29,6 +34,8 @@
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/report_lists.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/plan/plan_services.h"
+#include "virmon/plan/plan_view.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/seismic/wall_share_totals.h"
@@ -179,6 +186,35 @@ TEST_F(BehaviourFactorWindowTest, TickedTieBeamsMarkTheCouplingBeams) {
         EXPECT_EQ(Model.BeamTable[2].V25, ticked ? 3 : 1) << ticked;
         EXPECT_EQ(Model.BeamTable[3].V25, ticked ? 2 : 0) << ticked;
     }
+}
+
+// The demo's one-storey building with its circular and L-shaped polygon
+// column, through the real readers: the block plan draws the polygon column,
+// which the reader appends after the plain columns, with the column fill.
+TEST_F(BehaviourFactorWindowTest, TheBlockPlanDrawsThePolygonColumnToo) {
+    ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--storeys", "1", "--polygon-columns"}));
+    ASSERT_EQ(Model.ColumnTotal, Model.ColumnCount + 1);
+    ComputeBuildingExtents();
+    model::DiaphragmBlocks.BlockOf[0] = 1;
+    auto w = std::make_unique<ZovMain>();
+    ShowBehaviourFactorWindow();
+    Rduzen* d = CurrentBehaviourFactorWindow();
+    ASSERT_NE(d, nullptr);
+    // The plan's scale and origin: the building fitted with 10 pixels around.
+    const PlanViewState& v = PlanView;
+    const double W = d->SCR.ScaleWidth() - 20, H = d->SCR.ScaleHeight() - 20;
+    const double dx = v.BuildingExtentMaxX - v.BuildingExtentMinX, dy = v.BuildingExtentMaxY - v.BuildingExtentMinY;
+    const double k = W / dx * dy > H ? H / dy : W / dx;
+    const QImage& image = d->SCR.Surface().Image();
+    const auto colour = [&](const model::ColumnEntry& c, double cmX, double cmY) {
+        const auto& n = Model.NodeTable[model::MemberInStorey(c.Number, Model.ColumnDivisor)];
+        const double x = common::AxisCrossX(n.XAxisId, n.YAxisId) + cmX / 100, y = common::AxisCrossY(n.XAxisId, n.YAxisId) + cmY / 100;
+        return image.pixelColor(static_cast<int>(std::lround(k * (x + 10 / k - v.BuildingExtentMinX))),
+                                static_cast<int>(std::lround(k * (y + 10 / k - v.BuildingExtentMinY))));
+    };
+    const QColor columnFill = colour(Model.ColumnTable[Model.ColumnCount], 0, 0);  // the circular column
+    EXPECT_EQ(colour(Model.ColumnTable[Model.ColumnTotal], -38, 0), columnFill) << "the L's leg along X";
+    EXPECT_EQ(colour(Model.ColumnTable[Model.ColumnTotal], 0, -38), columnFill) << "the L's leg along Y";
 }
 
 // The report's proposal shows the list button; its click opens the dialog

@@ -365,4 +365,15 @@ TEST_F(PanelSolids, AReducedPanelIsLeftOutOverIsolatorsAndTintedOtherwise) {
     EXPECT_TRUE(Build().empty());
 }
 
+TEST_F(PanelSolids, TheIsolationStoreyCountsThePolygonColumnsAppendedAfterThePlainOnes) {
+    // One plain column of storey 1 and two polygon columns of storey 2, the
+    // copies the reader appends after the plain columns, stand on isolators.
+    AddColumn(1, 1, 1);
+    AddColumn(2, 2, 2);
+    AddColumn(3, 2, 3);
+    model::Model.ColumnCount = 1;
+    for (int c = 1; c <= 3; ++c) model::Model.ColumnTable[c].V20 = 105, model::Model.ColumnTable[c].V21 = 1;
+    EXPECT_EQ(IsolationStorey(), 2);
+}
+
 }  // namespace

@@ -72,6 +72,7 @@ protected:
         c.SizeX = c.SizeY = 40;
         c.V23 = 3.0f * (storey - 1);
         model::Model.ColumnCount = std::max(model::Model.ColumnCount, row);
+        model::Model.ColumnTotal = std::max(model::Model.ColumnTotal, model::Model.ColumnCount);
     }
 
     // Beam `row` of storey `storey` along the X line 2001 from axis 1001 to

@@ -178,6 +178,11 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
             }
         });
     };
+    // Without the capacity-design shear (the project's switch), then with it
+    // for the sheets that follow.
+    virmon::PanelRun.CapacityShearOption = 0;
+    text += Sheet("without the capacity-design shear", p[0]);
+    virmon::PanelRun.CapacityShearOption = 1;
     // The project's panels as they are.
     text += Sheet("as designed", p[0]);
     // No horizontal bars: the search finds them.
@@ -245,6 +250,7 @@ TEST_F(DemoPanelShear, EveryBranchOfTheSheet) {
     o.Value[22][2] = rc;
     // A basement storey with the rule of Rb below 2 (the demo's options hold it).
     text += Sheet("basement rule", Panels(true).at(0));
+    virmon::PanelRun.CapacityShearOption = 0;
     testing_support::ExpectGoldenFile(std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/wall/panel_shear_sheet.txt", text);
 }
 

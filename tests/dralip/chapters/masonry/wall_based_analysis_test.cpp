@@ -81,6 +81,37 @@ TEST_F(NoMasonryTest, EmptyPierTableRunsTheWallBasedAnalysis) {
     EXPECT_EQ(Count(text, ". kat kayma rijitlik merkezi"), 0);
 }
 
+// The demo's masonry building with its circular and L-shaped polygon column
+// of brick on the top storey; the L is the copy the reader appends after the
+// plain columns.
+class WallBasedPolygonTest : public MasonryFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = MasonryFixture::Spec();
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(WallBasedPolygonTest, TheCapacityCheckHasARowForThePolygonColumn) {
+    ASSERT_EQ(Model.ColumnTotal, Model.ColumnCount + 1);
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] {
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(2);
+    });
+    const std::size_t table = text.find("MASONRY WALLS SHEAR CAPACITY CHECK");
+    ASSERT_NE(table, std::string::npos);
+    const std::string check = text.substr(table);
+    EXPECT_EQ(Count(check, "  R="), 1) << "the circular column";
+    ASSERT_EQ(Count(check, "Polygon"), 1);
+    // Its row: the L of legs 60 cm, 30 cm wide has Ab = 60 x 30 + 30 x 30 = 2700 cm2.
+    const std::size_t at = check.find("Polygon");
+    const std::string row = check.substr(at, check.find('\n', at) - at);
+    EXPECT_NE(row.find("    0.27"), std::string::npos) << row;
+}
+
 TEST_F(WallBasedTest, GoldenFiles) {
     const struct {
         int code, english;

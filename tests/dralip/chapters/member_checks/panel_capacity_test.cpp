@@ -245,6 +245,38 @@ TEST_F(PanelCapacityExistingTest, APanelTakesTheBarsOfItsSurvey) {
     EXPECT_GT(large.Mrp, small.Mrp + 1) << small.Mrp;
 }
 
+// A project set up for a performance assessment (the nonlinear variant)
+// counts the +E side of each seismic case only: its governing ratio is
+// never above the ratio of both sides, and on the demo some panel's minus
+// side governs once the project is taken as an ordinary one.
+class PanelCapacityPerformanceTest : public PanelCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PanelCapacityTest::Spec();
+        s.existing = s.nonlinear = s.seismicLoads = true;
+        return s;
+    }
+};
+
+TEST_F(PanelCapacityPerformanceTest, OnlyThePlusSideCounts) {
+    ASSERT_EQ(model::Model.Nonlinear, 1);
+    const auto ratio = [](const member_checks::PanelCapacityValues& v) { return v.SumMr != 0 ? std::fabs(v.SumMd / v.SumMr) : 0.0; };
+    int governed = 0, differing = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount; ++k) {
+        model::Model.Nonlinear = 1;
+        const member_checks::PanelCapacityValues plus = member_checks::PanelCapacityRow(k);
+        model::Model.Nonlinear = 0;
+        const member_checks::PanelCapacityValues both = member_checks::PanelCapacityRow(k);
+        if (!plus.Printed || !plus.Governed || !both.Governed) continue;
+        ++governed;
+        EXPECT_LE(ratio(plus), ratio(both) + 1e-9) << k;
+        if (plus.SumMd != both.SumMd || plus.SumMr != both.SumMr) ++differing;
+    }
+    model::Model.Nonlinear = 1;
+    EXPECT_GT(governed, 0);
+    EXPECT_GT(differing, 0);
+}
+
 // The column areas: a 30 × 60 rectangle with 4 main bars of 16 mm and 2 side
 // bars of 14 mm, (256·4 + 196·2)·2·0.00785 = 22.23 cm² of 1800 cm².
 TEST_F(PanelCapacityTest, TheColumnAreas) {

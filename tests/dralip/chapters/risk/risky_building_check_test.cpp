@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -615,6 +616,41 @@ TEST_F(RiskyBuildingCheckTest, TopStoreyColumnTakesItsOwnCapacity) {
         EXPECT_DOUBLE_EQ(v.VeCap[i], (v.Mu[i] + v.Ma[i]) / (d <= 2 ? v.Lnx : v.Lny));
         EXPECT_DOUBLE_EQ(shear[i], std::min(v.VeCap[i], d <= 2 ? v.Ve2X : v.Ve2Y));
     }
+}
+
+// A wall-like column is a wall piece (the analysis shear alone) where the
+// project has no critical heights, or where its critical-height record
+// holds both heights; with the file and an empty record it is a column.
+TEST_F(RiskyBuildingCheckTest, AWallPieceNeedsItsCriticalHeightsWhereTheProjectHasThem) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
+    const auto wallPiece = [](int c) {
+        std::array<double, 5> shear{};
+        double a = 0, b = 0;
+        risk::PrintColumnShearBalancedCapacity(c, shear, a, b, 0);
+        return risk::LastBalancedShear().WallPiece;
+    };
+    int wall = 0;
+    for (int c = 1; c <= m.ColumnTotal && wall == 0; ++c)
+        if (wallPiece(c)) wall = c;
+    ASSERT_GT(wall, 0);
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[wall].Number, m.ColumnDivisor);
+    using H = model::WallCriticalHeightRecord;
+    H h;
+    rt::Get(model::WallCriticalHeightFileNo, position, h);
+    ASSERT_NE(h.Get(H::ZeroMomentHeight), 0);
+    ASSERT_NE(h.Get(H::CriticalHeight), 0);
+    h.Set(H::CriticalHeight, 0.0f);
+    rt::Put(model::WallCriticalHeightFileNo, position, h);
+    EXPECT_FALSE(wallPiece(wall));
+    // Without the file at start-up every wall-like column is a wall piece.
+    rt::CloseAll();
+    ClearChapterRegistry();
+    ASSERT_EQ(std::remove((base + ".HCR").c_str()), 0);
+    const StartResult r = StartPrinter(program);
+    ASSERT_EQ(r.Outcome, StartOutcome::Started) << r.ErrorNumber << " " << r.ErrorDescription;
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 0);
+    EXPECT_TRUE(wallPiece(wall));
 }
 
 // The top joint of an inner column: four beams, the sums of their plastic

@@ -297,3 +297,50 @@ TEST_F(WallShearGravityFactorsWorkingStressTest, WorkingStressesTakeOneAndOne) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The basement storeys' rule is the modal analysis's (the options' 29.10:
+// its thousands switch it on, the rest / 10 is Rb, 1.5 when 0): with Rb
+// below 2 the first storey's panels below the basement level take Bv = 1
+// and α = 1, and the chapter's head says so.
+struct BasementRuleCase {
+    const char* name;
+    const char* option;
+    const char* headLine;  // "" when the rule is off
+    const char* firstPanelFactors;
+};
+
+class BasementRuleWallShearTest : public GoldenWallShearTest, public ::testing::WithParamInterface<BasementRuleCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.optionValues = std::string("29.10=") + GetParam().option;
+        return s;
+    }
+};
+
+TEST_P(BasementRuleWallShearTest, TheFirstPanelsFactorsAndTheHeadLine) {
+    const BasementRuleCase& c = GetParam();
+    common::Language.EnglishFlag = 1;
+    const std::string text = testing_support::ReadFile(Print("RULE.PRN"));
+    if (*c.headLine)
+        EXPECT_NE(text.find(c.headLine), std::string::npos);
+    else
+        EXPECT_EQ(text.find("Base stories"), std::string::npos);
+    const std::size_t row = text.find("\xA1P101   \xA1 X  \xA1 3.00\xA1");
+    ASSERT_NE(row, std::string::npos);
+    EXPECT_EQ(text.substr(row + 20, 12), c.firstPanelFactors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, BasementRuleWallShearTest,
+    ::testing::Values(BasementRuleCase{"rb_not_given", "25000", " Base stories, Rb=   1.5  >> Bv=1", " 1.00\xA1 1.00\xA1"},
+                      BasementRuleCase{"rb_1_2", "1012", " Base stories, Rb=   1.2  >> Bv=1", " 1.00\xA1 1.00\xA1"},
+                      BasementRuleCase{"rb_2", "25020", "", " 1.50\xA1 8.45\xA1"},
+                      BasementRuleCase{"switched_off", "15", "", " 1.50\xA1 8.45\xA1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test

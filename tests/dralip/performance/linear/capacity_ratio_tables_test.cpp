@@ -2,12 +2,15 @@
 // zones at their bounds, the set-up pass on the demo's existing building
 // (listed members, material mix, drift classes, cleared tallies, a masonry
 // building's skipped rows), and the columns' rows printed in both languages
-// against golden files reviewed by hand, with the tallies they fill.
+// against golden files reviewed by hand, with the tallies they fill; the
+// wall-like columns' shear factors by the project's critical heights.
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../chapters/golden_files.h"
@@ -404,6 +407,105 @@ TEST_F(CompanionRatioTablesOnDemo, ColumnRows) {
     const std::string path = dir.File("en.PRN");
     testing_support::WriteFile(path, text);
     ExpectGoldenFile(path, "linear_performance", "column_ratios_companion_en.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+using H = model::WallCriticalHeightRecord;
+
+// Under the seismic code that magnifies them (index 5), the wall-like
+// columns of the assessed demo: the front right column line is a wall along
+// Y whose critical-height record is empty.
+class WallFactorRatioTablesOnDemo : public CapacityRatioTablesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRatioTablesOnDemo::Spec();
+        s.seismicCode = 5;
+        s.wallShearChecks = true;
+        return s;
+    }
+    // The wall-like columns of the table, each with its plan position.
+    std::vector<std::pair<std::int32_t, std::int32_t>> WallColumns(const ScheduleParameters& s) const {
+        const model::ProjectModel& m = model::Model;
+        std::vector<std::pair<std::int32_t, std::int32_t>> walls;
+        for (std::int32_t c = 1; c <= m.ColumnTotal; ++c)
+            if (ColumnCapacityValues(c, 2, s).WallPanel) walls.emplace_back(c, m.ColumnTable[c].Number % m.ColumnDivisor);
+        return walls;
+    }
+    static void PutHeights(std::int32_t position, float zeroMoment, float critical) {
+        H h;
+        h.Set(H::ZeroMomentHeight, zeroMoment);
+        h.Set(H::CriticalHeight, critical);
+        rt::Put(model::WallCriticalHeightFileNo, position, h);
+    }
+    // The start-up again on the project without its critical-height file.
+    void RestartWithoutCriticalHeights() {
+        rt::CloseAll();
+        ClearChapterRegistry();
+        ASSERT_EQ(std::remove((base + ".HCR").c_str()), 0);
+        const StartResult r = StartPrinter(program);
+        ASSERT_EQ(r.Outcome, StartOutcome::Started) << r.ErrorNumber << " " << r.ErrorDescription;
+        ComputeMemberCapacities(2);
+        ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    }
+};
+
+// A wall's shear factors are its wall shear ratios over 1.4 (at least 1);
+// where the project has critical heights, only a wall whose record holds
+// both of them takes them, and without the file every wall does.
+TEST_F(WallFactorRatioTablesOnDemo, AWallTakesItsShearFactorsWhereItsCriticalHeightsAreKnown) {
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 1);
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    const ScheduleParameters s = LoadScheduleParameters();
+    const auto walls = WallColumns(s);
+    ASSERT_FALSE(walls.empty());
+    for (const auto& [c, position] : walls) {
+        const ColumnRatioValues v = ColumnCapacityValues(c, 2, s);
+        EXPECT_EQ(v.BetaX, 1.0) << c;
+        EXPECT_EQ(v.BetaY, 1.0) << c;
+    }
+    PutHeights(walls.front().second, 9.0f, 0.0f);  // one height only
+    EXPECT_EQ(ColumnCapacityValues(walls.front().first, 2, s).BetaY, 1.0);
+    PutHeights(walls.front().second, 9.0f, 6.0f);
+    for (const auto& [c, position] : walls) {
+        const ColumnRatioValues v = ColumnCapacityValues(c, 2, s);
+        EXPECT_GT(v.BetaY, 1.0) << c;  // the wall works along Y
+        EXPECT_EQ(v.BetaX, 1.0) << c;
+    }
+    RestartWithoutCriticalHeights();
+    ASSERT_EQ(model::ResultFiles.HcrPresent, 0);
+    const ScheduleParameters again = LoadScheduleParameters();
+    for (const auto& [c, position] : WallColumns(again)) EXPECT_GT(ColumnCapacityValues(c, 2, again).BetaY, 1.0) << c;
+}
+
+// A project designed without earthquake (zone coefficient 0) is no
+// assessment: its walls keep factors of 1 whatever their critical heights.
+class NonSeismicWallFactorRatioTablesOnDemo : public WallFactorRatioTablesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallFactorRatioTablesOnDemo::Spec();
+        s.zoneCoefficient = 0;
+        return s;
+    }
+};
+
+TEST_F(NonSeismicWallFactorRatioTablesOnDemo, AWallKeepsFactorsOfOne) {
+    ASSERT_EQ(model::Model.ZoneCoefficient, 0.0f);
+    ASSERT_TRUE(PrepareCapacityRatioTallies(2));
+    const ScheduleParameters s = LoadScheduleParameters();
+    const auto walls = WallColumns(s);
+    ASSERT_FALSE(walls.empty());
+    for (const auto& [c, position] : walls) PutHeights(position, 9.0f, 6.0f);
+    for (const auto& [c, position] : walls) {
+        const ColumnRatioValues v = ColumnCapacityValues(c, 2, s);
+        EXPECT_EQ(v.BetaX, 1.0) << c;
+        EXPECT_EQ(v.BetaY, 1.0) << c;
+    }
 }
 
 }  // namespace

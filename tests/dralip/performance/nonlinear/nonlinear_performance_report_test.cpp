@@ -166,7 +166,7 @@ TEST_F(NonlinearReportNewCode, AgainstTheReviewedFiles) { AgainstReviewed("nonli
 // A report printed earlier in the same run for another project, under the
 // older codes and with damaged members of its own, leaves nothing for this
 // project's report under the 2018 rules: the member capacities are computed
-// again for this project (column C101's capacity moment 1.804 t·m, not the
+// again for this project (column C101's capacity moment 1.729 t·m, not the
 // earlier arrays' value) and no earlier member is listed as damaged; the
 // report equals the reviewed fresh one.
 TEST_F(NonlinearReportNewCode, EarlierProjectOfTheOlderCodesLeavesNothing) {
@@ -206,7 +206,7 @@ TEST_F(NonlinearReportNewCode, EarlierProjectOfTheOlderCodesLeavesNothing) {
     ASSERT_NE(c101, std::string::npos);
     const std::string row = text.substr(c101, text.find('\n', c101) - c101);
     // Cells after the column: push, end, Nd, Md, Mr.
-    EXPECT_NE(row.find("\xA1-X\xA1X top\xA1  14.314\xA1   0.005\xA1   1.804\xA1"), std::string::npos) << row;
+    EXPECT_NE(row.find("\xA1-X\xA1X top\xA1  14.314\xA1   0.005\xA1   1.729\xA1"), std::string::npos) << row;
     EXPECT_EQ(text.find("List of damaged beams and columns in the earthquake"), std::string::npos);
     const std::string path = dir.File("nonlinear_report_tbdy_en.PRN");
     testing_support::WriteFile(path, text);

@@ -1,0 +1,17 @@
+#pragma once
+// Flags of a column table row that more than one computation reads.
+
+#include <cstdint>
+
+#include "model/project/project_model.h"
+
+namespace model {
+
+// The column of row `row` is confined (the flag value beside its
+// performance code not 0): the quantity take-offs run beam bars that end
+// at a wide support of such a column fifty diameters in.
+inline bool ConfinedColumn(std::int32_t row) {
+    return row > 0 && decltype(Model.ColumnTable)::InRange(row) && Model.ColumnTable[row].V32 != 0;
+}
+
+}  // namespace model
