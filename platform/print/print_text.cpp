@@ -65,7 +65,7 @@ const QList<QGlyphRun>& PrintFont::GlyphRuns(std::string_view bytes) const {
     if (line.isValid()) {
         line.setPosition(QPointF(0, 0));
         runs = layout.glyphRuns();
-        // Each run's glyphs from the line's top to from its base line.
+        // Each run's glyphs placed about the base line, not the line's top.
         for (QGlyphRun& run : runs) {
             QList<QPointF> positions = run.positions();
             for (QPointF& p : positions) p.ry() -= line.ascent();

@@ -14,6 +14,7 @@
 #include "platform/rt/file_faults.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/owned_fd.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
@@ -48,11 +49,6 @@ struct timespec ToTimespec(FileTime t) {
     if (err == ENOSPC) Raise(61);
     Raise(ErrPathFileAccess);
 }
-
-struct Fd {
-    int fd = -1;
-    ~Fd() { if (fd >= 0) ::close(fd); }
-};
 
 }  // namespace
 
@@ -115,22 +111,20 @@ void FileCopy(std::string_view from, std::string_view to) {
     const std::string src = OsResolved(from);
     const std::string dst = OsResolved(to);
     NoteFileUse(from);
-    Fd in;
-    in.fd = sys::Open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in.fd < 0) RaiseErrno(errno);
+    const OwnedFd in(sys::Open(src.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.Get() < 0) RaiseErrno(errno);
     struct stat sst;
-    if (::fstat(in.fd, &sst) != 0 || S_ISDIR(sst.st_mode)) Raise(ErrPathFileAccess);
+    if (::fstat(in.Get(), &sst) != 0 || S_ISDIR(sst.st_mode)) Raise(ErrPathFileAccess);
     struct stat dst_st;
     if (::stat(dst.c_str(), &dst_st) == 0 && dst_st.st_dev == sst.st_dev && dst_st.st_ino == sst.st_ino)
         return;  // copying a file onto itself would empty it
     NoteFileUse(to);
-    Fd out;
-    out.fd = sys::Open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, sst.st_mode & 0777);
-    if (out.fd < 0) RaiseErrno(errno, ErrPathNotFound);
+    OwnedFd out(sys::Open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, sst.st_mode & 0777));
+    if (out.Get() < 0) RaiseErrno(errno, ErrPathNotFound);
     constexpr std::size_t Chunk = 1 << 20;
     std::unique_ptr<char[]> buf(new char[Chunk]);
     for (;;) {
-        const ssize_t n = ::read(in.fd, buf.get(), Chunk);
+        const ssize_t n = ::read(in.Get(), buf.get(), Chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
             Raise(ErrDeviceIO);
@@ -138,7 +132,7 @@ void FileCopy(std::string_view from, std::string_view to) {
         if (n == 0) break;
         ssize_t done = 0;
         while (done < n) {
-            const ssize_t w = sys::Write(out.fd, buf.get() + done, static_cast<std::size_t>(n - done));
+            const ssize_t w = sys::Write(out.Get(), buf.get() + done, static_cast<std::size_t>(n - done));
             if (w < 0) {
                 if (errno == EINTR) continue;
                 RaiseErrno(errno);
@@ -146,11 +140,7 @@ void FileCopy(std::string_view from, std::string_view to) {
             done += w;
         }
     }
-    if (::close(out.fd) != 0) {
-        out.fd = -1;
-        Raise(ErrDeviceIO);
-    }
-    out.fd = -1;
+    if (::close(out.Release()) != 0) Raise(ErrDeviceIO);
 }
 
 void Kill(std::string_view path) {

@@ -14,6 +14,7 @@
 #include "platform/rt/file_faults.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/held_reads.h"
+#include "platform/rt/owned_fd.h"
 #include "platform/rt/paths.h"
 
 namespace rt {
@@ -36,27 +37,6 @@ std::string WithLastFileUsed(const std::string& description) {
 namespace {
 
 constexpr int SlotCount = FileTable::MaxFileNumber + 1;
-
-// A descriptor closed with its owner; a move hands it over.
-class OwnedFd {
-public:
-    OwnedFd() = default;
-    OwnedFd(OwnedFd&& o) noexcept : fd_(std::exchange(o.fd_, -1)) {}
-    OwnedFd& operator=(OwnedFd&& o) noexcept {
-        if (this != &o) Reset(std::exchange(o.fd_, -1));
-        return *this;
-    }
-    ~OwnedFd() { Reset(); }
-    int Get() const { return fd_; }
-    // Closes the descriptor held and takes `fd` (-1: none).
-    void Reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // The held files of rt::Files, by resolved path: the numbers that hold each
 // (once per hold) and its copy once read.
