@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
@@ -256,6 +258,55 @@ TEST_F(LinearHingePerformanceOnDemo, ABeamWithoutLengthIsPassedOver) {
     EXPECT_EQ(BeamMark(b), 0);
     EXPECT_EQ(Model.BeamTable[b].PerformanceMark, 0);
     EXPECT_TRUE(HingeRowsOf(after, nameOf(d.XBeam(2, 1, 2)), 16));
+}
+
+// The chord of a column runs between its own top and bottom levels of the
+// column table, not the levels of its storeys: with its top brought down to
+// 1 cm over its bottom the chord is 0.11 m long (no height left, so the
+// height plus 0.1), its chord rotations grow and the plastic rotations of its
+// sections with them; restored, the rows are the first ones again.
+TEST_F(LinearHingePerformanceDamaged, TheChordRunsBetweenTheColumnsOwnLevels) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    const std::string name =
+        ("\xA1" + common::ElementLetter("S") + std::to_string(Model.ColumnTable[column].Number) + std::string(15, ' ')).substr(0, 15);
+    // The column's sixteen rows: from its name row to the fourth group.
+    const auto rowsOfColumn = [&]() {
+        ReportLineList out;
+        RunLinearPlasticReport(out, 1);
+        std::vector<std::string> rows;
+        bool in = false;
+        for (const auto& [text, colour] : out.lines) {
+            if (text.rfind(name + "\xA1-X\xA1", 0) == 0) in = true;
+            if (!in) continue;
+            if (text.size() > 16 && text[15] == '\xA1' && (text[16] == '-' || text[16] == '+')) rows.push_back(text);
+            if (rows.size() == 16) break;
+        }
+        return rows;
+    };
+    // The sum of the plastic rotations (the fourth value cell, x 1000).
+    const auto plastic = [](const std::vector<std::string>& rows) {
+        double sum = 0;
+        for (const std::string& row : rows) {
+            std::size_t at = 25;  // past the note, direction and section cells
+            for (int k = 0; k < 3; ++k) at = row.find('\xA1', at) + 1;
+            sum += std::fabs(std::stod(row.substr(at, 8)));
+        }
+        return sum;
+    };
+    const std::vector<std::string> asBuilt = rowsOfColumn();
+    ASSERT_EQ(asBuilt.size(), 16u) << name;
+    ColumnEntry& e = Model.ColumnTable[column];
+    const float top = e.V22;
+    ASSERT_GT(top, e.V23 + 1);
+    e.V22 = e.V23 + 0.01f;
+    const std::vector<std::string> lowered = rowsOfColumn();
+    ASSERT_EQ(lowered.size(), 16u);
+    EXPECT_GT(plastic(lowered), plastic(asBuilt) + 1) << asBuilt[10] << "\n" << lowered[10];
+    e.V22 = top;
+    EXPECT_EQ(rowsOfColumn(), asBuilt);
 }
 
 TEST_F(LinearHingePerformanceOnDemo, AMissingDisplacementFileIsNotCreatedAndGivesNoRotations) {
