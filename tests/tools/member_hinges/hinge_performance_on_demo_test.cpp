@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
@@ -30,6 +31,9 @@
 #include "tools/startup/startup_fixture.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
+#include "virmon/checks/joint_shear_check.h"
+#include "virmon/column_results/column_sheet.h"
+#include "model/project/project_flags.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_view.h"
@@ -392,6 +396,65 @@ TEST_F(HingePerformanceBranchesOnDemo, ReportTextInBothLanguages) {
     EXPECT_NE(en.Text().find("\xA1" "Beam  \xA1" + common::ElementLetter("K") +
                              common::ElementName(Model.BeamTable[brittle].Number, Model.BeamDivisor)),
               std::string::npos);
+}
+
+// The set-up's joint marks in an existing building with the joint check
+// on and joints made to fail (joint factors of 0.01): a column whose joint
+// fails gets 10, each beam of its joint list 10 when the column holds the
+// beam's first end, else 20 (30 for a beam between two failing joints);
+// polygon columns, the end columns of panels and linked columns are never
+// checked; with the check off nothing is marked.
+TEST_F(HingePerformanceBranchesOnDemo, FailingJointsMarkTheirColumnsAndBeams) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(RetrofitProject(Model), 1);
+    const std::int32_t option = Model.OptionBit16;
+    Model.OptionBit16 = 1;
+    LoadJointShearOptions();
+    JointShear.Options.FactorConfined = JointShear.Options.FactorUnconfined = 0.01;
+    PrepareHingeReport();
+    MarkFailingJointMembers();
+    std::vector<int> beamMarks(static_cast<std::size_t>(Model.BeamTotal) + 1, 0);
+    int failing = 0, apart = 0;
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) {
+        VerticalMemberRecord c;
+        rt::Get(ColumnFileNo, i, c);
+        if (ColumnShapeKindOf(i) >= 3 || c.Get(VerticalMemberRecord::PanelLink) != 0 ||
+            c.Get(VerticalMemberRecord::LinkedMember) > 0) {
+            EXPECT_EQ(ColumnMark(i), 0) << i;
+            ++apart;
+            continue;
+        }
+        // The column's own verdict, on its records as the set-up reads them.
+        WorkBuffers.Vertical[0] = c;
+        rt::Get(VerticalRebarFileNo, i, WorkBuffers.Rebar[0]);
+        std::int32_t result = -2;
+        JointShearCheck(i, result);
+        EXPECT_EQ(ColumnMark(i), result == -1 ? 10 : 0) << i;
+        if (result != -1) continue;
+        ++failing;
+        for (std::int32_t k = 2; k <= 100 && JointShear.JointBeamList[k] != 0; ++k) {
+            const std::int32_t b = JointShear.JointBeamList[k];
+            BeamRecord r;
+            rt::Get(BeamFileNo, b, r);
+            beamMarks[static_cast<std::size_t>(b)] |= r.Get(BeamRecord::StartColumn) == i ? 10 : 20;
+        }
+    }
+    EXPECT_GE(failing, 2);
+    EXPECT_GE(apart, 2);
+    int both = 0;
+    for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) {
+        EXPECT_EQ(BeamMark(b), beamMarks[static_cast<std::size_t>(b)]) << b;
+        both += BeamMark(b) == 30;
+    }
+    EXPECT_GE(both, 1);
+    // The check off: the set-up clears the marks and sets none.
+    Model.OptionBit16 = 0;
+    PrepareHingeReport();
+    MarkFailingJointMembers();
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) EXPECT_EQ(ColumnMark(i), 0) << i;
+    for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) EXPECT_EQ(BeamMark(b), 0) << b;
+    Model.OptionBit16 = option;
+    JointShear = JointShearState{};
 }
 
 }  // namespace
