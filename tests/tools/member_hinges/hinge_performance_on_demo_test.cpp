@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@
 #include "virmon/checks/joint_shear_check.h"
 #include "virmon/column_results/column_sheet.h"
 #include "model/project/project_flags.h"
+#include "virmon/performance/hinge_performance_panels.h"
+#include "common/helpers/axis_geometry.h"
+#include "model/results/second_result_set.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_view.h"
@@ -455,6 +459,90 @@ TEST_F(HingePerformanceBranchesOnDemo, FailingJointsMarkTheirColumnsAndBeams) {
     for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) EXPECT_EQ(BeamMark(b), 0) << b;
     Model.OptionBit16 = option;
     JointShear = JointShearState{};
+}
+
+// A panel's end sections take its end columns, worked by hand: with the
+// live-load factor n = 0.5, the first end column (G 10, Q 4, Pc 300,
+// Tc -100) linked to a column (G 2, Q 2, Pc 50, Tc -20) and the second end
+// column (G 8, Q 2, Pc 250, Tc -80), the end-column terms are, under -X
+// (earthquake forces 5, -1 and -3): A1 = 5 + 12 + (-1 + 3) = 19, A3 = 300 - 20,
+// A2 = -3 + 9 = 6, A4 = -80, so Nd grows by 25, Md by 25 a and Mr by
+// (280 + 80) a; under +X (forces -2, 4 and 0, which takes Tc):
+// A1 = 10 + 7 = 17, A3 = -100 + 50, A2 = 9, A4 = -80: Nd by 26, Md by 26 a and
+// Mr by (50 + 80) a. The lever arm a is half the panel length
+// Lw = L + 0.4/2 - 0.2/2 + 0.3/2 - 0.1/2 with the end offsets 0.4, 0.2, 0.1
+// and 0.3 m, in the panel's own plane only.
+TEST_F(HingePerformanceBranchesOnDemo, APanelTakesItsEndColumnsOverHalfItsLength) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PrepareHingeReport();
+    using VM = VerticalMemberRecord;
+    VM wall;
+    BeamRecord beam;
+    std::int32_t bi = 0;
+    for (std::int32_t u = 1; u <= ResultFiles.PanelRecordCount && bi == 0; ++u) {
+        rt::Get(PanelFileNo, u, wall);
+        const std::int32_t b = wall.Get(VM::PanelLink);
+        if (b < 1 || b > Model.BeamTotal) continue;
+        rt::Get(BeamFileNo, b, beam);
+        if (beam.Get(BeamRecord::StartColumn) > 0 && beam.Get(BeamRecord::EndColumn) > 0) bi = b;
+    }
+    ASSERT_GT(bi, 0);
+    const std::int32_t cu = beam.Get(BeamRecord::StartColumn), cv = beam.Get(BeamRecord::EndColumn);
+    std::int32_t linked = 1;
+    while (linked == cu || linked == cv) ++linked;
+    const auto setColumn = [](std::int32_t c, float g, float q, float minusX, float plusX, float pc, float tc, std::int32_t link) {
+        VM first, second;
+        rt::Get(ColumnFileNo, c, first);
+        first.Set(VM::AxialForce, 1, g);
+        first.Set(VM::AxialForce, 2, q);
+        first.Set(VM::LinkedMember, static_cast<std::int16_t>(link));
+        rt::Put(ColumnFileNo, c, first);
+        rt::Get(ColumnFileNo, SecondSetColumnRecord(Model, c), second);
+        second.Set(VM::AxialForce, 9, minusX);
+        second.Set(VM::AxialForce, 10, plusX);
+        second.Set(VM::LinkedMember, static_cast<std::int16_t>(link));
+        rt::Put(ColumnFileNo, SecondSetColumnRecord(Model, c), second);
+        ColumnCapacityRecord cap;
+        rt::Get(ColumnCapacityFileNo, c, cap);
+        cap.Set(ColumnCapacityRecord::CurveAxialForce(10), pc);
+        cap.Set(ColumnCapacityRecord::CurveAxialForce(19), tc);
+        rt::Put(ColumnCapacityFileNo, c, cap);
+    };
+    setColumn(cu, 10, 4, 5, -2, 300, -100, linked);
+    setColumn(linked, 2, 2, -1, 4, 50, -20, 0);
+    setColumn(cv, 8, 2, -3, 0, 250, -80, 0);
+    beam.Set(BeamRecord::StartSupportOuter, 0.4f);
+    beam.Set(BeamRecord::StartSupportInner, 0.2f);
+    beam.Set(BeamRecord::EndSupportInner, 0.1f);
+    beam.Set(BeamRecord::EndSupportOuter, 0.3f);
+    rt::Put(BeamFileNo, bi, beam);
+    HingeEndTable with{}, without{};
+    PanelHingeEndResults(wall, wall, 0.5, with);
+    BeamRecord bare = beam;
+    bare.Set(BeamRecord::StartColumn, std::int16_t{0});
+    bare.Set(BeamRecord::EndColumn, std::int16_t{0});
+    rt::Put(BeamFileNo, bi, bare);
+    PanelHingeEndResults(wall, wall, 0.5, without);
+    rt::Put(BeamFileNo, bi, beam);
+
+    const BeamEntry& e = Model.BeamTable[bi];
+    const double dx = common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis);
+    const double dy = common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double a = (std::sqrt(dx * dx + dy * dy) + 0.2 - 0.1 + 0.15 - 0.05) / 2;
+    const bool xPlane = e.LineAxis > 2000;
+    struct Case {
+        int J;
+        double axial, capacity;
+    };
+    for (const Case& c : {Case{1, 25, 360}, Case{2, 26, 130}}) {
+        for (std::size_t k = 1; k <= 4; ++k) {
+            const double arm = (k <= 2) == xPlane ? a : 0;
+            const auto J = static_cast<std::size_t>(c.J);
+            EXPECT_NEAR(with[k][1][J] - without[k][1][J], c.axial, 1e-4) << c.J << " " << k;
+            EXPECT_NEAR(with[k][2][J] - without[k][2][J], c.axial * arm, 1e-3) << c.J << " " << k;
+            EXPECT_NEAR(with[k][3][J] - without[k][3][J], c.capacity * arm, 1e-3) << c.J << " " << k;
+        }
+    }
 }
 
 }  // namespace
