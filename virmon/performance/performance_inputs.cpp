@@ -30,7 +30,10 @@ void LoadPerformanceInputs() {
     s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;
     s.RetrofitProject = model::RetrofitProject(m);
     s.RiskyBuildingRules = model::RiskyBuildingRules(m);
-    s.LiveLoadFactor = m.LiveLoadFactor;
+    // The assessment's live-load share (the first of its packed factors, as
+    // the report headings show it), not the seismic weight's participation
+    // factor.
+    s.LiveLoadFactor = m.PackedFactor1;
     s.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     PerformanceInputs = s;
 }

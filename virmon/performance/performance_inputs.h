@@ -30,7 +30,7 @@ struct PerformanceInputState {
     float BehaviourFactorX = 1;
     std::int32_t RetrofitProject = 0;  // the existing-building assessment
     std::int32_t RiskyBuildingRules = 0;
-    float LiveLoadFactor = 1;
+    float LiveLoadFactor = 1;  // the assessment's live-load share n
     // Columns of the project: added to a ".COL" record number it reaches the
     // column's record of the second (nonlinear) set.
     std::int32_t ColumnSetOffset = 0;

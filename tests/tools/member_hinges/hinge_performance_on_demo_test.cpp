@@ -19,6 +19,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
 #include "model/results/records.h"
@@ -543,6 +544,40 @@ TEST_F(HingePerformanceBranchesOnDemo, APanelTakesItsEndColumnsOverHalfItsLength
             EXPECT_NEAR(with[k][3][J] - without[k][3][J], c.capacity * arm, 1e-3) << c.J << " " << k;
         }
     }
+}
+
+// The hinge rows take the live load with the assessment's live-load share
+// (the first of its packed factors), which the heading shows, not with the
+// participation factor of the seismic weights: with a share of 0.6 and the
+// participation factor left at 0.3, the axial force of a ground-storey
+// column's X top row under -X is N(G) + 0.6 N(Q) + N(E), G and Q from its
+// first record, E from its second.
+TEST_F(HingePerformanceOnDemo, TheRowsTakeTheAssessmentsLiveLoadShare) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ASSERT_FLOAT_EQ(Model.LiveLoadFactor, 0.3f);
+    Model.PackedFactor1 = 0.6f;
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    EXPECT_NE(out.Text().find(common::PadRight("LIVE LOAD REDUCTION FACTOR", 55) + ": 0.6"), std::string::npos);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    VerticalMemberRecord first, second;
+    rt::Get(ColumnFileNo, column, first);
+    rt::Get(ColumnFileNo, SecondSetColumnRecord(Model, column), second);
+    const double G = first.Get(VerticalMemberRecord::AxialForce, 1), Q = first.Get(VerticalMemberRecord::AxialForce, 2);
+    const double E = second.Get(VerticalMemberRecord::AxialForce, 9);
+    ASSERT_GT(std::fabs(Q), 1);
+    const std::string cell =
+        ("\xA1" + common::ElementLetter("S") + common::ElementName(Model.ColumnTable[column].Number, Model.ColumnDivisor).substr(0, 8) +
+         std::string(15, ' '))
+            .substr(0, 15) +
+        "\xA1-X\xA1X top\xA1";
+    std::string row;
+    for (const auto& [text, colour] : out.lines)
+        if (text.rfind(cell, 0) == 0) row = text;
+    ASSERT_FALSE(row.empty()) << cell;
+    EXPECT_NEAR(std::stod(row.substr(cell.size(), 8)), G + 0.6 * Q + E, 0.0015) << row << " G " << G << " Q " << Q << " E " << E;
 }
 
 }  // namespace
