@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/axis_geometry.h"
+#include "virmon/performance/performance_inputs.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/language_state.h"
@@ -307,6 +309,58 @@ TEST_F(LinearHingePerformanceDamaged, TheChordRunsBetweenTheColumnsOwnLevels) {
     EXPECT_GT(plastic(lowered), plastic(asBuilt) + 1) << asBuilt[10] << "\n" << lowered[10];
     e.V22 = top;
     EXPECT_EQ(rowsOfColumn(), asBuilt);
+}
+
+// The yield rotations of a beam's two ends in the linear report follow
+// θy1 = My1·Ln/(3EI)·(1 − 0.5·My2/My1) and θy2 = My2·Ln/(3EI)·(1 − 0.5·My1/My2)
+// with the signed yield moments the rows show: their ratio is
+// (My1 − 0.5 My2) / (My2 − 0.5 My1) (on the demo's first beam under -X,
+// My1 = -3.60, My2 = 9.16: -8.18 / 10.96 = -0.746, the rows' -0.980 / 1.312),
+// and Ln/(3EI), with E the material's modulus times 10 in t/m² and I the
+// T-section's inertia, stays below L/(3 E Iweb) of the bare web over the
+// axis length.
+TEST_F(LinearHingePerformanceDamaged, TheBeamYieldRotationsFollowTheEndMoments) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ReportLineList out;
+    RunLinearPlasticReport(out, 1);
+    const auto cells = [](const std::string& row) {
+        std::vector<std::string> c;
+        std::size_t at = 0;
+        for (std::size_t next; (next = row.find('\xA1', at)) != std::string::npos; at = next + 1)
+            c.push_back(row.substr(at, next - at));
+        c.push_back(row.substr(at));
+        return c;
+    };
+    std::size_t k = 0;
+    while (k + 1 < out.lines.size() && out.lines[k].first.find("\xA1-X\xA1Lft\xA1") == std::string::npos) ++k;
+    ASSERT_LT(k + 1, out.lines.size());
+    const std::vector<std::string> first = cells(out.lines[k].first), second = cells(out.lines[k + 1].first);
+    ASSERT_EQ(first.size(), 14u);
+    ASSERT_EQ(second[3], "Rgt");
+    const double my1 = std::stod(first[5]), my2 = std::stod(second[5]);
+    const double ty1 = std::stod(first[7]) / 1000, ty2 = std::stod(second[7]) / 1000;
+    ASSERT_GT(std::fabs(my1), 1);
+    ASSERT_GT(std::fabs(my2), 1);
+    ASSERT_NE(ty2, 0);
+    EXPECT_NEAR(ty1 / ty2, (my1 - 0.5 * my2) / (my2 - 0.5 * my1), 0.01) << out.lines[k].first;
+    // The beam of the row, by its name cell.
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount && beam == 0; ++b) {
+        const std::string label = common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor) + "    ";
+        const std::string name = "\xA1" + common::ElementLetter("K") + label.substr(0, 6);
+        if (("\xA1" + first[1]).rfind(name, 0) == 0) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    const BeamEntry& e = Model.BeamTable[beam];
+    const double E = PerformanceInputs.ConcreteModulusBySet[e.MaterialNumber] * 10.0;
+    const double webInertia = e.Width / 100.0 * std::pow(e.Depth / 100.0, 3) / 12;
+    const double dx = common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis);
+    const double dy = common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double perMoment = ty1 / (my1 - 0.5 * my2);  // Ln / (3 E I)
+    EXPECT_GT(perMoment, 0);
+    EXPECT_LT(perMoment, std::sqrt(dx * dx + dy * dy) / (3 * E * webInertia));
+    EXPECT_GT(perMoment, 0.2 * std::sqrt(dx * dx + dy * dy) / (3 * E * webInertia));
 }
 
 TEST_F(LinearHingePerformanceOnDemo, AMissingDisplacementFileIsNotCreatedAndGivesNoRotations) {
