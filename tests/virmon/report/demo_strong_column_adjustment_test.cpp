@@ -9,20 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "model/libraries/isolator_library.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/helper_copies.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/checks/strong_column_run.h"
 #include "virmon/design/design_services.h"
 #include "virmon/report/strong_column_adjustment.h"
-#include "virmon/startup/project_values.h"
 
 namespace {
 
@@ -34,17 +33,24 @@ protected:
     void SetUp() override {
         rt::Files.CloseAll();
         ASSERT_TRUE(testing_support::OpenDemoProject(dir, {"--polygon-columns"}));
-        model::ReadIsolatorFile();
         model::ResultFiles = model::ResultFileState{};
         model::ResultFileContext context{model::Paths.ProjectBasePath, 0, 0};
         ASSERT_EQ(model::OpenResultFileSet(context), model::ResultLengthStatus::Ok);
         model::RefreshHelperCopies();
         model::SeismicResults = model::SeismicResultsState{};
         model::ReadSeismicResults();
-        virmon::LoadProjectValues();
         virmon::DesignRuns = virmon::DesignRunState{};
     }
-    void TearDown() override { rt::Files.CloseAll(); }
+    void TearDown() override {
+        // The tests after this one in the program start from no project.
+        rt::Files.CloseAll();
+        model::Paths = model::ProjectPaths{};
+        model::Options = model::OptionsState{};
+        model::ResetProjectModel();
+        model::ResultFiles = model::ResultFileState{};
+        model::SeismicResults = model::SeismicResultsState{};
+        virmon::DesignRuns = virmon::DesignRunState{};
+    }
 
     static VerticalRebarRecord Rebar(std::int32_t c) {
         VerticalRebarRecord r;
