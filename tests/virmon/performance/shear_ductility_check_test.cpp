@@ -588,6 +588,29 @@ TEST(PlasticRotationCapacity, TheFormulaAndAShearSpanOfZero) {
     EXPECT_EQ(PlasticRotationCapacity(0.1, 0.01, 0.25, 0, 0.02), 0.0);
 }
 
+// A run of axis length 6 m, its first piece on a column with the offsets
+// 0.30 (at 16) and 0.20 (at 20), its last on a column with 0.15 (at 24) and
+// 0.45 (at 28): Ln = 6 − 0.20 − 0.15 = 5.65, Ls = (5.65 + 0.25 + 0.30)/2 =
+// 3.10. An end without a column takes neither offset: Ln = 6 − 0.20 = 5.80,
+// Ls = (5.80 + 0.25)/2 = 3.025.
+TEST(PlasticRotationSpans, EachEndTakesItsInnerOffsetAndTheMeanOfItsTwo) {
+    using B = model::BeamRecord;
+    B first, last;
+    first.Set(B::StartColumn, std::int16_t{4});
+    first.Set(B::StartSupportOuter, 0.30f);
+    first.Set(B::StartSupportInner, 0.20f);
+    last.Set(B::EndColumn, std::int16_t{5});
+    last.Set(B::EndSupportInner, 0.15f);
+    last.Set(B::EndSupportOuter, 0.45f);
+    BeamRunSpans s = PlasticRotationSpans(first, last, 6.0);
+    EXPECT_NEAR(s.Clear, 5.65, 1e-6);
+    EXPECT_NEAR(s.Shear, 3.10, 1e-6);
+    last.Set(B::EndColumn, std::int16_t{0});
+    s = PlasticRotationSpans(first, last, 6.0);
+    EXPECT_NEAR(s.Clear, 5.80, 1e-6);
+    EXPECT_NEAR(s.Shear, 3.025, 1e-6);
+}
+
 using PlasticRotationDemo = ShearDuctilityDemo;
 
 // The plastic rotations of the demo's nonlinear assessment against their
