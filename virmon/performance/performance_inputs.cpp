@@ -30,7 +30,9 @@ void LoadPerformanceInputs() {
     s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;
     s.RetrofitProject = model::RetrofitProject(m);
     s.RiskyBuildingRules = model::RiskyBuildingRules(m);
-    s.LiveLoadFactor = m.LiveLoadFactor;
+    // The assessment's live-load reduction factor, the first of the packed
+    // factors (not the seismic mass's live-load participation factor).
+    s.LiveLoadFactor = m.PackedFactor1;
     s.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
     PerformanceInputs = s;
 }
