@@ -9,6 +9,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/plastic_hinge_fields.h"
@@ -74,11 +75,7 @@ EndStrains Strains(std::int32_t set, double N, std::int32_t kind, double dimB, d
 
 }  // namespace
 
-double ShearStressReduction(double ratio) {
-    if (ratio <= 0.65) return 1;
-    if (ratio <= 1.3) return 1 - (ratio - 0.65) * 0.5 / (1.3 - 0.65);
-    return 0.5;
-}
+double ShearStressReduction(double ratio) { return engineering::DamageLimitReduction(ratio); }
 
 void DrawColumnPlasticHingeCheck(std::int32_t column) {
     gui::Picture* p = CurrentResultPicture();
