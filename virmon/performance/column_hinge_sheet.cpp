@@ -15,7 +15,6 @@
 #include "model/results/plastic_hinge_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
@@ -185,7 +184,7 @@ void DrawColumnPlasticHingeCheck(std::int32_t column) {
     // D. The rows.
     const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 &&
-                       model::NamedSettingValue("PlainBarOption") >= 1 && first.Get(VM::LinkedMember) == 0;
+                       in.PlainBarOption >= 1 && first.Get(VM::LinkedMember) == 0;
     const bool inPanel = first.Get(VM::PanelLink) > 0;
     const bool shortHinge = first.Get(model::VerticalMemberRecord::HingeLengthFlags) != 0 && inPanel;
     const double shearRef = std::sqrt(fc);

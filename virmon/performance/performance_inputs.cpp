@@ -4,6 +4,7 @@
 #include "model/project/project_model.h"
 #include "model/results/second_result_set.h"
 #include "model/results/ductility.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 
@@ -34,6 +35,7 @@ void LoadPerformanceInputs() {
     // factors (not the seismic mass's live-load participation factor).
     s.LiveLoadFactor = m.PackedFactor1;
     s.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
+    s.PlainBarOption = model::NamedSettingValue("PlainBarOption");
     PerformanceInputs = s;
 }
 
