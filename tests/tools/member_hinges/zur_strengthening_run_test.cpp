@@ -16,10 +16,12 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/capacity/capacity_services.h"
 #include "virmon/performance/linear_hinge_rotations.h"
 #include "virmon/performance/linear_performance_options.h"
 #include "virmon/performance/performance_services.h"
@@ -142,6 +144,33 @@ TEST_F(ZurStrengtheningOnDemo, TheRunEndsWithTheLinearReportAndHidesTheButton) {
     model::VerticalRebarRecord r;
     rt::Get(model::VerticalRebarFileNo, 1, r);
     EXPECT_EQ(r.Get(model::VerticalRebarRecord::ZurLayers), 2);
+}
+
+// Under the older codes the run ends with the existing-building capacity
+// report, in mode 0 (the designed bars) while the capacity mode flag is 0,
+// and not with a performance report.
+class ZurStrengtheningUnderTdy2007 : public ZurStrengtheningOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ZurStrengtheningOnDemo::Spec();
+        s.seismicCode = 5;
+        return s;
+    }
+};
+
+TEST_F(ZurStrengtheningUnderTdy2007, TheRunEndsWithTheCapacityReport) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 5);
+    ASSERT_GE(model::BarLibraries.ZurCount, 1);
+    window->ZovListButton.SetVisible(true);
+    PerformanceReports = PerformanceReportState{};
+    const std::int32_t runs = Capacity.ReportRuns;
+    ProcessPerformanceDisplacements();
+    EXPECT_EQ(Capacity.ReportRuns, runs + 1);
+    EXPECT_EQ(Capacity.AssessmentKind, 1);  // mode 0
+    EXPECT_EQ(PerformanceReports.LinearRuns, 0);
+    EXPECT_EQ(PerformanceReports.NonlinearRuns, 0);
+    EXPECT_FALSE(window->ZovListButton.Visible());
 }
 
 // The earthquake displacements grown past limited damage: columns beyond the
