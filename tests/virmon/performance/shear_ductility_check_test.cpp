@@ -262,6 +262,76 @@ INSTANTIATE_TEST_SUITE_P(Demo, ShearDuctilityDemo,
                                            DuctilityCase{"shear_ductility_jacket_transfer_en", "TBDY2018", 1, 1, false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The face-moment option of the linear run brings both end moments to the
+// column faces with one V = (Md_i + Md_j)/L taken before the gravity
+// moments join: the two senses of a direction share |M_E|·R, so from the
+// rows without the option V = (Md_i(+) + Md_i(−) + Md_j(+) + Md_j(−))/(2L),
+// and with it each end loses its face offset times V (a at i, b at j).
+using FaceMomentDemo = ShearDuctilityDemo;
+
+TEST_P(FaceMomentDemo, TheEndMomentsComeToTheColumnFacesWithTheOption) {
+    using G = model::BeamEndCapacityRecord;
+    using B = model::BeamRecord;
+    // The overloaded beam's earthquake end moments a hundred times larger:
+    // a shift the printed moments show plainly.
+    ASSERT_GT(overloaded, 0);
+    const G& over = Capacity.BeamEndCapacities[static_cast<std::size_t>(overloaded)];
+    const std::int32_t far = over.Get(G::ChainLastBeam) >= overloaded ? over.Get(G::ChainLastBeam) : overloaded;
+    for (const std::int32_t k : {overloaded, far}) {
+        B rec;
+        rt::Get(model::BeamFileNo, k, rec);
+        for (int c = 9; c <= 12; ++c) {
+            rec.Set(B::LeftMoment, c, 100 * rec.Get(B::LeftMoment, c));
+            rec.Set(B::RightMoment, c, 100 * rec.Get(B::RightMoment, c));
+        }
+        rt::Put(model::BeamFileNo, k, rec);
+    }
+    ReportLineList setUp;
+    ReportBeamShearDuctility(setUp, 2);
+    ShearDuctilityInputs in = LoadShearDuctilityInputs();
+    ASSERT_EQ(in.FaceMomentOption, 0);
+    ASSERT_EQ(in.MomentUnitFactor, 1.0);
+    // Every beam with both senses of a direction and face offsets.
+    const auto rows = [&](int option) {
+        in.FaceMomentOption = option;
+        ReportLineList out;
+        WriteBeamShearDuctilityTable(out, in, false);
+        return out.lines;
+    };
+    const auto without = rows(0), with = rows(1);
+    ASSERT_EQ(without.size(), with.size());
+    const std::string letter = common::ElementLetter("K");
+    const auto md = [](const std::string& row, std::size_t at) { return std::strtod(row.substr(at, 7).c_str(), nullptr); };
+    int checked = 0;
+    double largest = 0;
+    for (std::size_t i = 0; i + 1 < without.size(); ++i) {
+        const std::string& first = without[i].first;
+        if (first.rfind("\xA1" + letter, 0) != 0) continue;
+        const std::string name = first.substr(2, 6);
+        std::int32_t e = 0;
+        for (std::int32_t k = 1; k <= model::Model.BeamCount && e == 0; ++k)
+            if ((common::ElementName(model::Model.BeamTable[k].Number, in.BeamDivisor) + "    ").substr(0, 6) == name) e = k;
+        if (e == 0) continue;  // the title row
+        const G& cap = Capacity.BeamEndCapacities[static_cast<std::size_t>(e)];
+        const double L = cap.Get(G::SpanLength), a = cap.Get(G::EndLength1), b = cap.Get(G::EndLength2);
+        const std::string& second = without[i + 1].first;
+        const std::string d1 = first.substr(9, 2), d2 = second.substr(9, 2);
+        if (a <= 0 || b <= 0 || d1[1] != d2[1] || d1[0] != '+' || d2[0] != '-') continue;
+        const double V = (md(first, 12) + md(second, 12) + md(first, 21) + md(second, 21)) / (2 * L);
+        EXPECT_NEAR(md(with[i].first, 12), md(first, 12) - a * V, 0.015) << first << "\n" << with[i].first;
+        EXPECT_NEAR(md(with[i].first, 21), md(first, 21) - b * V, 0.015) << first << "\n" << with[i].first;
+        EXPECT_NEAR(md(with[i + 1].first, 12), md(second, 12) - a * V, 0.015) << second << "\n" << with[i + 1].first;
+        EXPECT_NEAR(md(with[i + 1].first, 21), md(second, 21) - b * V, 0.015) << second << "\n" << with[i + 1].first;
+        largest = std::max(largest, a * V);
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
+    EXPECT_GT(largest, 1.0);  // the overloaded beam's shift
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, FaceMomentDemo, ::testing::Values(DuctilityCase{"linear", nullptr, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // In the nonlinear run a jacketed column (its record names its jacket)
 // whose demand exceeds its resistance hands the excess shear of the second
 // record set to its jacket when value 2 of the project's assessment
