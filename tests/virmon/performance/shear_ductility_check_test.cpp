@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
@@ -35,6 +36,7 @@
 #include "support/temp_folder.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/member_capacity_run.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/performance/balanced_capacity_columns.h"
 #include "virmon/performance/brittle_lists_report.h"
 #include "virmon/performance/brittle_lists_state.h"
@@ -641,6 +643,36 @@ TEST_P(ConcreteDamageSecondSet, TheSecondSetTakesAllThreeShearsFromItsRecord) {
     const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const double v = std::fabs(second.Get(B::LeftShear, 1) + n * second.Get(B::LeftShear, 2) + in.BehaviourFactorX * second.Get(B::LeftShear, 9));
     EXPECT_EQ(row.substr(name.size(), 10), common::FieldNum(v, 10, 3)) << row;
+}
+
+// A column's cell worked from the rule: V = |G + n·Q + R·E| of its
+// direction-1 shears (E of case 9 for "-X"), r = |V|·1000 / (b·h·√fc) with fc
+// of its concrete class, Cb by the three ranges of r.
+TEST_P(ConcreteDamageSecondSet, AColumnsRatioIsItsShearOverAreaAndRootStrength) {
+    using VM = model::VerticalMemberRecord;
+    ConcreteDamageInputs in = LoadConcreteDamageInputs();
+    in.PerformanceCheckOptions = 1;
+    const model::ColumnEntry& e = model::Model.ColumnTable[1];
+    ASSERT_EQ(ColumnSectionKindOf(1), 1);
+    VM own;
+    rt::Get(model::ColumnFileNo, 1, own);
+    ReportLineList lines;
+    WriteConcreteDamageLimits(lines, in, 0);
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
+    const double V = std::fabs(own.Get(VM::ShearX, 1) + n * own.Get(VM::ShearX, 2) + in.BehaviourFactorX * own.Get(VM::ShearX, 9));
+    const double r = V * 1000 / (static_cast<double>(e.SizeX) * e.SizeY * std::sqrt(fc));
+    const double cb = r <= 0.65 ? 1 : r <= 1.3 ? 1 - (r - 0.65) * 0.5 / 0.65 : 0.5;
+    const std::string name = "\xA1" + common::ElementLetter("S") + (common::ElementName(e.Number, in.ColumnDivisor) + "      ").substr(0, 6) + "\xA1 -X  \xA1";
+    std::string row;
+    for (const auto& l : lines.lines)
+        if (l.first.rfind(name, 0) == 0) row = l.first;
+    ASSERT_FALSE(row.empty()) << name;
+    EXPECT_EQ(row.substr(name.size(), 10), common::FieldNum(V, 10, 3)) << row;
+    EXPECT_EQ(row.substr(name.size() + 15, 6), common::FieldNum(r, 6, 4)) << row;
+    EXPECT_EQ(row.substr(name.size() + 15 + 6 + 8 + 4, 6), common::FieldNum(cb, 6, 3)) << row;
+    EXPECT_GT(r, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageSecondSet, ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
