@@ -365,6 +365,69 @@ INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
                                            GoldenCase{"tbdy2018_walls_en", "TBDY2018", 1, 0, "--risk-branches --storeys 6"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
 
+// Each value of the project flags that gate a branch of the report's first
+// sections, from a demo variant read through the real readers: the 135
+// degree hook condition (which also decides the ductile detailing, so the
+// first column falls from class A to B), the wall effect control switch,
+// the finite-element analysis and shell flags under TBDY2018, and the
+// analysis method with the eta factors of a building of four storeys above
+// its basement.
+struct FlagCase {
+    const char* name;
+    const char* code;
+    const char* variant;
+    std::vector<std::string> present;  // lines that begin with these texts
+    std::vector<std::string> absent;
+};
+
+class RiskyBuildingFlags : public ::testing::TestWithParam<FlagCase>, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open(GetParam().code, 1, 0, GetParam().variant)); }
+    void TearDown() override { Close(); }
+};
+
+TEST_P(RiskyBuildingFlags, TheBranchOfEachFlagValue) {
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    const auto has = [&lines](const std::string& start) {
+        return std::any_of(lines.lines.begin(), lines.lines.end(),
+                           [&start](const std::pair<std::string, int>& l) { return l.first.rfind(start, 0) == 0; });
+    };
+    for (const std::string& s : GetParam().present) EXPECT_TRUE(has(s)) << s;
+    for (const std::string& s : GetParam().absent) EXPECT_FALSE(has(s)) << s;
+}
+
+const std::string HookLine = "EACH END OF THE COLUMN STIRRUPS AT 135\xB0 HOOK CONDITION : ";
+const std::string EffectOff = "Wall effect of control option is disabled, has been made for.";
+const std::string EffectTable = " WALL EFFECTIVE CONTROL OF CRITICAL STORY";
+const std::string EffectCheck = " Critical Story Walls effect check:";
+const std::string NoFea = "RISKY BUILDING ANALYSIS SHOULD BE DONE WITH FEA3D ANALYSIS.";
+const std::string NoShells = "SHEARWALL SHOULD BE SHELL.";
+const std::string Method = "RISKY BUILDING DETECTION LINEAR ANALYSIS SEISMIC EFFECT: ";
+const std::string FirstColumn = "\xA1" "C201   \xA1-X\xA1    9.58\xA1" "0.06/16.88=0.00     \xA1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, RiskyBuildingFlags,
+    ::testing::Values(
+        FlagCase{"hooks_met", "TDY2007", "", {HookLine + "YES \xF2 ", FirstColumn + "A\xA1"}, {HookLine + "NO"}},
+        FlagCase{"hooks_open", "TDY2007", "--open-hooks", {HookLine + "NO \xF1   ", FirstColumn + "B\xA1"}, {HookLine + "YES"}},
+        FlagCase{"wall_effect_on", "TDY2007", "", {EffectTable, EffectCheck}, {EffectOff}},
+        FlagCase{"wall_effect_off", "TDY2007", "--header 6.8=0", {EffectOff, HookLine + "YES"}, {EffectTable, EffectCheck}},
+        // Under TBDY2018 the disabled option leaves an empty line.
+        FlagCase{"wall_effect_off_tbdy2018", "TBDY2018", "--header 6.8=0", {}, {EffectOff, EffectTable, EffectCheck}},
+        FlagCase{"no_finite_elements", "TBDY2018", "", {NoFea}, {NoShells}},
+        FlagCase{"finite_elements_frames", "TBDY2018", "--header 10.4=1", {NoShells}, {NoFea}},
+        FlagCase{"finite_elements_shells", "TBDY2018", "--header 10.4=1 --header 10.8=2", {}, {NoFea, NoShells}},
+        // The older code never asks for either.
+        FlagCase{"older_code_without_finite_elements", "TDY2007", "", {}, {NoFea, NoShells}},
+        FlagCase{"equivalent_load", "TDY2007", "--storeys 5",
+                 {Method + "EQUIVALENCE SEISMIC ANALSIS", "Critical Story no: 2    \xE8x=0.85,   \xE8y=0.85"},
+                 {Method + "MODAL"}},
+        FlagCase{"modal", "TDY2007", "--storeys 5 --analysis modal",
+                 {Method + "MODAL ANALYSIS", "Critical Story no: 2    \xE8x=1.0,   \xE8y=1.0"},
+                 {Method + "EQUIVALENCE"}}),
+    [](const ::testing::TestParamInfo<FlagCase>& i) { return std::string(i.param.name); });
+
 // The building result of a 2019 report is kept in ".SMX" record 1, where
 // the next start reads it, and on the plan legend.
 class RiskyBuildingResult : public ::testing::Test, public RiskyDemo {
