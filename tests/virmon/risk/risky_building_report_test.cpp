@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +37,9 @@
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "virmon/checks/strong_column_joint.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
@@ -364,6 +369,62 @@ INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
                                            GoldenCase{"tbdy2018_jacket_tr", "TBDY2018", 0, 0, "--risk-branches"},
                                            GoldenCase{"tbdy2018_walls_en", "TBDY2018", 1, 0, "--risk-branches --storeys 6"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
+
+// The storey box of the critical storey: under the older rules the report
+// fills it with "Auto" and at most the storeys 1 to 7, selects the stored
+// choice and leaves the box ready for the user's choice, without running
+// itself again; under the 2019 rules it leaves the box alone.
+class RiskyStoreyBox : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        MainEvents = MainEventState{};
+    }
+    void TearDown() override {
+        w.reset();
+        Close();
+        unsetenv("ZOV_SETTINGS_DIR");
+    }
+    void Run() {
+        w = std::make_unique<ZovMain>();
+        const int runs = RiskyResults.Runs;
+        ReportLineList lines;
+        WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), w.get());
+        EXPECT_EQ(RiskyResults.Runs, runs + 1);  // filling the box ran nothing
+    }
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(RiskyStoreyBox, NineStoreysOfferAutoAndTheFirstSevenWithTheStoredChoice) {
+    ASSERT_TRUE(Open("TDY2007", 1, 3, "--storeys 9"));
+    Run();
+    const gui::ComboBox& box = w->ComboKat;
+    ASSERT_EQ(box.ListCount(), 8);
+    EXPECT_EQ(box.List(0), "Auto");
+    for (int s = 1; s <= 7; ++s) EXPECT_EQ(box.List(s), std::to_string(s));
+    EXPECT_EQ(box.ListIndex(), 3);
+    EXPECT_EQ(box.Text(), "Critical Story =3");
+    EXPECT_EQ(box.Tag(), "1");
+    EXPECT_TRUE(box.Visible());
+    EXPECT_EQ(RiskyReport.CriticalStorey, 3);
+}
+
+TEST_F(RiskyStoreyBox, AnAutomaticChoiceShowsAuto) {
+    ASSERT_TRUE(Open("TDY2007", 0, 0));
+    Run();
+    EXPECT_EQ(w->ComboKat.ListIndex(), 0);
+    EXPECT_EQ(w->ComboKat.Text(), "Kritik Kat =Auto");
+    EXPECT_EQ(w->ComboKat.ListCount(), 1 + std::min<int>(7, model::Model.StoreyCount));
+}
+
+TEST_F(RiskyStoreyBox, The2019RulesLeaveTheBoxAlone) {
+    ASSERT_TRUE(Open("TBDY2018", 1, 0));
+    Run();
+    EXPECT_EQ(w->ComboKat.ListCount(), 0);
+    EXPECT_EQ(w->ComboKat.Tag(), "");
+    EXPECT_FALSE(w->ComboKat.Visible());
+}
 
 // Each value of the project flags that gate a branch of the report's first
 // sections, from a demo variant read through the real readers: the 135
