@@ -29,6 +29,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
@@ -625,6 +626,43 @@ TEST_F(BalancedPlasticShearOnDemo, TopAndLowestColumnsTakeTheirOwnCapacityAtThei
         EXPECT_EQ(w.Below[d], 0.0);
     }
 }
+
+// The cap by the analysis shear: with no earthquake shear the gravity
+// combinations decide. Shears G = 2 t and Q = 1 t give |G + Q| = 3 t, and
+// the factored |cG·G + cQ·Q| = 1.4·2 + 1.6·1 = 4.4 t under ultimate strength
+// design; under working stress design cG = cQ = 1, so 3 t.
+class BalancedShearCap : public ::testing::TestWithParam<std::pair<const char*, double>>, public RiskyDemo {};
+
+TEST_P(BalancedShearCap, GravityFactorsOfTheDesignMethod) {
+    using VM = model::VerticalMemberRecord;
+    const std::string variant = GetParam().first;
+    ASSERT_TRUE(Open("TBDY2018", 1, 0, variant.empty() ? nullptr : variant.c_str()));
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignDeadFactor, 1.4f);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignLiveFactor, 1.6f);
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);  // the capacity records
+    std::int32_t c = 0;
+    VM r;
+    for (std::int32_t k = 1; k <= model::Model.ColumnCount && c == 0; ++k) {
+        rt::Get(model::ColumnFileNo, k, r);
+        if (r.Get(VM::PanelLink) <= 0 && model::PreparedMembers.Columns[k].PanelBeamCount == 0) c = k;
+    }
+    ASSERT_GT(c, 0);
+    for (model::CaseArray a : {VM::ShearX, VM::ShearY})
+        for (int k = 1; k <= 22; ++k) r.Set(a, k, k == 1 ? 2.0f : k == 2 ? 1.0f : 0.0f);
+    rt::Put(model::ColumnFileNo, c, r);
+    std::array<double, 5> ve{};
+    double spare1 = 0, spare2 = 0;
+    ReportColumnPlasticShear(c, ve, spare1, spare2, 0, nullptr);
+    const ColumnPlasticShearValues& v = LastColumnPlasticShear();
+    ASSERT_FALSE(v.Skipped);
+    EXPECT_NEAR(v.Ve2x, GetParam().second, 1e-5);
+    EXPECT_NEAR(v.Ve2y, GetParam().second, 1e-5);
+    Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, BalancedShearCap,
+                         ::testing::Values(std::make_pair("", 4.4), std::make_pair("--header 5.1=0", 3.0)));
 
 TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
     using VM = model::VerticalMemberRecord;
