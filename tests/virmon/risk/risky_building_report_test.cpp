@@ -1009,3 +1009,43 @@ TEST(RiskyBuildingFigure, TheOlderRulesShowTheWallEffectFigureBeforeTheTable) {
 
 }  // namespace
 }  // namespace virmon
+namespace virmon {
+namespace {
+
+// The wall-effect factor 0.75, worked by hand on the demo's framed walls of
+// the critical storey 2 (the older rules, Rx = 8, eta 1.0, plan area
+// 120 m²). W2 (5.00 m, 15 cm, a 120 × 150 cm window, 250 cm high):
+// Rd = hypot(500, 250) = 559.0 cm, Rd/B = 37.3, Ab/Aw = 1.8/12.5 = 0.14 above
+// 0.05, so it does not count. W4 (5.00 m, 20 cm, no opening): Rd/B = 28.0,
+// Akn = 5.00 × 20/100 = 1.00 m² along X. ΣAkn/Ap = 1.00/120.001 = 0.0083 is
+// above 0.002 × N = 0.004 (N = 2 storeys above the basement) and the drift
+// is below 0.015, so CeX = 0.75 × 1.0 × 8 = 6.0; Y keeps 8.
+class WallEffectOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TDY2007", 1, 0, "--risk-check")); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(WallEffectOnDemo, AFramedWallAboveTheShareTakesAQuarterOffEta) {
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    const auto has = [&lines](const std::string& text) {
+        return std::any_of(lines.lines.begin(), lines.lines.end(),
+                           [&text](const std::pair<std::string, int>& l) { return l.first == text; });
+    };
+    EXPECT_TRUE(has("\xA1W2      \xA1" "B  (2y) \xA1" "1  (1x) \xA1" "2  (2x) \xA1  250\xA1 15 \xA1" "Brick     \xA1 5.00\xA1"
+                    "5.59/B=37.3 \xF2\xA1" "1.8/12.5=0.14  \xF1\xA1  0.00\xA1  0.00\xA1"));
+    EXPECT_TRUE(has("\xA1W4      \xA1" "B  (2y) \xA1" "3  (3x) \xA1" "4  (4x) \xA1  250\xA1 20 \xA1" "Brick     \xA1 5.00\xA1"
+                    "5.59/B=28.0 \xF2\xA1" "0.0/12.5=0.0   \xF2\xA1  1.00\xA1  0.00\xA1"));
+    EXPECT_TRUE(has(std::string(91, ' ') + "\xE4" "Akn=  1.00   0.00"));
+    EXPECT_TRUE(has(" X dir.:  \xE4" "Akn/Ap=0.0083>0.002\xD7N=0.0040,   (\xEB/h)= 0.00004<0.015  >> \xE8x=0.75\xD7" "1.0=0.75"));
+    EXPECT_TRUE(has(" Y dir.:  \xE4" "Akn/Ap=0.0000<0.002\xD7N=0.0040,   (\xEB/h)= 0.00009<0.015  >> \xE8y=1.0\xD7" "1.0=1.0"));
+    EXPECT_TRUE(has(" Building members Seismic static results multiplier CeX= 6.000,  CeY= 8.000"));
+    EXPECT_DOUBLE_EQ(RiskyReport.WallEffectFactorX, 0.75);
+    EXPECT_DOUBLE_EQ(RiskyReport.WallEffectFactorY, 1.0);
+    EXPECT_FLOAT_EQ(RiskyResults.CeX, 6.0f);
+    EXPECT_FLOAT_EQ(RiskyResults.CeY, 8.0f);
+}
+
+}  // namespace
+}  // namespace virmon
