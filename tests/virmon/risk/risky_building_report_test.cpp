@@ -2,7 +2,10 @@
 // column and wall classes and limits, the ".DRP" ratios, the axis cells),
 // the results of a pass from hand-set sums, the balanced plastic shear of
 // the demo's columns, and the whole report of the demo's risky-building variant under TDY2007 and TBDY2018 in both languages
-// against golden files reviewed by hand (tests/fixtures/risk).
+// against golden files reviewed by hand (tests/fixtures/risk), each value of
+// the flags that gate its first sections from a demo variant, the storey box
+// of the critical storey, and the wall-effect factor and the existing
+// concrete's modulus worked by hand on the demo.
 // ZOV_UPDATE_GOLDEN=1 rewrites them.
 
 #include <gtest/gtest.h>
@@ -19,6 +22,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/libraries/load_use.h"
@@ -1045,6 +1049,26 @@ TEST_F(WallEffectOnDemo, AFramedWallAboveTheShareTakesAQuarterOffEta) {
     EXPECT_DOUBLE_EQ(RiskyReport.WallEffectFactorY, 1.0);
     EXPECT_FLOAT_EQ(RiskyResults.CeX, 6.0f);
     EXPECT_FLOAT_EQ(RiskyResults.CeY, 8.0f);
+}
+
+// The existing concrete's line shows the modulus of its strength when the
+// stored one is more than a tenth away: for 100 kgf/cm² (C10),
+// Ec = 5000 × √(100/10.1971) × 10.1971 = 5000 × 3.13156 × 10.1971 = 159664.
+TEST(RiskyBuildingMaterials, AnExistingConcreteFarFromItsStrengthsModulusShowsThatModulus) {
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TDY2007", 1, 0));
+    const common::MaterialEntry& e = common::Materials.MaterialTable[2];
+    ASSERT_FLOAT_EQ(e.MaterialConcreteStrength, 100.0f);
+    ASSERT_GT(std::fabs(e.ElasticModulus - 159664.0), 15966.4);  // the stored modulus is replaced
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    EXPECT_TRUE(std::any_of(lines.lines.begin(), lines.lines.end(), [](const std::pair<std::string, int>& l) {
+        return l.first == std::string(57, ' ') + "E3: C10,S220,E=159664(kg/cm\xB2)";
+    }));
+    demo.Close();
 }
 
 }  // namespace
