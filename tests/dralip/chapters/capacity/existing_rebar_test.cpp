@@ -347,14 +347,16 @@ TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
     }
 }
 
-// The ratio lines over the column table, in Turkish on a printer font
-// without the Turkish letters: their labels converted for it and padded to
-// 55 characters (before, they kept "GERÇEKLEŞME").
+// The ratio lines over the beam and the column table, in Turkish on a
+// printer font without the Turkish letters: their labels converted for it
+// and padded to 55 characters (before, they kept "GERÇEKLEŞME"), and the
+// chapter's title converted too.
 TEST_F(ExistingRebarTest, RatioLinesAreConvertedForThePrinterFont) {
     Engine.PrinterFontRow = 1;
     const std::string text = Text();
     Engine.PrinterFontRow = 0;
-    for (const char* label : {"KOLON DONATI GERCEKLESME ORANI", "PERDE DONATI GERCEKLESME ORANI"}) {
+    EXPECT_NE(text.find("  MEVCUT KIRISLERIN DONATILARI   "), std::string::npos);
+    for (const char* label : {"KIRIS DONATI GERCEKLESME ORANI", "KOLON DONATI GERCEKLESME ORANI", "PERDE DONATI GERCEKLESME ORANI"}) {
         const std::size_t at = text.find(label);
         ASSERT_NE(at, std::string::npos) << label;
         EXPECT_EQ(text.substr(at + 55, 3), ": %") << label;
