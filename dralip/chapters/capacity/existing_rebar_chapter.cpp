@@ -395,7 +395,7 @@ void PrintColumnRows(const ChapterOptions& o, const Frame& f) {
                 // A web code above 10000 names a welded mesh, not a diameter.
                 const model::MeshEntry* mesh = d2 > 10000 ? model::MeshOfWebCode(d2) : nullptr;
                 const std::string web = mesh ? "<" + rt::RTrim(mesh->MeshName) + ">" : std::to_string(n2) + Dia + std::to_string(d2);
-                text += sep + "2×" + web + (common::Language.EnglishFlag != 0 ? " w" : " g");
+                text += sep + "2×" + web + (common::EnglishMemberLetters() ? " w" : " g");
                 sep = " + ";
             }
             if (ds * s1 > 0) {

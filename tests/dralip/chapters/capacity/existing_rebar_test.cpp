@@ -403,20 +403,27 @@ TEST_F(ExistingRebarBranchesTest, PanelRowsWithTheirBarGroups) {
 }
 
 TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
+    // The web letter follows the member letters (an English report printed
+    // from a Turkish start keeps the Turkish letters: " g"), the stirrup
+    // label the report language.
     struct Case {
         int english;
+        int letters;  // the member letter flag, -1 following the language
         const char* first;
         const char* second;
     } cases[] = {
-        {0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Etr.)"},
-        {1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w + \xF8" "8/20/20 (Stir.)"},
+        {0, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Etr.)"},
+        {1, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w + \xF8" "8/20/20 (Stir.)"},
+        {1, 0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Stir.)"},
     };
     for (const Case& c : cases) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        common::Language.MemberLetterFlag = static_cast<std::int16_t>(c.letters);
         const std::string t = Text();
-        EXPECT_NE(t.find(c.first), std::string::npos) << c.english;
-        EXPECT_NE(t.find(c.second), std::string::npos) << c.english;
+        EXPECT_NE(t.find(c.first), std::string::npos) << c.english << " " << c.letters;
+        EXPECT_NE(t.find(c.second), std::string::npos) << c.english << " " << c.letters;
     }
+    common::Language.MemberLetterFlag = -1;
 }
 
 // The ratio lines over the beam and the column table, in Turkish on a
