@@ -34,6 +34,7 @@
 #include "model/settings/viewer_settings.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
+#include "model/results/member_record_holds.h"
 
 using namespace model;
 
@@ -147,19 +148,21 @@ void StartResultFiles(StartContext& c) {
     if (!SeismicResults.AnalysisStatusText.empty()) w.StatusBar1.Panels(2).SetText(SeismicResults.AnalysisStatusText);
     w.RIJITchk.SetValue(gui::vbChecked);
     OpenTimeHistoryFiles();
-    DiaphragmBlockPass();
+    {
+        // The passes read every member record and write many of them back:
+        // each file is read once and gets its records in one write.
+        rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
+        DiaphragmBlockPass();
+        held.Commit();
+    }
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     if (ResultFiles.WallSeismicCommand) w.Command[82].SetEnabled(true);
     if (SeismicResults.NoSeismicResults == 1)
         for (int k : {14, 42, 43, 44, 45}) w.Command[k].SetEnabled(false);
 
-    if (Model.DesignMethod == 0) {
-        Startup.ActiveLoadFactor1 = 1.0f;
-        Startup.ActiveLoadFactor2 = 1.0f;
-    } else {
-        Startup.ActiveLoadFactor1 = CodeTables.DesignDeadFactor;
-        Startup.ActiveLoadFactor2 = CodeTables.DesignLiveFactor;
-    }
+    Startup.ActiveLoadFactor1 = ActiveDeadLoadFactor();
+    Startup.ActiveLoadFactor2 = ActiveLiveLoadFactor();
+    rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
     try {
         PrepareElementRecords();
         virmon::JointData.ListsReady = false;  // the joints of the beams are those of this project now
@@ -175,6 +178,7 @@ void StartResultFiles(StartContext& c) {
     }
     MarkStackedCircularColumns();
     MarkColumnWalls();
+    held.Commit();
 
     Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
     if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;
