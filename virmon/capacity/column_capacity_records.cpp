@@ -129,13 +129,13 @@ SectionTerms TermsOf(std::int32_t c) {
         const std::int32_t p = c - CapacityRun.In.OrdinaryColumnCount;
         common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
         common::PolygonExtents();
-        // The outline's area and second moments come in cm², cm⁴ divided by
-        // 10^4: m² for the area, a further 10^4 for m⁴, the units of the
-        // rectangle and the circle. The first axis bends across the
+        // The outline gives its area in cm² and its second moments in cm⁴
+        // already divided by 10^4: a further 10^4 makes m² and m⁴, the units
+        // of the rectangle and the circle. The first axis bends across the
         // section's x extent, as b³h / 12 does.
         float area = 0, iy = 0, ix = 0, aux = 0;
         common::PolygonAreaCentroid(area, iy, ix, aux);
-        t.A = area;
+        t.A = area / 1e4;
         t.I1 = iy / 1e4;
         t.I2 = ix / 1e4;
     }

@@ -610,5 +610,38 @@ TEST_F(HollowColumnCapacityOnDemoTest, TheHollowCirclesCurveTakesTheRingsConcret
     EXPECT_GE(solid - ring, hole * 0.5);
 }
 
+// The column inside the demo's polygonal jacket, linked to it: the stiffness
+// shares of the pair by E·A/h and E·I/h, the jacket's square outline
+// (2 × 10 cm wider than the column) taken in m² and m⁴ as the column's own
+// section. A 30 × 30 column in a 50 × 50 jacket of the same modulus and
+// height: A 0.09 against 0.25, I 0.09²/12 against 0.25²/12.
+TEST_F(HollowColumnCapacityOnDemoTest, TheJacketedColumnAndItsJacketShareTheirStiffnessBySection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    WriteCapacityFiles(1);
+    const std::int32_t jacket = Model.ColumnTotal;
+    ASSERT_GT(jacket, Model.ColumnCount);  // the polygon column after the plain ones
+    const std::int32_t inner = CapacityRun.Columns[static_cast<std::size_t>(jacket)].Get(V::LinkedMember);
+    ASSERT_GE(inner, 1);
+    ASSERT_EQ(CapacityRun.Columns[static_cast<std::size_t>(inner)].Get(V::LinkedMember), jacket);
+    // The pair as the demo writes it: one modulus, one height.
+    ASSERT_EQ(Model.ColumnTable[inner].SizeX, 30);
+    ASSERT_EQ(Model.ColumnTable[inner].SizeY, 30);
+    auto modulus = [&](std::int32_t c) { return Model.MaterialTable[Model.ColumnTable[c].MaterialNumber].ElasticModulus; };
+    auto height = [&](std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::Height); };
+    ASSERT_EQ(modulus(inner), modulus(jacket));
+    ASSERT_EQ(height(inner), height(jacket));
+    const double area = 0.09 / (0.09 + 0.25), bending = 0.0081 / (0.0081 + 0.0625);
+    const CR& own = Capacity.ColumnEndCapacities[static_cast<std::size_t>(inner)];
+    const CR& other = Capacity.ColumnEndCapacities[static_cast<std::size_t>(jacket)];
+    EXPECT_NEAR(own.Get(CR::AxialShare), area, 1e-5);
+    EXPECT_NEAR(own.Get(CR::BendingShareX), bending, 1e-5);
+    EXPECT_NEAR(own.Get(CR::BendingShareY), bending, 1e-5);
+    // The jacket's own pass sets nothing: it keeps the complement.
+    EXPECT_NEAR(other.Get(CR::AxialShare), 1 - area, 1e-5);
+    EXPECT_NEAR(other.Get(CR::BendingShareX), 1 - bending, 1e-5);
+    EXPECT_NEAR(other.Get(CR::BendingShareY), 1 - bending, 1e-5);
+}
+
 }  // namespace
 }  // namespace virmon::test
