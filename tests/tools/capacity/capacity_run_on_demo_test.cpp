@@ -97,6 +97,32 @@ TEST_F(CapacityRunOnDemoTest, TheStartUpRunsTheSilentCapacityRun) {
     ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
 }
 
+// The member capacity files are written only for the existing-building
+// assessment: without its option bit a run fills the tables (on the designed
+// bars, the mode a project that is no retrofit hands its column records)
+// and leaves the files as the last assessment wrote them.
+TEST_F(CapacityRunOnDemoTest, OnlyTheExistingBuildingAssessmentWritesTheCapacityFiles) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    WriteCapacityFiles(1);
+    ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+    const std::vector<CR> written = Capacity.ColumnEndCapacities;
+    Model.OptionBit1 = 0;
+    WriteCapacityFiles(1);
+    ASSERT_EQ(Capacity.ColumnEndCapacities.size(), written.size());
+    int changed = 0;
+    for (std::size_t c = 1; c < written.size(); ++c) {
+        CR r;
+        rt::Get(model::CapacityColumnFileNo, static_cast<long long>(c), r);
+        EXPECT_TRUE(r == written[c]) << c;
+        changed += !(Capacity.ColumnEndCapacities[c] == written[c]);
+    }
+    EXPECT_GT(changed, 0);  // the tables took the run without the existing bars
+    Model.OptionBit1 = 1;
+    WriteCapacityFiles(1);
+    ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+}
+
 TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRecords) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
