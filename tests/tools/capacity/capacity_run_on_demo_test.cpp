@@ -641,6 +641,27 @@ TEST_F(HollowColumnCapacityOnDemoTest, TheHollowCirclesCurveTakesTheRingsConcret
 // (2 × 10 cm wider than the column) taken in m² and m⁴ as the column's own
 // section. A 30 × 30 column in a 50 × 50 jacket of the same modulus and
 // height: A 0.09 against 0.25, I 0.09²/12 against 0.25²/12.
+// ".CAP" holds one record per column, the polygonal jacket appended after
+// the plain columns in the last one: written, its two curves from the
+// compression end down to the tension end.
+TEST_F(HollowColumnCapacityOnDemoTest, ThePolygonColumnTakesTheLastCapacityRecord) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    WriteCapacityFiles(1);
+    ASSERT_GT(Model.ColumnTotal, Model.ColumnCount);
+    EXPECT_EQ(rt::FileLen(model::ResultPath(Paths.ProjectBasePath, ".CAP")), 244LL * Model.ColumnTotal);
+    CAP r;
+    rt::Get(model::ColumnCapacityFileNo, Model.ColumnTotal, r);
+    EXPECT_EQ(r.Get(CAP::CapacityHead), 1.0f);
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_GT(r.Get(CAP::CurveAxialForce(10 * j)), 0) << j;
+        EXPECT_LT(r.Get(CAP::CurveAxialForce(10 * j + 9)), 0) << j;
+        for (int k = 1; k <= 9; ++k) EXPECT_LT(r.Get(CAP::CurveAxialForce(10 * j + k)), r.Get(CAP::CurveAxialForce(10 * j + k - 1))) << j << " " << k;
+        EXPECT_GT(r.Get(CAP::CurveMoment(10 * j + 4)), 0) << j;
+    }
+    EXPECT_EQ(r.Get(CAP::CurveAxialForce(0)), 0.0f);
+}
+
 TEST_F(HollowColumnCapacityOnDemoTest, TheJacketedColumnAndItsJacketShareTheirStiffnessBySection) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
