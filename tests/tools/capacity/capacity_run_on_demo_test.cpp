@@ -444,6 +444,9 @@ TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_EQ(Model.OptionBit16, 1);
+    // Concrete of a twentieth of its strength: joints that fail their shear check.
+    for (long k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] *= 0.05f;
+    for (long k = 0; k <= 10; ++k) common::Materials.MaterialTable[k].MaterialConcreteStrength *= 0.05f;
     ShowCapacityReport(1);
     for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b) {
         BR r;
@@ -456,6 +459,24 @@ TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
         rt::Get(model::CapacityColumnFileNo, static_cast<long long>(c), r);
         EXPECT_EQ(r.Get(CR::JointFlag), Capacity.ColumnEndCapacities[c].Get(CR::JointFlag)) << c;
     }
+    // Bit 0 of a beam's flag: the joint at its first end failed, the column
+    // there flagged; bit 1 the same at its second end.
+    int flagged = 0, both = 0;
+    for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b) {
+        const int flag = Capacity.BeamEndCapacities[b].Get(BR::JointFlag);
+        const B& rec = CapacityRun.Beams[b];
+        auto columnFlag = [&](std::int32_t c) {
+            return c >= 1 && static_cast<std::size_t>(c) < Capacity.ColumnEndCapacities.size()
+                       ? Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Get(CR::JointFlag)
+                       : 0;
+        };
+        if (flag & 1) EXPECT_EQ(columnFlag(rec.Get(B::StartColumn)), 1) << b;
+        if (flag & 2) EXPECT_EQ(columnFlag(rec.Get(B::EndColumn)), 1) << b;
+        flagged += flag != 0;
+        both += flag == 3;
+    }
+    EXPECT_GT(flagged, 0);
+    EXPECT_GT(both, 0);
 }
 
 // A beam end whose top and bottom bars both lie between 5 % of
