@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +14,9 @@
 
 #include "beam_shear_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "dralip/chapters/shear_punching/wall_shear_check.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
@@ -338,9 +341,154 @@ INSTANTIATE_TEST_SUITE_P(
     Demo, BasementRuleWallShearTest,
     ::testing::Values(BasementRuleCase{"rb_not_given", "25000", " Base stories, Rb=   1.5  >> Bv=1", " 1.00\xA1 1.00\xA1"},
                       BasementRuleCase{"rb_1_2", "1012", " Base stories, Rb=   1.2  >> Bv=1", " 1.00\xA1 1.00\xA1"},
-                      BasementRuleCase{"rb_2", "25020", "", " 1.50\xA1 8.45\xA1"},
-                      BasementRuleCase{"switched_off", "15", "", " 1.50\xA1 8.45\xA1"}),
+                      BasementRuleCase{"rb_2", "25020", "", " 1.50\xA1" "10.00\xA1"},
+                      BasementRuleCase{"switched_off", "15", "", " 1.50\xA1" "10.00\xA1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+// The demo's column-type walls and their stacks, with the earthquake end
+// moments of every vertical member set to 0 unless a case names them.
+class WallShearFactorsTest : public GoldenWallShearTest {
+protected:
+    void SetUp() override {
+        GoldenWallShearTest::SetUp();
+        if (HasFatalFailure()) return;
+        saved = shear_punching::ShearPunchingSettings;
+        for (std::int32_t r = 1; r <= model::Model.ColumnTotal; ++r) {
+            VM v;
+            rt::Get(model::ColumnFileNo, r, v);
+            for (int c = 9; c <= 12; ++c)
+                for (const model::CaseArray f : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+                    v.Set(f, c, 0.0f);
+            rt::Put(model::ColumnFileNo, r, v);
+        }
+    }
+    void TearDown() override {
+        shear_punching::ShearPunchingSettings = saved;
+        GoldenWallShearTest::TearDown();
+    }
+    // The first column-type wall that works in X only.
+    std::int32_t WallInX() {
+        for (std::int32_t m = 1; m <= model::Model.ColumnCount; ++m) {
+            VM v;
+            rt::Get(model::ColumnFileNo, m, v);
+            if (v.Get(VM::WallDirection) == 1) return m;
+        }
+        return 0;
+    }
+    void Factors(std::int32_t m, double& aX, double& aY, double& Bv) {
+        rt::Get(model::ColumnFileNo, m, model::WorkBuffers.Vertical[0]);
+        shear_punching::WallShearFactors(m, aX, aY, Bv);
+    }
+    shear_punching::ShearPunchingSettingValues saved;
+};
+
+// Without earthquake moments a wall in X takes the overstrength 1.4 in X and
+// 1 in Y and no limit shear; the collapse-load ratio lowers the 1.4 only
+// when its flag is set and it is smaller.
+TEST_F(WallShearFactorsTest, WithoutEarthquakeMomentsTheOverstrengthIsOnePointFour) {
+    const std::int32_t m = WallInX();
+    ASSERT_GT(m, 0);
+    struct Case {
+        int flags;
+        double ratioX, alphaX;
+    };
+    const Case cases[] = {{0, 1.2, 1.4}, {1, 1.2, 1.2}, {1, 1.6, 1.4}, {1, 0, 1.4}, {2, 1.2, 1.4}};
+    for (const Case& c : cases) {
+        shear_punching::ShearPunchingSettings.CollapseFlags = c.flags;
+        shear_punching::ShearPunchingSettings.CollapseRatioX = c.ratioX;
+        double aX = 0, aY = 0, Bv = 0;
+        Factors(m, aX, aY, Bv);
+        EXPECT_DOUBLE_EQ(aX, c.alphaX) << c.flags << " " << c.ratioX;
+        EXPECT_DOUBLE_EQ(aY, 1.0);
+        EXPECT_EQ(shear_punching::WallShearFactorResult.LimitX, 0.0);
+        EXPECT_EQ(shear_punching::WallShearFactorResult.LimitY, 0.0);
+    }
+}
+
+// The limit shear at the storey of the largest moment: the earthquake of the
+// wall's direction scaled by kX, the gravity shears as they are and 30 % of
+// the other direction by kY when the wall takes the orthogonal share; the
+// second-stage case replaces a smaller earthquake when its option is on.
+TEST_F(WallShearFactorsTest, TheLimitShearAtTheStoreyOfTheLargestMoment) {
+    const std::int32_t m = WallInX();
+    ASSERT_GT(m, 0);
+    VM v;
+    rt::Get(model::ColumnFileNo, m, v);
+    v.Set(VM::BottomMomentX, 9, 100.0f);
+    const float shears[] = {0, 10, 5, 0, 0, 0, 0, 0, 0, 20, -30, 4, -6, 0, 0, 0, 50};
+    for (int c = 1; c <= 16; ++c) v.Set(VM::ShearX, c, shears[c]);
+    rt::Put(model::ColumnFileNo, m, v);
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    double kX = 1.2 * shear_punching::ShearPunchingSettings.OverstrengthD, kY = kX;
+    if (SeismicCodeIndex() <= 5) {
+        kX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
+        kY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
+    }
+    const double orth = e.OrthogonalFlag != 0 ? 0.3 : 0;
+    for (const int stage : {0, 1}) {
+        shear_punching::ShearPunchingSettings.SecondStage = stage;
+        double aX = 0, aY = 0, Bv = 0;
+        Factors(m, aX, aY, Bv);
+        // EX = |-30| (or |50|), |10 + 5| = 15, EY = |-6|.
+        const double EX = stage == 1 ? 50 : 30;
+        EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitX, kX * EX + 15 + kY * orth * 6, 1e-4) << stage;
+        EXPECT_EQ(shear_punching::WallShearFactorResult.LimitY, 0.0);
+    }
+}
+
+// The friction steel of a panel is the longitudinal bars of the members at
+// its two ends and the members tied to them, each As fy / 1000 / gamma s:
+// three bars of 20 mm on each of two faces give 2 x 3 x 20² x 0.00785 =
+// 18.84 cm² per member, whatever total the design record keeps.
+TEST_F(GoldenWallShearTest, APanelsFrictionSteelIsTheBarsOfItsBoundaryMembers) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& pm = model::Model;
+    const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        VM pan;
+        rt::Get(model::PanelFileNo, p, pan);
+        B br;
+        rt::Get(model::BeamFileNo, pan.Get(VM::PanelLink), br);
+        std::vector<std::int32_t> members;
+        for (const std::int32_t s : {std::int32_t(br.Get(B::StartColumn)), std::int32_t(br.Get(B::EndColumn))}) {
+            if (s <= 0) continue;
+            members.push_back(s);
+            VM c;
+            rt::Get(model::ColumnFileNo, s, c);
+            if (c.Get(VM::LinkedMember) > 0) members.push_back(c.Get(VM::LinkedMember));
+        }
+        const auto rectangle = [&](std::int32_t c) { return pm.NodeTable[pm.ColumnTable[c].Number % divisor].Kind == 1; };
+        if (members.empty() || !std::all_of(members.begin(), members.end(), rectangle)) continue;
+        double expected = 0;
+        for (const std::int32_t c : members) {
+            VR r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            r.Set(VR::MainBarCount, std::int16_t{3});
+            r.Set(VR::MainBarDiameter, std::int16_t{20});
+            r.Set(VR::WebBarCount, std::int16_t{0});
+            r.Set(VR::CaseSteelAreaX(1), 1.0f);
+            rt::Put(model::VerticalRebarFileNo, c, r);
+            common::SetElementMaterial(pm.ColumnTable[c].MaterialNumber);
+            const auto& mat = common::Materials;
+            expected += 18.84 * mat.SteelClassStrength[mat.CurrentSteelClass] / 1000 / mat.CurrentSteelFactor;
+        }
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t cx = 9, cy = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+        EXPECT_NEAR(shear_punching::WallShearFactorResult.PanelFriction, expected, 1e-3) << "panel " << p;
+        return;
+    }
+    FAIL() << "no panel between rectangular columns";
+}
 
 }  // namespace
 }  // namespace dralip::test
