@@ -13,6 +13,7 @@
 #include <string>
 
 #include "beam_shear_fixture.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
@@ -488,6 +489,213 @@ TEST_F(GoldenWallShearTest, APanelsFrictionSteelIsTheBarsOfItsBoundaryMembers) {
         return;
     }
     FAIL() << "no panel between rectangular columns";
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+// One panel row worked by hand: a slender demo panel above the basement
+// storeys with its shears, axial forces and bars set, the capacity-design
+// shear and the orthogonal share of every member on.
+//   Vd  = |S1| + |S2| + |S(kS)| + 0.3 |O(kO)|
+//   Vlim = |S1| + |S2| + kS |S(kS)| + 0.3 kO |O(kO)| (k = R / 2 of each direction)
+//   Ve  = min(Vd α Bv, Vlim)
+//   Vr  = 0.65 fctd Ac / 1000 + fyd 0.00785 × 10² × ΣL / 20 / 1000,
+//         ΣL = 200 (L + the outer support sizes), Ac = bw ΣL / 2
+//   N   = 100 + 40 - 50 = 90 (the service combination's factors 1)
+//   As  = 2 (6 × 16² + 10 × 10²) / 127.3, Vfr = Cf + µ (As fyd / 1000 + N)
+TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& pm = model::Model;
+    shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    const shear_punching::ShearPunchingSettingValues saved = o;
+    o.WallShearCapOption = 1;
+    o.OrthogonalComboBits = 128;
+    o.CollapseFlags = 0;
+    ASSERT_LE(SeismicCodeIndex(), 5);
+    ASSERT_EQ(o.ServiceDead, 1);
+    ASSERT_EQ(o.ServiceLive, 1);
+    ASSERT_EQ(o.ServiceSeismic, 1);
+    bool checked = false;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && !checked; ++p) {
+        VM pan;
+        rt::Get(model::PanelFileNo, p, pan);
+        const std::int32_t line = pan.Get(VM::PanelLink);
+        const model::BeamEntry& e = pm.BeamTable[line];
+        const bool inX = e.LineAxis >= 2001;
+        const model::CaseArray S = inX ? VM::ShearX : VM::ShearY, O = inX ? VM::ShearY : VM::ShearX;
+        const float storeyLevel = pm.StoreyTable[e.Number / std::max(pm.BeamDivisor, 1)].Level;
+        if ((inX ? pm.SeismicLoadLevel : pm.Setting7_6) + 0.5 > storeyLevel) continue;
+        const float s[] = {0, 5, 3, 0, 0, 0, 0, 0, 0, 20, -25};
+        const float other[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, -12};
+        for (int c = 1; c <= 22; ++c) {
+            pan.Set(S, c, c <= 10 ? s[c] : 0.0f);
+            pan.Set(O, c, 0.0f);
+        }
+        for (int c = 11; c <= 12; ++c) pan.Set(O, c, other[c]);
+        // The X earthquake cases of an X panel, the Y ones of a Y panel.
+        const int e1 = inX ? 9 : 11;
+        for (int c = 1; c <= 12; ++c) pan.Set(VM::AxialForce, c, 0.0f);
+        pan.Set(VM::AxialForce, 1, 100.0f);
+        pan.Set(VM::AxialForce, 2, 40.0f);
+        pan.Set(VM::AxialForce, e1, 30.0f);
+        pan.Set(VM::AxialForce, e1 + 1, -50.0f);
+        rt::Put(model::PanelFileNo, p, pan);
+        if (!inX) {
+            // The Y panel's cases: its own shears at 11 and 12, the other's at 9 and 10.
+            for (int c = 9; c <= 12; ++c) {
+                pan.Set(S, c, c >= 11 ? s[c - 2] : 0.0f);
+                pan.Set(O, c, c <= 10 ? other[c + 2] : 0.0f);
+            }
+            rt::Put(model::PanelFileNo, p, pan);
+        }
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, p, bars);
+        bars.Set(VR::TieDiameter, std::int16_t{10});
+        bars.Set(VR::TieSpacing, std::int16_t{20});
+        bars.Set(VR::TieSpacingConfined, std::int16_t{10});
+        bars.Set(VR::MainBarCount, std::int16_t{6});
+        bars.Set(VR::MainBarDiameter, std::int16_t{16});
+        bars.Set(VR::WebBarCount, std::int16_t{10});
+        bars.Set(VR::WebBarCode, std::int16_t{10});
+        rt::Put(model::PanelRebarFileNo, p, bars);
+        // The factors of the panel (their own Part), read as given.
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t kEX = 9, kEY = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+        if (hwlw <= 2) continue;
+        const double Cf = shear_punching::WallShearFactorResult.PanelFriction;
+        const int kS = inX ? kEX : kEY, kO = inX ? kEY : kEX;
+        const double own = std::fabs(kS == e1 ? 20.0 : -25.0), cross = std::fabs(kO % 2 == 1 ? 8.0 : -12.0);
+        const double Vd = 5 + 3 + own + 0.3 * cross;
+        const double RX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0,
+                     RY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
+        const double kOwn = inX ? RX : RY, kOther = inX ? RY : RX;
+        const double Vlim = 5 + 3 + kOwn * own + 0.3 * kOther * cross;
+        const double Ve = std::min(Vd * alpha * Bv, Vlim);
+        B br;
+        rt::Get(model::BeamFileNo, line, br);
+        const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                    common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+        const double whole = L + br.Get(B::StartSupportOuter) + br.Get(B::EndSupportOuter);
+        double Ac = e.Width * whole * 100;
+        for (long k = 1; pm.OpeningTable[k].V1 != 0; ++k)
+            if (pm.OpeningTable[k].V2 == 2 && pm.OpeningTable[k].V1 == line) Ac -= e.Width * pm.OpeningTable[k].V4;
+        common::SetElementMaterial(e.MaterialNumber);
+        const auto& mat = common::Materials;
+        const double fctd = 1.106 * std::sqrt(common::ConcreteStrength(mat.CurrentConcreteClass)) / common::MaterialFactor(5);
+        const double fyd = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+        const double Vr = 0.65 * fctd * Ac / 1000 + fyd * 0.00785 * 100 * std::nearbyint(whole * 200) / 20 / 1000;
+        const double As = 2 * (6 * 256 + 10 * 100) / 127.3;
+        const double Vfr = Cf + o.Friction * (As * fyd / 1000 + 90);
+
+        shear_punching::WallShearRow row;
+        std::int32_t next = p;
+        ASSERT_TRUE(shear_punching::PanelShearRow(p, next, row)) << p;
+        EXPECT_NEAR(row.Vd, Vd, 1e-4) << p;
+        EXPECT_NEAR(row.Ve, Ve, 1e-4) << p;
+        EXPECT_NEAR(row.Vr, Vr, 1e-3) << p;
+        EXPECT_NEAR(row.N, 90, 1e-4) << p;
+        EXPECT_NEAR(row.Vfr, Vfr, 1e-3) << p;
+        EXPECT_EQ(row.Failed, Ve > Vr || Vd > Vfr) << p;
+        EXPECT_DOUBLE_EQ(row.Alpha, alpha);
+        EXPECT_DOUBLE_EQ(row.Bv, Bv);
+        checked = true;
+    }
+    o = saved;
+    EXPECT_TRUE(checked) << "no slender panel above the basement storeys";
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+
+// Hw/Lw of a panel: Hw the level of its stack's top storey above the lower
+// basement level (raised to Lw), Lw the longest line of the stack, its axis
+// crossings plus its outer support sizes; mode 2 publishes both.
+TEST_F(GoldenWallShearTest, APanelsHeightOverLengthIsThatOfItsStack) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& pm = model::Model;
+    const auto lengthOf = [&](std::int32_t r) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        const std::int32_t line = v.Get(VM::PanelLink);
+        const model::BeamEntry& e = pm.BeamTable[line];
+        B br;
+        rt::Get(model::BeamFileNo, line, br);
+        return std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                          common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis)) +
+               br.Get(B::StartSupportOuter) + br.Get(B::EndSupportOuter);
+    };
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    const std::int32_t p = 1;
+    double Lw = lengthOf(p);
+    std::int32_t top = p;
+    for (std::int32_t r = p, steps = 0; r > 0 && steps < 100; ++steps) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        Lw = std::max<double>(Lw, lengthOf(r));
+        top = r;
+        r = v.Get(VM::MemberAbove);
+    }
+    for (std::int32_t r = p, steps = 0; r > 0 && steps < 100; ++steps) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        Lw = std::max<double>(Lw, lengthOf(r));
+        r = v.Get(VM::MemberBelow);
+    }
+    VM t;
+    rt::Get(model::PanelFileNo, top, t);
+    const std::int32_t topStorey = pm.BeamTable[t.Get(VM::PanelLink)].Number / std::max(pm.BeamDivisor, 1);
+    const double basement = std::min(pm.SeismicLoadLevel, pm.Setting7_6);
+    const double Hw = std::max<double>(pm.StoreyTable[topStorey].Level - basement, Lw);
+    double alpha = 0, Bv = 0, hwlw = 0;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(p, 2, alpha, Bv, cx, cy, hwlw);
+    EXPECT_NEAR(hwlw, Hw / Lw, 1e-6);
+    EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitY, Lw, 1e-6);
+    if (hwlw < 2) EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitX, Hw, 1e-6);
+}
+
+// Without a seismic zone coefficient a panel keeps the values it starts
+// with and a column-type wall its factors 1.
+TEST_F(GoldenWallShearTest, WithoutAZoneCoefficientTheFactorsStayOne) {
+    model::ProjectModel& pm = model::Model;
+    const float zone = pm.ZoneCoefficient;
+    pm.ZoneCoefficient = 0;
+    double alpha = 0, Bv = 0, hwlw = 0;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(1, 2, alpha, Bv, cx, cy, hwlw);
+    EXPECT_EQ(alpha, 1);
+    EXPECT_EQ(hwlw, 1);
+    EXPECT_EQ(cx, 9);
+    EXPECT_EQ(cy, 11);
+    EXPECT_EQ(shear_punching::WallShearFactorResult.LimitX, 1);
+    EXPECT_EQ(shear_punching::WallShearFactorResult.LimitY, 1);
+    bool wall = false;
+    for (std::int32_t m = 1; m <= pm.ColumnTotal && !wall; ++m) {
+        VM v;
+        rt::Get(model::ColumnFileNo, m, v);
+        if (v.Get(VM::WallDirection) == 0) continue;
+        const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+        EXPECT_EQ(rows.X.Alpha, 1);
+        EXPECT_EQ(rows.Y.Alpha, 1);
+        EXPECT_EQ(rows.X.Bv, 1);
+        EXPECT_EQ(rows.Y.Bv, 1);
+        wall = true;
+    }
+    EXPECT_TRUE(wall);
+    pm.ZoneCoefficient = zone;
 }
 
 }  // namespace
