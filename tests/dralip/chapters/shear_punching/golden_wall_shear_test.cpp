@@ -505,7 +505,8 @@ using VR = model::VerticalRebarRecord;
 // shear and the orthogonal share of every member on.
 //   Vd  = |S1| + |S2| + |S(kS)| + 0.3 |O(kO)|
 //   Vlim = |S1| + |S2| + kS |S(kS)| + 0.3 kO |O(kO)| (k = R / 2 of each direction)
-//   Ve  = min(Vd α Bv, Vlim)
+//   Ve  = min(Vd α Bv, Vlim), Vlim raised to half the stack's limit shear
+//         by the capacity floor (the other earthquake case's -60 in it)
 //   Vr  = 0.65 fctd Ac / 1000 + fyd 0.00785 × 10² × ΣL / 20 / 1000,
 //         ΣL = 200 (L + the outer support sizes), Ac = bw ΣL / 2
 //   N   = 100 + 40 - 50 = 90 (the service combination's factors 1)
@@ -532,14 +533,19 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
         const model::CaseArray S = inX ? VM::ShearX : VM::ShearY, O = inX ? VM::ShearY : VM::ShearX;
         const float storeyLevel = pm.StoreyTable[e.Number / std::max(pm.BeamDivisor, 1)].Level;
         if ((inX ? pm.SeismicLoadLevel : pm.Setting7_6) + 0.5 > storeyLevel) continue;
-        const float s[] = {0, 5, 3, 0, 0, 0, 0, 0, 0, 20, -25};
-        const float other[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, -12};
-        for (int c = 1; c <= 22; ++c) {
-            pan.Set(S, c, c <= 10 ? s[c] : 0.0f);
-            pan.Set(O, c, 0.0f);
-        }
-        for (int c = 11; c <= 12; ++c) pan.Set(O, c, other[c]);
-        // The X earthquake cases of an X panel, the Y ones of a Y panel.
+        // The governing cases come from the stack's moments, which stay.
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t kEX = 9, kEY = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+        if (hwlw <= 2) continue;
+        const int kS = inX ? kEX : kEY, kO = inX ? kEY : kEX;
+        // Own shears 5 (G), 3 (Q), 2 in the governing case and -60 in the
+        // other; across 8 in the governing case and -12 in the other.
+        const auto partner = [](int c) { return c % 2 == 1 ? c + 1 : c - 1; };
+        for (int c = 1; c <= 22; ++c) pan.Set(S, c, 0.0f), pan.Set(O, c, 0.0f);
+        pan.Set(S, 1, 5.0f), pan.Set(S, 2, 3.0f), pan.Set(S, kS, 2.0f), pan.Set(S, partner(kS), -60.0f);
+        pan.Set(O, kO, 8.0f), pan.Set(O, partner(kO), -12.0f);
+        // The earthquake axial forces of the panel's own direction.
         const int e1 = inX ? 9 : 11;
         for (int c = 1; c <= 12; ++c) pan.Set(VM::AxialForce, c, 0.0f);
         pan.Set(VM::AxialForce, 1, 100.0f);
@@ -547,14 +553,6 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
         pan.Set(VM::AxialForce, e1, 30.0f);
         pan.Set(VM::AxialForce, e1 + 1, -50.0f);
         rt::Put(model::PanelFileNo, p, pan);
-        if (!inX) {
-            // The Y panel's cases: its own shears at 11 and 12, the other's at 9 and 10.
-            for (int c = 9; c <= 12; ++c) {
-                pan.Set(S, c, c >= 11 ? s[c - 2] : 0.0f);
-                pan.Set(O, c, c <= 10 ? other[c + 2] : 0.0f);
-            }
-            rt::Put(model::PanelFileNo, p, pan);
-        }
         VR bars;
         rt::Get(model::PanelRebarFileNo, p, bars);
         bars.Set(VR::TieDiameter, std::int16_t{10});
@@ -566,19 +564,16 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
         bars.Set(VR::WebBarCode, std::int16_t{10});
         rt::Put(model::PanelRebarFileNo, p, bars);
         // The factors of the panel (their own Part), read as given.
-        double alpha = 1, Bv = 1, hwlw = 1;
-        std::int16_t kEX = 9, kEY = 11;
         shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
-        if (hwlw <= 2) continue;
+        ASSERT_EQ(kS, inX ? kEX : kEY);
         const double Cf = shear_punching::WallShearFactorResult.PanelFriction;
-        const int kS = inX ? kEX : kEY, kO = inX ? kEY : kEX;
-        const double own = std::fabs(kS == e1 ? 20.0 : -25.0), cross = std::fabs(kO % 2 == 1 ? 8.0 : -12.0);
+        const double LimP = shear_punching::WallShearFactorResult.LimitX;
+        const double own = 2, cross = 8;
         const double Vd = 5 + 3 + own + 0.3 * cross;
         const double RX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0,
                      RY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
         const double kOwn = inX ? RX : RY, kOther = inX ? RY : RX;
         const double Vlim = 5 + 3 + kOwn * own + 0.3 * kOther * cross;
-        const double Ve = std::min(Vd * alpha * Bv, Vlim);
         B br;
         rt::Get(model::BeamFileNo, line, br);
         const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
@@ -595,17 +590,26 @@ TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
         const double As = 2 * (6 * 256 + 10 * 100) / 127.3;
         const double Vfr = Cf + o.Friction * (As * fyd / 1000 + 90);
 
-        shear_punching::WallShearRow row;
-        std::int32_t next = p;
-        ASSERT_TRUE(shear_punching::PanelShearRow(p, next, row)) << p;
-        EXPECT_NEAR(row.Vd, Vd, 1e-4) << p;
-        EXPECT_NEAR(row.Ve, Ve, 1e-4) << p;
-        EXPECT_NEAR(row.Vr, Vr, 1e-3) << p;
-        EXPECT_NEAR(row.N, 90, 1e-4) << p;
-        EXPECT_NEAR(row.Vfr, Vfr, 1e-3) << p;
-        EXPECT_EQ(row.Failed, Ve > Vr || Vd > Vfr) << p;
-        EXPECT_DOUBLE_EQ(row.Alpha, alpha);
-        EXPECT_DOUBLE_EQ(row.Bv, Bv);
+        // Bit value 2 of the collapse flags raises the limit to half the
+        // limit shear of the panel's stack.
+        double shown[3] = {0, 0, 0};
+        for (const int flags : {0, 2}) {
+            o.CollapseFlags = flags;
+            const double Ve = std::min(Vd * alpha * Bv, flags == 2 ? std::max(Vlim, LimP / 2) : Vlim);
+            shear_punching::WallShearRow row;
+            std::int32_t next = p;
+            ASSERT_TRUE(shear_punching::PanelShearRow(p, next, row)) << p;
+            EXPECT_NEAR(row.Vd, Vd, 1e-4) << p;
+            EXPECT_NEAR(row.Ve, Ve, 1e-4) << p << " " << flags;
+            shown[flags] = row.Ve;
+            EXPECT_NEAR(row.Vr, Vr, 1e-3) << p;
+            EXPECT_NEAR(row.N, 90, 1e-4) << p;
+            EXPECT_NEAR(row.Vfr, Vfr, 1e-3) << p;
+            EXPECT_EQ(row.Failed, Ve > Vr || Vd > Vfr) << p;
+            EXPECT_DOUBLE_EQ(row.Alpha, alpha);
+            EXPECT_DOUBLE_EQ(row.Bv, Bv);
+        }
+        EXPECT_GT(shown[2], shown[0]) << "the floor takes no part";
         checked = true;
     }
     o = saved;
@@ -696,6 +700,92 @@ TEST_F(GoldenWallShearTest, WithoutAZoneCoefficientTheFactorsStayOne) {
     }
     EXPECT_TRUE(wall);
     pm.ZoneCoefficient = zone;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+class WallShearOptionTest : public GoldenWallShearTest {
+protected:
+    void SetUp() override {
+        GoldenWallShearTest::SetUp();
+        saved = shear_punching::ShearPunchingSettings;
+    }
+    void TearDown() override {
+        shear_punching::ShearPunchingSettings = saved;
+        GoldenWallShearTest::TearDown();
+    }
+    // The lowest rectangular wall along X of the slender wall line (its
+    // ".HCR" record names a critical height of two storeys above the
+    // seismic base, which the lowest wall storey lies within).
+    std::int32_t SlenderWallInX() {
+        const model::ProjectModel& pm = model::Model;
+        const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+        for (std::int32_t m = 1; m <= pm.ColumnCount; ++m) {
+            VM v;
+            rt::Get(model::ColumnFileNo, m, v);
+            const model::ColumnEntry& e = pm.ColumnTable[m];
+            if (v.Get(VM::WallDirection) != 1 || e.SizeY >= e.SizeX) continue;
+            if (pm.NodeTable[e.Number % divisor].Kind != 1) continue;
+            if (shear_punching::ColumnWallShearRows(m).Y.Label == "\xA1Hw/Lw>2") return m;
+        }
+        return 0;
+    }
+    shear_punching::ShearPunchingSettingValues saved;
+};
+
+// The shear-area option gives a rectangular wall 5/6 of its area: Vrh =
+// 0.22 fcd b h / 1000 without it, 5/6 of that with it.
+TEST_F(WallShearOptionTest, TheShearAreaOptionTakesFiveSixthsOfARectangle) {
+    ASSERT_LE(SeismicCodeIndex(), 5);
+    ASSERT_NE(common::Materials.DesignCodeIndex, 3);
+    const std::int32_t m = SlenderWallInX();
+    ASSERT_GT(m, 0);
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fcd = common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3);
+    const double whole = 0.22 * fcd * e.SizeX * e.SizeY / 1000;
+    for (const int option : {0, 1}) {
+        shear_punching::ShearPunchingSettings.WallShearAreaOption = option;
+        const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+        const double expected = option == 1 ? whole * 5 / 6 : whole;
+        EXPECT_NEAR(rows.X.Vrh, expected, 1e-4) << option;
+        EXPECT_NEAR(rows.Y.Vrh, expected, 1e-4) << option;
+    }
+}
+
+// Inside the critical height the end-zone hoops of a wall stand at
+// min(10, B / 2); the 6Φ option lowers that to the whole part of 0.6 times
+// the end bar diameter: 14 mm bars give 8 cm, and the end legs across the
+// wall (4 (B - c), the only end legs that count with a zone coefficient)
+// gain fyd Ah (1/8 - 1/10) of their length.
+TEST_F(WallShearOptionTest, TheSixPhiOptionTightensTheEndHoopsInsideTheCriticalHeight) {
+    const std::int32_t m = SlenderWallInX();
+    ASSERT_GT(m, 0);
+    ASSERT_NE(model::Model.ZoneCoefficient, 0);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, m, bars);
+    bars.Set(VR::MainBarDiameter, std::int16_t{14});
+    rt::Put(model::VerticalRebarFileNo, m, bars);
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    ASSERT_GE(e.SizeY / 2.0, 10.0);
+    double VrY[2] = {0, 0};
+    for (const int option : {0, 1}) {
+        shear_punching::ShearPunchingSettings.SixPhiOption = option;
+        VrY[option] = shear_punching::ColumnWallShearRows(m).Y.Vr;
+    }
+    common::SetElementMaterial(e.MaterialNumber);
+    const auto& mat = common::Materials;
+    const double fyd = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+    const double dh = bars.Get(VR::TieDiameter);
+    const double legs = 4 * (e.SizeY - shear_punching::ShearPunchingSettings.LongitudinalCover);
+    EXPECT_NEAR(VrY[1] - VrY[0], fyd * 0.00785 * dh * dh * legs * (1.0 / 8 - 1.0 / 10) / 1000, 1e-6);
 }
 
 }  // namespace
