@@ -790,3 +790,121 @@ TEST_F(WallShearOptionTest, TheSixPhiOptionTightensTheEndHoopsInsideTheCriticalH
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+
+// The first column-type wall working in X only that takes its factors
+// (Hw/Lw above 2 by its ".HCR" record).
+std::int32_t SlenderWallOfX() {
+    const model::ProjectModel& pm = model::Model;
+    for (std::int32_t m = 1; m <= pm.ColumnTotal; ++m) {
+        VM v;
+        rt::Get(model::ColumnFileNo, m, v);
+        if (v.Get(VM::WallDirection) != 1) continue;
+        if (shear_punching::ColumnWallShearRows(m).Y.Label == "\xA1Hw/Lw>2") return m;
+    }
+    return 0;
+}
+
+// The demo with the second-mode member values in its seismic results and
+// option 30.3 set: the seismic option code 3 takes Bv as H1/H2 of the
+// wall's stack from the storey values of case 21.
+class GoldenWallShearSecondModeTest : public GoldenWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.secondModeResults = true;
+        s.optionValues = "30.3=1";
+        return s;
+    }
+};
+
+TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
+    const shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    ASSERT_EQ(o.DynamicOptionCode, 3);
+    const int system = o.StructuralSystemCode;
+    ASSERT_TRUE(system != 2 && system != 3 && system != 11);
+    const std::int32_t m = SlenderWallOfX();
+    ASSERT_GT(m, 0);
+    const model::ProjectModel& pm = model::Model;
+    const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+    // The storey values of case 21 along the stack, bottom to top: 30, 10,
+    // -10, ... (a sign change between the second and the third storey from
+    // the top).
+    std::vector<std::int32_t> stack;
+    {
+        std::int32_t r = m;
+        for (std::int32_t steps = 0; steps < 100; ++steps) {
+            VM v;
+            rt::Get(model::ColumnFileNo, r, v);
+            if (v.Get(VM::MemberBelow) <= 0) break;
+            r = v.Get(VM::MemberBelow);
+        }
+        for (std::int32_t steps = 0; r > 0 && steps < 100; ++steps) {
+            stack.push_back(r);
+            VM v;
+            rt::Get(model::ColumnFileNo, r, v);
+            r = v.Get(VM::MemberAbove);
+        }
+    }
+    ASSERT_GE(stack.size(), 3u);
+    std::vector<double> Sx(102, 0.0);
+    std::vector<bool> inStack(102, false);
+    std::int32_t top = 0;
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        VM v;
+        rt::Get(model::ColumnFileNo, stack[i], v);
+        v.Set(VM::ShearX, 21, 30.0f - 20.0f * static_cast<float>(i));
+        rt::Put(model::ColumnFileNo, stack[i], v);
+        const std::int32_t s = pm.ColumnTable[stack[i]].Number / divisor;
+        Sx[std::size_t(s)] = 30.0 - 20.0 * static_cast<double>(i);
+        inStack[std::size_t(s)] = true;
+        top = std::max(top, s);
+    }
+    std::int32_t k = 1;
+    double best = -10000;
+    for (std::int32_t s = 0; s <= top; ++s)
+        if (inStack[std::size_t(s)] && Sx[std::size_t(s)] > best) best = Sx[std::size_t(s)], k = s;
+    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), top, k), o.MinDynamicFactor);
+    const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+    EXPECT_NEAR(rows.X.Bv, expected, 1e-9);
+    EXPECT_NE(rows.X.Bv, 1.5);
+    EXPECT_EQ(rows.Y.Bv, 1);
+    EXPECT_NE(testing_support::ReadFile(Print("MODE.PRN")).find(" Bv=H1/H2 "), std::string::npos);
+}
+
+// The demo whose seismic report found the web-ratio relief condition (bit
+// value 2 of the design flags word): walls take the least dynamic
+// magnification in place of 1.5, as the viewer's wall checks do.
+class GoldenWallShearReliefTest : public GoldenWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.webRatioRelief = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenWallShearReliefTest, TheReliefFlagTakesTheLeastDynamicMagnification) {
+    const shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    ASSERT_EQ(o.PerformanceRun, 1);
+    ASSERT_LT(o.DynamicOptionCode, 3);
+    ASSERT_NE(o.MinDynamicFactor, 1.5);
+    const std::int32_t m = SlenderWallOfX();
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(shear_punching::ColumnWallShearRows(m).X.Bv, o.MinDynamicFactor);
+}
+
+// Without the flag the same wall takes 1.5.
+TEST_F(GoldenWallShearTest, WithoutTheReliefFlagAWallTakesOnePointFive) {
+    ASSERT_EQ(shear_punching::ShearPunchingSettings.PerformanceRun, 0);
+    const std::int32_t m = SlenderWallOfX();
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(shear_punching::ColumnWallShearRows(m).X.Bv, 1.5);
+}
+
+}  // namespace
+}  // namespace dralip::test
