@@ -535,8 +535,11 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                 const double fy = mat.SteelClassStrength.InRange(mat.CurrentSteelClass)
                                       ? mat.SteelClassStrength[mat.CurrentSteelClass]
                                       : 0;
-                // The existing bars, less their loss, in an existing building.
-                const member_checks::ColumnAreas areas = member_checks::ColumnSectionAreas(mm, existing);
+                // The existing bars, less their loss, in an existing building
+                // (by the member's own material, as the panel's bars go by the
+                // line's).
+                const bool existingBars = o.ExistingMode == 1 && m.ColumnTable[mm].MaterialNumber + (modeTwo ? 1 : 0) > 0;
+                const member_checks::ColumnAreas areas = member_checks::ColumnSectionAreas(mm, existingBars);
                 double Ag = areas.Concrete, As = areas.Steel;
                 const double zone = i < 2 ? br.Get(B::StartSupportOuter) + sIn : eIn + br.Get(B::EndSupportOuter);
                 const double Az = e.Width * 100 * zone;
