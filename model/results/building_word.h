@@ -15,4 +15,9 @@ inline bool IsAssessmentValue(std::int32_t word) { return word > 100; }
 inline std::int32_t DesignFlagsOf(std::int32_t word) { return IsAssessmentValue(word) ? 0 : word; }      // 0 for an assessment value
 inline std::int32_t AssessmentValueOf(std::int32_t word) { return IsAssessmentValue(word) ? word : 0; }  // 0 for design flags
 
+// Bit value 2 of the design flags, which the seismic report sets when the
+// web-ratio relief condition holds: the shear-wall checks of both programs
+// then take the least dynamic magnification of walls in place of 1.5.
+inline bool WebRatioReliefHolds(std::int32_t word) { return (DesignFlagsOf(word) & 2) != 0; }
+
 }  // namespace model

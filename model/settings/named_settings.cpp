@@ -340,9 +340,6 @@ constexpr NamedSetting Rows[] = {
     {"StructureKindCode", 0, "printed seismic report: structure kind code (1 and 3 fix the system class)"},
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
 
-    // Printed member check chapters (beam shear and torsion, overturning, deflection).
-    {"BritishLoadFactorsOff", 0, "beam shear and torsion chapter, BS 8110 path: not 0 when the design-code material factors are off (the end shears then take the load factors 1 and 1)"},
-    {"RebarAreaUnitOption", 0, "beam shear and torsion chapter, BS 8110 path: the area unit option (0 cm2, else mm2)"},
     // Shear-wall, beam shear and punching chapters.
     {"BeamShearFreeEndCheckOption", 0, "beam shear check chapter: 0 leaves out a beam with a free end and a missing support member unless it is of full ductility"},
 
@@ -397,9 +394,7 @@ constexpr NamedSetting Rows[] = {
     {"QuantitySymmetricAdditionalBars", 0, "printed quantity take-off, slab rebar table: 1 gives a support bar over a slab on both sides two equal legs"},
     {"QuantityAdditionalBarEndAllowance", 0, "printed quantity take-off, slab rebar table: above 0, a support bar over a supported edge gets h + 0.2 m at each end"},
     {"WallSixPhiOption", 0, "shear-wall shear check chapter: 1 limits the end-zone hoop spacing inside the critical height to 0.6 of the end bar diameter (mm)"},
-    {"WallDynamicOptionCode", 0, "shear-wall shear check chapter: the dynamic option code (the first dynamic option plus twice the second); 3 takes Bv as H1/H2"},
     {"WallMinDynamicFactor", 1, "shear-wall shear check chapter, the viewer's wall seismic moment and panel seismic design: the minimum dynamic magnification factor of walls (at least 1)"},
-    {"WallPerformanceRunFlag", 0, "shear-wall shear factors: above 0 in a performance run (Bv the minimum dynamic factor)"},
     // Printed column shear chapters.
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
     // Lay-out plans of the building-views tab.

@@ -271,6 +271,10 @@ struct BuildingSpec {
     // (--wall-effect-design; implies infillWallAnalysis;
     // tools/demo/demo_wall_effect_design.cpp).
     bool wallEffectDesign = false;
+    // The seismic report found the shear walls' web-ratio relief condition:
+    // bit value 2 of the design flags word of ".SMX" record 1
+    // (tools/demo/demo_web_ratio_relief.cpp).
+    bool webRatioRelief = false;
     // Beams resting on beams (at both ends, and lifted at one end) and the
     // coupling beams with and without diagonal bars of the hanger-bar and
     // coupling-beam chapters (--beam-shear-chapters;

@@ -378,6 +378,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.cantileverSlab) WriteCantileverSlabFiles(b, r.basePath);
         if (spec.infillWallAnalysis) WriteInfillWallAnalysisFiles(b, r.basePath);
         if (spec.wallEffectDesign) WriteWallEffectDesignFlag(r.basePath);
+        if (spec.webRatioRelief) WriteWebRatioReliefFlag(r.basePath);
         if (spec.beamShearChapters) WriteBeamShearChapterResults(b, r.basePath);
         if (spec.hingeSteps) WriteHingeSteps(b, r.basePath);
         if (spec.hingeResults) WriteHingeResults(b, r.basePath);

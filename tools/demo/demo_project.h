@@ -169,6 +169,9 @@ inline constexpr int AssessedLevel = 3;
 void WriteAssessmentValue(const std::string& basePath);
 // BuildingSpec::wallEffectDesign: the design flags word 1 in ".SMX" record 1.
 void WriteWallEffectDesignFlag(const std::string& basePath);
+// BuildingSpec::webRatioRelief: bit value 2 added to the design flags word
+// of ".SMX" record 1.
+void WriteWebRatioReliefFlag(const std::string& basePath);
 // BuildingSpec::beamShearChapters: the coupling flags and depth in the model,
 // then the carried beams' ends and the coupling beams' designs in the results.
 void AddBeamShearChapterMembers(const DemoBuilding& b);

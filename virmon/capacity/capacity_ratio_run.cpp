@@ -129,9 +129,10 @@ void ReportCapacityRatios(ReportLines& out, std::int32_t mode) {
     ComputeStoreyDriftCodes();
     out.AddItem("");
 
+    // The tallies start from zero in every run, also where no table fills them.
+    ClearTallies();
     const std::int32_t masonry = model::BuildingClass.MasonryClass;
     if ((masonry & 2) == 0) {
-        ClearTallies();
         ReportColumnCapacityRatios(out);
         ReportWallCapacityRatios(out);
         CloseColumnCapacityRatios(out);

@@ -129,13 +129,13 @@ SectionTerms TermsOf(std::int32_t c) {
         const std::int32_t p = c - CapacityRun.In.OrdinaryColumnCount;
         common::LoadElementPolygon(model::Model.PolygonColumnTable.InRange(p) ? model::Model.PolygonColumnTable[p].OutlineTag : 0);
         common::PolygonExtents();
-        // The outline's area and second moments come in cm², cm⁴ divided by
-        // 10^4: m² for the area, a further 10^4 for m⁴, the units of the
-        // rectangle and the circle. The first axis bends across the
+        // The outline gives its area in cm² and its second moments in cm⁴
+        // already divided by 10^4: a further 10^4 makes m² and m⁴, the units
+        // of the rectangle and the circle. The first axis bends across the
         // section's x extent, as b³h / 12 does.
         float area = 0, iy = 0, ix = 0, aux = 0;
         common::PolygonAreaCentroid(area, iy, ix, aux);
-        t.A = area;
+        t.A = area / 1e4;
         t.I1 = iy / 1e4;
         t.I2 = ix / 1e4;
     }
@@ -351,16 +351,12 @@ void BeamEntry(std::int32_t b, std::int32_t mode) {
     e.Set(BR::MomentTerm4, M2p);
     if (first.Get(B::StartColumn) == 0 || first.Get(B::EndCondition) > 2) M1n = M1p = 0;
     if (last.Get(B::EndColumn) == 0 || last.Get(B::EndCondition) > 2) M2n = M2p = 0;
-    const double V13 = (std::max(M1n, 0.0) + std::max(M2p, 0.0)) / Ln;
-    const double V24 = (std::max(M1p, 0.0) + std::max(M2n, 0.0)) / Ln;
-    const double end1[5] = {0, (a1 * V13 + M1n) * cx, (a1 * V24 + M1p) * cx, (a1 * V13 + M1n) * cy, (a1 * V24 + M1p) * cy};
-    const double end2[5] = {0, (a2 * V13 + M2p) * cx, (a2 * V24 + M2n) * cx, (a2 * V13 + M2p) * cy, (a2 * V24 + M2n) * cy};
-    const double shear[5] = {0, cx * V13, cx * V24, cy * V13, cy * V24};
+    const BeamChainCaseTerms terms = BeamChainEndTerms(M1n, M1p, M2n, M2p, a1, a2, Ln, cx, cy);
     auto& jb = JointMoments.JointBeamMomentTable;
     for (int c = 1; c <= 4; ++c) {
-        e.Set(CapacityValue(BR::CapacityMomentLeft, c), end1[c]);
-        e.Set(CapacityValue(BR::CapacityMomentRight, c), end2[c]);
-        e.Set(CapacityValue(BR::CapacityShear, c), shear[c]);
+        e.Set(CapacityValue(BR::CapacityMomentLeft, c), terms.End1[c]);
+        e.Set(CapacityValue(BR::CapacityMomentRight, c), terms.End2[c]);
+        e.Set(CapacityValue(BR::CapacityShear, c), terms.Shear[c]);
         if (j1 > 0 && col1 > 0 && b == F) jb[j1][static_cast<std::size_t>(4 + c)] += e.Get(CapacityValue(BR::CapacityMomentLeft, c));
         if (j2 > 0 && col2 > 0 && b == L) jb[j2][static_cast<std::size_t>(4 + c)] += e.Get(CapacityValue(BR::CapacityMomentRight, c));
     }
@@ -373,6 +369,22 @@ void BeamEntry(std::int32_t b, std::int32_t mode) {
 }
 
 }  // namespace
+
+BeamChainCaseTerms BeamChainEndTerms(double M1n, double M1p, double M2n, double M2p, double a1, double a2, double Ln,
+                                     double cx, double cy) {
+    BeamChainCaseTerms t;
+    const double V13 = (std::max(M1n, 0.0) + std::max(M2p, 0.0)) / Ln;
+    const double V24 = (std::max(M1p, 0.0) + std::max(M2n, 0.0)) / Ln;
+    const double share[5] = {0, cx, cx, cy, cy};
+    for (int c = 1; c <= 4; ++c) {
+        const bool negativeFirst = c == 1 || c == 3;
+        const double V = negativeFirst ? V13 : V24;
+        t.End1[c] = (a1 * V + (negativeFirst ? M1n : M1p)) * share[c];
+        t.End2[c] = (a2 * V + (negativeFirst ? M2p : M2n)) * share[c];
+        t.Shear[c] = share[c] * V;
+    }
+    return t;
+}
 
 double BalancedRatio(double top, double bottom, double bw, double h, double fck, double fcd, double fyd) {
     double k1 = 0.85;

@@ -238,7 +238,6 @@ void StageJointTable(ZovMain* w, std::int32_t reportFlag) {
         l.AddItem(bottom + "\xD9");
     }
     JointReportState& J = JointReport;
-    for (double& s : J.ArrangedBeamSums) s = 0;
     for (long j = 1; j <= jb.LastJoint(); ++j)
         for (std::size_t k = 1; k <= 4; ++k) J.ArrangedBeamSums[k] += jb[j][k];
     if (reportFlag == 0 && w != nullptr) {
@@ -288,6 +287,8 @@ void ReportJointMomentCapacity(std::int32_t mode, std::int32_t reportFlag) {
     if (w != nullptr) w->List1.Clear();
     for (long j = 1; j <= jc.LastJoint(); ++j)
         if (jc[j][0] > 0) ++J.LabelledJointCount;
+    // The arranged beam sums stay 0 where no joint carries a label.
+    for (double& s : J.ArrangedBeamSums) s = 0;
     if (J.LabelledJointCount > 0) StageJointTable(w, reportFlag);
     const BalancedCapacitySums sums = PlasticCapacities(x.Vt, x.Mot, x.lowest, y.Vt, y.Mot, y.lowest);
     // The seismic report keeps the ratios of a design-bar run, at least 1.4.

@@ -508,7 +508,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     if (!marker) out.DesignShear = static_cast<float>(Ved);  // an existing-building run keeps Hw there
     if (momentRatio < 1) momentRatio = 1;
     const double option = PanelRun.WallMinDynamicFactor;
-    const bool reportFlag = (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 2) != 0;
+    const bool reportFlag = model::WebRatioReliefHolds(model::ResultFiles.DesignFlagsWord);
     shearFactor = !existingMode && !reportFlag ? 1.5 : option;
     const std::int32_t system = m.Setting10_7;
     if (system == 2 || system == 3 || system == 11) {

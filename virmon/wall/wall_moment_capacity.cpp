@@ -255,7 +255,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     v.secondMode = model::SecondModeSetting();
     v.option = ColumnRun.WallShearFactorOption;
     v.minDynamic = PanelRun.WallMinDynamicFactor;
-    v.reportFlag = (model::DesignFlagsOf(model::ResultFiles.DesignFlagsWord) & 2) != 0;
+    v.reportFlag = model::WebRatioReliefHolds(model::ResultFiles.DesignFlagsWord);
     v.existing = model::RetrofitProject(m) == 1;
     v.extraCases = model::StructuralSystemFlags(m).TwoStageSeismic >= 1;
     v.collapseX = model::ResultFiles.PackedFactorB;

@@ -11,6 +11,7 @@
 #include "common/geometry/segment_crossing.h"
 #include "engineering/punching/footing_critical_section.h"
 #include "engineering/punching/perimeter_vertex.h"
+#include "engineering/punching/punching_verdict.h"
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -53,12 +54,6 @@ namespace sf = model::sheetfields;
 using common::LangText;
 
 constexpr std::size_t MaxEntries = 100;
-
-// The 14 combinations of the column's load cases.
-struct Combination {
-    std::int32_t Case = 0;
-    double V = 0, Mx = 0, My = 0;
-};
 
 // One combination's moment factors and design values.
 struct CombinationCheck {
@@ -220,51 +215,35 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
     }
     // 15. The combinations.
     rt::Get(model::ColumnFileNo, column, col);
-    const double K0 = o.DeadFactor, K1 = o.LiveFactor;
-    std::array<Combination, 15> comb{};
-    const auto N = [&](int c) { return static_cast<double>(col.Get(VM::AxialForce, c)); };
-    const auto MXc = [&](int c) { return static_cast<double>(col.Get(VM::BottomMomentX, c)); };
-    const auto MYc = [&](int c) { return static_cast<double>(col.Get(VM::BottomMomentY, c)); };
-    for (int c = 2; c <= 7; ++c)
-        comb[std::size_t(c - 1)] = {c, K1 * liveFactor * N(c) + K0 * N(1), K1 * MXc(c) + K0 * MXc(1), K1 * MYc(c) + K0 * MYc(1)};
-    for (int c = 9, i = 7; c <= 12; ++c)
-        for (int sign : {1, -1}) {
-            comb[std::size_t(i++)] = {sign * c, liveFactor * N(2) + N(1) + sign * N(c), MXc(2) + MXc(1) + sign * MXc(c),
-                                      MYc(2) + MYc(1) + sign * MYc(c)};
-        }
+    // The fourteen combinations of the column punching check, in the
+    // footing's own axes and without a seismic multiplier.
+    engineering::PunchingCaseForces forces;
+    for (int c = 1; c <= 12; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        forces.F[k] = col.Get(VM::AxialForce, c);
+        forces.Mx[k] = col.Get(VM::BottomMomentX, c);
+        forces.My[k] = col.Get(VM::BottomMomentY, c);
+    }
+    engineering::PunchingFactors factors;
+    factors.DeadFactor = o.DeadFactor, factors.LiveFactor = o.LiveFactor;
+    factors.LiveReduction = liveFactor, factors.SeismicMultiplier = 1;
+    const std::array<engineering::PunchingRow, 14> comb = engineering::PunchingCombinations(forces, factors, 0);
     // 16. The widths.
     const double bx = cs.bx, by = cs.by;
-    // 17. The moment factors and the governing combinations.
-    const double A = std::fabs(Ap * 0.0001) == 0 ? 1 : std::fabs(Ap * 0.0001);
+    // 17. The moment factors (those of the column check without the wall
+    // margin) and the governing combinations.
+    engineering::EccentricitySection es;
+    es.Kind = kind;
+    es.Area = std::fabs(Ap * 0.0001) == 0 ? 1 : std::fabs(Ap * 0.0001);
+    es.B1 = bx, es.B2 = by, es.Xc = Ex, es.Yc = Ey, es.Ix = Ix, es.Iy = Iy, es.Up = Up, es.d = d;
     const double width = m.ColumnTable[column].SizeX;
-    const auto check = [&](const Combination& cb) {
+    es.D0 = width / 100 + d / 100;
+    const auto check = [&](const engineering::PunchingRow& cb) {
         CombinationCheck r;
-        const double V = cb.V;
+        const double V = cb.Vd;
         r.MX = 0.4 * std::fabs(cb.Mx);
         r.MY = 0.4 * std::fabs(cb.My);
-        if (V > 0) {
-            const double ex = r.MX / V, ey = r.MY / V;
-            if (kind == 1) {
-                if (bx / by > 1.42) {
-                    const double eta = 1 / (1 + std::sqrt(bx / by));
-                    r.gx = Ix != 0 ? 1 / (1 + eta * 100 * ex * Up * d * std::fabs(Ex) / Ix) : 1;
-                } else {
-                    r.gx = 1 / (1 + 1.5 * (ey + ex) / std::sqrt(A));
-                }
-                if (by / bx > 1.42) {
-                    const double eta = 1 / (1 + std::sqrt(by / bx));
-                    r.gy = Iy != 0 ? 1 / (1 + eta * 100 * ey * Up * d * std::fabs(Ey) / Iy) : 1;
-                } else {
-                    r.gy = 1 / (1 + 1.5 * (ey + ex) / std::sqrt(A));
-                }
-            } else if (kind == 2) {
-                const double Dc = width / 100 + d / 100;
-                r.gx = 1 / (1 + 2 * ex / Dc);
-                r.gy = 1 / (1 + 2 * ey / Dc);
-            }
-        }
-        r.gx = std::min(r.gx, 1.0);
-        r.gy = std::min(r.gy, 1.0);
+        if (V > 0) engineering::RowEccentricityFactors(V, r.MX / V, r.MY / V, es, r.gx, r.gy);
         if (Aci()) {
             r.Xforce = Ix > 0 ? V + std::fabs(xFar - Ex) * (r.gx * 100 * r.MX) / Ix * Up * d : 0;
             r.Yforce = Iy > 0 ? V + std::fabs(yFar - Ey) * (r.gy * 100 * r.MY) / Iy * Up * d : 0;
@@ -279,8 +258,8 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
         return r;
     };
     double rx = 0, ry = 0;
-    for (std::size_t i = 1; i <= 14; ++i) {
-        const CombinationCheck r = check(comb[i]);
+    for (const engineering::PunchingRow& row : comb) {
+        const CombinationCheck r = check(row);
         if (Aci()) {
             if (r.Xforce > res.Vdx) res.Vdx = r.Xforce, res.Mxg = r.MX, res.gammaX = r.gx, res.Vpx = r.Xres, res.phiX = r.phi;
             if (r.Yforce > res.Vdy) res.Vdy = r.Yforce, res.Myg = r.MY, res.gammaY = r.gy, res.Vpy = r.Yres, res.phiY = r.phi;
@@ -351,10 +330,10 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
                       "\xA1  Combination  \xA1  Mdx  \xA1   Vdx  \xA1   Vpx   \xA1  Mdy  \xA1   Vdy  \xA1   Vpy   \xA1"));
         Line(slab_beam::RuleLine("", cells, '\xC3', '\xC5', '\xB4'));
         for (std::size_t i = 1; i <= 14; ++i) {
-            const Combination& cb = comb[i];
+            const engineering::PunchingRow& cb = comb[i - 1];
             const CombinationCheck r = check(cb);
             const int c = std::abs(cb.Case);
-            std::string label = i <= 6 ? common::StrDot(static_cast<float>(K0)) + "G(1)+" + common::StrDot(static_cast<float>(K1)) + "Q(" + std::to_string(c) + ")"
+            std::string label = i <= 6 ? common::StrDot(static_cast<float>(o.DeadFactor)) + "G(1)+" + common::StrDot(static_cast<float>(o.LiveFactor)) + "Q(" + std::to_string(c) + ")"
                                        : std::string("G(1)+Q(2)") + (cb.Case > 0 ? "+" : "-") + "E(" + std::to_string(c) + ")";
             label = rt::Left(label + std::string(15, ' '), 15);
             const auto mark = [](double v, double res) { return v > res ? std::string(" \xF1") : std::string(" \xF2"); };

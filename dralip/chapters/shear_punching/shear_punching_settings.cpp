@@ -6,6 +6,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/structural_system_flags.h"
+#include "model/results/building_word.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
@@ -47,7 +48,9 @@ void LoadShearPunchingSettings() {
     s.CriticalEndZoneD = v[13][9];
     s.EndZoneB = v[13][10];
     s.EndZoneD = v[13][11];
-    s.DynamicOptionCode = model::NamedSettingWhole("WallDynamicOptionCode");
+    // The seismic option code: option 30.3 plus twice the mode value of the
+    // seismic results (3: Bv from H1/H2 of the wall's stack).
+    s.DynamicOptionCode = model::SecondModeSetting();
     s.MinDynamicFactor = std::max(1.0, model::NamedSettingValue("WallMinDynamicFactor"));
     s.StructuralSystemCode = m.Setting10_7;
     // The modal analysis's basement rule (its Rb is 1.5 when not given).
@@ -55,7 +58,7 @@ void LoadShearPunchingSettings() {
     s.BasementR = model::Options.Option29_10Rest;
     s.SecondStage = model::StructuralSystemFlags(m).TwoStageSeismic;
     s.ExistingMode = model::RetrofitProject(m);
-    s.PerformanceRun = model::NamedSettingWhole("WallPerformanceRunFlag");
+    s.PerformanceRun = model::WebRatioReliefHolds(model::ResultFiles.DesignFlagsWord) ? 1 : 0;
     s.DeadFactor = model::CodeTables.DesignDeadFactor;
     s.LiveFactor = model::CodeTables.DesignLiveFactor;
     // Combination 0 of the load-combination table; a factor not given is 1.

@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
+#include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "dralip/engine/print_paths.h"
 #include "engineering/design/polygon_section.h"
@@ -296,18 +297,6 @@ double SectionCapacity(double dimX, double dimY, const std::vector<engineering::
     return engineering::PolygonMomentCapacity(s, N).Moment;
 }
 
-// Gross area and longitudinal bar area (cm²) of a column-table member.
-void MemberAreas(std::int32_t member, double& Ag, double& As) {
-    const auto& t = model::Model.ColumnTable;
-    Ag = As = 0;
-    if (!t.InRange(member)) return;
-    const model::ColumnEntry& e = t[member];
-    Ag = e.SizeY > 0 ? static_cast<double>(e.SizeX) * e.SizeY : 3.14159265358979 / 4 * e.SizeX * e.SizeX;
-    VR r;
-    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, member, r);
-    As = r.Get(VR::CaseSteelAreaX(1));  // the member's total bar area
-}
-
 // The storey tables of one panel stack, the same for every panel of it:
 // kept while the shear-wall chapter walks its panels.
 struct PanelStackTables {
@@ -546,8 +535,12 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
                 const double fy = mat.SteelClassStrength.InRange(mat.CurrentSteelClass)
                                       ? mat.SteelClassStrength[mat.CurrentSteelClass]
                                       : 0;
-                double Ag = 0, As = 0;
-                MemberAreas(mm, Ag, As);
+                // The existing bars, less their loss, in an existing building
+                // (by the member's own material, as the panel's bars go by the
+                // line's).
+                const bool existingBars = o.ExistingMode == 1 && m.ColumnTable[mm].MaterialNumber + (modeTwo ? 1 : 0) > 0;
+                const member_checks::ColumnAreas areas = member_checks::ColumnSectionAreas(mm, existingBars);
+                double Ag = areas.Concrete, As = areas.Steel;
                 const double zone = i < 2 ? br.Get(B::StartSupportOuter) + sIn : eIn + br.Get(B::EndSupportOuter);
                 const double Az = e.Width * 100 * zone;
                 const double ratio = Ag > 0 ? Az / Ag : 1;

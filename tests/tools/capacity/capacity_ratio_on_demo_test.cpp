@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -25,11 +26,13 @@
 #include "virmon/capacity/balanced_capacity_report.h"
 #include "virmon/capacity/building_performance_decision.h"
 #include "virmon/capacity/capacity_inputs.h"
+#include "virmon/capacity/capacity_ratio_run.h"
 #include "virmon/capacity/capacity_ratio_state.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/seismic/report_lines.h"
 
 namespace virmon::test {
 namespace {
@@ -321,6 +324,84 @@ TEST_P(ToleranceOnDemo, TheDecisionTakesTheOptionsFilesTolerance) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
     EXPECT_FLOAT_EQ(model::Options.DamageShareTolerance(), GetParam().tolerance);
+}
+
+// The two ways of r: r = (Mg + Mq + Me) / Mr takes the signed gravity moment
+// into the demand (Md = s·Mg + Me), r = Me / (Mr − Mg − Mq) takes it off the
+// capacity (Md = Me, Mr' = Mr − s·Mg). Row for row of the column, wall and
+// beam tables the demand and the capacity shown therefore drop by the same
+// s·Mg, and the second table's r is |Md| / Mr'.
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    for (std::size_t next; (next = line.find('\xA1', at)) != std::string::npos; at = next + 1) out.push_back(line.substr(at, next - at));
+    out.push_back(line.substr(at));
+    return out;
+}
+
+struct RatioRow {
+    double Md = 0, Mr = 0, r = 0;
+    bool shown = false;  // all three numbers written (no dash, no overflow mark)
+    bool byShear = false;  // a wall or wall-like column of Hw/Lw below 2: r = Vd / Vr
+    bool pinned = false;   // a beam end that takes no moment: r = 0, limits of 1
+};
+
+bool Number(const std::string& text, double& v) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    v = std::strtod(begin, &end);
+    if (end == begin) return false;
+    return std::string(end).find_first_not_of(' ') == std::string::npos;
+}
+
+// The case rows of the column and wall table (Md, Mr' and r in their own
+// cells) and of the beam table ("Md/Mr'=r" in one cell), in their order.
+std::vector<RatioRow> RatioRows(const ReportLineList& list) {
+    std::vector<RatioRow> rows;
+    for (const auto& [text, colour] : list.lines) {
+        // A member's corrosion line follows its four case rows.
+        if (text.find("r=Vd/Vr") != std::string::npos)
+            for (std::size_t k = rows.size() >= 4 ? rows.size() - 4 : 0; k < rows.size(); ++k) rows[k].byShear = true;
+        const std::vector<std::string> f = Fields(text);
+        RatioRow row;
+        if (f.size() == 17 && (f[2] == "-X" || f[2] == "+X" || f[2] == "-Y" || f[2] == "+Y")) {
+            row.shown = Number(f[9], row.Md) && Number(f[10], row.Mr) && Number(f[11], row.r);
+        } else if (f.size() == 14 && (f[3] == "Lft" || f[3] == "Rgt")) {
+            const std::string& m = f[8];
+            const std::size_t slash = m.find('/'), equals = m.find('=');
+            row.shown = slash != std::string::npos && equals != std::string::npos && Number(m.substr(0, slash), row.Md) &&
+                        Number(m.substr(slash + 1, equals - slash - 1), row.Mr) && Number(m.substr(equals + 1), row.r);
+            row.pinned = f[9] == "1.00" && f[10] == "1.00" && f[11] == "1.00";
+        } else {
+            continue;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(CapacityRatioOnDemoTest, TheSecondWayOfRTakesTheGravityMomentOffTheCapacity) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ShowCapacityReport(1);
+    ASSERT_EQ(CapacityRun.In.RMethodOption, 0);
+    ReportLineList first, second;
+    ReportCapacityRatios(first, 1);
+    CapacityRun.In.RMethodOption = 1;
+    ReportCapacityRatios(second, 1);
+    const std::vector<RatioRow> a = RatioRows(first), b = RatioRows(second);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 100u);
+    int moved = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!a[i].shown || !b[i].shown) continue;
+        EXPECT_NEAR(a[i].Md - b[i].Md, a[i].Mr - b[i].Mr, 0.03) << i;
+        moved += std::fabs(a[i].Md - b[i].Md) > 0.05;
+        if (!b[i].byShear && !b[i].pinned && b[i].Mr > 0.5 && b[i].r < 9) EXPECT_NEAR(b[i].r, std::fabs(b[i].Md) / b[i].Mr, 0.02 + 0.01 * b[i].r) << i;
+    }
+    EXPECT_GT(moved, 20);
+    common::Language = common::LanguageState{};
 }
 
 // The average stress, column shear and shear wall checks follow their own

@@ -14,7 +14,9 @@
 // ratio tables (their rows, the damage shares and the performance level);
 // two existing-bar runs whose top-storey beams reach the advanced damage
 // zone, one beam of eight (life safety) and three (collapse prevention);
-// and a run on the designed bars (mode 0) under TDY2007.
+// and a run on the designed bars (mode 0) under TDY2007, also with a
+// wall-like column, a hollow circular column and a polygonal jacket linked
+// to the column it surrounds.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +49,7 @@ struct ReportCase {
     bool nonlinear = false;   // a nonlinear assessment with its capacity run records
     bool damage = false;      // members in every damage zone of the ratio tables
     int level = 0;            // beams raised to the performance level 2 or 3
+    bool variety = false;     // a wall-like, a hollow circular and a polygon jacket column
 };
 
 class CapacityReportGolden : public StartupFixture, public ::testing::WithParamInterface<ReportCase> {
@@ -62,6 +65,7 @@ protected:
         spec.nonlinear = GetParam().nonlinear;
         spec.capacityDamage = GetParam().damage;
         spec.capacityLevel = GetParam().level;
+        spec.columnVariety = GetParam().variety;
         return spec;
     }
     void SetUp() override {
@@ -119,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Demo, CapacityReportGolden,
                                            ReportCase{"report_collapse_prevention_en", 5, false, 1, 1, false, 0, false, false, 3},
                                            ReportCase{"report_collapse_prevention_tr", 5, false, 1, 0, false, 0, false, false, 3},
                                            ReportCase{"report_design_bars_tdy2007_en", 5, false, 0, 1},
-                                           ReportCase{"report_design_bars_tdy2007_tr", 5, false, 0, 0}),
+                                           ReportCase{"report_design_bars_tdy2007_tr", 5, false, 0, 0},
+                                           ReportCase{"report_design_bars_column_variety_en", 5, false, 0, 1, false, 0, false, false, 0, true}),
                          [](const ::testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

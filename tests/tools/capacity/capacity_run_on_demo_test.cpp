@@ -97,6 +97,32 @@ TEST_F(CapacityRunOnDemoTest, TheStartUpRunsTheSilentCapacityRun) {
     ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
 }
 
+// The member capacity files are written only for the existing-building
+// assessment: without its option bit a run fills the tables (on the designed
+// bars, the mode a project that is no retrofit hands its column records)
+// and leaves the files as the last assessment wrote them.
+TEST_F(CapacityRunOnDemoTest, OnlyTheExistingBuildingAssessmentWritesTheCapacityFiles) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    WriteCapacityFiles(1);
+    ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+    const std::vector<CR> written = Capacity.ColumnEndCapacities;
+    Model.OptionBit1 = 0;
+    WriteCapacityFiles(1);
+    ASSERT_EQ(Capacity.ColumnEndCapacities.size(), written.size());
+    int changed = 0;
+    for (std::size_t c = 1; c < written.size(); ++c) {
+        CR r;
+        rt::Get(model::CapacityColumnFileNo, static_cast<long long>(c), r);
+        EXPECT_TRUE(r == written[c]) << c;
+        changed += !(Capacity.ColumnEndCapacities[c] == written[c]);
+    }
+    EXPECT_GT(changed, 0);  // the tables took the run without the existing bars
+    Model.OptionBit1 = 1;
+    WriteCapacityFiles(1);
+    ExpectFileHolds(model::CapacityColumnFileNo, Capacity.ColumnEndCapacities);
+}
+
 TEST_F(CapacityRunOnDemoTest, TheFilesHoldTheTablesAndASecondRunWritesTheSameRecords) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
@@ -418,6 +444,9 @@ TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
     ASSERT_EQ(Model.OptionBit16, 1);
+    // Concrete of a twentieth of its strength: joints that fail their shear check.
+    for (long k = 0; k <= 20; ++k) common::Materials.ConcreteClassStrength[k] *= 0.05f;
+    for (long k = 0; k <= 10; ++k) common::Materials.MaterialTable[k].MaterialConcreteStrength *= 0.05f;
     ShowCapacityReport(1);
     for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b) {
         BR r;
@@ -430,6 +459,24 @@ TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
         rt::Get(model::CapacityColumnFileNo, static_cast<long long>(c), r);
         EXPECT_EQ(r.Get(CR::JointFlag), Capacity.ColumnEndCapacities[c].Get(CR::JointFlag)) << c;
     }
+    // Bit 0 of a beam's flag: the joint at its first end failed, the column
+    // there flagged; bit 1 the same at its second end.
+    int flagged = 0, both = 0;
+    for (std::size_t b = 1; b < Capacity.BeamEndCapacities.size(); ++b) {
+        const int flag = Capacity.BeamEndCapacities[b].Get(BR::JointFlag);
+        const B& rec = CapacityRun.Beams[b];
+        auto columnFlag = [&](std::int32_t c) {
+            return c >= 1 && static_cast<std::size_t>(c) < Capacity.ColumnEndCapacities.size()
+                       ? Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Get(CR::JointFlag)
+                       : 0;
+        };
+        if (flag & 1) EXPECT_EQ(columnFlag(rec.Get(B::StartColumn)), 1) << b;
+        if (flag & 2) EXPECT_EQ(columnFlag(rec.Get(B::EndColumn)), 1) << b;
+        flagged += flag != 0;
+        both += flag == 3;
+    }
+    EXPECT_GT(flagged, 0);
+    EXPECT_GT(both, 0);
 }
 
 // A beam end whose top and bottom bars both lie between 5 % of
@@ -608,6 +655,60 @@ TEST_F(HollowColumnCapacityOnDemoTest, TheHollowCirclesCurveTakesTheRingsConcret
     // The difference is the hole's concrete times the capacity factor (at most 1).
     EXPECT_LE(solid - ring, hole * 1.0001);
     EXPECT_GE(solid - ring, hole * 0.5);
+}
+
+// The column inside the demo's polygonal jacket, linked to it: the stiffness
+// shares of the pair by E·A/h and E·I/h, the jacket's square outline
+// (2 × 10 cm wider than the column) taken in m² and m⁴ as the column's own
+// section. A 30 × 30 column in a 50 × 50 jacket of the same modulus and
+// height: A 0.09 against 0.25, I 0.09²/12 against 0.25²/12.
+// ".CAP" holds one record per column, the polygonal jacket appended after
+// the plain columns in the last one: written, its two curves from the
+// compression end down to the tension end.
+TEST_F(HollowColumnCapacityOnDemoTest, ThePolygonColumnTakesTheLastCapacityRecord) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    WriteCapacityFiles(1);
+    ASSERT_GT(Model.ColumnTotal, Model.ColumnCount);
+    EXPECT_EQ(rt::FileLen(model::ResultPath(Paths.ProjectBasePath, ".CAP")), 244LL * Model.ColumnTotal);
+    CAP r;
+    rt::Get(model::ColumnCapacityFileNo, Model.ColumnTotal, r);
+    EXPECT_EQ(r.Get(CAP::CapacityHead), 1.0f);
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_GT(r.Get(CAP::CurveAxialForce(10 * j)), 0) << j;
+        EXPECT_LT(r.Get(CAP::CurveAxialForce(10 * j + 9)), 0) << j;
+        for (int k = 1; k <= 9; ++k) EXPECT_LT(r.Get(CAP::CurveAxialForce(10 * j + k)), r.Get(CAP::CurveAxialForce(10 * j + k - 1))) << j << " " << k;
+        EXPECT_GT(r.Get(CAP::CurveMoment(10 * j + 4)), 0) << j;
+    }
+    EXPECT_EQ(r.Get(CAP::CurveAxialForce(0)), 0.0f);
+}
+
+TEST_F(HollowColumnCapacityOnDemoTest, TheJacketedColumnAndItsJacketShareTheirStiffnessBySection) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    WriteCapacityFiles(1);
+    const std::int32_t jacket = Model.ColumnTotal;
+    ASSERT_GT(jacket, Model.ColumnCount);  // the polygon column after the plain ones
+    const std::int32_t inner = CapacityRun.Columns[static_cast<std::size_t>(jacket)].Get(V::LinkedMember);
+    ASSERT_GE(inner, 1);
+    ASSERT_EQ(CapacityRun.Columns[static_cast<std::size_t>(inner)].Get(V::LinkedMember), jacket);
+    // The pair as the demo writes it: one modulus, one height.
+    ASSERT_EQ(Model.ColumnTable[inner].SizeX, 30);
+    ASSERT_EQ(Model.ColumnTable[inner].SizeY, 30);
+    auto modulus = [&](std::int32_t c) { return Model.MaterialTable[Model.ColumnTable[c].MaterialNumber].ElasticModulus; };
+    auto height = [&](std::int32_t c) { return CapacityRun.Columns[static_cast<std::size_t>(c)].Get(V::Height); };
+    ASSERT_EQ(modulus(inner), modulus(jacket));
+    ASSERT_EQ(height(inner), height(jacket));
+    const double area = 0.09 / (0.09 + 0.25), bending = 0.0081 / (0.0081 + 0.0625);
+    const CR& own = Capacity.ColumnEndCapacities[static_cast<std::size_t>(inner)];
+    const CR& other = Capacity.ColumnEndCapacities[static_cast<std::size_t>(jacket)];
+    EXPECT_NEAR(own.Get(CR::AxialShare), area, 1e-5);
+    EXPECT_NEAR(own.Get(CR::BendingShareX), bending, 1e-5);
+    EXPECT_NEAR(own.Get(CR::BendingShareY), bending, 1e-5);
+    // The jacket's own pass sets nothing: it keeps the complement.
+    EXPECT_NEAR(other.Get(CR::AxialShare), 1 - area, 1e-5);
+    EXPECT_NEAR(other.Get(CR::BendingShareX), 1 - bending, 1e-5);
+    EXPECT_NEAR(other.Get(CR::BendingShareY), 1 - bending, 1e-5);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "virmon/capacity/joint_moment_report.h"
 #include "virmon/capacity/joint_moment_tables.h"
 #include "virmon/capacity/storey_collapse_load.h"
+#include "virmon/checks/strong_column_run.h"
 #include "virmon/mainwindow/zov_main.h"
 
 namespace virmon {
@@ -100,6 +101,75 @@ TEST_F(BalancedCapacityTest, AZeroBaseShearGivesTheRatioOneAndAZeroMomentNoCapac
     EXPECT_FLOAT_EQ(BalancedCapacity.LinearPerformanceRatioX, 1.0f);
     EXPECT_DOUBLE_EQ(s.Py, 0);
     EXPECT_FLOAT_EQ(BalancedCapacity.LinearPerformanceRatioY, 0.0f);
+}
+
+// A run in which no column labels a joint has no arranged beam sums: the
+// last run's sums do not reach the plastic capacities. Row 2 governs with
+// its own column sums, 10 against 12: Px = 10 × 10 / (4 × 3 + 6 × 6).
+TEST_F(BalancedCapacityTest, ARunWithoutLabelledJointsHasNoArrangedBeamSums) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    s.DesignForceX[2] = s.DesignForceY[2] = 4;
+    s.DesignForceX[3] = s.DesignForceY[3] = 6;
+    CapacityRun.In.ColumnCount = 0;
+    CapacityRun.Columns.assign(1, {});
+    CapacityRun.Curves.assign(1, {});
+    JointMoments.JointColumnMomentTable.Resize(2);
+    JointReport.ArrangedBeamSums[1] = 6, JointReport.ArrangedBeamSums[2] = 3;
+    JointReport.ArrangedBeamSums[3] = 5, JointReport.ArrangedBeamSums[4] = 5;
+    ReportJointMomentCapacity(0, -1);
+    EXPECT_EQ(JointReport.LabelledJointCount, 0);
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(JointReport.ArrangedBeamSums[k], 0.0) << k;
+    EXPECT_DOUBLE_EQ(BalancedCapacity.Last.MbX, 0);
+    EXPECT_DOUBLE_EQ(BalancedCapacity.Last.McX, 10);
+    EXPECT_NEAR(BalancedCapacity.Last.Px, 10.0 * 10 / 48, 1e-9);
+}
+
+// The existing building's capacity of row 2 over its base row 1: loads
+// 4 + 6 = 10, their moment about row 1 4 × 3 + 6 × 6 = 48; the existing
+// columns' sums of row 2 (−X 4, +X 6, both Y 4) plus the beam sums at the
+// top joints of the columns of rows 2 and up (2 + 1): −X 7 against +X 9, so
+// VrE = 10 × 7 / 48 in both directions. A seismic shear of 2 above it
+// makes the existing building insufficient at row 2; the retrofitted
+// capacity of 5 takes it.
+TEST_F(BalancedCapacityTest, TheExistingCapacityOfARowTakesTheExistingColumnsAndTheBeamsAbove) {
+    CheckRuns = CheckRunState{};
+    CapacityRun.In.ColumnCount = 2;
+    SizeStoreyCollapseTables();
+    JointReport.StoreyExistingColumnMoments[2] = {0, 4, 6, 4, 4};
+    StoreyCollapse.StoreyCapacityX[2] = StoreyCollapse.StoreyCapacityY[2] = 5;
+    CheckRuns.StoreyShearTable[0][0] = 1;
+    CheckRuns.StoreyShearTable[2][1] = CheckRuns.StoreyShearTable[2][2] = 2;
+    std::int32_t a = 0, b = 0;
+    ReportStoreyCollapseLoad(0, 1, 2, 1, a, b);
+    EXPECT_NEAR(StoreyCollapse.ExistingCapacityX[2], 10.0 * 7 / 48, 1e-6);
+    EXPECT_NEAR(StoreyCollapse.ExistingCapacityY[2], 10.0 * 7 / 48, 1e-6);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+    EXPECT_FLOAT_EQ(StoreyCollapse.StoreyLoadShear[2][1], 10.0f);
+    EXPECT_FLOAT_EQ(StoreyCollapse.StoreyLoadShear[2][2], 10.0f);
+}
+
+// A beam end of the project's own material at joint 1 leaves that joint's
+// beam sums out of the existing building only while row 2 itself has a beam
+// of that material: −X 4 + 1 = 5 against +X 6 + 1 = 7, VrE = 10 × 5 / 48;
+// with the new beam of another row the sums count again (10 × 7 / 48).
+TEST_F(BalancedCapacityTest, ARowWithANewBeamLeavesTheJointsOfNewBeamsOut) {
+    CheckRuns = CheckRunState{};
+    CapacityRun.In.ColumnCount = 2;
+    SizeStoreyCollapseTables();
+    JointReport.StoreyExistingColumnMoments[2] = {0, 4, 6, 4, 4};
+    CheckRuns.StoreyShearTable[0][0] = 1;
+    JointMoments.JointBeamMomentTable[1][0] = 100;
+    CapacityRun.In.BeamCount = 1;
+    CapacityRun.Beams.assign(2, {});
+    model::Model.BeamTable[1].MaterialNumber = 0;
+    CapacityRun.Beams[1].Set(model::BeamRecord::DiaphragmRowA, std::int16_t{2});
+    std::int32_t a = 0, b = 0;
+    ReportStoreyCollapseLoad(0, 1, 2, 1, a, b);
+    EXPECT_NEAR(StoreyCollapse.ExistingCapacityX[2], 10.0 * 5 / 48, 1e-6);
+    CapacityRun.Beams[1].Set(model::BeamRecord::DiaphragmRowA, std::int16_t{3});
+    ReportStoreyCollapseLoad(0, 1, 2, 1, a, b);
+    EXPECT_NEAR(StoreyCollapse.ExistingCapacityX[2], 10.0 * 7 / 48, 1e-6);
 }
 
 TEST_F(BalancedCapacityTest, EachRowTakesTheLoadsAndBeamsAboveItsBaseRow) {

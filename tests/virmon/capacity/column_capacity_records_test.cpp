@@ -217,6 +217,36 @@ TEST(BeamConfinementFlag, FromTheEndZoneAndTheSpanSpacing) {
     EXPECT_EQ(BeamConfinementFlag(13, 13), 0);
 }
 
+// One beam forming its own chain along X, both supports present: Ln = 5,
+// a1 = a2 = 0.25, M1n = 10, M1p = 6, M2n = 12, M2p = 8. V13 = (10 + 8) / 5
+// = 3.6 = V24 = (6 + 12) / 5; the first end 0.25 × 3.6 + 10 = 10.9 and
+// + 6 = 6.9, the second 0.25 × 3.6 + 8 = 8.9 and + 12 = 12.9; nothing in Y.
+TEST(BeamChainEndTerms, TheWorkedBeam) {
+    const BeamChainCaseTerms t = BeamChainEndTerms(10, 6, 12, 8, 0.25, 0.25, 5.0, 1, 0);
+    const double end1[5] = {0, 10.9, 6.9, 0, 0}, end2[5] = {0, 8.9, 12.9, 0, 0}, shear[5] = {0, 3.6, 3.6, 0, 0};
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_NEAR(t.End1[c], end1[c], 1e-12) << c;
+        EXPECT_NEAR(t.End2[c], end2[c], 1e-12) << c;
+        EXPECT_NEAR(t.Shear[c], shear[c], 1e-12) << c;
+    }
+}
+
+// A sloping chain (shares 0.6 in X, 0.8 in Y) whose first end has no support
+// (capacities passed as 0, a1 = 0) and whose second end has M2n = -2, M2p = 6,
+// a2 = 0.5, Ln = 4: V13 = (0 + 6) / 4 = 1.5, V24 = (0 + 0) / 4 = 0 (the
+// negative capacity clipped in the sum only). End 2: cases 1, 3
+// (0.5 × 1.5 + 6) × 0.6 = 4.05 and × 0.8 = 5.4; cases 2, 4 -2 × 0.6 = -1.2 and
+// -2 × 0.8 = -1.6. Shears 0.9, 0, 1.2, 0; end 1 nothing.
+TEST(BeamChainEndTerms, OnlyTheShearSumsClipANegativeCapacity) {
+    const BeamChainCaseTerms t = BeamChainEndTerms(0, 0, -2, 6, 0, 0.5, 4.0, 0.6, 0.8);
+    const double end2[5] = {0, 4.05, -1.2, 5.4, -1.6}, shear[5] = {0, 0.9, 0, 1.2, 0};
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_NEAR(t.End1[c], 0, 1e-12) << c;
+        EXPECT_NEAR(t.End2[c], end2[c], 1e-12) << c;
+        EXPECT_NEAR(t.Shear[c], shear[c], 1e-12) << c;
+    }
+}
+
 TEST(BalancedRatio, TheWorkedBeam) {
     // fck = 200, fcd = 200, fyd = 4000: k1 = 0.85, rho_b = 0.021675.
     EXPECT_NEAR(BalancedRatio(12, 6, 30, 50, 200, 200, 4000), 0.004 / 0.021675, 1e-9);

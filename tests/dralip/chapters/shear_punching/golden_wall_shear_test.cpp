@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +13,11 @@
 #include <string>
 
 #include "beam_shear_fixture.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "dralip/chapters/shear_punching/wall_shear_check.h"
 #include "dralip/chapters/shear_punching/wall_shear_factors.h"
 #include "dralip/chapters/shear_punching/wall_shear_rows.h"
@@ -338,9 +342,569 @@ INSTANTIATE_TEST_SUITE_P(
     Demo, BasementRuleWallShearTest,
     ::testing::Values(BasementRuleCase{"rb_not_given", "25000", " Base stories, Rb=   1.5  >> Bv=1", " 1.00\xA1 1.00\xA1"},
                       BasementRuleCase{"rb_1_2", "1012", " Base stories, Rb=   1.2  >> Bv=1", " 1.00\xA1 1.00\xA1"},
-                      BasementRuleCase{"rb_2", "25020", "", " 1.50\xA1 8.45\xA1"},
-                      BasementRuleCase{"switched_off", "15", "", " 1.50\xA1 8.45\xA1"}),
+                      BasementRuleCase{"rb_2", "25020", "", " 1.50\xA1" "10.00\xA1"},
+                      BasementRuleCase{"switched_off", "15", "", " 1.50\xA1" "10.00\xA1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+// The demo's column-type walls and their stacks, with the earthquake end
+// moments of every vertical member set to 0 unless a case names them.
+class WallShearFactorsTest : public GoldenWallShearTest {
+protected:
+    void SetUp() override {
+        GoldenWallShearTest::SetUp();
+        if (HasFatalFailure()) return;
+        saved = shear_punching::ShearPunchingSettings;
+        for (std::int32_t r = 1; r <= model::Model.ColumnTotal; ++r) {
+            VM v;
+            rt::Get(model::ColumnFileNo, r, v);
+            for (int c = 9; c <= 12; ++c)
+                for (const model::CaseArray f : {VM::TopMomentX, VM::BottomMomentX, VM::TopMomentY, VM::BottomMomentY})
+                    v.Set(f, c, 0.0f);
+            rt::Put(model::ColumnFileNo, r, v);
+        }
+    }
+    void TearDown() override {
+        shear_punching::ShearPunchingSettings = saved;
+        GoldenWallShearTest::TearDown();
+    }
+    // The first column-type wall that works in X only.
+    std::int32_t WallInX() {
+        for (std::int32_t m = 1; m <= model::Model.ColumnCount; ++m) {
+            VM v;
+            rt::Get(model::ColumnFileNo, m, v);
+            if (v.Get(VM::WallDirection) == 1) return m;
+        }
+        return 0;
+    }
+    void Factors(std::int32_t m, double& aX, double& aY, double& Bv) {
+        rt::Get(model::ColumnFileNo, m, model::WorkBuffers.Vertical[0]);
+        shear_punching::WallShearFactors(m, aX, aY, Bv);
+    }
+    shear_punching::ShearPunchingSettingValues saved;
+};
+
+// Without earthquake moments a wall in X takes the overstrength 1.4 in X and
+// 1 in Y and no limit shear; the collapse-load ratio lowers the 1.4 only
+// when its flag is set and it is smaller.
+TEST_F(WallShearFactorsTest, WithoutEarthquakeMomentsTheOverstrengthIsOnePointFour) {
+    const std::int32_t m = WallInX();
+    ASSERT_GT(m, 0);
+    struct Case {
+        int flags;
+        double ratioX, alphaX;
+    };
+    const Case cases[] = {{0, 1.2, 1.4}, {1, 1.2, 1.2}, {1, 1.6, 1.4}, {1, 0, 1.4}, {2, 1.2, 1.4}};
+    for (const Case& c : cases) {
+        shear_punching::ShearPunchingSettings.CollapseFlags = c.flags;
+        shear_punching::ShearPunchingSettings.CollapseRatioX = c.ratioX;
+        double aX = 0, aY = 0, Bv = 0;
+        Factors(m, aX, aY, Bv);
+        EXPECT_DOUBLE_EQ(aX, c.alphaX) << c.flags << " " << c.ratioX;
+        EXPECT_DOUBLE_EQ(aY, 1.0);
+        EXPECT_EQ(shear_punching::WallShearFactorResult.LimitX, 0.0);
+        EXPECT_EQ(shear_punching::WallShearFactorResult.LimitY, 0.0);
+    }
+}
+
+// The limit shear at the storey of the largest moment: the earthquake of the
+// wall's direction scaled by kX, the gravity shears as they are and 30 % of
+// the other direction by kY when the wall takes the orthogonal share; the
+// second-stage case replaces a smaller earthquake when its option is on.
+TEST_F(WallShearFactorsTest, TheLimitShearAtTheStoreyOfTheLargestMoment) {
+    const std::int32_t m = WallInX();
+    ASSERT_GT(m, 0);
+    VM v;
+    rt::Get(model::ColumnFileNo, m, v);
+    v.Set(VM::BottomMomentX, 9, 100.0f);
+    const float shears[] = {0, 10, 5, 0, 0, 0, 0, 0, 0, 20, -30, 4, -6, 0, 0, 0, 50};
+    for (int c = 1; c <= 16; ++c) v.Set(VM::ShearX, c, shears[c]);
+    rt::Put(model::ColumnFileNo, m, v);
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    double kX = 1.2 * shear_punching::ShearPunchingSettings.OverstrengthD, kY = kX;
+    if (SeismicCodeIndex() <= 5) {
+        kX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0;
+        kY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
+    }
+    const double orth = e.OrthogonalFlag != 0 ? 0.3 : 0;
+    for (const int stage : {0, 1}) {
+        shear_punching::ShearPunchingSettings.SecondStage = stage;
+        double aX = 0, aY = 0, Bv = 0;
+        Factors(m, aX, aY, Bv);
+        // EX = |-30| (or |50|), |10 + 5| = 15, EY = |-6|.
+        const double EX = stage == 1 ? 50 : 30;
+        EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitX, kX * EX + 15 + kY * orth * 6, 1e-4) << stage;
+        EXPECT_EQ(shear_punching::WallShearFactorResult.LimitY, 0.0);
+    }
+}
+
+// The friction steel of a panel is the longitudinal bars of the members at
+// its two ends and the members tied to them, each As fy / 1000 / gamma s:
+// three bars of 20 mm on each of two faces give 2 x 3 x 20² x 0.00785 =
+// 18.84 cm² per member, whatever total the design record keeps.
+TEST_F(GoldenWallShearTest, APanelsFrictionSteelIsTheBarsOfItsBoundaryMembers) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& pm = model::Model;
+    const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+        VM pan;
+        rt::Get(model::PanelFileNo, p, pan);
+        B br;
+        rt::Get(model::BeamFileNo, pan.Get(VM::PanelLink), br);
+        std::vector<std::int32_t> members;
+        for (const std::int32_t s : {std::int32_t(br.Get(B::StartColumn)), std::int32_t(br.Get(B::EndColumn))}) {
+            if (s <= 0) continue;
+            members.push_back(s);
+            VM c;
+            rt::Get(model::ColumnFileNo, s, c);
+            if (c.Get(VM::LinkedMember) > 0) members.push_back(c.Get(VM::LinkedMember));
+        }
+        const auto rectangle = [&](std::int32_t c) { return pm.NodeTable[pm.ColumnTable[c].Number % divisor].Kind == 1; };
+        if (members.empty() || !std::all_of(members.begin(), members.end(), rectangle)) continue;
+        double expected = 0;
+        for (const std::int32_t c : members) {
+            VR r;
+            rt::Get(model::VerticalRebarFileNo, c, r);
+            r.Set(VR::MainBarCount, std::int16_t{3});
+            r.Set(VR::MainBarDiameter, std::int16_t{20});
+            r.Set(VR::WebBarCount, std::int16_t{0});
+            r.Set(VR::CaseSteelAreaX(1), 1.0f);
+            rt::Put(model::VerticalRebarFileNo, c, r);
+            common::SetElementMaterial(pm.ColumnTable[c].MaterialNumber);
+            const auto& mat = common::Materials;
+            expected += 18.84 * mat.SteelClassStrength[mat.CurrentSteelClass] / 1000 / mat.CurrentSteelFactor;
+        }
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t cx = 9, cy = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, cx, cy, hwlw);
+        EXPECT_NEAR(shear_punching::WallShearFactorResult.PanelFriction, expected, 1e-3) << "panel " << p;
+        return;
+    }
+    FAIL() << "no panel between rectangular columns";
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+// One panel row worked by hand: a slender demo panel above the basement
+// storeys with its shears, axial forces and bars set, the capacity-design
+// shear and the orthogonal share of every member on.
+//   Vd  = |S1| + |S2| + |S(kS)| + 0.3 |O(kO)|
+//   Vlim = |S1| + |S2| + kS |S(kS)| + 0.3 kO |O(kO)| (k = R / 2 of each direction)
+//   Ve  = min(Vd α Bv, Vlim), Vlim raised to half the stack's limit shear
+//         by the capacity floor (the other earthquake case's -60 in it)
+//   Vr  = 0.65 fctd Ac / 1000 + fyd 0.00785 × 10² × ΣL / 20 / 1000,
+//         ΣL = 200 (L + the outer support sizes), Ac = bw ΣL / 2
+//   N   = 100 + 40 - 50 = 90 (the service combination's factors 1)
+//   As  = 2 (6 × 16² + 10 × 10²) / 127.3, Vfr = Cf + µ (As fyd / 1000 + N)
+TEST_F(GoldenWallShearTest, APanelRowWorkedByHand) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& pm = model::Model;
+    shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    const shear_punching::ShearPunchingSettingValues saved = o;
+    o.WallShearCapOption = 1;
+    o.OrthogonalComboBits = 128;
+    o.CollapseFlags = 0;
+    ASSERT_LE(SeismicCodeIndex(), 5);
+    ASSERT_EQ(o.ServiceDead, 1);
+    ASSERT_EQ(o.ServiceLive, 1);
+    ASSERT_EQ(o.ServiceSeismic, 1);
+    bool checked = false;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && !checked; ++p) {
+        VM pan;
+        rt::Get(model::PanelFileNo, p, pan);
+        const std::int32_t line = pan.Get(VM::PanelLink);
+        const model::BeamEntry& e = pm.BeamTable[line];
+        const bool inX = e.LineAxis >= 2001;
+        const model::CaseArray S = inX ? VM::ShearX : VM::ShearY, O = inX ? VM::ShearY : VM::ShearX;
+        const float storeyLevel = pm.StoreyTable[e.Number / std::max(pm.BeamDivisor, 1)].Level;
+        if ((inX ? pm.SeismicLoadLevel : pm.Setting7_6) + 0.5 > storeyLevel) continue;
+        // The governing cases come from the stack's moments, which stay.
+        double alpha = 1, Bv = 1, hwlw = 1;
+        std::int16_t kEX = 9, kEY = 11;
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+        if (hwlw <= 2) continue;
+        const int kS = inX ? kEX : kEY, kO = inX ? kEY : kEX;
+        // Own shears 5 (G), 3 (Q), 2 in the governing case and -60 in the
+        // other; across 8 in the governing case and -12 in the other.
+        const auto partner = [](int c) { return c % 2 == 1 ? c + 1 : c - 1; };
+        for (int c = 1; c <= 22; ++c) pan.Set(S, c, 0.0f), pan.Set(O, c, 0.0f);
+        pan.Set(S, 1, 5.0f), pan.Set(S, 2, 3.0f), pan.Set(S, kS, 2.0f), pan.Set(S, partner(kS), -60.0f);
+        pan.Set(O, kO, 8.0f), pan.Set(O, partner(kO), -12.0f);
+        // The earthquake axial forces of the panel's own direction.
+        const int e1 = inX ? 9 : 11;
+        for (int c = 1; c <= 12; ++c) pan.Set(VM::AxialForce, c, 0.0f);
+        pan.Set(VM::AxialForce, 1, 100.0f);
+        pan.Set(VM::AxialForce, 2, 40.0f);
+        pan.Set(VM::AxialForce, e1, 30.0f);
+        pan.Set(VM::AxialForce, e1 + 1, -50.0f);
+        rt::Put(model::PanelFileNo, p, pan);
+        VR bars;
+        rt::Get(model::PanelRebarFileNo, p, bars);
+        bars.Set(VR::TieDiameter, std::int16_t{10});
+        bars.Set(VR::TieSpacing, std::int16_t{20});
+        bars.Set(VR::TieSpacingConfined, std::int16_t{10});
+        bars.Set(VR::MainBarCount, std::int16_t{6});
+        bars.Set(VR::MainBarDiameter, std::int16_t{16});
+        bars.Set(VR::WebBarCount, std::int16_t{10});
+        bars.Set(VR::WebBarCode, std::int16_t{10});
+        rt::Put(model::PanelRebarFileNo, p, bars);
+        // The factors of the panel (their own Part), read as given.
+        shear_punching::PanelShearFactors(p, 0, alpha, Bv, kEX, kEY, hwlw);
+        ASSERT_EQ(kS, inX ? kEX : kEY);
+        const double Cf = shear_punching::WallShearFactorResult.PanelFriction;
+        const double LimP = shear_punching::WallShearFactorResult.LimitX;
+        const double own = 2, cross = 8;
+        const double Vd = 5 + 3 + own + 0.3 * cross;
+        const double RX = common::MemberBehaviourFactorX(e.BehaviourFactor) / 2.0,
+                     RY = common::MemberBehaviourFactorY(e.BehaviourFactor) / 2.0;
+        const double kOwn = inX ? RX : RY, kOther = inX ? RY : RX;
+        const double Vlim = 5 + 3 + kOwn * own + 0.3 * kOther * cross;
+        B br;
+        rt::Get(model::BeamFileNo, line, br);
+        const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                    common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+        const double whole = L + br.Get(B::StartSupportOuter) + br.Get(B::EndSupportOuter);
+        double Ac = e.Width * whole * 100;
+        for (long k = 1; pm.OpeningTable[k].V1 != 0; ++k)
+            if (pm.OpeningTable[k].V2 == 2 && pm.OpeningTable[k].V1 == line) Ac -= e.Width * pm.OpeningTable[k].V4;
+        common::SetElementMaterial(e.MaterialNumber);
+        const auto& mat = common::Materials;
+        const double fctd = 1.106 * std::sqrt(common::ConcreteStrength(mat.CurrentConcreteClass)) / common::MaterialFactor(5);
+        const double fyd = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+        const double Vr = 0.65 * fctd * Ac / 1000 + fyd * 0.00785 * 100 * std::nearbyint(whole * 200) / 20 / 1000;
+        const double As = 2 * (6 * 256 + 10 * 100) / 127.3;
+        const double Vfr = Cf + o.Friction * (As * fyd / 1000 + 90);
+
+        // Bit value 2 of the collapse flags raises the limit to half the
+        // limit shear of the panel's stack.
+        double shown[3] = {0, 0, 0};
+        for (const int flags : {0, 2}) {
+            o.CollapseFlags = flags;
+            const double Ve = std::min(Vd * alpha * Bv, flags == 2 ? std::max(Vlim, LimP / 2) : Vlim);
+            shear_punching::WallShearRow row;
+            std::int32_t next = p;
+            ASSERT_TRUE(shear_punching::PanelShearRow(p, next, row)) << p;
+            EXPECT_NEAR(row.Vd, Vd, 1e-4) << p;
+            EXPECT_NEAR(row.Ve, Ve, 1e-4) << p << " " << flags;
+            shown[flags] = row.Ve;
+            EXPECT_NEAR(row.Vr, Vr, 1e-3) << p;
+            EXPECT_NEAR(row.N, 90, 1e-4) << p;
+            EXPECT_NEAR(row.Vfr, Vfr, 1e-3) << p;
+            EXPECT_EQ(row.Failed, Ve > Vr || Vd > Vfr) << p;
+            EXPECT_DOUBLE_EQ(row.Alpha, alpha);
+            EXPECT_DOUBLE_EQ(row.Bv, Bv);
+        }
+        EXPECT_GT(shown[2], shown[0]) << "the floor takes no part";
+        checked = true;
+    }
+    o = saved;
+    EXPECT_TRUE(checked) << "no slender panel above the basement storeys";
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+
+// Hw/Lw of a panel: Hw the level of its stack's top storey above the lower
+// basement level (raised to Lw), Lw the longest line of the stack, its axis
+// crossings plus its outer support sizes; mode 2 publishes both.
+TEST_F(GoldenWallShearTest, APanelsHeightOverLengthIsThatOfItsStack) {
+    using B = model::BeamRecord;
+    const model::ProjectModel& pm = model::Model;
+    const auto lengthOf = [&](std::int32_t r) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        const std::int32_t line = v.Get(VM::PanelLink);
+        const model::BeamEntry& e = pm.BeamTable[line];
+        B br;
+        rt::Get(model::BeamFileNo, line, br);
+        return std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                          common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis)) +
+               br.Get(B::StartSupportOuter) + br.Get(B::EndSupportOuter);
+    };
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    const std::int32_t p = 1;
+    double Lw = lengthOf(p);
+    std::int32_t top = p;
+    for (std::int32_t r = p, steps = 0; r > 0 && steps < 100; ++steps) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        Lw = std::max<double>(Lw, lengthOf(r));
+        top = r;
+        r = v.Get(VM::MemberAbove);
+    }
+    for (std::int32_t r = p, steps = 0; r > 0 && steps < 100; ++steps) {
+        VM v;
+        rt::Get(model::PanelFileNo, r, v);
+        Lw = std::max<double>(Lw, lengthOf(r));
+        r = v.Get(VM::MemberBelow);
+    }
+    VM t;
+    rt::Get(model::PanelFileNo, top, t);
+    const std::int32_t topStorey = pm.BeamTable[t.Get(VM::PanelLink)].Number / std::max(pm.BeamDivisor, 1);
+    const double basement = std::min(pm.SeismicLoadLevel, pm.Setting7_6);
+    const double Hw = std::max<double>(pm.StoreyTable[topStorey].Level - basement, Lw);
+    double alpha = 0, Bv = 0, hwlw = 0;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(p, 2, alpha, Bv, cx, cy, hwlw);
+    EXPECT_NEAR(hwlw, Hw / Lw, 1e-6);
+    EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitY, Lw, 1e-6);
+    if (hwlw < 2) EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitX, Hw, 1e-6);
+}
+
+// Without a seismic zone coefficient a panel keeps the values it starts
+// with and a column-type wall its factors 1.
+TEST_F(GoldenWallShearTest, WithoutAZoneCoefficientTheFactorsStayOne) {
+    model::ProjectModel& pm = model::Model;
+    const float zone = pm.ZoneCoefficient;
+    pm.ZoneCoefficient = 0;
+    double alpha = 0, Bv = 0, hwlw = 0;
+    std::int16_t cx = 0, cy = 0;
+    shear_punching::PanelShearFactors(1, 2, alpha, Bv, cx, cy, hwlw);
+    EXPECT_EQ(alpha, 1);
+    EXPECT_EQ(hwlw, 1);
+    EXPECT_EQ(cx, 9);
+    EXPECT_EQ(cy, 11);
+    EXPECT_EQ(shear_punching::WallShearFactorResult.LimitX, 1);
+    EXPECT_EQ(shear_punching::WallShearFactorResult.LimitY, 1);
+    bool wall = false;
+    for (std::int32_t m = 1; m <= pm.ColumnTotal && !wall; ++m) {
+        VM v;
+        rt::Get(model::ColumnFileNo, m, v);
+        if (v.Get(VM::WallDirection) == 0) continue;
+        const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+        EXPECT_EQ(rows.X.Alpha, 1);
+        EXPECT_EQ(rows.Y.Alpha, 1);
+        EXPECT_EQ(rows.X.Bv, 1);
+        EXPECT_EQ(rows.Y.Bv, 1);
+        wall = true;
+    }
+    EXPECT_TRUE(wall);
+    pm.ZoneCoefficient = zone;
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+using VR = model::VerticalRebarRecord;
+
+class WallShearOptionTest : public GoldenWallShearTest {
+protected:
+    void SetUp() override {
+        GoldenWallShearTest::SetUp();
+        saved = shear_punching::ShearPunchingSettings;
+    }
+    void TearDown() override {
+        shear_punching::ShearPunchingSettings = saved;
+        GoldenWallShearTest::TearDown();
+    }
+    // The lowest rectangular wall along X of the slender wall line (its
+    // ".HCR" record names a critical height of two storeys above the
+    // seismic base, which the lowest wall storey lies within).
+    std::int32_t SlenderWallInX() {
+        const model::ProjectModel& pm = model::Model;
+        const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+        for (std::int32_t m = 1; m <= pm.ColumnCount; ++m) {
+            VM v;
+            rt::Get(model::ColumnFileNo, m, v);
+            const model::ColumnEntry& e = pm.ColumnTable[m];
+            if (v.Get(VM::WallDirection) != 1 || e.SizeY >= e.SizeX) continue;
+            if (pm.NodeTable[e.Number % divisor].Kind != 1) continue;
+            if (shear_punching::ColumnWallShearRows(m).Y.Label == "\xA1Hw/Lw>2") return m;
+        }
+        return 0;
+    }
+    shear_punching::ShearPunchingSettingValues saved;
+};
+
+// The shear-area option gives a rectangular wall 5/6 of its area: Vrh =
+// 0.22 fcd b h / 1000 without it, 5/6 of that with it.
+TEST_F(WallShearOptionTest, TheShearAreaOptionTakesFiveSixthsOfARectangle) {
+    ASSERT_LE(SeismicCodeIndex(), 5);
+    ASSERT_NE(common::Materials.DesignCodeIndex, 3);
+    const std::int32_t m = SlenderWallInX();
+    ASSERT_GT(m, 0);
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fcd = common::ConcreteStrength(common::Materials.CurrentConcreteClass) / common::MaterialFactor(3);
+    const double whole = 0.22 * fcd * e.SizeX * e.SizeY / 1000;
+    for (const int option : {0, 1}) {
+        shear_punching::ShearPunchingSettings.WallShearAreaOption = option;
+        const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+        const double expected = option == 1 ? whole * 5 / 6 : whole;
+        EXPECT_NEAR(rows.X.Vrh, expected, 1e-4) << option;
+        EXPECT_NEAR(rows.Y.Vrh, expected, 1e-4) << option;
+    }
+}
+
+// Inside the critical height the end-zone hoops of a wall stand at
+// min(10, B / 2); the 6Φ option lowers that to the whole part of 0.6 times
+// the end bar diameter: 14 mm bars give 8 cm, and the end legs across the
+// wall (4 (B - c), the only end legs that count with a zone coefficient)
+// gain fyd Ah (1/8 - 1/10) of their length.
+TEST_F(WallShearOptionTest, TheSixPhiOptionTightensTheEndHoopsInsideTheCriticalHeight) {
+    const std::int32_t m = SlenderWallInX();
+    ASSERT_GT(m, 0);
+    ASSERT_NE(model::Model.ZoneCoefficient, 0);
+    VR bars;
+    rt::Get(model::VerticalRebarFileNo, m, bars);
+    bars.Set(VR::MainBarDiameter, std::int16_t{14});
+    rt::Put(model::VerticalRebarFileNo, m, bars);
+    const model::ColumnEntry& e = model::Model.ColumnTable[m];
+    ASSERT_GE(e.SizeY / 2.0, 10.0);
+    double VrY[2] = {0, 0};
+    for (const int option : {0, 1}) {
+        shear_punching::ShearPunchingSettings.SixPhiOption = option;
+        VrY[option] = shear_punching::ColumnWallShearRows(m).Y.Vr;
+    }
+    common::SetElementMaterial(e.MaterialNumber);
+    const auto& mat = common::Materials;
+    const double fyd = common::SteelStrength(mat.CurrentStirrupClass) / mat.CurrentSteelFactor;
+    const double dh = bars.Get(VR::TieDiameter);
+    const double legs = 4 * (e.SizeY - shear_punching::ShearPunchingSettings.LongitudinalCover);
+    EXPECT_NEAR(VrY[1] - VrY[0], fyd * 0.00785 * dh * dh * legs * (1.0 / 8 - 1.0 / 10) / 1000, 1e-6);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using VM = model::VerticalMemberRecord;
+
+// The first column-type wall working in X only that takes its factors
+// (Hw/Lw above 2 by its ".HCR" record).
+std::int32_t SlenderWallOfX() {
+    const model::ProjectModel& pm = model::Model;
+    for (std::int32_t m = 1; m <= pm.ColumnTotal; ++m) {
+        VM v;
+        rt::Get(model::ColumnFileNo, m, v);
+        if (v.Get(VM::WallDirection) != 1) continue;
+        if (shear_punching::ColumnWallShearRows(m).Y.Label == "\xA1Hw/Lw>2") return m;
+    }
+    return 0;
+}
+
+// The demo with the second-mode member values in its seismic results and
+// option 30.3 set: the seismic option code 3 takes Bv as H1/H2 of the
+// wall's stack from the storey values of case 21.
+class GoldenWallShearSecondModeTest : public GoldenWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.secondModeResults = true;
+        s.optionValues = "30.3=1";
+        return s;
+    }
+};
+
+TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
+    const shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    ASSERT_EQ(o.DynamicOptionCode, 3);
+    const int system = o.StructuralSystemCode;
+    ASSERT_TRUE(system != 2 && system != 3 && system != 11);
+    const std::int32_t m = SlenderWallOfX();
+    ASSERT_GT(m, 0);
+    const model::ProjectModel& pm = model::Model;
+    const std::int32_t divisor = std::max(pm.ColumnDivisor, 1);
+    // The storey values of case 21 along the stack, bottom to top: 30, 10,
+    // -10, ... (a sign change between the second and the third storey from
+    // the top).
+    std::vector<std::int32_t> stack;
+    {
+        std::int32_t r = m;
+        for (std::int32_t steps = 0; steps < 100; ++steps) {
+            VM v;
+            rt::Get(model::ColumnFileNo, r, v);
+            if (v.Get(VM::MemberBelow) <= 0) break;
+            r = v.Get(VM::MemberBelow);
+        }
+        for (std::int32_t steps = 0; r > 0 && steps < 100; ++steps) {
+            stack.push_back(r);
+            VM v;
+            rt::Get(model::ColumnFileNo, r, v);
+            r = v.Get(VM::MemberAbove);
+        }
+    }
+    ASSERT_GE(stack.size(), 3u);
+    std::vector<double> Sx(102, 0.0);
+    std::vector<bool> inStack(102, false);
+    std::int32_t top = 0;
+    for (std::size_t i = 0; i < stack.size(); ++i) {
+        VM v;
+        rt::Get(model::ColumnFileNo, stack[i], v);
+        v.Set(VM::ShearX, 21, 30.0f - 20.0f * static_cast<float>(i));
+        rt::Put(model::ColumnFileNo, stack[i], v);
+        const std::int32_t s = pm.ColumnTable[stack[i]].Number / divisor;
+        Sx[std::size_t(s)] = 30.0 - 20.0 * static_cast<double>(i);
+        inStack[std::size_t(s)] = true;
+        top = std::max(top, s);
+    }
+    std::int32_t k = 1;
+    double best = -10000;
+    for (std::int32_t s = 0; s <= top; ++s)
+        if (inStack[std::size_t(s)] && Sx[std::size_t(s)] > best) best = Sx[std::size_t(s)], k = s;
+    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), top, k), o.MinDynamicFactor);
+    const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
+    EXPECT_NEAR(rows.X.Bv, expected, 1e-9);
+    EXPECT_NE(rows.X.Bv, 1.5);
+    EXPECT_EQ(rows.Y.Bv, 1);
+    EXPECT_NE(testing_support::ReadFile(Print("MODE.PRN")).find(" Bv=H1/H2 "), std::string::npos);
+}
+
+// The demo whose seismic report found the web-ratio relief condition (bit
+// value 2 of the design flags word): walls take the least dynamic
+// magnification in place of 1.5, as the viewer's wall checks do.
+class GoldenWallShearReliefTest : public GoldenWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenWallShearTest::Spec();
+        s.webRatioRelief = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenWallShearReliefTest, TheReliefFlagTakesTheLeastDynamicMagnification) {
+    const shear_punching::ShearPunchingSettingValues& o = shear_punching::ShearPunchingSettings;
+    ASSERT_EQ(o.PerformanceRun, 1);
+    ASSERT_LT(o.DynamicOptionCode, 3);
+    ASSERT_NE(o.MinDynamicFactor, 1.5);
+    const std::int32_t m = SlenderWallOfX();
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(shear_punching::ColumnWallShearRows(m).X.Bv, o.MinDynamicFactor);
+}
+
+// Without the flag the same wall takes 1.5.
+TEST_F(GoldenWallShearTest, WithoutTheReliefFlagAWallTakesOnePointFive) {
+    ASSERT_EQ(shear_punching::ShearPunchingSettings.PerformanceRun, 0);
+    const std::int32_t m = SlenderWallOfX();
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(shear_punching::ColumnWallShearRows(m).X.Bv, 1.5);
+}
 
 }  // namespace
 }  // namespace dralip::test
