@@ -16,7 +16,6 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -109,7 +108,7 @@ void ReportBeamHingeTable(ReportLines& out, bool linear) {
     const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX;
     const bool beamShearRule = model::ShearRatioReducesBeamDamageLimits(model::Options.PerformanceCheckOptions);
-    const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
+    const bool plainOption = pin.PlainBarOption >= 1;
 
     const int* const Widths = linear ? LinearWidths : NonlinearWidths;
     out.AddItem("");

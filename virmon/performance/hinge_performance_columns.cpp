@@ -20,7 +20,6 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/second_result_set.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
@@ -115,7 +114,7 @@ void ReportColumnHingeRows(ReportLines& out, bool linear) {
     const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool columnShearRule = model::ShearRatioReducesColumnDamageLimits(model::Options.PerformanceCheckOptions);
-    const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
+    const bool plainOption = pin.PlainBarOption >= 1;
     const std::int32_t code = model::Options.SeismicCodeIndex();
 
     out.AddItem("");

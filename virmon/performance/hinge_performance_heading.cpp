@@ -132,7 +132,7 @@ void NonlinearHeadingCombination(ReportLines& out) {
                                     "deplasmanlarına bileşke olarak katılmamıştır.",
                                     "30% internal force and displacement of the other earthquake direction were not added to the "
                                     "internal force and displacement of the earthquake direction as a resultant."));
-    if (model::NamedSettingValue("PlainBarOption") >= 1)
+    if (PerformanceInputs.PlainBarOption >= 1)
         out.AddItem(LangText("S220 DUZ DONATI BIRIM SEKIL DEGISTIRME TALEBI %50 ARTIRILMISTIR",
                              "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
 }
@@ -192,7 +192,7 @@ void LinearHeadingData(ReportLines& out) {
 
 void LinearHeadingPlainBar(ReportLines& out) {
     out.AddItem("");
-    if (model::NamedSettingValue("PlainBarOption") >= 1)
+    if (PerformanceInputs.PlainBarOption >= 1)
         out.AddItem(LangText("S220 DUZ DONATI BIRIM SEKIL DEGISTIRME TALEBI %50 ARTIRILMISTIR",
                              "S220 PLAIN BAR UNIT STRAIN CHORDS DEMAND %50 INCREASE"));
 }

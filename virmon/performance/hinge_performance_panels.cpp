@@ -16,7 +16,6 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
 #include "model/results/second_result_set.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/panel_capacity.h"
@@ -150,7 +149,7 @@ void ReportPanelHingeRows(ReportLines& out, bool linear) {
     const double n = pin.RetrofitProject == 1 && pin.RiskyBuildingRules == 0 ? pin.LiveLoadFactor : 1.0;
     const double rx = pin.BehaviourFactorX, ry = m.BehaviourFactorY;
     const bool panelShearRule = model::ShearRatioReducesPanelDamageLimits(model::Options.PerformanceCheckOptions);
-    const bool plainOption = model::NamedSettingValue("PlainBarOption") >= 1;
+    const bool plainOption = pin.PlainBarOption >= 1;
     const std::int32_t code = model::Options.SeismicCodeIndex();
     const char* const sectionTr[4] = {"¡X üst¡", "¡X alt¡", "¡Y üst¡", "¡Y alt¡"};
     const char* const sectionEn[4] = {"¡X top¡", "¡X bot¡", "¡Y top¡", "¡Y alt¡"};

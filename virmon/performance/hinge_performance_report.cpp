@@ -35,6 +35,7 @@
 #include "virmon/performance/hinge_performance_state.h"
 #include "virmon/performance/hinge_performance_storeys.h"
 #include "virmon/performance/hinge_performance_zur.h"
+#include "virmon/performance/linear_hinge_decision.h"
 #include "virmon/performance/linear_performance_options.h"
 #include "virmon/performance/performance_inputs.h"
 #include "virmon/performance/performance_services.h"
@@ -222,14 +223,7 @@ std::int32_t RunNonlinearPlasticReport(ReportLines& out, std::int32_t mode) {
     if (level == 0) return 0;
     StoreBuildingPerformance(3, level);
     out.AddItem("");
-    const double C3 = HingeReport.ColumnShearRatioMax[3], C4 = HingeReport.ColumnShearRatioMax[4];
-    const double T3 = HingeReport.TopStoreyShearRatioMax[3], T4 = HingeReport.TopStoreyShearRatioMax[4];
-    const float tol = decision.Tolerance;
-    const std::int32_t columnsKeptOut = static_cast<float>(C4) > tol || C3 >= 0.2 || static_cast<float>(T4) > tol ||
-                                                T3 >= 0.4 || HingeReport.BothEndsShearRatioMax[2] >= 0.3
-                                            ? 1
-                                            : 0;
-    std::int32_t offer = columnsKeptOut;
+    std::int32_t offer = ColumnsBeyondControlledDamage(HingeReport, decision.Tolerance);
     ShowBrittleColumnOptions(out, BrittleOptionInputsOfProject(), offer);
     std::int32_t stage = 1;
     ReportLinearPerformanceRatios(stage);

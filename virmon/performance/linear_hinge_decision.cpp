@@ -58,7 +58,7 @@ LinearDecisionInputs LinearDecisionInputsOfProject() {
     return in;
 }
 
-std::int32_t LinearColumnFlag(const HingeReportState& s, float tol) {
+std::int32_t ColumnsBeyondControlledDamage(const HingeReportState& s, float tol) {
     return Over(s.ColumnShearRatioMax[4], tol) || s.ColumnShearRatioMax[3] >= 0.2 || Over(s.TopStoreyShearRatioMax[4], tol) ||
                    s.TopStoreyShearRatioMax[3] >= 0.4 || s.BothEndsShearRatioMax[2] >= 0.3
                ? 1
@@ -77,7 +77,7 @@ std::int32_t LinearPerformanceDecision(ReportLines& out, const LinearDecisionInp
     std::int32_t level = 0;
     const bool U = B3 + B4 == 0 && B2 <= 0.2 && s.WorstColumnCategory <= 2 && AtMost(C2 + C3 + C4, tol) && AtMost(C4, tenth) &&
                    AtMost(P, tenth);
-    const bool beyondControlled = Over(B4, tol) || B3 > 0.35 || LinearColumnFlag(s, tol) == 1;
+    const bool beyondControlled = Over(B4, tol) || B3 > 0.35 || ColumnsBeyondControlledDamage(s, tol) == 1;
     const bool collapse = B4 > 0.2 || C4 >= 0.2 || P >= 0.3 || T4 >= 0.4;
     const std::string plasticLabel = LangText(" Plastiklesen kolon Vc oranı=", " Plastic Column Vc ratio=");
     const std::string brittle = LangText("     (Gevrek hasar gören elemanların güçlendirilmesi koşulu ile)",

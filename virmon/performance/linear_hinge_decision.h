@@ -29,8 +29,9 @@ LinearDecisionInputs LinearDecisionInputsOfProject();
 // reset to 1 by the controlled-damage rule.
 std::int32_t LinearPerformanceDecision(ReportLines& out, const LinearDecisionInputs& in, HingeReportState& s);
 
-// 1 when the columns keep the building out of controlled damage: the column
-// part of the beyond-controlled-damage test.
-std::int32_t LinearColumnFlag(const HingeReportState& s, float tolerance);
+// 1 when the columns keep the building out of controlled damage (life
+// safety): the column part of the beyond-controlled-damage test, and the
+// flag both reports hand to the brittle-column options.
+std::int32_t ColumnsBeyondControlledDamage(const HingeReportState& s, float tolerance);
 
 }  // namespace virmon

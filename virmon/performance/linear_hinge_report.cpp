@@ -189,7 +189,7 @@ std::int32_t RunLinearPlasticReport(ReportLines& out, std::int32_t mode) {
     // The level in the code and in the project's status word, which the
     // brittle-column options read.
     StoreBuildingPerformance(4, level);
-    std::int32_t flag = LinearColumnFlag(hr, decision.Tolerance);
+    std::int32_t flag = ColumnsBeyondControlledDamage(hr, decision.Tolerance);
     ShowBrittleColumnOptions(out, BrittleOptionInputsOfProject(), flag);
     if (model::RetrofitProject(m) == 1 && kind < 2 && PerformanceInputs.RiskyBuildingRules == 0) {
         std::int32_t stage = 0;

@@ -115,10 +115,12 @@ void ColumnLinearPlasticRotations(std::int32_t c, const VM& first,
     noMoment = {};
     const double R = model::Model.BehaviourFactorX != 0 ? model::Model.BehaviourFactorX : 1;
     const double x = first.Get(VM::PlanX), y = first.Get(VM::PlanY);
-    const double zTop = StoreyLevel(ColumnStorey(c)), zBottom = StoreyLevel(first.Get(VM::BottomStorey));
+    // The column's own top and bottom levels, not those of its storeys.
+    const model::ColumnEntry* entry = model::Model.ColumnTable.InRange(c) ? &model::Model.ColumnTable[c] : nullptr;
+    const double zTop = entry != nullptr ? entry->V22 : 0.0, zBottom = entry != nullptr ? entry->V23 : 0.0;
     const std::int32_t wallMark = first.Get(VM::WallDirection);
     const bool endZone = first.Get(VM::PanelLink) >= 1;
-    const double H = wallMark >= 1 ? ColumnStackHalfHeight(c, first) : 0;
+    const double H = wallMark >= 1 ? ColumnStackHalfHeight(c, first, &zBottom) : 0;
     for (int k = 1; k <= 4; ++k) {
         double sum = 0;
         for (int lc = 1; lc <= 12; ++lc) sum += std::fabs(first.Get(EndMoments[k], lc));

@@ -53,9 +53,10 @@ double ColumnStackHalfHeight(std::int32_t c, const model::VerticalMemberRecord& 
                              const double* bottomLevel = nullptr);
 
 // The linear plastic rotations of column c (index 1..4 by section, per
-// direction 1..4) from its first ".COL" record, the capacities of
-// LoadHingeResults (hinge[section][3][J]), E (t/m²), Ix and Iy (m⁴) and the
-// section angle (radians; 0 for circles and polygons). A section without
+// direction 1..4) from its first ".COL" record, its own top and bottom
+// levels in the column table (for the chord length and the wall height),
+// the capacities of LoadHingeResults (hinge[section][3][J]), E (t/m²), Ix
+// and Iy (m⁴) and the section angle (radians; 0 for circles and polygons). A section without
 // moment (its moments of cases 1..12 below 0.01 in all) gets 0 and is marked
 // in `noMoment`.
 using LinearRotationTable = std::array<std::array<double, 5>, 5>;  // [J][section]

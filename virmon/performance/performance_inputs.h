@@ -30,7 +30,7 @@ struct PerformanceInputState {
     float BehaviourFactorX = 1;
     std::int32_t RetrofitProject = 0;  // the existing-building assessment
     std::int32_t RiskyBuildingRules = 0;
-    float LiveLoadFactor = 1;
+    float LiveLoadFactor = 1;  // the assessment's live-load share n
     // 1 or more: the steel strain demand of steel below 3200 kg/cm² is
     // raised by half in the nonlinear member checks.
     double PlainBarOption = 0;

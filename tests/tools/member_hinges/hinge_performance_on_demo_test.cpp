@@ -11,12 +11,15 @@
 #include <QColor>
 #include <QImage>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
 #include "model/project/project_model.h"
 #include "model/results/ductility.h"
 #include "model/results/records.h"
@@ -30,6 +33,12 @@
 #include "tools/startup/startup_fixture.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
+#include "virmon/checks/joint_shear_check.h"
+#include "virmon/column_results/column_sheet.h"
+#include "model/project/project_flags.h"
+#include "virmon/performance/hinge_performance_panels.h"
+#include "common/helpers/axis_geometry.h"
+#include "model/results/second_result_set.h"
 #include "virmon/performance/brittle_lists_state.h"
 #include "virmon/plan/plan_marks.h"
 #include "virmon/plan/plan_view.h"
@@ -392,6 +401,183 @@ TEST_F(HingePerformanceBranchesOnDemo, ReportTextInBothLanguages) {
     EXPECT_NE(en.Text().find("\xA1" "Beam  \xA1" + common::ElementLetter("K") +
                              common::ElementName(Model.BeamTable[brittle].Number, Model.BeamDivisor)),
               std::string::npos);
+}
+
+// The set-up's joint marks in an existing building with the joint check
+// on and joints made to fail (joint factors of 0.01): a column whose joint
+// fails gets 10, each beam of its joint list 10 when the column holds the
+// beam's first end, else 20 (30 for a beam between two failing joints);
+// polygon columns, the end columns of panels and linked columns are never
+// checked; with the check off nothing is marked.
+TEST_F(HingePerformanceBranchesOnDemo, FailingJointsMarkTheirColumnsAndBeams) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(RetrofitProject(Model), 1);
+    const std::int32_t option = Model.OptionBit16;
+    Model.OptionBit16 = 1;
+    LoadJointShearOptions();
+    JointShear.Options.FactorConfined = JointShear.Options.FactorUnconfined = 0.01;
+    PrepareHingeReport();
+    MarkFailingJointMembers();
+    std::vector<int> beamMarks(static_cast<std::size_t>(Model.BeamTotal) + 1, 0);
+    int failing = 0, apart = 0;
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) {
+        VerticalMemberRecord c;
+        rt::Get(ColumnFileNo, i, c);
+        if (ColumnShapeKindOf(i) >= 3 || c.Get(VerticalMemberRecord::PanelLink) != 0 ||
+            c.Get(VerticalMemberRecord::LinkedMember) > 0) {
+            EXPECT_EQ(ColumnMark(i), 0) << i;
+            ++apart;
+            continue;
+        }
+        // The column's own verdict, on its records as the set-up reads them.
+        WorkBuffers.Vertical[0] = c;
+        rt::Get(VerticalRebarFileNo, i, WorkBuffers.Rebar[0]);
+        std::int32_t result = -2;
+        JointShearCheck(i, result);
+        EXPECT_EQ(ColumnMark(i), result == -1 ? 10 : 0) << i;
+        if (result != -1) continue;
+        ++failing;
+        for (std::int32_t k = 2; k <= 100 && JointShear.JointBeamList[k] != 0; ++k) {
+            const std::int32_t b = JointShear.JointBeamList[k];
+            BeamRecord r;
+            rt::Get(BeamFileNo, b, r);
+            beamMarks[static_cast<std::size_t>(b)] |= r.Get(BeamRecord::StartColumn) == i ? 10 : 20;
+        }
+    }
+    EXPECT_GE(failing, 2);
+    EXPECT_GE(apart, 2);
+    int both = 0;
+    for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) {
+        EXPECT_EQ(BeamMark(b), beamMarks[static_cast<std::size_t>(b)]) << b;
+        both += BeamMark(b) == 30;
+    }
+    EXPECT_GE(both, 1);
+    // The check off: the set-up clears the marks and sets none.
+    Model.OptionBit16 = 0;
+    PrepareHingeReport();
+    MarkFailingJointMembers();
+    for (std::int32_t i = 1; i <= Model.ColumnTotal; ++i) EXPECT_EQ(ColumnMark(i), 0) << i;
+    for (std::int32_t b = 1; b <= Model.BeamTotal; ++b) EXPECT_EQ(BeamMark(b), 0) << b;
+    Model.OptionBit16 = option;
+    JointShear = JointShearState{};
+}
+
+// A panel's end sections take its end columns, worked by hand: with the
+// live-load factor n = 0.5, the first end column (G 10, Q 4, Pc 300,
+// Tc -100) linked to a column (G 2, Q 2, Pc 50, Tc -20) and the second end
+// column (G 8, Q 2, Pc 250, Tc -80), the end-column terms are, under -X
+// (earthquake forces 5, -1 and -3): A1 = 5 + 12 + (-1 + 3) = 19, A3 = 300 - 20,
+// A2 = -3 + 9 = 6, A4 = -80, so Nd grows by 25, Md by 25 a and Mr by
+// (280 + 80) a; under +X (forces -2, 4 and 0, which takes Tc):
+// A1 = 10 + 7 = 17, A3 = -100 + 50, A2 = 9, A4 = -80: Nd by 26, Md by 26 a and
+// Mr by (50 + 80) a. The lever arm a is half the panel length
+// Lw = L + 0.4/2 - 0.2/2 + 0.3/2 - 0.1/2 with the end offsets 0.4, 0.2, 0.1
+// and 0.3 m, in the panel's own plane only.
+TEST_F(HingePerformanceBranchesOnDemo, APanelTakesItsEndColumnsOverHalfItsLength) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    PrepareHingeReport();
+    using VM = VerticalMemberRecord;
+    VM wall;
+    BeamRecord beam;
+    std::int32_t bi = 0;
+    for (std::int32_t u = 1; u <= ResultFiles.PanelRecordCount && bi == 0; ++u) {
+        rt::Get(PanelFileNo, u, wall);
+        const std::int32_t b = wall.Get(VM::PanelLink);
+        if (b < 1 || b > Model.BeamTotal) continue;
+        rt::Get(BeamFileNo, b, beam);
+        if (beam.Get(BeamRecord::StartColumn) > 0 && beam.Get(BeamRecord::EndColumn) > 0) bi = b;
+    }
+    ASSERT_GT(bi, 0);
+    const std::int32_t cu = beam.Get(BeamRecord::StartColumn), cv = beam.Get(BeamRecord::EndColumn);
+    std::int32_t linked = 1;
+    while (linked == cu || linked == cv) ++linked;
+    const auto setColumn = [](std::int32_t c, float g, float q, float minusX, float plusX, float pc, float tc, std::int32_t link) {
+        VM first, second;
+        rt::Get(ColumnFileNo, c, first);
+        first.Set(VM::AxialForce, 1, g);
+        first.Set(VM::AxialForce, 2, q);
+        first.Set(VM::LinkedMember, static_cast<std::int16_t>(link));
+        rt::Put(ColumnFileNo, c, first);
+        rt::Get(ColumnFileNo, SecondSetColumnRecord(Model, c), second);
+        second.Set(VM::AxialForce, 9, minusX);
+        second.Set(VM::AxialForce, 10, plusX);
+        second.Set(VM::LinkedMember, static_cast<std::int16_t>(link));
+        rt::Put(ColumnFileNo, SecondSetColumnRecord(Model, c), second);
+        ColumnCapacityRecord cap;
+        rt::Get(ColumnCapacityFileNo, c, cap);
+        cap.Set(ColumnCapacityRecord::CurveAxialForce(10), pc);
+        cap.Set(ColumnCapacityRecord::CurveAxialForce(19), tc);
+        rt::Put(ColumnCapacityFileNo, c, cap);
+    };
+    setColumn(cu, 10, 4, 5, -2, 300, -100, linked);
+    setColumn(linked, 2, 2, -1, 4, 50, -20, 0);
+    setColumn(cv, 8, 2, -3, 0, 250, -80, 0);
+    beam.Set(BeamRecord::StartSupportOuter, 0.4f);
+    beam.Set(BeamRecord::StartSupportInner, 0.2f);
+    beam.Set(BeamRecord::EndSupportInner, 0.1f);
+    beam.Set(BeamRecord::EndSupportOuter, 0.3f);
+    rt::Put(BeamFileNo, bi, beam);
+    HingeEndTable with{}, without{};
+    PanelHingeEndResults(wall, wall, 0.5, with);
+    BeamRecord bare = beam;
+    bare.Set(BeamRecord::StartColumn, std::int16_t{0});
+    bare.Set(BeamRecord::EndColumn, std::int16_t{0});
+    rt::Put(BeamFileNo, bi, bare);
+    PanelHingeEndResults(wall, wall, 0.5, without);
+    rt::Put(BeamFileNo, bi, beam);
+
+    const BeamEntry& e = Model.BeamTable[bi];
+    const double dx = common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis);
+    const double dy = common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double a = (std::sqrt(dx * dx + dy * dy) + 0.2 - 0.1 + 0.15 - 0.05) / 2;
+    const bool xPlane = e.LineAxis > 2000;
+    struct Case {
+        int J;
+        double axial, capacity;
+    };
+    for (const Case& c : {Case{1, 25, 360}, Case{2, 26, 130}}) {
+        for (std::size_t k = 1; k <= 4; ++k) {
+            const double arm = (k <= 2) == xPlane ? a : 0;
+            const auto J = static_cast<std::size_t>(c.J);
+            EXPECT_NEAR(with[k][1][J] - without[k][1][J], c.axial, 1e-4) << c.J << " " << k;
+            EXPECT_NEAR(with[k][2][J] - without[k][2][J], c.axial * arm, 1e-3) << c.J << " " << k;
+            EXPECT_NEAR(with[k][3][J] - without[k][3][J], c.capacity * arm, 1e-3) << c.J << " " << k;
+        }
+    }
+}
+
+// The hinge rows take the live load with the assessment's live-load share
+// (the first of its packed factors), which the heading shows, not with the
+// participation factor of the seismic weights: with a share of 0.6 and the
+// participation factor left at 0.3, the axial force of a ground-storey
+// column's X top row under -X is N(G) + 0.6 N(Q) + N(E), G and Q from its
+// first record, E from its second.
+TEST_F(HingePerformanceOnDemo, TheRowsTakeTheAssessmentsLiveLoadShare) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ASSERT_FLOAT_EQ(Model.LiveLoadFactor, 0.3f);
+    Model.PackedFactor1 = 0.6f;
+    ReportLineList out;
+    RunNonlinearPlasticReport(out, 1);
+    EXPECT_NE(out.Text().find(common::PadRight("LIVE LOAD REDUCTION FACTOR", 55) + ": 0.6"), std::string::npos);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    VerticalMemberRecord first, second;
+    rt::Get(ColumnFileNo, column, first);
+    rt::Get(ColumnFileNo, SecondSetColumnRecord(Model, column), second);
+    const double G = first.Get(VerticalMemberRecord::AxialForce, 1), Q = first.Get(VerticalMemberRecord::AxialForce, 2);
+    const double E = second.Get(VerticalMemberRecord::AxialForce, 9);
+    ASSERT_GT(std::fabs(Q), 1);
+    const std::string cell =
+        ("\xA1" + common::ElementLetter("S") + common::ElementName(Model.ColumnTable[column].Number, Model.ColumnDivisor).substr(0, 8) +
+         std::string(15, ' '))
+            .substr(0, 15) +
+        "\xA1-X\xA1X top\xA1";
+    std::string row;
+    for (const auto& [text, colour] : out.lines)
+        if (text.rfind(cell, 0) == 0) row = text;
+    ASSERT_FALSE(row.empty()) << cell;
+    EXPECT_NEAR(std::stod(row.substr(cell.size(), 8)), G + 0.6 * Q + E, 0.0015) << row << " G " << G << " Q " << Q << " E " << E;
 }
 
 }  // namespace

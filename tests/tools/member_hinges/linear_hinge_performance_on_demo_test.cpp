@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "common/helpers/axis_geometry.h"
+#include "virmon/performance/performance_inputs.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/language_state.h"
@@ -256,6 +260,107 @@ TEST_F(LinearHingePerformanceOnDemo, ABeamWithoutLengthIsPassedOver) {
     EXPECT_EQ(BeamMark(b), 0);
     EXPECT_EQ(Model.BeamTable[b].PerformanceMark, 0);
     EXPECT_TRUE(HingeRowsOf(after, nameOf(d.XBeam(2, 1, 2)), 16));
+}
+
+// The chord of a column runs between its own top and bottom levels of the
+// column table, not the levels of its storeys: with its top brought down to
+// 1 cm over its bottom the chord is 0.11 m long (no height left, so the
+// height plus 0.1), its chord rotations grow and the plastic rotations of its
+// sections with them; restored, the rows are the first ones again.
+TEST_F(LinearHingePerformanceDamaged, TheChordRunsBetweenTheColumnsOwnLevels) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int column = d.ColumnIndex(1, 1);
+    const std::string name =
+        ("\xA1" + common::ElementLetter("S") + std::to_string(Model.ColumnTable[column].Number) + std::string(15, ' ')).substr(0, 15);
+    // The column's sixteen rows: from its name row to the fourth group.
+    const auto rowsOfColumn = [&]() {
+        ReportLineList out;
+        RunLinearPlasticReport(out, 1);
+        std::vector<std::string> rows;
+        bool in = false;
+        for (const auto& [text, colour] : out.lines) {
+            if (text.rfind(name + "\xA1-X\xA1", 0) == 0) in = true;
+            if (!in) continue;
+            if (text.size() > 16 && text[15] == '\xA1' && (text[16] == '-' || text[16] == '+')) rows.push_back(text);
+            if (rows.size() == 16) break;
+        }
+        return rows;
+    };
+    // The sum of the plastic rotations (the fourth value cell, x 1000).
+    const auto plastic = [](const std::vector<std::string>& rows) {
+        double sum = 0;
+        for (const std::string& row : rows) {
+            std::size_t at = 25;  // past the note, direction and section cells
+            for (int k = 0; k < 3; ++k) at = row.find('\xA1', at) + 1;
+            sum += std::fabs(std::stod(row.substr(at, 8)));
+        }
+        return sum;
+    };
+    const std::vector<std::string> asBuilt = rowsOfColumn();
+    ASSERT_EQ(asBuilt.size(), 16u) << name;
+    ColumnEntry& e = Model.ColumnTable[column];
+    const float top = e.V22;
+    ASSERT_GT(top, e.V23 + 1);
+    e.V22 = e.V23 + 0.01f;
+    const std::vector<std::string> lowered = rowsOfColumn();
+    ASSERT_EQ(lowered.size(), 16u);
+    EXPECT_GT(plastic(lowered), plastic(asBuilt) + 1) << asBuilt[10] << "\n" << lowered[10];
+    e.V22 = top;
+    EXPECT_EQ(rowsOfColumn(), asBuilt);
+}
+
+// The yield rotations of a beam's two ends in the linear report follow
+// θy1 = My1·Ln/(3EI)·(1 − 0.5·My2/My1) and θy2 = My2·Ln/(3EI)·(1 − 0.5·My1/My2)
+// with the signed yield moments the rows show: their ratio is
+// (My1 − 0.5 My2) / (My2 − 0.5 My1) (on the demo's first beam under -X,
+// My1 = -3.60, My2 = 9.16: -8.18 / 10.96 = -0.746, the rows' -0.980 / 1.312),
+// and Ln/(3EI), with E the material's modulus times 10 in t/m² and I the
+// T-section's inertia, stays below L/(3 E Iweb) of the bare web over the
+// axis length.
+TEST_F(LinearHingePerformanceDamaged, TheBeamYieldRotationsFollowTheEndMoments) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 1;
+    ReportLineList out;
+    RunLinearPlasticReport(out, 1);
+    const auto cells = [](const std::string& row) {
+        std::vector<std::string> c;
+        std::size_t at = 0;
+        for (std::size_t next; (next = row.find('\xA1', at)) != std::string::npos; at = next + 1)
+            c.push_back(row.substr(at, next - at));
+        c.push_back(row.substr(at));
+        return c;
+    };
+    std::size_t k = 0;
+    while (k + 1 < out.lines.size() && out.lines[k].first.find("\xA1-X\xA1Lft\xA1") == std::string::npos) ++k;
+    ASSERT_LT(k + 1, out.lines.size());
+    const std::vector<std::string> first = cells(out.lines[k].first), second = cells(out.lines[k + 1].first);
+    ASSERT_EQ(first.size(), 14u);
+    ASSERT_EQ(second[3], "Rgt");
+    const double my1 = std::stod(first[5]), my2 = std::stod(second[5]);
+    const double ty1 = std::stod(first[7]) / 1000, ty2 = std::stod(second[7]) / 1000;
+    ASSERT_GT(std::fabs(my1), 1);
+    ASSERT_GT(std::fabs(my2), 1);
+    ASSERT_NE(ty2, 0);
+    EXPECT_NEAR(ty1 / ty2, (my1 - 0.5 * my2) / (my2 - 0.5 * my1), 0.01) << out.lines[k].first;
+    // The beam of the row, by its name cell.
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= Model.BeamCount && beam == 0; ++b) {
+        const std::string label = common::ElementName(Model.BeamTable[b].Number, Model.BeamDivisor) + "    ";
+        const std::string name = "\xA1" + common::ElementLetter("K") + label.substr(0, 6);
+        if (("\xA1" + first[1]).rfind(name, 0) == 0) beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    const BeamEntry& e = Model.BeamTable[beam];
+    const double E = PerformanceInputs.ConcreteModulusBySet[e.MaterialNumber] * 10.0;
+    const double webInertia = e.Width / 100.0 * std::pow(e.Depth / 100.0, 3) / 12;
+    const double dx = common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis);
+    const double dy = common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis);
+    const double perMoment = ty1 / (my1 - 0.5 * my2);  // Ln / (3 E I)
+    EXPECT_GT(perMoment, 0);
+    EXPECT_LT(perMoment, std::sqrt(dx * dx + dy * dy) / (3 * E * webInertia));
+    EXPECT_GT(perMoment, 0.2 * std::sqrt(dx * dx + dy * dy) / (3 * E * webInertia));
 }
 
 TEST_F(LinearHingePerformanceOnDemo, AMissingDisplacementFileIsNotCreatedAndGivesNoRotations) {

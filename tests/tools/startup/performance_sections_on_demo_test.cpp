@@ -55,7 +55,7 @@ TEST_F(PerformanceSectionsOnDemoTest, TheProjectValuesReachTheAnalyses) {
     EXPECT_FLOAT_EQ(p.ConcreteModulusBySet[0], 302500);
     EXPECT_EQ(p.RetrofitProject, 1);
     EXPECT_EQ(p.ColumnSetOffset, Model.ColumnTotal);
-    EXPECT_FLOAT_EQ(p.LiveLoadFactor, Model.LiveLoadFactor);
+    EXPECT_FLOAT_EQ(p.LiveLoadFactor, Model.PackedFactor1);
     EXPECT_EQ(p.SeismicCodeGroupFlag, Model.SpectrumCodeFlag);
 
     // The closed-form points of a demo beam in the existing material take

@@ -1,8 +1,9 @@
 // The assessment-data lines of the nonlinear hinge report heading on
 // hand-set project values: the stirrup hook line follows bit value 16 of the
 // detailing word's whole part (never the joint check bit of the option word) (16.7 closes at 90 degrees, 15.9 at 135),
-// the connection shear line stands only below the 2018 code, and a project
-// that is no existing-building assessment writes none of the block.
+// the connection shear line stands only below the 2018 code, a project
+// that is no existing-building assessment writes none of the block, and the
+// performance method line names the code and the modes of the analysis.
 
 #include "virmon/performance/hinge_performance_heading.h"
 
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
+#include "virmon/seismic/seismic_values.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "virmon/seismic/report_lines.h"
@@ -80,6 +83,47 @@ TEST_F(HingeHeadingTest, TheConnectionShearLineStandsOnlyBelowTheNewCodeAndNoBlo
     ReportLineList none;
     NonlinearHeadingData(none);
     EXPECT_TRUE(none.lines.empty());
+}
+
+// The performance method line of a nonlinear analysis: TDY2007 for the
+// method code 0, FEMA356 for 1, ATC40 for any other value, TBDY2018 under the
+// seismic code 6 whatever the method; a single-mode analysis (0) and a
+// multi-mode one (above 0) say so, one not stated (below 0) adds nothing.
+// A pushover without performance points ends both direction lines with the
+// no mark and the sentence.
+TEST_F(HingeHeadingTest, ThePerformanceMethodLineNamesTheCodeAndTheModes) {
+    model::Model.OptionBit1 = 0;  // no assessment-data block
+    model::Model.Nonlinear = 1;
+    struct Case {
+        int code, method, modes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, 0, 0, "TDY2007 CODE - Single mode nonlineer earthquake analysis"},
+        {5, 1, 1, "FEMA356 CODE - Multi mode nonlineer earthquake analysis"},
+        {5, 2, -1, "ATC40 CODE"},
+        {6, 2, -1, "TBDY2018 CODE"},
+        {6, 0, 2, "TBDY2018 CODE - Multi mode nonlineer earthquake analysis"},
+        {8, 1, -1, "FEMA356 CODE"},
+    };
+    const SeismicValueState values = SeismicValues;
+    for (const Case& c : cases) {
+        model::Options.Value[22][3] = c.code;
+        SeismicValues.PerformanceMethod = c.method;
+        model::Model.AnalysisMethod = static_cast<std::int16_t>(c.modes);
+        ReportLineList out;
+        NonlinearHeadingData(out);
+        ASSERT_EQ(out.lines.size(), 4u) << c.code;
+        EXPECT_EQ(out.lines[0].first, common::PadRight("PERFORMANCE LEVEL ANALYTICAL METHOD", 55) + ": " + c.text) << c.code;
+        for (const std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+            const std::string& line = out.lines[k].first;
+            EXPECT_EQ(line.rfind(common::PadRight(k == 1 ? "X DIR. PERFORMANCE LEVEL" : "Y DIR. PERFORMANCE LEVEL", 55) + ": Sd=", 0), 0u)
+                << line;
+            const std::string end = "cm\xF1 be of essential target performance  ";
+            EXPECT_EQ(line.substr(line.size() - end.size()), end) << line;
+        }
+    }
+    SeismicValues = values;
 }
 
 }  // namespace

@@ -199,5 +199,30 @@ TEST(LinearDecision, BrittleMembersAddTheirNote) {
     common::Language = common::LanguageState{};
 }
 
+// The flag both reports hand to the brittle-column options: the columns
+// keep the building from controlled damage when the CC shear share passes
+// the tolerance (single precision), the CP share reaches 0.2, the top
+// storey's CC share passes the tolerance or its CP share reaches 0.4, or the
+// plastic columns' share reaches 0.3; the beams play no part.
+TEST(LinearDecision, TheColumnsBeyondControlledDamage) {
+    struct Case {
+        double C3, C4, T3, T4, P, B4;
+        int flag;
+    };
+    const Case cases[] = {
+        {0, 0.02, 0, 0, 0, 0, 0},     {0, 0.0201, 0, 0, 0, 0, 1}, {0.199, 0, 0, 0, 0, 0, 0}, {0.2, 0, 0, 0, 0, 0, 1},
+        {0, 0, 0.399, 0.02, 0, 0, 0}, {0, 0, 0, 0.021, 0, 0, 1},  {0, 0, 0.4, 0, 0, 0, 1},   {0, 0, 0, 0, 0.299, 0, 0},
+        {0, 0, 0, 0, 0.3, 0, 1},      {0, 0, 0, 0, 0, 0.9, 0},
+    };
+    for (const Case& c : cases) {
+        HingeReportState s;
+        s.ColumnShearRatioMax = {0, 0, 0, c.C3, c.C4};
+        s.TopStoreyShearRatioMax = {0, 0, 0, c.T3, c.T4};
+        s.BothEndsShearRatioMax = {0, 0, c.P};
+        s.BeamDamageRatioMax = {0, 0, 0, 0, c.B4};
+        EXPECT_EQ(ColumnsBeyondControlledDamage(s, 0.02f), c.flag) << c.C3 << " " << c.C4 << " " << c.T3 << " " << c.T4 << " " << c.P;
+    }
+}
+
 }  // namespace
 }  // namespace virmon

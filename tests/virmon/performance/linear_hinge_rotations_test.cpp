@@ -1,0 +1,77 @@
+// The chord and yield rotations of a column in the linear plastic-hinge
+// report, worked by hand: the chord rotations project the drift between the
+// displaced ends (the top end raised by the beam depth and turned by the top
+// joint) on the section axes e1 = (cos θ, sin θ) and e2 = e1 × z over the
+// chord length; the yield rotation of a section is Lc·My/(3EI)·(1 − 0.5·Mo/My),
+// and a wall-marked column's X (bit 1) or else Y (bit 2) sections take
+// H·My/(3EI).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "virmon/performance/linear_hinge_rotations.h"
+
+namespace virmon {
+namespace {
+
+TEST(LinearChordRotations, TheDriftBetweenTheDisplacedEndsOnTheSectionAxes) {
+    // Top end: storey motion (0.02, 0.01) m, joint rotations rx 0.001 and
+    // ry 0.002 over hb = 0.5 m; bottom end: (0.005, 0). The drift is
+    // (0.02 + 0.0005 − 0.005, 0.01 + 0.001) = (0.0155, 0.011) m over Lc 2.5 m.
+    LinearEndMotion top, bottom;
+    top.TX = 0.02;
+    top.TY = 0.01;
+    top.Rx = 0.001;
+    top.Ry = 0.002;
+    bottom.TX = 0.005;
+    struct Case {
+        double theta, chordX, chordY;
+    };
+    const double pi = 3.14159265358979323846;
+    const Case cases[] = {
+        {0, 0.0155 / 2.5, 0.011 / 2.5},        // e1 = (1, 0), e2 = (0, −1)
+        {pi / 2, 0.011 / 2.5, 0.0155 / 2.5},   // e1 = (0, 1), e2 = (1, 0)
+        // 30°: e1 = (0.8660, 0.5), e2 = (0.5, −0.8660).
+        {pi / 6, (0.0155 * 0.8660254 + 0.011 * 0.5) / 2.5, std::fabs(0.0155 * 0.5 - 0.011 * 0.8660254) / 2.5},
+    };
+    for (const Case& c : cases) {
+        double chordX = 0, chordY = 0;
+        LinearChordRotations(top, bottom, 12.0, -4.0, 6.0, 3.0, 0.5, 2.5, c.theta, chordX, chordY);
+        EXPECT_NEAR(chordX, c.chordX, 1e-8) << c.theta;
+        EXPECT_NEAR(chordY, c.chordY, 1e-8) << c.theta;
+    }
+    EXPECT_NEAR(std::fabs(0.0155 * 0.5 - 0.011 * 0.8660254) / 2.5, 0.00071051, 1e-7);
+}
+
+TEST(LinearYieldRotations, TheOtherEndsMomentAndTheWallHeight) {
+    // Lc = 3 m, E·Ix = 2000 and E·Iy = 4000 t·m², moments X top 10, X bottom
+    // −5, Y top 8, Y bottom 0 t·m, wall height H = 4 m.
+    const std::array<double, 5> M = {0, 10, -5, 8, 0};
+    struct Case {
+        int wallMark;
+        std::array<double, 5> theta;
+    };
+    const double xTop = 3 * 10 / 6000.0 * (1 - 0.5 * -5 / 10.0);   // 0.00625
+    const double xBottom = 3 * -5 / 6000.0 * (1 - 0.5 * 10 / -5.0); // −0.005
+    const double yTop = 3 * 8 / 12000.0;                           // 0.002
+    const Case cases[] = {
+        {0, {0, xTop, xBottom, yTop, 0}},
+        {1, {0, 4 * 10 / 6000.0, 4 * -5 / 6000.0, yTop, 0}},
+        {2, {0, xTop, xBottom, 4 * 8 / 12000.0, 0}},
+        {3, {0, 4 * 10 / 6000.0, 4 * -5 / 6000.0, yTop, 0}},  // bit 1 first
+    };
+    EXPECT_NEAR(xTop, 0.00625, 1e-12);
+    EXPECT_NEAR(xBottom, -0.005, 1e-12);
+    for (const Case& c : cases) {
+        const std::array<double, 5> t = LinearYieldRotations(3, M, 2000, 4000, c.wallMark, 4);
+        for (std::size_t k = 1; k <= 4; ++k) EXPECT_NEAR(t[k], c.theta[k], 1e-12) << c.wallMark << " " << k;
+    }
+    // No stiffness: no yield rotation.
+    const std::array<double, 5> none = LinearYieldRotations(3, M, 0, 0, 0, 4);
+    for (std::size_t k = 1; k <= 4; ++k) EXPECT_EQ(none[k], 0.0);
+}
+
+}  // namespace
+}  // namespace virmon
