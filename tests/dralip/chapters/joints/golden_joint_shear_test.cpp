@@ -11,16 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/joint_shear_chapter.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/startup/project_values.h"
 #include "engineering/joints/joint_shear_limit.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -400,6 +404,67 @@ TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
     rt::Put(model::ColumnFileNo, below, down);
 }
 
+// The end zone of a wall panel is told by the column table (the wall-panel
+// beams with an end at the column), not by the column's record: such a
+// column above the basement prints its one "Panel end zone" row. Once its
+// record names the panel's wall (as the demo's panel-end variant writes it),
+// it is a member of the wall and prints no row at all.
+std::int32_t PanelEndColumnAboveTheBasement() {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1000;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const double level = m.StoreyTable[m.ColumnTable[c].Number / divisor].Level;
+        const bool basement = level < m.SeismicLoadLevel + 0.5 && level < m.Setting7_6 + 0.5;
+        if (model::PanelEndCountOf(c) > 0 && model::PreparedMembers.Columns[c].WallDirection == 0 && !basement) return c;
+    }
+    return 0;
+}
+
+std::string PanelRowLabel(std::int32_t column) {
+    const model::ProjectModel& m = model::Model;
+    return "\xA1" + common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[column].Number, m.ColumnDivisor).substr(0, 5);
+}
+
+TEST_F(GoldenJointShearTest, APanelEndZoneByTheColumnTablePrintsItsOneRow) {
+    using VM = model::VerticalMemberRecord;
+    common::Language.EnglishFlag = 1;
+    joints::LoadJointShearRun();
+    const std::int32_t column = PanelEndColumnAboveTheBasement();
+    ASSERT_GT(column, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, column, r);
+    ASSERT_EQ(r.Get(VM::PanelLink), 0);
+    const std::vector<std::string> rows = joints::JointShearRows(joints::CheckJointColumn(column));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].find(" Panel end zone   \xA1                \xA1"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[0].size(), 107u);
+    EXPECT_NE(Text("PANEL.PRN").find(PanelRowLabel(column) + "    \xA1"), std::string::npos);
+}
+
+class GoldenJointShearPanelWallsTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.panelEndColumns = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenJointShearPanelWallsTest, AColumnWhoseRecordNamesAWallPrintsNoRow) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t column = PanelEndColumnAboveTheBasement();
+    ASSERT_GT(column, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, column, r);
+    ASSERT_GE(r.Get(VM::PanelLink), 1);
+    const std::string text = Text("PANELWALL.PRN");
+    // Neither the panel row nor an x row (the strong column table names the
+    // column too, after its sense).
+    EXPECT_EQ(text.find(PanelRowLabel(column) + "    \xA1"), std::string::npos);
+    EXPECT_EQ(text.find(PanelRowLabel(column) + "   x\xA1"), std::string::npos);
+    EXPECT_NE(text.find("Bx/By"), std::string::npos);
+}
+
 // The demo's beams of the detail sheets: a curved beam on the top storey
 // (its face distances and counted width times 1.2 at both its columns), a
 // beam resting on a beam and a continuous line over joints without columns.
@@ -472,6 +537,29 @@ TEST_F(GoldenJointShearRetrofitTest, RetrofitProject) {
     rt::Put(model::ColumnFileNo, failing, r);
     EXPECT_NE(joints::JointShearRows(joints::CheckJointColumn(failing))[1].find("jacketed column"), std::string::npos);
     ExpectGolden(Print("RETROFIT.PRN"), "joint_shear_retrofit_en.PRN");
+}
+
+// The retrofit note names the existing bars by the assessment's performance
+// method, the one ".SMX" record 1 holds when the capacity files are there:
+// the linear moment capacity (1) the bars of E2 to E9, another method those
+// of E1 to E9.
+TEST_F(GoldenJointShearRetrofitTest, TheExistingBarsOfTheNoteFollowThePerformanceMethod) {
+    common::Language.EnglishFlag = 1;
+    const std::string gko = model::Paths.ProjectBasePath + ".GKO";
+    testing_support::WriteFile(gko, "");
+    struct Case {
+        std::int32_t word;
+        const char* note;
+    };
+    for (const Case k : {Case{103, "(E2~E9)"}, Case{203, "(E1~E9)"}, Case{303, "(E1~E9)"}}) {
+        model::ResultFiles.DesignFlagsWord = k.word;
+        LoadSeismicChapterValues();
+        joints::LoadJointShearRun();
+        EXPECT_EQ(joints::JointShearRun.performanceMethod, k.word / 100);
+        const std::string text = Text("NOTE" + std::to_string(k.word) + ".PRN");
+        EXPECT_NE(text.find(std::string(" Retrofitting project, due to ") + k.note + " existing rebar."), std::string::npos) << k.word;
+    }
+    std::filesystem::remove(gko);
 }
 
 // The printer output is a PDF that poppler reads; a copy stays in the
