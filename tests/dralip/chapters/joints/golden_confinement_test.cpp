@@ -76,6 +76,20 @@ TEST_F(GoldenConfinementTest, NoRuleLeavesOnlyTheShearTable) {
     EXPECT_EQ(text.find("KOLON SARILMA"), std::string::npos);
 }
 
+// The chapter counts the columns whose material (the project's own for
+// material 0) is of a steel class other than 6 and 8; a building whose every
+// material is of those classes prints nothing, not even the shear table.
+TEST_F(GoldenConfinementTest, NoColumnOfAReinforcedMaterialLeavesTheChapterOut) {
+    auto& materials = common::Materials.MaterialTable;
+    const auto saved = materials;
+    for (int k = 0; k <= 10; ++k) materials[k].SteelClass = k % 2 == 0 ? 6.0f : 8.0f;
+    const std::string text = testing_support::ReadFile(Print("STEEL.PRN"));
+    materials = saved;
+    EXPECT_EQ(text.find("KOLONLARIN KESME DAYANIM KONTROLU"), std::string::npos);
+    EXPECT_EQ(text.find("KOLON SARILMA"), std::string::npos);
+    EXPECT_NE(testing_support::ReadFile(Print("CONCRETE.PRN")).find("KOLONLARIN KESME DAYANIM KONTROLU"), std::string::npos);
+}
+
 // The member chapters tab reaches the chapter itself.
 TEST_F(GoldenConfinementTest, TheDispatcherReachesTheChapter) {
     Print("DISPATCH.PRN");
