@@ -264,6 +264,42 @@ TEST_F(GoldenJointShearTest, CantileverOptionNotes) {
     }
 }
 
+// The cantilever option as the project's options file gives it (the sixth
+// value of its eighth line): 0 leaves the cantilevers out, 1 to 3 take them
+// in, 2 and 3 print the bar-force figure and only 2 the note on the bar
+// force of the non-frame beams.
+class CantileverOptionOfTheProject : public GoldenJointShearTest, public ::testing::WithParamInterface<int> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.optionValues = "8.6=" + std::to_string(GetParam());
+        return s;
+    }
+};
+
+TEST_P(CantileverOptionOfTheProject, NotesAndFigure) {
+    const int option = GetParam();
+    ASSERT_EQ(joints::JointSettings.CantileverOption, option);
+    common::Language.EnglishFlag = 1;
+    // This chapter alone in the job, so that its figure is the job's only picture.
+    ClearChapterRegistry();
+    RegisterChapter("PrintJointShearCheck", [](double) { joints::PrintJointShearCheck(); });
+    const std::string text = Text("CANTILEVER.GPR");
+    EXPECT_EQ(text.find(" Console beams have not been taken into account in column-beam connection check") != std::string::npos, option == 0);
+    EXPECT_EQ(text.find(" Console beams were taken into account in column-beam connection check") != std::string::npos, option >= 1);
+    EXPECT_EQ(text.find(" Reinforcement tensile force resulting from the design moment is taken for non-frame beams.") != std::string::npos,
+              option == 2);
+    // The picture data the pages carry: the figure's, or none.
+    std::size_t data = 0;
+    for (std::size_t at = text.find("//GifPicture//#"); at != std::string::npos; at = text.find("//GifPicture//#", at + 1)) {
+        const std::size_t from = text.find('\n', at) + 1, to = text.find("//EndOffGifPicture//#", at);
+        data += to - from;
+    }
+    EXPECT_EQ(data > 1000, option >= 2) << data;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, CantileverOptionOfTheProject, ::testing::Values(0, 1, 2, 3));
+
 // Every row is 107 characters; the joints of the demo have beams in both
 // directions, and every column gets afresh what it keeps.
 TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
