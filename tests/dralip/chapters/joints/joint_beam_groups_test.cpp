@@ -132,6 +132,30 @@ TEST_F(JointBeamGroupsTest, AWideBeamContinuesOnlyTheBarsWithinTheNarrowOne) {
     }
 }
 
+// The joint widths of a group of two opposite beams allowing 30 and 40 cm
+// under the first rule and 50 and 45 cm under the second: the smaller of
+// each (30, 45); the joint-width option 1 takes the second rule's for the
+// first (45, 45); option 2 lets the group's second beam raise the first
+// rule's width to its own (40, 45).
+TEST_F(JointBeamGroupsTest, TheJointWidthOptionOfAGroup) {
+    struct Case {
+        int option;
+        double first, second;
+    };
+    for (const Case k : {Case{0, 30, 45}, Case{1, 45, 45}, Case{2, 40, 45}}) {
+        joints::JointShearRun.jointWidthOption = k.option;
+        JointListBeam a = Beam(1, 0, 30, 0, 0, 50, 0), b = Beam(2, 180, 30, 0, 0, 50, 0);
+        a.jointWidth1 = 30;
+        a.jointWidth2 = 50;
+        b.jointWidth1 = 40;
+        b.jointWidth2 = 45;
+        const JointColumn c = Grouped({a, b});
+        ASSERT_EQ(c.groups.size(), 2u);
+        EXPECT_DOUBLE_EQ(c.jointWidth1X, k.first) << k.option;
+        EXPECT_DOUBLE_EQ(c.jointWidth2X, k.second) << k.option;
+    }
+}
+
 // Four beams on a 40 x 40 cm column: beams 30 cm wide confine it (30 + 0.1
 // is not below 0.75 x 40 = 30), a pair 29 cm wide does not; three sides
 // never do, nor two X beams that do not overlap in depth.
