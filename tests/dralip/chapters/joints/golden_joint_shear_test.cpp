@@ -4,6 +4,7 @@
 // joints.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,10 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/startup/project_values.h"
 #include "engineering/joints/joint_shear_limit.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "platform/rt/strings.h"
+#include "dralip/engine/print_state.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/working_folder.h"
@@ -299,6 +304,72 @@ TEST_P(CantileverOptionOfTheProject, NotesAndFigure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, CantileverOptionOfTheProject, ::testing::Values(0, 1, 2, 3));
+
+// The storeys not chosen for printing and, with the symmetric printing on,
+// the columns beyond the symmetry axis get no row and no separator of their
+// own: no two separators follow each other on the pages.
+TEST_F(GoldenJointShearTest, TheStoreyChoiceAndTheSymmetricPrintingLeaveColumnsOut) {
+    const model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    const auto chapter = [] { joints::PrintJointShearCheck(); };
+    const auto printed = [&](const std::string& text, std::int32_t c) {
+        const std::string label = "\xA1" + common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor);
+        return text.find(label + " ") != std::string::npos;
+    };
+    const auto noDoubleRule = [](const std::string& text) {
+        std::string previous, line;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            line = rt::Trim(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            // The page items' texts; their position lines between them.
+            const bool position = !line.empty() && (std::isdigit(static_cast<unsigned char>(line[0])) || line[0] == '-');
+            if (!position) {
+                if (!line.empty() && line[0] == '\xC3' && line == previous) return false;
+                previous = line;
+            }
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return true;
+    };
+    const std::int32_t divisor = m.ColumnDivisor;
+    Engine.StoreyPrintFlags[2] = 0;
+    const std::string chosen = PrintGraphic(chapter);
+    Engine.StoreyPrintFlags[2] = 1;
+    int second = 0, third = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const std::int32_t s = m.ColumnTable[c].Number / divisor;
+        if (s == 2) {
+            EXPECT_FALSE(printed(chosen, c)) << c;
+            ++second;
+        }
+        if (s == 3 && printed(chosen, c)) ++third;
+    }
+    EXPECT_GT(second, 0);
+    EXPECT_GT(third, 0);
+    EXPECT_TRUE(noDoubleRule(chosen));
+    // The middle axis along X as the symmetry axis.
+    Engine.SymmetryOption = 1;
+    model::Model.Symmetry1 = 2;
+    const double p = common::Axes.XAxisTable[2].Coefficient2;
+    const std::string half = PrintGraphic(chapter);
+    int beyond = 0, before = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const model::NodeEntry& node = m.NodeTable[m.ColumnTable[c].Number % divisor];
+        if (common::AxisCrossX(node.XAxisId, node.YAxisId) > p + 1e-6) {
+            EXPECT_FALSE(printed(half, c)) << c;
+            ++beyond;
+        } else if (printed(half, c)) {
+            ++before;
+        }
+    }
+    EXPECT_GT(beyond, 0);
+    EXPECT_GT(before, 0);
+    EXPECT_NE(half.find("\n\xC3\xC4"), std::string::npos);
+    EXPECT_TRUE(noDoubleRule(half));
+    Engine.SymmetryOption = 0;
+    model::Model.Symmetry1 = 0;
+}
 
 // Every row is 107 characters; the joints of the demo have beams in both
 // directions, and every column gets afresh what it keeps.
