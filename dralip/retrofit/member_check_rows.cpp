@@ -8,6 +8,7 @@
 #include "dralip/engine/printer_fonts.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/member_record_holds.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 
@@ -77,9 +78,6 @@ std::vector<std::vector<std::int32_t>> ColumnsByStorey() {
     return r;
 }
 
-rt::HeldReads HoldMemberRecords() {
-    return rt::HeldReads({model::BeamFileNo, model::BeamRebarFileNo, model::ColumnFileNo, model::VerticalRebarFileNo, model::PanelFileNo,
-                          model::PanelRebarFileNo, model::ExistingRebarFileNo});
-}
+rt::HeldReads HoldMemberRecords() { return model::HoldMemberRecordFiles(); }
 
 }  // namespace dralip::retrofit

@@ -108,11 +108,19 @@ void Pass(int p, const DeflectionLineInput& in, const DeflectionStationArray<T>&
     auto& w = out.w;
     I.fill(0);
     w.fill(0);
+    // The stations run through a few depths: each section's inertia is
+    // worked out once for a run of stations of one depth.
+    double flangedDepth = std::nan(""), flangedInertia = 0, plainDepth = std::nan(""), plainInertia = 0;
     for (int i = 1; i <= DeflectionStations; ++i) {
         const double d = h[i];
         const double xi = rules.FlangedRangeAtExactStations ? i * dx : double(x[i]);
-        if (xa < xi && xi < xb && c.Flanged) I[i] = c.Flanged(d);
-        else I[i] = in.Width * std::pow(d, 3) / 12 * 1e-8;
+        if (xa < xi && xi < xb && c.Flanged) {
+            if (!(d == flangedDepth)) flangedDepth = d, flangedInertia = c.Flanged(d);
+            I[i] = static_cast<T>(flangedInertia);
+        } else {
+            if (!(d == plainDepth)) plainDepth = d, plainInertia = in.Width * std::pow(d, 3) / 12 * 1e-8;
+            I[i] = static_cast<T>(plainInertia);
+        }
         const double EI = in.Ec * 10 * I[i];
         w[i] = EI > 0 ? static_cast<T>(-dx * M[i] / EI) : T(0);
     }

@@ -23,11 +23,17 @@ FileTable Files;
 
 namespace {
 std::string LastUsed;
+// Counts the changes of LastUsed: a file that noted itself at a count still
+// current is the last one used.
+unsigned long long LastUsedCount = 0;
 }
 
 const std::string& LastFileUsed() { return LastUsed; }
 
-void NoteFileUse(std::string_view path) { LastUsed.assign(path); }
+void NoteFileUse(std::string_view path) {
+    LastUsed.assign(path);
+    ++LastUsedCount;
+}
 
 std::string WithLastFileUsed(const std::string& description) {
     if (LastUsed.empty() || description.find(NamePart(LastUsed)) != std::string::npos) return description;
@@ -58,6 +64,9 @@ struct HeldFile {
     explicit HeldFile(std::string p) : path(std::move(p)) {}
 };
 std::vector<HeldFile> Held;
+// Counts the changes of Held (a file held, released, the holds ended), so
+// that an open file finds its held copy again only after one.
+unsigned long long HeldChanges = 0;
 
 HeldFile* HeldOf(const std::string& path) {
     for (HeldFile& h : Held)
@@ -111,7 +120,10 @@ void DropHolds(const std::string& path, int number) {
     HeldFile* h = HeldOf(path);
     if (!h) return;
     std::erase(h->numbers, number);
-    if (h->numbers.empty()) std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+    if (h->numbers.empty()) {
+        std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+        ++HeldChanges;
+    }
 }
 
 // The whole content of the file open on `fd`.
@@ -176,6 +188,27 @@ struct FileTable::OpenFile {
     ino_t ino = 0;
     TextReader reader;
     TextWriter writer;
+    // The LastUsed count at this file's last note of its use, and its held
+    // copy as found at a count of Held's changes.
+    unsigned long long notedAt = ~0ull;
+    unsigned long long heldAt = ~0ull;
+    HeldFile* held = nullptr;
+
+    // Notes this file as the last one used, unless it is already.
+    void NoteUse() {
+        if (notedAt == LastUsedCount) return;
+        NoteFileUse(path);
+        notedAt = LastUsedCount;
+    }
+    // The held copy of this file in rt::Files, or nullptr.
+    HeldFile* HeldCopy() {
+        if (Held.empty()) return nullptr;
+        if (heldAt != HeldChanges) {
+            held = HeldOf(path);
+            heldAt = HeldChanges;
+        }
+        return held;
+    }
 
     // Hands buffered output to the system; errno on failure, else 0.
     int FlushOutput() {
@@ -211,7 +244,7 @@ FileTable& FileTable::operator=(FileTable&& o) noexcept {
             if (slots_[i]) slots_[i]->Shut();
         slots_ = std::move(o.slots_);
         o.slots_.reset(new std::unique_ptr<OpenFile>[SlotCount]);
-        if (this == &Files) Held.clear();
+        if (this == &Files) Held.clear(), ++HeldChanges;
     }
     return *this;
 }
@@ -347,7 +380,7 @@ void FileTable::CloseAll() {
             slots_[i].reset();
         }
     }
-    if (this == &Files) Held.clear();
+    if (this == &Files) Held.clear(), ++HeldChanges;
 }
 
 int FileTable::FreeFile() const {
@@ -425,10 +458,10 @@ void FileTable::Flush(int number) {
 }
 
 void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out) {
-    if (LastUsed != f.path) NoteFileUse(f.path);
+    f.NoteUse();
     if (f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
-    if (HeldFile* h = this == &Files && !Held.empty() ? HeldOf(f.path) : nullptr) {
+    if (HeldFile* h = this == &Files ? f.HeldCopy() : nullptr) {
         Load(*h, f.fd);
         const long long size = static_cast<long long>(h->bytes.size());
         const std::size_t got =
@@ -456,12 +489,12 @@ void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out
 }
 
 void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_t> data) {
-    if (LastUsed != f.path) NoteFileUse(f.path);
+    f.NoteUse();
     if (f.mode == OpenMode::Random && data.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
     if (f.readOnly) Raise(ErrPathFileAccess);
     const long long next = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(data.size()));
-    if (HeldFile* h = this == &Files && !Held.empty() ? HeldOf(f.path) : nullptr; h && h->writeHolds > 0) {
+    if (HeldFile* h = this == &Files ? f.HeldCopy() : nullptr; h && h->writeHolds > 0) {
         // Held writes: into the copy only (a short value written into a
         // record at the end still makes a whole record); the file gets them
         // when the hold ends.
@@ -518,7 +551,7 @@ void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_
         if (::fstat(f.fd, &st) == 0 && st.st_size < next && ::ftruncate(f.fd, static_cast<off_t>(next)) != 0)
             RaiseWriteError(errno);
     }
-    if (HeldFile* h = this == &Files && !Held.empty() ? HeldOf(f.path) : nullptr; h && h->loaded) {
+    if (HeldFile* h = this == &Files ? f.HeldCopy() : nullptr; h && h->loaded) {
         // The bytes written, and the zeros of a record made whole, into the copy.
         const std::size_t end = static_cast<std::size_t>(
             std::max<long long>(offset + static_cast<long long>(data.size()), f.mode == OpenMode::Random ? next : 0));
@@ -536,6 +569,7 @@ HeldFile& Hold(int number) {
     HeldFile* h = HeldOf(path);
     if (!h) {
         Held.emplace_back(path);
+        ++HeldChanges;
         h = &Held.back();
     }
     h->numbers.push_back(number);
@@ -554,7 +588,10 @@ int Release(int number, bool writes) {
     h->numbers.erase(it);
     if (writes && h->writeHolds > 0) --h->writeHolds;
     const int err = h->writeHolds == 0 || h->numbers.empty() ? WriteBack(*h) : 0;
-    if (h->numbers.empty()) std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+    if (h->numbers.empty()) {
+        std::erase_if(Held, [&](const HeldFile& e) { return e.path == path; });
+        ++HeldChanges;
+    }
     return err;
 }
 

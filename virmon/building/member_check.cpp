@@ -13,6 +13,7 @@
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/results/member_record_holds.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/building/building_services.h"
@@ -244,6 +245,8 @@ void CheckBeamSections(const MemberCheckValues& v) {
 
 void CheckAllMemberSections(int16_t mode) {
     ++BuildingChecks.MemberSectionRuns;
+    // Each beam is read again for its neighbours' shares and its joints.
+    const rt::HeldReads held = model::HoldMemberRecordFiles();
     ClearInsufficientList();
     Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
     Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;

@@ -9,6 +9,7 @@
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/passes/seismic_pass.h"
+#include "model/results/member_record_holds.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_files.h"
@@ -671,10 +672,7 @@ std::int32_t BalanceJointCapacities(std::int32_t mode) {
     return Capacity.CapacityIterationCount;
 }
 
-rt::HeldReads HoldCapacityMemberRecords() {
-    return rt::HeldReads({model::BeamFileNo, model::ColumnFileNo, model::BeamRebarFileNo, model::VerticalRebarFileNo, model::PanelFileNo,
-                          model::PanelRebarFileNo, model::Panel2FileNo, model::ExistingRebarFileNo});
-}
+rt::HeldReads HoldCapacityMemberRecords() { return model::HoldMemberRecordFiles(); }
 
 void WriteCapacityFiles(std::int32_t mode) {
     const rt::HeldReads held = HoldCapacityMemberRecords();

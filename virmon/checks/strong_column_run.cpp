@@ -12,6 +12,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/results/member_record_holds.h"
 #include "platform/gui/application.h"
 #include "platform/rt/errors.h"
 #include "platform/rt/filetable.h"
@@ -235,6 +236,8 @@ void RunStrongColumnCheck() {
     CheckRuns.Sums.Reset(std::min<std::int32_t>(model::SeismicResults.DiaphragmCount, 1111));
     CheckRuns.StrongColumnFail = decltype(CheckRuns.StrongColumnFail){};
     try {
+        // The beams and columns of a joint are read for each of its faces.
+        const rt::HeldReads held = model::HoldMemberRecordFiles();
         Passes();
     } catch (const rt::VbError&) {
         // No verdict from the sums of a broken run.
@@ -249,6 +252,7 @@ void StrongColumnStoreyRatios() {
     const std::int32_t columns = model::Model.ColumnTotal;
     const std::int32_t top = BuildingTopStorey();
     ProgressGuard progress;
+    rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
     VM rec;
     VR smx;
     auto ratio = [&](std::vector<double>& vk, std::vector<double>& vs, std::int32_t d, double& f, bool second) {
@@ -290,6 +294,7 @@ void StrongColumnStoreyRatios() {
                              std::fabs(fyOld - static_cast<float>(fy)) > 0.001 || ColumnSectionKindOf(i) == 3;
         if (changed && DesignRuns.ColumnRedesignMark.InRange(i)) DesignRuns.ColumnRedesignMark[i] = 1;
     }
+    held.Commit();
     CheckRuns.StoreyShearConditionMet = 1;
 }
 

@@ -129,8 +129,10 @@ float FaceMomentOf(const VM& col, const Direction& d, std::int32_t k) {
 float column_results::RigidZoneMomentX(const VM& col, std::int32_t k) { return FaceMomentOf(col, XFields, k); }
 float column_results::RigidZoneMomentY(const VM& col, std::int32_t k) { return FaceMomentOf(col, YFields, k); }
 
-void RigidZoneMoments(VM& col, const VR& bars, std::int32_t designCase, double& designMoment, std::string& explanation,
-                      float memberR, std::int32_t memberKind, bool orthogonal) {
+namespace {
+
+void RigidZoneMomentOf(VM& col, const VR& bars, std::int32_t designCase, double& designMoment, std::string& explanation,
+                       float memberR, std::int32_t memberKind, bool orthogonal, bool texts) {
     const ColumnDesignFactors& f = ColumnFactors;
     RigidZoneTextState& t = RigidZoneTexts;
     const double Rmx = MemberFactor(memberR, f.BehaviourFactorX);
@@ -214,6 +216,13 @@ void RigidZoneMoments(VM& col, const VR& bars, std::int32_t designCase, double& 
     if (wl) designMoment += term(s * M(wl));
     if (th) designMoment += term(s * M(th) / (yDirection ? Rmy : Rmx));
 
+    if (!texts) {
+        t.MdxFormulaText.clear();
+        t.MdyFormulaText.clear();
+        t.FlatSlabNoteText.clear();
+        return;
+    }
+
     // Combination text.
     const std::string sign = s < 0 ? "-" : "+";
     std::string text = topEnd ? common::LangText(" ust > ", " top > ") : common::LangText(" alt > ", " bot > ");
@@ -288,6 +297,20 @@ void RigidZoneMoments(VM& col, const VR& bars, std::int32_t designCase, double& 
     t.FlatSlabNoteText = flatSlab ? common::LangText("Kirişsiz plaklarda, kolon iki ucu mafsal durumu",
                                                      "In slabs without beams, column two end joint condition")
                                   : std::string();
+}
+
+}  // namespace
+
+void RigidZoneMoments(VM& col, const VR& bars, std::int32_t designCase, double& designMoment, std::string& explanation,
+                      float memberR, std::int32_t memberKind, bool orthogonal) {
+    RigidZoneMomentOf(col, bars, designCase, designMoment, explanation, memberR, memberKind, orthogonal, true);
+}
+
+double RigidZoneDesignMoment(VM& col, const VR& bars, std::int32_t designCase, float memberR, std::int32_t memberKind) {
+    double designMoment = 0;
+    std::string explanation;
+    RigidZoneMomentOf(col, bars, designCase, designMoment, explanation, memberR, memberKind, false, false);
+    return designMoment;
 }
 
 }  // namespace virmon

@@ -86,5 +86,10 @@ float RigidZoneMomentY(const model::VerticalMemberRecord& col, std::int32_t k);
 void RigidZoneMoments(model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars, std::int32_t designCase,
                       double& designMoment, std::string& explanation, float memberR, std::int32_t memberKind,
                       bool orthogonal = false);
+// The design moment alone, as RigidZoneMoments gives it, for the design
+// runs: no combination or formula texts are made (those of RigidZoneTexts
+// are left empty).
+double RigidZoneDesignMoment(model::VerticalMemberRecord& col, const model::VerticalRebarRecord& bars,
+                             std::int32_t designCase, float memberR, std::int32_t memberKind);
 
 }  // namespace virmon

@@ -132,8 +132,7 @@ void DesignCircularColumn(std::int32_t i, double H, double fck, double MxMin, do
     double M[7] = {};
     for (std::int32_t k = 1; k <= 6; ++k) {
         C face = col;
-        std::string text;
-        RigidZoneMoments(face, rec, k, M[k], text, e.BehaviourFactor, 0);
+        M[k] = RigidZoneDesignMoment(face, rec, k, e.BehaviourFactor, 0);
     }
     // Gravity.
     double Mx = std::hypot(M[1] * my, rec.Get(R::CaseMajorMomentX(1)) * mx);

@@ -202,12 +202,8 @@ void RecomputeColumnDesignForces(std::int32_t column) {
     // The face moments of the six design combinations.
     const int slotX[3] = {1, 2, 5}, slotY[3] = {3, 4, 6};
     for (int k = 1; k <= 3; ++k) {
-        double m = 0;
-        std::string text;
-        RigidZoneMoments(col, rec, slotX[k - 1], m, text, e.BehaviourFactor, 0);
-        put(R::CaseMinorMomentX(k), m);
-        RigidZoneMoments(col, rec, slotY[k - 1], m, text, e.BehaviourFactor, 0);
-        put(R::CaseMinorMomentY(k), m);
+        put(R::CaseMinorMomentX(k), RigidZoneDesignMoment(col, rec, slotX[k - 1], e.BehaviourFactor, 0));
+        put(R::CaseMinorMomentY(k), RigidZoneDesignMoment(col, rec, slotY[k - 1], e.BehaviourFactor, 0));
     }
     rt::Put(model::VerticalRebarFileNo, column, rec);
 }

@@ -1,8 +1,6 @@
 #include "virmon/design/design_services.h"
 
 #include <exception>
-#include <initializer_list>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "model/project/project_text_fields.h"
 #include "model/project/working_folder.h"
 #include "model/results/existing_rebar_file.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/pmx_index.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -235,15 +234,10 @@ void DesignBuilding(int32_t mode) {
         // for each of its joints, a column for each storey check) and write
         // them one at a time: each file gets the records written in one
         // write at the end.
-        std::optional<rt::HeldReads> held;
-        if (DesignRuns.HoldRecordFiles) {
-            held.emplace(std::initializer_list<int>{
-                model::SlabResultFileNo, model::BeamFileNo, model::ColumnFileNo, model::BmcFileNo,
-                model::SlabDesignFileNo, model::BeamRebarFileNo, model::VerticalRebarFileNo, model::PanelFileNo,
-                model::PanelRebarFileNo, model::Panel2FileNo, model::ExistingRebarFileNo}, rt::HeldWrites::Yes);
-        }
+        rt::HeldReads held = DesignRuns.HoldRecordFiles ? model::HoldMemberRecordFiles(rt::HeldWrites::Yes)
+                                                        : rt::HeldReads({});
         RunPasses(mode);
-        if (held) held->Commit();
+        held.Commit();
     } catch (const std::exception& e) {
         // A failing pass ends the run: the display is taken down and the
         // engineer told, and the next run may start.

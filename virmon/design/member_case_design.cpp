@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -182,9 +181,7 @@ void DesignCase(std::int32_t c, std::int32_t k) {
     const int slot = c == 1 || c == 3 ? 1 : c == 2 || c == 4 ? 2 : 3;  // record element 1..3
     W.slotDirection = xCase ? 1 : 2;
 
-    double Mc = 0;
-    std::string text;
-    RigidZoneMoments(MemberBars.Column, rec, c, Mc, text, static_cast<float>(W.table.RigidZoneRef), 0);
+    const double Mc = RigidZoneDesignMoment(MemberBars.Column, rec, c, static_cast<float>(W.table.RigidZoneRef), 0);
     if (xCase) W.McY = Mc; else W.McX = Mc;
     if (o.NoCompanionMoments == 1) W.McX = W.McY = 0;
     std::int32_t st1 = 0, st2 = 0;

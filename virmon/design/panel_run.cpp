@@ -117,9 +117,7 @@ engineering::PanelHorizontalBars PanelHorizontalBarsFor(double A, double H, doub
 }
 
 PanelZoneDesign PanelEndZone(double width, double depth, double N, double M, std::int32_t k, float memberR) {
-    double M2 = 0;
-    std::string text;
-    RigidZoneMoments(MemberBars.Column, MemberBars.Rebar, k, M2, text, memberR, 1);
+    const double M2 = RigidZoneDesignMoment(MemberBars.Column, MemberBars.Rebar, k, memberR, 1);
     PanelZoneDesign z;
     PanelSectionDesign(1, width, depth, N, M, M2, z.D, z.rho, z.A, 1, 1);
     return z;

@@ -31,6 +31,7 @@
 #include "model/settings/viewer_settings.h"
 #include "virmon/startup/viewer_startup.h"
 #include "model/project/working_folder.h"
+#include "model/results/member_record_holds.h"
 #include "virmon/rebar_options/rebar_options_services.h"
 #include "virmon/seismic/seismic_services.h"
 #include "virmon/view3d/view3d_services.h"
@@ -90,6 +91,9 @@ void RemindSlabRebarOptions() {
 void RunRedesign(ZovMain& w) {
     if (Startup.StartMode <= 0) return;
     DesignRuns.RedesignMask = rt::CLng(Startup.StartMode);
+    // The design, the strong-column check, the columns' second design and
+    // the section checks read the same member records: read once.
+    const rt::HeldReads held = model::HoldMemberRecordFiles();
     DesignBuilding(0);
     if (Model.HighDuctility == 1.0f && Startup.StartMode == 15) {
         Startup.StrongColumnText = common::LangText("   <   GUCLU KOLON KONTROLU", "   <   STRONG COLUMN CHECK");

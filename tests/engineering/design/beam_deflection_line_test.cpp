@@ -106,17 +106,29 @@ TEST(BeamDeflectionLine, TheFlangedRangeIsTestedWhereEachRuleSetPutsTheStations)
     in.L = 5, in.dx = 0.025f;
     in.cL = in.cR = 0.25;
     in.Case = 2;
-    int calls = 0;
+    // The flanged section's inertia stands out from the rectangle's
+    // (0.3 × 0.6³ / 12 = 0.0054 m⁴).
     DeflectionLineCallbacks cb;
-    cb.Flanged = [&](double depth) {
-        ++calls;
-        return 0.3 * std::pow(depth / 100, 3) / 12;
+    cb.Flanged = [](double) { return 7.0; };
+    const auto flanged = [&](const DeflectionPassRules& rules, int& first, int& last) {
+        const DeflectionLine<float> line = Passes<float>(in, 2, cb, rules);
+        int count = 0;
+        first = last = 0;
+        for (int i = 1; i <= DeflectionStations; ++i) {
+            if (line.I[i] != 7.0f) continue;
+            ++count;
+            if (first == 0) first = i;
+            last = i;
+        }
+        return count;
     };
-    Passes<float>(in, 2, cb, PrintedDeflectionPassRules);
-    EXPECT_EQ(calls, 2 * 154);
-    calls = 0;
-    Passes<float>(in, 2, cb, ViewerDeflectionPassRules);
-    EXPECT_EQ(calls, 2 * 153);
+    int first = 0, last = 0;
+    EXPECT_EQ(flanged(PrintedDeflectionPassRules, first, last), 154);
+    EXPECT_EQ(first, 46);
+    EXPECT_EQ(last, 199);
+    EXPECT_EQ(flanged(ViewerDeflectionPassRules, first, last), 153);
+    EXPECT_EQ(first, 47);
+    EXPECT_EQ(last, 199);
 }
 
 // A cantilever free at its left end (case 3) is integrated from its fixed

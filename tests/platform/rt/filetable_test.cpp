@@ -284,6 +284,47 @@ TEST_F(FileTableTest, HeldReadsServeTheFileReadOnce) {
     EXPECT_EQ(ErrorOf([] { rt::HoldReads(4); }), 54);
 }
 
+// A file held while others are held and released after it (the table of
+// held copies grows and shrinks) is still served from its own copy, and read
+// from disk again once its hold ends; each record read names its file as
+// the last one used, whatever was named in between.
+TEST_F(FileTableTest, AHeldCopyOutlastsTheHoldsOfOtherFiles) {
+    const char* names[] = {"a.BEA", "b.COL", "c.SMX", "d.KMX", "e.SWL"};
+    std::string paths[5];
+    for (int k = 0; k < 5; ++k) {
+        paths[k] = dir.Write(names[k], std::string(100, static_cast<char>(0x10 * (k + 1))));
+        rt::Open(k + 1, paths[k], rt::OpenMode::Random, 100);
+    }
+    rt::Record<100> rec;
+    {
+        const rt::HeldReads first({1});
+        rt::Get(1, 1, rec);
+        EXPECT_EQ(rec.Byte(0), 0x10);
+        testing_support::WriteFile(paths[0], std::string(100, '\x5A'));
+        for (int round = 0; round < 3; ++round) {
+            const rt::HeldReads others({2, 3, 4, 5});
+            rt::Get(1, 1, rec);
+            EXPECT_EQ(rec.Byte(0), 0x10);
+            for (int k = 2; k <= 5; ++k) {
+                rt::Get(k, 1, rec);
+                EXPECT_EQ(rec.Byte(0), 0x10 * k);
+            }
+        }
+        rt::Get(1, 1, rec);
+        EXPECT_EQ(rec.Byte(0), 0x10);
+        rt::NoteFileUse("/elsewhere/other.txt");
+        rt::Get(1, 1, rec);
+        EXPECT_EQ(rt::LastFileUsed(), rt::Files.Path(1));
+    }
+    rt::Get(1, 1, rec);
+    EXPECT_EQ(rec.Byte(0), 0x5A);
+    rt::Get(2, 1, rec);
+    EXPECT_EQ(rt::LastFileUsed(), rt::Files.Path(2));
+    rt::NoteFileUse("/elsewhere/other.txt");
+    rt::Put(2, 1, rec);
+    EXPECT_EQ(rt::LastFileUsed(), rt::Files.Path(2));
+}
+
 // Held writes: the Puts stay in the copy (the file keeps its bytes) while
 // reads on every number of the file and its length see them; the file gets
 // them, byte-equal to Puts made without a hold, on Commit, when the hold

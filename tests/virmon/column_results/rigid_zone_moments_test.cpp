@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "common/helpers/language_state.h"
@@ -176,6 +177,49 @@ TEST_F(RigidZoneTest, CodeOfUserCombinationPastThirtyGivesNothing) {
     EXPECT_EQ(Run(1, 31 * (1 << 23), text), 0);
     EXPECT_TRUE(text.empty());
     EXPECT_EQ(virmon::RigidZoneTexts.MdxFormulaText, "kept");
+}
+
+// The design runs take the moment without the texts: for every kind of
+// combination code the same moment and the same changes to the member
+// record (zones cleared, finite-element forces taken), and no texts left
+// behind from an earlier member.
+TEST_F(RigidZoneTest, TheDesignMomentAloneIsTheMomentOfTheTexts) {
+    virmon::ColumnFactors.UserCombinationCount = 3;
+    virmon::ColumnFactors.CombinationFactors[3][1] = 0.9f;
+    virmon::ColumnFactors.CombinationFactors[3][2] = 0.5f;
+    virmon::ColumnFactors.ModernSeismicCode = 1;
+    virmon::ColumnFactors.VerticalQuakeOption = 1;
+    virmon::ColumnFactors.SpectrumSds = 1.5;
+    virmon::ColumnFactors.WallEffectOption = 1;
+    for (int k = 1; k <= 22; ++k) {
+        col.Set(VM::TopMomentX, k, 3.0f * k - 20);
+        col.Set(VM::BottomMomentX, k, 11.0f - k);
+        col.Set(VM::TopMomentY, k, 2.5f * k);
+        col.Set(VM::BottomMomentY, k, -1.5f * k + 4);
+        col.Set(VM::ShearX, k, 0.5f * k - 3);
+        col.Set(VM::ShearY, k, 1.0f - 0.25f * k);
+    }
+    col.Set(VM::RigidZoneX, std::int16_t{40});
+    col.Set(VM::RigidZoneY, std::int16_t{900});
+    const std::int32_t codes[] = {0, 1, 2 | (1 << 9), 3 * (1 << 23) + (1 << 9) + (1 << 2) + 2, (1 << 16) | 2,
+                                  (1 << 16) | (1 << 17) | (1 << 18), 1 | (1 << 8) | (1 << 15) | (1 << 13),
+                                  (1 << 12) | (1 << 19) | (1 << 21) | 3, 31 * (1 << 23)};
+    const VM start = col;
+    for (const std::int32_t code : codes) {
+        for (int designCase = 1; designCase <= 6; ++designCase) {
+            SCOPED_TRACE(testing::Message() << "code " << code << ", case " << designCase);
+            bars.Set(VR::DesignCombinationCode(designCase), code);
+            VM withTexts = start, alone = start;
+            double m = -99;
+            std::string text;
+            virmon::RigidZoneMoments(withTexts, bars, designCase, m, text, 0, 0);
+            virmon::RigidZoneTexts.MdyFormulaText = "earlier";
+            EXPECT_EQ(virmon::RigidZoneDesignMoment(alone, bars, designCase, 0, 0), m);
+            EXPECT_EQ(std::memcmp(alone.data(), withTexts.data(), alone.size()), 0);
+            EXPECT_TRUE(virmon::RigidZoneTexts.DesignMomentText.empty());
+            if (code < 31 * (1 << 23)) EXPECT_TRUE(virmon::RigidZoneTexts.MdyFormulaText.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The viewer's start on a 40-storey building of 8 x 8 bays, plainly and as
+// a whole-building design start (start mode 15: slabs and beams, columns and
+// walls, foundations designed again before the first screen). The counter
+// `design_per_plain` is the wait an engineer meets after a change of an
+// option, against the plain start.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include <QApplication>
+
+#include "bench/gui_benchmarks.h"
+#include "bench/largest_building.h"
+#include "model/results/result_files.h"
+#include "platform/rt/clock.h"
+#include "virmon/mainwindow/zov_main.h"
+#include "virmon/startup/startup_state.h"
+#include "virmon/startup/viewer_startup.h"
+#include "virmon/view3d/list_batches.h"
+#include "virmon/view3d/view3d_services.h"
+
+namespace {
+
+const demo::BuildingSpec FortyStoreys{40, 8, 8, 5.0, 4.0, 3.0};
+
+// One start-up with the command line `arguments`, to the end of its start
+// (the plan answering); the seconds it took, or a negative value when the
+// viewer did not start.
+double StartOnce(const bench::InstalledProject& project, const std::string& arguments) {
+    virmon::Startup = virmon::StartupState{};
+    model::ResultFiles = model::ResultFileState{};
+    virmon::Startup.ExeFolder = project.program;
+    virmon::Startup.CommandLine = arguments;
+    const double begun = rt::MonotonicSeconds();
+    auto window = std::make_unique<virmon::ZovMain>();
+    window->Show();
+    const bool started = window->Outcome() == virmon::StartOutcome::Started;
+    QApplication::processEvents();
+    const double took = rt::MonotonicSeconds() - begun;
+    window.reset();
+    virmon::CloseView3D();
+    virmon::SceneBatches().Reset(nullptr);
+    virmon::CloseViewerRun();
+    return started ? took : -1;
+}
+
+void BM_WholeDesignStartFortyStoreys(benchmark::State& state) {
+    static bench::InstalledProject project("wholedesign", FortyStoreys);
+    if (!project.ok) {
+        state.SkipWithError("the project could not be generated");
+        return;
+    }
+    // The first start keeps the storey picture; a design start first, so the
+    // plain starts that follow read the files it wrote.
+    static const bool warm = StartOnce(project, "15") >= 0 && StartOnce(project, "") >= 0;
+    if (!warm) {
+        state.SkipWithError("the start-up did not complete");
+        return;
+    }
+    double plain = 0, design = 0;
+    for (auto _ : state) {
+        const double p = StartOnce(project, "");
+        const double d = StartOnce(project, "15");
+        if (p < 0 || d < 0) {
+            state.SkipWithError("the start-up did not complete");
+            break;
+        }
+        plain += p;
+        design += d;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = 1000 * plain / n;
+    state.counters["design_ms"] = 1000 * design / n;
+    state.counters["design_per_plain"] = plain > 0 ? design / plain : 0;
+}
+BENCHMARK(BM_WholeDesignStartFortyStoreys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+int main(int argc, char** argv) { return bench::RunViewerBenchmarks(argc, argv); }
