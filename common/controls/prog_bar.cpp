@@ -129,14 +129,20 @@ void ProgBar::DrawBar() {
     if (PixelHeight() != h) SetPixelSize(PixelWidth(), h);
     gui::Picture& p = Surface();
     if (thin) label_.clear();
-    static const QImage left = TroughPiece(4, -1);
-    static const QImage middle = TroughPiece(5, 0);
-    static const QImage right = TroughPiece(3, 1);
-    p.StretchBlt(0, 0, 3, h, left, 0, 0, left.width(), left.height(), gui::SRCCOPY);
-    p.StretchBlt(3, 0, std::max(SW - 6, 0), h, middle, 0, 0, middle.width(), middle.height(), gui::SRCCOPY);
-    p.StretchBlt(SW - 3, 0, 3, h, right, 0, 0, right.width(), right.height(), gui::SRCCOPY);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{0, h - 1}, std::pair{SW - 1, 0}, std::pair{SW - 1, h - 1}})
-        p.SetPixel(x, y, 0x783C28);
+    if (trough_.width() == SW && trough_.height() == h) {
+        // A run moves the bar once a member: the trough is copied, not scaled again.
+        p.BitBlt(0, 0, SW, h, trough_, 0, 0, gui::SRCCOPY);
+    } else {
+        static const QImage left = TroughPiece(4, -1);
+        static const QImage middle = TroughPiece(5, 0);
+        static const QImage right = TroughPiece(3, 1);
+        p.StretchBlt(0, 0, 3, h, left, 0, 0, left.width(), left.height(), gui::SRCCOPY);
+        p.StretchBlt(3, 0, std::max(SW - 6, 0), h, middle, 0, 0, middle.width(), middle.height(), gui::SRCCOPY);
+        p.StretchBlt(SW - 3, 0, 3, h, right, 0, 0, right.width(), right.height(), gui::SRCCOPY);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{0, h - 1}, std::pair{SW - 1, 0}, std::pair{SW - 1, h - 1}})
+            p.SetPixel(x, y, 0x783C28);
+        trough_ = p.Image().copy(0, 0, SW, h);
+    }
     const int scheme = std::clamp(colorNo_, 0, 5);
     labelColour_ = scheme == 3 ? 0xFFFFFF : 0x800000;
     if (!(value_ > 0)) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include <QImage>
+
 #include "common/controls/stored_field.h"
 #include "common/controls/drawn_control.h"
 
@@ -57,6 +59,8 @@ private:
     std::string label_;
     gui::Color labelColour_ = 0x800000;
     bool labelVisible_ = true;
+    // The empty trough as last drawn, for the bar's redraws at that size.
+    QImage trough_;
 };
 
 }  // namespace common

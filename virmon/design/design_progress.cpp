@@ -4,6 +4,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/desktop.h"
+#include "platform/rt/clock.h"
 #include "virmon/design/design_services.h"
 #include "virmon/mainwindow/zov_main.h"
 #include "virmon/report/report_window.h"
@@ -15,6 +16,7 @@ namespace virmon {
 namespace {
 
 bool View3DHidden = false;  // the run hid an open 3D view
+double LastEventsAt = 0;     // when the progress display last handled events
 
 void SetPanel(ZovMain& w, int panel, const std::string& text) {
     if (w.StatusBar1.PanelCount() >= panel) w.StatusBar1.Panels(panel).SetText(text);
@@ -61,6 +63,11 @@ void ShowReportProgress(std::int32_t i, std::int32_t n) {
     ReportWindow* report = OpenReportWindow();
     if (!report || n <= 0) return;
     report->PrgBar1.SetValue(static_cast<double>(i) / n);
+    // Events are handled at most a hundred times a second, and at the last
+    // member: a run of many thousand members spends its time designing.
+    const double now = rt::MonotonicSeconds();
+    if (i < n && now - LastEventsAt < 0.01 && now >= LastEventsAt) return;
+    LastEventsAt = now;
     gui::DoEvents();
 }
 

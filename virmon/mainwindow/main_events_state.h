@@ -82,7 +82,6 @@ struct MainEventState {
     // loaded, 1 stages of the frame diagram, 2 of the displaced shape) ----
     int32_t ConstructionStageStorey = 0;
     int32_t ConstructionStageStep = 1;
-    int32_t LastFrame1 = 0, LastFrame2 = 0;
 
     // ---- Close and small handlers ----
     uint8_t CapacityChanged = 0;     // member capacities changed since the last high-ductility check

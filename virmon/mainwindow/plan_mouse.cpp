@@ -178,8 +178,6 @@ void PlanMouseDown(ZovMain& w, int button, int shift, float x, float y) {
         if (FrameWindow.AxisPick != 1 || kind < 1 || number < 1) return;
         int32_t family = kind == 5 ? 1 : kind == 4 ? 2 : 0;
         int32_t axis = family == 0 ? 0 : number;
-        MainEvents.LastFrame1 = family;
-        MainEvents.LastFrame2 = axis;
         ShowFrameWindow(family, axis, 0);
         SetStatusPanel6(w, common::LangText("Esc: Menu end", "Esc: Menu end"));
     } else if (mode == 4) {

@@ -9,6 +9,7 @@
 #include "platform/rt/convert.h"
 #include "platform/rt/numtext.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/main_events_state.h"
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/small_window.h"
@@ -103,7 +104,10 @@ void StageWindow::ListClick() {
 
 void StageWindow::TimerTick() {
     if (MainState.CombinationCode != 16) return;
-    if (MainState.SequenceStopped == 1 && (MainEvents.LastFrame1 == 0 || MainEvents.LastFrame2 == 0)) return;
+    // The frame diagram's stages step once a frame is drawn: the kept view
+    // names its family and axis, whether the axis was picked or typed.
+    const FrameView& kept = FrameWindow.Kept;
+    if (MainState.SequenceStopped == 1 && (kept.Direction == 0 || kept.Axis == 0)) return;
     const int count = ListKAT.ListCount();
     if (count == 0) return;
     const int next = ListKAT.ListIndex() + 1 >= count ? 0 : ListKAT.ListIndex() + 1;

@@ -34,6 +34,7 @@
 #include "model/settings/viewer_settings.h"
 #include "model/project/working_folder.h"
 #include "model/results/seismic_results.h"
+#include "model/results/member_record_holds.h"
 
 using namespace model;
 
@@ -147,7 +148,13 @@ void StartResultFiles(StartContext& c) {
     if (!SeismicResults.AnalysisStatusText.empty()) w.StatusBar1.Panels(2).SetText(SeismicResults.AnalysisStatusText);
     w.RIJITchk.SetValue(gui::vbChecked);
     OpenTimeHistoryFiles();
-    DiaphragmBlockPass();
+    {
+        // The passes read every member record and write many of them back:
+        // each file is read once and gets its records in one write.
+        rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
+        DiaphragmBlockPass();
+        held.Commit();
+    }
     OpenWallMemberFiles(base, common::NumberText.SeismicStoreyCount);
     if (ResultFiles.WallSeismicCommand) w.Command[82].SetEnabled(true);
     if (SeismicResults.NoSeismicResults == 1)
@@ -160,6 +167,7 @@ void StartResultFiles(StartContext& c) {
         Startup.ActiveLoadFactor1 = CodeTables.DesignDeadFactor;
         Startup.ActiveLoadFactor2 = CodeTables.DesignLiveFactor;
     }
+    rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
     try {
         PrepareElementRecords();
         virmon::JointData.ListsReady = false;  // the joints of the beams are those of this project now
@@ -175,6 +183,7 @@ void StartResultFiles(StartContext& c) {
     }
     MarkStackedCircularColumns();
     MarkColumnWalls();
+    held.Commit();
 
     Startup.ViewAreaRatio = rt::Val(rt::GetSetting(SettingsApp, "Melvora", "ScrAreaRatio", "0.35"));
     if (Startup.ViewAreaRatio > 0.5) Startup.ViewAreaRatio = 0.5;

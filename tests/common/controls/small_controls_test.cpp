@@ -251,5 +251,36 @@ TEST(ProgBarTest, SmallStepsShowWhatOneWriteShows) {
     EXPECT_DOUBLE_EQ(stepped.Value(), 1.0);
 }
 
+// The bar keeps its empty trough between redraws: drawn again at a value,
+// after other values, a new width and the thin variant, it shows what a
+// bar drawn once at that value shows.
+TEST(ProgBarTest, AKeptTroughDrawsAsAFirstDrawing) {
+    Host host;
+    ProgBar bar(host);
+    bar.SetPixelSize(175, bar.PixelHeight());
+    const auto same = [&](double value, int width, bool thin) {
+        ProgBar once(host);
+        once.SetPixelSize(width, once.PixelHeight());
+        if (thin) once.SetThinTyp(1);
+        once.SetValue(value);
+        ASSERT_EQ(bar.PixelWidth(), once.PixelWidth());
+        ASSERT_EQ(bar.PixelHeight(), once.PixelHeight());
+        for (int y = 0; y < once.PixelHeight(); ++y)
+            for (int x = 0; x < once.PixelWidth(); ++x)
+                ASSERT_EQ(bar.Surface().GetPixel(x, y), once.Surface().GetPixel(x, y)) << value << " at " << x << "," << y;
+    };
+    bar.SetValue(0.2);
+    bar.SetValue(0.63);
+    same(0.63, 175, false);
+    bar.SetValue(0.1);
+    same(0.1, 175, false);
+    bar.SetPixelSize(120, bar.PixelHeight());
+    bar.SetValue(0.9);
+    same(0.9, 120, false);
+    bar.SetThinTyp(1);
+    bar.SetValue(0.45);
+    same(0.45, 120, true);
+}
+
 }  // namespace
 }  // namespace common

@@ -23,6 +23,7 @@
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/command_services.h"
+#include "virmon/displacements/frame_window.h"
 #include "virmon/mainwindow/colour_window.h"
 #include "virmon/mainwindow/edge_wall_window.h"
 #include "virmon/mainwindow/macro_menu.h"
@@ -56,6 +57,7 @@ protected:
         setenv("ZOV_TEST", "1", 1);
         MainState = MainWindowState{};
         MainEvents = MainEventState{};
+        FrameWindow = FrameWindowState{};
         PlanView = PlanViewState{};
         PlanMembers = PlanMemberValueState{};
         common::MemberLabels = common::MemberLabelState{};
@@ -304,6 +306,16 @@ TEST_F(SmallWindowsTest, TheStageAnimationWaitsForAFrameAndStartsOverAfterTheLas
     EXPECT_EQ(MainState.SequenceStopped, 1);
     s->TimerTick();  // no frame chosen yet
     EXPECT_EQ(s->ListKAT.ListIndex(), 0);
+    // A frame drawn for an axis typed in the name box, not picked on the
+    // plan: the frame diagram's stages step too.
+    FrameWindow.Kept.Direction = 2;
+    FrameWindow.Kept.Axis = 4;
+    s->TimerTick();
+    EXPECT_EQ(s->ListKAT.ListIndex(), 1);
+    FrameWindow.Kept.Axis = 0;
+    s->TimerTick();
+    EXPECT_EQ(s->ListKAT.ListIndex(), 1);
+    s->ListKAT.SetListIndex(0);
     MainState.SequenceStopped = 2;  // the displaced shape: cycles at once
     for (int expected : {1, 2, 0}) {
         s->TimerTick();
