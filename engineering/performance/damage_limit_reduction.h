@@ -6,7 +6,7 @@
 
 namespace engineering {
 
-double DamageLimitReduction(float ratio);
+double DamageLimitReduction(double ratio);
 
 // The class of the ratio as the control tables print it: "  < 0.65",
 // "  > 0.65" or "  > 1.30".

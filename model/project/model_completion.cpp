@@ -9,6 +9,7 @@
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "model/settings/options_write.h"
+#include "model/project/isolated_columns.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/settings/viewer_settings.h"
@@ -137,23 +138,10 @@ void FillMaterials() {
 
 void ColumnStatistics() {
     ProjectModel& m = Model;
-    int32_t perStorey[100] = {};
-    m.FlaggedColumnCount = 0;
-    for (long k = 1; k <= m.ColumnTotal; ++k) {
-        const ColumnEntry& c = m.ColumnTable[k];
-        if (c.V20 > 0 && c.V21 > 0) {
-            ++m.FlaggedColumnCount;
-            const int32_t s = MemberStorey(c.Number, m.ColumnDivisor);
-            if (s >= 0 && s <= 99) ++perStorey[s];
-        }
-    }
-    int32_t best = 0;
-    for (int32_t s = 1; s <= m.StoreyCount && s <= 99; ++s) {
-        if (perStorey[s] > best) {
-            best = perStorey[s];
-            m.FlaggedColumnStorey = s;
-        }
-    }
+    const IsolatedColumns isolated = IsolatedColumnsOf(m);
+    m.FlaggedColumnCount = isolated.Count;
+    // Without such a column in storeys 1..StoreyCount the storey stays as it was.
+    if (isolated.Storey >= 1) m.FlaggedColumnStorey = isolated.Storey;
 }
 
 bool AnyMemberWithoutDiaphragm() {

@@ -19,6 +19,10 @@ namespace model {
 
 CodeTableState CodeTables;
 
+float ActiveDeadLoadFactor() { return Model.DesignMethod == 0 ? 1.0f : CodeTables.DesignDeadFactor; }
+
+float ActiveLiveLoadFactor() { return Model.DesignMethod == 0 ? 1.0f : CodeTables.DesignLiveFactor; }
+
 namespace {
 
 constexpr int CodeFileNumber = 29;

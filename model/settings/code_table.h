@@ -47,6 +47,12 @@ extern CodeTableState CodeTables;
 // file exists (ReadOptions then stops there).
 bool ReadCodeTable();
 
+// The gravity load factors of the factored combination (dead, live): the
+// code table's design factors under ultimate strength design, 1 and 1 under
+// working stress design (the project's design method 0).
+float ActiveDeadLoadFactor();
+float ActiveLiveLoadFactor();
+
 // Unit prices, the capacity flag, the shear factor entry, the take-off
 // switches and the letter pairs.
 void ReadUnitPricesAndTables();

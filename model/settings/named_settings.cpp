@@ -340,9 +340,6 @@ constexpr NamedSetting Rows[] = {
     {"StructureKindCode", 0, "printed seismic report: structure kind code (1 and 3 fix the system class)"},
     {"WallSystemFlag", 0, "printed structural system checks: 1 a system carried by walls alone"},
 
-    // Printed member check chapters (beam shear and torsion, overturning, deflection).
-    {"BritishLoadFactorsOff", 0, "beam shear and torsion chapter, BS 8110 path: not 0 when the design-code material factors are off (the end shears then take the load factors 1 and 1)"},
-    {"RebarAreaUnitOption", 0, "beam shear and torsion chapter, BS 8110 path: the area unit option (0 cm2, else mm2)"},
     // Shear-wall, beam shear and punching chapters.
     {"BeamShearFreeEndCheckOption", 0, "beam shear check chapter: 0 leaves out a beam with a free end and a missing support member unless it is of full ductility"},
 

@@ -21,9 +21,16 @@ namespace {
 // A window test program that writes to a connection the other end has closed
 // (its X server's, under the load of a full parallel run) dies of SIGPIPE
 // without a word: it says so first, and from where, then dies of it as before.
+// Set once the application object has its display connection.
+volatile sig_atomic_t Connected = 0;
+
 void SayWhereTheBrokenPipeCameFrom(int) {
     static const char text[] = "The test program wrote to a closed connection (SIGPIPE) at:\n";
     ssize_t ignored = write(STDERR_FILENO, text, sizeof text - 1);
+    // The server closed the connection while it was being made: a refused
+    // connection, which tests/support/retry_x_connection runs again.
+    static const char refused[] = "could not connect to display: the X server closed the connection while it was made\n";
+    if (!Connected) ignored = write(STDERR_FILENO, refused, sizeof refused - 1);
     (void)ignored;
     void* frames[64];
     const int n = backtrace(frames, 64);
@@ -58,6 +65,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     {
         QApplication app(argc, argv);
+        Connected = 1;
         rc = RUN_ALL_TESTS();
     }
     if (made) {

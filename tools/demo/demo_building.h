@@ -308,6 +308,10 @@ struct BuildingSpec {
     // With polygonColumns: the L-shaped polygon column is an L-shaped shear
     // wall of 300 by 200 cm with end-zone bar lines.
     bool polygonWall = false;
+    // With polygonColumns: the circular and the polygon column and the top
+    // storey's first column stand on plan nodes turned by 10 degrees
+    // (tools/demo/demo_skewed_columns.cpp).
+    bool skewedColumns = false;
     // L, T and U polygon-section shear walls on the top storey, in place of
     // its last three columns (tools/demo/demo_polygon_shapes.cpp); not with
     // polygonColumns or columnVariety.

@@ -7,6 +7,7 @@
 //    (tag = its member number). Being the last entry of the column table it
 //    is the copy the reader appends after the plain columns, so its record
 //    number in the result files stays that of the building's last column;
+//    with the isolator variant it stands on an isolator too;
 //  - the top storey's column before it becomes a circular column on a plan
 //    node of its own (kind 2), diameter in both size fields;
 //  - ".SMX": the bars of both (the circular one: the whole ring's count) and
@@ -121,6 +122,14 @@ void AddPolygonColumns(const DemoBuilding& b) {
     const int polygonNode = NewColumnNode(b, PolygonColumn(b), 3);
     if (b.spec.polygonColumnAngle != 0) m.NodeTable[polygonNode].Angle = static_cast<float>(b.spec.polygonColumnAngle);
     MakeLastColumnPolygon(b, polygonNode, wall ? 300 : 60, wall ? 200 : 60, outline);
+    // With the isolator variant the polygon column stands on one LRB-300 too.
+    if (b.spec.isolatedColumns) {
+        model::PolygonColumnEntry& p = m.PolygonColumnTable[1];
+        p.V9 = 101;
+        p.V10 = 1;
+        m.ColumnTable[PolygonColumn(b)].V20 = p.V9;
+        m.ColumnTable[PolygonColumn(b)].V21 = p.V10;
+    }
 }
 
 int NewColumnNode(const DemoBuilding& b, int column, int kind) {

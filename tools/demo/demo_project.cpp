@@ -10,6 +10,7 @@
 #include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
+#include "tools/demo/demo_skewed_columns.h"
 #include "tools/demo/demo_polygon_shapes.h"
 #include "tools/demo/demo_frame_columns.h"
 #include "tools/demo/demo_loaded_columns.h"
@@ -207,6 +208,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.matSheets) AddMatSheetData(b);
         if (spec.soilStressPlan) AddSoilStressPlanData(b);
         if (spec.polygonColumns) AddPolygonColumns(b);
+        if (spec.skewedColumns) SkewColumnNodes(b);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) AddPolygonShapes(b);
         if (spec.footingCantilevers) AddFootingCantileverSizes(b);
         if (spec.footingPunching) AddFootingPunchingPlacements(b);
@@ -329,6 +331,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         }
         if (spec.planSlabFigures && !optionsFile.empty()) WritePlanSlabCatalogues(fs::path(optionsFile).parent_path().string());
         if (spec.polygonColumns) WritePolygonColumnResults(b, r.basePath);
+        if (spec.skewedColumns) WriteSkewedColumnResults(b, r.basePath);
         if (spec.polygonShapes && !spec.polygonColumns && !spec.columnVariety) WritePolygonShapeResults(b, r.basePath);
         if (spec.slabBeams) WriteSlabBeamResults(b, r.basePath);
         if (spec.memberChapterBranches) WriteMemberChapterBranchResults(b, r.basePath);

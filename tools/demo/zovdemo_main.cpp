@@ -61,6 +61,8 @@
 // --roof-live-factor=F gives the top storey its own live-load participation F; --survey-tie-value=N
 // writes N (10 x tie-leg code + layout side) as value 5 of the surveyed columns' ".MED" records;
 // --orthogonal-column marks column 1 for the orthogonal earthquake share.
+// --skewed-columns (with the polygon columns) turns the nodes of a
+// rectangular, the circular and the polygon column of the top storey.
 // --column-lap-options gives the first storey's fourth column the second and its fifth the first starter-bar lap option.
 // --column-foot=M puts every plan node's base level (the column lines' foot) at M metres.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
@@ -335,7 +337,7 @@ int Usage() {
                  "       [--risk-check]\n"
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
-                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column]\n"
+                 "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column] [--skewed-columns]\n"
                  "       [--column-lap-options] [--column-foot=M]\n");
     return 2;
 }
@@ -402,6 +404,11 @@ int main(int argc, char** argv) {
         if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
+        if (a == "--skewed-columns") {
+            spec.polygonColumns = true;
+            spec.skewedColumns = true;
+            continue;
+        }
         if (a == "--hht-integration") { spec.analysisMethod = 2; spec.hhtIntegration = true; continue; }
         if (a == "--column-lap-options") { spec.columnLapOptions = true; continue; }
         if (a.rfind("--ductility-selection=", 0) == 0) {

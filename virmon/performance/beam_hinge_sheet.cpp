@@ -15,7 +15,6 @@
 #include "model/results/result_files.h"
 #include "model/results/second_result_set.h"
 #include "model/results/seismic_results.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
@@ -174,7 +173,7 @@ void DrawBeamPlasticHingeCheck(std::int32_t beam) {
     double A2 = BarArea(2, stirrups.Get(K::StirrupDiameter));
     double legs = stirrups.Get(K::StirrupSets);
     const common::MaterialState& mat = common::Materials;
-    const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && model::NamedSettingValue("PlainBarOption") >= 1;
+    const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && in.PlainBarOption >= 1;
     const B rotI = ReadBeam(model::SecondSetBeamRecord(model::Model, firstPiece)),
             rotJ = ReadBeam(model::SecondSetBeamRecord(model::Model, lastPiece));
     auto rowOf = [&](int d, double row, bool hogging, double theta, double depth, const HingeKeyPoints& kp, double top,

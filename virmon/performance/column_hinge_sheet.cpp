@@ -9,12 +9,12 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/polygon_section_state.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/plastic_hinge_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/column_bars.h"
@@ -74,11 +74,7 @@ EndStrains Strains(std::int32_t set, double N, std::int32_t kind, double dimB, d
 
 }  // namespace
 
-double ShearStressReduction(double ratio) {
-    if (ratio <= 0.65) return 1;
-    if (ratio <= 1.3) return 1 - (ratio - 0.65) * 0.5 / (1.3 - 0.65);
-    return 0.5;
-}
+double ShearStressReduction(double ratio) { return engineering::DamageLimitReduction(ratio); }
 
 void DrawColumnPlasticHingeCheck(std::int32_t column) {
     gui::Picture* p = CurrentResultPicture();
@@ -188,7 +184,7 @@ void DrawColumnPlasticHingeCheck(std::int32_t column) {
     // D. The rows.
     const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
     const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 &&
-                       model::NamedSettingValue("PlainBarOption") >= 1 && first.Get(VM::LinkedMember) == 0;
+                       in.PlainBarOption >= 1 && first.Get(VM::LinkedMember) == 0;
     const bool inPanel = first.Get(VM::PanelLink) > 0;
     const bool shortHinge = first.Get(model::VerticalMemberRecord::HingeLengthFlags) != 0 && inPanel;
     const double shearRef = std::sqrt(fc);

@@ -16,6 +16,7 @@
 #include "model/results/seismic_results.h"
 #include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/column_results/column_bars.h"
 #include "virmon/columns/capacity_section.h"
 #include "virmon/columns/circle_section.h"
@@ -44,20 +45,14 @@ float Level(long storey) {
     return storey >= 0 && storey <= 99 ? model::Model.StoreyTable[static_cast<int>(storey)].Level : 0.0f;
 }
 
-// The column's shape code and section angle from its node.
+// The column's section kind (a shape code of 0 is a rectangle, as
+// everywhere else) and its section angle from its node.
 void ShapeAndAngle(std::int32_t column, int& shape, double& angle) {
-    shape = 0;
+    shape = ColumnSectionKindOf(column);
     angle = 0;
-    if (column > model::Model.ColumnCount && model::Model.ColumnCount > 0) {
-        shape = 3;
-    }
     const long number = model::Model.ColumnTable[column].Number;
     const long position = number - (number / Divisor()) * Divisor();
-    if (position >= 1 && position <= 10001) {
-        const model::NodeEntry& n = model::Model.NodeTable[static_cast<int>(position)];
-        if (shape == 0) shape = n.Kind >= 1 && n.Kind <= 3 ? n.Kind : 0;
-        angle = n.Angle;
-    }
+    if (position >= 1 && position <= 10001) angle = model::Model.NodeTable[static_cast<int>(position)].Angle;
 }
 
 // The seven end components of one end and direction (index 1..7).

@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/performance/damage_limit_reduction.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -61,16 +62,8 @@ std::string Cells(double V, double A, std::string_view gap) {
 
 double ConcreteDamageFactor(double r, std::string& marker) {
     const float rs = static_cast<float>(r);
-    if (rs <= 0.65f) {
-        marker = "  < 0.65";
-        return 1;
-    }
-    if (rs <= 1.30f) {
-        marker = "  > 0.65";
-        return 1 - (r - 0.65) * 0.5 / 0.65;
-    }
-    marker = "  > 1.30";
-    return 0.5;
+    marker = engineering::DamageLimitClassText(rs);
+    return engineering::DamageLimitReduction(r);
 }
 
 ConcreteDamageInputs LoadConcreteDamageInputs() {

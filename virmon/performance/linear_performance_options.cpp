@@ -25,7 +25,8 @@ BrittleOptionInputs BrittleOptionInputsOfProject() {
     in.RiskyRules = model::RiskyBuildingRules(m);
     in.GroundMotionLevel = m.Setting11_6Tens;
     const model::GroundMotionSpectra sp = model::GroundMotionSpectraOf(m);
-    in.Sds = in.GroundMotionLevel >= 1 && in.GroundMotionLevel <= 4 ? sp.Sds[in.GroundMotionLevel] : 0;
+    // The design level's SDS (DD2), whatever level the run assesses.
+    in.Sds = sp.Sds[2];
     in.Importance = m.ImportanceFactor;
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) {
         model::VerticalRebarRecord r;

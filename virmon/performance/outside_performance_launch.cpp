@@ -41,10 +41,16 @@ void StoreAssessmentMethod() {
 
 }  // namespace
 
+bool OutsidePerformanceCoversTwoLevels(double sdsDD2, double importance) { return !(sdsDD2 < 0.75 || importance <= 1.4); }
+
 std::string OutsidePerformanceRunCaption(double sdsDD2, double importance) {
-    // The level condition: the run covers DD2 alone when it holds, else DD1 and DD3.
-    const bool dd2 = sdsDD2 < 0.75 || importance <= 1.4;
-    return common::LangText("ZOV-PERFORM ANALIZ BASLAT", "RUN ZOV-PERFORM ANALYSIS") + "\r" + (dd2 ? "(DD2)" : "(DD1, DD3)");
+    const bool two = OutsidePerformanceCoversTwoLevels(sdsDD2, importance);
+    return common::LangText("ZOV-PERFORM ANALIZ BASLAT", "RUN ZOV-PERFORM ANALYSIS") + "\r" + (two ? "(DD1, DD3)" : "(DD2)");
+}
+
+std::string OutsidePerformanceFolder() {
+    const std::string& name = model::Paths.ProjectName;
+    return model::Paths.DataFolder + "/" + name.substr(0, name.find('.')) + "_OSData";
 }
 
 void PrepareExternalPerformanceRun() {

@@ -16,7 +16,6 @@
 #include "model/results/plastic_hinge_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
@@ -242,7 +241,7 @@ void DrawPanelPlasticHingeCheck(std::int32_t member) {
     const double LpX = std::min(2.0, dimX / 200), LpY = std::min(2.0, dimY / 200);
     const VM own = Read<VM>(model::PanelFileNo, panel);
     const common::MaterialState& mat = common::Materials;
-    const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && model::NamedSettingValue("PlainBarOption") >= 1;
+    const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && in.PlainBarOption >= 1;
 
     auto end = [&](int d, double row, int code, double theta, double phiY, double Lpl, double dimB, double dimH,
                    const double* cols) {

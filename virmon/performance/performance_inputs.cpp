@@ -4,6 +4,7 @@
 #include "model/project/project_model.h"
 #include "model/results/second_result_set.h"
 #include "model/results/ductility.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 
@@ -30,8 +31,11 @@ void LoadPerformanceInputs() {
     s.BehaviourFactorX = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0f;
     s.RetrofitProject = model::RetrofitProject(m);
     s.RiskyBuildingRules = model::RiskyBuildingRules(m);
-    s.LiveLoadFactor = m.LiveLoadFactor;
+    // The assessment's live-load reduction factor, the first of the packed
+    // factors (not the seismic mass's live-load participation factor).
+    s.LiveLoadFactor = m.PackedFactor1;
     s.ColumnSetOffset = model::SecondSetColumnRecord(m, 0);
+    s.PlainBarOption = model::NamedSettingValue("PlainBarOption");
     PerformanceInputs = s;
 }
 

@@ -31,6 +31,9 @@ struct PerformanceInputState {
     std::int32_t RetrofitProject = 0;  // the existing-building assessment
     std::int32_t RiskyBuildingRules = 0;
     float LiveLoadFactor = 1;
+    // 1 or more: the steel strain demand of steel below 3200 kg/cm² is
+    // raised by half in the nonlinear member checks.
+    double PlainBarOption = 0;
     // Columns of the project: added to a ".COL" record number it reaches the
     // column's record of the second (nonlinear) set.
     std::int32_t ColumnSetOffset = 0;

@@ -26,9 +26,14 @@ void ReportExternalPerformance();
 // its performance state, the result files open again) and makes button 8 of
 // an open report window its run button.
 void PrepareExternalPerformanceRun();
-// That button's caption: the levels the run covers by SDS of DD2 and the
-// importance factor.
+// The levels the outside run covers: DD1 and DD3 unless SDS of DD2 is below
+// 0.75 or the importance factor at most 1.4 (then DD2 alone).
+bool OutsidePerformanceCoversTwoLevels(double sdsDD2, double importance);
+// That button's caption: the levels the run covers.
 std::string OutsidePerformanceRunCaption(double sdsDD2, double importance);
+// The outside program's working folder: in the data folder, the project
+// file's name up to its first "." and "_OSData".
+std::string OutsidePerformanceFolder();
 // The linear impact/capacity ratio report into the main window's report list
 // (stage 1: the tall buildings' second stage); stage 0 turns to 1 in the
 // caller's variable when the building's height class is 1.

@@ -113,6 +113,18 @@ double PlasticRotationCapacity(double phiU, double phiY, double Lp, double Ls, d
     return 2.0 / 3.0 * (std::fabs(phiU - phiY) * Lp * (1 - 0.5 * Lp / Ls) + 4.5 * phiU * db);
 }
 
+BeamRunSpans PlasticRotationSpans(const B& first, const B& last, double L) {
+    const bool startSupport = first.Get(B::StartColumn) > 0, endSupport = last.Get(B::EndColumn) >= 1;
+    const double ai = startSupport ? first.Get(B::StartSupportInner) : 0.0;
+    const double wi = startSupport ? (first.Get(B::StartSupportOuter) + first.Get(B::StartSupportInner)) / 2.0 : 0.0;
+    const double aj = endSupport ? last.Get(B::EndSupportInner) : 0.0;
+    const double wj = endSupport ? (last.Get(B::EndSupportOuter) + last.Get(B::EndSupportInner)) / 2.0 : 0.0;
+    BeamRunSpans s;
+    s.Clear = L - ai - aj;
+    s.Shear = (s.Clear + wi + wj) / 2;
+    return s;
+}
+
 PlasticRotationInputs LoadPlasticRotationInputs() {
     const model::ProjectModel& m = model::Model;
     PlasticRotationInputs in;
@@ -177,12 +189,8 @@ void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& i
         const model::BeamEntry& le = m.BeamTable[last];
         const double L = std::hypot(common::AxisCrossX(le.LineAxis, le.EndAxis) - common::AxisCrossX(fe.LineAxis, fe.StartAxis),
                                     common::AxisCrossY(le.LineAxis, le.EndAxis) - common::AxisCrossY(fe.LineAxis, fe.StartAxis));
-        const bool startSupport = fr.Get(B::StartColumn) > 0, endSupport = lr.Get(B::EndColumn) >= 1;
-        const double ai = startSupport ? fr.Get(B::StartSupportInner) : 0.0;
-        const double wi = startSupport ? (fr.Get(B::StartSupportOuter) + fr.Get(B::StartSupportInner)) / 2.0 : 0.0;
-        const double aj = endSupport ? lr.Get(B::EndSupportOuter) : 0.0;
-        const double wj = endSupport ? (lr.Get(B::EndSupportOuter) + lr.Get(B::EndSupportInner)) / 2.0 : 0.0;
-        const double Ln = L - ai - aj, Ls = (Ln + wi + wj) / 2;
+        const BeamRunSpans spans = PlasticRotationSpans(fr, lr, L);
+        const double Ln = spans.Clear, Ls = spans.Shear;
         const B own = readBeam(e);
         const BeamFlanges f = BeamEffectiveFlanges(e, be.LineAxis / 1000, Ln, own.Get(B::LeftSlab), own.Get(B::RightSlab),
                                                    own.Get(B::EndCondition));

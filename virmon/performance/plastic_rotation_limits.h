@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace virmon {
 
 class ReportLines;
@@ -25,6 +27,15 @@ PlasticRotationInputs LoadPlasticRotationInputs();
 
 // The capacity (rad); 0 when Ls is 0.
 double PlasticRotationCapacity(double phiU, double phiY, double Lp, double Ls, double db);
+
+// The clear span Ln and the shear span Ls (m) of a beam run of axis length
+// L from the records of its first and last pieces: Ln less the inner
+// offset of each end with a column, Ls = (Ln + the mean offset of each such
+// end) / 2.
+struct BeamRunSpans {
+    double Clear = 0, Shear = 0;
+};
+BeamRunSpans PlasticRotationSpans(const model::BeamRecord& first, const model::BeamRecord& last, double L);
 
 // Sets PlasticRotationExceeded (never clears it) when a check fails.
 void WritePlasticRotationLimits(ReportLines& out, const PlasticRotationInputs& in);

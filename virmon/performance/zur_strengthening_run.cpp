@@ -132,7 +132,7 @@ int WorstColumnZone(std::int32_t i, double n, double& axialCase4, double& b, dou
     const double R = pin.BehaviourFactorX;
     VM second;
     if (pin.PlasticHingeMode > 0) rt::Get(model::ColumnFileNo, model::SecondSetColumnRecord(model::Model, i), second);
-    const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && model::NamedSettingValue("PlainBarOption") >= 1 &&
+    const bool plain = mat.SteelClassStrength[mat.CurrentSteelClass] < 3200 && pin.PlainBarOption >= 1 &&
                        rec.Get(VM::LinkedMember) == 0;
 
     int pair[5] = {0, 0, 0, 0, 0};

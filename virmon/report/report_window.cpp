@@ -169,7 +169,7 @@ std::string PerformanceButtonCaption(std::int32_t code) {
 
 std::string GroundMotionHandOver(double sds, double importance, const double sdsOf[5], const double sd1Of[5]) {
     auto n = [](double v) { return common::FormatNum(v, " ##0.0#####"); };
-    if (sds < 0.75 || importance <= 1.4) return "DD2" + n(sdsOf[2]) + n(sd1Of[2]);
+    if (!OutsidePerformanceCoversTwoLevels(sds, importance)) return "DD2" + n(sdsOf[2]) + n(sd1Of[2]);
     return "DD1" + n(sdsOf[1]) + n(sd1Of[1]) + " DD3" + n(sdsOf[3]) + n(sd1Of[3]);
 }
 
@@ -762,9 +762,10 @@ void ReportWindow::OutsidePerformanceProgram() {
     const std::string base = model::Paths.ProjectBasePath;
     const bool dd1 = rt::FileExists(base + "_DD1.PERF"), dd2 = rt::FileExists(base + "_DD2.PERF"),
                dd3 = rt::FileExists(base + "_DD3.PERF");
-    const bool folder = rt::FolderExists(base + "_OSData");
-    const double sds = in.Level >= 1 && in.Level <= 4 ? in.Sds[in.Level] : 0;
-    const bool twoLevels = !(sds < 0.75 || in.I <= 1.4);
+    const bool folder = rt::FolderExists(OutsidePerformanceFolder());
+    // The levels of the run follow SDS of DD2, whatever the project's own level.
+    const double sds = in.Sds[2];
+    const bool twoLevels = OutsidePerformanceCoversTwoLevels(sds, in.I);
     if (PerformanceResultsReady(run, twoLevels, dd1, dd2, dd3, folder)) {
         LeaveWindow(true);
         ReportExternalPerformance();

@@ -142,8 +142,8 @@ void ConfirmFireCodeCovers(double& columnCover, double& slabCover);
 // files are missing, the folder exists and run is 3, `run` becomes 2.
 bool PerformanceResultsReady(int& run, bool twoLevels, bool dd1, bool dd2, bool dd3, bool folder);
 
-// The "DD" hand-over value: DD-2 alone when SDS is below 0.75 or I at most
-// 1.4, else DD-1 and DD-3, each with its SDS and SD1.
+// The "DD" hand-over value: DD-2 alone when SDS of DD-2 is below 0.75 or I
+// at most 1.4, else DD-1 and DD-3, each with its SDS and SD1.
 std::string GroundMotionHandOver(double sds, double importance, const double sdsOf[5], const double sd1Of[5]);
 
 }  // namespace virmon

@@ -131,11 +131,14 @@ namespace {
 using model::VerticalMemberRecord;
 using model::VerticalRebarRecord;
 
-// Columns with both records on their files.
+// Columns with both records on their files: every column, the polygon
+// columns appended after the plain ones too (the strong-column check gives
+// them required moments and their design takes the adjusted ones).
 std::int32_t RecordColumnCount() {
     if (!rt::Files.IsOpen(model::ColumnFileNo) || !rt::Files.IsOpen(model::VerticalRebarFileNo)) return 0;
     const long long records = rt::LOF(model::VerticalRebarFileNo) / model::VerticalRebarRecordLength;
-    return static_cast<std::int32_t>(std::min<long long>(std::min(model::Model.ColumnCount, 15000), records));
+    const std::int32_t columns = std::max(model::Model.ColumnTotal, model::Model.ColumnCount);
+    return static_cast<std::int32_t>(std::min<long long>(std::min(columns, 15000), records));
 }
 
 }  // namespace

@@ -452,7 +452,7 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     for (std::size_t d = 0; d < 4; ++d) result[d] = v.Ve[d];
 
     if (model::NamedSettingValue("LimitVeByAnalysisShear") == 1.0 || model::RiskyBuildingRules(Model) == 1) {
-        const double cG = model::CodeTables.DesignDeadFactor, cQ = model::CodeTables.DesignLiveFactor;
+        const double cG = model::ActiveDeadLoadFactor(), cQ = model::ActiveLiveLoadFactor();
         const double Rx = Model.BehaviourFactorX, Ry = Model.BehaviourFactorY;
         auto gravity = [&](model::CaseArray a, double& gq, double& gf) {
             gq = gf = 0;

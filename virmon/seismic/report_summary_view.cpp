@@ -30,6 +30,7 @@
 #include "virmon/mainwindow/main_window_state.h"
 #include "virmon/mainwindow/macro_menu.h"
 #include "virmon/mainwindow/zov_main.h"
+#include "virmon/performance/performance_services.h"
 #include "virmon/report/report_window.h"
 #include "virmon/seismic/performance_targets.h"
 #include "virmon/seismic/report_summary.h"
@@ -84,8 +85,7 @@ SummaryViewInputs SummaryViewInputsOfProject() {
     in.ColumnCover = static_cast<float>(MemberBars.Options.BarCover);
     in.SlabCover = static_cast<float>(engineering::SectionDesign.SlabCover);
     in.RunVirmon = static_cast<int32_t>(rt::Val(rt::GetSetting("Melvora V14.0", "Perform", "RunVirmon", "0")));
-    const std::string& name = model::Paths.ProjectName;
-    in.OutputFolder = model::Paths.DataFolder + "/" + name.substr(0, name.find('.')) + "_OSData";
+    in.OutputFolder = OutsidePerformanceFolder();
     in.BasePath = model::Paths.ProjectBasePath;
     in.DisplayScale = MainState.PixelScale > 0 ? MainState.PixelScale : 1;
     return in;

@@ -1,10 +1,7 @@
 // The project's values of the seismic report and model.
 #include "virmon/seismic/seismic_values.h"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
+#include "model/project/isolated_columns.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -16,28 +13,10 @@ namespace virmon {
 
 SeismicValueState SeismicValues;
 
-IsolatorColumns IsolatorColumnsOfModel() {
-    const model::ProjectModel& m = model::Model;
-    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 100;
-    std::array<std::int32_t, 101> perStorey{};
-    IsolatorColumns c;
-    const std::int32_t count = std::min<std::int32_t>(m.ColumnCount, decltype(m.ColumnTable)::Upper);
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const model::ColumnEntry& e = m.ColumnTable[k];
-        if (e.V20 <= 0) continue;
-        ++c.Count;
-        const std::int32_t s = e.Number / divisor;
-        if (s >= 0 && s <= 100) ++perStorey[static_cast<std::size_t>(s)];
-    }
-    for (std::size_t s = 1; s < perStorey.size(); ++s)
-        if (perStorey[s] > perStorey[static_cast<std::size_t>(c.Storey)]) c.Storey = static_cast<std::int32_t>(s);
-    return c;
-}
-
 void LoadSeismicValues() {
     using model::NamedSettingValue;
     SeismicValueState v;
-    const IsolatorColumns isolators = IsolatorColumnsOfModel();
+    const model::IsolatedColumns isolators = model::IsolatedColumnsOf(model::Model);
     v.IsolatorCount = isolators.Count;
     v.IsolatorStorey = isolators.Storey;
     v.JointFactor = static_cast<float>(model::SeismicJointGapFactor());

@@ -39,11 +39,4 @@ struct SeismicValueState {
 };
 extern SeismicValueState SeismicValues;
 
-// The columns on isolators of the loaded model: how many, and their storey.
-struct IsolatorColumns {
-    std::int32_t Count = 0;
-    std::int32_t Storey = 0;
-};
-IsolatorColumns IsolatorColumnsOfModel();
-
 }  // namespace virmon

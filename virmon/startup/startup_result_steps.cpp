@@ -160,13 +160,8 @@ void StartResultFiles(StartContext& c) {
     if (SeismicResults.NoSeismicResults == 1)
         for (int k : {14, 42, 43, 44, 45}) w.Command[k].SetEnabled(false);
 
-    if (Model.DesignMethod == 0) {
-        Startup.ActiveLoadFactor1 = 1.0f;
-        Startup.ActiveLoadFactor2 = 1.0f;
-    } else {
-        Startup.ActiveLoadFactor1 = CodeTables.DesignDeadFactor;
-        Startup.ActiveLoadFactor2 = CodeTables.DesignLiveFactor;
-    }
+    Startup.ActiveLoadFactor1 = ActiveDeadLoadFactor();
+    Startup.ActiveLoadFactor2 = ActiveLiveLoadFactor();
     rt::HeldReads held = model::HoldMemberRecordFiles(rt::HeldWrites::Yes);
     try {
         PrepareElementRecords();

@@ -1,8 +1,8 @@
 #include "virmon/view3d/member_list_frame.h"
 
 #include <algorithm>
-#include <array>
 
+#include "model/project/isolated_columns.h"
 #include "model/project/project_model.h"
 #include "model/project/project_save.h"
 #include "virmon/view3d/dxf_export.h"
@@ -92,20 +92,6 @@ std::unordered_set<std::int32_t> InsufficientMemberNumbers(std::initializer_list
     return numbers;
 }
 
-int IsolationStorey() {
-    std::array<int, 101> count{};
-    const std::int32_t divisor = model::Model.ColumnDivisor > 0 ? model::Model.ColumnDivisor : 100;
-    // Every vertical member, the polygon columns appended after the plain ones too.
-    for (std::int32_t c = 1; c <= model::Model.ColumnTotal && c <= 15001; ++c) {
-        const model::ColumnEntry& e = model::Model.ColumnTable[c];
-        if (e.V20 <= 0 || e.V21 <= 0) continue;
-        const std::int32_t s = e.Number / divisor;
-        if (s >= 0 && s <= 100) ++count[static_cast<std::size_t>(s)];
-    }
-    int best = 0;
-    for (int s = 1; s <= 100; ++s)
-        if (count[static_cast<std::size_t>(s)] > count[static_cast<std::size_t>(best)]) best = s;
-    return count[static_cast<std::size_t>(best)] > 0 ? best : 0;
-}
+int IsolationStorey() { return model::IsolatedColumnsOf(model::Model).Storey; }
 
 }  // namespace virmon

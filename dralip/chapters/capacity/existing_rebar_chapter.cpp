@@ -25,6 +25,7 @@
 #include "dralip/engine/member_order.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
+#include "dralip/engine/printer_fonts.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
@@ -394,7 +395,7 @@ void PrintColumnRows(const ChapterOptions& o, const Frame& f) {
                 // A web code above 10000 names a welded mesh, not a diameter.
                 const model::MeshEntry* mesh = d2 > 10000 ? model::MeshOfWebCode(d2) : nullptr;
                 const std::string web = mesh ? "<" + rt::RTrim(mesh->MeshName) + ">" : std::to_string(n2) + Dia + std::to_string(d2);
-                text += sep + "2×" + web + (common::Language.EnglishFlag != 0 ? " w" : " g");
+                text += sep + "2×" + web + (common::EnglishMemberLetters() ? " w" : " g");
                 sep = " + ";
             }
             if (ds * s1 > 0) {
@@ -585,19 +586,23 @@ void PrintExistingBeamRebars() {
     PrintPageHeader(0);
     Engine.LineY += 3;
     {
+        // The title and the ratio lines' labels converted for the printer font.
         double x = Engine.LineX;
-        PrintLine(PrintableText("  " + LangText("MEVCUT KİRİŞLERİN DONATILARI", "EXISTING BEAM R/C REBARS    ") + "   " + model::Options.MomentUnitText), x,
-                  Engine.LineY, 10, 1);
+        int offset = 0;
+        const std::string title =
+            ConvertTurkishChars(PrintableText(LangText("MEVCUT KİRİŞLERİN DONATILARI", "EXISTING BEAM R/C REBARS    ")), offset);
+        PrintLine(PrintableText("  " + title + "   " + model::Options.MomentUnitText), x, Engine.LineY, 10, 1);
     }
     Engine.LineY += 2;
+    using quantity::PadPrintText;
     if (o.Corrosion == 0) {
-        Line(common::PadRight(LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "), 55) + ": %" +
+        Line(PadPrintText(LangText("KİRİŞ DONATI GERÇEKLEŞME ORANI", "BEAM REBAR REALIZATION RATIO  "), 55) + ": %" +
                  common::FormatNum(100 - o.BeamReduction, "##0"),
              4, 8, 1);
     } else {
-        Line(common::PadRight(LangText("KİRİŞ DONATI KOROZYON AZALTMASI ORANI", "BEAM REBAR CORROSION REDUCTION RATIO "), 55) + ":  Asr/As", 4, 8, 1);
-        Line(common::PadRight(LangText("Kirislerde mesnet donatı oranı  As ust / As alt < 3 ", "Support reinforcement ratio in beams   As top / As bot < 3 "),
-                              55) +
+        Line(PadPrintText(LangText("KİRİŞ DONATI KOROZYON AZALTMASI ORANI", "BEAM REBAR CORROSION REDUCTION RATIO "), 55) + ":  Asr/As", 4, 8, 1);
+        Line(PadPrintText(LangText("Kirislerde mesnet donatı oranı  As ust / As alt < 3 ", "Support reinforcement ratio in beams   As top / As bot < 3 "),
+                          55) +
                  ":  AsU/A",
              4, 8, 1);
     }

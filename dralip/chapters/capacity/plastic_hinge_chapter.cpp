@@ -127,7 +127,8 @@ std::vector<HingeListEntry> BeamHingeList() {
 
 std::vector<HingeListEntry> ColumnHingeList() {
     std::vector<HingeListEntry> list;
-    const std::int32_t rows = model::Model.ColumnCount;
+    // Every column record, the polygon columns after the plain ones included.
+    const std::int32_t rows = model::Model.ColumnTotal;
     list.reserve(static_cast<std::size_t>(std::max(0, rows)));
     for (std::int32_t m = 1; m <= rows; ++m) {
         V r;

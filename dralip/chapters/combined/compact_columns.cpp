@@ -47,8 +47,9 @@ void PrintCombinedColumns(double& start) {
     const std::int32_t first = CompactStartPosition(start, 15001, ColumnNumber, static_cast<std::int32_t>(start));
     start = first;
     ColumnBlockOptions o = ProjectColumnBlockOptions();
-    // The strong-column results hold when the last column's record has both factors.
-    for (std::int32_t c = std::min<std::int32_t>(M.ColumnCount, 15001); c >= 1; --c) {
+    // The strong-column results hold when the last column's record has both
+    // factors; the last column is the last polygon column when there are any.
+    for (std::int32_t c = std::min<std::int32_t>(std::max(M.ColumnTotal, M.ColumnCount), 15001); c >= 1; --c) {
         if (ColumnNumber(c) == 0) continue;
         VM last;
         if (rt::Files.IsOpen(model::ColumnFileNo)) rt::Get(model::ColumnFileNo, c, last);

@@ -256,9 +256,9 @@ OverturningSums PrintOverturningCheck() {
     if (Engine.LineY > Engine.UsablePageHeight - (3.0 * N + 26)) PrintPageHeader(1);
     Engine.LineY += 5;
     x = Engine.LineX;
-    PrintLine(PrintableText(common::LangText("    Kat düşey yük momenti", "    Story vertical load moment")) + model::Options.MomentUnitText +
-                  "       X=" + common::FormatNum(sums.PointX, "####0.0##") + "m     Y=" + common::FormatNum(sums.PointY, "####0.0##") +
-                  common::LangText("m   moment noktası", "m   moment point  "),
+    PrintLine(Converted(common::LangText("    Kat düşey yük momenti", "    Story vertical load moment") + model::Options.MomentUnitText +
+                        "       X=" + common::FormatNum(sums.PointX, "####0.0##") + "m     Y=" + common::FormatNum(sums.PointY, "####0.0##") +
+                        common::LangText("m   moment noktası", "m   moment point  ")),
               x, Engine.LineY, 8, 1);
     const std::string F = common::FormatNum(Model.LiveLoadFactor, "0.0");
     Row(Line1("   ÚÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÂÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ¿"));

@@ -17,7 +17,6 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
-#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
@@ -180,13 +179,16 @@ void LoadShearTorsionValues() {
     In.SlabCover = model::Options.Value[9][1];
     In.DeadFactor = model::CodeTables.DesignDeadFactor;
     In.LiveFactor = model::CodeTables.DesignLiveFactor;
-    const bool britishFactorsOff = model::NamedSettingValue("BritishLoadFactorsOff") != 0;
-    In.BritishDeadFactor = britishFactorsOff ? 1 : In.DeadFactor;
-    In.BritishLiveFactor = britishFactorsOff ? 1 : In.LiveFactor;
+    // Under the working stress method (no material factors) the BS 8110
+    // end shears are not factored, as in the viewer's shear check.
+    const bool factored = common::Materials.DesignMethod != 0;
+    In.BritishDeadFactor = factored ? In.DeadFactor : 1;
+    In.BritishLiveFactor = factored ? In.LiveFactor : 1;
     In.Phi = common::Materials.PhiFactors[std::clamp(model::CodeTables.ShearFactorIndex, 0, 10)];
     In.ForceFactor = o.ForceUnitFactor;
     In.StressFactor = o.StressUnitFactor;
-    In.AreaFactor = model::NamedSettingValue("RebarAreaUnitOption") != 0 ? 10 : 1;
+    // Stirrup areas in mm² and spacings in mm with the N/mm² stress unit.
+    In.AreaFactor = o.StressUnitSwitch() != 0 ? 10 : 1;
     In.SectionsFromAxes = o.Value[2][1] == 1;
 }
 

@@ -294,7 +294,8 @@ void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberInd
 
 void PrintWallDiaphragmCheck() {
     const model::ProjectModel& m = model::Model;
-    const std::int32_t columns = std::min<std::int32_t>(m.ColumnCount, decltype(m.ColumnTable)::Upper);
+    // Every column record, the polygon columns appended after the plain ones too.
+    const std::int32_t columns = std::min<std::int32_t>(std::max(m.ColumnTotal, m.ColumnCount), decltype(m.ColumnTable)::Upper);
     const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, decltype(m.BeamTable)::Upper);
     bool any = false;
     for (std::int32_t c = 1; c <= columns && !any; ++c) any = IsWallColumn(c);

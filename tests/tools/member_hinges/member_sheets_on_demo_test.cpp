@@ -168,6 +168,35 @@ TEST_F(MemberHingesOnDemo, HingeCommandDrawsTheBeamCheck) {
     Save("command73_beam_hinges");
 }
 
+// The beam's S220 steel under the plain-bar option: every steel strain of
+// the rows is half as large again, the rest of the sheet (but the zones the
+// strains reach) as without it.
+TEST_F(MemberHingesOnDemo, ThePlainBarOptionRaisesTheSteelStrainsOfAnS220BeamByHalf) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(PerformanceInputs.PlainBarOption, 0);
+    const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());
+    const int beam = d.XBeam(2, 1, 1);
+    gui::DrawRecorder off, on;
+    const std::vector<std::string> plain = Draw(2, beam, 73, 2, off);
+    ASSERT_TRUE(Has(plain, "fyk=220.0 Mpa"));
+    PerformanceInputs.PlainBarOption = 1;
+    const std::vector<std::string> raised = Draw(2, beam, 73, 2, on);
+    PerformanceInputs.PlainBarOption = 0;
+    ASSERT_EQ(plain.size(), raised.size());
+    int strains = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] == raised[i]) continue;
+        char* end = nullptr;
+        const double before = std::strtod(plain[i].c_str(), &end);
+        if (end == plain[i].c_str()) continue;  // a damage-zone text
+        const double after = std::strtod(raised[i].c_str(), nullptr);
+        EXPECT_NEAR(after, 1.5 * before, 0.002) << plain[i] << " -> " << raised[i];
+        ++strains;
+    }
+    EXPECT_GE(strains, 4);
+    EXPECT_LE(strains, 8);
+}
+
 TEST_F(MemberHingesOnDemo, HingeCommandOnAWallPanelDrawsThePanelCheck) {
     ASSERT_EQ(Start(), StartOutcome::Started);
     const demo::DemoBuilding d = demo::BuildDemoBuilding(Spec());

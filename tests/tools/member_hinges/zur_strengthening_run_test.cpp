@@ -16,11 +16,14 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/capacity/capacity_services.h"
 #include "virmon/performance/linear_hinge_rotations.h"
+#include "virmon/performance/linear_performance_options.h"
 #include "virmon/performance/performance_services.h"
 #include "virmon/performance/zur_strengthening_run.h"
 
@@ -50,6 +53,27 @@ protected:
     void TearDown() override { model::BarLibraries = saved; }
     model::BarLibraryState saved;
 };
+
+// The zone a column may reach: limited damage (1) only under DD3 on a site
+// whose design-level SDS (DD2) is at least 0.75 with I above 1.4, whatever
+// the SDS of DD3 itself; else controlled damage (2).
+TEST(ZurAllowedZone, ADd3RunTakesTheSdsOfTheDesignLevel) {
+    struct Case {
+        float sdsDD2, sdsDD3, importance;
+        std::int32_t level, allowed;
+    };
+    for (const Case c : {Case{0.9f, 0.4f, 1.5f, 3, 1}, Case{0.75f, 0.3f, 1.5f, 3, 1}, Case{0.74f, 0.8f, 1.5f, 3, 2},
+                         Case{0.9f, 0.4f, 1.4f, 3, 2}, Case{0.9f, 0.9f, 1.5f, 2, 2}}) {
+        model::ResetProjectModel();
+        model::Model.SpectralAccelerationS = c.sdsDD2;
+        model::Model.Setting11_9 = c.sdsDD3;
+        model::Model.ImportanceFactor = c.importance;
+        model::Model.Setting11_6Tens = c.level;
+        EXPECT_EQ(RequiredPerformanceLevel(BrittleOptionInputsOfProject()), c.allowed)
+            << c.sdsDD2 << " " << c.sdsDD3 << " " << c.importance << " DD" << c.level;
+    }
+    model::ResetProjectModel();
+}
 
 TEST_F(ZurLibrary, ProductsAreTriedByThicknessEqualOnesInLibraryOrder) {
     EXPECT_EQ(ZurProductOrder(), (std::vector<std::int32_t>{2, 3, 1}));
@@ -120,6 +144,33 @@ TEST_F(ZurStrengtheningOnDemo, TheRunEndsWithTheLinearReportAndHidesTheButton) {
     model::VerticalRebarRecord r;
     rt::Get(model::VerticalRebarFileNo, 1, r);
     EXPECT_EQ(r.Get(model::VerticalRebarRecord::ZurLayers), 2);
+}
+
+// Under the older codes the run ends with the existing-building capacity
+// report, in mode 0 (the designed bars) while the capacity mode flag is 0,
+// and not with a performance report.
+class ZurStrengtheningUnderTdy2007 : public ZurStrengtheningOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ZurStrengtheningOnDemo::Spec();
+        s.seismicCode = 5;
+        return s;
+    }
+};
+
+TEST_F(ZurStrengtheningUnderTdy2007, TheRunEndsWithTheCapacityReport) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 5);
+    ASSERT_GE(model::BarLibraries.ZurCount, 1);
+    window->ZovListButton.SetVisible(true);
+    PerformanceReports = PerformanceReportState{};
+    const std::int32_t runs = Capacity.ReportRuns;
+    ProcessPerformanceDisplacements();
+    EXPECT_EQ(Capacity.ReportRuns, runs + 1);
+    EXPECT_EQ(Capacity.AssessmentKind, 1);  // mode 0
+    EXPECT_EQ(PerformanceReports.LinearRuns, 0);
+    EXPECT_EQ(PerformanceReports.NonlinearRuns, 0);
+    EXPECT_FALSE(window->ZovListButton.Visible());
 }
 
 // The earthquake displacements grown past limited damage: columns beyond the

@@ -281,6 +281,11 @@ inline const std::vector<DemoGap>& DemoGaps() {
         // column or wall that fails its shear check after the column run.
         {"option 8.8", "the design run's column and panel shear checks (they rewrite only the ties and flags of a column that fails them; no variant here has one after the column run)"},
         {"option 20.6", "the column tie requirement"},
+        // The skewed-columns variant (a column of each section shape on a
+        // turned node) shows each bit giving its own shape's column the
+        // orthogonal share (OrthogonalColumnShapes); the variants of this
+        // test have no turned column, and the shares of their straight
+        // columns' orthogonal moments are 0.
         {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
         {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},

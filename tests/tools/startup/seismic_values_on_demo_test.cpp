@@ -31,6 +31,7 @@
 #include "virmon/seismic/report_summary_view.h"
 #include "virmon/seismic/seismic_report.h"
 #include "virmon/seismic/seismic_values.h"
+#include "virmon/view3d/member_list_frame.h"
 
 namespace virmon::test {
 namespace {
@@ -138,6 +139,23 @@ const ValueCase Cases[] = {
          // The ground storey above the basement.
          EXPECT_EQ(in.IsolatorStorey, 2);
          EXPECT_TRUE(Has(report, "BUILDING SEISMIC ISOLATORS")) << report;
+     }},
+    // The polygon column the reader appends after the plain columns stands on
+    // an isolator too: three isolated columns, the most of them still on the
+    // ground storey, counted alike by the model, the report and the 3D view.
+    {"IsolatorCountWithThePolygonColumn",
+     [](demo::BuildingSpec& s) {
+         s.isolatedColumns = true;
+         s.polygonColumns = true;
+     },
+     nullptr,
+     [](const SeismicReportInputs& in, const std::string&) {
+         EXPECT_EQ(Model.ColumnTotal, Model.ColumnCount + 1);
+         EXPECT_EQ(in.IsolatorCount, 3);
+         EXPECT_EQ(in.IsolatorStorey, 2);
+         EXPECT_EQ(Model.FlaggedColumnCount, 3);
+         EXPECT_EQ(Model.FlaggedColumnStorey, 2);
+         EXPECT_EQ(IsolationStorey(), 2);
      }},
     {"MasonryKind", [](demo::BuildingSpec& s) { s.masonry = true; }, nullptr,
      [](const SeismicReportInputs& in, const std::string&) {

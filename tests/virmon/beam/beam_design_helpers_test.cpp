@@ -83,6 +83,21 @@ TEST_F(WideNeighbourTest, EdgeCases) {
     }
 }
 
+// Shares above the width ratio w = 25/60, by hand: the top needs 14.2 cm²
+// less its own 2ø14 (3.079), 11.121 / 2.011 (ø16) = 5.53, so 6 of the
+// neighbour's 10 bars: 0.6; the bottom needs 8.5 less 3.079, 5.421 / 1.540
+// (ø14) = 3.52, so 4 of its 6 bars: 4/6.
+TEST_F(WideNeighbourTest, FractionalSharesAboveTheWidthRatio) {
+    BeamRebarRecord b = Rebar(1);
+    b.Set(K::AsTopRight, 14.2f);
+    b.Set(K::AsBottomRight, 8.5f);
+    Put(1, b);
+    double t = 0, bo = 0;
+    Shares(t, bo);
+    EXPECT_NEAR(t, 0.6, 1e-9);
+    EXPECT_NEAR(bo, 4.0 / 6, 1e-9);
+}
+
 TEST_F(WideNeighbourTest, ContinuingBottomBarsOfTheNeighbourCountByTheWidthRatio) {
     // The neighbour's 12 straight bars of 14 run through: 12 x 25/60 = 5 bars,
     // 7.7 cm² > the 4 cm² required, so no bottom bar is needed: share w.

@@ -133,6 +133,49 @@ TEST(JointDisplacementsThermal, TheThermalCaseMovesTheJointsWithTheirRow) {
     rt::Files.CloseAll();
 }
 
+// The joints of the polygon column the reader appends after the plain
+// columns are placed by its own record, as those of every column: after the
+// beams, so its storey row is the one the thermal case moves its top joint
+// with. Its record here names the storey row below its own.
+TEST(JointDisplacementsThermal, TheAppendedPolygonColumnPlacesItsTopJoint) {
+    testing_support::TempFolder dir;
+    OpenBuilding(dir, {"--beam-values", "thermal=20", "--polygon-columns"}, 0);
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
+    for (long k = 1; k <= m.StoreyCount; ++k) model::Model.StoreyTable[k].V4 = 5;
+    model::DiaphragmBlocks = model::DiaphragmBlockState{};
+    model::DiaphragmBlockPass();
+    const std::int32_t column = m.ColumnTotal;
+    model::VerticalMemberRecord c;
+    rt::Get(model::ColumnFileNo, column, c);
+    const long joint = c.Get(model::VerticalMemberRecord::TopJoint);
+    const int row = c.Get(model::VerticalMemberRecord::DiaphragmRow) - 1;
+    ASSERT_GT(joint, 0);
+    ASSERT_GT(row, 0);
+    c.Set(model::VerticalMemberRecord::DiaphragmRow, static_cast<std::int16_t>(row));
+    rt::Put(model::ColumnFileNo, column, c);
+    ReportLineList out;
+    WriteJointDisplacements(out);
+    const model::ThermalRow& t = model::DiaphragmBlocks.ThermalTable[row];
+    ASSERT_NE(t.ThermalStrain, 0);
+    const std::int32_t position = model::MemberInStorey(m.ColumnTable[column].Number, m.ColumnDivisor);
+    const double x = common::AxisCrossX(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    const double y = common::AxisCrossY(m.NodeTable[position].XAxisId, m.NodeTable[position].YAxisId);
+    const model::SeismicResultsState& s = model::SeismicResults;
+    const double dx = (x - s.MassCentreX[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftX;
+    const double dy = (y - s.MassCentreY[row]) * (t.ThermalStrain * 0.00001) + t.ThermalShiftY;
+    const std::string head = "¡" + common::FieldNum(joint, 5, 0) + " ¡ " + common::PadRight("Isi etkisi 20°C", 15) + " ¡ ";
+    int found = 0;
+    for (const auto& [line, colour] : out.lines) {
+        if (line.rfind(head, 0) != 0) continue;
+        ++found;
+        EXPECT_EQ(line.substr(head.size(), 12), common::FieldNum(dx * 1000, 12, 8)) << line;
+        EXPECT_EQ(line.substr(head.size() + 15, 12), common::FieldNum(dy * 1000, 12, 8)) << line;
+    }
+    EXPECT_EQ(found, 1);
+    rt::Files.CloseAll();
+}
+
 // The storey records of ".PDE" follow every column record, the polygon
 // columns appended after the plain ones included.
 TEST(StoreyBucklingReport, TheStoreyRecordsFollowTheAppendedPolygonColumns) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "model/project/isolated_columns.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/settings/viewer_settings.h"
@@ -121,13 +122,14 @@ TEST_F(FeaSceneTest, IsolatedBuildingIsMagnifiedAsIfItMovedFiveCentimetres) {
     FeaDisplay.FeaComponent = 1;
     const SeismicValueState kept = SeismicValues;
     model::Model.ColumnDivisor = 100;
-    model::Model.ColumnCount = 1;
+    model::Model.ColumnCount = model::Model.ColumnTotal = 1;
     model::Model.ColumnTable[1].Number = 101;
-    SeismicValues.IsolatorCount = IsolatorColumnsOfModel().Count;
+    SeismicValues.IsolatorCount = model::IsolatedColumnsOf(model::Model).Count;
     ASSERT_EQ(SeismicValues.IsolatorCount, 0);
     EXPECT_NEAR(FeaDisplacementScale(1, 1), 0.9f / 0.01f, 1e-2f);
-    model::Model.ColumnTable[1].V20 = 1;  // an isolator under the column
-    SeismicValues.IsolatorCount = IsolatorColumnsOfModel().Count;
+    model::Model.ColumnTable[1].V20 = 1;  // an isolator under the column: its code and count
+    model::Model.ColumnTable[1].V21 = 1;
+    SeismicValues.IsolatorCount = model::IsolatedColumnsOf(model::Model).Count;
     ASSERT_EQ(SeismicValues.IsolatorCount, 1);
     EXPECT_NEAR(FeaDisplacementScale(1, 1), 10.0f, 1e-4f);
     SeismicValues = kept;

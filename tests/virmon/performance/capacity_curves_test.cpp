@@ -189,4 +189,22 @@ TEST_F(DemandPointsTest, TheLiveLoadFactorOfAnAssessment) {
     EXPECT_NEAR(points[1][2][1], 2 + 0.3 + 40, 1e-4);
 }
 
+// The factor is the project's live-load reduction factor of the assessment
+// (the first packed factor, here 0.3), not the live-load participation
+// factor of the seismic masses (0.6): N = 100 + 0.3·20 + 10 = 116.
+TEST_F(DemandPointsTest, TheLiveLoadFactorIsTheProjectsReductionFactor) {
+    model::Model.LiveLoadFactor = 0.6f;
+    model::Model.PackedFactor1 = 0.3f;
+    LoadPerformanceInputs();
+    EXPECT_FLOAT_EQ(PerformanceInputs.LiveLoadFactor, 0.3f);
+    PerformanceInputs.ColumnSetOffset = 1;
+    PerformanceInputs.RetrofitProject = 1;
+    PerformanceInputs.RiskyBuildingRules = 0;
+    PerformanceInputs.SeismicCodeGroupFlag = 0;
+    AxisPassTable govN{}, govM{};
+    DemandPointTable points{};
+    ColumnSeismicDemandPoints(1, govN, govM, points);
+    EXPECT_NEAR(points[1][1][1], 116, 1e-4);
+}
+
 }  // namespace

@@ -148,6 +148,34 @@ TEST_F(ColumnHingeStrainOnDemo, AColumnWithoutClearLengthGivesNoResult) {
         for (const virmon::HingeEndResult& e : rows[static_cast<std::size_t>(d)].Ends) EXPECT_FALSE(e.Valid);
 }
 
+// A rectangle whose shape code is 0 is a rectangle, as the project model
+// takes it: the same section and the same strains as with code 1.
+TEST_F(ColumnHingeStrainOnDemo, AShapeCodeOfZeroIsARectangle) {
+    const std::int32_t c = FramedColumn();
+    ASSERT_GT(c, 0);
+    const std::int32_t divisor = model::Model.ColumnDivisor;
+    const std::int32_t position = model::Model.ColumnTable[c].Number % divisor;
+    model::NodeEntry& node = model::Model.NodeTable[position];
+    ASSERT_EQ(node.Kind, 1);
+    const auto coded = virmon::EvaluateColumnHingeStrains(virmon::PrepareColumnHingeStrains(c));
+    node.Kind = 0;
+    const virmon::ColumnHingeStrainSetup su = virmon::PrepareColumnHingeStrains(c);
+    const auto uncoded = virmon::EvaluateColumnHingeStrains(su);
+    node.Kind = 1;
+    EXPECT_EQ(su.Shape, 1);
+    EXPECT_GT(su.Ix, 0);
+    for (int d = 1; d <= 4; ++d)
+        for (int k = 0; k < 4; ++k) {
+            const virmon::HingeEndResult& a = coded[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(k)];
+            const virmon::HingeEndResult& b = uncoded[static_cast<std::size_t>(d)].Ends[static_cast<std::size_t>(k)];
+            ASSERT_TRUE(b.Valid) << d << " " << k;
+            EXPECT_DOUBLE_EQ(b.ThetaP, a.ThetaP) << d << " " << k;
+            EXPECT_DOUBLE_EQ(b.Es, a.Es) << d << " " << k;
+            EXPECT_DOUBLE_EQ(b.Ec, a.Ec) << d << " " << k;
+            EXPECT_EQ(b.SteelCode, a.SteelCode) << d << " " << k;
+        }
+}
+
 // The clear length runs between the column's own top and bottom levels of
 // the column table, not between the storey levels: a column whose own
 // levels meet gives no result, one standing 1 m higher other rotations.

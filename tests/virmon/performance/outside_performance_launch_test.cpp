@@ -21,7 +21,9 @@
 #include "model/results/ductility.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "support/demo_project.h"
 #include "support/temp_folder.h"
 #include "virmon/commands/hand_over.h"
@@ -125,6 +127,43 @@ TEST_F(OutsidePerformanceArming, TheArmedButtonHandsTheProjectPathToTheAnalysisA
     EXPECT_EQ(ended, 1);
     HandOvers.EndViewer = nullptr;
     model::Paths.ProgramFolder = keptFolder;
+    unsetenv("ZOV_SETTINGS_DIR");
+}
+
+// The levels of the run follow SDS of DD2, not the SDS of the project's own
+// ground-motion level: SDS 0.9 at DD2 and 0.5 at DD3, the project at DD3,
+// I = 1.5: the run covers DD1 and DD3. With RunVirmon 3, the working folder
+// and those two level files present, button 8 shows the report and starts
+// nothing.
+TEST_F(OutsidePerformanceArming, TheLevelsOfTheRunFollowTheSdsOfDD2) {
+    testing_support::TempFolder settings;
+    setenv("ZOV_SETTINGS_DIR", settings.File("").c_str(), 1);
+    PrepareExternalPerformanceRun();
+    model::Model.ImportanceFactor = 1.5;
+    model::Model.SpectralAccelerationS = 0.9f;
+    model::Model.Setting11_9 = 0.5f;
+    model::Model.Setting11_6Tens = 3;
+    EXPECT_TRUE(OutsidePerformanceCoversTwoLevels(0.9, 1.5));
+    mkdir(OutsidePerformanceFolder().c_str(), 0755);
+    EXPECT_EQ(OutsidePerformanceFolder(), model::Paths.DataFolder + "/DEMO_OSData");
+    const std::string base = model::Paths.ProjectBasePath;
+    for (const int n : {1, 3})
+        std::ofstream(base + "_DD" + std::to_string(n) + ".PERF") << "";
+    rt::SaveSetting("Melvora V14.0", "Perform", "RunVirmon", "3");
+    int ended = 0;
+    HandOvers.EndViewer = [&] { ++ended; };
+    const std::int32_t reports = PerformanceReports.ExternalRuns;
+    // The empty level files are read as corrupt: each says so.
+    gui::DialogResponder dialogs;
+    for (int k = 0; k < 8; ++k) dialogs.AnswerMsgBox(gui::vbOK);
+    ShowReportWindow({});
+    ReportWindow* w = OpenReportWindow();
+    ASSERT_NE(w, nullptr);
+    w->CommandClick(8);
+    EXPECT_EQ(PerformanceReports.ExternalRuns, reports + 1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(rt::GetSetting("Melvora V14.0", "Perform", "RunVirmon"), "3");
+    HandOvers.EndViewer = nullptr;
     unsetenv("ZOV_SETTINGS_DIR");
 }
 

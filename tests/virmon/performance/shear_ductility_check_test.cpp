@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/helpers/lang_text.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/member_labels.h"
@@ -35,6 +36,7 @@
 #include "support/temp_folder.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/capacity/member_capacity_run.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/performance/balanced_capacity_columns.h"
 #include "virmon/performance/brittle_lists_report.h"
 #include "virmon/performance/brittle_lists_state.h"
@@ -260,6 +262,76 @@ INSTANTIATE_TEST_SUITE_P(Demo, ShearDuctilityDemo,
                                            DuctilityCase{"beam_shear_ductility_linear_tbdy_en", "TBDY2018", 1, 2},
                                            DuctilityCase{"beam_shear_ductility_nonlinear_tbdy_tr", "TBDY2018", 0, 1},
                                            DuctilityCase{"shear_ductility_jacket_transfer_en", "TBDY2018", 1, 1, false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The face-moment option of the linear run brings both end moments to the
+// column faces with one V = (Md_i + Md_j)/L taken before the gravity
+// moments join: the two senses of a direction share |M_E|·R, so from the
+// rows without the option V = (Md_i(+) + Md_i(−) + Md_j(+) + Md_j(−))/(2L),
+// and with it each end loses its face offset times V (a at i, b at j).
+using FaceMomentDemo = ShearDuctilityDemo;
+
+TEST_P(FaceMomentDemo, TheEndMomentsComeToTheColumnFacesWithTheOption) {
+    using G = model::BeamEndCapacityRecord;
+    using B = model::BeamRecord;
+    // The overloaded beam's earthquake end moments a hundred times larger:
+    // a shift the printed moments show plainly.
+    ASSERT_GT(overloaded, 0);
+    const G& over = Capacity.BeamEndCapacities[static_cast<std::size_t>(overloaded)];
+    const std::int32_t far = over.Get(G::ChainLastBeam) >= overloaded ? over.Get(G::ChainLastBeam) : overloaded;
+    for (const std::int32_t k : {overloaded, far}) {
+        B rec;
+        rt::Get(model::BeamFileNo, k, rec);
+        for (int c = 9; c <= 12; ++c) {
+            rec.Set(B::LeftMoment, c, 100 * rec.Get(B::LeftMoment, c));
+            rec.Set(B::RightMoment, c, 100 * rec.Get(B::RightMoment, c));
+        }
+        rt::Put(model::BeamFileNo, k, rec);
+    }
+    ReportLineList setUp;
+    ReportBeamShearDuctility(setUp, 2);
+    ShearDuctilityInputs in = LoadShearDuctilityInputs();
+    ASSERT_EQ(in.FaceMomentOption, 0);
+    ASSERT_EQ(in.MomentUnitFactor, 1.0);
+    // Every beam with both senses of a direction and face offsets.
+    const auto rows = [&](int option) {
+        in.FaceMomentOption = option;
+        ReportLineList out;
+        WriteBeamShearDuctilityTable(out, in, false);
+        return out.lines;
+    };
+    const auto without = rows(0), with = rows(1);
+    ASSERT_EQ(without.size(), with.size());
+    const std::string letter = common::ElementLetter("K");
+    const auto md = [](const std::string& row, std::size_t at) { return std::strtod(row.substr(at, 7).c_str(), nullptr); };
+    int checked = 0;
+    double largest = 0;
+    for (std::size_t i = 0; i + 1 < without.size(); ++i) {
+        const std::string& first = without[i].first;
+        if (first.rfind("\xA1" + letter, 0) != 0) continue;
+        const std::string name = first.substr(2, 6);
+        std::int32_t e = 0;
+        for (std::int32_t k = 1; k <= model::Model.BeamCount && e == 0; ++k)
+            if ((common::ElementName(model::Model.BeamTable[k].Number, in.BeamDivisor) + "    ").substr(0, 6) == name) e = k;
+        if (e == 0) continue;  // the title row
+        const G& cap = Capacity.BeamEndCapacities[static_cast<std::size_t>(e)];
+        const double L = cap.Get(G::SpanLength), a = cap.Get(G::EndLength1), b = cap.Get(G::EndLength2);
+        const std::string& second = without[i + 1].first;
+        const std::string d1 = first.substr(9, 2), d2 = second.substr(9, 2);
+        if (a <= 0 || b <= 0 || d1[1] != d2[1] || d1[0] != '+' || d2[0] != '-') continue;
+        const double V = (md(first, 12) + md(second, 12) + md(first, 21) + md(second, 21)) / (2 * L);
+        EXPECT_NEAR(md(with[i].first, 12), md(first, 12) - a * V, 0.015) << first << "\n" << with[i].first;
+        EXPECT_NEAR(md(with[i].first, 21), md(first, 21) - b * V, 0.015) << first << "\n" << with[i].first;
+        EXPECT_NEAR(md(with[i + 1].first, 12), md(second, 12) - a * V, 0.015) << second << "\n" << with[i + 1].first;
+        EXPECT_NEAR(md(with[i + 1].first, 21), md(second, 21) - b * V, 0.015) << second << "\n" << with[i + 1].first;
+        largest = std::max(largest, a * V);
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
+    EXPECT_GT(largest, 1.0);  // the overloaded beam's shift
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, FaceMomentDemo, ::testing::Values(DuctilityCase{"linear", nullptr, 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the nonlinear run a jacketed column (its record names its jacket)
@@ -573,6 +645,36 @@ TEST_P(ConcreteDamageSecondSet, TheSecondSetTakesAllThreeShearsFromItsRecord) {
     EXPECT_EQ(row.substr(name.size(), 10), common::FieldNum(v, 10, 3)) << row;
 }
 
+// A column's cell worked from the rule: V = |G + n·Q + R·E| of its
+// direction-1 shears (E of case 9 for "-X"), r = |V|·1000 / (b·h·√fc) with fc
+// of its concrete class, Cb by the three ranges of r.
+TEST_P(ConcreteDamageSecondSet, AColumnsRatioIsItsShearOverAreaAndRootStrength) {
+    using VM = model::VerticalMemberRecord;
+    ConcreteDamageInputs in = LoadConcreteDamageInputs();
+    in.PerformanceCheckOptions = 1;
+    const model::ColumnEntry& e = model::Model.ColumnTable[1];
+    ASSERT_EQ(ColumnSectionKindOf(1), 1);
+    VM own;
+    rt::Get(model::ColumnFileNo, 1, own);
+    ReportLineList lines;
+    WriteConcreteDamageLimits(lines, in, 0);
+    common::SetElementMaterial(e.MaterialNumber);
+    const double fc = common::ConcreteStrength(common::Materials.CurrentConcreteClass);
+    const double n = in.RetrofitProject == 1 && in.RiskyBuildingRules == 0 ? in.LiveLoadFactor : 1.0;
+    const double V = std::fabs(own.Get(VM::ShearX, 1) + n * own.Get(VM::ShearX, 2) + in.BehaviourFactorX * own.Get(VM::ShearX, 9));
+    const double r = V * 1000 / (static_cast<double>(e.SizeX) * e.SizeY * std::sqrt(fc));
+    const double cb = r <= 0.65 ? 1 : r <= 1.3 ? 1 - (r - 0.65) * 0.5 / 0.65 : 0.5;
+    const std::string name = "\xA1" + common::ElementLetter("S") + (common::ElementName(e.Number, in.ColumnDivisor) + "      ").substr(0, 6) + "\xA1 -X  \xA1";
+    std::string row;
+    for (const auto& l : lines.lines)
+        if (l.first.rfind(name, 0) == 0) row = l.first;
+    ASSERT_FALSE(row.empty()) << name;
+    EXPECT_EQ(row.substr(name.size(), 10), common::FieldNum(V, 10, 3)) << row;
+    EXPECT_EQ(row.substr(name.size() + 15, 6), common::FieldNum(r, 6, 4)) << row;
+    EXPECT_EQ(row.substr(name.size() + 15 + 6 + 8 + 4, 6), common::FieldNum(cb, 6, 3)) << row;
+    EXPECT_GT(r, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Demo, ConcreteDamageSecondSet, ::testing::Values(DuctilityCase{"nonlinear", "TBDY2018", 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -586,6 +688,29 @@ TEST(PlasticRotationCapacity, TheFormulaAndAShearSpanOfZero) {
     // 2/3·(0.09·0.25·(1 − 0.5·0.25/1.5) + 4.5·0.1·0.02)
     EXPECT_NEAR(PlasticRotationCapacity(0.1, 0.01, 0.25, 1.5, 0.02), 2.0 / 3.0 * (0.09 * 0.25 * (1 - 0.125 / 1.5) + 0.009), 1e-12);
     EXPECT_EQ(PlasticRotationCapacity(0.1, 0.01, 0.25, 0, 0.02), 0.0);
+}
+
+// A run of axis length 6 m, its first piece on a column with the offsets
+// 0.30 (at 16) and 0.20 (at 20), its last on a column with 0.15 (at 24) and
+// 0.45 (at 28): Ln = 6 − 0.20 − 0.15 = 5.65, Ls = (5.65 + 0.25 + 0.30)/2 =
+// 3.10. An end without a column takes neither offset: Ln = 6 − 0.20 = 5.80,
+// Ls = (5.80 + 0.25)/2 = 3.025.
+TEST(PlasticRotationSpans, EachEndTakesItsInnerOffsetAndTheMeanOfItsTwo) {
+    using B = model::BeamRecord;
+    B first, last;
+    first.Set(B::StartColumn, std::int16_t{4});
+    first.Set(B::StartSupportOuter, 0.30f);
+    first.Set(B::StartSupportInner, 0.20f);
+    last.Set(B::EndColumn, std::int16_t{5});
+    last.Set(B::EndSupportInner, 0.15f);
+    last.Set(B::EndSupportOuter, 0.45f);
+    BeamRunSpans s = PlasticRotationSpans(first, last, 6.0);
+    EXPECT_NEAR(s.Clear, 5.65, 1e-6);
+    EXPECT_NEAR(s.Shear, 3.10, 1e-6);
+    last.Set(B::EndColumn, std::int16_t{0});
+    s = PlasticRotationSpans(first, last, 6.0);
+    EXPECT_NEAR(s.Clear, 5.80, 1e-6);
+    EXPECT_NEAR(s.Shear, 3.025, 1e-6);
 }
 
 using PlasticRotationDemo = ShearDuctilityDemo;

@@ -2,7 +2,10 @@
 // column and wall classes and limits, the ".DRP" ratios, the axis cells),
 // the results of a pass from hand-set sums, the balanced plastic shear of
 // the demo's columns, and the whole report of the demo's risky-building variant under TDY2007 and TBDY2018 in both languages
-// against golden files reviewed by hand (tests/fixtures/risk).
+// against golden files reviewed by hand (tests/fixtures/risk), each value of
+// the flags that gate its first sections from a demo variant, the storey box
+// of the critical storey, and the wall-effect factor and the existing
+// concrete's modulus worked by hand on the demo.
 // ZOV_UPDATE_GOLDEN=1 rewrites them.
 
 #include <gtest/gtest.h>
@@ -10,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +22,7 @@
 #include "common/helpers/axis_state.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/libraries/load_use.h"
@@ -27,6 +33,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/code_table.h"
 #include "model/settings/helper_copies.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filesys.h"
@@ -35,6 +42,9 @@
 #include "support/golden_file.h"
 #include "support/temp_folder.h"
 #include "virmon/checks/strong_column_joint.h"
+#include "virmon/mainwindow/main_events_state.h"
+#include "virmon/mainwindow/main_window_state.h"
+#include "virmon/mainwindow/zov_main.h"
 #include "virmon/plan/plan_view.h"
 #include "virmon/risk/column_plastic_shear.h"
 #include "virmon/risk/risky_building_report.h"
@@ -365,6 +375,125 @@ INSTANTIATE_TEST_SUITE_P(Demo, RiskyBuildingGolden,
                                            GoldenCase{"tbdy2018_walls_en", "TBDY2018", 1, 0, "--risk-branches --storeys 6"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& i) { return std::string(i.param.name); });
 
+// The storey box of the critical storey: under the older rules the report
+// fills it with "Auto" and at most the storeys 1 to 7, selects the stored
+// choice and leaves the box ready for the user's choice, without running
+// itself again; under the 2019 rules it leaves the box alone.
+class RiskyStoreyBox : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override {
+        setenv("ZOV_SETTINGS_DIR", dir.File("settings").c_str(), 1);
+        MainState = MainWindowState{};
+        MainEvents = MainEventState{};
+    }
+    void TearDown() override {
+        w.reset();
+        Close();
+        unsetenv("ZOV_SETTINGS_DIR");
+    }
+    void Run() {
+        w = std::make_unique<ZovMain>();
+        const int runs = RiskyResults.Runs;
+        ReportLineList lines;
+        WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), w.get());
+        EXPECT_EQ(RiskyResults.Runs, runs + 1);  // filling the box ran nothing
+    }
+    std::unique_ptr<ZovMain> w;
+};
+
+TEST_F(RiskyStoreyBox, NineStoreysOfferAutoAndTheFirstSevenWithTheStoredChoice) {
+    ASSERT_TRUE(Open("TDY2007", 1, 3, "--storeys 9"));
+    Run();
+    const gui::ComboBox& box = w->ComboKat;
+    ASSERT_EQ(box.ListCount(), 8);
+    EXPECT_EQ(box.List(0), "Auto");
+    for (int s = 1; s <= 7; ++s) EXPECT_EQ(box.List(s), std::to_string(s));
+    EXPECT_EQ(box.ListIndex(), 3);
+    EXPECT_EQ(box.Text(), "Critical Story =3");
+    EXPECT_EQ(box.Tag(), "1");
+    EXPECT_TRUE(box.Visible());
+    EXPECT_EQ(RiskyReport.CriticalStorey, 3);
+}
+
+TEST_F(RiskyStoreyBox, AnAutomaticChoiceShowsAuto) {
+    ASSERT_TRUE(Open("TDY2007", 0, 0));
+    Run();
+    EXPECT_EQ(w->ComboKat.ListIndex(), 0);
+    EXPECT_EQ(w->ComboKat.Text(), "Kritik Kat =Auto");
+    EXPECT_EQ(w->ComboKat.ListCount(), 1 + std::min<int>(7, model::Model.StoreyCount));
+}
+
+TEST_F(RiskyStoreyBox, The2019RulesLeaveTheBoxAlone) {
+    ASSERT_TRUE(Open("TBDY2018", 1, 0));
+    Run();
+    EXPECT_EQ(w->ComboKat.ListCount(), 0);
+    EXPECT_EQ(w->ComboKat.Tag(), "");
+    EXPECT_FALSE(w->ComboKat.Visible());
+}
+
+// Each value of the project flags that gate a branch of the report's first
+// sections, from a demo variant read through the real readers: the 135
+// degree hook condition (which also decides the ductile detailing, so the
+// first column falls from class A to B), the wall effect control switch,
+// the finite-element analysis and shell flags under TBDY2018, and the
+// analysis method with the eta factors of a building of four storeys above
+// its basement.
+struct FlagCase {
+    const char* name;
+    const char* code;
+    const char* variant;
+    std::vector<std::string> present;  // lines that begin with these texts
+    std::vector<std::string> absent;
+};
+
+class RiskyBuildingFlags : public ::testing::TestWithParam<FlagCase>, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open(GetParam().code, 1, 0, GetParam().variant)); }
+    void TearDown() override { Close(); }
+};
+
+TEST_P(RiskyBuildingFlags, TheBranchOfEachFlagValue) {
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    const auto has = [&lines](const std::string& start) {
+        return std::any_of(lines.lines.begin(), lines.lines.end(),
+                           [&start](const std::pair<std::string, int>& l) { return l.first.rfind(start, 0) == 0; });
+    };
+    for (const std::string& s : GetParam().present) EXPECT_TRUE(has(s)) << s;
+    for (const std::string& s : GetParam().absent) EXPECT_FALSE(has(s)) << s;
+}
+
+const std::string HookLine = "EACH END OF THE COLUMN STIRRUPS AT 135\xB0 HOOK CONDITION : ";
+const std::string EffectOff = "Wall effect of control option is disabled, has been made for.";
+const std::string EffectTable = " WALL EFFECTIVE CONTROL OF CRITICAL STORY";
+const std::string EffectCheck = " Critical Story Walls effect check:";
+const std::string NoFea = "RISKY BUILDING ANALYSIS SHOULD BE DONE WITH FEA3D ANALYSIS.";
+const std::string NoShells = "SHEARWALL SHOULD BE SHELL.";
+const std::string Method = "RISKY BUILDING DETECTION LINEAR ANALYSIS SEISMIC EFFECT: ";
+const std::string FirstColumn = "\xA1" "C201   \xA1-X\xA1    9.58\xA1" "0.06/16.88=0.00     \xA1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, RiskyBuildingFlags,
+    ::testing::Values(
+        FlagCase{"hooks_met", "TDY2007", "", {HookLine + "YES \xF2 ", FirstColumn + "A\xA1"}, {HookLine + "NO"}},
+        FlagCase{"hooks_open", "TDY2007", "--open-hooks", {HookLine + "NO \xF1   ", FirstColumn + "B\xA1"}, {HookLine + "YES"}},
+        FlagCase{"wall_effect_on", "TDY2007", "", {EffectTable, EffectCheck}, {EffectOff}},
+        FlagCase{"wall_effect_off", "TDY2007", "--header 6.8=0", {EffectOff, HookLine + "YES"}, {EffectTable, EffectCheck}},
+        // Under TBDY2018 the disabled option leaves an empty line.
+        FlagCase{"wall_effect_off_tbdy2018", "TBDY2018", "--header 6.8=0", {}, {EffectOff, EffectTable, EffectCheck}},
+        FlagCase{"no_finite_elements", "TBDY2018", "", {NoFea}, {NoShells}},
+        FlagCase{"finite_elements_frames", "TBDY2018", "--header 10.4=1", {NoShells}, {NoFea}},
+        FlagCase{"finite_elements_shells", "TBDY2018", "--header 10.4=1 --header 10.8=2", {}, {NoFea, NoShells}},
+        // The older code never asks for either.
+        FlagCase{"older_code_without_finite_elements", "TDY2007", "", {}, {NoFea, NoShells}},
+        FlagCase{"equivalent_load", "TDY2007", "--storeys 5",
+                 {Method + "EQUIVALENCE SEISMIC ANALSIS", "Critical Story no: 2    \xE8x=0.85,   \xE8y=0.85"},
+                 {Method + "MODAL"}},
+        FlagCase{"modal", "TDY2007", "--storeys 5 --analysis modal",
+                 {Method + "MODAL ANALYSIS", "Critical Story no: 2    \xE8x=1.0,   \xE8y=1.0"},
+                 {Method + "EQUIVALENCE"}}),
+    [](const ::testing::TestParamInfo<FlagCase>& i) { return std::string(i.param.name); });
+
 // The building result of a 2019 report is kept in ".SMX" record 1, where
 // the next start reads it, and on the plan legend.
 class RiskyBuildingResult : public ::testing::Test, public RiskyDemo {
@@ -501,6 +630,43 @@ TEST_F(BalancedPlasticShearOnDemo, TopAndLowestColumnsTakeTheirOwnCapacityAtThei
         EXPECT_EQ(w.Below[d], 0.0);
     }
 }
+
+// The cap by the analysis shear: with no earthquake shear the gravity
+// combinations decide. Shears G = 2 t and Q = 1 t give |G + Q| = 3 t, and
+// the factored |cG·G + cQ·Q| = 1.4·2 + 1.6·1 = 4.4 t under ultimate strength
+// design; under working stress design cG = cQ = 1, so 3 t.
+class BalancedShearCap : public ::testing::TestWithParam<std::pair<const char*, double>>, public RiskyDemo {};
+
+TEST_P(BalancedShearCap, GravityFactorsOfTheDesignMethod) {
+    using VM = model::VerticalMemberRecord;
+    const std::string variant = GetParam().first;
+    ASSERT_TRUE(Open("TBDY2018", 1, 0, variant.empty() ? nullptr : variant.c_str()));
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignDeadFactor, 1.4f);
+    ASSERT_FLOAT_EQ(model::CodeTables.DesignLiveFactor, 1.6f);
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);  // the capacity records
+    std::int32_t c = 0;
+    VM r;
+    for (std::int32_t k = 1; k <= model::Model.ColumnCount && c == 0; ++k) {
+        rt::Get(model::ColumnFileNo, k, r);
+        if (r.Get(VM::PanelLink) <= 0 && model::PreparedMembers.Columns[k].PanelBeamCount == 0) c = k;
+    }
+    ASSERT_GT(c, 0);
+    for (model::CaseArray a : {VM::ShearX, VM::ShearY})
+        for (int k = 1; k <= 22; ++k) r.Set(a, k, k == 1 ? 2.0f : k == 2 ? 1.0f : 0.0f);
+    rt::Put(model::ColumnFileNo, c, r);
+    std::array<double, 5> ve{};
+    double spare1 = 0, spare2 = 0;
+    ReportColumnPlasticShear(c, ve, spare1, spare2, 0, nullptr);
+    const ColumnPlasticShearValues& v = LastColumnPlasticShear();
+    ASSERT_FALSE(v.Skipped);
+    EXPECT_NEAR(v.Ve2x, GetParam().second, 1e-5);
+    EXPECT_NEAR(v.Ve2y, GetParam().second, 1e-5);
+    Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, BalancedShearCap,
+                         ::testing::Values(std::make_pair("", 4.4), std::make_pair("--header 5.1=0", 3.0)));
 
 TEST_F(BalancedPlasticShearOnDemo, TheTableOfTheMarkingPass) {
     using VM = model::VerticalMemberRecord;
@@ -842,6 +1008,66 @@ TEST(RiskyBuildingFigure, TheOlderRulesShowTheWallEffectFigureBeforeTheTable) {
     bool table = false;
     for (const auto& l : report.lines) table = table || l.first.find("WALL EFFECTIVE CONTROL OF CRITICAL STORY") != std::string::npos;
     EXPECT_TRUE(table);
+    demo.Close();
+}
+
+}  // namespace
+}  // namespace virmon
+namespace virmon {
+namespace {
+
+// The wall-effect factor 0.75, worked by hand on the demo's framed walls of
+// the critical storey 2 (the older rules, Rx = 8, eta 1.0, plan area
+// 120 m²). W2 (5.00 m, 15 cm, a 120 × 150 cm window, 250 cm high):
+// Rd = hypot(500, 250) = 559.0 cm, Rd/B = 37.3, Ab/Aw = 1.8/12.5 = 0.14 above
+// 0.05, so it does not count. W4 (5.00 m, 20 cm, no opening): Rd/B = 28.0,
+// Akn = 5.00 × 20/100 = 1.00 m² along X. ΣAkn/Ap = 1.00/120.001 = 0.0083 is
+// above 0.002 × N = 0.004 (N = 2 storeys above the basement) and the drift
+// is below 0.015, so CeX = 0.75 × 1.0 × 8 = 6.0; Y keeps 8.
+class WallEffectOnDemo : public ::testing::Test, public RiskyDemo {
+protected:
+    void SetUp() override { ASSERT_TRUE(Open("TDY2007", 1, 0, "--risk-check")); }
+    void TearDown() override { Close(); }
+};
+
+TEST_F(WallEffectOnDemo, AFramedWallAboveTheShareTakesAQuarterOffEta) {
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    const auto has = [&lines](const std::string& text) {
+        return std::any_of(lines.lines.begin(), lines.lines.end(),
+                           [&text](const std::pair<std::string, int>& l) { return l.first == text; });
+    };
+    EXPECT_TRUE(has("\xA1W2      \xA1" "B  (2y) \xA1" "1  (1x) \xA1" "2  (2x) \xA1  250\xA1 15 \xA1" "Brick     \xA1 5.00\xA1"
+                    "5.59/B=37.3 \xF2\xA1" "1.8/12.5=0.14  \xF1\xA1  0.00\xA1  0.00\xA1"));
+    EXPECT_TRUE(has("\xA1W4      \xA1" "B  (2y) \xA1" "3  (3x) \xA1" "4  (4x) \xA1  250\xA1 20 \xA1" "Brick     \xA1 5.00\xA1"
+                    "5.59/B=28.0 \xF2\xA1" "0.0/12.5=0.0   \xF2\xA1  1.00\xA1  0.00\xA1"));
+    EXPECT_TRUE(has(std::string(91, ' ') + "\xE4" "Akn=  1.00   0.00"));
+    EXPECT_TRUE(has(" X dir.:  \xE4" "Akn/Ap=0.0083>0.002\xD7N=0.0040,   (\xEB/h)= 0.00004<0.015  >> \xE8x=0.75\xD7" "1.0=0.75"));
+    EXPECT_TRUE(has(" Y dir.:  \xE4" "Akn/Ap=0.0000<0.002\xD7N=0.0040,   (\xEB/h)= 0.00009<0.015  >> \xE8y=1.0\xD7" "1.0=1.0"));
+    EXPECT_TRUE(has(" Building members Seismic static results multiplier CeX= 6.000,  CeY= 8.000"));
+    EXPECT_DOUBLE_EQ(RiskyReport.WallEffectFactorX, 0.75);
+    EXPECT_DOUBLE_EQ(RiskyReport.WallEffectFactorY, 1.0);
+    EXPECT_FLOAT_EQ(RiskyResults.CeX, 6.0f);
+    EXPECT_FLOAT_EQ(RiskyResults.CeY, 8.0f);
+}
+
+// The existing concrete's line shows the modulus of its strength when the
+// stored one is more than a tenth away: for 100 kgf/cm² (C10),
+// Ec = 5000 × √(100/10.1971) × 10.1971 = 5000 × 3.13156 × 10.1971 = 159664.
+TEST(RiskyBuildingMaterials, AnExistingConcreteFarFromItsStrengthsModulusShowsThatModulus) {
+    struct Demo : RiskyDemo {
+        using RiskyDemo::Close;
+        using RiskyDemo::Open;
+    } demo;
+    ASSERT_TRUE(demo.Open("TDY2007", 1, 0));
+    const common::MaterialEntry& e = common::Materials.MaterialTable[2];
+    ASSERT_FLOAT_EQ(e.MaterialConcreteStrength, 100.0f);
+    ASSERT_GT(std::fabs(e.ElasticModulus - 159664.0), 15966.4);  // the stored modulus is replaced
+    ReportLineList lines;
+    WriteRiskyBuildingReport(lines, RiskyReportInputsOfProject(), nullptr);
+    EXPECT_TRUE(std::any_of(lines.lines.begin(), lines.lines.end(), [](const std::pair<std::string, int>& l) {
+        return l.first == std::string(57, ' ') + "E3: C10,S220,E=159664(kg/cm\xB2)";
+    }));
     demo.Close();
 }
 

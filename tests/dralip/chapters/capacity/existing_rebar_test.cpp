@@ -4,6 +4,7 @@
 // modes, against golden files reviewed by hand; the bar texts and the
 // capacity curve lookup by hand.
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "dralip/chapters/capacity/capacity_curve.h"
 #include "dralip/chapters/capacity/existing_rebar_chapter.h"
 #include "dralip/chapters/capacity/storey_member_shears.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/headless_job.h"
 #include "model/project/project_model.h"
@@ -141,6 +143,76 @@ protected:
         rt::Open(CapacityWallFileNumber, base + ".GKW", rt::OpenMode::Random, model::WallCapacityRecord::Size);
     }
 };
+
+// A performance assessment counts every member of the building as existing:
+// the column rows take their moments off the columns' capacity curves
+// (".CAP") at Ng + Nq, both directions of a rectangular column off its own
+// rows, a circular column's Myy equal to its Myx. Worked by hand for a
+// plain column of storey 1: the demo's curve runs in nine equal steps from
+// the squash load (0.85 fc (A - As) + fy As) to the tension load (-fy As),
+// its moments largest·sin(π t), and the moment at N lies on the straight
+// line between the two points around it.
+class ExistingRebarEveryMemberTest : public ExistingRebarTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = ExistingRebarTest::Spec();
+        s.nonlinear = s.capacityCurves = true;
+        return s;
+    }
+};
+
+TEST_F(ExistingRebarEveryMemberTest, ColumnRowsReadTheirCapacityCurves) {
+    using V = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_TRUE(model::ExistingRebar.EveryMemberExisting);
+    ASSERT_TRUE(rt::Files.IsOpen(model::ColumnCapacityFileNo));
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const std::int32_t c = 1;
+    ASSERT_EQ(ColumnSectionKind(c), 1);
+    V r;
+    rt::Get(model::ColumnFileNo, c, r);
+    const double N = static_cast<double>(r.Get(V::AxialForce, 1)) + r.Get(V::AxialForce, 2);
+    const double a = b.columns[1].size, fc = 160, fy = 4200, area = a * a, steel = 0.01 * area;
+    const double squash = (0.85 * fc * (area - steel) + fy * steel) / 1000, tension = -fy * steel / 1000;
+    const double largest = 0.12 * fc * a * a * a / 100000 + fy * steel * (a - 8) / 2 / 100000;
+    double expected = -1;
+    for (int i = 0; i < 9; ++i) {
+        const double n1 = squash - (squash - tension) * i / 9, n2 = squash - (squash - tension) * (i + 1) / 9;
+        const double m1 = largest * std::sin(3.14159265358979 * i / 9), m2 = largest * std::sin(3.14159265358979 * (i + 1) / 9);
+        if (n1 >= N && N >= n2) expected = m2 + (m1 - m2) * (N - n2) / (n1 - n2);
+    }
+    ASSERT_GT(expected, 0);
+    const std::string label = "\xA1S" + column_wall::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor);
+    const auto cells = [](const std::string& row) {
+        std::vector<std::string> v;
+        std::size_t start = 0;
+        for (std::size_t at = row.find('\xA1'); at != std::string::npos; at = row.find('\xA1', start)) {
+            v.push_back(row.substr(start, at - start));
+            start = at + 1;
+        }
+        return v;
+    };
+    int rows = 0, circles = 0;
+    for (const std::string& l : Lines(Text())) {
+        const std::vector<std::string> v = cells(l);
+        if (v.size() < 8) continue;
+        if (l.find(label) != std::string::npos && l.find(" POLYGON ") == std::string::npos && rows == 0) {
+            ++rows;
+            EXPECT_NEAR(std::atof(v[5].c_str()), N, 0.006) << l;
+            EXPECT_NEAR(std::atof(v[6].c_str()), expected, 0.006) << l;
+            EXPECT_NEAR(std::atof(v[7].c_str()), expected, 0.006) << l;
+        }
+        // A circular column: one size, no slash, and its Myy is its Myx.
+        if (v[1].rfind("S", 0) == 0 && v[2].find('/') == std::string::npos && v[2].find("POLYGON") == std::string::npos &&
+            v[3].find("GİRİLMEMİŞ") == std::string::npos) {
+            ++circles;
+            EXPECT_GT(std::atof(v[6].c_str()), 0) << l;
+            EXPECT_EQ(v[6], v[7]) << l;
+        }
+    }
+    EXPECT_EQ(rows, 1);
+    EXPECT_GT(circles, 0);
+}
 
 TEST_F(ExistingRebarTest, TurkishTextFile) {
     const std::string path = dir.File("existing_rebars_tr.PRN");
@@ -331,30 +403,39 @@ TEST_F(ExistingRebarBranchesTest, PanelRowsWithTheirBarGroups) {
 }
 
 TEST_F(ExistingRebarBranchesTest, WebBarsAndTieLegsOfTheColumnRows) {
+    // The web letter follows the member letters (an English report printed
+    // from a Turkish start keeps the Turkish letters: " g"), the stirrup
+    // label the report language.
     struct Case {
         int english;
+        int letters;  // the member letter flag, -1 following the language
         const char* first;
         const char* second;
     } cases[] = {
-        {0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Etr.)"},
-        {1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w + \xF8" "8/20/20 (Stir.)"},
+        {0, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Etr.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Etr.)"},
+        {1, -1, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 w + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 w + \xF8" "8/20/20 (Stir.)"},
+        {1, 0, "2\xD7" "2\xF8" "12 + 2\xD7" "1\xF8" "14 g + 3\xF8" "8/20/20 (Stir.)", "2\xD7" "2\xF8" "16 g + \xF8" "8/20/20 (Stir.)"},
     };
     for (const Case& c : cases) {
         common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        common::Language.MemberLetterFlag = static_cast<std::int16_t>(c.letters);
         const std::string t = Text();
-        EXPECT_NE(t.find(c.first), std::string::npos) << c.english;
-        EXPECT_NE(t.find(c.second), std::string::npos) << c.english;
+        EXPECT_NE(t.find(c.first), std::string::npos) << c.english << " " << c.letters;
+        EXPECT_NE(t.find(c.second), std::string::npos) << c.english << " " << c.letters;
     }
+    common::Language.MemberLetterFlag = -1;
 }
 
-// The ratio lines over the column table, in Turkish on a printer font
-// without the Turkish letters: their labels converted for it and padded to
-// 55 characters (before, they kept "GERÇEKLEŞME").
+// The ratio lines over the beam and the column table, in Turkish on a
+// printer font without the Turkish letters: their labels converted for it
+// and padded to 55 characters (before, they kept "GERÇEKLEŞME"), and the
+// chapter's title converted too.
 TEST_F(ExistingRebarTest, RatioLinesAreConvertedForThePrinterFont) {
     Engine.PrinterFontRow = 1;
     const std::string text = Text();
     Engine.PrinterFontRow = 0;
-    for (const char* label : {"KOLON DONATI GERCEKLESME ORANI", "PERDE DONATI GERCEKLESME ORANI"}) {
+    EXPECT_NE(text.find("  MEVCUT KIRISLERIN DONATILARI   "), std::string::npos);
+    for (const char* label : {"KIRIS DONATI GERCEKLESME ORANI", "KOLON DONATI GERCEKLESME ORANI", "PERDE DONATI GERCEKLESME ORANI"}) {
         const std::size_t at = text.find(label);
         ASSERT_NE(at, std::string::npos) << label;
         EXPECT_EQ(text.substr(at + 55, 3), ": %") << label;

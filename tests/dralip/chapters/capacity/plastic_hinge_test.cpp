@@ -145,7 +145,7 @@ TEST_F(PlasticHingeTest, ListsEveryBeamButThePanelsAndEveryColumn) {
         }
         if (member && l.rfind(" \xA1 S", 0) == 0) ++columnRows;
     }
-    columns = model::Model.ColumnCount;
+    columns = model::Model.ColumnTotal;
     EXPECT_EQ(beamRows, beams);
     EXPECT_EQ(columnRows, columns);
     EXPECT_TRUE(orderKept);
@@ -209,6 +209,38 @@ TEST_F(PlasticHingeTest, PrintedPageHoldsTheFigureAndTheTable) {
     };
     EXPECT_TRUE(ink(35, 95, 20, 45)) << "the figure";
     EXPECT_FALSE(ink(120, 190, 25, 40)) << "beside the figure";
+}
+
+// The polygon columns, appended to the column table after the plain ones,
+// are listed too: one that hinged first (force parameter 0.90 at its top
+// about x) opens the column table.
+class PlasticHingePolygonTest : public PlasticHingeTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = PlasticHingeTest::Spec();
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(PlasticHingePolygonTest, PolygonColumnsAreListed) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.ColumnTotal, m.ColumnCount);
+    const std::int32_t polygon = m.ColumnTotal;
+    model::VerticalMemberRecord r;
+    rt::Get(model::ColumnFileNo, polygon, r);
+    r.Set(model::HingeResults::ColumnLoadParameterXTop, std::int16_t{90});
+    rt::Put(model::ColumnFileNo, polygon, r);
+    const std::string label = (" \xA1 S" + std::to_string(m.ColumnTable[polygon].Number) + "      ").substr(0, 9);
+    int columnRows = 0;
+    std::string first;
+    for (const std::string& l : Lines(Text())) {
+        if (l.size() <= 4 || !std::isdigit(static_cast<unsigned char>(l[4])) || l.rfind(" \xA1 S", 0) != 0) continue;
+        if (++columnRows == 1) first = l;
+    }
+    EXPECT_EQ(columnRows, m.ColumnTotal);
+    EXPECT_EQ(first.rfind(label, 0), 0u) << first;
+    EXPECT_NE(first.find(" \xA1  0.900 \xA1 "), std::string::npos) << first;
 }
 
 }  // namespace

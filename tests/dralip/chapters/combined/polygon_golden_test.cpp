@@ -16,6 +16,7 @@
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -91,6 +92,36 @@ TEST_F(CombinedPolygonColumnTest, PolygonBarsAndArea) {
 TEST_F(CombinedPolygonColumnTest, PureCompressionPointOfTheL) {
     Columns("COLUMNS.GPR");
     EXPECT_NEAR(combined::Diagram.CurveX.N[1], 0.85 * 250 / 1.5 * 2700 + 4200 / 1.15 * 16 * 256 / 127.38, 60);
+}
+
+// The strong-column results are there when the record of the building's
+// last column holds both factors at least 1: with a polygon column that is
+// the polygon column's record, appended after the plain columns' records.
+TEST_F(CombinedPolygonColumnTest, TheStrongColumnResultsAreThoseOfTheLastPolygonColumnsRecord) {
+    using VM = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
+    const auto factors = [](std::int32_t column, float cx, float cy) {
+        VM col;
+        rt::Get(model::ColumnFileNo, column, col);
+        col.Set(VM::StrongColumnCheck1, cx);
+        col.Set(VM::StrongColumnCheck2, cy);
+        rt::Put(model::ColumnFileNo, column, col);
+    };
+    struct Case {
+        float plain, polygon;
+        bool mark;
+    };
+    common::Language.EnglishFlag = 1;
+    for (const Case c : {Case{0.5f, 1.25f, true}, Case{1.25f, 0.5f, false}}) {
+        SCOPED_TRACE(c.polygon);
+        factors(m.ColumnCount, c.plain, c.plain);
+        factors(m.ColumnTotal, c.polygon, c.polygon);
+        const std::string page = testing_support::ReadFile(Columns("MARK.GPR"));
+        EXPECT_EQ(page.find("STRG COL.") != std::string::npos, c.mark);
+        // The polygon column's own factors are printed with the mark.
+        EXPECT_EQ(page.find(" Cx:1.250") != std::string::npos, c.mark);
+    }
 }
 
 }  // namespace

@@ -128,6 +128,98 @@ TEST_F(PrintedClearHeightsOfACrowdedJoint, AFullListStillGivesHeights) {
     engineering::ResetJointIndex();
 }
 
+// The beams at the top joint of an inner column of storey 2 (a column
+// stands below it, so nothing at its foot counts), worked by hand: every
+// beam there 50 cm deep and level with the storey gives both directions the
+// storey height less 0.50 m; pinned ends of the X beams leave the X clear
+// height at the storey height; an X beam lowered by 1.00 m at the joint
+// makes the column short over the step less the higher beam's depth
+// (1.00 - 0.50 = 0.50 m), and nothing when that is not above 0.45 m
+// (1.00 - 0.55).
+class PrintedClearHeightsOfBeams : public JointsFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 2;
+        s.baysX = 3;
+        s.baysY = 2;
+        return s;
+    }
+};
+
+TEST_F(PrintedClearHeightsOfBeams, TheBeamsAtTheTopJointWorkedByHand) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const std::int32_t column = b.ColumnIndex(2, b.NodeIndex(1, 1));
+    VM& col = model::WorkBuffers.Vertical[0];
+    rt::Get(model::ColumnFileNo, column, col);
+    ASSERT_GT(col.Get(VM::MemberBelow), 0);
+    const model::ColumnEntry& c = m.ColumnTable[column];
+    const double H = c.V22 - c.V23;
+    ASSERT_NEAR(H, 3.0, 1e-6);
+    const std::int32_t top = col.Get(VM::TopJoint);
+    std::vector<std::int32_t> x, y;
+    for (std::int32_t k = 1; k <= m.BeamCount + m.SlabBeamCount; ++k) {
+        const auto& p = model::PreparedMembers.Beams[k];
+        if (p.StartNode == p.EndNode || (p.StartNode != top && p.EndNode != top)) continue;
+        (m.BeamTable[k].LineAxis > 2000 ? x : y).push_back(k);
+    }
+    ASSERT_EQ(x.size(), 2u);
+    ASSERT_EQ(y.size(), 2u);
+    std::vector<model::BeamEntry> saved;
+    for (std::int32_t k = 1; k <= m.BeamCount; ++k) saved.push_back(m.BeamTable[k]);
+    for (const auto& group : {x, y})
+        for (std::int32_t k : group) {
+            model::BeamEntry& e = m.BeamTable[k];
+            e.Depth = 50;
+            e.StartLevel = e.EndLevel = 0;
+            e.V10 = e.V11 = 0;
+        }
+    engineering::ResetJointIndex();
+    struct Heights {
+        double x = 0, y = 0;
+        float shortX = -1, shortY = -1;
+    };
+    const auto heights = [&] {
+        Heights h;
+        rt::Get(model::ColumnFileNo, column, col);
+        EXPECT_TRUE(engineering::PrintedColumnClearHeights(column, 1010, h.x, h.y, h.shortX, h.shortY));
+        return h;
+    };
+    Heights h = heights();
+    EXPECT_NEAR(h.x, 2.5, 1e-6);
+    EXPECT_NEAR(h.y, 2.5, 1e-6);
+    EXPECT_EQ(h.shortX, 0);
+    EXPECT_EQ(h.shortY, 0);
+    // Pinned X beams do not shorten the column in X.
+    for (std::int32_t k : x) m.BeamTable[k].V10 = m.BeamTable[k].V11 = -1;
+    h = heights();
+    EXPECT_NEAR(h.x, 3.0, 1e-6);
+    EXPECT_NEAR(h.y, 2.5, 1e-6);
+    for (std::int32_t k : x) m.BeamTable[k].V10 = m.BeamTable[k].V11 = 0;
+    // One X beam 1.00 m lower at the joint: the clear height runs to its
+    // soffit (3.00 - 1.00 - 0.50), the step makes the column short.
+    model::BeamEntry& low = m.BeamTable[x[0]];
+    (model::PreparedMembers.Beams[x[0]].StartNode == top ? low.StartLevel : low.EndLevel) = -100;
+    h = heights();
+    EXPECT_NEAR(h.x, 1.5, 1e-6);
+    EXPECT_NEAR(h.shortX, 0.5, 1e-5);
+    EXPECT_NEAR(h.y, 2.5, 1e-6);
+    EXPECT_EQ(h.shortY, 0);
+    m.BeamTable[x[1]].Depth = 55;
+    h = heights();
+    EXPECT_EQ(h.shortX, 0);
+    // Two X beams only 0.05 m apart: no short column.
+    m.BeamTable[x[1]].Depth = 50;
+    (model::PreparedMembers.Beams[x[0]].StartNode == top ? low.StartLevel : low.EndLevel) = -5;
+    h = heights();
+    EXPECT_EQ(h.shortX, 0);
+    EXPECT_NEAR(h.x, 2.45, 1e-6);
+    for (std::int32_t k = 1; k <= m.BeamCount; ++k) m.BeamTable[k] = saved[static_cast<std::size_t>(k - 1)];
+    engineering::ResetJointIndex();
+}
+
 class PrintedClearHeightsOfPanelEnds : public JointsFixture {
 protected:
     demo::BuildingSpec Spec() const override {

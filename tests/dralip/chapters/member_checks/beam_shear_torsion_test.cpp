@@ -26,6 +26,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/code_table.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 
@@ -291,6 +292,62 @@ TEST_F(BritishShearTorsionTest, TextFile) {
     const std::string path = dir.File("shear_torsion_bs.PRN");
     testing_support::WriteFile(path, Text());
     ExpectGoldenFile(path, "member_checks", "shear_torsion_bs.PRN");
+}
+
+// The numbers of a row's cells, the label cell left out.
+std::vector<double> CellValues(const std::string& row) {
+    std::vector<double> v;
+    std::size_t start = row.find('\xA1', 1);
+    for (std::size_t at = row.find('\xA1', start + 1); at != std::string::npos; at = row.find('\xA1', start + 1)) {
+        v.push_back(std::atof(row.substr(start + 1, at - start - 1).c_str()));
+        start = at;
+    }
+    return v;
+}
+
+// With the N/mm² stress unit the stirrup cells go in mm² and mm: the
+// spacing ten times, the stirrup area a hundred times and the areas per
+// length ten times the values in cm.
+TEST_F(BritishShearTorsionTest, StirrupCellsInMillimetresWithTheNewtonStressUnit) {
+    model::Options.Value[3][3] = 0;
+    const std::vector<double> cm = CellValues(Row(22).Text);
+    model::Options.Value[3][3] = 1;
+    const std::vector<double> mm = CellValues(Row(22).Text);
+    model::Options.Value[3][3] = 0;
+    ASSERT_GE(cm.size(), 9u);
+    ASSERT_EQ(cm.size(), mm.size());
+    EXPECT_DOUBLE_EQ(cm[7], 10);  // the dense spacing
+    EXPECT_DOUBLE_EQ(mm[7], 100);
+    EXPECT_NEAR(mm[6], 100 * cm[6], 100 * 0.05 + 0.05);
+    for (int k : {2, 5, 8}) EXPECT_NEAR(mm[static_cast<std::size_t>(k)], 10 * cm[static_cast<std::size_t>(k)], 0.0105) << k;
+    EXPECT_EQ(mm[0], cm[0]);  // the shear stresses keep their unit
+}
+
+// Under the working stress method the end shears are not factored: every
+// row is the row of the ultimate method with both load factors 1, and the
+// factors 1.4 and 1.6 change some row.
+TEST_F(BritishShearTorsionTest, WorkingStressesLeaveTheEndShearsUnfactored) {
+    model::CodeTableState& c = model::CodeTables;
+    const float g = c.DesignDeadFactor, q = c.DesignLiveFactor;
+    ASSERT_GT(g, 1);
+    int differs = 0, rows = 0;
+    for (std::int32_t n = 1; n <= model::Model.BeamCount; ++n) {
+        common::Materials.DesignMethod = 1;
+        const std::string factored = Row(n).Text;
+        c.DesignDeadFactor = c.DesignLiveFactor = 1;
+        const std::string unit = Row(n).Text;
+        c.DesignDeadFactor = g;
+        c.DesignLiveFactor = q;
+        common::Materials.DesignMethod = 0;
+        const std::string working = Row(n).Text;
+        common::Materials.DesignMethod = 1;
+        if (unit.empty()) continue;
+        ++rows;
+        EXPECT_EQ(working, unit) << n;
+        if (factored != unit) ++differs;
+    }
+    EXPECT_GT(rows, 0);
+    EXPECT_GT(differs, 0);
 }
 
 }  // namespace

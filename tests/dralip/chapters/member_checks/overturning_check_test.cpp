@@ -113,6 +113,18 @@ TEST_F(OverturningTest, SumsAndVerdict) {
     EXPECT_NE(text.find("X=15.0m"), std::string::npos);
 }
 
+// On a printer font without the Turkish letters the unit lines of both
+// sections are converted for it, the second with its moment point.
+TEST_F(OverturningTest, UnitLinesAreConvertedForThePrinterFont) {
+    Engine.PrinterFontRow = 1;
+    const std::string text = Text();
+    Engine.PrinterFontRow = 0;
+    EXPECT_NE(text.find("    Kat deprem momenti"), std::string::npos);
+    EXPECT_NE(text.find("    Kat dusey yuk momenti"), std::string::npos);
+    EXPECT_NE(text.find("m   moment noktasi"), std::string::npos);
+    EXPECT_EQ(text.find("d\xFC\xFEey"), std::string::npos);
+}
+
 struct RatioCase {
     double scale;         // of the storey seismic forces
     const char* verdict;  // of the X line; nullptr: no verdict lines

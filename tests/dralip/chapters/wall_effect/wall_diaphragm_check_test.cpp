@@ -143,5 +143,35 @@ TEST_F(WallColumnDiaphragmTest, EnglishTextFileUnderTheCodeOf2018) {
     ExpectGolden(Keep(Text(), "WALLCOL_EN.PRN"), "wall_diaphragm_2018_en.PRN");
 }
 
+// A building whose only wall is the L-shaped polygon wall the reader
+// appends after the plain columns: the chapter is printed, with its block.
+class PolygonWallDiaphragmTest : public WallDiaphragmCheckTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.polygonColumns = true;
+        s.polygonWall = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonWallDiaphragmTest, ThePolygonWallAloneIsChecked) {
+    model::ProjectModel& m = model::Model;
+    ASSERT_EQ(m.ColumnTotal, m.ColumnCount + 1);
+    // No panel and no plain wall column.
+    for (std::int32_t b = 1; b <= m.BeamCount; ++b) m.BeamTable[b].V15 = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, c, r);
+        r.Set(model::VerticalMemberRecord::WallDirection, std::int16_t{0});
+        rt::Put(model::ColumnFileNo, c, r);
+    }
+    model::VerticalMemberRecord wall;
+    rt::Get(model::ColumnFileNo, m.ColumnTotal, wall);
+    ASSERT_GT(wall.Get(model::VerticalMemberRecord::WallDirection), 0);
+    const std::string text = Text();
+    EXPECT_NE(text.find("PERDE-DIYAFRAM KESME"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace dralip::test
