@@ -157,7 +157,7 @@ bool Basement(std::int32_t storey) {
 }
 
 bool PanelColumn(std::int32_t column) {
-    return decltype(model::PreparedMembers.Columns)::InRange(column) && model::PreparedMembers.Columns[column].PanelBeamCount > 0;
+    return model::PanelEndCountOf(column) > 0;
 }
 
 }  // namespace

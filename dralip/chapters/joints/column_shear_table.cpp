@@ -18,6 +18,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/plan/column_shear_section.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/code_table.h"
@@ -205,7 +206,8 @@ void PrintColumnShearTable() {
         const double Aswx = common::RoundUp(section.Legs1) * 0.00785 * phi * phi;
         const double Aswy = common::RoundUp(section.Legs2) * 0.00785 * phi * phi;
         const double Vwx = Aswx * section.Size1 * fywd / s / 1000, Vwy = Aswy * section.Size2 * fywd / s / 1000;
-        const double kc = col.Get(VM::PanelLink) > 0 ? 1.0 : 0.8;
+        // The end zone of a wall panel takes the whole concrete share.
+        const double kc = model::PanelEndCountOf(c) > 0 ? 1.0 : 0.8;
         const auto strength = [&](double Vw) {
             double Vr = Aci() ? mat.PhiFactors[t.ShearFactorIndex] * (Vc + Vw) : Vw + kc * Vc;
             return Vr > limit ? limit : Vr;

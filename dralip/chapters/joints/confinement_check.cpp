@@ -71,7 +71,7 @@ long ReinforcedColumnCount() {
     for (std::int32_t c = 1; c <= m.ColumnTotal && c <= decltype(m.ColumnTable)::Upper; ++c) {
         const int material = m.ColumnTable[c].MaterialNumber;
         const int steel = material <= 10 ? static_cast<int>(common::Materials.MaterialTable[material].SteelClass) : 0;
-        if (material == 0 || (steel != 6 && steel != 8)) ++n;
+        if (steel != 6 && steel != 8) ++n;
     }
     return n;
 }

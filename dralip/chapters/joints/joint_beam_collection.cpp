@@ -39,6 +39,30 @@ double SteelOf(int material) {
 
 }  // namespace
 
+JointWidths BeamJointWidths(bool polygon, int code, double k, double width, double hc, double bc, double face1, double face2) {
+    const double wp = k != 0 ? width / k : width;
+    double W1 = k != 0 ? 200 * std::min(face1, face2) / k : 0;
+    if (polygon && wp > W1) W1 = wp;
+    if (wp + hc < W1) W1 = wp + hc;
+    if (code != 1) {
+        if (bc < wp || bc < W1) W1 = bc;
+    } else if (W1 < wp) {
+        W1 = wp;
+    }
+    const double wide = wp >= bc ? wp : bc, narrow = wp >= bc ? bc : width;
+    return {W1, std::min(wide, narrow + hc / 2)};
+}
+
+BeamBarMoments BeamBarMomentsOf(double V1, double V2, double seismicMoment, double R, double SDS, double depth) {
+    BeamBarMoments b;
+    b.Me = seismicMoment * R;
+    const double Mv = 2.0 / 3.0 * SDS * std::fabs(V1) + b.Me;
+    b.top = std::fabs(V1 + V2) + Mv;
+    b.bottom = std::max(Mv - std::fabs(V1), 0.0);
+    b.leverArm = 0.8 * depth / 100;
+    return b;
+}
+
 void JointBeamGeometry(const JointColumn& c, std::int32_t beam, std::int32_t firstJoint, std::int32_t secondJoint, BeamLine& line) {
     line = BeamLine{};
     // 1: the end at the joint (the second end wins when both match).
@@ -200,19 +224,10 @@ void CollectJointBeams(JointColumn& c) {
             c.bw2Y = kk != 0 ? face.faceDistance2 / kk : 0;
         }
         // 9: the joint widths.
-        const double hc = xClass ? c.bx : c.by, bc = xClass ? c.by : c.bx;
-        const double wp = kk != 0 ? b.width / kk : b.width;
-        double W1 = kk != 0 ? 200 * std::min(face.faceDistance1, face.faceDistance2) / kk : 0;
-        if (c.kind == 3 && wp > W1) W1 = wp;
-        if (wp + hc < W1) W1 = wp + hc;
-        if (o.code != 1) {
-            if (bc < wp || bc < W1) W1 = bc;
-        } else if (W1 < wp) {
-            W1 = wp;
-        }
-        b.jointWidth1 = W1;
-        const double wide = wp >= bc ? wp : bc, narrow = wp >= bc ? bc : b.width;
-        b.jointWidth2 = std::min(wide, narrow + hc / 2);
+        const JointWidths widths = BeamJointWidths(c.kind == 3, o.code, kk, b.width, xClass ? c.bx : c.by, xClass ? c.by : c.bx,
+                                                   face.faceDistance1, face.faceDistance2);
+        b.jointWidth1 = widths.first;
+        b.jointWidth2 = widths.second;
         // 10: the remaining fields.
         b.oppositeBeam = neighbour;
         b.sideX = cs > 0 ? 2.0 : 1.0;
@@ -242,13 +257,10 @@ void CollectJointBeams(JointColumn& c) {
                 rt::Get(model::BeamFileNo, model::SecondSetBeamRecord(m, i), second);
                 seismic = &second;
             }
-            double Me = 0;
-            for (int j = 9; j <= 12; ++j) Me = std::max(Me, std::fabs(endValue(*seismic, j)) * o.R);
-            const double V1 = endValue(rec, 1), V2 = endValue(rec, 2);
-            const double Mv = 2.0 / 3.0 * o.SDS * std::fabs(V1) + Me;
-            const double Mt = std::fabs(V1 + V2) + Mv;
-            const double Mb = std::max(Mv - std::fabs(V1), 0.0);
-            const double z = 0.8 * e.Depth / 100;
+            double seismicMoment = 0;
+            for (int j = 9; j <= 12; ++j) seismicMoment = std::max(seismicMoment, std::fabs(endValue(*seismic, j)));
+            const BeamBarMoments bm = BeamBarMomentsOf(endValue(rec, 1), endValue(rec, 2), seismicMoment, o.R, o.SDS, e.Depth);
+            const double Me = bm.Me, Mt = bm.top, Mb = bm.bottom, z = bm.leverArm;
             s.beam = i;
             s.depth = e.Depth / 100.0;
             s.steelStrength = SteelOf(e.MaterialNumber);

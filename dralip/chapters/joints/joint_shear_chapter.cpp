@@ -9,6 +9,7 @@
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/joint_shear_picture.h"
+#include "dralip/chapters/seismic/pushover_chapter.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/member_loads.h"
 #include "dralip/engine/graphic_pages.h"
@@ -66,7 +67,8 @@ std::string Head(const std::string& text, std::size_t n) { return (text + std::s
 
 double StoreyLevel(std::int32_t s) { return s >= 0 && s <= 99 ? model::Model.StoreyTable[s].Level : 0.0; }
 
-bool WallMember(const VM& r) { return r.Get(VM::WallDirection) >= 1; }
+// A member of a shear wall: its record names a wall or marks it as one.
+bool WallMember(const VM& r) { return r.Get(VM::PanelLink) >= 1 || r.Get(VM::WallDirection) >= 1; }
 
 void HeadingPicture() {
     if (Engine.OutputMode == OutputPrinter)
@@ -185,7 +187,9 @@ void LoadJointShearRun() {
     o.unconfinedFactor = model::Options.JointFactorUnconfined();
     // The joints of an existing building whose assessment checks them.
     o.retrofit = model::ExistingJointAssessment(m) == 1;
-    o.performanceMethod = model::NamedSettingWhole("RetrofitPerformanceMethod");
+    // The performance method of the assessment (".SMX" record 1), as the
+    // performance chapters of the same job leave it.
+    o.performanceMethod = seismic::PushoverInputs.PerformanceMethod;
     o.R = m.BehaviourFactorX;
     o.SDS = m.SpectralAccelerationS;
     // The second set of the beam records, after the ordinary beams and the
@@ -231,7 +235,7 @@ std::vector<std::string> JointShearRows(const JointColumn& c) {
     const std::string empty = "¡     ¡     ¡     ¡     ¡     ¡     ¡     ¡     ¡     ¡      ¡";
     if (level < m.SeismicLoadLevel + 0.5 && level < m.Setting7_6 + 0.5)
         return {L + "  " + empty + "  " + Head(LangText("Bodrum kat", "  Basement"), 16) + "¡                ¡"};
-    if (model::WorkBuffers.Vertical[0].Get(VM::PanelLink) >= 1)
+    if (model::PanelEndCountOf(c.column) > 0)
         return {L + "  " + empty + " " + Head(PrintableText(LangText("Panel başlığı", "Panel end zone")), 15) + "  ¡                ¡"};
     std::vector<std::string> rows;
     for (int d = 0; d < 2; ++d) {

@@ -128,6 +128,11 @@ StrongColumnRows StrongColumnTableRows(std::int32_t column) {
     StrongColumnJointResult j;
     j.BeamCount = 0;
     StrongColumnJointCheck(column, 0, j);
+    return StrongColumnRowsOf(j, own);
+}
+
+StrongColumnRows StrongColumnRowsOf(const StrongColumnJointResult& j, const std::string& own) {
+    const model::ProjectModel& m = model::Model;
     const StrongColumnState& st = StrongColumns;
     const char* const senses[4] = {"¡+X ¡", "¡-X ¡", "¡+Y ¡", "¡-Y ¡"};
     const double beams[4] = {j.BeamXPos, j.BeamXNeg, j.BeamYPos, j.BeamYNeg};

@@ -16,5 +16,9 @@ struct StrongColumnRows {
     std::string Rows[4];
 };
 StrongColumnRows StrongColumnTableRows(std::int32_t column);
+// The same rows of a joint worked out (its beams those of StrongColumns),
+// own the column's label.
+struct StrongColumnJointResult;
+StrongColumnRows StrongColumnRowsOf(const StrongColumnJointResult& j, const std::string& own);
 
 }  // namespace dralip::joints

@@ -4,6 +4,7 @@
 // joints.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,16 +12,24 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/joint_shear_chapter.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/print_paths.h"
+#include "dralip/startup/project_values.h"
 #include "engineering/joints/joint_shear_limit.h"
+#include "common/helpers/axis_geometry.h"
+#include "common/helpers/axis_state.h"
+#include "platform/rt/strings.h"
+#include "dralip/engine/print_state.h"
 #include "joints_fixture.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/working_folder.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -260,6 +269,108 @@ TEST_F(GoldenJointShearTest, CantileverOptionNotes) {
     }
 }
 
+// The cantilever option as the project's options file gives it (the sixth
+// value of its eighth line): 0 leaves the cantilevers out, 1 to 3 take them
+// in, 2 and 3 print the bar-force figure and only 2 the note on the bar
+// force of the non-frame beams.
+class CantileverOptionOfTheProject : public GoldenJointShearTest, public ::testing::WithParamInterface<int> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.optionValues = "8.6=" + std::to_string(GetParam());
+        return s;
+    }
+};
+
+TEST_P(CantileverOptionOfTheProject, NotesAndFigure) {
+    const int option = GetParam();
+    ASSERT_EQ(joints::JointSettings.CantileverOption, option);
+    common::Language.EnglishFlag = 1;
+    // This chapter alone in the job, so that its figure is the job's only picture.
+    ClearChapterRegistry();
+    RegisterChapter("PrintJointShearCheck", [](double) { joints::PrintJointShearCheck(); });
+    const std::string text = Text("CANTILEVER.GPR");
+    EXPECT_EQ(text.find(" Console beams have not been taken into account in column-beam connection check") != std::string::npos, option == 0);
+    EXPECT_EQ(text.find(" Console beams were taken into account in column-beam connection check") != std::string::npos, option >= 1);
+    EXPECT_EQ(text.find(" Reinforcement tensile force resulting from the design moment is taken for non-frame beams.") != std::string::npos,
+              option == 2);
+    // The picture data the pages carry: the figure's, or none.
+    std::size_t data = 0;
+    for (std::size_t at = text.find("//GifPicture//#"); at != std::string::npos; at = text.find("//GifPicture//#", at + 1)) {
+        const std::size_t from = text.find('\n', at) + 1, to = text.find("//EndOffGifPicture//#", at);
+        data += to - from;
+    }
+    EXPECT_EQ(data > 1000, option >= 2) << data;
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, CantileverOptionOfTheProject, ::testing::Values(0, 1, 2, 3));
+
+// The storeys not chosen for printing and, with the symmetric printing on,
+// the columns beyond the symmetry axis get no row and no separator of their
+// own: no two separators follow each other on the pages.
+TEST_F(GoldenJointShearTest, TheStoreyChoiceAndTheSymmetricPrintingLeaveColumnsOut) {
+    const model::ProjectModel& m = model::Model;
+    common::Language.EnglishFlag = 1;
+    const auto chapter = [] { joints::PrintJointShearCheck(); };
+    const auto printed = [&](const std::string& text, std::int32_t c) {
+        const std::string label = "\xA1" + common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor);
+        return text.find(label + " ") != std::string::npos;
+    };
+    const auto noDoubleRule = [](const std::string& text) {
+        std::string previous, line;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            line = rt::Trim(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            // The page items' texts; their position lines between them.
+            const bool position = !line.empty() && (std::isdigit(static_cast<unsigned char>(line[0])) || line[0] == '-');
+            if (!position) {
+                if (!line.empty() && line[0] == '\xC3' && line == previous) return false;
+                previous = line;
+            }
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
+        return true;
+    };
+    const std::int32_t divisor = m.ColumnDivisor;
+    Engine.StoreyPrintFlags[2] = 0;
+    const std::string chosen = PrintGraphic(chapter);
+    Engine.StoreyPrintFlags[2] = 1;
+    int second = 0, third = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const std::int32_t s = m.ColumnTable[c].Number / divisor;
+        if (s == 2) {
+            EXPECT_FALSE(printed(chosen, c)) << c;
+            ++second;
+        }
+        if (s == 3 && printed(chosen, c)) ++third;
+    }
+    EXPECT_GT(second, 0);
+    EXPECT_GT(third, 0);
+    EXPECT_TRUE(noDoubleRule(chosen));
+    // The middle axis along X as the symmetry axis.
+    Engine.SymmetryOption = 1;
+    model::Model.Symmetry1 = 2;
+    const double p = common::Axes.XAxisTable[2].Coefficient2;
+    const std::string half = PrintGraphic(chapter);
+    int beyond = 0, before = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const model::NodeEntry& node = m.NodeTable[m.ColumnTable[c].Number % divisor];
+        if (common::AxisCrossX(node.XAxisId, node.YAxisId) > p + 1e-6) {
+            EXPECT_FALSE(printed(half, c)) << c;
+            ++beyond;
+        } else if (printed(half, c)) {
+            ++before;
+        }
+    }
+    EXPECT_GT(beyond, 0);
+    EXPECT_GT(before, 0);
+    EXPECT_NE(half.find("\n\xC3\xC4"), std::string::npos);
+    EXPECT_TRUE(noDoubleRule(half));
+    Engine.SymmetryOption = 0;
+    model::Model.Symmetry1 = 0;
+}
+
 // Every row is 107 characters; the joints of the demo have beams in both
 // directions, and every column gets afresh what it keeps.
 TEST_F(GoldenJointShearTest, RowsOfEveryColumn) {
@@ -400,6 +511,67 @@ TEST_F(GoldenJointShearTest, StoreyHeightFromTheRecordsTopLevels) {
     rt::Put(model::ColumnFileNo, below, down);
 }
 
+// The end zone of a wall panel is told by the column table (the wall-panel
+// beams with an end at the column), not by the column's record: such a
+// column above the basement prints its one "Panel end zone" row. Once its
+// record names the panel's wall (as the demo's panel-end variant writes it),
+// it is a member of the wall and prints no row at all.
+std::int32_t PanelEndColumnAboveTheBasement() {
+    const model::ProjectModel& m = model::Model;
+    const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1000;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        const double level = m.StoreyTable[m.ColumnTable[c].Number / divisor].Level;
+        const bool basement = level < m.SeismicLoadLevel + 0.5 && level < m.Setting7_6 + 0.5;
+        if (model::PanelEndCountOf(c) > 0 && model::PreparedMembers.Columns[c].WallDirection == 0 && !basement) return c;
+    }
+    return 0;
+}
+
+std::string PanelRowLabel(std::int32_t column) {
+    const model::ProjectModel& m = model::Model;
+    return "\xA1" + common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[column].Number, m.ColumnDivisor).substr(0, 5);
+}
+
+TEST_F(GoldenJointShearTest, APanelEndZoneByTheColumnTablePrintsItsOneRow) {
+    using VM = model::VerticalMemberRecord;
+    common::Language.EnglishFlag = 1;
+    joints::LoadJointShearRun();
+    const std::int32_t column = PanelEndColumnAboveTheBasement();
+    ASSERT_GT(column, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, column, r);
+    ASSERT_EQ(r.Get(VM::PanelLink), 0);
+    const std::vector<std::string> rows = joints::JointShearRows(joints::CheckJointColumn(column));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_NE(rows[0].find(" Panel end zone   \xA1                \xA1"), std::string::npos) << rows[0];
+    EXPECT_EQ(rows[0].size(), 107u);
+    EXPECT_NE(Text("PANEL.PRN").find(PanelRowLabel(column) + "    \xA1"), std::string::npos);
+}
+
+class GoldenJointShearPanelWallsTest : public GoldenJointShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = GoldenJointShearTest::Spec();
+        s.panelEndColumns = true;
+        return s;
+    }
+};
+
+TEST_F(GoldenJointShearPanelWallsTest, AColumnWhoseRecordNamesAWallPrintsNoRow) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t column = PanelEndColumnAboveTheBasement();
+    ASSERT_GT(column, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, column, r);
+    ASSERT_GE(r.Get(VM::PanelLink), 1);
+    const std::string text = Text("PANELWALL.PRN");
+    // Neither the panel row nor an x row (the strong column table names the
+    // column too, after its sense).
+    EXPECT_EQ(text.find(PanelRowLabel(column) + "    \xA1"), std::string::npos);
+    EXPECT_EQ(text.find(PanelRowLabel(column) + "   x\xA1"), std::string::npos);
+    EXPECT_NE(text.find("Bx/By"), std::string::npos);
+}
+
 // The demo's beams of the detail sheets: a curved beam on the top storey
 // (its face distances and counted width times 1.2 at both its columns), a
 // beam resting on a beam and a continuous line over joints without columns.
@@ -472,6 +644,29 @@ TEST_F(GoldenJointShearRetrofitTest, RetrofitProject) {
     rt::Put(model::ColumnFileNo, failing, r);
     EXPECT_NE(joints::JointShearRows(joints::CheckJointColumn(failing))[1].find("jacketed column"), std::string::npos);
     ExpectGolden(Print("RETROFIT.PRN"), "joint_shear_retrofit_en.PRN");
+}
+
+// The retrofit note names the existing bars by the assessment's performance
+// method, the one ".SMX" record 1 holds when the capacity files are there:
+// the linear moment capacity (1) the bars of E2 to E9, another method those
+// of E1 to E9.
+TEST_F(GoldenJointShearRetrofitTest, TheExistingBarsOfTheNoteFollowThePerformanceMethod) {
+    common::Language.EnglishFlag = 1;
+    const std::string gko = model::Paths.ProjectBasePath + ".GKO";
+    testing_support::WriteFile(gko, "");
+    struct Case {
+        std::int32_t word;
+        const char* note;
+    };
+    for (const Case k : {Case{103, "(E2~E9)"}, Case{203, "(E1~E9)"}, Case{303, "(E1~E9)"}}) {
+        model::ResultFiles.DesignFlagsWord = k.word;
+        LoadSeismicChapterValues();
+        joints::LoadJointShearRun();
+        EXPECT_EQ(joints::JointShearRun.performanceMethod, k.word / 100);
+        const std::string text = Text("NOTE" + std::to_string(k.word) + ".PRN");
+        EXPECT_NE(text.find(std::string(" Retrofitting project, due to ") + k.note + " existing rebar."), std::string::npos) << k.word;
+    }
+    std::filesystem::remove(gko);
 }
 
 // The printer output is a PDF that poppler reads; a copy stays in the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/helpers/materials_state.h"
+#include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_chapter.h"
@@ -25,6 +26,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/strings.h"
 
 namespace dralip::test {
 namespace {
@@ -144,6 +146,51 @@ TEST_F(GoldenStrongColumnTest, RowsOfOneColumn) {
 
 // The printer output is a PDF that poppler reads, with the chapter's titles
 // and rows on its pages.
+// One beam of capacity 10 t·m both ways along X at a joint: the rule asks
+// Ma + Mq >= 1.2 x 10 = 12 t·m (the Mrb cell shows 12). 5.9 + 6.0 = 11.9 is
+// insufficient, 6.0 + 6.5 = 12.5 is not; a waived direction shows its
+// reason, never the insufficiency; the beam does not count in the Y senses
+// (|sin 0| = 0) and the Y rows hold no beam.
+TEST_F(GoldenStrongColumnTest, TheRuleOnAJointWorkedByHand) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b)
+        if (m.BeamTable[b].Number != 0) beam = b;
+    ASSERT_GT(beam, 0);
+    joints::StrongColumnState& st = joints::StrongColumns;
+    st.JointBeamRow = {0, beam};
+    st.JointBeamAngle = {0, 0};
+    st.JointBeamMomentPos = {0, 10};
+    st.JointBeamMomentNeg = {0, 10};
+    joints::StrongColumnJointResult j;
+    j.BeamCount = 1;
+    j.UpperLabel = "S201";
+    j.BeamXPos = j.BeamXNeg = 10;
+    struct Case {
+        double above, own;
+        int code;
+        const char* explanation;
+    };
+    const Case cases[] = {{5.9, 6.0, 0, "YETERSIZ!!"}, {6.0, 6.5, 0, " \xF2"}, {5.9, 6.0, 4, "Nd < 0,10.Ac.fck ko"}};
+    for (const Case& k : cases) {
+        for (int s = 0; s < 4; ++s) j.UpCap[s] = k.above, j.Cap[s] = k.own;
+        j.CodeX = k.code;
+        const joints::StrongColumnRows r = joints::StrongColumnRowsOf(j, "S101");
+        // ¡+X ¡ labels (29) ¡ Mrc (7) ¡ beams (30) ¡ Mrb (6) ¡ explanation (25) ¡
+        const std::string& x = r.Rows[0];
+        ASSERT_EQ(x.size(), 107u) << x;
+        EXPECT_EQ(x.substr(5, 29), "S201(" + common::StrDot(k.above) + ")+S101(" + common::StrDot(k.own) + ")" +
+                                       std::string(29 - 13 - common::StrDot(k.above).size() - common::StrDot(k.own).size(), ' '));
+        EXPECT_EQ(rt::Trim(x.substr(35, 7)), common::StrDot(k.above + k.own));
+        EXPECT_EQ(x.substr(43, 30).find("(10)"), 4u) << x;  // K101(10)
+        EXPECT_EQ(rt::Trim(x.substr(74, 6)), "12");
+        EXPECT_EQ(x.substr(81, 25).find(k.explanation), 0u) << x;
+        const std::string& y = r.Rows[2];
+        EXPECT_EQ(rt::Trim(y.substr(43, 30)), "") << y;
+        EXPECT_EQ(rt::Trim(y.substr(74, 6)), "0");
+    }
+}
+
 TEST_F(GoldenStrongColumnTest, PrinterOutputIsAReadablePdf) {
     const std::string pdf = Print("SC.pdf");
     std::string text;

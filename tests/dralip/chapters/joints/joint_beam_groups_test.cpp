@@ -1,0 +1,181 @@
+// The beams of a printed joint paired, grouped and summed, on joints built
+// by hand: the pairing by the end points, the offsets of two beams at
+// different levels, the wide-beam reduction of the continuing bars, and the
+// confinement of the joint by the widths and the sides its beams take.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "dralip/chapters/joints/joint_beam_index.h"
+#include "dralip/chapters/joints/joint_shear_state.h"
+#include "model/project/project_model.h"
+
+namespace dralip::test {
+namespace {
+
+using joints::JointColumn;
+using joints::JointListBeam;
+
+constexpr double Pi = 3.14159265358979;
+
+// A beam of the list at the angle A (degrees) to the column, its end point
+// and levels (cm), as the collection leaves it.
+JointListBeam Beam(std::int32_t index, double A, double width, double x, double y, double top, double bottom) {
+    JointListBeam b;
+    b.beam = index;
+    b.angle = A;
+    b.absCos = std::fabs(std::cos(A * Pi / 180));
+    b.absSin = std::fabs(std::sin(A * Pi / 180));
+    b.direction = A <= 45 || (A > 135 && A <= 225) || A > 315 ? 1 : 2;
+    b.sideX = std::cos(A * Pi / 180) > 0 ? 2.0 : 1.0;
+    b.sideY = std::sin(A * Pi / 180) > 0 ? 3.0 : 4.0;
+    b.width = width;
+    b.endX = x;
+    b.endY = y;
+    b.topLevel = top;
+    b.bottomLevel = bottom;
+    b.jointWidth1 = b.jointWidth2 = width;
+    return b;
+}
+
+class JointBeamGroupsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedRun = joints::JointShearRun;
+        savedColumn = model::Model.ColumnTable[1];
+        joints::JointShearRun = joints::JointShearOptions{};
+        model::Model.ColumnTable[1].SizeX = 40;
+        model::Model.ColumnTable[1].SizeY = 40;
+        // The end links of beams 1 to 8: each continues on both sides.
+        joints::JointBeamIndex.Ready = true;
+        joints::JointBeamIndex.Beams.assign(9, joints::JointBeamFields{});
+        for (std::size_t k = 1; k <= 8; ++k) joints::JointBeamIndex.Beams[k].PreviousSegment = joints::JointBeamIndex.Beams[k].NextSegment = 1;
+    }
+    void TearDown() override {
+        joints::JointShearRun = savedRun;
+        model::Model.ColumnTable[1] = savedColumn;
+        joints::ResetJointBeamIndex();
+    }
+    // A 40 x 40 cm rectangular column with the beams, grouped.
+    static JointColumn Grouped(std::initializer_list<JointListBeam> beams) {
+        JointColumn c;
+        c.column = 1;
+        c.kind = 1;
+        c.beams.assign(1, JointListBeam{});
+        for (const JointListBeam& b : beams) {
+            c.beams.push_back(b);
+            (b.direction == 1 ? c.countX : c.countY) += 1;
+        }
+        c.stress.assign(c.beams.size(), joints::BeamStressRecord{});
+        joints::GroupJointBeams(c);
+        return c;
+    }
+    joints::JointShearOptions savedRun;
+    model::ColumnEntry savedColumn;
+};
+
+// Two beams on one axis, their end points 0.10 m apart and 30 cm wide, are
+// opposite (half width 0.15 > 0.10); 0.12 m apart and 20 cm wide they are
+// not, and their axes (the same one) do not cross.
+TEST_F(JointBeamGroupsTest, OppositeBeamsByTheirEndPoints) {
+    struct Case {
+        double width, gap;
+        bool opposite;
+    };
+    for (const Case k : {Case{30, 0.10, true}, Case{20, 0.12, false}}) {
+        const JointColumn c = Grouped({Beam(1, 0, k.width, 0, 0, 50, 0), Beam(2, 180, k.width, k.gap, 0, 50, 0)});
+        EXPECT_EQ(c.beams[1].oppositeBeam == 2 && c.beams[2].oppositeBeam == 1, k.opposite) << k.width;
+        EXPECT_EQ(c.groups.size() - 1, k.opposite ? 1u : 2u) << k.width;
+    }
+}
+
+// Tops at 50 and 44 cm, depths 50 and 40 cm: the tolerance min(50, 40)/4 = 10
+// is capped at 9; the tops 6 cm apart (more than 5) mark the higher beam's
+// top as offset, and 6 is not above 9, so the lower one keeps its top; the
+// bottoms 0 and 4 stay unmarked.
+TEST_F(JointBeamGroupsTest, TheHigherOfTwoOppositeBeamsHasItsTopOffset) {
+    const JointColumn c = Grouped({Beam(1, 0, 30, 0, 0, 50, 0), Beam(2, 180, 30, 0, 0, 44, 4)});
+    ASSERT_EQ(c.groups.size(), 2u);
+    EXPECT_EQ(c.groups[1].beamCount, 2);
+    EXPECT_EQ(c.beams[1].topOffset, 1);
+    EXPECT_EQ(c.beams[2].topOffset, 0);
+    EXPECT_EQ(c.beams[1].bottomOffset, 0);
+    EXPECT_EQ(c.beams[2].bottomOffset, 0);
+}
+
+// A 60 cm beam opposite a 25 cm beam, both along X, the wide one with 5 top
+// support bars and the reduction on: 60 > 1.5 x 25 = 37.5, ratio 25/60 =
+// 0.417, 0.417 x 5 = 2.08 rounds to 2 bars, so 2/5 = 0.4 of its top bars
+// continue to the other sense: 10 cm² on its own side, 4 cm² beyond.
+// Without the reduction all 10 continue; a beam alone continues nothing.
+TEST_F(JointBeamGroupsTest, AWideBeamContinuesOnlyTheBarsWithinTheNarrowOne) {
+    struct Case {
+        int reduction;
+        bool pair;
+        double beyond;
+    };
+    for (const Case k : {Case{1, true, 4.0}, Case{0, true, 10.0}, Case{1, false, 0.0}}) {
+        joints::JointShearRun.wideBeamReduction = k.reduction;
+        JointListBeam wide = Beam(1, 180, 60, 0, 0, 50, 0);
+        wide.topArea = 10;
+        wide.barCount = k.reduction >= 1 ? 5 : 0;
+        const JointColumn c = k.pair ? Grouped({wide, Beam(2, 0, 25, 0, 0, 50, 0)}) : Grouped({wide});
+        const joints::BeamGroup& g = c.groups[1];
+        EXPECT_NEAR(g.topSteel1, 10.0, 1e-9) << k.reduction << k.pair;  // side A: its own sense
+        EXPECT_NEAR(g.topSteel2, k.beyond, 1e-9) << k.reduction << k.pair;
+        EXPECT_NEAR(g.steelSum1, 10.0, 1e-9);
+        EXPECT_NEAR(g.steelSum2, k.beyond, 1e-9);
+        EXPECT_NEAR(c.steelSumX, 10.0, 1e-9);
+    }
+}
+
+// The joint widths of a group of two opposite beams allowing 30 and 40 cm
+// under the first rule and 50 and 45 cm under the second: the smaller of
+// each (30, 45); the joint-width option 1 takes the second rule's for the
+// first (45, 45); option 2 lets the group's second beam raise the first
+// rule's width to its own (40, 45).
+TEST_F(JointBeamGroupsTest, TheJointWidthOptionOfAGroup) {
+    struct Case {
+        int option;
+        double first, second;
+    };
+    for (const Case k : {Case{0, 30, 45}, Case{1, 45, 45}, Case{2, 40, 45}}) {
+        joints::JointShearRun.jointWidthOption = k.option;
+        JointListBeam a = Beam(1, 0, 30, 0, 0, 50, 0), b = Beam(2, 180, 30, 0, 0, 50, 0);
+        a.jointWidth1 = 30;
+        a.jointWidth2 = 50;
+        b.jointWidth1 = 40;
+        b.jointWidth2 = 45;
+        const JointColumn c = Grouped({a, b});
+        ASSERT_EQ(c.groups.size(), 2u);
+        EXPECT_DOUBLE_EQ(c.jointWidth1X, k.first) << k.option;
+        EXPECT_DOUBLE_EQ(c.jointWidth2X, k.second) << k.option;
+    }
+}
+
+// Four beams on a 40 x 40 cm column: beams 30 cm wide confine it (30 + 0.1
+// is not below 0.75 x 40 = 30), a pair 29 cm wide does not; three sides
+// never do, nor two X beams that do not overlap in depth.
+TEST_F(JointBeamGroupsTest, TheJointIsConfinedByWideEnoughBeamsOnFourSides) {
+    const auto four = [](double yWidth, double secondTop) {
+        return Grouped({Beam(1, 0, 30, 0, 0, 50, 0), Beam(2, 180, 30, 0, 0, secondTop, secondTop - 50), Beam(3, 90, yWidth, 0, 0, 50, 0),
+                        Beam(4, 270, yWidth, 0, 0, 50, 0)});
+    };
+    const JointColumn wide = four(30, 50);
+    EXPECT_TRUE(wide.confined);
+    EXPECT_TRUE(wide.fourSided);
+    EXPECT_NEAR(wide.minBeamWidthY, 30, 1e-9);
+    EXPECT_FALSE(four(29, 50).confined);
+    const JointColumn apart = four(30, -10);
+    EXPECT_FALSE(apart.confined);
+    EXPECT_TRUE(apart.fourSided);
+    const JointColumn three = Grouped({Beam(1, 0, 30, 0, 0, 50, 0), Beam(2, 180, 30, 0, 0, 50, 0), Beam(3, 90, 30, 0, 0, 50, 0)});
+    EXPECT_FALSE(three.confined);
+    EXPECT_FALSE(three.fourSided);
+}
+
+}  // namespace
+}  // namespace dralip::test
