@@ -398,7 +398,9 @@ TEST_F(CapacityRatioOnDemoTest, TheSecondWayOfRTakesTheGravityMomentOffTheCapaci
         if (!a[i].shown || !b[i].shown) continue;
         EXPECT_NEAR(a[i].Md - b[i].Md, a[i].Mr - b[i].Mr, 0.03) << i;
         moved += std::fabs(a[i].Md - b[i].Md) > 0.05;
-        if (!b[i].byShear && !b[i].pinned && b[i].Mr > 0.5 && b[i].r < 9) EXPECT_NEAR(b[i].r, std::fabs(b[i].Md) / b[i].Mr, 0.02 + 0.01 * b[i].r) << i;
+        if (!b[i].byShear && !b[i].pinned && b[i].Mr > 0.5 && b[i].r < 9) {
+            EXPECT_NEAR(b[i].r, std::fabs(b[i].Md) / b[i].Mr, 0.02 + 0.01 * b[i].r) << i;
+        }
     }
     EXPECT_GT(moved, 20);
     common::Language = common::LanguageState{};

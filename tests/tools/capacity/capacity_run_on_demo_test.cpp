@@ -470,8 +470,12 @@ TEST_F(CapacityRunOnDemoTest, JointFlagsReachTheFiles) {
                        ? Capacity.ColumnEndCapacities[static_cast<std::size_t>(c)].Get(CR::JointFlag)
                        : 0;
         };
-        if (flag & 1) EXPECT_EQ(columnFlag(rec.Get(B::StartColumn)), 1) << b;
-        if (flag & 2) EXPECT_EQ(columnFlag(rec.Get(B::EndColumn)), 1) << b;
+        if (flag & 1) {
+            EXPECT_EQ(columnFlag(rec.Get(B::StartColumn)), 1) << b;
+        }
+        if (flag & 2) {
+            EXPECT_EQ(columnFlag(rec.Get(B::EndColumn)), 1) << b;
+        }
         flagged += flag != 0;
         both += flag == 3;
     }

@@ -102,7 +102,9 @@ TEST_F(OrthogonalColumnShapes, EachShapesBitTakesItsOwnSkewedColumn) {
             // Bit 2 also gives the least-axial seismic pair of every column
             // its share, skewed or not; bits 4 and 8 leave the designs of
             // the other shapes as they were.
-            if (c.word != 2 && i != c.column && i != 0) EXPECT_EQ(d.records[i], none.records[i]) << i;
+            if (c.word != 2 && i != c.column && i != 0) {
+                EXPECT_EQ(d.records[i], none.records[i]) << i;
+            }
         }
     }
     // The polygon column's design forces, worked out again by its design,

@@ -217,7 +217,9 @@ TEST_F(RigidZoneTest, TheDesignMomentAloneIsTheMomentOfTheTexts) {
             EXPECT_EQ(virmon::RigidZoneDesignMoment(alone, bars, designCase, 0, 0), m);
             EXPECT_EQ(std::memcmp(alone.data(), withTexts.data(), alone.size()), 0);
             EXPECT_TRUE(virmon::RigidZoneTexts.DesignMomentText.empty());
-            if (code < 31 * (1 << 23)) EXPECT_TRUE(virmon::RigidZoneTexts.MdyFormulaText.empty());
+            if (code < 31 * (1 << 23)) {
+                EXPECT_TRUE(virmon::RigidZoneTexts.MdyFormulaText.empty());
+            }
         }
     }
 }

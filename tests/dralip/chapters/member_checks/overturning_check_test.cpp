@@ -122,7 +122,7 @@ TEST_F(OverturningTest, UnitLinesAreConvertedForThePrinterFont) {
     EXPECT_NE(text.find("    Kat deprem momenti"), std::string::npos);
     EXPECT_NE(text.find("    Kat dusey yuk momenti"), std::string::npos);
     EXPECT_NE(text.find("m   moment noktasi"), std::string::npos);
-    EXPECT_EQ(text.find("d\xFC\xFEey"), std::string::npos);
+    EXPECT_EQ(text.find("d\xFC" "\xFE" "ey"), std::string::npos);
 }
 
 struct RatioCase {

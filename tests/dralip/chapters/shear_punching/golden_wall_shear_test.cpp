@@ -668,7 +668,9 @@ TEST_F(GoldenWallShearTest, APanelsHeightOverLengthIsThatOfItsStack) {
     shear_punching::PanelShearFactors(p, 2, alpha, Bv, cx, cy, hwlw);
     EXPECT_NEAR(hwlw, Hw / Lw, 1e-6);
     EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitY, Lw, 1e-6);
-    if (hwlw < 2) EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitX, Hw, 1e-6);
+    if (hwlw < 2) {
+        EXPECT_NEAR(shear_punching::WallShearFactorResult.LimitX, Hw, 1e-6);
+    }
 }
 
 // Without a seismic zone coefficient a panel keeps the values it starts
