@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/helpers/materials.h"
+#include "engineering/design/cracked_section.h"
 #include "model/libraries/libraries.h"
 #include "engineering/design/section_design_state.h"
 #include "platform/rt/convert.h"
@@ -101,21 +102,9 @@ void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double
 
 void CrackedSectionInertia(double& Icr, double& y, double As, double b, double h, double fc, double fy,
                            double Ec) {
-    const double cover = SectionDesign.BeamCover;
-    const double rho = As / (b * h);
-    const double rhoB = 0.7225 * (fc / fy) * 6000 / (fy + 6000);
-    const double cb = h * 6000 / (6000 + fy);
-    double c = cb;
-    if (rho < rhoB) {
-        c = As * fy / (0.85 * fc * b) / 0.85;
-    } else if (rho > rhoB) {
-        c = 6000 * As * (std::sqrt(1 + b * h * fc / (2076 * As)) - 1) / (1.7 * fc * b) / 0.85;
-    }
-    if (c > h) c = h;
-    y = h - c - cover;
-    const double n = 2000000 / Ec;
-    const double arm = h - cover - c;
-    Icr = (b * c * c * c / 3 + n * As * arm * arm) / 100000000;
+    const CrackedSection s = CrackedSectionOf(As, b, h, fc, fy, Ec, SectionDesign.BeamCover, CrackedSectionRules{});
+    Icr = s.Inertia;
+    y = s.Below;
 }
 
 }  // namespace engineering

@@ -32,7 +32,9 @@ float BarRowWidth(double n, double d);
 void BeamBarFit(double As, std::int32_t& n, double& d, double clearWidth, double atLeastTwo);
 
 // Cracked moment of inertia Icr (m⁴) and the distance y (cm) from the
-// neutral axis to the tension steel of a b x h section with steel As.
+// neutral axis to the tension steel of a b x h section with steel As, the
+// steel at SectionDesign.BeamCover above the tension face (CrackedSectionOf;
+// a section without size, strength or modulus gives 0 and 0).
 void CrackedSectionInertia(double& Icr, double& y, double As, double b, double h, double fc, double fy,
                            double Ec);
 

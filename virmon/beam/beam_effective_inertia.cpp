@@ -89,11 +89,8 @@ void EvaluateEffectiveInertia(BeamLineModel& m, std::size_t k) {
     const engineering::BransonSection sections[3] = {{h1, AtopL, ML0}, {h, Abot, m.Mspan}, {h2, AtopR, MR0}};
     double Icr[3] = {0, 0, 0};
     for (int j = 0; j < 3; ++j)
-        if (b > 0 && sections[j].Depth > 0)
-            engineering::CrackedSectionInertia(Icr[j], m.Yt[j], sections[j].Steel, b, sections[j].Depth, m.Mat.fcd, fyd,
-                                               m.Mat.Ec);
-        else
-            m.Yt[j] = 0;
+        engineering::CrackedSectionInertia(Icr[j], m.Yt[j], sections[j].Steel, b, sections[j].Depth, m.Mat.fcd, fyd,
+                                           m.Mat.Ec);
     const engineering::SpanEffectiveInertia e3 =
         engineering::SpanEffectiveInertiaOf(sections, b, m.Mat.fct, C, [&](int j) { return Icr[j]; });
     for (int j = 0; j < 3; ++j) m.Ig[j] = e3.Ig[j], m.Ie[j] = e3.Ie[j];

@@ -1,8 +1,6 @@
 #include "dralip/chapters/member_checks/beam_support_case.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "engineering/design/cracked_section.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -18,9 +16,6 @@ using model::Model;
 
 // End states of a run end.
 constexpr int Held = 2, OnBeam = 1, Free = 0;
-// The steel strain at the concrete's crushing times the steel modulus, and
-// the steel modulus (kgf/cm²).
-constexpr double CrushingSteelStress = 6000, SteelModulus = 2000000;
 
 std::int32_t StoreyOf(std::int32_t number, std::int32_t divisor) { return divisor > 0 ? number / divisor : 0; }
 
@@ -65,18 +60,12 @@ std::int16_t BeamRunSupportCase(std::int32_t first, std::int32_t last) {
 }
 
 CrackedSection CrackedSectionInertia(double As, double b, double h, double fcd, double fyd, double Ec) {
+    engineering::CrackedSectionRules rules;
+    rules.DistanceToSteel = false;
+    const engineering::CrackedSection c = engineering::CrackedSectionOf(As, b, h, fcd, fyd, Ec, model::Options.Value[10][1], rules);
     CrackedSection s;
-    if (b <= 0 || h <= 0 || fcd <= 0 || fyd <= 0 || Ec <= 0) return s;
-    const double rho = As / b / h;
-    const double balanced = 0.7225 * fcd / fyd * CrushingSteelStress / (CrushingSteelStress + fyd);
-    double x = h * CrushingSteelStress / (CrushingSteelStress + fyd);
-    if (rho < balanced) x = As * fyd / 0.85 / fcd / b / 0.85;
-    else if (rho > balanced)
-        x = (std::sqrt(1 + h * b * fcd / (2076 * As)) - 1) * As * CrushingSteelStress / (b * 1.7 * fcd) / 0.85;
-    x = std::min(x, h);
-    s.BelowNeutral = h - x;
-    const double d = h - model::Options.Value[10][1], n = SteelModulus / Ec;
-    s.Inertia = (x * x * x * b / 3 + (d - x) * (d - x) * As * n) / 1e8;
+    s.Inertia = c.Inertia;
+    s.BelowNeutral = c.Below;
     return s;
 }
 

@@ -94,4 +94,14 @@ TEST_F(SectionDesignTest, CrackedInertiaYieldingAndNot) {
     EXPECT_NEAR(Icr, 4.444689e-3, 1e-8);
 }
 
+// A beam whose material has no modulus gets no cracked inertia (it was
+// infinite, and the cube rule then gave the span an infinite or negative
+// effective inertia).
+TEST_F(SectionDesignTest, CrackedInertiaWithoutAModulusIsNone) {
+    double Icr = 1, y = 1;
+    CrackedSectionInertia(Icr, y, 6, 30, 50, 250, 4200, 0);
+    EXPECT_EQ(Icr, 0);
+    EXPECT_EQ(y, 0);
+}
+
 }  // namespace
