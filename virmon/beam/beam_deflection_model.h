@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engineering/design/beam_line_loads.h"
 #include "model/results/records.h"
 #include "virmon/beam/beam_section_properties.h"
 #include "virmon/fea/fea_member_tables.h"
@@ -33,9 +34,7 @@ struct SpanMemberLoad {
 };
 
 // An opening in the wall standing on a span (cm).
-struct SpanWallOpening {
-    double Start = 0, Width = 0, Sill = 0, Height = 0;
-};
+using SpanWallOpening = engineering::WallOpeningValues;
 
 struct DeflectionSpan {
     std::int32_t Beam = 0;  // beam-table index

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engineering/design/beam_line_loads.h"
 #include "model/project/project_model.h"
 #include "virmon/beam/beam_deflection_model.h"
 
@@ -12,9 +13,6 @@ namespace virmon {
 namespace {
 
 using model::BeamRecord;
-
-constexpr int LastLoadSegment = 205;
-constexpr int LastSupportSegment = 250;
 
 const model::BeamEntry& Entry(std::int32_t j) { return model::Model.BeamTable[j]; }
 
@@ -34,52 +32,14 @@ SpanGeometry GeometryOf(const DeflectionSpan& s) {
     return g;
 }
 
-// Takes rw per metre away over [p, p + c], segment by segment; a segment
-// keeps its load when it holds no more than the amount.
-void RemoveOpeningLoad(BeamLineModel& m, double p, double c, double rw) {
-    if (c <= 0) return;
-    const int j1 = SegmentOf(m, p);
-    const int j2 = std::min(SegmentOf(m, p + c - 0.0001), LastLoadSegment);
-    auto take = [&](int j, double amount) {
-        if (j >= 0 && j < StationSlots && m.G[j] > amount) m.G[j] -= amount;
-    };
-    if (j1 == j2) {
-        take(j1, rw * c);
-    } else if (j1 < j2) {
-        take(j1, rw * (m.x[j1] - p));
-        for (int i = j1 + 1; i <= j2 - 1; ++i) take(i, rw * m.dx);
-        take(j2, rw * (p + c - m.x[j2 - 1]));
-    }
-}
-
 }  // namespace
 
 double Distance(LinePoint a, LinePoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-int SegmentOf(const BeamLineModel& m, double p) {
-    if (m.dx <= 0) return 0;
-    const double j = std::floor(p / m.dx) + 1;
-    if (j < 0) return 0;
-    return static_cast<int>(std::min(j, static_cast<double>(StationSlots - 1)));
-}
+int SegmentOf(const BeamLineModel& m, double p) { return engineering::StationOf(m.dx, p); }
 
 void AddDistributedLoad(const BeamLineModel& m, StationArray& to, double p, double c, double qa, double qb) {
-    if (c <= 0) return;
-    const int j1 = SegmentOf(m, p);
-    const int j2 = std::min(SegmentOf(m, p + c - 0.0001), LastLoadSegment);
-    const double sl = (qb - qa) / c;
-    if (j1 == j2) {
-        to[j1] += (qa + qb) * c / 2;
-    } else if (j1 < j2) {
-        double d = m.x[j1] - p;
-        to[j1] += (2 * qa + sl * d) * d / 2;
-        for (int i = j1 + 1; i <= j2 - 1; ++i) {
-            const double va = qa + (m.x[i] - p) * sl, vb = qa + (m.x[i - 1] - p) * sl;
-            to[i] += (va + vb) * m.dx / 2;
-        }
-        d = p + c - m.x[j2 - 1];
-        to[j2] += (2 * qb - sl * d) * d / 2;
-    }
+    engineering::AddStationLoad(m.x, m.dx, to, p, c, qa, qb);
 }
 
 void BuildLineLoads(BeamLineModel& m) {
@@ -107,11 +67,7 @@ void BuildLineLoads(BeamLineModel& m) {
         const BeamRecord& r = span.Record;
         const SpanGeometry g = GeometryOf(span);
         double w = m.Fea ? 0.0 : span.LineLoad;
-        if (e.V9 >= 1 && g.Lc > 0) {
-            const double p = m.Opt.ConcreteUnitWeight * e.Width * e.V9 / 20000.0 / g.Lc;
-            if (e.V10 >= 1) w += p * e.V10 / 100;
-            if (e.V11 >= 1) w += p * e.V11 / 100;
-        }
+        w += engineering::HaunchLineLoad(m.Opt.ConcreteUnitWeight, e.Width, e.V9, e.V10, e.V11, g.Lc);
         if (k == 0 && !m.Opt.PointSupports) {
             m.cL = g.c1;
             m.eL = g.a1 - g.c1;
@@ -154,22 +110,11 @@ void BuildLineLoads(BeamLineModel& m) {
         AddDistributedLoad(m, m.G, u, v, w, w);
         const std::int32_t wallCode = e.V18;
         const double hw = (wallCode - 10000 * (wallCode / 10000)) / 100.0;
-        if (wallCode != 0 && hw != 0) {
-            for (const SpanWallOpening& op : span.Openings) {
-                double p = op.Start / 100 + g.c1 - g.a1, wo = op.Width / 100;
-                const double s = op.Sill / 100;
-                double ho = op.Height / 100;
-                if (s + ho > hw) ho = hw - s;
-                if (ho < 0) continue;
-                // Whether the opening starts within its span is asked in span positions.
-                const double inSpan = p;
-                p += o;
-                if (p < 0) {
-                    wo += p;
-                    p = 0;
-                }
-                if (wo >= 0 && p + wo >= 0 && inSpan < g.Lc) RemoveOpeningLoad(m, p, wo, ho * w / hw);
-            }
+        if (wallCode != 0) {
+            // Whether the opening starts within its span is asked in span positions.
+            const engineering::WallOpeningRules rules;
+            for (const SpanWallOpening& op : span.Openings)
+                engineering::TakeOffWallOpening(m.x, m.dx, m.G, op, g.c1, g.a1, o, hw, w, g.Lc, rules);
         }
     }
     for (std::size_t k = 0; k < last; ++k) {
@@ -179,52 +124,29 @@ void BuildLineLoads(BeamLineModel& m) {
                          (static_cast<double>(b.Get(BeamRecord::LeftShear, 1)) + b.Get(BeamRecord::LeftShear, 2));
         const double d = Distance(S0, m.Spans[k].E) - m.eL;
         int j = static_cast<int>(std::floor(d / m.dx)) + 1;
-        j = std::clamp(j, 0, LastSupportSegment);
+        j = std::clamp(j, 0, engineering::LastSupportForceStation);
         m.P[j] = 1;
         m.G[j] += F;
     }
     if (m.Spans[0].Record.Get(BeamRecord::StartColumn) == 0) m.cL = 0;
     if (m.Spans[last].Record.Get(BeamRecord::EndColumn) == 0) m.cR = 0;
-    if (!m.Opt.PointSupports) {
-        m.iL = static_cast<int>(std::nearbyint(m.cL / m.dx));
-        if (m.cL > m.x[std::clamp(m.iL, 0, StationSlots - 1)]) ++m.iL;
-        if (m.iL < 1) m.iL = 1;
-        m.iR = static_cast<int>(std::nearbyint((m.L - m.cR) / m.dx));
-        if (m.L - m.cR < m.x[std::clamp(m.iR, 0, StationSlots - 1)]) --m.iR;
-        if (m.iR > LineStations) m.iR = LineStations;
-        if (m.iR < m.iL) m.iR = m.iL;
-    } else {
-        m.iL = 1;
-        m.iR = LineStations;
-    }
-    for (int i = 1; i <= LineStations; ++i) {
-        if (m.G[i] <= 0) continue;
-        if (m.cL > m.x[i]) {
-            if (i != m.iL) {
-                m.G[m.iL] += m.G[i];
-                m.Q[m.iL] += m.Q[i];
-                m.G[i] = m.Q[i] = 0;
-            }
-        } else if (m.L - m.cR < m.x[i]) {
-            if (i != m.iR) {
-                m.G[m.iR] += m.G[i];
-                m.Q[m.iR] += m.Q[i];
-                m.G[i] = m.Q[i] = 0;
-            }
-        }
-    }
-    m.SumG = m.SumQ = 0;
-    for (int i = 1; i <= LineStations; ++i) {
-        if (m.G[i] > 0) m.SumG += m.G[i];
-        if (m.Q[i] > 0) m.SumQ += m.Q[i];
-    }
-    if (m.SumG == 0 || m.SumQ == 0) {
-        const BeamRecord& f = m.Spans[0].Record;
-        const BeamRecord& l = m.Spans[last].Record;
-        // The line's total load: the left end shear less the right one.
-        m.SumG = std::abs(static_cast<double>(f.Get(BeamRecord::LeftShear, 1)) - l.Get(BeamRecord::RightShear, 1));
-        m.SumQ = std::abs(static_cast<double>(f.Get(BeamRecord::LeftShear, 2)) - l.Get(BeamRecord::RightShear, 2));
-    }
+    engineering::SupportLoadInput in;
+    in.L = m.L;
+    in.cL = m.cL;
+    in.cR = m.cR;
+    in.PointSupports = m.Opt.PointSupports;
+    const BeamRecord& f = m.Spans[0].Record;
+    const BeamRecord& l = m.Spans[last].Record;
+    in.LeftShearG = f.Get(BeamRecord::LeftShear, 1);
+    in.LeftShearQ = f.Get(BeamRecord::LeftShear, 2);
+    in.RightShearG = l.Get(BeamRecord::RightShear, 1);
+    in.RightShearQ = l.Get(BeamRecord::RightShear, 2);
+    // The loads of stations 1..200 move onto the faces and count.
+    const engineering::SupportLoads s = engineering::GatherSupportLoads(in, m.x, m.dx, m.G, m.Q, engineering::SupportLoadRules{});
+    m.iL = s.iL;
+    m.iR = s.iR;
+    m.SumG = s.SumG;
+    m.SumQ = s.SumQ;
 }
 
 }  // namespace virmon

@@ -13,6 +13,7 @@
 #include "dralip/chapters/member_checks/beam_support_case.h"
 #include "dralip/plan/arc_tangent.h"
 #include "dralip/plan/slab_weight.h"
+#include "engineering/design/beam_line_loads.h"
 #include "engineering/design/beam_line_statics.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -27,57 +28,13 @@ namespace {
 using B = model::BeamRecord;
 using model::Model;
 
-// The highest station a member load and a segment load may reach, and a joint force.
-constexpr int LastLoadStation = 205, LastJointStation = 250;
 constexpr double ShortestClearSpan = 0.1;
 
 const model::BeamEntry& Entry(std::int32_t b) { return Model.BeamTable[b]; }
 
 float GQ(const B& r, rt::LoadCaseField f) { return r.Get(f, 1) + r.Get(f, 2); }
 
-int Station(double position, float dx) { return static_cast<int>(std::floor(position / dx)) + 1; }
-
-// Adds w per metre over [start, start + length) to the stations it covers,
-// as partial and full intervals; below the station's own load when `below`.
-void AddLineLoad(RunLoadWork& w, RunStationArray& to, double start, double length, double q, int lowest, bool takeOff) {
-    const int i1 = std::max(lowest, Station(start, w.dx));
-    const int i2 = std::min(LastLoadStation, Station(start + length - 0.0001, w.dx));
-    const auto put = [&](int i, double part) {
-        if (i < 0 || i >= RunStationSlots) return;
-        if (!takeOff) {
-            to[static_cast<std::size_t>(i)] += static_cast<float>(part);
-        } else if (part < to[static_cast<std::size_t>(i)]) {
-            to[static_cast<std::size_t>(i)] -= static_cast<float>(part);
-        }
-    };
-    if (i1 == i2) {
-        put(i1, q * length);
-    } else if (i1 < i2) {
-        put(i1, q * (w.x[static_cast<std::size_t>(i1)] - start));
-        for (int i = i1 + 1; i <= i2 - 1; ++i) put(i, q * w.dx);
-        put(i2, q * (start + length - w.x[static_cast<std::size_t>(i2 - 1)]));
-    }
-}
-
-// A trapezoidal member load from p1 to p2 over [a, a + length) (length > 0).
-void AddTrapezoid(RunLoadWork& w, RunStationArray& to, double a, double length, double p1, double p2) {
-    const double s = (p2 - p1) / length;
-    const int i1 = Station(a, w.dx);
-    const int i2 = std::min(LastLoadStation, Station(a + length - 0.0001, w.dx));
-    if (i1 > i2 || i1 < 0) return;
-    const auto q = [&](double x) { return p1 + s * (x - a); };
-    auto& X = w.x;
-    if (i1 == i2) {
-        to[static_cast<std::size_t>(i1)] += static_cast<float>((p1 + p2) / 2 * length);
-        return;
-    }
-    double d = X[static_cast<std::size_t>(i1)] - a;
-    to[static_cast<std::size_t>(i1)] += static_cast<float>((2 * p1 + s * d) * d / 2);
-    for (int i = i1 + 1; i <= i2 - 1; ++i)
-        to[static_cast<std::size_t>(i)] += static_cast<float>((q(X[static_cast<std::size_t>(i - 1)]) + q(X[static_cast<std::size_t>(i)])) / 2 * w.dx);
-    d = a + length - X[static_cast<std::size_t>(i2 - 1)];
-    to[static_cast<std::size_t>(i2)] += static_cast<float>((2 * p2 - s * d) * d / 2);
-}
+int Station(double position, float dx) { return engineering::StationOf(dx, position); }
 
 // The member load factor of a slab beam whose strip distribution gives one.
 double LoadFactor(std::int32_t beam, const DeflectionOptions& o) {
@@ -105,10 +62,10 @@ void SegmentMemberLoads(RunLoadWork& w, std::int32_t beam, std::int32_t k, doubl
         double p3 = r.Get(L::LiveStart) * f, p4 = r.Get(L::LiveEnd) * f;
         if (length > 0) {
             if (beam > Model.BeamCount) p1 /= 2, p2 /= 2, p3 /= 2, p4 /= 2;
-            AddTrapezoid(w, w.G, a, length, p1, p2);
-            AddTrapezoid(w, w.Q, a, length, p3, p4);
+            engineering::AddStationLoad(w.x, w.dx, w.G, a, length, p1, p2);
+            engineering::AddStationLoad(w.x, w.dx, w.Q, a, length, p3, p4);
         } else {
-            const int i = std::clamp(Station(a, w.dx), 0, RunStationSlots - 1);
+            const int i = Station(a, w.dx);
             w.G[static_cast<std::size_t>(i)] += static_cast<float>(p1);
             w.Q[static_cast<std::size_t>(i)] += static_cast<float>(p3);
             w.Concentrated[static_cast<std::size_t>(i)] = true;
@@ -122,22 +79,16 @@ void SegmentWindows(RunLoadWork& w, std::int32_t k, double s0, double Lk, double
     const double hw = (e.V18 % 10000) / 100.0;
     if (hw == 0) return;
     const std::int32_t owner = k > Model.BeamCount ? k + 27000 - Model.BeamCount : k;
+    // A window counts when it starts within its segment in run positions.
+    engineering::WallOpeningRules rules;
+    rules.StartInSpanPositions = false;
     for (std::int32_t n = 1; n <= decltype(Model.OpeningTable)::Upper; ++n) {
         const model::OpeningEntry& o = Model.OpeningTable[n];
         if (o.V1 == 0) break;
         if (o.V2 != 1 || o.V1 != owner) continue;
-        double p = o.V3 / 100.0 + tL - aL, l = o.V4 / 100.0;
-        const double s = o.V5 / 100.0;
-        double hgt = o.V6 / 100.0;
-        if (s + hgt > hw) hgt = hw - s;
-        if (hgt < 0) continue;
-        p += s0;
-        if (p < 0) {
-            l += p;
-            p = 0;
-        }
-        if (l < 0 || p + l < 0 || p > Lk) continue;
-        AddLineLoad(w, w.G, p, l, hgt * load / hw, 0, true);
+        engineering::WallOpeningValues v;
+        v.Start = o.V3, v.Width = o.V4, v.Sill = o.V5, v.Height = o.V6;
+        engineering::TakeOffWallOpening(w.x, w.dx, w.G, v, tL, aL, s0, hw, load, Lk, rules);
     }
 }
 
@@ -213,11 +164,7 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
         model::WorkBuffers.Beam[0] = rec;
         BeamSlabOverlapDeduction(k, load);
         if (o.FeaResults) load = 0;
-        if (e.V9 >= 1 && Lk > 0) {
-            const double g = e.Width * o.ConcreteUnitWeight * e.V9 / 20000.0 / Lk;
-            if (e.V10 >= 1) load += g * e.V10 / 100;
-            if (e.V11 >= 1) load += g * e.V11 / 100;
-        }
+        load += engineering::HaunchLineLoad(o.ConcreteUnitWeight, e.Width, e.V9, e.V10, e.V11, Lk);
         if (k == w.First && o.RigidZoneOption != 1) w.oL = tL, w.eL = aL - tL;
         if (k == w.Last && o.RigidZoneOption != 1) w.oR = tR, w.eR = aR - tR;
         const double ratio = rec.Get(B::BracketRibShare);
@@ -230,7 +177,7 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
             if (rec.Get(B::StartColumn) > 0) start += w.oL, length -= w.oL;
             if (rec.Get(B::EndColumn) > 0) length -= w.oR;
         }
-        AddLineLoad(w, w.G, start, length, load, 0, false);
+        engineering::AddStationLoad(w.x, w.dx, w.G, start, length, load, load);
         SegmentWindows(w, k, s0, Lk, tL, aL, load);
     }
     // 8. The shear jumps at the joints inside the run.
@@ -241,7 +188,7 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
         rt::Get(model::BeamFileNo, k + 1, next);
         const double P = static_cast<double>(GQ(rec, B::RightShear)) - GQ(next, B::LeftShear);
         const double qx = common::AxisCrossX(e.LineAxis, e.EndAxis), qy = common::AxisCrossY(e.LineAxis, e.EndAxis);
-        const int i = std::clamp(Station(common::Hypot(qx - w.x0, qy - w.y0) - w.eL, w.dx), 0, LastJointStation);
+        const int i = std::clamp(Station(common::Hypot(qx - w.x0, qy - w.y0) - w.eL, w.dx), 0, engineering::LastSupportForceStation);
         w.G[static_cast<std::size_t>(i)] += static_cast<float>(P);
         w.Concentrated[static_cast<std::size_t>(i)] = true;
     }
@@ -254,40 +201,29 @@ bool RunLoadsAndActions(std::int32_t beam, const DeflectionOptions& o, RunLoadWo
     // 10. A free or pinned run.
     if ((first.Get(B::LeftMoment, 1) == 0 && last.Get(B::RightMoment, 1) == 0) || (Entry(w.First).V10 == -1 && Entry(w.Last).V11 == -1))
         w.SupportCase = BothSimple;
-    // 11. Stations inside the support faces, and the loads standing in the supports.
-    w.iL = 1;
-    w.iR = RunStations;
-    if (o.RigidZoneOption != 1 && w.dx > 0) {
-        w.iL = static_cast<int>(std::nearbyint(w.oL / w.dx));
-        if (w.iL < 1) w.iL = 1;
-        else if (w.oL > w.x[static_cast<std::size_t>(std::min(w.iL, RunStationSlots - 1))]) w.iL += 1;
-        w.iR = static_cast<int>(std::nearbyint((w.L - w.oR) / w.dx));
-        if (w.iR < 1) w.iR = 1;
-        else if (w.iR > RunStations) w.iR = RunStations;
-        else if (w.L - w.oR < w.x[static_cast<std::size_t>(w.iR)]) w.iR -= 1;
-    }
-    w.iL = std::clamp(w.iL, 1, RunStations);
-    for (int i = 0; i <= LastJointStation; ++i) {
+    // 11. Stations inside the support faces, and the loads standing in the
+    // supports, of stations 0..250; 12. totals.
+    engineering::SupportLoadInput support;
+    support.L = w.L;
+    support.cL = w.oL;
+    support.cR = w.oR;
+    support.PointSupports = o.RigidZoneOption == 1;
+    support.LeftShearG = first.Get(B::LeftShear, 1);
+    support.LeftShearQ = first.Get(B::LeftShear, 2);
+    support.RightShearG = last.Get(B::RightShear, 1);
+    support.RightShearQ = last.Get(B::RightShear, 2);
+    engineering::SupportLoadRules rules;
+    rules.FirstStation = 0;
+    rules.LastStation = engineering::LastSupportForceStation;
+    rules.FacesInOrder = false;
+    const engineering::SupportLoads sl = engineering::GatherSupportLoads(support, w.x, w.dx, w.G, w.Q, rules);
+    w.iL = sl.iL;
+    w.iR = sl.iR;
+    w.Gtot = sl.SumG;
+    w.Qtot = sl.SumQ;
+    for (int i = 0; i <= engineering::LastSupportForceStation; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
-        if (w.G[s] <= 0) continue;
-        std::size_t to = s;
-        if (w.x[s] < w.oL) to = static_cast<std::size_t>(w.iL);
-        else if (w.x[s] > w.L - w.oR) to = static_cast<std::size_t>(w.iR);
-        if (to == s) continue;
-        w.G[to] += w.G[s];
-        w.Q[to] += w.Q[s];
-        w.G[s] = w.Q[s] = 0;
-    }
-    // 12. Totals.
-    for (int i = 0; i <= LastJointStation; ++i) {
-        const std::size_t s = static_cast<std::size_t>(i);
-        if (w.G[s] > 0) w.Gtot += w.G[s];
-        if (w.Q[s] > 0) w.Qtot += w.Q[s];
         w.T[s] = w.G[s] + w.Q[s];
-    }
-    if (w.Gtot == 0 || w.Qtot == 0) {
-        w.Gtot = std::fabs(static_cast<double>(first.Get(B::LeftShear, 1)) - last.Get(B::RightShear, 1));
-        w.Qtot = std::fabs(static_cast<double>(first.Get(B::LeftShear, 2)) - last.Get(B::RightShear, 2));
     }
     // 13. End actions from the records.
     double leftMoment = GQ(first, B::LeftMoment), VL = GQ(first, B::LeftShear);
