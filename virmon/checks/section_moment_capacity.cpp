@@ -5,6 +5,7 @@
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/polygon_section_state.h"
+#include "engineering/capacity/section_moment_table.h"
 #include "engineering/design/circular_column.h"
 #include "engineering/design/member_section_state.h"
 #include "model/project/existing_building_values.h"
@@ -54,15 +55,8 @@ double ExistingBarFactor(std::int32_t member) {
         rt::Get(model::ColumnFileNo, member, rec);
         wallMarker = WallDirectionCode(rec);
     }
-    const double p = model::VerticalRebarLossPercent(model::Model, wallMarker != 0);
-    const double q = model::ExistingRebar.CorrosionPercent;
-    if (p + q <= 0) return 1.0;
-    return (1 - p / 100) * (1 - q / 100);
-}
-
-double SteelStress(double y, double e, double c, double fc) {
-    if (common::Materials.DesignMethod == 1) return 6000 * ((y - e) / c + 1);
-    return (y + c - e) * 15 * fc / c;
+    return engineering::ExistingBarShare(model::VerticalRebarLossPercent(model::Model, wallMarker != 0),
+                                         model::ExistingRebar.CorrosionPercent);
 }
 
 double Capped(double s, double fy) { return std::fabs(s) > fy ? std::copysign(fy, s) : s; }
@@ -105,13 +99,7 @@ void CircleZone(double r, double a, double& area, double& lever) {
 double CapacityTableMoment(double axial, std::int32_t last) {
     const auto& N = CapacityWork.CapacityTableN;
     const auto& M = CapacityWork.CapacityTableM;
-    int k = 39;
-    for (int i = 1; i <= last; ++i)
-        if (N[i] >= axial && N[i + 1] <= axial) k = i;
-    double moment = M[k];
-    if (static_cast<float>(N[k + 1] - N[k]) != 0)
-        moment += (static_cast<double>(M[k + 1]) - M[k]) * (axial - N[k]) / (static_cast<double>(N[k + 1]) - N[k]);
-    return moment;
+    return engineering::MomentTableReading([&](int i) { return N[i]; }, [&](int i) { return M[i]; }, axial, last, 39);
 }
 
 void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double axial, double& moment) {
@@ -119,66 +107,31 @@ void ColumnMomentCapacity(std::int32_t member, std::int32_t direction, double ax
     const int dir = direction < 0 ? -direction : direction;
     TakeStrengths(characteristic);
     CapacityWork.CapacityPointCount = Steps;
-    const double fc = CapacityWork.DesignConcreteStrength, fy = CapacityWork.DesignSteelStrength;
     const common::WorkPolygonState& w = common::WorkPolygon;
-    const double cx = common::PolygonSections.SectionCentroidX, cy = common::PolygonSections.SectionCentroidY;
-    const double e0 = dir == 1 ? w.PolygonMaxX : dir == 2 ? w.PolygonMinX : dir == 3 ? w.PolygonMaxY : w.PolygonMinY;
-    const double s = dir == 1 || dir == 3 ? 1.0 : -1.0;
-    const double c0 = dir <= 2 ? cx : cy;
-    const double D = dir <= 2 ? w.PolygonMaxX - w.PolygonMinX : w.PolygonMaxY - w.PolygonMinY;
-    const double area = CapacityWork.SectionArea;
     const auto& bars = engineering::MemberSection;
-    double As = 0;
-
-    if (common::Materials.CurrentSteelClass <= 5) {
-        const double k = characteristic ? ExistingBarFactor(member) : 1.0;
-        for (std::int32_t j = 1; j <= bars.SectionBarCount; ++j) {
-            const double d = bars.SectionBars[j].Diameter;
-            As += d * d * k / 127.38;
-        }
-        const double e = (e0 - c0) * s;
-        const double alpha = common::Materials.DesignMethod == 1 ? 0.85 : 1.0;
-        Store(1, alpha * fc * area + fy * As, 0);
-        const double h = 1.2 * D / Steps;
-        for (int i = 1; i <= Steps; ++i) {
-            const double c = 1.2 * D - i * h + 0.5;
-            double Ac = 0, g = 0;
-            CapacityIteration(dir, e0 - alpha * c * s, Ac, g);
-            const double Cc = 0.85 * fc * Ac;
-            double N = Cc, M = Cc * (g - c0) * s;
-            for (std::int32_t j = 1; j <= bars.SectionBarCount; ++j) {
-                const double dj = bars.SectionBars[j].Diameter;
-                const double a = dj * dj * k / 127.38;
-                const double y = (CapacityWork.BarCoordinate[j] - c0) * s;
-                const double sigma = SteelStress(y, e, c, fc);
-                CapacityWork.BarStress[j] = static_cast<float>(sigma);
-                const double capped = Capped(sigma, fy);
-                N += capped * a;
-                M += y * capped * a;
-            }
-            Store(i + 1, N, M);
-        }
-        Store(Steps + 1, -As * fy, 0);
-    } else {
-        const double I = dir <= 2 ? CapacityWork.SectionInertiaX : CapacityWork.SectionInertiaY;
-        const double mx = dir <= 2 ? w.PolygonMaxX : w.PolygonMaxY, mn = dir <= 2 ? w.PolygonMinX : w.PolygonMinY;
-        const double t1 = mx - c0, t2 = c0 - mn;
-        const double W1 = t1 > 0 ? I * 10000 / t1 : 0, W2 = t2 > 0 ? I * 10000 / t2 : 0;
-        const double W = W1 < W2 ? W1 : W2;
-        const double Nmax = area * fc;
-        for (int i = 1; i <= Steps; ++i) {
-            const double N = Nmax - (i - 1) * Nmax / 20;
-            Store(i, N, area != 0 ? (Nmax - std::fabs(N)) / area * W : 0);
-        }
-        Store(Steps + 1, -Nmax, 0);
-    }
-
-    const double m = CapacityTableMoment(axial, Steps);
-    const auto& N = CapacityWork.CapacityTableN;
-    if ((axial < 0 && (axial < N[Steps + 1] || std::fabs(axial) > fy * As)) || (axial >= 0 && axial > N[1]))
-        moment = 0;
-    else
-        moment = m / 100000;
+    engineering::MomentTableSection s;
+    s.Direction = dir;
+    s.MaxX = w.PolygonMaxX, s.MinX = w.PolygonMinX, s.MaxY = w.PolygonMaxY, s.MinY = w.PolygonMinY;
+    s.CentroidX = common::PolygonSections.SectionCentroidX, s.CentroidY = common::PolygonSections.SectionCentroidY;
+    s.Area = CapacityWork.SectionArea;
+    s.InertiaX = CapacityWork.SectionInertiaX, s.InertiaY = CapacityWork.SectionInertiaY;
+    s.BarCount = bars.SectionBarCount;
+    s.BarDiameter = [&](std::int32_t j) { return static_cast<double>(bars.SectionBars[j].Diameter); };
+    s.Zone = [&](double cut, double& area, double& centroid) { CapacityIteration(dir, cut, area, centroid); };
+    s.BarCoordinate = [](std::int32_t j) { return static_cast<double>(CapacityWork.BarCoordinate[j]); };
+    s.KeepStress = [](std::int32_t j, double sigma) { CapacityWork.BarStress[j] = static_cast<float>(sigma); };
+    engineering::MomentTableMaterial m;
+    m.fcd = CapacityWork.DesignConcreteStrength;
+    m.fyd = CapacityWork.DesignSteelStrength;
+    m.Ultimate = common::Materials.DesignMethod == 1;
+    m.Reinforced = common::Materials.CurrentSteelClass <= 5;
+    m.BarFactor = m.Reinforced && characteristic ? ExistingBarFactor(member) : 1.0;
+    // The viewer keeps its table in 4-byte floats.
+    engineering::MomentTableRules rules;
+    rules.SinglePrecision = true;
+    const engineering::MomentTable t = engineering::SectionMomentTable(s, m, rules);
+    for (int i = 1; i <= Steps + 1; ++i) Store(i, t.N[static_cast<std::size_t>(i)], t.M[static_cast<std::size_t>(i)]);
+    moment = engineering::SectionMomentCapacity(t, axial, m.fyd);
 }
 
 void CircularMomentCapacity(double radius, std::int32_t& barCount, double barDiameter, double axial, double& moment,

@@ -9,6 +9,7 @@
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/plan/section_workspace.h"
+#include "engineering/capacity/section_moment_table.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -49,22 +50,14 @@ double ExistingBarFactor(std::int32_t column) {
         rt::Get(model::ColumnFileNo, column, rec);
         wallLike = rec.Get(model::VerticalMemberRecord::WallDirection) != 0;
     }
-    const double p = model::VerticalRebarLossPercent(model::Model, wallLike);
-    const double q = model::ExistingRebar.CorrosionPercent;
-    if (p + q <= 0) return 1;
-    return (1 - p / 100) * (1 - q / 100);
+    return engineering::ExistingBarShare(model::VerticalRebarLossPercent(model::Model, wallLike), model::ExistingRebar.CorrosionPercent);
 }
 
-// The moment of the curve at force P: the last interval that holds it, 39
-// when none does.
+// The moment of the curve at force P: the last interval that holds it,
+// `fallback` when none does.
 double CurveMoment(const rt::Table<double, 0, 50>& N, const rt::Table<double, 0, 50>& M, double P, int intervals,
                    int fallback) {
-    int t = fallback;
-    for (int i = 1; i <= intervals; ++i)
-        if (N[i] >= P && P >= N[i + 1]) t = i;
-    double moment = M[t];
-    if (N[t + 1] != N[t]) moment += (M[t + 1] - M[t]) * (P - N[t]) / (N[t + 1] - N[t]);
-    return moment;
+    return engineering::MomentTableReading([&](int i) { return N[i]; }, [&](int i) { return M[i]; }, P, intervals, fallback);
 }
 
 // Compressed circular segment of depth a on a circle of radius r: its area
@@ -124,64 +117,32 @@ void ColumnMomentCapacity(std::int32_t column, std::int32_t mode, double axialFo
     cw.DesignConcreteStrength = fcd;
     cw.DesignSteelStrength = fyd;
 
-    const bool alongY = m == 3 || m == 4;
-    const double ref = alongY ? p.SectionCentroidY : p.SectionCentroidX;
-    const double maxV = alongY ? w.PolygonMaxY : w.PolygonMaxX, minV = alongY ? w.PolygonMinY : w.PolygonMinX;
-    const double k = m == 2 || m == 4 ? -1.0 : 1.0;
-    const double edge = k > 0 ? maxV : minV;
-    const double h = maxV - minV;
-    const double area = s.SectionArea;
-    auto& N = cw.SectionCurveN;
-    auto& M = cw.SectionCurveM;
-    double As = 0;
-
-    if (common::Materials.CurrentSteelClass <= 5) {
-        for (std::int32_t i = 1; i <= s.SectionBarCount; ++i) As += r * s.SectionBarDiameter[i] * s.SectionBarDiameter[i] / 127.38;
-        const bool ultimate = common::Materials.DesignMethod != 0;
-        const double k1 = ultimate ? 0.85 : 1.0;
-        M[1] = 0;
-        N[1] = (ultimate ? 0.85 * fcd : fcd) * area + fyd * As;
-        const double e = k * (edge - ref);
-        for (int i = 1; i <= Steps; ++i) {
-            const double c = 1.2 * h - i * (1.2 * h / Steps) + 0.5;
-            std::int16_t count = 0;
-            double Ac = 0, g = 0;
-            CompressionZoneCut(static_cast<std::int16_t>(m), edge - k * k1 * c, count, Ac, g);
-            const double C = 0.85 * fcd * Ac;
-            double n = C, mm = C * (g - ref) * k;
-            for (std::int32_t j = 1; j <= s.SectionBarCount; ++j) {
-                const double a = r * s.SectionBarDiameter[j] * s.SectionBarDiameter[j] / 127.38;
-                const double z = (s.SectionBarAxisPos[j] - ref) * k;
-                double sigma = ultimate ? ((z - e) / c + 1) * SteelModulusStrain : (z + c - e) * 15 * fcd / c;
-                s.SectionBarStress[j] = sigma;
-                sigma = Capped(sigma, fyd);
-                n += sigma * a;
-                mm += sigma * a * z;
-            }
-            N[i + 1] = n;
-            M[i + 1] = mm;
-        }
-        N[Steps + 1] = -fyd * As;
-        M[Steps + 1] = 0;
-    } else {
-        // A structural-steel section: the straight line between the squash
-        // load and the elastic moment of its weaker side.
-        const double I = alongY ? cw.SectionInertiaY : cw.SectionInertiaX;
-        const double c1 = maxV - ref, c2 = ref - minV;
-        const double W1 = c1 > 0 ? I * 10000 / c1 : 0, W2 = c2 > 0 ? I * 10000 / c2 : 0;
-        const double W = W1 < W2 ? W1 : W2;
-        const double G = area * fcd;
-        for (int i = 1; i <= Steps; ++i) {
-            N[i] = G - (i - 1) * G / 20;
-            M[i] = area != 0 ? (G - std::fabs(N[i])) / area * W : 0;
-        }
-        N[Steps + 1] = -G;
-        M[Steps + 1] = 0;
+    engineering::MomentTableSection section;
+    section.Direction = m;
+    section.MaxX = w.PolygonMaxX, section.MinX = w.PolygonMinX, section.MaxY = w.PolygonMaxY, section.MinY = w.PolygonMinY;
+    section.CentroidX = p.SectionCentroidX, section.CentroidY = p.SectionCentroidY;
+    section.Area = s.SectionArea;
+    section.InertiaX = cw.SectionInertiaX, section.InertiaY = cw.SectionInertiaY;
+    section.BarCount = s.SectionBarCount;
+    section.BarDiameter = [&](std::int32_t j) { return s.SectionBarDiameter[j]; };
+    section.Zone = [m](double cut, double& area, double& centroid) {
+        std::int16_t count = 0;
+        CompressionZoneCut(static_cast<std::int16_t>(m), cut, count, area, centroid);
+    };
+    section.BarCoordinate = [&](std::int32_t j) { return s.SectionBarAxisPos[j]; };
+    section.KeepStress = [&](std::int32_t j, double sigma) { s.SectionBarStress[j] = sigma; };
+    engineering::MomentTableMaterial material;
+    material.fcd = fcd;
+    material.fyd = fyd;
+    material.Ultimate = common::Materials.DesignMethod != 0;
+    material.Reinforced = common::Materials.CurrentSteelClass <= 5;
+    material.BarFactor = material.Reinforced ? r : 1.0;
+    const engineering::MomentTable t = engineering::SectionMomentTable(section, material, engineering::MomentTableRules{});
+    for (int i = 1; i <= Steps + 1; ++i) {
+        cw.SectionCurveN[i] = t.N[static_cast<std::size_t>(i)];
+        cw.SectionCurveM[i] = t.M[static_cast<std::size_t>(i)];
     }
-
-    const double P = axialForce;
-    const bool outside = P < 0 ? (P < N[Steps + 1] || std::fabs(P) > fyd * As) : P > N[1];
-    moment = outside ? 0 : CurveMoment(N, M, P, Steps, 39) / 100000;
+    moment = engineering::SectionMomentCapacity(t, axialForce, fyd);
 }
 
 void CircularColumnCapacity(double radius, std::int32_t barCount, double barDiameter, double axialForce, double& moment,
