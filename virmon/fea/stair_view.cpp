@@ -11,6 +11,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/vectors.h"
 #include "common/ogl/ogl.h"
+#include "engineering/geometry/stair_step_lines.h"
 #include "model/project/project_model.h"
 #include "model/results/stair_mesh_file.h"
 #include "platform/gui/application.h"
@@ -204,49 +205,28 @@ void BuildStairFeaList(std::int32_t slab) {
             SlabGeometry(s, 2);
             SlabOutlineState& g = SlabOutline;
             const int cnt = std::clamp(g.StairStepCount, 0, 150);
-            for (int r = 0; r < cnt; ++r) {
+            std::vector<engineering::StairStep> steps(static_cast<std::size_t>(cnt) + 1);
+            for (int r = 0; r <= cnt; ++r) {
+                const StairStepLine& a = g.StairStepTable[r];
+                engineering::StairStep& t = steps[static_cast<std::size_t>(r)];
+                t.LastPoint = a.LastPoint;
+                std::copy(a.X1, a.X1 + 7, t.AX), std::copy(a.Y1, a.Y1 + 7, t.AY);
+                std::copy(a.X2, a.X2 + 7, t.BX), std::copy(a.Y2, a.Y2 + 7, t.BY);
+                t.Level = a.Level;
+            }
+            const std::vector<engineering::StairLine> lines = engineering::StairStepLines(steps);
+            // The table keeps the raised treads and their back ends.
+            for (int r = 0; r <= cnt; ++r) {
                 StairStepLine& a = g.StairStepTable[r];
-                const StairStepLine& b = g.StairStepTable[r + 1];
-                const int n = std::clamp<int>(a.LastPoint, 0, 5);
-                a.X1[n + 1] = b.X1[0];
-                a.Y1[n + 1] = b.Y1[0];
-                a.X2[n + 1] = b.X2[0];
-                a.Y2[n + 1] = b.Y2[0];
-                a.Level += 0.03f;
+                const engineering::StairStep& t = steps[static_cast<std::size_t>(r)];
+                std::copy(t.AX, t.AX + 7, a.X1), std::copy(t.AY, t.AY + 7, a.Y1);
+                std::copy(t.BX, t.BX + 7, a.X2), std::copy(t.BY, t.BY + 7, a.Y2);
+                a.Level = t.Level;
             }
             Gl().Begin(glc::Lines);
-            for (int r = 0; r < cnt; ++r) {
-                const StairStepLine& a = g.StairStepTable[r];
-                const int n = std::clamp<int>(a.LastPoint, 0, 5);
-                const float z = a.Level;
-                V(a.X1[0], a.Y1[0], z);
-                V(a.X2[0], a.Y2[0], z);
-                V(a.X1[n + 1], a.Y1[n + 1], z);
-                V(a.X2[n + 1], a.Y2[n + 1], z);
-                for (int p = 0; p <= n; ++p) {
-                    V(a.X1[p], a.Y1[p], z);
-                    V(a.X1[p + 1], a.Y1[p + 1], z);
-                    V(a.X2[p], a.Y2[p], z);
-                    V(a.X2[p + 1], a.Y2[p + 1], z);
-                }
-            }
-            const auto& T = g.StairStepTable;
-            const bool descends = T[0].Level > T[cnt].Level;
-            for (int h = 0; h <= cnt; ++h) {
-                float f = 0;
-                bool chosen = false;
-                if (h == 0) {
-                    if (!descends && cnt >= 1) f = T[0].Level - (T[1].Level - T[0].Level), chosen = true;
-                } else if (h < cnt) {
-                    f = T[h - 1].Level, chosen = true;
-                } else if (descends) {
-                    f = T[cnt - 1].Level, chosen = true;
-                }
-                if (!chosen) continue;
-                V(T[h].X1[0], T[h].Y1[0], f);
-                V(T[h].X1[0], T[h].Y1[0], T[h].Level);
-                V(T[h].X2[0], T[h].Y2[0], f);
-                V(T[h].X2[0], T[h].Y2[0], T[h].Level);
+            for (const engineering::StairLine& l : lines) {
+                V(l.x1, l.y1, l.z1);
+                V(l.x2, l.y2, l.z2);
             }
             Gl().End();
         }

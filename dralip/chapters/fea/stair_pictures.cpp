@@ -20,6 +20,7 @@
 #include "dralip/plan/floor_fields.h"
 #include "dralip/plan/point_location.h"
 #include "dralip/plan/stair_steps.h"
+#include "engineering/geometry/stair_step_lines.h"
 #include "model/project/project_model.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
@@ -149,44 +150,27 @@ void DrawSteps(const std::vector<std::int32_t>& slabs) {
         StairStepListState& t = StairStepList;
         const std::int32_t count = std::min<std::int32_t>(t.Count, 150);
         if (count < 1) continue;
-        for (std::int32_t i = 0; i < count; ++i) {
-            StairStepRecord& r = t.Records[i];
-            const int m = std::clamp<int>(r.LastPoint, 0, 5);
-            const StairStepRecord& next = t.Records[i + 1];
-            r.Side1X[m + 1] = next.Side1X[0], r.Side1Y[m + 1] = next.Side1Y[0];
-            r.Side2X[m + 1] = next.Side2X[0], r.Side2Y[m + 1] = next.Side2Y[0];
-            r.Elevation += 0.03f;
-        }
-        glBegin(GL_LINES);
-        for (std::int32_t i = 0; i < count; ++i) {
-            const StairStepRecord& r = t.Records[i];
-            const int m = std::clamp<int>(r.LastPoint, 0, 5);
-            const float e = r.Elevation;
-            // Side 2 is the inner edge, side 1 the outer.
-            Vertex(r.Side2X[0], r.Side2Y[0], e), Vertex(r.Side1X[0], r.Side1Y[0], e);
-            Vertex(r.Side2X[m + 1], r.Side2Y[m + 1], e), Vertex(r.Side1X[m + 1], r.Side1Y[m + 1], e);
-            for (int j = 0; j <= m; ++j) {
-                Vertex(r.Side2X[j], r.Side2Y[j], e), Vertex(r.Side2X[j + 1], r.Side2Y[j + 1], e);
-                Vertex(r.Side1X[j], r.Side1Y[j], e), Vertex(r.Side1X[j + 1], r.Side1Y[j + 1], e);
-            }
-        }
-        const float e0 = t.Records[0].Elevation, en = t.Records[count].Elevation;
-        const bool descends = e0 > en;
+        // Side 2 is the inner edge, drawn first; side 1 the outer.
+        std::vector<engineering::StairStep> steps(static_cast<std::size_t>(count) + 1);
         for (std::int32_t i = 0; i <= count; ++i) {
             const StairStepRecord& r = t.Records[i];
-            float from = 0;
-            if (i == 0) {
-                if (descends) continue;
-                from = e0 - (t.Records[1].Elevation - e0);
-            } else if (i == count) {
-                if (!descends) continue;
-                from = t.Records[count - 1].Elevation;
-            } else {
-                from = t.Records[i - 1].Elevation;
-            }
-            Vertex(r.Side2X[0], r.Side2Y[0], from), Vertex(r.Side2X[0], r.Side2Y[0], r.Elevation);
-            Vertex(r.Side1X[0], r.Side1Y[0], from), Vertex(r.Side1X[0], r.Side1Y[0], r.Elevation);
+            engineering::StairStep& e = steps[static_cast<std::size_t>(i)];
+            e.LastPoint = r.LastPoint;
+            std::copy(r.Side2X, r.Side2X + 7, e.AX), std::copy(r.Side2Y, r.Side2Y + 7, e.AY);
+            std::copy(r.Side1X, r.Side1X + 7, e.BX), std::copy(r.Side1Y, r.Side1Y + 7, e.BY);
+            e.Level = r.Elevation;
         }
+        const std::vector<engineering::StairLine> lines = engineering::StairStepLines(steps);
+        // The table keeps the raised treads and their back ends.
+        for (std::int32_t i = 0; i <= count; ++i) {
+            StairStepRecord& r = t.Records[i];
+            const engineering::StairStep& e = steps[static_cast<std::size_t>(i)];
+            std::copy(e.AX, e.AX + 7, r.Side2X), std::copy(e.AY, e.AY + 7, r.Side2Y);
+            std::copy(e.BX, e.BX + 7, r.Side1X), std::copy(e.BY, e.BY + 7, r.Side1Y);
+            r.Elevation = e.Level;
+        }
+        glBegin(GL_LINES);
+        for (const engineering::StairLine& l : lines) Vertex(l.x1, l.y1, l.z1), Vertex(l.x2, l.y2, l.z2);
         glEnd();
     }
 }
