@@ -18,6 +18,7 @@
 #include "virmon/columns/live_load_factor.h"
 #include "virmon/design/foundation_design.h"
 #include "virmon/punching/footing_display.h"
+#include "engineering/punching/footing_punching_rows.h"
 #include "engineering/punching/punching_verdict.h"
 
 namespace virmon {
@@ -60,51 +61,19 @@ FootingPunchingResult FootingPunchingVerdict(const FootingPunchingSection& s, co
         row.My = 0.4 * std::fabs(rows[i].My);
     }
 
-    double bestX = 0, bestY = 0;
-    bool anyX = false, anyY = false;
+    engineering::FootingPunchingSectionValues v;
+    v.Aci = in.Aci;
+    v.Vpr = r.Vpr, v.Ix = s.Ix, v.Iy = s.Iy, v.FarX = std::fabs(s.xfar - s.xc), v.FarY = std::fabs(s.yfar - s.yc);
+    v.Up = s.Up, v.d = s.d, v.GravityPhi = in.GravityPhi, v.SeismicPhi = in.SeismicPhi;
+    // The viewer takes a governing resistance of 0 as 1.
+    const engineering::FootingPunchingRules rules;
     for (FootingPunchingRow& row : r.Rows) {
         RowFactors(row, s, in);
-        double phi = 0;
-        if (!in.Aci) {
-            row.Vdx = row.Vdy = row.N;
-            row.Vpx = r.Vpr * row.GammaX;
-            row.Vpy = r.Vpr * row.GammaY;
-        } else {
-            row.Vdx = row.N + (s.Ix > 0 ? std::fabs(s.xfar - s.xc) * (row.GammaX * 100 * row.Mx) / s.Ix * s.Up * s.d : 0);
-            row.Vdy = row.N + (s.Iy > 0 ? std::fabs(s.yfar - s.yc) * (row.GammaY * 100 * row.My) / s.Iy * s.Up * s.d : 0);
-            phi = std::abs(row.Case) >= 9 ? in.SeismicPhi : in.GravityPhi;
-            row.Vpx = row.Vpy = phi * r.Vpr;
-        }
-        // The governing row of each direction; the first wins a tie.
-        auto take = [&](double Vd, double Vp, double& best, bool& any, double& outVd, double& outVp, double& M,
-                        double Mrow, double& gamma, double grow, double& outPhi) {
-            bool governs = false;
-            if (!in.Aci) {
-                if (Vp > 0 && Vd / Vp > best) {
-                    best = Vd / Vp;
-                    governs = true;
-                }
-            } else if (!any || Vd > best) {
-                best = Vd;
-                governs = true;
-            }
-            if (!governs) return;
-            any = true;
-            outVd = Vd;
-            outVp = Vp;
-            M = Mrow;
-            gamma = grow;
-            outPhi = phi;
-        };
-        take(row.Vdx, row.Vpx, bestX, anyX, r.Vdx, r.Vpx, r.MomentX, row.Mx, r.GammaX, row.GammaX, r.PhiX);
-        take(row.Vdy, row.Vpy, bestY, anyY, r.Vdy, r.Vpy, r.MomentY, row.My, r.GammaY, row.GammaY, r.PhiY);
+        engineering::FootingPunchingRowForces(row, v, rules);
     }
-    if (s.Count < 4) {
-        r.Vpx = r.Vpy = 1;
-        r.Vdx = r.Vdy = 0;
-    }
-    if (r.Vpx == 0) r.Vpx = 1;
-    if (r.Vpy == 0) r.Vpy = 1;
+    const engineering::FootingPunchingGoverning g = engineering::GoverningFootingPunching(r.Rows, in.Aci, s.Count, rules);
+    r.Vdx = g.Vdx, r.Vpx = g.Vpx, r.MomentX = g.Mx, r.GammaX = g.GammaX, r.PhiX = g.PhiX;
+    r.Vdy = g.Vdy, r.Vpy = g.Vpy, r.MomentY = g.My, r.GammaY = g.GammaY, r.PhiY = g.PhiY;
     r.Status = (r.Vdx > r.Vpx || r.Vdy > r.Vpy) ? 1 : 0;
     if (r.Vdy / r.Vpy >= r.Vdx / r.Vpx) {
         r.Vp = r.Vpy;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engineering/punching/footing_punching_rows.h"
 #include "virmon/punching/footing_section.h"
 
 namespace virmon {
@@ -24,12 +25,8 @@ struct FootingPunchingInputs {
     double ColumnSize = 0;                  // D, the diameter of a circular column
 };
 
-struct FootingPunchingRow {
-    std::int32_t Case = 0;  // load case, negative for a subtracted earthquake
-    double N = 0, Mx = 0, My = 0;  // Mx, My: 0.4·|M|
-    double GammaX = 1, GammaY = 1;
-    double Vdx = 0, Vdy = 0, Vpx = 0, Vpy = 0;
-};
+// A combination's row: its case, N, 0.4·|M|, factors, forces and resistances.
+using FootingPunchingRow = engineering::FootingPunchingRow;
 
 struct FootingPunchingResult {
     std::array<FootingPunchingRow, 14> Rows{};

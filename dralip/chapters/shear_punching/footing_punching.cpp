@@ -10,6 +10,7 @@
 
 #include "common/geometry/segment_crossing.h"
 #include "engineering/punching/footing_critical_section.h"
+#include "engineering/punching/footing_punching_rows.h"
 #include "engineering/punching/perimeter_vertex.h"
 #include "engineering/punching/punching_verdict.h"
 #include "common/geometry/work_polygon.h"
@@ -238,44 +239,38 @@ FootingPunchingResult CheckFootingPunching(std::int16_t footing, std::int32_t fi
     es.B1 = bx, es.B2 = by, es.Xc = Ex, es.Yc = Ey, es.Ix = Ix, es.Iy = Iy, es.Up = Up, es.d = d;
     const double width = m.ColumnTable[column].SizeX;
     es.D0 = width / 100 + d / 100;
-    const auto check = [&](const engineering::PunchingRow& cb) {
-        CombinationCheck r;
-        const double V = cb.Vd;
-        r.MX = 0.4 * std::fabs(cb.Mx);
-        r.MY = 0.4 * std::fabs(cb.My);
-        if (V > 0) engineering::RowEccentricityFactors(V, r.MX / V, r.MY / V, es, r.gx, r.gy);
-        if (Aci()) {
-            r.Xforce = Ix > 0 ? V + std::fabs(xFar - Ex) * (r.gx * 100 * r.MX) / Ix * Up * d : 0;
-            r.Yforce = Iy > 0 ? V + std::fabs(yFar - Ey) * (r.gy * 100 * r.MY) / Iy * Up * d : 0;
-            const auto& phis = mat.PhiFactors;
-            r.phi = std::abs(cb.Case) < 9 ? phis[4] : phis[5];
-            r.Xres = r.Yres = r.phi * Vp;
-        } else {
-            r.Xforce = r.Yforce = V;
-            r.Xres = Vp * r.gx;
-            r.Yres = Vp * r.gy;
-        }
+    engineering::FootingPunchingSectionValues sv;
+    sv.Aci = Aci();
+    sv.Vpr = Vp, sv.Ix = Ix, sv.Iy = Iy, sv.FarX = std::fabs(xFar - Ex), sv.FarY = std::fabs(yFar - Ey), sv.Up = Up, sv.d = d;
+    sv.GravityPhi = mat.PhiFactors[4], sv.SeismicPhi = mat.PhiFactors[5];
+    // A direction without a second moment has no design force under ACI 318;
+    // a governing resistance of 0 stays.
+    engineering::FootingPunchingRules rules;
+    rules.NoInertiaNoForce = true;
+    rules.ResistanceAtLeastOne = false;
+    const auto row = [&](const engineering::PunchingRow& cb) {
+        engineering::FootingPunchingRow r;
+        r.Case = cb.Case;
+        r.N = cb.Vd;
+        r.Mx = 0.4 * std::fabs(cb.Mx);
+        r.My = 0.4 * std::fabs(cb.My);
+        if (r.N > 0) engineering::RowEccentricityFactors(r.N, r.Mx / r.N, r.My / r.N, es, r.GammaX, r.GammaY);
+        engineering::FootingPunchingRowForces(r, sv, rules);
         return r;
     };
-    double rx = 0, ry = 0;
-    for (const engineering::PunchingRow& row : comb) {
-        const CombinationCheck r = check(row);
-        if (Aci()) {
-            if (r.Xforce > res.Vdx) res.Vdx = r.Xforce, res.Mxg = r.MX, res.gammaX = r.gx, res.Vpx = r.Xres, res.phiX = r.phi;
-            if (r.Yforce > res.Vdy) res.Vdy = r.Yforce, res.Myg = r.MY, res.gammaY = r.gy, res.Vpy = r.Yres, res.phiY = r.phi;
-        } else {
-            if (r.Xres > 0 && r.Xforce / r.Xres > rx)
-                rx = r.Xforce / r.Xres, res.Vdx = r.Xforce, res.Mxg = r.MX, res.gammaX = r.gx, res.Vpx = r.Xres;
-            if (r.Yres > 0 && r.Yforce / r.Yres > ry)
-                ry = r.Yforce / r.Yres, res.Vdy = r.Yforce, res.Myg = r.MY, res.gammaY = r.gy, res.Vpy = r.Yres;
-        }
-    }
-    // 18. Too little of the perimeter left.
-    if (countK < 4) {
-        res.Vpx = res.Vpy = 1;
-        res.Vdx = res.Vdy = 0;
-    }
-    res.Failed = res.Vdx > res.Vpx || res.Vdy > res.Vpy;
+    const auto check = [&](const engineering::PunchingRow& cb) {
+        const engineering::FootingPunchingRow f = row(cb);
+        CombinationCheck r;
+        r.MX = f.Mx, r.MY = f.My, r.gx = f.GammaX, r.gy = f.GammaY;
+        r.Xforce = f.Vdx, r.Yforce = f.Vdy, r.Xres = f.Vpx, r.Yres = f.Vpy, r.phi = f.Phi;
+        return r;
+    };
+    std::array<engineering::FootingPunchingRow, 14> rows;
+    for (std::size_t k = 0; k < comb.size(); ++k) rows[k] = row(comb[k]);
+    const engineering::FootingPunchingGoverning g = engineering::GoverningFootingPunching(rows, Aci(), countK, rules);
+    res.Vdx = g.Vdx, res.Mxg = g.Mx, res.gammaX = g.GammaX, res.Vpx = g.Vpx, res.phiX = g.PhiX;
+    res.Vdy = g.Vdy, res.Myg = g.My, res.gammaY = g.GammaY, res.Vpy = g.Vpy, res.phiY = g.PhiY;
+    res.Failed = g.Failed;
     res.Printed = true;
     res.h = h, res.d = d, res.Lx = Lx, res.Ly = Ly, res.Up = Up, res.Ac = Ac, res.Ex = Ex, res.Ey = Ey, res.Ix = Ix,
     res.Iy = Iy, res.xFar = xFar, res.yFar = yFar, res.fctd = fctd, res.Vp = Vp, res.Count = countK, res.Kept = kept,

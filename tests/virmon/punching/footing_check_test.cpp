@@ -117,6 +117,29 @@ TEST(FootingPunchingTest, AciStressForceAndStrengthFactors) {
     EXPECT_NEAR(r.PhiX, 0.75, 1e-12);
 }
 
+// A footing whose column pulls in every combination: under ACI 318 no row
+// governs (the largest design force above 0), as in the printed chapter;
+// the first row used to govern with its negative force.
+TEST(FootingPunchingTest, AnUpliftedFootingUnderAciHasNoGoverningRow) {
+    FootingPunchingInputs in;
+    in.DeadFactor = 1.4;
+    in.LiveFactor = 1.6;
+    in.Fctd = 10;
+    in.ColumnSize = 40;
+    in.Aci = true;
+    in.GravityPhi = 0.75;
+    in.SeismicPhi = 0.6;
+    in.N[1] = -50;
+    const auto r = virmon::FootingPunchingVerdict(Centred(), in);
+    EXPECT_LT(r.Rows[0].Vdx, 0);
+    EXPECT_EQ(r.Vdx, 0);
+    EXPECT_EQ(r.Vdy, 0);
+    EXPECT_EQ(r.Vpx, 1);  // no governing resistance: 1
+    EXPECT_EQ(r.Vd, 0);
+    EXPECT_EQ(r.Vp, 1);
+    EXPECT_EQ(r.Status, 0);
+}
+
 TEST(FootingPunchingTest, SectionOfFewerThanFourPointsPasses) {
     FootingPunchingSection s = Centred();
     s.Count = 3;
