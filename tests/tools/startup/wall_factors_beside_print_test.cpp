@@ -1,0 +1,104 @@
+// The shear walls' shear magnification factors, the viewer's wall moment
+// capacity beside the printed shear-wall shear chapter of the same demo
+// (the printing program run headless on the member chapters after the
+// viewer's start-up, as the engineer runs them): the dynamic factor Bv and,
+// for a slender wall, the overstrength ratios of both directions.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/helpers/member_labels.h"
+#include "model/project/project_model.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/numtext.h"
+#include "printed_report.h"
+#include "startup_fixture.h"
+#include "virmon/wall/wall_moment_capacity.h"
+
+namespace virmon::test {
+namespace {
+
+std::string Trimmed(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The printed table (Turkish: "PERDELERİN KESME GÜVENLİK KONTROLU"): the X
+// row holds the wall's label, the Y row its slenderness ("Hw/Lw<2" or
+// "Hw/Lw>2"); per wall Bv and â of X and Y.
+struct PrintedFactors {
+    double BvX = -1, AlphaX = -1, BvY = -1, AlphaY = -1;
+    bool Slender = false;
+};
+std::map<std::string, PrintedFactors> PrintedWalls(const std::vector<std::string>& lines) {
+    std::map<std::string, PrintedFactors> out;
+    std::size_t i = 0;
+    while (i < lines.size() && !(lines[i].find("PERDELER") != std::string::npos && lines[i].find("KESME") != std::string::npos)) ++i;
+    std::string label;
+    for (++i; i < lines.size(); ++i) {
+        if (!out.empty() && lines[i].find("KONTROL") != std::string::npos) break;
+        const std::vector<std::string> c = RowCells(lines[i]);
+        if (c.size() < 7) continue;
+        const std::string dir = Trimmed(c[2]);
+        if (dir == "X") {
+            label = Trimmed(c[1]);
+            out[label].BvX = rt::Val(c[4]), out[label].AlphaX = rt::Val(c[5]);
+        } else if (dir == "Y" && !label.empty()) {
+            out[label].BvY = rt::Val(c[4]), out[label].AlphaY = rt::Val(c[5]);
+            out[label].Slender = Trimmed(c[1]) == "Hw/Lw>2";
+            label.clear();
+        }
+    }
+    return out;
+}
+
+class WallFactorsBesidePrint : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.highDuctility = true;
+        s.storeys = 5;
+        s.structuralWalls = true;
+        s.wallShearChecks = true;
+        return s;
+    }
+    std::string PrintedMembers() { return PrintedText(program, settings, dir.File("MEMBERS.PRN"), 1); }
+};
+
+TEST_F(WallFactorsBesidePrint, TheWallSheetAndTheChapterTakeTheSameFactors) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::map<std::string, PrintedFactors> printed = PrintedWalls(TextLines(PrintedMembers()));
+    ASSERT_FALSE(printed.empty());
+    int compared = 0;
+    for (std::int32_t k = 1; k <= Model.ColumnTotal; ++k) {
+        const std::string name = common::ElementName(Model.ColumnTable[k].Number, Model.ColumnDivisor);
+        std::string label;
+        for (const auto& [l, f] : printed)
+            if (l.size() == name.size() + 1 && l.substr(1) == name && (l[0] == 'S' || l[0] == 'C')) label = l;
+        if (label.empty()) continue;
+        SCOPED_TRACE(label);
+        const PrintedFactors& p = printed.at(label);
+        std::int32_t member = k;
+        double bx = 0, by = 0, bv = 0;
+        WallMomentCapacity(member, 0, bx, by, bv, 0);
+        // The viewer's start-up has settled the web-ratio relief bit of the
+        // flags word that both programs' Bv read.
+        EXPECT_NEAR(bv, p.BvX, 0.005);
+        if (p.Slender) {
+            // The printed overstrength ratio keeps one decimal.
+            EXPECT_NEAR(bx, p.AlphaX, 0.1);
+            EXPECT_NEAR(by, p.AlphaY, 0.1);
+        }
+        ++compared;
+    }
+    EXPECT_GE(compared, 4);
+}
+
+}  // namespace
+}  // namespace virmon::test
