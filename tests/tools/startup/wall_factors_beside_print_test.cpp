@@ -2,7 +2,8 @@
 // capacity beside the printed shear-wall shear chapter of the same demo
 // (the printing program run headless on the member chapters after the
 // viewer's start-up, as the engineer runs them): the dynamic factor Bv and,
-// for a slender wall, the overstrength ratios of both directions.
+// for a slender wall, the overstrength ratios of both directions; the same
+// for the wall panels, the panel design's factors beside the panel rows.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,14 @@
 
 #include "common/helpers/member_labels.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
+#include "virmon/wall/shear_wall_seismic.h"
 #include "virmon/wall/wall_moment_capacity.h"
 
 namespace virmon::test {
@@ -98,6 +103,46 @@ TEST_F(WallFactorsBesidePrint, TheWallSheetAndTheChapterTakeTheSameFactors) {
         ++compared;
     }
     EXPECT_GE(compared, 4);
+}
+
+class PanelFactorsBesidePrint : public WallFactorsBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = WallFactorsBesidePrint::Spec();
+        s.panelWalls = true;
+        return s;
+    }
+};
+
+TEST_F(PanelFactorsBesidePrint, ThePanelDesignAndTheChapterTakeTheSameFactors) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const std::map<std::string, PrintedFactors> printed = PrintedWalls(TextLines(PrintedMembers()));
+    ASSERT_FALSE(printed.empty());
+    int compared = 0;
+    const auto panels = static_cast<std::int32_t>(rt::Files.LOF(model::PanelFileNo) / model::VerticalMemberRecordLength);
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        model::VerticalMemberRecord pan;
+        rt::Get(model::PanelFileNo, p, pan);
+        const std::int32_t i = pan.Get(model::VerticalMemberRecord::PanelLink);
+        if (i < 1 || !Model.BeamTable.InRange(i)) continue;
+        const auto found = printed.find("P" + common::ElementName(Model.BeamTable[i].Number, Model.BeamDivisor));
+        if (found == printed.end()) continue;
+        SCOPED_TRACE(found->first);
+        double ratio = 0, bv = 1, shear = 0;
+        ShearWallSeismicDesign(p, ratio, bv, shear);
+        const PrintedFactors& q = found->second;
+        EXPECT_NEAR(bv, q.BvX, 0.005);
+        // Above the basement storeys (where the chapter prints 1) the
+        // moment ratios agree to within 1 %: the panels' moment capacities
+        // of the two programs differ slightly (P201: 9.994 on screen, 10.00
+        // in print).
+        if (q.AlphaX != 1) {
+            EXPECT_NEAR(ratio, q.AlphaX, 0.01 * q.AlphaX);
+            ++compared;
+        }
+    }
+    EXPECT_GE(compared, 2);
 }
 
 }  // namespace
