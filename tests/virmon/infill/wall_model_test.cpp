@@ -265,6 +265,40 @@ TEST(InfillWallJoints, ColumnAndRowSweepsOnAFullGrid) {
     EXPECT_EQ(w.NumJoints, 7);
 }
 
+// The reverse Cuthill-McKee order on a square of four joints, worked by
+// hand: joints 1 (1,1), 2 (1,2), 3 (2,1), 4 (2,2); elements 1-3 (top),
+// 1-2 (left), 3-4 (right), 2-4 (bottom). Direction 0 starts at the top-left
+// joint 1: its neighbours in element order 3, 2; then 3 adds 4; the search
+// order 1, 3, 2, 4 reversed gives the positions 4, 2, 3, 1. Direction 1
+// starts at the top-right joint 3: 1, 4; then 1 adds 2; the order 3, 1, 4, 2
+// reversed gives 3, 1, 4, 2.
+TEST(InfillWallJoints, TheLevelOrderIsTheReversedBreadthFirstSearchFromTheTopCorner) {
+    cDuvar w;
+    w.YeniDuvar(2, 2, 0.2);
+    w.NumOfX = 2;
+    w.NumOfY = 2;
+    for (int ix = 1; ix <= 2; ++ix)
+        for (int iy = 1; iy <= 2; ++iy) w.FindOrAddNode(ix, iy);
+    ASSERT_EQ(w.NumJoints, 4);
+    const int ends[][2] = {{1, 3}, {1, 2}, {3, 4}, {2, 4}};
+    w.Frames.assign(5, virmon::WallFrameRecord{});
+    for (int e = 1; e <= 4; ++e) {
+        w.Frames[static_cast<std::size_t>(e)].Du1 = ends[e - 1][0];
+        w.Frames[static_cast<std::size_t>(e)].Du2 = ends[e - 1][1];
+    }
+    w.NumFrames = 4;
+    w.JointAtNo.assign(5, {0, 0});
+    w.NumberJoints(4, 0);
+    EXPECT_EQ(w.NewJointNo, (std::vector<int32_t>{0, 4, 2, 3, 1}));
+    EXPECT_EQ(w.JointAtNo[1][0], 4);
+    EXPECT_EQ(w.JointAtNo[4][0], 1);
+    w.NumberJoints(4, 1);
+    EXPECT_EQ(w.NewJointNo, (std::vector<int32_t>{0, 3, 1, 4, 2}));
+    EXPECT_EQ(w.JointAtNo[1][1], 2);
+    EXPECT_EQ(w.JointAtNo[4][1], 3);
+    EXPECT_EQ(w.NumJoints, 4);  // both start corners have joints
+}
+
 TEST(InfillWallJoints, EveryMethodGivesEveryJointOnePosition) {
     for (int method : {0, 1, 2, 3, 4}) {
         cDuvar w;
