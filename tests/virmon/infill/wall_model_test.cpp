@@ -427,6 +427,38 @@ TEST(InfillWallAnalysis, BothDirectionsOfASymmetricWallAreEquallyStiff) {
     EXPECT_LT(w.StepStiffness(last, 0), w.StepStiffness(0, 0));
 }
 
+// The rotational corner springs, worked by hand: rectangular columns of
+// 0.30 x 0.40 (left) and 0.30 x 0.60 (right), E = 2.85e9, H = 2.8 m:
+// I = 0.3 x 0.4^3 / 12 = 0.0016 and 0.3 x 0.6^3 / 12 = 0.0054, spring
+// 4 E I / H = 6514285.71 and 21985714.29. Without the rectangular section
+// the first value itself is the inertia: 4 E 0.3 / 2.8. The springs hold the
+// corners, so the frame alone is stiffer than without them.
+TEST(InfillWallAnalysis, TheCornerSpringsAreFourEIOverTheWallHeight) {
+    cDuvar plain;
+    FrameOfTheWindow(plain, 5, 2.8, 0.2);
+    plain.KolonSol_hA(0.4);
+    plain.KolonSag_hA(0.6);
+    plain.KoseDonmeRij(false);
+    ASSERT_EQ(plain.RunAnalyse(), 0);
+    EXPECT_EQ(plain.LeftCornerSpring, 0);
+    cDuvar w;
+    FrameOfTheWindow(w, 5, 2.8, 0.2);
+    w.KolonSol_hA(0.4);
+    w.KolonSag_hA(0.6);
+    w.KoseDonmeRij(true);
+    ASSERT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+    EXPECT_NEAR(w.LeftCornerSpring, 4 * 2.85e9 * 0.0016 / 2.8, 1e-3);
+    EXPECT_NEAR(w.RightCornerSpring, 4 * 2.85e9 * 0.0054 / 2.8, 1e-3);
+    EXPECT_NEAR(w.LeftCornerSpring, 6514285.71, 0.01);
+    cDuvar wide;
+    FrameOfTheWindow(wide, 5, 2.8, 0.2);
+    wide.KoseDonmeRij(true);
+    wide.DikdortKes(false);
+    ASSERT_EQ(wide.RunAnalyse(), 0) << wide.SonAnalizSonucu();
+    EXPECT_NEAR(wide.LeftCornerSpring, 4 * 2.85e9 * 0.3 / 2.8, 1e-3);
+    EXPECT_GT(w.FrameStiffness, plain.FrameStiffness);
+}
+
 TEST(InfillWallAnalysis, TheIterationStopsWhenTheInfillShareSettles) {
     cDuvar w;
     FrameOfTheWindow(w, 5, 2.8, 0.2);
@@ -631,6 +663,20 @@ TEST(InfillWallHelpers, NumberTextsAndSmallMatrices) {
     std::vector<int32_t> idx = {0, 1, 2, 3};
     cDuvar::Sort2ndArrayA(std::vector<double>{0, 5, -1, 2}, idx, 3);
     EXPECT_EQ(idx, (std::vector<int32_t>{0, 2, 3, 1}));
+    // The sum and the scaling element by element, row 0 and column 0 left 0.
+    cDuvar::MatrisTopla(m, m, out, 2, 2);
+    EXPECT_EQ(out, (WallMatrix{{0, 0, 0}, {0, 2, 4}, {0, 6, 8}}));
+    WallMatrix scaled = {{7, 7, 7}, {7, 1, 2}, {7, 3, 4}};
+    cDuvar::MatrisSkalCarp(scaled, 0.5, 2, 2);
+    EXPECT_EQ(scaled, (WallMatrix{{7, 7, 7}, {7, 0.5, 1}, {7, 1.5, 2}}));
+    // The index sorts of whole values from a start position: ascending from
+    // position 2 (values 3 and 1 change places), descending from position 1.
+    const std::vector<int32_t> values = {0, 5, 3, 1};
+    std::vector<int32_t> up = {0, 1, 2, 3}, down = {0, 3, 1, 2};
+    cDuvar::Sort2ndArrayLL(values, up, 3, 2);
+    EXPECT_EQ(up, (std::vector<int32_t>{0, 1, 3, 2}));
+    cDuvar::Sort2ndArrayInvLL(values, down, 3, 1);
+    EXPECT_EQ(down, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 }  // namespace
