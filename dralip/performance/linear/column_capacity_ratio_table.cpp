@@ -146,7 +146,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
         const ColumnRatioValues v = ColumnCapacityValues(c, mode, s);
         rt::Get(model::ColumnFileNo, c, rec);
         ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
-        const std::int32_t wallFlag = rec.Get(VM::WallDirection);
+        const std::int32_t wallFlag = model::ColumnWallFlagOf(c);
         const std::int32_t companion = rec.Get(VM::LinkedMember);
         bool brittleMember = false;
         std::int32_t damageCode = 0, worst = 0;
