@@ -8,6 +8,7 @@
 
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/number_text.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_schedules.h"
@@ -221,6 +222,70 @@ TEST_F(CapacitySchedulesOnDemo, RectangularColumnBarTextsAndAreas) {
             if (l.rfind(label, 0) == 0) row = l;
         EXPECT_NE(row.find(c.text), std::string::npos) << row;
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// The demo's existing building with flat-slab strips on the top storey: its
+// further line members, after the project's beams in the beam table.
+class StripCapacitySchedulesOnDemo : public CapacitySchedulesOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacitySchedulesOnDemo::Spec();
+        s.flatSlabStrips = true;
+        return s;
+    }
+};
+
+// A storey row with a beam of the project's own material leaves out the
+// balanced beam sums of the coded columns' joints; a further line member
+// (a slab strip) of that material counts as a beam of the project does.
+TEST_F(StripCapacitySchedulesOnDemo, FurtherLineMembersCountAsBeamsOfTheRow) {
+    using B = model::BeamRecord;
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    ComputeMemberCapacities(2);
+    (void)PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    ASSERT_GT(BalancedMoments.ConnectedBeamChainCount, 0);
+    const std::int32_t top = model::SeismicResults.DiaphragmCount;
+    std::int32_t beam = 0, strip = 0;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
+        B r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(B::DiaphragmRowA) != top || r.Get(B::PanelRecord) > 0) continue;
+        if (b <= m.BeamCount && beam == 0) beam = b;
+        if (b > m.BeamCount && strip == 0) strip = b;
+    }
+    ASSERT_GT(beam, 0);
+    ASSERT_GT(strip, 0);
+    // Every column's top joint coded, with the beam sums the chapter left;
+    // no upper limit on the existing capacity.
+    JointSums& joints = *LinearCapacity.Joints;
+    for (std::int32_t c = 1; c <= m.ColumnTotal; ++c) {
+        VM r;
+        rt::Get(model::ColumnFileNo, c, r);
+        const std::int32_t j = r.Get(VM::TopJoint);
+        if (j >= 1 && j <= MaxJoints) joints.Beam[j][0] = 100;
+    }
+    for (auto* limits : {&BalancedMoments.StoreyShearCapacityX, &BalancedMoments.StoreyShearCapacityY})
+        for (float& v : *limits) v = 1e9f;
+    const auto topRow = [&](std::int32_t defaultMember) {
+        for (std::int32_t b = 1; b <= m.BeamTotal; ++b) m.BeamTable[b].MaterialNumber = b == defaultMember ? 0 : 1;
+        common::Language.EnglishFlag = 1;
+        const std::string label = "   \xA1" + common::StoreyRowLabel(top, 6) + "\xA1";
+        for (const std::string& l : Lines(PrintText([] { PrintStoreyCapacityComparison(2); })))
+            if (l.rfind(label, 0) == 0) return l;
+        return std::string();
+    };
+    const std::string none = topRow(0), ofBeam = topRow(beam), ofStrip = topRow(strip);
+    ASSERT_FALSE(none.empty());
+    EXPECT_NE(ofBeam, none);
+    EXPECT_EQ(ofStrip, ofBeam);
 }
 
 }  // namespace
