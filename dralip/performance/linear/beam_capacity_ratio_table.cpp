@@ -100,6 +100,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
         PrintLine(seismic::Converted(s.Tbdy2018 ? "Vp=(Mri+Mrj)/Ln < Vlim=0.85·bw·d·ûfck" : "Vp=(Mri+Mrj)/Ln < Vlim=0.22·bw·d·fcd"), Engine.LineX,
                   Engine.LineY, 8, 0);
         Head();
+        ratio_table::BlockRules rules(BetweenRule, BottomRule, Head);
         const std::int32_t beams = std::min<std::int32_t>(m.BeamTotal, static_cast<std::int32_t>(LinearCapacity.BeamCapacityTable.size()) - 1);
         for (std::int32_t i = 1; i <= beams; ++i) {
             // 1. to 3.
@@ -114,6 +115,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             B K;
             rt::Get(model::BeamFileNo, k, K);
             if (F.Get(B::StartColumn) + K.Get(B::EndColumn) == 0) continue;
+            rules.Open();
             // 4.
             if (mode == 1 && s.PerformanceAnalysis) {
                 B Fi, Kk;
@@ -289,16 +291,13 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             ratio_table::Line(LangText("¡Korozyon  %", "¡Corrosion %") + Fit(FormatNum(model::ExistingRebar.CorrosionPercent, "#0") + "   ", 3) +
                               "¡Vp/Vlim=¡" + Fit(vp, 23) + "¡" + (lastDuctile ? ductileMark : brittleMark) + "¡Vp=äMr /Ln=¡" + Fit(vpText, 23) +
                               "¡    ¡    ¡    ¡     ¡");
-            if (Engine.LineY > Engine.UsablePageHeight - 25 && Engine.OutputMode != OutputTextFile) {
-                ratio_table::Line(BottomRule);
-                PrintPageHeader(0);
-                if (i < LastListedBeam) Head();
-            } else {
-                ratio_table::Line(i >= LastListedBeam ? BottomRule : BetweenRule);
-            }
+            // The rule after the line, or the page break; the table closes
+            // after its last printed line.
+            rules.End(25);
             for (std::int32_t j = i; j <= k; ++j) m.BeamTable[j].PerformanceCode = static_cast<float>(damage);
             i = k;
         }
+        rules.Close();
     }
     // End of the table.
     WriteTextLine("");

@@ -96,6 +96,33 @@ std::string CaseCells(int seismicCase, double ve, double vr, bool ductile, doubl
 std::string Four(double value, const char* pattern);
 // "MH", "BH", "IH" for drift classes 1 to 3, else "GB".
 std::string DriftCode(std::int32_t driftClass);
+
+// The rule lines between the member blocks of a table. The end of a block
+// owes the separator, or, with less than its room left on the page, closes
+// the table, starts a page and owes the head; the next block pays what is
+// owed, and the end of the table turns an owed separator into the closing
+// rule. So the table is closed once, after its last printed block, whichever
+// members are left out of it, and the head comes again only while blocks
+// follow.
+class BlockRules {
+public:
+    BlockRules(const char* separator, const char* bottom, void (*head)()) : separator_(separator), bottom_(bottom), head_(head) {}
+    // Before a block's first line.
+    void Open();
+    // After a block's last line.
+    void End(double room);
+    // After the table's last block.
+    void Close();
+
+private:
+    enum class Owed { FirstBlock, Nothing, Separator, Head, Closed };
+    const char* separator_;
+    const char* bottom_;
+    void (*head_)();
+    Owed owed_ = Owed::FirstBlock;
+};
+// The rules of the column table, which the shear walls' rows go on with.
+extern BlockRules ColumnTableRules;
 }  // namespace ratio_table
 
 // The whole pass.

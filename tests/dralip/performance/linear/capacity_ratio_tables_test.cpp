@@ -216,6 +216,61 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
     }
 }
 
+// Each table closes once, after its last printed block, whichever members
+// are left out: with every shear wall of plain concrete (no wall rows) the
+// last column's block closes the column table; a beam schedule that listed
+// no line leaves the beam table to close after its own last line.
+TEST_F(CapacityRatioTablesOnDemo, EachTableClosesOnceAfterItsLastPrintedBlock) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    constexpr std::int32_t PlainConcrete = 10;
+    m.MaterialTable[PlainConcrete].SteelClass = 8;
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        VM r;
+        rt::Get(model::PanelFileNo, w, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (m.BeamTable.InRange(b)) m.BeamTable[b].MaterialNumber = PlainConcrete;
+    }
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    LastListedBeam = 0;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    // The lines of a table: from its title to the next table's title.
+    const auto section = [&](const std::string& title, const std::string& next) {
+        std::vector<std::string> part;
+        bool in = false;
+        for (const std::string& l : lines) {
+            if (l.find(title) != std::string::npos) in = true;
+            else if (l.find(next) != std::string::npos) in = false;
+            if (in) part.push_back(l);
+        }
+        return part;
+    };
+    const struct {
+        const char *title, *next, *blockEnd, *separator, *bottom;
+    } tables[] = {
+        {"COLUMNS r CAPACITY RATIO", "BEAMS r CAPACITY RATIO", "\xA1" "Corrosion \xA1", ratio_table::MiddleRule, ratio_table::BottomRule},
+        {"BEAMS r CAPACITY RATIO", "Retrofitting needful brittle member", "\xA1" "Corrosion %",
+         "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC5\xC4\xC4\xC4\xC5", "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC1\xC4\xC4\xC4\xC1"},
+    };
+    for (const auto& t : tables) {
+        const std::vector<std::string> part = section(t.title, t.next);
+        int blocks = 0, separators = 0, bottoms = 0;
+        std::size_t lastBlock = 0, bottom = 0;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (part[i].find(t.blockEnd) != std::string::npos) ++blocks, lastBlock = i;
+            if (part[i].find(t.separator) != std::string::npos) ++separators;
+            if (part[i].find(t.bottom) != std::string::npos) ++bottoms, bottom = i;
+        }
+        EXPECT_GT(blocks, 1) << t.title;
+        EXPECT_EQ(separators, blocks - 1) << t.title;
+        EXPECT_EQ(bottoms, 1) << t.title;
+        EXPECT_EQ(bottom, lastBlock + 1) << t.title;
+    }
+    // No wall block: none begins with the wall letter.
+    for (const std::string& l : section("COLUMNS r CAPACITY RATIO", "BEAMS r CAPACITY RATIO")) EXPECT_EQ(l.find("\xA1P"), std::string::npos) << l;
+}
+
 }  // namespace
 }  // namespace dralip::test
 
