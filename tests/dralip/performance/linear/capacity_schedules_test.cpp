@@ -8,7 +8,9 @@
 
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
+#include "common/helpers/number_text_state.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_schedules.h"
@@ -21,6 +23,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
 
@@ -286,6 +289,97 @@ TEST_F(StripCapacitySchedulesOnDemo, FurtherLineMembersCountAsBeamsOfTheRow) {
     ASSERT_FALSE(none.empty());
     EXPECT_NE(ofBeam, none);
     EXPECT_EQ(ofStrip, ofBeam);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A beam line's rows worked by hand in the designed building (knowledge
+// factor 1): 30 × 60 cm, cover 3 cm, C25 (250 kg/cm²) and S420 (4200),
+// stirrups ø8 at 20 and 10 cm at the ends; rigid ends 0.2 m on an axis span
+// of 5 m (clear span 4.6 m); capacities Mru' 10 and Mra' 6 at the left end,
+// Mru' 14 and Mra' 8 at the right; n = 0.5, moment reduction 0.9.
+//   V1 = (10 + 8) / 4.6 = 3.913, V2 = (6 + 14) / 4.6 = 4.348;
+//   Mru = 10 + 0.2 V1 = 10.78, Mra = 6 + 0.2 V2 = 6.87 at the left axis,
+//   Mra = 8 + 0.2 V1 = 8.78, Mru = 14 + 0.2 V2 = 14.87 at the right one.
+//   Mg = 0.9 (G + 0.5 Q): left 0.9 (-8 - 1) = -8.10 (10 > 8.10: met),
+//   right 0.9 (-16 - 2) = -16.20 (14 < 16.20: short).
+//   Vr = 0.65 · 0.8 · 1.106 √250 · 30 · 57 / 1000 + 2 · 0.00785 · 64 · 57
+//        · 4200 / 10 / 1000 = 15.55 + 24.05 = 39.60 at both ends.
+//   Vd, left: gravity |5 + 0.5 · 2| = 6, end moments |12 + 8| / 5 = 4 in X;
+//   case 1 min(6 + 4, |6 + 4|) = 10, case 2 min(10, |6 - 4|) = 2, case 3
+//   min(6, |6 + 1|) = 6, case 4 min(6, |6 - 1|) = 5: Vd = 10 (< 39.60);
+//   right: gravity |-5 - 1| = 6; case 2 min(10, |-6 - 4|) = 10: Vd = 10.
+TEST_F(CapacitySchedulesOnDemo, BeamLineRowsWorkedByHand) {
+    using B = model::BeamRecord;
+    using K = model::BeamRebarRecord;
+    model::ProjectModel& m = model::Model;
+    m.OptionBit1 = 1;
+    m.OptionBit2 = 0;
+    m.PackedFactor1 = 0.5f;
+    m.PackedFactor2 = 0.9f;
+    ComputeMemberCapacities(0);
+    (void)PrintText([] { PrintBalancedMomentPerformance(0, 0); });
+    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+    common::NumberText.MomentUnitFactor = 1;
+    model::Options.ForceUnitFactor = 1;
+    model::Options.Value[10][1] = 3;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
+        B r;
+        rt::Get(model::BeamFileNo, b, r);
+        if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 &&
+            LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)].ChainEnd == b)
+            beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    model::BeamEntry& e = m.BeamTable[beam];
+    e.MaterialNumber = 0;  // the project's classes, set above
+    e.Width = 30;
+    e.Depth = 60;
+    e.V10 = e.V11 = 0;
+    BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(beam)];
+    row.ClearSpan = 4.6f;
+    row.EndZoneI = row.EndZoneJ = 0.2f;
+    row.NegativeCapacityI = 10, row.PositiveCapacityI = 6, row.NegativeCapacityJ = 14, row.PositiveCapacityJ = 8;
+    row.EndMomentI = {0, 12, -12, 0, 0};
+    row.EndMomentJ = {0, 8, -8, 0, 0};
+    B r;
+    rt::Get(model::BeamFileNo, beam, r);
+    const float left[13] = {0, 5, 2, 0, 0, 0, 0, 0, 0, 3, -4, 1, 1}, right[13] = {0, -5, -2, 0, 0, 0, 0, 0, 0, 3, -4, 1, 1};
+    for (int c = 1; c <= 12; ++c) {
+        r.Set(B::LeftShear, c, left[c]);
+        r.Set(B::RightShear, c, right[c]);
+        r.Set(B::LeftMoment, c, c == 1 ? -8.0f : c == 2 ? -2.0f : 0.0f);
+        r.Set(B::RightMoment, c, c == 1 ? -16.0f : c == 2 ? -4.0f : 0.0f);
+    }
+    rt::Put(model::BeamFileNo, beam, r);
+    K bars;
+    rt::Get(model::BeamRebarFileNo, beam, bars);
+    bars.Set(K::StirrupDiameter, std::int16_t{8});
+    bars.Set(K::StirrupSpacing, std::int16_t{20});
+    bars.Set(K::StirrupSpacing2, std::int16_t{10});
+    rt::Put(model::BeamRebarFileNo, beam, bars);
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintBeamCapacitySchedule(0); }));
+    const std::string label = ("B" + seismic::MemberLabel(e.Number, m.BeamDivisor) + "      ").substr(0, 6);
+    std::size_t at = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("\xA1" + label + " \xA1") != std::string::npos) at = i;
+    ASSERT_LT(at + 1, lines.size());
+    EXPECT_NE(lines[at].find("\xA1  30\xA1 5.000\xA1" "0.200\xA1Lft\xA1"), std::string::npos) << lines[at];
+    EXPECT_NE(lines[at].find("   6.00\xA1  10.00 >  -8.10 \xF2 \xA1   6.87\xA1  10.78\xA1  10.00 <  39.60 \xF2\xA1"), std::string::npos) << lines[at];
+    EXPECT_NE(lines[at + 1].find("\xA1  60\xA1      \xA1" "0.200\xA1Rgt\xA1"), std::string::npos) << lines[at + 1];
+    EXPECT_NE(lines[at + 1].find("   8.00\xA1  14.00 < -16.20 \xF1 \xA1   8.78\xA1  14.87\xA1  10.00 <  39.60 \xF2\xA1"), std::string::npos) << lines[at + 1];
 }
 
 }  // namespace
