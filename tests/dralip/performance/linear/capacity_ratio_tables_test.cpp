@@ -24,6 +24,7 @@
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/plan/column_shear_section.h"
 #include "engineering/design/section_design_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -32,6 +33,7 @@
 #include "platform/rt/filetable.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::test {
 namespace {
@@ -561,6 +563,79 @@ TEST_F(NonSeismicWallFactorRatioTablesOnDemo, AWallKeepsFactorsOfOne) {
         EXPECT_EQ(v.BetaX, 1.0) << c;
         EXPECT_EQ(v.BetaY, 1.0) << c;
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A column's values worked by hand: 30 × 60 cm of C25 (250 kg/cm², so fct
+// = 1.106 √250 = 17.487), G 60 t and Q 20 t, live-load part 0.5, earthquake
+// axial forces +5 and -5 (X), +3 and -3 (Y) at the capacity limit.
+//   Vc = 0.65 · 17.487 · 1800 / 1000 · (1 + 0.7 · 80 / 1800) = 21.097 t;
+//   Vmax = 0.22 · 1800 · 250 / 1000 = 99.0 t, under the 2018 rules
+//   0.85 · 10.197 · √(250 / 10) · 1800 / 1000 = 78.007 t;
+//   N(1) = 60 + 0.5 · 20 + 5 = 75, N/(Ac.fc) = 75000 / 1800 / 250 = 0.1667;
+//   X moments: top end |10|, |-12| -> 12, bottom |8|, |9| -> 9, so the top
+//   governs with MG = 4 + 0.5 · 2 = 5: Md(1) = -5 + 12 = 7, Md(2) = 5 + 12
+//   = 17; the bottom end, MG' = 1 + 0.5 · 1 = 1.5: Md'(1) = -1.5 + 9 = 7.5.
+//   The shear demand stays within the combination's |3 ∓ 6|.
+TEST_F(CapacityRatioTablesOnDemo, ColumnValuesWorkedByHand) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k) {
+        VM r;
+        rt::Get(model::ColumnFileNo, k, r);
+        if (ColumnSectionKind(k) == 1 && model::ColumnWallFlagOf(k) == 0 && r.Get(VM::PanelLink) == 0) c = k;
+    }
+    ASSERT_GT(c, 0);
+    m.OptionBit1 = 1;
+    m.OptionBit2 = 0;
+    m.PackedFactor1 = 0.5f;
+    model::ColumnEntry& e = m.ColumnTable[c];
+    e.SizeX = 30;
+    e.SizeY = 60;
+    e.MaterialNumber = 0;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+    VM r;
+    rt::Get(model::ColumnFileNo, c, r);
+    r.Set(VM::LinkedMember, std::int16_t{0});
+    for (int k = 1; k <= 12; ++k) {
+        r.Set(VM::AxialForce, k, k == 1 ? 60.0f : k == 2 ? 20.0f : 0.0f);
+        const float top[13] = {0, 4, 2, 0, 0, 0, 0, 0, 0, 10, -12, 0, 0}, bottom[13] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 8, 9, 0, 0};
+        const float shear[13] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 4, -6, 0, 0};
+        r.Set(VM::TopMomentX, k, top[k]);
+        r.Set(VM::BottomMomentX, k, bottom[k]);
+        r.Set(VM::ShearX, k, shear[k]);
+    }
+    rt::Put(model::ColumnFileNo, c, r);
+    LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).AxialIncrement = {0, 5, -5, 3, -3};
+    model::Options.Value[22][3] = 5;
+    const ColumnRatioValues v = ColumnCapacityValues(c, 0, LoadScheduleParameters());
+    EXPECT_NEAR(v.fct, 17.4874, 1e-3);
+    EXPECT_NEAR(v.Ac, 1800, 1e-9);
+    EXPECT_NEAR(v.Vc, 21.0968, 1e-3);
+    EXPECT_NEAR(v.Vmax, 99.0, 1e-9);
+    EXPECT_NEAR(v.N[1], 75, 1e-6);
+    EXPECT_NEAR(v.N[2], 65, 1e-6);
+    EXPECT_NEAR(v.N[3], 73, 1e-6);
+    EXPECT_NEAR(v.AxialRatio[1], 75000.0 / 1800 / 250, 1e-9);
+    EXPECT_NEAR(v.Md[1], 7, 1e-6);
+    EXPECT_NEAR(v.Md[2], 17, 1e-6);
+    EXPECT_NEAR(v.MdOther[1], 7.5, 1e-6);
+    EXPECT_NEAR(v.MdOther[2], 10.5, 1e-6);
+    EXPECT_LE(v.Ve[1], 3 + 1e-9);
+    EXPECT_LE(v.Ve[2], 9 + 1e-9);
+    model::Options.Value[22][3] = 6;
+    EXPECT_NEAR(ColumnCapacityValues(c, 0, LoadScheduleParameters()).Vmax, 78.007, 1e-3);
 }
 
 }  // namespace
