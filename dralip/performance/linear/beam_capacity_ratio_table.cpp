@@ -157,7 +157,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             if (phi == 0 || s1 == 0) phi = 8, s1 = 25;
             const double s2 = bars.Get(BR::StirrupSpacing2);
             const double sp = s2 > 0 && s2 < s1 ? s2 : s1;
-            const double Asw = 2 * std::max<double>(bars.Get(BR::StirrupSets), 1) * 0.00785 * phi * phi;
+            const double Asw = 2 * bars.Get(BR::StirrupSets) * 0.00785 * phi * phi;
             const double Vw = beta * Asw * fy * (e.Depth - cv) / sp / 1000;
             const double kn = mode == 0 || e.MaterialNumber == 0 ? 1.0 : s.KnowledgeLevel;
             const double VrL = (VcL + Vw) * kn, VrR = (VcR + Vw) * kn;

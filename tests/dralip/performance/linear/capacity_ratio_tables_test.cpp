@@ -18,6 +18,7 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
@@ -636,6 +637,64 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnValuesWorkedByHand) {
     EXPECT_LE(v.Ve[2], 9 + 1e-9);
     model::Options.Value[22][3] = 6;
     EXPECT_NEAR(ColumnCapacityValues(c, 0, LoadScheduleParameters()).Vmax, 78.007, 1e-3);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A beam line's shear capacity in the r table, worked by hand: 30 × 60 cm,
+// cover 3 cm, C25 (250 kg/cm²) and S420 (4200), stirrups ø8 at 20 cm and
+// 10 cm at the ends. The concrete takes 0.65 · 0.8 · 1.106 √250 · 30 · 57
+// / 1000 = 15.55 t; each stirrup set of two legs 2 · 0.00785 · 64 · 4200
+// · 57 / 10 / 1000 = 24.05 t: Vr = 15.55 with no set, 63.66 with two, as the
+// viewer's table counts them.
+TEST_F(CapacityRatioTablesOnDemo, BeamShearCapacityCountsTheStirrupSets) {
+    using B = model::BeamRecord;
+    using K = model::BeamRebarRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
+        B r;
+        rt::Get(model::BeamFileNo, b, r);
+        const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
+        if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 && row.ChainEnd == b &&
+            row.DirectionShareX > 0.2f)
+            beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    model::BeamEntry& e = m.BeamTable[beam];
+    e.MaterialNumber = 0;
+    e.Width = 30;
+    e.Depth = 60;
+    model::Options.Value[10][1] = 3;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    model::Options.ForceUnitFactor = 1;
+    common::Language.EnglishFlag = 1;
+    const std::string label = "\xA1" "B" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1";
+    for (const auto& [sets, vr] : {std::pair<std::int16_t, const char*>{0, "/15.55="}, {2, "/63.66="}}) {
+        K bars;
+        rt::Get(model::BeamRebarFileNo, beam, bars);
+        bars.Set(K::StirrupSets, sets);
+        bars.Set(K::StirrupDiameter, std::int16_t{8});
+        bars.Set(K::StirrupSpacing, std::int16_t{20});
+        bars.Set(K::StirrupSpacing2, std::int16_t{10});
+        rt::Put(model::BeamRebarFileNo, beam, bars);
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        std::size_t at = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(label) != std::string::npos && lines[i].find("\xA1Lft\xA1") != std::string::npos) at = i;
+        ASSERT_LT(at + 1, lines.size()) << sets;
+        EXPECT_NE(lines[at].find(vr), std::string::npos) << lines[at];
+        EXPECT_NE(lines[at + 1].find(vr), std::string::npos) << lines[at + 1];
+    }
 }
 
 }  // namespace
