@@ -18,6 +18,8 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/axis_geometry.h"
+#include "dralip/chapters/combined/combined_panels.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
@@ -695,6 +697,87 @@ TEST_F(CapacityRatioTablesOnDemo, BeamShearCapacityCountsTheStirrupSets) {
         EXPECT_NE(lines[at].find(vr), std::string::npos) << lines[at];
         EXPECT_NE(lines[at + 1].find(vr), std::string::npos) << lines[at + 1];
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A shear wall's rows worked by hand: a panel 5 m long and 25 cm thick
+// without openings (Ach = 500 · 25 = 12500 cm²) of C25 (250 kg/cm², fct =
+// 17.487) and S420, horizontal web bars ø10 with no spacing given (20 cm):
+//   Vc = 0.65 · 17.487 · 12500 / 1000 = 142.08 t; Ab = 0.785 cm²;
+//   along its length two legs, 2 · 0.785 · 500 · 4200 / 20 / 1000 = 164.85,
+//   across it Int(500 / 25) + 1 = 21 legs, 21 · 0.785 · 25 · 4200 / 20 /
+//   1000 = 86.55: Vr = 306.94 along the wall, 228.63 across it (below Vmax
+//   = 0.22 · 12500 · 250 / 1000 = 687.5, knowledge factor 1);
+//   N(1) = 100 + 0.5 · 40 + 10 = 130 t, N/(Ac.fc) = 130000 / 12500 / 250 =
+//   0.042.
+TEST_F(CapacityRatioTablesOnDemo, WallRowsWorkedByHand) {
+    using B = model::BeamRecord;
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    const combined::PanelOpeningIndex openings;
+    std::int32_t w = 0, b = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && w == 0; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        const std::int32_t panel = r.Get(VM::PanelLink);
+        if (m.BeamTable.InRange(panel) && panel >= 1 && openings.Of(panel).empty()) w = k, b = panel;
+    }
+    ASSERT_GT(w, 0);
+    m.OptionBit1 = 1;
+    m.OptionBit2 = 0;
+    m.PackedFactor1 = 0.5f;
+    model::Options.Value[22][3] = 5;
+    model::Options.ForceUnitFactor = 1;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    model::BeamEntry& e = m.BeamTable[b];
+    e.MaterialNumber = 0;
+    e.Width = 25;
+    // The panel's length: its axis span and the two extensions, 5 m.
+    const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    ASSERT_LE(L, 5);
+    B beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    beam.Set(B::StartSupportOuter, static_cast<float>((5 - L) / 2));
+    beam.Set(B::EndSupportOuter, static_cast<float>((5 - L) / 2));
+    rt::Put(model::BeamFileNo, b, beam);
+    VR bars;
+    rt::Get(model::PanelRebarFileNo, w, bars);
+    bars.Set(VR::TieDiameter, std::int16_t{10});
+    bars.Set(VR::TieSpacing, std::int16_t{0});
+    bars.Set(VR::TieSpacingConfined, std::int16_t{0});
+    rt::Put(model::PanelRebarFileNo, w, bars);
+    VM wall;
+    rt::Get(model::PanelFileNo, w, wall);
+    wall.Set(VM::AxialForce, 1, 100.0f);
+    wall.Set(VM::AxialForce, 2, 40.0f);
+    rt::Put(model::PanelFileNo, w, wall);
+    LinearCapacity.WallCapacityTable.at(static_cast<std::size_t>(w)).WallAxialForce[1] = 10;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    const std::string label = "\xA1P" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1-X\xA1";
+    std::size_t at = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(label) != std::string::npos) at = i;
+    ASSERT_LT(at + 3, lines.size());
+    const bool alongX = e.LineAxis > 2000;
+    const std::string x = alongX ? "\xA1  306.94\xA1" : "\xA1  228.63\xA1", y = alongX ? "\xA1  228.63\xA1" : "\xA1  306.94\xA1";
+    EXPECT_NE(lines[at].find(x), std::string::npos) << lines[at];
+    EXPECT_NE(lines[at].find("\xA1  130.00\xA1   0.042 \xA1 "), std::string::npos) << lines[at];
+    EXPECT_NE(lines[at + 1].find(x), std::string::npos) << lines[at + 1];
+    EXPECT_NE(lines[at + 2].find(y), std::string::npos) << lines[at + 2];
+    EXPECT_NE(lines[at + 3].find(y), std::string::npos) << lines[at + 3];
 }
 
 }  // namespace
