@@ -47,6 +47,14 @@ extern CapacityRatioRun RatioRun;
 // 0.01, else 1.
 std::int16_t DriftDamageClass(double ratio);
 
+// The relative drift ratios R·Δ/h of storey level L in X and Y: Δ the mean
+// of the two earthquake cases' displacement differences to the level below,
+// h the level's height (0 stops the run: division by zero).
+struct StoreyDrift {
+    double Height = 0, X = 0, Y = 0;
+};
+StoreyDrift StoreyDriftRatios(std::int32_t level);
+
 // Adds 1 to a tally (32-bit: a building of the largest size stays far below
 // its end, where the run stops with an overflow).
 void AddToTally(std::int32_t& tally);
