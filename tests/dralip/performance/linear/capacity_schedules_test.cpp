@@ -109,6 +109,56 @@ TEST_F(CapacitySchedulesOnDemo, MasonryBuildingEndsAfterTheHeading) {
     EXPECT_FALSE(Has(lines, "BEAMS CAPACITY SCHEDULE"));
 }
 
+// The heading's branches by the building, the code and the regulation:
+// the masonry building's control method by the 2018 rules and the risky
+// building regulation, its stiffness line before the 2018 rules only (and
+// then its R = 2 note, an empty line under them), the mixed building's
+// shear shares, the knowledge levels' coring texts and the masonry
+// material's line.
+TEST_F(CapacitySchedulesOnDemo, HeadingBranches) {
+    model::ProjectModel& m = model::Model;
+    testing_support::WriteFile(base + ".MASS", "100,1,2,3,4,5\r\n100,1,2,3,4,5\r\n100,1,2,3,4,5\r\n");
+    const struct {
+        std::int32_t kind, code, risky;
+        float share, k;
+        const char* present;
+        const char* absent;
+    } cases[] = {
+        {2, 5, 0, 1, 1, "TDY2007 SECTION 7- EVALUATION OF EXISTING BUILDINGS", "TBDY2018 SECTION 11"},
+        {2, 5, 0, 1, 1, "MASONRY WALL PIECE STIF RIGIDITY OPTION                : A / Hw", "BUILDING LINEER"},
+        {2, 6, 0, 1, 1, "TBDY2018 SECTION 11", "MASONRY WALL PIECE STIF"},
+        {2, 6, 0, 1, 1, "(fck,fyk)", "CALCULATED R=2"},
+        {2, 6, 1, 1, 1, "REGULATION OF RISKY BUILDING DETECTION", "TBDY2018 SECTION 11"},
+        {1, 5, 0, 0.3f, 1, " In construction, Concrete and Masonry shear force distribution: 0.70 RF concrete +0.30 Masonry", "MASONRY BUILDING"},
+        {1, 5, 0, 0, 1, "COMPREHENSIVE KNOWLEDGE LEVEL; MUST CORING EVERY STORY MINIMUM THREE MORE AND TOTAL MINIMUM 9 MORE.", "Concrete and Masonry"},
+        {1, 5, 0, 0, 0.79f, "LIMITED KNOWLEDGE LEVEL; MUST CORING EVERY STORY MINIMUM TWO MORE.", "TOTAL MINIMUM"},
+        {0, 5, 0, 0, 0.8f, "BUILDING DATA LEVEL FACTOR", "KNOWLEDGE LEVEL"},
+    };
+    common::Language.EnglishFlag = 1;
+    for (const auto& c : cases) {
+        m.OptionBit1 = 1;
+        m.OptionBit2 = c.risky;
+        m.Setting7_7 = c.k;
+        model::Options.Value[22][3] = c.code;
+        model::BuildingClass.MasonryClass = c.kind;
+        model::BuildingClass.MasonryShare = c.share;
+        const std::vector<std::string> lines = Lines(PrintText([] { (void)PrintCapacityScheduleHeading(2); }));
+        EXPECT_TRUE(Has(lines, c.present)) << c.present;
+        EXPECT_FALSE(Has(lines, c.absent)) << c.absent;
+    }
+    // A masonry material among the existing ones: its own line, under the
+    // label's 57 blanks, numbered one above its index.
+    m.MaterialCount = 2;
+    m.MaterialTable[2] = m.MaterialTable[1];
+    m.MaterialTable[2].SteelClass = 6;
+    m.MaterialTable[2].MaterialConcreteStrength = 20;
+    m.MaterialTable[2].ElasticModulus = 15000;
+    m.MaterialTable[2].V4 = 1.8f;
+    model::BuildingClass.MasonryClass = 0;
+    const std::vector<std::string> lines = Lines(PrintText([] { (void)PrintCapacityScheduleHeading(2); }));
+    EXPECT_TRUE(Has(lines, std::string(57, ' ') + "E3: Wall  fem=20(kg/cm\xB2),E=15000(kg/cm\xB2),g=1.8(t/m\xB3)"));
+}
+
 // The coring line of a building with concrete members, from the floor
 // areas of the storey mass file: 3 × 1700 m² at k = 0.9 (medium) gives
 // 5100 / 400 = 12.75, 13 cores.
