@@ -268,7 +268,7 @@ constexpr NamedSetting Rows[] = {
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
     {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
     {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
-    {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
+    {"CapacityDuctileColumnMark", 0, "capacity ratio table of the viewer and of the printed linear assessment: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
     {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
 
     // Section analyses of the performance checks.
