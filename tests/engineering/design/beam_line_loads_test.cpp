@@ -51,6 +51,17 @@ TYPED_TEST(BeamLineLoads, ALoadPastTheLineStopsAtStation205) {
     EXPECT_NEAR(l.Sum(l.G), 1, 1e-5);
 }
 
+// A line load whose length comes out at or below 0 (a span shorter than
+// the first support's half width) holds no load: the printed run used to
+// put a negative load on the station that holds the whole of it.
+TYPED_TEST(BeamLineLoads, ALoadWithoutLengthAddsNothing) {
+    Line<TypeParam> l(10);
+    AddStationLoad(l.x, l.dx, l.G, 1.01, -0.001, 2, 2);
+    AddStationLoad(l.x, l.dx, l.G, 1.01, 0, 2, 2);
+    TakeOffStationLoad(l.x, l.dx, l.G, 1.01, -0.001, 2);
+    EXPECT_EQ(l.Sum(l.G), 0);
+}
+
 // A span 4 m long starting 5 m along the line, its wall 3 m high carrying
 // 2 t/m: an opening 1.5 m high on a 1 m sill, 0.5 m wide, takes
 // 1.5·2/3 = 1 t/m, 0.5 t in all. It starts 3 m into its span (8 m along
