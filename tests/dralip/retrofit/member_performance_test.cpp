@@ -420,6 +420,30 @@ TEST_F(MemberPerformanceTest, NewSeismicRulesTakeTheRootFormula) {
     EXPECT_NE(Row(text, "¡S105").find("¡      4.365 ¡     31.203 ¡      4.365 ¡"), std::string::npos) << Row(text, "¡S105");
 }
 
+// The dense end zone of the stirrup check is the beams' least confinement
+// zone of the options (30.9): its whole part a length, its tenths a multiple
+// of the depth. K302 (50 deep, 4.70 m clear, 8 mm at 20 / 40 cm):
+// 170 gives Lz = max(50 + 20, 170, 2 x 50) = 1.70 m, round(3.0 / 0.2) = 15 +
+// round(1.7 / 0.4) = 4 = 19 hoops, 19 x 1.0048 / 4.7 = 4.06 cm²/m; 62.5 gives
+// Lz = max(70, 62, 5 x 50) = 2.50 m, 11 + round(6.25) = 6 = 17 hoops, 3.63.
+class DenseZoneOptionTest : public MemberPerformanceTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.optionValues = std::string("30.9=") + GetParam().first;
+        return spec;
+    }
+};
+
+TEST_P(DenseZoneOptionTest, TheStirrupCheckTakesTheBeamsConfinementZone) {
+    const std::string k302 = Row(Text(retrofit::PrintBeamStirrupCheck), "¡3    ¡K302");
+    // The Asw cell follows the storey and the beam cells.
+    EXPECT_EQ(k302.find(std::string("¡  ") + GetParam().second + "  ¡"), std::size_t{14}) << k302;
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthAndDepthMultiple, DenseZoneOptionTest,
+                         testing::Values(std::pair{"170", "        4.06"}, std::pair{"62.5", "        3.63"}));
+
 TEST(MemberPerformanceRules, StirrupsPerMetre) {
     using KR = model::BeamRebarRecord;
     // sets, diameter, spacing, dense spacing, clear, zone: expected cm²/m
