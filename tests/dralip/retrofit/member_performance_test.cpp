@@ -93,6 +93,25 @@ TEST_F(MemberPerformanceTest, BeamRatiosWorkedByHand) {
         << stored;
 }
 
+// A project whose performance results are those of the outside performance
+// analysis prints the capacities its beam records store (K204: 4.0, 9.5,
+// 4.5 and 9.0) instead of those of its existing bars.
+class OutsidePerformanceMemberTest : public MemberPerformanceTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.performLevels = true;
+        return spec;
+    }
+};
+
+TEST_F(OutsidePerformanceMemberTest, TheBeamRatiosTakeTheStoredCapacities) {
+    ASSERT_EQ(retrofit::RetrofitFlags().PerformResults, 1);
+    const std::string k204 = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
+    EXPECT_NE(k204.find("¡2.0/4.0        =  0.500¡5.32/9.5       =  0.560¡1.8/4.5        =  0.400¡5.32/9.0       =  0.591¡"), std::string::npos)
+        << k204;
+}
+
 // K202 needs four more 14 mm top bars at each support than it has:
 // Asb = (13.13 + 18.22) / 2 = 15.68 over Asmb (5.66 + 9.05) / 2 = 7.35 gives
 // Ri 2.1325, beyond 1.25; the storey passes with Ro 1.153.
