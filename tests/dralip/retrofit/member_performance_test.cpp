@@ -463,6 +463,24 @@ TEST_P(DenseZoneOptionTest, TheStirrupCheckTakesTheBeamsConfinementZone) {
 INSTANTIATE_TEST_SUITE_P(LengthAndDepthMultiple, DenseZoneOptionTest,
                          testing::Values(std::pair{"170", "        4.06"}, std::pair{"62.5", "        3.63"}));
 
+// The same from a project of the new seismic code (TBDY2018) as its options
+// file gives it (the golden files hold the older rule 0.22 Ac fcd of the
+// demo's own code).
+class NewSeismicCodeMemberTest : public MemberPerformanceTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.seismicCode = 6;
+        return spec;
+    }
+};
+
+TEST_F(NewSeismicCodeMemberTest, TheShearCheckTakesTheRootFormula) {
+    const std::string text = Text(retrofit::PrintColumnWallShearCheck);
+    EXPECT_NE(text.find("¡ Vr2 = 0.85×Ac×ûfck "), std::string::npos);
+    EXPECT_NE(Row(text, "¡S105").find("¡     31.203 ¡"), std::string::npos) << Row(text, "¡S105");
+}
+
 TEST(MemberPerformanceRules, StirrupsPerMetre) {
     using KR = model::BeamRebarRecord;
     // sets, diameter, spacing, dense spacing, clear, zone: expected cm²/m
