@@ -79,7 +79,7 @@ TEST_F(MemberPerformanceTest, GoldenFiles) {
 // K204 (30 x 50, d = 47, fck 160, fyk 2200): bottom bars 3ø12 = 3.39 cm²,
 // Mr = 3.39 x 2200 x 47 x (1 - 0.59 x 0.0024068 x 2200 / 160) / 1e5 = 3.44;
 // its demands |2.5| - |0.5| = 2.0 and |-1.8| = 1.8: 0.581 and 0.523. Under
-// performance results the stored capacities 4.0, 9.5, 4.5, 9.0 are printed.
+// nonlinear performance results the stored capacities 4.0, 9.5, 4.5, 9.0 are printed.
 TEST_F(MemberPerformanceTest, BeamRatiosWorkedByHand) {
     const std::string text = Text(retrofit::PrintBeamCapacityRatioTable);
     const std::string k204 = Row(text, "¡K204");
@@ -87,30 +87,35 @@ TEST_F(MemberPerformanceTest, BeamRatiosWorkedByHand) {
     // Storey 1 lies in the basement; X beams in the X pass only.
     EXPECT_TRUE(Row(text, "¡K104").empty());
     EXPECT_EQ(Row(text, "¡K211").size(), Row(text.substr(text.find("(Y-Y)")), "¡K211").size());
-    retrofit::RetrofitFlags().PerformResults = 1;
+    retrofit::RetrofitFlags().NonlinearAnalysis = 1;
     const std::string stored = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
     EXPECT_NE(stored.find("¡2.0/4.0        =  0.500¡5.32/9.5       =  0.560¡1.8/4.5        =  0.400¡5.32/9.0       =  0.591¡"), std::string::npos)
         << stored;
 }
 
-// A project whose performance results are those of the outside performance
-// analysis prints the capacities its beam records store (K204: 4.0, 9.5,
-// 4.5 and 9.0) instead of those of its existing bars.
-class OutsidePerformanceMemberTest : public MemberPerformanceTest {
+// A project with nonlinear performance results, of its own pushover run or
+// of the outside performance analysis, prints the capacities its beam
+// records store (K204: 4.0, 9.5, 4.5 and 9.0) instead of those of its
+// existing bars.
+class NonlinearMemberTest : public MemberPerformanceTest, public testing::WithParamInterface<bool> {
 protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec spec = MemberPerformanceTest::Spec();
-        spec.performLevels = true;
+        spec.nonlinear = true;
+        spec.performLevels = GetParam();
         return spec;
     }
 };
 
-TEST_F(OutsidePerformanceMemberTest, TheBeamRatiosTakeTheStoredCapacities) {
-    ASSERT_EQ(retrofit::RetrofitFlags().PerformResults, 1);
+TEST_P(NonlinearMemberTest, TheBeamRatiosTakeTheStoredCapacities) {
+    ASSERT_EQ(retrofit::RetrofitFlags().NonlinearAnalysis, 1);
+    EXPECT_EQ(retrofit::RetrofitFlags().PerformResults, GetParam() ? 1 : 0);
     const std::string k204 = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
     EXPECT_NE(k204.find("¡2.0/4.0        =  0.500¡5.32/9.5       =  0.560¡1.8/4.5        =  0.400¡5.32/9.0       =  0.591¡"), std::string::npos)
         << k204;
 }
+
+INSTANTIATE_TEST_SUITE_P(OwnOrOutsideResults, NonlinearMemberTest, testing::Bool());
 
 // K202 needs four more 14 mm top bars at each support than it has:
 // Asb = (13.13 + 18.22) / 2 = 15.68 over Asmb (5.66 + 9.05) / 2 = 7.35 gives
