@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "../chapters/golden_files.h"
 #include "common/helpers/axis_geometry.h"
@@ -91,6 +92,39 @@ TEST_F(MemberPerformanceTest, BeamRatiosWorkedByHand) {
     const std::string stored = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
     EXPECT_NE(stored.find("¡2.0/4.0        =  0.500¡5.32/9.5       =  0.560¡1.8/4.5        =  0.400¡5.32/9.0       =  0.591¡"), std::string::npos)
         << stored;
+}
+
+// The slab beams of a flat slab (further line members after the beams)
+// give their span bars as spacings: the 100 cm strip's bottom bars of 10 mm
+// at 20 cm and bent bars of 10 mm at 20 cm are 2 x 100 x 100 / 127.3 / 20
+// = 7.86 cm², needed and existing alike (as counts of bars they would give
+// 31.42).
+class SlabBeamMemberTest : public MemberPerformanceTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.slabBeams = true;
+        return spec;
+    }
+};
+
+TEST_F(SlabBeamMemberTest, TheBendingCheckTakesTheStripsSpanBarsBySpacing) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.BeamTotal, m.BeamCount);
+    const std::string label = "¡" + retrofit::MemberCell("K", m.BeamTable[m.BeamCount + 1].Number, 7) + "¡";
+    const std::string text = Text(retrofit::PrintBeamBendingCheck);
+    const std::size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos) << label;
+    // The cells after the beam's: Lft As, Span.As, Rgt As, Asb, then the existing ones.
+    std::vector<std::string> cells;
+    std::size_t from = at + label.size();
+    for (int k = 0; k < 8; ++k) {
+        const std::size_t end = text.find('\xA1', from);
+        cells.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    EXPECT_EQ(cells[1], "   7.86");
+    EXPECT_EQ(cells[5], "   7.86");
 }
 
 // A project with nonlinear performance results, of its own pushover run or
