@@ -499,6 +499,20 @@ TEST_P(DenseZoneOptionTest, TheStirrupCheckTakesTheBeamsConfinementZone) {
     EXPECT_EQ(k302.find(std::string("¡  ") + GetParam().second + "  ¡"), std::size_t{14}) << k302;
 }
 
+// A beam of kind 3 or 4 takes its depth as the dense zone whatever the
+// options say; kinds 0 to 2 the options' zone (K302, 50 cm deep).
+TEST_P(DenseZoneOptionTest, BeamsOfKindThreeAndFourTakeTheirDepth) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t k302 = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i)
+        if (m.BeamTable[i].Number == 302) k302 = i;
+    ASSERT_GT(k302, 0);
+    const double zone = std::string(GetParam().first) == "170" ? 1.70 : 2.50;
+    for (int kind = 0; kind <= 2; ++kind) EXPECT_NEAR(retrofit::DenseZoneLength(k302, kind), zone, 1e-9) << kind;
+    EXPECT_NEAR(retrofit::DenseZoneLength(k302, 3), 0.50, 1e-9);
+    EXPECT_NEAR(retrofit::DenseZoneLength(k302, 4), 0.50, 1e-9);
+}
+
 INSTANTIATE_TEST_SUITE_P(LengthAndDepthMultiple, DenseZoneOptionTest,
                          testing::Values(std::pair{"170", "        4.06"}, std::pair{"62.5", "        3.63"}));
 
