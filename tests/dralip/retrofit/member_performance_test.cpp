@@ -555,6 +555,20 @@ TEST(MemberPerformanceRules, StirrupsPerMetre) {
     }
 }
 
+// The tie spacing of an existing column: the record's spacings at 163 and
+// 165 (cm) 20 and 10 give 10, 20 and 0 give 20, none gives 25, and 0 and 10
+// give 25 as well.
+TEST(MemberPerformanceRules, ExistingTieSpacing) {
+    using VR = model::VerticalRebarRecord;
+    const std::tuple<int, int, double> cases[] = {{20, 10, 10}, {20, 0, 20}, {0, 0, 25}, {0, 10, 25}, {10, 20, 10}};
+    for (const auto& [at163, at165, expected] : cases) {
+        VR r;
+        r.Set(VR::TieSpacing, static_cast<std::int16_t>(at163));
+        r.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(at165));
+        EXPECT_EQ(retrofit::ExistingTieSpacing(r), expected) << at163 << " " << at165;
+    }
+}
+
 TEST(MemberPerformanceRules, ShearCapacityAndDemand) {
     const retrofit::MemberShearMaterials m{106.67f, 9.327, 1913.0, 160};
     const retrofit::MemberShear old = retrofit::ShearCapacity(m, 900, 0, 0.52, false);
