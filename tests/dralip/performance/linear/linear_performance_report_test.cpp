@@ -15,6 +15,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/wall_effect/wall_effect_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/brittle_member_list.h"
 #include "dralip/performance/linear/capacity_schedules.h"
@@ -22,6 +23,7 @@
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -696,6 +698,50 @@ TEST_F(DesignResultsReportOnDemo, ModeZeroReportToTheTextFile) {
     const std::string path = dir.File("mode0_en.PRN");
     testing_support::WriteFile(path, text);
     ExpectGoldenFile(path, "linear_performance", "design_results_mode0_en.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A masonry building's report opens with the building's 3D view page and
+// prints no balanced-capacity chapter; a reinforced-concrete building's
+// has no view page.
+class MasonryLinearReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.masonry = true;
+        return s;
+    }
+    void SetUp() override {
+        LinearPerformanceReportOnDemo::SetUp();
+        if (HasFatalFailure()) return;
+        wall_effect::RegisterWallEffectChapters();
+    }
+};
+
+TEST_F(MasonryLinearReportOnDemo, OpensWithTheBuildingViewAndLeavesOutTheBalancedCapacities) {
+    ASSERT_EQ(model::BuildingClass.MasonryClass, 2);
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] { PrintLinearPerformanceReport(); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_NE(page.find("BUILDING 3D VIEW"), std::string::npos);
+    EXPECT_EQ(page.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, AConcreteBuildingHasNoViewPage) {
+    ASSERT_NE(model::BuildingClass.MasonryClass, 2);
+    wall_effect::RegisterWallEffectChapters();
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] { PrintLinearPerformanceReport(); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(page.find("BUILDING 3D VIEW"), std::string::npos);
+    EXPECT_NE(page.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
 }
 
 }  // namespace
