@@ -28,6 +28,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "model/project/project_flags.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
@@ -742,6 +743,83 @@ TEST_F(LinearPerformanceReportOnDemo, AConcreteBuildingHasNoViewPage) {
     common::Language.EnglishFlag = 0;
     EXPECT_EQ(page.find("BUILDING 3D VIEW"), std::string::npos);
     EXPECT_NE(page.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// Under TDY75 the balanced-capacity chapter closes with the comparison of
+// each direction's seismic base shear with its plastic capacity, the
+// building's verdict, the two note lines and the joint moment check; under
+// the later codes it has none of them.
+class Tdy75ReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.seismicCode = 0;
+        return s;
+    }
+};
+
+// The number after `lead` in `text`.
+double NumberAfter(const std::string& text, const std::string& lead) {
+    const std::size_t at = text.find(lead);
+    return at == std::string::npos ? -1 : std::atof(text.c_str() + at + lead.size());
+}
+
+TEST_F(Tdy75ReportOnDemo, ClosesWithTheBaseShearChecks) {
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 0);
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    bool failed = false;
+    for (const char* d : {"x", "y"}) {
+        const std::string lead = std::string("    Ve") + d + "=";
+        const std::size_t at = text.find(lead);
+        ASSERT_NE(at, std::string::npos) << d;
+        const std::string line = text.substr(at, text.find('\r', at) - at);
+        const double ve = NumberAfter(line, lead), vr = NumberAfter(line, std::string("Vr") + d + "=");
+        EXPECT_GT(ve, 0) << line;
+        EXPECT_GT(vr, 0) << line;
+        const bool fails = ve > vr;
+        failed = failed || fails;
+        EXPECT_NE(line.find(fails ? " > " : " < "), std::string::npos) << line;
+        EXPECT_NE(line.find(fails ? "Increase. \xF1" : "sufficient. \xF2"), std::string::npos) << line;
+    }
+    EXPECT_NE(text.find(failed ? "The structure did not provide linear performance in both directions."
+                               : "The structure provided linear performance in both directions."),
+              std::string::npos);
+    EXPECT_NE(text.find("according to the TDY75 earthquake regulation."), std::string::npos);
+    EXPECT_NE(text.find("COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK"), std::string::npos);
+    // The plastic capacity is the base shear times the column and beam
+    // moment sums over the sum of F·h (the demo's Px = 28.85 x (530.42 +
+    // 63.25) / 144.23 = 118.75, printed of the unrounded terms 118.73), the
+    // capacity the base shear check compares with.
+    const std::size_t px = text.find(" Px=");
+    ASSERT_NE(px, std::string::npos);
+    const std::string line = text.substr(px, text.find('\r', px) - px);
+    const double f = NumberAfter(line, " Px="), mc = NumberAfter(line, "( "), mb = NumberAfter(line, " + "), fh = NumberAfter(line, " ) / ");
+    const double p = NumberAfter(line, " = ");
+    ASSERT_GT(fh, 0) << line;
+    EXPECT_NEAR(p, f * (mc + mb) / fh, 0.05) << line;
+    EXPECT_NEAR(NumberAfter(text, "Vrx="), p, 0.01);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, LaterCodesHaveNoBaseShearChecks) {
+    ASSERT_GT(model::Options.SeismicCodeIndex(), 0);
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_NE(text.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+    EXPECT_EQ(text.find("    Vex="), std::string::npos);
+    EXPECT_EQ(text.find("according to the TDY75 earthquake regulation."), std::string::npos);
 }
 
 }  // namespace
