@@ -824,3 +824,47 @@ TEST_F(LinearPerformanceReportOnDemo, LaterCodesHaveNoBaseShearChecks) {
 
 }  // namespace
 }  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A building of two blocks prints a storey capacity table per block, each
+// opened by its caption; one block has no caption.
+class TwoBlockReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.twoBlocks = true;
+        return s;
+    }
+};
+
+TEST_F(TwoBlockReportOnDemo, EveryBlockHasItsCaptionedTable) {
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    const std::size_t first = text.find("   1. Building Block Story Capacity Check"), second = text.find("   2. Building Block Story Capacity Check");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    // Each block's table has its own head after its caption.
+    const std::string head = "   \xA1Story \xA1  Column   \xA1";
+    const std::size_t firstHead = text.find(head, first);
+    EXPECT_LT(firstHead, second);
+    EXPECT_NE(text.find(head, second), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, OneBlockHasNoBlockCaption) {
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_NE(text.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+    EXPECT_EQ(text.find("Building Block Story Capacity Check"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
