@@ -5,11 +5,11 @@
 
 namespace engineering {
 
-// A beam chain's capacity end moments and shears of the four cases
-// (index 1..4: -X, +X, -Y, +Y) from its end sections' moment capacities
-// (M1n, M1p at the first end, M2n, M2p at the second; an end without a
-// support passes 0), its end set-backs a1, a2 and clear span Ln (m) and its
-// direction shares cx, cy. Cases 1 and 3 take the first end's negative and
+// A beam chain's capacity end moments and shears of the four earthquake
+// cases (index 1..4: cases 1 and 2 along X, 3 and 4 along Y) from its end
+// sections' moment capacities (M1n, M1p at the first end, M2n, M2p at the
+// second; an end without a support passes 0), its end set-backs a1, a2 and
+// clear span Ln (m) and its direction shares cx, cy. Cases 1 and 3 take the first end's negative and
 // the second end's positive capacity; only the shear sums clip them at 0.
 struct BeamChainCaseTerms {
     double End1[5] = {}, End2[5] = {}, Shear[5] = {};
