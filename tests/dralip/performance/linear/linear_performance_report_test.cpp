@@ -28,6 +28,7 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "model/project/project_flags.h"
@@ -809,6 +810,29 @@ TEST_F(Tdy75ReportOnDemo, ClosesWithTheBaseShearChecks) {
     ASSERT_GT(fh, 0) << line;
     EXPECT_NEAR(p, f * (mc + mb) / fh, 0.05) << line;
     EXPECT_NEAR(NumberAfter(text, "Vrx="), p, 0.01);
+}
+
+// Storey forces ten times as large leave the plastic capacity as it is
+// (forces and their moments about the base grow alike) but take the base
+// shear past it: both directions fail and so does the building.
+TEST_F(Tdy75ReportOnDemo, ABaseShearPastTheCapacityFails) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    for (std::int32_t i = 1; i <= s.DiaphragmCount; ++i) {
+        s.DesignForceX[i] *= 10;
+        s.DesignForceY[i] *= 10;
+    }
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    for (const char* lead : {"    Vex=", "    Vey="}) {
+        const std::size_t at = text.find(lead);
+        ASSERT_NE(at, std::string::npos) << lead;
+        const std::string line = text.substr(at, text.find('\r', at) - at);
+        EXPECT_NE(line.find(" > "), std::string::npos) << line;
+        EXPECT_NE(line.find("Increase. \xF1"), std::string::npos) << line;
+    }
+    EXPECT_NE(text.find("The structure did not provide linear performance in both directions."), std::string::npos);
 }
 
 TEST_F(LinearPerformanceReportOnDemo, LaterCodesHaveNoBaseShearChecks) {
