@@ -10,6 +10,7 @@
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/general/detailing_options.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -184,6 +185,45 @@ TEST(FoundationExcavation, SquareOutlineEitherWay) {
     const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
     EXPECT_NEAR(quantity::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
     EXPECT_EQ(quantity::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
+}
+
+// The demo's single footings on their 30 x 30 cm columns (the record's
+// extents 15 cm each side), worked by hand. Footing 1, 1.10 m square, 60 cm
+// deep and 30 cm at its edges, is sloped: 0.3 x 1.21 + 0.3 x (1.21 + 0.09) / 2
+// = 0.558 m3 of concrete, 0.3 x 2 x 2.2 = 1.32 m2 of edge formwork, bars
+// 1.10 + (2 x 0.3 - 0.1) - 0.1 = 1.50 m. With an edge height option of 20 cm
+// the bars take it (1.10 + 0.3 - 0.1 = 1.30 m) and footing 2, 1.50 m square
+// and 60 cm deep without an edge depth of its own, slopes from 20 cm:
+// 0.2 x 2.25 + 0.4 x (2.25 + 0.09) / 2 = 0.918 m3 and 0.2 x 2 x 3 = 1.2 m2.
+TEST_F(FoundationQuantityTest, SingleFootingsSlopeByTheirEdgeDepthOrTheEdgeOption) {
+    struct Restore {
+        ~Restore() { ResetDetailingValues(); }
+    } restore;
+    const auto collect = [&](std::int32_t record, double& concrete, double& formwork) {
+        std::int32_t first = 0, last = 0;
+        concrete = formwork = 0;
+        Quantity.FoundationRebarRows.clear();
+        quantity::CollectSingleFootingBars(record, first, last, concrete, formwork);
+        EXPECT_EQ(first, record);
+        EXPECT_EQ(last, record);
+    };
+    ASSERT_EQ(model::Model.SingleFootingTable[1].V2, 110);
+    ASSERT_EQ(model::Model.SingleFootingTable[1].V9, 30);
+    ASSERT_EQ(model::Model.SingleFootingTable[2].V9, 0);
+    double concrete = 0, formwork = 0;
+    SetDetailingValue("DefaultFootingHeight", 0);
+    collect(2, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.558, 1e-4);
+    EXPECT_NEAR(formwork, 1.32, 1e-4);
+    ASSERT_EQ(Rows(Quantity.FoundationRebarRows, 2001).size(), 2u);
+    EXPECT_EQ(Rows(Quantity.FoundationRebarRows, 2001)[0], "X Düz    ¡   5¡ 14 ¡  150¡");
+    SetDetailingValue("DefaultFootingHeight", 20);
+    collect(2, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.558, 1e-4);
+    EXPECT_EQ(Rows(Quantity.FoundationRebarRows, 2001)[1], "Y Düz    ¡   5¡ 14 ¡  130¡");
+    collect(3, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.918, 1e-4);
+    EXPECT_NEAR(formwork, 1.2, 1e-4);
 }
 
 }  // namespace
