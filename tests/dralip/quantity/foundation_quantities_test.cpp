@@ -18,6 +18,7 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "engineering/foundation/footing_side_formwork.h"
+#include "engineering/quantity/excavation_volume.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
@@ -181,10 +182,10 @@ TEST_F(FoundationQuantityTest, PageBreakRepeatsTheSubTableHead) {
 // The excavation of a 10 m square, 3 m deep, either way round: 510 m³.
 TEST(FoundationExcavation, SquareOutlineEitherWay) {
     const std::vector<double> x = {0, 10, 10, 0, 0}, y = {0, 0, 10, 10, 0}, z(5, 0.0);
-    EXPECT_NEAR(quantity::ExcavationVolume(x, y, z, -3), 510, 1e-6);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3), 510, 1e-6);
     const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
-    EXPECT_NEAR(quantity::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
-    EXPECT_EQ(quantity::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
+    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
+    EXPECT_EQ(engineering::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
 }
 
 // The demo's single footings on their 30 x 30 cm columns (the record's

@@ -17,6 +17,7 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/quantity/excavation_volume.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -116,7 +117,7 @@ TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject)
     // The demo's outline: the outer axis crossings, the back 0.5 m higher.
     const double X = common::AxisCrossX(1001 + 3, 2001), Y = common::AxisCrossY(1001, 2001 + 2);
     const double x0 = common::AxisCrossX(1001, 2001), y0 = common::AxisCrossY(1001, 2001);
-    const double expected = virmon::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5);
+    const double expected = engineering::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5);
     EXPECT_GT(expected, 0);
     EXPECT_NEAR(Quantities.Excavation, expected, 1e-6);
     // The report's excavation line.
