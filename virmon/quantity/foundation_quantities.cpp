@@ -433,7 +433,7 @@ void MatSlabQuantities(double& concrete, double& formwork) {
         for (int k = 0; k < 4; ++k) {
             in.Neighbour[k] = r.Get(neighbours[k]);
             in.Flag[k] = r.Get(flags[k]) >= 1;
-            in.Continues[k] = d.Get(RaftDesignRecord::SupportBarsContinue(k + 1)) > 0;
+            in.Continues[k] = d.Get(RaftDesignRecord::SupportBarsContinueBeyond(k + 1)) > 0;
             if (in.Neighbour[k] > 0 && in.Neighbour[k] <= model::ResultFiles.RaftRecordCount) {
                 RaftRecord nr;
                 rt::Get(RaftFileNo, in.Neighbour[k], nr);
