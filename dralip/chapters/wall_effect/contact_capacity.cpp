@@ -102,8 +102,10 @@ void SlabFace(ContactRecord& c, std::int32_t k, float& fx, float& fy, std::int32
     }
     if (a < 0) a = 0;
     const double L = std::hypot(static_cast<double>(c.x1) - c.x2, static_cast<double>(c.y1) - c.y2);
-    // The slabs' own steel class, as the slab chapters design them.
-    fx = fy = static_cast<float>(L * a * Fyd(model::Model.FloorSteelClass) / 1000);
+    // The slabs' own steel class (the frame's when the project gives none),
+    // as the viewer's transfer check rates them.
+    const std::int32_t slabSteel = model::Model.FloorSteelClass > 0 ? model::Model.FloorSteelClass : common::Materials.BeamColumnSteelClass;
+    fx = fy = static_cast<float>(L * a * Fyd(slabSteel) / 1000);
     slabEdge = edge;
     Record(c, a);
 }

@@ -92,6 +92,10 @@ TEST_F(ContactCapacityTest, SlabFacesTakeTheBarsCrossingTheirEdge) {
     EXPECT_NEAR(fy, L * sy * fyd / 1000, 1e-3);
     ContactTransferCapacity(2, faces, fx, fy, edge);
     EXPECT_EQ(edge, 2);
+    // A project without a slab steel class rates them with the frame's.
+    model::Model.FloorSteelClass = 0;
+    ContactTransferCapacity(1, faces, fx, fy, edge);
+    EXPECT_NEAR(fy, L * sy * Fyd(2) / 1000, 1e-3);
 }
 
 // A beam face: top bars less the required top area at the end at the wall;
