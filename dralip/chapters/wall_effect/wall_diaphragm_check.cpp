@@ -25,6 +25,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/chapters/wall_effect/record_reads.h"
+#include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -240,8 +241,7 @@ void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberInd
         const std::string py = code2018 ? LangText("Vy=D×(Vyalt-Vyust)=", "Vy=D×(Vybot-Vytop)=")
                                         : LangText("Vy=(Vyalt-Vyust)=(", "Vy=(Vybot-Vytop)=(");
         Line(part(px, dm.bx, dm.tx, vx) + "   " + part(py, dm.by, dm.ty, vy));
-        const std::int32_t flags = kind == 0 ? m.ColumnTable[member].V10 : m.BeamTable[member].V20;
-        if ((flags & 1) != 0)
+        if (kind == 0 ? model::ColumnOffDiaphragm(m, member) : model::BeamOffDiaphragm(m, member))
             Line(LangText("Perde kat diyaframına bağlanmadığı için, rijitlik azaltması yapılmıştır.",
                           "Shearwall is not connected to the floor diaphragm, the stiffness reduction has been made"));
         // 7. Table head.
