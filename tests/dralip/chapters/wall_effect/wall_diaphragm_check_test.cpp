@@ -15,9 +15,11 @@
 #include "dralip/chapters/wall_effect/wall_contacts.h"
 #include "dralip/chapters/wall_effect/wall_diaphragm_check.h"
 #include "dralip/engine/chapter_registry.h"
+#include "engineering/design/slab_links.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
@@ -161,6 +163,26 @@ TEST_F(WallColumnDiaphragmTest, TheStiffnessNoteFollowsTheColumnsFlags) {
     m.ColumnTable[wall].V10 = 0;
     m.ColumnTable[wall].V15 = 1;
     EXPECT_NE(block().find("rijitlik azaltmas"), std::string::npos);
+}
+
+// A wall column meets the slabs at its own top level: one a metre above
+// its storey's floor level leaves the slabs of the storey unconnected when
+// their diaphragm falls short of the threshold area (here each slab alone,
+// without neighbours, against a threshold it cannot reach).
+TEST_F(WallColumnDiaphragmTest, TheSlabsMeetTheColumnAtItsOwnTopLevel) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t wall = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && wall == 0; ++c)
+        if (IsWallColumn(c) && FindWallContacts(c, 0).ConnectedSlabs > 0) wall = c;
+    ASSERT_GT(wall, 0);
+    const std::int32_t storey = m.ColumnTable[wall].Number / m.ColumnDivisor;
+    const float level = m.StoreyTable[storey].Level;
+    for (std::int32_t row = 0; row <= 1111; ++row) model::SeismicResults.StoreyArea[row] = 1e7f;
+    engineering::SlabLinks = engineering::SlabLinkState{};
+    m.ColumnTable[wall].V22 = level + 1;
+    EXPECT_EQ(FindWallContacts(wall, 0).ConnectedSlabs, 0);
+    m.ColumnTable[wall].V22 = level;
+    EXPECT_GT(FindWallContacts(wall, 0).ConnectedSlabs, 0);
 }
 
 TEST_F(WallColumnDiaphragmTest, EnglishTextFileUnderTheCodeOf2018) {
