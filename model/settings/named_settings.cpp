@@ -257,7 +257,6 @@ constexpr NamedSetting Rows[] = {
     {"HigherDriftLimit", 0, "seismic report: 1 takes the higher TBDY drift limit 0.016; printed and viewer seismic reports: not 0 the storey drift limit 0.016 instead of 0.008"},
     {"WallMomentBeamsOmitted", 0, "seismic report: 1 checks the shear-wall base moments without the connected-beam moments; printed structural system checks: 1 the beams' moments stay out of the wall moments"},
     {"SingleBaseOption", 0, "seismic report: nonzero keeps the rigid basement level as the base of every block; printed structural system checks: 1 the blocks rise from the project's base level"},
-    {"FiniteElementBlocks", 0, "seismic report: the block rows of a finite-element analysis"},
     {"ConfinedMasonry", 0, "seismic report's performance targets: 1 when the masonry counts as confined; structure system name: 1 a masonry building with rebar (E21)"},
     {"LibraryUnitWeight", 7.85, "infill wall weight rule: the unit weight (t/m3) of members of a library material"},
     {"PushoverPerformanceMethod", 0, "pushover report: 0 by the seismic code, 1 FEMA356, other ATC40"},
