@@ -15,7 +15,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/results/wall_column_flag.h"
+#include "model/passes/member_preparation.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::member_checks {
@@ -40,7 +40,7 @@ ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
     const combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     // 1. and 2. The steel loss.
     model::ExistingRebar.CorrosionPercent = 0;
-    const double p = model::WallColumnFlag(column) != 0 ? s.WallRebarReduction : s.ColumnRebarReduction;
+    const double p = model::ColumnWallFlagOf(column) != 0 ? s.WallRebarReduction : s.ColumnRebarReduction;
     double f = p > 0 && existing ? 1 - p / 100 : 1;
     const std::int32_t kind = ColumnSectionKind(column);
     if (kind > 2) {

@@ -29,7 +29,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/results/wall_column_flag.h"
+#include "model/passes/member_preparation.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -175,7 +175,7 @@ void Sketch(const std::vector<P2>& o, const std::vector<ContactRecord>& faces, b
 
 }  // namespace
 
-bool IsWallColumn(std::int32_t column) { return model::WallColumnFlag(column) > 0; }
+bool IsWallColumn(std::int32_t column) { return model::ColumnWallFlagOf(column) > 0; }
 
 void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberIndex* index) {
     const model::ProjectModel& m = model::Model;

@@ -8,6 +8,7 @@
 #include "dralip/chapters/member_checks/column_tie_legs.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/passes/member_preparation.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
@@ -121,17 +122,13 @@ TEST_F(ColumnTieLegsOnDemo, TheWallMarkOfTheRecordKeepsTheCounts) {
     o.Cover = 3;
     model::Model.ColumnTable[1].SizeX = 30;
     model::Model.ColumnTable[1].SizeY = 250;
-    using VM = model::VerticalMemberRecord;
-    VM r;
-    rt::Get(model::ColumnFileNo, 1, r);
     struct Case {
         std::int16_t mark;
         std::int32_t legs1, legs2;
     };
     // Unmarked: floor((250 − 6 + 3)/25) + 2 = 11 and floor(27/25) + 2 = 3.
     for (const Case c : {Case{0, 11, 3}, Case{1, 7, 9}, Case{2, 7, 9}, Case{3, 7, 9}}) {
-        r.Set(VM::WallDirection, c.mark);
-        rt::Put(model::ColumnFileNo, 1, r);
+        model::PreparedMembers.Columns[1].WallDirection = c.mark;
         std::int32_t legs1 = 7, legs2 = 9;
         member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
         EXPECT_EQ(legs1, c.legs1) << c.mark;

@@ -26,6 +26,7 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
+#include "model/passes/member_preparation.h"
 #include "model/results/result_files.h"
 #include "model/results/records.h"
 #include "model/results/existing_rebar_file.h"
@@ -295,12 +296,11 @@ TEST_F(PanelCapacityTest, TheColumnAreas) {
     EXPECT_DOUBLE_EQ(rect.Concrete, 1800);
 }
 
-// The steel loss of an existing member: the wall percentage for a column its
-// ".COL" record marks as a wall, the column percentage otherwise, whatever
+// The steel loss of an existing member: the wall percentage for a column the
+// start-up marks as a wall, the column percentage otherwise, whatever
 // the size (a 30 × 250 column without the mark loses the column share).
 TEST_F(PanelCapacityTest, TheSteelLossFollowsTheWallMarkOfTheRecord) {
     using VR = model::VerticalRebarRecord;
-    using VM = model::VerticalMemberRecord;
     model::VerticalRebarRecord bars;
     bars.Set(VR::MainBarCount, static_cast<std::int16_t>(4));
     bars.Set(VR::MainBarDiameter, static_cast<std::int16_t>(16));
@@ -311,8 +311,6 @@ TEST_F(PanelCapacityTest, TheSteelLossFollowsTheWallMarkOfTheRecord) {
     combined::ColumnSectionSettings.ColumnRebarReduction = 10;
     combined::ColumnSectionSettings.WallRebarReduction = 20;
     model::Model.ColumnTable[1].SizeX = 30;
-    VM col;
-    rt::Get(model::ColumnFileNo, 1, col);
     const double full = (256 * 4 + 196 * 2) * 2 * 0.00785;  // 22.23 cm²
     struct Case {
         std::int16_t size2, mark;
@@ -320,8 +318,7 @@ TEST_F(PanelCapacityTest, TheSteelLossFollowsTheWallMarkOfTheRecord) {
     };
     for (const Case c : {Case{60, 0, 0.9}, Case{250, 0, 0.9}, Case{60, 1, 0.8}, Case{60, 2, 0.8}}) {
         model::Model.ColumnTable[1].SizeY = c.size2;
-        col.Set(VM::WallDirection, c.mark);
-        rt::Put(model::ColumnFileNo, 1, col);
+        model::PreparedMembers.Columns[1].WallDirection = c.mark;
         EXPECT_NEAR(member_checks::ColumnSectionAreas(1, true).Steel, full * c.factor, 1e-9) << c.size2 << " " << c.mark;
         EXPECT_NEAR(member_checks::ColumnSectionAreas(1, false).Steel, full, 1e-9) << c.size2 << " " << c.mark;
     }
