@@ -8,7 +8,6 @@
 #include "common/helpers/work_polygon.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/existing_bars.h"
-#include "dralip/chapters/member_checks/column_tie_legs.h"
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/member_bar_lines.h"
 #include "model/libraries/libraries.h"
@@ -16,6 +15,7 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/passes/member_preparation.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::member_checks {
@@ -40,8 +40,7 @@ ColumnAreas ColumnSectionAreas(std::int32_t column, bool existing) {
     const combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     // 1. and 2. The steel loss.
     model::ExistingRebar.CorrosionPercent = 0;
-    const bool wall = e.SizeX > WallColumnSide || e.SizeY > WallColumnSide;
-    const double p = wall ? s.WallRebarReduction : s.ColumnRebarReduction;
+    const double p = model::ColumnWallFlagOf(column) != 0 ? s.WallRebarReduction : s.ColumnRebarReduction;
     double f = p > 0 && existing ? 1 - p / 100 : 1;
     const std::int32_t kind = ColumnSectionKind(column);
     if (kind > 2) {

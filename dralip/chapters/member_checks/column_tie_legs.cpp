@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/project/project_model.h"
+#include "model/passes/member_preparation.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 
@@ -38,7 +39,7 @@ void ColumnTieLegs(std::int32_t column, const model::VerticalRebarRecord& bars, 
     const model::ColumnEntry& c = model::Model.ColumnTable[column];
     const double size1 = c.SizeX, size2 = c.SizeY;
     // 1. A wall modelled as a column keeps the caller's counts.
-    if (size1 > WallColumnSide || size2 > WallColumnSide) return;
+    if (model::ColumnWallFlagOf(column) > 0) return;
     // 2. The spacing of the legs.
     double phi = bars.Get(VR::TieDiameter);
     if (phi == 0) phi = DefaultTieDiameter;

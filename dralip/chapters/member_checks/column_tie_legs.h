@@ -18,9 +18,6 @@ struct TieLegOptions {
 };
 TieLegOptions LoadTieLegOptions();
 
-// A column whose side exceeds this (cm) is a wall modelled as a column.
-inline constexpr int WallColumnSide = 140;
-
 // legs1 counts the legs across the second section size, legs2 across the
 // first, for column row `column` with its ".SMX" record `bars`. A wall
 // column keeps the counts it is given.

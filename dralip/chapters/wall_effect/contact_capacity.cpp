@@ -9,6 +9,7 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/wall_effect/record_reads.h"
+#include "dralip/chapters/wall_effect/slab_classes.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -102,8 +103,8 @@ void SlabFace(ContactRecord& c, std::int32_t k, float& fx, float& fy, std::int32
     }
     if (a < 0) a = 0;
     const double L = std::hypot(static_cast<double>(c.x1) - c.x2, static_cast<double>(c.y1) - c.y2);
-    // The slabs' steel: the project's class (the slab chapters' class 0).
-    fx = fy = static_cast<float>(L * a * Fyd(common::Materials.BeamColumnSteelClass) / 1000);
+    // The slabs' own steel class, as the viewer's transfer check rates them.
+    fx = fy = static_cast<float>(L * a * Fyd(SlabSteelClass()) / 1000);
     slabEdge = edge;
     Record(c, a);
 }

@@ -16,6 +16,7 @@
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
+#include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -34,7 +35,7 @@ using common::FormatNum;
 using common::LangText;
 
 int FrameBeams() { return std::clamp<int>(model::Model.BeamCount, 0, decltype(model::Model.BeamTable)::Upper); }
-bool Coupling(int i) { return (model::Model.BeamTable[i].V25 & 2) != 0; }
+bool Coupling(int i) { return model::CouplingBeam(model::Model, i); }
 
 std::string Cell(const std::string& text, int width) { return rt::Left(text + rt::Space(width), width); }
 std::string Plain(double v) { return rt::LTrim(rt::Str(v)); }

@@ -12,6 +12,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/passes/member_preparation.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::wall_effect {
@@ -41,8 +42,7 @@ std::vector<Pt> ColumnOutlineMetres(std::int32_t c) {
     const std::int32_t n = number - storey * m.ColumnDivisor;
     if (n < 1 || n > decltype(m.NodeTable)::Upper) return out;
     const std::int32_t kind = m.NodeTable[n].Kind;
-    model::VerticalMemberRecord col;
-    const bool wall = ReadRecord(model::ColumnFileNo, c, col) && col.Get(model::VerticalMemberRecord::WallDirection) > 0;
+    const bool wall = model::ColumnWallFlagOf(c) > 0;
     if ((kind > 1 && wall) || kind == 2) return out;
     const Pt node{common::AxisCrossX(m.NodeTable[n].XAxisId, m.NodeTable[n].YAxisId),
                   common::AxisCrossY(m.NodeTable[n].XAxisId, m.NodeTable[n].YAxisId)};

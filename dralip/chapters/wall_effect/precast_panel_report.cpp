@@ -10,6 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/wall_effect/chapter_pictures.h"
+#include "dralip/chapters/wall_effect/slab_classes.h"
 #include "dralip/engine/line_writer.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
@@ -123,10 +124,10 @@ PanelGroupInput PanelInputOfGroupSlab(std::int32_t slab, const model::SlabResult
     engineering::PanelSpanOfRecord(r, e.V5, in);
 
     // The panels' concrete class (the slab class when 0); the slabs' classes
-    // for the joint between panel and topping.
+    // for the joint between panel and topping and the strands' modulus.
     common::SetElementMaterial(0);
     const auto& m = common::Materials;
-    const std::int32_t slabConcrete = m.CurrentConcreteClass, slabSteel = m.CurrentSteelClass;
+    const std::int32_t slabConcrete = SlabConcreteClass(), slabSteel = SlabSteelClass();
     const std::int32_t panelClass = rt::CLng(model::Model.Setting6_2);
     in.fc = m.ConcreteClassStrength[std::clamp(panelClass > 0 ? panelClass : slabConcrete, 0, 20)];
     const auto& o = model::Options;

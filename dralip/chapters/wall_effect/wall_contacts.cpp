@@ -247,7 +247,8 @@ WallContacts FindWallContacts(std::int32_t member, int kind, const StoreyMemberI
             w.WorkPolygonX[k] = static_cast<float>(w.WorkPolygonX[k] / 100.0 + x0);
             w.WorkPolygonY[k] = static_cast<float>(w.WorkPolygonY[k] / 100.0 + y0);
         }
-        top = bottom = m.StoreyTable[std::clamp<std::int32_t>(storey, 0, 99)].Level;
+        // Both levels are the column's own top level.
+        top = bottom = m.ColumnTable[member].V22;
         threshold = col.Get(VM::DiaphragmRow);
     } else {
         BR r;

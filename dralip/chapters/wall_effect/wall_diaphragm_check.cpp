@@ -25,9 +25,11 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/engine/printer_fonts.h"
 #include "dralip/chapters/wall_effect/record_reads.h"
+#include "model/project/member_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/passes/member_preparation.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -173,10 +175,7 @@ void Sketch(const std::vector<P2>& o, const std::vector<ContactRecord>& faces, b
 
 }  // namespace
 
-bool IsWallColumn(std::int32_t column) {
-    VM r;
-    return ReadRecord(model::ColumnFileNo, column, r) && r.Get(VM::WallDirection) > 0;
-}
+bool IsWallColumn(std::int32_t column) { return model::ColumnWallFlagOf(column) > 0; }
 
 void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberIndex* index) {
     const model::ProjectModel& m = model::Model;
@@ -242,8 +241,7 @@ void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberInd
         const std::string py = code2018 ? LangText("Vy=D×(Vyalt-Vyust)=", "Vy=D×(Vybot-Vytop)=")
                                         : LangText("Vy=(Vyalt-Vyust)=(", "Vy=(Vybot-Vytop)=(");
         Line(part(px, dm.bx, dm.tx, vx) + "   " + part(py, dm.by, dm.ty, vy));
-        const std::int32_t flags = kind == 0 ? m.ColumnTable[member].V10 : m.BeamTable[member].V20;
-        if ((flags & 1) != 0)
+        if (kind == 0 ? model::ColumnOffDiaphragm(m, member) : model::BeamOffDiaphragm(m, member))
             Line(LangText("Perde kat diyaframına bağlanmadığı için, rijitlik azaltması yapılmıştır.",
                           "Shearwall is not connected to the floor diaphragm, the stiffness reduction has been made"));
         // 7. Table head.

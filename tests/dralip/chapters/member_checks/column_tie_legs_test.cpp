@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../slab_beam/slab_beam_fixture.h"
 #include "dralip/chapters/member_checks/column_tie_legs.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
+#include "model/passes/member_preparation.h"
+#include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "platform/rt/filetable.h"
 
 namespace dralip::test {
 namespace {
@@ -92,24 +96,50 @@ TEST_F(ColumnTieLegs, TheTieDiameterCutsTheLegDistance) {
     EXPECT_EQ(legs2, 27 / 16 + 2);
 }
 
-// A wall modelled as a column keeps the counts it was given; a zero leg
-// distance gives two legs and never divides.
-TEST_F(ColumnTieLegs, AWallColumnAndAZeroLegDistance) {
+// A zero leg distance gives two legs and never divides.
+TEST_F(ColumnTieLegs, AZeroLegDistance) {
+    TieLegOptions o;
+    o.MaxLegSpacing = 25;
+    o.TieSpacingFactor = 0;
+    o.Cover = 3;
+    model::Model.ColumnTable[1].SizeX = 30;
+    model::Model.ColumnTable[1].SizeY = 60;
+    std::int32_t legs1 = 7, legs2 = 9;
+    member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
+    EXPECT_EQ(legs1, 2);
+    EXPECT_EQ(legs2, 2);
+}
+
+// A wall modelled as a column is the one its ".COL" record marks with a wall
+// direction, whatever its size: it keeps the counts it was given, while a
+// long column without the mark gets its legs counted.
+class ColumnTieLegsOnDemo : public SlabBeamFixture {};
+
+TEST_F(ColumnTieLegsOnDemo, TheWallMarkOfTheRecordKeepsTheCounts) {
     TieLegOptions o;
     o.MaxLegSpacing = 25;
     o.TieSpacingFactor = 40;
     o.Cover = 3;
     model::Model.ColumnTable[1].SizeX = 30;
     model::Model.ColumnTable[1].SizeY = 250;
+    struct Case {
+        std::int16_t mark;
+        std::int32_t legs1, legs2;
+    };
+    // Unmarked: floor((250 − 6 + 3)/25) + 2 = 11 and floor(27/25) + 2 = 3.
+    for (const Case c : {Case{0, 11, 3}, Case{1, 7, 9}, Case{2, 7, 9}, Case{3, 7, 9}}) {
+        model::PreparedMembers.Columns[1].WallDirection = c.mark;
+        std::int32_t legs1 = 7, legs2 = 9;
+        member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
+        EXPECT_EQ(legs1, c.legs1) << c.mark;
+        EXPECT_EQ(legs2, c.legs2) << c.mark;
+    }
+    // A marked column of ordinary size keeps the counts too.
+    model::Model.ColumnTable[1].SizeY = 60;
     std::int32_t legs1 = 7, legs2 = 9;
     member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
     EXPECT_EQ(legs1, 7);
     EXPECT_EQ(legs2, 9);
-    model::Model.ColumnTable[1].SizeY = 60;
-    o.TieSpacingFactor = 0;
-    member_checks::ColumnTieLegs(1, Bars({}), o, legs1, legs2);
-    EXPECT_EQ(legs1, 2);
-    EXPECT_EQ(legs2, 2);
 }
 
 // The options come from the options file (cover 12.1, factor 12.8) and the

@@ -18,6 +18,7 @@
 #include "model/settings/options_file.h"
 #include "common/helpers/materials.h"
 #include "platform/rt/filetable.h"
+#include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/combined_settings.h"
 #include "dralip/chapters/member_checks/column_section_areas.h"
 #include "dralip/chapters/member_checks/member_check_chapters.h"
@@ -25,6 +26,7 @@
 #include "dralip/engine/chapter_index.h"
 #include "dralip/engine/chapter_registry.h"
 #include "model/project/project_model.h"
+#include "model/passes/member_preparation.h"
 #include "model/results/result_files.h"
 #include "model/results/records.h"
 #include "model/results/existing_rebar_file.h"
@@ -292,6 +294,34 @@ TEST_F(PanelCapacityTest, TheColumnAreas) {
     const member_checks::ColumnAreas rect = member_checks::ColumnSectionAreas(1, false);
     EXPECT_NEAR(rect.Steel, (256 * 4 + 196 * 2) * 2 * 0.00785, 1e-9);
     EXPECT_DOUBLE_EQ(rect.Concrete, 1800);
+}
+
+// The steel loss of an existing member: the wall percentage for a column the
+// start-up marks as a wall, the column percentage otherwise, whatever
+// the size (a 30 × 250 column without the mark loses the column share).
+TEST_F(PanelCapacityTest, TheSteelLossFollowsTheWallMarkOfTheRecord) {
+    using VR = model::VerticalRebarRecord;
+    model::VerticalRebarRecord bars;
+    bars.Set(VR::MainBarCount, static_cast<std::int16_t>(4));
+    bars.Set(VR::MainBarDiameter, static_cast<std::int16_t>(16));
+    bars.Set(VR::WebBarCount, static_cast<std::int16_t>(2));
+    bars.Set(VR::WebBarCode, static_cast<std::int16_t>(14));
+    rt::Put(model::VerticalRebarFileNo, 1, bars);
+    model::ResultFiles.ExistingRebarMode = 0;  // the designed bars stand for the existing ones
+    combined::ColumnSectionSettings.ColumnRebarReduction = 10;
+    combined::ColumnSectionSettings.WallRebarReduction = 20;
+    model::Model.ColumnTable[1].SizeX = 30;
+    const double full = (256 * 4 + 196 * 2) * 2 * 0.00785;  // 22.23 cm²
+    struct Case {
+        std::int16_t size2, mark;
+        double factor;
+    };
+    for (const Case c : {Case{60, 0, 0.9}, Case{250, 0, 0.9}, Case{60, 1, 0.8}, Case{60, 2, 0.8}}) {
+        model::Model.ColumnTable[1].SizeY = c.size2;
+        model::PreparedMembers.Columns[1].WallDirection = c.mark;
+        EXPECT_NEAR(member_checks::ColumnSectionAreas(1, true).Steel, full * c.factor, 1e-9) << c.size2 << " " << c.mark;
+        EXPECT_NEAR(member_checks::ColumnSectionAreas(1, false).Steel, full, 1e-9) << c.size2 << " " << c.mark;
+    }
 }
 
 // A panel without any seismic case of positive resisting sums on both

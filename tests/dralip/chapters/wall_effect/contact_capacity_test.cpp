@@ -69,7 +69,13 @@ TEST_F(ContactCapacityTest, SlabFacesTakeTheBarsCrossingTheirEdge) {
     d.Set(D::AsyLeft, 1.0f);
     d.Set(D::AsyRight, 1.0f);
     rt::Put(model::SlabDesignFileNo, 1, d);
-    const double sy = 100 / 127.3 * 100 / 20, fyd = Fyd(common::Materials.BeamColumnSteelClass);
+    // The slab steel class apart from the frame's, with its own strength.
+    common::Materials.BeamColumnSteelClass = 2;
+    model::Model.FloorSteelClass = 1;
+    common::Materials.SteelClassStrength[1] = 2200;
+    common::Materials.SteelClassStrength[2] = 4200;
+    const double sy = 100 / 127.3 * 100 / 20, fyd = Fyd(1);
+    ASSERT_LT(fyd, Fyd(2));
     std::vector<ContactRecord> faces{Face(1, Corner(1, 1), Corner(1, 2)), Face(1, Corner(1, 4), Corner(1, 3)),
                                      Face(1, Corner(1, 2), Corner(1, 2))};
     const double L = std::hypot(Corner(1, 2).x - Corner(1, 1).x, Corner(1, 2).y - Corner(1, 1).y);
@@ -86,6 +92,10 @@ TEST_F(ContactCapacityTest, SlabFacesTakeTheBarsCrossingTheirEdge) {
     EXPECT_NEAR(fy, L * sy * fyd / 1000, 1e-3);
     ContactTransferCapacity(2, faces, fx, fy, edge);
     EXPECT_EQ(edge, 2);
+    // A project without a slab steel class rates them with the frame's.
+    model::Model.FloorSteelClass = 0;
+    ContactTransferCapacity(1, faces, fx, fy, edge);
+    EXPECT_NEAR(fy, L * sy * Fyd(2) / 1000, 1e-3);
 }
 
 // A beam face: top bars less the required top area at the end at the wall;

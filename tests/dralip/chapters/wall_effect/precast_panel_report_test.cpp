@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
+#include "common/helpers/materials_state.h"
 #include "dralip/chapters/slab_beam/slab_design.h"
 #include "dralip/chapters/wall_effect/precast_panel_report.h"
 #include "dralip/engine/graphic_pages.h"
@@ -15,6 +17,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "wall_effect_fixture.h"
 
@@ -97,6 +100,32 @@ TEST_F(PrecastPanelReportTest, TheFirstGroupsValuesWorkedByHand) {
     // One composite inertia everywhere in the printed design.
     EXPECT_DOUBLE_EQ(t.Ik2, t.Ik);
     EXPECT_GE(t.n, 8);
+}
+
+// The slabs' classes apart from the frame's: the joint between panel and
+// topping takes the slab concrete and steel, the panel concrete falls back
+// on the slab class, and a slab steel of class 5 with the glass-fibre bar
+// option gives the strands' modulus 550000 kg/cm².
+TEST_F(PrecastPanelReportTest, TheSlabsOwnClassesAndTheirFallBack) {
+    model::ProjectModel& m = model::Model;
+    common::MaterialState& mat = common::Materials;
+    mat.BeamColumnConcreteClass = 3, mat.BeamColumnSteelClass = 2;
+    mat.ConcreteClassStrength[3] = 250, mat.ConcreteClassStrength[4] = 300;
+    mat.SteelClassStrength[2] = 4200, mat.SteelClassStrength[5] = 5000;
+    m.FloorConcreteClass = 4, m.FloorSteelClass = 5;
+    m.Setting6_2 = 0;  // no panel class of its own
+    model::Options.Value[35][3] = 1, model::Options.Value[35][4] = 1;
+    PanelGroupInput in = FirstSlabInput();
+    EXPECT_DOUBLE_EQ(in.Trial.fc, 300);
+    EXPECT_DOUBLE_EQ(in.Trial.ProjectConcreteStrength, common::ConcreteStrength(4));
+    EXPECT_DOUBLE_EQ(in.Trial.ProjectSteelStrength, common::SteelStrength(5));
+    EXPECT_DOUBLE_EQ(in.Trial.Es, 550000);
+    // A project without slab classes takes the frame's.
+    m.FloorConcreteClass = m.FloorSteelClass = 0;
+    in = FirstSlabInput();
+    EXPECT_DOUBLE_EQ(in.Trial.fc, 250);
+    EXPECT_DOUBLE_EQ(in.Trial.ProjectSteelStrength, common::SteelStrength(2));
+    EXPECT_DOUBLE_EQ(in.Trial.Es, 2000000);
 }
 
 // The strand-kind search: from the first kind of the options up to 6; a

@@ -15,9 +15,11 @@
 #include "dralip/chapters/wall_effect/wall_contacts.h"
 #include "dralip/chapters/wall_effect/wall_diaphragm_check.h"
 #include "dralip/engine/chapter_registry.h"
+#include "engineering/design/slab_links.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
@@ -88,11 +90,17 @@ TEST_F(WallDiaphragmCheckTest, BlocksWithoutATableAndTheirNotes) {
     EXPECT_EQ(t.find("Yuzey"), std::string::npos);
     m.FloorTable[2].V25 = 0;
     m.Setting11_1 = 1;
-    m.BeamTable[1].V20 = 1;
     t = block();
     EXPECT_NE(t.find("D=1 al"), std::string::npos) << t;
-    EXPECT_NE(t.find("rijitlik azaltmas"), std::string::npos);
+    EXPECT_EQ(t.find("rijitlik azaltmas"), std::string::npos);
     EXPECT_NE(t.find("Yuzey"), std::string::npos);
+    // The note of a panel off the floor diaphragm: bit value 1 of its flags
+    // word (the one the viewer's stiffness reduction sets), no other field.
+    m.BeamTable[1].V20 = 1;
+    EXPECT_EQ(block().find("rijitlik azaltmas"), std::string::npos);
+    m.BeamTable[1].V20 = 0;
+    m.BeamTable[1].V25 |= 1;
+    EXPECT_NE(block().find("rijitlik azaltmas"), std::string::npos);
 }
 
 // Face 3 of the first panel worked by hand: slab 1 along the panel's inner
@@ -134,6 +142,47 @@ TEST_F(WallColumnDiaphragmTest, TurkishTextFileUnderTheCodeOf2018) {
     model::Options.Value[22][3] = 6;
     model::Model.Setting11_1 = 3;
     ExpectGolden(Keep(Text(), "WALLCOL_TR.PRN"), "wall_diaphragm_2018_tr.PRN");
+}
+
+// A wall column off the floor diaphragm: bit value 1 of the column's flags
+// word gives its block the stiffness note; its other option value does not.
+TEST_F(WallColumnDiaphragmTest, TheStiffnessNoteFollowsTheColumnsFlags) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t wall = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && wall == 0; ++c)
+        if (IsWallColumn(c) && !FindWallContacts(c, 0).Degenerate && FindWallContacts(c, 0).ConnectedSlabs > 0 &&
+            !FindWallContacts(c, 0).FillSlab)
+            wall = c;
+    ASSERT_GT(wall, 0);
+    const auto block = [wall, this]() { return PrintText([wall] { PrintWallTransferBlock(wall, 0); }); };
+    m.ColumnTable[wall].V15 = 0;
+    m.ColumnTable[wall].V10 = 1;
+    std::string t = block();
+    ASSERT_NE(t.find("Yuzey"), std::string::npos) << t;
+    EXPECT_EQ(t.find("rijitlik azaltmas"), std::string::npos) << t;
+    m.ColumnTable[wall].V10 = 0;
+    m.ColumnTable[wall].V15 = 1;
+    EXPECT_NE(block().find("rijitlik azaltmas"), std::string::npos);
+}
+
+// A wall column meets the slabs at its own top level: one a metre above
+// its storey's floor level leaves the slabs of the storey unconnected when
+// their diaphragm falls short of the threshold area (here each slab alone,
+// without neighbours, against a threshold it cannot reach).
+TEST_F(WallColumnDiaphragmTest, TheSlabsMeetTheColumnAtItsOwnTopLevel) {
+    model::ProjectModel& m = model::Model;
+    std::int32_t wall = 0;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && wall == 0; ++c)
+        if (IsWallColumn(c) && FindWallContacts(c, 0).ConnectedSlabs > 0) wall = c;
+    ASSERT_GT(wall, 0);
+    const std::int32_t storey = m.ColumnTable[wall].Number / m.ColumnDivisor;
+    const float level = m.StoreyTable[storey].Level;
+    for (std::int32_t row = 0; row <= 1111; ++row) model::SeismicResults.StoreyArea[row] = 1e7f;
+    engineering::SlabLinks = engineering::SlabLinkState{};
+    m.ColumnTable[wall].V22 = level + 1;
+    EXPECT_EQ(FindWallContacts(wall, 0).ConnectedSlabs, 0);
+    m.ColumnTable[wall].V22 = level;
+    EXPECT_GT(FindWallContacts(wall, 0).ConnectedSlabs, 0);
 }
 
 TEST_F(WallColumnDiaphragmTest, EnglishTextFileUnderTheCodeOf2018) {

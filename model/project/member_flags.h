@@ -1,0 +1,29 @@
+#pragma once
+// The flags words of the members' own lines in the project text: a
+// column's (the seventh value of its second "/Columns Data/" line) and a
+// frame or slab beam's (its "/Beams Data/" flags word, which a wall panel's
+// entry carries too). Bit value 1: the member is not connected to the floor
+// diaphragm, its earthquake stiffness reduced; on a beam bit value 2: a
+// coupling beam of a shear wall with openings.
+
+#include <cstdint>
+
+#include "model/project/project_model.h"
+
+namespace model {
+
+inline constexpr std::int32_t OffDiaphragmBit = 1, CouplingBeamBit = 2;
+
+inline bool ColumnOffDiaphragm(const ProjectModel& m, std::int32_t column) {
+    return m.ColumnTable.InRange(column) && (m.ColumnTable[column].V15 & OffDiaphragmBit) != 0;
+}
+
+inline bool BeamOffDiaphragm(const ProjectModel& m, std::int32_t beam) {
+    return m.BeamTable.InRange(beam) && (m.BeamTable[beam].V25 & OffDiaphragmBit) != 0;
+}
+
+inline bool CouplingBeam(const ProjectModel& m, std::int32_t beam) {
+    return m.BeamTable.InRange(beam) && (m.BeamTable[beam].V25 & CouplingBeamBit) != 0;
+}
+
+}  // namespace model
