@@ -80,7 +80,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamMontageSharingOption", 0, "beam redesign and support bars: rule when the two montage areas are equal"},
     {"BeamBottomSharingOption", 0, "beam redesign and support bars: 1 the neighbour's straight bottom bars count"},
     // Beam checks, deflection and the reinforcement detail.
-    {"BeamWideNeighbourOption", 1, "beam support bar shares: 0 no wide-neighbour shares"},
     {"BeamNeighbourSpanDivisor", 4, "beam run lengths: bars over a support reach 1/k of the neighbouring clear spans"},
     {"BeamLoadOptionBits", 0, "beam load patterns: value 4 live-load patterns 5 to 7 load no span"},
     {"BeamPointSupportOption", 0, "beam member results and deflection: 1 end supports taken as points"},
@@ -239,7 +238,7 @@ constexpr NamedSetting Rows[] = {
 
     // Strong-column, shear and joint checks.
     {"WallShearAreaOption", 0, "wall shear check: 1 a polygon wall takes its stored shear areas (when they exceed 0.7 of its area) and a rectangle 5/6 of its area, 0 the whole area"},
-    {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
+    {"NeighbourBarOption", 1, "bars taken from the neighbour over a support (beam support bar shares, strong-column joint data, joint shear): 0 no wide-neighbour shares and the larger top bars running through of two beams meeting at a support count; 1 or more the level and width rules, and at a joint only the bars within the narrowest beam of a group"},
     {"JointWidthOption", 0, "joint shear: 1 makes the joint width of the TDY rule take that of the EC rule, 2 makes a group of several beams take its largest TDY-rule width"},
 
     // Punching shear.

@@ -12,6 +12,7 @@
 #include "model/settings/beam_zone_options.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/neighbour_bar_option.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
@@ -133,7 +134,7 @@ void LoadBeamCheckValues() {
     BeamCheckOptions& b = BeamChecks;
     // The capacity shear check takes the concrete share of the beam design.
     b.ConcreteShareFactor = model::NamedSettingValue("ConcreteShearShare");
-    b.WideNeighbourOption = model::NamedSettingWhole("BeamWideNeighbourOption");
+    b.WideNeighbourOption = model::NeighbourBarOption();
     b.NeighbourSpanDivisor = model::NamedSettingValue("BeamNeighbourSpanDivisor");
     b.LoadOptionBits = model::NamedSettingValue("BeamLoadOptionBits");
     b.PointSupportOption = model::NamedSettingValue("BeamPointSupportOption");
