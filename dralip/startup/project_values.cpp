@@ -226,7 +226,7 @@ void LoadSeismicChapterValues() {
     r.KeepBaseLevelOption = model::NamedSettingWhole("SingleBaseOption");
     r.WallSystemFlag = static_cast<float>(model::NamedSettingValue("WallSystemFlag"));
     r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
-    r.FeaOption = m.Setting10_4 > 0 ? 1 : 0;
+    r.FeaOption = model::FiniteElementAnalysis(m);
     // Bit value 1 of the flags value beside the finite-element option.
     r.ProjectFlagsBit0 = model::FeaAnalysisOption(m);
 

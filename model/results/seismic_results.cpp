@@ -9,6 +9,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/hinge_result_fields.h"
@@ -434,7 +435,7 @@ SeismicReadContext SeismicReadContextOfProject() {
     c.DesignCodeIndex = Options.DesignCodeIndex();
     c.Nonlinear = Model.Nonlinear;
     c.NewCodeFlag = (c.SeismicCodeIndex == 6 || c.SeismicCodeIndex == 8 || c.SeismicCodeIndex == 9) ? 1 : 0;
-    c.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
+    c.FiniteElementMode = FiniteElementAnalysis(Model);
     c.RigidBaseX = Model.SeismicLoadLevel;
     c.RigidBaseY = Model.Setting7_6;
     c.InfillCaseCount = Model.Setting8_10 > 0 ? 4 : 0;

@@ -7,6 +7,7 @@
 
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/beam_zone_options.h"
@@ -143,7 +144,7 @@ void LoadBeamCheckValues() {
     b.ThermalTemperature = model::Model.Setting7_2;
     // Value 4 of header group 10: above 0 the analysis carried a
     // finite-element model of the floors.
-    b.FeaFloorSwitch = model::Model.Setting10_4;
+    b.FeaFloorSwitch = model::FiniteElementAnalysis(model::Model);
 
     RedesignOptions& r = RedesignSettings;
     r.DeepSpanWebOption = model::NamedSettingWhole("BeamDeepSpanWebOption");
