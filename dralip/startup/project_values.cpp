@@ -31,6 +31,7 @@
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/seismic_joint_gap.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "model/settings/whole_option.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -144,10 +145,10 @@ void LoadMemberChapterValues() {
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;
     s.EndZoneMinLength = Option(13, 7);
-    s.EndZoneFactorT = Option(13, 10);
-    s.EndZoneFactorL = Option(13, 11);
-    s.EndZoneCritFactorT = Option(13, 8);
-    s.EndZoneCritFactorL = Option(13, 9);
+    s.EndZoneFactorT = model::WallEndZoneThicknessFactor(model::Options);
+    s.EndZoneFactorL = model::WallEndZoneLengthFactor(model::Options);
+    s.EndZoneCritFactorT = model::WallEndZoneCriticalThicknessFactor(model::Options);
+    s.EndZoneCritFactorL = model::WallEndZoneCriticalLengthFactor(model::Options);
     // The least clear distance of column bars: 0 reads as 4, below 2 as 2.
     {
         const double clear = model::NamedSettingValue("ColumnBarClearDistance");
