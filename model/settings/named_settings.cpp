@@ -277,13 +277,12 @@ constexpr NamedSetting Rows[] = {
     // Performance shear ductility and brittle-member checks.
     {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
-    {"BalancedColumnWallSides", 1, "balanced-capacity column table: 1 takes a rectangular column with one side at least five times the other as a wall in that direction"},
 
     // Plastic-hinge performance reports.
     {"OtherDirectionCombination", 0, "plastic-hinge performance report heading: 1 or more when 30 % of the other earthquake direction was added"},
 
     // Risky-building report.
-    {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},
+    {"ElongatedColumnsAsWalls", 1, "risky-building column check, balanced-capacity marking and table of both programs: 1 makes a rectangle with one side at least 5 times the other wall-like in that direction (kept in the column table)"},
     {"LimitVeByAnalysisShear", 0, "balanced plastic column shear: 1 limits Ve by the analysis shear with the earthquake part at R = 2"},
 
     // Printing program's chapters.
