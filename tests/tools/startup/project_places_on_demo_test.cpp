@@ -156,6 +156,22 @@ const PlaceRow Rows[] = {
                 " " + Text(o.EndZoneLengthFactorAbove);
      },
      "0 0.25 1.5 0.15"},
+    // The capacity runs of the existing bars follow the project's existing
+    // reinforcement (the analysis variant 3, which its ".MED" file sets), not
+    // the existing-building bit: a capacity run of an existing building
+    // without surveyed bars is a run of the designed ones.
+    {"ExistingBarsCapacityRuns", [](demo::BuildingSpec& s) { s.capacityRun = true; }, [](demo::BuildingSpec& s) { s.existing = true; },
+     [] {
+         LoadCapacityInputs();
+         return Text(CapacityRun.In.RetrofitProject);
+     },
+     "1"},
+    {"SurveyedBarsCapacityRuns", nullptr, [](demo::BuildingSpec& s) { s.existing = s.surveyOnly = true; },
+     [] {
+         LoadCapacityInputs();
+         return Text(CapacityRun.In.RetrofitProject);
+     },
+     "1"},
     // Option 29.5 bit value 4: the cracked-section line of the heading.
     {"CrackedSectionOption", Existing, [](demo::BuildingSpec& s) { s.optionValues = "29.5=4"; },
      [] { return HeadingLine("MEMBER CRACK SECTION ANALYSIS"); }, ""},
