@@ -105,9 +105,9 @@ void LoadMemberChapterValues() {
     cw.OwnMaterialSectionFlag = model::NamedSettingWhole("OwnMaterialSectionFlag");
 
     combined::CombinedSettingValues& c = combined::CombinedSettings;
-    // An assessment of an existing building takes the four seismic cases in
-    // their signed directions.
-    c.SignedSeismicCases = status.Existing;
+    // The results of a nonlinear (pushover) analysis come in the four
+    // signed seismic directions.
+    c.SignedSeismicCases = m.Nonlinear == 1 ? 1 : 0;
     c.RequiredAreaOption = model::NamedSettingWhole("RequiredAreaOption");
     c.LiveLoadReductionCz = m.LiveLoadReduction;
     c.ExistingBuildingMode = status.Existing;

@@ -112,6 +112,12 @@ inline uint8_t SlabSearchByteOf(int32_t c) {
 inline int16_t NoSlabSearchFlagOf(int32_t c) {
     return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].ShapeBytes[0] : 0;
 }
+// The column's wall flag as the start-up set it: 0 an ordinary column, bit
+// value 1 a wall in X, 2 in Y; a polygon wall's from its plan extents above
+// 140 cm, which its record does not carry.
+inline int16_t ColumnWallFlagOf(int32_t c) {
+    return decltype(PreparedMembers.Columns)::InRange(c) ? PreparedMembers.Columns[c].WallDirection : 0;
+}
 extern BuildingClassState BuildingClass;
 
 // The pass (the member steps, then the wall-panel steps of wall_panels.h).

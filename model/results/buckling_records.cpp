@@ -28,8 +28,10 @@ StoreyBucklingRecord ReadBucklingRecord(long record) {
     return r;
 }
 
+long StoreyBucklingRecordNumber(long row) { return ColumnRecordCount() + row; }
+
 StoreyBucklingRecord ReadStoreyBucklingRecord(long row) {
-    return row < 1 ? StoreyBucklingRecord{} : ReadBucklingRecord(ColumnRecordCount() + row);
+    return row < 1 ? StoreyBucklingRecord{} : ReadBucklingRecord(StoreyBucklingRecordNumber(row));
 }
 
 bool ColumnTooSlender(long column, const VerticalRebarRecord& bars) {

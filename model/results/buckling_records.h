@@ -16,8 +16,13 @@ long ColumnRecordCount();
 // file is not open or when the record cannot be read.
 StoreyBucklingRecord ReadBucklingRecord(long record);
 
-// The storey record of storey row `row`: it follows every ".COL" record,
-// the polygon columns appended after the plain ones included.
+// The record number of storey row `row`: the storey records follow every
+// ".COL" record, the polygon columns appended after the plain ones
+// included. The record after the last analysis storey row (row = analysis
+// storey count + 1) is the relief record of the shear-wall web ratio.
+long StoreyBucklingRecordNumber(long row);
+
+// The storey record of storey row `row` (StoreyBucklingRecordNumber).
 StoreyBucklingRecord ReadStoreyBucklingRecord(long row);
 
 // The flag words of a column record (FlagsX, FlagsY) hold two marks of their

@@ -436,6 +436,7 @@ SeismicReadContext SeismicReadContextOfProject() {
     c.Nonlinear = Model.Nonlinear;
     c.NewCodeFlag = (c.SeismicCodeIndex == 6 || c.SeismicCodeIndex == 8 || c.SeismicCodeIndex == 9) ? 1 : 0;
     c.FiniteElementMode = FiniteElementAnalysis(Model);
+    c.FiniteElementBlocks = FeaAnalysisOption(Model);
     c.RigidBaseX = Model.SeismicLoadLevel;
     c.RigidBaseY = Model.Setting7_6;
     c.InfillCaseCount = Model.Setting8_10 > 0 ? 4 : 0;

@@ -256,7 +256,6 @@ constexpr NamedSetting Rows[] = {
     {"HigherDriftLimit", 0, "seismic report: 1 takes the higher TBDY drift limit 0.016; printed and viewer seismic reports: not 0 the storey drift limit 0.016 instead of 0.008"},
     {"WallMomentBeamsOmitted", 0, "seismic report: 1 checks the shear-wall base moments without the connected-beam moments; printed structural system checks: 1 the beams' moments stay out of the wall moments"},
     {"SingleBaseOption", 0, "seismic report: nonzero keeps the rigid basement level as the base of every block; printed structural system checks: 1 the blocks rise from the project's base level"},
-    {"FiniteElementBlocks", 0, "seismic report: the block rows of a finite-element analysis"},
     {"ConfinedMasonry", 0, "seismic report's performance targets: 1 when the masonry counts as confined; structure system name: 1 a masonry building with rebar (E21)"},
     {"LibraryUnitWeight", 7.85, "infill wall weight rule: the unit weight (t/m3) of members of a library material"},
     {"PushoverPerformanceMethod", 0, "pushover report: 0 by the seismic code, 1 FEMA356, other ATC40"},
@@ -268,7 +267,7 @@ constexpr NamedSetting Rows[] = {
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
     {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
     {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
-    {"CapacityDuctileColumnMark", 0, "capacity ratio table: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
+    {"CapacityDuctileColumnMark", 0, "capacity ratio table of the viewer and of the printed linear assessment: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
     {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
 
     // Section analyses of the performance checks.

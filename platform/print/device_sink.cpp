@@ -180,6 +180,11 @@ void DeviceSink::Text(QPointF topLeft, std::string_view bytes, const gui::FontSp
     fonts_.For(font, printer_->resolution()).Draw(painter_, ToDots(topLeft), bytes, colour);
 }
 
+void DeviceSink::LaidOutTextAt(QPointF topLeft, const LaidOutText& text, const gui::FontSpec& font, const QColor& colour) {
+    if (!painter_.isActive()) return;
+    fonts_.For(font, printer_->resolution()).DrawLaidOut(painter_, ToDots(topLeft), text, colour);
+}
+
 void DeviceSink::Picture(const QRectF& target, const QImage& image, const QRect& source) {
     if (!painter_.isActive() || image.isNull()) return;
     painter_.drawImage(QRectF(ToDots(target.topLeft()), ToDots(target.bottomRight())), image, QRectF(source));

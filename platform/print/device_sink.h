@@ -45,6 +45,9 @@ public:
     void Text(QPointF topLeft, std::string_view bytes, const gui::FontSpec& font, const QColor& colour) override;
     void Picture(const QRectF& target, const QImage& image, const QRect& source) override;
 
+    // A PDF page's text laid out by `font` on another thread (PrintFont::LaidOut).
+    void LaidOutTextAt(QPointF topLeft, const LaidOutText& text, const gui::FontSpec& font, const QColor& colour);
+
 private:
     DeviceSink();
     QPageLayout LayoutFor(const PageSetup& setup) const;

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/print/device_sink.h"
+
 namespace print {
 
 namespace {
@@ -16,7 +18,9 @@ constexpr std::size_t MaxWaitingBatches = 64;
 
 ThreadedSink::ThreadedSink(std::unique_ptr<PageSink> device)
     : device_(std::move(device)), name_(device_->DeviceName()), resolution_(device_->Resolution()),
-      worker_([this] { Work(); }) {}
+      worker_([this] { Work(); }) {
+    if (auto* device = dynamic_cast<DeviceSink*>(device_.get()); device != nullptr && device->IsPdf()) pdf_ = device;
+}
 
 ThreadedSink::~ThreadedSink() {
     Drain();
@@ -143,6 +147,15 @@ void ThreadedSink::Polygon(const std::vector<QPointF>& points, const Pen& pen, c
 }
 
 void ThreadedSink::Text(QPointF topLeft, std::string_view bytes, const gui::FontSpec& font, const QColor& colour) {
+    // Laying a text out costs about as much as drawing it; the chapters'
+    // thread has the time to spare.
+    if (pdf_ != nullptr && !bytes.empty()) {
+        if (std::shared_ptr<const LaidOutText> text = callerFonts_.For(font, resolution_).LaidOut(bytes)) {
+            DeviceSink* pdf = pdf_;
+            Add([pdf, topLeft, text = std::move(text), font, colour](PageSink&) { pdf->LaidOutTextAt(topLeft, *text, font, colour); });
+            return;
+        }
+    }
     Add([topLeft, text = std::string(bytes), font, colour](PageSink& device) { device.Text(topLeft, text, font, colour); });
 }
 

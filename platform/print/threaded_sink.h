@@ -1,7 +1,8 @@
 #pragma once
 // Pages drawn on a thread of their own: the chapters go on computing and
-// measuring the next page while the PDF engine lays out, compresses and
-// writes the pages before it. The drawing calls reach the device in the
+// measuring the next page while the PDF engine draws, compresses and writes
+// the pages before it. A PDF page's texts are laid out on the chapters'
+// thread and handed over as glyphs. The drawing calls reach the device in the
 // order they were made, so the file is the one a direct device writes.
 //
 // The device's failure to start or end a document is answered at once; a
@@ -19,8 +20,11 @@
 #include <vector>
 
 #include "platform/print/page_sink.h"
+#include "platform/print/print_text.h"
 
 namespace print {
+
+class DeviceSink;
 
 class ThreadedSink : public PageSink {
 public:
@@ -61,6 +65,10 @@ private:
     std::unique_ptr<PageSink> device_;
     std::string name_;
     int resolution_;
+    // A PDF device's texts are laid out on the caller's thread, with its
+    // own fonts, and only drawn on the device's.
+    DeviceSink* pdf_ = nullptr;
+    PrintFonts callerFonts_;
 
     std::vector<Call> batch_;            // calls not yet handed over (caller's thread)
     std::mutex mutex_;

@@ -247,6 +247,8 @@ void CheckAllMemberSections(int16_t mode) {
     ++BuildingChecks.MemberSectionRuns;
     // Each beam is read again for its neighbours' shares and its joints.
     const rt::HeldReads held = model::HoldMemberRecordFiles();
+    // And each column's storey buckling and wall critical-height records.
+    const rt::HeldReads storeyRecords({model::BucklingFileNo, model::WallCriticalHeightFileNo});
     ClearInsufficientList();
     Materials.CurrentConcreteFactor = Materials.ConcreteMaterialFactor;
     Materials.CurrentSteelFactor = Materials.SteelMaterialFactor;

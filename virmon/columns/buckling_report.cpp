@@ -77,14 +77,13 @@ void Title(gui::Picture* p, const std::string& text, double column, double row) 
 // One direction of the report; returns its slenderness.
 double DrawPart(gui::Picture* p, long column, const R& r, const VM& c, bool y, double pdeltaRatio) {
     const double o = y ? 55 : 0;
-    const long columns = model::ColumnRecordCount();
     const int above = r.Get(y ? R::ColumnAboveY : R::ColumnAboveX), below = r.Get(y ? R::ColumnBelowY : R::ColumnBelowX);
     const int topRow = r.Get(y ? R::TopRowY : R::TopRowX), bottomRow = r.Get(y ? R::BottomRowY : R::BottomRowX);
     const float inertia = r.Get(y ? R::InertiaY : R::InertiaX), area = r.Get(R::Area);
     const float hk = r.Get(y ? R::HeightY : R::HeightX), deduction = r.Get(y ? R::DepthY : R::DepthX);
     const float nkr = r.Get(y ? R::CriticalLoadY : R::CriticalLoadX), k = r.Get(y ? R::LengthFactorY : R::LengthFactorX);
     const float rm = r.Get(y ? R::RmY : R::RmX), cm = r.Get(y ? R::CmY : R::CmX);
-    const R s = model::ReadBucklingRecord(topRow > 0 ? columns + topRow : 0);
+    const R s = model::ReadStoreyBucklingRecord(topRow);
     const float sway = s.Get(y ? R::SwayPreventedY : R::SwayPreventedX);
     const int material = column >= 1 && column <= 15001 ? std::clamp<int>(Model.ColumnTable[column].MaterialNumber, 0, 10) : 0;
     const int hinge = column >= 1 && column <= 15001 ? Model.ColumnTable[column].V12 : 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/geometry/work_polygon.h"
 #include "common/helpers/materials.h"
@@ -49,6 +50,13 @@ void SearchSectionCapacity() {
     std::int32_t totalSteps = 0;
     const bool strainMode = common::Materials.DesignMethod == 1;
     auto& sec = MemberSection;
+    // The bars stay as laid out through the search: each bar's area is
+    // worked out once, not at every step.
+    const std::int32_t barCount = sec.SectionBarCount;
+    engineering::SectionBar* const bars = barCount > 0 ? &sec.SectionBars[1] : nullptr;
+    thread_local std::vector<double> barArea;
+    barArea.resize(static_cast<std::size_t>(std::max(barCount, 0)));
+    for (std::int32_t j = 0; j < barCount; ++j) barArea[static_cast<std::size_t>(j)] = bars[j].Diameter * bars[j].Diameter / BarAreaDivisor;
 restart:
     double cLow = 0, cHigh = 1.2 * W.Hs, c = 0.3 * W.Hs;
     std::int32_t steps = 0;
@@ -72,9 +80,9 @@ restart:
         W.Mcap = Fc * (ycz - W.yc);
         const double e = W.ytop - W.yc;
         double AsXs = 0, AsYs = 0, M1 = 0, M2 = 0;
-        for (std::int32_t j = 1; j <= sec.SectionBarCount; ++j) {
-            engineering::SectionBar& bar = sec.SectionBars[j];
-            double a = bar.Diameter * bar.Diameter / BarAreaDivisor;
+        for (std::int32_t j = 0; j < barCount; ++j) {
+            engineering::SectionBar& bar = bars[j];
+            double a = barArea[static_cast<std::size_t>(j)];
             if (bar.Group == 1) {
                 a *= W.mX;
                 AsXs += a;

@@ -52,7 +52,7 @@ double CaseValue(const model::FoundationRecord& r, model::CaseArray field, const
 
 EndPair BeamCaseMoments(const model::BeamRecord& r, const FrameCaseChoice& c) {
     EndPair m{CaseValue(r, BR::LeftMoment, c), CaseValue(r, BR::RightMoment, c)};
-    if (c.PerformanceMode && !c.Combined() && (c.Case == 9 || c.Case == 11) && !c.SecondSet()) {
+    if (c.SeismicSignReversed()) {
         m.I = -m.I;
         m.J = -m.J;
     }

@@ -40,6 +40,13 @@ struct FrameCaseChoice {
     // The records come from the second (nonlinear) set.
     bool SecondSet() const { return PerformanceMode && (AnalysisSet == 2 || (AnalysisSet == 3 && Pass == 2)); }
     std::int32_t PassCount() const { return PerformanceMode && AnalysisSet == 3 ? 2 : 1; }
+    // After a nonlinear analysis the seismic cases 9 to 12 are the signed
+    // directions -X, +X, -Y, +Y: the drawings of the linear results (the
+    // linear set alone, or the first of the two passes) show cases 9 and 11
+    // with their sign reversed.
+    bool SeismicSignReversed() const {
+        return PerformanceMode && (Case == 9 || Case == 11) && (AnalysisSet == 1 || (AnalysisSet == 3 && Pass == 1));
+    }
     // The capacity direction 1..4 of cases 21..24 when it belongs to this
     // frame (-X, +X on second-family frames, -Y, +Y on first-family ones), else 0.
     std::int32_t CapacityDirection() const;

@@ -216,7 +216,7 @@ BandValues VerticalBandValues(const model::VerticalMemberRecord& r, std::int32_t
     v.A = CaseValue(r, plane1 ? VM::TopMomentX : VM::TopMomentY, c);
     v.B = CaseValue(r, plane1 ? VM::BottomMomentX : VM::BottomMomentY, c);
     if (half > 0 && panelBeam) v.A += half * (CaseValue(*panelBeam, BR::LeftTorsion, c) + CaseValue(*panelBeam, BR::RightTorsion, c));
-    if (c.PerformanceMode && !c.Combined() && (c.Case == 9 || c.Case == 11) && !c.SecondSet()) {
+    if (c.SeismicSignReversed()) {
         v.A = -v.A;
         v.B = -v.B;
     }

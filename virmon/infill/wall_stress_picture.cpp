@@ -11,6 +11,7 @@
 #include "platform/gui/picture.h"
 #include "platform/gui/picture_region.h"
 #include "virmon/infill/wall_model.h"
+#include "virmon/infill/wall_stress_colours.h"
 
 namespace virmon {
 
@@ -18,7 +19,6 @@ namespace {
 
 std::size_t U(int32_t i) { return static_cast<std::size_t>(i); }
 int Near(double x) { return static_cast<int>(std::nearbyint(x)); }
-int NearF(float x) { return static_cast<int>(std::nearbyint(x)); }
 
 }  // namespace
 
@@ -125,8 +125,7 @@ void cDuvar::GerilmeCiz(gui::Picture& p, uint8_t YON, bool OKCIZ, int16_t TugKon
                 const int32_t e = order[U(at)];
                 const WallFrameRecord& f = Frames[U(e)];
                 if (f.Tip < 1 || f.Tip > 3 || StepElementState(step, e, YON) != 2) continue;
-                const int c = 255 - Near(v[U(e)] / vmin * 250);
-                p.Line(gx(f.Du1), gy(f.Du1), gx(f.Du2), gy(f.Du2), gui::RGB(255, c, c));
+                p.Line(gx(f.Du1), gy(f.Du1), gx(f.Du2), gy(f.Du2), WallBarColour(v[U(e)], vmin));
             }
         } else {
             // The compression of each interior cell, from the bars around it.
@@ -193,13 +192,11 @@ void cDuvar::GerilmeCiz(gui::Picture& p, uint8_t YON, bool OKCIZ, int16_t TugKon
                 }
                 // A brick with no corner inside the wall shows no compression.
                 const float a = count > 0 ? (sum / static_cast<float>(count)) / static_cast<float>(vmin) : 0.0f;
-                p.Line(x0, y0, x0 + TuglaGen, y0 + TuglaYuk,
-                       gui::RGB(NearF(100 * a + 150), NearF(150 * (1 - a)), NearF(250 * (1 - a))), gui::BoxMode::Filled);
+                p.Line(x0, y0, x0 + TuglaGen, y0 + TuglaYuk, WallBrickColour(a), gui::BoxMode::Filled);
                 if (TugKont >= 1)
                     for (int s = 0; s < ns; ++s) {
                         const double r1 = rnd(), r2 = rnd(), r3 = rnd();
-                        p.Circle(x0 + TuglaGen * r1, y0 + TuglaYuk * r2, 20 * r3 * k,
-                                 gui::RGB(NearF(50 * a + 150), NearF(100 * (1 - a)), NearF(200 * (1 - a))));
+                        p.Circle(x0 + TuglaGen * r1, y0 + TuglaYuk * r2, 20 * r3 * k, WallSpeckleColour(a));
                     }
             });
             if (TugKont >= 1) {

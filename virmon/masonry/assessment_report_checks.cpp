@@ -12,6 +12,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/masonry/wall_bracing.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/results/masonry_fields.h"
@@ -94,18 +95,10 @@ double& Sum(std::int32_t storey, int k) {
     return MasonryReport.StoreyShearSums[static_cast<std::size_t>(storey)][static_cast<std::size_t>(k)];
 }
 
-// The kind of the class of slab `slab` (0 for none or beyond the table).
-bool SlabHoldsWall(std::int32_t slab) {
-    if (slab < 1 || slab > decltype(Model.FloorTable)::UBound()) return false;
-    const std::int32_t c = Model.FloorTable[slab].V5;
-    const float kind = c >= 0 && c <= decltype(Model.MaterialTable)::UBound() ? Model.MaterialTable[c].SteelClass : 0;
-    return kind != 5.0f;
-}
-
 bool BracedBySlab(std::int32_t member) {
     BeamRecord bea;
     rt::Get(model::BeamFileNo, member, bea);
-    return SlabHoldsWall(bea.Get(BeamRecord::LeftSlab)) || SlabHoldsWall(bea.Get(BeamRecord::RightSlab));
+    return engineering::masonry::WallLineBraced(bea);
 }
 
 const VM* WallRecordOf(const Run& run, std::int32_t member) {

@@ -8,6 +8,7 @@
 #include "model/results/result_files.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/held_reads.h"
 
 using namespace model;
 using K = model::BeamRebarRecord;
@@ -35,6 +36,7 @@ void ReadRebar(std::int32_t b, K& r) {
 RedistributionCounts CountRedistributionBeams(const StirrupLimit& limit) {
     RedistributionCounts c;
     K r;
+    const rt::HeldReads held({BeamRebarFileNo});
     for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
         const BeamEntry& e = Model.BeamTable[b];
         if (e.V15 != 0) continue;
@@ -62,6 +64,7 @@ bool EndMomentBoxEnabled(const RedistributionCounts& c, std::int32_t beamCount, 
 RedistributionRun ApplyRedistribution(const std::array<bool, 4>& ticked, const StirrupLimit& limit) {
     RedistributionRun run;
     K r;
+    const rt::HeldReads held({BeamRebarFileNo});
     const std::int32_t divisor = Model.BeamDivisor > 0 ? Model.BeamDivisor : 100;
     for (std::int32_t b = 1; b <= Model.BeamCount; ++b) {
         BeamEntry& e = Model.BeamTable[b];

@@ -300,11 +300,11 @@ void ReportWindow::MakePanel() {
         StirrupsEdited[0] = true;
         std::string t = Text1.Text();
         for (std::size_t k; (k = t.find("Ø")) != std::string::npos;) t.replace(k, std::string("Ø").size(), " ");
-        if (SetStirrupDiameter(Stirrups, rt::Val(t))) CountRedistribution();
+        if (SetStirrupDiameter(Stirrups, rt::Val(t)) && !PlacingStirrupTexts) CountRedistribution();
     };
     Text2.OnChange = [this] {
         StirrupsEdited[1] = true;
-        if (SetStirrupSpacing(Stirrups, rt::Val(Text2.Text()))) CountRedistribution();
+        if (SetStirrupSpacing(Stirrups, rt::Val(Text2.Text())) && !PlacingStirrupTexts) CountRedistribution();
     };
     Place(CommandYD, 90, 2715, 4305, 375);
     CommandYD.SetCaption(LangText("YENIDEN DAGILIM ICIN STATIK ANALIZI YENILE", "REANALYSIS FOR MOMEMT REDISTRUBITION      "));
@@ -464,8 +464,10 @@ void ReportWindow::Form_Load() {
                       (model::Options.DesignCodeIndex() <= 1 ? "  TS500 6.3.8" : ""));
     SetStirrupDiameter(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxCap", "12")));
     SetStirrupSpacing(Stirrups, rt::Val(rt::GetSetting(SettingsApp, "VIRMON", "KesGuvEtrMaxAra", "15")));
+    PlacingStirrupTexts = true;
     Text1.SetText("Ø" + std::to_string(Stirrups.Diameter));
     Text2.SetText(std::to_string(Stirrups.Spacing));
+    PlacingStirrupTexts = false;
     StirrupsEdited[0] = StirrupsEdited[1] = false;
     CountRedistribution();
     CommandYD1.SetVisible(Counts.ChangedBeams != 0);

@@ -55,6 +55,9 @@ public:
     StirrupLimit Stirrups;
     RedistributionCounts Counts;
     bool StirrupsEdited[2] = {false, false};
+    // The window puts its stirrup limits into the two boxes itself and
+    // counts the beams once, after both.
+    bool PlacingStirrupTexts = false;
 
     // ---- Window state ----
     std::uint8_t CapacityBasis = 0;      // 0 new bars, 1 existing bars, 2 E1 new and E2..E9 existing

@@ -12,6 +12,7 @@
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -405,7 +406,7 @@ void ShowReportSummary(ReportWindow& w, const std::vector<std::string>& lines) {
     }
 
     // Step 10: the condition the seismic report stored in ".PDE".
-    const long relief = static_cast<long>(model::SeismicResults.AnalysisStoreyCount) + model::Model.ColumnCount + 1;
+    const long relief = model::StoreyBucklingRecordNumber(model::SeismicResults.AnalysisStoreyCount + 1);
     if (rt::Files.IsOpen(model::BucklingFileNo) && rt::LOF(model::BucklingFileNo) / 150 >= relief) {
         model::StoreyBucklingRecord r;
         rt::Get(model::BucklingFileNo, relief, r);

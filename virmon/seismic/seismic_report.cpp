@@ -106,7 +106,6 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     if (!Options.MomentUnitText.empty()) in.MomentUnitText = Options.MomentUnitText;
     in.StressUnit = Options.StressUnitFactor;
     if (!Options.StressUnitText.empty()) in.StressUnitText = Options.StressUnitText;
-    in.ColumnCount = Model.ColumnCount;
     in.HighDuctility = Model.HighDuctility;
     in.BaseRx = model::BaseBehaviourFactorX(Model);
     in.MasonryShare = BuildingClass.MasonryShare;

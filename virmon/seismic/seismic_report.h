@@ -122,7 +122,6 @@ struct SeismicReportInputs {
     float HighDuctility = 0;       // 1 high ductility class, 0 normal
     int32_t HigherDriftLimit = 0;  // 1: the higher TBDY drift limit 0.016
     float JointFactor = 1;         // TBDY2018 joint factor of the seismic-joint rule
-    int32_t ColumnCount = 0;       // the storey records of ".PDE" follow the column records
     int BucklingFileNumber = 18;   // ".PDE", open when it exists
     // The share of the storey shear carried by masonry walls (start-up).
     float MasonryShare = 0;

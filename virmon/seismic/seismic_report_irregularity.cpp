@@ -10,6 +10,7 @@
 #include "engineering/seismic/drift_checks.h"
 #include "engineering/seismic/project_spectrum.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/results/buckling_records.h"
 #include "model/results/seismic_results.h"
 #include "model/results/storey_magnification.h"
 #include "platform/rt/numtext.h"
@@ -242,7 +243,7 @@ void ReportSecondOrder(ReportLines& out, const SeismicReportInputs& in) {
         out.AddItem("    ßãx = 0.88+(Ch·R/D)·éãmax = " + FormatNum(bx, "0.000") + ",    ßãy = 0.88+(Ch·R/D)·éãmax = " +
                     FormatNum(by, "0.000"));
         if ((bx > 1 || by > 1) &&
-            MarkStoreyMagnification(in.BucklingFileNumber, in.ColumnCount, in.StoreyCount, bx, by))
+            MarkStoreyMagnification(in.BucklingFileNumber, model::ColumnRecordCount(), in.StoreyCount, bx, by))
             r.RedesignMask = 4;  // run by the caller after the report
         closing = "    " + LangText("Tüm iç kuvvetler, BãX ve BãY ile çarpılarak büyütülecektir.",
                                      "All internal forces will be magnified by multiplying BãX and BãY.");

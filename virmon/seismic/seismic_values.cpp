@@ -2,6 +2,7 @@
 #include "virmon/seismic/seismic_values.h"
 
 #include "model/project/isolated_columns.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
@@ -33,7 +34,8 @@ void LoadSeismicValues() {
     v.HigherDriftLimit = static_cast<std::int32_t>(NamedSettingValue("HigherDriftLimit"));
     v.WallMomentBeamsOmitted = static_cast<std::int32_t>(NamedSettingValue("WallMomentBeamsOmitted"));
     v.SingleBaseOption = static_cast<std::int32_t>(NamedSettingValue("SingleBaseOption"));
-    v.FiniteElementBlocks = static_cast<std::int32_t>(NamedSettingValue("FiniteElementBlocks"));
+    // The finite-element block flag: bit 0 of the project's option flags.
+    v.FiniteElementBlocks = model::FeaAnalysisOption(model::Model);
     v.ConfinedMasonry = static_cast<std::int32_t>(NamedSettingValue("ConfinedMasonry"));
     v.LibraryUnitWeight = NamedSettingValue("LibraryUnitWeight");
     v.PerformanceMethod = static_cast<std::int32_t>(NamedSettingValue("PushoverPerformanceMethod"));

@@ -20,6 +20,7 @@
 #include "common/helpers/number_text.h"
 #include "model/passes/seismic_pass.h"
 #include "model/project/project_model.h"
+#include "model/results/member_record_holds.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -394,6 +395,8 @@ std::vector<BaseRowMember> BaseRowMembersOfProject() {
 }
 
 void StoreySeismicForces(ReportLines& out, const SeismicReportInputs& in, StoreyForceResults& result, int mode) {
+    // The base, row and arrangement passes each read every column and panel record.
+    const rt::HeldReads held = model::HoldMemberRecordFiles();
     std::vector<BaseColumn> columns = BaseColumnsOfProject(in);
     const BaseCheckInputs check = BaseCheckInputsOfProject(in);
     const std::vector<BasePanel> panels = BasePanelsOfProject(in);

@@ -6,6 +6,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -45,7 +46,7 @@ std::string ReliefText(int newCodeFlag) {
 // the relief value; a record past the end of the file starts as zeros.
 void StoreReliefRecord(const SeismicReportInputs& in, double relief) {
     if (!rt::Files.IsOpen(in.BucklingFileNumber)) return;
-    const long record = static_cast<long>(in.ColumnCount) + model::SeismicResults.AnalysisStoreyCount + 1;
+    const long record = model::StoreyBucklingRecordNumber(model::SeismicResults.AnalysisStoreyCount + 1);
     model::StoreyBucklingRecord r;
     rt::Get(in.BucklingFileNumber, record, r);
     r.Set(model::StoreyBucklingRecord::WallWebRelief, static_cast<int16_t>(rt::CInt(relief)));

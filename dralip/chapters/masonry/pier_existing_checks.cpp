@@ -19,6 +19,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/office_export/risk_form_state.h"
+#include "engineering/masonry/wall_bracing.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -54,16 +55,10 @@ std::string PierName(const MasonryPierRecord& p) {
     return "¡" + common::ElementLetter("P") + name.substr(0, 5) + pier.substr(0, 7);
 }
 
-// A side of a wall line is braced by a floor slab of any material but timber.
-bool Braced(std::int32_t slab) {
-    if (slab < 1 || slab > decltype(Model.FloorTable)::UBound()) return false;
-    const std::int32_t m = Model.FloorTable[slab].V5;
-    return !(m >= 0 && m <= 10 && Model.MaterialTable[m].V5 == 5);
-}
 bool BracedLine(std::int32_t line) {
     model::BeamRecord bea;
     rt::Get(model::BeamFileNo, line, bea);
-    return Braced(bea.Get(model::BeamRecord::LeftSlab)) || Braced(bea.Get(model::BeamRecord::RightSlab));
+    return engineering::masonry::WallLineBraced(bea);
 }
 
 // The table in work, closed by the next section.

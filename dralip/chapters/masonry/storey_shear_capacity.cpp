@@ -20,6 +20,7 @@
 #include "dralip/office_export/office_export_services.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/office_export/risk_forms.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/numtext.h"
@@ -97,8 +98,8 @@ void PrintMasonryStoreyShearCapacity(int mode) {
     MasonryReportState& s = Masonry;
     const int code = common::Materials.SeismicCodeIndex, elastic = ElasticAnalysisFlag();
     const double u = model::Options.ForceUnitFactor;
-    double ra = code < 6 ? 2.0 : elastic == 1 ? 1.0 : 2.5;
-    if (code == 6 || code == 8) ra = elastic == 0 ? Model.BehaviourFactorX : 1.0;
+    // The masonry behaviour factor of the viewer's storey shear capacity table.
+    const double ra = engineering::masonry::MasonryBehaviourFactor(code, elastic == 1, Model.BehaviourFactorX);
     double criticalRatio = 0, reportRatio = 0;
     int criticalStorey = 0, reportStorey = 0, riskyStoreys = 0;
     const int selected = s.SelectedCriticalStorey;

@@ -184,9 +184,8 @@ std::vector<std::string> ColumnBucklingBlock(long column) {
     const double ec = 10.0 * Model.MaterialTable[std::clamp(material, 0, 10)].ElasticModulus;
     const R r = model::ReadBucklingRecord(column);
     Direction x(r, false), y(r, true);
-    const long columns = model::ColumnRecordCount();
-    if (x.topRow > 0) x.sway = model::ReadBucklingRecord(columns + static_cast<long>(x.topRow)).Get(R::SwayPreventedX);
-    if (y.topRow > 0) y.sway = model::ReadBucklingRecord(columns + static_cast<long>(y.topRow)).Get(R::SwayPreventedY);
+    if (x.topRow > 0) x.sway = model::ReadStoreyBucklingRecord(static_cast<long>(x.topRow)).Get(R::SwayPreventedX);
+    if (y.topRow > 0) y.sway = model::ReadStoreyBucklingRecord(static_cast<long>(y.topRow)).Get(R::SwayPreventedY);
     double ng = c.Get(model::VerticalMemberRecord::AxialForce, 1);
     if (std::fabs(ng) < 1) ng = 1;
     const double nq = c.Get(model::VerticalMemberRecord::AxialForce, 2);
@@ -251,10 +250,9 @@ void PrintBucklingCheck() {
     Line(Glyphs(common::LangText("  äNd Ë 0.45 äNkr  ò  , äNd > 0.45 äNkr  ñ  (Kat kolonları büyütülecektir.)",
                                  "  äNd Ë 0.45 äNkr  ò  , äNd > 0.45 äNkr  ñ  (Story columns enlarged.)      ")));
     StoreyHead();
-    const long columns = model::ColumnRecordCount();
     const long rows = model::SeismicResults.DiaphragmCount;
     for (long r = 1; r <= rows; ++r) {
-        const R record = model::ReadBucklingRecord(columns + r);
+        const R record = model::ReadStoreyBucklingRecord(r);
         Line(Glyphs(StoreyRow(r, false, record)));
         Line(Glyphs(StoreyRow(r, true, record)));
         if (PastPageBottom(13)) {

@@ -100,6 +100,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
         PrintLine(seismic::Converted(s.Tbdy2018 ? "Vp=(Mri+Mrj)/Ln < Vlim=0.85·bw·d·ûfck" : "Vp=(Mri+Mrj)/Ln < Vlim=0.22·bw·d·fcd"), Engine.LineX,
                   Engine.LineY, 8, 0);
         Head();
+        ratio_table::BlockRules rules(BetweenRule, BottomRule, Head);
         const std::int32_t beams = std::min<std::int32_t>(m.BeamTotal, static_cast<std::int32_t>(LinearCapacity.BeamCapacityTable.size()) - 1);
         for (std::int32_t i = 1; i <= beams; ++i) {
             // 1. to 3.
@@ -114,6 +115,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             B K;
             rt::Get(model::BeamFileNo, k, K);
             if (F.Get(B::StartColumn) + K.Get(B::EndColumn) == 0) continue;
+            rules.Open();
             // 4.
             if (mode == 1 && s.PerformanceAnalysis) {
                 B Fi, Kk;
@@ -155,7 +157,7 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             if (phi == 0 || s1 == 0) phi = 8, s1 = 25;
             const double s2 = bars.Get(BR::StirrupSpacing2);
             const double sp = s2 > 0 && s2 < s1 ? s2 : s1;
-            const double Asw = 2 * std::max<double>(bars.Get(BR::StirrupSets), 1) * 0.00785 * phi * phi;
+            const double Asw = 2 * bars.Get(BR::StirrupSets) * 0.00785 * phi * phi;
             const double Vw = beta * Asw * fy * (e.Depth - cv) / sp / 1000;
             const double kn = mode == 0 || e.MaterialNumber == 0 ? 1.0 : s.KnowledgeLevel;
             const double VrL = (VcL + Vw) * kn, VrR = (VcR + Vw) * kn;
@@ -289,16 +291,13 @@ void PrintBeamCapacityRatioRows(std::int32_t mode) {
             ratio_table::Line(LangText("¡Korozyon  %", "¡Corrosion %") + Fit(FormatNum(model::ExistingRebar.CorrosionPercent, "#0") + "   ", 3) +
                               "¡Vp/Vlim=¡" + Fit(vp, 23) + "¡" + (lastDuctile ? ductileMark : brittleMark) + "¡Vp=äMr /Ln=¡" + Fit(vpText, 23) +
                               "¡    ¡    ¡    ¡     ¡");
-            if (Engine.LineY > Engine.UsablePageHeight - 25 && Engine.OutputMode != OutputTextFile) {
-                ratio_table::Line(BottomRule);
-                PrintPageHeader(0);
-                if (i < LastListedBeam) Head();
-            } else {
-                ratio_table::Line(i >= LastListedBeam ? BottomRule : BetweenRule);
-            }
+            // The rule after the line, or the page break; the table closes
+            // after its last printed line.
+            rules.End(25);
             for (std::int32_t j = i; j <= k; ++j) m.BeamTable[j].PerformanceCode = static_cast<float>(damage);
             i = k;
         }
+        rules.Close();
     }
     // End of the table.
     WriteTextLine("");

@@ -166,7 +166,7 @@ void PrintAverageStressCheck() {
             AcFc += A * fc / 1000;
         }
         if (e.MaterialNumber >= 1) {
-            const std::int32_t flag = r.Get(VM::WallDirection);
+            const std::int32_t flag = model::ColumnWallFlagOf(col);
             if ((flag & 1) != 0) {
                 AddToTally(t.StoreyFlaggedTally[static_cast<std::int32_t>(L)][1]);
                 c.StoreyWallAreaX[L] += static_cast<float>(A * 0.0001);
@@ -254,7 +254,7 @@ void PrintColumnShearCheck() {
     for (std::int32_t col = 1; col <= columns; ++col) {
         VM r;
         rt::Get(model::ColumnFileNo, col, r);
-        wallFlag[static_cast<std::size_t>(col)] = r.Get(VM::WallDirection);
+        wallFlag[static_cast<std::size_t>(col)] = model::ColumnWallFlagOf(col);
         level[static_cast<std::size_t>(col)] = r.Get(VM::DiaphragmRow);
     }
     // 3. Beams mark the ordinary columns at their ends.

@@ -90,8 +90,6 @@ std::string FourMaxRow(const std::array<LargestShare, 5>& shares) {
 double Denominator(double total) { return total == 0 ? 1 : total; }
 
 void PrintDriftCheck(std::int32_t N) {
-    const model::SeismicResultsState& sr = model::SeismicResults;
-    const model::ProjectModel& m = model::Model;
     const CapacityRatioRun& run = RatioRun;
     if (seismic::PastPageBottom(30 + 3.0 * N)) PrintPageHeader(0);
     Left(LangText("GORELI KAT OTELEME KONTROLU", "RELATIF STORY DRIFT CHECK  "), 5, 10, 1);
@@ -100,14 +98,9 @@ void PrintDriftCheck(std::int32_t N) {
     Left(LangText("¡  Kat ¡   hi   ¡ X yönü  Rx·ôx/h ¡ Y yönü  Ry·ôy/h ¡", "¡ Story¡   hi   ¡ X dir.  Rx·ôx/h ¡ Y dir.  Ry·ôy/h ¡"));
     Left("ÃÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÅÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄ´");
     for (std::int32_t s = N; s >= 1; --s) {
-        const std::int32_t b = sr.DiaphragmLinkA[s];
-        const double hi = sr.DiaphragmLevel[s] - sr.DiaphragmLevel[b];
-        auto D = [&](int k, std::int32_t level) { return sr.SeismicDisp[k][level]; };
-        const double dx = (std::fabs(D(1, s) - D(1, b)) + std::fabs(D(2, s) - D(2, b))) / 2;
-        const double dy = (std::fabs(D(3, s) - D(3, b)) + std::fabs(D(4, s) - D(4, b))) / 2;
-        const double rx = m.BehaviourFactorX * dx / hi, ry = m.BehaviourFactorY * dy / hi;
-        Left("¡" + common::StoreyRowLabel(s, 6) + "¡" + FieldNum(hi, 7, 2) + " ¡ " + FieldNum(rx, 10, 7) + "  " +
-             common::DamageCodeText(ratio_table::DriftCode(run.StoreyDriftDamageX[s])) + "  ¡ " + FieldNum(ry, 10, 7) + "  " +
+        const StoreyDrift d = StoreyDriftRatios(s);
+        Left("¡" + common::StoreyRowLabel(s, 6) + "¡" + FieldNum(d.Height, 7, 2) + " ¡ " + FieldNum(d.X, 10, 7) + "  " +
+             common::DamageCodeText(ratio_table::DriftCode(run.StoreyDriftDamageX[s])) + "  ¡ " + FieldNum(d.Y, 10, 7) + "  " +
              common::DamageCodeText(ratio_table::DriftCode(run.StoreyDriftDamageY[s])) + "  ¡");
     }
     Left("ÀÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÁÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÄÙ");

@@ -47,6 +47,14 @@ extern CapacityRatioRun RatioRun;
 // 0.01, else 1.
 std::int16_t DriftDamageClass(double ratio);
 
+// The relative drift ratios R·Δ/h of storey level L in X and Y: Δ the mean
+// of the two earthquake cases' displacement differences to the level below,
+// h the level's height (0 stops the run: division by zero).
+struct StoreyDrift {
+    double Height = 0, X = 0, Y = 0;
+};
+StoreyDrift StoreyDriftRatios(std::int32_t level);
+
 // Adds 1 to a tally (32-bit: a building of the largest size stays far below
 // its end, where the run stops with an overflow).
 void AddToTally(std::int32_t& tally);
@@ -96,6 +104,33 @@ std::string CaseCells(int seismicCase, double ve, double vr, bool ductile, doubl
 std::string Four(double value, const char* pattern);
 // "MH", "BH", "IH" for drift classes 1 to 3, else "GB".
 std::string DriftCode(std::int32_t driftClass);
+
+// The rule lines between the member blocks of a table. The end of a block
+// owes the separator, or, with less than its room left on the page, closes
+// the table, starts a page and owes the head; the next block pays what is
+// owed, and the end of the table turns an owed separator into the closing
+// rule. So the table is closed once, after its last printed block, whichever
+// members are left out of it, and the head comes again only while blocks
+// follow.
+class BlockRules {
+public:
+    BlockRules(const char* separator, const char* bottom, void (*head)()) : separator_(separator), bottom_(bottom), head_(head) {}
+    // Before a block's first line.
+    void Open();
+    // After a block's last line.
+    void End(double room);
+    // After the table's last block.
+    void Close();
+
+private:
+    enum class Owed { FirstBlock, Nothing, Separator, Head, Closed };
+    const char* separator_;
+    const char* bottom_;
+    void (*head_)();
+    Owed owed_ = Owed::FirstBlock;
+};
+// The rules of the column table, which the shear walls' rows go on with.
+extern BlockRules ColumnTableRules;
 }  // namespace ratio_table
 
 // The whole pass.

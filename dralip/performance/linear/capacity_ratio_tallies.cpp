@@ -41,6 +41,21 @@ std::int16_t DriftDamageClass(double ratio) {
     return 1;
 }
 
+StoreyDrift StoreyDriftRatios(std::int32_t L) {
+    const model::ProjectModel& m = model::Model;
+    const model::SeismicResultsState& sr = model::SeismicResults;
+    const std::int32_t B = sr.DiaphragmLinkA[L];
+    StoreyDrift d;
+    d.Height = sr.DiaphragmLevel[L] - sr.DiaphragmLevel[B];
+    if (d.Height == 0) rt::Raise(11);
+    auto D = [&](int k, std::int32_t level) { return sr.SeismicDisp[k][level]; };
+    const double dx = (std::fabs(D(1, L) - D(1, B)) + std::fabs(D(2, L) - D(2, B))) / 2;
+    const double dy = (std::fabs(D(3, L) - D(3, B)) + std::fabs(D(4, L) - D(4, B))) / 2;
+    d.X = m.BehaviourFactorX * dx / d.Height;
+    d.Y = m.BehaviourFactorY * dy / d.Height;
+    return d;
+}
+
 void AddToTally(std::int32_t& tally) {
     if (tally == std::numeric_limits<std::int32_t>::max()) rt::Raise(6);
     ++tally;
@@ -87,15 +102,9 @@ bool PrepareCapacityRatioTallies(std::int32_t mode) {
     // 7. Drift damage classes.
     const bool performance = mode == 1 && model::OutsidePerformanceAnalysis(m) == 1;
     for (std::int32_t L = sr.DiaphragmCount; L >= 1; --L) {
-        const std::int32_t B = sr.DiaphragmLinkA[L];
-        const double h = sr.DiaphragmLevel[L] - sr.DiaphragmLevel[B];
-        if (h == 0) rt::Raise(11);
-        auto D = [&](int k, std::int32_t level) { return sr.SeismicDisp[k][level]; };
-        const double dx = (std::fabs(D(1, L) - D(1, B)) + std::fabs(D(2, L) - D(2, B))) / 2;
-        const double dy = (std::fabs(D(3, L) - D(3, B)) + std::fabs(D(4, L) - D(4, B))) / 2;
-        const double rx = m.BehaviourFactorX * dx / h, ry = m.BehaviourFactorY * dy / h;
-        run.StoreyDriftDamageX[L] = performance ? 1 : DriftDamageClass(rx);
-        run.StoreyDriftDamageY[L] = performance ? 1 : DriftDamageClass(ry);
+        const StoreyDrift d = StoreyDriftRatios(L);
+        run.StoreyDriftDamageX[L] = performance ? 1 : DriftDamageClass(d.X);
+        run.StoreyDriftDamageY[L] = performance ? 1 : DriftDamageClass(d.Y);
     }
     // 8.
     CapacityRatioTallyTables& t = RatioTallies;

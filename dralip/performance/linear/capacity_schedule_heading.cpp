@@ -3,7 +3,6 @@
 // analysis notes and the coring the knowledge level asks for.
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "common/helpers/lang_text.h"
@@ -23,9 +22,11 @@
 #include "model/project/working_folder.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/results/storey_mass.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
+#include "platform/rt/filesys.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/strings.h"
 #include "model/settings/option_flags.h"
@@ -142,11 +143,9 @@ void PerformanceBlock(const ScheduleParameters& s) {
 // The floor area of the storey mass file's rows (m²); false without the file.
 bool MassFileArea(std::int32_t levels, double& area) {
     area = 0;
-    std::FILE* f = std::fopen(model::ResultPath(model::Paths.ProjectBasePath, ".MASS").c_str(), "rb");
-    if (!f) return false;
-    char buffer[1024];
-    for (std::int32_t level = 1; level <= levels && std::fgets(buffer, sizeof buffer, f); ++level) area += rt::Val(buffer);
-    std::fclose(f);
+    const std::string path = model::ResultPath(model::Paths.ProjectBasePath, ".MASS");
+    if (!rt::FileExists(path)) return false;
+    for (const model::StoreyMassRow& row : model::ReadStoreyMassFile(path, levels)) area += row.Area;
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/errors.h"
@@ -90,6 +91,29 @@ std::string Four(double value, const char* pattern) { return (common::FormatNum(
 
 std::string DriftCode(std::int32_t cls) { return cls >= 1 && cls <= 3 ? ZoneCodes[cls] : "GB"; }
 
+void BlockRules::Open() {
+    if (owed_ == Owed::Separator) Line(separator_);
+    else if (owed_ == Owed::Head) head_();
+    owed_ = Owed::Nothing;
+}
+
+void BlockRules::End(double room) {
+    if (Engine.LineY > Engine.UsablePageHeight - room && Engine.OutputMode != OutputTextFile) {
+        Line(bottom_);
+        PrintPageHeader(0);
+        owed_ = Owed::Head;
+    } else {
+        owed_ = Owed::Separator;
+    }
+}
+
+void BlockRules::Close() {
+    if (owed_ == Owed::Separator || owed_ == Owed::FirstBlock) Line(bottom_);
+    owed_ = Owed::Closed;
+}
+
+BlockRules ColumnTableRules(MiddleRule, BottomRule, Header);
+
 }  // namespace ratio_table
 
 std::int32_t CaseDamageZone(double r, double mn, double gv, double gc, std::int32_t drift) {
@@ -120,14 +144,16 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
     }
     // 4. The header.
     Header();
+    ColumnTableRules = BlockRules(MiddleRule, BottomRule, Header);
     // 5. Columns by member number.
     const int saved = Engine.MemberPrintOrder;
     Engine.MemberPrintOrder = 2;
     BuildMemberOrder(OrderColumns);
     Engine.MemberPrintOrder = saved;
     const bool jointMarks = s.JointCheck && s.Assessment;
-    std::int32_t listed = 0;
-    const std::int32_t rows = run.ListedColumnTotal + run.ListedWallTotal;
+    // The user's ductile mark of the columns keeps them out of the shear
+    // tests, as in the viewer's table.
+    const bool ductileMark = model::NamedSettingValue("CapacityDuctileColumnMark") != 0;
     for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) {
         const std::int32_t c = Engine.MemberOrderList[i];
         if (c < 1 || !m.ColumnTable.InRange(c) || m.ColumnTable[c].Number == 0) break;
@@ -137,7 +163,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
         if (material == 0) run.DefaultMaterialUsed = 1;
         const float code = MaterialCode(material);
         if (code == MasonryCode || code == PlainConcreteCode) continue;
-        ++listed;
+        ColumnTableRules.Open();
         // 7.
         VM rec;
         rt::Get(model::ColumnFileNo, c, rec);
@@ -146,7 +172,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
         const ColumnRatioValues v = ColumnCapacityValues(c, mode, s);
         rt::Get(model::ColumnFileNo, c, rec);
         ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
-        const std::int32_t wallFlag = rec.Get(VM::WallDirection);
+        const std::int32_t wallFlag = model::ColumnWallFlagOf(c);
         const std::int32_t companion = rec.Get(VM::LinkedMember);
         bool brittleMember = false;
         std::int32_t damageCode = 0, worst = 0;
@@ -157,9 +183,7 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
             // a. and b.
             double Vr = x ? v.VrX : v.VrY;
             bool caseBrittle = false;
-            // The column table carries no mark that keeps a column ductile: every
-            // column takes the shear tests.
-            if (v.Ve[kk] >= v.Vmax || v.Ve[kk] > Vr) caseBrittle = true;
+            if (!ductileMark && (v.Ve[kk] >= v.Vmax || v.Ve[kk] > Vr)) caseBrittle = true;
             if (Vr > v.Vmax) Vr = v.Vmax;
             // c.
             double r = 0;
@@ -237,15 +261,9 @@ void PrintColumnCapacityRatioRows(std::int32_t mode) {
         else
             second += "¡        ¡  ¡        ¡         ¡          ¡  r=Md/Mr¡";
         Line(second + "         ¡     ¡    ¡    ¡    ¡     ¡");
-        // 10. The end of the block; the wall rows close the table when they follow.
-        const bool last = listed >= rows;
-        if (Engine.LineY > Engine.UsablePageHeight - 25 && Engine.OutputMode != OutputTextFile) {
-            Line(BottomRule);
-            PrintPageHeader(0);
-            if (!last) Header();
-        } else {
-            Line(last ? BottomRule : MiddleRule);
-        }
+        // 10. The end of the block; the wall rows go on with the table and
+        // close it after the last block printed.
+        ColumnTableRules.End(25);
         // 11.
         e.PerformanceCode = static_cast<float>(damageCode);
         if (worst == 4) AddToTally(t.StoreyMemberTally[0][10]);

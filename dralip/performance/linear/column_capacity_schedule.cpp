@@ -127,7 +127,7 @@ bool ColumnRow(std::int32_t c, std::int32_t mode, const ScheduleParameters& s, R
     if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, bars);
     // 3. The bar factor.
     model::ExistingRebar.CorrosionPercent = 0;
-    const bool wallLike = rec.Get(VM::WallDirection) != 0;
+    const bool wallLike = model::ColumnWallFlagOf(c) != 0;
     const double loss = wallLike ? s.WallBarLoss : s.ColumnBarLoss;
     double f = mode == 2 && loss > 0 && s.Assessment && e.MaterialNumber > 0 ? 1 - loss / 100 : 1.0;
     const std::int32_t kind = ColumnSectionKind(c);

@@ -165,7 +165,7 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     // 8. The tie factor.
     double t = 1;
     model::ExistingRebar.CorrosionPercent = 0;
-    const double loss = rec.Get(VM::WallDirection) != 0 ? s.WallBarLoss : s.ColumnBarLoss;
+    const double loss = model::ColumnWallFlagOf(c) != 0 ? s.WallBarLoss : s.ColumnBarLoss;
     const std::int32_t kind = ColumnSectionKind(c);
     if (kind == 3) {
         if (mode == 0 || (mode == 2 && material == 0)) {
@@ -218,7 +218,7 @@ ColumnRatioValues ColumnCapacityValues(std::int32_t c, std::int32_t mode, const 
     v.H = ColumnLevelHeight(c);
     capacity::ReadColumnCapacityCurves(c);
     const ColumnCapacityRow& cap = LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c));
-    const std::int32_t wall = rec.Get(VM::WallDirection);
+    const std::int32_t wall = model::ColumnWallFlagOf(c);
     for (int k = 1; k <= 4; ++k) {
         const std::size_t kk = static_cast<std::size_t>(k);
         const bool x = k <= 2;

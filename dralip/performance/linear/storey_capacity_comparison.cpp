@@ -68,8 +68,9 @@ public:
             Sums& s = coded ? coded_[static_cast<std::size_t>(row)] : plain_[static_cast<std::size_t>(row)];
             for (std::size_t k = 1; k <= 4; ++k) s[k] += J.Beam[j][k];
         }
-        // The rows that hold a beam of the project's own material.
-        for (std::int32_t b = 1; b <= m.BeamCount; ++b) {
+        // The rows that hold a beam of the project's own material, the
+        // further line members after the project's beams among them.
+        for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
             B r;
             rt::Get(model::BeamFileNo, b, r);
             const std::int32_t row = r.Get(B::DiaphragmRowA);

@@ -98,6 +98,7 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
         if (material == 0) run.DefaultMaterialUsed = 1;
         const float code = MaterialCode(material);
         if (code == MasonryCode || code == PlainConcreteCode) continue;
+        ColumnTableRules.Open();
         double ratio = 1, bv = 1, hwlw = 0;
         std::int16_t caseX = 0, caseY = 0;
         shear_punching::PanelShearFactors(w, 0, ratio, bv, caseX, caseY, hwlw);
@@ -252,18 +253,13 @@ void PrintWallCapacityRatioRows(std::int32_t mode) {
         Line(LangText("¡Korozyon  ¡   %", "¡Corrosion ¡   %") + Four(model::ExistingRebar.CorrosionPercent, "##0") +
              "¡        ¡  ¡        ¡         ¡Hw/Lw=" + Four(hwlw, "#0.00") + "¡" + (hwlw >= 2 ? "> r=Md/Mr" : "> r=Vd/Vr") + "¡" +
              "         ¡     ¡    ¡    ¡    ¡     ¡");
-        // 11. The closing rule or the page break.
-        if (Engine.OutputMode != OutputTextFile && Engine.LineY > Engine.UsablePageHeight - 25) {
-            Line(BottomRule);
-            PrintPageHeader(0);
-            if (position < walls) Header();
-        } else {
-            Line(position == walls ? BottomRule : MiddleRule);
-        }
+        // 11. The rule after the block, or the page break.
+        ColumnTableRules.End(25);
         // 8.
         e.PerformanceCode = static_cast<float>(damageCode);
     }
-    // 12.
+    // 12. The table closes after its last printed block.
+    ColumnTableRules.Close();
     WriteTextLine("");
     Engine.LineY += 5;
 }

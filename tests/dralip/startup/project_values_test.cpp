@@ -360,5 +360,37 @@ INSTANTIATE_TEST_SUITE_P(Demo, RebarReductionTest,
                                            ReductionCase{"risky_building", true, true, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The four horizontal seismic cases come signed (-X, +X, -Y, +Y) from a
+// nonlinear analysis, whether or not the building is an existing one; an
+// existing building analysed linearly keeps the eccentric cases.
+struct SignedCasesCase {
+    const char* name;
+    bool existing, nonlinear;
+    int signedCases;
+};
+
+class SignedSeismicCasesTest : public PrintFixture, public ::testing::WithParamInterface<SignedCasesCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec;
+        spec.existing = GetParam().existing;
+        spec.nonlinear = GetParam().nonlinear;
+        return spec;
+    }
+};
+
+TEST_P(SignedSeismicCasesTest, TheNonlinearAnalysisSignsTheSeismicCases) {
+    const SignedCasesCase& c = GetParam();
+    ASSERT_EQ(model::Model.Nonlinear, c.nonlinear ? 1 : 0);
+    ASSERT_EQ(model::RetrofitProject(model::Model), c.existing ? 1 : 0);
+    EXPECT_EQ(combined::CombinedSettings.SignedSeismicCases, c.signedCases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, SignedSeismicCasesTest,
+                         ::testing::Values(SignedCasesCase{"new_linear", false, false, 0},
+                                           SignedCasesCase{"existing_linear", true, false, 0},
+                                           SignedCasesCase{"existing_nonlinear", true, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace dralip::test

@@ -10,7 +10,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/gui/symbol_font.h"
 #include "support/temp_folder.h"
@@ -162,6 +166,67 @@ TEST(PrintFont, APdfPageLooksAndReadsAsThePainterDrawsTheText) {
     EXPECT_NE(text[0].find("\xC3\x87\xC4\x9E\xC4\xB0\xC3\x96\xC5\x9E\xC3\x9C \xC3\xA7\xC4\x9F\xC4\xB1\xC3\xB6\xC5\x9F\xC3\xBC"),
               std::string::npos)
         << text[0];
+}
+
+// A space draws nothing: a PDF page takes the glyphs between, each at the
+// place the spaces before it give it.
+TEST(PrintFont, APdfTextTakesNoGlyphForItsSpaces) {
+    const print::PrintFont font(Font("Courier ZOV", 10), 600);
+    const std::shared_ptr<const print::LaidOutText> text = font.LaidOut("  A   B ");
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->indexes.size(), 2);
+    ASSERT_EQ(text->positions.size(), 2);
+    const double pitch = font.Extent("A").width();
+    EXPECT_NEAR(text->positions[0].x(), 2 * pitch, 1e-6);
+    EXPECT_NEAR(text->positions[1].x(), 6 * pitch, 1e-6);
+    const std::shared_ptr<const print::LaidOutText> blank = font.LaidOut("     ");
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->indexes.isEmpty());
+    EXPECT_EQ(font.LaidOut("  A   B ").get(), text.get()) << "a text is laid out once";
+    EXPECT_EQ(print::PrintFont(Font("ZOV Light", 10), 600).LaidOut("AB"), nullptr) << "a symbol text is drawn where it is laid out";
+}
+
+// The texts laid out on one thread and drawn on another make the file the
+// font makes drawing them itself, byte for byte (but the creation time).
+TEST(PrintFont, TextsLaidOutOnAnotherThreadMakeTheSameFile) {
+    testing_support::TempFolder dir;
+    const std::string pdf[2] = {dir.Path() + "/direct.pdf", dir.Path() + "/laid-out.pdf"};
+    for (int k = 0; k < 2; ++k) {
+        QPdfWriter writer(QString::fromStdString(pdf[k]));
+        writer.setResolution(300);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        QPainter painter(&writer);
+        double y = 20;
+        for (const char* face : Faces) {
+            const gui::FontSpec spec = Font(face, 12);
+            const print::PrintFont drawing(spec, 300);
+            std::vector<std::shared_ptr<const print::LaidOutText>> laidOut;
+            if (k == 1) {
+                std::thread([&] {
+                    const print::PrintFont other(spec, 300);
+                    for (const char* text : Texts) laidOut.push_back(other.LaidOut(text));
+                }).join();
+            }
+            for (std::size_t t = 0; t < std::size(Texts); ++t) {
+                if (k == 0) {
+                    drawing.Draw(painter, {12.5, y}, Texts[t], Qt::black);
+                } else if (laidOut[t]) {
+                    drawing.DrawLaidOut(painter, {12.5, y}, *laidOut[t], Qt::black);
+                } else {
+                    drawing.Draw(painter, {12.5, y}, Texts[t], Qt::black);
+                }
+                y += 1.5 * drawing.Extent(Texts[t]).height();
+            }
+            if (k == 1) {
+                EXPECT_NE(laidOut[0], nullptr) << face << ": a plain text travels laid out";
+            }
+        }
+    }
+    const std::regex created(R"(/CreationDate \(D:[0-9]+Z\))");
+    const std::string a = std::regex_replace(testing_support::ReadFile(pdf[0]), created, "");
+    const std::string b = std::regex_replace(testing_support::ReadFile(pdf[1]), created, "");
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_TRUE(a == b) << a.size() << " against " << b.size() << " bytes";
 }
 
 TEST(PrintFont, SymbolFaceUsesTheSymbolGlyphs) {

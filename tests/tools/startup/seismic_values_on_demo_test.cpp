@@ -208,6 +208,21 @@ const ValueCase Cases[] = {
      [](const SeismicReportInputs& in, const std::string&) { EXPECT_EQ(BaseCheckInputsOfProject(in).WorkshopModel, 1); }},
     {"NoWorkshopModelWithoutTheOption", [](demo::BuildingSpec& s) { s.feaBlocks = true; }, nullptr,
      [](const SeismicReportInputs& in, const std::string&) { EXPECT_EQ(BaseCheckInputsOfProject(in).WorkshopModel, 0); }},
+    // The finite-element block flag is the finite-element option: with it a
+    // block analysis has no diaphragm lines in the header; without it the
+    // same results keep them.
+    {"FiniteElementBlocksFromTheOption", [](demo::BuildingSpec& s) { s.feaBlocks = s.feaOption = true; }, nullptr,
+     [](const SeismicReportInputs& in, const std::string& report) {
+         EXPECT_EQ(in.FiniteElementMode, 1);
+         EXPECT_EQ(in.FiniteElementBlocks, 1);
+         EXPECT_FALSE(Has(report, "DIAPHRAGM NUMBER")) << report;
+     }},
+    {"NoFiniteElementBlocksWithoutTheOption", [](demo::BuildingSpec& s) { s.feaBlocks = true; }, nullptr,
+     [](const SeismicReportInputs& in, const std::string& report) {
+         EXPECT_EQ(in.FiniteElementMode, 1);
+         EXPECT_EQ(in.FiniteElementBlocks, 0);
+         EXPECT_TRUE(Has(report, "DIAPHRAGM NUMBER")) << report;
+     }},
     // The assessment method and level kept in the existing building's
     // design records reach the pushover plot.
     {"AssessmentMethod", [](demo::BuildingSpec& s) { s.existing = true; }, nullptr,

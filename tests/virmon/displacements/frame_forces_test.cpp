@@ -144,6 +144,28 @@ TEST(FrameForces, EndMomentsTakeTheCaseSlotTheCombinationAndTheSeismicSignOfTheP
     EXPECT_DOUBLE_EQ(BeamCaseMoments(r, combo).J, -2 + 9);
 }
 
+// The sign of cases 9 and 11 by the analysis set drawn: reversed on the
+// linear set and on the first of the two passes, kept on the nonlinear set,
+// on the second pass and when no set is chosen; without the signed cases
+// (no nonlinear analysis) never reversed.
+TEST(FrameForces, TheSignedSeismicCasesReverseOnTheLinearPassesOnly) {
+    const struct {
+        bool signedCases;
+        int caseIndex, set, pass;
+        bool reversed;
+    } rows[] = {{true, 9, 1, 1, true},   {true, 11, 1, 1, true},  {true, 10, 1, 1, false}, {true, 12, 1, 1, false},
+                {true, 9, 2, 1, false},  {true, 9, 3, 1, true},   {true, 11, 3, 2, false}, {true, 9, 0, 1, false},
+                {false, 9, 1, 1, false}, {false, 11, 3, 1, false}};
+    for (const auto& r : rows) {
+        FrameCaseChoice c;
+        c.PerformanceMode = r.signedCases;
+        c.Case = r.caseIndex;
+        c.AnalysisSet = r.set;
+        c.Pass = r.pass;
+        EXPECT_EQ(c.SeismicSignReversed(), r.reversed) << r.signedCases << " " << r.caseIndex << " " << r.set << " " << r.pass;
+    }
+}
+
 TEST(FrameForces, CapacitiesBelongToTheFramesAcrossTheirDirection) {
     FrameCaseChoice c;
     const struct {

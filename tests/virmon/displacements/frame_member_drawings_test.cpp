@@ -102,6 +102,32 @@ TEST_F(FrameMemberDrawing, TheLateralCasesDrawAStraightLineBetweenTheEnds) {
     EXPECT_EQ(lines[0].coords, (std::vector<double>{100, 292, 400, 296}));
 }
 
+// A column's band values of the linear seismic pass after a nonlinear
+// analysis: case 9 and 11 reversed, case 10 as stored; the nonlinear pass
+// of two keeps case 9 as stored.
+TEST_F(FrameMemberDrawing, TheBandOfASignedSeismicCaseIsReversedOnTheLinearPass) {
+    model::VerticalMemberRecord r;
+    for (int c = 9; c <= 12; ++c) {
+        r.Set(model::VerticalMemberRecord::TopMomentX, c, static_cast<float>(c));
+        r.Set(model::VerticalMemberRecord::BottomMomentX, c, static_cast<float>(-c / 2.0));
+    }
+    FrameCaseChoice& c = FrameDrawing.Choice;
+    c.PerformanceMode = true;
+    c.AnalysisSet = 3;
+    c.Pass = 1;
+    const struct {
+        int caseIndex, pass;
+        double a, b;
+    } rows[] = {{9, 1, -9, 4.5}, {11, 1, -11, 5.5}, {10, 1, 10, -5}, {9, 2, 9, -4.5}};
+    for (const auto& row : rows) {
+        c.Case = row.caseIndex;
+        c.Pass = row.pass;
+        const BandValues v = VerticalBandValues(r, 2, 0, nullptr);
+        EXPECT_DOUBLE_EQ(v.A, row.a) << row.caseIndex << " " << row.pass;
+        EXPECT_DOUBLE_EQ(v.B, row.b) << row.caseIndex << " " << row.pass;
+    }
+}
+
 // A column's moment band: end values 3 and -2 at 20 pixels per metre and 10
 // units per metre (u = 0.5) give ordinates 6 and 4 pixels; the last pass
 // outlines it, an earlier pass fills it in merge-pen mode; the texts stand

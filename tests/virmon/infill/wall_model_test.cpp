@@ -265,6 +265,40 @@ TEST(InfillWallJoints, ColumnAndRowSweepsOnAFullGrid) {
     EXPECT_EQ(w.NumJoints, 7);
 }
 
+// The reverse Cuthill-McKee order on a square of four joints, worked by
+// hand: joints 1 (1,1), 2 (1,2), 3 (2,1), 4 (2,2); elements 1-3 (top),
+// 1-2 (left), 3-4 (right), 2-4 (bottom). Direction 0 starts at the top-left
+// joint 1: its neighbours in element order 3, 2; then 3 adds 4; the search
+// order 1, 3, 2, 4 reversed gives the positions 4, 2, 3, 1. Direction 1
+// starts at the top-right joint 3: 1, 4; then 1 adds 2; the order 3, 1, 4, 2
+// reversed gives 3, 1, 4, 2.
+TEST(InfillWallJoints, TheLevelOrderIsTheReversedBreadthFirstSearchFromTheTopCorner) {
+    cDuvar w;
+    w.YeniDuvar(2, 2, 0.2);
+    w.NumOfX = 2;
+    w.NumOfY = 2;
+    for (int ix = 1; ix <= 2; ++ix)
+        for (int iy = 1; iy <= 2; ++iy) w.FindOrAddNode(ix, iy);
+    ASSERT_EQ(w.NumJoints, 4);
+    const int ends[][2] = {{1, 3}, {1, 2}, {3, 4}, {2, 4}};
+    w.Frames.assign(5, virmon::WallFrameRecord{});
+    for (int e = 1; e <= 4; ++e) {
+        w.Frames[static_cast<std::size_t>(e)].Du1 = ends[e - 1][0];
+        w.Frames[static_cast<std::size_t>(e)].Du2 = ends[e - 1][1];
+    }
+    w.NumFrames = 4;
+    w.JointAtNo.assign(5, {0, 0});
+    w.NumberJoints(4, 0);
+    EXPECT_EQ(w.NewJointNo, (std::vector<int32_t>{0, 4, 2, 3, 1}));
+    EXPECT_EQ(w.JointAtNo[1][0], 4);
+    EXPECT_EQ(w.JointAtNo[4][0], 1);
+    w.NumberJoints(4, 1);
+    EXPECT_EQ(w.NewJointNo, (std::vector<int32_t>{0, 3, 1, 4, 2}));
+    EXPECT_EQ(w.JointAtNo[1][1], 2);
+    EXPECT_EQ(w.JointAtNo[4][1], 3);
+    EXPECT_EQ(w.NumJoints, 4);  // both start corners have joints
+}
+
 TEST(InfillWallJoints, EveryMethodGivesEveryJointOnePosition) {
     for (int method : {0, 1, 2, 3, 4}) {
         cDuvar w;
@@ -391,6 +425,38 @@ TEST(InfillWallAnalysis, BothDirectionsOfASymmetricWallAreEquallyStiff) {
     EXPECT_NEAR(w.StepStiffness(last, 1), w.StepStiffness(last, 0), 1e-6 * w.StepStiffness(0, 0));
     // Losing the tension bars softens the wall.
     EXPECT_LT(w.StepStiffness(last, 0), w.StepStiffness(0, 0));
+}
+
+// The rotational corner springs, worked by hand: rectangular columns of
+// 0.30 x 0.40 (left) and 0.30 x 0.60 (right), E = 2.85e9, H = 2.8 m:
+// I = 0.3 x 0.4^3 / 12 = 0.0016 and 0.3 x 0.6^3 / 12 = 0.0054, spring
+// 4 E I / H = 6514285.71 and 21985714.29. Without the rectangular section
+// the first value itself is the inertia: 4 E 0.3 / 2.8. The springs hold the
+// corners, so the frame alone is stiffer than without them.
+TEST(InfillWallAnalysis, TheCornerSpringsAreFourEIOverTheWallHeight) {
+    cDuvar plain;
+    FrameOfTheWindow(plain, 5, 2.8, 0.2);
+    plain.KolonSol_hA(0.4);
+    plain.KolonSag_hA(0.6);
+    plain.KoseDonmeRij(false);
+    ASSERT_EQ(plain.RunAnalyse(), 0);
+    EXPECT_EQ(plain.LeftCornerSpring, 0);
+    cDuvar w;
+    FrameOfTheWindow(w, 5, 2.8, 0.2);
+    w.KolonSol_hA(0.4);
+    w.KolonSag_hA(0.6);
+    w.KoseDonmeRij(true);
+    ASSERT_EQ(w.RunAnalyse(), 0) << w.SonAnalizSonucu();
+    EXPECT_NEAR(w.LeftCornerSpring, 4 * 2.85e9 * 0.0016 / 2.8, 1e-3);
+    EXPECT_NEAR(w.RightCornerSpring, 4 * 2.85e9 * 0.0054 / 2.8, 1e-3);
+    EXPECT_NEAR(w.LeftCornerSpring, 6514285.71, 0.01);
+    cDuvar wide;
+    FrameOfTheWindow(wide, 5, 2.8, 0.2);
+    wide.KoseDonmeRij(true);
+    wide.DikdortKes(false);
+    ASSERT_EQ(wide.RunAnalyse(), 0) << wide.SonAnalizSonucu();
+    EXPECT_NEAR(wide.LeftCornerSpring, 4 * 2.85e9 * 0.3 / 2.8, 1e-3);
+    EXPECT_GT(w.FrameStiffness, plain.FrameStiffness);
 }
 
 TEST(InfillWallAnalysis, TheIterationStopsWhenTheInfillShareSettles) {
@@ -597,6 +663,20 @@ TEST(InfillWallHelpers, NumberTextsAndSmallMatrices) {
     std::vector<int32_t> idx = {0, 1, 2, 3};
     cDuvar::Sort2ndArrayA(std::vector<double>{0, 5, -1, 2}, idx, 3);
     EXPECT_EQ(idx, (std::vector<int32_t>{0, 2, 3, 1}));
+    // The sum and the scaling element by element, row 0 and column 0 left 0.
+    cDuvar::MatrisTopla(m, m, out, 2, 2);
+    EXPECT_EQ(out, (WallMatrix{{0, 0, 0}, {0, 2, 4}, {0, 6, 8}}));
+    WallMatrix scaled = {{7, 7, 7}, {7, 1, 2}, {7, 3, 4}};
+    cDuvar::MatrisSkalCarp(scaled, 0.5, 2, 2);
+    EXPECT_EQ(scaled, (WallMatrix{{7, 7, 7}, {7, 0.5, 1}, {7, 1.5, 2}}));
+    // The index sorts of whole values from a start position: ascending from
+    // position 2 (values 3 and 1 change places), descending from position 1.
+    const std::vector<int32_t> values = {0, 5, 3, 1};
+    std::vector<int32_t> up = {0, 1, 2, 3}, down = {0, 3, 1, 2};
+    cDuvar::Sort2ndArrayLL(values, up, 3, 2);
+    EXPECT_EQ(up, (std::vector<int32_t>{0, 1, 3, 2}));
+    cDuvar::Sort2ndArrayInvLL(values, down, 3, 1);
+    EXPECT_EQ(down, (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 }  // namespace

@@ -18,10 +18,14 @@
 #include "platform/gui/picture.h"
 #include "support/temp_folder.h"
 #include "virmon/infill/wall_model.h"
+#include "virmon/infill/wall_stress_colours.h"
 
 namespace {
 
 using virmon::cDuvar;
+using virmon::WallBarColour;
+using virmon::WallBrickColour;
+using virmon::WallSpeckleColour;
 
 void WindowWall(cDuvar& w) {
     w.YeniDuvar(5, 2.8, 0.2);
@@ -135,6 +139,22 @@ TEST_F(WallPicture, TheLatticeViewDrawsCompressedBarsOnTheLightBackground) {
     EXPECT_EQ(bar.r, 255);
     EXPECT_LT(bar.g, 200);
     EXPECT_EQ(bar.g, bar.b);
+}
+
+// The colours by the compression, worked by hand: the most compressed bar
+// (v = vmin) 255 - 250 = 5; a bar at a fifth of it 255 - 50 = 205; a brick
+// without compression (a = 0) RGB(150, 150, 250), at the largest (a = 1)
+// RGB(250, 0, 0), at half of it RGB(200, 75, 125); its speckles RGB(150,
+// 100, 200), RGB(200, 0, 0) and RGB(175, 50, 100).
+TEST(WallStressColours, TheBarsBricksAndSpecklesByTheirCompression) {
+    EXPECT_EQ(WallBarColour(-3, -3), gui::RGB(255, 5, 5));
+    EXPECT_EQ(WallBarColour(-0.6, -3), gui::RGB(255, 205, 205));
+    EXPECT_EQ(WallBrickColour(0), gui::RGB(150, 150, 250));
+    EXPECT_EQ(WallBrickColour(1), gui::RGB(250, 0, 0));
+    EXPECT_EQ(WallBrickColour(0.5f), gui::RGB(200, 75, 125));
+    EXPECT_EQ(WallSpeckleColour(0), gui::RGB(150, 100, 200));
+    EXPECT_EQ(WallSpeckleColour(1), gui::RGB(200, 0, 0));
+    EXPECT_EQ(WallSpeckleColour(0.5f), gui::RGB(175, 50, 100));
 }
 
 TEST_F(WallPicture, NothingAnalysedShowsOnlyTheNote) {

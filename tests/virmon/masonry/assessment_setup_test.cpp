@@ -179,7 +179,8 @@ TEST_F(AssessmentSetUpTest, AWallNoSlabHoldsTakesTheHeightOfItsLinkedWallMember)
         if (Model.FloorTable[k].Number != 0) slab = k;
     ASSERT_GT(slab, 0);
     const std::int32_t slabClass = Model.FloorTable[slab].V5;
-    ASSERT_NE(Model.MaterialTable[slabClass].SteelClass, 5.0f);
+    ASSERT_NE(Model.MaterialTable[slabClass].V5, 5);
+    const model::MaterialEntry slabMaterial = Model.MaterialTable[slabClass];
     const std::int32_t self = picked[0], first = picked[1], second = picked[2];
     const auto line = [&](std::int32_t r) { return WallLineMember(walls0.Records[static_cast<std::size_t>(r)]); };
     const auto slabs = [](std::int32_t member, std::int32_t left, std::int32_t right) {
@@ -194,6 +195,7 @@ TEST_F(AssessmentSetUpTest, AWallNoSlabHoldsTakesTheHeightOfItsLinkedWallMember)
         int selfLeft, selfRight, selfDepth, links;  // links: 1 the first, 2 the second, 3 both
         int secondDepth, secondSlab;
         double expected;  // cm, from 250
+        int slabMaterial = 0;  // 1 the slab of timber (material kind 5), 2 of steel class 5
     } cases[] = {
         {"a slab on the first side holds it", 1, 0, 0, 3, 0, 0, 250},
         {"a slab on the second side holds it", 0, 1, 0, 3, 0, 0, 250},
@@ -204,6 +206,8 @@ TEST_F(AssessmentSetUpTest, AWallNoSlabHoldsTakesTheHeightOfItsLinkedWallMember)
         {"the second link alone", 0, 0, 0, 2, 0, 0, 250 + 300},
         {"the second link's line is beamed", 0, 0, 30, 3, 20, 0, 250},
         {"a slab holds the second link's line", 0, 0, 30, 3, 0, 1, 250},
+        {"a timber slab holds nothing", 1, 0, 0, 3, 0, 0, 250 + 280, 1},
+        {"a slab of steel class 5 holds it", 1, 0, 0, 3, 0, 0, 250, 2},
     };
     for (const auto& c : cases) {
         MasonryWallRecords walls = ReadMasonryWallRecords();
@@ -216,6 +220,9 @@ TEST_F(AssessmentSetUpTest, AWallNoSlabHoldsTakesTheHeightOfItsLinkedWallMember)
         slabs(line(second), c.secondSlab ? slab : 0, 0);
         Model.BeamTable[line(self)].V9 = static_cast<std::int16_t>(c.selfDepth);
         Model.BeamTable[line(second)].V9 = static_cast<std::int16_t>(c.secondDepth);
+        Model.MaterialTable[slabClass] = slabMaterial;
+        if (c.slabMaterial == 1) Model.MaterialTable[slabClass].V5 = 5;
+        if (c.slabMaterial == 2) Model.MaterialTable[slabClass].SteelClass = 5;
         masonry_assessment::Run run;
         run.Walls = &walls;
         double height = 250;

@@ -207,6 +207,24 @@ TEST_F(WallCarriedLoads, NoCheckWithoutFloorAreasOrWithASmallWallShare) {
     EXPECT_TRUE(none.lines.empty());
 }
 
+// The relief record follows every ".COL" record: with a polygon column
+// appended after the one ordinary column, the storey rows are records 3 to 5
+// and the relief record is 6; the third storey's record stays untouched.
+TEST_F(WallCarriedLoads, TheReliefRecordFollowsTheAppendedPolygonColumns) {
+    OpenFlagFiles(1);
+    rt::Open(ColumnFileNo, dir.File("P.COL"), rt::OpenMode::Random, VerticalMemberRecordLength);
+    rt::Put(ColumnFileNo, 2, VerticalMemberRecord{});
+    Model.ColumnCount = 1;
+    Model.ColumnTotal = 2;
+    ReportLineList out;
+    ReportWallCarriedLoads(out, in);
+    StoreyBucklingRecord r;
+    rt::Get(BucklingFileNo, 6, r);
+    EXPECT_EQ(r.Get(StoreyBucklingRecord::WallWebRelief), 1);
+    rt::Get(BucklingFileNo, 5, r);
+    EXPECT_EQ(r.Get(StoreyBucklingRecord::WallWebRelief), 0);
+}
+
 // With a nonlinear analysis the relief never holds: the flags word keeps its
 // bits but the relief bit of an earlier analysis, and the record says 0.
 TEST_F(WallCarriedLoads, ANonlinearAnalysisNeverRelieves) {

@@ -3,11 +3,14 @@
 // three-storey building, the verdict rules at their bounds, the printed
 // verdict lines of every outcome and the horizontal load capacity line.
 
+#include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/axis_geometry.h"
 #include "common/helpers/language_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_schedules.h"
@@ -351,6 +354,63 @@ TEST_F(BuildingChecksOnDemo, ChecksCountJointsWallsAndAreas) {
     EXPECT_EQ(BuildingChecks.TotalFloorArea, 0);
     EXPECT_NE(text.find("COLUMN SHEAR CHECK"), std::string::npos);
     EXPECT_EQ(text.find("SHEAR WALL CHECK"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A wall panel's horizontal section in the shear-wall sums, worked by hand:
+// 25 cm thick, 500 cm clear between its end offsets, two openings of 90 and
+// 120 cm: A = 25 · 500 - 25 · 90 - 25 · 120 = 7250 cm², 0.725 m², counted
+// in the level's walls of its direction only with a material of its own.
+TEST_F(BuildingChecksOnDemo, AWallPanelsSectionLessItsOpeningsByHand) {
+    using B = model::BeamRecord;
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    VM wall;
+    rt::Get(model::PanelFileNo, 1, wall);
+    const std::int32_t b = wall.Get(VM::PanelLink), L = wall.Get(VM::DiaphragmRow);
+    ASSERT_TRUE(m.BeamTable.InRange(b) && b >= 1);
+    model::BeamEntry& e = m.BeamTable[b];
+    e.Width = 25;
+    const double length = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                     common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    B beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    beam.Set(B::StartSupportInner, static_cast<float>((length - 5) / 2));
+    beam.Set(B::EndSupportInner, static_cast<float>((length - 5) / 2));
+    rt::Put(model::BeamFileNo, b, beam);
+    // The panel's openings only: two doors in it, the table ending after them.
+    long n = 1;
+    for (long i = 1; i <= decltype(m.OpeningTable)::Upper; ++i) {
+        if (m.OpeningTable[i].V1 == b) m.OpeningTable[i].V2 = 1;  // not in the wall
+        if (m.OpeningTable[i].V1 == 0) {
+            n = i;
+            break;
+        }
+    }
+    ASSERT_LT(n + 2, decltype(m.OpeningTable)::Upper);
+    m.OpeningTable[n] = {static_cast<std::int16_t>(b), 2, 0, 90, 0, 210, 0};
+    m.OpeningTable[n + 1] = {static_cast<std::int16_t>(b), 2, 150, 120, 0, 210, 0};
+    m.OpeningTable[n + 2] = {};
+    const bool x = e.LineAxis > 2000;
+    const auto sums = [&](std::uint8_t material) {
+        e.MaterialNumber = material;
+        RatioTallies = CapacityRatioTallyTables{};
+        (void)PrintText([] { ASSERT_TRUE(PrintLifeSafetyAndAverageStress()); });
+        const std::size_t l = static_cast<std::size_t>(L);
+        return std::pair<double, std::int32_t>{(x ? BuildingChecks.StoreyWallAreaX : BuildingChecks.StoreyWallAreaY)[l],
+                                               RatioTallies.StoreyFlaggedTally[L][x ? 1 : 2]};
+    };
+    const auto own = sums(1), project = sums(0);
+    EXPECT_NEAR(own.first - project.first, 0.725, 1e-5);
+    EXPECT_EQ(own.second - project.second, 1);
 }
 
 }  // namespace

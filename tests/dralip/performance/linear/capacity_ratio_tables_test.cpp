@@ -18,12 +18,16 @@
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/axis_geometry.h"
+#include "dralip/chapters/combined/combined_panels.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/plan/column_shear_section.h"
 #include "engineering/design/section_design_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
@@ -32,6 +36,7 @@
 #include "platform/rt/filetable.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 
 namespace dralip::test {
 namespace {
@@ -214,6 +219,61 @@ TEST_F(CapacityRatioTablesOnDemo, ColumnRowsInBothLanguages) {
         const float code = m.ColumnTable[c].PerformanceCode;
         EXPECT_TRUE((code >= 1 && code <= 4) || (code >= 11 && code <= 14) || code == 0) << c << " " << code;
     }
+}
+
+// Each table closes once, after its last printed block, whichever members
+// are left out: with every shear wall of plain concrete (no wall rows) the
+// last column's block closes the column table; a beam schedule that listed
+// no line leaves the beam table to close after its own last line.
+TEST_F(CapacityRatioTablesOnDemo, EachTableClosesOnceAfterItsLastPrintedBlock) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    constexpr std::int32_t PlainConcrete = 10;
+    m.MaterialTable[PlainConcrete].SteelClass = 8;
+    for (std::int32_t w = 1; w <= model::ResultFiles.PanelRecordCount; ++w) {
+        VM r;
+        rt::Get(model::PanelFileNo, w, r);
+        const std::int32_t b = r.Get(VM::PanelLink);
+        if (m.BeamTable.InRange(b)) m.BeamTable[b].MaterialNumber = PlainConcrete;
+    }
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    LastListedBeam = 0;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    // The lines of a table: from its title to the next table's title.
+    const auto section = [&](const std::string& title, const std::string& next) {
+        std::vector<std::string> part;
+        bool in = false;
+        for (const std::string& l : lines) {
+            if (l.find(title) != std::string::npos) in = true;
+            else if (l.find(next) != std::string::npos) in = false;
+            if (in) part.push_back(l);
+        }
+        return part;
+    };
+    const struct {
+        const char *title, *next, *blockEnd, *separator, *bottom;
+    } tables[] = {
+        {"COLUMNS r CAPACITY RATIO", "BEAMS r CAPACITY RATIO", "\xA1" "Corrosion \xA1", ratio_table::MiddleRule, ratio_table::BottomRule},
+        {"BEAMS r CAPACITY RATIO", "Retrofitting needful brittle member", "\xA1" "Corrosion %",
+         "\xC3\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC5\xC4\xC4\xC5\xC4\xC4\xC4\xC5", "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC1\xC4\xC4\xC4\xC1"},
+    };
+    for (const auto& t : tables) {
+        const std::vector<std::string> part = section(t.title, t.next);
+        int blocks = 0, separators = 0, bottoms = 0;
+        std::size_t lastBlock = 0, bottom = 0;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (part[i].find(t.blockEnd) != std::string::npos) ++blocks, lastBlock = i;
+            if (part[i].find(t.separator) != std::string::npos) ++separators;
+            if (part[i].find(t.bottom) != std::string::npos) ++bottoms, bottom = i;
+        }
+        EXPECT_GT(blocks, 1) << t.title;
+        EXPECT_EQ(separators, blocks - 1) << t.title;
+        EXPECT_EQ(bottoms, 1) << t.title;
+        EXPECT_EQ(bottom, lastBlock + 1) << t.title;
+    }
+    // No wall block: none begins with the wall letter.
+    for (const std::string& l : section("COLUMNS r CAPACITY RATIO", "BEAMS r CAPACITY RATIO")) EXPECT_EQ(l.find("\xA1P"), std::string::npos) << l;
 }
 
 }  // namespace
@@ -506,6 +566,218 @@ TEST_F(NonSeismicWallFactorRatioTablesOnDemo, AWallKeepsFactorsOfOne) {
         EXPECT_EQ(v.BetaX, 1.0) << c;
         EXPECT_EQ(v.BetaY, 1.0) << c;
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A column's values worked by hand: 30 × 60 cm of C25 (250 kg/cm², so fct
+// = 1.106 √250 = 17.487), G 60 t and Q 20 t, live-load part 0.5, earthquake
+// axial forces +5 and -5 (X), +3 and -3 (Y) at the capacity limit.
+//   Vc = 0.65 · 17.487 · 1800 / 1000 · (1 + 0.7 · 80 / 1800) = 21.097 t;
+//   Vmax = 0.22 · 1800 · 250 / 1000 = 99.0 t, under the 2018 rules
+//   0.85 · 10.197 · √(250 / 10) · 1800 / 1000 = 78.007 t;
+//   N(1) = 60 + 0.5 · 20 + 5 = 75, N/(Ac.fc) = 75000 / 1800 / 250 = 0.1667;
+//   X moments: top end |10|, |-12| -> 12, bottom |8|, |9| -> 9, so the top
+//   governs with MG = 4 + 0.5 · 2 = 5: Md(1) = -5 + 12 = 7, Md(2) = 5 + 12
+//   = 17; the bottom end, MG' = 1 + 0.5 · 1 = 1.5: Md'(1) = -1.5 + 9 = 7.5.
+//   The shear demand stays within the combination's |3 ∓ 6|.
+TEST_F(CapacityRatioTablesOnDemo, ColumnValuesWorkedByHand) {
+    using VM = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t c = 0;
+    for (std::int32_t k = 1; k <= m.ColumnCount && c == 0; ++k) {
+        VM r;
+        rt::Get(model::ColumnFileNo, k, r);
+        if (ColumnSectionKind(k) == 1 && model::ColumnWallFlagOf(k) == 0 && r.Get(VM::PanelLink) == 0) c = k;
+    }
+    ASSERT_GT(c, 0);
+    m.OptionBit1 = 1;
+    m.OptionBit2 = 0;
+    m.PackedFactor1 = 0.5f;
+    model::ColumnEntry& e = m.ColumnTable[c];
+    e.SizeX = 30;
+    e.SizeY = 60;
+    e.MaterialNumber = 0;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    CapacityRunValues.SeismicFactorX = CapacityRunValues.SeismicFactorY = 1;
+    VM r;
+    rt::Get(model::ColumnFileNo, c, r);
+    r.Set(VM::LinkedMember, std::int16_t{0});
+    for (int k = 1; k <= 12; ++k) {
+        r.Set(VM::AxialForce, k, k == 1 ? 60.0f : k == 2 ? 20.0f : 0.0f);
+        const float top[13] = {0, 4, 2, 0, 0, 0, 0, 0, 0, 10, -12, 0, 0}, bottom[13] = {0, 1, 1, 0, 0, 0, 0, 0, 0, 8, 9, 0, 0};
+        const float shear[13] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 4, -6, 0, 0};
+        r.Set(VM::TopMomentX, k, top[k]);
+        r.Set(VM::BottomMomentX, k, bottom[k]);
+        r.Set(VM::ShearX, k, shear[k]);
+    }
+    rt::Put(model::ColumnFileNo, c, r);
+    LinearCapacity.ColumnCapacityTable.at(static_cast<std::size_t>(c)).AxialIncrement = {0, 5, -5, 3, -3};
+    model::Options.Value[22][3] = 5;
+    const ColumnRatioValues v = ColumnCapacityValues(c, 0, LoadScheduleParameters());
+    EXPECT_NEAR(v.fct, 17.4874, 1e-3);
+    EXPECT_NEAR(v.Ac, 1800, 1e-9);
+    EXPECT_NEAR(v.Vc, 21.0968, 1e-3);
+    EXPECT_NEAR(v.Vmax, 99.0, 1e-9);
+    EXPECT_NEAR(v.N[1], 75, 1e-6);
+    EXPECT_NEAR(v.N[2], 65, 1e-6);
+    EXPECT_NEAR(v.N[3], 73, 1e-6);
+    EXPECT_NEAR(v.AxialRatio[1], 75000.0 / 1800 / 250, 1e-9);
+    EXPECT_NEAR(v.Md[1], 7, 1e-6);
+    EXPECT_NEAR(v.Md[2], 17, 1e-6);
+    EXPECT_NEAR(v.MdOther[1], 7.5, 1e-6);
+    EXPECT_NEAR(v.MdOther[2], 10.5, 1e-6);
+    EXPECT_LE(v.Ve[1], 3 + 1e-9);
+    EXPECT_LE(v.Ve[2], 9 + 1e-9);
+    model::Options.Value[22][3] = 6;
+    EXPECT_NEAR(ColumnCapacityValues(c, 0, LoadScheduleParameters()).Vmax, 78.007, 1e-3);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A beam line's shear capacity in the r table, worked by hand: 30 × 60 cm,
+// cover 3 cm, C25 (250 kg/cm²) and S420 (4200), stirrups ø8 at 20 cm and
+// 10 cm at the ends. The concrete takes 0.65 · 0.8 · 1.106 √250 · 30 · 57
+// / 1000 = 15.55 t; each stirrup set of two legs 2 · 0.00785 · 64 · 4200
+// · 57 / 10 / 1000 = 24.05 t: Vr = 15.55 with no set, 63.66 with two, as the
+// viewer's table counts them.
+TEST_F(CapacityRatioTablesOnDemo, BeamShearCapacityCountsTheStirrupSets) {
+    using B = model::BeamRecord;
+    using K = model::BeamRebarRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t b = 1; b <= m.BeamCount && beam == 0; ++b) {
+        B r;
+        rt::Get(model::BeamFileNo, b, r);
+        const BeamCapacityRow& row = LinearCapacity.BeamCapacityTable[static_cast<std::size_t>(b)];
+        if (r.Get(B::PanelRecord) == 0 && r.Get(B::StartColumn) > 0 && r.Get(B::EndColumn) > 0 && row.ChainEnd == b &&
+            row.DirectionShareX > 0.2f)
+            beam = b;
+    }
+    ASSERT_GT(beam, 0);
+    model::BeamEntry& e = m.BeamTable[beam];
+    e.MaterialNumber = 0;
+    e.Width = 30;
+    e.Depth = 60;
+    model::Options.Value[10][1] = 3;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    model::Options.ForceUnitFactor = 1;
+    common::Language.EnglishFlag = 1;
+    const std::string label = "\xA1" "B" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1";
+    for (const auto& [sets, vr] : {std::pair<std::int16_t, const char*>{0, "/15.55="}, {2, "/63.66="}}) {
+        K bars;
+        rt::Get(model::BeamRebarFileNo, beam, bars);
+        bars.Set(K::StirrupSets, sets);
+        bars.Set(K::StirrupDiameter, std::int16_t{8});
+        bars.Set(K::StirrupSpacing, std::int16_t{20});
+        bars.Set(K::StirrupSpacing2, std::int16_t{10});
+        rt::Put(model::BeamRebarFileNo, beam, bars);
+        const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+        std::size_t at = lines.size();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find(label) != std::string::npos && lines[i].find("\xA1Lft\xA1") != std::string::npos) at = i;
+        ASSERT_LT(at + 1, lines.size()) << sets;
+        EXPECT_NE(lines[at].find(vr), std::string::npos) << lines[at];
+        EXPECT_NE(lines[at + 1].find(vr), std::string::npos) << lines[at + 1];
+    }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A shear wall's rows worked by hand: a panel 5 m long and 25 cm thick
+// without openings (Ach = 500 · 25 = 12500 cm²) of C25 (250 kg/cm², fct =
+// 17.487) and S420, horizontal web bars ø10 with no spacing given (20 cm):
+//   Vc = 0.65 · 17.487 · 12500 / 1000 = 142.08 t; Ab = 0.785 cm²;
+//   along its length two legs, 2 · 0.785 · 500 · 4200 / 20 / 1000 = 164.85,
+//   across it Int(500 / 25) + 1 = 21 legs, 21 · 0.785 · 25 · 4200 / 20 /
+//   1000 = 86.55: Vr = 306.94 along the wall, 228.63 across it (below Vmax
+//   = 0.22 · 12500 · 250 / 1000 = 687.5, knowledge factor 1);
+//   N(1) = 100 + 0.5 · 40 + 10 = 130 t, N/(Ac.fc) = 130000 / 12500 / 250 =
+//   0.042.
+TEST_F(CapacityRatioTablesOnDemo, WallRowsWorkedByHand) {
+    using B = model::BeamRecord;
+    using VM = model::VerticalMemberRecord;
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    const combined::PanelOpeningIndex openings;
+    std::int32_t w = 0, b = 0;
+    for (std::int32_t k = 1; k <= model::ResultFiles.PanelRecordCount && w == 0; ++k) {
+        VM r;
+        rt::Get(model::PanelFileNo, k, r);
+        const std::int32_t panel = r.Get(VM::PanelLink);
+        if (m.BeamTable.InRange(panel) && panel >= 1 && openings.Of(panel).empty()) w = k, b = panel;
+    }
+    ASSERT_GT(w, 0);
+    m.OptionBit1 = 1;
+    m.OptionBit2 = 0;
+    m.PackedFactor1 = 0.5f;
+    model::Options.Value[22][3] = 5;
+    model::Options.ForceUnitFactor = 1;
+    common::MaterialState& mat = common::Materials;
+    mat.DesignMethod = 1;
+    mat.ConcreteClassStrength[mat.BeamColumnConcreteClass] = 250;
+    mat.SteelClassStrength[mat.BeamColumnSteelClass] = 4200;
+    model::BeamEntry& e = m.BeamTable[b];
+    e.MaterialNumber = 0;
+    e.Width = 25;
+    // The panel's length: its axis span and the two extensions, 5 m.
+    const double L = std::hypot(common::AxisCrossX(e.LineAxis, e.EndAxis) - common::AxisCrossX(e.LineAxis, e.StartAxis),
+                                common::AxisCrossY(e.LineAxis, e.EndAxis) - common::AxisCrossY(e.LineAxis, e.StartAxis));
+    ASSERT_LE(L, 5);
+    B beam;
+    rt::Get(model::BeamFileNo, b, beam);
+    beam.Set(B::StartSupportOuter, static_cast<float>((5 - L) / 2));
+    beam.Set(B::EndSupportOuter, static_cast<float>((5 - L) / 2));
+    rt::Put(model::BeamFileNo, b, beam);
+    VR bars;
+    rt::Get(model::PanelRebarFileNo, w, bars);
+    bars.Set(VR::TieDiameter, std::int16_t{10});
+    bars.Set(VR::TieSpacing, std::int16_t{0});
+    bars.Set(VR::TieSpacingConfined, std::int16_t{0});
+    rt::Put(model::PanelRebarFileNo, w, bars);
+    VM wall;
+    rt::Get(model::PanelFileNo, w, wall);
+    wall.Set(VM::AxialForce, 1, 100.0f);
+    wall.Set(VM::AxialForce, 2, 40.0f);
+    rt::Put(model::PanelFileNo, w, wall);
+    LinearCapacity.WallCapacityTable.at(static_cast<std::size_t>(w)).WallAxialForce[1] = 10;
+    common::Language.EnglishFlag = 1;
+    const std::vector<std::string> lines = Lines(PrintText([] { PrintCapacityRatioTables(2); }));
+    const std::string label = "\xA1P" + (seismic::MemberLabel(e.Number, m.BeamDivisor) + "   ").substr(0, 6) + "\xA1-X\xA1";
+    std::size_t at = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(label) != std::string::npos) at = i;
+    ASSERT_LT(at + 3, lines.size());
+    const bool alongX = e.LineAxis > 2000;
+    const std::string x = alongX ? "\xA1  306.94\xA1" : "\xA1  228.63\xA1", y = alongX ? "\xA1  228.63\xA1" : "\xA1  306.94\xA1";
+    EXPECT_NE(lines[at].find(x), std::string::npos) << lines[at];
+    EXPECT_NE(lines[at].find("\xA1  130.00\xA1   0.042 \xA1 "), std::string::npos) << lines[at];
+    EXPECT_NE(lines[at + 1].find(x), std::string::npos) << lines[at + 1];
+    EXPECT_NE(lines[at + 2].find(y), std::string::npos) << lines[at + 2];
+    EXPECT_NE(lines[at + 3].find(y), std::string::npos) << lines[at + 3];
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // file in both languages and checked against golden files reviewed by hand,
 // and its joint lines left for the joint check.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,11 +19,13 @@
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/brittle_member_list.h"
+#include "dralip/performance/linear/capacity_ratio_tables.h"
 #include "dralip/performance/linear/capacity_schedules.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/linear_performance_report.h"
 #include "dralip/performance/linear/storey_capacity_comparison.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
@@ -432,6 +436,36 @@ TEST_F(PolygonWallCapacityOnDemo, EndZoneBarLineConfinesTheWall) {
     rt::Get(model::VerticalRebarFileNo, wall, bars);
     EXPECT_EQ(bars.Get(VR::TieSpacingConfined), 0);
     EXPECT_EQ(bars.Get(VR::TieSpacing), 20);
+}
+
+// The polygon wall's record marks a wall along X; its plan extents (300 and
+// 200 cm, both above 140) make it a wall in both directions, as the start-up
+// keeps it. So its Y cases take the wall's own shear demand, the gravity
+// shear with half the earthquake shear, capped by the combination's, and
+// not the shear of the column's end capacities.
+TEST_F(PolygonWallCapacityOnDemo, TheWallFlagIsTheStartUpsOfThePlanExtents) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t wall = PolygonWall();
+    ASSERT_GT(wall, 0);
+    VM r;
+    rt::Get(model::ColumnFileNo, wall, r);
+    ASSERT_EQ(r.Get(VM::WallDirection), 1);
+    ASSERT_EQ(model::ColumnWallFlagOf(wall), 3);
+    ComputeMemberCapacities(2);
+    const ScheduleParameters s = LoadScheduleParameters();
+    const ColumnRatioValues v = ColumnCapacityValues(wall, 2, s);
+    rt::Get(model::ColumnFileNo, wall, r);
+    const double n = s.Assessment && !s.RiskyRegulation ? s.LiveLoadReduction : 1.0;
+    const double EY = CapacityRunValues.SeismicFactorY;
+    const double g = r.Get(VM::ShearY, 1) + n * r.Get(VM::ShearY, 2);
+    const double VEY = std::max(std::fabs(r.Get(VM::ShearY, 11)), std::fabs(r.Get(VM::ShearY, 12)));
+    ASSERT_GT(VEY, 0);
+    EXPECT_EQ(v.BetaY, 1);  // not the 2007 code
+    for (const int k : {3, 4}) {
+        const double sigma = k == 3 ? -1 : 1;
+        const double own = std::fabs(g + EY * sigma * VEY / 2), combination = std::fabs(g + EY * sigma * VEY);
+        EXPECT_NEAR(v.Ve[static_cast<std::size_t>(k)], std::min(own, combination), 1e-9) << k;
+    }
 }
 
 }  // namespace
