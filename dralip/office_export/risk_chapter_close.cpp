@@ -10,6 +10,7 @@
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/office_export/risk_forms.h"
 #include "dralip/office_export/risk_reference_tables.h"
+#include "dralip/office_export/word_libraries.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "platform/rt/strings.h"
@@ -89,7 +90,10 @@ void FinishRiskChapter(const RiskStoreyResults& results, const RiskDriftRatios& 
     if (overhang) f[23] = common::LangText("Var", "Yes");
 
     if (code <= 5 && dralip::Choices.Check4[6] != 0) PrintRiskReferenceTables();
-    if (dralip::Choices.Check4[8] != 0) WriteRiskForms();
+    if (dralip::Choices.Check4[8] != 0) {
+        CopyWordLibraries();
+        WriteRiskForms();
+    }
 }
 
 std::string AxisCaption(int axisId) {

@@ -21,6 +21,7 @@
 #include "engineering/risk/overhang_slab_area.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/project/storey_live_load.h"
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -202,11 +203,12 @@ void SlabZoneData(int& storey) {
             overhang = true;
     }
     RiskFormFields[23] = overhang ? common::LangText("Var", "Yes") : common::LangText("Yok", "No ");
-    // 14. Total seismic mass of the storey entries.
+    // 14. Total seismic mass of the storey entries, each entry's live load
+    // by the participation factor of its own storey.
     const model::SeismicResultsState& sr = model::SeismicResults;
     float mass = 0;
     for (std::int32_t j = 1; j <= std::min<std::int32_t>(sr.DiaphragmCount, model::MaxDiaphragmRows); ++j)
-        mass = static_cast<float>(mass + sr.WeightG[j] + m.LiveLoadFactor * sr.WeightQ[j]);
+        mass = static_cast<float>(mass + sr.WeightG[j] + model::StoreyLiveLoadFactor(sr.DiaphragmStorey[j]) * sr.WeightQ[j]);
     RiskFormFields[44] = common::FormatNum(mass, "#####0.0##");
 }
 

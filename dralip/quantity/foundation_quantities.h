@@ -35,11 +35,6 @@ void CollectRaftBars(double& concrete, double& formwork);
 // footings meet, taken off the two totals.
 void DeductFootingJunctions(double& concrete, double& formwork);
 
-// The excavation (m³) of the closed outline p1..pm (x, y in m, ground level
-// z) down to `lowest`: 1 m of working space, sides of 1 to 3. 0 for fewer
-// than 4 points or a zero perimeter.
-double ExcavationVolume(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z,
-                        double lowest);
 // The lowest level (m, at most 0) of the continuous and single footings and
 // the slab foundations.
 double LowestFoundationBottom();

@@ -107,7 +107,7 @@ void CollectRaftBars(double& concrete, double& formwork) {
         // The extensions into the neighbours.
         double ext[4] = {0, 0, 0, 0};
         for (int k = 0; k < 4; ++k) {
-            if (!(d.Get(RD::SupportBarsContinue(k + 1)) > 0) || neighbour[k] <= 0 ||
+            if (!(d.Get(RD::SupportBarsContinueBeyond(k + 1)) > 0) || neighbour[k] <= 0 ||
                 neighbour[k] > model::ResultFiles.RaftRecordCount)
                 continue;
             rt::Get(model::RaftFileNo, neighbour[k], nr);

@@ -97,7 +97,9 @@ void Pass(int pass) {
         double mrui = firstBeam.Get(BeamYieldMomentTop1), mrai = firstBeam.Get(BeamYieldMomentBottom1);
         const model::BeamRecord endBeam = last > first ? ReadBeam(last) : firstBeam;
         double mruj = endBeam.Get(BeamYieldMomentTop2), mraj = endBeam.Get(BeamYieldMomentBottom2);
-        if (RetrofitFlags().PerformResults == 0) {
+        // A project with nonlinear performance results prints the capacities
+        // its beam records store; any other works them out from the bars.
+        if (RetrofitFlags().NonlinearAnalysis == 0) {
             shear_punching::RectMomentCapacity(width, depthStart, topStart, mrui, 1);
             shear_punching::RectMomentCapacity(width, depthStart, bottomStart, mrai, 1);
             shear_punching::RectMomentCapacity(width, depthEnd, topEnd, mruj, 1);

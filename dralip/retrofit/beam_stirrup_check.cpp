@@ -20,7 +20,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
+#include "model/settings/beam_zone_options.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "dralip/retrofit/beam_stirrup_area.h"
@@ -55,14 +55,9 @@ void StoreyFoot(double sumAsw, double sumAswm) {
 double DenseZoneLength(std::int32_t beam, int beamKind) {
     const double h = model::Model.BeamTable[beam].Depth;
     if (beamKind == 3 || beamKind == 4) return h / 100;
-    // The dense-zone option: its whole part the least length (cm, at least
-    // 50), ten times its fraction the multiple of the depth (2 when 0, at
-    // least 1).
-    const double option = model::NamedSettingValue("BeamDenseZoneOption");
-    const double least = std::max(std::floor(option), 50.0);
-    double factor = std::round((option - std::floor(option)) * 10 * 1000) / 1000;
-    if (factor == 0) factor = 2;
-    if (factor < 1) factor = 1;
+    // The beams' least confinement zone of the options: a length (cm) and a
+    // multiple of the depth.
+    const double least = model::BeamZoneMinLength(model::Options), factor = model::BeamZoneDepthMultiple(model::Options);
     return std::max({h + model::Options.Value[17][4], least, factor * h}) / 100;
 }
 

@@ -88,6 +88,13 @@ MemberShear ShearCapacity(const MemberShearMaterials& mat, double ac, double rsw
     return v;
 }
 
+double ExistingTieSpacing(const VR& ties) {
+    // The end-zone spacing where it is the closer one, else the middle spacing.
+    const double middle = ties.Get(VR::TieSpacing), ends = ties.Get(VR::TieSpacingConfined);
+    const double spacing = middle > ends && ends > 0 ? ends : middle;
+    return spacing == 0 ? 25 : spacing;
+}
+
 double ShearDemand(const VM& member, const rt::LoadCaseField& shear, int firstQuake) {
     const double g = std::fabs(member.Get(shear, 1)), q = std::fabs(member.Get(shear, 2));
     const float e1 = std::fabs(member.Get(shear, firstQuake)), e2 = std::fabs(member.Get(shear, firstQuake + 1));
@@ -157,10 +164,7 @@ void PrintColumnWallShearCheck() {
             VR existing;
             combined::ApplyMedRecord(1, c, nullptr, &existing);
             const double d = existing.Get(VR::TieDiameter);
-            // The end-zone spacing where it is the closer one, else the middle spacing.
-            const double middle = existing.Get(VR::TieSpacing), ends = existing.Get(VR::TieSpacingConfined);
-            double spacing = middle > ends && ends > 0 ? ends : middle;
-            if (spacing == 0) spacing = 25;
+            const double spacing = ExistingTieSpacing(existing);
             const double asw = 0.00785 * d * d;
             const double ac = static_cast<float>(section.Area);
             // A section without area has no tie ratio.

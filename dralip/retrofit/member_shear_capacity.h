@@ -22,6 +22,10 @@ struct MemberShear {
 // Vr1 = Ac (c fctd + rsw fydw), Vr2 = 0.85 √fck Ac under the new seismic
 // rules, else 0.22 Ac fcd; Vr the smaller.
 MemberShear ShearCapacity(const MemberShearMaterials& materials, double ac, double rsw, double c, bool newRules);
+// The tie spacing (cm) of a column's existing ties: the spacing at 165 where
+// it is above 0 and closer than the one at 163, else the one at 163; 25
+// when that is 0.
+double ExistingTieSpacing(const model::VerticalRebarRecord& ties);
 // The larger of 1.4 |G| + 1.6 |Q| and |G| + |Q| + the larger earthquake
 // case of `firstQuake` and the next (t).
 double ShearDemand(const model::VerticalMemberRecord& member, const rt::LoadCaseField& shear, int firstQuake);

@@ -27,12 +27,13 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
-#include "model/settings/viewer_settings.h"
 #include "platform/print/printer.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
 
 namespace dralip::retrofit {
+
+model::PanelRodSettings PanelRods;
 
 namespace {
 
@@ -108,10 +109,9 @@ void PrintRetrofitWallShearCheck() {
     common::MaterialState& ms = common::Materials;
     BuildMemberOrder(OrderWalls);
     PrintPageHeader(0);
-    model::ViewerSettings& settings = model::Settings;
-    if (settings.ROTARA == 0) settings.ROTARA = 30;
-    if (settings.ROTCAP == 0) settings.ROTCAP = 20;
-    const double rodDiameter = settings.ROTCAP, rodSpacing = settings.ROTARA;
+    if (PanelRods.Spacing == 0) PanelRods.Spacing = 30;
+    if (PanelRods.Diameter == 0) PanelRods.Diameter = 20;
+    const double rodDiameter = PanelRods.Diameter, rodSpacing = PanelRods.Spacing;
     {
         double x = Engine.LineX;
         PrintLine(Lang("GÜÇLENDİRMEDE PANEL-KOLON KESME KONTROLU", "SHEAR CHECK FOR RETROFITTED SHEARWALL"), x, Engine.LineY, 10, 1);

@@ -6,7 +6,14 @@
 
 #include <cstdint>
 
+#include "model/settings/panel_rod_settings.h"
+
 namespace dralip::retrofit {
+
+// The anchor rods of the panels: the diameter (mm) and spacing (cm) the
+// start-up loads (model::ProjectPanelRods); the chapter turns a 0 into 20
+// and 30 for the rest of the run.
+extern model::PanelRodSettings PanelRods;
 
 void PrintRetrofitWallShearCheck();
 

@@ -16,6 +16,7 @@
 #include "dralip/chapters/seismic/seismic_report.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/performance/nonlinear/building_performance_result.h"
+#include "dralip/retrofit/retrofit_wall_shear.h"
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/member_preparation.h"
@@ -30,6 +31,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
+#include "model/settings/panel_rod_settings.h"
 #include "model/settings/seismic_joint_gap.h"
 #include "model/settings/wall_end_zone_options.h"
 #include "model/settings/whole_option.h"
@@ -92,6 +94,7 @@ void LoadMemberChapterValues() {
     const model::ProjectModel& m = model::Model;
     const model::OptionsState& o = model::Options;
     const BuildingStatus status = ProjectBuildingStatus();
+    retrofit::PanelRods = model::ProjectPanelRods();
 
     column_wall::ColumnWallSettingValues& cw = column_wall::ColumnWallSettings;
     cw.WallDesignMomentOption = model::NamedSettingWhole("WallDesignMoment");

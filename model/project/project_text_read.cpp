@@ -20,6 +20,7 @@
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/project/project_text_io.h"
+#include "model/project/project_text_version.h"
 #include "model/project/working_folder.h"
 
 namespace model {
@@ -140,6 +141,7 @@ void ReadHeader(TextIn& in) {
     m.ProjectRemark = in.Line();
     m.ProjectTitle = in.Line();
     const double version = VersionNumber(versionLine);
+    SetProjectTextVersion(version);
 
     HeaderIn get{in};
     int32_t packed = 0;

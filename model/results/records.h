@@ -903,9 +903,14 @@ struct RaftDesignRecord : rt::Record<170> {
     static constexpr I16 YRightAddSpacing{132};
     static constexpr I16 XLeftAddSpacing{134};
     static constexpr I16 XRightAddSpacing{136};
-    // Above 0 when the support bars over edge k (1, 2 the x ends, 3, 4 the
-    // y ends) run on into the neighbouring panel (the quantity take-off).
+    // Above 0 when the support bars over an edge run on into the neighbouring
+    // panel (the quantity take-offs). In record order k = 1, 2 the edges on
+    // the second family's axes (the y ends), 3, 4 those on the first's (the
+    // x ends).
     static constexpr R32 SupportBarsContinue(int k) { return R32{140 + 4 * static_cast<std::size_t>(k - 1)}; }
+    // The same by side in the order of RaftRecord's neighbour fields: 1, 2
+    // the x ends (NeighbourX1, NeighbourX2), 3, 4 the y ends.
+    static constexpr R32 SupportBarsContinueBeyond(int side) { return SupportBarsContinue(side <= 2 ? side + 2 : side - 2); }
 };
 // ".HCR": one record per column position of the storey plan.
 struct WallCriticalHeightRecord : rt::Record<16> {

@@ -394,8 +394,6 @@ constexpr NamedSetting Rows[] = {
     {"WallMinDynamicFactor", 1, "shear-wall shear check chapter, the viewer's wall seismic moment and panel seismic design: the minimum dynamic magnification factor of walls (at least 1)"},
     // Printed column shear chapters.
     {"ColumnMaxTieLegSpacing", 25, "printed column tie legs: the largest distance between tie legs (cm)"},
-    // Lay-out plans of the building-views tab.
-    {"BeamDenseZoneOption", 50, "retrofit beam stirrup check: the dense-zone option; its whole part the least dense-zone length (cm, at least 50), ten times its fraction the multiple of the beam depth (2 when 0, at least 1)"},
     // Outside performance short report.
     {"MemberDataOption", 0, "outside performance member tables: 2 means no member uses its existing-reinforcement record (the project's member-data option)"},
     {"HeavyWallUnitWeight", 2.5, "wall weight per area: the unit weight of heavy walls and of walls under 3 cm (t/m3)"},

@@ -12,6 +12,7 @@
 #include "platform/rt/settings.h"
 #include "model/libraries/isolator_library.h"
 #include "model/settings/options_file.h"
+#include "model/settings/panel_rod_settings.h"
 #include "model/libraries/profile_lists.h"
 
 namespace model {
@@ -43,8 +44,6 @@ uint8_t Byte(const char* section, const char* key, const char* def) {
 bool Switch(const char* section, const char* key, const char* def) {
     return rt::Val(Text(section, key, def)) != 0;
 }
-
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 constexpr const char* Virmon = "VIRMON";
 constexpr const char* Melvora = "Melvora";
@@ -128,8 +127,9 @@ void ReadRegistrySettings(int screenWidthPx) {
     s.HelpButLock = Integer(Virmon, "HelpButLock", "1");
     s.Fea2DepWiew = Integer(Virmon, "Fea2DepWiew", "1");
     s.GetLowAs = Integer(Virmon, "GetLowAs", "0");
-    s.ROTCAP = Clamp(Real(Zovkol, "ROTCAP", "20"), 12, 30);
-    s.ROTARA = Clamp(Real(Zovkol, "ROTARA", "30"), 10, 50);
+    const PanelRodSettings rods = StoredPanelRods();
+    s.ROTCAP = rods.Diameter;
+    s.ROTARA = rods.Spacing;
     s.BagKirOps = Integer(Zovkol, "BagKirOps", "0");
     s.LockMontaj = Integer(Virmon, "LockMontaj", "0");
 

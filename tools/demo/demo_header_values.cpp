@@ -2,7 +2,8 @@
 // (BuildingSpec::headerValues, "--header G.K=value"): each item "G.K=value"
 // replaces value K of header group G of the project text, counted as the
 // file counts them, so that a test can start from a project whose header
-// differs from the demo's in one value.
+// differs from the demo's in one value ("13.4=p" gives the packed value p of
+// group 13).
 
 #include <cstdint>
 #include <sstream>
@@ -65,6 +66,14 @@ bool ApplySpecHeaderValues(const BuildingSpec& spec) {
         }
         const std::size_t group = std::stoul(item.substr(0, point));
         const std::size_t k = std::stoul(item.substr(point + 1, equals - point - 1));
+        if (group == 13 && k == 4) {
+            // The packed value of group 13 (the anchor rods' diameter times
+            // 100 plus their spacing), written as its two halves.
+            const auto packed = static_cast<std::int32_t>(std::stod(item.substr(equals + 1)));
+            model::Model.Setting13_4High = packed / 100;
+            model::Model.Setting13_4Low = packed - 100 * model::Model.Setting13_4High;
+            continue;
+        }
         if (group < 1 || group > fields.size() || k < 1 || k > fields[group - 1].size()) {
             all = false;
             continue;

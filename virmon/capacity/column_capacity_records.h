@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engineering/capacity/beam_chain_terms.h"
 #include "engineering/capacity/confinement_flags.h"
 #include "engineering/capacity/curve_point_selection.h"
 
@@ -43,20 +44,10 @@ void ColumnStiffnessShares(std::int32_t c);
 using engineering::BeamConfinementFlag;
 using engineering::ColumnConfinementFlag;
 
-// A beam chain's capacity end moments and shears of the four cases
-// (index 1..4: -X, +X, -Y, +Y) from its end sections' moment capacities
-// (M1n, M1p at the first end, M2n, M2p at the second; an end without a
-// support passes 0), its end set-backs a1, a2 and clear span Ln (m) and its
-// direction shares cx, cy. Cases 1 and 3 take the first end's negative and
-// the second end's positive capacity; only the shear sums clip them at 0.
-struct BeamChainCaseTerms {
-    double End1[5] = {}, End2[5] = {}, Shear[5] = {};
-};
-BeamChainCaseTerms BeamChainEndTerms(double M1n, double M1p, double M2n, double M2p, double a1, double a2, double Ln,
-                                     double cx, double cy);
-
-// (rho - rho') / rho_b of a beam end section (bar areas cm², sizes cm,
-// strengths kg/cm²): 0 when the width, depth, steel strength or rho_b is 0.
-double BalancedRatio(double top, double bottom, double bw, double h, double fck, double fcd, double fyd);
+// A beam chain's end moments and shears of the four cases and the balance
+// ratio of its end sections: the shared routines.
+using engineering::BalancedRatio;
+using engineering::BeamChainCaseTerms;
+using engineering::BeamChainEndTerms;
 
 }  // namespace virmon

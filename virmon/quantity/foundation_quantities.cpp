@@ -22,6 +22,7 @@
 #include "platform/rt/filetable.h"
 #include "platform/rt/settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
+#include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/foundation_member_walk.h"
 #include "virmon/quantity/bar_weights.h"
 #include "virmon/quantity/quantity_tables.h"
@@ -114,70 +115,6 @@ std::int32_t StripStirrupCount(double L, double H, double sm, double se) {
     if (100 * L - 4 * H <= 100) return static_cast<std::int32_t>(std::floor(100 * L / se));
     const double middle = sm > 0 ? std::floor((100 * L - 4 * H) / sm) : 0;
     return static_cast<std::int32_t>(middle + 2 * std::floor(2 * H / se));
-}
-
-double ExcavationVolume(const std::vector<double>& px, const std::vector<double>& py, const std::vector<double>& pz,
-                        double z0) {
-    const int n = static_cast<int>(std::min({px.size(), py.size(), pz.size()}));
-    if (n < 4) return 0;
-    // Points 1..n with the wrap-around points 0 = n - 1 and n + 1 = 2.
-    std::vector<double> x(n + 2), y(n + 2), z(n + 2);
-    for (int i = 1; i <= n; ++i) {
-        x[i] = px[i - 1];
-        y[i] = py[i - 1];
-        z[i] = pz[i - 1];
-    }
-    double A = 0;
-    for (int i = 1; i <= n - 1; ++i) A += (x[i] * y[i + 1] - x[i + 1] * y[i]) / 2;
-    const double s = A >= 0 ? 1 : -1;
-    const auto wrap = [n](std::vector<double>& v) {
-        v[0] = v[n - 1];
-        v[n + 1] = v[2];
-    };
-    wrap(x);
-    wrap(y);
-    wrap(z);
-    std::vector<double> bx(n + 2), by(n + 2), tx(n + 2), ty(n + 2);
-    const double pi = 3.14159265358979323846;
-    for (int j = 1; j <= n; ++j) {
-        const double a1 = common::VectorAngle(x[j], x[j - 1], y[j], y[j - 1]);
-        double a2 = common::VectorAngle(x[j], x[j + 1], y[j], y[j + 1]);
-        if (a2 < a1) a2 += 2 * pi;
-        const double m = a1 + (a2 - a1) / 2;
-        double k = std::sin((a2 - a1) / 2);
-        if (std::fabs(k) < 0.1) k = 1;
-        const double r = s / std::fabs(k);
-        const double R = r + (z[j] - z0) * r / 3;
-        bx[j] = x[j] + r * std::cos(m);
-        by[j] = y[j] + r * std::sin(m);
-        tx[j] = x[j] + R * std::cos(m);
-        ty[j] = y[j] + R * std::sin(m);
-    }
-    wrap(bx);
-    wrap(by);
-    wrap(tx);
-    wrap(ty);
-    double Ab = 0, At = 0, P = 0, D = 0;
-    for (int j = 1; j <= n - 1; ++j) {
-        const double L = std::hypot(bx[j + 1] - bx[j], by[j + 1] - by[j]);
-        const double d = (z[j] + z[j + 1]) / 2 - z0;
-        Ab += (bx[j] * by[j + 1] - bx[j + 1] * by[j]) / 2;
-        At += (tx[j] * ty[j + 1] - tx[j + 1] * ty[j]) / 2;
-        P += L;
-        D += d * L;
-    }
-    if (P == 0) return 0;
-    const double h = D / P;
-    Ab = std::fabs(Ab);
-    At = std::fabs(At);
-    double V1 = Ab * h;
-    for (int j = 1; j <= n - 1; ++j) {
-        const double qx[4] = {bx[j], bx[j + 1], tx[j + 1], tx[j]};
-        const double qy[4] = {by[j], by[j + 1], ty[j + 1], ty[j]};
-        V1 += std::fabs(ShoelaceArea(qx, qy, 4)) * h / 2;
-    }
-    const double V2 = (Ab + At) * h / 2;
-    return (V1 + V2) / 2;
 }
 
 WallEndZoneValues WallEndZoneLengths(double u, double w, double minimum, double f1, double f2, bool critical,
@@ -496,7 +433,7 @@ void MatSlabQuantities(double& concrete, double& formwork) {
         for (int k = 0; k < 4; ++k) {
             in.Neighbour[k] = r.Get(neighbours[k]);
             in.Flag[k] = r.Get(flags[k]) >= 1;
-            in.Continues[k] = d.Get(RaftDesignRecord::SupportBarsContinue(k + 1)) > 0;
+            in.Continues[k] = d.Get(RaftDesignRecord::SupportBarsContinueBeyond(k + 1)) > 0;
             if (in.Neighbour[k] > 0 && in.Neighbour[k] <= model::ResultFiles.RaftRecordCount) {
                 RaftRecord nr;
                 rt::Get(RaftFileNo, in.Neighbour[k], nr);
@@ -709,7 +646,7 @@ void ComputeFoundationQuantities(double& concrete, double& formwork, double& exc
         z.push_back(g.Level);
     }
     Quantities.LowestFoundationLevel = LowestFoundationBottom();
-    excavation = ExcavationVolume(x, y, z, Quantities.LowestFoundationLevel);
+    excavation = engineering::ExcavationVolume(x, y, z, Quantities.LowestFoundationLevel);
 }
 
 }  // namespace virmon

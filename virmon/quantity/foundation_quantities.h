@@ -27,12 +27,6 @@ void SingleFootingColumnSides(const model::FoundationRecord& r, double& a, doubl
 // Stirrups of one span of L m under a web H cm high, middle and end-zone
 // spacings sm and se (cm): end zones of 2H at each end.
 std::int32_t StripStirrupCount(double L, double H, double sm, double se);
-// The excavation of the pit under the closed ground outline x, y (m; the
-// last point repeating the first) with ground levels z (m), down to the
-// foundation level z0: 1 m of working space at the bottom, sides sloping out
-// by a third of the local depth. 0 for fewer than four points.
-double ExcavationVolume(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z,
-                        double z0);
 // The end zone (cm) of a wall-like column u × w (u the smaller side) and the
 // web between its two end zones (cm) and the web bars counted: least zone
 // `minimum`, factors f1 (short side) and f2 (long side), and inside the

@@ -20,6 +20,7 @@
 #include "dralip/office_export/office_export_services.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/office_export/risk_forms.h"
+#include "dralip/office_export/word_libraries.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
@@ -193,6 +194,7 @@ void PrintMasonryStoreyShearCapacity(int mode) {
     }
     // The risk form, when it is chosen.
     if (Choices.Check4[8] != 0 && elastic == 1) {
+        office_export::CopyWordLibraries();
         if (reportStorey == 0) reportStorey = selected < 1 ? 1 : selected;
         const double study = common::ValDot(Choices.StudyStoreyText);
         if (code > 5 && study > 0) reportStorey = static_cast<int>(study);

@@ -9,6 +9,7 @@
 #include "dralip/chapters/combined/existing_bars.h"
 #include "dralip/chapters/shear_punching/beam_span.h"
 #include "dralip/performance/linear/capacity_tables.h"
+#include "engineering/capacity/beam_chain_terms.h"
 #include "engineering/capacity/beam_flanges.h"
 #include "engineering/capacity/beam_section_capacity.h"
 #include "engineering/capacity/confinement_flags.h"
@@ -116,13 +117,11 @@ void BeamJointCapacities(std::int32_t mode) {
         row.PositiveCapacityJ = static_cast<float>(MpJ);
         if (!supportedI) MnI = MpI = 0;
         if (!supportedJ) MnJ = MpJ = 0;
+        const engineering::BeamChainCaseTerms terms = engineering::BeamChainEndTerms(MnI, MpI, MnJ, MpJ, a, b, L, cx, cy);
         for (int k = 1; k <= 4; ++k) {
-            const double Mi = k == 1 || k == 3 ? MnI : MpI, Mj = k == 1 || k == 3 ? MpJ : MnJ;
-            const double V = (std::max(Mi, 0.0) + std::max(Mj, 0.0)) / L;
-            const double c = k <= 2 ? cx : cy;
-            row.EndMomentI[k] = static_cast<float>((V * a + Mi) * c);
-            row.EndMomentJ[k] = static_cast<float>((V * b + Mj) * c);
-            row.CapacityShear[k] = static_cast<float>(V * c);
+            row.EndMomentI[k] = static_cast<float>(terms.End1[k]);
+            row.EndMomentJ[k] = static_cast<float>(terms.End2[k]);
+            row.CapacityShear[k] = static_cast<float>(terms.Shear[k]);
             if (ji > 0 && ci > 0 && d == first) joints.Beam[ji][static_cast<std::size_t>(4 + k)] += row.EndMomentI[k];
             if (jj > 0 && cj > 0 && d == last) joints.Beam[jj][static_cast<std::size_t>(4 + k)] += row.EndMomentJ[k];
         }
@@ -133,11 +132,8 @@ void BeamJointCapacities(std::int32_t mode) {
         const double mf = common::MaterialFactor(1);
         const double fcd = mf != 0 ? fck / mf : 0.0;
         const double fyd = ms.CurrentSteelFactor != 0 ? fy / ms.CurrentSteelFactor : 0.0;
-        double k1 = 0.85;
-        if (fck > 250) k1 = 0.85 - 0.0006 * (fck - 250);
-        const double rhoB = fyd > 0 ? 0.85 * k1 * (fcd / fyd) * 6000 / (6000 + fyd) : 0.0;
-        row.BalanceRatioI = rhoB > 0 && bw * di > 0 ? static_cast<float>(((astI - asbI) / (bw * di)) / rhoB) : 0.0f;
-        row.BalanceRatioJ = rhoB > 0 && bw * dj > 0 ? static_cast<float>(((astJ - asbJ) / (bw * dj)) / rhoB) : 0.0f;
+        row.BalanceRatioI = static_cast<float>(engineering::BalancedRatio(astI, asbI, bw, di, fck, fcd, fyd));
+        row.BalanceRatioJ = static_cast<float>(engineering::BalancedRatio(astJ, asbJ, bw, dj, fck, fcd, fyd));
     }
 }
 

@@ -180,6 +180,42 @@ TEST_F(RiskChapterCloseTest, ReferenceTablesAndFormsWhenTheirBoxesAreTicked) {
     }
 }
 
+// The form hand-over puts the word processor's two library files beside the
+// program from its "MORBEK" folder: only the one the program folder lacks
+// is copied, one already there is never replaced, and without either file
+// nothing is copied and the form is written all the same. Without the form
+// box nothing is copied.
+TEST_F(RiskChapterCloseTest, TheFormHandOverCopiesTheMissingWordLibraries) {
+    const std::string program = dir.File("program");
+    std::filesystem::create_directories(program + "/MORBEK");
+    std::filesystem::copy_file(std::string(ZOV_SOURCE_DIR) + "/data/RBTF103.RTF", program + "/RBTF103.RTF");
+    model::Paths.ProgramFolder = program;
+    Engine.RiskFormFormat = 1;
+    FormInputs.SeismicCodeIndex = 5;
+    FormInputs.StoreyLevels[4] = 12;
+    FormInputs.ProjectBasePath = dir.File("P");
+    testing_support::WriteFile(program + "/MORBEK/Msword9.olb", "library");
+    testing_support::WriteFile(program + "/MORBEK/office.dll", "office");
+    testing_support::WriteFile(program + "/Msword9.olb", "kept");
+    int critical = 2;
+    FinishRiskChapter(results, drift, 0, critical, 2, 1, 1);  // the form box unticked
+    EXPECT_FALSE(std::filesystem::exists(program + "/office.dll"));
+    Choices.Check4[8] = 1;
+    FinishRiskChapter(results, drift, 0, critical, 2, 1, 1);
+    EXPECT_EQ(testing_support::ReadFile(program + "/Msword9.olb"), "kept");
+    EXPECT_EQ(testing_support::ReadFile(program + "/office.dll"), "office");
+    EXPECT_TRUE(std::filesystem::exists(FormInputs.ProjectBasePath + "_RBTF.RTF"));
+    // Neither file anywhere: nothing copied, the form still written.
+    std::filesystem::remove(program + "/Msword9.olb");
+    std::filesystem::remove(program + "/office.dll");
+    std::filesystem::remove_all(program + "/MORBEK");
+    std::filesystem::remove(FormInputs.ProjectBasePath + "_RBTF.RTF");
+    FinishRiskChapter(results, drift, 0, critical, 2, 1, 1);
+    EXPECT_FALSE(std::filesystem::exists(program + "/Msword9.olb"));
+    EXPECT_FALSE(std::filesystem::exists(program + "/office.dll"));
+    EXPECT_TRUE(std::filesystem::exists(FormInputs.ProjectBasePath + "_RBTF.RTF"));
+}
+
 TEST(AxisCaption, FixedWidthCaptions) {
     common::Axes = common::AxisState{};
     common::Axes.XAxisTable[3].AxisLabel = "A";

@@ -108,7 +108,8 @@ TEST_F(RiskyDemo, TheFormFieldsOfTheDemoBuilding) {
     // Total mass from the storey entries of the seismic results.
     double mass = 0;
     for (int j = 1; j <= model::SeismicResults.DiaphragmCount; ++j)
-        mass += model::SeismicResults.WeightG[j] + m.LiveLoadFactor * model::SeismicResults.WeightQ[j];
+        mass += model::SeismicResults.WeightG[j] +
+                model::Model.StoreyTable[model::SeismicResults.DiaphragmStorey[j]].LiveLoadFactor * model::SeismicResults.WeightQ[j];
     ASSERT_GT(mass, 0);
     EXPECT_EQ(f[44], common::FormatNum(static_cast<float>(mass), "#####0.0##"));
     // Periods of ".TP1" (the demo writes it); every member of the demo is on
@@ -119,6 +120,28 @@ TEST_F(RiskyDemo, TheFormFieldsOfTheDemoBuilding) {
     EXPECT_EQ(f[8], "");
     EXPECT_FALSE(f[3].empty());
     EXPECT_EQ(f[12].substr(0, 1), "Z");
+    RiskFormFields = {};
+}
+
+// The total mass takes each storey entry's live load by the participation
+// factor of the entry's own storey, not by the project's reduction factor:
+// entries of storeys 1 and 2 with G = 100 and 80 t, Q = 20 and 10 t, factors
+// 0.3 and 0.6 (the project's 0.5): 100 + 0.3 x 20 + 80 + 0.6 x 10 = 192 t.
+TEST_F(RiskyDemo, TheTotalMassTakesTheLiveLoadFactorOfEachEntrysStorey) {
+    model::ProjectModel& m = model::Model;
+    model::SeismicResultsState& sr = model::SeismicResults;
+    const model::SeismicResultsState keptResults = sr;
+    const float kept1 = m.StoreyTable[1].LiveLoadFactor, kept2 = m.StoreyTable[2].LiveLoadFactor, keptProject = m.LiveLoadFactor;
+    sr.DiaphragmCount = 2;
+    sr.DiaphragmStorey[1] = 1, sr.DiaphragmStorey[2] = 2;
+    sr.WeightG[1] = 100, sr.WeightG[2] = 80;
+    sr.WeightQ[1] = 20, sr.WeightQ[2] = 10;
+    m.StoreyTable[1].LiveLoadFactor = 0.3f;
+    m.StoreyTable[2].LiveLoadFactor = 0.6f;
+    m.LiveLoadFactor = 0.5f;
+    EXPECT_EQ(Field(1, 44), "192.0");
+    sr = keptResults;
+    m.StoreyTable[1].LiveLoadFactor = kept1, m.StoreyTable[2].LiveLoadFactor = kept2, m.LiveLoadFactor = keptProject;
     RiskFormFields = {};
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
@@ -13,6 +14,7 @@
 #include "dralip/quantity/wall_quantity_table.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -128,6 +130,53 @@ TEST_F(BuildingSummariesTest, NineDiametersAndMeshSplitOverTwoTables) {
     ASSERT_NE(second_head, std::string::npos);
     EXPECT_EQ(text.substr(0, second_head).find("TOTAL  \xA1\r\n"), std::string::npos);
     EXPECT_NE(text.find("\xA1      TOTAL          \xA1      8.0\xA1      9.0\xA1     55.0\xA1"), std::string::npos) << text;
+}
+
+// The concrete summary of a building whose ribbed slabs mostly hold gas
+// concrete blocks: the filler head reads "Gas conc." and keeps the cell's
+// tenth character blank; the slab concrete recorded under storey 0 (1.25 m3)
+// joins the foundation line, which therefore prints, and the building total
+// 1.25 + 3.5 = 4.75 m3.
+TEST_F(BuildingSummariesTest, ConcreteSummaryNamesTheFillerAndCountsStoreyZeroAsFoundation) {
+    Quantity.DominantSlabFillKind = 2;
+    Quantity.StoreyConcreteVolume[1][0] = 1.25;
+    Quantity.StoreyConcreteVolume[2][1] = 3.5;
+    Quantity.StoreyFormworkArea[2][1] = 20;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] {
+        quantity::FoundationTotals foundation;
+        quantity::PrintConcreteSummary(foundation);
+    });
+    EXPECT_NE(text.find("\xA1Sto. > Story name     \xA1 Concrete\xA1R.C.Form \xA1Gas conc. \xA1"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\xA1    FOUNDATION        \xA1     1.25\xA1     0.00\xA1          \xA1"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\xA1 TOTAL                \xA1     4.75\xA1    20.00\xA1      0.00\xA1"), std::string::npos)
+        << text;
+}
+
+// The area ratio of two diaphragms, the second without a floor area: it
+// prints no line but its 1 m2 of columns joins the totals. 10 m2 of columns
+// on 80 m2 are 12.5 %, printed 12.50 in the five-character field; 2 m2 of
+// walls 2.500 %; the totals 11 / 80 = 13.75 %.
+TEST_F(BuildingSummariesTest, AreaRatioLinesAndTotalsOfTheDiaphragms) {
+    auto& s = model::SeismicResults;
+    const auto saved = std::make_tuple(s.DiaphragmCount, s.StoreyArea, s.DiaphragmStorey);
+    s.DiaphragmCount = 2;
+    s.StoreyArea[1] = 80, s.StoreyArea[2] = 0;
+    s.DiaphragmStorey[1] = 1, s.DiaphragmStorey[2] = 2;
+    Quantity.DiaphragmColumnArea[1] = 10, Quantity.DiaphragmColumnArea[2] = 1;
+    Quantity.DiaphragmWallArea[1] = 2;
+    common::Language.EnglishFlag = 0;
+    const std::string text = PrintText([] { quantity::PrintAreaRatioTable(); });
+    std::tie(s.DiaphragmCount, s.StoreyArea, s.DiaphragmStorey) = saved;
+    EXPECT_NE(text.find("\xA1   1     (1)     \xA1   80.00       \xA1   10.00      %12.50 \xA1    2.00      %2.500   \xA1"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("(2)"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1   Toplam        \xA1   80.00       \xA1   11.00      %13.75 \xA1    2.00      %2.500   \xA1"),
+              std::string::npos)
+        << text;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/general/detailing_options.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
@@ -17,7 +18,9 @@
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/quantity_takeoff.h"
 #include "engineering/foundation/footing_side_formwork.h"
+#include "engineering/quantity/excavation_volume.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
@@ -180,10 +183,98 @@ TEST_F(FoundationQuantityTest, PageBreakRepeatsTheSubTableHead) {
 // The excavation of a 10 m square, 3 m deep, either way round: 510 m³.
 TEST(FoundationExcavation, SquareOutlineEitherWay) {
     const std::vector<double> x = {0, 10, 10, 0, 0}, y = {0, 0, 10, 10, 0}, z(5, 0.0);
-    EXPECT_NEAR(quantity::ExcavationVolume(x, y, z, -3), 510, 1e-6);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -3), 510, 1e-6);
     const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
-    EXPECT_NEAR(quantity::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
-    EXPECT_EQ(quantity::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
+    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -3), 510, 1e-6);
+    EXPECT_EQ(engineering::ExcavationVolume({0, 1, 0}, {0, 0, 1}, {0, 0, 0}, -3), 0);
+}
+
+// The demo's single footings on their 30 x 30 cm columns (the record's
+// extents 15 cm each side), worked by hand. Footing 1, 1.10 m square, 60 cm
+// deep and 30 cm at its edges, is sloped: 0.3 x 1.21 + 0.3 x (1.21 + 0.09) / 2
+// = 0.558 m3 of concrete, 0.3 x 2 x 2.2 = 1.32 m2 of edge formwork, bars
+// 1.10 + (2 x 0.3 - 0.1) - 0.1 = 1.50 m. With an edge height option of 20 cm
+// the bars take it (1.10 + 0.3 - 0.1 = 1.30 m) and footing 2, 1.50 m square
+// and 60 cm deep without an edge depth of its own, slopes from 20 cm:
+// 0.2 x 2.25 + 0.4 x (2.25 + 0.09) / 2 = 0.918 m3 and 0.2 x 2 x 3 = 1.2 m2.
+TEST_F(FoundationQuantityTest, SingleFootingsSlopeByTheirEdgeDepthOrTheEdgeOption) {
+    struct Restore {
+        ~Restore() { ResetDetailingValues(); }
+    } restore;
+    const auto collect = [&](std::int32_t record, double& concrete, double& formwork) {
+        std::int32_t first = 0, last = 0;
+        concrete = formwork = 0;
+        Quantity.FoundationRebarRows.clear();
+        quantity::CollectSingleFootingBars(record, first, last, concrete, formwork);
+        EXPECT_EQ(first, record);
+        EXPECT_EQ(last, record);
+    };
+    ASSERT_EQ(model::Model.SingleFootingTable[1].V2, 110);
+    ASSERT_EQ(model::Model.SingleFootingTable[1].V9, 30);
+    ASSERT_EQ(model::Model.SingleFootingTable[2].V9, 0);
+    double concrete = 0, formwork = 0;
+    SetDetailingValue("DefaultFootingHeight", 0);
+    collect(2, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.558, 1e-4);
+    EXPECT_NEAR(formwork, 1.32, 1e-4);
+    ASSERT_EQ(Rows(Quantity.FoundationRebarRows, 2001).size(), 2u);
+    EXPECT_EQ(Rows(Quantity.FoundationRebarRows, 2001)[0], "X Düz    ¡   5¡ 14 ¡  150¡");
+    SetDetailingValue("DefaultFootingHeight", 20);
+    collect(2, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.558, 1e-4);
+    EXPECT_EQ(Rows(Quantity.FoundationRebarRows, 2001)[1], "Y Düz    ¡   5¡ 14 ¡  130¡");
+    collect(3, concrete, formwork);
+    EXPECT_NEAR(concrete, 0.918, 1e-4);
+    EXPECT_NEAR(formwork, 1.2, 1e-4);
+}
+
+// A second raft panel, a copy of the demo's (5 m x 8 m, 60 cm, no
+// deductions), beside the first across its y end b1, its x end a2 and its
+// y end b2. The design record lets the support bars run on beyond b1 and a2
+// (the first and the fourth value of its four: the y ends come first) but
+// not beyond b2. Worked by hand: beyond b1 N.Ly + 0.4 = 8.4 m, beyond a2
+// N.Lx + 0.4 = 5.4 m, beyond b2 nothing; an end without an extension bends
+// down by t. X bent 5 + 5.4 + 0.48 + 0.6 = 11.48 m, X straight
+// 5 + 0.6 - 0.08 = 5.52 m, X right additional 5 + 5.4 + 0.4 = 10.8 m; Y bent
+// 8.4 + 8 + 0.48 + 0.6 = 17.48 m, Y straight 8 + 0.6 - 0.08 = 8.52 m, Y left
+// additional 8 + 8.4 + 0.4 = 16.8 m; only side a1 is a free edge:
+// 8 x 0.6 = 4.8 m2 of formwork.
+TEST_F(FoundationQuantityTest, RaftSupportBarsRunIntoTheNeighboursTheirDesignNames) {
+    using RR = model::RaftRecord;
+    using RD = model::RaftDesignRecord;
+    ASSERT_EQ(model::ResultFiles.RaftRecordCount, 1);
+    RR r;
+    RD d;
+    rt::Get(model::RaftFileNo, 1, r);
+    rt::Get(model::RaftDesignFileNo, 1, d);
+    ASSERT_EQ(r.Get(RR::LengthX), 5.0f);
+    ASSERT_EQ(r.Get(RR::LengthY), 8.0f);
+    ASSERT_EQ(model::Model.SlabFoundationTable[1].V1, 60);
+    rt::Put(model::RaftFileNo, 2, r);
+    rt::Put(model::RaftDesignFileNo, 2, d);
+    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
+    model::ResultFiles.RaftRecordCount = 2;
+    r.Set(RR::NeighbourY1, std::int16_t{2});
+    r.Set(RR::NeighbourX2, std::int16_t{2});
+    r.Set(RR::NeighbourY2, std::int16_t{2});
+    d.Set(RD::SupportBarsContinue(1), 1.0f);
+    d.Set(RD::SupportBarsContinue(4), 1.0f);
+    rt::Put(model::RaftFileNo, 1, r);
+    rt::Put(model::RaftDesignFileNo, 1, d);
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    model::ResultFiles.RaftRecordCount = 1;
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 4001);
+    const char* const expected[] = {
+        "X Düz    ¡  41¡ 20 ¡  552¡", "X Pilye  ¡  41¡ 16 ¡ 1148¡", "X Sol ila¡  54¡ 25 ¡  540¡",
+        "X Sag ila¡  54¡ 25 ¡ 1080¡", "X Alt duz¡  33¡ 14 ¡  552¡", "Y Düz    ¡  26¡ 14 ¡  852¡",
+        "Y Pilye  ¡  26¡ 16 ¡ 1748¡", "Y Sol ila¡  34¡ 16 ¡ 1680¡", "Y Sag ila¡  34¡ 16 ¡  840¡",
+        "Y Alt duz¡  21¡ 14 ¡  852¡"};
+    ASSERT_EQ(bars.size(), std::size(expected));
+    for (std::size_t k = 0; k < bars.size(); ++k) EXPECT_EQ(bars[k], expected[k]) << k;
+    const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 4001);
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_NE(row[0].find("¡    4.8¡   24.0¡"), std::string::npos) << row[0];
 }
 
 }  // namespace

@@ -205,5 +205,35 @@ TEST_F(QuantityTakeOffTest, SlabTableRowsAndStoreyTotals) {
     EXPECT_EQ(PrintText(Chapter).find(label), std::string::npos) << label;
 }
 
+// The demo's first two joist slabs of storey 1, worked by hand. Both are
+// 5 m x 4 m in the record with 0.125 m inner values on every edge; 0.4 h
+// (12.8 and 12 cm) is not below the spans, so the record spans stand and
+// each edge takes the mean of its two values, 0.0625 m (dX = dY = 0.125).
+// N101, ribs along X (h 32, b 10, s 50): 7 ribs, Int(3.875 x 100 / 50);
+// 2 span bars per rib, 14 of 5.125 m; bent bars 1 per rib, 7 of 5 + 0 (no
+// neighbour across edge 1) + 1.28125 (slab 2's clear 4.875 / 4 + 0.0625) +
+// 0.256 + 0.3825 + 0.0625 = 6.98 m; the Y bars spread at 30 cm,
+// Int(487.5 / 30) + 1 = 17; the topping at 25 cm, Int(4 / 0.25) = 16 and
+// Int(5 / 0.25) = 20; rib stirrups (Int(487.5 / 20) + 1) x 7 = 175 of
+// 2 x 0.42 + 0.08 = 0.92 m; one transverse rib (Int(4.775 / 4)) of
+// 4 - 0.25 + 0.4 = 4.15 m with 2 span and 2 montage bars and
+// Near(415 / 60) x (RoundUp(40 / 20) + 1) = 21 stirrups.
+// N102, a two-way joist slab (h 30): 7 x 9 ribs, one bar per rib, the
+// 8.5 mm topping at 20 cm, stirrups (19 + 1) x 7 = 140 and (15 + 1) x 9 = 144
+// of 0.88 m, montage 7 and 9 bars, the Y ones 4 + 0.3625 + 0.0625 m.
+TEST_F(QuantityTakeOffTest, JoistSlabBarsByHand) {
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText(Chapter);
+    const char* const lines[] = {
+        "¡N101  ¡X span   ¡  14¡ 12 ¡  513¡X bentbar¡   7¡  8 ¡  698¡Y span   ¡  17¡  8 ¡  413¡",
+        "¡7x    ¡Y bentbar¡  17¡  8 ¡  502¡X temp.  ¡  16¡  8 ¡  500¡Y temp.  ¡  20¡  8 ¡  400¡",
+        "¡      ¡X stirrup¡ 175¡  8 ¡   92¡X montage¡   7¡ 10 ¡  545¡Y span   ¡   2¡ 12 ¡  415¡",
+        "¡      ¡Y montage¡   2¡ 10 ¡  415¡Y stirrup¡  21¡  8 ¡   92¡",
+        "¡N102  ¡X span   ¡   7¡ 10 ¡  513¡Y span   ¡   9¡ 10 ¡  413¡X temp.  ¡  20¡8.5 ¡  500¡",
+        "¡7x,9y ¡Y temp.  ¡  25¡8.5 ¡  400¡X stirrup¡ 140¡  8 ¡   88¡Y stirrup¡ 144¡  8 ¡   88¡",
+        "¡      ¡X montage¡   7¡ 10 ¡  513¡Y montage¡   9¡ 10 ¡  443¡"};
+    for (const char* line : lines) EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace dralip::test

@@ -102,6 +102,32 @@ TEST_F(ExistingColumnCapacityTest, ThePrinterPageThroughTheTab) {
     if (const char* keep = std::getenv("ZOV_KEEP_PDF")) std::filesystem::copy_file(pdf, keep, std::filesystem::copy_options::overwrite_existing);
 }
 
+// The project's corrosion of the existing column bars (25 %, header value
+// 6.6 of the project text): column 1's 2 x 4 bars of 16 mm give As,m =
+// 0.00785 x 2 x 0.75 x 4 x 256 = 12.06 cm²; a polygon column's bar groups
+// are not reduced.
+class ExistingColumnsCorrodedTest : public ExistingColumnCapacityTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = ExistingColumnCapacityTest::Spec();
+        spec.headerValues = "6.6=25";
+        return spec;
+    }
+};
+
+TEST_F(ExistingColumnsCorrodedTest, TheCorrosionReducesTheBarsOfRectangularColumnsOnly) {
+    const std::string text = testing_support::ReadFile(Chapter("ECC.PRN"));
+    EXPECT_NE(text.find("korozyon oran\xFD   %  : 25"), std::string::npos);
+    const std::string s101 = Row(text, "\xA1S101");
+    EXPECT_NE(s101.find("\xA1" "2\xD7" "4\xF8" "16           \xA1  12.06\xA1"), std::string::npos) << s101;
+    const std::string polygon = Row(text, "\xA1Polygon \xA1");
+    ASSERT_FALSE(polygon.empty());
+    model::Model.Setting6_6 = 0;
+    const std::string plain = testing_support::ReadFile(Chapter("ECC0.PRN"));
+    EXPECT_NE(Row(plain, "\xA1S101").find("  16.08\xA1"), std::string::npos);
+    EXPECT_EQ(Row(plain, "\xA1Polygon \xA1"), polygon);
+}
+
 TEST(ExistingColumnRules, CorrosionAndAxialLimit) {
     EXPECT_EQ(retrofit::CorrosionFactor(0), 1.0f);
     EXPECT_EQ(retrofit::CorrosionFactor(-5), 1.0f);

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "../chapters/golden_files.h"
 #include "common/helpers/axis_geometry.h"
@@ -79,7 +80,7 @@ TEST_F(MemberPerformanceTest, GoldenFiles) {
 // K204 (30 x 50, d = 47, fck 160, fyk 2200): bottom bars 3ø12 = 3.39 cm²,
 // Mr = 3.39 x 2200 x 47 x (1 - 0.59 x 0.0024068 x 2200 / 160) / 1e5 = 3.44;
 // its demands |2.5| - |0.5| = 2.0 and |-1.8| = 1.8: 0.581 and 0.523. Under
-// performance results the stored capacities 4.0, 9.5, 4.5, 9.0 are printed.
+// nonlinear performance results the stored capacities 4.0, 9.5, 4.5, 9.0 are printed.
 TEST_F(MemberPerformanceTest, BeamRatiosWorkedByHand) {
     const std::string text = Text(retrofit::PrintBeamCapacityRatioTable);
     const std::string k204 = Row(text, "¡K204");
@@ -87,11 +88,68 @@ TEST_F(MemberPerformanceTest, BeamRatiosWorkedByHand) {
     // Storey 1 lies in the basement; X beams in the X pass only.
     EXPECT_TRUE(Row(text, "¡K104").empty());
     EXPECT_EQ(Row(text, "¡K211").size(), Row(text.substr(text.find("(Y-Y)")), "¡K211").size());
-    retrofit::RetrofitFlags().PerformResults = 1;
+    retrofit::RetrofitFlags().NonlinearAnalysis = 1;
     const std::string stored = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
     EXPECT_NE(stored.find("¡2.0/4.0        =  0.500¡5.32/9.5       =  0.560¡1.8/4.5        =  0.400¡5.32/9.0       =  0.591¡"), std::string::npos)
         << stored;
 }
+
+// The slab beams of a flat slab (further line members after the beams)
+// give their span bars as spacings: the 100 cm strip's bottom bars of 10 mm
+// at 20 cm and bent bars of 10 mm at 20 cm are 2 x 100 x 100 / 127.3 / 20
+// = 7.86 cm², needed and existing alike (as counts of bars they would give
+// 31.42).
+class SlabBeamMemberTest : public MemberPerformanceTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.slabBeams = true;
+        return spec;
+    }
+};
+
+TEST_F(SlabBeamMemberTest, TheBendingCheckTakesTheStripsSpanBarsBySpacing) {
+    const model::ProjectModel& m = model::Model;
+    ASSERT_GT(m.BeamTotal, m.BeamCount);
+    const std::string label = "¡" + retrofit::MemberCell("K", m.BeamTable[m.BeamCount + 1].Number, 7) + "¡";
+    const std::string text = Text(retrofit::PrintBeamBendingCheck);
+    const std::size_t at = text.find(label);
+    ASSERT_NE(at, std::string::npos) << label;
+    // The cells after the beam's: Lft As, Span.As, Rgt As, Asb, then the existing ones.
+    std::vector<std::string> cells;
+    std::size_t from = at + label.size();
+    for (int k = 0; k < 8; ++k) {
+        const std::size_t end = text.find('\xA1', from);
+        cells.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    EXPECT_EQ(cells[1], "   7.86");
+    EXPECT_EQ(cells[5], "   7.86");
+}
+
+// A project with nonlinear performance results, of its own pushover run or
+// of the outside performance analysis, prints the capacities its beam
+// records store (K204: 4.0, 9.5, 4.5 and 9.0) instead of those of its
+// existing bars.
+class NonlinearMemberTest : public MemberPerformanceTest, public testing::WithParamInterface<bool> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.nonlinear = true;
+        spec.performLevels = GetParam();
+        return spec;
+    }
+};
+
+TEST_P(NonlinearMemberTest, TheBeamRatiosTakeTheStoredCapacities) {
+    ASSERT_EQ(retrofit::RetrofitFlags().NonlinearAnalysis, 1);
+    EXPECT_EQ(retrofit::RetrofitFlags().PerformResults, GetParam() ? 1 : 0);
+    const std::string k204 = Row(Text(retrofit::PrintBeamCapacityRatioTable), "¡K204");
+    EXPECT_NE(k204.find("¡2.0/4.0        =  0.500¡5.32/9.5       =  0.560¡1.8/4.5        =  0.400¡5.32/9.0       =  0.591¡"), std::string::npos)
+        << k204;
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnOrOutsideResults, NonlinearMemberTest, testing::Bool());
 
 // K202 needs four more 14 mm top bars at each support than it has:
 // Asb = (13.13 + 18.22) / 2 = 15.68 over Asmb (5.66 + 9.05) / 2 = 7.35 gives
@@ -420,6 +478,62 @@ TEST_F(MemberPerformanceTest, NewSeismicRulesTakeTheRootFormula) {
     EXPECT_NE(Row(text, "¡S105").find("¡      4.365 ¡     31.203 ¡      4.365 ¡"), std::string::npos) << Row(text, "¡S105");
 }
 
+// The dense end zone of the stirrup check is the beams' least confinement
+// zone of the options (30.9): its whole part a length, its tenths a multiple
+// of the depth. K302 (50 deep, 4.70 m clear, 8 mm at 20 / 40 cm):
+// 170 gives Lz = max(50 + 20, 170, 2 x 50) = 1.70 m, round(3.0 / 0.2) = 15 +
+// round(1.7 / 0.4) = 4 = 19 hoops, 19 x 1.0048 / 4.7 = 4.06 cm²/m; 62.5 gives
+// Lz = max(70, 62, 5 x 50) = 2.50 m, 11 + round(6.25) = 6 = 17 hoops, 3.63.
+class DenseZoneOptionTest : public MemberPerformanceTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.optionValues = std::string("30.9=") + GetParam().first;
+        return spec;
+    }
+};
+
+TEST_P(DenseZoneOptionTest, TheStirrupCheckTakesTheBeamsConfinementZone) {
+    const std::string k302 = Row(Text(retrofit::PrintBeamStirrupCheck), "¡3    ¡K302");
+    // The Asw cell follows the storey and the beam cells.
+    EXPECT_EQ(k302.find(std::string("¡  ") + GetParam().second + "  ¡"), std::size_t{14}) << k302;
+}
+
+// A beam of kind 3 or 4 takes its depth as the dense zone whatever the
+// options say; kinds 0 to 2 the options' zone (K302, 50 cm deep).
+TEST_P(DenseZoneOptionTest, BeamsOfKindThreeAndFourTakeTheirDepth) {
+    const model::ProjectModel& m = model::Model;
+    std::int32_t k302 = 0;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i)
+        if (m.BeamTable[i].Number == 302) k302 = i;
+    ASSERT_GT(k302, 0);
+    const double zone = std::string(GetParam().first) == "170" ? 1.70 : 2.50;
+    for (int kind = 0; kind <= 2; ++kind) EXPECT_NEAR(retrofit::DenseZoneLength(k302, kind), zone, 1e-9) << kind;
+    EXPECT_NEAR(retrofit::DenseZoneLength(k302, 3), 0.50, 1e-9);
+    EXPECT_NEAR(retrofit::DenseZoneLength(k302, 4), 0.50, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthAndDepthMultiple, DenseZoneOptionTest,
+                         testing::Values(std::pair{"170", "        4.06"}, std::pair{"62.5", "        3.63"}));
+
+// The same from a project of the new seismic code (TBDY2018) as its options
+// file gives it (the golden files hold the older rule 0.22 Ac fcd of the
+// demo's own code).
+class NewSeismicCodeMemberTest : public MemberPerformanceTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = MemberPerformanceTest::Spec();
+        spec.seismicCode = 6;
+        return spec;
+    }
+};
+
+TEST_F(NewSeismicCodeMemberTest, TheShearCheckTakesTheRootFormula) {
+    const std::string text = Text(retrofit::PrintColumnWallShearCheck);
+    EXPECT_NE(text.find("¡ Vr2 = 0.85×Ac×ûfck "), std::string::npos);
+    EXPECT_NE(Row(text, "¡S105").find("¡     31.203 ¡"), std::string::npos) << Row(text, "¡S105");
+}
+
 TEST(MemberPerformanceRules, StirrupsPerMetre) {
     using KR = model::BeamRebarRecord;
     // sets, diameter, spacing, dense spacing, clear, zone: expected cm²/m
@@ -438,6 +552,20 @@ TEST(MemberPerformanceRules, StirrupsPerMetre) {
         r.Set(KR::StirrupSpacing, static_cast<std::int16_t>(s));
         r.Set(KR::StirrupSpacing2, static_cast<std::int16_t>(sz));
         EXPECT_NEAR(retrofit::StirrupAreaPerMetre(r, clear, zone), expected, 1e-9) << sets << " " << s << " " << sz << " " << clear;
+    }
+}
+
+// The tie spacing of an existing column: the record's spacings at 163 and
+// 165 (cm) 20 and 10 give 10, 20 and 0 give 20, none gives 25, and 0 and 10
+// give 25 as well.
+TEST(MemberPerformanceRules, ExistingTieSpacing) {
+    using VR = model::VerticalRebarRecord;
+    const std::tuple<int, int, double> cases[] = {{20, 10, 10}, {20, 0, 20}, {0, 0, 25}, {0, 10, 25}, {10, 20, 10}};
+    for (const auto& [at163, at165, expected] : cases) {
+        VR r;
+        r.Set(VR::TieSpacing, static_cast<std::int16_t>(at163));
+        r.Set(VR::TieSpacingConfined, static_cast<std::int16_t>(at165));
+        EXPECT_EQ(retrofit::ExistingTieSpacing(r), expected) << at163 << " " << at165;
     }
 }
 

@@ -139,6 +139,31 @@ TEST_F(RetrofitWallShearTest, ThePrinterPageWithItsPictures) {
 
 // The rod counts: one more than the rods the rest of the demand needs (the
 // whole part towards minus infinity), none without a rod capacity.
+// The rods of a project text that names its own (the packed value 1620 of
+// header group 13: 16 mm at 20 cm), not the settings store's. By hand: e =
+// 1.6 + 0.2 = 1.8 cm, σ = 0.8 x 160 = 128 kg/cm², fy = 4200: Mp = 1.8³ x π x
+// 4200 / 32 = 2404.6 kg·cm; with a = 2s/3 the root r = a²/4, x = a/2 and
+// M(s) = e σ s² / 108, which passes Mp only beyond s = 33.6 cm, so the
+// length is capped at 15e = 27 cm (M(27) = 1555.2 < Mp): l = 270 mm, V = 3 x
+// 1.8 x 128 x 18 / 8 = 1555.2 kg = 1.56 t. P201 (3 m storey, no stored
+// counts): Int(100 x (3.0 - 0.5) / 20) = 12 ribs, the rods raised to them.
+class RetrofitWallProjectRodsTest : public RetrofitWallShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = RetrofitWallShearTest::Spec();
+        spec.headerValues = "13.4=1620";
+        return spec;
+    }
+};
+
+TEST_F(RetrofitWallProjectRodsTest, TheProjectTextsRodsAndSpacing) {
+    EXPECT_FLOAT_EQ(retrofit::PanelRods.Diameter, 16);
+    EXPECT_FLOAT_EQ(retrofit::PanelRods.Spacing, 20);
+    const std::string text = testing_support::ReadFile(Chapter("WALL.PRN"));
+    EXPECT_NE(text.find("Vr=1.56 (t)  \xF8" "16 l=270 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xA1V=12\xD7" "5.95 (di\xFE)+12\xD7" "1.56 (rot)+0 (donati) ="), std::string::npos) << text;
+}
+
 TEST(RetrofitWallRules, RodCounts) {
     EXPECT_EQ(retrofit::RodsFor(-0.3, 1), 0);  // Int(-0.3) = -1
     EXPECT_EQ(retrofit::RodsFor(0, 2), 1);

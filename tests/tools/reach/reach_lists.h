@@ -187,8 +187,6 @@ inline const std::vector<OtherReader>& OtherReaders() {
         {"Setting13_1", AnalysisSetting},
         {"Setting13_2", AnalysisSetting},
         {"Setting13_3", AnalysisSetting},
-        {"Setting13_4 high", AnalysisSetting},
-        {"Setting13_4 low", AnalysisSetting},
         {"Setting6_7", AnalysisSetting},
         {"Setting7_1", AnalysisSetting},
         {"Setting8_3", AnalysisSetting},
@@ -299,6 +297,11 @@ inline const std::vector<DemoGap>& DemoGaps() {
         // shows the acceleration graph move with it
         // (TimeHistoryDemoTest.TheAccelerationGraphTakesTheOptionsTimeStep).
         {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
+        // The printed retrofit wall check takes the anchor rods' spacing of
+        // header group 13 (RetrofitWallProjectRodsTest: 20 cm gives 12 ribs
+        // on a 3 m storey); a move by 1 cm from the demo's 30 keeps
+        // Int(100 x (3 - 0.5) / 31) = 8 ribs.
+        {"Setting13_4 low", "the printed retrofit wall check's rib count along a column, which changes only where the spacing crosses a whole rib"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's walls need no more than the 6 end bars that the pairs start from)"},
     };
     return list;

@@ -17,6 +17,7 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "engineering/quantity/excavation_volume.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -116,7 +117,7 @@ TEST_F(DemoQuantityReport, ExcavationGoesDownToTheLowestFoundationOfThisProject)
     // The demo's outline: the outer axis crossings, the back 0.5 m higher.
     const double X = common::AxisCrossX(1001 + 3, 2001), Y = common::AxisCrossY(1001, 2001 + 2);
     const double x0 = common::AxisCrossX(1001, 2001), y0 = common::AxisCrossY(1001, 2001);
-    const double expected = virmon::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5);
+    const double expected = engineering::ExcavationVolume({x0, X, X, x0, x0}, {y0, y0, Y, Y, y0}, {0, 0, 0.5, 0.5, 0}, -2.5);
     EXPECT_GT(expected, 0);
     EXPECT_NEAR(Quantities.Excavation, expected, 1e-6);
     // The report's excavation line.
@@ -583,6 +584,47 @@ TEST_F(DemoQuantityReport, TheShrinkageSettingAddsOrLeavesOutTheRaftsShrinkageBa
     EXPECT_DOUBLE_EQ(byDefault, with);
     EXPECT_DOUBLE_EQ(c0, c1);
     EXPECT_DOUBLE_EQ(f0, f1);
+}
+
+// The demo's raft panel (5 m x 8 m, 60 cm) with a copy of itself beside it
+// across its y end b1, whose design record lets the support bars run on
+// there (the first of its four values: the y ends come first). Against the
+// same neighbour without that value, worked by hand: the 26 bent bars of
+// 16 mm in y reach 8.4 m (N.Ly + 0.4) into the neighbour and lose their
+// 0.6 m bend there (+7.8 m each); the 34 left support bars of 16 mm reach
+// 8.4 m further; the 26 straight and 21 shrinkage bars of 14 mm in y lose
+// their 0.6 m bend: (26 x 7.8 x 256 + 34 x 8.4 x 256 - 47 x 0.6 x 196)
+// / 162.2 = 736.76 kg more.
+TEST_F(DemoQuantityReport, RaftSupportBarsRunIntoTheNeighbourTheirDesignNames) {
+    Open({});
+    using RR = model::RaftRecord;
+    using RD = model::RaftDesignRecord;
+    ASSERT_EQ(model::ResultFiles.RaftRecordCount, 1);
+    RR r;
+    RD d;
+    rt::Get(model::RaftFileNo, 1, r);
+    rt::Get(model::RaftDesignFileNo, 1, d);
+    ASSERT_EQ(r.Get(RR::LengthX), 5.0f);
+    ASSERT_EQ(r.Get(RR::LengthY), 8.0f);
+    rt::Put(model::RaftFileNo, 2, r);
+    rt::Put(model::RaftDesignFileNo, 2, d);
+    model::Model.SlabFoundationTable[2] = model::Model.SlabFoundationTable[1];
+    model::ResultFiles.RaftRecordCount = 2;
+    r.Set(RR::NeighbourY1, std::int16_t{2});
+    rt::Put(model::RaftFileNo, 1, r);
+    const auto weight = [&](float gate) {
+        d.Set(RD::SupportBarsContinue(1), gate);
+        rt::Put(model::RaftDesignFileNo, 1, d);
+        Quantities.FoundationBarWeights.Erase();
+        double concrete = 0, formwork = 0;
+        virmon::MatSlabQuantities(concrete, formwork);
+        double kg = 0;
+        for (int s = 0; s <= 15; ++s) kg += Quantities.FoundationBarWeights[s];
+        return kg;
+    };
+    const double stopping = weight(0), running = weight(1);
+    model::ResultFiles.RaftRecordCount = 1;
+    EXPECT_NEAR(running - stopping, (26 * 7.8 * 256 + 34 * 8.4 * 256 - 47 * 0.6 * 196) / 162.2, 0.05);
 }
 
 // The sides of the column on each single footing of the demo, from the

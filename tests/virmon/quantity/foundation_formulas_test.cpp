@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/helpers/materials_state.h"
+#include "engineering/quantity/excavation_volume.h"
 #include "model/settings/options_file.h"
 #include "virmon/quantity/foundation_quantities.h"
 #include "virmon/quantity/quantity_tables.h"
@@ -47,12 +48,12 @@ TEST(Excavation, SquareOutlineTwoMetresDeep) {
     // Five rows, the last repeating the first, ground 0, foundation -2 m:
     // bottom 12 x 12, top 13.33 x 13.33.
     const std::vector<double> x = {0, 10, 10, 0, 0}, y = {0, 0, 10, 10, 0}, z = {0, 0, 0, 0, 0};
-    EXPECT_NEAR(virmon::ExcavationVolume(x, y, z, -2), 321.78, 0.01);
+    EXPECT_NEAR(engineering::ExcavationVolume(x, y, z, -2), 321.78, 0.01);
     // The other way round gives the same pit.
     const std::vector<double> xr = {0, 0, 10, 10, 0}, yr = {0, 10, 10, 0, 0};
-    EXPECT_NEAR(virmon::ExcavationVolume(xr, yr, z, -2), 321.78, 0.01);
+    EXPECT_NEAR(engineering::ExcavationVolume(xr, yr, z, -2), 321.78, 0.01);
     // Fewer than four points: none.
-    EXPECT_EQ(virmon::ExcavationVolume({0, 10, 0}, {0, 0, 10}, {0, 0, 0}, -2), 0);
+    EXPECT_EQ(engineering::ExcavationVolume({0, 10, 0}, {0, 0, 10}, {0, 0, 0}, -2), 0);
 }
 
 TEST(WallEndZones, ZoneWebAndWebBars) {

@@ -161,12 +161,20 @@ TEST_F(ExistingFormTest, RiskFormWhenItIsChosen) {
     common::Materials.SeismicCodeIndex = 6;
     office_export::FormInputs.SeismicCodeIndex = 6;
     office_export::FormInputs.ProjectBasePath = dir.File("MASONRY");
-    model::Paths.ProgramFolder = std::string(ZOV_SOURCE_DIR) + "/data";
+    // A program folder with the form template, and the word processor's
+    // library file only in its "MORBEK" folder: the chapter copies it over.
+    const std::string folder = dir.File("forms_program");
+    std::filesystem::create_directories(folder + "/MORBEK");
+    std::filesystem::copy_file(std::string(ZOV_SOURCE_DIR) + "/data/RBTF108.RTF", folder + "/RBTF108.RTF");
+    testing_support::WriteFile(folder + "/MORBEK/Msword9.olb", "library");
+    model::Paths.ProgramFolder = folder;
     Engine.RiskFormFormat = 1;
     Choices.Check4[8] = 1;
     for (auto& f : office_export::RiskFormFields) f.clear();
     PrintText([] { mr::RunMasonryReport(2, 0); });
     Choices.Check4[8] = 0;
+    EXPECT_EQ(testing_support::ReadFile(folder + "/Msword9.olb"), "library");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/office.dll"));
     EXPECT_FALSE(office_export::RiskFormFields[24].empty());
     EXPECT_EQ(office_export::RiskFormFields[23], "--");
     EXPECT_EQ(office_export::RiskFormFields[5], "--");

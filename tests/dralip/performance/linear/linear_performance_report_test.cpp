@@ -17,6 +17,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/chapters/wall_effect/wall_effect_chapters.h"
 #include "dralip/performance/linear/balanced_moment_performance.h"
 #include "dralip/performance/linear/brittle_member_list.h"
 #include "dralip/performance/linear/capacity_ratio_tables.h"
@@ -30,6 +31,8 @@
 #include "model/project/working_folder.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "model/project/project_flags.h"
 #include "dralip/retrofit/retrofit_tab_flags.h"
@@ -730,6 +733,194 @@ TEST_F(DesignResultsReportOnDemo, ModeZeroReportToTheTextFile) {
     const std::string path = dir.File("mode0_en.PRN");
     testing_support::WriteFile(path, text);
     ExpectGoldenFile(path, "linear_performance", "design_results_mode0_en.PRN");
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A masonry building's report opens with the building's 3D view page and
+// prints no balanced-capacity chapter; a reinforced-concrete building's
+// has no view page.
+class MasonryLinearReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.masonry = true;
+        return s;
+    }
+    void SetUp() override {
+        LinearPerformanceReportOnDemo::SetUp();
+        if (HasFatalFailure()) return;
+        wall_effect::RegisterWallEffectChapters();
+    }
+};
+
+TEST_F(MasonryLinearReportOnDemo, OpensWithTheBuildingViewAndLeavesOutTheBalancedCapacities) {
+    ASSERT_EQ(model::BuildingClass.MasonryClass, 2);
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] { PrintLinearPerformanceReport(); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_NE(page.find("BUILDING 3D VIEW"), std::string::npos);
+    EXPECT_EQ(page.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, AConcreteBuildingHasNoViewPage) {
+    ASSERT_NE(model::BuildingClass.MasonryClass, 2);
+    wall_effect::RegisterWallEffectChapters();
+    common::Language.EnglishFlag = 1;
+    const std::string page = PrintGraphic([] { PrintLinearPerformanceReport(); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_EQ(page.find("BUILDING 3D VIEW"), std::string::npos);
+    EXPECT_NE(page.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// Under TDY75 the balanced-capacity chapter closes with the comparison of
+// each direction's seismic base shear with its plastic capacity, the
+// building's verdict, the two note lines and the joint moment check; under
+// the later codes it has none of them.
+class Tdy75ReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.seismicCode = 0;
+        return s;
+    }
+};
+
+// The number after `lead` in `text`.
+double NumberAfter(const std::string& text, const std::string& lead) {
+    const std::size_t at = text.find(lead);
+    return at == std::string::npos ? -1 : std::atof(text.c_str() + at + lead.size());
+}
+
+TEST_F(Tdy75ReportOnDemo, ClosesWithTheBaseShearChecks) {
+    ASSERT_EQ(model::Options.SeismicCodeIndex(), 0);
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    bool failed = false;
+    for (const char* d : {"x", "y"}) {
+        const std::string lead = std::string("    Ve") + d + "=";
+        const std::size_t at = text.find(lead);
+        ASSERT_NE(at, std::string::npos) << d;
+        const std::string line = text.substr(at, text.find('\r', at) - at);
+        const double ve = NumberAfter(line, lead), vr = NumberAfter(line, std::string("Vr") + d + "=");
+        EXPECT_GT(ve, 0) << line;
+        EXPECT_GT(vr, 0) << line;
+        const bool fails = ve > vr;
+        failed = failed || fails;
+        EXPECT_NE(line.find(fails ? " > " : " < "), std::string::npos) << line;
+        EXPECT_NE(line.find(fails ? "Increase. \xF1" : "sufficient. \xF2"), std::string::npos) << line;
+    }
+    EXPECT_NE(text.find(failed ? "The structure did not provide linear performance in both directions."
+                               : "The structure provided linear performance in both directions."),
+              std::string::npos);
+    EXPECT_NE(text.find("according to the TDY75 earthquake regulation."), std::string::npos);
+    EXPECT_NE(text.find("COLUMN-BEAM JOINTS MOMENT CAPACITY CHECK"), std::string::npos);
+    // The plastic capacity is the base shear times the column and beam
+    // moment sums over the sum of F·h (the demo's Px = 28.85 x (530.42 +
+    // 63.25) / 144.23 = 118.75, printed of the unrounded terms 118.73), the
+    // capacity the base shear check compares with.
+    const std::size_t px = text.find(" Px=");
+    ASSERT_NE(px, std::string::npos);
+    const std::string line = text.substr(px, text.find('\r', px) - px);
+    const double f = NumberAfter(line, " Px="), mc = NumberAfter(line, "( "), mb = NumberAfter(line, " + "), fh = NumberAfter(line, " ) / ");
+    const double p = NumberAfter(line, " = ");
+    ASSERT_GT(fh, 0) << line;
+    EXPECT_NEAR(p, f * (mc + mb) / fh, 0.05) << line;
+    EXPECT_NEAR(NumberAfter(text, "Vrx="), p, 0.01);
+}
+
+// Storey forces ten times as large leave the plastic capacity as it is
+// (forces and their moments about the base grow alike) but take the base
+// shear past it: both directions fail and so does the building.
+TEST_F(Tdy75ReportOnDemo, ABaseShearPastTheCapacityFails) {
+    model::SeismicResultsState& s = model::SeismicResults;
+    for (std::int32_t i = 1; i <= s.DiaphragmCount; ++i) {
+        s.DesignForceX[i] *= 10;
+        s.DesignForceY[i] *= 10;
+    }
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    for (const char* lead : {"    Vex=", "    Vey="}) {
+        const std::size_t at = text.find(lead);
+        ASSERT_NE(at, std::string::npos) << lead;
+        const std::string line = text.substr(at, text.find('\r', at) - at);
+        EXPECT_NE(line.find(" > "), std::string::npos) << line;
+        EXPECT_NE(line.find("Increase. \xF1"), std::string::npos) << line;
+    }
+    EXPECT_NE(text.find("The structure did not provide linear performance in both directions."), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, LaterCodesHaveNoBaseShearChecks) {
+    ASSERT_GT(model::Options.SeismicCodeIndex(), 0);
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_NE(text.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+    EXPECT_EQ(text.find("    Vex="), std::string::npos);
+    EXPECT_EQ(text.find("according to the TDY75 earthquake regulation."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+using namespace dralip::linear;
+
+// A building of two blocks prints a storey capacity table per block, each
+// opened by its caption; one block has no caption.
+class TwoBlockReportOnDemo : public LinearPerformanceReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = LinearPerformanceReportOnDemo::Spec();
+        s.twoBlocks = true;
+        return s;
+    }
+};
+
+TEST_F(TwoBlockReportOnDemo, EveryBlockHasItsCaptionedTable) {
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    const std::size_t first = text.find("   1. Building Block Story Capacity Check"), second = text.find("   2. Building Block Story Capacity Check");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    // Each block's table has its own head after its caption.
+    const std::string head = "   \xA1Story \xA1  Column   \xA1";
+    const std::size_t firstHead = text.find(head, first);
+    EXPECT_LT(firstHead, second);
+    EXPECT_NE(text.find(head, second), std::string::npos);
+}
+
+TEST_F(LinearPerformanceReportOnDemo, OneBlockHasNoBlockCaption) {
+    common::Language.EnglishFlag = 1;
+    ComputeMemberCapacities(2);
+    const std::string text = PrintText([] { PrintBalancedMomentPerformance(2, 0); });
+    common::Language.EnglishFlag = 0;
+    EXPECT_NE(text.find("BALANCED MOMENT CAPACITIES"), std::string::npos);
+    EXPECT_EQ(text.find("Building Block Story Capacity Check"), std::string::npos);
 }
 
 }  // namespace
