@@ -31,6 +31,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "platform/rt/numtext.h"
 #include "platform/rt/settings.h"
 #include "platform/rt/convert.h"
@@ -210,7 +211,8 @@ void ColumnPart(std::int32_t s) {
     const double minColumnLap = Zovkol("MinKolFilBoy", "40"), minWallLap = Zovkol("MinPerFilBoy", "40");
     const bool bagKir = Zovkol("BagKirOps", "0") == 1;
     const bool lapZone = Zovkol("FilizOps", "0") == 1;
-    const EndZoneOptions zone{o.Value[13][7], o.Value[13][10], o.Value[13][11], o.Value[13][8], o.Value[13][9]};
+    const EndZoneOptions zone{o.Value[13][7], model::WallEndZoneThicknessFactor(o), model::WallEndZoneLengthFactor(o),
+                              model::WallEndZoneCriticalThicknessFactor(o), model::WallEndZoneCriticalLengthFactor(o)};
     const double level0 = StoreyLevel(0);
     VerticalMemberRecord r, above;
     VerticalRebarRecord x;

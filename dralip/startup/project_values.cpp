@@ -33,6 +33,7 @@
 #include "model/settings/options_file.h"
 #include "model/settings/panel_rod_settings.h"
 #include "model/settings/seismic_joint_gap.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "model/settings/whole_option.h"
 #include "platform/rt/filesys.h"
 #include "platform/rt/filetable.h"
@@ -147,10 +148,10 @@ void LoadMemberChapterValues() {
     combined::ColumnSectionSettingValues& s = combined::ColumnSectionSettings;
     s.WallAspectRatio = o.EffectiveD;
     s.EndZoneMinLength = Option(13, 7);
-    s.EndZoneFactorT = Option(13, 10);
-    s.EndZoneFactorL = Option(13, 11);
-    s.EndZoneCritFactorT = Option(13, 8);
-    s.EndZoneCritFactorL = Option(13, 9);
+    s.EndZoneFactorT = model::WallEndZoneThicknessFactor(model::Options);
+    s.EndZoneFactorL = model::WallEndZoneLengthFactor(model::Options);
+    s.EndZoneCritFactorT = model::WallEndZoneCriticalThicknessFactor(model::Options);
+    s.EndZoneCritFactorL = model::WallEndZoneCriticalLengthFactor(model::Options);
     // The least clear distance of column bars: 0 reads as 4, below 2 as 2.
     {
         const double clear = model::NamedSettingValue("ColumnBarClearDistance");
@@ -229,7 +230,7 @@ void LoadSeismicChapterValues() {
     r.KeepBaseLevelOption = model::NamedSettingWhole("SingleBaseOption");
     r.WallSystemFlag = static_cast<float>(model::NamedSettingValue("WallSystemFlag"));
     r.DuctilityClassOption = m.HighDuctility == 1.0f ? 1 : 0;
-    r.FeaOption = m.Setting10_4 > 0 ? 1 : 0;
+    r.FeaOption = model::FiniteElementAnalysis(m);
     // Bit value 1 of the flags value beside the finite-element option.
     r.ProjectFlagsBit0 = model::FeaAnalysisOption(m);
 

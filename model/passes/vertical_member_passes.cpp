@@ -12,6 +12,7 @@
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
 #include "common/helpers/work_polygon.h"
+#include "model/project/project_flags.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "model/passes/member_preparation.h"
@@ -235,7 +236,7 @@ void SecondVerticalPass() {
         const int32_t k = MemberInStorey(col.Number, m.ColumnDivisor);
         const NodeEntry& node = NodeOf(k);
 
-        if (node.Kind == 1 && r.Get(VM::WallDirection) >= 1 && m.Setting10_4 >= 1) SectionWallDirection(h, r, col);
+        if (node.Kind == 1 && r.Get(VM::WallDirection) >= 1 && FiniteElementAnalysis(m) == 1) SectionWallDirection(h, r, col);
         d.WallDirection = r.Get(VM::WallDirection);
         col.DiaphragmCopy = static_cast<uint8_t>(r.Get(VM::DiaphragmRow) & 0xFF);
         if (IsPolygon(h, node)) PolygonColumn(h, r, node);

@@ -10,6 +10,7 @@
 #include "model/settings/options_file.h"
 #include "model/settings/options_write.h"
 #include "model/project/isolated_columns.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/settings/viewer_settings.h"
@@ -229,7 +230,7 @@ void CompleteProjectModel() {
     // 18.
     if (m.OptionBit2 * m.OptionBit1 == 1) Options.EffectiveD = 5.0;
     // 19.
-    if (m.Setting10_4 > 0 && m.OptionFlag2A == 1 && m.Setting8_10 == 0) m.Setting10_9 = 2;
+    if (FiniteElementAnalysis(m) == 1 && m.OptionFlag2A == 1 && m.Setting8_10 == 0) m.Setting10_9 = 2;
     // 20.
     if (m.Setting2_7 < 1 || Opt(7, 2) * m.SpectrumCodeFlag > 1) m.Setting2_7 = 1.0f;
     // 21. options that go with the ductility choice of the assessment

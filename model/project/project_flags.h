@@ -32,6 +32,9 @@
 //   value 16  the stirrup hooks close at 90 degrees instead of 135: the hoops
 //             count at 30 % in the confinement of the section analyses.
 //
+// The finite-element value `Setting10_4` (fourth value of header group 10):
+//   above 0   the analysis used the finite-element model.
+//
 // The analysis option word `OptionFlags2` (eighth value of header group 10,
 // decoded into OptionFlag2A and OptionFlag2B when it is read):
 //   value 1   the finite-element analysis option (member continuity,
@@ -85,6 +88,11 @@ std::int32_t StirrupHooks135BothEnds(const ProjectModel& m);
 // Value 16: stirrup hooks closed at 90 degrees (135 when clear).
 std::int32_t StirrupHooks90(const ProjectModel& m);
 
+// ---- Setting10_4 ----
+
+// Above 0: the analysis used the finite-element model.
+std::int32_t FiniteElementAnalysis(const ProjectModel& m);
+
 // ---- OptionFlags2 ----
 
 // Value 1: the finite-element analysis option.
@@ -94,8 +102,11 @@ std::int32_t FeaAnalysisOption(const ProjectModel& m);
 std::int32_t OutsidePerformanceAnalysis(const ProjectModel& m);
 
 // Value 2 as the risky-building report reads it: the shear walls were
-// solved as shells by the analysis. The same bit as the outside
-// performance analysis above; the report's seismic values name it so.
+// solved as shells by the analysis. The word has only the two bits, and value
+// 1 is the finite-element option; every reader that names the shell flag
+// gives it value 2, so it is the same bit as the outside performance analysis
+// above (which matters only for a nonlinear run, the shell walls only for a
+// linear finite-element one).
 std::int32_t ShearWallsSolvedAsShells(const ProjectModel& m);
 
 }  // namespace model

@@ -240,7 +240,7 @@ BlockReportInputs BlockReportInputsOfProject() {
     in.StoreyCount = Model.StoreyCount;
     in.ForceInKn = Options.ForceUnitSwitch() != 0;
     in.BlockOption = static_cast<float>(NamedSettingValue("FeaBlockOption"));
-    in.FeaResultFlag = Model.Setting10_4;
+    in.FeaResultFlag = static_cast<float>(FiniteElementAnalysis(Model));
     in.FeaOptionFlag = FeaAnalysisOption(Model);
     return in;
 }

@@ -39,7 +39,7 @@ std::string ResultPath(const std::string& basePath, const char* extension) { ret
 void ReadFeaBackupMarker(const std::string& basePath) {
     ResultFiles.FeaResultsFlag = 0;
     ResultFiles.FeaBackupRead = false;
-    if (Exists(basePath, ".3dBackup") && Model.Setting10_4 > 0) {
+    if (Exists(basePath, ".3dBackup") && FiniteElementAnalysis(Model) == 1) {
         OpenRandom(FeaBackupFileNo, basePath, ".3dBackup", 4);
         SingleRecord r;
         rt::Get(FeaBackupFileNo, 50, r);

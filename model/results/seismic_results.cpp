@@ -435,7 +435,7 @@ SeismicReadContext SeismicReadContextOfProject() {
     c.DesignCodeIndex = Options.DesignCodeIndex();
     c.Nonlinear = Model.Nonlinear;
     c.NewCodeFlag = (c.SeismicCodeIndex == 6 || c.SeismicCodeIndex == 8 || c.SeismicCodeIndex == 9) ? 1 : 0;
-    c.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
+    c.FiniteElementMode = FiniteElementAnalysis(Model);
     c.FiniteElementBlocks = FeaAnalysisOption(Model);
     c.RigidBaseX = Model.SeismicLoadLevel;
     c.RigidBaseY = Model.Setting7_6;

@@ -80,7 +80,6 @@ constexpr NamedSetting Rows[] = {
     {"BeamMontageSharingOption", 0, "beam redesign and support bars: rule when the two montage areas are equal"},
     {"BeamBottomSharingOption", 0, "beam redesign and support bars: 1 the neighbour's straight bottom bars count"},
     // Beam checks, deflection and the reinforcement detail.
-    {"BeamWideNeighbourOption", 1, "beam support bar shares: 0 no wide-neighbour shares"},
     {"BeamNeighbourSpanDivisor", 4, "beam run lengths: bars over a support reach 1/k of the neighbouring clear spans"},
     {"BeamLoadOptionBits", 0, "beam load patterns: value 4 live-load patterns 5 to 7 load no span"},
     {"BeamPointSupportOption", 0, "beam member results and deflection: 1 end supports taken as points"},
@@ -239,7 +238,7 @@ constexpr NamedSetting Rows[] = {
 
     // Strong-column, shear and joint checks.
     {"WallShearAreaOption", 0, "wall shear check: 1 a polygon wall takes its stored shear areas (when they exceed 0.7 of its area) and a rectangle 5/6 of its area, 0 the whole area"},
-    {"JointBarOption", 0, "strong-column joint data, joint shear: 0 lets the larger top bars running through of two beams meeting at a support count; 1 or more only the bars within the narrowest beam of a group"},
+    {"NeighbourBarOption", 1, "bars taken from the neighbour over a support (beam support bar shares, strong-column joint data, joint shear): 0 no wide-neighbour shares and the larger top bars running through of two beams meeting at a support count; 1 or more the level and width rules, and at a joint only the bars within the narrowest beam of a group"},
     {"JointWidthOption", 0, "joint shear: 1 makes the joint width of the TDY rule take that of the EC rule, 2 makes a group of several beams take its largest TDY-rule width"},
 
     // Punching shear.
@@ -277,13 +276,12 @@ constexpr NamedSetting Rows[] = {
     // Performance shear ductility and brittle-member checks.
     {"DamagedMemberZurProduct", 1, "damaged-member list: the ZUR product number for the repair of damaged members (0 reads as 1)"},
     {"ShearDuctilityFaceMoments", 0, "shear ductility check: 1 brings the beam end moments of the linear check to the column faces"},
-    {"BalancedColumnWallSides", 1, "balanced-capacity column table: 1 takes a rectangular column with one side at least five times the other as a wall in that direction"},
 
     // Plastic-hinge performance reports.
     {"OtherDirectionCombination", 0, "plastic-hinge performance report heading: 1 or more when 30 % of the other earthquake direction was added"},
 
     // Risky-building report.
-    {"ElongatedColumnsAsWalls", 0, "risky-building column check, balanced-capacity marking: 1 makes a rectangle with one side at least 5 times the other wall-like (kept in the column table)"},
+    {"ElongatedColumnsAsWalls", 1, "risky-building column check, balanced-capacity marking and table of both programs: 1 makes a rectangle with one side at least 5 times the other wall-like in that direction (kept in the column table)"},
     {"LimitVeByAnalysisShear", 0, "balanced plastic column shear: 1 limits Ve by the analysis shear with the earthquake part at R = 2"},
 
     // Printing program's chapters.

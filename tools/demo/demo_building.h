@@ -316,6 +316,9 @@ struct BuildingSpec {
     // storey's first column stand on plan nodes turned by 10 degrees
     // (tools/demo/demo_skewed_columns.cpp).
     bool skewedColumns = false;
+    // The first column gets many bars per face and a shear steel demand that
+    // asks for more than two tie legs (tools/demo/demo_lap_zone_ties.cpp).
+    bool lapZoneTies = false;
     // L, T and U polygon-section shear walls on the top storey, in place of
     // its last three columns (tools/demo/demo_polygon_shapes.cpp); not with
     // polygonColumns or columnVariety.

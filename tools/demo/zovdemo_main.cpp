@@ -63,6 +63,8 @@
 // --orthogonal-column marks column 1 for the orthogonal earthquake share.
 // --skewed-columns (with the polygon columns) turns the nodes of a
 // rectangular, the circular and the polygon column of the top storey.
+// --lap-zone-ties gives the first column many bars per face and a shear
+// steel demand of more than two tie legs.
 // --column-lap-options gives the first storey's fourth column the second and its fifth the first starter-bar lap option.
 // --column-foot=M puts every plan node's base level (the column lines' foot) at M metres.
 // --polygon-column-angle=DEG turns the polygon column of --polygon-columns
@@ -338,6 +340,7 @@ int Usage() {
                  "       [--frame-capacities]\n"
                  "       [--ductility-selection=1|2] [--least-dead-factor=F] [--light-support-beam] [--wall-supported-raft]\n"
                  "       [--roof-live-factor=F] [--survey-tie-value=N] [--orthogonal-column] [--skewed-columns]\n"
+                 "       [--lap-zone-ties]\n"
                  "       [--column-lap-options] [--column-foot=M]\n");
     return 2;
 }
@@ -404,6 +407,7 @@ int main(int argc, char** argv) {
         if (a.rfind("--column-foot=", 0) == 0) { spec.columnFootLevel = std::atof(a.substr(14).c_str()); continue; }
         if (a.rfind("--survey-tie-value=", 0) == 0) { spec.surveyTieValue = std::atoi(a.substr(19).c_str()); continue; }
         if (a == "--orthogonal-column") { spec.orthogonalColumn = true; continue; }
+        if (a == "--lap-zone-ties") { spec.lapZoneTies = true; continue; }
         if (a == "--skewed-columns") {
             spec.polygonColumns = true;
             spec.skewedColumns = true;

@@ -38,7 +38,10 @@ void LoadCapacityInputs() {
     in.RiskyBuildingRule = model::RiskyBuildingRules(m);
     in.JointCheckInCapacity = model::JointShearCheck(m) != 0 ? 1.0 : 0.0;
     in.NonlinearAssessment = m.Nonlinear == 1 ? 1 : 0;
-    in.RetrofitProject = model::RetrofitProject(m);
+    // The capacity runs of the existing bars: 1.0 for the analysis variant 3,
+    // which the start-up also sets when the project has its existing
+    // reinforcement file (and clears for an outside performance run).
+    in.RetrofitProject = m.AnalysisVariantFlag;
     in.NewSeismicCode = m.SpectrumCodeFlag;
     in.SeismicCode = model::Options.SeismicCodeIndex();
     // The assessment's three packed factors: live-load share, beam vertical-load

@@ -18,7 +18,7 @@ struct CapacityInputs {
     std::int32_t RiskyBuildingRule = 0;       // the risky-building detection bit
     double JointCheckInCapacity = 0;          // 1.0: the joint shear check is part of the report
     std::int32_t NonlinearAssessment = 0;
-    double RetrofitProject = 0;
+    double RetrofitProject = 0;               // 1.0: the runs of the existing bars (the analysis variant 3)
     std::int32_t NewSeismicCode = 0;          // TBDY2018, IBC2015, ASCE7
     std::int32_t SeismicCode = 0;
     double LiveLoadFactor = 0;                // taken for the gravity loads of the assessment

@@ -15,6 +15,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/neighbour_bar_option.h"
 #include "model/settings/options_file.h"
 #include "platform/gui/colors.h"
 #include "platform/rt/errors.h"
@@ -94,7 +95,7 @@ void LoadJointShearOptions() {
     JointShearOptions& o = JointShear.Options;
     o.BeamYieldOption = model::Options.BeamYieldOption();
     o.JointWidthOption = model::NamedSettingWhole("JointWidthOption");
-    o.JointBarOption = model::NamedSettingWhole("JointBarOption");
+    o.NeighbourBarOption = model::NeighbourBarOption();
     o.FactorConfined = model::Options.JointFactorConfined();
     o.FactorUnconfined = model::Options.JointFactorUnconfined();
     // The short-period design spectral acceleration SDS of the project's

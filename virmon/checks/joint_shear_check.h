@@ -19,7 +19,7 @@ struct JointShearOptions {
     bool Loaded = false;
     double BeamYieldOption = 0;   // 2 or more: the yield of the beam bars is checked
     std::int32_t JointWidthOption = 0;
-    std::int32_t JointBarOption = 0;
+    std::int32_t NeighbourBarOption = 0;
     double FactorConfined = 0, FactorUnconfined = 0;
     double VerticalSeismicFactor = 0;
     std::int32_t SecondResultBlock = 0;

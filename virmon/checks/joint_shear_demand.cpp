@@ -89,7 +89,7 @@ void JointColumnExistingBars(const JointShearWork& w) {
 
 void JointBarSums(JointShearWork& w) {
     const std::int32_t ordinary = model::Model.BeamCount;
-    const int barOption = JointShear.Options.JointBarOption;
+    const int barOption = JointShear.Options.NeighbourBarOption;
     const double yieldOption = JointShear.Options.BeamYieldOption;
     KR& own = model::WorkBuffers.BeamRebar[0];
     KR& across = model::WorkBuffers.BeamRebar[1];

@@ -16,7 +16,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
+#include "model/settings/neighbour_bar_option.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/checks/check_values.h"
@@ -172,7 +172,7 @@ void StrongColumnJointCheck(std::int32_t member, std::int32_t basis, StrongColum
         return M;
     };
     engineering::StrongJoint core =
-        engineering::StrongJointBeams(beams, model::NamedSettingWhole("JointBarOption") == 0, w,
+        engineering::StrongJointBeams(beams, model::NeighbourBarOption() == 0, w,
                                       engineering::ViewerStrongJointRules, capacity);
     if (!core.Complete) {
         WriteCheckError(ColumnLabel(member) + common::LangText(" : birlesimde 100 den fazla kiris var, kontrol disi",

@@ -6,6 +6,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
@@ -126,7 +127,7 @@ double DrawPart(gui::Picture* p, long column, const R& r, const VM& c, bool y, d
     const double radius = area > 0 && inertia / area > 0 ? std::sqrt(static_cast<double>(inertia) / area) : 0;
     const double lambda = radius > 0 ? lkr / radius : 0;
     std::string remark;
-    if (Model.Setting10_4 + CrackedPdeltaOption() <= 0)
+    if (model::FiniteElementAnalysis(Model) + CrackedPdeltaOption() <= 0)
         remark = lambda > 100 ? (y ? " >100 >> ßy=10 ñ" : " >100 >> ßx=10 ñ") : " <100 ò";
     Text(std::string(y ? "èy=Lkr/iy=" : "èx=Lkr/ix=") + F(lkr, "###0.###") + "/" + F(radius, "####0.###") + "=" +
              (radius > 0 ? F(lambda, "####0.###") : std::string("-")) + remark,
@@ -234,7 +235,7 @@ void ColumnBucklingReport(std::int32_t column) {
     const double lx = DrawPart(p, column, r, c, false, ratioX);
     const double ly = DrawPart(p, column, r, c, true, ratioY);
     const double lambda = std::max(lx, ly);
-    if (lambda > 100 && Model.Setting10_4 == 0) {
+    if (lambda > 100 && model::FiniteElementAnalysis(Model) == 0) {
         Colour(p, 11);
         Text("è=Lk/i=" + F(lambda, "###0.0#") +
                  LangText(" >100 , ÇATLAMIŞ KESİTE GÖRE P-DELTA ANALİZ YAPIN.", " >100 , SELECT OPTION PDELTA ANALYSIS WITH CRACK SECTION"),

@@ -8,6 +8,7 @@
 #include "common/helpers/rebar_rules.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "virmon/design/column_run.h"
 
 namespace virmon {
@@ -79,10 +80,10 @@ ColumnTieOptionValues ColumnTieOptions() {
     o.SpacingLimit = std::max(v[22][1], 25.0);
     o.LapZone = v[20][6];
     o.EndZoneLength = v[13][7];
-    o.CriticalB = v[13][8];
-    o.CriticalD = v[13][9];
-    o.FactorB = v[13][10];
-    o.FactorD = v[13][11];
+    o.CriticalB = model::WallEndZoneCriticalThicknessFactor(model::Options);
+    o.CriticalD = model::WallEndZoneCriticalLengthFactor(model::Options);
+    o.FactorB = model::WallEndZoneThicknessFactor(model::Options);
+    o.FactorD = model::WallEndZoneLengthFactor(model::Options);
     o.BarClearSpacing = ColumnRun.Bars.MinBarClearDistance;
     return o;
 }

@@ -7,11 +7,13 @@
 
 #include "common/helpers/materials_state.h"
 #include "engineering/design/section_design_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/settings/beam_zone_options.h"
 #include "model/settings/code_table.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/neighbour_bar_option.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
 #include "model/settings/whole_option.h"
@@ -133,7 +135,7 @@ void LoadBeamCheckValues() {
     BeamCheckOptions& b = BeamChecks;
     // The capacity shear check takes the concrete share of the beam design.
     b.ConcreteShareFactor = model::NamedSettingValue("ConcreteShearShare");
-    b.WideNeighbourOption = model::NamedSettingWhole("BeamWideNeighbourOption");
+    b.WideNeighbourOption = model::NeighbourBarOption();
     b.NeighbourSpanDivisor = model::NamedSettingValue("BeamNeighbourSpanDivisor");
     b.LoadOptionBits = model::NamedSettingValue("BeamLoadOptionBits");
     b.PointSupportOption = model::NamedSettingValue("BeamPointSupportOption");
@@ -142,7 +144,7 @@ void LoadBeamCheckValues() {
     b.ThermalTemperature = model::Model.Setting7_2;
     // Value 4 of header group 10: above 0 the analysis carried a
     // finite-element model of the floors.
-    b.FeaFloorSwitch = model::Model.Setting10_4;
+    b.FeaFloorSwitch = model::FiniteElementAnalysis(model::Model);
 
     RedesignOptions& r = RedesignSettings;
     r.DeepSpanWebOption = model::NamedSettingWhole("BeamDeepSpanWebOption");

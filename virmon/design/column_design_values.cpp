@@ -20,6 +20,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/column_results/rigid_zone_moments.h"
@@ -81,10 +82,10 @@ void LoadVerticalDesignOptions() {
     o.EndZoneSteelRatio = Opt(13, 5);
     o.WebSteelRatio = Opt(13, 6);
     o.EndZoneMinLength = Opt(13, 7);
-    o.CriticalZoneThicknessFactor = Opt(13, 8);
-    o.CriticalZoneLengthFactor = Opt(13, 9);
-    o.EndZoneThicknessFactor = Opt(13, 10);
-    o.EndZoneLengthFactor = Opt(13, 11);
+    o.CriticalZoneThicknessFactor = model::WallEndZoneCriticalThicknessFactor(model::Options);
+    o.CriticalZoneLengthFactor = model::WallEndZoneCriticalLengthFactor(model::Options);
+    o.EndZoneThicknessFactor = model::WallEndZoneThicknessFactor(model::Options);
+    o.EndZoneLengthFactor = model::WallEndZoneLengthFactor(model::Options);
     o.KindMomentFactor = ColumnOnBeamFactor();
     o.BarSteelClass = common::Materials.BeamColumnSteelClass;
     o.RetrofitProject = model::RetrofitProject(model::Model);
@@ -160,10 +161,10 @@ void LoadBarLayoutOptions(engineering::BarLayoutOptions& b) {
     b.MinWebBarDiameter = Opt(12, 15);
     b.WallMinWebRatio = Opt(13, 6);
     b.WallEndZoneMinLength = Opt(13, 7);
-    b.WallEndZoneCriticalFactorB = Opt(13, 8);
-    b.WallEndZoneCriticalFactorD = Opt(13, 9);
-    b.WallEndZoneFactorB = Opt(13, 10);
-    b.WallEndZoneFactorD = Opt(13, 11);
+    b.WallEndZoneCriticalFactorB = model::WallEndZoneCriticalThicknessFactor(model::Options);
+    b.WallEndZoneCriticalFactorD = model::WallEndZoneCriticalLengthFactor(model::Options);
+    b.WallEndZoneFactorB = model::WallEndZoneThicknessFactor(model::Options);
+    b.WallEndZoneFactorD = model::WallEndZoneLengthFactor(model::Options);
     b.WallEndBarPairOption = Opt(32, 4);
     b.SeismicCodeIndex = common::Materials.SeismicCodeIndex;
     b.ExistingRebarMode = model::ResultFiles.ExistingRebarMode;

@@ -10,6 +10,7 @@
 #include "common/helpers/number_text_state.h"
 #include "engineering/seismic/project_spectrum.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
 #include "model/project/working_folder.h"
@@ -89,7 +90,7 @@ void SeismicForces(Run& run) {
     float vtx = 0, vty = 0;
     if (spectral) {
         double tx = 0, ty = 0;
-        if (Model.Setting10_4 == 1) {
+        if (model::FiniteElementAnalysis(Model) == 1) {
             tx = model::FeaBlocks.FeaBlockPeriod[1][1];
             ty = model::FeaBlocks.FeaBlockPeriod[1][2];
         } else {

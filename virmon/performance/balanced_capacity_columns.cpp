@@ -33,7 +33,7 @@ bool PassedOver(std::int32_t m) {
 void MarkBalancedCapacityColumns(ReportLines& out) {
     model::ProjectModel& pm = model::Model;
     BalancedTable.BalancedTableStarted = 0;
-    const bool wallSides = model::NamedSettingValue("BalancedColumnWallSides") == 1;
+    const bool wallSides = model::NamedSettingValue("ElongatedColumnsAsWalls") == 1;
     // The columns the table lists, in member order; the table closes after
     // the last of them (a wall-like column at the end would leave it open).
     std::vector<std::int32_t> listed;

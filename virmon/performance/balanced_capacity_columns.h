@@ -9,7 +9,8 @@ class ReportLines;
 
 // A rectangular column whose one side is at least five times the other is
 // taken as a wall in that direction first (written back into the column's
-// wall direction) when the named setting BalancedColumnWallSides is 1.
+// wall direction) when the named setting ElongatedColumnsAsWalls is 1, the
+// one option of the risky-building checks.
 void MarkBalancedCapacityColumns(ReportLines& out);
 
 }  // namespace virmon

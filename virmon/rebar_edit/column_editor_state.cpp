@@ -6,6 +6,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "virmon/design/member_bars.h"
 
 namespace virmon {
@@ -34,10 +35,10 @@ void LoadColumnEditorOptions(ColumnEditorOptions& o) {
     o.EndZoneRatio = OptionOr(13, 5, o.EndZoneRatio);
     o.MinWebRatio = OptionOr(13, 6, o.MinWebRatio);
     o.EndZoneMinLength = OptionOr(13, 7, o.EndZoneMinLength);
-    o.EndZoneThicknessFactor = OptionOr(13, 8, o.EndZoneThicknessFactor);
-    o.EndZoneLengthFactor = OptionOr(13, 9, o.EndZoneLengthFactor);
-    o.EndZoneThicknessFactorAbove = OptionOr(13, 10, o.EndZoneThicknessFactorAbove);
-    o.EndZoneLengthFactorAbove = OptionOr(13, 11, o.EndZoneLengthFactorAbove);
+    o.EndZoneThicknessFactor = static_cast<float>(model::WallEndZoneCriticalThicknessFactor(model::Options));
+    o.EndZoneLengthFactor = static_cast<float>(model::WallEndZoneCriticalLengthFactor(model::Options));
+    o.EndZoneThicknessFactorAbove = static_cast<float>(model::WallEndZoneThicknessFactor(model::Options));
+    o.EndZoneLengthFactorAbove = static_cast<float>(model::WallEndZoneLengthFactor(model::Options));
     o.WallEndZoneOption = model::Settings.PolyBasOps;
     o.MinEndZoneDiameter = OptionOr(12, 14, o.MinEndZoneDiameter);
     o.CriticalHeightDivisor = static_cast<float>(model::Options.Value[13][3]);

@@ -45,7 +45,7 @@ RiskyReportInputs RiskyReportInputsOfProject() {
     in.LiveLoadFactor = Model.LiveLoadFactor;
     in.HookConditionMet = model::StirrupHooks135BothEnds(Model);
     in.WallEffectOption = model::CriticalStoreyWallEffect(Model);
-    in.FiniteElementAnalysis = Model.Setting10_4 > 0 ? 1 : 0;
+    in.FiniteElementAnalysis = model::FiniteElementAnalysis(Model);
     in.WallsSolvedAsShells = model::ShearWallsSolvedAsShells(Model);
     in.ExistingBuilding = model::RetrofitProject(Model);
     in.RiskyRules = model::RiskyBuildingRules(Model);

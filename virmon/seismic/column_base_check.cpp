@@ -540,7 +540,7 @@ BaseCheckInputs BaseCheckInputsOfProject(const SeismicReportInputs& in) {
     bc.BeamDivisor = model::Model.BeamDivisor > 0 ? model::Model.BeamDivisor : 100;
     bc.LiveLoadFactor = model::Model.LiveLoadFactor;
     bc.FeaResults = model::ResultFiles.FeaResultsFlag == 1.0f;
-    bc.WorkshopModel = model::Model.Setting10_4 > 0 && model::FeaAnalysisOption(model::Model) > 0 ? 1 : 0;
+    bc.WorkshopModel = model::FiniteElementAnalysis(model::Model) == 1 && model::FeaAnalysisOption(model::Model) > 0 ? 1 : 0;
     const auto& sr = SeismicResults;
     for (int r = 1; r <= std::clamp<int>(sr.DiaphragmCount, 0, MaxRows); ++r) {
         if (sr.DiaphragmLevel[r] - 0.5 < in.RigidBaseX) bc.BasementTopRowX = r;

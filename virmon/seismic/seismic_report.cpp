@@ -54,7 +54,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.SeismicCodeValue = static_cast<float>(in.SeismicCode);
     in.DesignCode = Options.DesignCodeIndex();
     in.NewCodeFlag = (in.SeismicCode == 6 || in.SeismicCode == 8 || in.SeismicCode == 9) ? 1 : 0;
-    in.FiniteElementMode = Model.Setting10_4 > 0 ? 1 : 0;
+    in.FiniteElementMode = model::FiniteElementAnalysis(Model);
     in.AnalysisKind = Model.AnalysisMethod;
     in.Nonlinear = Model.Nonlinear;
     in.OutsidePerformance = model::OutsidePerformanceAnalysis(Model);

@@ -9,6 +9,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/fea_model_file.h"
 #include "model/results/seismic_results.h"
@@ -59,7 +60,7 @@ void FeaModalTables(ReportLines& out, const SeismicReportInputs& in) {
                          "                    MODAL ANALYSIS - STRUCTURAL PERIODS and VECTORS"),
                 12);
     int joints = f.FeaModeJointCount;
-    if (Model.Setting10_4 >= 1 && f.FeaJointCount < joints) joints = f.FeaJointCount;
+    if (model::FiniteElementAnalysis(Model) == 1 && f.FeaJointCount < joints) joints = f.FeaJointCount;
     out.AddItem("     " + LangText("    Fea Mod sayısı=", "    Fea Mode number=") + rt::LTrim(rt::Str(m)) +
                 LangText("    Fea nokta sayısı=", "    Fea joint number=") + rt::LTrim(rt::Str(joints)));
     const int blocks = (m + 8) / 9;

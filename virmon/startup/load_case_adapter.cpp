@@ -95,7 +95,7 @@ common::LoadCaseInputs LoadCaseAdapter::Inputs() const {
     in.AnalysisMethod = m.AnalysisMethod;
     in.Setting7_2 = m.Setting7_2;
     in.InfillWallEffect = static_cast<float>(m.Setting8_10);
-    in.Setting10_4 = static_cast<float>(m.Setting10_4);
+    in.Setting10_4 = static_cast<float>(model::FiniteElementAnalysis(m));
     in.OutsidePerformance = model::OutsidePerformanceAnalysis(m);
     in.FeaAnalysisOption = model::FeaAnalysisOption(m);
     in.ZModalMode = static_cast<float>(m.Setting10_9);

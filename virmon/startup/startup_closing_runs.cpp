@@ -131,7 +131,7 @@ void CaptureStoreyPicturesOnce() {
 
 void OpenFeaWindow(StartContext& c) {
     if (!(ResultFiles.FeaResultsFlag == 1 && ProjectFileExists(".Fea3D") && Settings.Fea2DepWiew == 1 &&
-          Model.Setting10_4 > 0 && c.FoundationStartFlag == 0))
+          model::FiniteElementAnalysis(Model) == 1 && c.FoundationStartFlag == 0))
         return;
     gui::SetScreenMousePointer(gui::vbArrowHourglass);
     gui::DoEvents();
@@ -157,7 +157,7 @@ void StartClosingRuns(StartContext& c) {
         w.ZovList1.SetVisible(false);
     }
     MarkMemberPerformance(c);
-    if (Startup.StartMode == 15 && Model.Setting10_4 == 0) CheckFiniteBeamNames();
+    if (Startup.StartMode == 15 && model::FiniteElementAnalysis(Model) == 0) CheckFiniteBeamNames();
     if (c.FoundationStartFlag == 0 && Startup.SkipSummaryFlag == 0 && SeismicResults.NoSeismicResults == 0)
         BuildReportSummary();
     if (ResultFiles.FeaResultsFlag == 1 && model::RiskyBuildingAssessment(Model) == 1) w.Fea2Zov.SetEnabled(false);
@@ -165,7 +165,7 @@ void StartClosingRuns(StartContext& c) {
     CaptureStoreyPicturesOnce();
     OpenFeaWindow(c);
     common::FillFeaCasePickers();
-    if (ResultFiles.FeaResultsFlag == 1 && Model.Setting10_4 > 0) w.Command[7].SetEnabled(true);
+    if (ResultFiles.FeaResultsFlag == 1 && model::FiniteElementAnalysis(Model) == 1) w.Command[7].SetEnabled(true);
 }
 
 }  // namespace virmon

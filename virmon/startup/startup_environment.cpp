@@ -135,7 +135,7 @@ void SetStatusBarAndPanels(StartContext& c) {
         w.Frame[10].SetVisible(true);
         w.Frame[1].SetVisible(false);
     }
-    w.ZovWorkshop.SetVisible((Model.Setting10_4 > 0 && model::FeaAnalysisOption(Model) > 0) || Model.Setting10_9 == 2);
+    w.ZovWorkshop.SetVisible((model::FiniteElementAnalysis(Model) == 1 && model::FeaAnalysisOption(Model) > 0) || Model.Setting10_9 == 2);
     if (Model.Symmetry1 + Model.Symmetry2 == 0) w.Command[13].SetEnabled(false);
 
     // The storey list (the table holds at most 99 storeys, so it is never

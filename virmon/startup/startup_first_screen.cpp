@@ -5,6 +5,7 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/ui/result_surface.h"
+#include "model/project/project_flags.h"
 #include "platform/gui/application.h"
 #include "platform/gui/snapshot.h"
 #include "platform/rt/clock.h"
@@ -66,7 +67,7 @@ void DrawFirstPlan(StartContext& c) {
 void PrepareSlabAndFeaTables(StartContext& c) {
     const bool feaResults = ResultFiles.FeaResultsFlag == 1;
     if (!feaResults && ProjectFileExists(".Stair")) ReadStairMesh();
-    if (feaResults && ProjectFileExists(".Fea3D") && Model.Setting10_4 > 0) {
+    if (feaResults && ProjectFileExists(".Fea3D") && model::FiniteElementAnalysis(Model) == 1) {
         ReadFeaModel(c.FeaReadFailed);
         if (c.FeaReadFailed == 0) c.w.RIJITchk.SetValue(gui::vbUnchecked);
     }

@@ -22,6 +22,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/panel_capacity.h"
@@ -218,8 +219,8 @@ std::int32_t ComputePanelReinforcement(std::int32_t panel, std::int32_t mode) {
     const auto& opt = model::Options.Value;
     w.Cover = opt[12][1];
     w.EndMin = opt[13][7];
-    w.EndThicknessFactor = opt[13][10];
-    w.EndLengthFactor = opt[13][11];
+    w.EndThicknessFactor = model::WallEndZoneThicknessFactor(model::Options);
+    w.EndLengthFactor = model::WallEndZoneLengthFactor(model::Options);
     w.SpacingFactor = opt[12][8];
 
     // 5. Horizontal bars.

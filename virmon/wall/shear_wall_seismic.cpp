@@ -21,6 +21,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/options_file.h"
+#include "model/settings/wall_end_zone_options.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/panel_capacity.h"
 #include "virmon/design/column_run.h"
@@ -131,8 +132,8 @@ void BuildStoreySection(const StoreyWall& w, const VR& rec) {
     const auto& opt = model::Options.Value;
     p.Cover = opt[12][1];
     p.EndMin = opt[13][7];
-    p.EndThicknessFactor = opt[13][10];
-    p.EndLengthFactor = opt[13][11];
+    p.EndThicknessFactor = model::WallEndZoneThicknessFactor(model::Options);
+    p.EndLengthFactor = model::WallEndZoneLengthFactor(model::Options);
     BuildPanelSection(p, rec.Get(VR::MainBarCount), rec.Get(VR::MainBarDiameter), rec.Get(VR::WebBarCount),
                       rec.Get(VR::WebBarCode));
 }

@@ -1,6 +1,6 @@
 #include "dralip/chapters/capacity/capacity_settings.h"
 
-#include "model/settings/named_settings.h"
+#include "model/settings/neighbour_bar_option.h"
 
 namespace dralip::capacity {
 
@@ -8,7 +8,7 @@ CapacitySettingValues CapacitySettings;
 
 void LoadCapacitySettings() {
     CapacitySettings = CapacitySettingValues{};
-    CapacitySettings.NeighbourBarOption = model::NamedSettingWhole("BeamWideNeighbourOption");
+    CapacitySettings.NeighbourBarOption = model::NeighbourBarOption();
 }
 
 }  // namespace dralip::capacity

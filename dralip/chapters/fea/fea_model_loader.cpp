@@ -7,6 +7,7 @@
 #include "dralip/chapters/fea/fea_joint_map.h"
 #include "dralip/chapters/seismic/seismic_inputs.h"
 #include "dralip/engine/fea_page_estimates.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -156,7 +157,7 @@ void ReadFeaModel() {
 }
 
 void LoadFeaModelAtStartup() {
-    if (model::ResultFiles.FeaResultsFlag != 1.0f || !rt::FileExists(FilePath(".Fea3D")) || model::Model.Setting10_4 <= 0) return;
+    if (model::ResultFiles.FeaResultsFlag != 1.0f || !rt::FileExists(FilePath(".Fea3D")) || model::FiniteElementAnalysis(model::Model) == 0) return;
     try {
         ReadFeaModel();
     } catch (const rt::VbError&) {

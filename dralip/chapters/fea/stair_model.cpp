@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dralip/plan/floor_fields.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/fea_model_file.h"
@@ -216,7 +217,7 @@ void LoadStairModel() {
     const float flag = model::ResultFiles.FeaResultsFlag;
     if (rt::FileExists(FilePath(".Stair")) && flag == 0) {
         ReadStairFile();
-    } else if (rt::FileExists(FilePath(".Fea3D")) && model::Model.Setting10_4 > 0 && flag == 1) {
+    } else if (rt::FileExists(FilePath(".Fea3D")) && model::FiniteElementAnalysis(model::Model) == 1 && flag == 1) {
         BuildStairModelFromFea();
     } else {
         st.StairGroupCount = 0;

@@ -8,6 +8,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/neighbour_bar_option.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "model/settings/options_file.h"
@@ -32,7 +33,7 @@ void LoadJointSettings() {
     s.FrictionCoefficient = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.FrictionCoefficient == 0) s.FrictionCoefficient = 1.4;
     s.CantileverOption = static_cast<int>(rt::CLng(model::Options.BeamYieldOption()));
-    s.NeighbourBarOption = model::NamedSettingWhole("JointBarOption");
+    s.NeighbourBarOption = model::NeighbourBarOption();
     const model::ProjectModel& m = model::Model;
     s.WallAspectRatio = model::RiskyBuildingAssessment(m) == 1 ? 5.0 : model::Options.EffectiveD;
     if (m.ColumnTotal >= 1 && rt::Files.IsOpen(model::ColumnFileNo)) {

@@ -17,6 +17,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "dralip/plan/outline_points.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -289,7 +290,7 @@ void Columns(std::int32_t s) {
 void DiaphragmCentres(std::int32_t s) {
     // Value 4 of header group 10 above 0: the building was analysed with the
     // 3D finite-element model.
-    if (model::Model.Setting10_4 > 0 && model::ResultFiles.FeaResultsFlag != 0) return;
+    if (model::FiniteElementAnalysis(model::Model) == 1 && model::ResultFiles.FeaResultsFlag != 0) return;
     const model::SeismicResultsState& r = model::SeismicResults;
     const auto mark = [](const char* glyph, double X, double Y) {
         Pt p = P(X, Y);

@@ -18,6 +18,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
@@ -55,7 +56,7 @@ std::string F(double v) { return FormatNum(v, "#####0.0#"); }
 // analysis; 0 without either.
 void Periods(double& tx, double& ty) {
     tx = ty = 0;
-    const bool fea = Model.Setting10_4 == 1;
+    const bool fea = model::FiniteElementAnalysis(Model) == 1;
     std::string path = model::Paths.ProjectBasePath + ".TP1";
     if (fea && rt::FileExists(model::Paths.ProjectBasePath + ".TP2")) path = model::Paths.ProjectBasePath + ".TP2";
     model::PeriodFileData p;

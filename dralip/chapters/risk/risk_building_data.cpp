@@ -137,7 +137,7 @@ void PrintRiskBuildingData() {
     RiskLine(LangText("YAPI LİNEER KAPASİTE HESABINDA R=1 ALINARAK ÇÖZÜM YAPILMIŞTIR.",
                       "BUILDING LINEAR CAPACITY ANALYSIS CALCULATED R=1              "));
     if (model::Options.SeismicCodeIndex() == 6) {
-        if (p.Setting10_4 <= 0)
+        if (model::FiniteElementAnalysis(p) == 0)
             RiskLine(LangText("RİSKLİ YAPI ANALİZİ, FEA3D ANALİZLE YAPILMALIDIR.", "RISKY BUILDING ANALYSIS SHOULD BE DONE WITH FEA3D ANALYSIS."));
         else if (model::ShearWallsSolvedAsShells(p) == 0)
             RiskLine(LangText("PERDELER KABUK OLARAK ÇÖZÜLMELİDİR.", "SHEARWALL SHOULD BE SHELL."));

@@ -14,6 +14,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
@@ -140,7 +141,7 @@ std::vector<std::string> HalfLines(const Direction& d, long code, double area, d
                                              : common::LangText("yanal deplasman onlenmemis", "sidesway not prevented    ");
     const std::string rmText = std::string(d.sway != 0 ? "Rm=Ng/Nd=" : "Rm=äVg/äVd=") + common::FormatNum(d.rm, "###0.###");
     std::string mark;
-    if (slender && !(Model.AnalysisVariant == 1 && Model.Setting10_4 > 0)) mark = lambda > 100 ? ">100 ñ" : "<100 ò";
+    if (slender && !(Model.AnalysisVariant == 1 && model::FiniteElementAnalysis(Model) == 1)) mark = lambda > 100 ? ">100 ñ" : "<100 ò";
     const std::string rule = (d.flags & model::BeyondSlendernessLimitBit) != 0 ? std::string(" (Lk/i)>35/û(Nd/fck Ac)") + (d.y ? ">>ß=ßy.ßs" : ">>ß=ßx.ßs")
                                                 : std::string(" (Lk/i)<35/û(Nd/fck Ac)") + (d.y ? ">>ß=ßy" : ">>ß=ßx");
     const auto row = [](const std::string& left, const std::string& appended) { return Pad(left, 34) + appended; };

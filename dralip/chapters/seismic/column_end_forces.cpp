@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/model_fields.h"
+#include "model/project/project_flags.h"
 #include "model/results/buckling_records.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -70,7 +71,7 @@ void ColumnEndForcesXY(long n, double& sumX, double& sumY, double& ownX, double&
     }
     // Only the flags of a finite-element model on a three-dimensional run
     // keep the positive Y moments of the chained columns out.
-    const bool negativeOnlyY = (static_cast<int>(model::Model.Setting10_4) & 1) * model::ResultFiles.FeaResultsFlag != 0;
+    const bool negativeOnlyY = model::FiniteElementAnalysis(model::Model) * model::ResultFiles.FeaResultsFlag != 0;
     VM lastChained;
     long m = r.Get(VM::MemberAbove);
     // A chain that loops back is walked once round.

@@ -22,6 +22,7 @@
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
 #include "engineering/seismic/seismic_formulas.h"
+#include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/results/block_seismic_loads.h"
 #include "model/results/fea_model_file.h"
@@ -116,7 +117,7 @@ void ModalTable(const ReportValues& v) {
     Line(LangText("                    MODAL ANALIZ - YAPI PERYOD ve VEKTORLERI", "                    MODAL ANALYSIS - STRUCTURAL PERIODS and VECTORS"), 8, 1);
     if (fea) {
         // The 3D model's joints when the finite-element option is set and it has more.
-        const long joints = model::Model.Setting10_4 > 0 && fm.FeaModeJointCount < fm.FeaJointCount ? fm.FeaJointCount : fm.FeaModeJointCount;
+        const long joints = model::FiniteElementAnalysis(model::Model) == 1 && fm.FeaModeJointCount < fm.FeaJointCount ? fm.FeaJointCount : fm.FeaModeJointCount;
         Line(Converted("     " + LangText("    Fea Mod sayısı=", "    Fea Mode number=") + std::to_string(fm.FeaModeCount) +
                        LangText("    Fea nokta sayısı=", "    Fea joint number=") + std::to_string(joints)));
     }

@@ -12,6 +12,7 @@
 #include "model/settings/named_settings.h"
 #include "model/settings/option_flags.h"
 #include "model/settings/options_file.h"
+#include "model/settings/wall_end_zone_options.h"
 
 namespace dralip::shear_punching {
 
@@ -44,10 +45,10 @@ void LoadShearPunchingSettings() {
     s.BeamSupportedPunching = model::NamedSettingWhole("PunchingFlatSlabFlag");
     s.Ts500Edition = model::Ts500Edition2000() ? 1 : 0;
     s.EndZoneMin = v[13][7];
-    s.CriticalEndZoneB = v[13][8];
-    s.CriticalEndZoneD = v[13][9];
-    s.EndZoneB = v[13][10];
-    s.EndZoneD = v[13][11];
+    s.CriticalEndZoneB = model::WallEndZoneCriticalThicknessFactor(model::Options);
+    s.CriticalEndZoneD = model::WallEndZoneCriticalLengthFactor(model::Options);
+    s.EndZoneB = model::WallEndZoneThicknessFactor(model::Options);
+    s.EndZoneD = model::WallEndZoneLengthFactor(model::Options);
     // The seismic option code: option 30.3 plus twice the mode value of the
     // seismic results (3: Bv from H1/H2 of the wall's stack).
     s.DynamicOptionCode = model::SecondModeSetting();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../print_fixture.h"
+#include "dralip/chapters/capacity/capacity_settings.h"
 #include "dralip/chapters/column_wall/column_wall_settings.h"
 #include "dralip/chapters/combined/column_section_settings.h"
 #include "dralip/chapters/combined/combined_settings.h"
@@ -36,6 +37,7 @@
 #include "dralip/engine/headless_job.h"
 #include "dralip/startup/project_values.h"
 #include "model/settings/named_settings.h"
+#include "model/settings/neighbour_bar_option.h"
 #include "dralip/chapters/seismic/storey_drift.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -189,6 +191,15 @@ TEST_F(PrintValuesTest, EveryValueOfTheVariantReachesTheChapters) { EXPECT_EQ(Mi
 TEST_F(PlainValuesTest, TheDefaultDemoKeepsItsOwnValues) {
     EXPECT_EQ(Mismatches(false), "");
     for (const LoadedValue& v : LoadedValues()) EXPECT_NE(v.variant, v.plain) << v.name << ": the variant must set it away from the default";
+}
+
+// The joint chapters and the beam capacities take the one neighbour-bar
+// option of the project.
+TEST_F(PlainValuesTest, TheJointAndCapacityChaptersTakeOneNeighbourBarOption) {
+    joints::LoadJointSettings();
+    capacity::LoadCapacitySettings();
+    EXPECT_EQ(joints::JointSettings.NeighbourBarOption, model::NeighbourBarOption());
+    EXPECT_EQ(capacity::CapacitySettings.NeighbourBarOption, model::NeighbourBarOption());
 }
 
 // The general chapters as the headless print writes them, in English.

@@ -76,6 +76,21 @@ TEST(ProjectFlagsTest, TheDetailingWordByTheBitsOfItsWholePart) {
     ResetProjectModel();
 }
 
+// Every value above 0 marks the finite-element analysis, not only 1 (and
+// not only the odd ones).
+TEST(ProjectFlagsTest, TheFiniteElementValueCountsAboveZero) {
+    const struct {
+        std::int32_t value;
+        int fea;
+    } cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 1}};
+    for (const auto& c : cases) {
+        ResetProjectModel();
+        Model.Setting10_4 = c.value;
+        EXPECT_EQ(FiniteElementAnalysis(Model), c.fea) << c.value;
+    }
+    ResetProjectModel();
+}
+
 TEST(ProjectFlagsTest, TheAnalysisOptionWordAndTheHookCondition) {
     for (const int word : {0, 1, 2, 3}) {
         ResetProjectModel();
@@ -83,6 +98,8 @@ TEST(ProjectFlagsTest, TheAnalysisOptionWordAndTheHookCondition) {
         DecodeOptionFlags2();
         EXPECT_EQ(FeaAnalysisOption(Model), word & 1) << word;
         EXPECT_EQ(OutsidePerformanceAnalysis(Model), (word & 2) != 0 ? 1 : 0) << word;
+        // The shell walls of the risky-building report are the same bit.
+        EXPECT_EQ(ShearWallsSolvedAsShells(Model), (word & 2) != 0 ? 1 : 0) << word;
     }
     ResetProjectModel();
     Model.OptionBit6_8 = 1;

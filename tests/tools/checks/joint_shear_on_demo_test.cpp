@@ -20,10 +20,12 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/neighbour_bar_option.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/filetable.h"
 #include "support/golden_file.h"
 #include "tools/startup/startup_fixture.h"
+#include "virmon/beam/beam_check_options.h"
 #include "virmon/capacity/capacity_files.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/check_values.h"
@@ -636,6 +638,15 @@ TEST_F(JointShearOnDemo, TheSecondYieldOptionTakesFykForTheBeamsOfTypeZero) {
     JointShear.Options.BeamYieldOption = 3;
     const std::string three = Sheet(interior);
     EXPECT_NE(three.find(" >> fy="), std::string::npos) << three;
+}
+
+// The one neighbour-bar option of the project: the joint check and the beam
+// support bar shares of the viewer both take it.
+TEST_F(JointShearOnDemo, TheJointCheckAndTheBeamChecksTakeOneNeighbourBarOption) {
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    LoadJointShearOptions();
+    EXPECT_EQ(JointShear.Options.NeighbourBarOption, model::NeighbourBarOption());
+    EXPECT_EQ(BeamChecks.WideNeighbourOption, model::NeighbourBarOption());
 }
 
 class CantileverJointsOnDemo : public JointShearOnDemo {

@@ -440,7 +440,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
         {"BeamMontageSharingOption", [] { return RedesignSettings.MontageSharingOption; }},
         {"BeamBottomSharingOption", [] { return RedesignSettings.BottomSharingOption; }},
         {"ConcreteShearShare", [] { return BeamChecks.ConcreteShareFactor; }},
-        {"BeamWideNeighbourOption", [] { return BeamChecks.WideNeighbourOption; }},
+        {"NeighbourBarOption", [] { return BeamChecks.WideNeighbourOption; }},
         {"BeamNeighbourSpanDivisor", [] { return BeamChecks.NeighbourSpanDivisor; }},
         {"BeamLoadOptionBits", [] { return BeamChecks.LoadOptionBits; }},
         {"BeamPointSupportOption", [] { return BeamChecks.PointSupportOption; }},
@@ -501,7 +501,7 @@ TEST(BeamNamedSettings, EveryRowOfTheGroupIsLoaded) {
             break;
         }
     }
-    EXPECT_EQ(groupRows, 77u);
+    EXPECT_EQ(groupRows, 76u);
 }
 
 // The stirrup option dialog's be, the narrowest beam that takes a second

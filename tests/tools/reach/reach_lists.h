@@ -278,7 +278,11 @@ inline const std::vector<DemoGap>& DemoGaps() {
         // flags (ShearCheckOptionRunTest); the variants of this test have no
         // column or wall that fails its shear check after the column run.
         {"option 8.8", "the design run's column and panel shear checks (they rewrite only the ties and flags of a column that fails them; no variant here has one after the column run)"},
-        {"option 20.6", "the column tie requirement"},
+        // The lap-zone tie variant (a column with 12 bars per face and a shear
+        // steel demand of more than two legs) shows it in the column's tie
+        // legs (LapZoneTiesOnDemo); the columns of this test's variants need
+        // no more legs for their shear than their bars give them anyway.
+        {"option 20.6", "the column tie requirement (its shear legs, where the shear asks for more than the face bars' least)"},
         // The skewed-columns variant (a column of each section shape on a
         // turned node) shows each bit giving its own shape's column the
         // orthogonal share (OrthogonalColumnShapes); the variants of this

@@ -24,6 +24,7 @@
 #include "virmon/foundation/soil_totals.h"
 #include "virmon/performance/concrete_damage_limits.h"
 #include "virmon/performance/hinge_performance_heading.h"
+#include "virmon/rebar_edit/column_editor_state.h"
 #include "virmon/seismic/report_lines.h"
 #include "virmon/seismic/seismic_report.h"
 
@@ -144,6 +145,33 @@ const PlaceRow Rows[] = {
          return out.Text();
      },
      ""},
+    // Options 13.8 to 13.11: the wall end-zone factors within the critical
+    // height and above it, as the column editor takes them (0 stays 0, as
+    // the design run reads it).
+    {"WallEndZoneFactors", nullptr, [](demo::BuildingSpec& s) { s.optionValues = "13.8=0 13.9=0.25 13.10=1.5 13.11=0.15"; },
+     [] {
+         ColumnEditorOptions o;
+         LoadColumnEditorOptions(o);
+         return Text(o.EndZoneThicknessFactor) + " " + Text(o.EndZoneLengthFactor) + " " + Text(o.EndZoneThicknessFactorAbove) +
+                " " + Text(o.EndZoneLengthFactorAbove);
+     },
+     "0 0.25 1.5 0.15"},
+    // The capacity runs of the existing bars follow the project's existing
+    // reinforcement (the analysis variant 3, which its ".MED" file sets), not
+    // the existing-building bit: a capacity run of an existing building
+    // without surveyed bars is a run of the designed ones.
+    {"ExistingBarsCapacityRuns", [](demo::BuildingSpec& s) { s.capacityRun = true; }, [](demo::BuildingSpec& s) { s.existing = true; },
+     [] {
+         LoadCapacityInputs();
+         return Text(CapacityRun.In.RetrofitProject);
+     },
+     "1"},
+    {"SurveyedBarsCapacityRuns", nullptr, [](demo::BuildingSpec& s) { s.existing = s.surveyOnly = true; },
+     [] {
+         LoadCapacityInputs();
+         return Text(CapacityRun.In.RetrofitProject);
+     },
+     "1"},
     // Option 29.5 bit value 4: the cracked-section line of the heading.
     {"CrackedSectionOption", Existing, [](demo::BuildingSpec& s) { s.optionValues = "29.5=4"; },
      [] { return HeadingLine("MEMBER CRACK SECTION ANALYSIS"); }, ""},

@@ -457,15 +457,18 @@ TEST_F(AssessmentSetUpTest, TheRulesUnderAnOlderCodeLeaveTheEdgeConcreteOutOfThe
 }
 
 // The periods of the spectrum path: the first two numbers of ".TP1", or,
-// for a project analysed by finite-element blocks, the first block's.
+// for a project analysed by finite-element blocks (any finite-element value
+// above 0), the first block's.
 TEST_F(AssessmentSetUpTest, TheSpectrumPathTakesThePeriodFileOrTheFirstBlocksPeriods) {
-    for (const bool blocks : {false, true}) {
+    for (const int fea : {0, 1, 2}) {
+        const bool blocks = fea > 0;
         rt::Files.CloseAll();
         std::vector<std::string> extra = {"--storeys", "2", "--bays-x", "2", "--bays-y", "1", "--masonry-walls",
                                           "masonry,existing", "--code", "TBDY2018"};
         if (blocks) extra.push_back("--fea-model");
         Open(extra);
         ASSERT_EQ(Model.Setting10_4, blocks ? 1 : 0);
+        Model.Setting10_4 = fea;
         model::FeaBlocks = model::FeaBlockState{};
         if (blocks) {
             ASSERT_TRUE(model::ReportBlockSeismicLoads(model::BlockReportInputsOfProject()));

@@ -14,6 +14,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "model/settings/viewer_settings.h"
 #include "virmon/rebar_edit/rebar_texts.h"
 #include "model/settings/named_settings.h"
@@ -65,6 +66,9 @@ protected:
         model::Model.ColumnTable[1].SizeX = 40, model::Model.ColumnTable[1].SizeY = 60;
         model::Model.ColumnTable[2].SizeX = 25, model::Model.ColumnTable[2].SizeY = 300;
         DesignSettings.GroundAccelerationCoefficient = 0;
+        // The wall end-zone factors of the options, within the critical
+        // height and above it.
+        SetEndZoneFactors(2, 0.2, 1, 0.1);
         std::string col, smx;
         for (int k = 1; k <= 2; ++k) {
             VM m;
@@ -95,10 +99,15 @@ protected:
         MainState.ScreenHeightPx = 860;
     }
     void TearDown() override {
+        SetEndZoneFactors(0, 0, 0, 0);
         CloseTool2C();
         rt::Close(model::ColumnFileNo);
         rt::Close(model::VerticalRebarFileNo);
         ColumnBars = ColumnBarState{};
+    }
+    static void SetEndZoneFactors(double criticalB, double criticalD, double b, double d) {
+        auto& v = model::Options.Value;
+        v[13][8] = criticalB, v[13][9] = criticalD, v[13][10] = b, v[13][11] = d;
     }
     testing_support::TempFolder dir;
     std::string colPath, smxPath;

@@ -284,7 +284,7 @@ TEST_F(SpanSteelTest, SlabSectionMembersTakeSpacingsUnlessExisting) {
 // for no steel): only the
 // width ratio of them counts, unless the project's option leaves the rule out.
 TEST_F(SpanSteelTest, AWideNeighbourGivesTheWidthRatioOfItsBars) {
-    EXPECT_EQ(capacity::CapacitySettings.NeighbourBarOption, model::NamedSettingWhole("BeamWideNeighbourOption"));
+    EXPECT_EQ(capacity::CapacitySettings.NeighbourBarOption, model::NamedSettingWhole("NeighbourBarOption"));
     ASSERT_NE(capacity::CapacitySettings.NeighbourBarOption, 0);
     auto& table = model::Model.BeamTable;
     table[4].Width = static_cast<std::int16_t>(table[5].Width * 5 / 2);
