@@ -158,7 +158,6 @@ void PrintStrainColumnHingeTable() {
     const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
     const bool shearLimits = model::ShearRatioReducesColumnDamageLimits(PerformanceOptions.DamageLimitOptions);
     const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
-    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
     const std::int32_t divisor = m.ColumnDivisor;
     const model::SeismicResultsState& sr = model::SeismicResults;
     const DisplacementLayout layout{sr.CaseStride, sr.JointRecords, sr.DiaphragmCount};
@@ -357,14 +356,15 @@ void PrintStrainColumnHingeTable() {
             AddZoneShear(col.Get(V::DiaphragmRow), k, shear, v);
         }
 
-        // End of the column.
+        // End of the column: the head again on a new page only when rows
+        // follow it, so the table never ends on an open head.
+        const bool rowsFollow = i < lastColumn || panelRows;
         if (e.OutputMode != OutputTextFile && e.LineY > e.UsablePageHeight - 30) {
             HingeTableLine(nonlinear::TableBottom);
             PrintPageHeader(1);
-            if (i < columns + panels) StrainColumnTableHead();
+            if (rowsFollow) StrainColumnTableHead();
         } else {
-            const bool last = i == columns + panels || (i == lastColumn && !panelRows);
-            HingeTableLine(last ? nonlinear::TableBottom : nonlinear::MemberSeparator);
+            HingeTableLine(rowsFollow ? nonlinear::MemberSeparator : nonlinear::TableBottom);
         }
         std::int32_t damage = col.Get(V::MemberPerformance);
         if (sec.ZurProduct != 0 && sec.ZurLayers != 0) {

@@ -96,7 +96,6 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     const bool plainOption = model::NamedSettingValue("PlainBarOption") > 0;
     const bool measured = model::NamedSettingValue("MemberDataOption") != 2;
     const bool shearLimits = model::ShearRatioReducesPanelDamageLimits(PerformanceOptions.DamageLimitOptions);
-    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
 
     V rec;
     VR bars;
@@ -258,7 +257,7 @@ void PrintPanel(std::int32_t p, std::int32_t lastPanel) {
     if (e.OutputMode != OutputTextFile && e.LineY > e.UsablePageHeight - 30) {
         HingeTableLine(nonlinear::TableBottom);
         PrintPageHeader(1);
-        if (p < panels) StrainColumnTableHead();
+        if (p < lastPanel) StrainColumnTableHead();  // only when a panel row follows
     } else {
         HingeTableLine(p == lastPanel ? nonlinear::TableBottom : nonlinear::MemberSeparator);
     }

@@ -99,6 +99,58 @@ TEST_F(StrainColumnTableOnDemo, ClosesAfterItsLastPrintedColumnWithoutPanels) {
     EXPECT_EQ(text.find(Bottom), bottom);  // one bottom rule, after the last printed column
 }
 
+// On pages short enough to break after every column, the last printed
+// column (the columns after it passed over, no panel following) closes the
+// table on its page and starts no head that no row follows; the panels'
+// last printed row likewise.
+TEST_F(StrainColumnTableOnDemo, PageBreakAfterTheLastPrintedRowStartsNoHead) {
+    const auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    const std::string head = "¡ COLUMN       ¡";
+    const auto pages = [&] {
+        common::Language.EnglishFlag = 1;
+        PerformanceOptions.DamageLimitOptions = 7;
+        Engine.UsablePageHeight = 60;
+        return PrintGraphic([] {
+            OpenStrainReport();
+            PrintStrainColumnHingeTable();
+            PrintStrainPanelHingeRows();
+        });
+    };
+    model::ProjectModel& m = model::Model;
+    const std::int32_t columns = std::min<std::int32_t>(m.ColumnTotal, 15001);
+    ASSERT_GE(columns, 3);
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GE(panels, 2);
+    // Columns: the last one of masonry, no panels.
+    common::Materials.MaterialTable[9].SteelClass = 6;
+    const std::int32_t keep = m.ColumnTable[columns].MaterialNumber;
+    m.ColumnTable[columns].MaterialNumber = 9;
+    model::ResultFiles.PanelRecordCount = 0;
+    std::string text = pages();
+    int printed = 0;
+    for (std::int32_t i = 1; i < columns; ++i) {
+        const std::int32_t kind = static_cast<std::int32_t>(common::Materials.MaterialTable[m.ColumnTable[i].MaterialNumber].SteelClass);
+        if (kind != 6 && kind != 7 && kind != 8) ++printed;
+    }
+    ASSERT_GE(printed, 2);
+    EXPECT_EQ(count(text, head), printed);  // the first head and one after each break but the last
+    EXPECT_EQ(count(text, nonlinear::TableBottom), printed);
+    // Panels: the last one of masonry.
+    m.ColumnTable[columns].MaterialNumber = keep;
+    model::ResultFiles.PanelRecordCount = panels;
+    model::VerticalMemberRecord rec;
+    rt::Get(model::PanelFileNo, panels, rec);
+    const std::int32_t row = rec.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_TRUE(m.BeamTable.InRange(row));
+    m.BeamTable[row].MaterialNumber = 9;
+    text = pages();
+    EXPECT_EQ(count(text, head), count(text, nonlinear::TableBottom));
+}
+
 TEST_F(StrainColumnTableOnDemo, UnknownSectionKindPrintsNoValues) {
     model::ProjectModel& m = model::Model;
     const std::int32_t p = model::MemberInStorey(m.ColumnTable[1].Number, m.ColumnDivisor);
