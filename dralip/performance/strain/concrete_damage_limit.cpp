@@ -104,6 +104,7 @@ void PrintBeams(float n, float r, int resultSet, TableRules& rules) {
     PrintHead(rules);
     const std::int32_t beams = std::min<std::int32_t>(m.BeamCount, 30001), lineMembers = m.BeamTotal;
     std::int32_t lastNumber = 0;
+    bool open = true;  // a head printed and not yet closed
     for (std::int32_t i = 1; i <= beams; ++i) {
         const model::BeamEntry& row = m.BeamTable[i];
         if (row.Number == lastNumber) continue;
@@ -135,13 +136,16 @@ void PrintBeams(float n, float r, int resultSet, TableRules& rules) {
         if (seismic::PastPageBottom(25)) {
             Line(rules.Bottom);
             PrintPageHeader(1);
-            if (i < beams) PrintHead(rules);
+            open = i < beams;
+            if (open) PrintHead(rules);
         } else {
             Line(rules.Middle);
         }
         lastNumber = row.Number;
     }
-    Line(rules.Bottom);
+    // The table closed at the foot of the page its last row ends gets no
+    // second bottom rule on the new page.
+    if (open) Line(rules.Bottom);
     Engine.LineY += 5;
 }
 
@@ -177,6 +181,7 @@ void PrintColumnsAndPanels(float n, float r, int resultSet, TableRules& rules) {
         PrintHead(rules);
     }
     const std::int32_t divisor = m.ColumnDivisor > 0 ? m.ColumnDivisor : 1;
+    bool open = true;  // a head (or the earlier table's) not yet closed
     if (columns > 0 && model::ShearRatioReducesColumnDamageLimits(options)) {
         for (std::int32_t i = 1; i <= columns; ++i) {
             const model::ColumnEntry& row = m.ColumnTable[i];
@@ -206,9 +211,11 @@ void PrintColumnsAndPanels(float n, float r, int resultSet, TableRules& rules) {
             if (seismic::PastPageBottom(15)) {
                 Line(rules.Bottom);
                 PrintPageHeader(1);
-                if (i < columns + panels) PrintHead(rules);
+                open = i < columns + panels;
+                if (open) PrintHead(rules);
             } else {
                 Line(rules.Middle);
+                open = true;
             }
         }
     }
@@ -235,13 +242,15 @@ void PrintColumnsAndPanels(float n, float r, int resultSet, TableRules& rules) {
             if (seismic::PastPageBottom(15)) {
                 Line(rules.Bottom);
                 PrintPageHeader(1);
-                if (i < panels) PrintHead(rules);
+                open = i < panels;
+                if (open) PrintHead(rules);
             } else {
                 Line(rules.Middle);
+                open = true;
             }
         }
     }
-    Line(rules.Bottom);
+    if (open) Line(rules.Bottom);
     Engine.LineY += 5;
 }
 

@@ -12,6 +12,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/engine/dispatchers.h"
 #include "dralip/engine/page_header.h"
@@ -70,6 +71,31 @@ TEST_F(ConcreteDamageLimitOnDemo, OptionBitsChooseTheTables) {
     const std::string beams = PrintText([] { PrintConcreteDamageLimitReduction(0); });
     EXPECT_NE(beams.find("OF THE BEAMS"), std::string::npos);
     EXPECT_EQ(beams.find("OF THE COLUMNS"), std::string::npos);
+}
+
+// On pages so short that every member ends its page, each head printed is
+// closed by one bottom rule: the page break after the last beam and after
+// the last panel closes the table, and no lone bottom rule follows on the
+// new page.
+TEST_F(ConcreteDamageLimitOnDemo, EveryHeadClosedOnceAcrossPageBreaks) {
+    const auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 7;
+    Engine.UsablePageHeight = 40;
+    const std::string pages = PrintGraphic([] { PrintConcreteDamageLimitReduction(0); });
+    const std::string beamTop = seismic::TopRule({7, 5, 12, 20, 7, 12, 20, 7});
+    const std::string beamBottom = seismic::BottomRule({7, 5, 12, 20, 7, 12, 20, 7});
+    const std::string columnTop = seismic::TopRule({7, 5, 11, 20, 7, 5, 11, 20, 7});
+    const std::string columnBottom = seismic::BottomRule({7, 5, 11, 20, 7, 5, 11, 20, 7});
+    ASSERT_GE(count(pages, beamTop), 2);
+    EXPECT_EQ(count(pages, beamTop), count(pages, beamBottom));
+    ASSERT_GE(count(pages, columnTop), 2);
+    EXPECT_NE(pages.find("¡P"), std::string::npos);
+    EXPECT_EQ(count(pages, columnTop), count(pages, columnBottom));
 }
 
 TEST_F(ConcreteDamageLimitOnDemo, OutsideTheNewCodesNothingAndOptionsCleared) {
