@@ -114,12 +114,19 @@ void PrintBeamTable() {
     const std::initializer_list<int> widths = {13, 6, 8, 8, 8, 12, 6, 8, 8, 8, 12};
     const Rules rules{seismic::TopRule(widths), SplitRule("Ã", "Å", "Â", "´", widths), SplitRule("Ã", "Å", "Å", "´", widths),
                       SplitRule("À", "Á", "Á", "Ù", widths)};
-    // The last beam of the table.
-    std::int32_t lastBeam = 0, previous = 0;
-    for (std::int32_t i = 1; i <= lineMembers; ++i) {
-        if (m.BeamTable[i].V15 != 0) continue;
-        if (m.BeamTable[i].Number != previous) lastBeam = i;
-        previous = m.BeamTable[i].Number;
+    // The last beam that prints rows: the table closes after it, also when
+    // steel beams or wall panels follow it.
+    std::int32_t lastBeam = 0;
+    for (std::int32_t i = 1, previous = 0; i <= lineMembers; ++i) {
+        const model::BeamEntry& row = m.BeamTable[i];
+        if (row.V15 != 0 || row.Number == previous) continue;
+        B rec;
+        rt::Get(model::BeamFileNo, i, rec);
+        if (rec.Get(B::PanelRecord) > 0) continue;
+        common::SetElementMaterial(row.MaterialNumber);
+        if (common::Materials.CurrentSteelClass == 7) continue;
+        lastBeam = i;
+        previous = row.Number;
     }
     if (seismic::PastPageBottom(100)) PrintPageHeader(1);
     else Engine.LineY += 5;
@@ -213,7 +220,7 @@ void PrintBeamTable() {
         if (seismic::PastPageBottom(20)) {
             Line(rules.Bottom);
             PrintPageHeader(1);
-            if (i < beams) head();
+            if (i < beams && i < lastBeam) head();
         } else {
             Line(i == lastBeam ? rules.Bottom : rules.Separator);
         }
@@ -243,6 +250,12 @@ void PrintColumnTable() {
     };
     head();
     const std::string blank = "¡" + std::string(13, ' ');
+    // The last column that prints rows (steel columns print none).
+    std::int32_t lastColumn = 0;
+    for (std::int32_t i = 1; i <= columns; ++i) {
+        common::SetElementMaterial(model::Model.ColumnTable[i].MaterialNumber);
+        if (common::Materials.CurrentSteelClass != 7) lastColumn = i;
+    }
     for (std::int32_t i = 1; i <= columns; ++i) {
         model::ColumnEntry& row = model::Model.ColumnTable[i];
         const std::int32_t p = model::MemberInStorey(row.Number, divisor);
@@ -329,9 +342,9 @@ void PrintColumnTable() {
         if (seismic::PastPageBottom(27)) {
             Line(seismic::BottomRule(widths));
             PrintPageHeader(1);
-            if (i < columns) head();
+            if (i < lastColumn) head();
         } else {
-            Line(i == columns ? seismic::BottomRule(widths) : seismic::SeparatorRule(widths));
+            Line(i == lastColumn ? seismic::BottomRule(widths) : seismic::SeparatorRule(widths));
         }
     }
     if (PlasticRotationLimitExceeded > 0)

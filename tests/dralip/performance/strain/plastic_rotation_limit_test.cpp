@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/engine/chapter_registry.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
@@ -89,6 +91,24 @@ TEST_F(PlasticRotationSteelColumn, SteelColumnMarkClearedInItsRecordOnly) {
     before.Set(V::MemberPerformance, std::int16_t{0});
     EXPECT_EQ(std::memcmp(before.data(), after.data(), V::Size), 0);
     EXPECT_EQ(model::Model.ColumnTable[1].PerformanceCode, 0);
+}
+
+// A steel column last in the table prints no rows: the column before it
+// closes the table with the bottom rule.
+TEST_F(PlasticRotationSteelColumn, TableClosesAfterItsLastPrintedColumn) {
+    model::ProjectModel& m = model::Model;
+    const std::int32_t last = std::min<std::int32_t>(m.ColumnTotal, 15001);
+    ASSERT_GE(last, 3);
+    m.ColumnTable[last].MaterialNumber = m.ColumnTable[1].MaterialNumber;  // the demo's steel column material
+    PerformanceOptions.DamageLimitOptions = 8;
+    common::Language.EnglishFlag = 1;
+    const std::string text = PrintText([] { PrintPlasticRotationLimitCheck(); });
+    const std::initializer_list<int> widths = {13, 4, 3, 8, 8, 8, 8, 8, 8, 8, 8, 12};
+    const std::size_t bottom = text.rfind(seismic::BottomRule(widths));
+    ASSERT_NE(bottom, std::string::npos);
+    EXPECT_GT(bottom, text.rfind(seismic::SeparatorRule(widths)));
+    EXPECT_EQ(text.find(seismic::BottomRule(widths)), bottom);  // one bottom rule
+    EXPECT_EQ(m.ColumnTable[last].PerformanceCode, 0);
 }
 
 TEST_F(PlasticRotationOnDemo, NothingWithoutTheOptionBit) {
