@@ -33,7 +33,6 @@
 #include "model/project/project_flags.h"
 #include "model/project/working_folder.h"
 #include "model/project/project_model.h"
-#include "model/results/connection_check_code.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -66,22 +65,11 @@ void Item(const std::string& label, const std::string& value, const char* separa
 
 const char* Mark(bool on) { return on ? "ò" : "ñ"; }
 
-std::uint8_t ByteOf(std::int32_t v) { return static_cast<std::uint8_t>(std::clamp<std::int32_t>(v, 0, 255)); }
-
 // Steps 1 to 4: the check codes copied from the records, the report's state
 // cleared and the member capacities computed when they do not fit.
 void Prepare() {
     const model::ProjectModel& m = model::Model;
-    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
-        model::BeamRecord r;
-        rt::Get(model::BeamFileNo, i, r);
-        RetrofitMarks.BeamCheckCode[i] = ByteOf(r.Get(model::BeamRecord::MemberPerformance));
-    }
-    for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) {
-        model::VerticalMemberRecord r;
-        rt::Get(model::ColumnFileNo, j, r);
-        RetrofitMarks.ConnectionCheckCode[j] = model::ConnectionCheckCodeOf(r);
-    }
+    LoadMemberCheckCodes();
     NonlinearReport = NonlinearReportState{};
     linear::LinearCapacityState& t = linear::LinearCapacity;
     const auto fewer = [](std::size_t size, std::int32_t count) { return static_cast<std::int64_t>(size) - 1 < count; };

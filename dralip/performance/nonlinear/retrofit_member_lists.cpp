@@ -12,6 +12,7 @@
 #include "dralip/engine/print_state.h"
 #include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
+#include "model/results/connection_check_code.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
@@ -203,6 +204,20 @@ void PrintBrittleMembersToRetrofit(double& brittleCount) {
 void PrintRetrofitMemberLists(double retrofitCount) {
     PrintBrittleMembersToRetrofit(retrofitCount);
     DamagedList();
+}
+
+void LoadMemberCheckCodes() {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, i, r);
+        RetrofitMarks.BeamCheckCode[i] = static_cast<std::uint8_t>(std::clamp<std::int32_t>(r.Get(model::BeamRecord::MemberPerformance), 0, 255));
+    }
+    for (std::int32_t j = 1; j <= m.ColumnTotal; ++j) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, j, r);
+        RetrofitMarks.ConnectionCheckCode[j] = model::ConnectionCheckCodeOf(r);
+    }
 }
 
 }  // namespace dralip::nonlinear

@@ -31,6 +31,10 @@ struct RetrofitMarkState {
 };
 extern RetrofitMarkState RetrofitMarks;
 
+// The check codes of every beam-table row and column copied from their
+// ".BEA" and ".COL" records, as a report finds them before its tables.
+void LoadMemberCheckCodes();
+
 // List 1 when `brittleCount` is not 0 (its frame even when no member
 // qualifies), with the legend of the column marks; nothing when it is 0.
 void PrintBrittleMembersToRetrofit(double& brittleCount);

@@ -165,6 +165,7 @@ void PrintBeamHingeStrainTable() {
             rec.Set(B::MemberPerformance, std::int16_t{0});
             rt::Put(model::BeamFileNo, i, rec);
             row.PerformanceCode = 0;
+            nonlinear::RetrofitMarks.BeamCheckCode[i] = 0;
             continue;
         }
         const double E = 10.0 * common::Materials.MaterialTable[row.MaterialNumber].ElasticModulus;

@@ -16,6 +16,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/member_capacities.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/nonlinear/zur_column_table.h"
 #include "dralip/performance/outside/outside_performance_report.h"
 #include "dralip/performance/strain/beam_hinge_table.h"
@@ -120,6 +121,9 @@ void OpenStrainReport() {
     s.StoreyBeamCount.assign(StrainStoreyRows, {});
     for (auto& table : s.BeamZoneCount) table.assign(StrainStoreyRows, {});
     s.ZoneShearSum.assign(StrainStoreyRows, {});
+    // The members' damage codes as their records hold them: the hinge
+    // tables change them and the list of brittle members reads them.
+    nonlinear::LoadMemberCheckCodes();
     if (CapacityTablesShort()) {
         linear::LinearCapacityState& t = linear::LinearCapacity;
         t.ColumnCapacityTable.resize(static_cast<std::size_t>(std::max(m.ColumnTotal, 0)) + 1);

@@ -21,6 +21,8 @@
 #include "dralip/engine/print_job.h"
 #include "dralip/engine/print_paths.h"
 #include "dralip/engine/print_state.h"
+#include "dralip/chapters/seismic/seismic_lines.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/beam_hinge_table.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/strain_report.h"
@@ -243,6 +245,38 @@ TEST_F(StrainReportOnDemo, BeamTableCountsAndClosesAfterTheLastBeam) {
     }
     ASSERT_NE(last, std::string::npos);
     EXPECT_EQ(static_cast<unsigned char>(text[last]), 0xC0u);
+}
+
+// A beam whose record holds a brittle damage code (10 or more) counts as
+// brittle in the beam table and is named in the list of brittle members to
+// retrofit, from the record itself even when no other chapter of the print
+// job read the codes before; a column's code likewise.
+TEST_F(StrainReportOnDemo, RecordDamageCodesReachTheBrittleMemberList) {
+    using B = model::BeamRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t i = 1; i <= m.BeamCount && beam == 0; ++i) {
+        B rec;
+        rt::Get(model::BeamFileNo, i, rec);
+        if (rec.Get(B::PanelRecord) == 0 && rec.Get(B::StartColumn) > 0) beam = i;
+    }
+    ASSERT_GE(beam, 1);
+    B rec;
+    rt::Get(model::BeamFileNo, beam, rec);
+    rec.Set(B::MemberPerformance, std::int16_t{12});
+    rt::Put(model::BeamFileNo, beam, rec);
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+    common::Language.EnglishFlag = 1;
+    PerformanceOptions.DamageLimitOptions = 7;
+    const std::string text = PrintText([] { PrintStrainPerformanceReport(0); });
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+    const std::size_t list = text.find("Retrofitting needful brittle member");
+    ASSERT_NE(list, std::string::npos);
+    const std::size_t beams = text.find("¡Beam  ¡", list);
+    ASSERT_NE(beams, std::string::npos);
+    const std::string row = text.substr(beams, text.find('\n', beams) - beams);
+    EXPECT_NE(row.find("B" + seismic::MemberLabel(m.BeamTable[beam].Number, m.BeamDivisor)), std::string::npos) << row;
+    EXPECT_GE(StrainReport.BrittleMemberCount, 1);
 }
 
 // The beam rows of the demo's T-beams: both yield moments of an end are
