@@ -57,6 +57,7 @@ protected:
         s.rebarLibraries = true;
         s.polygonColumns = true;
         s.zurWraps = true;
+        s.panelSurvey = true;
         s.seismicCode = SeismicCode();
         return s;
     }
@@ -622,6 +623,53 @@ TEST_F(NonlinearReportOnDemo, BeamHoopsAreTheSurveyedOnes) {
     const std::size_t cell = text.find("Asw:", mark);
     ASSERT_NE(cell, std::string::npos);
     EXPECT_EQ(text.substr(cell, 8), "Asw:2.26") << text.substr(cell, 20);
+}
+
+// A wall panel's bars found in the existing building are recorded under
+// its beam entry, as a beam's (the viewer's hinge sheet reads them there
+// too): its hoops, their spacing in the confined zone and the corrosion
+// loss in the panel's block are the surveyed ones. A surveyed hoop of
+// 10 mm in one set gives Asw = 2 · 10² / 127.3 = 1.57 cm² in both
+// directions, the confined spacing 15 cm is s, the corrosion value 1500 +
+// the web bars' diameter 15 %.
+TEST_F(NonlinearReportOnDemo, PanelHoopsAndCorrosionAreTheSurveyedOnes) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    ASSERT_NE(model::ResultFiles.ExistingRebarMode, 0);
+    V panel;
+    rt::Get(model::PanelFileNo, 1, panel);
+    const std::int32_t p = panel.Get(V::PanelLink);
+    ASSERT_GE(p, 1);
+    int patched = 0;
+    for (std::int32_t r = 1; r <= model::ExistingRebar.RecordCount; ++r) {
+        model::MedRecord rec;
+        rt::Get(model::ExistingRebarFileNo, r, rec);
+        if (rec.Get(model::MedRecord::MemberKey) != p) continue;
+        const int part = rec.Get(model::MedRecord::PartNo);
+        if (part == 0) {
+            rec.Set(model::MedRecord::Data(7), std::int16_t{10});
+        } else if (part == 2) {
+            const int web = rec.Get(model::MedRecord::Data(5)) % 100;
+            rec.Set(model::MedRecord::Data(5), static_cast<std::int16_t>(1500 + web));
+            rec.Set(model::MedRecord::Data(7), std::int16_t{15});
+        } else {
+            continue;
+        }
+        rt::Put(model::ExistingRebarFileNo, r, rec);
+        ++patched;
+    }
+    ASSERT_EQ(patched, 2) << "no surveyed bars of panel beam " << p;
+    const std::string text = Report();
+    const std::size_t mark = text.find(">p" + std::to_string(model::Model.BeamTable[p].Number) + " ");
+    ASSERT_NE(mark, std::string::npos);
+    const auto cell = [&](const std::string& lead, std::size_t width) {
+        const std::size_t at = text.find(lead, mark);
+        return at == std::string::npos ? std::string() : text.substr(at, width);
+    };
+    EXPECT_EQ(cell("Aswx:", 9), "Aswx:1.57");
+    EXPECT_EQ(cell("Aswy:", 9), "Aswy:1.57");
+    EXPECT_EQ(cell("s  :", 9), "s  :15 cm");
+    EXPECT_EQ(cell("Corrosi.:%", 12), "Corrosi.:%15");
 }
 
 // A wall panel record whose beam entry lies outside the BeamTable prints no
