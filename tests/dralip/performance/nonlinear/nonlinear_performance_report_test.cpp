@@ -5,6 +5,7 @@
 // printed whole to the text file in both languages and in the two code
 // families, against reviewed copies; the worked values checked by hand.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/engine/chapter_registry.h"
@@ -29,6 +31,7 @@
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/results/existing_rebar_file.h"
@@ -458,6 +461,89 @@ TEST_F(NonlinearReportOnDemo, ColumnSectionHoopLegsAndHingeLengths) {
         EXPECT_DOUBLE_EQ(s.S, 20);
         EXPECT_NEAR(s.Lp1, c.lp1, 1e-9);
         EXPECT_DOUBLE_EQ(s.Ac, double(c.b) * c.h);
+    }
+}
+
+// The confinement of a ZUR wrap in a column's hinge section, worked by hand
+// from the section rules: a product of tf 0.166 mm, Ef 230000 MPa, εfu 2.1
+// (εf = 0.004) and ff 4900 MPa on concrete of 250 kg/cm² (also the default
+// class), hoops of 8 mm in two legs at 10 cm in the confined zone
+// (Asw = 2 · 8² / 127.3 = 1.0055 cm²), the hoop steel of material set 0
+// read as 4200 kg/cm².
+//  - 40 × 40, one layer: Ka = 1 − 2 · 38² / 4800 = 0.3983, ρf = 0.166 · 160 /
+//    1600 = 0.0166, f1 = 0.5 · 0.3983 · 0.0166 · 230000 · 10 · 0.004 = 30.42,
+//    εcc = 0.002 · (1 + 15 · (30.42 / 250)^0.75) = 0.0082, no more than 0.018:
+//    the hoops stay; fcc = 250 · (1 + 2.4 · 30.42 / 250) = 323.00.
+//  - two layers: ρf = 0.0332, f1 = 60.83, εcc = 0.004 · (1 + 15 · 0.3465) =
+//    0.0248 above 0.018: Asw = (1.0055 / 10 + 4900 · 10 / 4200 · 2 · 0.166)
+//    / 10 = 0.3974 both ways at s = 10; fcc = 541.99, cut to 2 · 250 = 500.
+//  - 30 × 100: more than three times longer than wide, the wrap gives no
+//    confinement (fcc 0) and the column counts as wrapped only.
+//  - a circle of 50 cm, one layer: ρf = 0.166 · 4 / 50 = 0.01328, Ka 1,
+//    f1 = 61.09, fcc = 250 + 2.4 · 61.09 = 396.61.
+TEST_F(NonlinearReportOnDemo, ZurWrapConfinementOfTheColumnSection) {
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    common::MaterialState& mat = common::Materials;
+    std::int32_t rect = 0, circle = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount; ++i) {
+        V col;
+        rt::Get(model::ColumnFileNo, i, col);
+        if (col.Get(V::LinkedMember) != 0 || col.Get(V::WallDirection) != 0) continue;
+        const std::int32_t p = model::MemberInStorey(m.ColumnTable[i].Number, m.ColumnDivisor);
+        const std::int32_t kind = m.NodeTable.InRange(p) ? m.NodeTable[p].Kind : 0;
+        if (kind == 1 && rect == 0) rect = i;
+        if (kind == 2 && circle == 0) circle = i;
+    }
+    ASSERT_GT(rect, 0);
+    ASSERT_GT(circle, 0);
+    for (long k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 250;
+    mat.MaterialTable[0].SteelClass = 4200;
+    model::ZurEntry& product = model::BarLibraries.ZurTable[1];
+    product.Thickness = 0.166f;
+    product.Modulus = 230000;
+    product.Elongation = 2.1f;
+    product.Strength = 4900;
+    const struct {
+        std::int32_t column;
+        std::int16_t b, h;
+        int layers;
+        double fcc, asw, s;
+        bool confined;
+    } cases[] = {{rect, 40, 40, 1, 323.00, 1.0055, 10, true},
+                 {rect, 40, 40, 2, 500.00, 0.3974, 10, true},
+                 {rect, 30, 100, 1, 0, 1.0055, 10, false},
+                 {circle, 50, 50, 1, 396.61, 1.0055, 10, true}};
+    for (const auto& c : cases) {
+        m.ColumnTable[c.column].SizeX = c.b;
+        m.ColumnTable[c.column].SizeY = c.h;
+        m.ColumnTable[c.column].MaterialNumber = 0;
+        V col;
+        rt::Get(model::ColumnFileNo, c.column, col);
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, c.column, bars);
+        bars.Set(VR::TieDiameter, std::int16_t{8});
+        bars.Set(VR::TieSpacing, std::int16_t{20});
+        bars.Set(VR::TieSpacingConfined, std::int16_t{10});
+        bars.Set(VR::TieLegCode, std::int16_t{0});
+        bars.Set(VR::LayoutSide, std::uint8_t{1});
+        bars.Set(VR::ExtraLegsX, std::int16_t{0});
+        bars.Set(VR::ExtraLegsY, std::int16_t{0});
+        bars.Set(VR::ZurProduct, std::uint8_t{1});
+        bars.Set(VR::ZurLayers, static_cast<std::uint8_t>(c.layers));
+        common::SetElementMaterial(0);
+        NonlinearReport = NonlinearReportState{};
+        const ColumnHingeSection s = ColumnHingeSectionValues(c.column, col, bars);
+        const std::string name = std::to_string(c.b) + "x" + std::to_string(c.h) + " layers " + std::to_string(c.layers);
+        ASSERT_TRUE(s.Valid) << name;
+        EXPECT_NEAR(s.Fcc, c.fcc, 0.01) << name;
+        EXPECT_NEAR(s.FcMax, std::max(250.0, c.fcc), 0.01) << name;
+        EXPECT_NEAR(s.Aswx, c.asw, 1e-4) << name;
+        EXPECT_NEAR(s.Aswy, c.asw, 1e-4) << name;
+        EXPECT_DOUBLE_EQ(s.S, c.s) << name;
+        EXPECT_EQ(NonlinearReport.ZurWrappedMemberCount, 1) << name;
+        EXPECT_EQ(NonlinearReport.ZurWrappedColumnCount, c.confined ? 1 : 0) << name;
+        EXPECT_EQ(NonlinearReport.RetrofitMemberCount, c.confined ? 1 : 0) << name;
     }
 }
 
