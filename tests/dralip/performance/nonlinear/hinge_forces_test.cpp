@@ -3,6 +3,7 @@
 // printing program's start-up.
 
 #include <cmath>
+#include <utility>
 
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/number_text.h"
@@ -12,6 +13,10 @@
 #include "engineering/nonlinear/section_inputs.h"
 #include "model/project/project_model.h"
 #include "model/results/seismic_results.h"
+#include "platform/rt/filetable.h"
+#include "model/results/second_result_set.h"
+#include "model/results/result_files.h"
+#include "model/results/records.h"
 
 namespace dralip::test {
 namespace {
@@ -81,6 +86,95 @@ TEST_F(HingeForcesOnDemo, ColumnTableFollowsTheRecords) {
         EXPECT_EQ(axial(1, 2), 0);
         EXPECT_EQ(moment(2, 2), 0);
     }
+}
+
+// A column table worked by hand from the rules, on column 1 with records
+// of round values: no live load, G of N 100 t and of the moments 1, −1, 2
+// and 0 t·m (X top, X bottom, Y top, Y bottom); the first result set's
+// combinations 0, the second set's E of N 10, −10, 20 and −150 for
+// combinations 9 to 12 and of the moments (5, −5, 9, −3), (−4, 6, 0, 0),
+// (1, 1, 8, −8), (0, 0, −2, 0). A moment is taken as its magnitude (the
+// shared ZeroIfTiny); only a zero moment is an axial-only block. Both
+// curves run through N 1000, 800, 600, 400, 200, 0, −100, −200, −300, −400
+// with moments 10, 20, 30, 40, 30, 20, 15, 10, 5, 0 (curve 1) and twice
+// these (curve 2); the base shear ratio of X is below that of Y, so
+// combinations 11 and 12 do not count for side 1.
+// Second pass (block: M, capacity, ratio):
+//   9: N 110; X top 6, 25.5, 4.25; X bottom 5, 25.5, 5.1; Y top 3, 51, 17;
+//      Y bottom 0, axial only: 1000 / 110 = 9.09;
+//  10: N 90; X top 4, 24.5, 6.1; X bottom 5, 24.5, 4.9; Y top 3, 49, 16.3;
+//      Y bottom 0, axial only: 11.1;
+//  11: N 120; X top 10, 26, 2.6 (not for side 1); X bottom 1, 26; Y top 10,
+//      52, 5.2; Y bottom 2, 52, 26;
+//  12: N −50; X top 2, 17.5; X bottom 1, 17.5; Y top 6, 35, 5.8; Y bottom
+//      0, axial only against the tension capacity: |−400 / −50| = 8.
+// Side 1: N 110 and M 6 of combination 9. Side 2: M 10 of combination 11,
+// the axial force last set by the axial-only minimum of combination 12,
+// −50. The first pass: N 100 and the gravity moments, M 1 for side 1 and
+// 2 for side 2.
+TEST_F(HingeForcesOnDemo, ColumnTableWorkedByHand) {
+    model::ProjectModel& m = model::Model;
+    engineering::HingeSectionInputs.NewCodeFlag = 0;
+    model::SeismicResults.PushoverX.BaseShearRatio = 0.1;
+    model::SeismicResults.PushoverY.BaseShearRatio = 0.2;
+    const model::CaseArray groups[5] = {V::AxialForce, V::TopMomentX, V::BottomMomentX, V::TopMomentY, V::BottomMomentY};
+    const float gravity[5] = {100, 1, -1, 2, 0};
+    const float pushes[5][4] = {{10, -10, 20, -150}, {5, -5, 9, -3}, {-4, 6, 0, 0}, {1, 1, 8, -8}, {0, 0, -2, 0}};
+    V first, second;
+    rt::Get(model::ColumnFileNo, 1, first);
+    const std::int32_t secondRecord = model::SecondSetColumnRecord(m, 1);
+    rt::Get(model::ColumnFileNo, secondRecord, second);
+    for (int g = 0; g <= 4; ++g) {
+        first.Set(groups[g], 1, gravity[g]);
+        first.Set(groups[g], 2, 0);
+        for (int j = 9; j <= 12; ++j) {
+            first.Set(groups[g], j, 0);
+            second.Set(groups[g], j, pushes[g][j - 9]);
+        }
+    }
+    rt::Put(model::ColumnFileNo, 1, first);
+    rt::Put(model::ColumnFileNo, secondRecord, second);
+    model::ColumnCapacityRecord curve;
+    const float axial[10] = {1000, 800, 600, 400, 200, 0, -100, -200, -300, -400};
+    const float moment[10] = {10, 20, 30, 40, 30, 20, 15, 10, 5, 0};
+    for (int c = 1; c <= 2; ++c)
+        for (int i = 0; i < 10; ++i) {
+            curve.Set(model::ColumnCapacityRecord::CurveAxialForce(10 * c + i), axial[i]);
+            curve.Set(model::ColumnCapacityRecord::CurveMoment(10 * c + i), c * moment[i]);
+        }
+    rt::Put(model::ColumnCapacityFileNo, 1, curve);
+
+    std::int32_t column = 1;
+    HingeSideTable n, mo;
+    HingeCombinationTable t;
+    ColumnHingeForces(column, n, mo, t);
+    // Moment blocks: (block, combination, N, M, capacity).
+    const struct {
+        int b, k;
+        double N, M, cap;
+    } moments[] = {{1, 1, 110, 6, 25.5}, {2, 1, 110, 5, 25.5}, {3, 1, 110, 3, 51},  {1, 2, 90, 4, 24.5},
+                   {2, 2, 90, 5, 24.5},  {3, 2, 90, 3, 49},    {1, 3, 120, 10, 26}, {2, 3, 120, 1, 26},
+                   {3, 3, 120, 10, 52},  {4, 3, 120, 2, 52},   {1, 4, -50, 2, 17.5}, {2, 4, -50, 1, 17.5},
+                   {3, 4, -50, 6, 35}};
+    for (const auto& c : moments) {
+        EXPECT_NEAR(t(c.b, 1, c.k), c.N, 1e-4) << c.b << " " << c.k;
+        EXPECT_NEAR(t(c.b, 2, c.k), c.M, 1e-4) << c.b << " " << c.k;
+        EXPECT_NEAR(t(c.b, 3, c.k), c.cap, 1e-4) << c.b << " " << c.k;
+    }
+    // Axial-only blocks: the axial force alone.
+    for (const auto& [k, N] : {std::pair{1, 110.0}, std::pair{2, 90.0}, std::pair{4, -50.0}}) {
+        EXPECT_NEAR(t(4, 1, k), N, 1e-4) << k;
+        EXPECT_EQ(t(4, 2, k), 0) << k;
+        EXPECT_EQ(t(4, 3, k), 0) << k;
+    }
+    EXPECT_NEAR(mo(1, 2), 6, 1e-4);
+    EXPECT_NEAR(n(1, 2), 110, 1e-4);
+    EXPECT_NEAR(mo(2, 2), 10, 1e-4);
+    EXPECT_NEAR(n(2, 2), -50, 1e-4);
+    EXPECT_NEAR(mo(1, 1), 1, 1e-4);
+    EXPECT_NEAR(n(1, 1), 100, 1e-4);
+    EXPECT_NEAR(mo(2, 1), 2, 1e-4);
+    EXPECT_NEAR(n(2, 1), 100, 1e-4);
 }
 
 // A panel whose beam entry lies outside the beam table gives an empty
