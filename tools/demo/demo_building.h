@@ -520,6 +520,8 @@ struct BuildingSpec {
     bool capacityCurves = false;
     // ZUR wraps on a circular and a polygon column and a wall panel (tools/demo/demo_zur_wraps.cpp).
     bool zurWraps = false;
+    // With existing: the wall panels' survey holds their own end and web bars and a corrosion loss (tools/demo/demo_panel_survey.cpp).
+    bool panelSurvey = false;
     // With steelMember: a steel beam, a beam of two table rows, a column held over part of its height and a wrapped wall-like column (tools/demo/demo_plastic_rotations.cpp).
     bool plasticRotationMembers = false;
     // Members the printed nonlinear report's hinge tables treat apart (tools/demo/demo_nonlinear_members.cpp); 2 also takes the columns' ZUR wraps off, leaving the panels'; 3 makes every plastic rotation a twentieth; 4 as 3 with no column past its squash load.

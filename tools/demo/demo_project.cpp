@@ -18,6 +18,7 @@
 #include "tools/demo/demo_masonry_tie_beams.h"
 #include "tools/demo/demo_column_loads.h"
 #include "tools/demo/demo_masonry_walls.h"
+#include "tools/demo/demo_panel_survey.h"
 #include "tools/demo/demo_seismic_rows.h"
 #include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/stroke_font.h"
@@ -398,6 +399,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityLevel != 0) WriteCapacityLevels(b, r.basePath, spec.capacityLevel);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
         if (spec.zurWraps) WriteZurWraps(b, r.basePath);
+        if (spec.panelSurvey) WritePanelSurvey(b, r.basePath);
         if (spec.hingePerformance) WriteHingePerformance(b, r.basePath);
         if (spec.linearHingeDamage) WriteLinearHingeDamage(b, r.basePath);
         if (spec.linearHingeBranches) WriteLinearHingeBranches(b, r.basePath);

@@ -87,9 +87,9 @@ bool PrintPanel(std::int32_t w, std::int32_t last) {
     SectionWorkspace.SectionArea = ac;
 
     model::ExistingRebar.CorrosionPercent = 0;
-    // The existing bars of a panel are those of its vertical entry, after
-    // the column table.
-    combined::ApplyMedRecord(1, m.ColumnTotal + w, nullptr, &bars);
+    // The bars found in a panel are recorded under its beam entry, as the
+    // viewer's hinge sheet and the other performance chapters read them.
+    combined::ApplyMedRecord(0, p, nullptr, &bars);
     const double corrosion = model::ExistingRebar.CorrosionPercent;
     linear::WallCapacityRatios(d1, d2, bars);
     HingeCombinationTable forces;

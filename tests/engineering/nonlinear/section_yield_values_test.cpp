@@ -43,6 +43,38 @@ TEST_F(YieldValuesTest, RectangleRaisesFlangeWidth) {
     EXPECT_NEAR(phiU, 0.3 / 5.3585, 1e-4);
 }
 
+// Glass-fibre bars (steel class 5 with fibre bars defined) take Es =
+// 550000: the rectangle 30 × 50 with As 8, As2 3 at 4, fy 4200, Ec 300000:
+// n = 1.833, A = 1509.17, ȳ = 25.076, I = 317760.5, Mcr = I · 0.7 · √250 /
+// 24.924 = 1.4111 t·m; the yield axis x = 6.456 from 15x² + 20.17x − 755.3
+// = 0 and εy = 4200 / 550000 = 0.00764: My = 16.064 t·m, φy = 0.017537;
+// ultimate: a = 3.294 and c = a / 0.85 = 3.875 leave ε2 < εy, the quadratic
+// gives c = 5.906, σ2 = 0.003 · 550000 · (c − 4) / c = 532.5, Mu = 15.933
+// t·m, φu = 0.3 / 5.906. Without fibre bars the class is plain steel.
+TEST_F(YieldValuesTest, GlassFibreBars) {
+    auto& m = common::Materials;
+    m.ConcreteClassStrength[8] = 250;
+    m.SteelClassStrength[5] = 4200;
+    m.MaterialTable[3].SteelClass = 5;
+    m.MaterialTable[3].ElasticModulus = 300000;
+    for (int fibre = 0; fibre <= 1; ++fibre) {
+        HingeSectionInputs.FibreBarsDefined = fibre;
+        std::int32_t mat = 3;
+        double bw = 30, h = 50, hf = 0, bf = 30, as = 8, as2 = 3, d2 = 4;
+        double mcr = 0, my = 0, mu = 0, phiCr = 0, phiY = 0, phiU = 0;
+        SectionYieldValues(mat, bw, h, hf, bf, as, as2, d2, mcr, my, mu, phiCr, phiY, phiU);
+        if (fibre == 1) {
+            EXPECT_NEAR(mcr, 1.4111, 1e-3);
+            EXPECT_NEAR(my, 16.064, 1e-2);
+            EXPECT_NEAR(phiY, 0.017537, 1e-5);
+            EXPECT_NEAR(mu, 15.933, 1e-2);
+            EXPECT_NEAR(phiU, 0.3 / 5.9059, 1e-4);
+        } else {
+            EXPECT_NEAR(mu, 15.956, 0.01);  // as the rectangle of steel bars above
+        }
+    }
+}
+
 TEST_F(YieldValuesTest, NoTensionBarsAndStructuralSteel) {
     std::int32_t mat = 1;
     double bw = 30, h = 50, hf = 0, bf = 30, as = 0, as2 = 3, d2 = 4;

@@ -39,7 +39,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
-        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
+        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = s.panelSurvey = true;
         s.nonlinearMembers = GetParam().variant;
         s.seismicCode = GetParam().code;
         s.groundMotionLevel = GetParam().level;
@@ -122,7 +122,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
-        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
+        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = s.panelSurvey = true;
         s.nonlinearMembers = 3;
         s.seismicCode = GetParam().code;
         return s;

@@ -43,7 +43,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
-        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
+        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = s.panelSurvey = true;
         s.nonlinearMembers = Variant();
         return s;
     }

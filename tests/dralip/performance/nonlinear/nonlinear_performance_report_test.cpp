@@ -5,6 +5,7 @@
 // printed whole to the text file in both languages and in the two code
 // families, against reviewed copies; the worked values checked by hand.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "dralip/engine/chapter_registry.h"
@@ -29,6 +31,7 @@
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "dralip/performance/strain/strain_report.h"
 #include "engineering/nonlinear/section_inputs.h"
+#include "model/libraries/libraries.h"
 #include "model/project/project_model.h"
 #include "model/project/project_text.h"
 #include "model/results/existing_rebar_file.h"
@@ -57,6 +60,7 @@ protected:
         s.rebarLibraries = true;
         s.polygonColumns = true;
         s.zurWraps = true;
+        s.panelSurvey = true;
         s.seismicCode = SeismicCode();
         return s;
     }
@@ -460,6 +464,89 @@ TEST_F(NonlinearReportOnDemo, ColumnSectionHoopLegsAndHingeLengths) {
     }
 }
 
+// The confinement of a ZUR wrap in a column's hinge section, worked by hand
+// from the section rules: a product of tf 0.166 mm, Ef 230000 MPa, εfu 2.1
+// (εf = 0.004) and ff 4900 MPa on concrete of 250 kg/cm² (also the default
+// class), hoops of 8 mm in two legs at 10 cm in the confined zone
+// (Asw = 2 · 8² / 127.3 = 1.0055 cm²), the hoop steel of material set 0
+// read as 4200 kg/cm².
+//  - 40 × 40, one layer: Ka = 1 − 2 · 38² / 4800 = 0.3983, ρf = 0.166 · 160 /
+//    1600 = 0.0166, f1 = 0.5 · 0.3983 · 0.0166 · 230000 · 10 · 0.004 = 30.42,
+//    εcc = 0.002 · (1 + 15 · (30.42 / 250)^0.75) = 0.0082, no more than 0.018:
+//    the hoops stay; fcc = 250 · (1 + 2.4 · 30.42 / 250) = 323.00.
+//  - two layers: ρf = 0.0332, f1 = 60.83, εcc = 0.004 · (1 + 15 · 0.3465) =
+//    0.0248 above 0.018: Asw = (1.0055 / 10 + 4900 · 10 / 4200 · 2 · 0.166)
+//    / 10 = 0.3974 both ways at s = 10; fcc = 541.99, cut to 2 · 250 = 500.
+//  - 30 × 100: more than three times longer than wide, the wrap gives no
+//    confinement (fcc 0) and the column counts as wrapped only.
+//  - a circle of 50 cm, one layer: ρf = 0.166 · 4 / 50 = 0.01328, Ka 1,
+//    f1 = 61.09, fcc = 250 + 2.4 · 61.09 = 396.61.
+TEST_F(NonlinearReportOnDemo, ZurWrapConfinementOfTheColumnSection) {
+    using VR = model::VerticalRebarRecord;
+    model::ProjectModel& m = model::Model;
+    common::MaterialState& mat = common::Materials;
+    std::int32_t rect = 0, circle = 0;
+    for (std::int32_t i = 1; i <= m.ColumnCount; ++i) {
+        V col;
+        rt::Get(model::ColumnFileNo, i, col);
+        if (col.Get(V::LinkedMember) != 0 || col.Get(V::WallDirection) != 0) continue;
+        const std::int32_t p = model::MemberInStorey(m.ColumnTable[i].Number, m.ColumnDivisor);
+        const std::int32_t kind = m.NodeTable.InRange(p) ? m.NodeTable[p].Kind : 0;
+        if (kind == 1 && rect == 0) rect = i;
+        if (kind == 2 && circle == 0) circle = i;
+    }
+    ASSERT_GT(rect, 0);
+    ASSERT_GT(circle, 0);
+    for (long k = 0; k <= 20; ++k) mat.ConcreteClassStrength[k] = 250;
+    mat.MaterialTable[0].SteelClass = 4200;
+    model::ZurEntry& product = model::BarLibraries.ZurTable[1];
+    product.Thickness = 0.166f;
+    product.Modulus = 230000;
+    product.Elongation = 2.1f;
+    product.Strength = 4900;
+    const struct {
+        std::int32_t column;
+        std::int16_t b, h;
+        int layers;
+        double fcc, asw, s;
+        bool confined;
+    } cases[] = {{rect, 40, 40, 1, 323.00, 1.0055, 10, true},
+                 {rect, 40, 40, 2, 500.00, 0.3974, 10, true},
+                 {rect, 30, 100, 1, 0, 1.0055, 10, false},
+                 {circle, 50, 50, 1, 396.61, 1.0055, 10, true}};
+    for (const auto& c : cases) {
+        m.ColumnTable[c.column].SizeX = c.b;
+        m.ColumnTable[c.column].SizeY = c.h;
+        m.ColumnTable[c.column].MaterialNumber = 0;
+        V col;
+        rt::Get(model::ColumnFileNo, c.column, col);
+        VR bars;
+        rt::Get(model::VerticalRebarFileNo, c.column, bars);
+        bars.Set(VR::TieDiameter, std::int16_t{8});
+        bars.Set(VR::TieSpacing, std::int16_t{20});
+        bars.Set(VR::TieSpacingConfined, std::int16_t{10});
+        bars.Set(VR::TieLegCode, std::int16_t{0});
+        bars.Set(VR::LayoutSide, std::uint8_t{1});
+        bars.Set(VR::ExtraLegsX, std::int16_t{0});
+        bars.Set(VR::ExtraLegsY, std::int16_t{0});
+        bars.Set(VR::ZurProduct, std::uint8_t{1});
+        bars.Set(VR::ZurLayers, static_cast<std::uint8_t>(c.layers));
+        common::SetElementMaterial(0);
+        NonlinearReport = NonlinearReportState{};
+        const ColumnHingeSection s = ColumnHingeSectionValues(c.column, col, bars);
+        const std::string name = std::to_string(c.b) + "x" + std::to_string(c.h) + " layers " + std::to_string(c.layers);
+        ASSERT_TRUE(s.Valid) << name;
+        EXPECT_NEAR(s.Fcc, c.fcc, 0.01) << name;
+        EXPECT_NEAR(s.FcMax, std::max(250.0, c.fcc), 0.01) << name;
+        EXPECT_NEAR(s.Aswx, c.asw, 1e-4) << name;
+        EXPECT_NEAR(s.Aswy, c.asw, 1e-4) << name;
+        EXPECT_DOUBLE_EQ(s.S, c.s) << name;
+        EXPECT_EQ(NonlinearReport.ZurWrappedMemberCount, 1) << name;
+        EXPECT_EQ(NonlinearReport.ZurWrappedColumnCount, c.confined ? 1 : 0) << name;
+        EXPECT_EQ(NonlinearReport.RetrofitMemberCount, c.confined ? 1 : 0) << name;
+    }
+}
+
 // A column whose axial check force passes its concrete strength is marked
 // in its separator after push 3 and flagged for retrofitting; a column of
 // steel class 7 prints no block and gets the check code 0 in its record.
@@ -622,6 +709,53 @@ TEST_F(NonlinearReportOnDemo, BeamHoopsAreTheSurveyedOnes) {
     const std::size_t cell = text.find("Asw:", mark);
     ASSERT_NE(cell, std::string::npos);
     EXPECT_EQ(text.substr(cell, 8), "Asw:2.26") << text.substr(cell, 20);
+}
+
+// A wall panel's bars found in the existing building are recorded under
+// its beam entry, as a beam's (the viewer's hinge sheet reads them there
+// too): its hoops, their spacing in the confined zone and the corrosion
+// loss in the panel's block are the surveyed ones. A surveyed hoop of
+// 10 mm in one set gives Asw = 2 · 10² / 127.3 = 1.57 cm² in both
+// directions, the confined spacing 15 cm is s, the corrosion value 1500 +
+// the web bars' diameter 15 %.
+TEST_F(NonlinearReportOnDemo, PanelHoopsAndCorrosionAreTheSurveyedOnes) {
+    common::Language.EnglishFlag = 1;
+    ASSERT_GT(model::ResultFiles.PanelRecordCount, 0);
+    ASSERT_NE(model::ResultFiles.ExistingRebarMode, 0);
+    V panel;
+    rt::Get(model::PanelFileNo, 1, panel);
+    const std::int32_t p = panel.Get(V::PanelLink);
+    ASSERT_GE(p, 1);
+    int patched = 0;
+    for (std::int32_t r = 1; r <= model::ExistingRebar.RecordCount; ++r) {
+        model::MedRecord rec;
+        rt::Get(model::ExistingRebarFileNo, r, rec);
+        if (rec.Get(model::MedRecord::MemberKey) != p) continue;
+        const int part = rec.Get(model::MedRecord::PartNo);
+        if (part == 0) {
+            rec.Set(model::MedRecord::Data(7), std::int16_t{10});
+        } else if (part == 2) {
+            const int web = rec.Get(model::MedRecord::Data(5)) % 100;
+            rec.Set(model::MedRecord::Data(5), static_cast<std::int16_t>(1500 + web));
+            rec.Set(model::MedRecord::Data(7), std::int16_t{15});
+        } else {
+            continue;
+        }
+        rt::Put(model::ExistingRebarFileNo, r, rec);
+        ++patched;
+    }
+    ASSERT_EQ(patched, 2) << "no surveyed bars of panel beam " << p;
+    const std::string text = Report();
+    const std::size_t mark = text.find(">p" + std::to_string(model::Model.BeamTable[p].Number) + " ");
+    ASSERT_NE(mark, std::string::npos);
+    const auto cell = [&](const std::string& lead, std::size_t width) {
+        const std::size_t at = text.find(lead, mark);
+        return at == std::string::npos ? std::string() : text.substr(at, width);
+    };
+    EXPECT_EQ(cell("Aswx:", 9), "Aswx:1.57");
+    EXPECT_EQ(cell("Aswy:", 9), "Aswy:1.57");
+    EXPECT_EQ(cell("s  :", 9), "s  :15 cm");
+    EXPECT_EQ(cell("Corrosi.:%", 12), "Corrosi.:%15");
 }
 
 // A wall panel record whose beam entry lies outside the BeamTable prints no

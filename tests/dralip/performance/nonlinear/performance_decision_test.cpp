@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <cstdio>
 #include <string>
 #include <vector>
 #include <filesystem>
@@ -23,6 +25,9 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "common/helpers/number_text.h"
+#include "model/settings/options_file.h"
+#include "engineering/nonlinear/section_inputs.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -119,6 +124,102 @@ TEST_F(PerformanceDecisionOnDemo, ColumnShearShares) {
         if (line.rfind("\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC2", 0) == 0) {
             EXPECT_EQ(line.size(), 88u);
         }
+    }
+}
+
+// The texts of a graphic page file with their page numbers.
+std::vector<std::pair<int, std::string>> PageTexts(const std::string& file) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < file.size();) {
+        std::size_t end = file.find("\r\n", at);
+        if (end == std::string::npos) end = file.size();
+        lines.push_back(file.substr(at, end - at));
+        at = end + 2;
+    }
+    std::vector<std::pair<int, std::string>> texts;
+    for (std::size_t i = 0; i < lines.size();) {
+        int page = 0, lineCount = 0, textCount = 0;
+        if (std::sscanf(lines[i].c_str(), "%d,%d,%d", &page, &lineCount, &textCount) != 3) break;
+        i += 1 + static_cast<std::size_t>(lineCount);
+        for (int t = 0; t < textCount && i + 1 < lines.size(); ++t, i += 2) texts.push_back({page, lines[i + 1]});
+    }
+    return texts;
+}
+
+// A page break inside a storey table: the rows that fit, the bottom rule,
+// then on the next page the four head lines again and the rows that are
+// left, storey rows N down to 1 each once. The table starts with just the
+// room of its opening test (30 + 3·N mm) left.
+TEST_F(PerformanceDecisionOnDemo, PageBreakInsideTheBeamTable) {
+    const long n = common::NumberText.SeismicStoreyCount;
+    ASSERT_GE(n, 2);
+    const std::string file = PrintGraphic([n] {
+        Engine.LineY = Engine.UsablePageHeight - 30 - 3.0 * n;
+        PrintBeamDamagePercentages();
+    });
+    const auto texts = PageTexts(file);
+    ASSERT_FALSE(texts.empty());
+    const std::string top = "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC2\xC4";
+    const std::string bottom = "\xC0\xC4\xC4\xC4\xC4\xC4\xC4\xC1\xC4\xC4\xC4\xC4\xC4\xC1";
+    std::vector<std::size_t> tops, bottoms;
+    std::vector<long> rows;
+    std::vector<int> rowPages;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string& t = texts[i].second;
+        if (t.rfind(top, 0) == 0) tops.push_back(i);
+        if (t.rfind(bottom, 0) == 0) bottoms.push_back(i);
+        for (long s = 1; s <= n; ++s)
+            if (t.rfind("\xA1" + common::StoreyRowLabel(s, 6) + "\xA1 ", 0) == 0) {
+                rows.push_back(s);
+                rowPages.push_back(texts[i].first);
+            }
+    }
+    ASSERT_EQ(tops.size(), 2u) << file;
+    ASSERT_EQ(bottoms.size(), 2u) << file;
+    // The first bottom rule closes the first page; the head follows on the next.
+    EXPECT_LT(bottoms[0], tops[1]);
+    EXPECT_EQ(texts[bottoms[0]].first + 1, texts[tops[1]].first);
+    EXPECT_EQ(texts[tops[0]].first, texts[bottoms[0]].first);
+    ASSERT_GT(texts.size(), tops[1] + 3);
+    EXPECT_EQ(texts[tops[1] + 1].second.rfind("\xA1Story \xA1", 0), 0u);
+    EXPECT_EQ(texts[tops[1] + 2].second.rfind("\xA1   NO \xA1  IO \xA1", 0), 0u);
+    EXPECT_EQ(texts[tops[1] + 3].second.rfind("\xC3\xC4", 0), 0u);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k], n - static_cast<long>(k));
+    EXPECT_EQ(rowPages.back(), texts[tops[1]].first);
+}
+
+// The heads of the storey tables by code and language: the older codes'
+// Turkish zones, "SH" for "MH" under the new codes (Turkish only, also
+// inside "MH+BH"), and the joint head's pair of the code index, so IRAN2018
+// (index 7, not a new code) takes "MH+BH" / "IH+GB".
+TEST_F(PerformanceDecisionOnDemo, TableHeadsByCodeAndLanguage) {
+    struct Case {
+        int code, newCode, english;
+        const char *zones, *joint;
+    } cases[] = {
+        {5, 0, 0, "\xA1   NO \xA1  MH \xA1  BH \xA1  IH \xA1  GB \xA1", "\xA1   NO \xA1   MH   \xA1 BH+IH+GB \xA1"},
+        {5, 0, 1, "\xA1   NO \xA1  IO \xA1  LS \xA1  CP \xA1  CC \xA1", "\xA1   NO \xA1   IO   \xA1 LS+CP+CC \xA1"},
+        {6, 1, 0, "\xA1   NO \xA1  SH \xA1  BH \xA1  IH \xA1  GB \xA1", "\xA1   NO \xA1  SH+BH \xA1  IH+GB   \xA1"},
+        {6, 1, 1, "\xA1   NO \xA1  IO \xA1  LS \xA1  CP \xA1  CC \xA1", "\xA1   NO \xA1  IO+LS \xA1  CP+CC   \xA1"},
+        {7, 0, 0, "\xA1   NO \xA1  MH \xA1  BH \xA1  IH \xA1  GB \xA1", "\xA1   NO \xA1  MH+BH \xA1  IH+GB   \xA1"},
+    };
+    for (const Case& c : cases) {
+        model::Options.Value[22][3] = c.code;
+        engineering::HingeSectionInputs.NewCodeFlag = c.newCode;
+        common::Language.EnglishFlag = static_cast<std::uint8_t>(c.english);
+        const std::string text = PrintText([] {
+            FourZoneHead();
+            JointColumnHead();
+        });
+        const std::vector<std::string> lines = Lines(text);
+        ASSERT_EQ(lines.size(), 8u) << text;
+        EXPECT_EQ(lines[1].rfind(c.english ? "\xA1Story \xA1" : "\xA1  KAT \xA1", 0), 0u) << c.code;
+        EXPECT_EQ(lines[2].rfind(c.zones, 0), 0u) << c.code << " " << c.english << " " << lines[2];
+        EXPECT_EQ(lines[5].rfind(c.english ? "\xA1 STORY\xA1" : "\xA1  KAT \xA1", 0), 0u) << c.code;
+        EXPECT_EQ(lines[6].rfind(c.joint, 0), 0u) << c.code << " " << c.english << " " << lines[6];
+        EXPECT_EQ(lines[2].size(), 104u);
+        EXPECT_EQ(lines[6].size(), 88u);
     }
 }
 

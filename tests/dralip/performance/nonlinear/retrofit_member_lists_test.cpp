@@ -2,9 +2,14 @@
 // the marks a print job's tables would set, to the text file against the
 // reviewed copies; the counts and rules of the lists by value.
 
+#include <string>
+#include <vector>
+
 #include "../../chapters/golden_files.h"
 #include "../../chapters/slab_beam/slab_beam_fixture.h"
+#include "common/helpers/lang_text.h"
 #include "common/helpers/language_state.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
@@ -74,6 +79,71 @@ TEST_F(RetrofitListsOnDemo, BothListsAgainstTheReviewedFiles) {
         }
     }
     EXPECT_EQ(RetrofitMarks.ColumnDamageClass[2], 3);
+}
+
+// The damaged list's count D and wrapped count W: the closing sentence
+// stands only when every damaged member is wrapped (W ≥ D, W > 0). A beam
+// entered as two consecutive entries of one member counts twice in D and,
+// listed once, once in W; a column joined to another record is neither
+// listed nor counted.
+TEST_F(RetrofitListsOnDemo, ClosingSentenceWhenEveryDamagedMemberIsWrapped) {
+    model::ProjectModel& m = model::Model;
+    std::vector<std::int32_t> beams;
+    for (std::int32_t k = 1; k <= m.BeamTotal && beams.size() < 2; ++k) {
+        model::BeamRecord r;
+        rt::Get(model::BeamFileNo, k, r);
+        const bool panel = r.Get(model::BeamRecord::PanelRecord) > 0;
+        if (panel) {
+            beams.clear();
+            continue;
+        }
+        beams.push_back(k);  // two consecutive ordinary beam entries
+    }
+    ASSERT_EQ(beams.size(), 2u);
+    using V = model::VerticalMemberRecord;
+    const struct {
+        const char* name;
+        bool secondColumn, beamPair, joinFirst;
+        int listedColumns;
+        bool sentence;
+    } cases[] = {
+        {"one wrapped column", false, false, false, 1, true},
+        {"a second column not wrapped", true, false, false, 2, false},
+        {"a beam of two wrapped entries", false, true, false, 1, false},
+        {"the wrapped column joined, the unwrapped one alone", true, false, true, 1, false},
+    };
+    common::Language.EnglishFlag = 1;
+    for (const auto& c : cases) {
+        RetrofitMarks = RetrofitMarkState{};
+        RetrofitMarkState& s = RetrofitMarks;
+        for (std::int32_t i = 1; i <= m.ColumnTotal; ++i) m.ColumnTable[i].PerformanceCode = 0;
+        for (std::int32_t k = 1; k <= m.BeamTotal; ++k) m.BeamTable[k].PerformanceCode = 0;
+        V first;
+        rt::Get(model::ColumnFileNo, 1, first);
+        first.Set(V::LinkedMember, static_cast<std::int16_t>(c.joinFirst ? 2 : 0));
+        rt::Put(model::ColumnFileNo, 1, first);
+        s.ColumnDamageClass[1] = 1;
+        m.ColumnTable[1].PerformanceCode = 101;  // one layer of product 1
+        if (c.secondColumn) s.ColumnDamageClass[2] = 2;
+        if (c.beamPair) {
+            m.BeamTable[beams[1]].Number = m.BeamTable[beams[0]].Number;
+            for (std::int32_t k : beams) {
+                s.BeamDamageClass[k] = 1;
+                m.BeamTable[k].PerformanceCode = 101;
+            }
+        }
+        const std::string text = PrintText([] { PrintRetrofitMemberLists(0); });
+        EXPECT_EQ(text.find("THE DAMAGED ELEMENTS WERE STRENGTHENED WITH ZUR.") != std::string::npos, c.sentence) << c.name << "\n" << text;
+        int columns = 0;
+        for (std::int32_t i = 1; i <= 2; ++i)
+            if (text.find(common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[i].Number, m.ColumnDivisor) +
+                          (i == 1 ? "\xB9" : "\xB2")) != std::string::npos)
+                ++columns;
+        EXPECT_EQ(columns, c.listedColumns) << c.name << "\n" << text;
+        if (c.beamPair) {
+            EXPECT_EQ(Count(text, "B" + column_wall::MemberLabel(m.BeamTable[beams[0]].Number, m.BeamDivisor) + "\xB9"), 1) << text;
+        }
+    }
 }
 
 // A count of 0 prints nothing of the brittle list; without damaged members

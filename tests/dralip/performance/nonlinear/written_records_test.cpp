@@ -54,7 +54,7 @@ protected:
     demo::BuildingSpec Spec() const override {
         demo::BuildingSpec s;
         s.existing = s.capacityRun = s.memberHinges = s.nonlinear = s.capacityCurves = s.rebarLibraries = true;
-        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = true;
+        s.columnVariety = s.panelEndColumns = s.zurWraps = s.pushoverPoint = s.panelSurvey = true;
         s.nonlinearMembers = 1;
         return s;
     }
