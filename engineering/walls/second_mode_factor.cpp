@@ -24,6 +24,11 @@ double SecondModeSignChange(const SecondModeSeries& in) {
     return z;
 }
 
+double FirstShearAmplification(bool assessment, std::int32_t systemCode, double least) {
+    if (systemCode == 2 || systemCode == 3 || systemCode == 11) return 1;
+    return std::max(assessment ? least : 1.5, least);
+}
+
 double SecondModeBeta(double H, double h, const SecondModeRules& rules) {
     if (h <= 0) return 1.3;
     const double H1 = rules.SingleHeightTerm ? static_cast<float>(2.0 * H / 3.0) : 2.0 / 3.0 * H;

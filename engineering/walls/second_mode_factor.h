@@ -1,5 +1,6 @@
 #pragma once
-// The second-mode shear amplification of a shear wall from the dynamic
+// The dynamic shear amplification of a shear wall, and its second-mode
+// factor from the dynamic
 // storey shears of its stack: the storey forces (a storey's shear less the
 // shear of the storey above), the height where they turn from positive to
 // negative going up, and the factor ß = (2/3 of the building height) / h
@@ -38,6 +39,12 @@ double SecondModeStoreyForce(const SecondModeSeries& in, std::int32_t s);
 // negative (storey s + 1) going up, the highest such place below the top
 // (0 when they never do).
 double SecondModeSignChange(const SecondModeSeries& in);
+
+// The dynamic shear factor βv before the second-mode step: 1.5 in a new
+// building's design, the least factor `least` in an assessment (an existing
+// building, or the building flags' report bit); 1 in the structural systems
+// 2, 3 and 11, else never below the least factor.
+double FirstShearAmplification(bool assessment, std::int32_t systemCode, double least);
 
 // ß = (2/3 H) / h within 1.3 and 2.0; 1.3 when h <= 0. H the building
 // height, h the effective height (m).

@@ -511,13 +511,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     if (momentRatio < 1) momentRatio = 1;
     const double option = PanelRun.WallMinDynamicFactor;
     const bool reportFlag = model::WebRatioReliefHolds(model::ResultFiles.DesignFlagsWord);
-    shearFactor = !existingMode && !reportFlag ? 1.5 : option;
-    const std::int32_t system = m.Setting10_7;
-    if (system == 2 || system == 3 || system == 11) {
-        shearFactor = 1;
-    } else if (shearFactor < option) {
-        shearFactor = option;
-    }
+    shearFactor = engineering::FirstShearAmplification(existingMode || reportFlag, m.Setting10_7, option);
     common::SetElementMaterial(e.MaterialNumber);
 
     const double limit = governX ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;

@@ -375,10 +375,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     // 9.
     if (st.CriticalX == 0 && st.CriticalY == 0) st.CriticalX = st.CriticalY = 1;
     // 10. Results.
-    betaV = v.reportFlag || v.existing ? v.minDynamic : 1.5;
-    const std::int32_t system = m.Setting10_7;
-    if (system == 2 || system == 3 || system == 11) betaV = 1;
-    else if (betaV < v.minDynamic) betaV = v.minDynamic;
+    betaV = engineering::FirstShearAmplification(v.reportFlag || v.existing, m.Setting10_7, v.minDynamic);
     if (v.xWall && st.CriticalX >= 1) betaX = st.MdX > 0 ? T[st.CriticalX][2] / st.MdX : 1.925;
     if (v.yWall && st.CriticalY >= 1) betaY = st.MdY > 0 ? T[st.CriticalY][4] / st.MdY : 1.925;
     if ((PanelRun.WallShearOptionBits & 1) != 0) {

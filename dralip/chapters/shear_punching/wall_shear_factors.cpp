@@ -206,11 +206,8 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
     // 7.
     if (mX == 0 && mY == 0) mX = mY = 1;
     // 8. The first Bv.
-    double Bv = o.ExistingMode == 0 && o.PerformanceRun == 0 ? 1.5 : o.MinDynamicFactor;
-    if (NoDynamicSystem(o.StructuralSystemCode))
-        Bv = 1;
-    else
-        Bv = std::max(Bv, o.MinDynamicFactor);
+    double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
+                                                     o.MinDynamicFactor);
     // 9. The overstrength ratios.
     const bool collapse = (o.CollapseFlags & 1) != 0;
     if (inX && mX > 0) {
@@ -621,11 +618,8 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     }
     res.LimitX = static_cast<float>(limit);
     alpha = std::max(alpha, 1.0);
-    double Bv = o.ExistingMode == 0 && o.PerformanceRun == 0 ? 1.5 : o.MinDynamicFactor;
-    if (NoDynamicSystem(o.StructuralSystemCode))
-        Bv = 1;
-    else
-        Bv = std::max(Bv, o.MinDynamicFactor);
+    double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
+                                                     o.MinDynamicFactor);
     common::SetElementMaterial(line0.MaterialNumber);
     if ((o.CollapseFlags & 1) != 0 && cap < alpha) alpha = cap;
     if (basementLevel + 0.5 > Level(own) && o.BasementRuleCount > 0 && o.BasementR < 2) {

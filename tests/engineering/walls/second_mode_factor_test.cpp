@@ -68,5 +68,23 @@ TEST(SecondModeFactor, BetaWithinItsBoundsUnderBothRules) {
     EXPECT_NE(SecondModeBeta(10, 4, ViewerSecondModeRules), SecondModeBeta(10, 4, PrinterSecondModeRules));
 }
 
+TEST(SecondModeFactor, TheFirstShearAmplification) {
+    struct Case {
+        bool assessment;
+        std::int32_t system;
+        double least, expected;
+    } cases[] = {
+        {false, 1, 1.0, 1.5},   // a new building's design
+        {true, 1, 1.2, 1.2},    // an assessment takes the least factor
+        {false, 1, 1.8, 1.8},   // raised to the least factor
+        {false, 3, 1.8, 1.0},   // systems 2, 3 and 11 keep 1
+        {true, 11, 1.2, 1.0},
+        {false, 2, 0.0, 1.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstShearAmplification(c.assessment, c.system, c.least), c.expected)
+            << c.assessment << " " << c.system << " " << c.least;
+}
+
 }  // namespace
 }  // namespace engineering
