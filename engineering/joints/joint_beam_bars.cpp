@@ -85,4 +85,11 @@ JointBarAreas JointBeamBarsOf(const JointBarInput& in, const JointBarRules& rule
     return r;
 }
 
+bool JointBeamTakesExistingBars(bool existing, std::int32_t material, bool everyMember, bool across,
+                                const JointBarRules& rules) {
+    if (!existing) return false;
+    if (material > 0) return true;
+    return everyMember && (across || rules.OwnBeamExistingByAssessment);
+}
+
 }  // namespace engineering

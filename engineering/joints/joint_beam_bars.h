@@ -19,10 +19,13 @@ struct JointBarRules {
     // The across beam's montage taken as support bars of this end is no
     // longer a through bar of this beam.
     bool MontageAsSupportClearsThrough = false;
+    // Once the assessment weighs the existing bars of every member, the
+    // beam itself takes its existing bars too (else only the beam across).
+    bool OwnBeamExistingByAssessment = false;
 };
 
-inline constexpr JointBarRules ViewerJointBarRules{false, false};
-inline constexpr JointBarRules PrinterJointBarRules{true, true};
+inline constexpr JointBarRules ViewerJointBarRules{false, false, true};
+inline constexpr JointBarRules PrinterJointBarRules{true, true, false};
 
 // The beam across the joint: the one that continues the beam beyond the
 // joint's end.
@@ -57,6 +60,13 @@ struct JointBarAreas {
 };
 
 JointBarAreas JointBeamBarsOf(const JointBarInput& in, const JointBarRules& rules);
+
+// Whether a beam at the joint of an existing building (`existing`) takes its
+// existing bars: one of an existing material (`material` above 0), and any
+// once the assessment weighs every member's existing bars (`everyMember`),
+// the beam itself by OwnBeamExistingByAssessment, the beam across always.
+bool JointBeamTakesExistingBars(bool existing, std::int32_t material, bool everyMember, bool across,
+                                const JointBarRules& rules);
 
 // The level difference (cm) within which two beams at a joint count as one:
 // half the beam depth, or 30 cm per metre of the column's height up to 150.

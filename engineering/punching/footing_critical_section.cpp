@@ -27,6 +27,8 @@ double SignedArea(const std::vector<Pt>& p) {  // p closed: last repeats first
 
 }  // namespace
 
+double FootingEffectiveDepth(double h, double cover) { return h - cover; }
+
 FootingCriticalSection FootingCriticalSectionOf(const std::vector<double>& xs, const std::vector<double>& ys, double d,
                                                 double h, double Bx, double By) {
     FootingCriticalSection s;

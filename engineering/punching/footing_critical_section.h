@@ -41,6 +41,12 @@ struct FootingCriticalSection {
     double Up = 0, Ac = 0, xc = 0, yc = 0, Ix = 0, Iy = 0, xfar = 0, yfar = 0, bx = 0, by = 0;
 };
 
+// The effective depth of a footing of thickness h (cm) whose bottom bars lie
+// `cover` (cm, to the bar centres) above its underside. Both programs pass
+// the foundation cover of the options (the foundation group's longitudinal
+// cover).
+double FootingEffectiveDepth(double h, double cover);
+
 // The section of the closed outline xs / ys (points 1..n, n repeating 1;
 // index 0 not used) in a footing of Bx x By, effective depth d and thickness
 // h (the segments' own inertia takes h).

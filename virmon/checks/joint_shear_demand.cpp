@@ -6,16 +6,17 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "common/helpers/materials_state.h"
 #include "engineering/joints/joint_beam_bars.h"
+#include "engineering/joints/joint_group_steel.h"
 #include "engineering/joints/joint_shear_capacity.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
-#include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 #include "virmon/capacity/capacity_services.h"
 #include "virmon/checks/joint_shear_check.h"
@@ -40,6 +41,13 @@ double SmallerShear(const VM& r, int c1, int c2, bool y) {
 bool UsesExisting(std::int32_t material) {
     if (model::ExistingJointAssessment(model::Model) != 1) return false;
     return material != 0 || Capacity.AssessmentKind > 1;
+}
+
+// A beam at the joint, by the shared test: the beam itself (`across` false)
+// or the one across it.
+bool BeamUsesExisting(std::int32_t material, bool across) {
+    return engineering::JointBeamTakesExistingBars(model::ExistingJointAssessment(model::Model) == 1, material,
+                                                   Capacity.AssessmentKind > 1, across, engineering::ViewerJointBarRules);
 }
 
 // While the capacity report of the designed bars writes its files, the
@@ -98,7 +106,7 @@ void JointBarSums(JointShearWork& w) {
         JointShearBeam& b = w.Beams[i];
         const model::BeamEntry& e = model::Model.BeamTable[b.Beam];
         rt::Get(model::BeamRebarFileNo, b.Beam, own);
-        if (UsesExisting(e.MaterialNumber)) {
+        if (BeamUsesExisting(e.MaterialNumber, false)) {
             int kind = 0;
             model::UseExistingRebar(kind, b.Beam, 0);
         }
@@ -114,7 +122,7 @@ void JointBarSums(JointShearWork& w) {
             const model::BeamEntry& ae = model::Model.BeamTable[b.Across];
             rt::Get(model::BeamFileNo, b.Across, acrossRec);
             rt::Get(model::BeamRebarFileNo, b.Across, across);
-            if (UsesExisting(ae.MaterialNumber)) {
+            if (BeamUsesExisting(ae.MaterialNumber, true)) {
                 int kind = 0;
                 model::UseExistingRebar(kind, b.Across, 1);
             }
@@ -141,38 +149,29 @@ void JointBarSums(JointShearWork& w) {
     // The sums of each group, by the two sides of the joint.
     for (std::size_t gi = 1; gi < w.Groups.size(); ++gi) {
         JointShearGroup& g = w.Groups[gi];
-        const double k = g.Members.size() >= 2 ? 1 : 0;
-        double s1 = 0, s2 = 0, max1 = 0, max2 = 0;
+        std::vector<engineering::JointGroupBeam> beams;
+        beams.reserve(g.Members.size());
         for (int m : g.Members) {
-            JointShearBeam& b = w.Beams[static_cast<std::size_t>(m)];
-            const double c = g.Dir == 1 ? b.Cos : b.Sin;
-            double f = 1;
-            if (barOption >= 1 && 1.5 * g.MinProjected < b.Projected && b.ECount > 0) {
-                const double q = g.MinProjected / b.Projected;
-                f = rt::RoundEven(q * b.ECount) / b.ECount;
-            }
-            const bool first = b.Side == 1 || b.Side == 3;
-            const bool continues = first ? b.NextSpan > 0 : b.PreviousSpan > 0;
-            b.ApTerm = c * b.Ap;
-            b.BpTerm = c * b.Bp;
-            b.TopTerm = c * b.T;
-            b.BottomTerm = c * b.U;
-            b.TopContinuation = continues && !b.TopStepped ? c * b.T * f * k : 0;
-            b.BottomContinuation = continues && !b.BottomStepped ? c * b.U * f * k : 0;
-            if (first) {
-                s2 += b.BpTerm + b.BottomTerm;
-                max1 = std::max(max1, b.ApTerm);
-                s1 += b.TopTerm + b.BottomContinuation;
-                s2 += b.TopContinuation;
-            } else {
-                s1 += b.BpTerm + b.BottomTerm;
-                max2 = std::max(max2, b.ApTerm);
-                s2 += b.TopTerm + b.BottomContinuation;
-                s1 += b.TopContinuation;
-            }
+            const JointShearBeam& b = w.Beams[static_cast<std::size_t>(m)];
+            engineering::JointGroupBeam e;
+            e.FirstSide = b.Side == 1 || b.Side == 3;
+            e.Cosine = g.Dir == 1 ? b.Cos : b.Sin;
+            e.Montage = b.Ap, e.Through = b.Bp, e.Top = b.T, e.Bottom = b.U;
+            e.Continues = e.FirstSide ? b.NextSpan > 0 : b.PreviousSpan > 0;
+            e.TopStepped = b.TopStepped, e.BottomStepped = b.BottomStepped;
+            e.Projected = b.Projected;
+            e.BarCount = b.ECount;
+            beams.push_back(e);
         }
-        g.S1 = s1 + max1;
-        g.S2 = s2 + max2;
+        const engineering::JointGroupSteel steel = engineering::JointGroupSteelOf(beams, g.MinProjected, barOption >= 1);
+        for (std::size_t i = 0; i < g.Members.size(); ++i) {
+            JointShearBeam& b = w.Beams[static_cast<std::size_t>(g.Members[i])];
+            const engineering::JointGroupBeamTerms& t = steel.Terms[i];
+            b.ApTerm = t.Montage, b.BpTerm = t.Through, b.TopTerm = t.Top, b.BottomTerm = t.Bottom;
+            b.TopContinuation = t.TopContinuation, b.BottomContinuation = t.BottomContinuation;
+        }
+        g.S1 = steel.Sum1;
+        g.S2 = steel.Sum2;
     }
 }
 

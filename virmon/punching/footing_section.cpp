@@ -35,7 +35,7 @@ FootingPunchingSection BuildFootingPunchingSection(std::int32_t footing, double 
     FootingPunchingSection s;
     const FR& rec = model::WorkBuffers.Foundation[0];
     s.h = FootingThickness(footing);
-    s.d = s.h - cover;
+    s.d = engineering::FootingEffectiveDepth(s.h, cover);
     s.Bx = FootingSizeX(footing);
     s.By = FootingSizeY(footing);
     const double alpha = FootingAngle(footing) / kDegPerRad;

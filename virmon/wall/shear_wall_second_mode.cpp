@@ -45,17 +45,6 @@ gui::PointApi Pt(double x, double y) {
 
 }  // namespace
 
-double SecondModeSignChange(std::int32_t top, const std::function<double(std::int32_t)>& force) {
-    double z = 0;
-    for (std::int32_t s = 1; s < top && s + 1 < WallStoreyRows; ++s) {
-        const double a0 = force(s), a1 = force(s + 1);
-        if (a0 > 0 && a1 < 0) z = Level(s) + (Level(s + 1) - Level(s)) * a0 / (a0 - a1);
-    }
-    return z;
-}
-
-double SecondModeBeta(double H, double h) { return h > 0 ? std::clamp(2.0 / 3.0 * H / h, 1.3, 2.0) : 1.3; }
-
 void DrawShearWallSecondModePicture(const ShearWallSecondModeInput& in) {
     gui::Picture* pp = CurrentResultPicture();
     if (pp == nullptr || in.Storeys == nullptr) return;

@@ -35,14 +35,6 @@ struct ShearWallSecondModeState {
 
 extern ShearWallSecondModeState ShearWallSecondMode;
 
-// The two formulas of the second-mode step that the panels and the wall-like
-// columns share. The height (m) where the mode's storey forces first turn
-// from positive to negative going up, the highest such place of storeys
-// 1..top (0 when they never do); force(i) is storey i's force.
-double SecondModeSignChange(std::int32_t top, const std::function<double(std::int32_t)>& force);
-// ß = (2/3 of the building height H) / h, within 1.3 and 2.0; 1.3 when h <= 0.
-double SecondModeBeta(double H, double h);
-
 // Draws the picture on the current result picture.
 void DrawShearWallSecondModePicture(const ShearWallSecondModeInput& in);
 

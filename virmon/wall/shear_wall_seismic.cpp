@@ -11,6 +11,7 @@
 #include "common/geometry/line_foot.h"
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/materials.h"
+#include "engineering/walls/second_mode_factor.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
@@ -510,13 +511,7 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     if (momentRatio < 1) momentRatio = 1;
     const double option = PanelRun.WallMinDynamicFactor;
     const bool reportFlag = model::WebRatioReliefHolds(model::ResultFiles.DesignFlagsWord);
-    shearFactor = !existingMode && !reportFlag ? 1.5 : option;
-    const std::int32_t system = m.Setting10_7;
-    if (system == 2 || system == 3 || system == 11) {
-        shearFactor = 1;
-    } else if (shearFactor < option) {
-        shearFactor = option;
-    }
+    shearFactor = engineering::FirstShearAmplification(existingMode || reportFlag, m.Setting10_7, option);
     common::SetElementMaterial(e.MaterialNumber);
 
     const double limit = governX ? model::ResultFiles.PackedFactorB : model::ResultFiles.PackedFactorA;
@@ -549,16 +544,19 @@ void DrawShearWallSeismicDesign(std::int32_t wallRecord, std::int32_t mode, doub
     // 12. The second-mode amplification from the dynamic shear profile.
     if (fea || analysisCode == 0) return;
     const int d = governX ? 8 : 9;
-    const double h0 = SecondModeSignChange(top, [&](std::int32_t s) {
-        return s >= WallStoreyRows || T[s][0] == 0 ? 0.0 : T[s][d] - (s + 1 <= top ? T[s + 1][d] : 0.0);
-    });
+    engineering::SecondModeSeries series;
+    series.Top = top;
+    series.Holds = [&](std::int32_t s) { return s < WallStoreyRows && T[s][0] != 0; };
+    series.Shear = [&](std::int32_t s) { return s <= WallStoreyRows ? T[s][d] : 0.0; };
+    series.Level = Level;
+    const double h0 = engineering::SecondModeSignChange(series);
     std::int32_t smax = 0;
     double best = -10000;
     for (int s = 0; s < WallStoreyRows; ++s)
         if (T[s][d] > best) best = T[s][d], smax = s;
     const double heff = (Level(smax - 1) + h0) / 2;
     const double H = Level(m.StoreyCount);
-    double beta = SecondModeBeta(H, heff);
+    double beta = engineering::SecondModeBeta(H, heff, engineering::ViewerSecondModeRules);
     if (reportFlag || existingMode) beta = option;
     if (analysisCode == 3) shearFactor = beta;
     if (shearFactor < option) shearFactor = option;

@@ -10,6 +10,7 @@
 #include "common/helpers/materials_state.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
+#include "engineering/walls/second_mode_factor.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/project/startup_log.h"
@@ -374,10 +375,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     // 9.
     if (st.CriticalX == 0 && st.CriticalY == 0) st.CriticalX = st.CriticalY = 1;
     // 10. Results.
-    betaV = v.reportFlag || v.existing ? v.minDynamic : 1.5;
-    const std::int32_t system = m.Setting10_7;
-    if (system == 2 || system == 3 || system == 11) betaV = 1;
-    else if (betaV < v.minDynamic) betaV = v.minDynamic;
+    betaV = engineering::FirstShearAmplification(v.reportFlag || v.existing, m.Setting10_7, v.minDynamic);
     if (v.xWall && st.CriticalX >= 1) betaX = st.MdX > 0 ? T[st.CriticalX][2] / st.MdX : 1.925;
     if (v.yWall && st.CriticalY >= 1) betaY = st.MdY > 0 ? T[st.CriticalY][4] / st.MdY : 1.925;
     if ((PanelRun.WallShearOptionBits & 1) != 0) {
@@ -499,9 +497,12 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     const int d = v.xWall ? 0 : 1;
     const std::int32_t top = std::clamp(st.Top, 0, WallStackRows - 1);
     // 1, 2. The storey forces of the mode and the height where they change sign.
-    const double z = SecondModeSignChange(top, [&](std::int32_t i) {
-        return T[i][0] < 1 ? 0.0 : T[i][8 + d] - (i + 1 <= top ? T[i + 1][8 + d] : 0.0);
-    });
+    engineering::SecondModeSeries series;
+    series.Top = top;
+    series.Holds = [&](std::int32_t i) { return T[i][0] >= 1; };
+    series.Shear = [&](std::int32_t i) { return T[i][8 + d]; };
+    series.Level = Level;
+    const double z = engineering::SecondModeSignChange(series);
     st.SecondModeHeight = z;
     // 3, 4. Maxima and the hinge storeys.
     double maxM = 0, maxV = 0, maxMY = 0, maxVY = 0;
@@ -521,7 +522,7 @@ void WallMomentCapacity(std::int32_t& member, std::int32_t memberNo, double& bet
     // 5-7. ß and the amplification.
     const double Hb = Level(m.StoreyCount) * 2 / 3;
     const double h = (Level(b - 1) + z) / 2;
-    double beta = SecondModeBeta(Level(m.StoreyCount), h);
+    double beta = engineering::SecondModeBeta(Level(m.StoreyCount), h, engineering::ViewerSecondModeRules);
     if (v.reportFlag || v.existing) beta = v.minDynamic;
     st.SecondModeBeta = beta;
     if (v.secondMode == 3) betaV = beta;

@@ -173,7 +173,9 @@ void CollectJointBeams(JointColumn& c) {
         b.lineAxis = e.LineAxis;
         // 6, 7: the own bars with those of the neighbour across the joint.
         rt::Get(model::BeamRebarFileNo, i, own);
-        if (o.retrofit && e.MaterialNumber > 0) combined::ApplyMedRecord(0, i, &own, nullptr);
+        if (engineering::JointBeamTakesExistingBars(o.retrofit, e.MaterialNumber, o.performanceMethod > 1, false,
+                                                    engineering::PrinterJointBarRules))
+            combined::ApplyMedRecord(0, i, &own, nullptr);
         engineering::JointBarInput in;
         in.AtStart = first;
         in.StartLevel = e.StartLevel;
@@ -187,7 +189,9 @@ void CollectJointBeams(JointColumn& c) {
             const model::BeamEntry& ne = m.BeamTable[neighbour];
             rt::Get(model::BeamFileNo, neighbour, nrec);
             rt::Get(model::BeamRebarFileNo, neighbour, nb);
-            if (o.retrofit && (ne.MaterialNumber > 0 || o.performanceMethod > 1)) combined::ApplyMedRecord(0, neighbour, &nb, nullptr);
+            if (engineering::JointBeamTakesExistingBars(o.retrofit, ne.MaterialNumber, o.performanceMethod > 1, true,
+                                                        engineering::PrinterJointBarRules))
+                combined::ApplyMedRecord(0, neighbour, &nb, nullptr);
             engineering::JointAcrossBeam& a = in.Across;
             a.Present = true;
             a.Strip = neighbour > ordinary;

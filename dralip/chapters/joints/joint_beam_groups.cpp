@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
 #include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_shear_state.h"
+#include "engineering/joints/joint_group_steel.h"
 #include "model/project/project_model.h"
-#include "platform/rt/convert.h"
 
 namespace dralip::joints {
 
@@ -91,7 +92,26 @@ void GroupJointBeams(JointColumn& c) {
                 else wY = std::min(wY, B(j).width / B(j).absSin);
             }
         const double pairFactor = g.beamCount == 1 ? 0 : 1;
-        double SecondA = 0, SecondB = 0, BottomA = 0, BottomB = 0, TopA = 0, TopB = 0, FirstA = 0, FirstB = 0;
+        std::vector<engineering::JointGroupBeam> members;
+        for (int j = 1; j <= n; ++j) {
+            const JointListBeam& b = B(j);
+            if (b.group != gi) continue;
+            const bool x = b.direction == 1;
+            const int side = static_cast<int>(x ? b.sideX : b.sideY);
+            const JointBeamFields& f = JointBeam(b.beam);
+            engineering::JointGroupBeam e;
+            e.FirstSide = side == 1 || side == 3;
+            e.Cosine = x ? b.absCos : b.absSin;
+            e.Montage = b.firstBarArea, e.Through = b.secondBarArea, e.Top = b.topArea, e.Bottom = b.bottomArea;
+            e.Continues = e.FirstSide ? f.NextSegment >= 1 : f.PreviousSegment >= 1;
+            e.TopStepped = b.topOffset != 0, e.BottomStepped = b.bottomOffset != 0;
+            e.Projected = b.width / e.Cosine;
+            e.BarCount = b.barCount;
+            members.push_back(e);
+        }
+        const double narrowest = g.direction == 1 ? wX : wY;
+        const engineering::JointGroupSteel steel =
+            engineering::JointGroupSteelOf(members, narrowest, o.wideBeamReduction >= 1);
         int member = 0;
         for (int j = 1; j <= n; ++j) {
             JointListBeam& b = B(j);
@@ -102,41 +122,21 @@ void GroupJointBeams(JointColumn& c) {
             if (b.jointWidth2 > 0 && b.jointWidth2 < g.jointWidth2) g.jointWidth2 = b.jointWidth2;
             const bool x = b.direction == 1;
             const int side = static_cast<int>(x ? b.sideX : b.sideY);
-            const double k = x ? b.absCos : b.absSin;
-            const double w = b.width / k, ref = x ? wX : wY;
-            g.minProjectedWidth = std::min(g.minProjectedWidth, w);
-            const double ratio = w > 1.5 * ref && ref > 0 && o.wideBeamReduction >= 1 ? ref / w : 1;
-            const double r = b.barCount >= 1 ? rt::RoundEven(ratio * b.barCount) / b.barCount : 1;
-            const JointBeamFields& f = JointBeam(b.beam);
-            const bool sideA = side == 1 || side == 3, sideB = side == 2 || side == 4;
-            if (sideA) {
-                SecondA += k * b.secondBarArea;
-                g.bottomSteel1 += k * b.secondBarArea;
-                BottomA += k * b.bottomArea;
-                if (b.bottomOffset == 0 && f.NextSegment >= 1) BottomB += k * b.bottomArea * r * pairFactor;
-                TopA += k * b.topArea;
-                if (b.topOffset == 0 && f.NextSegment >= 1) TopB += k * b.topArea * r * pairFactor;
-                FirstA = std::max(FirstA, k * b.firstBarArea);
-            } else if (sideB) {
-                SecondB += k * b.secondBarArea;
-                g.bottomSteel2 += k * b.secondBarArea;
-                BottomB += k * b.bottomArea;
-                if (b.bottomOffset == 0 && f.PreviousSegment >= 1) BottomA += k * b.bottomArea * r * pairFactor;
-                TopB += k * b.topArea;
-                if (b.topOffset == 0 && f.PreviousSegment >= 1) TopA += k * b.topArea * r * pairFactor;
-                FirstB = std::max(FirstB, k * b.firstBarArea);
-            }
-            if (o.cantilever >= 2 && (sideA || sideB)) {
+            g.minProjectedWidth = std::min(g.minProjectedWidth, members[static_cast<std::size_t>(member - 1)].Projected);
+            const bool sideB = side == 2 || side == 4;
+            if (o.cantilever >= 2) {
+                // The group's sums so far, up to this beam.
+                const engineering::JointGroupSums& r = steel.Running[static_cast<std::size_t>(member - 1)];
                 BeamStressRecord& s = c.stress[static_cast<std::size_t>(j)];
                 if (s.beam >= 1) {
                     s.group = gi;
                     s.side = side;
-                    s.topArea = sideB ? FirstB + TopA : FirstA + TopB;
-                    s.bottomArea = sideB ? SecondB + BottomB : SecondA + BottomA;
+                    s.topArea = sideB ? r.MontageB + r.TopA : r.MontageA + r.TopB;
+                    s.bottomArea = sideB ? r.ThroughB + r.BottomB : r.ThroughA + r.BottomA;
                     if (s.opposite >= 1) {
                         const std::size_t li = static_cast<std::size_t>(s.opposite);
-                        if (b.topArea > 0 && L[li].topArea == 0) c.stress[li].topArea += sideB ? TopA : TopB;
-                        if (b.bottomArea > 0 && L[li].bottomArea == 0) c.stress[li].bottomArea += sideB ? BottomB : BottomA;
+                        if (b.topArea > 0 && L[li].topArea == 0) c.stress[li].topArea += sideB ? r.TopA : r.TopB;
+                        if (b.bottomArea > 0 && L[li].bottomArea == 0) c.stress[li].bottomArea += sideB ? r.BottomB : r.BottomA;
                     }
                 }
             }
@@ -144,12 +144,13 @@ void GroupJointBeams(JointColumn& c) {
             else if (c.kind == 2) g.columnDepth = m.ColumnTable[c.column].SizeX;
             else g.columnDepth = std::max(g.columnDepth, b.columnDepthAlong);
         }
-        g.steelSum1 = SecondB + FirstA + TopA + BottomB;
-        g.steelSum2 = SecondA + FirstB + TopB + BottomA;
-        g.topSteel1 = FirstA + TopA;
-        g.topSteel2 = FirstB + TopB;
-        g.bottomSteel1 += pairFactor * BottomB;
-        g.bottomSteel2 += pairFactor * BottomA;
+        const engineering::JointGroupSums& t = steel.Sums;
+        g.steelSum1 = steel.Sum1;
+        g.steelSum2 = steel.Sum2;
+        g.topSteel1 = t.MontageA + t.TopA;
+        g.topSteel2 = t.MontageB + t.TopB;
+        g.bottomSteel1 += t.ThroughA + pairFactor * t.BottomB;
+        g.bottomSteel2 += t.ThroughB + pairFactor * t.BottomA;
         if (o.cantilever >= 2) {
             double SA1 = 0, SA2 = 0, SB1 = 0, SB2 = 0;
             for (int j = 1; j <= n; ++j) {

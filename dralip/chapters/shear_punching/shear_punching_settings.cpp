@@ -41,6 +41,7 @@ void LoadShearPunchingSettings() {
     s.Friction = model::NamedSettingValue("DesignConcreteFrictionFactor");
     if (s.Friction == 0) s.Friction = 1.4;
     s.LongitudinalCover = v[12][1];
+    s.FoundationCover = v[14][1];
     s.SlabCover = v[9][1];
     s.BeamSupportedPunching = model::NamedSettingWhole("PunchingFlatSlabFlag");
     s.Ts500Edition = model::Ts500Edition2000() ? 1 : 0;

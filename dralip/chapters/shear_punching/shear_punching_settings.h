@@ -21,7 +21,8 @@ struct ShearPunchingSettingValues {
     double CollapseRatioX = 0, CollapseRatioY = 0;  // Vu/Ve
     int SixPhiOption = 0;           // 1 limits the end-zone spacing to 0.6 of the end bar (mm)
     double Friction = 0;            // mu of the working joint
-    double LongitudinalCover = 0;   // cm
+    double LongitudinalCover = 0;   // cm, the columns' and walls' longitudinal cover
+    double FoundationCover = 0;     // cm, the foundations' longitudinal cover (the footings' d = h - cover)
     double EndZoneMin = 0, EndZoneB = 0, EndZoneD = 0;                  // Lu0 (cm), fB, fD
     double CriticalEndZoneB = 0, CriticalEndZoneD = 0;                  // fBh, fDh
     int DynamicOptionCode = 0;      // 3 takes Bv as H1/H2

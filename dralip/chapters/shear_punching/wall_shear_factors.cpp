@@ -16,6 +16,7 @@
 #include "dralip/chapters/shear_punching/shear_punching_settings.h"
 #include "dralip/engine/print_paths.h"
 #include "engineering/design/polygon_section.h"
+#include "engineering/walls/second_mode_factor.h"
 #include "model/libraries/libraries.h"
 #include "model/passes/basement_levels.h"
 #include "model/project/project_model.h"
@@ -94,18 +95,15 @@ std::int32_t LargestStorey(const std::array<double, Rows>& v, const std::array<d
 
 }  // namespace
 
-double DynamicMagnification(const double* v, std::int32_t top, std::int32_t k) {
-    std::array<double, Rows> G{};
-    if (top >= 1 && top <= 100) G[top] = v[top];
-    for (std::int32_t j = 1; j <= top - 1 && j <= 100; ++j) G[j] = v[j] - G[j + 1];
-    double z = 0;
-    for (std::int32_t j = 1; j <= top - 1 && j < 100; ++j)
-        if (G[j] > 0 && G[j + 1] < 0) z = Level(j) + (Level(j + 1) - Level(j)) * G[j] / (G[j] - G[j + 1]);
-    const double H1 = static_cast<float>(2.0 * Level(model::Model.StoreyCount) / 3.0);
+double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k) {
+    engineering::SecondModeSeries series;
+    series.Top = std::min(top, 100);
+    series.Holds = [&](std::int32_t j) { return j >= 1 && j <= 100 && (record == nullptr || record[j] > 0); };
+    series.Shear = [&](std::int32_t j) { return j >= 1 && j <= 100 ? v[j] : 0.0; };
+    series.Level = Level;
+    const double z = engineering::SecondModeSignChange(series);
     const double H2 = (Level(k - 1) + z) / 2;
-    double Bv = 1.3;
-    if (H2 > 0) Bv = std::clamp(H1 / H2, 1.3, 2.0);
-    return Bv;
+    return engineering::SecondModeBeta(Level(model::Model.StoreyCount), H2, engineering::PrinterSecondModeRules);
 }
 
 void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, double& betaV) {
@@ -208,11 +206,8 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
     // 7.
     if (mX == 0 && mY == 0) mX = mY = 1;
     // 8. The first Bv.
-    double Bv = o.ExistingMode == 0 && o.PerformanceRun == 0 ? 1.5 : o.MinDynamicFactor;
-    if (NoDynamicSystem(o.StructuralSystemCode))
-        Bv = 1;
-    else
-        Bv = std::max(Bv, o.MinDynamicFactor);
+    double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
+                                                     o.MinDynamicFactor);
     // 9. The overstrength ratios.
     const bool collapse = (o.CollapseFlags & 1) != 0;
     if (inX && mX > 0) {
@@ -240,7 +235,7 @@ void WallShearFactors(std::int32_t member, double& alphaX, double& alphaY, doubl
         // The storey of the largest storey value follows the wall's own
         // first direction, as its series were gathered.
         const std::int32_t k = LargestStorey(inX ? Sx : Sy, record, bottom, top);
-        Bv = DynamicMagnification(v.data(), top, k);
+        Bv = DynamicMagnification(v.data(), record.data(), top, k);
         if (o.ExistingMode > 0 || o.PerformanceRun > 0) Bv = o.MinDynamicFactor;
         if (NoDynamicSystem(o.StructuralSystemCode))
             Bv = 1;
@@ -623,11 +618,8 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     }
     res.LimitX = static_cast<float>(limit);
     alpha = std::max(alpha, 1.0);
-    double Bv = o.ExistingMode == 0 && o.PerformanceRun == 0 ? 1.5 : o.MinDynamicFactor;
-    if (NoDynamicSystem(o.StructuralSystemCode))
-        Bv = 1;
-    else
-        Bv = std::max(Bv, o.MinDynamicFactor);
+    double Bv = engineering::FirstShearAmplification(o.ExistingMode != 0 || o.PerformanceRun != 0, o.StructuralSystemCode,
+                                                     o.MinDynamicFactor);
     common::SetElementMaterial(line0.MaterialNumber);
     if ((o.CollapseFlags & 1) != 0 && cap < alpha) alpha = cap;
     if (basementLevel + 0.5 > Level(own) && o.BasementRuleCount > 0 && o.BasementR < 2) {
@@ -637,7 +629,7 @@ void PanelShearFactors(std::int32_t panel, std::int32_t mode, double& alpha, dou
     if (o.DynamicOptionCode >= 3) {
         const std::array<double, Rows>& v = x ? Sx : Sy;
         const std::int32_t k = LargestStorey(v, record, bottom, top);
-        Bv = DynamicMagnification(v.data(), top, k);
+        Bv = DynamicMagnification(v.data(), record.data(), top, k);
         if (o.ExistingMode > 0 || o.PerformanceRun > 0) Bv = o.MinDynamicFactor;
         Bv = std::max(Bv, o.MinDynamicFactor);
     }

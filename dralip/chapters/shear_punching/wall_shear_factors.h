@@ -45,8 +45,10 @@ struct PanelStackCacheScope {
 // leaves `length` as it is.
 void PanelLength(std::int32_t beam, double& length);
 
-// Bv from H1/H2 of a stack: v the storey series (1..100), top the top
-// storey of the stack and k the storey of its largest value; 1.3..2.
-double DynamicMagnification(const double* v, std::int32_t top, std::int32_t k);
+// Bv from H1/H2 of a stack: v the storey series (1..100), record the stack's
+// record of each storey (0 none; nullptr: every storey up to top holds one),
+// top the top storey of the stack and k the storey of its largest value;
+// 1.3..2.
+double DynamicMagnification(const double* v, const double* record, std::int32_t top, std::int32_t k);
 
 }  // namespace dralip::shear_punching

@@ -2,10 +2,9 @@
 // footing punching blocks of the same demo (the printing program run
 // headless on the member chapters): both programs take their rows'
 // forces, governing rows and verdicts from one routine, each over its own
-// critical section. The sections differ by their effective
-// depth: the viewer's d is the footing's depth less the foundation cover
-// (option 14.1), the printer's less the longitudinal cover (option 12.1),
-// so only the design forces and the concrete's tensile strength agree.
+// critical section. Both take the effective depth d as the footing's depth
+// less the foundation cover (option 14.1) through one routine, so the
+// resistances agree as well as the design forces.
 
 #include <gtest/gtest.h>
 
@@ -110,8 +109,9 @@ TEST_F(FootingPunchingBesidePrint, TheCheckOnScreenAndThePrintedBlocksTakeTheSam
         const FootingPunchingSection& s = FootingPunching.Section;
         EXPECT_EQ(s.h, p.h);
         EXPECT_NEAR(s.d, s.h - model::Options.Value[14][1], 1e-9);
-        EXPECT_NEAR(p.d, p.h - model::Options.Value[12][1], 1e-9);
-        // Each verdict by its own resistance.
+        EXPECT_EQ(p.d, s.d);
+        EXPECT_NEAR(r.Vpx, p.Vpx, 0.006);
+        EXPECT_NEAR(r.Vpy, p.Vpy, 0.006);
         EXPECT_EQ(r.Vdx > r.Vpx || r.Vdy > r.Vpy, status == 1);
         EXPECT_GT(p.Vpx, 0);
         ++compared;

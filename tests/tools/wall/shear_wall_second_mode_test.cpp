@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/helpers/language_state.h"
+#include "engineering/walls/second_mode_factor.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "platform/gui/dialogs.h"
@@ -63,16 +64,23 @@ TEST_F(ShearWallSecondModeTest, FormulasSharedByPanelsAndColumns) {
     ASSERT_EQ(Start("0"), StartOutcome::Started);
     common::Language.EnglishFlag = 1;
     // h of 20 m in a 45 m building: 30 / 20; in a 24 m one 16 / 20 is raised to 1.3; a low h gives 2.
-    EXPECT_DOUBLE_EQ(SecondModeBeta(45, 20), 1.5);
-    EXPECT_DOUBLE_EQ(SecondModeBeta(24, 20), 1.3);
-    EXPECT_DOUBLE_EQ(SecondModeBeta(45, 1), 2.0);
-    EXPECT_DOUBLE_EQ(SecondModeBeta(45, 0), 1.3);
-    // Forces 10, 10, -10 over the storeys: the change lies halfway up storey 3.
-    const std::vector<double> f = {0, 10, 10, -10};
+    const engineering::SecondModeRules& r = engineering::ViewerSecondModeRules;
+    EXPECT_DOUBLE_EQ(engineering::SecondModeBeta(45, 20, r), 1.5);
+    EXPECT_DOUBLE_EQ(engineering::SecondModeBeta(24, 20, r), 1.3);
+    EXPECT_DOUBLE_EQ(engineering::SecondModeBeta(45, 1, r), 2.0);
+    EXPECT_DOUBLE_EQ(engineering::SecondModeBeta(45, 0, r), 1.3);
+    // Shears 10, 0, -10 up the storeys, forces 10, 10, -10: the change lies
+    // halfway up storey 3 of the demo's levels.
+    std::vector<double> v = {0, 10, 0, -10};
+    engineering::SecondModeSeries series;
+    series.Top = 3;
+    series.Holds = [](std::int32_t) { return true; };
+    series.Shear = [&](std::int32_t i) { return v[static_cast<std::size_t>(i)]; };
+    series.Level = [](std::int32_t i) { return static_cast<double>(Model.StoreyTable[i].Level); };
     const double l2 = Model.StoreyTable[2].Level, l3 = Model.StoreyTable[3].Level;
-    EXPECT_DOUBLE_EQ(SecondModeSignChange(3, [&](std::int32_t i) { return f[static_cast<std::size_t>(i)]; }),
-                     l2 + (l3 - l2) * 0.5);
-    EXPECT_DOUBLE_EQ(SecondModeSignChange(3, [](std::int32_t) { return 5.0; }), 0);
+    EXPECT_DOUBLE_EQ(engineering::SecondModeSignChange(series), l2 + (l3 - l2) * 0.5);
+    v = {0, 5, 5, 5};  // forces 0, 0, 5
+    EXPECT_DOUBLE_EQ(engineering::SecondModeSignChange(series), 0);
 }
 
 TEST_F(ShearWallSecondModeTest, PictureBesideTheSheetAndItsAnimation) {

@@ -10,6 +10,7 @@
 
 #include "common/helpers/materials.h"
 #include "common/helpers/language_state.h"
+#include "engineering/walls/second_mode_factor.h"
 #include "model/project/project_model.h"
 #include "model/results/building_word.h"
 #include "model/results/records.h"
@@ -210,8 +211,9 @@ TEST_F(WallSecondModeModalTest, TheSilentCheckTakesTheSecondModeFactor) {
     const double option = PanelRun.WallMinDynamicFactor;
     const std::int32_t first = Model.ColumnTable[line.front()].Number / Model.ColumnDivisor;
     const double beta = report ? option
-                               : SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
-                                                (Model.StoreyTable[first - 1].Level + s.SecondModeHeight) / 2);
+                               : engineering::SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
+                                                (Model.StoreyTable[first - 1].Level + s.SecondModeHeight) / 2,
+                                                             engineering::ViewerSecondModeRules);
     EXPECT_DOUBLE_EQ(s.SecondModeBeta, beta);
     EXPECT_DOUBLE_EQ(bv, std::max(beta, option));
 }
@@ -291,8 +293,9 @@ TEST_F(WallMomentCapacitySheetTest, SheetDrawsTheDiagramTheLinesAndTheSecondMode
     const bool report = (model::DesignFlagsOf(ResultFiles.DesignFlagsWord) & 2) != 0;
     const double option = PanelRun.WallMinDynamicFactor;
     const double beta = report ? option
-                               : SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
-                                                (Model.StoreyTable[first - 1].Level + z) / 2);
+                               : engineering::SecondModeBeta(Model.StoreyTable[Model.StoreyCount].Level,
+                                                (Model.StoreyTable[first - 1].Level + z) / 2,
+                                                             engineering::ViewerSecondModeRules);
     EXPECT_DOUBLE_EQ(WallMomentCapacityRun.SecondModeBeta, beta);
     // Setting 3 hands ß on as βv (at least the option).
     EXPECT_DOUBLE_EQ(bv, std::max(beta, option));

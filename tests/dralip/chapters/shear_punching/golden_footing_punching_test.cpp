@@ -78,11 +78,12 @@ TEST_F(GoldenFootingPunchingTest, EnglishTextFile) {
 
 TEST_F(GoldenFootingPunchingTest, GraphicPageFile) { ExpectGoldenFile(Print("FOOT.GPR"), "shear_punching", "footing_punching_tr.GPR"); }
 
-// The corner footing (the second of the table, its 30 x 30 column flush
-// with its right and top edges, d = 57): the perimeter d / 2 = 28.5 outside
-// the column leaves the footing through its top edge and re-enters through
-// its right edge. The section is its own two sides inside the footing, each
-// 30 + 28.5 long: Up = 117.0, Ac = 117 x 57 = 6669 cm²; the closing
+// The corner footing (the second of the table, 60 deep under the foundation
+// cover of 5, d = 55, its 30 x 30 column flush with its right and top
+// edges): the perimeter d / 2 = 27.5 outside the column leaves the footing
+// through its top edge and re-enters through its right edge. The section is
+// its own two sides inside the footing, each 30 + 27.5 long: Up = 115.0,
+// Ac = 115 x 55 = 6325 cm²; the closing
 // segments along the footing edges take no part. Whichever corner the
 // column's outline starts at (the square turned by a quarter turn each
 // time), the section stays the same.
@@ -100,9 +101,10 @@ TEST_F(GoldenFootingPunchingTest, TheCornerFootingsSectionIsItsOwnTwoSides) {
         shear_punching::FootingPunchingResult r;
         PrintText([&] { r = shear_punching::CheckFootingPunching(2, first); });
         ASSERT_TRUE(r.Printed) << turn;
-        EXPECT_NEAR(r.Up, 117.0, 1e-3) << turn;
-        EXPECT_NEAR(r.Ac, 6669, 0.1) << turn;
-        EXPECT_NEAR(r.Vp, 117.0 * r.fctd * 57 / 1000, 1e-6) << turn;
+        EXPECT_EQ(r.d, 55) << turn;
+        EXPECT_NEAR(r.Up, 115.0, 1e-3) << turn;
+        EXPECT_NEAR(r.Ac, 6325, 0.1) << turn;
+        EXPECT_NEAR(r.Vp, 115.0 * r.fctd * 55 / 1000, 1e-6) << turn;
     }
     m.NodeTable[node].Angle = angle;
 }
@@ -113,11 +115,11 @@ TEST_F(GoldenFootingPunchingTest, TheCornerFootingsSectionIsItsOwnTwoSides) {
 // on it, and the section runs around the two of them: the group reaches
 // 15 cm left, 515 right and 15 down and up of the first column's point,
 // which lies 15 cm from the left edge and 75 from the bottom. The
-// perimeter 28.5 outside is cut by the left edge; its right side at
-// x = 530 + 28.5 = 558.5 is 30 + 57 = 87 long and its two long sides run
-// from the edge to it, 558.5 each: Up = 87 + 2 x 558.5 = 1204.0,
-// Ex = (2 x 558.5 x 279.25 + 87 x 558.5) / 1204. With the first column's
-// own reach the section would be 204.0 long.
+// perimeter d / 2 = 27.5 outside (d = 60 - 5) is cut by the left edge; its
+// right side at x = 530 + 27.5 = 557.5 is 30 + 55 = 85 long and its two
+// long sides run from the edge to it, 557.5 each: Up = 85 + 2 x 557.5 =
+// 1200.0, Ex = (2 x 557.5 x 278.75 + 85 x 557.5) / 1200. With the first
+// column's own reach the section would be 200.0 long.
 TEST_F(GoldenFootingPunchingTest, ATwoColumnFootingsSectionRunsAroundBothColumns) {
     model::ProjectModel& m = model::Model;
     const std::int32_t first = FirstRecordOf(1);
@@ -138,9 +140,9 @@ TEST_F(GoldenFootingPunchingTest, ATwoColumnFootingsSectionRunsAroundBothColumns
     shear_punching::FootingPunchingResult r;
     PrintText([&] { r = shear_punching::CheckFootingPunching(1, first); });
     ASSERT_TRUE(r.Printed);
-    EXPECT_NEAR(r.Up, 1204.0, 1e-3);
-    EXPECT_NEAR(r.Ac, 1204.0 * 57, 0.5);
-    EXPECT_NEAR(r.Ex, (2 * 558.5 * 279.25 + 87 * 558.5) / 1204, 1e-3);
+    EXPECT_NEAR(r.Up, 1200.0, 1e-3);
+    EXPECT_NEAR(r.Ac, 1200.0 * 55, 0.5);
+    EXPECT_NEAR(r.Ex, (2 * 557.5 * 278.75 + 85 * 557.5) / 1200, 1e-3);
     EXPECT_NEAR(r.Ey, 75, 1e-3);
 }
 

@@ -117,7 +117,8 @@ TEST_F(GoldenWallShearTest, TheDispatchersReachTheChapter) {
 // The start-up registers the chapter under the name the dispatchers call.
 TEST_F(SlabBeamFixture, StartUpRegistersTheWallShearChapter) { EXPECT_TRUE(ChapterRegistered("PrintWallShearCheck")); }
 
-// Bv = H1/H2 between 1.3 and 2: the storey series' sign change gives z.
+// Bv = H1/H2 between 1.3 and 2: the sign change of the storey forces (a
+// storey's shear less the shear above) gives z.
 TEST(WallDynamicMagnificationTest, TheRatioIsKeptBetweenTheBounds) {
     struct Case {
         std::vector<double> v;  // storeys 1..
@@ -127,18 +128,19 @@ TEST(WallDynamicMagnificationTest, TheRatioIsKeptBetweenTheBounds) {
     model::Model = model::ProjectModel{};
     model::Model.StoreyCount = 4;
     for (int j = 0; j <= 4; ++j) model::Model.StoreyTable[j].Level = static_cast<float>(3 * j);
-    // H1 = 2 × 12 / 3 = 8.
+    // H1 = 2 × 12 / 3 = 8. Shears 5, 3, 2, 4 give the forces 2, 1, -2, 4:
+    // they turn negative above storey 2, z = 6 + 3 × 1 / (1 + 2) = 7.
     const Case cases[] = {
         {{0, 0, 0, 0}, 1, 1.3},    // no sign change, k = 1: H2 = 0
-        {{5, 3, 2, 4}, 1, 2.0},    // G(3) = 2 - 4 < 0 after G(2) = 3: z = 6 + 3 × 3 / 5 = 7.8, H2 = 3.9, 2.05 -> 2
-        {{5, 3, 2, 4}, 4, 1.3},    // H2 = (9 + 7.8) / 2 = 8.4, 0.95 -> 1.3
-        {{5, 3, 2, 4}, 3, 1.3},    // H2 = (6 + 7.8) / 2 = 6.9, 1.16 -> 1.3
-        {{5, 3, 2, 4}, 2, 8 / 5.4}, // H2 = (3 + 7.8) / 2 = 5.4
+        {{5, 3, 2, 4}, 1, 2.0},    // H2 = 3.5, 2.29 -> 2
+        {{5, 3, 2, 4}, 4, 1.3},    // H2 = (9 + 7) / 2 = 8, 1 -> 1.3
+        {{5, 3, 2, 4}, 3, 1.3},    // H2 = (6 + 7) / 2 = 6.5, 1.23 -> 1.3
+        {{5, 3, 2, 4}, 2, 1.6},    // H2 = (3 + 7) / 2 = 5; the shears themselves would give z = 7.8
     };
     for (const Case& c : cases) {
         std::vector<double> v(102, 0.0);
         for (std::size_t j = 0; j < c.v.size(); ++j) v[j + 1] = c.v[j];
-        EXPECT_NEAR(shear_punching::DynamicMagnification(v.data(), 4, c.k), c.expected, 1e-4) << c.k;
+        EXPECT_NEAR(shear_punching::DynamicMagnification(v.data(), nullptr, 4, c.k), c.expected, 1e-4) << c.k;
     }
 }
 
@@ -870,7 +872,7 @@ TEST_F(GoldenWallShearSecondModeTest, TheSeismicOptionCodeTakesBvFromTheStack) {
     double best = -10000;
     for (std::int32_t s = 0; s <= top; ++s)
         if (inStack[std::size_t(s)] && Sx[std::size_t(s)] > best) best = Sx[std::size_t(s)], k = s;
-    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), top, k), o.MinDynamicFactor);
+    const double expected = std::max(shear_punching::DynamicMagnification(Sx.data(), nullptr, top, k), o.MinDynamicFactor);
     const shear_punching::ColumnWallRows rows = shear_punching::ColumnWallShearRows(m);
     EXPECT_NEAR(rows.X.Bv, expected, 1e-9);
     EXPECT_NE(rows.X.Bv, 1.5);
