@@ -183,6 +183,7 @@ void WallShears(VM wall, std::int32_t p, int mode, double& vex, double& vey) {
 void PrintWallRigidityCentre() {
     MasonryReportState& s = Masonry;
     const double u = model::Options.ForceUnitFactor;
+    ClearStoreyWallSums();
     Engine.LineY += 6;
     double x = Engine.LineX;
     PrintLine(Converted(LangText("YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ", "MASONRY WALL SHEAR RIGIDITY CENTER")), x, Engine.LineY, 10, 1);

@@ -89,6 +89,50 @@ TEST_F(WallAssessmentTest, RigidityCentreOfEveryStoreyRow) {
     EXPECT_EQ(Count(text, "   Kat toplamı"), rows);
 }
 
+// The storey wall lengths are the sums of cos and sin of each pier's angle
+// times its length (m), and a second run of the report in the same print
+// job (the column chapters and the risk chapter both run it) sums them
+// afresh: the same lengths, the same printed length ratios under TDY2007.
+TEST_F(WallAssessmentTest, SecondRunSumsTheWallLengthsAfresh) {
+    common::Materials.SeismicCodeIndex = 5;
+    const auto run = [] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    };
+    const std::string first = PrintText(run);
+    const mr::MasonryReportState& s = mr::Masonry;
+    int rows = 0;
+    for (std::int32_t r = 1; r <= 99; ++r) {
+        if (s.StoreyMasonryWallCount[r] == 0) continue;
+        double lx = 0, ly = 0;
+        for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j)
+            if (s.MasonryPiers[j].PierStorey == r) {
+                double c = std::cos(s.MasonryPiers[j].WallAngle), sn = std::sin(s.MasonryPiers[j].WallAngle);
+                if (std::fabs(c) < 1e-7) c = 0;
+                if (std::fabs(sn) < 1e-7) sn = 0;
+                lx += c * s.MasonryPiers[j].PierLength / 100;
+                ly += sn * s.MasonryPiers[j].PierLength / 100;
+            }
+        ASSERT_GT(lx + ly, 0) << r;
+        EXPECT_NEAR(s.StoreyWallLengthSums[1][r], lx, 1e-9) << r;
+        EXPECT_NEAR(s.StoreyWallLengthSums[2][r], ly, 1e-9) << r;
+        ++rows;
+    }
+    ASSERT_GT(rows, 0);
+    const auto lx1 = s.StoreyWallLengthSums[1][1], ly1 = s.StoreyWallLengthSums[2][1];
+    const std::string second = PrintText(run);
+    EXPECT_DOUBLE_EQ(s.StoreyWallLengthSums[1][1], lx1);
+    EXPECT_DOUBLE_EQ(s.StoreyWallLengthSums[2][1], ly1);
+    const auto ratioLines = [](const std::string& text) {
+        std::string out;
+        for (const std::string& line : Lines(text))
+            if (line.find("äLx/Akat=") != std::string::npos) out += line + "\n";
+        return out;
+    };
+    EXPECT_NE(ratioLines(first), "");
+    EXPECT_EQ(ratioLines(first), ratioLines(second));
+}
+
 // A storey row whose piers all run along X has no rigidity along Y: Xr
 // prints "-" and is kept as 0.
 TEST_F(WallAssessmentTest, NoRigidityInADirectionPrintsADash) {
