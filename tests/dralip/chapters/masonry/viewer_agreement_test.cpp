@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
@@ -19,9 +20,13 @@
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/wall_based_analysis.h"
 #include "dralip/engine/page_header.h"
 #include "masonry_fixture.h"
 #include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
 #include "virmon/masonry/assessment_report.h"
 #include "virmon/masonry/piers.h"
 #include "virmon/masonry/rigidity_centre_report.h"
@@ -169,6 +174,60 @@ TEST_P(ViewerAgreementTest, AssessmentValuesAgree) {
         EXPECT_NEAR(mr::Masonry.StoreyForceX[r], virmon::MasonryAssessment.StoreyForceX[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceX[r]));
         EXPECT_NEAR(mr::Masonry.StoreyForceY[r], virmon::MasonryAssessment.StoreyForceY[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceY[r]));
     }
+    for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
+                        Near(mr::Masonry.StoreyShearSums[s][c]))
+                << "storey " << s << " component " << c;
+}
+
+// The wall-based analysis (whole walls): each storey row's rigidity centre,
+// the shears the distribution writes into the walls' records, and the storey
+// shear sums of the capacity check.
+TEST_P(ViewerAgreementTest, WallBasedValuesAgree) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(panels, 0);
+    const auto shears = [panels] {
+        std::vector<std::pair<float, float>> v(static_cast<std::size_t>(panels) + 1);
+        for (std::int32_t p = 1; p <= panels; ++p) {
+            VM r;
+            rt::Get(model::PanelFileNo, p, r);
+            v[static_cast<std::size_t>(p)] = {r.Get(VM::ShearX, 20), r.Get(VM::ShearY, 20)};
+        }
+        return v;
+    };
+    // The printed analysis takes the walls of the first masonry kind only,
+    // the viewer's those of both kinds: every masonry wall is of the first
+    // kind here.
+    for (int m = 0; m <= 10; ++m)
+        if (Model.MaterialTable[m].SteelClass == 8.0f) Model.MaterialTable[m].SteelClass = 6.0f;
+    PrintText([] {
+        PrintPageHeader(0);
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(2);
+    });
+    const auto printed = shears();
+    virmon::MasonryRigidityCentreLines(2);
+    const auto viewed = shears();
+    int walls = 0;
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        EXPECT_NEAR(printed[static_cast<std::size_t>(p)].first, viewed[static_cast<std::size_t>(p)].first, 1e-3) << "panel " << p;
+        EXPECT_NEAR(printed[static_cast<std::size_t>(p)].second, viewed[static_cast<std::size_t>(p)].second, 1e-3) << "panel " << p;
+        if (printed[static_cast<std::size_t>(p)].first != 0 || printed[static_cast<std::size_t>(p)].second != 0) ++walls;
+    }
+    if (mr::BuildingKindFlags() & 2) {
+        EXPECT_GT(walls, 0);
+    }
+    const std::int32_t rows = std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, 99);
+    int centres = 0;
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        if (mr::Masonry.StoreyMasonryWallCount[r] == 0) continue;
+        ++centres;
+        EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreX[r], virmon::MasonryReport.RigidityCentreX[static_cast<std::size_t>(r)], 1e-4) << "row " << r;
+        EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreY[r], virmon::MasonryReport.RigidityCentreY[static_cast<std::size_t>(r)], 1e-4) << "row " << r;
+    }
+    EXPECT_GT(centres, 0);
     for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
         for (int c = 1; c <= 6; ++c)
             EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
