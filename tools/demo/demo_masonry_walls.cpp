@@ -22,6 +22,7 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
+#include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/pictures/storey_plan_picture.h"
 #include "tools/demo/record_patch.h"
 
@@ -47,20 +48,30 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
     std::stringstream in(value);
     std::string kind, option;
     std::getline(in, kind, ',');
-    std::getline(in, option, ',');
     if (kind == "masonry") spec.masonryWalls = 1;
     else if (kind == "mixed") spec.masonryWalls = 2;
     else if (kind == "brick") spec.masonryWalls = 3;
     else return false;
-    if (option == "existing") spec.masonryAssessment = 1;
-    else if (option == "risky") spec.masonryAssessment = 2;
-    else if (!option.empty()) return false;
+    while (std::getline(in, option, ',')) {
+        if (option == "existing") spec.masonryAssessment = 1;
+        else if (option == "risky") spec.masonryAssessment = 2;
+        else if (option == "piers") spec.masonryPierOptions = true;
+        else if (option == "kn") spec.masonryKiloNewton = true;
+        else if (!option.empty()) return false;
+    }
     spec.shearWalls = false;
     spec.basement = false;
     spec.specialMembers = spec.beamDetails = false;
     // Half of the count goes on X beams and half on Y beams: enough for every beam.
     spec.shearWallsPerStorey = 2 * (spec.baysX * (spec.baysY + 1) + spec.baysY * (spec.baysX + 1));
     return true;
+}
+
+void WriteMasonryWallOptions(const BuildingSpec& spec, const std::string& optionsPath) {
+    // 2 pier heights from the openings, 4 the factor 1.2 at wall junctions,
+    // 8 with 2 the 1 m rule of low piers.
+    if (spec.masonryPierOptions) ReplaceOptionValues(optionsPath, {{32, 7, "14"}});
+    if (spec.masonryKiloNewton) ReplaceOptionValues(optionsPath, {{3, 2, "1"}});
 }
 
 void AddMasonryPierWalls(const DemoBuilding& b) {

@@ -239,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, ViewerAgreementTest,
                          ::testing::Values(AgreementCase{"masonry", 6}, AgreementCase{"masonry", 5}, AgreementCase{"mixed", 6},
                                            AgreementCase{"mixed", 5}, AgreementCase{"masonry,existing", 6},
                                            AgreementCase{"masonry,risky", 6}, AgreementCase{"masonry,risky", 5},
-                                           AgreementCase{"mixed,risky", 6}),
+                                           AgreementCase{"mixed,risky", 6}, AgreementCase{"masonry,piers,kn", 5},
+                                           AgreementCase{"masonry,piers", 6}),
                          Name);
 
 }  // namespace
