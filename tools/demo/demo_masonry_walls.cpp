@@ -22,7 +22,6 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "tools/demo/demo_files.h"
-#include "tools/demo/demo_seismic_variants.h"
 #include "tools/demo/pictures/storey_plan_picture.h"
 #include "tools/demo/record_patch.h"
 
@@ -55,8 +54,10 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
     while (std::getline(in, option, ',')) {
         if (option == "existing") spec.masonryAssessment = 1;
         else if (option == "risky") spec.masonryAssessment = 2;
-        else if (option == "piers") spec.masonryPierOptions = true;
-        else if (option == "kn") spec.masonryKiloNewton = true;
+        // 2 pier heights from the openings, 4 the factor 1.2 at wall
+        // junctions, 8 with 2 the 1 m rule of low piers.
+        else if (option == "piers") spec.optionValues += " 32.7=14";
+        else if (option == "kn") spec.optionValues += " 3.2=1";
         else if (!option.empty()) return false;
     }
     spec.shearWalls = false;
@@ -65,13 +66,6 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
     // Half of the count goes on X beams and half on Y beams: enough for every beam.
     spec.shearWallsPerStorey = 2 * (spec.baysX * (spec.baysY + 1) + spec.baysY * (spec.baysX + 1));
     return true;
-}
-
-void WriteMasonryWallOptions(const BuildingSpec& spec, const std::string& optionsPath) {
-    // 2 pier heights from the openings, 4 the factor 1.2 at wall junctions,
-    // 8 with 2 the 1 m rule of low piers.
-    if (spec.masonryPierOptions) ReplaceOptionValues(optionsPath, {{32, 7, "14"}});
-    if (spec.masonryKiloNewton) ReplaceOptionValues(optionsPath, {{3, 2, "1"}});
 }
 
 void AddMasonryPierWalls(const DemoBuilding& b) {

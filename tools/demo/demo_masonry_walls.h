@@ -21,9 +21,6 @@ namespace demo {
 // value it does not know.
 bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec);
 
-// The options of "piers" and "kn" in the project's options file.
-void WriteMasonryWallOptions(const BuildingSpec& spec, const std::string& optionsPath);
-
 // Material classes, wall materials, heights, jackets and openings in the
 // project model, before its text is written.
 void AddMasonryPierWalls(const DemoBuilding& b);

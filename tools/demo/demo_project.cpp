@@ -284,7 +284,6 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.beamDeadLoads) ReplaceOptionValues(r.basePath + ".OPS", {{2, 1, "0"}});
         if (spec.printValues) WritePrintValueFiles(r.basePath);
         if (spec.windowPiers) WriteWindowPierOptions(r.basePath + ".OPS");
-        if (spec.masonryWalls) WriteMasonryWallOptions(spec, r.basePath + ".OPS");
         if (spec.generalDataBranches) WriteGeneralDataBranchOptions(r.basePath + ".OPS");
         WriteResultFiles(b, r.basePath);
         if (spec.columnOnBeam) WriteColumnOnBeam(b, r.basePath);
