@@ -21,6 +21,13 @@ float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx) {
     return riskRules ? 1.0f : 2.5f;
 }
 
+double EquivalentTopForce(double vt, int storeys) { return 0.0075 * storeys * vt; }
+
+double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow) {
+    if (sumWiHi == 0) return 0;
+    return (vt - ft) * wiHi / sumWiHi + (topRow ? ft : 0);
+}
+
 MinimumSegmentLengths MinimumSegmentLengthsOf(double ao) { return ao > 0.25 ? MinimumSegmentLengths{150, 100} : MinimumSegmentLengths{100, 80}; }
 
 double SegmentArea(double bw, double bc, double lw, bool endFactor) {

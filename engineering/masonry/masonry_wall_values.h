@@ -17,6 +17,13 @@ namespace engineering::masonry {
 // the analysis's own factor `rx`.
 float MasonryBehaviourFactor(int seismicCode, bool riskRules, float rx);
 
+// The equivalent seismic load of a masonry building, as its printed
+// formula Fdi = (Vt - Ft) Wi Hi / sum Wi Hi reads: the top force
+// Ft = 0.0075 N Vt of a building of N storeys, and the force of a storey
+// row whose weight times level is `wiHi`, the top row taking Ft besides,
+// so that the forces add up to Vt. No force when `sumWiHi` is 0.
+double EquivalentTopForce(double vt, int storeys);
+double EquivalentStoreyForce(double vt, double ft, double wiHi, double sumWiHi, bool topRow);
 // The least lengths of a segment at a wall end (corner) and between
 // openings (pier): 150 and 100 cm when Ao is above 0.25, else 100 and 80.
 struct MinimumSegmentLengths {

@@ -47,14 +47,19 @@ bool ParseMasonryWalls(const std::string& value, BuildingSpec& spec) {
     std::stringstream in(value);
     std::string kind, option;
     std::getline(in, kind, ',');
-    std::getline(in, option, ',');
     if (kind == "masonry") spec.masonryWalls = 1;
     else if (kind == "mixed") spec.masonryWalls = 2;
     else if (kind == "brick") spec.masonryWalls = 3;
     else return false;
-    if (option == "existing") spec.masonryAssessment = 1;
-    else if (option == "risky") spec.masonryAssessment = 2;
-    else if (!option.empty()) return false;
+    while (std::getline(in, option, ',')) {
+        if (option == "existing") spec.masonryAssessment = 1;
+        else if (option == "risky") spec.masonryAssessment = 2;
+        // 2 pier heights from the openings, 4 the factor 1.2 at wall
+        // junctions, 8 with 2 the 1 m rule of low piers.
+        else if (option == "piers") spec.optionValues += " 32.7=14";
+        else if (option == "kn") spec.optionValues += " 3.2=1";
+        else if (!option.empty()) return false;
+    }
     spec.shearWalls = false;
     spec.basement = false;
     spec.specialMembers = spec.beamDetails = false;

@@ -4,7 +4,11 @@
 // walls of the two masonry kinds with windows and doors, concrete jackets,
 // the walls' heights and, when asked for, the existing-building options.
 //
-//   --masonry-walls masonry|mixed[,existing|,risky]
+//   --masonry-walls masonry|brick|mixed[,existing|,risky][,piers][,kn]
+//
+// "piers" sets the masonry options (pier heights from the openings, the
+// factor 1.2 at wall junctions, the 1 m rule of low piers), "kn" reports
+// forces in kN.
 
 #include <string>
 

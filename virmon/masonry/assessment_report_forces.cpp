@@ -114,7 +114,8 @@ void SeismicForces(Run& run) {
         vtx = vty = static_cast<float>(W * ao * I * 2.5 / 2);
         run.Add("Vt=W·Ao·I·S/R=" + FormatNum(u * W, "#####0.0#") + "·" + n2(ao) + "·" + n2(I) + "·2.5/2=" + FormatNum(u * vtx, "#####0.0#"));
     }
-    const float ftx = static_cast<float>(vtx * 0.0075 * N), fty = static_cast<float>(vty * 0.0075 * N);
+    const float ftx = static_cast<float>(engineering::masonry::EquivalentTopForce(vtx, N));
+    const float fty = static_cast<float>(engineering::masonry::EquivalentTopForce(vty, N));
     run.Add("Ft=0.0075·N·Vt=" + FormatNum(u * ftx, "#####0.0#") + "/" + FormatNum(u * fty, "#####0.0#"));
     run.Add("                                                 Wi·Hi");
     run.Add(LangText("    EŞDEĞER DEPREM FORMÜLÜ        Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ", "    EQUIVALENT SEISMIC FORMULA    Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ"));
@@ -133,10 +134,8 @@ void SeismicForces(Run& run) {
     run.Add(Frame(widths, "Ã", "Å", "´"));
     for (std::int32_t r = M; r >= 1; --r) {
         const double wi = Wi(r), hi = Hi(r);
-        if (WH != 0) {
-            a.StoreyForceX[static_cast<std::size_t>(r)] = (vtx - ftx) * wi * hi / WH + (r == M ? ftx : 0);
-            a.StoreyForceY[static_cast<std::size_t>(r)] = (vty - fty) * wi * hi / WH + (r == M ? fty : 0);
-        }
+        a.StoreyForceX[static_cast<std::size_t>(r)] = engineering::masonry::EquivalentStoreyForce(vtx, ftx, wi * hi, WH, r == M);
+        a.StoreyForceY[static_cast<std::size_t>(r)] = engineering::masonry::EquivalentStoreyForce(vty, fty, wi * hi, WH, r == M);
         run.Add("¡" + common::StoreyRowLabel(r, 6) + "¡" + FieldNum(hi, 7, 2) + "¡" + FieldNum(u * SeismicResults.WeightG[r], 9, 2) +
                 "¡" + FieldNum(u * SeismicResults.WeightQ[r], 9, 2) + "¡" + FieldNum(LiveShare(r), 7, 2) + "¡" +
                 FieldNum(u * wi, 10, 2) + "¡" + FieldNum(u * wi * hi, 12, 2) + "¡" +

@@ -18,6 +18,7 @@
 #include "dralip/engine/number_fields.h"
 #include "dralip/engine/page_header.h"
 #include "dralip/engine/print_state.h"
+#include "engineering/masonry/masonry_wall_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -156,7 +157,8 @@ void PrintPierSeismicForces() {
         vtx = vty = W * ao * I * 2.5 * 0.5;
         ReportLine("Vt=W·Ao·I·S/R=" + F(u * W) + "·" + N2(ao) + "·" + N2(I) + "·2.5/2=" + F(u * vtx));
     }
-    ReportLine("Ft=0.0075·N·Vt=" + F(0.0075 * N * u * vtx) + "/" + F(0.0075 * N * u * vty));
+    const double ftx = engineering::masonry::EquivalentTopForce(vtx, N), fty = engineering::masonry::EquivalentTopForce(vty, N);
+    ReportLine("Ft=0.0075·N·Vt=" + F(u * ftx) + "/" + F(u * fty));
     ReportLine("                                                 Wi·Hi");
     ReportLine(LangText("    EŞDEĞER DEPREM FORMÜLÜ        Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ", "    EQUIVALENT SEISMIC FORMULA    Fdi= (Vt-Ft) ÄÄÄÄÄÄÄÄÄ"));
     ReportLine("                                                äWi·Hi");
@@ -176,8 +178,10 @@ void PrintPierSeismicForces() {
         // No weight at all: no storey forces, and "-" in their cells.
         std::string fx = "        -", fy = "        -";
         if (WH != 0) {
-            s.StoreyForceX[r] = vtx * wi * hi / WH;
-            s.StoreyForceY[r] = vty * wi * hi / WH;
+            // The storey forces follow the printed formula: Vt less Ft by
+            // Wi Hi, and Ft at the top row.
+            s.StoreyForceX[r] = engineering::masonry::EquivalentStoreyForce(vtx, ftx, wi * hi, WH, r == M);
+            s.StoreyForceY[r] = engineering::masonry::EquivalentStoreyForce(vty, fty, wi * hi, WH, r == M);
             fx = FieldNum(u * s.StoreyForceX[r], 9, 2);
             fy = FieldNum(u * s.StoreyForceY[r], 9, 2);
         }

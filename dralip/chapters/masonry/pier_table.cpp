@@ -279,6 +279,14 @@ void ReadRowFloorAreas() {
     }
 }
 
+void ClearStoreyWallSums() {
+    MasonryReportState& s = Masonry;
+    for (int k = 0; k <= 2; ++k) {
+        s.StoreyWallLengthSums[k].Erase();
+        s.StoreyWallAreaSums[k].Erase();
+    }
+}
+
 void PrepareMasonryStoreyWalls() {
     MasonryReportState& s = Masonry;
     // Every run of the sequence starts from the critical storey chosen in

@@ -34,6 +34,11 @@ void WallLineEnds(double& x1, double& y1, double& x2, double& y2);
 // their total; nothing when the file is missing, reading ends at its end.
 void ReadRowFloorAreas();
 
+// Empties the storey wall length and area sums that a rigidity centre
+// section adds up, so that a second run of the report in one print job
+// starts from zero.
+void ClearStoreyWallSums();
+
 // Builds Masonry.MasonryPiers and MasonryPierCount from the wall panel
 // records, the beam table, ".BEA" and the opening table (whose openings are
 // indexed once). Raises MasonryLimitStop past 2000 piers or 100 openings on

@@ -185,6 +185,7 @@ void PrintPierRigidityCentre() {
     const double u = model::Options.ForceUnitFactor;
     const std::string header = Header(nsc, elastic);
     const std::vector<int> widths = CellWidths(header);
+    ClearStoreyWallSums();
     Engine.LineY += 6;
     double x = Engine.LineX;
     PrintLine(Converted(LangText("YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ", "MASONRY WALL SHEAR RIGIDITY CENTER")), x, Engine.LineY, 10, 1);

@@ -131,7 +131,10 @@ WallGeometry Measure(std::int32_t p, const VM& wall) {
     g.An = g.Abt - g.Abo;
     if (e.V25 != 0 && ElasticAnalysisFlag() == 0) {
         g.Bc = JacketLayers(e.V25);
-        g.An += 5.0 * g.Bc * g.L;
+        // The layers count five times the masonry over the wall's length in
+        // cm, as in the pier-based analysis and the viewer (a length in m
+        // here would leave them a hundredth of their area).
+        g.An += 5.0 * g.Bc * g.Lw;
     }
     const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
     if (g.Abt - g.Abo > 10) {
@@ -183,6 +186,7 @@ void WallShears(VM wall, std::int32_t p, int mode, double& vex, double& vey) {
 void PrintWallRigidityCentre() {
     MasonryReportState& s = Masonry;
     const double u = model::Options.ForceUnitFactor;
+    ClearStoreyWallSums();
     Engine.LineY += 6;
     double x = Engine.LineX;
     PrintLine(Converted(LangText("YIĞMA DUVARLARIN KAYMA RİJİTLİK MERKEZİ", "MASONRY WALL SHEAR RIGIDITY CENTER")), x, Engine.LineY, 10, 1);

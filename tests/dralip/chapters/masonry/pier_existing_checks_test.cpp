@@ -104,6 +104,35 @@ TEST_F(ExistingFormTest, LeavesTheStoreyRatiosAndMarks) {
     EXPECT_GE(mr::Masonry.SelectedCriticalStorey, 1);
 }
 
+// A second run of the chapter in the same print job (the column chapters
+// and the risk chapter both run it) gives the same storey sums, the same
+// form table and the same printed report as the first.
+TEST_F(ExistingFormTest, SecondRunGivesTheSameSumsAndFormTable) {
+    common::Materials.SeismicCodeIndex = 6;
+    const auto run = [] { mr::RunMasonryReport(2, 10); };
+    const std::string first = PrintText(run);
+    const auto sums = mr::Masonry.StoreyShearSums;
+    const auto form = office_export::FormInputs.MasonryAssessment;
+    const std::string second = PrintText(run);
+    int compared = 0;
+    for (int st = 0; st <= 99; ++st)
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_DOUBLE_EQ(mr::Masonry.StoreyShearSums[st][k], sums[st][k]) << st << " " << k;
+            if (sums[st][k] != 0) ++compared;
+        }
+    EXPECT_GT(compared, 0);
+    for (int row = 0; row <= 99; ++row)
+        for (int col = 0; col <= 40; ++col)
+            EXPECT_EQ(office_export::FormInputs.MasonryAssessment[row][col], form[row][col]) << row << " " << col;
+    const auto body = [](const std::string& text) {
+        std::string out;
+        for (const std::string& line : Lines(text))
+            if (line.find("SAYFA") == std::string::npos) out += line + "\n";
+        return out;
+    };
+    EXPECT_EQ(body(first), body(second));
+}
+
 // The pier shear capacity table of the existing building (TDY2007): each
 // wall line's status goes to its performance record in the report mode 2
 // (not in mode 0), and the brittle-member list of the performance chapters,

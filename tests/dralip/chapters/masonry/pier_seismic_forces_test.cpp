@@ -76,7 +76,8 @@ protected:
 };
 
 // A row with n = 0.3, Wq = 10 t and Wg = 50 t weighs 53 t; the storey forces
-// add up to the base shear (the top force is printed only).
+// share the base shear less the top force Ft = 0.0075 N Vt by Wi Hi, the top
+// row takes Ft besides, and they add up to the base shear.
 TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     common::Materials.SeismicCodeIndex = 5;
     const std::int32_t st = common::NumberText.SeismicRowStorey[1];
@@ -93,6 +94,18 @@ TEST_F(PierSeismicForcesTest, StoreyWeightsAndForces) {
     }
     const double vt = W * Model.ZoneCoefficient * Model.ImportanceFactor * 2.5 / 2;
     EXPECT_NEAR(sum, vt, 1e-6 * vt);
+    const std::int32_t M = common::NumberText.SeismicStoreyCount;
+    double WH = 0;
+    const auto wiHi = [](std::int32_t r) {
+        const std::int32_t s = common::NumberText.SeismicRowStorey[r];
+        return static_cast<float>(model::SeismicResults.WeightG[r] + Model.StoreyTable[s].LiveLoadFactor * model::SeismicResults.WeightQ[r]) *
+               Model.StoreyTable[r].Level;
+    };
+    for (std::int32_t r = 1; r <= M; ++r) WH += wiHi(r);
+    const double ft = 0.0075 * Model.StoreyCount * vt;
+    ASSERT_GT(ft, 0);
+    EXPECT_NEAR(mr::Masonry.StoreyForceX[1], (vt - ft) * wiHi(1) / WH, 1e-5 * vt);
+    EXPECT_NEAR(mr::Masonry.StoreyForceX[M], (vt - ft) * wiHi(M) / WH + ft, 1e-5 * vt);
     EXPECT_EQ(Count(text, ",  R=2,  S=2.5"), 1);
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "dralip/chapters/masonry/masonry_values.h"
 #include "dralip/chapters/masonry/pier_checks.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/storey_shear_capacity.h"
@@ -19,7 +20,9 @@
 #include "masonry_fixture.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/masonry_fields.h"
 #include "model/results/records.h"
+#include "model/results/result_files.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::test {
@@ -98,6 +101,79 @@ TEST_F(StoreyShearCapacityTest, MixedBuildingCombinedRatio) {
     EXPECT_EQ(office_export::RiskFormFields[55], "1");
     EXPECT_EQ(office_export::RiskFormFields[24], "Riskli yapi");
     risk::StoreyForceSums.Clear();
+}
+
+// The existing building assessed by the risky-building rules under TDY2007.
+class RiskyStoreyCapacityTest : public MasonryFixture {
+protected:
+    std::string Kind() const override { return "masonry,risky"; }
+    // The masonry walls of project storey `storey`: the first marked as a
+    // basement wall with a dead load of `marked`, the others 4 t each; no
+    // other wall marked.
+    void MarkFirstWall(int storey, float marked) {
+        using VM = model::VerticalMemberRecord;
+        bool first = true;
+        for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+            VM r;
+            rt::Get(model::PanelFileNo, p, r);
+            const std::int32_t b = r.Get(VM::PanelLink);
+            if (r.Get(VM::BottomStorey) != storey || b < 1 || !mr::MasonryLine(b)) {
+                r.Set(model::masonry_fields::WallShareFlag, static_cast<std::int8_t>(0));
+                rt::Put(model::PanelFileNo, p, r);
+                continue;
+            }
+            r.Set(VM::AxialForce, 1, first ? marked : 4.0f);
+            r.Set(model::masonry_fields::WallShareFlag, static_cast<std::int8_t>(first ? 1 : 0));
+            rt::Put(model::PanelFileNo, p, r);
+            first = false;
+        }
+    }
+    int WallsOf(int storey) {
+        using VM = model::VerticalMemberRecord;
+        int n = 0;
+        for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount; ++p) {
+            VM r;
+            rt::Get(model::PanelFileNo, p, r);
+            const std::int32_t b = r.Get(VM::PanelLink);
+            if (r.Get(VM::BottomStorey) == storey && b >= 1 && mr::MasonryLine(b)) ++n;
+        }
+        return n;
+    }
+};
+
+// A storey is a basement storey when its marked walls carry more than a
+// fifth of its masonry dead load: with n walls, a marked wall of n - 1 t
+// beside n - 1 walls of 4 t carries exactly a fifth and does not count; a
+// little more does. The largest ratio on that storey is then not the
+// reported one: the storey above it is, and the basement storey's ratio
+// gets its own line "under ground level".
+TEST_F(RiskyStoreyCapacityTest, BasementStoreyKeepsTheLargestRatioApart) {
+    common::Materials.SeismicCodeIndex = 5;
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(mr::ElasticAnalysisFlag(), 1);
+    const int n = WallsOf(1);
+    ASSERT_GT(n, 1);
+    MarkFirstWall(1, static_cast<float>(n - 1));
+    mr::CountStoreyWalls();
+    EXPECT_EQ(mr::Masonry.BasementStoreyCount, 0);
+    MarkFirstWall(1, static_cast<float>(n - 1) + 0.01f);
+    mr::CountStoreyWalls();
+    ASSERT_EQ(mr::Masonry.BasementStoreyCount, 1);
+    const double sums[4][7] = {{}, {0, 50, 50, 100, 100, 60, 0}, {0, 50, 50, 100, 100, 50, 0}, {0, 50, 50, 100, 100, 10, 0}};
+    for (int st = 1; st <= 3; ++st)
+        for (int k = 1; k <= 6; ++k) mr::Masonry.StoreyShearSums[st][k] = sums[st][k];
+    mr::Masonry.SelectedCriticalStorey = 0;
+    const std::string text = PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
+    EXPECT_NE(text.find("ñ Risky story %50>%50"), std::string::npos) << text;
+    EXPECT_NE(text.find("Masonry building performance: Critical story=2,  (%50.0<%50)  Risky building not including  ò"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find(std::string(23, ' ') + "          Story=1,  (%60.0)  under ground level"), std::string::npos) << text;
+    // Without the basement the largest ratio is the reported one.
+    mr::Masonry.BasementStoreyCount = 0;
+    const std::string plain = PrintText([] { mr::PrintMasonryStoreyShearCapacity(0); });
+    EXPECT_NE(plain.find("Masonry building performance: Critical story=1,  (%60.0>%50)  Risky building including   ñ"), std::string::npos)
+        << plain;
+    EXPECT_EQ(plain.find("under ground level"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../golden_files.h"
@@ -87,6 +88,50 @@ TEST_F(WallAssessmentTest, RigidityCentreOfEveryStoreyRow) {
     }
     EXPECT_GT(rows, 0);
     EXPECT_EQ(Count(text, "   Kat toplamı"), rows);
+}
+
+// The storey wall lengths are the sums of cos and sin of each pier's angle
+// times its length (m), and a second run of the report in the same print
+// job (the column chapters and the risk chapter both run it) sums them
+// afresh: the same lengths, the same printed length ratios under TDY2007.
+TEST_F(WallAssessmentTest, SecondRunSumsTheWallLengthsAfresh) {
+    common::Materials.SeismicCodeIndex = 5;
+    const auto run = [] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    };
+    const std::string first = PrintText(run);
+    const mr::MasonryReportState& s = mr::Masonry;
+    int rows = 0;
+    for (std::int32_t r = 1; r <= 99; ++r) {
+        if (s.StoreyMasonryWallCount[r] == 0) continue;
+        double lx = 0, ly = 0;
+        for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j)
+            if (s.MasonryPiers[j].PierStorey == r) {
+                double c = std::cos(s.MasonryPiers[j].WallAngle), sn = std::sin(s.MasonryPiers[j].WallAngle);
+                if (std::fabs(c) < 1e-7) c = 0;
+                if (std::fabs(sn) < 1e-7) sn = 0;
+                lx += c * s.MasonryPiers[j].PierLength / 100;
+                ly += sn * s.MasonryPiers[j].PierLength / 100;
+            }
+        ASSERT_GT(lx + ly, 0) << r;
+        EXPECT_NEAR(s.StoreyWallLengthSums[1][r], lx, 1e-9) << r;
+        EXPECT_NEAR(s.StoreyWallLengthSums[2][r], ly, 1e-9) << r;
+        ++rows;
+    }
+    ASSERT_GT(rows, 0);
+    const auto lx1 = s.StoreyWallLengthSums[1][1], ly1 = s.StoreyWallLengthSums[2][1];
+    const std::string second = PrintText(run);
+    EXPECT_DOUBLE_EQ(s.StoreyWallLengthSums[1][1], lx1);
+    EXPECT_DOUBLE_EQ(s.StoreyWallLengthSums[2][1], ly1);
+    const auto ratioLines = [](const std::string& text) {
+        std::string out;
+        for (const std::string& line : Lines(text))
+            if (line.find("äLx/Akat=") != std::string::npos) out += line + "\n";
+        return out;
+    };
+    EXPECT_NE(ratioLines(first), "");
+    EXPECT_EQ(ratioLines(first), ratioLines(second));
 }
 
 // A storey row whose piers all run along X has no rigidity along Y: Xr
@@ -215,7 +260,60 @@ INSTANTIATE_TEST_SUITE_P(Variants, MasonryVariantTest,
                          ::testing::Values(VariantGolden{"masonry,risky", 6, 0, "masonry_risky_tbdy_tr"},
                                            VariantGolden{"masonry,risky", 5, 1, "masonry_risky_tdy_en"},
                                            VariantGolden{"mixed", 6, 1, "mixed_tbdy_en"}, VariantGolden{"mixed", 5, 0, "mixed_tdy_tr"},
-                                           VariantGolden{"mixed,risky", 6, 0, "mixed_risky_tbdy_tr"}));
+                                           VariantGolden{"mixed,risky", 6, 0, "mixed_risky_tbdy_tr"},
+                                           VariantGolden{"masonry,piers,kn", 5, 0, "masonry_piers_kn_tdy_tr"},
+                                           VariantGolden{"masonry,piers", 6, 1, "masonry_piers_tbdy_en"}));
+
+// The demo's masonry options: pier heights from the openings (a pier takes
+// the height of the opening after it, lowered to the next one's), the
+// factor 1.2 on the area of a pier that meets another member at a wall end,
+// and the 1 m rule that raises a low pier beside openings to its wall's
+// height times its length over its length with half of each opening beside
+// it (at most 1 m); forces in kN.
+class MasonryPierOptionsTest : public MasonryFixture {
+protected:
+    std::string Kind() const override { return "masonry,piers,kn"; }
+};
+
+TEST_F(MasonryPierOptionsTest, HeightsJunctionFactorAndLowPiers) {
+    ASSERT_EQ(mr::MasonryOptionBits() & 14, 14);
+    ASSERT_NE(model::Options.ForceUnitFactor, 1.0);
+    common::Materials.SeismicCodeIndex = 5;
+    const std::string text = PrintText([] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    });
+    const mr::MasonryReportState& s = mr::Masonry;
+    int fromOpenings = 0, raised = 0, junctions = 0;
+    for (std::int32_t j = 1; j <= s.MasonryPierCount; ++j) {
+        const mr::MasonryPierRecord& p = s.MasonryPiers[j];
+        if (p.PierHeight != std::lround(p.WallHeight)) ++fromOpenings;
+        const double w = (static_cast<double>(p.LeftGap) + p.RightGap) / 2 + p.PierLength;
+        if (w > 0 && p.PierHeight <= 100 && (p.LeftGap > 0 || p.RightGap > 0)) {
+            // No pier beside openings stays below the 1 m rule's height.
+            EXPECT_GE(p.PierHeight + 0.5, std::min(100.0, p.WallHeight * p.PierLength / w)) << j;
+            if (p.PierHeight == std::lround(std::min(100.0, p.WallHeight * p.PierLength / w))) ++raised;
+        }
+        if (p.PierEnds != 0) {
+            ++junctions;
+            // K = 100 A / H with A raised by 1.2 under TDY2007.
+            const double A = 1.2 * (p.WallThickness + 5.0 * p.JacketThickness) * p.PierLength / 10000;
+            const double K = p.PierExcluded == 1 ? 0 : 100 * A / p.PierHeight;
+            double c = std::cos(p.WallAngle), sn = std::sin(p.WallAngle);
+            if (std::fabs(c) < 1e-7) c = 0;
+            if (std::fabs(sn) < 1e-7) sn = 0;
+            EXPECT_NEAR(s.PierStiffnessTable[j][1], c * K, 1e-9) << j;
+            EXPECT_NEAR(s.PierStiffnessTable[j][2], sn * K, 1e-9) << j;
+        }
+    }
+    EXPECT_GT(fromOpenings, 0);
+    EXPECT_GT(raised, 0);
+    EXPECT_GT(junctions, 0);
+    EXPECT_GT(Count(text, " : k=1.2"), 0);
+    EXPECT_GT(Count(text, "ÚÄÄÄ¿ 1.2¡"), 0);
+    EXPECT_EQ(Count(text, "1m den küçük boşluk kenarındaki rijitlik, tam dolu duvar rijitliğini geçemez"), 1);
+    EXPECT_GT(Count(text, "DEPREM KUVVETİ   (kN)"), 0);
+}
 
 }  // namespace
 }  // namespace dralip::test

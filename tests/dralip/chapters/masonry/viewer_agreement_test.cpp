@@ -1,0 +1,247 @@
+// The printed masonry report and the viewer's masonry wall assessment work
+// out the same piers, stiffnesses, rigidity centres, storey forces, pier
+// shears and storey shear sums: both are run here on the demo's masonry
+// variants through the printing program's start-up, and their tables are
+// compared pier by pier (a pier is named by its wall line and its place in
+// the wall, as the two tables may list the walls in another order).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/helpers/language_state.h"
+#include "common/helpers/materials_state.h"
+#include "common/helpers/number_text_state.h"
+#include "dralip/chapters/masonry/masonry_report.h"
+#include "dralip/chapters/masonry/masonry_values.h"
+#include "dralip/chapters/masonry/pier_table.h"
+#include "dralip/chapters/masonry/wall_based_analysis.h"
+#include "dralip/engine/page_header.h"
+#include "masonry_fixture.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/rt/filetable.h"
+#include "virmon/masonry/assessment_report.h"
+#include "virmon/masonry/piers.h"
+#include "virmon/masonry/rigidity_centre_report.h"
+
+namespace dralip::test {
+namespace {
+
+namespace mr = dralip::masonry;
+using model::Model;
+
+struct AgreementCase {
+    const char* kind;
+    int code;
+};
+
+std::string Name(const ::testing::TestParamInfo<AgreementCase>& info) {
+    std::string n = std::string(info.param.kind) + "_" + std::to_string(info.param.code);
+    for (char& c : n)
+        if (c == ',') c = '_';
+    return n;
+}
+
+class ViewerAgreementTest : public MasonryFixture, public ::testing::WithParamInterface<AgreementCase> {
+protected:
+    std::string Kind() const override { return GetParam().kind; }
+    void SetUp() override {
+        MasonryFixture::SetUp();
+        if (HasFatalFailure()) return;
+        ResetViewer();
+        common::Materials.SeismicCodeIndex = GetParam().code;
+        common::Language.EnglishFlag = 1;
+        // The two programs take the live-load factor n of the existing
+        // building's walls from two places of the project (the printer the
+        // header's participation factor, the viewer the first of the packed
+        // stiffness factors): the same n in both here.
+        const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
+        Model.LiveLoadFactor = static_cast<float>(std::max(0.3, (packed / 1000000) / 100.0));
+    }
+    void TearDown() override {
+        ResetViewer();
+        MasonryFixture::TearDown();
+    }
+    static void ResetViewer() {
+        virmon::MasonryPiers = virmon::MasonryPierState{};
+        virmon::MasonryAssessment = virmon::MasonryAssessmentState{};
+        virmon::MasonryReport = virmon::MasonryReportState{};
+    }
+    // Pier entry of each table by (wall line, place in the wall).
+    static std::map<std::pair<int, int>, int> PrinterPiers() {
+        std::map<std::pair<int, int>, int> m;
+        for (std::int32_t j = 1; j <= mr::Masonry.MasonryPierCount; ++j)
+            m[{mr::Masonry.MasonryPiers[j].BeamNo, mr::Masonry.MasonryPiers[j].PierOfWall}] = j;
+        return m;
+    }
+    static std::map<std::pair<int, int>, int> ViewerPiers() {
+        std::map<std::pair<int, int>, int> m;
+        const auto& t = virmon::MasonryPiers.MasonryWallTable;
+        for (std::int32_t w = 1; w <= virmon::MasonryPiers.MasonryWallCount; ++w)
+            m[{t[static_cast<std::size_t>(w)].BeamNo, t[static_cast<std::size_t>(w)].SegNoCopy}] = w;
+        return m;
+    }
+};
+
+double Near(double a) { return 1e-4 * std::max(1.0, std::fabs(a)); }
+
+// The pier table: the same piers with the same geometry, loads and shares.
+TEST_P(ViewerAgreementTest, PierTablesAgree) {
+    mr::PrepareMasonryStoreyWalls();
+    virmon::PrepareMasonryStoreyWalls();
+    ASSERT_GT(mr::Masonry.MasonryPierCount, 0);
+    ASSERT_EQ(mr::Masonry.MasonryPierCount, virmon::MasonryPiers.MasonryWallCount);
+    const auto printer = PrinterPiers(), viewer = ViewerPiers();
+    ASSERT_EQ(printer.size(), static_cast<std::size_t>(mr::Masonry.MasonryPierCount));
+    ASSERT_EQ(viewer.size(), printer.size());
+    for (const auto& [key, j] : printer) {
+        ASSERT_TRUE(viewer.count(key)) << key.first << "/" << key.second;
+        const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[j];
+        const virmon::MasonryWallSegment& v = virmon::MasonryPiers.MasonryWallTable[static_cast<std::size_t>(viewer.at(key))];
+        SCOPED_TRACE("line " + std::to_string(key.first) + " pier " + std::to_string(key.second));
+        EXPECT_EQ(p.PanelNo, v.SwlRecord);
+        EXPECT_EQ(p.PierNo, v.SegNo);
+        EXPECT_FLOAT_EQ(p.WallThickness, v.Bw);
+        EXPECT_FLOAT_EQ(p.PierLength, v.Lw);
+        EXPECT_EQ(p.MaterialNo, v.MatClass);
+        EXPECT_EQ(p.PierHeight, v.Hs);
+        EXPECT_EQ(p.RightSill, v.RightOpeningB);
+        EXPECT_EQ(p.RightOpeningWidth, v.RightOpeningWidth16);
+        EXPECT_FLOAT_EQ(p.WallAngle, v.Angle);
+        EXPECT_EQ(p.PierDirection, v.Dir);
+        EXPECT_EQ(p.PierStorey, v.Storey);
+        EXPECT_FLOAT_EQ(p.WallHeight, v.WallHeight);
+        EXPECT_NEAR(p.MidX, v.X, 1e-4);
+        EXPECT_NEAR(p.MidY, v.Y, 1e-4);
+        EXPECT_NEAR(p.StartX, v.X1, 1e-4);
+        EXPECT_NEAR(p.StartY, v.Y1, 1e-4);
+        EXPECT_NEAR(p.EndX, v.X2, 1e-4);
+        EXPECT_NEAR(p.EndY, v.Y2, 1e-4);
+        EXPECT_EQ(p.LinkedPier == 0, v.ContinuationLink == 0);
+        EXPECT_NEAR(p.PierNg, v.Ng, Near(p.PierNg));
+        EXPECT_NEAR(p.PierNq, v.Nq, Near(p.PierNq));
+        EXPECT_EQ(p.PierEnds, v.EndFlags);
+        EXPECT_FLOAT_EQ(p.LeftGap, static_cast<float>(v.LeftOpeningWidth));
+        EXPECT_FLOAT_EQ(p.RightGap, static_cast<float>(v.RightOpeningWidth));
+        EXPECT_NEAR(p.PierShearX, v.AnalysisShearX, Near(p.PierShearX));
+        EXPECT_NEAR(p.PierShearY, v.AnalysisShearY, Near(p.PierShearY));
+        EXPECT_EQ(p.JacketThickness, v.Bc);
+    }
+}
+
+// The assessment: each pier's stiffness, centre, shear and slenderness
+// factor, each storey row's rigidity centre and seismic forces, and the
+// storey shear sums the storey shear capacity tables judge.
+TEST_P(ViewerAgreementTest, AssessmentValuesAgree) {
+    PrintText([] {
+        PrintPageHeader(0);
+        mr::RunMasonryReport(2, 10);
+    });
+    virmon::PrepareMasonryStoreyWalls();
+    virmon::MasonryWallAssessmentLines(2);
+    ASSERT_EQ(mr::Masonry.MasonryPierCount, virmon::MasonryPiers.MasonryWallCount);
+    const auto printer = PrinterPiers(), viewer = ViewerPiers();
+    int sheared = 0;
+    for (const auto& [key, j] : printer) {
+        ASSERT_TRUE(viewer.count(key));
+        const int w = viewer.at(key);
+        const mr::MasonryPierRecord& p = mr::Masonry.MasonryPiers[j];
+        const virmon::MasonryWallSegment& v = virmon::MasonryPiers.MasonryWallTable[static_cast<std::size_t>(w)];
+        SCOPED_TRACE("line " + std::to_string(key.first) + " pier " + std::to_string(key.second));
+        EXPECT_EQ(p.PierExcluded, v.TooShort);
+        EXPECT_NEAR(p.SlendernessFactor, v.SlenderFactor, 1e-6);
+        EXPECT_EQ(p.JacketThickness, v.Bc);
+        const auto& k = mr::Masonry.PierStiffnessTable[j];
+        const auto& kv = virmon::MasonryAssessment.WallK[static_cast<std::size_t>(w)];
+        for (int c = 1; c <= 6; ++c) EXPECT_NEAR(k[c], kv[static_cast<std::size_t>(c)], Near(k[c])) << "component " << c;
+        if (k[5] != 0 || k[6] != 0) ++sheared;
+    }
+    EXPECT_GT(sheared, 0);
+    const std::int32_t rows = std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, 99);
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        SCOPED_TRACE("row " + std::to_string(r));
+        if (mr::Masonry.StoreyMasonryWallCount[r] != 0) {
+            EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreX[r], virmon::MasonryReport.RigidityCentreX[static_cast<std::size_t>(r)], 1e-4);
+            EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreY[r], virmon::MasonryReport.RigidityCentreY[static_cast<std::size_t>(r)], 1e-4);
+        }
+        EXPECT_NEAR(mr::Masonry.StoreyForceX[r], virmon::MasonryAssessment.StoreyForceX[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceX[r]));
+        EXPECT_NEAR(mr::Masonry.StoreyForceY[r], virmon::MasonryAssessment.StoreyForceY[static_cast<std::size_t>(r)], Near(mr::Masonry.StoreyForceY[r]));
+    }
+    for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
+                        Near(mr::Masonry.StoreyShearSums[s][c]))
+                << "storey " << s << " component " << c;
+}
+
+// The wall-based analysis (whole walls): each storey row's rigidity centre,
+// the shears the distribution writes into the walls' records, and the storey
+// shear sums of the capacity check.
+TEST_P(ViewerAgreementTest, WallBasedValuesAgree) {
+    using VM = model::VerticalMemberRecord;
+    const std::int32_t panels = model::ResultFiles.PanelRecordCount;
+    ASSERT_GT(panels, 0);
+    const auto shears = [panels] {
+        std::vector<std::pair<float, float>> v(static_cast<std::size_t>(panels) + 1);
+        for (std::int32_t p = 1; p <= panels; ++p) {
+            VM r;
+            rt::Get(model::PanelFileNo, p, r);
+            v[static_cast<std::size_t>(p)] = {r.Get(VM::ShearX, 20), r.Get(VM::ShearY, 20)};
+        }
+        return v;
+    };
+    // The printed analysis takes the walls of the first masonry kind only,
+    // the viewer's those of both kinds: every masonry wall is of the first
+    // kind here.
+    for (int m = 0; m <= 10; ++m)
+        if (Model.MaterialTable[m].SteelClass == 8.0f) Model.MaterialTable[m].SteelClass = 6.0f;
+    PrintText([] {
+        PrintPageHeader(0);
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(2);
+    });
+    const auto printed = shears();
+    virmon::MasonryRigidityCentreLines(2);
+    const auto viewed = shears();
+    int walls = 0;
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        EXPECT_NEAR(printed[static_cast<std::size_t>(p)].first, viewed[static_cast<std::size_t>(p)].first, 1e-3) << "panel " << p;
+        EXPECT_NEAR(printed[static_cast<std::size_t>(p)].second, viewed[static_cast<std::size_t>(p)].second, 1e-3) << "panel " << p;
+        if (printed[static_cast<std::size_t>(p)].first != 0 || printed[static_cast<std::size_t>(p)].second != 0) ++walls;
+    }
+    if (mr::BuildingKindFlags() & 2) {
+        EXPECT_GT(walls, 0);
+    }
+    const std::int32_t rows = std::min<std::int32_t>(common::NumberText.SeismicStoreyCount, 99);
+    int centres = 0;
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        if (mr::Masonry.StoreyMasonryWallCount[r] == 0) continue;
+        ++centres;
+        EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreX[r], virmon::MasonryReport.RigidityCentreX[static_cast<std::size_t>(r)], 1e-4) << "row " << r;
+        EXPECT_NEAR(mr::Masonry.StoreyRigidityCentreY[r], virmon::MasonryReport.RigidityCentreY[static_cast<std::size_t>(r)], 1e-4) << "row " << r;
+    }
+    EXPECT_GT(centres, 0);
+    for (int s = 1; s <= std::min<int>(Model.StoreyCount, 99); ++s)
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_NEAR(mr::Masonry.StoreyShearSums[s][c], virmon::MasonryReport.StoreyShearSums[static_cast<std::size_t>(s)][static_cast<std::size_t>(c)],
+                        Near(mr::Masonry.StoreyShearSums[s][c]))
+                << "storey " << s << " component " << c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ViewerAgreementTest,
+                         ::testing::Values(AgreementCase{"masonry", 6}, AgreementCase{"masonry", 5}, AgreementCase{"mixed", 6},
+                                           AgreementCase{"mixed", 5}, AgreementCase{"masonry,existing", 6},
+                                           AgreementCase{"masonry,risky", 6}, AgreementCase{"masonry,risky", 5},
+                                           AgreementCase{"mixed,risky", 6}, AgreementCase{"masonry,piers,kn", 5},
+                                           AgreementCase{"masonry,piers", 6}),
+                         Name);
+
+}  // namespace
+}  // namespace dralip::test
