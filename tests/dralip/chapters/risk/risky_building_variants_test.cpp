@@ -9,6 +9,8 @@
 #include "dralip/chapters/risk/risk_chapter_state.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "model/project/project_model.h"
+#include "model/results/seismic_results.h"
+#include "platform/rt/numtext.h"
 #include "risk_fixture.h"
 
 namespace dralip::test {
@@ -86,6 +88,41 @@ TEST_F(RiskyKnowledgeLevelTest, TheFactorScalesTheShearCapacities) {
     const std::string minimal = PrintText([] { risk::PrintRiskyBuildingCheck(); });
     EXPECT_EQ(office_export::RiskFormFields[6], "Asgari");
     EXPECT_NEAR(FirstVr(minimal), 0.8 * vrFull, 0.011);
+}
+
+// The storey shear table of the 2013 rules worked by hand: each storey's
+// shear is its own floor force plus those of the storeys above it, times the
+// multiplier CeX = eta R (eta 1.0 with at most two storeys above the
+// critical one) times the wall factor 0.75 that the critical storey's walls
+// earn (its framed walls of 1.00 m2 over the 120 m2 floor: 0.0083 > 0.002 N
+// = 0.004), against each row's "è×Vx" cell.
+class RiskyStoreyShearTableTest : public RiskFixture {};
+
+TEST_F(RiskyStoreyShearTableTest, StoreyShearsAccumulateFromTheTop) {
+    const model::ProjectModel& m = model::Model;
+    const std::string text = PrintText([] { risk::PrintRiskyBuildingCheck(); });
+    const float ce = 0.75f * 1.0f * m.BehaviourFactorX;
+    EXPECT_FLOAT_EQ(risk::RiskForceMultiplierX, ce);
+    const model::SeismicResultsState& s = model::SeismicResults;
+    double above = 0;
+    int rows = 0;
+    for (int storey = m.StoreyCount; storey >= 1; --storey) {
+        for (int r = 1; r <= s.DiaphragmCount; ++r)
+            if (s.DiaphragmStorey[r] == storey) above += s.DesignForceX[r];
+        // The row "¡   3 ¡..." of the table.
+        const std::string head = "\xA1" + std::string(3, ' ') + std::to_string(storey) + " \xA1";
+        const std::size_t at = text.find(head, text.find("KAT KESME KUVVETİ SINIR KONTROLU"));
+        ASSERT_NE(at, std::string::npos) << storey;
+        const std::string row = text.substr(at, text.find('\n', at) - at);
+        std::vector<std::string> cells;
+        for (std::size_t from = 1, bar; (bar = row.find('\xA1', from)) != std::string::npos; from = bar + 1)
+            cells.push_back(row.substr(from, bar - from));
+        ASSERT_GE(cells.size(), 5u) << row;
+        EXPECT_NEAR(rt::Val(cells[4]), ce * above, 0.0011) << row;
+        ++rows;
+    }
+    EXPECT_EQ(rows, m.StoreyCount);
+    EXPECT_GT(above, 0);
 }
 
 // The members of the jacket branches under TBDY2018: the rectangular column
