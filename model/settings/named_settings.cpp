@@ -147,7 +147,7 @@ constexpr NamedSetting Rows[] = {
     {"ColumnForceShareMode", 0, "column run: force-sharing mode"},
     {"ColumnShearBaseFactor", 0.01, "column and panel checks without bars: base shear strength over fck"},
     {"ColumnFrictionFactor", 0.5, "column and panel checks without bars: friction on the axial stress"},
-    {"ColumnWallShearFactorOption", 0, "column and panel shear: exactly 1 the seismic design shear x R / 2; walls and panels: exactly 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
+    {"ColumnWallShearFactorOption", 0, "column and panel shear, and the balanced plastic column shear of both programs: exactly 1 the seismic design shear x R / 2; walls and panels: exactly 1 a slender wall (Hw/Lw above 2) takes the amplified design shear betaV (Mp/Md) Vd"},
     {"PanelWallShearOptionBits", 0, "panel shear: bit value 2 half the wall's seismic shear bounds the design"},
     {"PanelFeaWallOption", 0, "panel run: exactly 1 walls analysed with a finite-element mesh"},
     {"ColumnMemberFactorsPresent", 0, "column sheet design moments: 1 the member records carry Cx and Cy"},
@@ -282,7 +282,6 @@ constexpr NamedSetting Rows[] = {
 
     // Risky-building report.
     {"ElongatedColumnsAsWalls", 1, "risky-building column check, balanced-capacity marking and table of both programs: 1 makes a rectangle with one side at least 5 times the other wall-like in that direction (kept in the column table)"},
-    {"LimitVeByAnalysisShear", 0, "balanced plastic column shear: 1 limits Ve by the analysis shear with the earthquake part at R = 2"},
 
     // Printing program's chapters.
     {"LapLengthRatio", 50, "the detailing options chapter, general group: least lap length, bar diameters"},

@@ -451,7 +451,10 @@ void ReportColumnPlasticShear(std::int32_t column, std::array<double, 5>& ve, do
     double result[4];
     for (std::size_t d = 0; d < 4; ++d) result[d] = v.Ve[d];
 
-    if (model::NamedSettingValue("LimitVeByAnalysisShear") == 1.0 || model::RiskyBuildingRules(Model) == 1) {
+    // The limit by the analysis shear at Ra = 2: the column shear option the
+    // printed table and the column shear checks take, or the risky-building
+    // rules.
+    if (model::NamedSettingValue("ColumnWallShearFactorOption") == 1.0 || model::RiskyBuildingRules(Model) == 1) {
         const double cG = model::ActiveDeadLoadFactor(), cQ = model::ActiveLiveLoadFactor();
         const double Rx = Model.BehaviourFactorX, Ry = Model.BehaviourFactorY;
         auto gravity = [&](model::CaseArray a, double& gq, double& gf) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/materials.h"
@@ -315,17 +316,11 @@ void PrintColumnShearBalancedCapacityChapter() {
     LastColumn = 0;
     dralip::BuildMemberOrder(dralip::OrderColumns);
     if (!rt::Files.IsOpen(model::ColumnFileNo)) return;
+    // The columns the table lists, in print order: a wall-like column, a
+    // masonry one or one of a material kept out has no rows, and the table
+    // closes with the last column that has them.
+    std::vector<std::int32_t> listed;
     VM rec;
-    for (int i = 1; i <= m.ColumnTotal; ++i) {
-        const std::int32_t c = Engine.MemberOrderList[i];
-        if (c <= 0) break;
-        rt::Get(model::ColumnFileNo, c, rec);
-        common::SetElementMaterial(m.ColumnTable[c].MaterialNumber);
-        if (common::Materials.CurrentSteelClass <= 5 && rec.Get(VM::PanelLink) <= 0) LastColumn = c;
-    }
-    dralip::PrintPageHeader(0);
-    std::array<double, 5> work{};
-    double a = 0, b = 0;
     for (int i = 1; i <= m.ColumnTotal; ++i) {
         const std::int32_t c = Engine.MemberOrderList[i];
         if (c <= 0 || m.ColumnTable[c].Number == 0) break;
@@ -335,8 +330,16 @@ void PrintColumnShearBalancedCapacityChapter() {
         if (flag > 0 && decltype(model::PreparedMembers.Columns)::InRange(c)) model::PreparedMembers.Columns[c].WallDirection = flag;
         if (flag > 0) continue;
         if (decltype(model::PreparedMembers.Columns)::InRange(c) && model::PreparedMembers.Columns[c].WallDirection > 0) continue;
-        PrintColumnShearBalancedCapacity(c, work, a, b, 1);
+        rt::Get(model::ColumnFileNo, c, rec);
+        common::SetElementMaterial(material);
+        if (common::Materials.CurrentSteelClass > 5 || rec.Get(VM::PanelLink) > 0) continue;
+        listed.push_back(c);
     }
+    if (!listed.empty()) LastColumn = listed.back();
+    dralip::PrintPageHeader(0);
+    std::array<double, 5> work{};
+    double a = 0, b = 0;
+    for (const std::int32_t c : listed) PrintColumnShearBalancedCapacity(c, work, a, b, 1);
 }
 
 }  // namespace risk

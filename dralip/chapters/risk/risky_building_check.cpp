@@ -51,8 +51,9 @@ void CapacityPass(RiskModeScope& scope) {
     t.BeamCapacityTable.resize(static_cast<std::size_t>(std::max(m.BeamTotal, 0)) + 1);
     t.WallCapacityTable.resize(static_cast<std::size_t>(std::max(model::ResultFiles.PanelRecordCount, 0)) + 1);
     std::string message;
-    const std::int32_t mode = model::RetrofitProject(m) != 0 ? 2 : 0;
-    const bool written = dralip::linear::BuildCapacityRecords(mode, message);
+    // Mode 2: the existing members (those with a material of their own) with
+    // their surveyed bars and the knowledge level factor.
+    const bool written = dralip::linear::BuildCapacityRecords(2, message);
     scope.RestoreRatios();
     if (!written) throw rt::VbError{75, message};
 }

@@ -12,6 +12,7 @@
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/number_text.h"
+#include "dralip/chapters/column_wall/member_label.h"
 #include "dralip/chapters/risk/balanced_column_shear.h"
 #include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
@@ -591,6 +592,34 @@ TEST_F(RiskyBuilding2019Test, BalancedCapacityChapterTextFile) {
     testing_support::WriteFile(path, PrintText([] { risk::PrintColumnShearBalancedCapacityChapter(); }));
     ExpectGoldenFile(path, "risk", "balanced_shear_2019_tr.PRN");
     EXPECT_EQ(risk::RiskReportMode, 0);
+}
+
+// The table closes with the last column it lists: when the last column of
+// the print order is wall-like (150 x 25, elongated) it has no rows, and the
+// column before it ends the table with the bottom frame. (Before, the table
+// was left open after a separator.)
+TEST_F(RiskyBuilding2019Test, BalancedTableClosesAfterTheLastListedColumn) {
+    model::ProjectModel& m = model::Model;
+    const auto labelOf = [&](std::int32_t c) {
+        return "\xA1S" + column_wall::MemberLabel(m.ColumnTable[c].Number, m.ColumnDivisor) + " ";
+    };
+    const std::string before = PrintText([] { risk::PrintColumnShearBalancedCapacityChapter(); });
+    // The column of the table's last block.
+    std::int32_t last = 0;
+    std::size_t at = 0;
+    for (std::int32_t c = 1; c <= m.ColumnCount; ++c) {
+        const std::size_t found = before.rfind(labelOf(c));
+        if (found != std::string::npos && found >= at) at = found, last = c;
+    }
+    ASSERT_GT(last, 0);
+    m.ColumnTable[last].SizeX = 150;
+    m.ColumnTable[last].SizeY = 25;
+    const std::string text = PrintText([] { risk::PrintColumnShearBalancedCapacityChapter(); });
+    EXPECT_EQ(text.find(labelOf(last)), std::string::npos) << "the wall-like column has no rows";
+    std::vector<std::string> lines = Lines(text);
+    while (!lines.empty() && lines.back().find_first_not_of(" \r") == std::string::npos) lines.pop_back();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(static_cast<unsigned char>(lines.back()[0]), 0xC0u) << lines.back();
 }
 
 // A top-storey column has no column above: its top share is 0, so its top
