@@ -16,6 +16,7 @@
 #include "common/ogl/ogl.h"
 #include "dralip/chapters/fea/stair_bands.h"
 #include "dralip/chapters/fea/stair_model.h"
+#include "dralip/chapters/wall_effect/slab_classes.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/floor_fields.h"
 #include "dralip/plan/point_location.h"
@@ -179,13 +180,17 @@ void DrawSteps(const std::vector<std::int32_t>& slabs) {
 
 StairDesignInputs StairDesignInputsOfProject() {
     StairDesignInputs in;
+    // The slabs' own concrete and steel classes, with the factors of the
+    // frame's material set.
     common::SetElementMaterial(0);
     const common::MaterialState& m = common::Materials;
-    in.Fck = common::ConcreteStrength(m.CurrentConcreteClass);
-    in.Fyk = common::SteelStrength(m.CurrentSteelClass);
+    in.Fck = common::ConcreteStrength(wall_effect::SlabConcreteClass());
+    in.Fyk = common::SteelStrength(wall_effect::SlabSteelClass());
     in.SteelFactor = m.SteelMaterialFactor != 0 ? m.SteelMaterialFactor : 1;
     in.ConcreteDivisor = common::MaterialFactor(1);
-    in.ConcreteCover = model::Options.Value[12][1];
+    // Option 10.1, the 61st value of the options file: the cover of the
+    // longitudinal bars (cm), the beams' cover.
+    in.ConcreteCover = model::Options.Value[10][1];
     // Options 9.1 and 9.2: the slabs' clear cover (cm) and the least tension
     // ratio of two-way slabs; the code table's first strength reduction
     // factor is that of flexure.
