@@ -96,6 +96,9 @@ constexpr int PaletteComponents[12][3] = {{40, 70, 220},   {90, 140, 255},  {127
 
 void DrawStairResultBands(std::int32_t storey, std::int32_t group) {
     const model::StairMeshTables& p = Plate();
+    // Each picture designs with the project's values as they stand now.
+    StairPictures.DesignInputs = StairDesignInputsOfProject();
+    StairPictures.DesignInputsLoaded = true;
     std::vector<float> values;
     for (std::int32_t j = 1; j <= p.StairJointCount; ++j) {
         const JR& r = p.KoorMer[static_cast<std::size_t>(j)];
@@ -204,9 +207,9 @@ StairDesignInputs StairDesignInputsOfProject() {
 }
 
 double StairJointValue(std::int32_t joint) {
-    static StairDesignInputs in;
-    static bool loaded = false;
-    if (!loaded || StairPictures.StairViewKind == 0) in = StairDesignInputsOfProject(), loaded = true;
+    StairPictureState& st = StairPictures;
+    if (!st.DesignInputsLoaded) st.DesignInputs = StairDesignInputsOfProject(), st.DesignInputsLoaded = true;
+    const StairDesignInputs& in = st.DesignInputs;
     const JR* r = JointAt(joint);
     if (!r) return 0;
     const StairJointMoments m{r->Get(JR::Moment11G), r->Get(JR::Moment11Q), r->Get(JR::Moment22G), r->Get(JR::Moment22Q)};

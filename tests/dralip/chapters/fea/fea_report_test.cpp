@@ -962,6 +962,27 @@ TEST_F(StairSlabClassTest, TheStairDesignTakesTheSlabClassesAndTheBarCover) {
     EXPECT_NEAR(fea::DesignStairSlabSection(100, 25, 1e-6, in), in.MinRatio * 100 * (25 - model::Options.Value[10][1]), 1e-4);
 }
 
+// Each reinforcement picture designs with the project's values as they
+// stand when it is drawn, not with those of an earlier picture or project:
+// larger covers (and a larger least ratio) raise the legend's classes.
+TEST_F(StairSlabClassTest, EachPictureDesignsWithTheValuesItFinds) {
+    ASSERT_GT(fea::Stairs.Plate.StairMeshCount, 0);
+    fea::SetUpStairView(1, 1);
+    const auto legend = [] {
+        fea::StairPictures.StairViewKind = 4;
+        fea::BuildStairPictureList(1, 1);
+        return fea::StairPictures.StairPaletteValues;
+    };
+    const std::array<float, 11> before = legend();
+    ASSERT_GT(before[10], 0.0f);
+    model::Options.Value[9][1] += 1;
+    model::Options.Value[10][1] += 1;
+    model::Options.Value[9][2] *= 2;
+    const std::array<float, 11> after = legend();
+    EXPECT_GT(after[10], before[10]);
+    fea::StairPictures.StairViewKind = 0;
+}
+
 }  // namespace
 }  // namespace dralip::test
 
