@@ -409,10 +409,13 @@ void WriteStairModelFile(const DemoBuilding& b, const std::string& basePath) {
     AppendValue<std::int32_t>(out, nx * ny);
     AppendValue<std::int32_t>(out, 0);
     const double pi = 4 * std::atan(1.0);
+    // Every joint and mesh of the flight belongs to its floor slab.
+    const int slab = b.FloorIndex(1, 0, 0);
     for (int j = 0; j < gy; ++j)
         for (int i = 0; i < gx; ++i) {
             const double u = static_cast<double>(i) / nx, v = static_cast<double>(j) / ny;
             model::StairJointRecord r;
+            r.Set(model::StairJointRecord::SlabNumber, static_cast<std::int16_t>(slab));
             r.Set(model::StairJointRecord::X, u * lx);
             r.Set(model::StairJointRecord::Y, v * ly);
             r.Set(model::StairJointRecord::Z, z0 + (z1 - z0) * v);
@@ -433,7 +436,6 @@ void WriteStairModelFile(const DemoBuilding& b, const std::string& basePath) {
             r.Set(model::StairJointRecord::DeflectionQ, -0.001 * std::sin(pi * v));
             Append(out, r);
         }
-    const int slab = b.FloorIndex(1, 0, 0);
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) {
             model::StairMeshRecord m;

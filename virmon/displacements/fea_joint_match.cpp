@@ -118,7 +118,7 @@ void PrepareFeaDisplacements() {
             const std::int32_t k = Match(grid, topJoint, {plan.x, plan.y, top}, WideLimit, 2, false);
             const std::int32_t node = m.ColumnDivisor > 0 ? e.Number % m.ColumnDivisor : 0;
             if (k >= 1 && node >= 1 && node <= 10001 && m.NodeTable[node].Kind == 3 &&
-                model::PreparedMembers.Columns[r].WallDirection >= 1) {
+                model::ColumnWallFlagOf(r) >= 1) {
                 plan.x = grid.At(k).x;
                 plan.y = grid.At(k).y;
             }

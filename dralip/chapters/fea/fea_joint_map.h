@@ -7,14 +7,16 @@
 //
 // Each search gives what a scan of the joints in index order gives (the
 // first joint within 0.1 m, else the joint of the lowest score or distance,
-// the lower index on ties; scores and distances as 32-bit floats), through a
-// plan grid of 2 m cells, so a search visits only the joints near its point.
+// the lower index on ties; scores and distances as 32-bit floats), through
+// the plan grid the viewer's displaced frame searches in too, so a search
+// visits only the joints near its point.
 //
 // Tests reset it with `FeaJoints = FeaJointMapState{}`.
 
 #include <cstdint>
 #include <vector>
 
+#include "engineering/geometry/fea_joint_grid.h"
 #include "model/results/fea_model_file.h"
 
 namespace dralip::fea {
@@ -51,20 +53,17 @@ struct JointSearchResult {
 JointSearchResult ScanJoints(const std::vector<model::FeaJointRecord>& joints, std::int32_t count, float x, float y,
                              float z, JointRule rule);
 
-// The same search through a plan grid of the joints.
+// The same search through the plan grid both programs use
+// (engineering/geometry/fea_joint_grid.h), in 32-bit floats.
 class FeaJointGrid {
 public:
-    FeaJointGrid(const std::vector<model::FeaJointRecord>& joints, std::int32_t count);
+    FeaJointGrid(const std::vector<model::FeaJointRecord>& joints, std::int32_t count) : grid_(joints, count) {}
     JointSearchResult Search(float x, float y, float z, JointRule rule) const;
-    float X(std::int32_t k) const { return xs_[static_cast<std::size_t>(k)]; }
-    float Y(std::int32_t k) const { return ys_[static_cast<std::size_t>(k)]; }
+    float X(std::int32_t k) const { return grid_.X(k); }
+    float Y(std::int32_t k) const { return grid_.Y(k); }
 
 private:
-    std::vector<float> xs_, ys_, zs_;
-    double ox_ = 0, oy_ = 0, cell_ = 2;
-    std::int64_t nx_ = 0, ny_ = 0;
-    std::vector<std::int32_t> start_, items_;  // cell c holds items_[start_[c] .. start_[c + 1])
-    std::int32_t count_ = 0;
+    engineering::FeaJointGrid<float> grid_;
 };
 
 // The member lines of the frame model, storey by storey: beams with their

@@ -16,6 +16,7 @@
 #include "common/ogl/ogl.h"
 #include "dralip/chapters/fea/stair_bands.h"
 #include "dralip/chapters/fea/stair_model.h"
+#include "dralip/chapters/wall_effect/slab_classes.h"
 #include "dralip/engine/print_state.h"
 #include "dralip/plan/floor_fields.h"
 #include "dralip/plan/point_location.h"
@@ -95,6 +96,9 @@ constexpr int PaletteComponents[12][3] = {{40, 70, 220},   {90, 140, 255},  {127
 
 void DrawStairResultBands(std::int32_t storey, std::int32_t group) {
     const model::StairMeshTables& p = Plate();
+    // Each picture designs with the project's values as they stand now.
+    StairPictures.DesignInputs = StairDesignInputsOfProject();
+    StairPictures.DesignInputsLoaded = true;
     std::vector<float> values;
     for (std::int32_t j = 1; j <= p.StairJointCount; ++j) {
         const JR& r = p.KoorMer[static_cast<std::size_t>(j)];
@@ -179,13 +183,17 @@ void DrawSteps(const std::vector<std::int32_t>& slabs) {
 
 StairDesignInputs StairDesignInputsOfProject() {
     StairDesignInputs in;
+    // The slabs' own concrete and steel classes, with the factors of the
+    // frame's material set.
     common::SetElementMaterial(0);
     const common::MaterialState& m = common::Materials;
-    in.Fck = common::ConcreteStrength(m.CurrentConcreteClass);
-    in.Fyk = common::SteelStrength(m.CurrentSteelClass);
+    in.Fck = common::ConcreteStrength(wall_effect::SlabConcreteClass());
+    in.Fyk = common::SteelStrength(wall_effect::SlabSteelClass());
     in.SteelFactor = m.SteelMaterialFactor != 0 ? m.SteelMaterialFactor : 1;
     in.ConcreteDivisor = common::MaterialFactor(1);
-    in.ConcreteCover = model::Options.Value[12][1];
+    // Option 10.1, the 61st value of the options file: the cover of the
+    // longitudinal bars (cm), the beams' cover.
+    in.ConcreteCover = model::Options.Value[10][1];
     // Options 9.1 and 9.2: the slabs' clear cover (cm) and the least tension
     // ratio of two-way slabs; the code table's first strength reduction
     // factor is that of flexure.
@@ -199,9 +207,9 @@ StairDesignInputs StairDesignInputsOfProject() {
 }
 
 double StairJointValue(std::int32_t joint) {
-    static StairDesignInputs in;
-    static bool loaded = false;
-    if (!loaded || StairPictures.StairViewKind == 0) in = StairDesignInputsOfProject(), loaded = true;
+    StairPictureState& st = StairPictures;
+    if (!st.DesignInputsLoaded) st.DesignInputs = StairDesignInputsOfProject(), st.DesignInputsLoaded = true;
+    const StairDesignInputs& in = st.DesignInputs;
     const JR* r = JointAt(joint);
     if (!r) return 0;
     const StairJointMoments m{r->Get(JR::Moment11G), r->Get(JR::Moment11Q), r->Get(JR::Moment22G), r->Get(JR::Moment22Q)};

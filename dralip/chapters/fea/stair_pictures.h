@@ -20,6 +20,10 @@ struct StairPictureState {
     std::array<float, 11> StairPaletteValues{};     // entries 1..10
     std::array<std::uint32_t, 12> StairPaletteColours{};
     double ThicknessMemory = 0;                     // the last positive slab thickness met
+    // The section design values of the picture in work, loaded from the
+    // project by each picture (and by the first joint value of a fresh state).
+    StairDesignInputs DesignInputs;
+    bool DesignInputsLoaded = false;
     QImage SCRimg;                                  // the finished picture of the view in work
     QImage Rendered;                                // the last rendering of the view
 };

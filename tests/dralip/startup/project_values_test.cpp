@@ -122,6 +122,8 @@ const std::vector<LoadedValue>& LoadedValues() {
         {"detailing options: slab cover 9.1", [] { return DetailingValue("SlabCover"); }, 3, 2},
         {"detailing options: two-way slab ratio 9.2", [] { return DetailingValue("SlabMinTensionTwoWay"); }, 0.0018, 0.002},
         {"stair slab design: two-way slab ratio 9.2", [] { return fea::StairDesignInputsOfProject().MinRatio; }, 0.0018, 0.002},
+        {"stair slab design: slab cover 9.1", [] { return fea::StairDesignInputsOfProject().SlabClearCover; }, 3, 2},
+        {"stair slab design: longitudinal bar cover 10.1", [] { return fea::StairDesignInputsOfProject().ConcreteCover; }, 4, 2.5},
         {"stair slab design: the code table's flexure factor", [] { return fea::StairDesignInputsOfProject().FlexureFactor; }, 0.85, 0.9},
         {"detailing options: largest slab bar spacing 9.6", [] { return DetailingValue("SlabMaxBarSpacing"); }, 25, 20},
         {"detailing options: slab spacing factor 9.7", [] { return DetailingValue("SlabSpacingFactor"); }, 2, 1.5},

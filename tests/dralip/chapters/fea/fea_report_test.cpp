@@ -15,6 +15,7 @@
 #include "../../print_fixture.h"
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
+#include "common/helpers/materials.h"
 #include "dralip/chapters/fea/element_case_drifts.h"
 #include "dralip/chapters/fea/fea_chapters.h"
 #include "dralip/chapters/fea/fea_joint_map.h"
@@ -40,6 +41,7 @@
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
+#include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "support/temp_folder.h"
@@ -930,6 +932,55 @@ TEST(StairDesignTest, CoverMinimumAndZeroMomentCases) {
     EXPECT_NEAR(fea::StairJointValue(m, 4, 15, memory, in), fea::DesignStairSlabSection(100, 15, 1.8, in), 1e-9);
     EXPECT_EQ(memory, 15);
     EXPECT_NEAR(fea::StairJointValue(m, 5, 0, memory, in), fea::DesignStairSlabSection(100, 15, 1.5, in), 1e-9);
+}
+
+// The stair design takes the slabs' own classes from the project text (the
+// frame's are 3 and 2 here) and the cover of the longitudinal bars from
+// option 10.1, not the columns' 12.1: a slab thicker than 20 cm shows that
+// cover in its effective depth.
+class StairSlabClassTest : public FeaReportTest {
+protected:
+    bool FeaRun() const override { return false; }
+    void Adjust(demo::BuildingSpec& spec) const override {
+        spec.floorConcreteClass = 4;
+        spec.floorSteelClass = 3;
+    }
+};
+
+TEST_F(StairSlabClassTest, TheStairDesignTakesTheSlabClassesAndTheBarCover) {
+    ASSERT_EQ(model::Model.FloorConcreteClass, 4);
+    ASSERT_EQ(model::Model.FloorSteelClass, 3);
+    ASSERT_NE(model::Model.BeamColumnConcreteClass, 4);
+    const fea::StairDesignInputs in = fea::StairDesignInputsOfProject();
+    EXPECT_EQ(in.Fck, common::ConcreteStrength(4));
+    EXPECT_EQ(in.Fyk, common::SteelStrength(3));
+    EXPECT_NE(in.Fck, common::ConcreteStrength(model::Model.BeamColumnConcreteClass));
+    ASSERT_NE(model::Options.Value[10][1], model::Options.Value[12][1]);
+    EXPECT_EQ(in.ConcreteCover, model::Options.Value[10][1]);
+    EXPECT_EQ(in.SlabClearCover, model::Options.Value[9][1]);
+    // 1e-6 t·m on 25 cm gives the minimum on d = 25 - c.
+    EXPECT_NEAR(fea::DesignStairSlabSection(100, 25, 1e-6, in), in.MinRatio * 100 * (25 - model::Options.Value[10][1]), 1e-4);
+}
+
+// Each reinforcement picture designs with the project's values as they
+// stand when it is drawn, not with those of an earlier picture or project:
+// larger covers (and a larger least ratio) raise the legend's classes.
+TEST_F(StairSlabClassTest, EachPictureDesignsWithTheValuesItFinds) {
+    ASSERT_GT(fea::Stairs.Plate.StairMeshCount, 0);
+    fea::SetUpStairView(1, 1);
+    const auto legend = [] {
+        fea::StairPictures.StairViewKind = 4;
+        fea::BuildStairPictureList(1, 1);
+        return fea::StairPictures.StairPaletteValues;
+    };
+    const std::array<float, 11> before = legend();
+    ASSERT_GT(before[10], 0.0f);
+    model::Options.Value[9][1] += 1;
+    model::Options.Value[10][1] += 1;
+    model::Options.Value[9][2] *= 2;
+    const std::array<float, 11> after = legend();
+    EXPECT_GT(after[10], before[10]);
+    fea::StairPictures.StairViewKind = 0;
 }
 
 }  // namespace
