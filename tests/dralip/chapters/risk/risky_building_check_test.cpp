@@ -268,6 +268,18 @@ protected:
 TEST_F(RiskyBuilding2019Test, TurkishTextFile2019) { ExpectGoldenFile(Chapter("RISK.PRN"), "risk", "risky_2019_tr.PRN"); }
 TEST_F(RiskyBuilding2019Test, GraphicPageFile2019) { ExpectGoldenFile(Chapter("RISK.GPR"), "risk", "risky_2019_tr.GPR"); }
 
+// Under the 2019 rules the wall shares come from the structural-system
+// checks, not from the report summary. They count only the panels that the
+// analysis marks as reaching the wall height; the risky-building demo's panels
+// carry no such mark, so both shares are 0 and the form names a frame.
+TEST_F(RiskyBuilding2019Test, WithoutCountedWallsTheFormNamesAFrame) {
+    testing_support::WriteFile(base + ".DRP", "Csx=0.45  Csy=0.52\r\n");
+    const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
+    EXPECT_NE(text.find("àsX=0.000,  àsY=0.000"), std::string::npos);
+    EXPECT_EQ(office_export::RiskFormFields[5], "X=0.00,  Y=0.00");
+    EXPECT_EQ(office_export::RiskFormFields[20], "Çerçeve");
+}
+
 // The member table on pages of several heights, so that page breaks fall
 // between the four direction rows of members: the heading comes again and,
 // after it, the next member still opens with its separator; only the first
