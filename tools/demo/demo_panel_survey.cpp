@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "model/results/records.h"
 #include "tools/demo/demo_panel_survey.h"
@@ -32,13 +34,17 @@ void WritePanelSurvey(const DemoBuilding& b, const std::string& basePath) {
     RecordPatch<MedRecord> med(basePath + ".MED");
     RecordPatch<V> swl(basePath + ".SWL");
     RecordPatch<VR> swx(basePath + ".SWX");
+    // The survey's records of each beam entry, found in one pass.
+    std::unordered_map<int, std::vector<std::size_t>> recordsOf;
+    for (std::size_t n = 1; n <= med.Count(); ++n) recordsOf[med[n].Get(MedRecord::MemberKey)].push_back(n);
     for (std::size_t w = 1; w <= swl.Count() && w <= swx.Count(); ++w) {
         const int key = swl[w].Get(V::PanelLink);  // kind 0: the panel's beam entry
         if (key < 1 || key >= 10000) continue;
         const VR& bars = swx[w];
-        for (std::size_t n = 1; n <= med.Count(); ++n) {
+        const auto found = recordsOf.find(key);
+        if (found == recordsOf.end()) continue;
+        for (const std::size_t n : found->second) {
             MedRecord& r = med[n];
-            if (r.Get(MedRecord::MemberKey) != key) continue;
             if (r.Get(MedRecord::PartNo) == 1) {
                 r.Set(MedRecord::Data(1), static_cast<std::int16_t>(bars.Get(VR::MainBarDiameter)));
                 r.Set(MedRecord::Data(2), static_cast<std::int16_t>(bars.Get(VR::MainBarCount)));
