@@ -371,7 +371,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--existing") {
-            spec.existing = true;
+            // The survey of the existing building finds the wall panels' own
+            // bars, as it finds the beams' and the columns'.
+            spec.existing = spec.panelSurvey = true;
             continue;
         }
         if (a == "--isolators") {
