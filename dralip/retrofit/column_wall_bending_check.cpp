@@ -22,7 +22,6 @@
 #include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
-#include "model/settings/named_settings.h"
 #include "platform/rt/filetable.h"
 
 namespace dralip::retrofit {

@@ -144,6 +144,18 @@ TEST(ColumnRebarBars, LapZoneStirrups) {
                  "ties");
 }
 
+// The extension below the storey (the tie-beam setting raising the column's
+// bottom to storey 0's level): ne = Int(100 × 0.55 / 10) = 5 stirrups more
+// at the confined spacing; 0.09 m adds none.
+TEST(ColumnRebarBars, ExtensionStirrupsBelowTheStorey) {
+    ColumnMemberBars m = Column();
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 23);
+    m.E = 0.55;
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 28);
+    m.E = 0.09;
+    EXPECT_DOUBLE_EQ(Printed(quantity::ColumnMemberGroups(m))[1].Count, 23);
+}
+
 // Second stirrups: code 21 on 30 × 60 (b < h): two legs across h and one
 // across b, R(4 × 57 + 21 + 16) + R(2 × 27 + 42 + 16) = 265 + 112 cm; a
 // square section with orientation code 0 has none; kind 3 takes 0.7 of the

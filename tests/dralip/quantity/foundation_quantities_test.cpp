@@ -22,7 +22,9 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::test {
 namespace {
@@ -275,6 +277,20 @@ TEST_F(FoundationQuantityTest, RaftSupportBarsRunIntoTheNeighboursTheirDesignNam
     const std::vector<std::string> row = Rows(Quantity.FoundationFormworkRows, 4001);
     ASSERT_EQ(row.size(), 1u);
     EXPECT_NE(row[0].find("¡    4.8¡   24.0¡"), std::string::npos) << row[0];
+}
+
+// "RotreDon" of the settings store at 0 leaves out the bottom straight bars:
+// the panel keeps its eight groups of top, bent and support bars.
+TEST_F(FoundationQuantityTest, RaftWithoutTheBottomBarSettingHasEightGroups) {
+    rt::SaveSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "0");
+    double concrete = 0, formwork = 0, excavation = 0;
+    quantity::CollectFoundationRebar(concrete, formwork, excavation);
+    rt::DeleteSetting(model::SettingsApp, "ZOVTEM", "RotreDon");
+    const std::vector<std::string> bars = Rows(Quantity.FoundationRebarRows, 4001);
+    ASSERT_EQ(bars.size(), 8u);
+    for (const std::string& b : bars) EXPECT_EQ(b.find("Alt duz"), std::string::npos) << b;
+    EXPECT_EQ(bars[0].substr(0, 9), "X Düz    ");
+    EXPECT_EQ(bars[4].substr(0, 9), "Y Düz    ");
 }
 
 }  // namespace

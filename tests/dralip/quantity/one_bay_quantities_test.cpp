@@ -23,7 +23,9 @@
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 #include "tools/demo/demo_one_bay.h"
 
 namespace dralip::test {
@@ -275,6 +277,21 @@ TEST_F(OneBayQuantitiesTest, FoundationBarsAndSummaries) {
     }
     EXPECT_NEAR(concrete, 2.6085 + 2.52 + 1.08, 1e-3);
     EXPECT_NEAR(formwork, 17.39 + 19.32 + 13.2, 1e-2);
+}
+
+// "BagKirOps" of the settings store: with 1, a foundation shallower than
+// storey 0's level takes that level as the dowels' depth. Storey 0 at 0.80 m:
+// the continuous footing's 0.40 becomes 0.80, dowels 0.80 + 1.10 = 1.90 m;
+// the single footing's 0.60 + 0.50 = 1.10 stays, 1.10 + 1.10 = 2.20 m.
+TEST_F(OneBayQuantitiesTest, DowelsReachStoreyZerosLevelWithTheTieBeamSetting) {
+    model::Model.StoreyTable[0].Level = 0.8f;
+    rt::SaveSetting(model::SettingsApp, "ZOVKOL", "BagKirOps", "1");
+    const std::string raised = PrintText(Chapter);
+    rt::DeleteSetting(model::SettingsApp, "ZOVKOL", "BagKirOps");
+    const std::string plain = PrintText(Chapter);
+    EXPECT_TRUE(Prints(raised, "|S101  |Filiz    |   6| 14 |  190|")) << raised;
+    EXPECT_TRUE(Prints(raised, "|S103  |Filiz    |   6| 14 |  220|"));
+    EXPECT_TRUE(Prints(plain, "|S101  |Filiz    |   6| 14 |  150|"));
 }
 
 }  // namespace
