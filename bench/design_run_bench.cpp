@@ -22,18 +22,27 @@ namespace {
 // Ended before the application object, in main.
 std::unique_ptr<bench::StartedViewer> TheViewer;
 
-void BM_DesignSlabsAndBeamsLargestBuilding(benchmark::State& state) {
+// The slab and beam run with the beam lines' deflection checks computed
+// side by side (the run as the viewer makes it) and one after the other.
+void DesignSlabsAndBeamsLargest(benchmark::State& state, bool sideBySide) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
     if (!TheViewer->ok) {
         state.SkipWithError("the viewer did not start on the largest building");
         return;
     }
+    virmon::DesignRuns.LinesSideBySide = sideBySide;
     for (auto _ : state) {
         virmon::DesignRuns.RedesignMask = 3;
         virmon::DesignBuilding(0);
     }
+    virmon::DesignRuns.LinesSideBySide = true;
 }
+
+void BM_DesignSlabsAndBeamsLargestBuilding(benchmark::State& state) { DesignSlabsAndBeamsLargest(state, true); }
 BENCHMARK(BM_DesignSlabsAndBeamsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignSlabsAndBeamsLargestBuildingSerial(benchmark::State& state) { DesignSlabsAndBeamsLargest(state, false); }
+BENCHMARK(BM_DesignSlabsAndBeamsLargestBuildingSerial)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DesignColumnsLargestBuilding(benchmark::State& state) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);

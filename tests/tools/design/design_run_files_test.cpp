@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -29,6 +30,8 @@ struct Variant {
     const char* name;
     demo::BuildingSpec spec;
 };
+
+void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
 
 std::string Digest(const std::string& bytes) {
     std::uint64_t h = 14695981039346656037ull;
@@ -66,23 +69,53 @@ demo::BuildingSpec SpecialMembersDemo() {
 class DesignRunFilesTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
 protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
+
+    // Every file of the data folder after the whole run and the columns'
+    // second design, on the freshly written project.
+    std::map<std::string, std::string> DesignedFiles(bool sideBySide) {
+        std::map<std::string, std::string> files;
+        gui::DialogResponder responder;
+        if (Start("0") != StartOutcome::Started) {
+            ADD_FAILURE() << "the viewer did not start";
+            return files;
+        }
+        DesignRuns.LinesSideBySide = sideBySide;
+        DesignRuns.RedesignMask = 31;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        // The columns once more, as the strong-column check has them designed.
+        DesignRuns.RedesignMask = 4;
+        DesignBuilding(1);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        DesignRuns.LinesSideBySide = true;
+        TearDown();
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(data))
+            if (e.is_regular_file())
+                files[fs::relative(e.path(), data).generic_string()] = testing_support::ReadFile(e.path().string());
+        return files;
+    }
 };
 
+// The deflection checks of the beam lines computed side by side write the
+// records of the walk that checks one line after the other.
+TEST_P(DesignRunFilesTest, LinesCheckedSideBySideWriteTheFilesOfTheSerialWalk) {
+    const std::map<std::string, std::string> serial = DesignedFiles(false);
+    ASSERT_FALSE(HasFailure());
+    for (const std::string& folder : {settings, program, data}) fs::remove_all(folder);
+    SetUp();
+    const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
+    ASSERT_EQ(sideBySide.size(), serial.size());
+    for (const auto& [name, bytes] : serial) {
+        const auto other = sideBySide.find(name);
+        ASSERT_NE(other, sideBySide.end()) << name;
+        EXPECT_TRUE(other->second == bytes) << name << " differs";
+    }
+    EXPECT_EQ(serial.count("DEMO.BEA"), 1u);
+}
+
 TEST_P(DesignRunFilesTest, EveryWrittenFileKeepsItsBytes) {
-    gui::DialogResponder responder;
-    ASSERT_EQ(Start("0"), StartOutcome::Started);
-    DesignRuns.RedesignMask = 31;
-    DesignBuilding(0);
-    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
-    // The columns once more, as the strong-column check has them designed.
-    DesignRuns.RedesignMask = 4;
-    DesignBuilding(1);
-    EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
-    TearDown();
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(data))
-        if (e.is_regular_file())
-            files[fs::relative(e.path(), data).generic_string()] = testing_support::ReadFile(e.path().string());
+    const std::map<std::string, std::string> files = DesignedFiles(true);
+    ASSERT_FALSE(HasFailure());
     std::ostringstream text;
     for (const auto& [name, bytes] : files) text << name << ' ' << bytes.size() << ' ' << Digest(bytes) << '\n';
     for (const char* ext : {".DMX", ".KMX", ".SMX"}) EXPECT_EQ(files.count(std::string("DEMO") + ext), 1u) << ext;
