@@ -12,6 +12,7 @@
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,18 +22,27 @@ namespace {
 // Ended before the application object, in main.
 std::unique_ptr<bench::StartedViewer> TheViewer;
 
-void BM_DesignSlabsAndBeamsLargestBuilding(benchmark::State& state) {
+// The slab and beam run with the beam lines' deflection checks computed
+// side by side (the run as the viewer makes it) and one after the other.
+void DesignSlabsAndBeamsLargest(benchmark::State& state, bool sideBySide) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
     if (!TheViewer->ok) {
         state.SkipWithError("the viewer did not start on the largest building");
         return;
     }
+    virmon::DesignRuns.LinesSideBySide = sideBySide;
     for (auto _ : state) {
         virmon::DesignRuns.RedesignMask = 3;
         virmon::DesignBuilding(0);
     }
+    virmon::DesignRuns.LinesSideBySide = true;
 }
+
+void BM_DesignSlabsAndBeamsLargestBuilding(benchmark::State& state) { DesignSlabsAndBeamsLargest(state, true); }
 BENCHMARK(BM_DesignSlabsAndBeamsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignSlabsAndBeamsLargestBuildingSerial(benchmark::State& state) { DesignSlabsAndBeamsLargest(state, false); }
+BENCHMARK(BM_DesignSlabsAndBeamsLargestBuildingSerial)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DesignColumnsLargestBuilding(benchmark::State& state) {
     if (!TheViewer) TheViewer = std::make_unique<bench::StartedViewer>("design", bench::LargestBuilding);
@@ -61,6 +71,33 @@ void BM_DesignFoundationsLargestBuilding(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignFoundationsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same two runs on a mid-size building (20 storeys of 6 x 6 bays),
+// small enough to be profiled instruction by instruction.
+const demo::BuildingSpec MidSizeBuilding{20, 6, 6, 5.0, 4.0, 3.0};
+std::unique_ptr<bench::StartedViewer> TheMidSizeViewer;
+
+void DesignMidSize(benchmark::State& state, std::int32_t mask) {
+    TheViewer.reset();
+    if (!TheMidSizeViewer) TheMidSizeViewer = std::make_unique<bench::StartedViewer>("design-mid", MidSizeBuilding);
+    if (!TheMidSizeViewer->ok) {
+        state.SkipWithError("the viewer did not start on the mid-size building");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = mask;
+        virmon::DesignBuilding(0);
+    }
+}
+
+void BM_DesignSlabsAndBeamsMidSizeBuilding(benchmark::State& state) { DesignMidSize(state, 3); }
+BENCHMARK(BM_DesignSlabsAndBeamsMidSizeBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_DesignColumnsMidSizeBuilding(benchmark::State& state) {
+    DesignMidSize(state, 4);
+    state.counters["columns"] = virmon::ColumnRunWork.DesignedColumns;
+}
+BENCHMARK(BM_DesignColumnsMidSizeBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The viewer started on the plan with the continuous footing's real sizes
 // and cantilever spans, the viewers of the other benchmarks ended first:
 // the foundation run, every span designed with its stirrups, support bars,
@@ -70,6 +107,7 @@ std::string TheFootingProject;
 
 void DesignFootingsOf(benchmark::State& state, std::string_view name, demo::BuildingSpec spec) {
     TheViewer.reset();
+    TheMidSizeViewer.reset();
     if (!TheFootingViewer || TheFootingProject != name) {
         TheFootingViewer.reset();
         spec.footingCantilevers = true;
@@ -104,6 +142,7 @@ BENCHMARK(BM_DesignFoundationsWidestFoundationPlan)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     return bench::RunViewerBenchmarks(argc, argv, [] {
         TheViewer.reset();
+        TheMidSizeViewer.reset();
         TheFootingViewer.reset();
     });
 }

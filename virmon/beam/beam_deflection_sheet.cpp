@@ -320,36 +320,8 @@ bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     return true;
 }
 
-void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
-    gui::Picture* pic = mode == 0 ? CurrentResultPicture() : nullptr;
-    const double planWidth = MainState.PlanWidth, planHeight = MainState.PlanHeight;
-    if (pic) {
-        // Result pictures are black.
-        pic->SetBackColor(QBColor(0));
-        pic->Cls();
-    }
-    // The explanatory picture of the short-time deflection below the sheet.
-    if (pic && planHeight >= 661) pic->PaintPicture(DetailPicture("Picture1", 8), 10, planHeight - 200);
-    BeamLineModel m;
-    if (!LoadBeamLineModel(m, beam, mode)) return;
-    const double screen = MainState.ScreenWidthPx > 0 ? MainState.ScreenWidthPx : 1024;
-    Sheet sh{pic, (screen - 100) / m.L};
-    BuildLineLoads(m);
-    SolveLineStatics(m);
-    const double cLd = m.SheetCL, cRd = m.SheetCR;
-    if (pic) {
-        pic->Line(30, 400, sh.X(m.L), 410, QBColor(10), gui::BoxMode::Box);
-        pic->Line(31, 401, sh.X(cLd), 409, QBColor(2), gui::BoxMode::Filled);
-        pic->Line(sh.X(m.L - cRd), 401, 29 + sh.s * m.L, 409, QBColor(2), gui::BoxMode::Filled);
-        DrawLoadCurve(sh, m, cLd, cRd);
-        DrawShear(sh, m);
-    }
-    std::pair<double, double> rows{300, 300};
-    if (pic) rows = DrawMoment(sh, m);
-    ComputeLineDeflection(m);
+void StoreLineDeflectionCheck(const BeamLineModel& m, std::int32_t beam, std::int32_t mode) {
     for (int i = 1; i <= 3; ++i) DeflectionCheck.Results[i] = static_cast<float>(m.Results[i]);
-    const std::string checkText = m.Passes ? common::LangText("Sehim yeterli", "Deflection Ok.")
-                                           : common::LangText("Sehim yetersiz !!", "Deflection critical !!");
     const bool concrete = Entry(beam).ProfileNumber == 0;
     if (mode == 1 && !m.Passes && concrete) ++DeflectionCheck.Count;
 
@@ -379,6 +351,38 @@ void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
         rt::Put(model::BeamFileNo, s.Beam, r);
         rt::Put(model::BeamRebarFileNo, s.Beam, k);
     }
+}
+
+void DrawBeamDetail(std::int32_t beam, std::int32_t mode) {
+    gui::Picture* pic = mode == 0 ? CurrentResultPicture() : nullptr;
+    const double planWidth = MainState.PlanWidth, planHeight = MainState.PlanHeight;
+    if (pic) {
+        // Result pictures are black.
+        pic->SetBackColor(QBColor(0));
+        pic->Cls();
+    }
+    // The explanatory picture of the short-time deflection below the sheet.
+    if (pic && planHeight >= 661) pic->PaintPicture(DetailPicture("Picture1", 8), 10, planHeight - 200);
+    BeamLineModel m;
+    if (!LoadBeamLineModel(m, beam, mode)) return;
+    const double screen = MainState.ScreenWidthPx > 0 ? MainState.ScreenWidthPx : 1024;
+    Sheet sh{pic, (screen - 100) / m.L};
+    BuildLineLoads(m);
+    SolveLineStatics(m);
+    const double cLd = m.SheetCL, cRd = m.SheetCR;
+    if (pic) {
+        pic->Line(30, 400, sh.X(m.L), 410, QBColor(10), gui::BoxMode::Box);
+        pic->Line(31, 401, sh.X(cLd), 409, QBColor(2), gui::BoxMode::Filled);
+        pic->Line(sh.X(m.L - cRd), 401, 29 + sh.s * m.L, 409, QBColor(2), gui::BoxMode::Filled);
+        DrawLoadCurve(sh, m, cLd, cRd);
+        DrawShear(sh, m);
+    }
+    std::pair<double, double> rows{300, 300};
+    if (pic) rows = DrawMoment(sh, m);
+    ComputeLineDeflection(m);
+    StoreLineDeflectionCheck(m, beam, mode);
+    const std::string checkText = m.Passes ? common::LangText("Sehim yeterli", "Deflection Ok.")
+                                           : common::LangText("Sehim yetersiz !!", "Deflection critical !!");
     if (!pic) return;
     DrawInertiaTexts(sh, m, planWidth, planHeight);
     DrawDeflection(sh, m, planWidth, checkText);

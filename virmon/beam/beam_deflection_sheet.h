@@ -36,6 +36,11 @@ extern DeflectionCheckState DeflectionCheck;
 // between its support faces, or the files are not open.
 bool LoadBeamLineModel(BeamLineModel& m, std::int32_t beam, std::int32_t mode);
 
+// The outcome of the line's check (its loads, statics and deflection
+// computed) written into every span of the line as DrawBeamDetail writes it,
+// the counts and results of DeflectionCheck with it.
+void StoreLineDeflectionCheck(const BeamLineModel& m, std::int32_t beam, std::int32_t mode);
+
 // The ".LOA" loads and the wall openings are indexed by member once for
 // every opening of the result files; this drops the index at once (for a
 // caller that changed the tables in place).

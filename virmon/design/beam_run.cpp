@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
+#include <vector>
 
 #include "common/helpers/axis_geometry.h"
 #include "common/helpers/lang_text.h"
@@ -33,6 +35,7 @@
 #include "virmon/design/column_run_services.h"
 #include "virmon/design/design_services.h"
 #include "virmon/design/rebar_edit_services.h"
+#include "virmon/design/side_by_side.h"
 #include "virmon/design/slab_design.h"
 #include "virmon/memberservices/beam_rebar_limits.h"
 #include "virmon/pickers/name_box.h"
@@ -648,6 +651,90 @@ void LineWalk(F call) {
     }
 }
 
+// One line of the deflection check: its model as the walk loaded it, and
+// what its check raised.
+struct LineCheck {
+    std::int32_t beam = 0;
+    bool loaded = false;
+    bool alone = false;  // computed at its turn: a curved span or finite-element deflections
+    BeamLineModel model;
+    std::exception_ptr error;
+};
+
+// A curved span's arc points and the finite-element tables are work state
+// shared by every line: such a line is computed at its turn, not beside others.
+bool ComputedAlone(const BeamLineModel& m) {
+    if (m.Fea || model::Model.BeamTable[m.Given].V16 != 0) return true;
+    for (const DeflectionSpan& s : m.Spans)
+        if (model::Model.BeamTable[s.Beam].V16 != 0) return true;
+    return false;
+}
+
+// The highest member-table entry the line's check reads.
+std::int32_t HighestEntry(const BeamLineModel& m) {
+    std::int32_t top = std::max({m.Given, m.LeftNeighbour, m.RightNeighbour});
+    for (const DeflectionSpan& s : m.Spans) top = std::max(top, s.Beam);
+    return top;
+}
+
+// The deflection check of every line (mode 1), as the line walk with
+// DrawBeamDetail makes it. The lines of a batch are loaded one after the
+// other in the walk's order, their loads, statics and deflections computed
+// side by side (each reads only its own loaded line), and their outcomes
+// written in the walk's order: the records are those of the serial walk.
+void CheckLineDeflections() {
+    if (!DesignRuns.LinesSideBySide) {
+        LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
+        return;
+    }
+    constexpr std::size_t Batch = 1024;
+    std::vector<LineCheck> lines;
+    for (std::int32_t k = 1; k <= BeamCount();) {
+        std::size_t n = 0;
+        std::exception_ptr loadError;
+        std::int32_t top = 1;
+        for (; n < Batch && k <= BeamCount(); ++n) {
+            if (n == lines.size()) lines.emplace_back();
+            LineCheck& line = lines[n];
+            line.beam = k;
+            line.error = nullptr;
+            common::StatusText("K", k);
+            BeamLine.ChainLast = k;
+            try {
+                line.loaded = LoadBeamLineModel(line.model, k, 1);
+            } catch (...) {
+                // What the lines before it wrote is written first.
+                loadError = std::current_exception();
+                break;
+            }
+            line.alone = line.loaded && ComputedAlone(line.model);
+            if (line.loaded) top = std::max(top, HighestEntry(line.model));
+            const std::int32_t last = BeamLine.ChainLast;
+            k = last > k && last - k < 20 ? last + 1 : k + 1;
+        }
+        // The table's entries are read through its writing access: the
+        // highest one is marked in use before the threads read any.
+        if (model::Model.BeamTable.InRange(top)) (void)model::Model.BeamTable[top];
+        RunSideBySide(n, [&](std::size_t i) {
+            LineCheck& line = lines[i];
+            if (!line.loaded || line.alone) return;
+            try {
+                CheckLineDeflection(line.model);
+            } catch (...) {
+                line.error = std::current_exception();
+            }
+        });
+        for (std::size_t i = 0; i < n; ++i) {
+            LineCheck& line = lines[i];
+            if (!line.loaded) continue;
+            if (line.alone) CheckLineDeflection(line.model);
+            if (line.error) std::rethrow_exception(line.error);
+            StoreLineDeflectionCheck(line.model, line.beam, 1);
+        }
+        if (loadError) std::rethrow_exception(loadError);
+    }
+}
+
 void FinalMarking() {
     B beam;
     K rec;
@@ -685,7 +772,7 @@ void DesignBeams() {
         sd.WorkingMaxSteelRatio = 0.04;
         DeflectionCheck.Count = 0;
         SetPassCaption(common::LangText("KIRISLERIN SEHIM KONTROLU", "BEAMS DEFLECTION CHECK"));
-        LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
+        CheckLineDeflections();
         if (DeflectionCheck.Count == 0 || DesignSettings.RetrofitProject == 1 || DesignSettings.DeflectionPromptBlock >= 1)
             break;
         if (BeamDesign.RepeatCycle != 0) proposed += 5;

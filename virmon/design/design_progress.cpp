@@ -62,12 +62,14 @@ void PauseDesignProgress(bool paused) {
 void ShowReportProgress(std::int32_t i, std::int32_t n) {
     ReportWindow* report = OpenReportWindow();
     if (!report || n <= 0) return;
-    report->PrgBar1.SetValue(static_cast<double>(i) / n);
     // Events are handled at most a hundred times a second, and at the last
-    // member: a run of many thousand members spends its time designing.
+    // member: a run of many thousand members spends its time designing. The
+    // bar is moved when the screen can show it, so it is not drawn again for
+    // every member in between.
     const double now = rt::MonotonicSeconds();
     if (i < n && now - LastEventsAt < 0.01 && now >= LastEventsAt) return;
     LastEventsAt = now;
+    report->PrgBar1.SetValue(static_cast<double>(i) / n);
     gui::DoEvents();
 }
 

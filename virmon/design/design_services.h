@@ -34,6 +34,10 @@ struct DesignRunState {
     // records served from memory (writes still go to the files at once);
     // false reads every record from its file (the tests compare the two).
     bool HoldRecordFiles = true;
+    // The beam lines' deflection checks are computed side by side, their
+    // records read and written in the order of the line walk; false computes
+    // them one after the other (the tests compare the two).
+    bool LinesSideBySide = true;
 };
 
 extern DesignRunState DesignRuns;

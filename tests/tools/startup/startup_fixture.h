@@ -14,6 +14,7 @@
 #include "support/temp_folder.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
+#include "virmon/beam/beam_deflection_sheet.h"
 #include "virmon/displacements/th_form.h"
 #include "virmon/displacements/time_history_files.h"
 #include "virmon/building/building_services.h"
@@ -101,6 +102,9 @@ protected:
         TimeHistory = TimeHistoryState{};
         TimeHistoryCurves = TimeHistoryCurveState{};
         common::Language = common::LanguageState{};
+        // The line loads are indexed per opening of the result files, which
+        // the fresh ResultFiles above counts from 0 again.
+        ForgetBeamLoadIndex();
         ClearStartupLog();
     }
 

@@ -1,0 +1,134 @@
+// Every file the whole design run leaves in the data folder, by its size and
+// a 64-bit FNV-1a digest of its bytes, on demo variants and a generated
+// building, against tests/fixtures/design/run_files.<variant>.txt. The
+// digests were recorded by the run as it stood before the work on its speed
+// began, so a change that only makes the run faster keeps every byte of
+// every record (ZOV_UPDATE_GOLDEN=1 rewrites them, and only a change of what
+// the run designs may do so).
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "platform/gui/dialogs.h"
+#include "support/golden_file.h"
+#include "support/temp_folder.h"
+#include "support/test_paths.h"
+#include "tools/startup/startup_fixture.h"
+#include "virmon/design/design_services.h"
+
+namespace virmon::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Variant {
+    const char* name;
+    demo::BuildingSpec spec;
+};
+
+void PrintTo(const Variant& v, std::ostream* out) { *out << v.name; }
+
+std::string Digest(const std::string& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+demo::BuildingSpec VarietyDemo() {
+    demo::BuildingSpec spec;
+    spec.slabVariety = true;
+    spec.columnVariety = true;
+    return spec;
+}
+
+demo::BuildingSpec ExistingDemo() {
+    demo::BuildingSpec spec;
+    spec.existing = true;
+    return spec;
+}
+
+demo::BuildingSpec SpecialMembersDemo() {
+    demo::BuildingSpec spec;
+    spec.specialMembers = true;
+    spec.highDuctility = true;
+    spec.structuralWalls = true;
+    spec.foundationBars = true;
+    return spec;
+}
+
+class DesignRunFilesTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
+protected:
+    demo::BuildingSpec Spec() const override { return GetParam().spec; }
+
+    // Every file of the data folder after the whole run and the columns'
+    // second design, on the freshly written project.
+    std::map<std::string, std::string> DesignedFiles(bool sideBySide) {
+        std::map<std::string, std::string> files;
+        gui::DialogResponder responder;
+        if (Start("0") != StartOutcome::Started) {
+            ADD_FAILURE() << "the viewer did not start";
+            return files;
+        }
+        DesignRuns.LinesSideBySide = sideBySide;
+        DesignRuns.RedesignMask = 31;
+        DesignBuilding(0);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        // The columns once more, as the strong-column check has them designed.
+        DesignRuns.RedesignMask = 4;
+        DesignBuilding(1);
+        EXPECT_TRUE(DesignRuns.LastError.empty()) << DesignRuns.LastError;
+        DesignRuns.LinesSideBySide = true;
+        TearDown();
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(data))
+            if (e.is_regular_file())
+                files[fs::relative(e.path(), data).generic_string()] = testing_support::ReadFile(e.path().string());
+        return files;
+    }
+};
+
+// The deflection checks of the beam lines computed side by side write the
+// records of the walk that checks one line after the other.
+TEST_P(DesignRunFilesTest, LinesCheckedSideBySideWriteTheFilesOfTheSerialWalk) {
+    const std::map<std::string, std::string> serial = DesignedFiles(false);
+    ASSERT_FALSE(HasFailure());
+    for (const std::string& folder : {settings, program, data}) fs::remove_all(folder);
+    SetUp();
+    const std::map<std::string, std::string> sideBySide = DesignedFiles(true);
+    ASSERT_EQ(sideBySide.size(), serial.size());
+    for (const auto& [name, bytes] : serial) {
+        const auto other = sideBySide.find(name);
+        ASSERT_NE(other, sideBySide.end()) << name;
+        EXPECT_TRUE(other->second == bytes) << name << " differs";
+    }
+    EXPECT_EQ(serial.count("DEMO.BEA"), 1u);
+}
+
+TEST_P(DesignRunFilesTest, EveryWrittenFileKeepsItsBytes) {
+    const std::map<std::string, std::string> files = DesignedFiles(true);
+    ASSERT_FALSE(HasFailure());
+    std::ostringstream text;
+    for (const auto& [name, bytes] : files) text << name << ' ' << bytes.size() << ' ' << Digest(bytes) << '\n';
+    for (const char* ext : {".DMX", ".KMX", ".SMX"}) EXPECT_EQ(files.count(std::string("DEMO") + ext), 1u) << ext;
+    testing_support::ExpectGoldenFile(
+        std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/run_files." + GetParam().name + ".txt", text.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, DesignRunFilesTest,
+                         ::testing::Values(Variant{"Demo", demo::BuildingSpec{}}, Variant{"VarietyDemo", VarietyDemo()},
+                                           Variant{"ExistingDemo", ExistingDemo()},
+                                           Variant{"SpecialMembersDemo", SpecialMembersDemo()},
+                                           Variant{"EightStoreys5x4", demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0}}),
+                         [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace virmon::test
