@@ -221,19 +221,22 @@ void PRNSEC::MakeControls() {
         page.SetCaption("");
         page.SetVisible(t == 0);
     }
+    // The frames of the general chapters and of the retrofitting project.
+    SetCaptionPair(TabPage[0], {"YAPI   GENEL   BILGILERI", "BUILDING GENERAL INPUT  "});
+    SetCaptionPair(TabPage[4], {"GUCLENDIRME  PROJESI", "RETROFITTING PROJECT"});
 
     // Tab 0: general chapters, options and the storey list.
     for (int i = 0; i <= 10; ++i) SetCaptionPair(Check1.At(i, TabPage[0]), Check1Captions[i]);
-    LayOutBoxes(Check1, TabPage[0], 0, 10, 11, 4800);
+    LayOutBoxes(Check1, TabPage[0], 0, 10, 11, 4800, 240);
     MetExcell.SetContainer(TabPage[0]);
-    MetExcell.Move(2700, 3120, 1900, 285);  // beside the chapter's caption
+    MetExcell.Move(2700, 3240, 1900, 285);  // beside the chapter's caption
     MetExcell.SetFontSize(7);
     SetCaptionPair(MetExcell, {"Excell Metraj", "BOQ Excell"});
     Button2.SetContainer(TabPage[0]);
-    Button2.Move(120, 3500, 2400, 420);
+    Button2.Move(120, 3620, 2400, 420);
     SetCaptionPair(Button2, {"OZEL TABLOLAR", "CUSTOM TABLES"});
     Button3.SetContainer(TabPage[0]);
-    Button3.Move(120, 4000, 4700, 420);
+    Button3.Move(120, 4120, 4700, 420);
     SetCaptionPair(Button3, {"YAPISAL OLMAYAN ELEMANLARIN DEPREM HESABI", "EARTHQUAKE ACCOUNT OF NON-STRUCTURAL ELEMENTS"});
     const auto group = [](gui::Frame& f, gui::Frame& page, double left, double top, double w, double h, const TextPair& c) {
         f.SetContainer(page);
@@ -343,7 +346,7 @@ void PRNSEC::MakeControls() {
 
     // Tab 4: performance and retrofit.
     for (int i = 0; i <= 13; ++i) SetCaptionPair(Check4.At(i, TabPage[4]), Check4Captions[i]);
-    LayOutBoxes(Check4, TabPage[4], 0, 13, 7, 6200);
+    LayOutBoxes(Check4, TabPage[4], 0, 13, 7, 6200, 240);
     for (int i : Check4Hidden) Check4[i].SetVisible(false);
     retrofit::MakeRetrofitGroups(*this);
     // The survey storey's label opens the 2019 form's data window.

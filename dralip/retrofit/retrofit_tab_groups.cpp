@@ -31,7 +31,7 @@ void MakeRetrofitGroups(PRNSEC& d) {
     gui::Frame& page = d.TabPage[4];
     // The risk group under the first column of boxes.
     d.Frame5.SetContainer(page);
-    d.Frame5.Move(120, 2300, 6200, 1560);
+    d.Frame5.Move(120, 2400, 6200, 1560);
     d.Frame5.SetFontSize(7);
     const int riskBoxes[] = {1, 6, 8, 13};
     for (int k = 0; k < 4; ++k) Place(d.Check4[riskBoxes[k]], d.Frame5, 120, 240 + 300 * k, 4600, 285);
@@ -55,7 +55,7 @@ void MakeRetrofitGroups(PRNSEC& d) {
     });
     // The nonlinear group under the second column, hidden as designed.
     d.Frame11.SetContainer(page);
-    d.Frame11.Move(6440, 2300, 5900, 1260);
+    d.Frame11.Move(6440, 2400, 5900, 1260);
     d.Frame11.SetFontSize(7);
     Place(d.LabelGucPer, d.Frame11, 120, 240, 5600, 270);
     Captions(d.LabelGucPer, "Nonlineer plastik mafsal donme performansi", "Nonlinear Plastic hinge rotating performance");
