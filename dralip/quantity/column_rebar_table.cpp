@@ -116,10 +116,6 @@ MeshBars MeshOf(double code) {
     return m;
 }
 
-double Zovkol(const char* name, const char* fallback) {
-    return rt::Val(rt::GetSetting(model::SettingsApp, "ZOVKOL", name, fallback));
-}
-
 // Whether the storey is ticked in the storey list of the print selection:
 // the bars of a storey left out are neither printed nor counted.
 bool StoreySelected(std::int32_t st) { return Engine.StoreyPrintFlags[std::clamp<std::int32_t>(st, 0, 1111)] != 0; }
@@ -208,9 +204,10 @@ void ColumnPart(std::int32_t s) {
     const bool codeFlag = code == 6 || code == 8 || code == 9;
     const double cover = o.Value[12][1];
     const double hookFactor = model::NamedSettingValue("HookLength");
-    const double minColumnLap = Zovkol("MinKolFilBoy", "40"), minWallLap = Zovkol("MinPerFilBoy", "40");
-    const bool bagKir = Zovkol("BagKirOps", "0") == 1;
-    const bool lapZone = Zovkol("FilizOps", "0") == 1;
+    const model::ViewerSettings& stored = model::Settings;
+    const double minColumnLap = stored.MinKolFilBoy, minWallLap = stored.MinPerFilBoy;
+    const bool bagKir = stored.BagKirOps == 1;
+    const bool lapZone = stored.FilizOps == 1;
     const EndZoneOptions zone{o.Value[13][7], model::WallEndZoneThicknessFactor(o), model::WallEndZoneLengthFactor(o),
                               model::WallEndZoneCriticalThicknessFactor(o), model::WallEndZoneCriticalLengthFactor(o)};
     const double level0 = StoreyLevel(0);

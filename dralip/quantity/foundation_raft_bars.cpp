@@ -69,8 +69,7 @@ void BottomStraight(double d, double straightSpacing, double bentSpacing, double
 }  // namespace
 
 void CollectRaftBars(double& concrete, double& formwork) {
-    const bool bottomBars =
-        std::lrint(rt::Val(rt::GetSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "1"))) == 1;
+    const bool bottomBars = model::RaftShrinkageBars();
     const std::int32_t panels = std::min<std::int32_t>(model::ResultFiles.RaftRecordCount, 1001);
     RR r, nr;
     model::RaftDesignRecord d;

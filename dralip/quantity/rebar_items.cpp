@@ -129,7 +129,7 @@ std::int32_t LapSpliceLength(double d, std::int32_t set, std::int32_t lapFlag, s
         if (fy > 3200) lb = std::max(0.12 * factor * fyd * d / fctd, 20 * d);
         else lb = 0.24 * factor * fyd * d / fctd;
     }
-    const double least = rt::Val(rt::GetSetting(model::SettingsApp, "ZOVKOL", "MinKolFilBoy", "40")) * d;
+    const double least = model::Settings.MinKolFilBoy * d;
     if (lb < least) lb = least;
     return static_cast<std::int32_t>(std::lrint(lb));
 }
