@@ -45,7 +45,7 @@ namespace virmon {
 SeismicReportRun ReportRun;
 
 std::string ReportPeriodFilePath(const SeismicReportInputs& in) {
-    return model::PeriodFilePath(in.BasePath, in.FiniteElementMode == 1);
+    return model::PeriodFilePath(in.BasePath, model::FiniteElementResults() == 1);
 }
 
 SeismicReportInputs SeismicReportInputsOfProject() {
