@@ -21,7 +21,6 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
-#include "dralip/quantity/store_settings.h"
 #include "dralip/quantity/storey_member_order.h"
 #include "engineering/seismic/seismic_classes.h"
 #include "model/libraries/libraries.h"
@@ -31,7 +30,10 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "model/settings/wall_end_zone_options.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
 
@@ -202,9 +204,10 @@ void ColumnPart(std::int32_t s) {
     const bool codeFlag = code == 6 || code == 8 || code == 9;
     const double cover = o.Value[12][1];
     const double hookFactor = model::NamedSettingValue("HookLength");
-    const double minColumnLap = ZovkolSetting("MinKolFilBoy", "40"), minWallLap = ZovkolSetting("MinPerFilBoy", "40");
-    const bool bagKir = ZovkolSetting("BagKirOps", "0") == 1;
-    const bool lapZone = ZovkolSetting("FilizOps", "0") == 1;
+    const model::ViewerSettings& stored = model::Settings;
+    const double minColumnLap = stored.MinKolFilBoy, minWallLap = stored.MinPerFilBoy;
+    const bool bagKir = stored.BagKirOps == 1;
+    const bool lapZone = stored.FilizOps == 1;
     const EndZoneOptions zone{o.Value[13][7], model::WallEndZoneThicknessFactor(o), model::WallEndZoneLengthFactor(o),
                               model::WallEndZoneCriticalThicknessFactor(o), model::WallEndZoneCriticalLengthFactor(o)};
     const double level0 = StoreyLevel(0);

@@ -12,7 +12,7 @@
 #include "dralip/quantity/foundation_quantities.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
-#include "dralip/quantity/store_settings.h"
+#include "model/settings/viewer_settings.h"
 #include "engineering/foundation/footing_side_formwork.h"
 #include "engineering/quantity/excavation_volume.h"
 #include "engineering/quantity/foundation_member_walk.h"
@@ -126,7 +126,7 @@ void CollectColumnDowels(std::int32_t recordCount) {
     const std::int32_t divisor = Model.ColumnDivisor > 0 ? Model.ColumnDivisor : 1;
     std::vector<double> length(static_cast<std::size_t>(divisor) + 1, 0.0);
     std::vector<std::int32_t> owner(static_cast<std::size_t>(divisor) + 1, 0);
-    const bool raise = ZovkolSetting("BagKirOps", "0") == 1;
+    const bool raise = model::Settings.BagKirOps == 1;
     const double storey0 = Model.StoreyTable[0].Level;
     double t = 0;
     FoundationRecord r;

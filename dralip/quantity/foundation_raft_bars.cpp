@@ -12,15 +12,17 @@
 #include "dralip/quantity/quantity_lines.h"
 #include "dralip/quantity/quantity_state.h"
 #include "dralip/quantity/rebar_items.h"
-#include "dralip/quantity/store_settings.h"
 #include "model/libraries/libraries.h"
 #include "model/project/foundation_fields.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/numtext.h"
 #include "platform/rt/filetable.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::quantity {
 
@@ -67,8 +69,7 @@ void BottomStraight(double d, double straightSpacing, double bentSpacing, double
 }  // namespace
 
 void CollectRaftBars(double& concrete, double& formwork) {
-    const bool bottomBars =
-        std::lrint(StoreSetting("ZOVTEM", "RotreDon", "1")) == 1;
+    const bool bottomBars = model::RaftShrinkageBars();
     const std::int32_t panels = std::min<std::int32_t>(model::ResultFiles.RaftRecordCount, 1001);
     RR r, nr;
     model::RaftDesignRecord d;

@@ -6,10 +6,12 @@
 #include "common/helpers/materials_state.h"
 #include "dralip/engine/number_fields.h"
 #include "dralip/quantity/quantity_state.h"
-#include "dralip/quantity/store_settings.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
+#include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
+#include "platform/rt/numtext.h"
+#include "platform/rt/settings.h"
 
 namespace dralip::quantity {
 
@@ -127,7 +129,7 @@ std::int32_t LapSpliceLength(double d, std::int32_t set, std::int32_t lapFlag, s
         if (fy > 3200) lb = std::max(0.12 * factor * fyd * d / fctd, 20 * d);
         else lb = 0.24 * factor * fyd * d / fctd;
     }
-    const double least = ZovkolSetting("MinKolFilBoy", "40") * d;
+    const double least = model::Settings.MinKolFilBoy * d;
     if (lb < least) lb = least;
     return static_cast<std::int32_t>(std::lrint(lb));
 }

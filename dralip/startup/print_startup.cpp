@@ -191,6 +191,9 @@ StartResult StartPrinter(const std::string& programFolder) {
         // Member letters follow the language until a report language is chosen.
         common::Language.MemberLetterFlag = -1;
         SetPrintEngineStartValues();
+        // The column bar settings, read as the viewer reads them (before the
+        // options, as the viewer's start-up does).
+        model::ReadColumnBarSettings();
         model::ReadWorkingDir();
         if (!model::ReadOptions()) throw Stop{};
         model::FormProjectPaths();

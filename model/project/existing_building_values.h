@@ -7,7 +7,13 @@
 //   group 6 value 6   the shortfall of the column bars, per cent (the bars
 //                     found are 100 less this per cent of those designed);
 //   group 12 value 7  the same for the shear walls;
-//   group 9 value 10  the same for the beams.
+//   group 9 value 10  the same for the beams;
+//   group 7 value 7   the building knowledge (data) level factor: the
+//                     existing members' capacities are taken times it; a
+//                     value below 0.75 (a blank one too) is the full
+//                     knowledge level, 1 (the completion of the model raises
+//                     it when the project is read, and every reader takes it
+//                     through the accessor, so one rule holds).
 // The risky-building report sets the three shortfalls to 0 while it works
 // out its capacities and puts them back afterwards, so every computation
 // reads them from the project when it runs, never from a copy.
@@ -20,6 +26,11 @@ inline double ExistingColumnMinRebarRatio(const ProjectModel& m) { return m.Sett
 inline double ColumnRebarLossPercent(const ProjectModel& m) { return m.Setting6_6; }
 inline double WallRebarLossPercent(const ProjectModel& m) { return m.Setting12_7; }
 inline double BeamRebarLossPercent(const ProjectModel& m) { return m.Setting9_10; }
+inline float KnowledgeLevelFactor(const ProjectModel& m) { return m.Setting7_7 < 0.75f ? 1.0f : m.Setting7_7; }
+
+// The comprehensive knowledge level: the factor is exactly 1 (any other
+// factor is a limited or medium level).
+inline bool ComprehensiveKnowledgeLevel(const ProjectModel& m) { return KnowledgeLevelFactor(m) == 1.0f; }
 
 // The shortfall of a vertical member: the wall's for a wall-like member,
 // else the column's.

@@ -12,6 +12,7 @@
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/hinge_result_fields.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -435,7 +436,7 @@ SeismicReadContext SeismicReadContextOfProject() {
     c.DesignCodeIndex = Options.DesignCodeIndex();
     c.Nonlinear = Model.Nonlinear;
     c.NewCodeFlag = (c.SeismicCodeIndex == 6 || c.SeismicCodeIndex == 8 || c.SeismicCodeIndex == 9) ? 1 : 0;
-    c.FiniteElementMode = FiniteElementAnalysis(Model);
+    c.FiniteElementMode = FiniteElementResults();
     c.FiniteElementBlocks = FeaAnalysisOption(Model);
     c.RigidBaseX = Model.SeismicLoadLevel;
     c.RigidBaseY = Model.Setting7_6;

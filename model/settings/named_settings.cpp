@@ -12,17 +12,20 @@ namespace {
 
 // One row per value; rows of one computation stay together.
 //
-// No file gives any of these values a place. Each row was checked against
-// every place a value can have: the 36 lines of the options file value by
-// value, the 13 header groups and the sections of the project text, the
-// result record layouts, the bar table, the code table and the settings
-// store, and against the names and the roles under which the computations
-// that read it know the value. The options and project values of these rows
-// are named by their readers without a line or a position; the others are
-// the program's own rules. Where the readers give a default (or the value a
-// blank or 0 in the file reads as), the row holds it. A value that has a
-// place is read from there by its loader, and two readers of one value read
-// one row.
+// No file gives any of these values a place: for every row, no line, no
+// position and no field of a file is given for it anywhere. Each row was
+// checked against every place a value can have: the 36 lines of the options
+// file value by value, the 13 header groups and the sections of the project
+// text, the result record layouts, the bar table, the code table and the
+// settings store, and against the names and the roles under which the
+// computations that read it know the value. Two kinds of row are left: the
+// options, project-text and member-table values that their readers name by
+// the file they come from but by no line, group, value or byte (the project
+// text's elongated-columns option, the column table's ductile mark, the
+// options file's neighbour-bar option among them), and the program's own
+// rules. Where the readers give a default (or the value a blank or 0 in the
+// file reads as), the row holds it. A value that has a place is read from
+// there by its loader, and two readers of one value read one row.
 constexpr NamedSetting Rows[] = {
     // Beam design.
     // The flexural pass (minimum steel, support bottom share, moment factors).
@@ -267,7 +270,7 @@ constexpr NamedSetting Rows[] = {
     {"CapacityRatioMethod", 0, "capacity run: 0 r = (Mg + Mq + Me) / Mr, 1 r = Me / (Mr - Mg - Mq)"},
     {"CapacityAnalysisAxialForces", 0, "capacity run: not 0 takes the columns' axial forces and shears from the linear seismic analysis"},
     {"CapacityLoadTransfer", 0, "capacity run: bit value 2 moves an overloaded existing column's forces onto its linked new column"},
-    {"CapacityDuctileColumnMark", 0, "capacity ratio table of the viewer and of the printed linear assessment: not 0 makes every case of the columns ductile (the user's ductile mark of a column)"},
+    {"CapacityDuctileColumnMark", 0, "capacity ratio table of the viewer and of the printed linear assessment: not 0 makes every case of the columns ductile (the user's ductile mark of a column, a byte of the column table whose position in the column entries is given nowhere)"},
     {"MasonryAssessmentFlag", 0, "capacity ratio run: 0 the masonry part lists the rigidity-centre report, otherwise the masonry wall assessment"},
 
     // Section analyses of the performance checks.

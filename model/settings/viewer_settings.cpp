@@ -74,6 +74,20 @@ void SaveFea3DSettings() {
     save("FeaDisplacement", s.FeaDisplacement);
 }
 
+void ReadColumnBarSettings() {
+    ViewerSettings& s = Settings;
+    s.FilizOps = Integer(Zovkol, "FilizOps", "-1");
+    if (s.FilizOps == -1) s.FilizOps = Options.SeismicCodeIndex() == 6 ? 1 : 0;
+    s.MinKolFilBoy = Real(Zovkol, "MinKolFilBoy", "40");
+    s.MinPerFilBoy = Real(Zovkol, "MinPerFilBoy", "40");
+    const PanelRodSettings rods = StoredPanelRods();
+    s.ROTCAP = rods.Diameter;
+    s.ROTARA = rods.Spacing;
+    s.BagKirOps = Integer(Zovkol, "BagKirOps", "0");
+}
+
+bool RaftShrinkageBars() { return Integer("ZOVTEM", "RotreDon", "1") == 1; }
+
 void ReadRegistrySettings(int screenWidthPx) {
     ViewerSettings& s = Settings;
     rt::SaveSetting(SettingsApp, "Settings", "AnalysisFormMin", "0");
@@ -115,22 +129,15 @@ void ReadRegistrySettings(int screenWidthPx) {
     s.PerUc6Q = Integer(Virmon, "PerUc6Q", "8");
     s.ToolLightOps = Integer(Virmon, "ToolLightOps", "1");
     s.ToolLightSecond = 1;
-    s.FilizOps = Integer(Zovkol, "FilizOps", "-1");
-    if (s.FilizOps == -1) s.FilizOps = Options.SeismicCodeIndex() == 6 ? 1 : 0;
+    ReadColumnBarSettings();
     s.MinKolOrtaSarBoy = Integer(Virmon, "MinKolOrtaSarBoy", "50");
     LoadFea3DSettings();
     s.FeaSlabMovieOps = Integer(Virmon, "FeaSlabMovieOps", "1");
-    s.MinKolFilBoy = Real(Zovkol, "MinKolFilBoy", "40");
-    s.MinPerFilBoy = Real(Zovkol, "MinPerFilBoy", "40");
     s.LftFrmLock = Integer(Virmon, "LftFrmLock", "-1");
     if (s.LftFrmLock == -1) s.LftFrmLock = screenWidthPx < 1600 ? 0 : 4;
     s.HelpButLock = Integer(Virmon, "HelpButLock", "1");
     s.Fea2DepWiew = Integer(Virmon, "Fea2DepWiew", "1");
     s.GetLowAs = Integer(Virmon, "GetLowAs", "0");
-    const PanelRodSettings rods = StoredPanelRods();
-    s.ROTCAP = rods.Diameter;
-    s.ROTARA = rods.Spacing;
-    s.BagKirOps = Integer(Zovkol, "BagKirOps", "0");
     s.LockMontaj = Integer(Virmon, "LockMontaj", "0");
 
     common::NumberText.Etr5cm = s.Etr5cm;

@@ -84,6 +84,18 @@ extern ViewerSettings Settings;
 // font are the caller's.
 void ReadRegistrySettings(int screenWidthPx);
 
+// The column bar values of section "ZOVKOL", read only: "FilizOps" (-1
+// becomes 1 under TBDY 2018, else 0, by the options in force when it is
+// read), "MinKolFilBoy", "MinPerFilBoy", "ROTCAP", "ROTARA" (held to their
+// ranges) and "BagKirOps". ReadRegistrySettings reads them with the others;
+// the printing program's start-up reads them through this alone, so its
+// quantity and rebar chapters take the values the viewer takes.
+void ReadColumnBarSettings();
+
+// "RotreDon" of section "ZOVTEM" (default 1), read when it is asked for, as a
+// whole number: 1 adds the shrinkage bars of the raft panels.
+bool RaftShrinkageBars();
+
 // The seven finite-element 3D switches.
 void LoadFea3DSettings();
 void SaveFea3DSettings();

@@ -49,7 +49,7 @@ void LoadCapacityInputs() {
     in.LiveLoadFactor = OrUsual(m.PackedFactor1, 0.3);
     in.BeamGravityMomentFactor = OrUsual(m.PackedFactor2, 0.85);
     in.LapLengthCapacityFactor = OrUsual(m.PackedFactor3, 0.7);
-    in.KnowledgeLevelFactor = OrUsual(m.Setting7_7, 1.0);
+    in.KnowledgeLevelFactor = model::KnowledgeLevelFactor(m);
     in.BeamRebarLossPercent = model::BeamRebarLossPercent(model::Model);
     in.RigidZoneBeamCheck = model::NamedSettingValue("CapacityRigidZoneBeams");
     in.RMethodOption = static_cast<std::int32_t>(model::NamedSettingValue("CapacityRatioMethod"));

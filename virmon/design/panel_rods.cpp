@@ -15,6 +15,7 @@
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
 #include "model/results/result_files.h"
+#include "model/settings/panel_rod_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/rt/convert.h"
 #include "platform/rt/filetable.h"
@@ -92,10 +93,10 @@ void DesignPanelRods() {
     PanelRunWork.RetrofitPanels = 0;
     if (count == 0 || !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
     SetPassCaption(common::LangText("PANELLERIN ROT HESABI", "PANELS ROT DESIGN"));
-    auto& settings = model::Settings;
-    if (settings.ROTARA == 0) settings.ROTARA = 30;
-    if (settings.ROTCAP == 0) settings.ROTCAP = 20;
-    const double rodDiameter = settings.ROTCAP, rodSpacing = settings.ROTARA;
+    model::PanelRodSettings rods = model::ProjectPanelRods();
+    if (rods.Spacing == 0) rods.Spacing = 30;
+    if (rods.Diameter == 0) rods.Diameter = 20;
+    const double rodDiameter = rods.Diameter, rodSpacing = rods.Spacing;
 
     // The strengths of the run: the rods and ribs are worked in concrete class 6.
     const auto& mat = common::Materials;

@@ -14,6 +14,7 @@
 #include "common/helpers/number_text_state.h"
 #include "engineering/masonry/wall_bracing.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
@@ -41,7 +42,7 @@ using VM = model::VerticalMemberRecord;
 std::string Plain(float v) { return rt::Trim(rt::Str(v)); }
 
 // The knowledge level factor of an existing building, else 1.
-double Kappa(const Run& run) { return run.Existing ? (Model.Setting7_7 < 0.75f ? 1.0 : Model.Setting7_7) : 1.0; }
+double Kappa(const Run& run) { return run.Existing ? model::KnowledgeLevelFactor(Model) : 1.0; }
 
 // The live-load factor n of the walls: the leading three digits of the
 // packed factors in hundredths (0 read as 100100100), at least 0.3.

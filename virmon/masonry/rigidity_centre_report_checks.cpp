@@ -11,6 +11,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/results/masonry_fields.h"
@@ -40,7 +41,7 @@ using model::Model;
 using VM = model::VerticalMemberRecord;
 
 // The knowledge level factor of an existing building (below 0.75 read as 1).
-double KnowledgeLevel() { return Model.Setting7_7 < 0.75f ? 1.0 : Model.Setting7_7; }
+double KnowledgeLevel() { return model::KnowledgeLevelFactor(Model); }
 
 // The live-load share of the assessment: the leading three digits of the
 // project's packed factors in hundredths (0 read as 100100100), at least 0.3.

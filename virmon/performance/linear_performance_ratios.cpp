@@ -174,7 +174,7 @@ LinearRatioInputs LinearRatioInputsOfProject() {
     in.Rx = m.BehaviourFactorX != 0 ? m.BehaviourFactorX : 1.0;
     in.ExistingBuilding = model::RetrofitProject(m);
     // The completion of the model raises a factor below 0.75 to 1.
-    in.DataLevelFactor = m.Setting7_7 == 0 ? 1.0 : m.Setting7_7;
+    in.DataLevelFactor = model::KnowledgeLevelFactor(m);
     in.ProjectBeamCorrosion = model::BeamRebarLossPercent(model::Model);
     in.BeamCover = PerformanceInputs.BeamCover;
     in.MomentUnit = common::NumberText.MomentUnitFactor;

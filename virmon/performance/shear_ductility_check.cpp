@@ -226,7 +226,7 @@ ShearDuctilityInputs LoadShearDuctilityInputs() {
     in.LiveLoadFactor = m.PackedFactor1;
     in.SecondLoadFactor = m.PackedFactor2;
     in.FaceMomentOption = static_cast<std::int32_t>(model::NamedSettingValue("ShearDuctilityFaceMoments"));
-    in.BuildingDataLevelFactor = m.Setting7_7 < 0.75 ? 1.0 : m.Setting7_7;
+    in.BuildingDataLevelFactor = model::KnowledgeLevelFactor(m);
     in.BeamCorrosionRatio = model::BeamRebarLossPercent(model::Model);
     in.BeamCover = model::Options.Value[10][1];
     in.ForceUnitFactor = model::Options.ForceUnitFactor;

@@ -409,7 +409,7 @@ void StarterBarQuantities(std::int32_t recordCount) {
 void MatSlabQuantities(double& concrete, double& formwork) {
     using model::RaftRecord;
     using model::RaftDesignRecord;
-    const bool shrinkage = rt::GetSetting(model::SettingsApp, "ZOVTEM", "RotreDon", "1") == "1";
+    const bool shrinkage = model::RaftShrinkageBars();
     const auto& lib = model::BarLibraries;
     const double d10 = lib.BarGroupFrom10[4] >= 1 ? lib.BarTable[4][rt::CInt(lib.BarGroupFrom10[4])] : 10;
     const double d14 = lib.BarGroupFrom14[4] >= 1 ? lib.BarTable[4][rt::CInt(lib.BarGroupFrom14[4])] : 14;

@@ -131,7 +131,7 @@ void PanelCapacityTerms(std::int32_t panel, std::int32_t& beamLineOut, int mode)
 
     const bool ownMaterial = entry.MaterialNumber > 0;
     const bool existing = mode == 1 || (mode == 2 && ownMaterial);
-    const double k = existing ? model::Model.Setting7_7 : 1;
+    const double k = existing ? model::KnowledgeLevelFactor(model::Model) : 1;
     if (existing) {
         int kind = 0;
         model::UseExistingRebar(kind, line, 0);

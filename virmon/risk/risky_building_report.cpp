@@ -5,6 +5,7 @@
 #include "common/helpers/lang_text.h"
 #include "common/helpers/number_text_state.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/settings/named_settings.h"
@@ -40,8 +41,7 @@ RiskyReportInputs RiskyReportInputsOfProject() {
     in.Rx = Model.BehaviourFactorX != 0 ? Model.BehaviourFactorX : 1.0f;
     in.Ry = Model.BehaviourFactorY != 0 ? Model.BehaviourFactorY : in.Rx;
     in.ModalAnalysis = Model.AnalysisMethod == 1 ? 1 : 0;
-    // The completion of the model raises a factor below 0.75 to 1.
-    in.DataLevelFactor = Model.Setting7_7 == 0 ? 1.0f : Model.Setting7_7;
+    in.DataLevelFactor = model::KnowledgeLevelFactor(Model);
     in.LiveLoadFactor = Model.LiveLoadFactor;
     in.HookConditionMet = model::StirrupHooks135BothEnds(Model);
     in.WallEffectOption = model::CriticalStoreyWallEffect(Model);

@@ -29,6 +29,7 @@
 #include "model/project/working_folder.h"
 #include "model/passes/member_preparation.h"
 #include "model/passes/seismic_pass.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/results/tp_period_file.h"
@@ -44,7 +45,7 @@ namespace virmon {
 SeismicReportRun ReportRun;
 
 std::string ReportPeriodFilePath(const SeismicReportInputs& in) {
-    return model::PeriodFilePath(in.BasePath, model::ResultFiles.FeaResultsFlag == 1.0f);
+    return model::PeriodFilePath(in.BasePath, model::FiniteElementResults() == 1);
 }
 
 SeismicReportInputs SeismicReportInputsOfProject() {
@@ -54,7 +55,7 @@ SeismicReportInputs SeismicReportInputsOfProject() {
     in.SeismicCodeValue = static_cast<float>(in.SeismicCode);
     in.DesignCode = Options.DesignCodeIndex();
     in.NewCodeFlag = (in.SeismicCode == 6 || in.SeismicCode == 8 || in.SeismicCode == 9) ? 1 : 0;
-    in.FiniteElementMode = model::FiniteElementAnalysis(Model);
+    in.FiniteElementMode = model::FiniteElementResults();
     in.AnalysisKind = Model.AnalysisMethod;
     in.Nonlinear = Model.Nonlinear;
     in.OutsidePerformance = model::OutsidePerformanceAnalysis(Model);

@@ -60,7 +60,7 @@ void FeaModalTables(ReportLines& out, const SeismicReportInputs& in) {
                          "                    MODAL ANALYSIS - STRUCTURAL PERIODS and VECTORS"),
                 12);
     int joints = f.FeaModeJointCount;
-    if (model::FiniteElementAnalysis(Model) == 1 && f.FeaJointCount < joints) joints = f.FeaJointCount;
+    if (in.FiniteElementMode == 1 && f.FeaJointCount < joints) joints = f.FeaJointCount;
     out.AddItem("     " + LangText("    Fea Mod sayısı=", "    Fea Mode number=") + rt::LTrim(rt::Str(m)) +
                 LangText("    Fea nokta sayısı=", "    Fea joint number=") + rt::LTrim(rt::Str(joints)));
     const int blocks = (m + 8) / 9;

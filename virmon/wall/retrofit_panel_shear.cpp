@@ -16,6 +16,7 @@
 #include "model/results/result_files.h"
 #include "model/settings/named_settings.h"
 #include "model/settings/options_file.h"
+#include "model/settings/panel_rod_settings.h"
 #include "model/settings/viewer_settings.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/picture.h"
@@ -137,12 +138,12 @@ void DrawPanelRetrofitShearCheck(std::int32_t panel) {
     }
 
     // 9, 10, 11. Rib and rod capacities.
-    // The rib spacing along a column and the rod diameter are the panel rod
-    // settings ("ROTARA", "ROTCAP"), which the design run's rods use too.
-    auto& settings = model::Settings;
-    if (settings.ROTARA == 0) settings.ROTARA = 30;
-    if (settings.ROTCAP == 0) settings.ROTCAP = 16;
-    const double ribSpacing = settings.ROTARA, rodDiameter = settings.ROTCAP;
+    // The rib spacing along a column and the rod diameter are the project's
+    // panel rods, which the design run's rods and the printed check use too.
+    model::PanelRodSettings rods = model::ProjectPanelRods();
+    if (rods.Spacing == 0) rods.Spacing = 30;
+    if (rods.Diameter == 0) rods.Diameter = 16;
+    const double ribSpacing = rods.Spacing, rodDiameter = rods.Diameter;
     const double t = e.Width;
     s.Vc1 = t * 5 * s.Fcd / 1000;
     s.Vc2 = s.Fctd * 0.85 * t * 25 / 1000;

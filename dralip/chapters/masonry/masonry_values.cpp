@@ -11,6 +11,7 @@
 #include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "engineering/masonry/masonry_wall_values.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/storey_live_load.h"
@@ -53,7 +54,7 @@ bool MasonryLine(std::int32_t line) {
     return MasonryMaterialKind(m);
 }
 
-double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : Model.Setting7_7; }
+double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : model::KnowledgeLevelFactor(Model); }
 double ProjectLiveLoadFactor() { return Model.LiveLoadFactor; }
 double CrackStressRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
 double WallFrictionRatio() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }

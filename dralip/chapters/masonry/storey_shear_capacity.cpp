@@ -22,6 +22,7 @@
 #include "dralip/office_export/risk_forms.h"
 #include "dralip/office_export/word_libraries.h"
 #include "engineering/masonry/masonry_wall_values.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/settings/options_file.h"
 #include "platform/rt/numtext.h"
@@ -204,7 +205,7 @@ void PrintMasonryStoreyShearCapacity(int mode) {
         if (code > 5 && study > 0) reportStorey = static_cast<int>(study);
         RiskFormFields[1] = FormatNum(s.RowFloorArea[1], "####0.0#");
         RiskFormFields[0] = FormatNum(s.RowFloorArea[0], "####0.0#");
-        RiskFormFields[6] = Model.Setting7_7 == 1.0f ? LangText("Kapsamlı", "Comprehensive") : LangText("Asgari", "Minimal");
+        RiskFormFields[6] = model::ComprehensiveKnowledgeLevel(Model) ? LangText("Kapsamlı", "Comprehensive") : LangText("Asgari", "Minimal");
         RiskFormFields[5] = RiskFormFields[11] = RiskFormFields[19] = "--";
         const int rs = std::clamp(reportStorey, 0, 99);
         const double area = s.StoreyWallAreaSums[0][rs];

@@ -29,6 +29,7 @@
 #include "engineering/masonry/masonry_wall_values.h"
 #include "engineering/masonry/wall_openings.h"
 #include "model/geometry/model_fields.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/results/masonry_fields.h"
 #include "model/results/records.h"
@@ -460,7 +461,7 @@ void PrintWallShearCapacityCheck(int mode) {
         for (int k = 1; k <= 6; ++k) s.StoreyShearSums[st][k] = 0;
     const double n = Run.LiveFactor;
     const auto strength = [&](std::int32_t m, double& fem, double& tauO) {
-        const double c = m == 0 || mode == 0 ? 1.0 : Model.Setting7_7;
+        const double c = m == 0 || mode == 0 ? 1.0 : model::KnowledgeLevelFactor(Model);
         fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         tauO = MasonryTableRowOf(m) ? Model.MasonryTable[m][3] : CrackStressRatio() * fem;
     };

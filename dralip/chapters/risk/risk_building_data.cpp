@@ -21,6 +21,7 @@
 #include "dralip/office_export/risk_form_state.h"
 #include "engineering/risk/risk_limits.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/project/working_folder.h"
@@ -123,7 +124,7 @@ void PrintRiskBuildingData() {
         RiskDataLine(LangText("YAPI YUKSEKLIK SINIFI", "STRUCTURE HEIGHT CLASS"),
                      name + "   Ns=" + WholeText(ns) + ",   Ht=" + FormatNum(ht, "###0.0##m"));
     }
-    RiskDataLine(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(p.Setting7_7, "##0.0##"));
+    RiskDataLine(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(model::KnowledgeLevelFactor(p), "##0.0##"));
     RiskDataLine(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), FormatNum(p.LiveLoadFactor, "0.##"));
     RiskDataLine(LangText("KIRIS ve PERDELERIN ETKIN EGILME RIJITLIGI", "BEAM and SHEARWALL EFFECTIVE SECTION INERTIA"),
                  "(EI)e= 0.3 (EcmI)o");

@@ -33,6 +33,7 @@
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
 #include "model/passes/member_preparation.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -383,7 +384,7 @@ void CheckStoreyColumns() {
         in.Cover = dralip::joints::JointSettings.ColumnCover;
         in.HookOption = model::StirrupHooks135BothEnds(m);
         in.LiveLoadFactor = m.LiveLoadFactor;
-        in.DataLevelFactor = m.Setting7_7;
+        in.DataLevelFactor = model::KnowledgeLevelFactor(m);
         in.CeX = RiskForceMultiplierX;
         in.CeY = RiskForceMultiplierY;
         in.Rx = m.BehaviourFactorX;
@@ -537,8 +538,8 @@ void CheckStoreyWalls() {
         }
         v.AshX = v.LegsX * 0.00785 * v.Phi * v.Phi;
         v.AshY = v.LegsY * 0.00785 * v.Phi * v.Phi;
-        v.VrX = (vc + v.AshX * v.DimX * v.Fyk / v.S / 1000) * m.Setting7_7;
-        v.VrY = (vc + v.AshY * v.DimY * v.Fyk / v.S / 1000) * m.Setting7_7;
+        v.VrX = (vc + v.AshX * v.DimX * v.Fyk / v.S / 1000) * model::KnowledgeLevelFactor(m);
+        v.VrY = (vc + v.AshY * v.DimY * v.Fyk / v.S / 1000) * model::KnowledgeLevelFactor(m);
         PanelShearDemands(v, wall);
         v.Hw = stackHw;
         v.Lw = stackLw;

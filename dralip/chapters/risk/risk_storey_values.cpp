@@ -23,6 +23,7 @@
 #include "dralip/plan/column_shear_section.h"
 #include "engineering/risk/risk_limits.h"
 #include "engineering/seismic/storey_point_displacement.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -167,7 +168,7 @@ void ComputeWallFactorsAndLimits() {
     auto& f = office_export::RiskFormFields;
     f[1] = FormatNum(r.RowFloorArea[std::clamp(c, 0, 1111)], "####0.0#");
     f[0] = FormatNum(r.RowFloorArea[0], "####0.0#");
-    f[6] = m.Setting7_7 != 1.0f ? LangText("Asgari", "Minimal") : LangText("Kapsamlı", "Comprehensive");
+    f[6] = !model::ComprehensiveKnowledgeLevel(m) ? LangText("Asgari", "Minimal") : LangText("Kapsamlı", "Comprehensive");
     int zoneStorey = c;
     office_export::SlabZoneData(zoneStorey);
     const std::int32_t storeys = std::min<std::int32_t>(m.StoreyCount, 99);

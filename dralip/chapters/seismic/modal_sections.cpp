@@ -117,7 +117,7 @@ void ModalTable(const ReportValues& v) {
     Line(LangText("                    MODAL ANALIZ - YAPI PERYOD ve VEKTORLERI", "                    MODAL ANALYSIS - STRUCTURAL PERIODS and VECTORS"), 8, 1);
     if (fea) {
         // The 3D model's joints when the finite-element option is set and it has more.
-        const long joints = model::FiniteElementAnalysis(model::Model) == 1 && fm.FeaModeJointCount < fm.FeaJointCount ? fm.FeaJointCount : fm.FeaModeJointCount;
+        const long joints = v.FeaModel == 1 && fm.FeaModeJointCount < fm.FeaJointCount ? fm.FeaJointCount : fm.FeaModeJointCount;
         Line(Converted("     " + LangText("    Fea Mod sayısı=", "    Fea Mode number=") + std::to_string(fm.FeaModeCount) +
                        LangText("    Fea nokta sayısı=", "    Fea joint number=") + std::to_string(joints)));
     }

@@ -20,6 +20,7 @@
 #include "dralip/engine/print_state.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/finite_element_results.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
 #include "model/settings/options_file.h"
@@ -54,7 +55,7 @@ ReportValues ReportValuesOfProject() {
     v.AnalysisOrder = Model.AnalysisVariant;
     v.Nonlinear = Model.Nonlinear;
     v.Retrofit = AnalysisInputs.ExistingBuilding != 0 ? 1 : 0;
-    v.FeaModel = model::ResultFiles.FeaResultsFlag;
+    v.FeaModel = model::FiniteElementResults();
     v.SpectrumCodeFlag = (v.Code == 6 || v.Code == 8 || v.Code == 9) ? 1 : 0;
     v.Eccentricity = Model.Eccentricity / 100.0;
     v.ModalMinimumRatio = Model.ModalMinimumRatio;

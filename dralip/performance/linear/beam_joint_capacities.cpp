@@ -35,7 +35,7 @@ B ReadBeam(std::int32_t b) {
     return r;
 }
 
-double KnowledgeLevelFactor() { return model::Model.Setting7_7 != 0 ? model::Model.Setting7_7 : 1.0; }
+double KnowledgeLevelFactor() { return model::KnowledgeLevelFactor(model::Model); }
 
 }  // namespace
 

@@ -192,7 +192,7 @@ ScheduleParameters LoadScheduleParameters() {
     s.BuildingKind = model::BuildingClass.MasonryClass;
     s.StoreyCount = m.StoreyCount;
     s.LevelCount = model::SeismicResults.DiaphragmCount;
-    s.KnowledgeLevel = m.Setting7_7;
+    s.KnowledgeLevel = model::KnowledgeLevelFactor(m);
     s.LiveLoadReduction = m.PackedFactor1;
     s.BeamMomentReduction = m.PackedFactor2;
     s.LapLengthFactor = m.PackedFactor3;

@@ -22,6 +22,7 @@
 #include "dralip/plan/section_workspace.h"
 #include "engineering/capacity/confinement_flags.h"
 #include "engineering/capacity/curve_point_selection.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -52,7 +53,7 @@ double AngleOf(std::int32_t c) {
     const std::int32_t p = PositionOf(c);
     return model::Model.NodeTable.InRange(p) ? model::Model.NodeTable[p].Angle : 0.0;
 }
-double KnowledgeLevelFactor() { return model::Model.Setting7_7 != 0 ? model::Model.Setting7_7 : 1.0; }
+double KnowledgeLevelFactor() { return model::KnowledgeLevelFactor(model::Model); }
 
 // The ten stored points of a 41-point curve: 1, 5, 9 ... 33 and 41.
 void StoreCurve(CAP& r, int direction, const CurveArray& N, const CurveArray& M, double f) {

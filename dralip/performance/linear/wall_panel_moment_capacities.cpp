@@ -15,6 +15,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/linear/wall_section_bars.h"
 #include "dralip/plan/section_workspace.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -102,7 +103,7 @@ void WallPanelMomentCapacities(std::int32_t wall, std::int32_t& panelBeam, std::
     const bool existing = mode == 1 || (mode == 2 && e.MaterialNumber > 0);
     if (existing) combined::ApplyMedRecord(0, panelBeam, nullptr, &swx);
     // 4. The capacity factor.
-    const double fk = existing ? (m.Setting7_7 != 0 ? m.Setting7_7 : 1.0) : 1.0;
+    const double fk = existing ? model::KnowledgeLevelFactor(m) : 1.0;
     // 5. Geometry.
     const double xi = common::AxisCrossX(e.LineAxis, e.StartAxis), yi = common::AxisCrossY(e.LineAxis, e.StartAxis);
     const double xj = common::AxisCrossX(e.LineAxis, e.EndAxis), yj = common::AxisCrossY(e.LineAxis, e.EndAxis);

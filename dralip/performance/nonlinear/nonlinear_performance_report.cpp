@@ -98,7 +98,7 @@ std::string ProbabilityText(std::int32_t level) {
 void AssessmentSettings() {
     const model::ProjectModel& m = model::Model;
     const std::int32_t code = model::Options.SeismicCodeIndex();
-    Item(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(m.Setting7_7, "##0.0##"));
+    Item(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), FormatNum(model::KnowledgeLevelFactor(m), "##0.0##"));
     if (code < 6)
         Item(LangText("KUSATILMIS KOLON KESME KONTROLU", "BEAM-COLUMN CONNECTION SHEAR CHECK"), Mark(model::JointShearCheck(m) != 0));
     const bool cracked = model::CrackedSectionAnalysis(m) == 1 || model::CrackedSectionRigidityTable();

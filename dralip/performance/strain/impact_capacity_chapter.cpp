@@ -18,6 +18,7 @@
 #include "dralip/performance/linear/capacity_tables.h"
 #include "dralip/performance/strain/impact_capacity_ratios.h"
 #include "dralip/quantity/quantity_lines.h"
+#include "model/project/existing_building_values.h"
 #include "model/project/project_model.h"
 #include "model/project/project_flags.h"
 #include "model/passes/member_preparation.h"
@@ -160,7 +161,7 @@ void PrintLinearPerformanceRatios(int& stage) {
             B rec;
             rt::Get(model::BeamFileNo, i, rec);
             if (rec.Get(B::PanelRecord) > 0) continue;
-            const double kc = row.MaterialNumber != 0 ? (m.Setting7_7 != 0 ? m.Setting7_7 : 1.0) : 1.0;
+            const double kc = row.MaterialNumber != 0 ? model::KnowledgeLevelFactor(m) : 1.0;
             const FrameBeamRatio f = FrameBeamRatios(i, r, kc);
             if (f.Skip) continue;
             const std::string label = Label("K", row.Number, m.BeamDivisor);
@@ -219,7 +220,7 @@ void PrintLinearPerformanceRatios(int& stage) {
             const model::ColumnEntry& c = m.ColumnTable[j];
             common::SetElementMaterial(c.MaterialNumber);
             if (common::Materials.CurrentSteelClass == 7) continue;
-            const double kc = c.MaterialNumber != 0 ? (m.Setting7_7 != 0 ? m.Setting7_7 : 1.0) : 1.0;
+            const double kc = c.MaterialNumber != 0 ? model::KnowledgeLevelFactor(m) : 1.0;
             row("S", c.Number, m.ColumnDivisor, ColumnRatios(j, r, r4, kc));
         }
         for (const std::int32_t p : panelsOf[static_cast<std::size_t>(k)]) {

@@ -111,7 +111,7 @@ float Fck() {
 }
 float Fy() { return common::SteelStrength(common::Materials.CurrentSteelClass); }
 double KnowledgeFactor(std::int32_t material) {
-    return material == 0 ? 1.0 : (model::Model.Setting7_7 != 0 ? model::Model.Setting7_7 : 1.0);
+    return material == 0 ? 1.0 : model::KnowledgeLevelFactor(model::Model);
 }
 
 void Mark(std::uint8_t& flags, bool set) {

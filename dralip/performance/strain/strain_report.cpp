@@ -151,8 +151,7 @@ void PrintStrainReportBuildingData() {
     if (model::RetrofitProject(m) != 1) return;
     const std::int32_t kind = model::BuildingClass.MasonryClass;
     const bool masonry = (kind & 2) != 0;
-    float knowledge = m.Setting7_7;
-    if (knowledge == 0) knowledge = 1;  // the project's blank factor is the full knowledge level
+    const float knowledge = model::KnowledgeLevelFactor(m);
     DataLine(LangText("BINA BILGI DUZEYI KATSAYISI", "BUILDING DATA LEVEL FACTOR "), common::FormatNum(knowledge, "##0.0##"));
     DataLine(LangText("HAREKETLI YUK AZALTMA ORANI", "LIVE LOAD REDUCTION FACTOR "), common::FormatNum(m.PackedFactor1, "0.##"));
     if (masonry) {

@@ -457,8 +457,10 @@ TEST_F(ColumnRebarTableLapTest, TheLapZoneTakesTheSecondLapOptionOnly) {
     ASSERT_EQ(m.ColumnTable[second].Number, 104);
     ASSERT_EQ(m.ColumnTable[first].Number, 105);
     ASSERT_NE(model::Options.SeismicCodeIndex(), 0);
+    // The setting stored, then read as the printing program's start-up reads it.
     rt::SaveSetting(model::SettingsApp, "ZOVKOL", "FilizOps", "1");
-    ASSERT_EQ(rt::GetSetting(model::SettingsApp, "ZOVKOL", "FilizOps", "0"), "1");
+    model::ReadColumnBarSettings();
+    ASSERT_EQ(model::Settings.FilizOps, 1);
     common::Language.EnglishFlag = 1;
     const std::string flagged = PrintText(Chapter);
     m.ColumnTable[second].LapOptions = m.ColumnTable[first].LapOptions = 0;
@@ -468,6 +470,7 @@ TEST_F(ColumnRebarTableLapTest, TheLapZoneTakesTheSecondLapOptionOnly) {
     EXPECT_EQ(Stirrups(flagged, "C105"), Stirrups(plain, "C105"));
     // Without the lap-zone setting neither option counts.
     rt::SaveSetting(model::SettingsApp, "ZOVKOL", "FilizOps", "0");
+    model::ReadColumnBarSettings();
     m.ColumnTable[second].LapOptions = 2;
     const std::string off = PrintText(Chapter);
     m.ColumnTable[second].LapOptions = 0;

@@ -285,9 +285,12 @@ TEST_F(OneBayQuantitiesTest, FoundationBarsAndSummaries) {
 // the single footing's 0.60 + 0.50 = 1.10 stays, 1.10 + 1.10 = 2.20 m.
 TEST_F(OneBayQuantitiesTest, DowelsReachStoreyZerosLevelWithTheTieBeamSetting) {
     model::Model.StoreyTable[0].Level = 0.8f;
+    // The printer's start-up reads the stored setting, as the viewer's does.
     rt::SaveSetting(model::SettingsApp, "ZOVKOL", "BagKirOps", "1");
+    model::ReadColumnBarSettings();
     const std::string raised = PrintText(Chapter);
     rt::DeleteSetting(model::SettingsApp, "ZOVKOL", "BagKirOps");
+    model::ReadColumnBarSettings();
     const std::string plain = PrintText(Chapter);
     EXPECT_TRUE(Prints(raised, "|S101  |Filiz    |   6| 14 |  190|")) << raised;
     EXPECT_TRUE(Prints(raised, "|S103  |Filiz    |   6| 14 |  220|"));

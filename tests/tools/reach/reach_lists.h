@@ -274,34 +274,31 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        // The wall-shear variant's failing walls show it in the design run's
-        // flags (ShearCheckOptionRunTest); the variants of this test have no
-        // column or wall that fails its shear check after the column run.
-        {"option 8.8", "the design run's column and panel shear checks (they rewrite only the ties and flags of a column that fails them; no variant here has one after the column run)"},
         // The lap-zone tie variant (a column with 12 bars per face and a shear
-        // steel demand of more than two legs) shows it in the column's tie
-        // legs (LapZoneTiesOnDemo); the columns of this test's variants need
-        // no more legs for their shear than their bars give them anyway.
+        // steel demand of more than two legs), tried here, shows it in the
+        // column's tie legs (LapZoneTiesOnDemo); those legs are the tie
+        // requirement of the column's cross ties and of its edit screens,
+        // which no design run writes back and no report prints for the
+        // variant's columns.
         {"option 20.6", "the column tie requirement (its shear legs, where the shear asks for more than the face bars' least)"},
         // The skewed-columns variant (a column of each section shape on a
-        // turned node) shows each bit giving its own shape's column the
-        // orthogonal share (OrthogonalColumnShapes); the variants of this
-        // test have no turned column, and the shares of their straight
-        // columns' orthogonal moments are 0.
-        {"option 25.7 bit 2", "the orthogonal effect of the column design, by column shape"},
+        // turned node), tried here, shows the bits of the rectangular and the
+        // polygon column in the design run's ".SMX"; the circular column's
+        // orthogonal share (OrthogonalColumnShapes) changes no written value
+        // of its design.
         {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
-        {"option 25.7 bit 8", "the orthogonal effect of the column design, by column shape"},
         {"option 31.7", "the performance decision of the assessment of an existing building's capacities: it bounds the shares of the storey column shear in the damage zones (a tenth of it the collapse and plastic shares), and no such share of the capacity-run variant lies between 0.01 and 0.02, where the move changes a level (one column of a storey of few columns carries more; a variant needs a column carrying between 1 and 2 % of its storey's shear)"},
         // The time-history variant reaches it, but only in graphics of tab
         // 0, which this test prints to text: the chapter's graphic print
         // shows the acceleration graph move with it
         // (TimeHistoryDemoTest.TheAccelerationGraphTakesTheOptionsTimeStep).
         {"option 28.8", "the time-history chapter's acceleration graphs (drawn on tab 0, which the test reads as its text print) and the viewer's time-history window"},
-        // The printed retrofit wall check takes the anchor rods' spacing of
-        // header group 13 (RetrofitWallProjectRodsTest: 20 cm gives 12 ribs
-        // on a 3 m storey); a move by 1 cm from the demo's 30 keeps
-        // Int(100 x (3 - 0.5) / 31) = 8 ribs.
-        {"Setting13_4 low", "the printed retrofit wall check's rib count along a column, which changes only where the spacing crosses a whole rib"},
+        // The printed retrofit wall check and the viewer's panel shear sheet
+        // take the anchor rods' spacing of header group 13
+        // (RetrofitWallProjectRodsTest: 20 cm gives 12 ribs on a 3 m storey;
+        // RetrofitPanelProjectRodsTest); a move by 1 cm from the demo's 30
+        // keeps Int(100 x (3 - 0.5) / 31) = 8 ribs.
+        {"Setting13_4 low", "the retrofit panels' rib count along a column (the printed retrofit wall check, the viewer's panel shear sheet), which changes only where the spacing crosses a whole rib"},
         {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's walls need no more than the 6 end bars that the pairs start from)"},
     };
     return list;

@@ -140,7 +140,7 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"Setting7_4", {"risky-building"}}, {"Setting6_8 bit 4", {"risky-building"}},
         // Construction stages, the infill walls (and their analysed effect), the raft, circular columns.
         {"Setting9_1", {"stages"}},     {"Setting8_10", {"infill-walls", "wall-effect-design"}}, {"option 30.5", {"mat"}},
-        {"option 25.7 bit 4", {"variety", "orthogonal-column"}},
+        {"option 25.7 bit 4", {"variety", "orthogonal-column", "skewed-columns"}},
         // The ductility level of the new codes, a wall system's first stage,
         // the rule D of an existing building whose D is 6, the risky-building
         // hook condition, the finite-element option of a finite-element run.
@@ -161,10 +161,10 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"option 32.4", {"print-values", "demo", "existing", "variety"}},
         // Columns whose shear checks or ties bind, the orthogonal share of a
         // column, jacketed columns, the 90-degree hooks.
-        {"option 8.8", {"print-values", "demo", "column-shear-checks"}},
-        {"option 20.6", {"print-values", "demo", "column-ties"}},
-        {"option 25.7 bit 2", {"print-values", "variety", "orthogonal-column"}},
-        {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column"}},
+        {"option 8.8", {"print-values", "demo", "column-shear-checks", "wall-shear-checks"}},
+        {"option 20.6", {"print-values", "demo", "column-ties", "lap-zone-ties"}},
+        {"option 25.7 bit 2", {"print-values", "variety", "orthogonal-column", "skewed-columns"}},
+        {"option 25.7 bit 8", {"print-values", "variety", "orthogonal-column", "skewed-columns"}},
         {"Setting6_3", {"existing", "retrofit", "jacket-load-sharing"}},
         {"Setting6_5", {"existing", "retrofit", "capacity-run"}},
         {"Setting6_8 bit 16", {"print-values", "demo", "existing", "nonlinear-hooks-90"}},

@@ -35,7 +35,9 @@ inline int Jobs() {
 // wall ratio D is 6, a finite-element run, a jacketed column sharing its
 // vertical load with its jacket, foundation stirrups narrower than the
 // demo's webs, members with behaviour factors of their own, polygon walls
-// whose records hold their shear areas.
+// whose records hold their shear areas, a column whose shear asks for more
+// tie legs than its many face bars give, a column of each section shape on a
+// turned node, walls that take the shear-wall shear check.
 inline const std::vector<Variant>& Variants() {
     static const std::vector<Variant> v = {
         {"print-values", {"--print-values"}},
@@ -66,6 +68,9 @@ inline const std::vector<Variant>& Variants() {
         {"narrow-foundation-stirrups", {"--option", "14.10=20"}, false},
         {"member-factors", {"--member-factors"}, false},
         {"polygon-shear-areas", {"--polygon-shear-areas"}, false},
+        {"lap-zone-ties", {"--lap-zone-ties"}, false},
+        {"skewed-columns", {"--skewed-columns"}, false},
+        {"wall-shear-checks", {"--wall-shear-checks"}, false},
     };
     return v;
 }

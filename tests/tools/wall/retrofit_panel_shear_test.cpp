@@ -135,18 +135,27 @@ TEST_F(RetrofitPanelShearTest, CapacitiesAndCountsWorkedByHand) {
     EXPECT_NEAR(s.BeamTotal, 9 * s.Vb + 9 * s.Vr + s.Vk + s.Friction, 1e-9);
 }
 
-// The rib spacing and the rod diameter are the panel rod settings the
-// design run's rods use ("ROTARA", "ROTCAP"), not values of the sheet's own.
-TEST_F(RetrofitPanelShearTest, TheRodSettingsGiveTheRibSpacingAndTheRodDiameter) {
+// The rib spacing and the rod diameter are the project's panel rods, those
+// the design run's rods and the printed check take: the project text (of a
+// version above 14) gives 25 mm rods at 40 cm in its packed value 2540 of
+// header group 13, whatever the settings store holds.
+class RetrofitPanelProjectRodsTest : public RetrofitPanelShearTest {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = RetrofitPanelShearTest::Spec();
+        s.headerValues = "13.4=2540";
+        return s;
+    }
+};
+
+TEST_F(RetrofitPanelProjectRodsTest, TheProjectsRodsGiveTheRibSpacingAndTheRodDiameter) {
     gui::DialogResponder responder;
     ASSERT_EQ(Start("0"), StartOutcome::Started);
+    ASSERT_EQ(Model.Setting13_4High, 25);
+    ASSERT_EQ(Model.Setting13_4Low, 40);
     const std::int32_t b = RetrofitBeam();
     ASSERT_GT(b, 0);
-    const model::ViewerSettings saved = model::Settings;
-    model::Settings.ROTARA = 40;
-    model::Settings.ROTCAP = 25;
     const std::vector<std::string> texts = Run(b);
-    model::Settings = saved;
     const RetrofitPanelShearState& s = RetrofitPanelShear;
     ASSERT_FALSE(s.NotWorkedOut);
     EXPECT_EQ(s.ColumnRibs, static_cast<std::int32_t>((s.H - 0.5) / 0.4));

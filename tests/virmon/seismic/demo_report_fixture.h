@@ -27,9 +27,13 @@ inline bool OpenDemoForReport(const testing_support::TempFolder& dir, std::vecto
     using namespace ::model;
     rt::Files.CloseAll();
     if (!testing_support::OpenDemoProject(dir, std::move(extra))) return false;
+    // The finite-element marker first: the seismic files are read by it.
+    ResultFiles = ResultFileState{};
+    ReadFeaBackupMarker(Paths.ProjectBasePath);
     LoadSeismicValues();
     ReadSeismicResults();
     ResultFiles = ResultFileState{};
+    ReadFeaBackupMarker(Paths.ProjectBasePath);
     DiaphragmBlocks = DiaphragmBlockState{};
     PreparedMembers = PreparedMemberState{};
     OpenSlabAndLoadFiles(Paths.ProjectBasePath);

@@ -146,8 +146,13 @@ protected:
         Options.Value[7][2] = 9;
         Model.AnalysisMethod = 1;
         common::Language.EnglishFlag = 1;
+        // The finite-element marker first, as the start-up reads it: the
+        // seismic files are read by it.
+        ResultFiles = ResultFileState{};
+        ReadFeaBackupMarker(Paths.ProjectBasePath);
         ReadSeismicResults();
         ResultFiles = ResultFileState{};
+        ReadFeaBackupMarker(Paths.ProjectBasePath);
         DiaphragmBlocks = DiaphragmBlockState{};
         PreparedMembers = PreparedMemberState{};
         OpenSlabAndLoadFiles(Paths.ProjectBasePath);
