@@ -577,7 +577,7 @@ namespace {
 using namespace dralip::linear;
 
 // A column's values worked by hand: 30 × 60 cm of C25 (250 kg/cm², so fct
-// = 1.106 √250 = 17.487), G 60 t and Q 20 t, live-load part 0.5, earthquake
+// = 1.106 √250 = 17.487), G 60 t and Q 20 t, live-load share 0.5, earthquake
 // axial forces +5 and -5 (X), +3 and -3 (Y) at the capacity limit.
 //   Vc = 0.65 · 17.487 · 1800 / 1000 · (1 + 0.7 · 80 / 1800) = 21.097 t;
 //   Vmax = 0.22 · 1800 · 250 / 1000 = 99.0 t, under the 2018 rules
