@@ -207,7 +207,7 @@ void ColumnPart(std::int32_t s) {
     const model::ViewerSettings& stored = model::Settings;
     const double minColumnLap = stored.MinKolFilBoy, minWallLap = stored.MinPerFilBoy;
     const bool bagKir = stored.BagKirOps == 1;
-    const bool lapZone = stored.FilizOps == 1;
+    const bool lapZone = model::LapZoneTies(code);
     const EndZoneOptions zone{o.Value[13][7], model::WallEndZoneThicknessFactor(o), model::WallEndZoneLengthFactor(o),
                               model::WallEndZoneCriticalThicknessFactor(o), model::WallEndZoneCriticalLengthFactor(o)};
     const double level0 = StoreyLevel(0);

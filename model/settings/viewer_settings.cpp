@@ -76,14 +76,20 @@ void SaveFea3DSettings() {
 
 void ReadColumnBarSettings() {
     ViewerSettings& s = Settings;
+    // -1 (nothing stored) is told by the project's code when the ties are laid
+    // out (LapZoneTies): here the options of the project are not read yet.
     s.FilizOps = Integer(Zovkol, "FilizOps", "-1");
-    if (s.FilizOps == -1) s.FilizOps = Options.SeismicCodeIndex() == 6 ? 1 : 0;
     s.MinKolFilBoy = Real(Zovkol, "MinKolFilBoy", "40");
     s.MinPerFilBoy = Real(Zovkol, "MinPerFilBoy", "40");
     const PanelRodSettings rods = StoredPanelRods();
     s.ROTCAP = rods.Diameter;
     s.ROTARA = rods.Spacing;
     s.BagKirOps = Integer(Zovkol, "BagKirOps", "0");
+}
+
+bool LapZoneTies(std::int32_t seismicCodeIndex) {
+    const std::int32_t v = Settings.FilizOps;
+    return v == 1 || (v == -1 && seismicCodeIndex == 6);
 }
 
 bool RaftShrinkageBars() { return Integer("ZOVTEM", "RotreDon", "1") == 1; }

@@ -84,13 +84,16 @@ extern ViewerSettings Settings;
 // font are the caller's.
 void ReadRegistrySettings(int screenWidthPx);
 
-// The column bar values of section "ZOVKOL", read only: "FilizOps" (-1
-// becomes 1 under TBDY 2018, else 0, by the options in force when it is
-// read), "MinKolFilBoy", "MinPerFilBoy", "ROTCAP", "ROTARA" (held to their
+// The column bar values of section "ZOVKOL", read only: "FilizOps" (kept as
+// stored, -1 when nothing is; see LapZoneTies), "MinKolFilBoy", "MinPerFilBoy", "ROTCAP", "ROTARA" (held to their
 // ranges) and "BagKirOps". ReadRegistrySettings reads them with the others;
 // the printing program's start-up reads them through this alone, so its
 // quantity and rebar chapters take the values the viewer takes.
 void ReadColumnBarSettings();
+
+// The lap-zone ties of the columns ("FilizOps" 1; -1, nothing stored: on
+// under TBDY 2018), told by the seismic code of the project in force.
+bool LapZoneTies(std::int32_t seismicCodeIndex);
 
 // "RotreDon" of section "ZOVTEM" (default 1), read when it is asked for, as a
 // whole number: 1 adds the shrinkage bars of the raft panels.

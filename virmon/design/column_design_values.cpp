@@ -128,7 +128,7 @@ void LoadTieOptions(engineering::TieOptions& t) {
     t.ConfinedSpacing8 = st.KolSarEtrAra8;
     t.ConfinedSpacing10 = st.KolSarEtrAra10;
     t.MiddleZoneOption = st.KolOrtaEtrOps;
-    t.StarterBarOption = st.FilizOps;
+    t.StarterBarOption = model::LapZoneTies(code) ? 1 : 0;
     t.MinMiddleZoneLength = st.MinKolOrtaSarBoy;
     t.TieSpacingBarFactor = Opt(12, 7);
     t.LapAnchorageOption = Opt(20, 6);

@@ -419,11 +419,7 @@ double TopBeamDepth(std::int32_t c) {
 }
 
 // The starter-bar option of the column ties ("FilizOps"; -1: on under TBDY 2018).
-bool LapZoneTies() {
-    std::int32_t v = model::Settings.FilizOps;
-    if (v == -1) v = common::Materials.SeismicCodeIndex == 6 ? 1 : 0;
-    return v == 1;
-}
+bool LapZoneTies() { return model::LapZoneTies(common::Materials.SeismicCodeIndex); }
 
 // Area (cm²) and perimeter (cm) of polygon column entry p from its outline;
 // false when the entry has no outline.

@@ -217,7 +217,7 @@ MemberTextInput MemberTextInputOf(const ColumnEditorState& e) {
     // The lap-zone option of the user's column settings puts the main bars'
     // anchorage at the bottom in place of the confined zone; the confinement
     // rules by section shape are those of the column design.
-    m.LapZoneOption = model::Settings.FilizOps == 1;
+    m.LapZoneOption = model::LapZoneTies(common::Materials.SeismicCodeIndex);
     if (m.LapZoneOption) {
         try {
             m.AnchorageLength = common::AnchorageLength(e.EditMainDia / 10, c.MaterialNumber, 1, 0);

@@ -2,7 +2,7 @@
 // settings store as the viewer reads them: the starter bars down to storey 0
 // ("BagKirOps"), the least lap lengths of column and wall bars
 // ("MinKolFilBoy", "MinPerFilBoy", also the shared anchorage rule's), the
-// lap-zone option ("FilizOps", -1 read before the options as 0) and the
+// lap-zone option ("FilizOps", kept as stored: -1 is told by the code) and the
 // anchor rods ("ROTCAP", "ROTARA", held to their ranges).
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST_F(ColumnBarSettingsTest, TheStartUpTakesTheStoredValues) {
         float rotcap, rotara;
     };
     for (const Case& c : {Case{"1", "55", "45", "1", "16", "25", 1, 55, 45, 1, 16, 25},
-                          Case{"0", "30", "60", "-1", "5", "80", 0, 30, 60, 0, 12, 50}}) {
+                          Case{"0", "30", "60", "-1", "5", "80", 0, 30, 60, -1, 12, 50}}) {
         Store("BagKirOps", c.bagKir);
         Store("MinKolFilBoy", c.minKol);
         Store("MinPerFilBoy", c.minPer);

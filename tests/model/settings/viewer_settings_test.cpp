@@ -21,7 +21,7 @@ TEST_F(ViewerSettingsTest, EmptyStoreGivesTheDefaults) {
     EXPECT_EQ(Settings.KolOrtaEtrOps, 0);
     EXPECT_FLOAT_EQ(Settings.Kol2EtrDB2, 1.25f);
     EXPECT_EQ(Settings.FeaDisplacement, 1);
-    EXPECT_EQ(Settings.FilizOps, 0);
+    EXPECT_EQ(Settings.FilizOps, -1);
     EXPECT_EQ(Settings.LftFrmLock, 0);
     EXPECT_FLOAT_EQ(Settings.ROTCAP, 20);
     EXPECT_FLOAT_EQ(Settings.ROTARA, 30);
@@ -71,13 +71,25 @@ TEST_F(ViewerSettingsTest, ByteValueOutOfRangeIsAClearError) {
     }
 }
 
+// Nothing stored ("FilizOps" -1): the lap-zone ties are on for a TBDY 2018
+// project and off for the others, told by the project's code when the ties
+// are laid out. The settings are read before the options, while the code is
+// still 0, so a TBDY 2018 project read afterwards still gets them; a stored 0
+// or 1 holds under every code.
 TEST_F(ViewerSettingsTest, FilizOpsFollowsTheSeismicCode) {
-    Options.Value[22][3] = 6;
     ReadRegistrySettings(1280);
-    EXPECT_EQ(Settings.FilizOps, 1);
+    Options.Value[22][3] = 6;
+    EXPECT_TRUE(LapZoneTies(6));
+    EXPECT_FALSE(LapZoneTies(5));
+    EXPECT_FALSE(LapZoneTies(0));
     Store("ZOVKOL", "FilizOps", "0");
     ReadRegistrySettings(1280);
-    EXPECT_EQ(Settings.FilizOps, 0);
+    EXPECT_FALSE(LapZoneTies(6));
+    EXPECT_FALSE(LapZoneTies(5));
+    Store("ZOVKOL", "FilizOps", "1");
+    ReadRegistrySettings(1280);
+    EXPECT_TRUE(LapZoneTies(6));
+    EXPECT_TRUE(LapZoneTies(5));
 }
 
 TEST_F(ViewerSettingsTest, Fea3DSwitchesRoundTrip) {

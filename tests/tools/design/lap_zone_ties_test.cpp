@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "common/helpers/rebar_rules.h"
 #include "model/project/project_model.h"
@@ -30,6 +31,7 @@
 #include "tools/demo/demo_lap_zone_ties.h"
 #include "tools/startup/demo_probe.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/column_run.h"
 
 namespace virmon::test {
 namespace {
@@ -64,6 +66,19 @@ std::string TieLegs(int lapZone) {
 TEST(LapZoneTiesOnDemo, TheLapSpliceZoneLowersTheLegsTheShearAsksFor) {
     EXPECT_EQ(TieLegs(0), "0: 8/8");
     EXPECT_EQ(TieLegs(1), "1: 7/7");
+}
+
+// The lap-zone ties of the user's column settings ("FilizOps") with nothing
+// stored: on for a TBDY 2018 project, off for a TDY 2007 one. The settings
+// are read at start-up before the project's options, so the code is told
+// when the column run takes its tie options, and the take-off and the column
+// editor ask the same question.
+TEST(LapZoneTiesOnDemo, NothingStoredMeansTheTiesOfTheProjectsCode) {
+    for (const auto& [code, on] : {std::pair{6, 1}, std::pair{5, 0}}) {
+        demo::BuildingSpec s;
+        s.seismicCode = code;
+        EXPECT_EQ(Probe(s, [] { return std::to_string(ColumnRun.Ties.StarterBarOption); }), std::to_string(on)) << code;
+    }
 }
 
 }  // namespace
