@@ -10,6 +10,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/capacity/capacity_curve_interpolation.h"
 #include "engineering/capacity/curve_point_selection.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -203,15 +204,9 @@ EkoMemberDemand EkoVerticalDemand(const double* m1, const double* m2, const doub
 }
 
 double EkoCurveCapacity(const EkoCurve10& c, double n) {
-    int above = -1, below = 10;
-    for (int i = 0; i <= 9; ++i) {
-        if (c.N[static_cast<std::size_t>(i)] > n) above = i;
-        if (c.N[static_cast<std::size_t>(9 - i)] < n) below = 9 - i;
-    }
-    if (above == -1 || below == 10) return 0;
-    const double na = c.N[static_cast<std::size_t>(above)], nb = c.N[static_cast<std::size_t>(below)];
-    const double ma = c.M[static_cast<std::size_t>(above)], mb = c.M[static_cast<std::size_t>(below)];
-    return na == nb ? ma : mb + (ma - mb) * (n - nb) / (na - nb);
+    bool outside = false;
+    return engineering::CapacityCurveMoment([&c](int k) { return c.N[static_cast<std::size_t>(k)]; },
+                                            [&c](int k) { return c.M[static_cast<std::size_t>(k)]; }, n, outside);
 }
 
 bool EkoColumnCurves(std::int32_t c, const LinearRatioInputs& in, const model::VerticalMemberRecord& r, EkoCurve10& x,

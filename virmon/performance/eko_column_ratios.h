@@ -24,8 +24,8 @@ struct EkoCurve10 {
     std::array<double, 10> N{}, M{};
 };
 
-// The moment of a curve at axial force n, straight between the last point
-// above n and the first below it; 0 outside the curve.
+// The moment of a curve at axial force n, by the capacity chapters' shared
+// reading of a ten-point curve; 0 outside the curve.
 double EkoCurveCapacity(const EkoCurve10& c, double n);
 
 // The curves of column c (x moments, y moments) as its storey's table reads
