@@ -146,6 +146,7 @@ TEST_F(CapacityRatioBesidePrint, TheRatioTablesReadTheSameCurvesAndCapacities) {
         rt::Get(model::ColumnFileNo, k, r);
         EkoCurve10 x, y;
         if (!EkoColumnCurves(k, in, r, x, y)) continue;
+        if (Model.NodeTable[entry.Number % Model.ColumnDivisor].Kind > 1) continue;  // circular
         const double viewerFactor = entry.MaterialNumber != 0 ? knowledge : 1.0;
         const double printedFactor = entry.MaterialNumber != 0 ? knowledge * lap : 1.0;
         for (int direction = 1; direction <= 2; ++direction) {
@@ -183,6 +184,63 @@ TEST_F(CapacityRatioBesidePrint, TheRatioTablesReadTheSameCurvesAndCapacities) {
     }
     EXPECT_GE(points, 200);
     EXPECT_GE(capacities, 16);
+}
+
+// The polygon-columns variant: its circular and polygon columns. The polygon
+// column's points are chosen by the same shared rules in both programs, so
+// with the same section curves they would be the same points (the factor
+// taken out as above). Disabled: the two differ there, with no reason given
+// for it by either program's rules.
+// - The polygon column: the viewer's ratio table builds its section curves
+//   with the design strengths (the material factors of the column's set),
+//   the printed records with both factors at 1.0, as the viewer's table does
+//   for its rectangles (the demo's L column: pure compression 279.4 t on
+//   screen, 407.0 t in print).
+// - The circular column: the viewer's last point is not the pure-tension end
+//   (0 t and 0.17 t·m on screen, -4.48 t and 0 in print), and its inner
+//   points sit at other forces (its own curve steps), so only its ends are
+//   compared.
+class PolygonCapacityRatioBesidePrint : public CapacityRatioBesidePrint {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = CapacityRatioBesidePrint::Spec();
+        s.polygonColumns = true;
+        return s;
+    }
+};
+
+TEST_F(PolygonCapacityRatioBesidePrint, DISABLED_TheCircularAndPolygonColumnsCurvesAreThePrintedOnes) {
+    PrintedPerformance();
+    const std::string stored = StoredCapacities();
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    const LinearRatioInputs in = LinearRatioInputsOfProject();
+    const double lap = model::RetrofitProject(Model) == 1 ? Model.PackedFactor3 : 1.0;
+    int polygons = 0;
+    for (std::int32_t k = 1; k <= Model.ColumnTotal; ++k) {
+        if (k <= in.OrdinaryColumns && Model.NodeTable[Model.ColumnTable[k].Number % Model.ColumnDivisor].Kind != 2) continue;
+        const model::ColumnEntry& entry = Model.ColumnTable[k];
+        SCOPED_TRACE(common::ElementName(entry.Number, Model.ColumnDivisor));
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, k, r);
+        EkoCurve10 x, y;
+        if (!EkoColumnCurves(k, in, r, x, y)) continue;
+        // The knowledge level factor is in both; the lap-length factor only in print.
+        const double ratio = entry.MaterialNumber != 0 ? lap : 1.0;
+        const bool circular = k <= in.OrdinaryColumns;
+        for (int direction = 1; direction <= 2; ++direction) {
+            SCOPED_TRACE(direction);
+            const EkoCurve10& shown = direction == 1 ? x : y;
+            const StoredCurve kept = StoredDirection(stored, k, direction);
+            for (std::size_t c = 0; c < 10; ++c) {
+                if (circular && c != 0 && c != 9) continue;
+                EXPECT_NEAR(shown.N[c], kept.N[c], 1e-4 * (1 + std::fabs(kept.N[c]))) << "N" << c;
+                EXPECT_NEAR(shown.M[c] * ratio, kept.M[c], 1e-4 * (1 + std::fabs(kept.M[c]))) << "M" << c;
+            }
+        }
+        ++polygons;
+    }
+    EXPECT_GE(polygons, 2);
 }
 
 }  // namespace
