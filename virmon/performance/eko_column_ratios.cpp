@@ -10,6 +10,7 @@
 #include "common/helpers/member_labels.h"
 #include "common/helpers/number_text.h"
 #include "common/helpers/work_polygon.h"
+#include "engineering/capacity/capacity_curve_interpolation.h"
 #include "engineering/capacity/curve_point_selection.h"
 #include "model/project/project_model.h"
 #include "model/results/existing_rebar_file.h"
@@ -34,27 +35,8 @@ using VR = model::VerticalRebarRecord;
 
 constexpr std::int32_t FixedPoints[10] = {1, 5, 9, 13, 17, 21, 25, 29, 33, 41};
 
-// A ten-point curve: axial forces t, moments t·m.
-struct Curve10 {
-    std::array<double, 10> N{}, M{};
-};
-
-// The moment at axial force n between the last point above n and the first
-// below it; 0 outside the curve.
-double CurveCapacity(const Curve10& c, double n) {
-    int above = -1, below = 10;
-    for (int i = 0; i <= 9; ++i) {
-        if (c.N[static_cast<std::size_t>(i)] > n) above = i;
-        if (c.N[static_cast<std::size_t>(9 - i)] < n) below = 9 - i;
-    }
-    if (above == -1 || below == 10) return 0;
-    const double na = c.N[static_cast<std::size_t>(above)], nb = c.N[static_cast<std::size_t>(below)];
-    const double ma = c.M[static_cast<std::size_t>(above)], mb = c.M[static_cast<std::size_t>(below)];
-    return na == nb ? ma : mb + (ma - mb) * (n - nb) / (na - nb);
-}
-
-Curve10 FixedCurve(const CurvePoints& n, const CurvePoints& m, double kappa) {
-    Curve10 c;
+EkoCurve10 FixedCurve(const CurvePoints& n, const CurvePoints& m, double kappa) {
+    EkoCurve10 c;
     for (int k = 0; k <= 9; ++k) {
         const std::size_t i = static_cast<std::size_t>(FixedPoints[k]);
         c.N[static_cast<std::size_t>(k)] = n[i] / 1000;
@@ -74,13 +56,13 @@ void TakeTable(CurvePoints& n, CurvePoints& m) {
 
 // A polygon section bent in `direction` (1 or 3): its chosen points, the
 // inner ones lowered to the opposite direction's moment at their force.
-Curve10 PolygonCurve(std::int32_t c, int direction, double kappa) {
+EkoCurve10 PolygonCurve(std::int32_t c, int direction, double kappa) {
     double unused = 0;
     ColumnMomentCapacity(c, direction, 0, unused);
     CurvePoints U{}, V{};
     TakeTable(U, V);
     const std::array<std::int32_t, 10> idx = engineering::SelectCurvePoints(U, V, engineering::RatioTableCurvePointRules);
-    Curve10 out;
+    EkoCurve10 out;
     for (int k = 0; k <= 9; ++k) {
         const std::size_t i = static_cast<std::size_t>(idx[static_cast<std::size_t>(k)]);
         out.N[static_cast<std::size_t>(k)] = U[i] / 1000;
@@ -103,8 +85,8 @@ int ShapeCode(std::int32_t o) {
 }
 
 // Curves 1 (x moments) and 2 (y moments) of column c.
-void ColumnCurves10(std::int32_t c, std::int32_t o, const model::ColumnEntry& entry, double kappa, Curve10& c1,
-                    Curve10& c2, const LinearRatioInputs& in) {
+void ColumnCurves10(std::int32_t c, std::int32_t o, const model::ColumnEntry& entry, double kappa, EkoCurve10& c1,
+                    EkoCurve10& c2, const LinearRatioInputs& in) {
     model::RecordWorkBuffers& w = model::WorkBuffers;
     const int shape = c > in.OrdinaryColumns ? 3 : ShapeCode(o);
     if (shape <= 1) {
@@ -221,6 +203,26 @@ EkoMemberDemand EkoVerticalDemand(const double* m1, const double* m2, const doub
     return d;
 }
 
+double EkoCurveCapacity(const EkoCurve10& c, double n) {
+    bool outside = false;
+    return engineering::CapacityCurveMoment([&c](int k) { return c.N[static_cast<std::size_t>(k)]; },
+                                            [&c](int k) { return c.M[static_cast<std::size_t>(k)]; }, n, outside);
+}
+
+bool EkoColumnCurves(std::int32_t c, const LinearRatioInputs& in, const model::VerticalMemberRecord& r, EkoCurve10& x,
+                     EkoCurve10& y) {
+    const model::ColumnEntry& entry = model::Model.ColumnTable[c];
+    common::SetElementMaterial(entry.MaterialNumber);
+    if (common::Materials.CurrentSteelClass == 7) return false;
+    const double kappa = entry.MaterialNumber != 0 ? in.DataLevelFactor : 1.0;
+    model::RecordWorkBuffers& w = model::WorkBuffers;
+    w.Vertical[0] = r;
+    if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, w.Rebar[0]);
+    const std::int32_t o = entry.Number - in.ColumnDivisor * (entry.Number / in.ColumnDivisor);
+    ColumnCurves10(c, o, entry, kappa, x, y, in);
+    return true;
+}
+
 void PrepareEkoColumnTables(const LinearRatioInputs& in) {
     PanelCapacityTable.assign(static_cast<std::size_t>(std::max(0, in.PanelCount)) + 1, PanelCapacityEntry{});
     Members = EkoMembers{};
@@ -256,25 +258,20 @@ void WriteEkoColumnTable(std::vector<std::pair<std::string, int>>& lines, const 
     lines.emplace_back(head, 0);
     lines.emplace_back(EkoRuleLine(head, "Ã", "Å", "´"), 0);
     double sums[4] = {0, 0, 0, 0};  // SVx, SVy, SEx, SEy
-    model::RecordWorkBuffers& w = model::WorkBuffers;
     const std::size_t row = static_cast<std::size_t>(std::clamp<std::int32_t>(s, 0, 99));
     const std::vector<std::int32_t> none;
     for (std::int32_t c : row < Members.Columns.size() ? Members.Columns[row] : none) {
         const model::ColumnEntry& entry = model::Model.ColumnTable[c];
-        const std::int32_t o = entry.Number - in.ColumnDivisor * s;
         common::SetElementMaterial(entry.MaterialNumber);
         if (common::Materials.CurrentSteelClass == 7) continue;
-        const double kappa = entry.MaterialNumber != 0 ? in.DataLevelFactor : 1.0;
         VM r;
         rt::Get(model::ColumnFileNo, c, r);
-        w.Vertical[0] = r;
-        if (rt::Files.IsOpen(model::VerticalRebarFileNo)) rt::Get(model::VerticalRebarFileNo, c, w.Rebar[0]);
         EkoMemberDemand dx, dy;
         Demands(r, r.Get(VM::RigidZoneX) / 100.0, r.Get(VM::RigidZoneY) / 100.0, run.Ra, run.RaN, dx, dy);
-        Curve10 c1, c2;
-        ColumnCurves10(c, o, entry, kappa, c1, c2, in);
-        MemberRow(lines, in, run, "S", entry.Number, in.ColumnDivisor, dx, dy, CurveCapacity(c1, dx.Nd),
-                  CurveCapacity(c2, dy.Nd), r, sums);
+        EkoCurve10 c1, c2;
+        EkoColumnCurves(c, in, r, c1, c2);
+        MemberRow(lines, in, run, "S", entry.Number, in.ColumnDivisor, dx, dy, EkoCurveCapacity(c1, dx.Nd),
+                  EkoCurveCapacity(c2, dy.Nd), r, sums);
     }
     for (std::int32_t p : Members.Panels.empty() ? std::vector<std::int32_t>{} : Members.Panels[row]) {
         VM r;

@@ -8,14 +8,31 @@
 // choose); the panels' capacities are their capacity terms. Each member
 // counts in the storey's weighted ratio with its earthquake shear.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/results/records.h"
 #include "virmon/performance/linear_performance_ratios.h"
 
 namespace virmon {
+
+// A ten-point curve: axial forces t (compression end first), moments t·m.
+struct EkoCurve10 {
+    std::array<double, 10> N{}, M{};
+};
+
+// The moment of a curve at axial force n, by the capacity chapters' shared
+// reading of a ten-point curve; 0 outside the curve.
+double EkoCurveCapacity(const EkoCurve10& c, double n);
+
+// The curves of column c (x moments, y moments) as its storey's table reads
+// them, with r its result record; the column's material stays in work.
+// False for a steel column, which the table leaves out.
+bool EkoColumnCurves(std::int32_t c, const LinearRatioInputs& in, const model::VerticalMemberRecord& r, EkoCurve10& x,
+                     EkoCurve10& y);
 
 // Makes the panels' capacity table anew (one empty entry per panel).
 void PrepareEkoColumnTables(const LinearRatioInputs& in);
