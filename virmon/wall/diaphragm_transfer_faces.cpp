@@ -7,6 +7,7 @@
 #include "common/geometry/axis_lines.h"
 #include "common/geometry/segment_crossing.h"
 #include "common/helpers/axis_geometry.h"
+#include "engineering/walls/transfer_face_lengths.h"
 #include "model/geometry/polygon_span.h"
 #include "model/project/project_model.h"
 #include "model/results/result_files.h"
@@ -355,7 +356,7 @@ void ResolveOverlappingFaces(TransferWall& w) {
         std::vector<std::size_t> list;
         for (std::size_t i = 0; i < faces.size(); ++i) {
             if (faces[i].Edge != e) continue;
-            if (std::fabs(faces[i].R2 - faces[i].R1) < 0.01f) {
+            if (engineering::TransferFaceTooShort(faces[i].R1, faces[i].R2)) {
                 faces[i].Edge = 100;
                 continue;
             }
@@ -380,7 +381,7 @@ void ResolveOverlappingFaces(TransferWall& w) {
         std::vector<Break> br;
         const auto collect = [&](float r, float x, float y) {
             for (const Break& b : br)
-                if (std::fabs(b.r - r) < 0.01f) return;
+                if (engineering::SameTransferBreakpoint(b.r, r)) return;
             br.push_back({r, x, y});
         };
         for (const TransferFace& f : sorted) {
@@ -393,7 +394,7 @@ void ResolveOverlappingFaces(TransferWall& w) {
             const TransferFace* gov = nullptr;
             for (const TransferFace& f : sorted)
                 if (f.R1 <= br[k].r && br[k].r < f.R2 && (gov == nullptr || f.Depth > gov->Depth)) gov = &f;
-            if (gov == nullptr || br[k + 1].r - br[k].r < 0.02f) continue;
+            if (gov == nullptr || engineering::TransferPieceTooShort(br[k].r, br[k + 1].r)) continue;
             TransferFace piece = *gov;
             piece.X1 = br[k].x;
             piece.Y1 = br[k].y;

@@ -11,6 +11,7 @@
 #include "dralip/chapters/wall_effect/panel_outline.h"
 #include "dralip/plan/member_outline.h"
 #include "dralip/chapters/wall_effect/record_reads.h"
+#include "engineering/walls/transfer_face_lengths.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -112,7 +113,7 @@ struct Search {
     void SplitEdge(std::int32_t k, std::vector<ContactRecord>& kept) {
         std::vector<ContactRecord> work;
         for (const ContactRecord& f : out.Faces)
-            if (f.Edge == k && std::fabs(f.Dist2 - f.Dist1) >= 0.01 && work.size() < 100) work.push_back(f);
+            if (f.Edge == k && !engineering::TransferFaceTooShort(f.Dist1, f.Dist2) && work.size() < 100) work.push_back(f);
         if (work.size() <= 1) {
             kept.insert(kept.end(), work.begin(), work.end());
             return;
@@ -126,7 +127,7 @@ struct Search {
         std::vector<Break> bp;
         const auto add = [&bp](double d, double x, double y) {
             for (const Break& b : bp)
-                if (std::fabs(b.dist - d) < 0.01) return;
+                if (engineering::SameTransferBreakpoint(b.dist, d)) return;
             bp.push_back({d, x, y});
         };
         for (const ContactRecord& f : work) add(f.Dist1, f.x1, f.y1), add(f.Dist2, f.x2, f.y2);
@@ -145,7 +146,7 @@ struct Search {
             piece.x1 = static_cast<float>(bp[j].x), piece.y1 = static_cast<float>(bp[j].y);
             piece.x2 = static_cast<float>(bp[j + 1].x), piece.y2 = static_cast<float>(bp[j + 1].y);
             piece.Dist1 = static_cast<float>(bp[j].dist), piece.Dist2 = static_cast<float>(bp[j + 1].dist);
-            const bool shortPiece = piece.Dist2 - piece.Dist1 < 0.02;
+            const bool shortPiece = engineering::TransferPieceTooShort(piece.Dist1, piece.Dist2);
             if (j < places) {
                 pending.push_back({j, piece, shortPiece});
             } else {

@@ -49,8 +49,13 @@ TEST_F(WallContactsTest, APanelBetweenTwoSlabsAndItsNeighbours) {
     };
     const Want want[] = {
         {4, 10010, 12, 2, -0.15, 0.16, 0, 0.16, 0.01, 0.16}, {4, 1, 15, 0, 0, 0.16, 0.15, 0.16, 0.16, 0.31},
-        {6, 1, 15, 0, 0.16, 0.15, 4.84, 0.15, 0, 4.68},      {8, 1, 15, 0, 4.84, 0.16, 5, 0.16, 0, 0.16},
-        {8, 2, 15, 0, 5, 0.16, 5.16, 0.16, 0.16, 0.32},       {9, 2, 15, 0, 5.16, 0.16, 5.16, 0, 0, 0.16},
+        // Slab 1 over the 1 cm of the panel's inner corners: a face of 1 cm
+        // is not shorter than 1 cm.
+        {5, 1, 15, 0, 0.16, 0.16, 0.16, 0.15, 0, 0.01},      {6, 1, 15, 0, 0.16, 0.15, 4.84, 0.15, 0, 4.68},
+        {7, 1, 15, 0, 4.84, 0.15, 4.84, 0.16, 0, 0.01},      {8, 1, 15, 0, 4.84, 0.16, 5, 0.16, 0, 0.16},
+        // On edge 9 the first centimetre is a piece of its own (a face end
+        // lies at 0.01), shorter than 2 cm: dropped.
+        {8, 2, 15, 0, 5, 0.16, 5.16, 0.16, 0.16, 0.32},       {9, 2, 15, 0, 5.16, 0.15, 5.16, 0, 0.01, 0.16},
         {9, 10002, 12, 1, 5.16, 0, 5.16, -0.15, 0.16, 0.31},
     };
     ASSERT_EQ(c.Faces.size(), std::size(want));
@@ -94,7 +99,8 @@ TEST_F(WallContactsTest, StairsFillSlabsAndLowerSlabs) {
     slab.V6 = slab.V16 = -100;
     c = FindWallContacts(1, 1);
     EXPECT_EQ(c.ConnectedSlabs, 2);
-    EXPECT_EQ(facesOf(c, 1), 3);
+    // Its three faces and the two 1 cm pieces at the panel's inner corners.
+    EXPECT_EQ(facesOf(c, 1), 5);
 }
 
 // Slab 1 stretched over slab 2 (both to the third X axis): on the end

@@ -103,14 +103,17 @@ TEST_F(WallDiaphragmCheckTest, BlocksWithoutATableAndTheirNotes) {
     EXPECT_NE(block().find("rijitlik azaltmas"), std::string::npos);
 }
 
-// Face 3 of the first panel worked by hand: slab 1 along the panel's inner
+// The long face of the first panel worked by hand: slab 1 along the panel's inner
 // face, d = 15 cm over L = 4.68 m at 0 degrees, so Vcx = 0.15 x 4.68 x fctd
 // x 10 and Vcy = 0; the bar terms come from the contact capacity.
 TEST_F(WallDiaphragmCheckTest, OneFaceWorkedByHand) {
     WallContacts c = FindWallContacts(1, 1);
-    ASSERT_GE(c.Faces.size(), 3u);
-    ContactRecord& f = c.Faces[2];
-    ASSERT_EQ(f.Member, 1);
+    // The long face of slab 1 (the corner pieces of 1 cm before it stand
+    // as their own faces).
+    std::size_t i = 0;
+    while (i < c.Faces.size() && !(c.Faces[i].Member == 1 && c.Faces[i].Dist2 - c.Faces[i].Dist1 > 1)) ++i;
+    ASSERT_LT(i, c.Faces.size());
+    ContactRecord& f = c.Faces[i];
     ASSERT_EQ(f.Depth, 15);
     ASSERT_NEAR(f.Dist2 - f.Dist1, 4.68, 1e-4);
     common::SetElementMaterial(model::Model.BeamTable[1].MaterialNumber);
@@ -118,7 +121,7 @@ TEST_F(WallDiaphragmCheckTest, OneFaceWorkedByHand) {
     const double fctd = 1.106 * std::sqrt(fck) / common::MaterialFactor(5);
     float outX = 0, outY = 0;
     std::int32_t edge = 0;
-    ContactTransferCapacity(2, c.Faces, outX, outY, edge);
+    ContactTransferCapacity(i, c.Faces, outX, outY, edge);
     const double vxr = 0.15 * 4.68 * fctd * 10 + outX;
     const std::string t = Text();
     char want[64];

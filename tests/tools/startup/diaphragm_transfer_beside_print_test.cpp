@@ -1,0 +1,252 @@
+// The wall-diaphragm shear transfer check of the viewer beside the printed
+// chapter of the same demo: the viewer's design run checks every wall and
+// adds its transfer bars first (as the engineer runs it before printing),
+// then the report of each wall on screen and the printing program's block
+// of that wall are put side by side, face by face: member, slab or beam
+// depth, contact length, the two end distances and points, direction,
+// surplus bar area, the two capacities with their transfer-bar marks, the
+// demand line and the totals with their verdicts.
+//
+// What the viewer does and the printer does not: it designs the transfer
+// bars. The printer only reads the bars the viewer's run left in the slab
+// and beam records, so the printed capacities are those of the last design,
+// which is why the design run comes before the print here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/helpers/lang_text.h"
+#include "common/helpers/member_labels.h"
+#include "model/project/project_model.h"
+#include "model/results/records.h"
+#include "model/results/result_files.h"
+#include "platform/gui/dialogs.h"
+#include "platform/rt/filetable.h"
+#include "platform/rt/numtext.h"
+#include "printed_report.h"
+#include "startup_fixture.h"
+#include "virmon/seismic/report_lines.h"
+#include "virmon/wall/diaphragm_transfer_check.h"
+#include "virmon/wall/slab_transfer_bars.h"
+
+namespace virmon::test {
+namespace {
+
+std::string Trimmed(const std::string& s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// "Vr=  128.1 ò    39.8 ò" as "  128.1 ¡    39.8 ": the two sums.
+std::string SumsAsCells(const std::string& totals) {
+    if (totals.size() < 22) return {};
+    return totals.substr(3, 7) + "\xA1" + totals.substr(13, 7);
+}
+
+// The slab of a table's member text ("D101").
+std::int32_t SlabOfLabel(const std::string& label) {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t k = 1; k <= m.FloorCount; ++k)
+        if (common::ElementLetter("D") + common::ElementName(m.FloorTable[k].Number, m.SlabDivisor) == label) return k;
+    return 0;
+}
+
+// How far the support bars of a solid slab's first edge (its Y left
+// additional bars with the Y bent and top bars) fall short of the area
+// required there, cm²/m; 0 when they do not.
+double FirstEdgeShortfall(std::int32_t slab) {
+    using D = model::SlabDesignRecord;
+    D r;
+    rt::Get(model::SlabDesignFileNo, slab, r);
+    const auto F = [&r](model::I16 d, model::I16 s) { return static_cast<double>(SlabBarAreaPerMetre(r.Get(d), r.Get(s), 0)); };
+    const double have = F(D::YLeftAddCode, D::YLeftAddSpacing) + F(D::YBentDiameter, D::YBentSpacing) + F(D::YMountDiameter, D::YMountSpacing);
+    return std::max(0.0, r.Get(D::AsyLeft) - have);
+}
+
+// One wall's block: the lines from its member line to the next member line.
+struct TransferBlock {
+    std::string Demand;                 // the "Vx=..." line
+    std::vector<std::string> Rows;      // the face rows of the table
+    std::string Totals;                 // the "Vr=" line, when there are faces
+    bool NoSlab = false, FillingEdge = false;
+};
+
+// The label before " perde-diyafram" or " panel-diyafram" of a member line,
+// empty for any other line.
+std::string MemberOfLine(const std::string& line) {
+    for (const char* tail : {" perde-diyafram deprem kesme ", " panel-diyafram deprem kesme "}) {
+        const std::size_t at = line.find(tail);
+        if (at == std::string::npos || at == 0) continue;
+        const std::size_t start = line.find_last_of(' ', at - 1);
+        return line.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
+    }
+    return {};
+}
+
+void AddToBlock(TransferBlock& b, const std::string& line) {
+    if (line.find("Vx=") != std::string::npos && b.Demand.empty()) b.Demand = line.substr(line.find("Vx="));
+    if (line.find("bağlantısı olmadığı") != std::string::npos) b.NoSlab = true;
+    if (line.find("Dolgu kenarındaki") != std::string::npos) b.FillingEdge = true;
+    // The printed line drops its trailing blank.
+    if (line.find("Vr=") != std::string::npos) b.Totals = line.substr(line.find("Vr="), line.find_last_not_of(' ') + 1 - line.find("Vr="));
+    const std::vector<std::string> c = RowCells(line);
+    if (c.size() >= 15 && rt::Val(c[1]) >= 1) b.Rows.push_back(line.substr(line.find('\xA1')));
+}
+
+// The printed blocks by member label. A block that prints only the filling
+// edge line has no member line; it is left to the block before, which is
+// then not compared (the viewer's report names the filling edge itself).
+std::map<std::string, TransferBlock> PrintedBlocks(const std::vector<std::string>& lines) {
+    std::map<std::string, TransferBlock> out;
+    std::string member;
+    for (const std::string& line : lines) {
+        const std::string m = MemberOfLine(line);
+        if (!m.empty()) member = m;
+        if (!member.empty()) AddToBlock(out[member], line);
+    }
+    return out;
+}
+
+class DiaphragmTransferBesidePrint : public StartupFixture {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s;
+        s.storeys = 4;
+        s.structuralWalls = true;
+        s.panelWalls = true;
+        return s;
+    }
+    std::string PrintedMembers() { return PrintedText(program, settings, dir.File("COMBINED.GPR"), 2); }
+
+    // The viewer's report of one wall, in Turkish as the print.
+    static TransferBlock ViewerBlock(std::int32_t kind, std::int32_t member, std::string& label) {
+        ReportLineList lines;
+        RunDiaphragmTransferCheck(kind, 0, member, &lines, nullptr, nullptr);
+        TransferBlock b;
+        for (const auto& [text, colour] : lines.lines) {
+            if (label.empty()) label = MemberOfLine(text);
+            AddToBlock(b, text);
+        }
+        return b;
+    }
+    static void FlushResults() {
+        for (const int f : {model::SlabDesignFileNo, model::BeamRebarFileNo, model::VerticalRebarFileNo, model::PanelRebarFileNo})
+            if (rt::Files.IsOpen(f)) rt::Files.Flush(f);
+    }
+};
+
+TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWall) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    common::Language.EnglishFlag = 0;
+    EnterDiaphragmTransferCheck();
+    // The report of each wall, keyed by its label; walls the viewer ends
+    // early (no slab, filling edge) keep their note only.
+    std::map<std::string, TransferBlock> viewer;
+    std::map<std::string, int> kinds;
+    const model::ProjectModel& m = model::Model;
+    const long long columns = rt::LOF(model::ColumnFileNo) / model::VerticalMemberRecordLength;
+    for (std::int32_t c = 1; c <= m.ColumnTotal && c <= columns; ++c) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::ColumnFileNo, c, r);
+        if (r.Get(model::VerticalMemberRecord::WallDirection) <= 0) continue;
+        std::string label;
+        TransferBlock b = ViewerBlock(0, c, label);
+        if (label.empty()) label = "S" + common::ElementName(m.ColumnTable[c].Number, m.ColumnDivisor);
+        viewer[label] = b, kinds[label] = 0;
+    }
+    const long long panels = rt::Files.IsOpen(model::PanelFileNo) ? rt::LOF(model::PanelFileNo) / model::VerticalMemberRecordLength : 0;
+    for (std::int32_t p = 1; p <= panels; ++p) {
+        model::VerticalMemberRecord r;
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t beam = r.Get(model::VerticalMemberRecord::PanelLink);
+        if (beam < 1 || beam > m.BeamTotal) continue;
+        std::string label;
+        TransferBlock b = ViewerBlock(1, beam, label);
+        if (label.empty()) label = "P" + common::ElementName(m.BeamTable[beam].Number, m.BeamDivisor);
+        viewer[label] = b, kinds[label] = 1;
+    }
+    FlushResults();
+    const std::string text = PrintedMembers();
+    const std::map<std::string, TransferBlock> printed = PrintedBlocks(TextLines(text));
+    ASSERT_FALSE(printed.empty()) << text.size() << " " << text.find("DIYAFRAM KESME");
+    int walls = 0, panelsCompared = 0, rows = 0, shortfalls = 0;
+    for (const auto& [label, v] : viewer) {
+        SCOPED_TRACE(label);
+        const auto found = printed.find(label);
+        ASSERT_NE(found, printed.end()) << "the chapter has no block of " << label;
+        const TransferBlock& p = found->second;
+        if (p.FillingEdge || v.FillingEdge) continue;
+        EXPECT_EQ(v.Demand, p.Demand);
+        EXPECT_EQ(v.NoSlab, p.NoSlab);
+        std::string both;
+        for (const std::string& r : v.Rows) both += r + "\n";
+        both += "--\n";
+        for (const std::string& r : p.Rows) both += r + "\n";
+        ASSERT_EQ(v.Rows.size(), p.Rows.size()) << both;
+        double lessX = 0, lessY = 0;  // what the print's slab rows carry less
+        for (std::size_t i = 0; i < v.Rows.size(); ++i) {
+            const std::vector<std::string> a = RowCells(v.Rows[i]), b = RowCells(p.Rows[i]);
+            ASSERT_EQ(a.size(), b.size()) << v.Rows[i] << "\n" << p.Rows[i];
+            const std::string rows = "face " + std::to_string(i + 1) + "\n" + v.Rows[i] + "\n" + p.Rows[i];
+            // Face, member, depth, length and the two end distances.
+            for (std::size_t k = 1; k <= 6; ++k) EXPECT_EQ(a[k], b[k]) << rows;
+            // The end points: the screen writes a single through its shortest
+            // decimal text (5.185 shows "5.19"), the print through the double
+            // it widens to (5.18499994 shows "5.18").
+            for (std::size_t k = 7; k <= 10; ++k) EXPECT_NEAR(rt::Val(a[k]), rt::Val(b[k]), 0.0101) << rows;
+            EXPECT_EQ(a[11], b[11]) << rows;
+            // The transfer-bar marks.
+            EXPECT_EQ(a[13].substr(a[13].size() - 2), b[13].substr(b[13].size() - 2)) << rows;
+            EXPECT_EQ(a[14].substr(a[14].size() - 2), b[14].substr(b[14].size() - 2)) << rows;
+            const double dAsb = rt::Val(a[12]) - rt::Val(b[12]);
+            const double dX = rt::Val(a[13]) - rt::Val(b[13]), dY = rt::Val(a[14]) - rt::Val(b[14]);
+            if (dAsb == 0) {
+                EXPECT_EQ(a[13], b[13]) << rows;
+                EXPECT_EQ(a[14], b[14]) << rows;
+                continue;
+            }
+            // A slab face on the slab's first edge: the print keeps the
+            // shortfall of the support bars there (they fall short of the
+            // required area) against the straight bars, where the screen
+            // takes the surplus as 0. The same bar force is missing in both
+            // directions.
+            const std::int32_t slab = SlabOfLabel(Trimmed(a[2]));
+            ASSERT_GT(slab, 0) << rows;
+            ASSERT_EQ(SlabIsContinuous(slab), 0) << "a ribbed slab reads its bars per rib";
+            EXPECT_NEAR(dAsb, FirstEdgeShortfall(slab), 0.011) << rows;
+            EXPECT_GT(dAsb, 0) << rows;
+            EXPECT_NEAR(dX, dY, 0.15) << rows;
+            lessX += dX, lessY += dY, ++shortfalls;
+        }
+        const std::size_t at = v.Totals.find("Vr=");
+        if (at != std::string::npos && (lessX != 0 || lessY != 0)) {
+            const std::vector<std::string> vt = RowCells(SumsAsCells(v.Totals)), pt = RowCells(SumsAsCells(p.Totals));
+            ASSERT_EQ(vt.size(), 2u);
+            ASSERT_EQ(pt.size(), 2u);
+            EXPECT_NEAR(rt::Val(vt[0]) - lessX, rt::Val(pt[0]), 0.05 * static_cast<double>(v.Rows.size()) + 0.05);
+            EXPECT_NEAR(rt::Val(vt[1]) - lessY, rt::Val(pt[1]), 0.05 * static_cast<double>(v.Rows.size()) + 0.05);
+            // The verdicts.
+            EXPECT_EQ(v.Totals.substr(10, 2), p.Totals.substr(10, 2));
+            EXPECT_EQ(v.Totals.substr(20, 2), p.Totals.substr(20, 2));
+        } else {
+            EXPECT_EQ(v.Totals, p.Totals);
+        }
+        rows += static_cast<int>(v.Rows.size());
+        (kinds[label] == 0 ? walls : panelsCompared) += v.Rows.empty() ? 0 : 1;
+    }
+    EXPECT_GE(walls, 2);
+    EXPECT_GE(panelsCompared, 1);
+    EXPECT_GE(rows, 6);
+    // The demo's slabs fall short at their first edge somewhere: the
+    // exception above is met, not only allowed.
+    EXPECT_GE(shortfalls, 1);
+}
+
+}  // namespace
+}  // namespace virmon::test
