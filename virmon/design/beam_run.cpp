@@ -792,6 +792,7 @@ void DesignBeams() {
         proposed = ratio;
         DeflectionCheck.RebarIncreasePercent = ratio;
         K rec;
+        const FeaBeamElementIndex feaElements(FeaTables);
         LineWalk([&](std::int32_t k) {
             rt::Get(model::BeamRebarFileNo, k, rec);
             if (rec.Get(K::DesignWarnings) & 2) DrawBeamDetail(k, 2);
