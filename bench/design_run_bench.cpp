@@ -1,7 +1,8 @@
 // The slab and beam design run (mask 3), the column run (mask 4) and the
 // foundation run (mask 8) on the largest generated building (99 storeys,
 // 10 x 12 bays: 11,880 slabs, about 26,000 beams and 14,000 columns), in the
-// viewer started on it; the foundation run also on the widest one-storey
+// viewer started on it; the slab and beam run also on that building with
+// finite-element results, and the foundation run on the widest one-storey
 // plan, whose footings fill the footing tables.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include "model/results/result_files.h"
 #include "virmon/design/column_run.h"
 #include "virmon/design/design_services.h"
+#include "virmon/fea/fea_member_tables.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,6 +73,31 @@ void BM_DesignFoundationsLargestBuilding(benchmark::State& state) {
 }
 BENCHMARK(BM_DesignFoundationsLargestBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The slab and beam run on the largest building with the results of its
+// finite-element run (the model with the slab strips of its beams): each beam
+// line's deflection comes from the displacements of its own elements.
+std::unique_ptr<bench::StartedViewer> TheFeaViewer;
+
+void BM_DesignSlabsAndBeamsLargestFeaBuilding(benchmark::State& state) {
+    TheViewer.reset();
+    if (!TheFeaViewer) {
+        demo::BuildingSpec spec = bench::LargestBuilding;
+        spec.feaModel = true;
+        spec.feaStrips = true;
+        TheFeaViewer = std::make_unique<bench::StartedViewer>("design-fea", spec);
+    }
+    if (!TheFeaViewer->ok || model::ResultFiles.FeaResultsFlag != 1) {
+        state.SkipWithError("the viewer did not start on the largest building with finite-element results");
+        return;
+    }
+    for (auto _ : state) {
+        virmon::DesignRuns.RedesignMask = 3;
+        virmon::DesignBuilding(0);
+    }
+    state.counters["fea elements"] = static_cast<double>(virmon::FeaTables.Members.size());
+}
+BENCHMARK(BM_DesignSlabsAndBeamsLargestFeaBuilding)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The same two runs on a mid-size building (20 storeys of 6 x 6 bays),
 // small enough to be profiled instruction by instruction.
 const demo::BuildingSpec MidSizeBuilding{20, 6, 6, 5.0, 4.0, 3.0};
@@ -78,6 +105,7 @@ std::unique_ptr<bench::StartedViewer> TheMidSizeViewer;
 
 void DesignMidSize(benchmark::State& state, std::int32_t mask) {
     TheViewer.reset();
+    TheFeaViewer.reset();
     if (!TheMidSizeViewer) TheMidSizeViewer = std::make_unique<bench::StartedViewer>("design-mid", MidSizeBuilding);
     if (!TheMidSizeViewer->ok) {
         state.SkipWithError("the viewer did not start on the mid-size building");
@@ -108,6 +136,7 @@ std::string TheFootingProject;
 void DesignFootingsOf(benchmark::State& state, std::string_view name, demo::BuildingSpec spec) {
     TheViewer.reset();
     TheMidSizeViewer.reset();
+    TheFeaViewer.reset();
     if (!TheFootingViewer || TheFootingProject != name) {
         TheFootingViewer.reset();
         spec.footingCantilevers = true;
@@ -142,6 +171,7 @@ BENCHMARK(BM_DesignFoundationsWidestFoundationPlan)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     return bench::RunViewerBenchmarks(argc, argv, [] {
         TheViewer.reset();
+        TheFeaViewer.reset();
         TheMidSizeViewer.reset();
         TheFootingViewer.reset();
     });

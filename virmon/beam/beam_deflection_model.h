@@ -153,6 +153,21 @@ void ComputeLineDeflection(BeamLineModel& m);
 // nothing changed, when the tables hold no element of the line.
 bool FeaLineDeflection(BeamLineModel& m, const FeaModelTables& t, double creep);
 
+// While it lives, the elements of `t` stand indexed by the beam they belong
+// to (by the beam table's numbers as they are when it is made), so the check
+// of a line reads only the elements of its own beam; the index goes with it.
+// Made before the lines are checked side by side, it is only read by them.
+class FeaBeamElementIndex {
+public:
+    explicit FeaBeamElementIndex(FeaModelTables& t);
+    ~FeaBeamElementIndex();
+    FeaBeamElementIndex(const FeaBeamElementIndex&) = delete;
+    FeaBeamElementIndex& operator=(const FeaBeamElementIndex&) = delete;
+
+private:
+    FeaModelTables& t_;
+};
+
 // Crack width (mm) of the line's tension face; below 0 when there is no
 // tension steel. `record` is the given beam's reinforcement; for a
 // cantilever line `neighbour` (may be null) is the beam that continues it

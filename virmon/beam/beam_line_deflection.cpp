@@ -108,28 +108,54 @@ void ComputeLineDeflection(BeamLineModel& m) {
     m.Passes = m.Allowed >= m.Results[2] * 1000;
 }
 
+namespace {
+
+// The beam number of member-table entry `beam`; -1 outside the table.
+std::int32_t BeamNumber(std::int32_t beam) { return model::Model.BeamTable.InRange(beam) ? Entry(beam).Number : -1; }
+
+}  // namespace
+
+FeaBeamElementIndex::FeaBeamElementIndex(FeaModelTables& t) : t_(t) {
+    t.ElementsByBeam.clear();
+    for (std::size_t j = 0; j < t.Members.size(); ++j) {
+        const FeaMemberElement& e = t.Members[j];
+        t.ElementsByBeam[FeaModelTables::BeamKey(e.Kind, BeamNumber(e.BeamIndex))].push_back(static_cast<std::uint32_t>(j));
+    }
+    t.Indexed = true;
+}
+
+FeaBeamElementIndex::~FeaBeamElementIndex() {
+    t_.ElementsByBeam.clear();
+    t_.Indexed = false;
+}
+
 bool FeaLineDeflection(BeamLineModel& m, const FeaModelTables& t, double creep) {
     if (m.Spans.empty()) return false;
     const std::int16_t kind = m.Given > m.BeamCount ? 7 : 1;
     const std::int32_t first = m.Spans.front().Beam;
-    const auto number = [](std::int32_t beam) {
-        return model::Model.BeamTable.InRange(beam) ? Entry(beam).Number : -1;
-    };
-    const std::int32_t key = number(m.Given);
+    const std::int32_t key = BeamNumber(m.Given);
     double dA = 0, dB = 0, dmax = 0;
     bool found = false, endMark = false;
     const std::size_t n = t.Members.size();
-    for (std::size_t j = 0; j < n; ++j) {
+    // Element j of the line's kind and beam.
+    const auto take = [&](std::size_t j) {
         const FeaMemberElement& e = t.Members[j];
-        if (e.Kind != kind || number(e.BeamIndex) != key) continue;
         found = true;
         const double u1 = t.NodeDeflection(e.Node1), u2 = t.NodeDeflection(e.Node2);
         if (e.BeamIndex == first && (e.Flags & 1) != 0) dA = u1;
         else dmax = std::max(dmax, u1);
         // The line ends where the next element of the kind belongs to another beam.
-        if (j + 1 < n && t.Members[j + 1].Kind == kind && number(t.Members[j + 1].BeamIndex) != key) endMark = true;
+        if (j + 1 < n && t.Members[j + 1].Kind == kind && BeamNumber(t.Members[j + 1].BeamIndex) != key) endMark = true;
         if ((e.Flags & 2) != 0 || endMark) dB = u2;
         else dmax = std::max(dmax, u2);
+    };
+    if (t.Indexed) {
+        const auto it = t.ElementsByBeam.find(FeaModelTables::BeamKey(kind, key));
+        if (it != t.ElementsByBeam.end())
+            for (const std::uint32_t j : it->second) take(j);
+    } else {
+        for (std::size_t j = 0; j < n; ++j)
+            if (t.Members[j].Kind == kind && BeamNumber(t.Members[j].BeamIndex) == key) take(j);
     }
     if (!found) return false;
     const double stored = m.Spans.back().Record.Get(BeamRecord::SpanMomentPosition);

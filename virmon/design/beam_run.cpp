@@ -683,6 +683,8 @@ std::int32_t HighestEntry(const BeamLineModel& m) {
 // side by side (each reads only its own loaded line), and their outcomes
 // written in the walk's order: the records are those of the serial walk.
 void CheckLineDeflections() {
+    // A line's check reads only the finite-element elements of its own beam.
+    const FeaBeamElementIndex feaElements(FeaTables);
     if (!DesignRuns.LinesSideBySide) {
         LineWalk([](std::int32_t k) { DrawBeamDetail(k, 1); });
         return;
@@ -790,6 +792,7 @@ void DesignBeams() {
         proposed = ratio;
         DeflectionCheck.RebarIncreasePercent = ratio;
         K rec;
+        const FeaBeamElementIndex feaElements(FeaTables);
         LineWalk([&](std::int32_t k) {
             rt::Get(model::BeamRebarFileNo, k, rec);
             if (rec.Get(K::DesignWarnings) & 2) DrawBeamDetail(k, 2);

@@ -205,6 +205,7 @@ void DesignMushroomSlabs() {
         BeamDesign.Options.SeismicDetailingOption == 1 && DesignSettings.GroundAccelerationCoefficient > 0 ? 0.02 : 0.04;
     for (std::int32_t j = FirstStrip(); j <= LastStrip(); ++j) SpanBars(j);
     for (std::int32_t j = FirstStrip(); j <= LastStrip(); ++j) TopAndSupportBars(j);
+    const FeaBeamElementIndex feaElements(FeaTables);
     for (std::int32_t j = FirstStrip(); j <= LastStrip(); ++j) {
         common::StatusText("M", j);
         DrawBeamDetail(j, 1);

@@ -5,6 +5,7 @@
 // Tests fill or reset them with `FeaTables = FeaModelTables{}`.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace virmon {
@@ -24,9 +25,19 @@ struct FeaNodeDisplacement {
 struct FeaModelTables {
     std::vector<FeaMemberElement> Members;   // element n at [n - 1]
     std::vector<FeaNodeDisplacement> Nodes;  // node n at [n - 1]
+    // Positions in Members of the elements of each beam, in table order, by
+    // BeamKey of the element kind and the number of the beam-table entry
+    // they belong to. Filled while a design run checks its beam lines
+    // (FeaBeamElementIndex), Indexed then set; otherwise empty.
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> ElementsByBeam;
+    bool Indexed = false;
 
     // |dead + live| of node n; 0 for a node outside the table.
     double NodeDeflection(std::int32_t node) const;
+
+    static std::int64_t BeamKey(std::int16_t kind, std::int32_t number) {
+        return static_cast<std::int64_t>(kind) * 0x100000000LL + static_cast<std::uint32_t>(number);
+    }
 };
 
 extern FeaModelTables FeaTables;

@@ -328,6 +328,8 @@ void RecheckSlabBars() {
 
 void RecheckBeamBars() {
     const BeamLinks links = ReadBeamLinks();
+    // A line's deflection check reads only the finite-element elements of its own beam.
+    const FeaBeamElementIndex feaElements(FeaTables);
     for (std::int32_t i = 1; i <= 30001; ++i) {
         if (Model.BeamTable[i].Number == 0) break;
         if (links.Panel(i) >= 1) continue;  // panels have their own pass

@@ -66,6 +66,15 @@ demo::BuildingSpec SpecialMembersDemo() {
     return spec;
 }
 
+// A finite-element run of the demo with the slab strips of its beams: the
+// beam lines' deflections come from the model's member and node tables.
+demo::BuildingSpec FeaModelDemo() {
+    demo::BuildingSpec spec;
+    spec.feaModel = true;
+    spec.feaStrips = true;
+    return spec;
+}
+
 class DesignRunFilesTest : public StartupFixture, public ::testing::WithParamInterface<Variant> {
 protected:
     demo::BuildingSpec Spec() const override { return GetParam().spec; }
@@ -127,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, DesignRunFilesTest,
                          ::testing::Values(Variant{"Demo", demo::BuildingSpec{}}, Variant{"VarietyDemo", VarietyDemo()},
                                            Variant{"ExistingDemo", ExistingDemo()},
                                            Variant{"SpecialMembersDemo", SpecialMembersDemo()},
+                                           Variant{"FeaModelDemo", FeaModelDemo()},
                                            Variant{"EightStoreys5x4", demo::BuildingSpec{8, 5, 4, 5.0, 4.0, 3.0}}),
                          [](const ::testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 

@@ -358,6 +358,63 @@ TEST_F(BeamLineModelTest, FiniteElementDisplacementsOfTheLineNodesGiveTheDeflect
     EXPECT_EQ(fea.Passes, fea.Allowed >= 10.5);
 }
 
+// The elements indexed by beam give every line the deflection of the search
+// through the whole table: beams whose elements are split by another beam's,
+// two entries of one number, slab-beam elements (kind 7) and elements of no
+// entry of the table.
+TEST_F(BeamLineModelTest, ElementsIndexedByBeamGiveTheDeflectionOfTheWholeTable) {
+    Model.BeamTable[1].Number = Model.BeamTable[2].Number = 7;
+    Model.BeamTable[3].Number = 8;
+    Model.BeamTable[4].Number = 9;
+    virmon::FeaModelTables t;
+    for (int k = 1; k <= 12; ++k) t.Nodes.push_back({0.001f * k, 0.0005f * (k % 3)});
+    t.Members = {{1, 1, 1, 2, 1}, {1, 3, 2, 3, 1}, {1, 1, 3, 4, 0}, {1, 2, 4, 5, 0}, {7, 1, 5, 6, 1},
+                 {1, 2, 6, 7, 2}, {1, 4, 7, 8, 1}, {7, 3, 8, 9, 0},  {1, 3, 9, 10, 2}, {1, 0, 10, 11, 0},
+                 {7, 1, 11, 12, 2}, {1, 4, 12, 1, 2}};
+    struct Outcome {
+        bool found;
+        double r1, r2, r3, drawn;
+        int station;
+    };
+    const auto check = [&](const virmon::FeaModelTables& tables, std::int32_t given, std::int32_t count,
+                           std::int16_t C) {
+        BeamLineModel m = Line(2, 5, 2, C);
+        m.Given = given;
+        m.BeamCount = count;
+        virmon::CheckLineDeflection(m);
+        m.Spans.back().Record.Set(BeamRecord::SpanMomentPosition, 2.5f);
+        const bool found = virmon::FeaLineDeflection(m, tables, 1.5);
+        return Outcome{found, m.Results[1], m.Results[2], m.Results[3], m.Drawn, m.MaxStation};
+    };
+    struct Given {
+        std::int32_t given, count;
+    };
+    const Given lines[] = {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {1, 0}, {3, 0}, {9, 10}};
+    std::vector<Outcome> whole;
+    for (const Given& l : lines)
+        for (const std::int16_t C : {0, 3, 4}) whole.push_back(check(t, l.given, l.count, C));
+    {
+        const virmon::FeaBeamElementIndex index(t);
+        ASSERT_TRUE(t.Indexed);
+        std::size_t i = 0;
+        for (const Given& l : lines)
+            for (const std::int16_t C : {0, 3, 4}) {
+                const Outcome o = check(t, l.given, l.count, C), w = whole[i++];
+                EXPECT_EQ(o.found, w.found) << l.given << " " << l.count << " " << C;
+                EXPECT_EQ(o.r1, w.r1) << l.given << " " << l.count << " " << C;
+                EXPECT_EQ(o.r2, w.r2);
+                EXPECT_EQ(o.r3, w.r3);
+                EXPECT_EQ(o.drawn, w.drawn);
+                EXPECT_EQ(o.station, w.station);
+            }
+    }
+    // The elements were found where they are, and the index goes with its run.
+    EXPECT_TRUE(whole[0].found);
+    EXPECT_FALSE(whole[18].found);
+    EXPECT_FALSE(t.Indexed);
+    EXPECT_TRUE(t.ElementsByBeam.empty());
+}
+
 TEST_F(BeamLineModelTest, CrackWidthByBothMethods) {
     BeamLineModel m = Line(1, 6, 2, 5);
     m.Opt.ConcreteCover = 4;
