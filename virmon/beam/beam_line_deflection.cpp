@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/geometry/arc_points.h"
 #include "engineering/design/beam_deflection_line.h"
@@ -19,7 +20,8 @@ namespace {
 
 using model::BeamRecord;
 
-const model::BeamEntry& Entry(std::int32_t j) { return model::Model.BeamTable[j]; }
+// Read-only, so the lines checked side by side write nothing of the table.
+const model::BeamEntry& Entry(std::int32_t j) { return std::as_const(model::Model).BeamTable[j]; }
 
 // Rise of a curved line above its chord at each station (m).
 void ArcRise(const BeamLineModel& m, StationArray& a) {

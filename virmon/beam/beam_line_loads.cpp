@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engineering/design/beam_line_loads.h"
 #include "model/project/project_model.h"
@@ -14,7 +15,8 @@ namespace {
 
 using model::BeamRecord;
 
-const model::BeamEntry& Entry(std::int32_t j) { return model::Model.BeamTable[j]; }
+// Read-only, so the lines checked side by side write nothing of the table.
+const model::BeamEntry& Entry(std::int32_t j) { return std::as_const(model::Model).BeamTable[j]; }
 
 struct SpanGeometry {
     double a1 = 0, c1 = 0, a2 = 0, c2 = 0, ln = 0, Lc = 0;

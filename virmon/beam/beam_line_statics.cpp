@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engineering/design/beam_line_statics.h"
 #include "model/project/project_model.h"
@@ -19,7 +20,7 @@ double Sum12(const BeamRecord& r, model::CaseArray f) { return static_cast<doubl
 
 // End moment of a curved end span, turned by the chord angle.
 double CurvedEndMoment(const DeflectionSpan& s, bool left) {
-    const model::BeamEntry& e = model::Model.BeamTable[s.Beam];
+    const model::BeamEntry& e = std::as_const(model::Model).BeamTable[s.Beam];
     double R = e.V16 / 1000.0;
     if (e.LineAxis < 2000) R = -R;
     double Tx = 0, Ty = 0;
@@ -42,8 +43,8 @@ void SolveLineStatics(BeamLineModel& m) {
     if (m.Spans.empty() || m.L <= 0) return;
     const DeflectionSpan& first = m.Spans.front();
     const DeflectionSpan& last = m.Spans.back();
-    const model::BeamEntry& fe = model::Model.BeamTable[first.Beam];
-    const model::BeamEntry& le = model::Model.BeamTable[last.Beam];
+    const model::BeamEntry& fe = std::as_const(model::Model).BeamTable[first.Beam];
+    const model::BeamEntry& le = std::as_const(model::Model).BeamTable[last.Beam];
     if ((first.Record.Get(BeamRecord::LeftMoment, 1) == 0 && last.Record.Get(BeamRecord::RightMoment, 1) == 0) ||
         (fe.V10 == -1 && le.V11 == -1)) {
         if (m.EndCondition != 5) m.BecameSimple = true;

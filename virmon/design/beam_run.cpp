@@ -670,13 +670,6 @@ bool ComputedAlone(const BeamLineModel& m) {
     return false;
 }
 
-// The highest member-table entry the line's check reads.
-std::int32_t HighestEntry(const BeamLineModel& m) {
-    std::int32_t top = std::max({m.Given, m.LeftNeighbour, m.RightNeighbour});
-    for (const DeflectionSpan& s : m.Spans) top = std::max(top, s.Beam);
-    return top;
-}
-
 // The deflection check of every line (mode 1), as the line walk with
 // DrawBeamDetail makes it. The lines of a batch are loaded one after the
 // other in the walk's order, their loads, statics and deflections computed
@@ -694,7 +687,6 @@ void CheckLineDeflections() {
     for (std::int32_t k = 1; k <= BeamCount();) {
         std::size_t n = 0;
         std::exception_ptr loadError;
-        std::int32_t top = 1;
         for (; n < Batch && k <= BeamCount(); ++n) {
             if (n == lines.size()) lines.emplace_back();
             LineCheck& line = lines[n];
@@ -710,13 +702,9 @@ void CheckLineDeflections() {
                 break;
             }
             line.alone = line.loaded && ComputedAlone(line.model);
-            if (line.loaded) top = std::max(top, HighestEntry(line.model));
             const std::int32_t last = BeamLine.ChainLast;
             k = last > k && last - k < 20 ? last + 1 : k + 1;
         }
-        // The table's entries are read through its writing access: the
-        // highest one is marked in use before the threads read any.
-        if (model::Model.BeamTable.InRange(top)) (void)model::Model.BeamTable[top];
         RunSideBySide(n, [&](std::size_t i) {
             LineCheck& line = lines[i];
             if (!line.loaded || line.alone) return;
