@@ -34,6 +34,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "engineering/design/rect_interaction_curve.h"
@@ -46,12 +47,6 @@
 
 namespace virmon::test {
 namespace {
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The ten points of one direction (1 or 2) of a ".CAP" record, as stored.
 struct StoredCurve {
@@ -83,9 +78,9 @@ std::map<std::string, std::map<std::string, PrintedCase>> PrintedColumnCases(con
         if (lines[i].find("PERDELER") != std::string::npos || lines[i].find("KIRISLER") != std::string::npos) break;
         const std::vector<std::string> c = RowCells(lines[i]);
         if (c.size() < 12) continue;
-        const std::string dir = Trimmed(c[2]);
+        const std::string dir = rt::Trim(c[2]);
         if (dir != "-X" && dir != "+X" && dir != "-Y" && dir != "+Y") continue;
-        const std::string first = Trimmed(c[1]);
+        const std::string first = rt::Trim(c[1]);
         if (dir == "-X") member = first.size() > 1 && first[0] == 'S' ? first.substr(1) : std::string();
         if (member.empty()) continue;
         out[member][dir] = PrintedCase{rt::Val(c[6]), rt::Val(c[10])};

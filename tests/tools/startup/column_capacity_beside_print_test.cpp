@@ -14,6 +14,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "virmon/checks/column_capacities.h"
@@ -21,12 +22,6 @@
 
 namespace virmon::test {
 namespace {
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The printed strong-column table (the Turkish report: "GÜÇLÜ KOLON
 // KONTROLU"): per direction row ("+X", "-X", "+Y", "-Y") the column cell
@@ -39,9 +34,9 @@ std::map<std::string, std::map<std::string, double>> PrintedCapacities(const std
     for (; i < lines.size(); ++i) {
         const std::vector<std::string> c = RowCells(lines[i]);
         if (c.size() < 4) continue;
-        const std::string dir = Trimmed(c[1]);
+        const std::string dir = rt::Trim(c[1]);
         if (dir != "+X" && dir != "-X" && dir != "+Y" && dir != "-Y") continue;
-        std::string cell = Trimmed(c[2]);
+        std::string cell = rt::Trim(c[2]);
         while (!cell.empty()) {
             const std::size_t open = cell.find('('), close = cell.find(')');
             if (open == std::string::npos || close == std::string::npos || close < open) break;

@@ -27,6 +27,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "virmon/seismic/report_lines.h"
@@ -35,12 +36,6 @@
 
 namespace virmon::test {
 namespace {
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // "Vr=  128.1 ò    39.8 ò" as "  128.1 ¡    39.8 ": the two sums.
 std::string SumsAsCells(const std::string& totals) {
@@ -216,7 +211,7 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
             // required area) against the straight bars, where the screen
             // takes the surplus as 0. The same bar force is missing in both
             // directions.
-            const std::int32_t slab = SlabOfLabel(Trimmed(a[2]));
+            const std::int32_t slab = SlabOfLabel(rt::Trim(a[2]));
             ASSERT_GT(slab, 0) << rows;
             ASSERT_EQ(SlabIsContinuous(slab), 0) << "a ribbed slab reads its bars per rib";
             EXPECT_NEAR(dAsb, FirstEdgeShortfall(slab), 0.011) << rows;

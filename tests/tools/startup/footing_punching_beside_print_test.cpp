@@ -30,12 +30,6 @@
 namespace virmon::test {
 namespace {
 
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // The printed blocks (Turkish: " F1 TEKIL TEMELI ZIMBALAMA HESABI"): per
 // footing label the "Vxd=41.65 (t)< Vp= 135.56 (t)" and "Vyd=" lines'
 // forces and resistances.
@@ -49,7 +43,7 @@ std::map<std::string, PrintedVerdict> PrintedFootings(const std::vector<std::str
     for (const std::string& l : lines) {
         const std::size_t h = l.find(" TEKIL TEMELI ZIMBALAMA HESABI");
         if (h != std::string::npos) {
-            label = Trimmed(l.substr(0, h));
+            label = rt::Trim(l.substr(0, h));
             continue;
         }
         if (label.empty()) continue;

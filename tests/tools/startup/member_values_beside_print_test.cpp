@@ -22,6 +22,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/gui/draw_recorder.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "support/temp_folder.h"
@@ -33,12 +34,6 @@
 
 namespace virmon::test {
 namespace {
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The column's name without its letter (the letter follows the language).
 std::string ColumnName(std::int32_t k) { return common::ElementName(Model.ColumnTable[k].Number, Model.ColumnDivisor); }
@@ -68,11 +63,11 @@ protected:
 std::pair<int, int> PrintedJoints(const std::vector<std::string>& lines, const std::string& name) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> c = RowCells(lines[i]);
-        if (c.size() < 3 || !NamesColumn(Trimmed(c[1]), name) || lines[i].find("GGGG") == std::string::npos) continue;
+        if (c.size() < 3 || !NamesColumn(rt::Trim(c[1]), name) || lines[i].find("GGGG") == std::string::npos) continue;
         int top = -1, bottom = -1;
         for (std::size_t j = i + 1; j < lines.size() && j < i + 9; ++j) {
             const std::vector<std::string> d = RowCells(lines[j]);
-            const std::string last = d.size() >= 2 ? Trimmed(d[d.size() - 2]) : std::string();
+            const std::string last = d.size() >= 2 ? rt::Trim(d[d.size() - 2]) : std::string();
             if (last.rfind("I =", 0) == 0) top = static_cast<int>(rt::Val(last.substr(3)));
             if (last.rfind("J =", 0) == 0) bottom = static_cast<int>(rt::Val(last.substr(3)));
         }
@@ -130,7 +125,7 @@ std::map<std::string, std::pair<bool, bool>> PrintedBeyondLimit(const std::vecto
         if (c.size() < 3 || c[1].find("(Lk/i)") == std::string::npos) continue;
         const std::vector<std::string> own = RowCells(lines[i - 7]);
         if (own.size() < 2) continue;
-        const std::string label = Trimmed(own[1].substr(0, own[1].find("(I/L)c=")));
+        const std::string label = rt::Trim(own[1].substr(0, own[1].find("(I/L)c=")));
         const auto beyond = [](const std::string& cell) { return cell.find("(Lk/i)>") != std::string::npos; };
         out[label] = {beyond(c[1]), beyond(c[2])};
     }
@@ -193,7 +188,7 @@ bool PrintedTooSlender(const std::vector<std::string>& lines, const std::string&
     found = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> c = RowCells(lines[i]);
-        if (c.size() < 3 || !NamesColumn(Trimmed(c[1]), name) || lines[i].find("X-( G+Q )") == std::string::npos) continue;
+        if (c.size() < 3 || !NamesColumn(rt::Trim(c[1]), name) || lines[i].find("X-( G+Q )") == std::string::npos) continue;
         found = true;
         std::string notes;
         for (std::size_t j = i; j < lines.size() && j < i + 6; ++j) {

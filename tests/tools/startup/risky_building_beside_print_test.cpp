@@ -18,6 +18,7 @@
 #include "model/project/project_model.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "virmon/checks/column_capacities.h"
@@ -28,12 +29,6 @@
 
 namespace virmon::test {
 namespace {
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The numbers of a cell ("  12.34  Å  Mu=  5.67 " gives 12.34 and 5.67).
 std::vector<double> Numbers(const std::string& cell) {
@@ -70,7 +65,7 @@ std::map<std::string, PrintedColumn> PrintedTable(const std::vector<std::string>
     for (; i + 5 < lines.size(); ++i) {
         const std::vector<std::string> first = RowCells(lines[i]);
         if (first.size() < 6) continue;
-        const std::string name = Trimmed(first[1]);
+        const std::string name = rt::Trim(first[1]);
         if (name.size() < 2 || name[0] != 'S' || name[1] < '0' || name[1] > '9') continue;
         PrintedColumn p;
         std::vector<std::vector<std::string>> rows;
@@ -196,7 +191,7 @@ std::map<std::string, std::vector<double>> AxialStressRows(const std::vector<std
         if (!inTable) continue;
         const std::vector<std::string> c = RowCells(line);
         if (c.size() != 9) continue;
-        const std::string name = Trimmed(c[1]);
+        const std::string name = rt::Trim(c[1]);
         if (name.size() < 2 || (name[0] != 'S' && name[0] != 'P') || name[1] < '0' || name[1] > '9') continue;
         std::vector<double> v;
         for (std::size_t k = 2; k <= 7; ++k) v.push_back(rt::Val(c[k]));
@@ -242,9 +237,9 @@ std::map<std::string, std::vector<std::string>> MemberRiskRows(const std::vector
     for (const std::string& line : lines) {
         const std::vector<std::string> c = RowCells(line);
         if (c.size() < 11) continue;
-        const std::string dir = Trimmed(c[2]);
+        const std::string dir = rt::Trim(c[2]);
         if (dir != "-X" && dir != "+X" && dir != "-Y" && dir != "+Y") continue;
-        const std::string left = Trimmed(c[1]);
+        const std::string left = rt::Trim(c[1]);
         if (left.size() >= 2 && (left[0] == 'S' || left[0] == 'P') && left[1] >= '0' && left[1] <= '9') member = left;
         if (member.empty()) continue;
         out[member + " " + dir] = std::vector<std::string>(c.begin() + 3, c.begin() + 10);

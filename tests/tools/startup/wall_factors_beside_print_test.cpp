@@ -19,6 +19,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "virmon/wall/shear_wall_seismic.h"
@@ -26,12 +27,6 @@
 
 namespace virmon::test {
 namespace {
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The printed table (Turkish: "PERDELERİN KESME GÜVENLİK KONTROLU"): the X
 // row holds the wall's label, the Y row its slenderness ("Hw/Lw<2" or
@@ -49,13 +44,13 @@ std::map<std::string, PrintedFactors> PrintedWalls(const std::vector<std::string
         if (!out.empty() && lines[i].find("KONTROL") != std::string::npos) break;
         const std::vector<std::string> c = RowCells(lines[i]);
         if (c.size() < 7) continue;
-        const std::string dir = Trimmed(c[2]);
+        const std::string dir = rt::Trim(c[2]);
         if (dir == "X") {
-            label = Trimmed(c[1]);
+            label = rt::Trim(c[1]);
             out[label].BvX = rt::Val(c[4]), out[label].AlphaX = rt::Val(c[5]);
         } else if (dir == "Y" && !label.empty()) {
             out[label].BvY = rt::Val(c[4]), out[label].AlphaY = rt::Val(c[5]);
-            out[label].Slender = Trimmed(c[1]) == "Hw/Lw>2";
+            out[label].Slender = rt::Trim(c[1]) == "Hw/Lw>2";
             label.clear();
         }
     }

@@ -23,6 +23,7 @@
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/numtext.h"
+#include "platform/rt/strings.h"
 #include "printed_report.h"
 #include "startup_fixture.h"
 #include "support/temp_folder.h"
@@ -37,18 +38,12 @@ namespace {
 using VM = model::VerticalMemberRecord;
 using BR = model::BeamRecord;
 
-std::string Trimmed(const std::string& s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // The cells of the first table row whose label cell reads `label`; empty
 // when there is none.
 std::vector<std::string> RowOf(const std::string& text, const std::string& label) {
     for (const std::string& line : TextLines(text)) {
         const std::vector<std::string> c = RowCells(line);
-        if (c.size() > 9 && Trimmed(c[1]) == label) return c;
+        if (c.size() > 9 && rt::Trim(c[1]) == label) return c;
     }
     return {};
 }
