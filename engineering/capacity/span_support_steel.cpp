@@ -70,8 +70,7 @@ struct FaceLevels {
     double topA, topB, bottomA, bottomB;
 };
 
-FaceLevels FacesAtJoint(std::int32_t a, std::int32_t b) {
-    const B ra = ReadBeam(a), rb = ReadBeam(b);
+FaceLevels FacesAtJoint(std::int32_t a, std::int32_t b, const B& ra, const B& rb) {
     const bool aEnd = MeetsAtEnd(ra, rb), bEnd = MeetsAtEnd(rb, ra);
     const model::BeamEntry& ea = model::Model.BeamTable[a];
     const model::BeamEntry& eb = model::Model.BeamTable[b];
@@ -82,6 +81,11 @@ FaceLevels FacesAtJoint(std::int32_t a, std::int32_t b) {
         return top(e, atEnd) - e.Depth - (haunch ? e.V9 : 0);
     };
     return {top(ea, aEnd), top(eb, bEnd), bottom(ea, aEnd), bottom(eb, bEnd)};
+}
+
+FaceLevels FacesAtJoint(std::int32_t a, std::int32_t b) {
+    const B ra = ReadBeam(a), rb = ReadBeam(b);
+    return FacesAtJoint(a, b, ra, rb);
 }
 
 // What the neighbour beyond one end of the span adds to that end's top and
@@ -138,6 +142,20 @@ double BeamDepthOf(std::int32_t beamA, std::int32_t beamB) {
 double BeamPairJoint(std::int32_t beamA, std::int32_t beamB) {
     if (beamA == 0 || beamB == 0) return 50;
     const FaceLevels f = FacesAtJoint(beamA, beamB);
+    return std::abs(f.bottomA - f.bottomB);
+}
+
+double BeamDepthOf(std::int32_t beamA, std::int32_t beamB, const B& ra, const B& rb) {
+    if (beamA == 0 || beamB == 0) return 50;
+    model::WorkBuffers.Beam[0] = rb;
+    const FaceLevels f = FacesAtJoint(beamA, beamB, ra, rb);
+    return std::abs(f.topA - f.topB);
+}
+
+double BeamPairJoint(std::int32_t beamA, std::int32_t beamB, const B& ra, const B& rb) {
+    if (beamA == 0 || beamB == 0) return 50;
+    model::WorkBuffers.Beam[0] = rb;
+    const FaceLevels f = FacesAtJoint(beamA, beamB, ra, rb);
     return std::abs(f.bottomA - f.bottomB);
 }
 

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "model/results/records.h"
+
 namespace engineering {
 
 // n bars of d mm: n·d²/127.3 cm².
@@ -21,6 +23,11 @@ double BeamDepthOf(std::int32_t beamA, std::int32_t beamB);
 // depth at a haunched end) of two beams at their shared joint; 50 when
 // either is 0.
 double BeamPairJoint(std::int32_t beamA, std::int32_t beamB);
+// The two above from the ".BEA" records the caller holds (ra of beamA, rb of
+// beamB), for a pass that has every record read already; like the readers
+// they leave rb in WorkBuffers.Beam[0].
+double BeamDepthOf(std::int32_t beamA, std::int32_t beamB, const model::BeamRecord& ra, const model::BeamRecord& rb);
+double BeamPairJoint(std::int32_t beamA, std::int32_t beamB, const model::BeamRecord& ra, const model::BeamRecord& rb);
 
 // Shares (0..1) of a neighbour's support bars that count for `beam` at the
 // support they share (side 1 the start of `beam`, 2 its end): 0 when the

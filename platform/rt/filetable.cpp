@@ -457,10 +457,13 @@ void FileTable::Flush(int number) {
     if (const int err = f.FlushOutput()) RaiseWriteError(err);
 }
 
-void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out) {
+void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out, bool records) {
     f.NoteUse();
-    if (f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
+    if (!records && f.mode == OpenMode::Random && out.size() > static_cast<std::size_t>(f.recordLength))
         Raise(ErrBadRecordLength);
+    // The position after the data: the next record, or the byte after it.
+    const long long after =
+        offset + (records || f.mode != OpenMode::Random ? static_cast<long long>(out.size()) : f.recordLength);
     if (HeldFile* h = this == &Files ? f.HeldCopy() : nullptr) {
         Load(*h, f.fd);
         const long long size = static_cast<long long>(h->bytes.size());
@@ -469,7 +472,7 @@ void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out
         if (got > 0) std::memcpy(out.data(), h->bytes.data() + offset, got);
         if (got < out.size()) std::memset(out.data() + got, 0, out.size() - got);
         f.pastEnd = got < out.size();
-        f.pos = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(out.size()));
+        f.pos = after;
         return;
     }
     std::size_t got = 0;
@@ -485,7 +488,7 @@ void FileTable::IoGet(OpenFile& f, long long offset, std::span<std::uint8_t> out
     // Bytes beyond the end of the file read as zeros.
     if (got < out.size()) std::memset(out.data() + got, 0, out.size() - got);
     f.pastEnd = got < out.size();
-    f.pos = offset + (f.mode == OpenMode::Random ? f.recordLength : static_cast<long long>(out.size()));
+    f.pos = after;
 }
 
 void FileTable::IoPut(OpenFile& f, long long offset, std::span<const std::uint8_t> data) {
@@ -639,6 +642,13 @@ void FileTable::Get(int number, long long position, std::span<std::uint8_t> out)
 void FileTable::Get(int number, std::span<std::uint8_t> out) {
     OpenFile& f = Bin(number);
     IoGet(f, f.pos, out);
+}
+
+void FileTable::GetRecords(int number, long long first, std::span<std::uint8_t> out) {
+    OpenFile& f = Bin(number);
+    if (f.mode != OpenMode::Random) Raise(ErrBadFileMode);
+    if (first < 1) Raise(ErrBadRecordNumber);
+    IoGet(f, (first - 1) * f.recordLength, out, true);
 }
 
 void FileTable::Put(int number, long long position, std::span<const std::uint8_t> data) {

@@ -84,12 +84,17 @@ public:
     void Get(int number, std::span<std::uint8_t> out);
     void Put(int number, long long position, std::span<const std::uint8_t> data);
     void Put(int number, std::span<const std::uint8_t> data);
+    // Consecutive records of a Random file from record `first` in one read
+    // (the held copy when the file is held), as many as fill `out`; bytes
+    // beyond the end of the file read as zeros. The current position is the
+    // record after them.
+    void GetRecords(int number, long long first, std::span<std::uint8_t> out);
 
 private:
     struct OpenFile;
     OpenFile& At(int number) const;
     OpenFile& Bin(int number) const;   // Random or Binary, else 54
-    void IoGet(OpenFile& f, long long position, std::span<std::uint8_t> out);
+    void IoGet(OpenFile& f, long long position, std::span<std::uint8_t> out, bool records = false);
     void IoPut(OpenFile& f, long long position, std::span<const std::uint8_t> data);
     std::unique_ptr<std::unique_ptr<OpenFile>[]> slots_;
 };

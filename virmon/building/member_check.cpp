@@ -155,6 +155,8 @@ void CheckBeamSections(const MemberCheckValues& v) {
     if (!rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo)) return;
     const std::vector<B> beams = RecordsOnFile<B>(model::BeamFileNo, m.BeamTotal);
     const std::vector<K> rebars = RecordsOnFile<K>(model::BeamRebarFileNo, m.BeamTotal);
+    // The limit check takes each beam's and its neighbours' records from these.
+    const HeldBeamRecords held{beams, rebars};
     W w;
     const model::I16 links[8] = {B::StartColumn, B::StartCrossBeam1, B::StartCrossBeam2, B::PreviousSpan,
                                  B::EndColumn,   B::EndCrossBeam1,   B::EndCrossBeam2,   B::NextSpan};
@@ -205,10 +207,10 @@ void CheckBeamSections(const MemberCheckValues& v) {
             if (s2 > 0) A += d2 * d2 / 127.3 * 100 / s2;
             rho = A / 100 / depth;
         } else {
-            // The limit check reads the record afresh; its copy may have the
+            // The limit check takes the record afresh; its copy may have the
             // redesign flag (bit value 8) cleared.
             std::int32_t problems = 0, overMax = 0;
-            CheckBeamRebarLimits(i, problems, overMax, k);
+            CheckBeamRebarLimits(i, problems, overMax, k, held);
             if (overMax > 0) c = 1;
             double A = 0;
             for (const model::BeamBarGroup& g : pairs) {

@@ -15,7 +15,6 @@
 // its row).
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <vector>
 
@@ -66,14 +65,21 @@ MemberCheckValues MemberCheckValuesOfProject();
 std::int32_t DemandExcess(float L, std::span<const float> demands);
 
 // Records 1..count of the random file open on `fileNumber`, read in one
-// pass over the file (entry 0 unused; records past its end are zeros).
+// pass over the file through the file table, so a held file is served from
+// its copy with the writes held in it (entry 0 unused; records past its end
+// are zeros).
 template <typename R>
 std::vector<R> RecordsOnFile(int fileNumber, std::int32_t count) {
     std::vector<R> records(static_cast<std::size_t>(count > 0 ? count : 0) + 1);
-    if (!rt::Files.IsOpen(fileNumber)) return records;
-    std::ifstream in(rt::Files.Path(fileNumber), std::ios::binary);
-    for (std::size_t i = 1; i < records.size() && in; ++i)
-        in.read(reinterpret_cast<char*>(records[i].data()), static_cast<std::streamsize>(R::Size));
+    if (!rt::Files.IsOpen(fileNumber) || records.size() < 2) return records;
+    if constexpr (sizeof(R) == R::Size) {
+        if (rt::Files.RecordLength(fileNumber) == static_cast<int>(R::Size)) {
+            rt::Files.GetRecords(fileNumber, 1,
+                                 std::span<std::uint8_t>(records[1].data(), (records.size() - 1) * R::Size));
+            return records;
+        }
+    }
+    for (std::size_t i = 1; i < records.size(); ++i) rt::Get(fileNumber, static_cast<long long>(i), records[i]);
     return records;
 }
 

@@ -7,6 +7,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/rebar_edit/bar_area.h"
+#include "engineering/capacity/span_support_steel.h"
 #include "virmon/seismic/beam_capacity.h"
 
 namespace virmon {
@@ -28,15 +29,34 @@ struct PlaceAreas {
     double span = 0, leftTop = 0, rightTop = 0, leftBottom = 0, rightBottom = 0;
 };
 
+// Where the check finds the records: the files, or the records a pass holds.
+struct RecordSource {
+    const HeldBeamRecords* held = nullptr;
+    bool Holds(std::int32_t j) const {
+        return j >= 0 && static_cast<std::size_t>(j) < held->beams.size() &&
+               static_cast<std::size_t>(j) < held->rebars.size();
+    }
+    void Read(std::int32_t j, B& b, K& k) const {
+        if (held) {
+            b = held->beams[static_cast<std::size_t>(j)];
+            k = held->rebars[static_cast<std::size_t>(j)];
+            return;
+        }
+        rt::Get(model::BeamFileNo, j, b);
+        rt::Get(model::BeamRebarFileNo, j, k);
+    }
+};
+
 // The share of neighbour `n` at the support it has in common with `beam`.
 // `atStart`: the support is the beam's start. Adds to `top` and `bottom`.
-void AddNeighbourShare(std::int32_t beam, const B& own, std::int32_t n, bool atStart, double& top, double& bottom) {
+void AddNeighbourShare(const RecordSource& source, std::int32_t beam, const B& own, std::int32_t n, bool atStart,
+                       double& top, double& bottom) {
     const auto& table = model::Model.BeamTable;
     if (n < 1 || n > model::Model.BeamCount || !table.InRange(n) || table[n].V15 != 0) return;
+    if (source.held && !source.Holds(n)) return;
     B nb;
     K nk;
-    rt::Get(model::BeamFileNo, n, nb);
-    rt::Get(model::BeamRebarFileNo, n, nk);
+    source.Read(n, nb, nk);
     // The end of the neighbour that meets the beam: its right end when its
     // end joint is the beam's joint at that support.
     const bool nearRight = atStart ? nb.Get(B::EndNode) == own.Get(B::StartNode)
@@ -44,13 +64,15 @@ void AddNeighbourShare(std::int32_t beam, const B& own, std::int32_t n, bool atS
     const int bit = nearRight ? 2 : 1;
     const double b = table[beam].Width, bn = table[n].Width;
     const double r = 1.5 * b >= bn ? 1.0 : b / bn;
-    if (BeamDepthOf(n, beam) < 10) {
+    const double topStep = source.held ? engineering::BeamDepthOf(n, beam, nb, own) : BeamDepthOf(n, beam);
+    const double bottomStep = source.held ? engineering::BeamPairJoint(n, beam, nb, own) : BeamPairJoint(n, beam);
+    if (topStep < 10) {
         top += Area(nk, Bars::Bent) - Area(nk, Bars::SecondBent);
         if ((nk.Get(K::TopContinuation) & bit) != 0) top += Area(nk, Bars::Montage);
         const model::BeamBarGroup g = nearRight ? Bars::RightTop : Bars::LeftTop;
         top += BarArea(common::RoundUp(r * nk.Get(g.Count)), nk.Get(g.Diameter));
     }
-    if (BeamPairJoint(n, beam) < 10) {
+    if (bottomStep < 10) {
         if ((nk.Get(K::BottomContinuation) & bit) != 0) bottom += Area(nk, Bars::Straight);
         const model::BeamBarGroup g = nearRight ? Bars::RightBottom : Bars::LeftBottom;
         bottom += BarArea(common::RoundUp(r * nk.Get(g.Count)), nk.Get(g.Diameter));
@@ -59,14 +81,18 @@ void AddNeighbourShare(std::int32_t beam, const B& own, std::int32_t n, bool atS
 
 }  // namespace
 
-void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax, K& loaded) {
+namespace {
+
+void CheckLimits(const RecordSource& source, std::int32_t beam, std::int32_t& problems, std::int32_t& overMax,
+                 K& loaded) {
     problems = 0;
     overMax = 0;
-    if (!InBeamTable(beam) || !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo))
+    if (!InBeamTable(beam)) return;
+    if (source.held ? !source.Holds(beam)
+                    : !rt::Files.IsOpen(model::BeamFileNo) || !rt::Files.IsOpen(model::BeamRebarFileNo))
         return;
     B own;
-    rt::Get(model::BeamRebarFileNo, beam, loaded);
-    rt::Get(model::BeamFileNo, beam, own);
+    source.Read(beam, own, loaded);
     const K& k = loaded;
 
     // 1: the bars of the beam itself.
@@ -79,8 +105,8 @@ void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_
     a.rightBottom = Area(k, Bars::Straight) + Area(k, Bars::RightBottom);
 
     // 2, 3: the neighbours' bars over the two supports.
-    AddNeighbourShare(beam, own, own.Get(B::PreviousSpan), true, a.leftTop, a.leftBottom);
-    AddNeighbourShare(beam, own, own.Get(B::NextSpan), false, a.rightTop, a.rightBottom);
+    AddNeighbourShare(source, beam, own, own.Get(B::PreviousSpan), true, a.leftTop, a.leftBottom);
+    AddNeighbourShare(source, beam, own, own.Get(B::NextSpan), false, a.rightTop, a.rightBottom);
 
     // 4: required and largest areas; the span takes the plain depth, each
     // support its depth with the haunch there.
@@ -106,6 +132,17 @@ void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_
     const std::int16_t marks = loaded.Get(K::DesignWarnings);
     if (problems == 0 && overMax == 0 && (marks & 8) != 0)
         loaded.Set(K::DesignWarnings, static_cast<std::int16_t>(marks & ~8));
+}
+
+}  // namespace
+
+void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax, K& loaded) {
+    CheckLimits(RecordSource{}, beam, problems, overMax, loaded);
+}
+
+void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax, K& loaded,
+                          const HeldBeamRecords& held) {
+    CheckLimits(RecordSource{&held}, beam, problems, overMax, loaded);
 }
 
 void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax) {

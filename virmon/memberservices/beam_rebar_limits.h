@@ -4,6 +4,7 @@
 // cover the required area and stay below the largest steel ratio.
 
 #include <cstdint>
+#include <span>
 
 #include "model/results/records.h"
 
@@ -28,5 +29,16 @@ enum BeamLimitPlace : std::int32_t {
 void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax,
                           model::BeamRebarRecord& loaded);
 void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax);
+
+// The ".BEA" and ".KMX" records of every beam-table entry (index = entry),
+// as a pass that has read them all holds them.
+struct HeldBeamRecords {
+    std::span<const model::BeamRecord> beams;
+    std::span<const model::BeamRebarRecord> rebars;
+};
+// The same check with the records taken from `held` in place of the files
+// (entries outside it give both masks 0).
+void CheckBeamRebarLimits(std::int32_t beam, std::int32_t& problems, std::int32_t& overMax,
+                          model::BeamRebarRecord& loaded, const HeldBeamRecords& held);
 
 }  // namespace virmon

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <unistd.h>
 #include <functional>
 #include <string>
@@ -173,6 +174,41 @@ TEST_F(FileTableTest, RandomReadsPastTheEndGiveZeros) {
     EXPECT_EQ(ErrorOf([&] { rt::Put(1, -1, rec); }), 63);
     rt::Record<201> tooLong;
     EXPECT_EQ(ErrorOf([&] { rt::Get(1, 1, tooLong); }), 59);
+}
+
+// Many records in one read: from a plain file and from a held one with the
+// writes it holds, zeros past the end, the position after them, and the
+// errors of a single Get.
+TEST_F(FileTableTest, ConsecutiveRecordsInOneRead) {
+    std::string bytes(250, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i + 1);
+    const std::string p = dir.Write("many.KMX", bytes);
+    rt::Open(1, p, rt::OpenMode::Random, 100);
+    std::string got(300, 'x');
+    auto out = std::span<std::uint8_t>(reinterpret_cast<std::uint8_t*>(got.data()), got.size());
+    rt::Files.GetRecords(1, 1, out);
+    EXPECT_EQ(got.substr(0, 250), bytes);
+    EXPECT_EQ(got.substr(250), std::string(50, '\0'));
+    EXPECT_TRUE(rt::Eof(1));
+    std::int16_t next = 0;
+    rt::Get(1, next);   // the current position: record 4, past the end
+    EXPECT_EQ(next, 0);
+    rt::Files.GetRecords(1, 2, out.subspan(0, 100));
+    EXPECT_EQ(got.substr(0, 100), bytes.substr(100, 100));
+    EXPECT_FALSE(rt::Eof(1));
+    rt::Get(1, next);   // record 3 follows
+    EXPECT_EQ(next, static_cast<std::int16_t>(201 + 202 * 256));
+    {
+        rt::HeldReads held({1}, rt::HeldWrites::Yes);
+        rt::Put(1, 2, std::int16_t{0x0707});
+        rt::Files.GetRecords(1, 1, out.subspan(0, 200));
+        EXPECT_EQ(got[100], 0x07);
+        EXPECT_EQ(got[101], 0x07);
+        EXPECT_EQ(testing_support::ReadFile(p), bytes);   // the write is still held
+    }
+    EXPECT_EQ(ErrorOf([&] { rt::Files.GetRecords(1, 0, out); }), 63);
+    rt::Open(2, p, rt::OpenMode::Binary);
+    EXPECT_EQ(ErrorOf([&] { rt::Files.GetRecords(2, 1, out); }), 54);
 }
 
 TEST_F(FileTableTest, RandomOpenCreatesAMissingFileAndWritesWholeRecords) {

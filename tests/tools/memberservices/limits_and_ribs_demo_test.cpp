@@ -4,6 +4,7 @@
 // the demo's ribbed slab gives.
 
 #include <cmath>
+#include <vector>
 
 #include "common/helpers/materials.h"
 #include "model/project/project_model.h"
@@ -61,6 +62,45 @@ TEST_F(LimitsDemo, TheOptionsCoverSetsTheLargestAreaOfEveryPlace) {
     CheckBeamRebarLimits(beam, problems, over);
     EXPECT_EQ(over & LimitSpanBottom, LimitSpanBottom);
     EXPECT_EQ(problems & LimitSpanBottom, LimitSpanBottom);
+}
+
+// The member check takes each beam's and its neighbours' records from the
+// records it has read: for every beam of the demo the masks, the record it
+// hands back and the work buffer it leaves are those of the check that reads
+// the files.
+TEST_F(LimitsDemo, TheHeldRecordsGiveTheChecksOfTheFiles) {
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    using B = model::BeamRecord;
+    const std::int32_t n = model::Model.BeamTotal;
+    std::vector<B> beams(static_cast<std::size_t>(n) + 1);
+    std::vector<K> rebars(static_cast<std::size_t>(n) + 1);
+    for (std::int32_t j = 1; j <= n; ++j) {
+        rt::Get(model::BeamFileNo, j, beams[static_cast<std::size_t>(j)]);
+        rt::Get(model::BeamRebarFileNo, j, rebars[static_cast<std::size_t>(j)]);
+    }
+    const HeldBeamRecords held{beams, rebars};
+    // A deep cover leaves many places over their largest area.
+    model::Options.Value[10][1] = 40;
+    std::int32_t withNeighbours = 0, flagged = 0;
+    for (std::int32_t j = 1; j <= n; ++j) {
+        std::int32_t p1 = -1, o1 = -1, p2 = -1, o2 = -1;
+        K k1, k2;
+        model::WorkBuffers.Beam[0].Clear();
+        CheckBeamRebarLimits(j, p1, o1, k1);
+        const B buffer1 = model::WorkBuffers.Beam[0];
+        model::WorkBuffers.Beam[0].Clear();
+        CheckBeamRebarLimits(j, p2, o2, k2, held);
+        ASSERT_EQ(p1, p2) << "beam " << j;
+        ASSERT_EQ(o1, o2) << "beam " << j;
+        ASSERT_TRUE(k1 == k2) << "beam " << j;
+        ASSERT_TRUE(buffer1 == model::WorkBuffers.Beam[0]) << "beam " << j;
+        const B& b = beams[static_cast<std::size_t>(j)];
+        if (b.Get(B::PreviousSpan) > 0 || b.Get(B::NextSpan) > 0) ++withNeighbours;
+        if (p1 != 0) ++flagged;
+    }
+    // The demo has continuous beams, and beams the check flags.
+    EXPECT_GT(withNeighbours, 10);
+    EXPECT_GT(flagged, 0);
 }
 
 TEST_F(LimitsDemo, TheRibbedSlabRunKeepsItsTopPlateMoment) {
