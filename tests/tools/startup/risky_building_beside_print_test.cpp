@@ -2,10 +2,11 @@
 // demo (the printing program run headless on its retrofit chapters, where
 // the risky-building rules tick the check and its balance tables): the
 // column and panel axial stress tables, the member rows' forces, capacities,
-// classes and drifts, and the balanced plastic shear's clear heights and
-// analysis shears are the same numbers. The viewer's values are those of its
-// risk check (the capacities under the check's axial forces), where the
-// printed chapter takes its own.
+// classes, moment demands and limits and the columns' drifts, and the
+// balanced plastic shear's clear heights, analysis shears and column
+// capacities at the joints are the same numbers, whichever program ran
+// last. The viewer's values are those of its risk check (the capacities
+// under the check's axial forces), where the printed chapter takes its own.
 
 #include <gtest/gtest.h>
 
