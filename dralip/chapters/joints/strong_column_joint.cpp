@@ -22,6 +22,7 @@
 #include "model/passes/basement_levels.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "model/results/seismic_results.h"
@@ -62,7 +63,8 @@ void PlanShears(const VM& r, double angle, double& vx, double& vy) {
 }
 
 // The capacities and ratios of column m by JointColumnCapacities, with the
-// extents of its section; kept for the chapter's run when asked so.
+// extents of its section; kept for the chapter's run when asked so (a
+// negative m, the column with its existing bars, is worked out each time).
 void Capacities(std::int32_t m, std::int32_t characteristic, double (&cap)[4], double& ratioX, double& ratioY,
                 double& extentX, double& extentY) {
     engineering::KeptJointCapacity k;
@@ -94,8 +96,9 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     const VM& col = model::WorkBuffers.Vertical[0];
     const std::int32_t topJoint = col.Get(VM::TopJoint), above = col.Get(VM::MemberAbove);
     const int wallBits = col.Get(VM::WallDirection);
-    const bool panelFilter = joint.BeamCount > 0;
+    const bool panelFilter = joint.BeamCount > 0, existing = joint.ExistingBars;
     joint = StrongColumnJointResult{};
+    joint.ExistingBars = existing;
     const std::int32_t number = m.ColumnTable[column].Number;
     const std::int32_t n = number % ColumnDivisor(), s = number / ColumnDivisor();
     const std::int32_t kind = ColumnSectionKind(column);
@@ -107,7 +110,18 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
 
     // The beams at the joint with their bars and their neighbours' bars.
     std::vector<engineering::StrongJointBeamInput> beams;
-    const auto bars = [](std::int32_t row, model::BeamRebarRecord& r) { rt::Get(model::BeamRebarFileNo, row, r); };
+    // A beam's bars: its design record, or the bars found in it.
+    const auto bars = [existing](std::int32_t row, model::BeamRebarRecord& r) {
+        rt::Get(model::BeamRebarFileNo, row, r);
+        if (!existing) return;
+        model::BeamRebarRecord& work = model::WorkBuffers.BeamRebar[0];
+        const model::BeamRebarRecord kept = work;
+        work = r;
+        int kind = 0;
+        model::UseExistingRebar(kind, row, 0);
+        r = work;
+        work = kept;
+    };
     for (const std::int32_t L : BeamsAtJoint(topJoint)) {
         const JointBeamFields& f = JointBeam(L);
         if (!engineering::StrongJointBeamTaken(f.SupportCase, f.KindCode2, f.PanelMark, JointSettings.CantileverOption == 0,
@@ -131,10 +145,10 @@ void StrongColumnJointCheck(std::int32_t column, std::int32_t characteristic, St
     engineering::StrongJointMember member;
     double extentX = 0, extentY = 0;
     if (above > 0) {
-        Capacities(above, characteristic, joint.UpCap, member.RatioAboveX, member.RatioAboveY, extentX, extentY);
+        Capacities(existing ? -above : above, characteristic, joint.UpCap, member.RatioAboveX, member.RatioAboveY, extentX, extentY);
         joint.UpperLabel = common::ElementLetter("S") + column_wall::MemberLabel(m.ColumnTable[above].Number, ColumnDivisor());
     }
-    Capacities(column, characteristic, joint.Cap, member.RatioX, member.RatioY, member.ExtentX, member.ExtentY);
+    Capacities(existing ? -column : column, characteristic, joint.Cap, member.RatioX, member.RatioY, member.ExtentX, member.ExtentY);
 
     member.AngleDegrees = joint.ColumnAngle;
     member.SectionKind = kind;

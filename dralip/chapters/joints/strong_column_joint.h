@@ -28,6 +28,10 @@ enum StrongColumnExemption : std::int32_t {
 struct StrongColumnJointResult {
     // In: above 0 leaves the beams of shear-wall panels out. Out: the beams found.
     std::int32_t BeamCount = 0;
+    // In: the capacities of the beams, of the column and of the column above
+    // with the bars found in them (an existing building's survey) in place
+    // of the design.
+    bool ExistingBars = false;
     std::int32_t CodeX = 0, CodeY = 0;
     double Cap[4] = {0, 0, 0, 0};       // the column: x +, x -, y +, y - (t·m)
     double UpCap[4] = {0, 0, 0, 0};     // the column above; 0 none

@@ -175,8 +175,12 @@ JointMomentCapacities ColumnJointMomentCapacities(std::int32_t column) {
     VR bars;
     ReadColumn(column, rec, bars);
     dralip::joints::EnsureJointBeamIndex();
+    // The plastic capacities: class strengths, the columns' existing bars,
+    // and no beam of a shear-wall panel among the joint's beams.
     dralip::joints::StrongColumnJointResult r;
-    dralip::joints::StrongColumnJointCheck(column, 0, r);
+    r.BeamCount = 1;
+    r.ExistingBars = true;
+    dralip::joints::StrongColumnJointCheck(column, 1, r);
     j.BeamCount = r.BeamCount;
     for (int d = 1; d <= 4; ++d) {
         j.McThis[static_cast<std::size_t>(d)] = r.Cap[d - 1];

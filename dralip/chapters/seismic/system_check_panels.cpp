@@ -356,7 +356,10 @@ void PanelPass(Run& r) {
             const double ends2 = y ? std::fabs(endMy[0]) + std::fabs(endMy[1]) : std::fabs(endMx[0]) + std::fabs(endMx[1]);
             double& mk = y ? mky : mkx;
             mk = (y ? mty + endMy[0] + endMy[1] : mtx + endMx[0] + endMx[1]);
-            if (p.Group > 0) {
+            // A panel of a wall group gives its own moment through its
+            // group's line; where the code has no group lines (the shear
+            // codes) it is a wall of its own and adds it here.
+            if (p.Group > 0 && r.MomentCode()) {
                 GroupOf(r, p.Group).Sums[y ? 8 : 7] += ends2;
                 (y ? r.SumMky : r.SumMkx) += ends2;
                 (y ? r.BlockWallMy : r.BlockWallMx)[static_cast<std::size_t>(b)] += ends2;

@@ -2,16 +2,18 @@
 // demo (the printing program run headless on its retrofit chapters, where
 // the risky-building rules tick the check and its balance tables): the
 // column and panel axial stress tables, the member rows' forces, capacities,
-// classes and drifts, and the balanced plastic shear's clear heights and
-// analysis shears are the same numbers. The viewer's values are those of its
-// risk check (the capacities under the check's axial forces), where the
-// printed chapter takes its own.
+// classes, moment demands and limits and the columns' drifts, and the
+// balanced plastic shear's clear heights, analysis shears and column
+// capacities at the joints are the same numbers, whichever program ran
+// last. The viewer's values are those of its risk check (the capacities
+// under the check's axial forces), where the printed chapter takes its own.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/helpers/member_labels.h"
@@ -117,9 +119,14 @@ protected:
     std::string PrintedRetrofit() { return PrintedText(program, settings, dir.File("RETROFIT.PRN"), 4); }
 };
 
-// Each printed column beside the viewer's values; `whole` compares the
-// capacities, end moments and capacity shears too.
-void CompareBalancedShears(const std::map<std::string, PrintedColumn>& printed, bool whole) {
+// What of a printed column is compared with the viewer's values: its clear
+// heights and analysis shears; also the column capacities at its joints and
+// the beam sums where the viewer finds no beams; or also the beam sums, end
+// moments and capacity shears.
+enum class Compared { Shears, Capacities, Whole };
+
+// Each printed column beside the viewer's values.
+void CompareBalancedShears(const std::map<std::string, PrintedColumn>& printed, Compared what) {
     ColumnCapacities.RiskyBuildingRun = 2;
     KeepBalancedCapacities(false);
     int compared = 0, shears = 0;
@@ -141,11 +148,16 @@ void CompareBalancedShears(const std::map<std::string, PrintedColumn>& printed, 
             EXPECT_NEAR(d < 2 ? v.Ve2x : v.Ve2y, p.Ve2[d], 0.0051);
             if (p.Ve2[d] > 0) ++shears;
             ++compared;
-            if (!whole) continue;
+            if (what == Compared::Shears) continue;
             EXPECT_NEAR(v.Top.Own[d], p.Own[d], 0.0051);
             EXPECT_NEAR(v.Top.Above[d], p.Above[d], 0.0051);
             EXPECT_NEAR(v.Below[d], p.Below[d], 0.0051);
-            if ((d < 2 ? v.Hsx : v.Hsy) <= 0) {
+            const bool shown = (d < 2 ? v.Hsx : v.Hsy) <= 0;  // the print blanks a short column's beam sums
+            if (shown && v.Top.BeamCount == 0) {
+                EXPECT_EQ(p.TopBeams[d], 0) << "no beam at the top joint";
+            }
+            if (what == Compared::Capacities) continue;
+            if (shown) {
                 EXPECT_NEAR(v.Top.Beams[d], p.TopBeams[d], 0.0051);
                 EXPECT_NEAR(v.Bottom.Beams[d], p.BottomBeams[d], 0.0051);
             }
@@ -164,21 +176,39 @@ TEST_F(RiskyBuildingBesidePrint, TheClearHeightsAndAnalysisShearsAreTheSame) {
     ASSERT_GE(printed.size(), 4u) << "the printed balance table lists the demo's columns";
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
-    CompareBalancedShears(printed, false);
+    CompareBalancedShears(printed, Compared::Shears);
 }
 
-// The capacities, beam sums, end moments and capacity shears, which the two
-// programs do not yet give alike (run with --gtest_also_run_disabled_tests):
-// the column capacities differ (S101 +X: Mc 3.89 printed, 2.96 shown; the
-// column above 19.67 against 13.42), the viewer finds no beam moments at
-// S101's top joint where the printer sums 4.01 and -4.40, and so Mu, Ma and
-// Ve differ.
-TEST_F(RiskyBuildingBesidePrint, DISABLED_TheCapacitiesAndCapacityShearsAreTheSame) {
+// The plastic capacities of the columns at both joints of every printed
+// column: both programs take the class strengths and the bars found in the
+// columns, and leave the beams of the wall panels out of a joint (the
+// demo's corner column S101 stands between two wall lines: no beam at its
+// top joint in either). Before, the print took the design strengths and
+// the design bars (S101 +X: 3.89 printed, 2.96 shown; the column above
+// 19.67 against 13.42) and summed the panels' beams (4.01 and -4.40).
+TEST_F(RiskyBuildingBesidePrint, TheColumnCapacitiesAtTheJointsAreTheSame) {
     const auto printed = PrintedTable(TextLines(PrintedRetrofit()));
     ASSERT_GE(printed.size(), 4u);
     gui::DialogResponder responder;
     ASSERT_EQ(Start(), StartOutcome::Started);
-    CompareBalancedShears(printed, true);
+    ReportLineList out;
+    WriteRiskyBuildingReport(out, RiskyReportInputsOfProject(), nullptr);
+    CompareBalancedShears(printed, Compared::Capacities);
+}
+
+// The beam sums, end moments and capacity shears, which the two programs
+// do not yet give alike (run with --gtest_also_run_disabled_tests): a
+// beam's plastic moments at a joint take the bars of its two faces by other
+// groups (S102's top joint in Y: 3.44 and -5.66 printed, 4.56 and -4.56
+// shown), and so Mu, Ma and Ve differ where the beams govern.
+TEST_F(RiskyBuildingBesidePrint, DISABLED_TheBeamSumsAndCapacityShearsAreTheSame) {
+    const auto printed = PrintedTable(TextLines(PrintedRetrofit()));
+    ASSERT_GE(printed.size(), 4u);
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ReportLineList out;
+    WriteRiskyBuildingReport(out, RiskyReportInputsOfProject(), nullptr);
+    CompareBalancedShears(printed, Compared::Whole);
 }
 
 // The rows of the column and panel axial stress tables in the lines, by the
@@ -296,24 +326,71 @@ TEST_F(MemberRiskRowsBesidePrint, TheForcesCapacitiesClassesAndColumnDriftsAreTh
     EXPECT_GT(walls, 0) << "the demo's wall panels are checked";
 }
 
-// Whole rows, which the two programs do not yet give alike on this demo
+// The cell "Md/Mr=m  < limit" of a row: Md and the limit, without the
+// capacity Mr and the ratio m.
+std::pair<std::string, std::string> DemandAndLimit(const std::string& cell) {
+    const std::size_t slash = cell.find('/'), mark = cell.find_first_of("<>");
+    if (slash == std::string::npos || mark == std::string::npos) return {cell, ""};
+    return {rt::Trim(cell.substr(0, slash)), rt::Trim(cell.substr(mark))};
+}
+
+// A column's capacity Mr is read off its interaction curve of ".CAP" at the
+// row's axial force, and each program reads the curve that its own capacity
+// pass has just written with its own curve routine (ten points of curves of
+// other steps: S101 +X 1.73 printed, 1.51 shown): the rest of the moment
+// cell, the demand Md and the limit, is the same.
+TEST_F(MemberRiskRowsBesidePrint, TheColumnsMomentDemandsAndLimitsAreTheSame) {
+    int columns = 0;
+    for (const auto& [key, cells] : shown) {
+        if (key[0] != 'S') continue;
+        SCOPED_TRACE(key);
+        const auto found = printed.find(key);
+        ASSERT_NE(found, printed.end());
+        // A wall-like column under the wall share rule shows its note in
+        // place of m on screen (the shares differ, below).
+        if (cells[5].find("\xE0s >") != std::string::npos) continue;
+        EXPECT_EQ(DemandAndLimit(cells[5]), DemandAndLimit(found->second[5]));
+        ++columns;
+    }
+    EXPECT_GE(columns, 16);
+}
+
+// The printed check reads the capacity curves that its own chapter has just
+// written, so its rows are the same whichever program wrote ".CAP" last; and
+// so are the viewer's.
+TEST_F(MemberRiskRowsBesidePrint, TheRowsDoNotHangOnWhichProgramWroteTheCurvesLast) {
+    EXPECT_EQ(MemberRiskRows(TextLines(PrintedRetrofit())), printed) << "printed after the viewer's check";
+    ReportLineList out;
+    WriteRiskyBuildingReport(out, RiskyReportInputsOfProject(), nullptr);
+    std::vector<std::string> lines;
+    for (const auto& l : out.lines) lines.push_back(l.first);
+    EXPECT_EQ(MemberRiskRows(lines), shown) << "shown after the printed check";
+}
+
+// Whole rows but for the rules each program has of its own (a column's Mr
+// and m, above; a wall's drift, which the printed check scales by R and the
+// viewer by Ce), which the two programs do not yet give alike on this demo
 // (run with --gtest_also_run_disabled_tests): under the 2019 rules the
 // printed check takes the shear-wall shares as 0.000 from the structural
-// system checks where the viewer has 0.995 and 0.989, so the viewer applies
-// the wall share rule to walls that the printer judges by m; a column's Mr
-// of the printer's capacity records is about 1.15 times the viewer's (1.73
-// against 1.51 for S101); the balanced plastic shear of an ordinary column
-// differs (S104: 5.33 printed, 2.03 shown); a wall's drift takes R in the
-// printed check and Ce in the viewer's.
+// system checks (the demo's panels are not marked as reaching the wall
+// height) where the viewer has 0.995 and 0.989, so the viewer applies the
+// wall share rule to walls that the printer judges by m; and the balanced
+// plastic shear of a column whose joint beams govern (see the balance
+// table above: S204 -X 1.81 printed, 1.97 shown); a wall's m where its
+// capacity is 0 differs in its last digit (6562.42 printed, 6562.44 shown).
 TEST_F(MemberRiskRowsBesidePrint, DISABLED_WholeRowsAreTheSame) {
     ASSERT_EQ(shown.size(), printed.size());
     for (const auto& [key, cells] : shown) {
         SCOPED_TRACE(key);
         const auto found = printed.find(key);
         ASSERT_NE(found, printed.end());
-        EXPECT_EQ(cells, found->second);
+        std::vector<std::string> a = cells, b = found->second;
+        if (key[0] == 'S') a[5] = DemandAndLimit(a[5]).first, b[5] = DemandAndLimit(b[5]).first;
+        if (key[0] == 'P') a[6] = b[6] = "";
+        EXPECT_EQ(a, b);
     }
 }
 
 }  // namespace
 }  // namespace virmon::test
+

@@ -17,13 +17,16 @@
 #include "dralip/chapters/risk/risk_figures.h"
 #include "dralip/chapters/risk/risk_chapter_state.h"
 #include "dralip/chapters/risk/storey_force_sums.h"
+#include "dralip/chapters/joints/joint_beam_index.h"
 #include "dralip/chapters/joints/joint_column_capacities.h"
+#include "dralip/chapters/joints/joint_settings.h"
 #include "dralip/chapters/joints/strong_column_joint.h"
 #include "dralip/engine/graphic_pages.h"
 #include "dralip/office_export/risk_form_state.h"
 #include "dralip/retrofit/retrofit_dispatcher.h"
 #include "model/passes/member_preparation.h"
 #include "model/project/project_model.h"
+#include "model/results/existing_rebar_file.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
 #include "platform/print/printer.h"
@@ -174,15 +177,15 @@ TEST_F(RiskyBuildingCheckTest, SummaryValuesDoNotDependOnTheLanguage) {
 }
 
 // The critical storey's verdict: the wall panel P201, its earthquake moment
-// beyond four times its moment capacity, carries 98 % of the storey shear
-// (114.73 t of 116.39 t) against Ct = 0.35: risky; the storey's risky
+// beyond four times its moment capacity, carries 97 % of the storey shear
+// (114.73 t of 117.39 t) against Ct = 0.35: risky; the storey's risky
 // mark and its ratios go to the shared storey sums.
 TEST_F(RiskyBuildingCheckTest, CriticalStoreyVerdictAndSharedSums) {
     const std::string text = testing_support::ReadFile(Chapter("RISK.PRN"));
     EXPECT_NE(text.find("Riskli yapı kapsamına girmektedir.   ñ"), std::string::npos);
     EXPECT_EQ(office_export::RiskFormFields[24], "Riskli yapı");
     EXPECT_FLOAT_EQ(risk::StoreyForceSums(0, 1), 1);
-    EXPECT_NEAR(risk::StoreyForceSums(5, 2), 0.98, 1e-6);
+    EXPECT_NEAR(risk::StoreyForceSums(5, 2), 0.97, 1e-6);
     EXPECT_EQ(risk::RiskReportMode, 0);
 }
 
@@ -720,6 +723,78 @@ TEST_F(RiskyBuildingCheckTest, FourBeamJoint) {
     EXPECT_GT(j.MpSum[1], 0);
     EXPECT_LT(j.MpSum[2], 0);
     EXPECT_GT(j.McThis[1], 0);
+}
+
+// The capacities at a joint are plastic capacities of the members as found:
+// the column and the column above by their class strengths with their
+// surveyed bars, the beams likewise, and a beam that stands
+// for a shear-wall panel is not one of the joint's beams. (Before, the
+// chapter took the design strengths and the design bars of the columns and
+// the beams, and counted the panels' beams.)
+TEST_F(RiskyBuildingCheckTest, JointCapacitiesAreThePlasticCapacitiesOfTheMembersAsFound) {
+    const model::ProjectModel& m = model::Model;
+    joints::EnsureJointBeamIndex();
+    // A column without a survey record keeps the corrosion of the member
+    // read before it (the survey's work state), so only the surveyed
+    // columns have capacities of their own: those that the corrosion left
+    // over does not change.
+    const auto surveyedColumn = [](std::int32_t c) {
+        double a[4] = {}, b[4] = {}, rx = 0, ry = 0;
+        model::ExistingRebar.CorrosionPercent = 0;
+        joints::JointColumnCapacities(-c, a[0], a[1], a[2], a[3], rx, ry, 1);
+        model::ExistingRebar.CorrosionPercent = 50;
+        joints::JointColumnCapacities(-c, b[0], b[1], b[2], b[3], rx, ry, 1);
+        return a[0] == b[0] && a[2] == b[2];
+    };
+    int surveyed = 0, surveyedBeams = 0, panelJoints = 0;
+    for (int c = 1; c <= m.ColumnTotal; ++c) {
+        SCOPED_TRACE(c);
+        model::VerticalMemberRecord rec;
+        rt::Get(model::ColumnFileNo, c, rec);
+        const std::int32_t above = rec.Get(model::VerticalMemberRecord::MemberAbove);
+        const bool own = surveyedColumn(c), ownAbove = above > 0 && surveyedColumn(above);
+        const risk::JointMomentCapacities j = risk::ColumnJointMomentCapacities(c);
+        double mine[4] = {}, design[4] = {}, up[4] = {}, rx = 0, ry = 0;
+        joints::JointColumnCapacities(-c, mine[0], mine[1], mine[2], mine[3], rx, ry, 1);
+        joints::JointColumnCapacities(c, design[0], design[1], design[2], design[3], rx, ry, 0);
+        if (above > 0) joints::JointColumnCapacities(-above, up[0], up[1], up[2], up[3], rx, ry, 1);
+        bool differs = false;
+        for (int d = 1; d <= 4; ++d) {
+            const std::size_t i = static_cast<std::size_t>(d);
+            if (own) {
+                EXPECT_DOUBLE_EQ(j.McThis[i], mine[d - 1]) << "sense " << d;
+            }
+            if (ownAbove) {
+                EXPECT_DOUBLE_EQ(j.McAbove[i], up[d - 1]) << "sense " << d;
+            }
+            if (above <= 0) {
+                EXPECT_EQ(j.McAbove[i], 0) << "sense " << d;
+            }
+            differs = differs || (own && std::fabs(mine[d - 1] - design[d - 1]) > 0.01);
+        }
+        if (differs) ++surveyed;
+        // The beams by the bars found in them, not by their design.
+        rt::Get(model::ColumnFileNo, c, model::WorkBuffers.Vertical[0]);
+        joints::StrongColumnJointResult designed;
+        designed.BeamCount = 1;
+        joints::StrongColumnJointCheck(c, 1, designed);
+        if (std::fabs(designed.BeamXPos - j.MpSum[1]) + std::fabs(designed.BeamYNeg - j.MpSum[4]) > 0.01) ++surveyedBeams;
+        // The joint's beams without the panels' beams.
+        std::int32_t beams = 0, panels = 0;
+        const std::int32_t J = rec.Get(model::VerticalMemberRecord::TopJoint);
+        if (J != 0)
+            for (const std::int32_t L : joints::BeamsAtJoint(J)) {
+                const joints::JointBeamFields& f = joints::JointBeam(L);
+                if (f.EndNode1 == f.EndNode2) continue;
+                if (joints::JointSettings.CantileverOption == 0 && f.SupportCase >= 3 && f.KindCode2 < 2) continue;
+                (f.PanelMark > 0 ? panels : beams) += 1;
+            }
+        EXPECT_EQ(j.BeamCount, beams);
+        if (panels > 0) ++panelJoints;
+    }
+    EXPECT_GT(surveyed, 0) << "the demo's columns with surveyed bars";
+    EXPECT_GT(surveyedBeams, 0) << "the demo's joints with surveyed beams";
+    EXPECT_GT(panelJoints, 0) << "the demo's joints with a wall panel's beam";
 }
 
 }  // namespace

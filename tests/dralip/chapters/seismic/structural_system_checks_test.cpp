@@ -448,6 +448,71 @@ TEST_F(SystemChecksTest, GroupCentroidAndOverturningMomentByHand) {
     EXPECT_NEAR(t[5], expected, 1e-4);
 }
 
+// The risky-building check calls the checks with the TDY2007 rules in mode
+// 1 and takes ΣM / Mo. TDY2007 has no wall groups: the panels of a group are
+// walls of their own there and add their own base moments (under TBDY2018
+// they add them through the group's line, with the axial couple). Two
+// grouped panels on X axes, 3 and 4 t·m, no end columns and no top moments:
+// ΣMx = 3 + 4 = 7 and the share is 7 / Mo,x with Mo,x = Σ Fx·(level − base)
+// of the storey rows. (Before, the grouped panels added nothing under
+// TDY2007, so the share was 0.)
+TEST_F(SystemChecksTest, UnderTdy2007GroupedPanelsAddTheirOwnMoments) {
+    const demo::DemoBuilding b = demo::BuildDemoBuilding(Spec());
+    const long beams[3] = {0, b.XBeam(2, 0, 0), b.XBeam(2, 1, 0)};
+    model::BeamRecord br;
+    for (long k = 1; k <= 2; ++k) {
+        const long beam = beams[k];
+        rt::Get(model::BeamFileNo, beam, br);
+        br.Set(model::BeamRecord::StartColumn, std::int16_t{0});
+        br.Set(model::BeamRecord::EndColumn, std::int16_t{0});
+        br.Set(model::BeamRecord::PanelRecord, static_cast<std::int16_t>(k));
+        rt::Put(model::BeamFileNo, beam, br);
+        model::PreparedMembers.Beams[beam].PanelGroup = 1;
+        VM p;
+        p.Set(VM::PanelLink, static_cast<std::int16_t>(beam));
+        p.Set(VM::ReachesWallHeight, std::int16_t{1});
+        p.Set(VM::BottomMomentX, 9, k == 1 ? 3.0f : 4.0f);
+        rt::Put(model::PanelFileNo, k, p);
+    }
+    model::ResultFiles.PanelRecordCount = 2;
+    for (const int code : {5, 6}) {
+        SCOPED_TRACE(code);
+        SetCode(code, 5, 1);
+        sc::Run r;
+        sc::StartRun(r, 1);
+        sc::BasesAndTotals(r);
+        sc::PanelGroupPass(r);
+        sc::GroupMoments(r);
+        sc::PanelPass(r);
+        sc::GroupLines(r);
+        // Under TBDY2018 the group's moment: the own moments and the axial
+        // couple (no axial forces here), the same 7.
+        EXPECT_NEAR(r.SumMx, 7.0, 1e-5);
+        EXPECT_NEAR(r.SumMkx, 0.0, 1e-9);
+        double mo = 0;
+        const model::SeismicResultsState& s = model::SeismicResults;
+        for (long d = 1; d <= r.Rows; ++d)
+            if (r.RowLevel(d) > r.V.BaseLevelX + 0.5) mo += (r.RowLevel(d) - r.V.BaseLevelX) * s.DesignForceX[d];
+        ASSERT_GT(mo, 0);
+        EXPECT_NEAR(r.Mox, mo, 1e-6 * mo);
+    }
+    // The risky-building call: the two panels raise the X share by 7 / Mo,x.
+    SetCode(5, 5, 1);
+    double with = 0, without = 0, mo = 0;
+    PrintText([&] {
+        sc::Run r;
+        sc::StartRun(r, 1);
+        sc::BasesAndTotals(r);
+        mo = r.Mox;
+    });
+    PrintText([&] { with = seismic::StructuralSystemChecks(1).WallShareX; });
+    model::ResultFiles.PanelRecordCount = 0;
+    PrintText([&] { without = seismic::StructuralSystemChecks(1).WallShareX; });
+    ASSERT_GT(mo, 0);
+    ASSERT_LT(with, 1);
+    EXPECT_NEAR(with - without, 7.0 / mo, 1e-6);
+}
+
 TEST_F(SystemChecksTest, DetailedDriftTablesUnderTdy2007MatchTheReviewedFile) {
     common::Language.EnglishFlag = 1;
     SetCode(5, 5, 1);
