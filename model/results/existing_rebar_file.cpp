@@ -416,6 +416,9 @@ void UseExistingRebar(int& kind, int index, int target) {
     }
     if (!InMode()) return;
     ExistingRebar.WallGroupCount = 0;
+    // The corrosion loss is the member's own: none when it has no records,
+    // never that of the member read before.
+    ExistingRebar.CorrosionPercent = 0;
     int v = index;
     if (kind == 1 && index > columns) {
         kind = 2;

@@ -64,9 +64,10 @@ extern ExistingRebarState ExistingRebar;
 // the file is not written. Turns ResultFiles.ExistingRebarMode on.
 void LinkExistingRebarFile();
 
-// Puts the member's existing bars into the target's buffers. kind 0 beam,
-// 1 vertical entry, 2 wall; a kind 1 index above the columns is a wall and the
-// caller's kind becomes 2.
+// Puts the member's existing bars into the target's buffers and their
+// corrosion loss into ExistingRebar.CorrosionPercent (0 for a member without
+// records). kind 0 beam, 1 vertical entry, 2 wall; a kind 1 index above the
+// columns is a wall and the caller's kind becomes 2.
 void UseExistingRebar(int& kind, int index, int target);
 // Writes the target's buffers back into the member's records (appending the
 // records of a member that has none).

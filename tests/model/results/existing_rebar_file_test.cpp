@@ -352,6 +352,22 @@ TEST_F(ExistingRebarTest, ClearingSetsTheCorrosionToNone) {
     }
 }
 
+// Reading a member without records gives it no corrosion, whatever the
+// member read before had: a column, a beam and a wall after a column with
+// 15 % (before, each kept the 15 % and its capacity hung on the read order).
+TEST_F(ExistingRebarTest, AMemberWithoutRecordsHasNoCorrosion) {
+    Open({{10001, 0, 16, 8, 0, 0, 0, 8, 1510}});
+    for (const int kind : {1, 0, 2}) {
+        SCOPED_TRACE(kind);
+        int read = 1;
+        UseExistingRebar(read, 1, 0);
+        ASSERT_EQ(ExistingRebar.CorrosionPercent, 15);
+        int other = kind;
+        UseExistingRebar(other, 2, 0);
+        EXPECT_EQ(ExistingRebar.CorrosionPercent, 0);
+    }
+}
+
 // A wall's groups and section bars describe the wall asked for alone: with
 // the existing bars out of use (or a wall the file cannot hold) they are
 // empty, never the wall's read before.
