@@ -13,7 +13,14 @@
 //                     value below 0.75 (a blank one too) is the full
 //                     knowledge level, 1 (the completion of the model raises
 //                     it when the project is read, and every reader takes it
-//                     through the accessor, so one rule holds).
+//                     through the accessor, so one rule holds);
+//   group 7 value 8   the assessment's three packed factors (hundredths,
+//                     three digits each, unpacked by the completion of the
+//                     model): the first is the live-load share n of the
+//                     existing members, N = Ng + n Nq (at least 0.3, 1 when
+//                     the value is blank). The live-load participation
+//                     factors of the header's group 1 and of the storey
+//                     lines are other values.
 // The risky-building report sets the three shortfalls to 0 while it works
 // out its capacities and puts them back afterwards, so every computation
 // reads them from the project when it runs, never from a copy.
@@ -27,6 +34,8 @@ inline double ColumnRebarLossPercent(const ProjectModel& m) { return m.Setting6_
 inline double WallRebarLossPercent(const ProjectModel& m) { return m.Setting12_7; }
 inline double BeamRebarLossPercent(const ProjectModel& m) { return m.Setting9_10; }
 inline float KnowledgeLevelFactor(const ProjectModel& m) { return m.Setting7_7 < 0.75f ? 1.0f : m.Setting7_7; }
+
+inline double AssessmentLiveLoadFactor(const ProjectModel& m) { return m.PackedFactor1; }
 
 // The comprehensive knowledge level: the factor is exactly 1 (any other
 // factor is a limited or medium level).

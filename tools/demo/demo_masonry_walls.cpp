@@ -78,7 +78,10 @@ void AddMasonryPierWalls(const DemoBuilding& b) {
     m.MasonryTable[MasonryBrickClass][2] = 12;
     m.MasonryTable[MasonryBrickClass][3] = 1.2f;
     if (m.MaterialCount < MasonryStoneClass) m.MaterialCount = MasonryStoneClass;
-    if (b.spec.masonryAssessment >= 1) m.OptionBits = b.spec.masonryAssessment == 2 ? 3.0f : 1.0f;
+    if (b.spec.masonryAssessment >= 1) {
+        m.OptionBits = b.spec.masonryAssessment == 2 ? 3.0f : 1.0f;
+        m.StiffnessFactorsPacked = MasonryAssessmentFactors;
+    }
     // The brick building stands on a site of low seismicity (a twelfth of
     // the demo's spectral accelerations), so that its storeys' walls fall
     // short in different shares.

@@ -32,5 +32,10 @@ void WriteMasonryPierResults(const DemoBuilding& b, const std::string& basePath)
 inline constexpr int MasonryBrickClass = 3;   // kind 6, its values in the masonry class table
 inline constexpr int MasonryStoneClass = 4;   // kind 8
 inline constexpr int MasonryWallDepth = 30;   // cm of concrete beam over a masonry wall
+// The existing masonry building's packed assessment factors (hundredths,
+// three digits each): the walls' live-load share n 0.50, apart from the
+// storeys' participation factor 0.30 of the seismic weights, then 1.00 and
+// 1.00.
+inline constexpr int MasonryAssessmentFactors = 50100100;
 
 }  // namespace demo

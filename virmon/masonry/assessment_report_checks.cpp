@@ -44,12 +44,10 @@ std::string Plain(float v) { return rt::Trim(rt::Str(v)); }
 // The knowledge level factor of an existing building, else 1.
 double Kappa(const Run& run) { return run.Existing ? model::KnowledgeLevelFactor(Model) : 1.0; }
 
-// The live-load factor n of the walls: the leading three digits of the
-// packed factors in hundredths (0 read as 100100100), at least 0.3.
-double WallLiveLoadFactor() {
-    const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
-    return std::max(0.3, (packed / 1000000) / 100.0);
-}
+// The live-load factor n of the walls: the assessment's live-load share, the
+// first of the project's packed factors (the printed masonry chapter takes
+// the same).
+double WallLiveLoadFactor() { return model::AssessmentLiveLoadFactor(Model); }
 
 double Ratio() { return ShearStrengthRatio() == 0 ? 0.25 : ShearStrengthRatio(); }
 double Mu() { return FrictionCoefficient() == 0 ? 0.5 : FrictionCoefficient(); }

@@ -43,12 +43,9 @@ using VM = model::VerticalMemberRecord;
 // The knowledge level factor of an existing building (below 0.75 read as 1).
 double KnowledgeLevel() { return model::KnowledgeLevelFactor(Model); }
 
-// The live-load share of the assessment: the leading three digits of the
-// project's packed factors in hundredths (0 read as 100100100), at least 0.3.
-double AssessmentLiveShare() {
-    const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
-    return std::max(0.3, (packed / 1000000) / 100.0);
-}
+// The live-load share of the assessment: the first of the project's packed
+// factors (the printed masonry chapter takes the same).
+double AssessmentLiveShare() { return model::AssessmentLiveLoadFactor(Model); }
 
 bool MasonryKind6(std::int32_t c) { return Model.MaterialTable[c].SteelClass == 6.0f; }
 

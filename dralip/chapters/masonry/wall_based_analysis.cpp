@@ -147,11 +147,11 @@ WallGeometry Measure(std::int32_t p, const VM& wall) {
     return g;
 }
 
-bool Kind6Line(std::int32_t line) {
-    if (line < 1 || line > decltype(Model.BeamTable)::Upper) return false;
-    common::SetElementMaterial(Model.BeamTable[line].MaterialNumber);
-    return MaterialKind(Model.BeamTable[line].MaterialNumber) == 6;
-}
+// A wall of either masonry kind (6 or 8), as the storeys count them and the
+// viewer's analysis takes them: a wall of the second kind counted in its
+// storey but left out of the table would take no share of the storey's shear
+// and never be checked.
+bool MasonryPanelLine(std::int32_t line) { return line >= 1 && line <= decltype(Model.BeamTable)::Upper && MasonryLine(line); }
 
 std::string WallLabel(const WallGeometry& g, int width) {
     const std::string name = common::ElementName(Model.BeamTable[g.Line].Number, Model.BeamDivisor) + "   ";
@@ -211,7 +211,7 @@ void PrintWallRigidityCentre() {
             if (p < 1 || p > panels) break;
             VM wall;
             rt::Get(model::PanelFileNo, p, wall);
-            if (wall.Get(VM::DiaphragmRow) != r || !Kind6Line(wall.Get(VM::PanelLink))) continue;
+            if (wall.Get(VM::DiaphragmRow) != r || !MasonryPanelLine(wall.Get(VM::PanelLink))) continue;
             const WallGeometry g = Measure(p, wall);
             Run.Walls[static_cast<std::size_t>(p)] = g;
             s.StoreyWallLengthSums[1][r] += g.LengthX;
@@ -399,6 +399,9 @@ void PrintWallShearStressCheck(int mode) {
         ReportLine(FrameLine(widths, "Ã", "Å", "´"));
     };
     head();
+    // The walls' n, for this check and the capacity check after it: the live-load
+    // share of an existing building outside the risk rules, else 1, as the
+    // pier-based tables and the viewer's wall checks take it.
     Run.LiveFactor = ExistingBuildingFlag() == 1 && ElasticAnalysisFlag() == 0 ? ProjectLiveLoadFactor() : 1.0;
     for (std::int32_t i = 1; i <= panels && i <= decltype(Engine.MemberOrderList)::Upper; ++i) {
         const std::int32_t p = Engine.MemberOrderList[i];
@@ -409,7 +412,6 @@ void PrintWallShearStressCheck(int mode) {
         rt::Get(model::PanelFileNo, p, wall);
         const std::int32_t m = Model.BeamTable[g.Line].MaterialNumber;
         common::SetElementMaterial(m);
-        Run.LiveFactor = ExistingBuildingFlag() == 1 ? ProjectLiveLoadFactor() : 1.0;
         const double fem = common::ConcreteStrength(common::Materials.CurrentConcreteClass) * c;
         const double ab = g.An;
         const double N = (wall.Get(VM::AxialForce, 1) + Run.LiveFactor * wall.Get(VM::AxialForce, 2)) * 1000;
@@ -470,7 +472,7 @@ void PrintWallShearCapacityCheck(int mode) {
     for (std::int32_t i = 1; i <= Model.ColumnTotal && i <= columnRecords; ++i) {
         const model::ColumnEntry& e = Model.ColumnTable[i];
         common::SetElementMaterial(e.MaterialNumber);
-        if (MaterialKind(e.MaterialNumber) != 6) continue;
+        if (!MasonryMaterialKind(e.MaterialNumber)) continue;
         VM col;
         rt::Get(model::ColumnFileNo, i, col);
         const std::int32_t st = static_cast<std::int32_t>(e.Number / std::max(Model.ColumnDivisor, 1));

@@ -206,6 +206,18 @@ void PrintRetrofitMemberLists(double retrofitCount) {
     DamagedList();
 }
 
+void ClearSteelBeamDamage(std::int32_t beam) {
+    model::ProjectModel& m = model::Model;
+    if (m.BeamTable.InRange(beam)) m.BeamTable[beam].PerformanceMark = 0;
+    if (RetrofitMarks.BeamCheckCode.InRange(beam)) RetrofitMarks.BeamCheckCode[beam] = 0;
+}
+
+void ClearSteelColumnDamage(std::int32_t column) {
+    model::ProjectModel& m = model::Model;
+    if (m.ColumnTable.InRange(column)) m.ColumnTable[column].PerformanceMark = 0;
+    if (RetrofitMarks.ConnectionCheckCode.InRange(column)) RetrofitMarks.ConnectionCheckCode[column] = 0;
+}
+
 void LoadMemberCheckCodes() {
     const model::ProjectModel& m = model::Model;
     for (std::int32_t i = 1; i <= m.BeamTotal; ++i) {

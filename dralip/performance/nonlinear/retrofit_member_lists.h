@@ -35,6 +35,13 @@ extern RetrofitMarkState RetrofitMarks;
 // ".BEA" and ".COL" records, as a report finds them before its tables.
 void LoadMemberCheckCodes();
 
+// A steel member has no damage state: the damage mark of its table entry
+// (the plan mark) and its check code of the lists are cleared. Its ZUR wrap
+// value, the project's performance code of the entry, is another field and
+// stays. The caller clears the record's code.
+void ClearSteelBeamDamage(std::int32_t beam);
+void ClearSteelColumnDamage(std::int32_t column);
+
 // List 1 when `brittleCount` is not 0 (its frame even when no member
 // qualifies), with the legend of the column marks; nothing when it is 0.
 void PrintBrittleMembersToRetrofit(double& brittleCount);

@@ -164,8 +164,7 @@ void PrintBeamHingeStrainTable() {
         if (common::Materials.CurrentSteelClass == 7) {
             rec.Set(B::MemberPerformance, std::int16_t{0});
             rt::Put(model::BeamFileNo, i, rec);
-            row.PerformanceCode = 0;
-            nonlinear::RetrofitMarks.BeamCheckCode[i] = 0;
+            nonlinear::ClearSteelBeamDamage(i);
             continue;
         }
         const double E = 10.0 * common::Materials.MaterialTable[row.MaterialNumber].ElasticModulus;

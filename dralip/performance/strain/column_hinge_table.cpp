@@ -196,7 +196,7 @@ void PrintStrainColumnHingeTable() {
         if (kind == 7) {
             col.Set(V::MemberPerformance, std::int16_t{0});
             rt::Put(model::ColumnFileNo, i, col);
-            marks.ConnectionCheckCode[i] = 0;
+            nonlinear::ClearSteelColumnDamage(i);
             continue;
         }
 

@@ -23,6 +23,7 @@
 #include "dralip/engine/print_state.h"
 #include "dralip/performance/nonlinear/hinge_forces.h"
 #include "dralip/performance/nonlinear/hinge_sections.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/plan/section_workspace.h"
 #include "dralip/quantity/quantity_lines.h"
@@ -268,7 +269,7 @@ void PrintColumnTable() {
         if (common::Materials.CurrentSteelClass == 7) {
             first.Set(V::MemberPerformance, std::int16_t{0});
             rt::Put(model::ColumnFileNo, i, first);
-            row.PerformanceCode = 0;
+            nonlinear::ClearSteelColumnDamage(i);
             continue;
         }
         combined::ApplyMedRecord(1, i, nullptr, &bars);

@@ -58,12 +58,6 @@ protected:
         ResetViewer();
         common::Materials.SeismicCodeIndex = GetParam().code;
         common::Language.EnglishFlag = 1;
-        // The two programs take the live-load factor n of the existing
-        // building's walls from two places of the project (the printer the
-        // header's participation factor, the viewer the first of the packed
-        // stiffness factors): the same n in both here.
-        const std::int32_t packed = Model.StiffnessFactorsPacked == 0 ? 100100100 : Model.StiffnessFactorsPacked;
-        Model.LiveLoadFactor = static_cast<float>(std::max(0.3, (packed / 1000000) / 100.0));
     }
     void TearDown() override {
         ResetViewer();
@@ -197,11 +191,8 @@ TEST_P(ViewerAgreementTest, WallBasedValuesAgree) {
         }
         return v;
     };
-    // The printed analysis takes the walls of the first masonry kind only,
-    // the viewer's those of both kinds: every masonry wall is of the first
-    // kind here.
-    for (int m = 0; m <= 10; ++m)
-        if (Model.MaterialTable[m].SteelClass == 8.0f) Model.MaterialTable[m].SteelClass = 6.0f;
+    // Both analyses take the walls of both masonry kinds (the demo's walls
+    // along Y, or those of its even storeys, are of the second).
     PrintText([] {
         PrintPageHeader(0);
         mr::ReadRowFloorAreas();

@@ -11,6 +11,7 @@
 #include "../golden_files.h"
 #include "common/helpers/language_state.h"
 #include "common/helpers/materials_state.h"
+#include "common/helpers/member_labels.h"
 #include "dralip/chapters/masonry/masonry_report.h"
 #include "dralip/chapters/masonry/pier_table.h"
 #include "dralip/chapters/masonry/wall_based_analysis.h"
@@ -68,6 +69,39 @@ TEST_F(WallBasedTest, SectionsRigidityCentreAndWriteBack) {
     double sum = 0;
     for (int s = 1; s <= Model.StoreyCount; ++s) sum += mr::Masonry.StoreyShearSums[s][1] + mr::Masonry.StoreyShearSums[s][2];
     EXPECT_GT(sum, 0);
+}
+
+// A wall of the second masonry kind (the demo's stone walls along Y) takes
+// its row, its share of the storey shear and both checks, as the storey
+// counts it. P113, 19 x 370 cm without openings under no concrete beam, clear
+// height 3.00 m: Abt = 7030 cm2 = 0.70 m2, K = 7030 / 3.00 / 10^4 = 0.234
+// along Y only; H/t = 300 / 19 = 15.79, Ca = 1 - 0.49 (15.79 - 6) / 18 = 0.734.
+TEST_F(WallBasedTest, AWallOfTheSecondMasonryKindTakesItsRowShareAndChecks) {
+    common::Materials.SeismicCodeIndex = 6;
+    common::Language.EnglishFlag = 1;
+    std::int32_t panel = 0;
+    for (std::int32_t p = 1; p <= model::ResultFiles.PanelRecordCount && panel == 0; ++p) {
+        VM r;
+        rt::Get(model::PanelFileNo, p, r);
+        const std::int32_t line = r.Get(VM::PanelLink);
+        if (line >= 1 && Model.MaterialTable[Model.BeamTable[line].MaterialNumber].SteelClass == 8.0f &&
+            common::ElementName(Model.BeamTable[line].Number, Model.BeamDivisor) == "113")
+            panel = p;
+    }
+    ASSERT_GT(panel, 0);
+    const std::string text = PrintText([] {
+        mr::ReadRowFloorAreas();
+        mr::PrintMasonryRigidityCentre(2);
+    });
+    EXPECT_NE(text.find("¡P113   Y¡    19×370  ¡   0.70¡   0.00¡  0.000¡  0.234¡"), std::string::npos);
+    EXPECT_NE(text.find("¡    0.734¡"), std::string::npos);
+    // The rigidity, distribution, stress and capacity tables each list it.
+    EXPECT_EQ(Count(text, "¡P113   Y¡"), 3);
+    EXPECT_EQ(Count(text, "¡P113    Y¡"), 1);
+    VM r;
+    rt::Get(model::PanelFileNo, panel, r);
+    EXPECT_GT(r.Get(VM::ShearY, 20), 0.0f);
+    EXPECT_EQ(r.Get(VM::ShearX, 20), 0.0f);
 }
 
 // A building without masonry walls: the pier table is empty, the wall-based

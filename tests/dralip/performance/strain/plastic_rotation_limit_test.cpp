@@ -1,7 +1,8 @@
 // The plastic rotation upper-limit control: the capacity of a beam end by
 // hand and the check at 0.75 of it; on the demo's nonlinear assessment by
 // plastic rotations the beam and column tables in both languages (golden),
-// a steel column's mark cleared in its record; nothing without bit value 8.
+// a steel column's damage mark cleared in its record and its table entry
+// (its wrap value kept); nothing without bit value 8.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "common/helpers/language_state.h"
 #include "dralip/chapters/seismic/seismic_lines.h"
 #include "dralip/engine/chapter_registry.h"
+#include "dralip/performance/nonlinear/retrofit_member_lists.h"
 #include "dralip/performance/strain/performance_options.h"
 #include "dralip/performance/strain/plastic_rotation_limit.h"
 #include "model/project/project_model.h"
@@ -79,6 +81,12 @@ TEST_F(PlasticRotationSteelColumn, SteelColumnMarkClearedInItsRecordOnly) {
     V before;
     rt::Get(model::ColumnFileNo, 1, before);
     ASSERT_EQ(before.Get(V::MemberPerformance), 3);
+    // The entry's damage mark and the lists' code as a start-up leaves them,
+    // and a wrap value on the entry (its performance code, another field).
+    model::ProjectModel& m = model::Model;
+    m.ColumnTable[1].PerformanceMark = 3;
+    nonlinear::RetrofitMarks.ConnectionCheckCode[1] = 3;
+    m.ColumnTable[1].PerformanceCode = 201;
     PerformanceOptions.DamageLimitOptions = 8;
     common::Language.EnglishFlag = 1;
     const std::string text = PrintText([] { PrintPlasticRotationLimitCheck(); });
@@ -90,7 +98,11 @@ TEST_F(PlasticRotationSteelColumn, SteelColumnMarkClearedInItsRecordOnly) {
     // The record differs only in that field.
     before.Set(V::MemberPerformance, std::int16_t{0});
     EXPECT_EQ(std::memcmp(before.data(), after.data(), V::Size), 0);
-    EXPECT_EQ(model::Model.ColumnTable[1].PerformanceCode, 0);
+    // The damage mark is cleared, the wrap value kept.
+    EXPECT_EQ(m.ColumnTable[1].PerformanceMark, 0);
+    EXPECT_EQ(nonlinear::RetrofitMarks.ConnectionCheckCode[1], 0);
+    EXPECT_EQ(m.ColumnTable[1].PerformanceCode, 201);
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
 }
 
 // A steel column last in the table prints no rows: the column before it
@@ -100,6 +112,8 @@ TEST_F(PlasticRotationSteelColumn, TableClosesAfterItsLastPrintedColumn) {
     const std::int32_t last = std::min<std::int32_t>(m.ColumnTotal, 15001);
     ASSERT_GE(last, 3);
     m.ColumnTable[last].MaterialNumber = m.ColumnTable[1].MaterialNumber;  // the demo's steel column material
+    m.ColumnTable[last].PerformanceMark = 2;
+    const float wrap = m.ColumnTable[last].PerformanceCode;
     PerformanceOptions.DamageLimitOptions = 8;
     common::Language.EnglishFlag = 1;
     const std::string text = PrintText([] { PrintPlasticRotationLimitCheck(); });
@@ -108,7 +122,9 @@ TEST_F(PlasticRotationSteelColumn, TableClosesAfterItsLastPrintedColumn) {
     ASSERT_NE(bottom, std::string::npos);
     EXPECT_GT(bottom, text.rfind(seismic::SeparatorRule(widths)));
     EXPECT_EQ(text.find(seismic::BottomRule(widths)), bottom);  // one bottom rule
-    EXPECT_EQ(m.ColumnTable[last].PerformanceCode, 0);
+    EXPECT_EQ(m.ColumnTable[last].PerformanceMark, 0);
+    EXPECT_EQ(m.ColumnTable[last].PerformanceCode, wrap);
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
 }
 
 TEST_F(PlasticRotationOnDemo, NothingWithoutTheOptionBit) {

@@ -390,6 +390,101 @@ TEST_F(StrainReportOnDemo, PrintedToPdf) {
     EXPECT_NE(info.find("Pages:"), std::string::npos);
 }
 
+// The brittle list names the beams by their check code (above 9), as the
+// list of the nonlinear report does; a beam marked brittle by the shear
+// ductility check alone (its brittle mark, its code 9 or less) is counted by
+// the beam table but not named. A panel and a column are named by the
+// brittle mark too, the column with the mark of the shear check.
+TEST_F(StrainReportOnDemo, TheBrittleListNamesBeamsByTheirCheckCode) {
+    using B = model::BeamRecord;
+    using V = model::VerticalMemberRecord;
+    const model::ProjectModel& m = model::Model;
+    std::vector<std::int32_t> beams;
+    std::int32_t previous = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && beams.size() < 2; ++k) {
+        const std::int32_t number = m.BeamTable[k].Number;
+        const bool first = number != previous;
+        previous = number;
+        B rec;
+        rt::Get(model::BeamFileNo, k, rec);
+        if (first && rec.Get(B::PanelRecord) == 0 && m.BeamTable[k + 1].Number != number) beams.push_back(k);
+    }
+    ASSERT_EQ(beams.size(), 2u);
+    ASSERT_GE(model::ResultFiles.PanelRecordCount, 1);
+    V wall;
+    rt::Get(model::PanelFileNo, 1, wall);
+    const std::int32_t panel = wall.Get(V::PanelLink);
+    ASSERT_GE(panel, 1);
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+    nonlinear::RetrofitMarks.BeamCheckFlags[beams[0]] = 2;   // brittle in shear alone
+    nonlinear::RetrofitMarks.BeamCheckCode[beams[1]] = 12;   // its check code
+    nonlinear::RetrofitMarks.BeamCheckFlags[panel] = 2;
+    nonlinear::RetrofitMarks.ColumnCheckFlags[1] = 2;
+    common::Language.EnglishFlag = 1;
+    double count = 1;
+    const std::string text = PrintText([&count] { nonlinear::PrintBrittleMembersToRetrofit(count); });
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+    const auto row = [&text](const std::string& head) {
+        const std::size_t at = text.find(head);
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    const std::string beamRow = row("¡Beam  ¡"), panelRow = row("¡Panel ¡"), columnRow = row("¡Column¡");
+    const auto named = [](const std::string& r, const std::string& name) {
+        return r.find("¡" + name) != std::string::npos || r.find("," + name) != std::string::npos;
+    };
+    const std::string shearOnly = "B" + seismic::MemberLabel(m.BeamTable[beams[0]].Number, m.BeamDivisor);
+    const std::string coded = "B" + seismic::MemberLabel(m.BeamTable[beams[1]].Number, m.BeamDivisor);
+    EXPECT_TRUE(named(beamRow, coded + ",") || named(beamRow, coded + " ")) << beamRow;
+    EXPECT_FALSE(named(beamRow, shearOnly + ",") || named(beamRow, shearOnly + " ")) << beamRow;
+    EXPECT_TRUE(named(panelRow, "P" + seismic::MemberLabel(m.BeamTable[panel].Number, m.BeamDivisor) + "¹")) << panelRow;
+    EXPECT_TRUE(named(columnRow, "C" + seismic::MemberLabel(m.ColumnTable[1].Number, m.ColumnDivisor) + "¹")) << columnRow;
+}
+
+// A steel beam or column has no damage state: the strain tables clear its
+// record's code, its damage mark in the table and the lists' code, and keep
+// its ZUR wrap value (the entry's performance code, another field).
+class StrainReportSteelMembers : public StrainReportOnDemo {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec s = StrainReportOnDemo::Spec();
+        s.steelMember = s.plasticRotationMembers = true;
+        return s;
+    }
+};
+
+TEST_F(StrainReportSteelMembers, DamageMarksClearedWrapValuesKept) {
+    using B = model::BeamRecord;
+    using V = model::VerticalMemberRecord;
+    model::ProjectModel& m = model::Model;
+    std::int32_t beam = 0;
+    for (std::int32_t k = 1; k <= m.BeamCount && beam == 0; ++k)
+        if (m.MaterialTable[m.BeamTable[k].MaterialNumber].SteelClass == 7.0f) beam = k;
+    ASSERT_GE(beam, 1);
+    ASSERT_EQ(m.MaterialTable[m.ColumnTable[1].MaterialNumber].SteelClass, 7.0f);
+    B rec;
+    rt::Get(model::BeamFileNo, beam, rec);
+    ASSERT_EQ(rec.Get(B::MemberPerformance), 3);
+    m.BeamTable[beam].PerformanceMark = 3;
+    m.ColumnTable[1].PerformanceMark = 3;
+    m.BeamTable[beam].PerformanceCode = 201;
+    m.ColumnTable[1].PerformanceCode = 201;
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+    PerformanceOptions.DamageLimitOptions = 7;
+    PrintText([] { PrintStrainPerformanceReport(0); });
+    rt::Get(model::BeamFileNo, beam, rec);
+    EXPECT_EQ(rec.Get(B::MemberPerformance), 0);
+    V col;
+    rt::Get(model::ColumnFileNo, 1, col);
+    EXPECT_EQ(col.Get(V::MemberPerformance), 0);
+    EXPECT_EQ(m.BeamTable[beam].PerformanceMark, 0);
+    EXPECT_EQ(m.ColumnTable[1].PerformanceMark, 0);
+    EXPECT_EQ(nonlinear::RetrofitMarks.BeamCheckCode[beam], 0);
+    EXPECT_EQ(nonlinear::RetrofitMarks.ConnectionCheckCode[1], 0);
+    EXPECT_EQ(m.BeamTable[beam].PerformanceCode, 201);
+    EXPECT_EQ(m.ColumnTable[1].PerformanceCode, 201);
+    nonlinear::RetrofitMarks = nonlinear::RetrofitMarkState{};
+}
+
 TEST(StrainReportNote, BehaviourFactorByBuildingKind) {
     common::Language.EnglishFlag = 1;
     struct Case {
