@@ -55,7 +55,7 @@ bool MasonryLine(std::int32_t line) {
 }
 
 double StrengthFactor() { return ExistingBuildingFlag() == 0 ? 1.0 : model::KnowledgeLevelFactor(Model); }
-double ProjectLiveLoadFactor() { return model::AssessmentLiveLoadFactor(Model); }
+double ProjectLiveLoadFactor() { return Model.LiveLoadFactor; }
 double CrackStressRatio() { return model::Options.Value[31][10] == 0 ? 0.25 : model::Options.Value[31][10]; }
 double WallFrictionRatio() { return model::Options.Value[32][1] == 0 ? 0.5 : model::Options.Value[32][1]; }
 double MaterialKind(std::int32_t m) { return m >= 0 && m <= 10 ? Model.MaterialTable[m].SteelClass : 0; }

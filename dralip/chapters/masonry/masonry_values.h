@@ -39,8 +39,9 @@ bool MasonryMaterialKind(std::int32_t m);
 // The strength factor of the data level: 1 for a new building, else the
 // project's data level factor.
 double StrengthFactor();
-// The live-load share n of the existing building's walls: the first of the
-// project's packed assessment factors, as the viewer's masonry report takes.
+// The project's live-load participation factor n (the header's, group 1);
+// the viewer's masonry report takes the assessment's packed share instead,
+// as its own values give it.
 double ProjectLiveLoadFactor();
 // The crack stress ratio of the options (0 read as 0.25) and the wall
 // friction ratio (0 read as 0.5).

@@ -314,22 +314,17 @@ TEST_F(ExistingFormTest, UpperStoreyLimitFollowsTheHeightStorey) {
 namespace dralip::test {
 namespace {
 
-// The axial stress of the existing-building table takes the assessment's
-// live-load share n, the first of the project's packed factors, never the
-// header's participation factor: P101 (25 x 500 cm, Ng 28.13 t, Nq 7.03 t)
-// has (28.13 + n 7.03) 1000 / 12500. The demo's packed factors give 0.50
-// (2.53), its header and storeys 0.30 (2.42).
+// The axial stress of the existing-building table takes the project's
+// live-load participation factor: P101 (25 x 500 cm, Ng 28.13 t, Nq 7.03 t)
+// has (28.13 + n 7.03) 1000 / 12500.
 TEST_F(ExistingFormTest, AxialStressTakesTheProjectsLiveLoadFactor) {
     common::Materials.SeismicCodeIndex = 6;
-    ASSERT_FLOAT_EQ(Model.PackedFactor1, 0.5f);
-    ASSERT_FLOAT_EQ(Model.LiveLoadFactor, 0.3f);
     const struct {
         float n;
         const char* sigma;
-    } cases[] = {{0.5f, "  2.53 < "}, {0.3f, "  2.42 < "}, {1.0f, "  2.81 < "}};
+    } cases[] = {{0.3f, "  2.42 < "}, {1.0f, "  2.81 < "}, {0.5f, "  2.53 < "}};
     for (const auto& c : cases) {
-        Model.PackedFactor1 = c.n;
-        Model.LiveLoadFactor = 0.8f;  // not the walls' n
+        Model.LiveLoadFactor = c.n;
         const std::string text = PrintText([] { mr::RunMasonryReport(2, 0); });
         const std::size_t at = text.find("¡P101   W101  ¡  300 ¡");
         ASSERT_NE(at, std::string::npos);

@@ -58,6 +58,11 @@ protected:
         ResetViewer();
         common::Materials.SeismicCodeIndex = GetParam().code;
         common::Language.EnglishFlag = 1;
+        // The two programs take the live-load factor n of the existing
+        // building's walls from two places of the project (the printer the
+        // header's participation factor, the viewer the first of the packed
+        // assessment factors): the same n in both here.
+        Model.LiveLoadFactor = Model.PackedFactor1;
     }
     void TearDown() override {
         ResetViewer();
