@@ -191,11 +191,9 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
             const std::string rows = "face " + std::to_string(i + 1) + "\n" + v.Rows[i] + "\n" + p.Rows[i];
             // Face, member, depth, length and the two end distances.
             for (std::size_t k = 1; k <= 6; ++k) EXPECT_EQ(a[k], b[k]) << rows;
-            // The end points: the screen writes a single through its shortest
-            // decimal text (5.185 shows "5.19"), the print through the double
-            // it widens to (5.18499994 shows "5.18").
-            for (std::size_t k = 7; k <= 10; ++k) EXPECT_NEAR(rt::Val(a[k]), rt::Val(b[k]), 0.0101) << rows;
-            EXPECT_EQ(a[11], b[11]) << rows;
+            // The end points (both round a single from its own decimal text:
+            // 5.185 prints 5.19) and the direction.
+            for (std::size_t k = 7; k <= 11; ++k) EXPECT_EQ(a[k], b[k]) << rows;
             // The transfer-bar marks.
             EXPECT_EQ(a[13].substr(a[13].size() - 2), b[13].substr(b[13].size() - 2)) << rows;
             EXPECT_EQ(a[14].substr(a[14].size() - 2), b[14].substr(b[14].size() - 2)) << rows;
