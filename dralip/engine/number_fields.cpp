@@ -8,10 +8,13 @@
 
 namespace dralip {
 
-std::string FieldNum(double value, int width, int decimals) {
+namespace {
+
+template <typename T>
+std::string FieldNumOf(T value, int width, int decimals) {
     try {
         const long d = std::abs(rt::CLng(decimals));
-        if (std::fabs(value) > static_cast<double>(1e12f)) {
+        if (std::fabs(static_cast<double>(value)) > static_cast<double>(1e12f)) {
             const long a = static_cast<long>(rt::Int(width / 2.0));
             return common::Blanks(a) + "Ê" + common::Blanks(width - a - 1);
         }
@@ -32,6 +35,11 @@ std::string FieldNum(double value, int width, int decimals) {
         return {};
     }
 }
+
+}  // namespace
+
+std::string FieldNum(double value, int width, int decimals) { return FieldNumOf(value, width, decimals); }
+std::string FieldNum(float value, int width, int decimals) { return FieldNumOf(value, width, decimals); }
 
 long RoundUpInt(double value) {
     const long r = rt::CLng(value);

@@ -124,6 +124,28 @@ CircularRatio CircularMinimumRatio(const CircularRatioValues& v, double R, doubl
     return out;
 }
 
+InteractionCurve CircularInteractionCurve(const CircularCurveInput& in) {
+    InteractionCurve c;
+    const std::int32_t n = in.Count;
+    if (n <= 0 || in.R <= 0) return c;
+    const double twoPi = 8 * std::atan(1.0);
+    const double rb = in.R - in.Cover;
+    Section s{in.R, in.Ri, in.Fcd, in.Fyd, in.Ultimate, std::vector<double>(static_cast<std::size_t>(n), 0.0),
+              in.Diameter * in.Diameter * in.AreaFactor / 127.38};
+    for (std::int32_t i = 0; i < n; ++i) s.x[static_cast<std::size_t>(i)] = -rb * std::cos(i * twoPi / n);
+    const double Ag = 3.14 * (in.R * in.R - in.Ri * in.Ri);
+    c.N[1] = (in.Ultimate ? 0.85 : 1.0) * in.Fcd * Ag + in.Fyd * n * s.Ab;
+    c.M[1] = 0;
+    const double step = 2.4 * in.R / (CurvePointCount + 1);
+    for (int j = 1; j <= CurvePointCount; ++j) s.Forces(2.4 * in.R - j * step + 0.5, c.N[j + 1], c.M[j + 1]);
+    c.TensionLimit = -n * s.Ab * in.Fyd;
+    for (int i = 1; i <= 40; ++i)
+        if (c.N[i] < c.TensionLimit) c.M[i] = 0;
+    c.N[41] = c.TensionLimit;
+    c.M[41] = 0;
+    return c;
+}
+
 CircularDesign DesignCircularColumnBars(const CircularDesignInput& in) {
     CircularDesign out;
     // Without steel strength the count and diameter come back as given.
@@ -189,16 +211,18 @@ CircularDesign DesignCircularColumnBars(const CircularDesignInput& in) {
     }
 
     // The curve of the section found.
-    InteractionCurve& c = out.Curve;
-    c.N[1] = (in.Ultimate ? 0.85 : 1.0) * in.Fcd * Ag + in.Fyd * n * s.Ab;
-    c.M[1] = 0;
-    const double step = 2.4 * in.R / (CurvePointCount + 1);
-    for (int j = 1; j <= CurvePointCount; ++j) s.Forces(2.4 * in.R - j * step + 0.5, c.N[j + 1], c.M[j + 1]);
-    c.TensionLimit = -n * s.Ab * in.Fyd;
-    for (int i = 1; i <= 40; ++i)
-        if (c.N[i] < c.TensionLimit) c.M[i] = 0;
-    c.N[41] = c.TensionLimit;
-    c.M[41] = 0;
+    CircularCurveInput ci;
+    ci.R = in.R;
+    ci.Ri = in.Ri;
+    ci.Count = n;
+    ci.Diameter = d;
+    ci.Fcd = in.Fcd;
+    ci.Fyd = in.Fyd;
+    ci.Ultimate = in.Ultimate;
+    ci.AreaFactor = in.AreaFactor;
+    ci.Cover = in.Cover;
+    out.Curve = CircularInteractionCurve(ci);
+    const InteractionCurve& c = out.Curve;
     if (Nd > c.N[1] || Nd < c.TensionLimit) out.Capacity = 0;
     return out;
 }

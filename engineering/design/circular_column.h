@@ -36,6 +36,22 @@ struct CircularDesign {
 
 CircularDesign DesignCircularColumnBars(const CircularDesignInput& in);
 
+// The 41-point interaction curve of a circular section with `Count` bars of
+// one diameter on the ring at R - Cover: point 1 pure compression, points 2
+// to 41 neutral-axis depths from 2.4·R down, point 41 then the pure-tension
+// end -As·fyd (moment 0); a point with less force than that has moment 0.
+// The curve of the design above for its section.
+struct CircularCurveInput {
+    double R = 0, Ri = 0;   // cm
+    std::int32_t Count = 0;
+    double Diameter = 0;    // mm
+    double Fcd = 0, Fyd = 0;
+    bool Ultimate = true;
+    double AreaFactor = 1;
+    double Cover = 3;
+};
+InteractionCurve CircularInteractionCurve(const CircularCurveInput& in);
+
 // The least steel ratio of a circular section and the steel strength its
 // search works with. The column ratio, or the own-material ratio for a
 // concrete class above 5; halved under the halving option; at least 0.005.

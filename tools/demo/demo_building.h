@@ -471,6 +471,9 @@ struct BuildingSpec {
     // and a retrofit panel of its own concrete between the frame's columns
     // (tools/demo/demo_panel_walls.cpp).
     bool panelWalls = false;
+    // A named first storey and a system slab of a later slab-system family
+    // at a wall (tools/demo/demo_transfer_variety.cpp).
+    bool transferVariety = false;
     bool basementWalls = false;   // further loads on the basement-wall panels
     bool panelSoilLoads = false;  // the storey soil loads come from the wall panels' soil loads
     bool symmetric = false;       // no member that breaks the plan's symmetry

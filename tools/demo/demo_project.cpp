@@ -186,6 +186,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.slabVariety) AddSlabVariety(b);
         if (spec.slabVariety && spec.slabDirectionBeam) AddSlabDirectionBeam(b);
         if (spec.wallWeights) AddWallWeightBeams(b);
+        if (spec.transferVariety) AddTransferVariety(b);
         if (spec.slabSheetVariants) AddSlabSheetVariants(b);
         if (spec.slabEditVariety) AddSlabEditVariety(b);
         if (spec.steelRoof) AddSteelRoof(b);

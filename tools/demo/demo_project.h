@@ -64,6 +64,9 @@ void AddSlabVariety(const DemoBuilding& b);
 // building has no such slab.
 void AddSlabDirectionBeam(const DemoBuilding& b);
 int DirectionBeamFloor(const DemoBuilding& b);
+// The named storey and the later-family system slab of
+// BuildingSpec::transferVariety (tools/demo/demo_transfer_variety.cpp).
+void AddTransferVariety(const DemoBuilding& b);
 // The beam walls and load library of BuildingSpec::wallWeights.
 void AddWallWeightBeams(const DemoBuilding& b);
 void WriteWallWeightLoadTypes(const std::string& basePath);

@@ -25,6 +25,35 @@ namespace virmon {
 
 namespace {
 
+// The strengths of the member in work (the class strengths for an
+// assessment) and its bar area factor (an existing member of its own
+// material set in the existing-bar mode: less the corrosion and missing-bar
+// percentages).
+struct CircularMaterials {
+    double Fck = 0, Fyk = 0, Fcd = 0, Fyd = 0, AreaFactor = 1;
+    bool Ultimate = true;
+};
+CircularMaterials CircularMaterialsOf(std::int32_t column, std::int32_t assessment) {
+    const common::MaterialState& mat = common::Materials;
+    CircularMaterials m;
+    m.Fck = common::ConcreteStrength(mat.CurrentConcreteClass);
+    m.Fyk = common::SteelStrength(mat.CurrentSteelClass);
+    m.Ultimate = mat.DesignMethod == 1;
+    m.Fcd = m.Fck / common::MaterialFactor(3);
+    m.Fyd = m.Ultimate && mat.CurrentSteelFactor != 0 ? m.Fyk / mat.CurrentSteelFactor : m.Fyk;
+    if (assessment > 0) {
+        m.Fcd = m.Fck;
+        m.Fyd = m.Fyk;
+        const double corrosion = model::ExistingRebar.CorrosionPercent;
+        const double missing = model::ColumnRebarLossPercent(model::Model);
+        using Columns = decltype(model::Model.ColumnTable);
+        const std::int32_t material = Columns::InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
+        if (corrosion + missing > 0 && model::ResultFiles.ExistingRebarMode == 1 && material != 0)
+            m.AreaFactor = (1 - corrosion / 100) * (1 - missing / 100);
+    }
+    return m;
+}
+
 // `runTension`: the least-axial tension of the column run's member in work
 // (ColumnRunWork) enters the least ratio.
 void CircularBars(std::int32_t column, double R, double Ri, double N, double M, double& count, double& diameter,
@@ -40,22 +69,13 @@ void CircularBars(std::int32_t column, double R, double Ri, double N, double M, 
     in.BarCount = std::clamp(lib.BarGroupCount[3], 0, 13);
     for (std::int32_t k = 1; k <= in.BarCount; ++k) in.Bars[static_cast<std::size_t>(k)] = lib.BarTable[3][k];
     const common::MaterialState& mat = common::Materials;
-    const double fck = common::ConcreteStrength(mat.CurrentConcreteClass);
-    const double fyk = common::SteelStrength(mat.CurrentSteelClass);
-    in.Ultimate = mat.DesignMethod == 1;
-    in.Fcd = fck / common::MaterialFactor(3);
-    in.Fyd = in.Ultimate && mat.CurrentSteelFactor != 0 ? fyk / mat.CurrentSteelFactor : fyk;
+    const CircularMaterials m = CircularMaterialsOf(column, assessment);
+    const double fck = m.Fck, fyk = m.Fyk;
+    in.Ultimate = m.Ultimate;
+    in.Fcd = m.Fcd;
+    in.Fyd = m.Fyd;
+    in.AreaFactor = m.AreaFactor;
     if (fyk == 0) return;
-    if (assessment > 0) {
-        in.Fcd = fck;
-        in.Fyd = fyk;
-        const double corrosion = model::ExistingRebar.CorrosionPercent;
-        const double missing = model::ColumnRebarLossPercent(model::Model);
-        using Columns = decltype(model::Model.ColumnTable);
-        const std::int32_t material = Columns::InRange(column) ? model::Model.ColumnTable[column].MaterialNumber : 0;
-        if (corrosion + missing > 0 && model::ResultFiles.ExistingRebarMode == 1 && material != 0)
-            in.AreaFactor = (1 - corrosion / 100) * (1 - missing / 100);
-    }
     const engineering::BarLayoutOptions& bo = ColumnRun.Bars;
     engineering::CircularRatioValues v;
     v.ColumnMinSteelRatio = MemberBars.Options.TotalMinSteelRatio;
@@ -86,6 +106,23 @@ void CircularBars(std::int32_t column, double R, double Ri, double N, double M, 
 void CircularColumnBars(std::int32_t column, double R, double Ri, double N, double M, double& count,
                         double& diameter, std::int32_t assessment) {
     CircularBars(column, R, Ri, N, M, count, diameter, assessment, true);
+}
+
+engineering::InteractionCurve CircularColumnCurve(std::int32_t column, double R, double Ri, std::int32_t count,
+                                                  double diameter, std::int32_t assessment) {
+    const CircularMaterials m = CircularMaterialsOf(column, assessment);
+    if (m.Fyk == 0) return {};
+    engineering::CircularCurveInput in;
+    in.R = R;
+    in.Ri = Ri;
+    in.Count = count;
+    in.Diameter = diameter;
+    in.Fcd = m.Fcd;
+    in.Fyd = m.Fyd;
+    in.Ultimate = m.Ultimate;
+    in.AreaFactor = m.AreaFactor;
+    in.Cover = MemberBars.Options.BarCover;
+    return engineering::CircularInteractionCurve(in);
 }
 
 void CircularColumnBars(double R, double Ri, double N, double M, double& count, double& diameter) {

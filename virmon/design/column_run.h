@@ -10,6 +10,7 @@
 #include "engineering/design/column_design_forces.h"
 #include "engineering/design/column_shear.h"
 #include "engineering/design/column_ties.h"
+#include "engineering/design/rect_interaction_curve.h"
 #include "engineering/design/section_bar_layout.h"
 #include "model/results/records.h"
 #include "platform/rt/table.h"
@@ -177,6 +178,12 @@ void CircularColumnBars(double R, double Ri, double N, double M, double& count, 
 // corrosion and missing-bar percentages.
 void CircularColumnBars(std::int32_t column, double R, double Ri, double N, double M, double& count,
                         double& diameter, std::int32_t assessment);
+
+// The interaction curve of circular column `column` with its given bars
+// (`count` of `diameter` mm), by the strengths and bar area factor of the
+// design above; no bars are chosen.
+engineering::InteractionCurve CircularColumnCurve(std::int32_t column, double R, double Ri, std::int32_t count,
+                                                  double diameter, std::int32_t assessment);
 
 // Whether column `column` stands on a circular plan position.
 bool IsCircularColumn(std::int32_t column);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engineering/design/mesh_choice.h"
+#include "engineering/design/slab_ribs.h"
 #include "model/libraries/libraries.h"
 #include "platform/rt/convert.h"
 #include "virmon/design/slab_design.h"
@@ -22,12 +23,10 @@ double Area(double d) { return d * d / 127.3; }
 
 std::int32_t IsRibbedSlab(std::int32_t slab) {
     const SlabTableValues v = SlabValues(slab);
-    if (v.RibWidth * v.RibSpacing == 0) return 0;
-    const std::int32_t type = v.TypeCode / 100;
-    const std::int32_t group = v.CatalogueCode / 100;
-    if (v.SlabKind == 0 && (type > 0 || group > 0)) return 1;
-    if (v.SlabKind == 2 && (group == 1 || group == 2 || (group >= 4 && type > 0))) return 1;
-    return 0;
+    return engineering::SlabHasRibs({v.SlabKind, v.RibWidth, v.RibSpacing, v.CatalogueCode, v.TypeCode},
+                                    engineering::ViewerSlabRibRules)
+               ? 1
+               : 0;
 }
 
 void ChooseRibBars(double A, std::int32_t typeCode, double clearSpan, double thickness, double& d1, std::int32_t& c1,

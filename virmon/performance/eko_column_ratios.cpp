@@ -23,6 +23,7 @@
 #include "virmon/column_results/column_bars.h"
 #include "virmon/column_results/column_resistance_table.h"
 #include "virmon/columns/capacity_section.h"
+#include "virmon/design/column_run.h"
 #include "virmon/risk/panel_capacity_terms.h"
 
 namespace virmon {
@@ -105,14 +106,17 @@ void ColumnCurves10(std::int32_t c, std::int32_t o, const model::ColumnEntry& en
             int kind = 1;
             model::UseExistingRebar(kind, c, 0);
         }
-        std::int32_t bars = w.Rebar[0].Get(VR::MainBarCount);
-        std::int32_t basis = 1;
-        double unused = 0;
         // A hole at least 10 cm narrower than the section; a thinner ring is taken as solid.
         const double inner = entry.SizeY >= 1 && entry.SizeY + 10 < entry.SizeX ? entry.SizeY / 2.0 : 0.0;
-        CircularMomentCapacity(entry.SizeX / 2.0, bars, w.Rebar[0].Get(VR::MainBarDiameter), 0, unused, basis, inner);
+        // The section's own bars at the assessment's strengths: the curve
+        // runs from pure compression to the pure-tension end.
+        const engineering::InteractionCurve curve = CircularColumnCurve(
+            c, entry.SizeX / 2.0, inner, w.Rebar[0].Get(VR::MainBarCount), w.Rebar[0].Get(VR::MainBarDiameter), 1);
         CurvePoints n{}, m{};
-        TakeTable(n, m);
+        for (std::size_t i = 1; i <= 41; ++i) {
+            n[i] = curve.N[i];
+            m[i] = curve.M[i];
+        }
         c1 = FixedCurve(n, m, kappa);
         c2 = c1;
     } else {
@@ -214,6 +218,10 @@ bool EkoColumnCurves(std::int32_t c, const LinearRatioInputs& in, const model::V
     const model::ColumnEntry& entry = model::Model.ColumnTable[c];
     common::SetElementMaterial(entry.MaterialNumber);
     if (common::Materials.CurrentSteelClass == 7) return false;
+    // The assessment reads the sections at the strengths of their
+    // materials, without the material factors.
+    common::Materials.CurrentConcreteFactor = 1;
+    common::Materials.CurrentSteelFactor = 1;
     const double kappa = entry.MaterialNumber != 0 ? in.DataLevelFactor : 1.0;
     model::RecordWorkBuffers& w = model::WorkBuffers;
     w.Vertical[0] = r;

@@ -10,6 +10,7 @@
 #include "common/helpers/number_text.h"
 #include "common/helpers/number_text_state.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
+#include "engineering/design/slab_ribs.h"
 #include "dralip/chapters/slab_beam/member_texts.h"
 #include "dralip/chapters/slab_beam/rib_shear.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -124,14 +125,8 @@ SlabBarTexts OrdinarySlabTexts(const D& r, double meshRatio) {
 }
 
 bool IsJoistSlab(std::int32_t s) {
-    if (SlabRibWidth(s) * SlabRibSpacing(s) == 0) return false;
-    const long ribType = static_cast<long>(rt::Int(SlabRibTypeCode(s) / 100.0));
-    const long system = static_cast<long>(rt::Int(SlabSystemCode(s) / 100.0));
-    switch (SlabKindCode(s)) {
-        case 0: return ribType > 0 || system > 0;
-        case 2: return system == 1 || system == 2 || ((system == 4 || system == 5) && ribType > 0);
-        default: return false;
-    }
+    return engineering::SlabHasRibs({SlabKindCode(s), SlabRibWidth(s), SlabRibSpacing(s), SlabSystemCode(s), SlabRibTypeCode(s)},
+                                    engineering::PrintedSlabRibRules);
 }
 
 std::string JoistBarGroupsText(const D& r, bool x, bool perRib) {

@@ -269,7 +269,7 @@ void PrintWallTransferBlock(std::int32_t member, int kind, const StoreyMemberInd
             const std::string mark = transfer ? " ¬" : "  ";
             std::string row = "¡ " + FieldNum(static_cast<double>(i + 1), 3, 0) + " ¡ " + who + "¡" + FieldNum(f.Depth, 4, 0) + " ¡" +
                               FieldNum(L, 5, 2) + "¡" + FieldNum(f.Dist1, 5, 2) + "¡" + FieldNum(f.Dist2, 5, 2) + "¡";
-            for (double v : {f.x1, f.y1, f.x2, f.y2}) row += FieldNum(v, 6, 2) + "¡";
+            for (const float v : {f.x1, f.y1, f.x2, f.y2}) row += FieldNum(v, 6, 2) + "¡";
             row += FieldNum(betaDeg, 6, 1) + "¡" + FieldNum(ContactArea(f), 8, 2) + "¡" + FieldNum(vxr, 7, 1) + mark + "¡" +
                    FieldNum(vyr, 7, 1) + mark + "¡";
             Line(row);

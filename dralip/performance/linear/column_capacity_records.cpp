@@ -12,6 +12,7 @@
 #include "dralip/chapters/combined/column_interaction.h"
 #include "dralip/chapters/combined/column_section_layout.h"
 #include "dralip/chapters/combined/existing_bars.h"
+#include "dralip/chapters/joints/column_moment_capacity.h"
 #include "dralip/performance/linear/beam_joint_capacities.h"
 #include "dralip/performance/linear/capacity_file.h"
 #include "dralip/performance/linear/capacity_tables.h"
@@ -179,18 +180,26 @@ std::vector<double> PolygonCurves(CAP& r, std::int32_t i, bool existing, double 
                 codes.push_back(model::ExistingRebar.WallGroups[k].Code);
         }
     }
+    joints::MeasureColumnSection();
     s.SectionArea = MemberBars.OutlineArea;
-    common::PolygonExtents();
-    float area = 0, i1 = 0, i2 = 0, aux = 0;
-    common::PolygonAreaCentroid(area, i1, i2, aux);
     CurveArray N, M;
-    SectionInteractionCurve(0, 0, 1, N, M);
+    // The column's section curve of one bending sense (the stress block of
+    // the capacity routine, at the strengths the caller left in work).
+    auto curve = [&](std::int32_t sense) {
+        double unused = 0;
+        joints::ColumnMomentCapacity(i, sense, 0, unused);
+        for (int k = 1; k <= 41; ++k) {
+            N[k] = joints::ColumnCapacityWork.SectionCurveN[k];
+            M[k] = joints::ColumnCapacityWork.SectionCurveM[k];
+        }
+    };
+    curve(1);
     StoreSelected(r, 1, N, M, f);
-    SectionInteractionCurve(0, 0, 2, N, M);
+    curve(2);
     OppositeSenseMinimum(r, 1, N, M, f);
-    SectionInteractionCurve(0, 0, 3, N, M);
+    curve(3);
     StoreSelected(r, 2, N, M, f);
-    SectionInteractionCurve(0, 0, 4, N, M);
+    curve(4);
     OppositeSenseMinimum(r, 2, N, M, f);
     return codes;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "dralip/engine/number_fields.h"
@@ -33,6 +34,21 @@ TEST(FieldNumTest, Cases) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FieldNum(c.value, c.width, c.decimals), c.expected) << c.value << " " << c.width << " " << c.decimals;
+}
+
+// A single is rounded from its own decimal form of seven significant
+// digits, a double from fifteen: 5.185f is "5.185" and prints 5.19, while
+// the same single widened to a double is 5.18499994277954 and prints 5.18.
+// Whole numbers print as their value.
+TEST(FieldNumTest, ASingleRoundsFromItsOwnDigits) {
+    EXPECT_EQ(FieldNum(5.185f, 6, 2), "  5.19");
+    EXPECT_EQ(FieldNum(static_cast<double>(5.185f), 6, 2), "  5.18");
+    EXPECT_EQ(FieldNum(5.185, 6, 2), "  5.19");
+    EXPECT_EQ(FieldNum(15.525f, 9, 2), "    15.53");
+    EXPECT_EQ(FieldNum(-0.525f, 6, 2), " -0.53");
+    EXPECT_EQ(FieldNum(2e12f, 7, 2), "   Ê   ");
+    EXPECT_EQ(FieldNum(12, 5, 0), "   12");
+    EXPECT_EQ(FieldNum(std::int16_t{-7}, 4, 1), "-7.0");
 }
 
 TEST(FieldNumTest, SignedFieldKeepsItsWidth) {

@@ -158,3 +158,51 @@ TEST(CircularColumnBars, WithoutSteelStrengthTheArgumentsStay) {
 }
 
 }  // namespace
+
+// The curve of given bars, as the assessment reads an existing circular
+// column: a hollow 60/30 section with twelve bars of 20 mm at class
+// strengths C20 / S420, worked by hand:
+//   Ag = 3.14 (30² - 15²) = 2119.5 cm², Ab = 400/127.38 = 3.14021 cm²,
+//   As = 12 Ab = 37.6825 cm²;
+//   point 1:  0.85 · 200 · 2119.5 + 4200 · 37.6825 = 360315 + 158266.5 = 518581.5 kg;
+//   point 41: -4200 · 37.6825 = -158266.5 kg, moment 0.
+// The design above ends in the curve of the section it found.
+TEST(CircularColumnBars, TheCurveOfGivenBarsEndsInPureTension) {
+    engineering::CircularCurveInput in;
+    in.R = 30;
+    in.Ri = 15;
+    in.Count = 12;
+    in.Diameter = 20;
+    in.Fcd = 200;
+    in.Fyd = 4200;
+    const engineering::InteractionCurve c = engineering::CircularInteractionCurve(in);
+    EXPECT_NEAR(c.N[1], 518581.5, 1.0);
+    EXPECT_EQ(c.M[1], 0);
+    EXPECT_NEAR(c.N[41], -158266.5, 1.0);
+    EXPECT_EQ(c.M[41], 0);
+    EXPECT_EQ(c.TensionLimit, c.N[41]);
+    for (int i = 2; i <= 40; ++i) {
+        EXPECT_LE(c.N[i + 1], c.N[i] + 1e-6) << i;  // the force falls with the depth
+        if (c.N[i] < c.TensionLimit) {
+            EXPECT_EQ(c.M[i], 0) << i;
+        }
+    }
+    EXPECT_GT(c.M[20], 0);
+
+    CircularDesignInput d = Circle50();
+    d.N = 100;
+    d.M = 10;
+    const auto found = DesignCircularColumnBars(d);
+    ASSERT_TRUE(found.Found);
+    engineering::CircularCurveInput same;
+    same.R = d.R;
+    same.Count = found.Count;
+    same.Diameter = found.Diameter;
+    same.Fcd = d.Fcd;
+    same.Fyd = d.Fyd;
+    const engineering::InteractionCurve e = engineering::CircularInteractionCurve(same);
+    for (int i = 1; i <= 41; ++i) {
+        EXPECT_DOUBLE_EQ(e.N[i], found.Curve.N[i]) << i;
+        EXPECT_DOUBLE_EQ(e.M[i], found.Curve.M[i]) << i;
+    }
+}

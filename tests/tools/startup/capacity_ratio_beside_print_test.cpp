@@ -181,20 +181,15 @@ TEST_F(CapacityRatioBesidePrint, TheRatioTablesReadTheSameCurvesAndCapacities) {
     EXPECT_GE(capacities, 16);
 }
 
-// The polygon-columns variant: its circular and polygon columns. The polygon
-// column's points are chosen by the same shared rules in both programs, so
-// with the same section curves they would be the same points (the factor
-// taken out as above). Disabled: the two differ there, with no reason given
-// for it by either program's rules.
-// - The polygon column: the viewer's ratio table builds its section curves
-//   with the design strengths (the material factors of the column's set),
-//   the printed records with both factors at 1.0, as the viewer's table does
-//   for its rectangles (the demo's L column: pure compression 279.4 t on
-//   screen, 407.0 t in print).
-// - The circular column: the viewer's last point is not the pure-tension end
-//   (0 t and 0.17 t·m on screen, -4.48 t and 0 in print), and its inner
-//   points sit at other forces (its own curve steps), so only its ends are
-//   compared.
+// The polygon-columns variant: its circular and polygon columns. Both
+// programs read these sections as the assessment does, at the strengths of
+// their materials without the material factors (as for the rectangles), the
+// polygon's section curves by the capacity routine's stress block (0.85·c),
+// its ten points chosen by the same shared rules, so they are the same
+// points (the lap-length factor taken out as above). The circular column's
+// curve is that of its given bars from pure compression to the pure-tension
+// end in both; its inner points sit at other forces (each program's own
+// curve steps), so only its ends are compared.
 class PolygonCapacityRatioBesidePrint : public CapacityRatioBesidePrint {
 protected:
     demo::BuildingSpec Spec() const override {
@@ -204,7 +199,7 @@ protected:
     }
 };
 
-TEST_F(PolygonCapacityRatioBesidePrint, DISABLED_TheCircularAndPolygonColumnsCurvesAreThePrintedOnes) {
+TEST_F(PolygonCapacityRatioBesidePrint, TheCircularAndPolygonColumnsCurvesAreThePrintedOnes) {
     PrintedPerformance();
     const std::string stored = StoredCapacities();
     gui::DialogResponder responder;

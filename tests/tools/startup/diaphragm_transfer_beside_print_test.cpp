@@ -11,6 +11,15 @@
 // bars. The printer only reads the bars the viewer's run left in the slab
 // and beam records, so the printed capacities are those of the last design,
 // which is why the design run comes before the print here.
+//
+// What the two write differently on purpose, met on the demo's named first
+// storey and its system slab of a later family (demo transferVariety):
+// - a panel face's member text: "P" and the panel's number on screen, "P"
+//   and its storey-named label in print;
+// - a system slab of a family above 5 with a rib code: the viewer reads its
+//   bars per rib (a ribbed slab), the print per spacing (ribbed are only the
+//   voided families 4 and 5), so its faces' surplus bars and capacities, and
+//   the totals of the walls it touches, are not compared.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +30,8 @@
 
 #include "common/helpers/lang_text.h"
 #include "common/helpers/member_labels.h"
+#include "common/helpers/number_text.h"
+#include "engineering/design/slab_ribs.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
@@ -61,6 +72,27 @@ double FirstEdgeShortfall(std::int32_t slab) {
     const auto F = [&r](model::I16 d, model::I16 s) { return static_cast<double>(SlabBarAreaPerMetre(r.Get(d), r.Get(s), 0)); };
     const double have = F(D::YLeftAddCode, D::YLeftAddSpacing) + F(D::YBentDiameter, D::YBentSpacing) + F(D::YMountDiameter, D::YMountSpacing);
     return std::max(0.0, r.Get(D::AsyLeft) - have);
+}
+
+// The panel entry whose printed member text ("P" and its storey-named
+// label) is `label`; 0 when none.
+std::int32_t PanelOfPrintedLabel(const std::string& label) {
+    const model::ProjectModel& m = model::Model;
+    for (std::int32_t b = 1; b <= m.BeamTotal; ++b) {
+        if (m.BeamTable[b].V15 == 0) continue;
+        std::string name = common::ElementName(m.BeamTable[b].Number, m.BeamDivisor);
+        std::replace(name.begin(), name.end(), ' ', '0');
+        if ("P" + name == label) return b;
+    }
+    return 0;
+}
+
+// Whether the two programs' ribbed-slab tests part on slab k.
+bool RibRulesPart(std::int32_t k) {
+    const model::FloorEntry& e = model::Model.FloorTable[k];
+    const engineering::SlabRibValues v{e.V25, e.V7, e.V8, e.V30, e.V13};
+    return engineering::SlabHasRibs(v, engineering::ViewerSlabRibRules) !=
+           engineering::SlabHasRibs(v, engineering::PrintedSlabRibRules);
 }
 
 // One wall's block: the lines from its member line to the next member line.
@@ -114,6 +146,7 @@ protected:
         s.storeys = 4;
         s.structuralWalls = true;
         s.panelWalls = true;
+        s.transferVariety = true;
         return s;
     }
     std::string PrintedMembers() { return PrintedText(program, settings, dir.File("COMBINED.GPR"), 2); }
@@ -170,7 +203,7 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
     const std::string text = PrintedMembers();
     const std::map<std::string, TransferBlock> printed = PrintedBlocks(TextLines(text));
     ASSERT_FALSE(printed.empty()) << text.size() << " " << text.find("DIYAFRAM KESME");
-    int walls = 0, panelsCompared = 0, rows = 0, shortfalls = 0;
+    int walls = 0, panelsCompared = 0, rows = 0, shortfalls = 0, panelTexts = 0, ribFaces = 0;
     for (const auto& [label, v] : viewer) {
         SCOPED_TRACE(label);
         const auto found = printed.find(label);
@@ -185,20 +218,36 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
         for (const std::string& r : p.Rows) both += r + "\n";
         ASSERT_EQ(v.Rows.size(), p.Rows.size()) << both;
         double lessX = 0, lessY = 0;  // what the print's slab rows carry less
+        bool ribRulesPart = false;    // a face of a slab the two read apart
         for (std::size_t i = 0; i < v.Rows.size(); ++i) {
             const std::vector<std::string> a = RowCells(v.Rows[i]), b = RowCells(p.Rows[i]);
             ASSERT_EQ(a.size(), b.size()) << v.Rows[i] << "\n" << p.Rows[i];
             const std::string rows = "face " + std::to_string(i + 1) + "\n" + v.Rows[i] + "\n" + p.Rows[i];
-            // Face, member, depth, length and the two end distances.
-            for (std::size_t k = 1; k <= 6; ++k) EXPECT_EQ(a[k], b[k]) << rows;
-            // The end points: the screen writes a single through its shortest
-            // decimal text (5.185 shows "5.19"), the print through the double
-            // it widens to (5.18499994 shows "5.18").
-            for (std::size_t k = 7; k <= 10; ++k) EXPECT_NEAR(rt::Val(a[k]), rt::Val(b[k]), 0.0101) << rows;
-            EXPECT_EQ(a[11], b[11]) << rows;
+            // Face, member, depth, length and the two end distances; a
+            // panel's member text by each program's own rule.
+            const std::int32_t panel = PanelOfPrintedLabel(rt::Trim(b[2]));
+            if (panel > 0) {
+                EXPECT_EQ(rt::Trim(a[2]), "P" + common::StrDot(model::Model.BeamTable[panel].Number)) << rows;
+                panelTexts += rt::Trim(a[2]) != rt::Trim(b[2]) ? 1 : 0;
+            } else {
+                EXPECT_EQ(a[2], b[2]) << rows;
+            }
+            for (std::size_t k = 1; k <= 6; ++k) {
+                if (k == 2) continue;
+                EXPECT_EQ(a[k], b[k]) << rows;
+            }
+            // The end points (both round a single from its own decimal text:
+            // 5.185 prints 5.19) and the direction.
+            for (std::size_t k = 7; k <= 11; ++k) EXPECT_EQ(a[k], b[k]) << rows;
             // The transfer-bar marks.
             EXPECT_EQ(a[13].substr(a[13].size() - 2), b[13].substr(b[13].size() - 2)) << rows;
             EXPECT_EQ(a[14].substr(a[14].size() - 2), b[14].substr(b[14].size() - 2)) << rows;
+            const std::int32_t faceSlab = SlabOfLabel(rt::Trim(a[2]));
+            if (faceSlab > 0 && RibRulesPart(faceSlab)) {
+                EXPECT_EQ(SlabIsContinuous(faceSlab), 1) << rows;
+                ribRulesPart = true, ++ribFaces;
+                continue;
+            }
             const double dAsb = rt::Val(a[12]) - rt::Val(b[12]);
             const double dX = rt::Val(a[13]) - rt::Val(b[13]), dY = rt::Val(a[14]) - rt::Val(b[14]);
             if (dAsb == 0) {
@@ -220,7 +269,9 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
             lessX += dX, lessY += dY, ++shortfalls;
         }
         const std::size_t at = v.Totals.find("Vr=");
-        if (at != std::string::npos && (lessX != 0 || lessY != 0)) {
+        if (ribRulesPart) {
+            // The slab read apart changes the sums.
+        } else if (at != std::string::npos && (lessX != 0 || lessY != 0)) {
             const std::vector<std::string> vt = RowCells(SumsAsCells(v.Totals)), pt = RowCells(SumsAsCells(p.Totals));
             ASSERT_EQ(vt.size(), 2u);
             ASSERT_EQ(pt.size(), 2u);
@@ -241,6 +292,9 @@ TEST_F(DiaphragmTransferBesidePrint, TheReportAndThePrintedChapterAgreeWallByWal
     // The demo's slabs fall short at their first edge somewhere: the
     // exception above is met, not only allowed.
     EXPECT_GE(shortfalls, 1);
+    // The named storey's panel faces and the later-family slab are met.
+    EXPECT_GE(panelTexts, 1);
+    EXPECT_GE(ribFaces, 1);
 }
 
 }  // namespace
