@@ -158,6 +158,9 @@ struct BuildingSpec {
     bool capacityDamage = false;
     // On top of the capacity run, beams raised to the performance level 2 (life safety) or 3 (collapse prevention) (tools/demo/demo_capacity_levels.cpp).
     int capacityLevel = 0;
+    // On top of the capacity run, a column at significant damage that carries
+    // 1.5 % of its storey's column shear (tools/demo/demo_capacity_tolerance.cpp).
+    bool capacityTolerance = false;
     // On top of the capacity run, a nonlinear assessment by plastic rotations:
     // the hinge data and plastic rotations of the member checks
     // (tools/demo/demo_member_hinges.cpp).

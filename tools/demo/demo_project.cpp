@@ -7,6 +7,7 @@
 
 #include "platform/rt/errors.h"
 #include "platform/rt/paths.h"
+#include "tools/demo/demo_capacity_tolerance.h"
 #include "tools/demo/demo_fea_model.h"
 #include "tools/demo/demo_files.h"
 #include "tools/demo/demo_polygon_columns.h"
@@ -398,6 +399,7 @@ DemoResult WriteDemoProject(const std::string& dataFolder, const BuildingSpec& s
         if (spec.capacityRun) WriteCapacityRunResults(b, r.basePath);
         if (spec.capacityDamage) WriteCapacityDamage(b, r.basePath);
         if (spec.capacityLevel != 0) WriteCapacityLevels(b, r.basePath, spec.capacityLevel);
+        if (spec.capacityTolerance) WriteCapacityTolerance(b, r.basePath);
         if (spec.memberHinges) WriteMemberHinges(b, r.basePath);
         if (spec.zurWraps) WriteZurWraps(b, r.basePath);
         if (spec.panelSurvey) WritePanelSurvey(b, r.basePath);

@@ -224,6 +224,7 @@
 // capacity run, with --column-variety) lets the polygonal jacket take its
 // column's excess earthquake shear, which the nonlinear run raises past the
 // column's resistance.
+// --capacity-tolerance (the same run) with a column at significant damage carrying 1.5 % of its storey's column shear.
 // --capacity-damage (the same run) with members in every damage zone of the ratio tables and two pinned beam ends.
 // --capacity-level=2|3 (the same run) with top-storey beams whose damage shares give life safety (2) or collapse prevention (3).
 // --member-hinges writes that run (as --capacity-run, with the capacity
@@ -322,7 +323,7 @@ int Usage() {
                  "       [--risk-branches] [--eko-branches]\n"
                  "       [--shear-torsion-rows] [--beam-shear-checks] [--beam-deflection-rows] [--wall-shear-checks] [--footing-punching-blocks]\n"
                  "       [--column-punching-blocks] [--punching-long-column [wall]]\n"
-                 "       [--capacity-run] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
+                 "       [--capacity-run] [--capacity-tolerance] [--member-hinges] [--zur-wraps] [--hinge-performance] [--linear-hinge-damage] [--perform-results whole|failed|old-version|damaged] [--pushover-point]\n"
                  "       [--perform-levels whole|failed] [--damage-limit-shears] [--strain-joint-rotations] [--strain-axial-overload] [--steel-member]\n"
                  "       [--strain-tie-codes]\n"
                  "       [--plastic-rotation-members]\n"
@@ -908,6 +909,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--jacket-shear-transfer") {
             spec.existing = spec.capacityRun = spec.columnVariety = spec.jacketShearTransfer = true;
+            continue;
+        }
+        if (a == "--capacity-tolerance") {
+            spec.existing = spec.capacityRun = spec.capacityTolerance = true;
             continue;
         }
         if (a == "--capacity-damage") {

@@ -62,7 +62,8 @@ void LoadProjectInputs() {
     in.DesignOptionFlags = cw.LiveLoadReductionOptions;
     in.ReferenceStrengthOption = CombinedSettings.LiveLoadReductionCz;
     const slab_beam::SlabBeamServices& s = slab_beam::Services;
-    in.LongitudinalCover = s.LongitudinalCover;
+    // The foundations' longitudinal cover (cm) of the detailing options.
+    in.LongitudinalCover = DetailingValue("FoundationCover");
     in.ShearFactorIndex = m.ZoneCoefficient > 0 ? 5 : 4;
     in.DrawingCompatibleRebar = s.DrawingCompatibleOption;
     in.GroundAcceleration = s.GroundAcceleration;

@@ -29,7 +29,7 @@ struct PanelFoundationInputs {
     int DesignOptionFlags = 0;
     double ReferenceStrengthOption = 0;
     int MedDataActive = 0, DrawingCompatibleRebar = 1;
-    double LongitudinalCover = 3;
+    double LongitudinalCover = 0;  // cm, the foundations' longitudinal cover
     // The code factor of shear under ACI 318: entry 5 in a seismic zone, else 4.
     int ShearFactorIndex = 4;
     // Soil.

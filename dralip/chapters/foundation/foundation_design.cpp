@@ -16,6 +16,7 @@
 #include "model/project/foundation_fields.h"
 #include "dralip/chapters/foundation/foundation_tables.h"
 #include "dralip/chapters/foundation/soil_pressure_check.h"
+#include "dralip/chapters/general/detailing_options.h"
 #include "dralip/chapters/general/report_lines.h"
 #include "dralip/chapters/slab_beam/chapter_frame.h"
 #include "dralip/chapters/slab_beam/slab_beam_services.h"
@@ -231,7 +232,8 @@ void PrintContinuousFootingDesign(std::int32_t first, std::int32_t last, const m
     const bool aci = common::Materials.DesignCodeIndex == 3;
     const bool reversed = kind == model::ContinuousFootingKind && slab_beam::Services.DrawingCompatibleOption == 1 &&
                           Choices.DrawingCompatibleRebar != 0 && StripAxis(strip) < 2000;
-    const double cover = slab_beam::Services.LongitudinalCover;
+    // The foundations' longitudinal cover (cm) of the detailing options.
+    const double cover = DetailingValue("FoundationCover");
     for (std::int32_t q = first; q <= last; ++q) {
         rt::Get(model::FoundationFileNo, q, r);
         ReadFoundationDesign(q, d);

@@ -57,7 +57,6 @@ struct SlabBeamServices {
     int SeismicOptionFlags = 0;       // bit 1: A4 marks on inclined beams; bit 128: every beam taken at 30 degrees
     double ColumnOnBeamFactor = 1;    // column-on-beam resultant magnification factor
     int TopBarExtensionOption = 0;    // 1: neighbours' montage bars named at continuous supports
-    double LongitudinalCover = 3;     // cm
     double BeamCover = 3;             // cm: the beams' longitudinal cover of the crack width (option 10.1)
     int RetrofitProject = 0;          // 1: only the new members are reported
     int DrawingCompatibleOption = 1;  // 1: the drawing-compatible report box is offered

@@ -20,6 +20,7 @@
 #include "model/settings/options_file.h"
 #include "platform/gui/dialogs.h"
 #include "platform/rt/filetable.h"
+#include "tools/demo/demo_capacity_tolerance.h"
 #include "tools/demo/demo_project.h"
 #include "tools/demo/demo_seismic_variants.h"
 #include "tools/startup/startup_fixture.h"
@@ -432,6 +433,55 @@ INSTANTIATE_TEST_SUITE_P(OptionValues, ChecksSwitchOnDemo, ::testing::Values("0"
 
 INSTANTIATE_TEST_SUITE_P(OptionValues, ToleranceOnDemo,
                          ::testing::Values(ToleranceCase{"0.005", 0.005f}, ToleranceCase{"0.5", 0.02f}, ToleranceCase{"0", 0.0f}));
+
+}  // namespace
+}  // namespace virmon::test
+namespace virmon::test {
+namespace {
+
+// The performance decision's tolerance (option 31.7) on the capacity run
+// whose top-storey column is at significant damage with 1.5 % of its
+// storey's column shear (BuildingSpec::capacityTolerance), every other
+// member at minimum damage: within the demo's 0.02 (and 0.05, which the
+// reader lowers to 0.02) the building keeps immediate occupancy; 0.01 is
+// below the share, so the column misses it and the level is life safety.
+// The level is recorded in ".SMX" (100 + level).
+struct ToleranceLevelCase {
+    const char* value;
+    int level;
+};
+
+class CapacityToleranceOnDemo : public CapacityRatioOnDemoTest, public ::testing::WithParamInterface<ToleranceLevelCase> {
+protected:
+    demo::BuildingSpec Spec() const override {
+        demo::BuildingSpec spec = CapacityRatioOnDemoTest::Spec();
+        spec.capacityDamage = false;
+        spec.capacityTolerance = true;
+        return spec;
+    }
+};
+
+TEST_P(CapacityToleranceOnDemo, TheColumnsShareMeetsTheTolerance) {
+    demo::ReplaceOptionValues(data + "/DEMO.OPS", {{31, 7, GetParam().value}});
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start(), StartOutcome::Started);
+    ShowCapacityReport(1);
+    const CapacityRatioState& r = CapacityRatios;
+    const int column = demo::CapacityToleranceColumn(demo::BuildDemoBuilding(Spec()));
+    EXPECT_EQ(Model.ColumnTable[column].PerformanceMark, 2);
+    EXPECT_GT(r.ColumnShearShareLS, 0.01);
+    EXPECT_LT(r.ColumnShearShareLS, 0.02);
+    EXPECT_EQ(r.ColumnShearShareCP + r.ColumnShearShareCC, 0);
+    EXPECT_EQ(r.BeamShareLS + r.BeamShareCP + r.BeamShareCC, 0);
+    EXPECT_EQ(r.PerformanceLevel, GetParam().level);
+    model::VerticalRebarRecord first;
+    rt::Get(model::VerticalRebarFileNo, 1, first);
+    EXPECT_EQ(first.Get(model::VerticalRebarRecord::BuildingValue), 100 + GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tolerances, CapacityToleranceOnDemo,
+                         ::testing::Values(ToleranceLevelCase{"0.02", 1}, ToleranceLevelCase{"0.05", 1},
+                                           ToleranceLevelCase{"0.01", 2}));
 
 }  // namespace
 }  // namespace virmon::test

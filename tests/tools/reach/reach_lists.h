@@ -48,6 +48,7 @@ inline const std::vector<WindowReader>& WindowReaders() {
         {"option 30.9 tenths", "the beam tool and the beam edit screen: the confinement zone as a multiple of the depth (the beam design's stirrups take it too, for a beam that needs denser end zones: no beam of the demo does)", "-"},
         {"Setting8_6", "the viewer's seismic report (its irregularity line sets the R first given against the R of the analysis) and the behaviour-factor arrangement dialog", "-"},
         {"Setting8_7", "the viewer's seismic report (its irregularity line sets the R first given against the R of the analysis) and the behaviour-factor arrangement dialog", "-"},
+        {"option 31.7", "the viewer's capacity ratio report (the report window's capacity button, and the start-up's own run): the performance decision's tolerance on the shares of the storey column shear in the damage zones; on the capacity-tolerance variant a column at significant damage carries 1.5 % of its storey's shear, so 0.02 keeps immediate occupancy and 0.01 gives life safety (CapacityToleranceOnDemo); in this test's cases (the printing program first, then the design run) no report or result file keeps the level", "-"},
         {"Setting6_1", "the slab sheet of a prestressed catalogue panel: the strand grade of its material line and of its strand line (no variant of this test has such a panel; the panel design writes the value back)", "-"},
     };
     return list;
@@ -274,20 +275,15 @@ struct DemoGap {
 
 inline const std::vector<DemoGap>& DemoGaps() {
     static const std::vector<DemoGap> list = {
-        // The lap-zone tie variant (a column with 12 bars per face and a shear
-        // steel demand of more than two legs), tried here, shows it in the
-        // column's tie legs (LapZoneTiesOnDemo); those legs are the tie
-        // requirement of the column's cross ties and of its edit screens,
-        // which no design run writes back and no report prints for the
-        // variant's columns.
-        {"option 20.6", "the column tie requirement (its shear legs, where the shear asks for more than the face bars' least)"},
-        // The skewed-columns variant (a column of each section shape on a
-        // turned node), tried here, shows the bits of the rectangular and the
-        // polygon column in the design run's ".SMX"; the circular column's
-        // orthogonal share (OrthogonalColumnShapes) changes no written value
-        // of its design.
-        {"option 25.7 bit 4", "the orthogonal effect of the column design, by column shape"},
-        {"option 31.7", "the performance decision of the assessment of an existing building's capacities: it bounds the shares of the storey column shear in the damage zones (a tenth of it the collapse and plastic shares), and no such share of the capacity-run variant lies between 0.01 and 0.02, where the move changes a level (one column of a storey of few columns carries more; a variant needs a column carrying between 1 and 2 % of its storey's shear)"},
+        // The column design's tie steps (the legs the shear asks for, which
+        // set the cross ties it writes to ".SMX", and the two-zone shear of
+        // the tie choice), the column sheet's cross-tie drawing and the
+        // rebar backup's restored cross ties read it. The lap-zone tie
+        // variant shows it in the column's tie requirement
+        // (LapZoneTiesOnDemo), but the design run works that column's shear
+        // steel out anew from its forces, which ask for fewer legs than its
+        // confinement; the sheet draws fewer cross ties than either count.
+        {"option 20.6", "the column design's tie legs of a column whose shear asks for more legs than its confinement and face bars' least"},
         // The time-history variant reaches it, but only in graphics of tab
         // 0, which this test prints to text: the chapter's graphic print
         // shows the acceleration graph move with it
@@ -299,7 +295,7 @@ inline const std::vector<DemoGap>& DemoGaps() {
         // RetrofitPanelProjectRodsTest); a move by 1 cm from the demo's 30
         // keeps Int(100 x (3 - 0.5) / 31) = 8 ribs.
         {"Setting13_4 low", "the retrofit panels' rib count along a column (the printed retrofit wall check, the viewer's panel shear sheet), which changes only where the spacing crosses a whole rib"},
-        {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's walls need no more than the 6 end bars that the pairs start from)"},
+        {"option 32.4", "the column design's wall end bars set in pairs and the column section's cross ties of them (the demo's walls take meshes as their webs; the wall-shear variant's 30 x 150 wall is in the wall mode with the pairs' step, but 30 - 2 x 3 cm is not wider than its 25 cm leg limit of 10 mm ties, so its end bars start from 4 and the even 6 it needs is the same either way)"},
     };
     return list;
 }

@@ -149,8 +149,10 @@ inline std::vector<std::string> VariantsOf(const std::string& label) {
         {"Setting9_9", {"print-values", "demo", "existing", "existing-wall-ratio-6"}},
         {"Setting6_8 bit 8", {"print-values", "demo", "existing", "risky-building"}},
         {"OptionFlags2 bit 1", {"print-values", "demo", "existing", "fea-blocks"}},
-        // The assessment of an existing building's capacities.
-        {"option 26.7", {"capacity-run"}}, {"option 31.7", {"capacity-run"}},
+        // The assessment of an existing building's capacities (the damage
+        // share tolerance: a column's share of its storey's shear between
+        // 0.01 and 0.02).
+        {"option 26.7", {"capacity-run"}}, {"option 31.7", {"capacity-tolerance"}},
         // The foundations' stirrup legs: a leg spacing below the largest
         // stirrup width is raised to it, so the move needs narrow stirrups.
         {"option 33.5", {"narrow-foundation-stirrups"}},
@@ -188,9 +190,11 @@ inline std::vector<std::pair<std::string, std::string>> WithOf(const std::string
         {"option 35.3", {{"BeamColumnSteelClass", "5"}}},   {"option 35.4", {{"BeamColumnSteelClass", "5"}}},
         // kN per tonne shows in the kilonewton units.
         {"option 28.2", {{"option 3.1", "1"}, {"option 3.2", "1"}, {"option 3.3", "1"}}},
-        // A shape bit of the orthogonal effect counts with bit value 128.
-        {"option 25.7 bit 2", {{"option 25.7", "128"}}}, {"option 25.7 bit 4", {{"option 25.7", "128"}}},
-        {"option 25.7 bit 8", {{"option 25.7", "128"}}},
+        // A shape bit of the orthogonal effect counts for an unturned column
+        // with bit value 128. The circular column's bit is tried alone: on a
+        // turned node it marks the building as having a skewed member (the
+        // seismic report's A4 lines), which bit value 128 marks already.
+        {"option 25.7 bit 2", {{"option 25.7", "128"}}}, {"option 25.7 bit 8", {{"option 25.7", "128"}}},
         // Masonry: the low piers are raised with bit value 2.
         {"option 32.7 bit 8", {{"option 32.7", "3"}}},
         // Earthquake levels 1 and 4 have their own spectral accelerations.

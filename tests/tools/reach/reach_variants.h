@@ -26,7 +26,8 @@ inline int Jobs() {
 // their defaults first, the plain demo, the existing building. Then the
 // variants that some values need for the branch that reads them to be
 // live: the seismic codes whose own values they are, masonry, risky and
-// assessed buildings, construction stages, infill walls, a raft, circular
+// assessed buildings (one with a column at significant damage carrying a
+// small share of its storey's shear), construction stages, infill walls, a raft, circular
 // columns, columns whose shear or ties bind, a column of the orthogonal
 // earthquake share, jacketed columns, the plastic-rotation assessment with its stirrup hooks
 // closed at 90 degrees, a time-history analysis (and one integrated by the
@@ -53,6 +54,7 @@ inline const std::vector<Variant>& Variants() {
         {"mat", {"--mat-foundation"}, false},
         {"variety", {"--variety"}, false},
         {"capacity-run", {"--capacity-run"}, false},
+        {"capacity-tolerance", {"--capacity-tolerance"}, false},
         {"column-shear-checks", {"--column-shear-checks"}, false},
         {"column-ties", {"--column-ties"}, false},
         {"orthogonal-column", {"--orthogonal-column"}, false},

@@ -12,9 +12,11 @@
 #include "dralip/chapters/combined/panel_foundation_inputs.h"
 #include "dralip/chapters/combined/panel_soil_loads.h"
 #include "dralip/engine/chapter_index.h"
+#include "model/project/foundation_fields.h"
 #include "model/project/project_model.h"
 #include "model/results/records.h"
 #include "model/results/result_files.h"
+#include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "platform/rt/strings.h"
 
@@ -203,6 +205,49 @@ TEST_F(FootingChapterTest, StirrupTextOfAContinuousFooting) {
         const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
         EXPECT_NE(text.find(c.text + "\r\n"), std::string::npos) << c.text;
     }
+}
+
+}  // namespace
+}  // namespace dralip::test
+
+namespace dralip::test {
+namespace {
+
+// The shear area of a span takes the foundations' longitudinal cover of the
+// options file (the demo's 5 cm), not the beams' or a built-in one. The
+// demo's first footing: Bo = 100, D = 40, no beam on it, C25 and S420
+// stirrups, TS500. Ac = 100 x (40 - 5) = 3500 cm2; fctd = 1.106 x
+// sqrt(250) / 1.5 = 11.658; Vc = 0.65 x 11.658 x 3500 / 1000 = 26.52 t;
+// one set of 8 mm stirrups at 20: Asw = 2 x 64 / 127.3 = 1.0055 cm2, Vw =
+// 1.0055 x 4200 x 40 / 20 / 1000 = 8.45 t; Vr = 34.97 t. (With 3 cm:
+// Ac = 3700, Vr = 36.5.)
+TEST_F(FootingChapterTest, ShearAreaTakesTheFoundationsCover) {
+    using TD = model::FoundationDesignRecord;
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Options.Value[14][1], 5);
+    std::int32_t record = 0;
+    model::FoundationRecord r;
+    for (std::int32_t i = 1; i <= combined::FoundationRecordCount() && record == 0; ++i) {
+        rt::Get(model::FoundationFileNo, i, r);
+        if (r.Get(model::FoundationRecord::FoundationKind) == model::ContinuousFootingKind) record = i;
+    }
+    ASSERT_GT(record, 0);
+    const model::ContinuousFootingEntry& e = model::Model.ContinuousFootingTable[r.Get(model::FoundationRecord::FoundationNumber)];
+    ASSERT_EQ(model::foundationfields::StripWebWidth(e), 100);
+    ASSERT_EQ(model::foundationfields::StripDepth(e), 40);
+    ASSERT_EQ(model::foundationfields::StripBeamWidth(e), 0);
+    TD d;
+    rt::Get(model::FoundationDesignFileNo, record, d);
+    d.Set(TD::StirrupLegs, std::int16_t{1});
+    d.Set(TD::StirrupDiameter, std::int16_t{8});
+    d.Set(TD::StirrupSpacing, std::int16_t{20});
+    d.Set(TD::StirrupEndSpacing, std::int16_t{0});
+    d.Set(TD::DesignShear, 12.5f);
+    rt::Put(model::FoundationDesignFileNo, record, d);
+    combined::LoadProjectInputs();
+    const std::string text = PrintText([] { combined::PrintFoundationDesign(); });
+    EXPECT_NE(text.find("   Vr=35.0"), std::string::npos);
+    EXPECT_NE(text.find("   Vd=12.5"), std::string::npos);
 }
 
 }  // namespace

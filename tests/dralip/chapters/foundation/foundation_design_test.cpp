@@ -202,3 +202,42 @@ TEST_F(FoundationDesignTest, DrawingCompatibleReportExchangesTheEnds) {
 
 }  // namespace
 }  // namespace dralip::test
+namespace dralip::test {
+namespace {
+
+// The shear area of a span takes the foundations' longitudinal cover of the
+// options file (the demo's 5 cm). The first span: Bo = 100, D = 40 on a
+// basement wall whose beam is 30 x 50; two sets of 8 mm stirrups at 10
+// (its second spacing), C25, S420, TS500. Aw = (40 - 5) x 100 + 30 x 50 =
+// 5000 cm2; fctd = 1.106 x sqrt(250) / 1.5 = 11.658; Vc = 0.65 x 11.658 x
+// 5000 / 1000 = 37.89 t; Vw = (4 x 64 / 127.3) x 4200 x 40 / 10 / 1000 =
+// 33.78 t; Vr = 71.67 t. (With 3 cm: Aw = 5200, Vr = 73.2.)
+TEST_F(FoundationDesignTest, ShearAreaTakesTheFoundationsCover) {
+    using FR = model::FoundationRecord;
+    using TD = model::FoundationDesignRecord;
+    common::Language.EnglishFlag = 1;
+    ASSERT_EQ(model::Options.Value[14][1], 5);
+    const model::ContinuousFootingEntry& e = model::Model.ContinuousFootingTable[1];
+    ASSERT_EQ(e.V3, 100);  // Bo
+    ASSERT_EQ(e.V2, 40);   // D
+    FR r;
+    rt::Get(model::FoundationFileNo, 1, r);
+    ASSERT_EQ(r.Get(FR::FoundationKind), model::ContinuousFootingKind);
+    model::VerticalMemberRecord panel;
+    rt::Get(model::PanelFileNo, r.Get(FR::WallPanel), panel);
+    const std::int32_t beam = panel.Get(model::VerticalMemberRecord::PanelLink);
+    ASSERT_EQ(model::Model.BeamTable[beam].Width, 30);
+    ASSERT_EQ(model::Model.BeamTable[beam].Depth, 50);
+    TD d;
+    rt::Get(model::FoundationDesignFileNo, 1, d);
+    ASSERT_EQ(d.Get(TD::StirrupLegs), 2);
+    ASSERT_EQ(d.Get(TD::StirrupDiameter), 8);
+    ASSERT_EQ(d.Get(TD::StirrupEndSpacing), 10);
+    const std::vector<std::string> vr = With(PrintText(foundation::PrintFoundationDesign), "Vr=");
+    ASSERT_FALSE(vr.empty());
+    EXPECT_NE(vr[0].find("Vr=71.7 "), std::string::npos) << vr[0];
+    common::Language.EnglishFlag = 0;
+}
+
+}  // namespace
+}  // namespace dralip::test
