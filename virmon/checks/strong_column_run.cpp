@@ -106,6 +106,7 @@ void Passes() {
     const std::int32_t columns = model::Model.ColumnTotal;
     ProgressGuard progress;
     KeptJointIndex index;
+    if (CheckRuns.CapacitiesSideBySide) KeepColumnCapacities(0);
 
     // Walls always carry their shear.
     VM rec;

@@ -21,6 +21,9 @@
 #include "support/temp_folder.h"
 #include "support/test_paths.h"
 #include "tools/startup/startup_fixture.h"
+#include "common/geometry/work_polygon.h"
+#include "model/project/project_model.h"
+#include "virmon/checks/column_capacities.h"
 #include "virmon/checks/strong_column_run.h"
 #include "virmon/design/design_services.h"
 
@@ -128,6 +131,36 @@ TEST_P(WholeDesignStartFilesTest, EveryWrittenFileKeepsItsBytes) {
     for (const char* ext : {".COL", ".SMX", ".KMX"}) EXPECT_EQ(files.count(std::string("DEMO") + ext), 1u) << ext;
     testing_support::ExpectGoldenFile(
         std::string(ZOV_SOURCE_DIR) + "/tests/fixtures/design/start15_files." + GetParam().name + ".txt", text.str());
+}
+
+// The capacities prepared on the member's records and computed apart from
+// the shared state are those of JointColumnCapacities, for every column of
+// every section kind, on both strength bases.
+TEST_P(WholeDesignStartFilesTest, CapacitiesComputedApartAreTheJointCapacities) {
+    gui::DialogResponder responder;
+    ASSERT_EQ(Start("0"), StartOutcome::Started);
+    int kinds[4] = {0, 0, 0, 0};
+    for (std::int32_t basis = 0; basis <= 1; ++basis) {
+        for (std::int32_t m = 1; m <= ::model::Model.ColumnTotal; ++m) {
+            double v[4] = {0, 0, 0, 0}, rx = 0, ry = 0;
+            JointColumnCapacities(m, v[0], v[1], v[2], v[3], rx, ry, basis);
+            const common::WorkPolygonState& wp = common::WorkPolygon;
+            const double ex = wp.PolygonMaxX - wp.PolygonMinX, ey = wp.PolygonMaxY - wp.PolygonMinY;
+            JointCapacityJob job = PrepareJointColumnCapacities(m, basis);
+            ComputeJointCapacityJob(job);
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(job.Values[k], v[k]) << "column " << m << " basis " << basis << " " << k;
+            EXPECT_EQ(job.RatioX, rx) << m;
+            EXPECT_EQ(job.RatioY, ry) << m;
+            EXPECT_EQ(job.ExtentX, ex) << m;
+            EXPECT_EQ(job.ExtentY, ey) << m;
+            ++kinds[ColumnSectionKindOf(m)];
+        }
+    }
+    EXPECT_GT(kinds[1], 0);
+    if (std::string(GetParam().name) == "PolygonColumnsDemo" || std::string(GetParam().name) == "ColumnVarietyDemo") {
+        EXPECT_GT(kinds[2], 0) << "no circular column";
+        EXPECT_GT(kinds[3], 0) << "no polygon column";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, WholeDesignStartFilesTest,
