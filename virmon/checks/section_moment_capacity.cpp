@@ -8,7 +8,6 @@
 #include "engineering/capacity/section_moment_table.h"
 #include "engineering/design/circular_column.h"
 #include "engineering/design/member_section_state.h"
-#include "engineering/design/outline_clipping.h"
 #include "model/project/existing_building_values.h"
 #include "model/project/project_flags.h"
 #include "model/project/project_model.h"
@@ -19,6 +18,7 @@
 #include "model/settings/options_file.h"
 #include "platform/rt/filetable.h"
 #include "virmon/columns/tie_requirement.h"
+#include "virmon/design/capacity_iteration.h"
 
 namespace virmon {
 
@@ -121,11 +121,7 @@ engineering::MomentTable SectionTable(const CapacitySection& section, std::int32
     s.BarDiameter = [&](std::int32_t j) { return static_cast<double>(section.BarDiameter[static_cast<std::size_t>(j - 1)]); };
     const std::size_t points = section.X.size();
     s.Zone = [&](double cut, double& area, double& centroid) {
-        area = 0;
-        centroid = 0;
-        if (points >= 2)
-            engineering::ClippedSectionArea(dir, cut, section.X.data(), section.Y.data(), points, area, centroid,
-                                            engineering::CutPoints::Double);
+        OutlineZone(dir, cut, section.X.data(), section.Y.data(), points, area, centroid);
     };
     const std::vector<float>& along = alongX ? section.BarX : section.BarY;
     s.BarCoordinate = [&](std::int32_t j) { return static_cast<double>(along[static_cast<std::size_t>(j - 1)]); };
